@@ -1,0 +1,62 @@
+# Flags, output folders and the compiler cache.
+
+# Programs, libraries and packed resources lie side by side, as they do in an installation.
+set(ORVANE_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${ORVANE_BIN_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_SHARED_LIBRARY_PREFIX_CXX "")
+
+# Response files would hide the paths from the compile database, and thin archives copy nothing.
+set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+
+# What a precompiled header and the files that use it must agree on.
+set(ORVANE_LANGUAGE_FLAGS
+    -std=c++20 -femulated-tls -fms-extensions -pthread -gline-tables-only
+    -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN -DWINVER=0x0A00 -D_WIN32_WINNT=0x0A00)
+if(ORVANE_CHECKED)
+  # The two checks left out need type information that a COM object of the system does not have.
+  list(APPEND ORVANE_LANGUAGE_FLAGS
+       -DORVANE_CHECKED -D_GLIBCXX_ASSERTIONS
+       -fsanitize=undefined -fno-sanitize=function,vptr -fsanitize-trap=undefined)
+else()
+  list(APPEND ORVANE_LANGUAGE_FLAGS -O2 -DNDEBUG -ffunction-sections -fdata-sections)
+  add_link_options(LINKER:--gc-sections)
+endif()
+
+list(JOIN ORVANE_LANGUAGE_FLAGS " " CMAKE_CXX_FLAGS)
+string(APPEND CMAKE_CXX_FLAGS
+       " -Wall -Wextra -Werror -Wimplicit-fallthrough -Wno-unused-parameter"
+       " -Wno-missing-field-initializers -Wno-missing-designated-field-initializers")
+
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(ORVANE_CACHE_DIR $ENV{XDG_CACHE_HOME}/orvane)
+else()
+  set(ORVANE_CACHE_DIR $ENV{HOME}/.cache/orvane)
+endif()
+
+# No object holds the checkout's path, so a file compiled in one checkout is cached for all.
+find_program(CCACHE ccache REQUIRED)
+string(APPEND CMAKE_CXX_FLAGS " -fdebug-compilation-dir=. -ffile-prefix-map=../../=")
+set(CMAKE_CXX_COMPILER_LAUNCHER
+    env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    CCACHE_PCH_EXTSUM=1 CCACHE_MAXSIZE=10G
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime,locale
+    ${CCACHE})
+
+# Every binary of ours loads the same C++ runtime from the folder that it lies in.
+if(ORVANE_ARCH STREQUAL "i686")
+  set(unwinder libgcc_s_dw2-1.dll)
+else()
+  set(unwinder libgcc_s_seh-1.dll)
+endif()
+file(MAKE_DIRECTORY ${ORVANE_BIN_DIR})
+foreach(dll libstdc++-6.dll ${unwinder} libwinpthread-1.dll)
+  if(NOT EXISTS ${ORVANE_BIN_DIR}/${dll})
+    execute_process(COMMAND ${ORVANE_TRIPLE}-g++-posix -print-file-name=${dll}
+                    OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND ${ORVANE_TRIPLE}-strip ${source} -o ${ORVANE_BIN_DIR}/${dll}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
