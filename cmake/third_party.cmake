@@ -12,9 +12,11 @@ endfunction()
 
 orvane_host_headers(rapidxml)
 orvane_host_headers(rapidjson)
-# This release of rapidjson has a member template that never compiles and is never instantiated.
+# This release of rapidjson has a member template that never compiles and is never instantiated,
+# and its empty stacks do arithmetic on a null pointer.
 target_compile_options(rapidjson INTERFACE
-                       -fdelayed-template-parsing -Wno-delayed-template-parsing-in-cxx20)
+                       -fdelayed-template-parsing -Wno-delayed-template-parsing-in-cxx20
+                       -fno-sanitize=pointer-overflow)
 target_compile_definitions(rapidjson INTERFACE RAPIDJSON_HAS_STDSTRING=1)
 
 if(ORVANE_CHECKED)
