@@ -1,0 +1,359 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "basalt/diagnostics.h"
+#include "core/attribute.h"
+#include "core/host.h"
+#include "core/layout.h"
+#include "core/listener_lists.h"
+#include "core/state.h"
+#include "hv/frame.h"
+#include "xvisor/canvas.h"
+
+namespace hv {
+
+// Keeps an element and its wrapper alive. Whoever calls out to listeners holds one, and asks
+// IsDestroyed before going on.
+template <typename T = Element>
+class Held {
+ public:
+  Held() = default;
+  Held(T* element) : element_(element), self_(element ? element->self() : nullptr) {}
+
+  T* get() const { return element_; }
+  operator T*() const { return element_; }
+  T* operator->() const { return element_; }
+
+ private:
+  T* element_ = nullptr;
+  ATL::CComPtr<IHVFrame> self_;  // A wrapper holds its inner element.
+};
+
+// The plain control, and the base of every kind. A kind derives as
+//   class Button : public Kind<IHVButton>
+// and overrides the protected hooks. Everything but the public interface is in device pixels.
+class Element : public virtual IHVControl,
+                public IHVEventSupporter,
+                public IHVMessageSupporter,
+                public IHVMessageHandler,
+                public IHVCalcSizeSupporter {
+ public:
+  Element();
+  Element(const Element&) = delete;
+  Element& operator=(const Element&) = delete;
+  virtual ~Element();
+
+  // Null for null.
+  static Element* From(IHVElement* element);
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) final;
+  ULONG STDMETHODCALLTYPE AddRef() final;
+  ULONG STDMETHODCALLTYPE Release() final;
+
+  // IHVElement
+  HRESULT Create(IHVElement* parent, IZRData* attributes) final;
+  void FinalDestroy() final;
+  bool IsDestroyed() final { return destroyed_; }
+  void OnRemoved() override {}
+  HRESULT SetMetadata(IZRData* attributes) final;
+  void SetOuter(IHVElement* outer) final;
+  Element* GetImplementation() final { return this; }
+  void SetName(std::wstring_view name) final { name_ = name; }
+  std::wstring GetName() final { return name_; }
+  void SetData(IZRData* data) final { data_ = data; }
+  IZRData* GetData() final { return data_; }
+  IHVFrame* FindChild(std::wstring_view name) final;
+  IHVFrame* GetParent() final;
+  std::vector<ATL::CComPtr<IHVFrame>> GetChildren() final;
+  void AddDestroyListener(IHVElementDestroyListener* listener) final;
+  void RemoveDestroyListener(IHVElementDestroyListener* listener) final;
+
+  // IHVFrame
+  HRESULT AddFrame(IHVFrame* child, IZRData* layout) override;
+  HRESULT InsertFrame(IHVFrame* child, int index) override;
+  HRESULT DelFrame(IHVFrame* child) override;
+  void SetHidden(bool hidden) override;
+  bool IsHidden() final { return hidden_; }
+  bool IsVisible() final;
+  void Show(int command) override;
+  void SetEnabled(bool enabled) override;
+  bool IsEnabled() final { return enabled_; }
+  void SetRect(const RECT& rect) final;
+  RECT GetRect() final;
+  void SetPosition(POINT position) final;
+  void SetSize(SIZE size) final;
+  RECT GetRectInWindow() final;
+  RECT GetScreenRect() final;
+  void SetMinSize(SIZE size) final;
+  void SetMaxSize(SIZE size) final;
+  void SetMargin(const Insets& margin) final;
+  Insets GetMargin() final;
+  void SetPadding(const Insets& padding) final;
+  Insets GetPadding() final;
+  void SetAlignment(std::wstring_view alignment) final;
+  void SetContentAlignment(std::wstring_view alignment) final;
+  void SetFillWidth(bool fill) final;
+  void SetFillHeight(bool fill) final;
+  void SetAutoSize(bool width, bool height) final;
+  void SetZOrder(int z_order) final;
+  void UpdateLayout() final { EnsureLayout(); }
+  void Invalidate() final;
+  void SetBackground(IHVDrawing* drawing) final;
+  IHVDrawing* GetBackground() final { return background_.Get(); }
+  void SetForeground(IHVDrawing* drawing) final;
+  IHVDrawing* GetForeground() final { return foreground_.Get(); }
+  void SetBorder(IHVDrawing* drawing) final;
+  void SetOpacity(int opacity) override;
+  int GetOpacity() override { return opacity_; }
+  void SetRotation(float degrees) final;
+  void SetStyle(std::wstring_view style) final;
+  std::wstring GetStyle() final { return style_; }
+  void SetOwnCanvas(bool own_canvas) final { own_canvas_ = own_canvas; }
+  void SetToolTip(std::wstring_view text) final;
+  std::wstring GetToolTip() override { return tool_tip_; }
+  void SetCursor(std::wstring_view cursor) final;
+  void SetMouseTransparent(bool transparent) final { mouse_transparent_ = transparent; }
+  void SetFocus() override;
+  bool HasFocus() override;
+  IHVWin* GetWindow() final;
+  HWND GetHwnd() final;
+  IHVFrame* FrameFromPoint(POINT screen_point) final;
+
+  // IHVControl
+  bool IsHovered() final { return (states_ & kHover) != 0; }
+
+  // IHVEventSupporter
+  void AddListener(int id, IHVEventListener* listener) final;
+  void AddRangeListener(int first, int last, IHVEventListener* listener) final;
+  void AddAllEventsListener(IHVEventListener* listener) final;
+  void AddNameListener(std::string_view name, IHVEventListener* listener) final;
+  void RemoveListener(IHVEventListener* listener) final;
+  void RemoveListenerForId(int id, IHVEventListener* listener) final;
+  void RemoveAllListeners() final { event_listeners_.Clear(); }
+  void FireEvent(int id, IZRData* data = nullptr) final;
+  void FireNameEvent(std::string_view name, IZRData* data) final;
+
+  // IHVMessageSupporter
+  void AddListener(IHVMessageListener* listener) final;
+  void RemoveListener(IHVMessageListener* listener) final;
+
+  // IHVMessageHandler. Own handling leaves pointer messages unhandled, so that they bubble on; a
+  // wheel turn or a key that it uses is marked.
+  void HandleMessage(Message& /*message*/) override {}
+
+  // IHVCalcSizeSupporter
+  SIZE CalcSize(int max_width, int max_height) final;
+
+  // ---- The tree -------------------------------------------------------------------------------
+
+  // The wrapper if there is one: the only pointer that may leave HV.
+  IHVFrame* self() { return outer_ ? outer_ : this; }
+  Element* parent() const { return parent_; }
+  const std::vector<Held<>>& children() const { return children_; }
+  // For a window, the frame that it was made under.
+  Element* owner() const { return owner_; }
+  Element* root();
+  // Null while the element lies in no window.
+  Host* host() { return root()->AsHost(); }
+  // A window answers itself. It is never a child: made under a frame, it is that frame's pop-up.
+  virtual Host* AsHost() { return nullptr; }
+  // True for the element itself too.
+  bool Contains(const Element* other) const;
+
+  // ---- Skins ----------------------------------------------------------------------------------
+
+  // False for an attribute that this kind does not have. The caller invalidates.
+  virtual bool ApplyAttribute(const Attribute& attribute);
+  // A skin has given the element its attributes and children.
+  virtual void OnSkinLoaded() {}
+
+  // ---- Layout ---------------------------------------------------------------------------------
+
+  // In the parent's coordinates, as of the last layout.
+  const RECT& bounds() const { return bounds_; }
+  RECT local_bounds() const { return MakeRect({}, SizeOf(bounds_)); }
+  RECT content_bounds() const { return Deflate(local_bounds(), ContentInsets()); }
+  RECT BoundsInWindow() const;
+  POINT ScreenToLocal(POINT screen_point);
+
+  const LayoutParams& layout_params() const { return layout_params_; }
+  // Invalidates the layout.
+  LayoutParams& EditLayoutParams();
+
+  // The natural size without margins. Cached until InvalidateLayout.
+  SIZE Measure(SIZE limit);
+  // Gives the element its place and lays out its subtree. Only for use during layout.
+  void Arrange(const RECT& bounds);
+  // The content has changed in a way that may change its size; also repaints.
+  void InvalidateLayout();
+  // Lays out the whole tree if it is stale, then sends the size and position messages.
+  void EnsureLayout();
+  // Whether a row that is too narrow may take width from it.
+  virtual bool CanShrink() const;
+
+  // ---- Painting -------------------------------------------------------------------------------
+
+  // Paints the subtree. The canvas's origin is the element's.
+  void Paint(xvisor::Canvas& canvas);
+  void InvalidateRect(const RECT& local_rect);
+  // The subtree's own opacity as painted, dimming included.
+  virtual int PaintOpacity() const;
+
+  // With kDisabled from its ancestors, and with its parent's states if it follows them.
+  States states() const;
+  void SetState(State state, bool on);
+  bool IsEnabledInTree() const;
+
+  // ---- Input ----------------------------------------------------------------------------------
+
+  // Sends `message` along its route, with this element as the sender.
+  void Send(Message& message);
+  void Send(Message&& message) { Send(message); }
+  // True for a listener that asked for this id or its range, not for all events.
+  bool HasListenerFor(int id) const;
+
+  // The deepest element that takes the pointer there, disabled ones included.
+  virtual Element* HitTest(POINT local_point);
+  // A click is the business of the nearest element, from the one hit upwards, that accepts it.
+  virtual bool AcceptsClick() const { return HasListenerFor(event::kClick); }
+  virtual void PerformClick(POINT screen_point);
+  virtual bool IsFocusable() const { return focusable_; }
+  virtual std::wstring CursorAt(POINT /*local_point*/) { return cursor_; }
+  // A skin's drag="true": the window is moved by pressing here.
+  bool is_drag_area() const { return drag_area_; }
+  // Where the input method's window belongs; none for an element that takes no text.
+  virtual std::optional<RECT> InputMethodCaret() { return std::nullopt; }
+  // True when its text does not fit and no ellipsis says so.
+  virtual bool HasClippedText() { return false; }
+
+ protected:
+  virtual void* FindInterface(REFIID id);
+
+  // Before the element joins its parent. A window makes its native window here.
+  virtual HRESULT OnCreate() { return S_OK; }
+  // After the destroy listeners have run and the children have gone.
+  virtual void OnDestroy() {}
+  virtual void OnChildrenChanged() {}
+  // The container that AddFrame and InsertFrame put children in.
+  virtual Element* ChildContainer() { return this; }
+  // Adds a child that is part of this kind, bypassing wrappers and ChildContainer.
+  void AddPart(Element* part);
+
+  // Writes the flag and sends the messages; a window calls it when its native visibility changes.
+  void UpdateHiddenFlag(bool hidden);
+
+  // The size of what PaintContent draws, within `limit`, which excludes the padding.
+  virtual SIZE MeasureContent(SIZE /*limit*/) { return {}; }
+  virtual SIZE MeasureChildren(SIZE limit);
+  virtual void ArrangeChildren();
+  virtual Insets ContentInsets() const { return padding_; }
+  // The bounds of an element without a parent. A window brings its native rectangle in line here.
+  virtual RECT ResolveRootBounds();
+  // Code has set the size or the position. A window applies that at once.
+  virtual void OnGeometrySet() {}
+  // During layout, when the bounds have changed. Must not call out to listeners.
+  virtual void OnBoundsChanged() {}
+  void SetLayout(const Layout& layout);
+  const Layout& layout() const { return *layout_; }
+  void SetGap(int gap);
+
+  virtual void PaintBackground(xvisor::Canvas& canvas);
+  virtual void PaintContent(xvisor::Canvas& /*canvas*/) {}
+  // Over the children: the foreground, the border and the focus ring.
+  virtual void PaintOverlay(xvisor::Canvas& canvas);
+  // What the background and the border cover.
+  virtual RECT BodyRect() const { return local_bounds(); }
+  virtual void OnStatesChanged() { Invalidate(); }
+  float corner_radius() const;
+  Stateful<ATL::CComPtr<IHVDrawing>>& background() { return background_; }
+
+ private:
+  struct Measurement {
+    SIZE limit;
+    SIZE size;
+  };
+
+  bool ApplyLayoutAttribute(const Attribute& attribute);
+  bool ApplyLookAttribute(const Attribute& attribute);
+  bool ApplyBehaviorAttribute(const Attribute& attribute);
+
+  HRESULT Adopt(Element* child, size_t index);
+  void AdoptPopup(Element* popup);
+  void Detach();
+  // The element and all its descendants, parents first.
+  std::vector<Held<>> Subtree();
+  void NotifyVisibility(bool visible);
+
+  std::vector<Element*> ArrangedChildren() const;
+  SIZE MeasureUncached(SIZE limit);
+  void NotifyBoundsChanged();
+
+  std::vector<Held<>> ChildrenBottomToTop() const;
+  void PaintChild(xvisor::Canvas& canvas, Element& child);
+  void OnInheritedStatesChanged();
+
+  basalt::LiveObject live_{"element"};
+  ULONG references_ = 0;
+  IHVFrame* outer_ = nullptr;
+  bool created_ = false;
+  bool destroyed_ = false;
+  std::wstring name_;
+  ATL::CComPtr<IZRData> data_;
+
+  Element* parent_ = nullptr;
+  Element* owner_ = nullptr;
+  std::vector<Held<>> children_;
+  std::vector<Held<>> popups_;
+
+  ListenerList<EventSubscription> event_listeners_;
+  ListenerList<ATL::CComPtr<IHVMessageListener>> message_listeners_;
+  ListenerList<ATL::CComPtr<IHVElementDestroyListener>> destroy_listeners_;
+
+  LayoutParams layout_params_;
+  const Layout* layout_ = &AnchorLayout();
+  Alignment content_alignment_;
+  Insets padding_;
+  int gap_ = 0;
+  RECT bounds_ = {};
+  RECT notified_bounds_ = {};
+  std::vector<Measurement> measurements_;
+  bool needs_layout_ = true;
+
+  Stateful<ATL::CComPtr<IHVDrawing>> background_;
+  Stateful<ATL::CComPtr<IHVDrawing>> foreground_;
+  Stateful<ATL::CComPtr<IHVDrawing>> border_;
+  ATL::CComPtr<IHVDrawing> focus_ring_;
+  std::wstring style_;
+  int corner_radius_ = 0;
+  int opacity_ = 255;
+  int disabled_opacity_ = 102;
+  int z_order_ = 0;
+  float rotation_ = 0;
+  bool own_canvas_ = false;
+
+  States states_ = kNormal;
+  std::wstring tool_tip_;
+  std::wstring cursor_;
+  bool hidden_ = false;
+  bool enabled_ = true;
+  bool follows_parent_states_ = false;
+  bool mouse_transparent_ = false;
+  bool focusable_ = false;
+  bool drag_area_ = false;
+};
+
+// Adds the interface of a kind to `Base`.
+template <typename Interface, typename Base = Element>
+class Kind : public Base, public virtual Interface {
+ protected:
+  void* FindInterface(REFIID id) override {
+    return id == __uuidof(Interface) ? static_cast<Interface*>(this) : Base::FindInterface(id);
+  }
+};
+
+}  // namespace hv
