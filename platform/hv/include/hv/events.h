@@ -50,5 +50,6 @@ inline constexpr int kEditKeyDown = 453;  // "key"; out: "handle". Before the ed
 inline constexpr int kEditKeyUp = 454;    // "key".
 inline constexpr int kEditFocusGained = 457;
 inline constexpr int kEditFocusLost = 458;
+inline constexpr int kEditCancelled = 463;  // Escape was pressed.
 
 }  // namespace hv::event
