@@ -1,0 +1,19 @@
+#pragma once
+
+// page::kScheme, which decides where a launch URL goes. Its model has no ids of its own.
+namespace contract::scheme_launch {
+
+inline constexpr int kModelId = 7;
+
+// Page commands.
+inline constexpr char kCreate[] = "create";
+// "scheme" (true to handle it), "scheme_url", and whatever the back end read from the URL, such as
+// "sso_auth_code" or "meeting_code". All of it is passed on to the page that gets the URL.
+inline constexpr char kHandle[] = "scheme";
+
+// A URL that holds this is a single-sign-on answer, and goes to the guide page as kSsoLogin. Any
+// other is shown to the meeting page.
+inline constexpr char kSsoAnswerUrl[] = "orvane://auth/sso";
+inline constexpr char kSsoLogin[] = "sso_login";
+
+}  // namespace contract::scheme_launch
