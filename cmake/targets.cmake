@@ -96,6 +96,7 @@ endfunction()
 
 # tests/<area>, which becomes the program <area>_tests. GUI is for tests that show windows or use
 # the focus, the pointer or the clipboard: each of their processes has a desktop to itself.
+# ISOLATED gives every test a desktop and a process to itself, for those that start the client.
 function(orvane_tests)
   _orvane_parse_arguments(${ARGN})
   get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -129,8 +130,8 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 add_custom_target(client)
 
 macro(_orvane_parse_arguments)
-  cmake_parse_arguments(arg "OPTIMIZED;WINDOWED;TEST_ONLY;GUI" "OUTPUT_NAME" "LINKS;NEEDS;SOURCES"
-                        ${ARGN})
+  cmake_parse_arguments(arg "OPTIMIZED;WINDOWED;TEST_ONLY;GUI;ISOLATED" "OUTPUT_NAME"
+                        "LINKS;NEEDS;SOURCES" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "Unknown arguments: ${arg_UNPARSED_ARGUMENTS}. See cmake/targets.cmake.")
   endif()

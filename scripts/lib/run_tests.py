@@ -1,0 +1,64 @@
+"""Builds the checked configuration and runs the tests, headless and side by side."""
+
+import argparse
+import fnmatch
+import shutil
+
+import wine
+from build import build
+from common import BUILD, CORES, Failure, run_main
+from test_programs import Runner, Tally, find_areas
+
+_SCREENSHOTS = BUILD / "failures"
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(prog="scripts/test", description=__doc__)
+    parser.add_argument("filters", nargs="*", metavar="area[/tests]",
+                        help="a folder of tests/, and a GoogleTest filter or a part of a name: "
+                             "basalt, 'hv/Edit*.Undo*', hv/Edit")
+    parser.add_argument("-j", "--jobs", type=int, default=CORES, help="processes to run at once")
+    parser.add_argument("-v", "--verbose", action="store_true", help="show every test's output")
+    parser.add_argument("--repeat", type=int, default=1, help="run each test this many times")
+    return parser.parse_args()
+
+
+def select(text):
+    """Returns the areas and the GoogleTest filter that `text` stands for."""
+    name, _, pattern = text.partition("/")
+    known = find_areas()
+    areas = [area for area in known if fnmatch.fnmatchcase(area.name, name)]
+    if not areas:
+        raise Failure(f"there is no test area '{name}'. Choose from: "
+                      + ", ".join(area.name for area in known))
+    return areas, pattern if set(pattern) & set("*?:-") else f"*{pattern}*"
+
+
+def main():
+    arguments = parse_arguments()
+    selections = [select(text) for text in arguments.filters or ["*"]]
+    targets = [area.target for areas, _ in selections for area in areas]
+    shutil.rmtree(_SCREENSHOTS, ignore_errors=True)
+
+    with Runner([f"--screenshots={wine.windows_path(_SCREENSHOTS)}"]) as runner:
+        build("checked", targets if arguments.filters else [])
+        tests = {}
+        for areas, pattern in selections:
+            for area, names in runner.list_tests(areas, pattern).items():
+                tests[area] = list(dict.fromkeys(tests.get(area, []) + names))
+        total = sum(map(len, tests.values()))
+        if not total:
+            raise Failure("no test matches the filter. Give the area alone to run all its tests.")
+        tally = Tally(total * arguments.repeat, arguments.verbose)
+        for _ in range(arguments.repeat):
+            runner.run(tests, tally.add, arguments.jobs)
+
+    failed = tally.having("FAILED")
+    for result in failed:
+        print(f"FAILED  scripts/test {result.area.name}/{result.test}")
+    print(f"{len(tally.having('OK'))} passed, {len(failed)} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    run_main(main)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <chrono>
+
+namespace test {
+
+// Generous, since it is there to end hangs and the machine may be busy.
+inline constexpr std::chrono::seconds kDefaultTimeLimit{40};
+
+// Ends the process, with the calling thread's stack, unless this is called again within `limit`.
+// Every test starts with the default; one that is slow by nature calls it for more.
+void SetTimeLimit(std::chrono::milliseconds limit);
+
+}  // namespace test
