@@ -38,7 +38,8 @@ endif()
 
 # No object holds the checkout's path, so a file compiled in one checkout is cached for all.
 find_program(CCACHE ccache REQUIRED)
-string(APPEND CMAKE_CXX_FLAGS " -fdebug-compilation-dir=. -ffile-prefix-map=../../=")
+string(APPEND CMAKE_CXX_FLAGS " -fdebug-compilation-dir=. -fno-file-reproducible"
+       " \"-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=\"")
 set(CMAKE_CXX_COMPILER_LAUNCHER
     env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
     CCACHE_PCH_EXTSUM=1 CCACHE_MAXSIZE=10G

@@ -2,11 +2,17 @@
 
 import argparse
 import fcntl
+import re
 import subprocess
+import sys
+import time
 
-from common import BUILD, CORES, ROOT, Failure, run_main, step
+from common import BUILD, CORES, PROGRESS_SECONDS, ROOT, Failure, run_main, step
 
 PRESETS = ("checked", "release", "release32")
+
+_ROUTINE_LINES = ("env CCACHE", ": && ", "-- GLOB", "-- Configuring done", "-- Generating done",
+                  "-- Build files", "ninja: no work")
 
 
 def bin_folder(preset):
@@ -21,10 +27,29 @@ def build(preset, targets=()):
         fcntl.flock(lock, fcntl.LOCK_EX)
         if not (folder / "build.ninja").exists():
             _configure(preset)
-        # A few errors from different files are worth more than the first one alone.
-        if subprocess.run(["ninja", f"-j{CORES}", "-k4", *targets], cwd=folder).returncode:
+        if _run_ninja(folder, targets):
             raise Failure(f"the {preset} build failed. Mend the first error above and try again.")
     return bin_folder(preset)
+
+
+def _run_ninja(folder, targets):
+    # A few errors from different files are worth more than the first one alone.
+    command = ["ninja", f"-j{CORES}", "-k4", *targets]
+    if sys.stdout.isatty():
+        return subprocess.run(command, cwd=folder).returncode
+
+    # In a log, a line of progress now and then is enough, and a failed command line is only noise.
+    with subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          text=True, errors="replace") as ninja:
+        last_progress = time.monotonic()
+        for line in ninja.stdout:
+            if re.match(r"\[\d+/\d+\]", line):
+                if time.monotonic() - last_progress < PROGRESS_SECONDS:
+                    continue
+                last_progress = time.monotonic()
+            if not line.startswith(_ROUTINE_LINES):
+                print(line, end="", flush=True)
+    return ninja.returncode
 
 
 def _configure(preset):

@@ -10,6 +10,7 @@ BUILD = ROOT / "build"
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "orvane"
 CORES = len(os.sched_getaffinity(0))
 LAUNCHER = "zazozadov.exe"
+PROGRESS_SECONDS = 10
 
 
 class Failure(Exception):

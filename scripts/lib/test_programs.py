@@ -11,7 +11,7 @@ from dataclasses import dataclass
 import stacks
 import wine
 from build import bin_folder
-from common import CORES, ROOT, Failure
+from common import CORES, PROGRESS_SECONDS, ROOT, Failure
 from desktop import Desktop
 
 BIN = bin_folder("checked")
@@ -175,8 +175,6 @@ class Runner:
 class Tally:
     """Prints failures as they happen, and progress in between."""
 
-    _PROGRESS_SECONDS = 10
-
     def __init__(self, total, verbose=False):
         self.results = []
         self._total = total
@@ -189,7 +187,7 @@ class Tally:
             print(f"--- {result.verdict} {result.area.name}/{result.test}")
             if result.output:
                 print(stacks.symbolize(result.output, BIN))
-        if time.monotonic() - self._last_progress > self._PROGRESS_SECONDS:
+        if time.monotonic() - self._last_progress > PROGRESS_SECONDS:
             self._last_progress = time.monotonic()
             print(f"[{len(self.results)}/{self._total}] {result.area.name}")
         sys.stdout.flush()

@@ -17,7 +17,7 @@ constexpr ULONG kStackForReport = 64 * 1024;
 constexpr DWORD64 kFirstMappedAddress = 0x10000;
 
 // Writes past the C library, whose locks the stopped thread may be holding.
-__attribute__((format(gnu_printf, 1, 2))) void Print(const char* format, ...) {
+__attribute__((format(printf, 1, 2))) void Print(const char* format, ...) {
   char text[512];
   va_list arguments;
   va_start(arguments, format);
