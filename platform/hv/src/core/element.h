@@ -228,6 +228,8 @@ class Element : public virtual IHVControl,
   bool is_drag_area() const { return drag_area_; }
   // Where the input method's window belongs; none for an element that takes no text.
   virtual std::optional<RECT> InputMethodCaret() { return std::nullopt; }
+  // The text that it shows itself, for tools that read the screen.
+  virtual std::wstring DisplayedText() { return {}; }
   // True when its text does not fit and no ellipsis says so.
   virtual bool HasClippedText() { return false; }
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "hv/frame.h"
+
+// A top-level window, and the root frame of all that it shows. It exists, hidden, as soon as it is
+// created, and keeps itself alive while it is shown. Its hidden flag and its rectangle are those of
+// the native window, also after Win32 calls on GetHwnd(). The rectangle includes the shadow band.
+// Until it is given a size it follows its content; until it is given a position it is centred.
+struct IHVWin : virtual IHVControl {
+  // In place of Create, for a window without a skin. `owner` may belong to another process, `name`
+  // is both its name and its title, and `rect` is in device pixels. No style gives it a frame.
+  virtual HRESULT CreateNative(HWND owner, DWORD style, DWORD ex_style, std::wstring_view name,
+                               const RECT& rect) = 0;
+
+  // In the work area of its monitor; before the first show, of its owner's.
+  virtual void Center() = 0;
+  // Raises and activates it. A hidden window stays hidden.
+  virtual void BringToTop() = 0;
+  // Shows it and dispatches messages until it is closed or destroyed, or the thread is told to
+  // quit. `owner`, which may be null, is disabled meanwhile. Answers the code given to Close.
+  virtual int RunModal(HWND owner) = 0;
+  // Raises kWindowClosing and, unless a listener cancels, destroys the window.
+  virtual void Close(int code) = 0;
+
+  virtual void SetTitle(std::wstring_view title) = 0;
+  virtual std::wstring GetTitle() = 0;
+  virtual void SetTopMost(bool top_most) = 0;
+  virtual bool IsTopMost() = 0;
+  // WS_THICKFRAME makes it resizable. Bits that tell a state, such as WS_MINIMIZE, are ignored.
+  virtual void ModifyStyle(DWORD remove, DWORD add) = 0;
+  virtual void ModifyExStyle(DWORD remove, DWORD add) = 0;
+  // The user cannot drag it.
+  virtual void SetFixedPosition(bool fixed) = 0;
+  virtual bool IsFixedPosition() = 0;
+  // The user cannot resize or maximise it.
+  virtual void SetFixedSize(bool fixed) = 0;
+  // A tool window has no button on the task bar.
+  virtual void SetToolWindow(bool tool_window) = 0;
+
+  // The band between the native rectangle and the body, in which the shadow lies.
+  virtual void SetBorderInsets(const hv::Insets& insets) = 0;
+  virtual hv::Insets GetBorderInsets() = 0;
+  // Drawn over the whole native rectangle, behind the body, in place of HV's own shadow.
+  virtual void SetShadowImage(IHVDrawing* drawing) = 0;
+  // What is not painted is see-through, for the pointer too.
+  virtual void SetPerPixelAlpha(bool per_pixel_alpha) = 0;
+  // A see-through window that takes the pointer even on its clear pixels while it is enabled, and
+  // passes all of it on while it is disabled.
+  virtual void SetInputOverlay(bool overlay) = 0;
+  virtual void SetClickThrough(bool click_through) = 0;
+  // Neither showing nor clicking it takes the activation or the keyboard from another window.
+  virtual void SetNoActivate(bool no_activate) = 0;
+
+  // While the window has the keyboard, that virtual key sends kHotKey.
+  virtual void AddHotKey(UINT key) = 0;
+};
+
+// A window without a button on the task bar. <popup>.
+struct IHVPopupWin : virtual IHVWin {
+  // A press outside, or a switch to another program, hides it and raises kPopupAutoHidden.
+  virtual void SetAutoHide(bool auto_hide) = 0;
+};
+
+// A main window or a dialog, with the program's icon and a button on the task bar unless it has an
+// owner. <window>.
+struct IHVStandardWin : virtual IHVPopupWin {};
+
+// The children "minimizebutton", "maximizebutton" and "closebutton", which raise kSysMinimize and
+// the like on the bar. It follows its window's state by itself. <system-buttons>.
+struct IHVSysButtonBar : virtual IHVControl {
+  // Offers to restore.
+  virtual void SetMaximizedLook() = 0;
+  // Offers to maximise.
+  virtual void SetNormalLook() = 0;
+};
+
+ATL_INTERFACE_ID(IHVWin, "070D8469-C7A1-489A-ADCD-B234CE528731");
+ATL_INTERFACE_ID(IHVPopupWin, "4FF1A1C0-C91E-4322-A068-77DA38B1C3D4");
+ATL_INTERFACE_ID(IHVStandardWin, "5EF9D731-6286-480C-9084-7EED19371A70");
+ATL_INTERFACE_ID(IHVSysButtonBar, "EB0C3B5C-0E7C-44A7-8037-0F7122632782");
+
+namespace hv {
+
+inline constexpr wchar_t kWindowClassName[] = L"ZRHavelWindow";
+
+}  // namespace hv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "window/window.h"
+
+namespace hv {
+
+// <popup>, and the base of menus and standard windows.
+class PopupWindow : public Kind<IHVPopupWin, Window> {
+ public:
+  PopupWindow();
+
+  // IHVPopupWin
+  void SetAutoHide(bool auto_hide) override { auto_hide_ = auto_hide; }
+
+  // Window
+  bool ApplyAttribute(const Attribute& attribute) override;
+  bool OnPressOutside(POINT screen_point) override;
+
+ protected:
+  void OnAbandoned() override;
+
+ private:
+  bool auto_hide_ = false;
+};
+
+}  // namespace hv

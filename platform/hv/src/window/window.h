@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/element.h"
+#include "hv/window.h"
+#include "window/native_window.h"
+
+namespace hv {
+
+class FocusManager;
+class ModalRun;
+class PointerRouter;
+class WindowPainter;
+
+// The root of a tree of elements. It keeps the tree and the native window in step, and hands
+// painting, the pointer and the keyboard to one helper each.
+class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate {
+ public:
+  Window();
+  ~Window() override;
+
+  // Null for a handle that is not HV's.
+  static Window* FromHandle(HWND hwnd);
+  // Those that have a handle, the one shown last first.
+  static std::vector<Held<Window>> All();
+
+  // IHVFrame
+  void SetHidden(bool hidden) override;
+  void Show(int command) override;
+  void SetEnabled(bool enabled) override;
+  void SetOpacity(int opacity) override;
+  int GetOpacity() override { return window_opacity_; }
+  void SetFocus() override;
+  bool HasFocus() override;
+
+  // IHVWin
+  HRESULT CreateNative(HWND owner, DWORD style, DWORD ex_style, std::wstring_view name,
+                       const RECT& rect) override;
+  void Center() override;
+  void BringToTop() override;
+  int RunModal(HWND owner) override;
+  void Close(int code) override;
+  void SetTitle(std::wstring_view title) override { native_.SetTitle(title); }
+  std::wstring GetTitle() override { return native_.title(); }
+  void SetTopMost(bool top_most) override;
+  bool IsTopMost() override { return native_.HasExStyle(WS_EX_TOPMOST); }
+  void ModifyStyle(DWORD remove, DWORD add) override;
+  void ModifyExStyle(DWORD remove, DWORD add) override;
+  void SetFixedPosition(bool fixed) override { fixed_position_ = fixed; }
+  bool IsFixedPosition() override { return fixed_position_; }
+  void SetFixedSize(bool fixed) override { fixed_size_ = fixed; }
+  void SetToolWindow(bool tool_window) override;
+  void SetBorderInsets(const Insets& insets) override;
+  Insets GetBorderInsets() override { return dpi::ToCaller(band_); }
+  void SetShadowImage(IHVDrawing* drawing) override;
+  void SetPerPixelAlpha(bool per_pixel_alpha) override;
+  void SetInputOverlay(bool overlay) override;
+  void SetClickThrough(bool click_through) override;
+  void SetNoActivate(bool no_activate) override;
+  void AddHotKey(UINT key) override;
+
+  // Element
+  Host* AsHost() override { return this; }
+  bool ApplyAttribute(const Attribute& attribute) override;
+  int PaintOpacity() const override;
+  Element* HitTest(POINT local_point) override;
+  std::wstring DisplayedText() override { return GetTitle(); }
+
+  // Host
+  HWND hwnd() const override { return native_.handle(); }
+  POINT ScreenOrigin() const override { return OriginOf(bounds()); }
+  void SchedulePaint(const RECT& rect_in_window) override;
+  void ScheduleLayout() override;
+  void SetFocusedElement(Element* element) override;
+  Element* focused_element() const override;
+  bool IsFocusVisible() const override;
+  void ReleaseInput(Element* subtree) override;
+  void OnPointerHintsChanged(Element* element) override;
+
+  // The shadow band, in device pixels.
+  const Insets& band() const { return band_; }
+  bool IsNoActivate() const { return native_.HasExStyle(WS_EX_NOACTIVATE); }
+  bool IsResizable() const { return native_.HasStyle(WS_THICKFRAME) && !fixed_size_; }
+  // True for the window itself, and for those that it owns however indirectly.
+  bool Owns(const Window& other) const;
+
+  // While it is shown: a button went down in another of HV's windows, one that this one does not
+  // own. Answering true swallows the press.
+  virtual bool OnPressOutside(POINT /*screen_point*/) { return false; }
+  // While true and shown, it is sent the keys of whichever window has the keyboard. Among several,
+  // the one shown last wins.
+  virtual bool BorrowsKeyboard() const { return false; }
+
+ protected:
+  // While it is shown: the user has gone to another program, or from this window to one that it
+  // does not own.
+  virtual void OnAbandoned() {}
+
+  // Element
+  HRESULT OnCreate() override;
+  void OnDestroy() override;
+  Insets ContentInsets() const override;
+  RECT ResolveRootBounds() override;
+  void OnGeometrySet() override;
+  void PaintOverlay(xvisor::Canvas& canvas) override;
+  RECT BodyRect() const override { return Deflate(local_bounds(), band_); }
+
+  NativeWindow& native() { return native_; }
+
+ private:
+  // NativeWindow::Delegate
+  std::optional<LRESULT> OnNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+  NativeWindow native_{*this};
+  std::unique_ptr<WindowPainter> painter_;
+  std::unique_ptr<PointerRouter> pointer_;
+  std::unique_ptr<FocusManager> focus_;
+
+  Insets band_;
+  int window_opacity_ = 255;
+  bool fixed_position_ = false;
+  bool fixed_size_ = false;
+};
+
+}  // namespace hv
