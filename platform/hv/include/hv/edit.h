@@ -41,7 +41,8 @@ struct IHVEditBase : virtual IHVControl {
   virtual void SetTextColor(hv::Color color) = 0;
   virtual void SetCaretColor(hv::Color color) = 0;
   virtual void SetFont(IHVFont* font) = 0;
-  virtual IHVFont* GetFont() = 0;
+  // A copy: change it and hand it back.
+  virtual ATL::CComPtr<IHVFont> GetFont() = 0;
 };
 
 // Plain text in one font. <edit>.
