@@ -10,7 +10,7 @@ namespace xvisor {
 
 // boxVisual: paints UTF-8 text straight into the caller's pixels. It needs no window, device
 // context or COM apartment, so it suits worker threads.
-class BoxCanvas {
+class XVISOR_EXPORT BoxCanvas {
  public:
   explicit BoxCanvas(Pixels pixels) : canvas_(pixels) {}
 

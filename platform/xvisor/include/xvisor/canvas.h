@@ -24,7 +24,7 @@ enum class Axis { kHorizontal, kVertical };
 // A surface of premultiplied pixels to draw on. Coordinates are device pixels, counted from the
 // current origin; shapes are anti-aliased and blended over what is there. A canvas belongs to one
 // thread at a time, which may be any.
-class Canvas {
+class XVISOR_EXPORT Canvas {
  public:
   // Restores the origin and the clip when it goes out of scope.
   class State {

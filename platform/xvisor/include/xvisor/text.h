@@ -26,11 +26,11 @@ struct FontSpec {
 };
 
 // The installed family that stands for `face`; also the name to give to GDI.
-std::wstring ResolveFontFamily(std::wstring_view face);
+XVISOR_EXPORT std::wstring ResolveFontFamily(std::wstring_view face);
 
 // The height of a line of that font. It does not depend on the script, so that a label keeps its
 // size and baseline in every language.
-int NaturalLineHeight(const FontSpec& font);
+XVISOR_EXPORT int NaturalLineHeight(const FontSpec& font);
 
 // UTF-16 units; the end is exclusive.
 struct TextRange {
@@ -73,7 +73,7 @@ struct LineMetrics {
 // A text, shaped and broken into lines. Work is done on demand and kept: a setter that changes
 // nothing is free, a new width does not shape again, and drawing only blends cached glyphs.
 // Coordinates are device pixels from the layout's top left corner. Usable on any one thread.
-class TextLayout {
+class XVISOR_EXPORT TextLayout {
  public:
   TextLayout() = default;
   TextLayout(std::wstring_view text, const FontSpec& font, const ParagraphStyle& style = {});

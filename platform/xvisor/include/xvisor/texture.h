@@ -17,7 +17,7 @@ using TexturePtr = std::shared_ptr<const Texture>;
 
 // A picture that never changes, and can therefore be shared freely, also between threads.
 // Rows are top-down and unpadded.
-class Texture {
+class XVISOR_EXPORT Texture {
  public:
   // A copy of `pixels`; null when they are empty.
   static TexturePtr FromPixels(ConstPixels pixels);
@@ -59,20 +59,20 @@ struct AnimationFrame {
 // empty result.
 
 // The size in pixels, read without decoding the picture.
-SIZE MeasureImage(std::span<const uint8_t> encoded);
+XVISOR_EXPORT SIZE MeasureImage(std::span<const uint8_t> encoded);
 
 // The first frame; of an icon, the largest.
-TexturePtr DecodeImage(std::span<const uint8_t> encoded);
+XVISOR_EXPORT TexturePtr DecodeImage(std::span<const uint8_t> encoded);
 
 // Every frame, composed and ready to draw; one for a still picture. With a `limit`, larger frames
 // are shrunk to fit it and keep their aspect.
-std::vector<AnimationFrame> DecodeAnimation(std::span<const uint8_t> encoded, SIZE limit = {});
+XVISOR_EXPORT std::vector<AnimationFrame> DecodeAnimation(std::span<const uint8_t> encoded, SIZE limit = {});
 
 // Empty on failure.
-std::vector<uint8_t> EncodePng(const Texture& texture);
-bool SavePng(const Texture& texture, const std::filesystem::path& path);
+XVISOR_EXPORT std::vector<uint8_t> EncodePng(const Texture& texture);
+XVISOR_EXPORT bool SavePng(const Texture& texture, const std::filesystem::path& path);
 
 // `size` shrunk to fit `limit` with its aspect kept; never enlarged, and at least 1 x 1.
-SIZE ShrinkToFit(SIZE size, SIZE limit);
+XVISOR_EXPORT SIZE ShrinkToFit(SIZE size, SIZE limit);
 
 }  // namespace xvisor

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "xvisor/export.h"
+
 namespace xvisor {
 
 // 0xAARRGGBB with straight alpha, as skins and callers write colours.
@@ -55,6 +57,7 @@ struct Insets {
 template <typename T>
 struct PixelSpan {
   T* Row(int y) const { return data + static_cast<ptrdiff_t>(y) * stride; }
+  PixelSpan<const T> AsConst() const { return {data, width, height, stride}; }
 
   T* data = nullptr;
   int width = 0;
@@ -66,9 +69,9 @@ using Pixels = PixelSpan<Pixel>;
 using ConstPixels = PixelSpan<const Pixel>;
 
 // `color` with its alpha multiplied by `opacity` (0 to 1).
-Color WithOpacity(Color color, float opacity);
+XVISOR_EXPORT Color WithOpacity(Color color, float opacity);
 
-Pixel Premultiply(Color color);
-Color Unpremultiply(Pixel pixel);
+XVISOR_EXPORT Pixel Premultiply(Color color);
+XVISOR_EXPORT Color Unpremultiply(Pixel pixel);
 
 }  // namespace xvisor

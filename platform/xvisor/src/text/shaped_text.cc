@@ -1,0 +1,217 @@
+#include "text/shaped_text.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "text/callback_object.h"
+#include "text/characters.h"
+#include "text/font_library.h"
+
+namespace xvisor {
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+constexpr float kMaxFontSize = 1024;
+constexpr float kEndless = 1e7f;
+constexpr size_t kLongestRemembered = 120;
+constexpr size_t kMaxRemembered = 2048;
+
+// Decides which forms fallback picks for the ideographs that several languages share.
+constexpr wchar_t kLocale[] = L"zh-cn";
+
+DWRITE_FONT_WEIGHT WeightOf(const FontSpec& font) {
+  return static_cast<DWRITE_FONT_WEIGHT>(std::clamp(font.weight, FW_THIN, FW_HEAVY));
+}
+
+DWRITE_FONT_STYLE StyleOf(const FontSpec& font) {
+  return font.italic ? DWRITE_FONT_STYLE_ITALIC : DWRITE_FONT_STYLE_NORMAL;
+}
+
+DWRITE_TEXT_RANGE ToDirectWrite(TextRange range) {
+  return {static_cast<UINT32>(range.start), static_cast<UINT32>(range.end - range.start)};
+}
+
+// What users type, codes and links among it, must not turn into arrows or ligatures.
+void KeepLettersApart(IDWriteFactory* factory, IDWriteTextLayout* layout, size_t length) {
+  ComPtr<IDWriteTypography> typography;
+  if (FAILED(factory->CreateTypography(&typography))) return;
+  typography->AddFontFeature({DWRITE_FONT_FEATURE_TAG_KERNING, 1});
+  typography->AddFontFeature({DWRITE_FONT_FEATURE_TAG_STANDARD_LIGATURES, 0});
+  typography->AddFontFeature({DWRITE_FONT_FEATURE_TAG_CONTEXTUAL_ALTERNATES, 0});
+  layout->SetTypography(typography.Get(), ToDirectWrite({0, length}));
+}
+
+void ApplyFont(IDWriteTextLayout* layout, const FontRange& styled) {
+  const DWRITE_TEXT_RANGE range = ToDirectWrite(styled.range);
+  layout->SetFontFamilyName(ResolveFontFamily(styled.font.face).c_str(), range);
+  layout->SetFontSize(UsableSize(styled.font), range);
+  layout->SetFontWeight(WeightOf(styled.font), range);
+  layout->SetFontStyle(StyleOf(styled.font), range);
+}
+
+// Null on failure.
+ComPtr<IDWriteTextLayout> CreateLayout(std::wstring text, const FontSpec& font,
+                                       std::span<const FontRange> ranges) {
+  FontLibrary& library = FontLibrary::Get();
+  IDWriteFactory* factory = library.factory();
+  std::ranges::replace(text, L'\t', L' ');
+  ComPtr<IDWriteTextFormat> format;
+  ComPtr<IDWriteTextLayout> layout;
+  if (!factory ||
+      FAILED(factory->CreateTextFormat(ResolveFontFamily(font.face).c_str(), nullptr,
+                                       WeightOf(font), StyleOf(font), DWRITE_FONT_STRETCH_NORMAL,
+                                       UsableSize(font), kLocale, &format)) ||
+      FAILED(factory->CreateTextLayout(text.data(), static_cast<UINT32>(text.size()), format.Get(),
+                                       kEndless, kEndless, &layout))) {
+    return nullptr;
+  }
+  layout->SetWordWrapping(DWRITE_WORD_WRAPPING_NO_WRAP);
+  KeepLettersApart(factory, layout.Get(), text.size());
+  for (const FontRange& range : ranges) ApplyFont(layout.Get(), range);
+  if (!library.emoji_family().empty()) {
+    for (const TextRange emoji : FindEmoji(text)) {
+      layout->SetFontFamilyName(library.emoji_family().c_str(), ToDirectWrite(emoji));
+    }
+  }
+  return layout;
+}
+
+const FontSpec& FontAt(size_t position, const FontSpec& font, std::span<const FontRange> ranges) {
+  const auto last = std::find_if(ranges.rbegin(), ranges.rend(), [=](const FontRange& styled) {
+    return styled.range.Contains(position);
+  });
+  return last != ranges.rend() ? last->font : font;
+}
+
+// Still without glyphs. DirectWrite's clusters are joined where they would split a character.
+std::vector<Cluster> ReadClusters(IDWriteTextLayout* layout, std::wstring_view text) {
+  std::vector<DWRITE_CLUSTER_METRICS> all(text.size());
+  UINT32 count = 0;
+  if (FAILED(layout->GetClusterMetrics(all.data(), static_cast<UINT32>(all.size()), &count))) {
+    return {};
+  }
+  std::vector<Cluster> clusters;
+  size_t position = 0;
+  size_t character_end = 0;
+  for (const DWRITE_CLUSTER_METRICS& metrics : std::span(all).first(count)) {
+    if (position >= character_end) {
+      character_end = EndOfCharacter(text, position);
+      clusters.push_back({.range = {position},
+                          .is_space = metrics.isWhitespace != 0,
+                          .is_line_break = metrics.isNewline != 0});
+    }
+    position += metrics.length;
+    clusters.back().range.end = position;
+    clusters.back().can_wrap_after = metrics.canWrapLineAfter;
+  }
+  return clusters;
+}
+
+// Pretends to draw a layout, and hands each glyph to its cluster.
+class GlyphCollector : public CallbackObject<IDWriteTextRenderer> {
+ public:
+  explicit GlyphCollector(std::vector<Cluster>& clusters) : clusters_(clusters) {}
+
+  STDMETHODIMP DrawGlyphRun(void*, FLOAT, FLOAT, DWRITE_MEASURING_MODE, const DWRITE_GLYPH_RUN* run,
+                            const DWRITE_GLYPH_RUN_DESCRIPTION* source,
+                            IUnknown*) noexcept override {
+    if (run->glyphCount == 0) return S_OK;
+    FontFace* face = FontLibrary::Get().Intern(run->fontFace);
+    for (UINT32 unit = 0; unit < source->stringLength; ++unit) {
+      // The units of one of DirectWrite's clusters all map to its first glyph.
+      const UINT32 end =
+          unit + 1 < source->stringLength ? source->clusterMap[unit + 1] : run->glyphCount;
+      const auto cluster = std::ranges::upper_bound(clusters_, size_t{source->textPosition + unit},
+                                                    {}, [](auto& c) { return c.range.end; });
+      if (cluster == clusters_.end() || cluster->is_line_break) continue;
+      for (UINT32 i = source->clusterMap[unit]; i < end; ++i) Append(*cluster, face, *run, i);
+    }
+    return S_OK;
+  }
+
+  STDMETHODIMP IsPixelSnappingDisabled(void*, BOOL* disabled) noexcept override {
+    *disabled = TRUE;
+    return S_OK;
+  }
+  STDMETHODIMP GetCurrentTransform(void*, DWRITE_MATRIX* transform) noexcept override {
+    *transform = {.m11 = 1, .m22 = 1};
+    return S_OK;
+  }
+  STDMETHODIMP GetPixelsPerDip(void*, FLOAT* pixels) noexcept override {
+    *pixels = 1;
+    return S_OK;
+  }
+  STDMETHODIMP DrawUnderline(void*, FLOAT, FLOAT, const DWRITE_UNDERLINE*,
+                             IUnknown*) noexcept override {
+    return S_OK;
+  }
+  STDMETHODIMP DrawStrikethrough(void*, FLOAT, FLOAT, const DWRITE_STRIKETHROUGH*,
+                                 IUnknown*) noexcept override {
+    return S_OK;
+  }
+  STDMETHODIMP DrawInlineObject(void*, FLOAT, FLOAT, IDWriteInlineObject*, BOOL, BOOL,
+                                IUnknown*) noexcept override {
+    return S_OK;
+  }
+
+ private:
+  static void Append(Cluster& cluster, FontFace* face, const DWRITE_GLYPH_RUN& run, UINT32 i) {
+    const float advance = run.glyphAdvances[i];
+    const DWRITE_GLYPH_OFFSET shift = run.glyphOffsets ? run.glyphOffsets[i] : DWRITE_GLYPH_OFFSET{};
+    cluster.bidi_level = static_cast<uint8_t>(run.bidiLevel);
+    float x = cluster.width + shift.advanceOffset;
+    if (cluster.IsRightToLeft()) {
+      for (Glyph& earlier : cluster.glyphs) earlier.offset.x += advance;
+      x = -shift.advanceOffset;
+    }
+    cluster.width += advance;
+    if (!cluster.is_space) {
+      cluster.glyphs.push_back({face, run.glyphIndices[i], {x, -shift.ascenderOffset}});
+    }
+  }
+
+  std::vector<Cluster>& clusters_;
+};
+
+std::shared_ptr<const ShapedText> ShapeAfresh(const std::wstring& text, const FontSpec& font,
+                                              std::span<const FontRange> ranges) {
+  auto shaped = std::make_shared<ShapedText>();
+  const auto layout = text.empty() ? nullptr : CreateLayout(text, font, ranges);
+  if (!layout) return shaped;
+
+  shaped->clusters = ReadClusters(layout.Get(), text);
+  GlyphCollector collector(shaped->clusters);
+  layout->Draw(nullptr, &collector, 0, 0);
+  for (Cluster& cluster : shaped->clusters) {
+    const FontSpec& own = FontAt(cluster.range.start, font, ranges);
+    cluster.font_size = UsableSize(own);
+    cluster.underline = own.underline;
+  }
+  return shaped;
+}
+
+}  // namespace
+
+float UsableSize(const FontSpec& font) {
+  return font.size >= 1 ? std::min(font.size, kMaxFontSize) : 1;
+}
+
+std::shared_ptr<const ShapedText> Shape(const std::wstring& text, const FontSpec& font,
+                                        std::span<const FontRange> ranges) {
+  using Key = std::tuple<std::wstring, std::wstring, float, int, bool, bool>;
+  static std::mutex mutex;
+  static std::map<Key, std::shared_ptr<const ShapedText>> remembered;
+
+  const std::lock_guard lock(mutex);
+  if (!ranges.empty() || text.size() > kLongestRemembered) return ShapeAfresh(text, font, ranges);
+  if (remembered.size() >= kMaxRemembered) remembered.clear();
+  auto& shaped =
+      remembered[{text, font.face, UsableSize(font), font.weight, font.italic, font.underline}];
+  if (!shaped) shaped = ShapeAfresh(text, font, {});
+  return shaped;
+}
+
+}  // namespace xvisor
