@@ -80,7 +80,7 @@ TEST(TextTest, HeightLimitDropsLines) {
 }
 
 TEST(TextTest, CaretAndPointAgree) {
-  const TextLayout layout(L"Weekly office 会议 -> notes\nsecond", {},
+  const TextLayout layout(L"Weekly office 会议 and notes\nsecond", {},
                           {.max_width = 90, .wrap = true, .align = TextAlign::kCenter});
   for (size_t position = 0; position <= layout.text().size(); ++position) {
     const RECT caret = layout.CaretRect(position);
@@ -89,7 +89,7 @@ TEST(TextTest, CaretAndPointAgree) {
   }
   EXPECT_EQ(layout.PositionAt({-100, -100}), 0u);
   EXPECT_EQ(layout.PositionAt({1000, 1000}), layout.text().size());
-  EXPECT_EQ(layout.CharacterAt({0, 0}), std::nullopt);
+  EXPECT_EQ(layout.CharacterAt({0, layout.Size().cy - 1}), std::nullopt);
   EXPECT_EQ(layout.RangeRects({0, layout.text().size()}).size(), layout.Lines().size());
 }
 

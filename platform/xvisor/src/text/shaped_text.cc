@@ -99,12 +99,11 @@ std::vector<Cluster> ReadClusters(IDWriteTextLayout* layout, std::wstring_view t
   for (const DWRITE_CLUSTER_METRICS& metrics : std::span(all).first(count)) {
     if (position >= character_end) {
       character_end = EndOfCharacter(text, position);
-      clusters.push_back({.range = {position},
-                          .is_space = metrics.isWhitespace != 0,
-                          .is_line_break = metrics.isNewline != 0});
+      clusters.push_back({.range = {position}, .is_space = metrics.isWhitespace != 0});
     }
     position += metrics.length;
     clusters.back().range.end = position;
+    clusters.back().is_line_break |= metrics.isNewline != 0;
     clusters.back().can_wrap_after = metrics.canWrapLineAfter;
   }
   return clusters;
@@ -160,7 +159,8 @@ class GlyphCollector : public CallbackObject<IDWriteTextRenderer> {
  private:
   static void Append(Cluster& cluster, FontFace* face, const DWRITE_GLYPH_RUN& run, UINT32 i) {
     const float advance = run.glyphAdvances[i];
-    const DWRITE_GLYPH_OFFSET shift = run.glyphOffsets ? run.glyphOffsets[i] : DWRITE_GLYPH_OFFSET{};
+    const DWRITE_GLYPH_OFFSET shift =
+        run.glyphOffsets ? run.glyphOffsets[i] : DWRITE_GLYPH_OFFSET{};
     cluster.bidi_level = static_cast<uint8_t>(run.bidiLevel);
     float x = cluster.width + shift.advanceOffset;
     if (cluster.IsRightToLeft()) {
