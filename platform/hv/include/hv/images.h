@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "basalt/handles.h"
+#include "basalt/timer.h"
+#include "hv/export.h"
+#include "hv/geometry.h"
+#include "xvisor/texture.h"
+
+// Paths name a resource or a file on disk. A missing resource is reported; a missing file is not.
+namespace Util::HV {
+
+// In the file's own pixels, whatever the DPI scale; 0 x 0 on failure.
+HV_EXPORT SIZE GetImageSize(std::wstring_view path);
+
+// A resource at the size that it has at the current DPI scale, a file as it is; null on failure.
+HV_EXPORT xvisor::TexturePtr LoadTexture(std::wstring_view path);
+
+// From an ".ico" or ".cur" file. `size` is in device pixels; 0 takes the file's first picture.
+HV_EXPORT basalt::UniqueIcon LoadIconEx(std::wstring_view path, int size = 0);
+
+// The same at the DPI scale's cursor size, with the file's hot spot.
+HV_EXPORT basalt::UniqueIcon LoadCursorEx(std::wstring_view path);
+
+// Loads a picture on a later turn of the message loop, and plays it if it is animated. Callbacks
+// never run inside a call to the player, may destroy it, and end with it.
+class HV_EXPORT ImagePlayer {
+ public:
+  struct Options {
+    std::function<void(bool loaded)> on_loaded;
+    std::function<void()> on_frame;  // The current texture has changed.
+    SIZE container_size{};           // If given, frames are kept no larger than this.
+  };
+
+  ImagePlayer(std::wstring_view path, Options options);
+
+  // Loads at once if that is still to come. Null for a bad picture, and while emptied.
+  xvisor::TexturePtr GetCurrentTexture();
+
+  // The size of that texture, in device pixels.
+  SIZE GetImageInfo();
+
+  // Gives the frames' memory back and stops playing, until `ReloadResource`.
+  void EmptyResource();
+  void ReloadResource();
+
+ private:
+  enum class State { kWaiting, kLoaded, kEmptied };
+
+  void Load();
+  void OnLoadDue();
+  void AnnounceFrame();
+
+  const std::wstring path_;
+  const Options options_;
+  State state_ = State::kEmptied;
+  std::vector<xvisor::AnimationFrame> frames_;
+  size_t current_ = 0;
+  basalt::Timer load_timer_;
+  basalt::Timer frame_timer_;
+};
+
+}  // namespace Util::HV
