@@ -28,6 +28,9 @@ HV_EXPORT HRESULT RawCreateHVElementByXtml(std::wstring_view skin,
 
 namespace hv {
 
+// Makes `xml` stand for the skin file at `path` ("platformxtml:Form.xml") from now on.
+HV_EXPORT void AddSkinSource(std::wstring_view path, std::string_view xml);
+
 // Makes an object by its interface. An interface of another module names its class in `kClassId`.
 template <typename Interface>
 ATL::CComPtr<Interface> Make() {
@@ -35,7 +38,7 @@ ATL::CComPtr<Interface> Make() {
   if constexpr (requires { Interface::kClassId; }) class_id = Interface::kClassId;
 
   ATL::CComPtr<Interface> object;
-  Util::HV::CreateObject(class_id, __uuidof(Interface), reinterpret_cast<void**>(object.Receive()));
+  Util::HV::CreateObject(class_id, __uuidof(Interface), object.ReceiveVoid());
   return object;
 }
 

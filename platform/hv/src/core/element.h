@@ -271,6 +271,7 @@ class Element : public virtual IHVControl,
   // What the background and the border cover.
   virtual RECT BodyRect() const { return local_bounds(); }
   virtual void OnStatesChanged() { Invalidate(); }
+  bool HasStatefulFrame() const;
   float corner_radius() const;
   Stateful<ATL::CComPtr<IHVDrawing>>& background() { return background_; }
 
@@ -287,20 +288,22 @@ class Element : public virtual IHVControl,
   HRESULT Adopt(Element* child, size_t index);
   void AdoptPopup(Element* popup);
   void Detach();
-  // The element and all its descendants, parents first.
-  std::vector<Held<>> Subtree();
+  IHVFrame* FindInPopups(std::wstring_view name);
+  void NotifyHostChanged();
   void NotifyVisibility(bool visible);
 
-  std::vector<Element*> ArrangedChildren() const;
+  void MarkLayoutStale();
+  std::vector<Element*> ArrangedChildren(const Element* also = nullptr) const;
+  RECT PlaceOutsideLayout(Element& child);
   SIZE MeasureUncached(SIZE limit);
   void NotifyBoundsChanged();
 
   std::vector<Held<>> ChildrenBottomToTop() const;
   void PaintChild(xvisor::Canvas& canvas, Element& child);
-  void OnInheritedStatesChanged();
+  void NotifyStatesChanged(bool whole_subtree);
 
   basalt::LiveObject live_{"element"};
-  ULONG references_ = 0;
+  ULONG references_ = 1;  // The maker's, so that a constructor may hold the element.
   IHVFrame* outer_ = nullptr;
   bool created_ = false;
   bool destroyed_ = false;

@@ -1,0 +1,130 @@
+#include "core/attribute.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "basalt/i18n.h"
+#include "basalt/resources.h"
+#include "basalt/strings.h"
+#include "hv/dpi.h"
+#include "skin/theme_file.h"
+
+namespace hv {
+namespace {
+
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+std::optional<State> ParseState(std::string_view name) {
+  if (name == "hover") return kHover;
+  if (name == "pressed") return kPressed;
+  if (name == "focused") return kFocused;
+  if (name == "checked") return kChecked;
+  if (name == "disabled") return kDisabled;
+  return std::nullopt;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+std::optional<int> ParseLength(std::string_view text) {
+  const std::optional<double> number = ParseNumber(text);
+  if (!number || std::abs(*number) > SHRT_MAX) return std::nullopt;
+  // A hairline stays one crisp pixel until there is room for two.
+  if (*number == 1) return static_cast<int>(dpi::GetDPIScale());
+  return static_cast<int>(std::lround(*number * dpi::GetDPIScale()));
+}
+
+// Empty when one of them is malformed.
+std::vector<int> ParseLengths(std::string_view text) {
+  std::vector<int> lengths;
+  for (std::string_view word : SplitWords(text)) {
+    const std::optional<int> length = ParseLength(word);
+    if (!length) return {};
+    lengths.push_back(*length);
+  }
+  return lengths;
+}
+
+std::optional<Color> ParseColor(std::string_view text) {
+  return text.starts_with('#') ? ParseHexColor(text) : Theme::Get().FindColor(text);
+}
+
+}  // namespace
+
+Attribute::Attribute(std::string_view qualified_name, std::string value)
+    : qualified_name_(qualified_name), value_(std::move(value)) {
+  const std::vector<std::string_view> parts = SplitWords(qualified_name, '.');
+  if (parts.empty()) return;
+  name_ = parts.front();
+  for (std::string_view part : std::span(parts).subspan(1)) states_ |= Require(ParseState(part));
+}
+
+bool Attribute::AsBool() const { return AsChoice<bool>({{"false", false}, {"true", true}}); }
+
+int Attribute::AsInt() const {
+  return static_cast<int>(std::clamp<double>(AsNumber(), INT_MIN, INT_MAX));
+}
+
+double Attribute::AsNumber() const { return Require(ParseNumber(value_)); }
+
+int Attribute::AsLength() const { return Require(ParseLength(value_)); }
+
+SIZE Attribute::AsSize() const {
+  const std::vector<int> lengths = ParseLengths(value_);
+  if (lengths.empty() || lengths.size() > 2) return Invalid(SIZE{});
+  return {lengths.front(), lengths.back()};
+}
+
+Insets Attribute::AsInsets() const {
+  const std::vector<int> sides = ParseLengths(value_);
+  if (sides.size() == 4) return {sides[0], sides[1], sides[2], sides[3]};
+  const SIZE pair = AsSize();
+  return {pair.cx, pair.cy, pair.cx, pair.cy};
+}
+
+Color Attribute::AsColor() const { return Require(ParseColor(value_)); }
+
+std::wstring Attribute::AsString() const { return basalt::ToWide(value_); }
+
+std::wstring Attribute::AsText() const {
+  return value_.starts_with("IDS_") ? ZRLoadString(AsString()) : AsString();
+}
+
+ATL::CComPtr<IHVDrawing> Attribute::AsDrawing(ImageMode mode) const {
+  if (value_ == "none") return nullptr;
+  if (value_.find(':') != value_.npos) return MakeImageDrawing(AsString(), mode);
+
+  const std::vector<std::string_view> colors = SplitWords(value_);
+  if (colors.size() != 2) return MakeColorDrawing(AsColor());
+  return MakeGradientDrawing(Require(ParseColor(colors[0])), Require(ParseColor(colors[1])));
+}
+
+ATL::CComPtr<IHVDrawing> Attribute::AsBorder() const {
+  if (value_ == "none") return nullptr;
+  const std::vector<std::string_view> words = SplitWords(value_);
+  if (words.size() != 2) return MakeBorderDrawing(AsColor());
+  return MakeBorderDrawing(Require(ParseColor(words[1])),
+                           static_cast<float>(Require(ParseNumber(words[0]))));
+}
+
+bool Attribute::ApplyToFont(ATL::CComPtr<IHVFont>& font, std::string_view prefix) const {
+  if (states_ != kNormal || !name_.starts_with(prefix)) return false;
+  const std::string_view aspect = std::string_view(name_).substr(prefix.size());
+  if (aspect.empty()) {
+    const auto named = Theme::Get().FindFont(value_);
+    font = named ? named : Invalid(MakeFont());
+    return true;
+  }
+  if (aspect != "-size" && aspect != "-weight") return false;
+
+  font = font ? font->Clone() : MakeFont();
+  if (aspect == "-size") font->SetSize(AsNumber() * kPointsPerPixel);
+  if (aspect == "-weight") font->SetWeight(AsInt());
+  return true;
+}
+
+}  // namespace hv

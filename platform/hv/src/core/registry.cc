@@ -1,0 +1,70 @@
+#include "core/registry.h"
+
+#include "basalt/core.h"
+#include "basalt/strings.h"
+#include "skin/theme_file.h"
+
+namespace hv {
+namespace {
+
+Util::HV::ObjectFactory g_custom_factory = nullptr;
+
+std::vector<KindRegistration>& Kinds() {
+  static std::vector<KindRegistration> kinds;
+  return kinds;
+}
+
+Held<> Construct(const KindRegistration& kind) {
+  ATL::CComPtr<Element> element;
+  element.Attach(kind.construct().release());
+  if (Theme::Get().FindStyle(kind.tag)) element->SetStyle(basalt::ToWide(kind.tag));
+  return element.Get();
+}
+
+ATL::CComPtr<IUnknown> MakeOwnObject(REFCLSID class_id) {
+  if (class_id == __uuidof(IHVColorDrawing)) return MakeColorDrawing(0);
+  if (class_id == __uuidof(IHVImageDrawing)) return MakeImageDrawing();
+  if (class_id == __uuidof(IHVBorderDrawing)) return MakeBorderDrawing();
+  if (class_id == __uuidof(IHVFont)) return MakeFont();
+  if (class_id == __uuidof(IHVTextFormat)) return MakeTextFormat();
+
+  const bool plain = class_id == __uuidof(IHVFrame) || class_id == __uuidof(IHVElement);
+  const GUID wanted = plain ? __uuidof(IHVControl) : class_id;
+  for (const KindRegistration& kind : Kinds()) {
+    if (kind.class_id == wanted) return Construct(kind)->self();
+  }
+  return nullptr;
+}
+
+HRESULT CreateOwnObject(REFCLSID class_id, REFIID interface_id, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  const ATL::CComPtr<IUnknown> own = MakeOwnObject(class_id);
+  return own ? own->QueryInterface(interface_id, object) : CLASS_E_CLASSNOTAVAILABLE;
+}
+
+// The platform core makes HV's objects too, for as long as this library is loaded.
+struct CoreProvider {
+  CoreProvider() { core->AddProvider(CreateOwnObject); }
+  ~CoreProvider() { core->RemoveProvider(CreateOwnObject); }
+  ATL::CComPtr<IZRCore> core = Util::Core::GetPlatformCore();
+} g_core_provider;
+
+}  // namespace
+
+KindRegistration AddKind(KindRegistration kind) { return Kinds().emplace_back(kind); }
+
+Held<> MakeElement(std::string_view tag) {
+  const auto kind = std::ranges::find(Kinds(), tag, &KindRegistration::tag);
+  return kind != Kinds().end() ? Construct(*kind) : nullptr;
+}
+
+}  // namespace hv
+
+HRESULT Util::HV::CreateObject(REFCLSID class_id, REFIID interface_id, void** object) {
+  const HRESULT result = hv::CreateOwnObject(class_id, interface_id, object);
+  if (result != CLASS_E_CLASSNOTAVAILABLE || !hv::g_custom_factory) return result;
+  return hv::g_custom_factory(class_id, interface_id, object);
+}
+
+void Util::HV::SetCustomObjectFactory(ObjectFactory factory) { hv::g_custom_factory = factory; }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "skin/skin_file.h"
+
+namespace hv {
+
+// The colours, fonts, styles and class tags of theme.xml, read on first use.
+class Theme {
+ public:
+  static const Theme& Get();
+
+  std::optional<Color> FindColor(std::string_view name) const;
+  // A new object each time; null for an unknown name.
+  ATL::CComPtr<IHVFont> FindFont(std::string_view name) const;
+  const Style* FindStyle(std::string_view name) const;
+  std::optional<GUID> FindClass(std::string_view tag) const;
+  const StyleMap& styles() const { return styles_; }
+
+ private:
+  Theme();
+  bool Read(const SkinNode& node);
+
+  std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, ATL::CComPtr<IHVFont>, std::less<>> fonts_;
+  std::map<std::string, GUID, std::less<>> classes_;
+  StyleMap styles_;
+};
+
+// "#RRGGBB" or "#AARRGGBB".
+std::optional<Color> ParseHexColor(std::string_view text);
+
+}  // namespace hv
