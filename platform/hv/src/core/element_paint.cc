@@ -88,9 +88,13 @@ void Element::InvalidateRect(const RECT& local_rect) {
 }
 
 std::vector<Held<>> Element::ChildrenBottomToTop() const {
-  std::vector<Held<>> stack = children_;
   const auto z_order = [](const Held<>& child) { return child->z_order_; };
-  if (std::ranges::any_of(stack, z_order)) std::ranges::stable_sort(stack, {}, z_order);
+  if (std::ranges::none_of(children_, z_order)) return children_;
+
+  std::vector<Held<>> stack;
+  for (const Held<>& child : children_) {
+    stack.insert(std::ranges::upper_bound(stack, child->z_order_, {}, z_order), child);
+  }
   return stack;
 }
 
