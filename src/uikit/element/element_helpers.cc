@@ -1,0 +1,144 @@
+#include "uikit/element/element_helpers.h"
+
+#include "basalt/strings.h"
+#include "framework/variant.h"
+
+namespace {
+
+template <typename Interface>
+void SetTextFromVariant(const hv::Ref<Interface>& element, const framework::Variant& texts,
+                        std::string_view key) {
+  if (element && !texts.IsNull()) element->SetText(texts.GetWStr(key));
+}
+
+}  // namespace
+
+hv::Ref<IHVFrame> FindChildFrame(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVFrame>(root, name);
+}
+
+hv::Ref<IHVButton> FindChildButton(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVButton>(root, name);
+}
+
+hv::Ref<IHVCheckButton> FindChildCheckButton(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVCheckButton>(root, name);
+}
+
+hv::Ref<IHVComboBox> FindChildComboBox(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVComboBox>(root, name);
+}
+
+hv::Ref<IHVEdit> FindChildEdit(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVEdit>(root, name);
+}
+
+hv::Ref<IHVImage> FindChildImage(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVImage>(root, name);
+}
+
+hv::Ref<IHVScrollView> FindChildScrollView(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVScrollView>(root, name);
+}
+
+hv::Ref<IHVStackPanel> FindChildStackPanel(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVStackPanel>(root, name);
+}
+
+hv::Ref<IHVStatic> FindChildStatic(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVStatic>(root, name);
+}
+
+hv::Ref<IHVSysButtonBar> FindChildSysButton(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVSysButtonBar>(root, name);
+}
+
+hv::Ref<IHVTabButton> FindChildTabButton(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVTabButton>(root, name);
+}
+
+hv::Ref<IHVTabControl> FindChildTabControl(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVTabControl>(root, name);
+}
+
+hv::Ref<IHVTextView> FindChildTextView(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVTextView>(root, name);
+}
+
+hv::Ref<IHVElement> CreateHVElementByXtml(std::wstring_view skin, IHVElement* parent) {
+  ATL::CComPtr<IHVElement> element;
+  if (FAILED(Util::HV::RawCreateHVElementByXtml(skin, element, parent))) return nullptr;
+  return element;
+}
+
+hv::Ref<IHVFrame> CreateHVFrameByXtml(std::wstring_view skin, IHVElement* parent) {
+  return CreateByXtml<IHVFrame>(skin, parent);
+}
+
+hv::Ref<IHVControl> CreateHVControlByXtml(std::wstring_view skin, IHVElement* parent) {
+  return CreateByXtml<IHVControl>(skin, parent);
+}
+
+hv::Ref<IHVButton> CreateHVButtonByXtml(std::wstring_view skin, IHVElement* parent) {
+  return CreateByXtml<IHVButton>(skin, parent);
+}
+
+hv::Ref<IHVMenu> CreateHVMenuByXtml(std::wstring_view skin, IHVElement* parent) {
+  return CreateByXtml<IHVMenu>(skin, parent);
+}
+
+hv::Ref<IHVMenuItem> CreateHVMenuItemByXtml(std::wstring_view skin, IHVElement* parent) {
+  return CreateByXtml<IHVMenuItem>(skin, parent);
+}
+
+hv::Ref<IHVPopupWin> CreateHVPopupWinByXtml(std::wstring_view skin, IHVElement* parent) {
+  return CreateByXtml<IHVPopupWin>(skin, parent);
+}
+
+hv::Ref<IHVStackPanel> CreateHVStackPanelByXtml(std::wstring_view skin, IHVElement* parent) {
+  return CreateByXtml<IHVStackPanel>(skin, parent);
+}
+
+hv::Ref<IHVStandardWin> CreateHVStandardWinByXtml(std::wstring_view skin, IHVElement* parent) {
+  return CreateByXtml<IHVStandardWin>(skin, parent);
+}
+
+void SetChildStaticText(IHVElement* root, std::wstring_view name, std::string_view utf8) {
+  FindChildStatic(root, name)->SetText(basalt::ToWide(utf8));
+}
+
+void SetChildButtonText(IHVElement* root, std::wstring_view name, std::string_view utf8) {
+  FindChildButton(root, name)->SetText(basalt::ToWide(utf8));
+}
+
+void SetChildStaticTextColor(IHVElement* root, std::wstring_view name, hv::Color color) {
+  FindChildStatic(root, name)->SetTextColor(color);
+}
+
+void SetChildImagePath(IHVElement* root, std::wstring_view name, std::wstring_view path) {
+  FindChildImage(root, name)->SetImagePath(path.empty() ? L"" : MakePlatformResPath(path));
+}
+
+void SetChildStaticTextFromVariant(IHVElement* root, const framework::Variant& texts,
+                                   std::wstring_view name, std::string_view key) {
+  SetTextFromVariant(FindChildStatic(root, name), texts, key);
+}
+
+void SetChildButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
+                                   std::wstring_view name, std::string_view key) {
+  SetTextFromVariant(FindChildButton(root, name), texts, key);
+}
+
+void SetChildCheckButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
+                                        std::wstring_view name, std::string_view key) {
+  SetTextFromVariant(FindChildCheckButton(root, name), texts, key);
+}
+
+void SetChildEditTextFromVariant(IHVElement* root, const framework::Variant& texts,
+                                 std::wstring_view name, std::string_view key) {
+  SetTextFromVariant(FindChildEdit(root, name), texts, key);
+}
+
+std::wstring MakePlatformResPath(std::wstring_view path) {
+  return L"platform" + std::wstring(path);
+}
