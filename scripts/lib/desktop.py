@@ -13,7 +13,23 @@ ENGLISH = "C.UTF-8"
 CHINESE = "zh_CN.UTF-8"
 
 _SCREEN_AT_100_PERCENT = (1920, 1080)
+_BACKGROUND = "#C9D1DE"
 _START_SECONDS = 60
+
+
+def screenshot(display):
+    """What the windows cover, with a margin; None while there is no window."""
+    from PIL import Image, ImageChops, ImageGrab  # Slow to load, and seldom needed.
+
+    screen = ImageGrab.grab(xdisplay=display).convert("RGB")
+    empty = Image.new("RGB", screen.size, screen.getpixel((screen.width - 1, 0)))
+    covered = ImageChops.difference(screen, empty).getbbox()
+    if not covered:
+        return None
+    left, top, right, bottom = covered
+    margin = 16
+    return screen.crop((max(left - margin, 0), max(top - margin, 0),
+                        min(right + margin, screen.width), min(bottom + margin, screen.height)))
 
 
 class Desktop:
@@ -46,6 +62,7 @@ class Desktop:
         settings = Path(__file__).with_name("openbox.xml")
         self.spawn(["openbox", "--sm-disable", "--config-file", settings,
                     "--startup", f"touch '{managed}'"], env={**self.env, "LC_ALL": ENGLISH})
+        self.spawn(["hsetroot", "-solid", _BACKGROUND]).wait()
         self.spawn(["xcompmgr", "-n"])
         subprocess.run([wine.SERVER, "--persistent"], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -63,20 +80,6 @@ class Desktop:
         child = subprocess.Popen(command, **{**defaults, **options})
         self._children.append(child)
         return child
-
-    def screenshot(self):
-        """What the windows cover, with a margin; None while there is no window."""
-        from PIL import Image, ImageChops, ImageGrab  # Slow to load, and seldom needed.
-
-        screen = ImageGrab.grab(xdisplay=self.env["DISPLAY"]).convert("RGB")
-        empty = Image.new("RGB", screen.size, screen.getpixel((screen.width - 1, 0)))
-        covered = ImageChops.difference(screen, empty).getbbox()
-        if not covered:
-            return None
-        left, top, right, bottom = covered
-        margin = 16
-        return screen.crop((max(left - margin, 0), max(top - margin, 0),
-                            min(right + margin, screen.width), min(bottom + margin, screen.height)))
 
     def close(self):
         wine.end_processes(self._prefix)

@@ -40,7 +40,7 @@ def main():
     targets = [area.target for areas, _ in selections for area in areas]
     shutil.rmtree(_SCREENSHOTS, ignore_errors=True)
 
-    with Runner([f"--screenshots={wine.windows_path(_SCREENSHOTS)}"]) as runner:
+    with Runner({"ORVANE_FAILURES": wine.windows_path(_SCREENSHOTS)}) as runner:
         build("checked", targets if arguments.filters else [])
         tests = {}
         for areas, pattern in selections:

@@ -7,6 +7,7 @@ import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
+from pathlib import Path
 
 import stacks
 import wine
@@ -15,7 +16,6 @@ from common import CORES, PROGRESS_SECONDS, ROOT, Failure
 from desktop import Desktop
 
 BIN = bin_folder("checked")
-GALLERY_TESTS = "Gallery.*"
 
 # A test's own time limit ends a hang, with a stack. This is for a process too stuck to do that.
 _SILENT_SECONDS = 300
@@ -29,8 +29,12 @@ _END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] \S+.* \(\d+ ms\)$", re.MULTILINE
 
 @dataclass(frozen=True)
 class Area:
-    name: str
+    folder: Path
     kind: str  # A key of _TESTS_PER_PROCESS.
+
+    @property
+    def name(self):
+        return self.folder.name
 
     @property
     def target(self):
@@ -55,15 +59,15 @@ def find_areas():
         if call := re.search(r"^orvane_tests\(([^)]*)", path.read_text(), re.MULTILINE):
             words = call[1].split()
             kind = "isolated" if "ISOLATED" in words else "gui" if "GUI" in words else "plain"
-            areas.append(Area(path.parent.name, kind))
+            areas.append(Area(path.parent, kind))
     return areas
 
 
 class Runner:
     """Its first desktop starts in the background, so make it before building."""
 
-    def __init__(self, arguments=(), **desktop_options):
-        self._arguments = list(arguments)
+    def __init__(self, variables, **desktop_options):
+        self._variables = variables
         self._desktop_options = desktop_options
         self._desktops = []
         self._lock = threading.Lock()
@@ -108,6 +112,7 @@ class Runner:
     def _start_desktop(self):
         desktop = Desktop(**self._desktop_options)
         self._desktops.append(desktop)
+        desktop.env.update(self._variables)
         desktop.start()
         return desktop
 
@@ -144,7 +149,7 @@ class Runner:
         """Returns a result for at least one test; a crash leaves the later ones to be run."""
         status, output = self._execute(
             desktop, area, ["--gtest_color=no", "--gtest_also_run_disabled_tests",
-                            "--gtest_filter=" + ":".join(names), *self._arguments])
+                            "--gtest_filter=" + ":".join(names)])
         _, *parts = _START.split(output)
         results = []
         for name, text in zip(parts[::2], parts[1::2]):

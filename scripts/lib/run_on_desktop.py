@@ -1,0 +1,43 @@
+"""Runs a command on a private virtual desktop, and takes the desktop down when it ends.
+
+DISPLAY and WINEPREFIX are set for it, so wine and xdotool work. `screenshot FILE` saves the windows:
+
+  scripts/desktop bash -c 'wine build/checked/bin/zazozadov.exe &
+    sleep 3; xdotool mousemove 960 540 click 1; sleep 1; screenshot build/clicked.png'
+"""
+
+import argparse
+import os
+import sys
+from pathlib import Path
+
+from common import run_main
+from desktop import CHINESE, ENGLISH, Desktop
+
+_SCREENSHOT_COMMAND = f"""#!{sys.executable} -B
+import os, sys
+sys.path.insert(0, {str(Path(__file__).parent)!r})
+from desktop import screenshot
+(screenshot(os.environ["DISPLAY"]) or sys.exit("No window is shown.")).save(sys.argv[1])
+"""
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="scripts/desktop", description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--scale", type=int, default=100, help="in percent")
+    parser.add_argument("--chinese", action="store_true", help="use the Chinese locale")
+    parser.add_argument("command", nargs=argparse.REMAINDER, help="a shell by default")
+    arguments = parser.parse_args()
+
+    with Desktop(arguments.scale, CHINESE if arguments.chinese else ENGLISH) as desktop:
+        command = desktop.folder / "screenshot"
+        command.write_text(_SCREENSHOT_COMMAND)
+        command.chmod(0o755)
+        desktop.env["PATH"] += f"{os.pathsep}{desktop.folder}"
+        return desktop.spawn(arguments.command or ["bash"], stdin=None, stdout=None,
+                             stderr=None).wait()
+
+
+if __name__ == "__main__":
+    run_main(main)

@@ -1,0 +1,64 @@
+#include "support/gui/screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "basalt/i18n.h"
+#include "hv/dpi.h"
+#include "support/gui/screen.h"
+
+namespace test {
+namespace {
+
+bool Save(const xvisor::TexturePtr& picture, const std::filesystem::path& folder,
+          const std::string& name) {
+  std::filesystem::create_directories(folder);
+  return picture && xvisor::SavePng(*picture, folder / name);
+}
+
+class ScreenListener : public testing::EmptyTestEventListener {
+ private:
+  void OnTestStart(const testing::TestInfo& info) override {
+    unsaved_name_ = std::string(info.test_suite_name()) + '.' + info.name() + ".png";
+    std::ranges::replace(unsaved_name_, '/', '.');
+    if (!IsMakingGallery()) return;
+    hv::dpi::SetDPIAdaptFlag(true);
+    if (const char* language = std::getenv("ORVANE_LANGUAGE")) ZRI18N::SetLanguage(language);
+  }
+
+  // Only a test's first failure is saved: it shows the cause, and the later ones the consequences.
+  void OnTestPartResult(const testing::TestPartResult& result) override {
+    const wchar_t* folder = _wgetenv(L"ORVANE_FAILURES");
+    if (!folder || !result.failed() || unsaved_name_.empty()) return;
+    const RECT area = ShownWindowsArea();
+    if (!hv::IsEmpty(area) && Save(CaptureScreen(area), folder, unsaved_name_)) {
+      std::printf("Screenshot: build/failures/%s\n", unsaved_name_.c_str());
+    }
+    unsaved_name_.clear();
+  }
+
+  std::string unsaved_name_;
+};
+
+// GoogleTest takes ownership. Every program that uses the driver links this file.
+[[maybe_unused]] const bool kListening = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new ScreenListener);
+  return true;
+}();
+
+}  // namespace
+
+bool IsMakingGallery() { return _wgetenv(L"ORVANE_GALLERY") != nullptr; }
+
+void SaveToGallery(std::string_view name, const xvisor::TexturePtr& picture) {
+  const std::string file = std::string(name) + '.' + ZRI18N::GetLanguage() + ".png";
+  ASSERT_TRUE(Save(picture, _wgetenv(L"ORVANE_GALLERY"), file)) << "Could not save " << file;
+  std::printf("Saved build/gallery/%s\n", file.c_str());
+}
+
+}  // namespace test

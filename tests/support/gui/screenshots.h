@@ -1,0 +1,17 @@
+// Where pictures of the screen go. The scripts say so in the environment:
+//
+//   ORVANE_FAILURES   the folder for the screens of failed tests
+//   ORVANE_GALLERY    the gallery's folder, while it is being made
+//   ORVANE_LANGUAGE   the language of that run
+#pragma once
+
+#include <string_view>
+
+#include "xvisor/texture.h"
+
+namespace test {
+
+bool IsMakingGallery();
+void SaveToGallery(std::string_view name, const xvisor::TexturePtr& picture);
+
+}  // namespace test
