@@ -9,6 +9,7 @@
 
 #include "basalt/strings.h"
 #include "basalt/timer.h"
+#include "hv/inspect.h"
 #include "support/crash_report.h"
 #include "support/gui/message_pump.h"
 #include "support/gui/screen.h"
@@ -44,14 +45,6 @@ bool Contains(IHVFrame* ancestor, IHVFrame* frame) {
   return frame != nullptr;
 }
 
-bool IsEnabledInTree(IHVFrame* frame) {
-  return !frame || (frame->IsEnabled() && IsEnabledInTree(frame->GetParent()));
-}
-
-IHVFrame* RootOf(IHVFrame* frame) {
-  return frame->GetParent() ? RootOf(frame->GetParent()) : frame;
-}
-
 std::string DescribeWindows() {
   std::string names;
   for (const auto& window : ShownWindows()) names += " " + Describe(window);
@@ -64,17 +57,13 @@ std::string FindObstacle(const Target& target, bool must_be_enabled) {
   if (!frame) return name + " is not shown." + DescribeWindows();
   const RECT rect = UnclippedScreenRect(frame);
   if (hv::IsEmpty(rect)) return name + " has no size, or lies outside its parent.";
-  if (must_be_enabled && !IsEnabledInTree(frame)) return name + " is disabled.";
   if (!IsWindowEnabled(frame->GetHwnd())) return name + " is disabled by a modal window.";
+  if (must_be_enabled && !hv::inspect::IsEnabledInTree(frame)) return name + " is disabled.";
 
-  const POINT point = hv::CenterOf(rect);
-  const HWND window = WindowFromPoint(point);
-  if (window != frame->GetHwnd() && !IsChild(frame->GetHwnd(), window)) {
-    return name + " is covered by another window, or off the screen." + DescribeWindows();
-  }
+  IHVFrame* hit = hv::inspect::FrameAt(hv::CenterOf(rect));
+  if (!hit) return name + " is off the screen, or covered by a window of another kind.";
   // An element that lets the pointer through, such as a button's label, stands for its ancestor.
-  IHVFrame* hit = RootOf(frame)->FrameFromPoint(point);
-  if (hit && !Contains(frame, hit) && !Contains(hit, frame)) {
+  if (!Contains(frame, hit) && !Contains(hit, frame)) {
     return name + " is covered by " + Describe(hit) + ".";
   }
   return {};
@@ -186,7 +175,9 @@ void Driver::KeyUp(UINT key) {
   RunUntilIdle();
 }
 
-std::wstring Driver::TextOf(const Target& target) { return ShownText(WaitUntilShown(target)); }
+std::wstring Driver::TextOf(const Target& target) {
+  return hv::inspect::GetText(WaitUntilShown(target));
+}
 
 std::string Driver::ObstacleTo(const Target& target) const {
   return FindObstacle(target, /*must_be_enabled=*/true);
@@ -194,7 +185,9 @@ std::string Driver::ObstacleTo(const Target& target) const {
 
 ATL::CComPtr<IHVFrame> Driver::WaitUntilShown(const Target& target) {
   const bool shown = Wait(
-      [&] { return IsShown(target) ? "" : target.Describe() + " is not shown." + DescribeWindows(); },
+      [&] {
+        return IsShown(target) ? "" : target.Describe() + " is not shown." + DescribeWindows();
+      },
       target.where());
   return shown ? target.Find() : nullptr;
 }
@@ -208,7 +201,7 @@ void Driver::WaitForText(const Target& target, std::wstring_view text) {
   const auto obstacle = [&]() -> std::string {
     const ATL::CComPtr<IHVFrame> frame = target.Find();
     if (!frame) return target.Describe() + " is not shown." + DescribeWindows();
-    if (ShownText(frame) == text) return {};
+    if (hv::inspect::GetText(frame) == text) return {};
     return Describe(frame) + " does not show \"" + basalt::ToUtf8(text) + "\".";
   };
   Wait(obstacle, target.where());

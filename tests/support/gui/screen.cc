@@ -4,13 +4,8 @@
 
 #include "basalt/handles.h"
 #include "basalt/strings.h"
-#include "hv/combo_box.h"
-#include "hv/edit.h"
-#include "hv/inspection.h"
-#include "hv/menu.h"
+#include "hv/inspect.h"
 #include "hv/scroll.h"
-#include "hv/text.h"
-#include "hv/window.h"
 
 namespace test {
 namespace {
@@ -30,14 +25,6 @@ std::vector<HWND> ShownNativeWindows() {
   return windows;
 }
 
-// Child windows lie over their parent, so they come before it.
-void AppendShownWindows(HWND native, Frames& windows) {
-  for (HWND child = GetWindow(native, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (IsWindowVisible(child)) AppendShownWindows(child, windows);
-  }
-  if (IHVFrame* window = Util::HV::GetWindowFromHwnd(native)) windows.emplace_back(window);
-}
-
 bool IsInScrollView(IHVFrame* frame) {
   for (IHVFrame* parent = frame->GetParent(); parent; parent = parent->GetParent()) {
     if (ATL::QueryAs<IHVScrollView>(parent)) return true;
@@ -47,8 +34,7 @@ bool IsInScrollView(IHVFrame* frame) {
 
 // Pictures and backgrounds may bleed over the edge; what is read or operated may not.
 bool LiesOutside(IHVFrame* frame, const RECT& window_rect) {
-  const bool matters = ATL::QueryAs<IHVStatic>(frame) || ATL::QueryAs<IHVEditBase>(frame) ||
-                       ATL::QueryAs<IHVComboBox>(frame);
+  const bool matters = hv::inspect::IsControl(frame) || !hv::inspect::GetText(frame).empty();
   const RECT rect = frame->GetScreenRect();
   return matters && !hv::IsEmpty(rect) && hv::Intersect(rect, window_rect) != rect &&
          !IsInScrollView(frame);
@@ -58,7 +44,9 @@ bool LiesOutside(IHVFrame* frame, const RECT& window_rect) {
 
 Frames ShownWindows() {
   Frames windows;
-  for (HWND native : ShownNativeWindows()) AppendShownWindows(native, windows);
+  for (const auto& window : hv::inspect::GetWindows()) {
+    if (window->IsVisible() && !IsIconic(window->GetHwnd())) windows.emplace_back(window);
+  }
   return windows;
 }
 
@@ -80,20 +68,12 @@ RECT UnclippedScreenRect(IHVFrame* frame) {
   return rect;
 }
 
-std::wstring ShownText(IHVFrame* frame) {
-  if (const auto text = ATL::QueryAs<IHVStatic>(frame)) return text->GetText();
-  if (const auto edit = ATL::QueryAs<IHVEditBase>(frame)) return edit->GetText();
-  if (const auto item = ATL::QueryAs<IHVMenuItem>(frame)) return item->GetText();
-  if (const auto box = ATL::QueryAs<IHVComboBox>(frame)) return box->GetItemText(box->GetCurSel());
-  return {};
-}
-
 std::string Describe(IHVFrame* frame) {
   std::wstring path = frame->GetName().empty() ? L"(unnamed)" : frame->GetName();
   for (IHVFrame* parent = frame->GetParent(); parent; parent = parent->GetParent()) {
     if (!parent->GetName().empty()) path = parent->GetName() + L'/' + path;
   }
-  const std::wstring text = ShownText(frame);
+  const std::wstring text = hv::inspect::GetText(frame);
   return basalt::ToUtf8(text.empty() ? path : path + L" \"" + text + L'"');
 }
 
@@ -101,7 +81,7 @@ std::vector<std::string> FindLayoutFaults() {
   std::vector<std::string> faults;
   for (const auto& window : ShownWindows()) {
     for (const auto& frame : ShownSubtree(window)) {
-      if (hv::HasClippedText(frame)) faults.push_back("Clipped text: " + Describe(frame));
+      if (hv::inspect::HasClippedText(frame)) faults.push_back("Clipped text: " + Describe(frame));
       if (LiesOutside(frame, window->GetScreenRect())) {
         faults.push_back("Outside its window: " + Describe(frame));
       }

@@ -20,9 +20,6 @@ Frames ShownSubtree(IHVFrame* root);
 // The part of `frame` that its ancestors do not cut off, on the screen.
 RECT UnclippedScreenRect(IHVFrame* frame);
 
-// What a text, button, edit, menu item or combo box shows; empty for any other element.
-std::wstring ShownText(IHVFrame* frame);
-
 // For messages: the names down to the element, and its text.
 std::string Describe(IHVFrame* frame);
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "basalt/strings.h"
+#include "hv/inspect.h"
 #include "support/gui/screen.h"
 
 namespace test {
@@ -19,7 +20,7 @@ ATL::CComPtr<IHVFrame> FindByNames(IHVFrame* root, std::span<const std::wstring_
 
 ATL::CComPtr<IHVFrame> FindByText(IHVFrame* root, std::wstring_view text) {
   for (const auto& frame : ShownSubtree(root)) {
-    if (ShownText(frame) == text) return frame;
+    if (hv::inspect::GetText(frame) == text) return frame;
   }
   return nullptr;
 }

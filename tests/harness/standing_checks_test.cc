@@ -1,0 +1,114 @@
+// Each disabled test commits one fault. The last test runs them in child processes and reads what
+// they are told. To see a report in full: scripts/test harness/DISABLED_
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "basalt/diagnostics.h"
+#include "basalt/i18n.h"
+#include "basalt/resources.h"
+#include "basalt/timer.h"
+#include "support/problem_log.h"
+#include "support/time_limit.h"
+#include "taskloom/message_window.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct View {
+  virtual ~View() = default;
+  virtual void Show() { shown = true; }
+
+  basalt::LiveObject live{"view"};
+  std::shared_ptr<View> child;
+  bool shown = false;
+};
+
+View* DeletedView() {
+  const auto view = std::make_unique<View>();
+  View* volatile address = view.get();
+  return address;
+}
+
+TEST(Fault, DISABLED_UseAfterFree) { DeletedView()->Show(); }
+
+TEST(Fault, DISABLED_WriteAfterFree) { DeletedView()->shown = true; }
+
+TEST(Fault, DISABLED_DoubleDelete) { ::operator delete(DeletedView()); }
+
+TEST(Fault, DISABLED_CrashInWindowProcedure) {
+  const TaskLoom::MessageWindow window(L"Faulty", [](UINT message, WPARAM, LPARAM) {
+    if (message == WM_APP) DeletedView()->Show();
+    return false;
+  });
+  SendMessageW(window.handle(), WM_APP, 0, 0);
+}
+
+TEST(Fault, DISABLED_Overflow) {
+  int number = INT_MAX;
+  EXPECT_NE(number + 1, 0);
+}
+
+TEST(Fault, DISABLED_LeakedView) {
+  const auto view = std::make_shared<View>();
+  view->child = view;
+}
+
+TEST(Fault, DISABLED_LeakedTimer) {
+  static basalt::Timer timer;
+  timer.StartRepeating(1000, [] {});
+}
+
+TEST(Fault, DISABLED_MissingString) { ZRLoadString(L"IDS_NO_SUCH_TEXT"); }
+
+TEST(Fault, DISABLED_Hang) {
+  test::SetTimeLimit(std::chrono::milliseconds(1));
+  Sleep(INFINITE);
+}
+
+// What the child printed; empty when it passed.
+std::string FailureOf(const std::wstring& fault) {
+  const std::wstring command =
+      L"call \"" + basalt::ModulePathOf(&typeid(View)) +
+      L"\" --gtest_also_run_disabled_tests --gtest_filter=Fault.DISABLED_" + fault + L" 2>&1";
+  std::unique_ptr<FILE, decltype(&_pclose)> pipe(_wpopen(command.c_str(), L"r"), &_pclose);
+  std::string output;
+  for (char line[256]; pipe && std::fgets(line, sizeof(line), pipe.get());) output += line;
+  return pipe && _pclose(pipe.release()) != 0 ? output : "";
+}
+
+TEST(StandingChecks, EachFaultFailsItsTestAndSaysWhy) {
+  const struct {
+    const wchar_t* fault;
+    const char* message;
+  } kCases[] = {
+      {L"UseAfterFree", "Use after free"},
+      {L"UseAfterFree", "#0 harness_tests.exe+0x"},
+      {L"WriteAfterFree", "Write after free"},
+      {L"DoubleDelete", "Double delete"},
+      {L"CrashInWindowProcedure", "Use after free"},
+      {L"Overflow", "signed overflow"},
+      {L"LeakedView", "Leak: 1 of the kind \"view\""},
+      {L"LeakedTimer", "Leak: 1 of the kind \"timer\""},
+      {L"MissingString", "IDS_NO_SUCH_TEXT"},
+      {L"Hang", "reached its time limit"},
+  };
+  for (const auto& [fault, message] : kCases) EXPECT_THAT(FailureOf(fault), HasSubstr(message));
+}
+
+TEST(StandingChecks, AProblemThatIsTakenDoesNotFailTheTest) {
+  test::ProblemLog problems;
+  basalt::ReportProblem("expected");
+  EXPECT_THAT(problems.Take(), ElementsAre("expected"));
+}
+
+}  // namespace
