@@ -38,7 +38,7 @@ struct IHVCheckButton : virtual IHVButton {
   virtual bool IsChecked() = 0;
 };
 
-// Keeps at most one of the check buttons below it checked; the arrow keys move the choice. A choice
+// Keeps at most one of the radio buttons below it checked; the arrow keys move the choice. A choice
 // by the user raises event::kRadioSelectionChanged. <radio-group>.
 struct IHVRadioGroup : virtual IHVControl {
   virtual void SelectButton(IHVCheckButton* button) = 0;

@@ -25,10 +25,14 @@ class Stateful {
   explicit Stateful(T normal) { Set(kNormal, std::move(normal)); }
 
   void Set(States states, T value) {
-    std::erase_if(values_, [states](const auto& entry) { return entry.first == states; });
+    Remove(states);
     const auto weaker =
         std::ranges::find_if(values_, [states](const auto& entry) { return entry.first < states; });
     values_.emplace(weaker, states, std::move(value));
+  }
+
+  void Remove(States states) {
+    std::erase_if(values_, [states](const auto& entry) { return entry.first == states; });
   }
 
   // The strongest value all of whose states hold; T{} when there is none.
