@@ -95,17 +95,19 @@ function(orvane_module_folder)
 endfunction()
 
 # tests/<area>, which becomes the program <area>_tests. GUI is for tests that show windows or use
-# the focus, the pointer or the clipboard: each of their processes has a desktop to itself.
-# ISOLATED gives every test a desktop and a process to itself, for those that start the client.
+# the focus, the pointer or the clipboard: they get the driver, and a desktop that no other process
+# uses meanwhile. ISOLATED also gives every test a process of its own, as starting the client needs.
 function(orvane_tests)
   _orvane_parse_arguments(${ARGN})
   get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(name ${area}_tests)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_main)
-  if(arg_GUI)
-    target_link_libraries(${name} PRIVATE $<TARGET_NAME_IF_EXISTS:test_gui>)
-    target_compile_definitions(${name} PRIVATE ORVANE_GUI_TESTS)
+  if(arg_GUI OR arg_ISOLATED)
+    target_link_libraries(${name} PRIVATE test_gui)
+  endif()
+  if(module IN_LIST arg_LINKS)
+    target_link_libraries(${name} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,test_module>)
   endif()
   set(arg_TEST_ONLY TRUE)
   _orvane_configure_binary(${name})
@@ -181,7 +183,9 @@ function(_orvane_configure_binary name)
   if(NOT arg_TEST_ONLY)
     add_dependencies(client ${name})
   endif()
-  target_link_libraries(${name} PRIVATE $<TARGET_NAME_IF_EXISTS:checked_heap>)
+  if(ORVANE_CHECKED)
+    target_link_libraries(${name} PRIVATE checked_heap)
+  endif()
   if(ORVANE_ARCH STREQUAL "i686")
     # Exports keep their plain names, as they have at 64 bits.
     target_link_options(${name} PRIVATE LINKER:--kill-at LINKER:--enable-stdcall-fixup)
