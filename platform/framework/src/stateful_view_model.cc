@@ -170,6 +170,7 @@ void StatefulViewModel::Release() {
   SetLoading(false);
   while (!link_->alerts.empty()) DisposeAlert(link_->alerts.back());
   link_->handlers = {};
+  OnReleased();
 }
 
 void StatefulViewModel::SetViewShown(bool shown) {

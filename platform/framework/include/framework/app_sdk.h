@@ -6,27 +6,35 @@
 #include "framework/export.h"
 #include "framework/module_runtime.h"
 
-// How the UI module and the application SDK (orvane_app_sdk.dll) find each other.
+// How the UI module and the application SDK find each other. Neither links to the other: the SDK is
+// a DLL beside this library with one export, which announces its runtimes here.
 namespace orvane {
+
+inline constexpr wchar_t kAppSdkFile[] = L"orvane_app_sdk.dll";
+// extern "C" void OrvaneStartSdk(), called once on the main thread.
+inline constexpr char kAppSdkEntry[] = "OrvaneStartSdk";
+
+// For the UI module.
 
 using UiModuleLoader = std::function<void(framework::module::IModuleRuntime*)>;
 
-// The two entry points that an SDK exports.
+// Loads and starts the SDK, unless an application runtime has been announced already.
+FRAMEWORK_EXPORT void InitModuleRuntimeLoader();
+// Has `loader` called with the runtime of the UI module `name`, as soon as there is one.
+FRAMEWORK_EXPORT void InitUiModuleLoader(const char* name, UiModuleLoader loader);
 
-// Starts the back end, which announces itself with SetAppModuleRuntime.
-void InitModuleRuntimeLoader();
-// Has `loader` called on the main thread, with the module's own runtime, when the SDK loads the
-// UI module `name`.
-void InitUiModuleLoader(const char* name, UiModuleLoader loader);
-
-// The application's runtime; null until the back end has started. May be called from any thread.
-// The framework library keeps the pointer, so that tests can put a runtime of their own there.
+// Null until the SDK has started. May be called from any thread.
 FRAMEWORK_EXPORT framework::module::IModuleRuntime* GetAppModuleRuntime();
-FRAMEWORK_EXPORT void SetAppModuleRuntime(framework::module::IModuleRuntime* runtime);
 
 // Shorthands that are safe without a runtime, when they answer null.
 FRAMEWORK_EXPORT std::shared_ptr<framework::StatefulViewModel> GetAppViewModel(
     framework::Id model_id);
 FRAMEWORK_EXPORT framework::IChannel* GetAppChannel(framework::Id number);
+
+// For the SDK, or a test that stands in for it. The runtimes stay the caller's; null withdraws one.
+
+FRAMEWORK_EXPORT void SetAppModuleRuntime(framework::module::IModuleRuntime* runtime);
+FRAMEWORK_EXPORT void SetUiModuleRuntime(const char* name,
+                                         framework::module::IModuleRuntime* runtime);
 
 }  // namespace orvane

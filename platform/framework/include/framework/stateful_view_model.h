@@ -104,6 +104,8 @@ class FRAMEWORK_EXPORT StatefulViewModel : public std::enable_shared_from_this<S
   virtual void OnAttach() {}
   virtual void OnDetach() {}
   virtual void OnViewStateChanged(ViewState /*state*/) {}
+  // The view is done with the model. Comes before OnViewStateChanged hears of it.
+  virtual void OnReleased() {}
   virtual void OnViewShown(bool /*shown*/) {}
   virtual void OnStop() {}
   virtual void OnOption(int /*option*/) {}

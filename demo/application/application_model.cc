@@ -1,0 +1,72 @@
+#include "contract/application.h"
+#include "contract/scheme_launch.h"
+#include "demo/account/account.h"
+#include "demo/application/client.h"
+#include "demo/application/launch_url.h"
+#include "demo/core/configuration.h"
+#include "demo/core/log_file.h"
+#include "demo/core/model.h"
+
+namespace demo {
+namespace {
+
+using contract::application::Action;
+using contract::application::Property;
+
+class ApplicationModel : public Model {
+ public:
+  ApplicationModel() {
+    On(Action::kConfigure, &ApplicationModel::Configure);
+    On(Action::kConfigured, &ApplicationModel::Begin);
+    On(Action::kParseSchemeUrl, &ApplicationModel::TakeLaunchUrl);
+    On(Action::kShutDown, [this] { client_.shutting_down.Emit(); });
+    Watch(client_.did_start, &ApplicationModel::PassOnLaunchUrl);
+    Watch(client_.raise_requested, [this] { SendCommand(Property::kRaise); });
+    Watch(client_.toast_requested, &ApplicationModel::SendToast);
+  }
+
+ private:
+  void Configure(const Variant& values) {
+    app_id_ = values.GetStr("app_id");
+    World::Get<Configuration>().Configure(values);
+  }
+
+  // The account is asked for only now, when it can find its saved state.
+  void Begin() {
+    Publish(Property::kBuildKind, Variant::Object({{"is_release_version", true}}));
+    Account& account = World::Get<Account>();
+    Follow(account.changed, [this, &account] {
+      if (!account.signed_in()) return;
+      Publish(Property::kUserIdentity,
+              Variant::Object({{"app_id", app_id_}, {"unique_id", "1_" + account.user_id()}}));
+    });
+  }
+
+  // A URL that the client was started with arrives before any window, and waits for the first page.
+  void TakeLaunchUrl(const Variant& argument) {
+    launch_request_ = ParseLaunchUrl(argument.GetStr("scheme_url"));
+    Log(basalt::LogLevel::kTrace,
+        launch_request_.GetBool("scheme") ? "launch URL accepted" : "launch URL not understood");
+    if (client_.started()) After(0, &ApplicationModel::PassOnLaunchUrl);
+  }
+
+  void PassOnLaunchUrl() {
+    if (launch_request_.IsNull()) return;
+    SendCommand(Property::kSchemeRequest, std::exchange(launch_request_, {}));
+  }
+
+  void SendToast(std::string_view text) {
+    SendCommand(Property::kToast,
+                Variant::Object({{"toast_content", text}, {"toast_duration", kToastDurationMs}}));
+  }
+
+  Client& client_ = World::Get<Client>();
+  std::string app_id_;
+  Variant launch_request_;
+};
+
+const ModelRegistration<ApplicationModel> kRegistration(contract::application::kModelId);
+const ModelRegistration<Model> kSchemePageRegistration(contract::scheme_launch::kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,24 @@
+#include "demo/core/text.h"
+
+#include "basalt/i18n.h"
+#include "basalt/strings.h"
+
+namespace demo {
+
+std::string Text(std::string_view id, std::initializer_list<std::string_view> arguments) {
+  constexpr size_t kPlaceholderSize = sizeof("{0}") - 1;
+  const std::string pattern = basalt::ToUtf8(ZRLoadString(basalt::ToWide(id)));
+
+  // One pass, so that an argument which looks like a placeholder stays as it is.
+  std::string text;
+  for (std::string_view rest = pattern; !rest.empty();) {
+    const bool braced = rest.size() >= kPlaceholderSize && rest[0] == '{' && rest[2] == '}';
+    const size_t index = braced ? static_cast<size_t>(rest[1] - '0') : arguments.size();
+    const bool replaced = index < arguments.size();
+    text += replaced ? arguments.begin()[index] : rest.substr(0, 1);
+    rest.remove_prefix(replaced ? kPlaceholderSize : 1);
+  }
+  return text;
+}
+
+}  // namespace demo
