@@ -1,0 +1,123 @@
+#include "contract/application.h"
+
+#include <gmock/gmock.h>
+
+#include "contract/loading.h"
+#include "contract/window_drag.h"
+#include "demo/account/account.h"
+#include "demo/application/client.h"
+#include "demo/application/launch_url.h"
+#include "demo/application/preferences.h"
+#include "demo/core/model.h"
+#include "framework/app_sdk.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace demo {
+namespace {
+
+namespace application = contract::application;
+namespace loading = contract::loading;
+using test::ModelProbe;
+using test::Sent;
+using testing::ElementsAre;
+
+class DemoClientTest : public testing::Test {
+ protected:
+  test::DemoWorld world_;
+  basalt::ManualClock clock_;
+};
+
+TEST_F(DemoClientTest, MainWindowFollowsTheAccountAfterTheSplash) {
+  const auto window = ModelProbe::Attach(loading::kModelId);
+  EXPECT_THAT(window->states.Take(), ElementsAre());
+  clock_.Advance(kServerDelayMs);
+
+  Account& account = World::Get<Account>();
+  account.SignIn(Account::Identity::kPersonal);
+  account.SetNickname("Ada");
+  account.SignOut();
+  EXPECT_THAT(window->states.Take(),
+              ElementsAre(Sent(loading::State::kSignedOut), Sent(loading::State::kSignedIn),
+                          Sent(loading::State::kSignedOut)));
+}
+
+TEST_F(DemoClientTest, ClosingTheMainWindowQuitsUnlessSomethingKeepsTheClientRunning) {
+  const auto window = ModelProbe::Attach(loading::kModelId);
+  auto meeting = World::Get<Client>().KeepRunning();
+  window->SendAction(loading::Action::kCloseRequested);
+  meeting.reset();
+  window->SendAction(loading::Action::kCloseRequested);
+
+  EXPECT_THAT(window->states.Take(),
+              ElementsAre(Sent(loading::State::kHidden), Sent(loading::State::kFinished)));
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST_F(DemoClientTest, LaunchUrlWaitsForTheFirstPage) {
+  constexpr auto kRequest = application::Property::kSchemeRequest;
+  const auto view = ModelProbe::Attach(application::kModelId, {kRequest});
+  view->SendAction(application::Action::kParseSchemeUrl,
+                   Variant::Object({{"scheme_url", "orvane://page/inmeeting?meeting_code=123"}}));
+  clock_.Advance(kServerDelayMs);
+  EXPECT_EQ(view->properties.Count(kRequest), 0);
+
+  World::Get<Client>().MarkStarted();
+  EXPECT_EQ(view->properties.Last(kRequest)["meeting_code"], "123");
+}
+
+TEST(LaunchUrlTest, AcceptsOnlyWhatItUnderstands) {
+  const struct {
+    const char* url;
+    const char* key;
+    std::string value;
+  } kCases[] = {
+      {"orvane://page/inmeeting?a=1&meeting_code=42#x", "meeting_code", "42"},
+      {"orvane://auth/sso?sso_auth_code=a-B_1", "sso_auth_code", "a-B_1"},
+      {"orvane://page/inmeeting?xmeeting_code=42&&", "meeting_code", ""},
+      {"orvane://page/inmeeting?meeting_code=4 2\xFF", "meeting_code", ""},
+      {"orvane://", "meeting_code", ""},
+  };
+  for (const auto& [url, key, value] : kCases) {
+    const Variant request = ParseLaunchUrl(url);
+    EXPECT_EQ(request.GetStr(key), value) << url;
+    EXPECT_EQ(request.GetBool("scheme"), !value.empty()) << url;
+  }
+}
+
+TEST_F(DemoClientTest, SettingsChannelAnswersWithSavedPreferences) {
+  World::Get<Preferences>().Set(Preferences::kCustomNickname, "Ada");
+  world_.Restart();
+  Variant answer;
+  orvane::GetAppChannel(contract::Channel::kSettings)
+      ->Send(contract::settings_channel::Code::kQueryNickname, {}, &answer);
+  EXPECT_EQ(answer["custom_nickname"], "Ada");
+}
+
+TEST_F(DemoClientTest, LogRecordIsOneLineOfTheFile) {
+  orvane::GetAppChannel(contract::Channel::kLog)
+      ->Send(contract::log_channel::Code::kRecord,
+             Variant::Object({{"level", 3}, {"func", "A::B"}, {"content", "one\ntwo"}}));
+  EXPECT_THAT(world_.ReadLog(), testing::EndsWith("A::B: one two\n"));
+}
+
+TEST_F(DemoClientTest, CompanionIsMovedOntoItsHostsMonitor) {
+  using namespace contract::window_drag;
+  using enum RecordKey;
+  Variant moves;
+  framework::ChannelSubscriptions subscriptions;
+  framework::IChannel* channel = orvane::GetAppChannel(contract::Channel::kWindowDrag);
+  subscriptions.Add(channel, Event::kMove, [&](const Variant& event) { moves = event; });
+
+  const auto companion = Variant::Object({{kLeft, 1800}, {kTop, 50}, {kWidth, 100}, {kHeight, 80}});
+  const auto host = Variant::Object(
+      {{kIsHost, true}, {kMonitorLeft, 1920}, {kMonitorWidth, 1280}, {kMonitorHeight, 720}});
+  channel->Send(Code::kWindows, Variant::Array({companion, host}));
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0][MoveKey::kLeft], 3100);
+  EXPECT_EQ(moves[0][MoveKey::kTop], 50);
+}
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,40 @@
+#include "support/demo/demo_world.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "demo/core/world.h"
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+DemoWorld::DemoWorld() {
+  static int count = 0;
+  data_directory_ = fs::temp_directory_path() / ("orvane-" + std::to_string(GetCurrentProcessId()) +
+                                                 "-" + std::to_string(++count));
+  fs::remove_all(data_directory_);
+  fs::create_directories(data_directory_);
+  Restart();
+}
+
+DemoWorld::~DemoWorld() {
+  demo::World::Stop();
+  std::error_code ignored;
+  fs::remove_all(data_directory_, ignored);
+}
+
+void DemoWorld::Restart() { demo::World::Start(data_directory_); }
+
+std::string DemoWorld::ReadLog() const {
+  std::string text;
+  for (const auto& entry : fs::directory_iterator(data_directory_ / "Logs")) {
+    std::ifstream file(entry.path());
+    text.append(std::istreambuf_iterator<char>(file), {});
+  }
+  return text;
+}
+
+}  // namespace test
