@@ -45,8 +45,9 @@ class ApplicationModel : public Model {
   // A URL that the client was started with arrives before any window, and waits for the first page.
   void TakeLaunchUrl(const Variant& argument) {
     launch_request_ = ParseLaunchUrl(argument.GetStr("scheme_url"));
-    Log(basalt::LogLevel::kTrace,
-        launch_request_.GetBool("scheme") ? "launch URL accepted" : "launch URL not understood");
+    WriteLog(basalt::LogLevel::kTrace, launch_request_.GetBool("scheme")
+                                           ? "launch URL accepted"
+                                           : "launch URL not understood");
     if (client_.started()) After(0, &ApplicationModel::PassOnLaunchUrl);
   }
 

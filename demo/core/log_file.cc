@@ -98,7 +98,7 @@ void LogFile::Flush(const SYSTEMTIME& now) {
   waiting_.erase(0, written);
 }
 
-void Log(basalt::LogLevel level, std::string_view text) {
+void WriteLog(basalt::LogLevel level, std::string_view text) {
   World::Get<LogFile>().Write(static_cast<int>(level), "demo", text);
 }
 

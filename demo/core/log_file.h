@@ -33,6 +33,6 @@ class LogFile {
 };
 
 // The demo's own log lines. Main thread only.
-void Log(basalt::LogLevel level, std::string_view text);
+void WriteLog(basalt::LogLevel level, std::string_view text);
 
 }  // namespace demo

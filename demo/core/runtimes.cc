@@ -42,7 +42,7 @@ framework::EventChannel& Runtime::Channel(Id number) {
 std::shared_ptr<framework::StatefulViewModel> Runtime::GetViewModel(Id model_id) {
   const auto found = Registry().find({module_, model_id.value});
   if (found == Registry().end()) {
-    Log(basalt::LogLevel::kFailure, "no model has the id " + std::to_string(model_id.value));
+    WriteLog(basalt::LogLevel::kFailure, "no model has the id " + std::to_string(model_id.value));
     return nullptr;
   }
   const std::shared_ptr<Model> model = found->second.factory();

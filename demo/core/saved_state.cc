@@ -46,7 +46,7 @@ void SavedState::Save(std::string_view section, Variant value) {
   ReadOnce();
   sections_.Set(section, std::move(value));
   if (!path_.empty() && !Replace(path_, VariantToString(sections_))) {
-    Log(basalt::LogLevel::kFailure, "the saved state could not be written");
+    WriteLog(basalt::LogLevel::kFailure, "the saved state could not be written");
   }
 }
 
@@ -61,7 +61,7 @@ void SavedState::ReadOnce() {
   if (saved && saved->IsObject()) {
     sections_ = *saved;
   } else {
-    Log(basalt::LogLevel::kFailure, "the saved state is damaged; starting with defaults");
+    WriteLog(basalt::LogLevel::kFailure, "the saved state is damaged; starting with defaults");
   }
 }
 

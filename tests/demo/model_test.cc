@@ -54,7 +54,7 @@ const ModelRegistration<CounterModel> kShared(kSharedId, {.module = Module::kLog
 
 class ModelTest : public testing::Test {
  protected:
-  static auto Attach(int id, Module module = Module::kApp) {
+  static std::shared_ptr<ModelProbe> Attach(int id, Module module = Module::kApp) {
     return ModelProbe::Attach(id, {Property::kCount, Property::kOwn}, module);
   }
 

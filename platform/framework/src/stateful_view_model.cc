@@ -64,7 +64,7 @@ struct StatefulViewModel::Store {
 
   std::vector<StatefulViewModel*> owners;
   std::map<int, Entry> properties;
-  State state;
+  ModelState state;
   uint64_t turns = 0;
 };
 
@@ -188,7 +188,7 @@ void StatefulViewModel::SetOption(int option) {
   OnOption(option);
 }
 
-StatefulViewModel::State StatefulViewModel::GetCurrentState() const { return store_->state; }
+ModelState StatefulViewModel::GetCurrentState() const { return store_->state; }
 
 void StatefulViewModel::SetStatefulHandler(StatefulHandler handler) {
   link_->handlers.stateful = std::move(handler);
@@ -242,7 +242,7 @@ void StatefulViewModel::SendCommand(Id property, Variant value) {
 
 void StatefulViewModel::EnterState(Id state, Variant data) {
   const Hold hold(*this);
-  const State entered{state.value, std::move(data)};
+  const ModelState entered{state.value, std::move(data)};
   store_->state = entered;
   for (const auto& owner : store_->LockOwners()) {
     Link& link = *owner->link_;
@@ -266,7 +266,7 @@ void StatefulViewModel::Deliver(Id property, const Variant& value) {
   }
 }
 
-void StatefulViewModel::DeliverState(const State& state) {
+void StatefulViewModel::DeliverState(const ModelState& state) {
   const Hold hold(*this);
   const StatefulHandler handler = link_->handlers.stateful;
   if (!handler || !hold.view_listens()) return;

@@ -19,6 +19,11 @@ enum class ViewState {
   kActive = 4,
 };
 
+struct ModelState {
+  int state = 0;
+  Variant data;
+};
+
 // The logic behind one view. The public half is the view's; a back end derives from this class and
 // uses the protected half. The timing is settled here, for every model:
 //
@@ -44,11 +49,6 @@ class FRAMEWORK_EXPORT StatefulViewModel : public std::enable_shared_from_this<S
   using HandleHandler = std::function<void(Handle handle)>;
   using UpdateHandler = std::function<void(Handle handle, const Variant& changes)>;
   using LoadingHandler = std::function<void(Handle handle, int operation, const Variant& params)>;
-
-  struct State {
-    int state = 0;
-    Variant data;
-  };
 
   StatefulViewModel(const StatefulViewModel&) = delete;
   StatefulViewModel& operator=(const StatefulViewModel&) = delete;
@@ -76,7 +76,7 @@ class FRAMEWORK_EXPORT StatefulViewModel : public std::enable_shared_from_this<S
 
   // The last state that the model entered. A state is announced once and is not replayed to a view
   // that attaches later, which asks here instead.
-  State GetCurrentState() const;
+  ModelState GetCurrentState() const;
 
   void SetStatefulHandler(StatefulHandler handler);
   // Alerts still open when the view is released are disposed then; but a view that is released by
@@ -136,7 +136,7 @@ class FRAMEWORK_EXPORT StatefulViewModel : public std::enable_shared_from_this<S
   class Hold;
 
   void Deliver(Id property, const Variant& value);
-  void DeliverState(const State& state);
+  void DeliverState(const ModelState& state);
   void DeliverFirstValues();
   void Release();
 
