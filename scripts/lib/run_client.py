@@ -69,7 +69,9 @@ def main():
 
     step("Building")
     folder = build("checked" if arguments.checked else "release", ["client"])
-    command = [wine.WINE, folder / LAUNCHER, *filter(None, [arguments.url])]
+    # Started as the launcher, the program lasts as long as the client and ends with its status.
+    command = [wine.WINE, folder / LAUNCHER, "--command=startup",
+               f"--originalcmd={arguments.url or ''}"]
     if has_display():
         run_on_display(command)
     else:

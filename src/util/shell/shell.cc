@@ -1,0 +1,51 @@
+#include "util/shell/shell.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <memory>
+
+#include "basalt/never_destroyed.h"
+#include "util/shell/code_signature.h"
+
+namespace util {
+namespace {
+
+// ShellExecute's results up to this one are errors.
+constexpr INT_PTR kLastShellError = 32;
+
+using ItemList = std::unique_ptr<ITEMIDLIST, decltype(&ILFree)>;
+
+const wchar_t* OrNull(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
+
+bool Open(const OpenRequest& request) {
+  const HINSTANCE result =
+      ShellExecuteW(nullptr, L"open", OrNull(request.target), OrNull(request.parameters),
+                    OrNull(request.directory), request.show);
+  return reinterpret_cast<INT_PTR>(result) > kLastShellError;
+}
+
+void ShowInFolder(const std::wstring& folder, const std::wstring& item) {
+  const ItemList folder_list(ILCreateFromPathW(folder.c_str()), &ILFree);
+  const ItemList item_list(ILCreateFromPathW(item.c_str()), &ILFree);
+  if (!folder_list) return;
+  // A file that has gone meanwhile leaves its folder to be shown.
+  LPCITEMIDLIST items[] = {item_list ? item_list.get() : folder_list.get()};
+  SHOpenFolderAndSelectItems(folder_list.get(), 1, items, 0);
+}
+
+bool ShowMessage(const std::wstring& text, const std::wstring& caption) {
+  return MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK) == IDOK;
+}
+
+void EndProcess() { TerminateProcess(GetCurrentProcess(), 0); }
+
+}  // namespace
+
+Shell& shell() {
+  static basalt::NeverDestroyed<Shell> table(
+      Shell{Open, ShowInFolder, IsSignedByPublisher, ShowMessage, EndProcess});
+  return *table;
+}
+
+}  // namespace util

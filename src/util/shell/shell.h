@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace util {
+
+struct OpenRequest {
+  std::wstring target;  // A URL, file, folder or program. May be empty when there is a `directory`.
+  std::wstring parameters;
+  std::wstring directory;
+  int show = SW_SHOW;
+};
+
+// Whatever reaches beyond the client: other programs, and the end of the process. It all goes
+// through this one table, which tests replace (test::RecordingShell). Main thread only.
+//
+//   util::shell().open({.target = url});
+struct Shell {
+  // With the verb "open". False when nothing was started.
+  std::function<bool(const OpenRequest& request)> open;
+  // Opens `folder` in the Explorer with `item` selected.
+  std::function<void(const std::wstring& folder, const std::wstring& item)> show_in_folder;
+  // Whether the file has a valid signature of our own publisher. Any doubt answers false.
+  std::function<bool(const std::wstring& path)> is_signed_by_publisher;
+  // The system's message box with an OK button, for when our own windows cannot be trusted to work.
+  // False when it could not be shown.
+  std::function<bool(const std::wstring& text, const std::wstring& caption)> show_message;
+  // At once, with exit code 0 and without teardown.
+  std::function<void()> end_process;
+};
+
+Shell& shell();
+
+}  // namespace util
