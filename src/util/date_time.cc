@@ -1,0 +1,75 @@
+#include "util/date_time.h"
+
+#include <oleauto.h>
+
+#include <bit>
+#include <cstdlib>
+#include <iomanip>
+#include <sstream>
+
+#include "util/text.h"
+
+namespace util {
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+constexpr uint64_t kSecondsFrom1601To1970 = 11'644'473'600;
+constexpr uint64_t kFileTimeTicksPerSecond = 10'000'000;
+// 9999-12-31 23:59:59, the end of the automation calendar.
+constexpr uint64_t kLastVariantSecond = 253'402'300'799;
+// 3000-12-31 23:59:59. The C library refuses later times, and any before 1970.
+constexpr int64_t kLastCalendarSecond = 32'535'215'999;
+constexpr std::tm kEpoch = {.tm_mday = 1, .tm_year = 70, .tm_wday = 4};
+
+bool IsInCalendar(int64_t seconds) { return seconds >= 0 && seconds <= kLastCalendarSecond; }
+
+}  // namespace
+
+TimeZoneInfo GetTimeZoneInfo() {
+  DYNAMIC_TIME_ZONE_INFORMATION zone = {};
+  GetDynamicTimeZoneInformation(&zone);
+  return DescribeTimeZone(zone);
+}
+
+TimeZoneInfo DescribeTimeZone(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
+  const int offset = -zone.Bias;
+  const int distance = std::abs(offset);
+  std::ostringstream text;
+  text << "(GMT" << (offset < 0 ? '-' : '+') << distance / kMinutesPerHour << ':' << std::setw(2)
+       << std::setfill('0') << distance % kMinutesPerHour << ") " << Utf16ToUtf8(zone.StandardName);
+  return {{"time_zone", text.str()},
+          {"time_zone_id", Utf16ToUtf8(zone.TimeZoneKeyName)},
+          {"time_zone_offset", std::to_string(offset)}};
+}
+
+std::tm GmTime(int64_t seconds, int64_t offset_seconds) {
+  __time64_t sum = 0;
+  if (__builtin_add_overflow(seconds, offset_seconds, &sum) || !IsInCalendar(sum)) return kEpoch;
+  std::tm time;
+  return _gmtime64_s(&time, &sum) == 0 ? time : kEpoch;
+}
+
+std::tm ToLocalTime(int64_t seconds) {
+  std::tm time;
+  return IsInCalendar(seconds) && _localtime64_s(&time, &seconds) == 0 ? time : kEpoch;
+}
+
+std::tm GetLocalTimeNow() { return ToLocalTime(_time64(nullptr)); }
+
+double UnixTimeToVariantTime(uint64_t seconds) {
+  if (seconds > kLastVariantSecond) return 0;
+  const auto file_time =
+      std::bit_cast<FILETIME>((seconds + kSecondsFrom1601To1970) * kFileTimeTicksPerSecond);
+  SYSTEMTIME parts;
+  double date = 0;
+  if (FileTimeToSystemTime(&file_time, &parts)) SystemTimeToVariantTime(&parts, &date);
+  return date;
+}
+
+std::wstring FormatTime(const std::tm& time, const wchar_t* format) {
+  std::wostringstream text;
+  text << std::put_time(&time, format);
+  return text.str();
+}
+
+}  // namespace util
