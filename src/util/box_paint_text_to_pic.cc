@@ -46,11 +46,20 @@ PixelBuffer AllocatePixels(const Job& job) {
   }
 }
 
+bool IsPaintable(const Picture& picture) {
+  // An earlier picture of another depth can leave these pixels at an odd address.
+  const bool aligned = reinterpret_cast<uintptr_t>(picture.pixels) % alignof(xvisor::Pixel) == 0;
+  return aligned && picture.bytes_per_pixel == BoxPaintTextToPic::kBytesPerPixel &&
+         picture.pixel_bytes > 0 && picture.width <= xvisor::kMaxDimension &&
+         picture.height <= xvisor::kMaxDimension;
+}
+
 void PaintText(const Picture& picture) {
-  if (picture.bytes_per_pixel != BoxPaintTextToPic::kBytesPerPixel || !picture.pixel_bytes) return;
+  if (!IsPaintable(picture)) return;
   const auto width = static_cast<int>(picture.width);
   const auto height = static_cast<int>(picture.height);
-  xvisor::BoxCanvas canvas(PIXELS_HERE);
+  xvisor::BoxCanvas canvas(
+      {reinterpret_cast<xvisor::Pixel*>(picture.pixels), width, height, width});
   canvas.SetColor(kTextColor);
   canvas.DrawColor({0, 0, width, height}, kBackgroundColor);
   canvas.SetTextSize(picture.text_size);

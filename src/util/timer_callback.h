@@ -6,45 +6,27 @@
 //   CZRAsyncCallbackPtr<Toast> deferred_{this, &Toast::OnAsyncCall};
 //   deferred_.Post(kCloseCall);
 //
-// A member without parameters will do where there is only one id. An owner that is held by
-// std::shared_ptr is kept alive for the length of each call, so it may dispose of itself there.
+// A member without parameters will do where there is only one id. A shared or counted owner is
+// kept alive for the length of each call, so it may dispose of itself there.
 #pragma once
 
-#include <concepts>
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "atl/ref_counted.h"
 #include "basalt/timer.h"
+#include "uikit/element/callback_owner.h"
 
 namespace util::internal {
 
-// A member of Owner that takes an id, or nothing.
-template <typename Owner>
-class IdHandler {
- public:
-  template <typename Method>
-  IdHandler(Owner* owner, Method method)
-      : call_([owner, method]([[maybe_unused]] ZRTimerId id) {
-          [[maybe_unused]] const std::shared_ptr<const void> alive = KeepAlive(owner);
-          if constexpr (std::invocable<Method, Owner*>) {
-            std::invoke(method, owner);
-          } else {
-            std::invoke(method, owner, id);
-          }
-        }) {}
-
-  void operator()(ZRTimerId id) const { call_(id); }
-
- private:
-  static std::shared_ptr<const void> KeepAlive([[maybe_unused]] Owner* owner) {
-    if constexpr (requires { owner->weak_from_this(); }) return owner->weak_from_this().lock();
-    return nullptr;
-  }
-
-  std::function<void(ZRTimerId)> call_;
-};
+// Calls a handler that takes an id, or nothing, while holding its owner.
+template <typename Owner, typename Handler>
+std::function<void(ZRTimerId)> BindIdHandler(Owner* owner, Handler handler) {
+  return [holder = uikit::CallbackOwner(owner),
+          bound = uikit::BindHandler<ZRTimerId>(owner, std::move(handler))](ZRTimerId id) {
+    holder.Run([&] { bound(id); });
+  };
+}
 
 }  // namespace util::internal
 
@@ -52,12 +34,13 @@ template <typename Owner>
 class CZRTimerCallback final : public ATL::RefCounted<IZRTimerCallback> {
  public:
   template <typename Method>
-  CZRTimerCallback(Owner* owner, Method method) : handler_(owner, method) {}
+  CZRTimerCallback(Owner* owner, Method method)
+      : handler_(util::internal::BindIdHandler(owner, method)) {}
 
   void OnTimer(ZRTimerId id) override { handler_(id); }
 
  private:
-  util::internal::IdHandler<Owner> handler_;
+  std::function<void(ZRTimerId)> handler_;
 };
 
 template <typename Owner>
@@ -88,12 +71,13 @@ template <typename Owner>
 class CZRAsyncCallback final : public ATL::RefCounted<IZRAsyncCallback> {
  public:
   template <typename Method>
-  CZRAsyncCallback(Owner* owner, Method method) : handler_(owner, method) {}
+  CZRAsyncCallback(Owner* owner, Method method)
+      : handler_(util::internal::BindIdHandler(owner, method)) {}
 
   void OnAsyncCall(ZRTimerId id) override { handler_(id); }
 
  private:
-  util::internal::IdHandler<Owner> handler_;
+  std::function<void(ZRTimerId)> handler_;
 };
 
 template <typename Owner>
