@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
 #include <versionhelpers.h>
 
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "util/dwm_api.h"
 #include "util/log.h"
+#include "util/shell/shell.h"
 
 namespace util::app {
 namespace {
@@ -96,13 +96,7 @@ bool InstallDebugHook() {
 }
 
 bool ShellOpen(const std::wstring& target) {
-  SHELLEXECUTEINFOW request = {};
-  request.cbSize = sizeof(request);
-  request.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-  request.hwnd = GetDesktopWindow();
-  request.lpFile = target.c_str();
-  request.nShow = SW_SHOWNORMAL;
-  return ShellExecuteExW(&request);
+  return shell().open({.target = target, .show = SW_SHOWNORMAL, .quiet = true});
 }
 
 }  // namespace util::app

@@ -158,6 +158,10 @@ TEST(AppSystemTest, TheScreenSaverReturnsToWhatTheUserHad) {
   }
 }
 
+TEST(AppSystemTest, OpeningAMissingFileFailsWithoutADialog) {
+  EXPECT_FALSE(ShellOpen(L"C:\\missing\\file.txt"));
+}
+
 TEST(AppSystemTest, ARestartEndsTheLoopWithItsCode) {
   QuitForRestart();
   MSG message;

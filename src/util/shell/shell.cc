@@ -18,7 +18,19 @@ using ItemList = std::unique_ptr<ITEMIDLIST, decltype(&ILFree)>;
 
 const wchar_t* OrNull(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
 
+bool OpenQuietly(const OpenRequest& request) {
+  SHELLEXECUTEINFOW info = {.cbSize = sizeof(info),
+                            .fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI,
+                            .hwnd = GetDesktopWindow(),
+                            .lpFile = OrNull(request.target),
+                            .lpParameters = OrNull(request.parameters),
+                            .lpDirectory = OrNull(request.directory),
+                            .nShow = request.show};
+  return ShellExecuteExW(&info);
+}
+
 bool Open(const OpenRequest& request) {
+  if (request.quiet) return OpenQuietly(request);
   const HINSTANCE result =
       ShellExecuteW(nullptr, L"open", OrNull(request.target), OrNull(request.parameters),
                     OrNull(request.directory), request.show);

@@ -12,6 +12,8 @@ struct OpenRequest {
   std::wstring parameters;
   std::wstring directory;
   int show = SW_SHOW;
+  // With the target's default verb, and without the system's dialog when it fails.
+  bool quiet = false;
 };
 
 // Whatever reaches beyond the client: other programs, and the end of the process. It all goes

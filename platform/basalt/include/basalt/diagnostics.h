@@ -20,7 +20,7 @@ enum class LogLevel {
 
 using LogSink = std::function<void(LogLevel level, std::string_view text)>;
 
-// Without a sink, lines go to the debugger's output.
+// Without a sink, lines go to the debugger, if there is one.
 BASALT_EXPORT void Log(LogLevel level, std::string_view text);
 // Returns the sink that was set before.
 BASALT_EXPORT LogSink SetLogSink(LogSink sink);
