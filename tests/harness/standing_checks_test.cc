@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "basalt/diagnostics.h"
@@ -77,13 +80,15 @@ TEST(Fault, DISABLED_Hang) {
 
 // What the child printed; empty when it passed.
 std::string FailureOf(const std::wstring& fault) {
+  const auto log = std::filesystem::temp_directory_path() / (fault + L".log");
   const std::wstring command =
       L"call \"" + basalt::ModulePathOf(&typeid(View)) +
-      L"\" --gtest_also_run_disabled_tests --gtest_filter=Fault.DISABLED_" + fault + L" 2>&1";
-  std::unique_ptr<FILE, decltype(&_pclose)> pipe(_wpopen(command.c_str(), L"r"), &_pclose);
-  std::string output;
-  for (char line[256]; pipe && std::fgets(line, sizeof(line), pipe.get());) output += line;
-  return pipe && _pclose(pipe.release()) != 0 ? output : "";
+      L"\" --gtest_also_run_disabled_tests --gtest_filter=Fault.DISABLED_" + fault + L" >\"" +
+      log.wstring() + L"\" 2>&1";
+  if (_wsystem(command.c_str()) == 0) return {};
+  std::ostringstream output;
+  output << std::ifstream(log).rdbuf();
+  return output.str();
 }
 
 TEST(StandingChecks, EachFaultFailsItsTestAndSaysWhy) {
