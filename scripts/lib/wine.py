@@ -20,6 +20,7 @@ SERVER = "/usr/lib/wine/wineserver"
 DEFAULT_DPI = 96
 
 _SETTINGS = Path(__file__).with_name("prefix.reg")
+_EMOJI_FONT = Path("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
 
 
 def environment(prefix):
@@ -95,6 +96,9 @@ def _template():
         fcntl.flock(lock, fcntl.LOCK_EX)
         if not (template / "complete").exists():
             _make_template(template)
+        # Wine lists no font without outlines, so the client looks for this one as a file.
+        if not (emoji := template / "drive_c/windows/Fonts" / _EMOJI_FONT.name).is_symlink():
+            emoji.symlink_to(_EMOJI_FONT)
     return template
 
 

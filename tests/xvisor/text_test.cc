@@ -60,6 +60,13 @@ TEST(TextTest, EveryScriptHasGlyphsAndTheSameHeight) {
   EXPECT_EQ(looks.size(), texts.size());
 }
 
+TEST(TextTest, EmojiAreColouredAndSequencesJoin) {
+  const auto is_yellow = [](Pixel pixel) { return pixel >> 16 > 0xFFE0 && (pixel & 0xFF) < 0x80; };
+
+  EXPECT_TRUE(std::ranges::any_of(Paint(TextLayout(L"\U0001F600", {})), is_yellow));
+  EXPECT_EQ(WidthOf(L"\U0001F44D\U0001F3FD"), WidthOf(L"\U0001F44D"));
+}
+
 TEST(TextTest, EllipsisFitsAndKeepsTheTail) {
   const int width = WidthOf(L"Alex…(Host)");
   const TextLayout layout(L"Alexandria Montgomery(Host)", {},

@@ -8,6 +8,7 @@
 
 #include "geometry.h"
 #include "pixel_math.h"
+#include "text/bitmap_glyphs.h"
 #include "text/callback_object.h"
 
 namespace xvisor {
@@ -126,6 +127,10 @@ const FontFace::Picture& FontFace::PictureOf(const Key& key) {
 
 FontFace::Picture FontFace::Render(const Key& key) const {
   if (Picture layered = PaintColorLayers(key); layered.colored) return layered;
+  if (const auto bitmap = ReadBitmapGlyph(face_.Get(), key.index, key.size)) {
+    const RECT bounds = RectAt(bitmap->offset, bitmap->texture->width(), bitmap->texture->height());
+    return {.mask = {.bounds = bounds}, .colored = bitmap->texture};
+  }
   Mask mask = FillOutline(key);
   for (uint8_t& coverage : mask.coverage) coverage = kContrast[coverage];
   return {.mask = std::move(mask)};

@@ -19,7 +19,13 @@ FontLibrary::FontLibrary() {
   }
   default_family_ = FirstInstalled({L"Segoe UI", L"Inter"});
   if (default_family_.empty()) default_family_ = AnyFamily();
-  emoji_family_ = FirstInstalled({L"Segoe UI Emoji", L"Noto Color Emoji"});
+  emoji_family_ = FirstInstalled({L"Segoe UI Emoji"});
+  last_resort_family_ = FirstInstalled({L"Segoe UI Symbol", L"DejaVu Sans"});
+}
+
+const EmojiFont& FontLibrary::emoji_font() {
+  const std::lock_guard lock(mutex_);
+  return emoji_font_ ? *emoji_font_ : emoji_font_.emplace(factory_.Get());
 }
 
 std::wstring FontLibrary::ResolveFamily(std::wstring_view face) {

@@ -6,9 +6,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "text/emoji_font.h"
 #include "text/font_face.h"
 #include "xvisor/text.h"
 
@@ -28,6 +30,12 @@ class FontLibrary {
   // Empty when no emoji font is installed.
   const std::wstring& emoji_family() const { return emoji_family_; }
 
+  // For characters that the system's fallback finds no font for; may be empty.
+  const std::wstring& last_resort_family() const { return last_resort_family_; }
+
+  // Opened on first use.
+  const EmojiFont& emoji_font();
+
   std::wstring ResolveFamily(std::wstring_view face);
 
   // The one `FontFace` for `face`, which lives as long as the process.
@@ -42,9 +50,11 @@ class FontLibrary {
   Microsoft::WRL::ComPtr<IDWriteFontCollection> collection_;
   std::wstring default_family_;
   std::wstring emoji_family_;
+  std::wstring last_resort_family_;
 
   std::mutex mutex_;
   std::map<IDWriteFontFace*, FontFace> faces_;
+  std::optional<EmojiFont> emoji_font_;
 };
 
 }  // namespace xvisor

@@ -176,19 +176,51 @@ class GlyphCollector : public CallbackObject<IDWriteTextRenderer> {
   std::vector<Cluster>& clusters_;
 };
 
+std::vector<Cluster> CollectClusters(IDWriteTextLayout* layout, std::wstring_view text) {
+  std::vector<Cluster> clusters = ReadClusters(layout, text);
+  GlyphCollector collector(clusters);
+  layout->Draw(nullptr, &collector, 0, 0);
+  return clusters;
+}
+
+bool LacksGlyph(const Cluster& cluster) {
+  return !cluster.glyphs.empty() && cluster.glyphs.front().index == kMissingGlyph;
+}
+
+// False when there is nothing to try again.
+bool ApplyLastResort(IDWriteTextLayout* layout, const std::vector<Cluster>& clusters) {
+  const std::wstring& family = FontLibrary::Get().last_resort_family();
+  if (family.empty() || std::ranges::none_of(clusters, LacksGlyph)) return false;
+  for (const Cluster& cluster : clusters) {
+    if (LacksGlyph(cluster))
+      layout->SetFontFamilyName(family.c_str(), ToDirectWrite(cluster.range));
+  }
+  return true;
+}
+
+void SupplyEmoji(std::wstring_view text, Cluster& cluster) {
+  FontLibrary& library = FontLibrary::Get();
+  const auto character = text.substr(cluster.range.start, cluster.range.end - cluster.range.start);
+  if (library.emoji_family().empty() && (LacksGlyph(cluster) || !FindEmoji(character).empty())) {
+    library.emoji_font().Substitute(character, cluster);
+  }
+}
+
 std::shared_ptr<const ShapedText> ShapeAfresh(const std::wstring& text, const FontSpec& font,
                                               std::span<const FontRange> ranges) {
   auto shaped = std::make_shared<ShapedText>();
   const auto layout = text.empty() ? nullptr : CreateLayout(text, font, ranges);
   if (!layout) return shaped;
 
-  shaped->clusters = ReadClusters(layout.Get(), text);
-  GlyphCollector collector(shaped->clusters);
-  layout->Draw(nullptr, &collector, 0, 0);
+  shaped->clusters = CollectClusters(layout.Get(), text);
+  if (ApplyLastResort(layout.Get(), shaped->clusters)) {
+    shaped->clusters = CollectClusters(layout.Get(), text);
+  }
   for (Cluster& cluster : shaped->clusters) {
     const FontSpec& own = FontAt(cluster.range.start, font, ranges);
     cluster.font_size = UsableSize(own);
     cluster.underline = own.underline;
+    SupplyEmoji(text, cluster);
   }
   return shaped;
 }

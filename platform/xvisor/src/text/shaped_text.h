@@ -12,6 +12,9 @@ namespace xvisor {
 
 class FontFace;
 
+// What a font gives for a character that it does not have.
+inline constexpr uint16_t kMissingGlyph = 0;
+
 struct Glyph {
   FontFace* face = nullptr;
   uint16_t index = 0;
