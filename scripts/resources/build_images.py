@@ -68,7 +68,8 @@ def update_folder(folder, wanted):
 
 
 def fingerprint(images):
-    files = [images.parent / "theme.xml", *images.rglob("*.*"), *Path(__file__).parent.rglob("*.py")]
+    scripts = Path(__file__).parent.rglob("*.py")
+    files = [images.parent / "theme.xml", *images.rglob("*.*"), *scripts]
     return hashlib.sha1(b"".join(bytes(file) + file.read_bytes() for file in files)).hexdigest()
 
 

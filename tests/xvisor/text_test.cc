@@ -67,6 +67,11 @@ TEST(TextTest, EmojiAreColouredAndSequencesJoin) {
   EXPECT_EQ(WidthOf(L"\U0001F44D\U0001F3FD"), WidthOf(L"\U0001F44D"));
 }
 
+TEST(TextTest, BrokenSurrogatesShowAsReplacementCharacters) {
+  EXPECT_EQ(Paint(TextLayout(L" \xDC4D\xD83C\xDC4D\xD83D会\n\xD83C", {})),
+            Paint(TextLayout(L" \uFFFD\xD83C\xDC4D\uFFFD会\n\uFFFD", {})));
+}
+
 TEST(TextTest, EllipsisFitsAndKeepsTheTail) {
   const int width = WidthOf(L"Alex…(Host)");
   const TextLayout layout(L"Alexandria Montgomery(Host)", {},

@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from html import escape
 
 TURNS = {"up": 0, "right": 90, "down": 180, "left": 270}
-PLACEMENT_OPTIONS = {"pad", "size", "at", "opacity", "rotate", "flip", "cut", "rise", "stretch", "hot"}
+COMMON_OPTIONS = {"pad", "size", "at", "opacity", "rotate", "flip", "cut", "rise", "stretch", "hot"}
 # The part of a stretchable picture that is stretched, with room for resampling on either side.
 STRETCH_ROOM = 6
 
@@ -62,7 +62,8 @@ class Box:
         return min(self.width, self.height)
 
     def inset(self, left, top, right, bottom):
-        return Box(self.x + left, self.y + top, self.width - left - right, self.height - top - bottom)
+        return Box(self.x + left, self.y + top,
+                   self.width - left - right, self.height - top - bottom)
 
     def attributes(self):
         return f'x="{self.x}" y="{self.y}" width="{self.width}" height="{self.height}"'
@@ -105,7 +106,8 @@ class Painter:
         view_box, content = self._art.icon(name)
         ink = self._art.color(color)
         return (f'<svg {box.attributes()} viewBox="{view_box}" overflow="visible" color="{ink}" '
-                f'stroke="{ink}" stroke-width="{float(bold)}" stroke-linejoin="round">{content}</svg>')
+                f'stroke="{ink}" stroke-width="{float(bold)}" stroke-linejoin="round">'
+                f"{content}</svg>")
 
     def draw_svg(self, box, name, color="text"):
         view_box, content = self._art.drawing(name)
@@ -136,7 +138,7 @@ class Painter:
         base, height = box.width / 2, box.height / 2
         if direction in ("left", "right"):
             base, height = height, base
-        stroke = f'stroke="{self._art.color(border)}" stroke-width="{self._line(1)}"' if border else ""
+        stroke = f'stroke="{self._art.color(border or "none")}" stroke-width="{self._line(1)}"'
         path = (f"M{-base} {height}L{-base / 5} {-height * 0.6}Q0 {-height} {base / 5} "
                 f"{-height * 0.6}L{base} {height}")
         return (f'<path d="{path}" fill="{self._art.color(fill)}" {stroke} '
@@ -151,8 +153,8 @@ class Painter:
     def draw_text(self, box, text, color="text", *, font=None, weight="600"):
         size = float(font) * self._scale if font else box.height * 0.7
         x, y = box.center
-        return (f'<text x="{x}" y="{whole(y + size * 0.36)}" text-anchor="middle" font-size="{size}" '
-                f'font-family="Inter, Noto Sans CJK SC" font-weight="{weight}" '
+        return (f'<text x="{x}" y="{whole(y + size * 0.36)}" text-anchor="middle" '
+                f'font-size="{size}" font-family="Inter, Noto Sans CJK SC" font-weight="{weight}" '
                 f'fill="{self._art.color(color)}">{escape(text)}</text>')
 
     def draw_emoji(self, box, emoji):
@@ -161,17 +163,19 @@ class Painter:
     def draw_spinner(self, box, color="accent", *, turns="1", line=None):
         width = float(line) * self._scale if line else max(box.side / 11, 2 * self._scale)
         radius = (box.side - width) / 2
-        ring = f'r="{radius}" fill="none" stroke="{self._art.color(color)}" stroke-width="{width}"'
+        ink = self._art.color(color)
+        ring = f'r="{radius}" fill="none" stroke="{ink}" stroke-width="{width}"'
         angle = 360 * float(turns) * self._picture.frame / self._picture.frames - 90
-        return (f'<g transform="translate{box.center} rotate({angle})"><circle {ring} opacity="0.2"/>'
-                f'<circle {ring} stroke-linecap="round" stroke-dasharray="{2 * radius} {9 * radius}"/>'
-                "</g>")
+        return (f'<g transform="translate{box.center} rotate({angle})">'
+                f'<circle {ring} opacity="0.2"/><circle {ring} stroke-linecap="round" '
+                f'stroke-dasharray="{2 * radius} {9 * radius}"/></g>')
 
     def draw_spokes(self, box, color="text-secondary"):
         count = 12
         head = self._picture.frame * count // self._picture.frames
         spokes = "".join(
-            f'<path d="M0 {-box.side * 0.26}V{-box.side * 0.45}" opacity="{1 - 0.075 * behind:.2f}" '
+            f'<path d="M0 {-box.side * 0.26}V{-box.side * 0.45}" '
+            f'opacity="{1 - 0.075 * behind:.2f}" '
             f'transform="rotate({(head - behind) * 360 / count})"/>' for behind in range(count))
         return (f'<g transform="translate{box.center}" stroke="{self._art.color(color)}" '
                 f'stroke-width="{box.side * 0.085}" stroke-linecap="round">{spokes}</g>')
@@ -180,7 +184,7 @@ class Painter:
         draw = getattr(self, f"draw_{layer.kind}", None)
         if not draw:
             raise ValueError(f'unknown kind of layer "{layer.kind}"')
-        own = {name: value for name, value in layer.options.items() if name not in PLACEMENT_OPTIONS}
+        own = {name: value for name, value in layer.options.items() if name not in COMMON_OPTIONS}
         try:
             inspect.signature(draw).bind(box, *layer.arguments, **own)
         except TypeError as error:

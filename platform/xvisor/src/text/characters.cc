@@ -33,6 +33,20 @@ bool ExtendsCharacter(char32_t code) {
 
 }  // namespace
 
+std::wstring Sanitize(std::wstring_view text) {
+  std::wstring clean(text);
+  for (size_t at = 0; at < text.size(); at += Units(CodePointAt(text, at))) {
+    const char32_t code = CodePointAt(text, at);
+    if (IS_HIGH_SURROGATE(code) || IS_LOW_SURROGATE(code)) clean[at] = L'\uFFFD';
+    if (code < L' ' && code != L'\r' && code != L'\n') clean[at] = L' ';
+  }
+  return clean;
+}
+
+size_t AlignToCodePoint(std::wstring_view text, size_t position) {
+  return position > 0 && Units(CodePointAt(text, position - 1)) == 2 ? position - 1 : position;
+}
+
 size_t EndOfCharacter(std::wstring_view text, size_t start) {
   char32_t last = CodePointAt(text, start);
   size_t end = start + Units(last);

@@ -53,11 +53,10 @@ void ApplyFont(IDWriteTextLayout* layout, const FontRange& styled) {
 }
 
 // Null on failure.
-ComPtr<IDWriteTextLayout> CreateLayout(std::wstring text, const FontSpec& font,
+ComPtr<IDWriteTextLayout> CreateLayout(std::wstring_view text, const FontSpec& font,
                                        std::span<const FontRange> ranges) {
   FontLibrary& library = FontLibrary::Get();
   IDWriteFactory* factory = library.factory();
-  std::ranges::replace(text, L'\t', L' ');
   ComPtr<IDWriteTextFormat> format;
   ComPtr<IDWriteTextLayout> layout;
   if (!factory ||
@@ -206,8 +205,9 @@ void SupplyEmoji(std::wstring_view text, Cluster& cluster) {
   }
 }
 
-std::shared_ptr<const ShapedText> ShapeAfresh(const std::wstring& text, const FontSpec& font,
+std::shared_ptr<const ShapedText> ShapeAfresh(std::wstring_view raw_text, const FontSpec& font,
                                               std::span<const FontRange> ranges) {
+  const std::wstring text = Sanitize(raw_text);
   auto shaped = std::make_shared<ShapedText>();
   const auto layout = text.empty() ? nullptr : CreateLayout(text, font, ranges);
   if (!layout) return shaped;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "geometry.h"
+#include "text/characters.h"
 #include "text/font_library.h"
 #include "text/paragraph.h"
 #include "text/shaped_text.h"
@@ -74,7 +75,8 @@ void TextLayout::SetStyle(const ParagraphStyle& style) {
 }
 
 void TextLayout::SetRangeFont(TextRange range, const FontSpec& font) {
-  range.end = std::min(range.end, text_.size());
+  range = {AlignToCodePoint(text_, range.start),
+           AlignToCodePoint(text_, std::min(range.end, text_.size()))};
   if (range.start >= range.end) return;
   font_ranges_.push_back({range, font});
   DropShaping();
