@@ -214,6 +214,10 @@ class Element : public virtual IHVControl,
   // Sends `message` along its route, with this element as the sender.
   void Send(Message& message);
   void Send(Message&& message) { Send(message); }
+  // The two halves of the route, for a sender that acts between them. Preview answers whether the
+  // message may go on; Bubble starts at this element and stops short of `until`.
+  bool Preview(Message& message);
+  void Bubble(Message& message, const Element* until = nullptr);
   // True for a listener that asked for this id or its range, not for all events.
   bool HasListenerFor(int id) const;
 
@@ -222,6 +226,8 @@ class Element : public virtual IHVControl,
   // A click is the business of the nearest element, from the one hit upwards, that accepts it.
   virtual bool AcceptsClick() const { return HasListenerFor(event::kClick); }
   virtual void PerformClick(POINT screen_point);
+  // True for what is dragged: it stays pressed when the held pointer leaves it.
+  virtual bool FollowsDrag() const { return false; }
   virtual bool IsFocusable() const { return focusable_; }
   virtual std::wstring CursorAt(POINT /*local_point*/) { return cursor_; }
   // A skin's drag="true": the window is moved by pressing here.
@@ -289,6 +295,8 @@ class Element : public virtual IHVControl,
   void AdoptPopup(Element* popup);
   void Detach();
   IHVFrame* FindInPopups(std::wstring_view name);
+  // The element and its ancestors, upwards, stopping short of `until`.
+  std::vector<Held<>> Route(const Element* until = nullptr);
   void NotifyHostChanged();
   void NotifyVisibility(bool visible);
 

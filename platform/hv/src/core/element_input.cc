@@ -76,21 +76,36 @@ void Element::RemoveListener(IHVMessageListener* listener) {
   message_listeners_.RemoveIf([listener](const auto& entry) { return entry == listener; });
 }
 
-void Element::Send(Message& message) {
-  if (destroyed_) return;
-  const CDPIScaleIgnoreResetHelper logical_units;
+std::vector<Held<>> Element::Route(const Element* until) {
   std::vector<Held<>> route;
-  for (Element* level = this; level; level = level->parent_) route.emplace_back(level);
-  message.sender = self();
-
-  if (message.id != MessageId::kPaint) {
-    for (Element* level : route | std::views::reverse) {
-      level->message_listeners_.ForEach([&](const auto& entry) { entry->PreMessage(message); });
-      if (message.handled) return;
-    }
+  for (Element* level = this; level && level != until; level = level->parent_) {
+    route.emplace_back(level);
   }
+  return route;
+}
 
-  for (Element* level : route) {
+void Element::Send(Message& message) {
+  const Held<> alive(this);
+  if (Preview(message)) Bubble(message);
+}
+
+bool Element::Preview(Message& message) {
+  if (destroyed_) return false;
+  message.sender = self();
+  if (message.id == MessageId::kPaint) return true;
+
+  const CDPIScaleIgnoreResetHelper logical_units;
+  const std::vector<Held<>> route = Route();
+  for (Element* level : route | std::views::reverse) {
+    level->message_listeners_.ForEach([&](const auto& entry) { entry->PreMessage(message); });
+    if (message.handled) return false;
+  }
+  return !destroyed_;
+}
+
+void Element::Bubble(Message& message, const Element* until) {
+  const CDPIScaleIgnoreResetHelper logical_units;
+  for (Element* level : Route(until)) {
     if (level->destroyed_) continue;
     if (const auto wrapper = ATL::QueryAs<IHVMessageHandler>(level->outer_)) {
       wrapper->HandleMessage(message);

@@ -301,6 +301,7 @@ void Element::EnsureLayout() {
     g_moved = &moved;
     top->Arrange(bounds);
     g_moved = nullptr;
+    if (Host* window = top->AsHost()) window->OnLaidOut();
     for (Element* element : moved) element->NotifyBoundsChanged();
   }
   --g_nesting;

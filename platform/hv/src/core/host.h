@@ -16,6 +16,8 @@ class Host {
   virtual void SchedulePaint(const RECT& rect_in_window) = 0;
   // The root's layout has become stale: call EnsureLayout on a later turn, and before painting.
   virtual void ScheduleLayout() = 0;
+  // A layout pass has given the root its bounds; nobody has been told of them yet.
+  virtual void OnLaidOut() = 0;
 
   virtual void SetFocusedElement(Element* element) = 0;
   virtual Element* focused_element() const = 0;

@@ -57,6 +57,7 @@ class NativeWindow {
 
   Delegate& delegate_;
   HWND hwnd_ = nullptr;
+  bool doomed_ = false;  // Somebody else is destroying the handle.
   DWORD initial_style_ = WS_POPUP | WS_CLIPCHILDREN;
   DWORD initial_ex_style_ = 0;
   std::wstring initial_title_;

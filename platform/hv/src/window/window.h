@@ -8,11 +8,12 @@
 #include "core/element.h"
 #include "hv/window.h"
 #include "window/native_window.h"
+#include "window/owner_lock.h"
 
 namespace hv {
 
 class FocusManager;
-class ModalRun;
+class KeyboardRouter;
 class PointerRouter;
 class WindowPainter;
 
@@ -74,7 +75,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   HWND hwnd() const override { return native_.handle(); }
   POINT ScreenOrigin() const override { return OriginOf(bounds()); }
   void SchedulePaint(const RECT& rect_in_window) override;
-  void ScheduleLayout() override;
+  void ScheduleLayout() override { ScheduleUpdate(); }
+  void OnLaidOut() override;
   void SetFocusedElement(Element* element) override;
   Element* focused_element() const override;
   bool IsFocusVisible() const override;
@@ -85,6 +87,12 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   const Insets& band() const { return band_; }
   bool IsNoActivate() const { return native_.HasExStyle(WS_EX_NOACTIVATE); }
   bool IsResizable() const { return native_.HasStyle(WS_THICKFRAME) && !fixed_size_; }
+  bool IsMaximizable() const { return native_.HasStyle(WS_MAXIMIZEBOX) && !fixed_size_; }
+  void PostSystemCommand(UINT command) { PostMessageW(hwnd(), WM_SYSCOMMAND, command, 0); }
+  // On a later turn, brings the layout, the hovered element and a layered picture up to date.
+  void ScheduleUpdate();
+  // False where it is not, and where the pointer passes through it.
+  bool TakesPointerAt(POINT screen_point) const;
   // True for the window itself, and for those that it owns however indirectly.
   bool Owns(const Window& other) const;
 
@@ -106,24 +114,64 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   Insets ContentInsets() const override;
   RECT ResolveRootBounds() override;
   void OnGeometrySet() override;
+  void OnStatesChanged() override;
   void PaintOverlay(xvisor::Canvas& canvas) override;
   RECT BodyRect() const override { return Deflate(local_bounds(), band_); }
 
   NativeWindow& native() { return native_; }
 
  private:
-  // NativeWindow::Delegate
+  bool ApplyWindowAttribute(const Attribute& attribute);
+  void UpdateBlending();
+  // Lists the window in All, in front.
+  void Enlist();
+
+  // ---- Following the native window (window_messages.cc) ---------------------------------------
+
   std::optional<LRESULT> OnNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  std::optional<LRESULT> OnInputMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> OnPlacementMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> OnActivationMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> OnCommandMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  void Update();
+  LRESULT HitTestNative(POINT screen_point) const;
+  void LimitSize(MINMAXINFO& limits) const;
+  void OnPosChanging(WINDOWPOS& pos);
+  void OnPosChanged(const WINDOWPOS& pos);
+  void OnActivate(bool active, HWND other);
+  // True when another window swallows the press.
+  bool AnnouncePress(POINT screen_point);
+  Window& KeyReceiver();
+
+  void FollowNativeRect();
+  void FollowNativeVisibility();
+  // The frame that it was made under may have come into a window since, or moved to another.
+  void FollowOwner();
 
   NativeWindow native_{*this};
-  std::unique_ptr<WindowPainter> painter_;
-  std::unique_ptr<PointerRouter> pointer_;
-  std::unique_ptr<FocusManager> focus_;
+  const std::unique_ptr<WindowPainter> painter_;
+  const std::unique_ptr<FocusManager> focus_;
+  const std::unique_ptr<PointerRouter> pointer_;
+  const std::unique_ptr<KeyboardRouter> keyboard_;
+
+  Held<> while_shown_;  // The window itself.
+  HWND followed_owner_ = nullptr;
+  std::optional<OwnerLock> owner_lock_;
+  std::optional<RECT> imposed_rect_;  // The native rectangle, for the layout to take as it is.
 
   Insets band_;
+  ATL::CComPtr<IHVDrawing> shadow_image_;
   int window_opacity_ = 255;
+  bool per_pixel_alpha_ = false;
+  bool input_overlay_ = false;
+  bool click_through_ = false;
   bool fixed_position_ = false;
   bool fixed_size_ = false;
+
+  bool update_posted_ = false;
+  bool closing_ = false;
+  int close_code_ = 0;
 };
 
 }  // namespace hv

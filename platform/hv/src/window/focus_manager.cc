@@ -1,0 +1,94 @@
+#include "window/focus_manager.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "window/input_method.h"
+#include "window/window.h"
+
+namespace hv {
+namespace {
+
+// `current` is listed even if Tab does not stop there, so that the search can start from it.
+void CollectTabStops(Element& parent, const Element* current, std::vector<Element*>& stops) {
+  for (Element* child : parent.children()) {
+    if (child->IsHidden() || !child->IsEnabled()) continue;
+    if (child->IsFocusable() || child == current) stops.push_back(child);
+    CollectTabStops(*child, current, stops);
+  }
+}
+
+}  // namespace
+
+void FocusManager::Focus(Element* element) {
+  if (element && !element->IsEnabledInTree()) return;
+  const Held<Window> keep_alive(&window_);
+  focused_ = element == &window_ ? nullptr : element;
+  if (element && !window_.IsHidden() && GetFocus() != window_.hwnd()) ::SetFocus(window_.hwnd());
+  Announce();
+}
+
+void FocusManager::FocusByPointer(Element& pressed) {
+  SetFocusVisible(false);
+  Element* element = &pressed;
+  while (element && !element->IsFocusable()) element = element->parent();
+  // Only typing is worth taking the keyboard from the active window.
+  if (element && (!window_.IsNoActivate() || element->InputMethodCaret())) Focus(element);
+}
+
+void FocusManager::MoveFocus(bool backwards) {
+  std::vector<Element*> stops;
+  CollectTabStops(window_, focused_, stops);
+  if (stops.empty()) return;
+  if (backwards) std::ranges::reverse(stops);
+
+  auto next = std::ranges::find(stops, focused());
+  if (next == stops.end() || ++next == stops.end()) next = stops.begin();
+  SetFocusVisible(true);
+  Focus(*next);
+}
+
+void FocusManager::Release(Element& subtree) {
+  // A hidden window remembers its focus for the next time.
+  if (&subtree == &window_ && !window_.IsDestroyed()) return;
+  if (focused_ && subtree.Contains(focused_)) Focus(nullptr);
+}
+
+void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {
+  window_has_keyboard_ = window_has_keyboard;
+  if (window_has_keyboard && !focused_) EnableInputMethodFor(window_.hwnd(), nullptr);
+  Announce();
+  window_.Send({.id = MessageId::kFocusChanged, .active = window_has_keyboard});
+}
+
+void FocusManager::SetFocusVisible(bool visible) {
+  if (std::exchange(focus_visible_, visible) != visible && focused_) focused_->Invalidate();
+}
+
+// One step at a time, since every listener may move the focus again.
+void FocusManager::Announce() {
+  while (announced_.get() != EffectiveFocus()) {
+    if (announced_) {
+      if (window_has_keyboard_) EnableInputMethodFor(window_.hwnd(), nullptr);
+      NotifyFocus(std::exchange(announced_, {}), /*gained=*/false);
+    } else {
+      announced_ = EffectiveFocus();
+      EnableInputMethodFor(window_.hwnd(), announced_);
+      NotifyFocus(announced_, /*gained=*/true);
+    }
+  }
+}
+
+void FocusManager::NotifyFocus(Held<> element, bool gained) {
+  element->SetState(kFocused, gained);
+  element->Send({.id = MessageId::kFocusChanged, .active = gained});
+  // A listener may have moved the focus on, and the element has then been told that already.
+  if (element->IsDestroyed() || (element.get() == announced_.get()) != gained) return;
+
+  const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
+  data->SetBool(L"bFocus", gained);
+  element->FireEvent(event::kFocusChanged, data);
+}
+
+}  // namespace hv

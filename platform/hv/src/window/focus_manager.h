@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/element.h"
+
+namespace hv {
+
+class Window;
+
+// Remembers which element of a window has the focus. That element is told so, and drawn so, only
+// while the window has the keyboard.
+class FocusManager {
+ public:
+  explicit FocusManager(Window& window) : window_(window) {}
+
+  Element* focused() const { return focused_; }
+  bool is_focus_visible() const { return focus_visible_; }
+
+  // Also gives a shown window the keyboard. Null leaves the focus with the window itself.
+  void Focus(Element* element);
+  // The nearest focusable element, from `pressed` upwards, takes the focus.
+  void FocusByPointer(Element& pressed);
+  // To the next or the previous focusable element in the order of the tree, going round.
+  void MoveFocus(bool backwards);
+  void Release(Element& subtree);
+  void OnKeyboardChanged(bool window_has_keyboard);
+
+ private:
+  void SetFocusVisible(bool visible);
+  Element* EffectiveFocus() const { return window_has_keyboard_ ? focused() : nullptr; }
+  void Announce();
+  void NotifyFocus(Held<> element, bool gained);
+
+  Window& window_;
+  Held<> focused_;
+  Held<> announced_;  // Lags behind while listeners are being told.
+  bool window_has_keyboard_ = false;
+  bool focus_visible_ = false;
+};
+
+}  // namespace hv

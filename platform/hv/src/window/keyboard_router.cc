@@ -1,0 +1,96 @@
+#include "window/keyboard_router.h"
+
+#include <string>
+
+#include "window/focus_manager.h"
+#include "window/input_method.h"
+#include "window/window.h"
+
+namespace hv {
+namespace {
+
+// TranslateMessage has queued them before anybody saw the key. They are taken out first, or a
+// listener's modal loop would deliver them whatever that listener decides.
+std::wstring TakeTypedCharacters(HWND hwnd) {
+  std::wstring characters;
+  MSG message;
+  while (PeekMessageW(&message, hwnd, WM_CHAR, WM_CHAR, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    characters += static_cast<wchar_t>(message.wParam);
+  }
+  return characters;
+}
+
+bool IsKeyDown(int key) { return GetKeyState(key) < 0; }
+
+}  // namespace
+
+std::optional<LRESULT> KeyboardRouter::OnNativeMessage(HWND source, UINT message, WPARAM wparam,
+                                                       LPARAM lparam) {
+  const auto key = static_cast<UINT>(wparam);
+  switch (message) {
+    case WM_KEYDOWN:
+      OnKeyDown(source, key, (HIWORD(lparam) & KF_REPEAT) != 0);
+      return 0;
+    case WM_SYSKEYDOWN:
+      if (Send(MessageId::kSysKeyDown, key)) return 0;
+      break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (Send(MessageId::kKeyUp, key)) return 0;
+      break;
+    case WM_CHAR:
+      Send(MessageId::kChar, key);
+      return 0;
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
+      PlaceInputMethod(source, focus_.focused());
+      break;
+  }
+  return std::nullopt;
+}
+
+Element* KeyboardRouter::Target() const {
+  Element* focused = focus_.focused();
+  return focused && focused->IsVisible() ? focused : &window_;
+}
+
+bool KeyboardRouter::Send(MessageId id, UINT key) {
+  Message message = {.id = id, .key = key};
+  Target()->Send(message);
+  return message.handled || window_.IsDestroyed();
+}
+
+void KeyboardRouter::OnKeyDown(HWND source, UINT key, bool repeated) {
+  const std::wstring characters = TakeTypedCharacters(source);
+  const Held<> target = Target();
+  if (Send(MessageId::kKeyDown, key)) return;
+  // The Enter that moved the focus to a button must not press it as well.
+  const bool focus_moved = target.get() != Target();
+  if (ActOnKey(key, repeated || focus_moved)) return;
+  for (const wchar_t character : characters) Send(MessageId::kChar, character);
+}
+
+bool KeyboardRouter::ActOnKey(UINT key, bool repeated) {
+  if (hot_keys_.contains(key)) {
+    if (!repeated) window_.Send({.id = MessageId::kHotKey, .key = key});
+    return true;
+  }
+  if (IsKeyDown(VK_CONTROL)) return false;
+  if (key == VK_TAB) {
+    focus_.MoveFocus(/*backwards=*/IsKeyDown(VK_SHIFT));
+    return true;
+  }
+
+  const Held<> target = Target();
+  const bool is_button =
+      target.get() != &window_ && target->AcceptsClick() && !target->InputMethodCaret();
+  if (!is_button || (key != VK_SPACE && key != VK_RETURN)) return false;
+  if (!repeated) target->PerformClick(CenterOf(target->GetScreenRect()));
+  return true;
+}
+
+}  // namespace hv

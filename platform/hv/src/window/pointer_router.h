@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/element.h"
+#include "window/hover_tracker.h"
+#include "window/tool_tip.h"
+
+namespace hv {
+
+class FocusManager;
+class Window;
+
+// Turns a window's mouse messages into the pointer messages and clicks of its elements. Points are
+// on the screen.
+class PointerRouter {
+ public:
+  PointerRouter(Window& window, FocusManager& focus);
+
+  std::optional<LRESULT> OnNativeMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void SendWheel(POINT point, int delta);
+  // Other elements may have come to lie under the resting pointer.
+  void Refresh();
+  void RefreshHints(const Element& element);
+  void Release(Element& subtree);
+  void DismissToolTip() { tool_tip_.Dismiss(); }
+
+ private:
+  // From the left button's going down until it comes up.
+  struct Press {
+    Held<> element;
+    Held<> clickable;  // Around `element`; null when nothing there accepts a click.
+    bool may_click = false;
+    POINT start = {};
+    std::optional<POINT> grip;  // Where it holds the window, if it may drag that.
+    bool dragging = false;
+  };
+
+  Element* HitAt(POINT point);
+  // What takes input there: the element hit, or for a disabled one what lies around it.
+  Element* TargetAt(POINT point);
+
+  void WatchForLeave();
+  void Track(POINT point);
+  void OnMove(POINT point);
+  void OnLeave();
+  void OnLeftDown(POINT point, bool second);
+  void OnCaptionDoubleClick();
+  void OnLeftUp(POINT point);
+  void OnRightDown(POINT point);
+  void OnRightUp(POINT point);
+  void UpdateCursor(POINT point);
+
+  void DragWindow(POINT point);
+  void ShowPressed(bool pressed);
+  Press EndPress();
+  void CancelPress();
+
+  Window& window_;
+  FocusManager& focus_;
+  HoverTracker hover_;
+  ToolTip tool_tip_;
+  POINT point_ = {};
+  bool inside_ = false;
+  Press press_;
+  std::vector<Held<>> shown_pressed_;
+  Held<> last_pressed_;
+  Held<> right_pressed_;
+};
+
+}  // namespace hv

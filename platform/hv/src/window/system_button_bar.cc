@@ -1,0 +1,112 @@
+#include <optional>
+
+#include "core/registry.h"
+#include "hv/window.h"
+#include "window/system_button.h"
+
+namespace hv {
+namespace {
+
+using Glyph = SystemButton::Glyph;
+
+struct Command {
+  int event;
+  UINT system_command;
+};
+
+Command CommandOf(Glyph glyph) {
+  switch (glyph) {
+    case Glyph::kMinimize:
+      return {event::kSysMinimize, SC_MINIMIZE};
+    case Glyph::kMaximize:
+      return {event::kSysMaximize, SC_MAXIMIZE};
+    case Glyph::kRestore:
+      return {event::kSysRestore, SC_RESTORE};
+    case Glyph::kClose:
+      break;
+  }
+  return {event::kSysClose, SC_CLOSE};
+}
+
+// <system-buttons>.
+class SystemButtonBar : public Kind<IHVSysButtonBar> {
+ public:
+  SystemButtonBar()
+      : minimize_(AddButton(L"minimizebutton", [] { return Glyph::kMinimize; })),
+        maximize_(AddButton(L"maximizebutton", [this] { return MaximizeGlyph(); })),
+        close_(AddButton(L"closebutton", [] { return Glyph::kClose; })) {
+    SetLayout(RowLayout());
+    maximize_->SetHidden(true);
+    SetDark(false);
+  }
+
+  ~SystemButtonBar() override {
+    for (SystemButton* button : {minimize_, maximize_, close_}) button->Bind(nullptr, nullptr);
+  }
+
+  // IHVSysButtonBar
+  void SetMaximizedLook() override { SetLook(/*maximized=*/true); }
+  void SetNormalLook() override { SetLook(/*maximized=*/false); }
+
+  // Element
+  bool ApplyAttribute(const Attribute& attribute) override {
+    if (attribute.Is("minimize")) {
+      minimize_->SetHidden(!attribute.AsBool());
+    } else if (attribute.Is("maximize")) {
+      maximize_->SetHidden(!attribute.AsBool());
+    } else if (attribute.Is("look")) {
+      SetDark(attribute.AsChoice<bool>({{"light", false}, {"dark", true}}));
+    } else {
+      return Element::ApplyAttribute(attribute);
+    }
+    return true;
+  }
+
+ protected:
+  void OnStatesChanged() override {}
+
+ private:
+  Held<SystemButton> AddButton(std::wstring_view name, std::function<Glyph()> glyph) {
+    const Held<SystemButton> button = MakePart<SystemButton>("system-button");
+    button->SetName(name);
+    button->Bind(std::move(glyph), [this](Glyph clicked) { CarryOut(CommandOf(clicked)); });
+    AddPart(button);
+    return button;
+  }
+
+  void SetDark(bool dark) {
+    const std::wstring style = dark ? L"stage-system-button" : L"system-button";
+    minimize_->SetStyle(style);
+    maximize_->SetStyle(style);
+    close_->SetStyle(style + L"-close");
+  }
+
+  void SetLook(bool maximized) {
+    maximized_look_ = maximized;
+    Invalidate();
+  }
+
+  Glyph MaximizeGlyph() {
+    return maximized_look_.value_or(IsZoomed(GetHwnd())) ? Glyph::kRestore : Glyph::kMaximize;
+  }
+
+  void CarryOut(Command command) {
+    const Held<> alive(this);
+    const bool is_listened = HasListenerFor(command.event);
+    FireEvent(command.event);
+    if (const HWND hwnd = is_listened ? nullptr : GetHwnd()) {
+      PostMessageW(hwnd, WM_SYSCOMMAND, command.system_command, 0);
+    }
+  }
+
+  const Held<SystemButton> minimize_;
+  const Held<SystemButton> maximize_;
+  const Held<SystemButton> close_;
+  std::optional<bool> maximized_look_;  // Without one, it is the window's state.
+};
+
+const KindRegistration kSystemButtons =
+    RegisterKind<SystemButtonBar, IHVSysButtonBar>("system-buttons");
+
+}  // namespace
+}  // namespace hv

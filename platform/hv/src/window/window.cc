@@ -1,0 +1,349 @@
+// A window's operations, and what it does for its tree.
+#include "window/window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "basalt/never_destroyed.h"
+#include "core/registry.h"
+#include "window/focus_manager.h"
+#include "window/keyboard_router.h"
+#include "window/message_loop.h"
+#include "window/pointer_router.h"
+#include "window/screen.h"
+#include "window/window_painter.h"
+#include "window/window_shape.h"
+
+namespace hv {
+namespace {
+
+const KindRegistration kBareWindow = RegisterKind<Window, IHVWin>("bare-window");
+
+constexpr int kOpaque = 255;
+// These tell a state or a kind, which ShowWindow and its like keep.
+constexpr DWORD kReservedStyles =
+    WS_POPUP | WS_CHILD | WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE | WS_CLIPCHILDREN;
+
+std::vector<Window*>& WindowList() {
+  static basalt::NeverDestroyed<std::vector<Window*>> windows;
+  return *windows;
+}
+
+int WithoutActivation(int command) {
+  if (command == SW_SHOW) return SW_SHOWNA;
+  return command == SW_SHOWNORMAL ? SW_SHOWNOACTIVATE : command;
+}
+
+void Grow(Extent& extent, int by) {
+  if (extent.size) *extent.size += by;
+  if (extent.min > 0) extent.min = std::max(extent.min + by, 0);
+  if (extent.max < kUnbounded) extent.max += by;
+}
+
+void Grow(LayoutParams& params, int width, int height) {
+  Grow(params.x, width);
+  Grow(params.y, height);
+}
+
+}  // namespace
+
+Window::Window()
+    : painter_(std::make_unique<WindowPainter>(*this, native_)),
+      focus_(std::make_unique<FocusManager>(*this)),
+      pointer_(std::make_unique<PointerRouter>(*this, *focus_)),
+      keyboard_(std::make_unique<KeyboardRouter>(*this, *focus_)) {
+  UpdateHiddenFlag(true);
+}
+
+Window::~Window() {
+  std::erase(WindowList(), this);
+  native_.Destroy();
+}
+
+Window* Window::FromHandle(HWND hwnd) {
+  return static_cast<Window*>(NativeWindow::DelegateOf(hwnd));
+}
+
+std::vector<Held<Window>> Window::All() { return {WindowList().begin(), WindowList().end()}; }
+
+void Window::Enlist() {
+  std::erase(WindowList(), this);
+  WindowList().insert(WindowList().begin(), this);
+}
+
+bool Window::Owns(const Window& other) const {
+  HWND owned = other.hwnd();
+  while (owned && owned != hwnd()) owned = ::GetWindow(owned, GW_OWNER);
+  return owned != nullptr;
+}
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+HRESULT Window::CreateNative(HWND owner, DWORD style, DWORD ex_style, std::wstring_view name,
+                             const RECT& rect) {
+  if (hwnd() || IsDestroyed()) return E_FAIL;
+  SetName(name);
+  SetTitle(name);
+  ModifyStyle(~DWORD{0}, style);
+  ModifyExStyle(0, ex_style);
+  // The theme's look is for skinned windows.
+  SetBackground(nullptr);
+  SetBorder(nullptr);
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    SetRect(rect);
+  }
+
+  const HRESULT result = Create(nullptr, nullptr);
+  native_.SetOwner(owner);
+  return result;
+}
+
+HRESULT Window::OnCreate() {
+  followed_owner_ = owner() ? owner()->GetHwnd() : nullptr;
+  if (!native_.Create(followed_owner_, bounds())) return E_FAIL;
+  Enlist();
+  UpdateBlending();
+  if (!IsEnabled()) EnableWindow(hwnd(), FALSE);
+  InvalidateLayout();
+  return S_OK;
+}
+
+void Window::OnDestroy() {
+  // While the owner is disabled, the activation would go to another program.
+  owner_lock_.reset();
+  ReleaseInput(this);
+  std::erase(WindowList(), this);
+  // Windows takes owned windows along, also those whose frames have moved on.
+  for (Window* other : All()) other->FollowOwner();
+  native_.Destroy();
+  UpdateHiddenFlag(true);
+  painter_->DropBuffer();
+  while_shown_ = nullptr;
+}
+
+void Window::Close(int code) {
+  if (IsDestroyed() || std::exchange(closing_, true)) return;
+  const Held<> alive(this);
+  const int previous_code = std::exchange(close_code_, code);
+  const bool cancelled = hv::FireEvent(this, event::kWindowClosing)->GetBool(L"bCancelClose");
+  closing_ = false;
+  if (cancelled) {
+    close_code_ = previous_code;
+  } else {
+    self()->FinalDestroy();
+  }
+}
+
+int Window::RunModal(HWND owner) {
+  if (!hwnd()) return close_code_;
+  const Held<> alive(this);
+  const bool locks_owner = owner && owner != hwnd() && !owner_lock_;
+  if (locks_owner) {
+    if (!native_.owner()) native_.SetOwner(owner);
+    owner_lock_.emplace(owner);
+  }
+  if (IsHidden()) self()->Show(SW_SHOW);
+  RunLoopUntil([this] { return IsDestroyed(); });
+  if (locks_owner) owner_lock_.reset();
+  return close_code_;
+}
+
+// ---- Showing ------------------------------------------------------------------------------------
+
+void Window::SetHidden(bool hidden) {
+  if (hidden != IsHidden()) Window::Show(hidden ? SW_HIDE : SW_SHOW);
+}
+
+void Window::Show(int command) {
+  if (!hwnd() || IsDestroyed() || command < SW_HIDE || command > SW_MAX) return;
+  const Held<> alive(this);
+  if (command != SW_HIDE && IsHidden()) {
+    FollowOwner();
+    painter_->Flush();
+  }
+  ShowWindow(hwnd(), IsNoActivate() ? WithoutActivation(command) : command);
+}
+
+void Window::BringToTop() {
+  if (!hwnd() || IsHidden()) return;
+  const Held<> alive(this);
+  if (IsIconic(hwnd())) Window::Show(SW_RESTORE);
+  SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (hwnd() && !IsNoActivate()) SetForegroundWindow(hwnd());
+}
+
+void Window::SetEnabled(bool enabled) {
+  const Held<> alive(this);
+  Element::SetEnabled(enabled);
+  if (hwnd()) EnableWindow(hwnd(), enabled);
+}
+
+// ---- Styles -------------------------------------------------------------------------------------
+
+void Window::SetTopMost(bool top_most) { native_.SetExStyleBits(WS_EX_TOPMOST, top_most); }
+
+void Window::SetToolWindow(bool tool_window) {
+  native_.SetExStyleBits(WS_EX_TOOLWINDOW, tool_window);
+}
+
+void Window::SetNoActivate(bool no_activate) {
+  native_.SetExStyleBits(WS_EX_NOACTIVATE, no_activate);
+}
+
+void Window::ModifyStyle(DWORD remove, DWORD add) {
+  native_.ModifyStyle(remove & ~kReservedStyles, add & ~kReservedStyles);
+}
+
+void Window::ModifyExStyle(DWORD remove, DWORD add) {
+  native_.ModifyExStyle(remove & ~WS_EX_LAYERED, add & ~WS_EX_LAYERED);
+  if ((remove | add) & WS_EX_LAYERED) SetPerPixelAlpha((add & WS_EX_LAYERED) != 0);
+}
+
+void Window::SetOpacity(int opacity) {
+  window_opacity_ = std::clamp(opacity, 0, kOpaque);
+  UpdateBlending();
+}
+
+void Window::SetPerPixelAlpha(bool per_pixel_alpha) {
+  per_pixel_alpha_ = per_pixel_alpha;
+  UpdateBlending();
+}
+
+void Window::SetInputOverlay(bool overlay) {
+  input_overlay_ = overlay;
+  UpdateBlending();
+}
+
+void Window::SetClickThrough(bool click_through) {
+  click_through_ = click_through;
+  UpdateBlending();
+}
+
+void Window::SetShadowImage(IHVDrawing* drawing) {
+  shadow_image_ = drawing;
+  Invalidate();
+}
+
+void Window::SetBorderInsets(const Insets& insets) {
+  band_ = dpi::FromCaller(insets);
+  InvalidateLayout();
+  UpdateBlending();
+}
+
+void Window::UpdateBlending() {
+  const bool enabled = !native_.HasStyle(WS_DISABLED);
+  painter_->SetBlending({.per_pixel_alpha = per_pixel_alpha_ || input_overlay_ || band_ != Insets{},
+                         .solid_to_pointer = input_overlay_ && enabled,
+                         .click_through = click_through_ || (input_overlay_ && !enabled),
+                         .opacity = window_opacity_});
+}
+
+// A skin speaks of the body, whereas the layout holds the whole native rectangle.
+bool Window::ApplyAttribute(const Attribute& attribute) {
+  Grow(EditLayoutParams(), -band_.Width(), -band_.Height());
+  const bool known = ApplyWindowAttribute(attribute) || Element::ApplyAttribute(attribute);
+  Grow(EditLayoutParams(), band_.Width(), band_.Height());
+  return known;
+}
+
+// clang-format off
+bool Window::ApplyWindowAttribute(const Attribute& a) {
+  if (a.Is("title")) SetTitle(a.AsText());
+  else if (a.Is("shadow")) { band_ = a.AsInsets(); UpdateBlending(); }
+  else if (a.Is("transparent")) SetPerPixelAlpha(a.AsBool());
+  else if (a.Is("resizable")) native_.SetStyleBits(WS_THICKFRAME | WS_MAXIMIZEBOX, a.AsBool());
+  else if (a.Is("topmost")) SetTopMost(a.AsBool());
+  else if (a.Is("activate")) SetNoActivate(!a.AsBool());
+  else if (a.Is("click-through")) SetClickThrough(a.AsBool());
+  else if (a.Is("tool-window")) SetToolWindow(a.AsBool());
+  else return false;
+  return true;
+}
+// clang-format on
+
+// ---- Geometry -----------------------------------------------------------------------------------
+
+void Window::Center() {
+  const Held<> alive(this);
+  if (IsHidden()) {
+    // Without a position it stays centred while it is being filled.
+    LayoutParams& params = EditLayoutParams();
+    params.x.position.reset();
+    params.y.position.reset();
+    EnsureLayout();
+  } else {
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT area = WorkAreaOf(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST));
+    SetPosition(OriginOf(CenterInside(GetSize(), area)));
+  }
+}
+
+Insets Window::ContentInsets() const {
+  const Insets padding = Element::ContentInsets();
+  return {padding.left + band_.left, padding.top + band_.top, padding.right + band_.right,
+          padding.bottom + band_.bottom};
+}
+
+RECT Window::ResolveRootBounds() {
+  if (imposed_rect_) return *std::exchange(imposed_rect_, std::nullopt);
+
+  const RECT bounds = Element::ResolveRootBounds();
+  if (layout_params().IsPinned()) return bounds;
+  const HWND reference = native_.owner() ? native_.owner() : hwnd();
+  const RECT area = WorkAreaOf(MonitorFromWindow(reference, MONITOR_DEFAULTTOPRIMARY));
+  return CenterInside(SizeOf(bounds), area);
+}
+
+void Window::OnGeometrySet() {
+  if (hwnd()) EnsureLayout();
+}
+
+void Window::OnLaidOut() {
+  if (!hwnd() || IsDestroyed() || IsIconic(hwnd())) return;
+  native_.SetRect(bounds());
+  FollowNativeRect();  // A listener or the system may have had its way.
+}
+
+// ---- Painting -----------------------------------------------------------------------------------
+
+void Window::SchedulePaint(const RECT& rect_in_window) {
+  painter_->Invalidate(rect_in_window);
+  if (painter_->blending().per_pixel_alpha && !IsHidden()) ScheduleUpdate();
+}
+
+// The window's opacity is applied when it is put on the screen, and being disabled does not dim it.
+int Window::PaintOpacity() const { return kOpaque; }
+
+void Window::OnStatesChanged() {
+  if (HasStatefulFrame()) Invalidate();
+}
+
+void Window::PaintOverlay(xvisor::Canvas& canvas) {
+  Element::PaintOverlay(canvas);
+  if (!painter_->blending().per_pixel_alpha) return;
+  FinishWindowShape(canvas, {local_bounds(), BodyRect(), corner_radius(), shadow_image_});
+}
+
+// ---- Input --------------------------------------------------------------------------------------
+
+Element* Window::HitTest(POINT local_point) {
+  Element* hit = Element::HitTest(local_point);
+  return hit == this && !hv::Contains(BodyRect(), local_point) ? nullptr : hit;
+}
+
+void Window::AddHotKey(UINT key) { keyboard_->AddHotKey(key); }
+void Window::SetFocus() { focus_->Focus(focus_->focused() ? focus_->focused() : this); }
+bool Window::HasFocus() { return hwnd() && GetFocus() == hwnd(); }
+void Window::SetFocusedElement(Element* element) { focus_->Focus(element); }
+Element* Window::focused_element() const { return focus_->focused(); }
+bool Window::IsFocusVisible() const { return focus_->is_focus_visible(); }
+void Window::OnPointerHintsChanged(Element* element) { pointer_->RefreshHints(*element); }
+
+void Window::ReleaseInput(Element* subtree) {
+  const Held<> alive(this);
+  pointer_->Release(*subtree);
+  focus_->Release(*subtree);
+}
+
+}  // namespace hv

@@ -1,0 +1,307 @@
+// How a window follows its native window, and tells its listeners.
+#include <windowsx.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "window/focus_manager.h"
+#include "window/keyboard_router.h"
+#include "window/pointer_router.h"
+#include "window/screen.h"
+#include "window/window.h"
+#include "window/window_painter.h"
+
+namespace hv {
+namespace {
+
+constexpr int kResizeReach = 5;
+constexpr WPARAM kSystemCommandMask = 0xFFF0;  // The system uses the low bits itself.
+
+UINT UpdateMessage() {
+  static const UINT message = RegisterWindowMessageW(L"HV.Window.Update");
+  return message;
+}
+
+POINT PointOf(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
+SIZE SizeFrom(LPARAM lparam) { return {LOWORD(lparam), HIWORD(lparam)}; }
+
+WindowState StateOf(HWND hwnd) {
+  if (IsIconic(hwnd)) return WindowState::kMinimized;
+  return IsZoomed(hwnd) ? WindowState::kMaximized : WindowState::kRestored;
+}
+
+}  // namespace
+
+std::optional<LRESULT> Window::OnNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  const Held<> alive(this);
+  if (message == WM_DESTROY) {
+    // Somebody else destroys the handle, or that of its owner.
+    self()->FinalDestroy();
+    return 0;
+  }
+  if (IsDestroyed()) return std::nullopt;
+
+  const CDPIScaleIgnoreResetHelper logical_units;
+  for (const auto handler : {&Window::OnInputMessage, &Window::OnPlacementMessage,
+                             &Window::OnActivationMessage, &Window::OnCommandMessage}) {
+    if (const std::optional<LRESULT> result = (this->*handler)(message, wparam, lparam)) {
+      return result;
+    }
+    if (IsDestroyed()) return 0;
+  }
+  return std::nullopt;
+}
+
+// ---- Input --------------------------------------------------------------------------------------
+
+std::optional<LRESULT> Window::OnInputMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_NCHITTEST:
+      return HitTestNative(PointOf(lparam));
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+      if (AnnouncePress(PointOf(lparam) + ScreenOrigin())) return 0;
+      break;
+    case WM_NCLBUTTONDOWN:
+      if (AnnouncePress(PointOf(lparam))) return 0;
+      break;
+    case WM_MOUSEWHEEL: {
+      // Older systems send the wheel to the focus, but it is meant for what is under the pointer.
+      const Held<Window> under = FromHandle(WindowFromPoint(PointOf(lparam)));
+      Window& receiver = under && IsWindowEnabled(under->hwnd()) ? *under.get() : *this;
+      receiver.pointer_->SendWheel(PointOf(lparam), GET_WHEEL_DELTA_WPARAM(wparam));
+      return 0;
+    }
+    case WM_KEYDOWN:
+      pointer_->DismissToolTip();
+      [[fallthrough]];
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION: {
+      const Held<Window> receiver = &KeyReceiver();
+      return receiver->keyboard_->OnNativeMessage(hwnd(), message, wparam, lparam);
+    }
+  }
+  return pointer_->OnNativeMessage(message, wparam, lparam);
+}
+
+LRESULT Window::HitTestNative(POINT screen_point) const {
+  if (painter_->blending().click_through) return HTTRANSPARENT;
+  const RECT body = Offset(BodyRect(), ScreenOrigin());
+  if (IsResizable() && !IsZoomed(hwnd()) && !IsFullScreen(bounds())) {
+    const int border = HitTestBorder(body, screen_point, dpi::Scale(kResizeReach));
+    if (border != HTCLIENT) return border;
+  }
+  return hv::Contains(body, screen_point) ? HTCLIENT : HTTRANSPARENT;
+}
+
+bool Window::TakesPointerAt(POINT screen_point) const {
+  return native_.HasStyle(WS_VISIBLE) && !IsIconic(hwnd()) &&
+         HitTestNative(screen_point) != HTTRANSPARENT &&
+         !painter_->IsClearAt(screen_point - ScreenOrigin());
+}
+
+bool Window::AnnouncePress(POINT screen_point) {
+  bool swallowed = false;
+  for (Window* other : All()) {
+    if (other->IsVisible() && !other->Owns(*this)) swallowed |= other->OnPressOutside(screen_point);
+  }
+  return swallowed || IsDestroyed();
+}
+
+Window& Window::KeyReceiver() {
+  for (Window* window : All()) {
+    if (window->IsVisible() && window->BorrowsKeyboard()) return *window;
+  }
+  return *this;
+}
+
+// ---- Place and picture --------------------------------------------------------------------------
+
+std::optional<LRESULT> Window::OnPlacementMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == UpdateMessage()) {
+    Update();
+    return 0;
+  }
+  switch (message) {
+    case WM_PAINT:
+      painter_->OnPaintMessage();
+      return 0;
+    case WM_GETMINMAXINFO:
+      LimitSize(*reinterpret_cast<MINMAXINFO*>(lparam));
+      return 0;
+    case WM_WINDOWPOSCHANGING:
+      OnPosChanging(*reinterpret_cast<WINDOWPOS*>(lparam));
+      break;
+    case WM_WINDOWPOSCHANGED:
+      OnPosChanged(*reinterpret_cast<WINDOWPOS*>(lparam));
+      break;
+    case WM_SIZE:
+      Send({.id = MessageId::kWindowState,
+            .window_state = StateOf(hwnd()),
+            .size = dpi::Unscale(SizeFrom(lparam)),
+            .device_size = SizeFrom(lparam)});
+      return 0;
+    case WM_DISPLAYCHANGE:
+      Send({.id = MessageId::kDisplayChanged, .device_size = SizeFrom(lparam)});
+      return 0;
+  }
+  return std::nullopt;
+}
+
+void Window::ScheduleUpdate() {
+  if (update_posted_ || !hwnd()) return;
+  update_posted_ = PostMessageW(hwnd(), UpdateMessage(), 0, 0);
+}
+
+void Window::Update() {
+  update_posted_ = false;
+  EnsureLayout();
+  pointer_->Refresh();
+  if (!IsHidden() && !IsIconic(hwnd())) painter_->Flush();
+}
+
+void Window::LimitSize(MINMAXINFO& limits) const {
+  const LayoutParams& params = layout_params();
+  limits.ptMinTrackSize = {params.x.min, params.y.min};
+  limits.ptMaxTrackSize = {std::min(params.x.max, xvisor::kMaxDimension),
+                           std::min(params.y.max, xvisor::kMaxDimension)};
+
+  // Without a frame, the system would let it cover the task bar.
+  MONITORINFO monitor = {.cbSize = sizeof(MONITORINFO)};
+  if (!GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT maximized = Inflate(monitor.rcWork, band_);
+  limits.ptMaxPosition = OriginOf(maximized) - OriginOf(monitor.rcMonitor);
+  limits.ptMaxSize = {Width(maximized), Height(maximized)};
+}
+
+void Window::OnPosChanging(WINDOWPOS& pos) {
+  const bool showing = (pos.flags & SWP_SHOWWINDOW) && IsHidden();
+  const bool hiding = (pos.flags & SWP_HIDEWINDOW) && !IsHidden();
+  if (showing || hiding) {
+    Message message = {.id = MessageId::kWindowShowing, .shown = showing};
+    Send(message);
+    if (showing && message.handled) pos.flags = (pos.flags & ~SWP_SHOWWINDOW) | SWP_NOACTIVATE;
+  }
+  Send({.id = MessageId::kWindowPosChanging, .window_pos = &pos});
+}
+
+void Window::OnPosChanged(const WINDOWPOS& pos) {
+  constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE;
+  FollowNativeRect();
+  FollowNativeVisibility();
+  Send({.id = MessageId::kWindowPosChanged});
+  if ((pos.flags & kInPlace) != kInPlace) Send({.id = MessageId::kWindowMovedOrSized});
+
+  // Painting now, and not on a later turn, keeps a bare or stale picture off the screen.
+  const bool looks_new = (pos.flags & SWP_SHOWWINDOW) || !(pos.flags & SWP_NOSIZE);
+  if (looks_new && IsVisible() && !IsIconic(hwnd())) painter_->PaintNow();
+}
+
+void Window::FollowNativeRect() {
+  if (!hwnd() || IsIconic(hwnd())) return;
+  const RECT rect = native_.rect();
+  if (rect == bounds()) return;
+
+  LayoutParams& params = EditLayoutParams();
+  params.x.position = rect.left;
+  params.y.position = rect.top;
+  // A window that was only moved goes on following its content.
+  if (Width(rect) != Width(bounds())) params.x.size = Width(rect);
+  if (Height(rect) != Height(bounds())) params.y.size = Height(rect);
+  imposed_rect_ = rect;
+  EnsureLayout();
+}
+
+void Window::FollowNativeVisibility() {
+  const bool hidden = !native_.HasStyle(WS_VISIBLE);
+  if (hidden == IsHidden() || IsDestroyed()) return;
+
+  if (hidden) {
+    while_shown_ = nullptr;
+    painter_->DropBuffer();
+  } else {
+    while_shown_ = this;
+    Enlist();
+    // From now on it stays where it is when its content grows.
+    LayoutParams& params = EditLayoutParams();
+    params.x.position = params.x.position.value_or(bounds().left);
+    params.y.position = params.y.position.value_or(bounds().top);
+  }
+  UpdateHiddenFlag(hidden);
+  if (IsHidden()) ReleaseInput(this);
+}
+
+void Window::FollowOwner() {
+  const HWND current = owner() ? owner()->GetHwnd() : nullptr;
+  if (std::exchange(followed_owner_, current) != current) native_.SetOwner(current);
+}
+
+// ---- Activation ---------------------------------------------------------------------------------
+
+std::optional<LRESULT> Window::OnActivationMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_MOUSEACTIVATE: {
+      Message request = {.id = MessageId::kMouseActivate};
+      GetCursorPos(&request.point);
+      Send(request);
+      if (request.handled) return request.result;
+      return IsNoActivate() ? MA_NOACTIVATE : MA_ACTIVATE;
+    }
+    case WM_ACTIVATE:
+      OnActivate(LOWORD(wparam) != WA_INACTIVE, reinterpret_cast<HWND>(lparam));
+      break;
+    case WM_ACTIVATEAPP:
+      Send({.id = MessageId::kAppActivation, .active = wparam != FALSE});
+      if (!wparam && IsVisible()) OnAbandoned();
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      focus_->OnKeyboardChanged(message == WM_SETFOCUS);
+      return 0;
+    case WM_ENABLE:
+      if (!wparam) pointer_->Release(*this);
+      UpdateBlending();
+      return 0;
+  }
+  return std::nullopt;
+}
+
+void Window::OnActivate(bool active, HWND other) {
+  if (!active) pointer_->DismissToolTip();
+  Send({.id = MessageId::kWindowActivation, .active = active, .window_state = StateOf(hwnd())});
+  Send({.id = active ? MessageId::kWindowActivated : MessageId::kWindowDeactivated});
+
+  const Window* successor = FromHandle(other);
+  if (!active && IsVisible() && !(successor && Owns(*successor))) OnAbandoned();
+}
+
+// ---- Commands -----------------------------------------------------------------------------------
+
+std::optional<LRESULT> Window::OnCommandMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_CLOSE) {
+    Message request = {.id = MessageId::kCloseRequest};
+    Send(request);
+    if (!request.handled) Close(0);
+    return 0;
+  }
+  if (message == WM_SYSCOMMAND) {
+    const auto command = static_cast<UINT>(wparam & kSystemCommandMask);
+    Send({.id = MessageId::kSystemCommand, .code = command});
+    // Alt by itself would wait in a menu bar that is not there.
+    const bool refused = (command == SC_MOVE && fixed_position_) ||
+                         (command == SC_SIZE && !IsResizable()) ||
+                         (command == SC_KEYMENU && lparam != VK_SPACE);
+    if (refused) return 0;
+  }
+  if (message >= WM_USER) Send({.id = MessageId::kNative, .code = message});
+  return std::nullopt;
+}
+
+}  // namespace hv
