@@ -1,0 +1,109 @@
+#include "ui/controller/controller_manager.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
+
+namespace hv::helper {
+namespace {
+
+constexpr std::string_view kPagesByImportance[] = {
+    contract::page::kInMeeting, contract::page::kInvite,       contract::page::kSchedule,
+    contract::page::kJoin,      contract::page::kProfileEmail, contract::page::kMain,
+};
+
+// Only the process that had the last input may take the foreground. No program uses this key.
+void EarnForegroundRight() {
+  constexpr WORD kUnassignedKey = 0xD9;
+  INPUT inputs[2] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = kUnassignedKey;
+  }
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
+}
+
+}  // namespace
+
+RECT CenterRect(SIZE size, const RECT& target) {
+  return MakeRect(CenterOf(target) - POINT{size.cx / 2, size.cy / 2}, size);
+}
+
+void CenterWindow(IHVWin* window, IHVWin* target) {
+  if (!window || !target) {
+    ORVANE_LOG(Error) << (window ? "target_window is nullptr." : "window is nullptr.");
+    return;
+  }
+  const CDPIScaleIgnoreHelper device_pixels;
+  // Only the position, so that a window which follows its content goes on doing so.
+  window->SetPosition(OriginOf(CenterRect(window->GetSize(), target->GetRect())));
+}
+
+void CenterWindow(IHVWin* window) {
+  if (!window) {
+    ORVANE_LOG(Error) << "window is nullptr.";
+    return;
+  }
+  for (const std::string_view scheme : kPagesByImportance) {
+    if (TryCenterOverPage(window, scheme)) return;
+  }
+  window->Center();
+}
+
+bool TryCenterOverPage(IHVWin* window, std::string_view scheme) {
+  const ATL::CComPtr<IHVWin> page = QueryPage(scheme, contract::query::kWindow).AsPtr<IHVWin>();
+  if (!page || !page->IsVisible() || !page->GetHwnd() || IsIconic(page->GetHwnd())) return false;
+  CenterWindow(window, page);
+  return true;
+}
+
+bool BringWindowToFront(IHVWin* window) {
+  const ATL::CComPtr<IHVWin> held(window);
+  const HWND handle = window ? window->GetHwnd() : nullptr;
+  if (!handle) return false;
+  if (GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != GetCurrentThreadId()) {
+    EarnForegroundRight();
+  }
+  ShowWindow(handle, IsIconic(handle) ? SW_RESTORE : SW_SHOW);
+  SetForegroundWindow(handle);
+  window->BringToTop();
+  return true;
+}
+
+bool IsFrameWindowActive(IHVFrame* frame) {
+  const HWND handle = frame ? frame->GetHwnd() : nullptr;
+  return handle && handle == GetActiveWindow();
+}
+
+bool IsCursorInWindow(IHVFrame* window) {
+  POINT cursor = {};
+  return window && GetCursorPos(&cursor) && Contains(window->GetScreenRect(), cursor);
+}
+
+bool IsAppForeground() {
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(GetForegroundWindow(), &process_id);
+  return process_id == GetCurrentProcessId();
+}
+
+IHVWin* GetTopFrameWindow(IHVFrame* frame) {
+  if (frame) return frame->GetWindow();
+  ORVANE_LOG(Error) << "target_frame is nullptr.";
+  return nullptr;
+}
+
+POINT GetFrameScreenPos(IHVFrame* target, IHVFrame* window_frame) {
+  if (target && window_frame) return OriginOf(GetFrameScreenRect(target, window_frame));
+  ORVANE_LOG(Error) << (target ? "window_frame is nullptr." : "targer_frame is nullptr.");
+  return {};
+}
+
+RECT GetFrameScreenRect(IHVFrame* target, IHVFrame* window_frame) {
+  if (!target || !window_frame) {
+    ORVANE_LOG(Error) << (target ? "window_frame is nullptr." : "targer_frame is nullptr.");
+    return {};
+  }
+  const CDPIScaleIgnoreHelper device_pixels;
+  return Offset(target->GetRectInWindow(), window_frame->GetPosition());
+}
+
+}  // namespace hv::helper
