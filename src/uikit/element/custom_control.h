@@ -173,6 +173,10 @@ class WithInterface : public Level, public virtual Interface {
     COM_INTERFACE_ENTRY(Interface)
     COM_INTERFACE_ENTRY_CHAIN(Level)
   END_COM_MAP()
+
+ protected:
+  template <typename... Args>
+  WithInterface(const Args&... args) : Level(args...) {}
 };
 
 }  // namespace uikit

@@ -199,6 +199,8 @@ SIZE Element::Measure(SIZE limit) {
 SIZE Element::MeasureUncached(SIZE limit) {
   const Extent& x = layout_params_.x;
   const Extent& y = layout_params_.y;
+  if (x.size && y.size) return {x.Clamp(*x.size), y.Clamp(*y.size)};
+
   const Insets insets = ContentInsets();
   const SIZE room = AtLeastZero({x.Clamp(x.size.value_or(limit.cx)) - insets.Width(),
                                  y.Clamp(y.size.value_or(limit.cy)) - insets.Height()});

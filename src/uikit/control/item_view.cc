@@ -1,0 +1,349 @@
+#include "uikit/control/item_view.h"
+
+#include <algorithm>
+
+namespace uikit {
+namespace {
+
+using hv::MessageId;
+
+ATL::CComPtr<IZRData> MakeItemEventData(int index) {
+  const auto data = Util::Data::CreateZRData();
+  data->SetInt(item_key::kIndex, index);
+  data->SetBool(item_key::kHandled, false);
+  return data;
+}
+
+std::optional<int> PointerEventFor(MessageId id) {
+  switch (id) {
+    case MessageId::kLeftDown:
+      return item_event::kLeftDown;
+    case MessageId::kLeftUp:
+      return item_event::kLeftUp;
+    case MessageId::kClick:
+      return item_event::kClick;
+    case MessageId::kDoubleClick:
+      return item_event::kDoubleClick;
+    case MessageId::kRightDown:
+      return item_event::kRightDown;
+    case MessageId::kRightUp:
+      return item_event::kRightUp;
+    case MessageId::kRightClick:
+      return item_event::kRightClick;
+    default:
+      return std::nullopt;
+  }
+}
+
+POINT CursorPosition() {
+  POINT cursor = {};
+  GetCursorPos(&cursor);
+  return cursor;
+}
+
+}  // namespace
+
+ItemView::ItemView(const Traits& traits)
+    : traits_(traits),
+      events_(this),
+      frames_(traits.reuse, this, BindToOwner(this, &ItemView::OnItemEvent)) {}
+
+HRESULT ItemView::Create(IHVElement* parent, IZRData* attributes) {
+  const HRESULT result = CustomScrollView::Create(parent, attributes);
+  if (SUCCEEDED(result) && !is_created()) BuildParts();
+  return result;
+}
+
+void ItemView::BuildParts() {
+  EnableScroll(hv::Axis::kHorizontal, is_horizontal());
+  EnableScroll(hv::Axis::kVertical, !is_horizontal());
+  GetScrollBar(axis_)->SetName(L"scroll_bar");
+  GetScrollBar(axis_)->SetRevealOnHover(true);
+  GetContentView()->SetName(L"content_view");
+
+  const auto proxy = hv::Make<IHVControl>();
+  proxy->SetName(L"proxy_content_view");
+  proxy->SetFillWidth(!is_horizontal());
+  proxy->SetFillHeight(is_horizontal());
+  proxy->Create(GetContentView(), nullptr);
+  proxy_content_view_ = proxy;
+  frames_.set_parent(proxy);
+
+  events_.Add(GetInnerFrame(), hv::event::kScrollOffsetChanged, hv::event::kScrollOffsetChanged,
+              [this](int, IHVFrame*, IZRData*) { OnScrollEvent(); });
+}
+
+void ItemView::FinalDestroy() {
+  events_.Clear();
+  frames_.Clear();
+  item_count_ = 0;
+  CustomScrollView::FinalDestroy();
+}
+
+void ItemView::HandleMessage(hv::Message& message) {
+  if (is_created() && hv::IsPointerMessage(message.id)) OnPointerMessage(message);
+  if (is_created() && message.id == MessageId::kKeyDown) OnKeyDown(message);
+  if (message.id == MessageId::kPositionChanged && message.sender == GetContentView()) {
+    Relayout(Refresh::kFollowScroll);
+  }
+  if (!message.handled) CustomScrollView::HandleMessage(message);
+  if (message.id == MessageId::kSizeChanged && IsSameElement(message.sender, this)) {
+    Relayout(Refresh::kReload);
+  }
+}
+
+// ---- Layout and scrolling ---------------------------------------------------------------------
+
+void ItemView::OnDataSetChanged(bool reset) {
+  const ATL::CComPtr<IHVFrame> self(this);
+  if (reset || selected_index_ >= CountItems()) selected_index_ = kNoItem;
+  if (reset) {
+    // The scroll must not fill items by the old count from the new data.
+    const bool was_in_layout = std::exchange(in_layout_, true);
+    SetScrollPos({});
+    in_layout_ = was_in_layout;
+  }
+  Relayout(Refresh::kReload);
+}
+
+void ItemView::Relayout(Refresh refresh) {
+  if (!is_created() || IsDestroyed() || in_layout_) return;
+  const ATL::CComPtr<IHVFrame> self(this);
+  in_layout_ = true;
+  SetHoverIndex(kNoItem);
+
+  const SIZE view = ViewSize();
+  LayOutOnce(refresh);
+  // A view that follows its content has just changed its size, and that message went unheard.
+  if (ViewSize() != view) LayOutOnce(Refresh::kReload);
+
+  if ((backgrounds_ || traits_.rehovers_without_backgrounds) && IsVisible()) {
+    SetHoverIndex(HitTestItem(CursorPosition()));
+  }
+  in_layout_ = false;
+}
+
+void ItemView::LayOutOnce(Refresh refresh) {
+  // Adapters work in logical units, whatever scope the caller has open.
+  const CDPIScaleIgnoreResetHelper logical_units;
+  if (refresh != Refresh::kFollowScroll) frames_.SetRange({});
+  if (refresh == Refresh::kReload) ReloadItems();
+
+  const hv::Insets padding = ContentPadding();
+  const int offset = std::max(ScrollOffset() - Along({padding.left, padding.top}), 0);
+  const SIZE view = ViewSize();
+  frames_.SetRange(item_count_ > 0 ? CalcVisibleRange(offset, view) : ItemRange{});
+  InteralLayoutItems();
+}
+
+void ItemView::ReloadItems() {
+  item_count_ = CountItems();
+  const RECT room = hv::Deflate(hv::MakeRect({}, ViewSize()), ContentPadding());
+  const int length = MeasureItems(hv::SizeOf(room));
+
+  const CDPIScaleIgnoreHelper device_pixels;
+  proxy_content_view_->SetSize(is_horizontal() ? SIZE{length, hv::kUnchanged}
+                                               : SIZE{hv::kUnchanged, length});
+}
+
+void ItemView::InteralLayoutItems() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  for (int index = frames_.range().begin; index < frames_.range().end; ++index) {
+    const ATL::CComPtr<IHVFrame> frame = frames_.At(index);
+    if (!frame) continue;
+    ApplyItemState(index);
+    frame->SetHidden(!PlaceItem(index, frame));
+  }
+}
+
+SIZE ItemView::ViewSize() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  return GetSize();
+}
+
+hv::Insets ItemView::ContentPadding() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  return GetContentView()->GetPadding();
+}
+
+int ItemView::ScrollOffset() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  const POINT position = GetScrollPos();
+  return is_horizontal() ? position.x : position.y;
+}
+
+int ItemView::CountItems() const {
+  const auto adapter = frames_.adapter();
+  return adapter ? std::max(adapter->GetItemCount(), 0) : 0;
+}
+
+HRESULT ItemView::ScrollToItem(int index) {
+  if (index < 0 || index >= item_count_) return E_FAIL;
+  const std::optional<int> offset = ItemOffset(index);
+  if (!offset) return S_FALSE;
+  const CDPIScaleIgnoreHelper device_pixels;
+  SetScrollPos(is_horizontal() ? POINT{*offset, 0} : POINT{0, *offset});
+  return S_OK;
+}
+
+HRESULT ItemView::EnsureItemVisible(int index) {
+  const ATL::CComPtr<IHVFrame> self(this);
+  const int view_end = ScrollOffset() + Along(ViewSize());
+  if (index < 0 || index >= item_count_) return E_FAIL;
+  // A list keeps a frame ready for the row that starts at the far edge.
+  if (frames_.range().Contains(index) && ItemOffset(index) < view_end) return S_FALSE;
+  ScrollToItem(index);
+  return S_OK;
+}
+
+void ItemView::OnScrollEvent() {
+  const int offset = ScrollOffset();
+  const CDPIScaleIgnoreHelper device_pixels;
+  if (offset == 0) {
+    hv::FireEvent(this, is_horizontal() ? list_event::kLeftEndReached : item_event::kTopReached);
+  } else if (offset + Along(ViewSize()) >= Along(GetContentView()->GetSize())) {
+    hv::FireEvent(this,
+                  is_horizontal() ? list_event::kRightEndReached : item_event::kBottomReached);
+  }
+}
+
+// ---- Input ------------------------------------------------------------------------------------
+
+void ItemView::OnPointerMessage(hv::Message& message) {
+  if (message.id == MessageId::kPointerEnter || message.id == MessageId::kPointerLeave) {
+    // A relayout moves frames from under the pointer, and sets the hover itself when it is done.
+    if (in_layout_) return;
+    const bool entered = message.id == MessageId::kPointerEnter;
+    SetHoverIndex(HitTestItem(entered ? message.point : CursorPosition()));
+    return;
+  }
+
+  // The bar lies over the items, but dragging it does not concern them.
+  const std::optional<int> event = PointerEventFor(message.id);
+  if (!event || IsSameElement(message.sender, GetScrollBar(axis_))) return;
+  if (message.id == MessageId::kLeftUp || message.id == MessageId::kRightUp) {
+    if (const int index = HitTestItem(message.point); index != kNoItem) {
+      SelectIndex(index);
+      proxy_content_view_->SetFocus();
+    }
+  }
+  FirePointerEvent(*event, message);
+}
+
+void ItemView::FirePointerEvent(int id, hv::Message& message) {
+  if (!IsOverContent(message.point)) return;
+  const auto data = hv::FireEvent(this, id, MakeItemEventData(HitTestItem(message.point)));
+  if (!data->GetBool(item_key::kHandled)) return;
+  message.handled = true;
+  message.result = 0;
+}
+
+void ItemView::OnKeyDown(hv::Message& message) {
+  const bool back = message.key == (is_horizontal() ? VK_LEFT : VK_UP);
+  const bool forward = message.key == (is_horizontal() ? VK_RIGHT : VK_DOWN);
+  if (!backgrounds_ || !(back || forward)) return;
+
+  SetHoverIndex(kNoItem);
+  const int previous = selected_index_;
+  int target = FindTrueItem(back ? -1 : 1);
+  if (target != kNoItem) {
+    SelectIndex(target);
+  } else {
+    // Headers beyond the last item that can be selected still come into view.
+    target = back ? 0 : std::max(item_count_ - 1, 0);
+  }
+  if (target == previous) return;
+  EnsureItemVisible(target);
+  message.handled = true;
+  message.result = 0;
+}
+
+void ItemView::OnItemEvent(int id, IHVFrame* sender, IZRData* data) {
+  const int index = GetItemIndex(sender);
+  if (index == kNoItem) return;
+  const auto item_data = MakeItemEventData(index);
+  item_data->SetInt(item_key::kNativeId, id);
+  item_data->SetData(item_key::kNativeData, data);
+  item_data->SetInterface(item_key::kNativeSender, sender);
+  hv::FireEvent(this, traits_.item_event, item_data);
+}
+
+bool ItemView::IsOverContent(POINT screen_point) {
+  IHVFrame* const content =
+      traits_.has_pointer_events_everywhere ? GetContentView() : proxy_content_view_.Get();
+  // What is scrolled out of the view is not under the pointer.
+  return content &&
+         hv::Contains(hv::Intersect(content->GetScreenRect(), GetScreenRect()), screen_point);
+}
+
+int ItemView::HitTestItem(POINT screen_point) {
+  if (!IsOverContent(screen_point)) return kNoItem;
+  for (int index = frames_.range().begin; index < frames_.range().end; ++index) {
+    const ATL::CComPtr<IHVFrame> frame = frames_.At(index);
+    if (frame && hv::Contains(frame->GetScreenRect(), screen_point)) return index;
+  }
+  return kNoItem;
+}
+
+// ---- Hover and selection ----------------------------------------------------------------------
+
+void ItemView::SetItemBackgrounds(IHVDrawing* normal, IHVDrawing* hover, IHVDrawing* selected) {
+  backgrounds_ = Backgrounds{normal, hover, selected};
+}
+
+bool ItemView::SetSelectedIndex(int index) {
+  if (index == selected_index_) return false;
+  SelectIndex(index);
+  return true;
+}
+
+bool ItemView::IsTrueItem(int index) const {
+  const auto adapter = frames_.adapter();
+  return index >= 0 && (!adapter || adapter->IsTrueItem(index));
+}
+
+int ItemView::FindTrueItem(int step) const {
+  const int start = std::min(selected_index_, item_count_);
+  for (int index = start + step; index >= 0 && index < item_count_; index += step) {
+    if (IsTrueItem(index)) return index;
+  }
+  return kNoItem;
+}
+
+void ItemView::SetHoverIndex(int index) {
+  if (index == hover_index_) return;
+  MoveMark(hover_index_, index, traits_.left_event, traits_.entered_event);
+}
+
+void ItemView::SelectIndex(int index) {
+  if (index != selected_index_) {
+    MoveMark(selected_index_, index, traits_.deselected_event, traits_.selected_event);
+  } else if (traits_.reports_reselection) {
+    hv::FireEvent(this, traits_.selected_event, MakeItemEventData(index));
+  }
+}
+
+void ItemView::MoveMark(int& mark, int index, int lost_event, int gained_event) {
+  const ATL::CComPtr<IHVFrame> self(this);
+  const int gained = IsTrueItem(index) ? index : kNoItem;
+  const int lost = std::exchange(mark, gained);
+  if (lost != kNoItem) {
+    ApplyItemState(lost);
+    hv::FireEvent(this, lost_event, MakeItemEventData(lost));
+  }
+  // A listener may have moved the mark on, and has then told of that itself.
+  if (gained != kNoItem && mark == gained) {
+    ApplyItemState(gained);
+    hv::FireEvent(this, gained_event, MakeItemEventData(gained));
+  }
+}
+
+void ItemView::ApplyItemState(int index) {
+  IHVFrame* const frame = frames_.At(index);
+  if (!frame || !backgrounds_) return;
+  frame->SetBackground(index == selected_index_ ? backgrounds_->selected
+                       : index == hover_index_  ? backgrounds_->hover
+                                                : backgrounds_->normal);
+}
+
+}  // namespace uikit
