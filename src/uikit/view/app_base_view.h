@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "basalt/diagnostics.h"
+#include "framework/app_sdk.h"
+#include "framework/view.h"
+#include "uikit/element/element_helpers.h"
+#include "uikit/element/event_listener_helper.h"
+#include "uikit/element/message_listener_helper.h"
+#include "uikit/view/view_holder.h"
+
+// The root of every view: it owns one tree of elements and talks to one view model. A view is held
+// by std::shared_ptr, and lives through these steps:
+//
+//   SetViewModel   SubscribeProperties
+//   Init           BuildFrame, OnFrameCreated; the model's current values arrive; OnActivate
+//   Dispose        OnFrameDestoryed, OnDeactivate, OnDispose; the model is released
+//
+// A view whose frame is destroyed by someone else, as when its window is closed, is deactivated.
+class AppBaseView : public framework::View<framework::StatefulViewModel>,
+                    public std::enable_shared_from_this<AppBaseView> {
+ public:
+  using Variant = framework::Variant;
+
+  ~AppBaseView() override;
+
+  // Builds the view under `host`, or else under the frame that "parent_frame" of `params` names.
+  bool Init(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params = {},
+            bool activate = true);
+  // Builds it under the parent's root frame. Without a parent, this makes a top-level view.
+  bool InitAsChild(std::weak_ptr<AppBaseView> parent = {}, Variant params = {});
+  // Builds it, and attaches it to its model with `context`.
+  virtual bool Activate(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params = {},
+                        Variant context = {});
+
+  // Between these two, the view keeps its frame but hears neither its model nor its elements.
+  virtual void Deactivate();
+  void Reactivate(Variant context = {});
+  virtual void Dispose();
+
+  // Empty, and so harmless to call, before the view is built and after its frame has gone.
+  const hv::Ref<IHVFrame>& root_frame() const { return root_frame_; }
+  const hv::Ref<IHVFrame>& parent_frame() const { return parent_frame_; }
+  // The window that the root frame is, or lies in.
+  hv::Ref<IHVWin> window() const;
+  bool is_active() const { return active_; }
+
+  // Tells or asks another view. A receiver that answers writes to `reply`, if there is one.
+  bool SendViewEvent(framework::Id event, const Variant& argument = {}, Variant* reply = nullptr);
+  bool SendViewEventTo(AppBaseView* target, framework::Id event, const Variant& argument = {},
+                       Variant* reply = nullptr);
+
+  // `request` holds the keys of contract/router.h; this view is added as its context.
+  void SendRouterEvent(framework::IChannel* router, Variant request);
+
+ protected:
+  AppBaseView();
+
+  // Makes the view's elements, as a rule with LoadSkin. `host` is null when the host frame was
+  // given in the params; parent_frame() has it either way.
+  virtual hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) = 0;
+  virtual void DestroyFrame();
+  virtual void OnFrameCreated(IHVFrame* /*root*/) {}
+  virtual void OnFrameDestoryed(IHVFrame* /*root*/) {}
+  // The place to bind events and messages. The bindings are dropped after OnDeactivate.
+  virtual void OnActivate() {}
+  virtual void OnDeactivate() {}
+  virtual void OnDispose() {}
+  virtual bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
+                               Variant* reply);
+  virtual void AttachViewModel(bool attach, Variant context);
+  virtual void ReleaseViewModel();
+
+  // For BuildFrame: builds the skin and makes it the root frame at once, so that Find works.
+  template <typename Interface = IHVFrame>
+  hv::Ref<Interface> LoadSkin(std::wstring_view skin, IHVElement* parent) {
+    const hv::Ref<Interface> root = CreateByXtml<Interface>(skin, parent);
+    AdoptFrame(root);
+    return root;
+  }
+
+  // The same for a frame that exists already, such as a part of the host's skin.
+  hv::Ref<IHVFrame> AdoptFrame(IHVFrame* frame);
+
+  // An element that the skin must have; a missing one is reported. For one that it may lack, use
+  // FindChild.
+  template <typename Interface = IHVFrame>
+  hv::Ref<Interface> Find(std::wstring_view name) const {
+    hv::Ref<Interface> element = FindChild<Interface>(root_frame_, name);
+    if (!element) ReportMissing(name);
+    return element;
+  }
+
+  // A handler is a member function or a lambda; see CHVEventListenerHelper for what it may take.
+  template <typename Handler>
+  void On(IHVElement* element, int event, Handler handler) {
+    events_.AddEventHandler(element, event, std::move(handler));
+  }
+  template <typename Handler>
+  void On(std::wstring_view name, int event, Handler handler) {
+    On(Find(name), event, std::move(handler));
+  }
+  template <typename Target, typename Handler>
+  void OnClick(const Target& name_or_element, Handler handler) {
+    On(name_or_element, hv::event::kClick, std::move(handler));
+  }
+
+  // Makes a view with a model of the application's runtime, and builds it under `host`.
+  template <typename View>
+  std::shared_ptr<View> MakeChild(framework::Id model_id, IHVFrame* host, Variant params = {});
+
+  std::shared_ptr<AppBaseView> parent_view() const { return parent_view_.lock(); }
+  const Variant& params() const { return params_; }
+
+  CHVEventListenerHelper<AppBaseView> events_{this};
+  CHVMessageListenerHelper<AppBaseView> messages_{this};
+
+ private:
+  std::weak_ptr<void> GetLifetime() final { return weak_from_this(); }
+
+  void ReportMissing(std::wstring_view name) const;
+  void WatchRootFrame();
+  void WatchWindow();
+  void ReportViewState(framework::ViewState state);
+  framework::ViewState CurrentViewState() const;
+
+  void OnWindowActivateMessage(hv::Message& message);
+  void OnWindowStateMessage(hv::Message& message);
+  void OnFrameWindowChanged();
+  void OnRootFrameDestroyed();
+
+  basalt::LiveObject live_{"view"};
+  std::weak_ptr<AppBaseView> parent_view_;
+  Variant params_;
+  hv::Ref<IHVFrame> root_frame_;
+  hv::Ref<IHVFrame> parent_frame_;
+  bool attached_ = false;
+  bool active_ = false;
+
+  CHVElementDestroyListenerPtr<AppBaseView> root_watcher_{this, &AppBaseView::OnRootFrameDestroyed};
+  CHVMessageListenerHelper<AppBaseView> window_messages_{this};
+  CHVMessageListenerHelper<AppBaseView> frame_messages_{this};
+};
+
+// A view with its model, ready for Init. `arguments` go to its constructor.
+template <typename View, typename... Arguments>
+std::shared_ptr<View> MakeView(std::shared_ptr<framework::StatefulViewModel> model,
+                               Arguments&&... arguments) {
+  auto view = std::make_shared<View>(std::forward<Arguments>(arguments)...);
+  view->SetViewModel(std::move(model));
+  return view;
+}
+
+template <typename View>
+std::shared_ptr<View> AppBaseView::MakeChild(framework::Id model_id, IHVFrame* host,
+                                             Variant params) {
+  auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
+  view->Init(weak_from_this(), host, std::move(params));
+  return view;
+}

@@ -1,0 +1,17 @@
+// While the meeting is in full screen it is a topmost window, and whatever is raised meanwhile has
+// to become one too in order to be seen.
+#pragma once
+
+#include "hv/frame.h"
+
+// Raises the frame's window; while the topmost mode is on, it also becomes topmost.
+void BringFrameWindowToTop(IHVFrame* frame, bool activate = true);
+
+// Windows that are on screen already stay as they are until they are next raised.
+void EnableTopmostWindows();
+// Returns every window that the mode made topmost to the normal order.
+void DisableTopmostWindows();
+
+// Disables the mode and remembers whether it was on. These two do not nest.
+void SuspendTopmostWindows();
+void ResumeTopmostWindows();
