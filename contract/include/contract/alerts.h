@@ -37,8 +37,18 @@ inline constexpr char kSelectCalendarTypeView[] = "select_calendar_app_type";
 inline constexpr char kPositiveLoading[] = "positive_loading";  // Bool.
 inline constexpr char kNegativeEnabled[] = "negative_enabled";  // Bool.
 
-// Only in the positive result of kSelectCalendarTypeView.
-inline constexpr char kCalendarType[] = "calendar_type";
+// For kJoinMultiRoomView. Object: "meeting_code_title", "meeting_code", "subject_title", "subject".
+inline constexpr char kCustomViewData[] = "custom_view_data";
+
+// For kSelectCalendarTypeView. Object: "title", "positive_text", "negative_text".
+inline constexpr char kCalendarTexts[] = "ui_data";
+inline constexpr char kCalendarChoices[] = "item_arr";  // Array of {"type", "name", "checked"}.
+inline constexpr char kCalendarType[] = "calendar_type";  // In its positive result.
+
+enum class CalendarType {
+  kOutlook = 370191,
+  kOther = 370193,
+};
 
 enum class Result {
   kNegative = 0,  // Also the close button.

@@ -1,6 +1,7 @@
 #include "uikit/view/app_base_view.h"
 
 #include "basalt/strings.h"
+#include "contract/channels.h"
 #include "contract/pages.h"
 #include "contract/router.h"
 
@@ -82,7 +83,7 @@ void AppBaseView::AttachViewModel(bool attach, Variant context) {
   if (!model) return;
   attached_ = attach;
   if (attach) {
-    model->AttachView(context.Set(contract::param::kViewContext, view_context()));
+    model->AttachView(context.Set(contract::kViewContext, view_context()));
   } else {
     model->DetachView();
   }

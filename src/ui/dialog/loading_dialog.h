@@ -1,0 +1,22 @@
+#pragma once
+
+#include "uikit/view/hv_ui_view.h"
+
+// A small window with a spinner, which the user cannot close. It is centred over the window of the
+// frame that "target_frame" of its params names.
+class LoadingDialog : public HVUIView {
+ public:
+  void Show(Variant params = {}) override;
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnFrameDestoryed(IHVFrame* root) override;
+
+  void FreezeHostWindow(bool frozen);
+
+  hv::Ref<IHVFrame> target_frame_;
+};
+
+// The process's one loading dialog. It stays over the frame that it was first shown for.
+void ShowLoadingDialog(IHVFrame* target_frame);
+void DestroyLoadingDialog();

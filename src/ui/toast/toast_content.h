@@ -1,0 +1,38 @@
+#pragma once
+
+#include "basalt/timer.h"
+#include "uikit/element/hv_callbacks.h"
+#include "uikit/view/app_view.h"
+
+// One line of text that stays for a moment and fades. The object outlives its window, and keeps its
+// duration for the next time. Views show it through AppView::ShowToastText.
+class ToastContent : public AppView {
+ public:
+  void SetDuration(int duration_ms) { duration_ms_ = duration_ms; }
+  // The flags of contract::toast. They take effect with the next text.
+  void SetFlags(uint32_t flags) { flags_ = flags; }
+  // An empty text keeps the last one.
+  void SetContent(std::wstring_view text);
+
+  // Over `parent`, which may be null. A toast that is on the screen starts its time again.
+  void Show(IHVWin* parent);
+  bool IsForeground() const;
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnDeactivate() override;
+
+  bool IsLarge() const;
+  void UpdateFont();
+  void StartAnimation();
+  void StopAnimation();
+
+  int duration_ms_ = 1500;
+  uint32_t flags_ = 0;
+  hv::Ref<IHVStatic> content_;
+  basalt::Timer stay_timer_;
+  CHVAnimationEventPtr<ToastContent> on_faded_{this, &ToastContent::Dispose};
+};
+
+// The window for a text of that width, in logical pixels.
+SIZE ToastSize(int text_width, bool large);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "contract/window_type.h"
+#include "uikit/view/app_base_view.h"
+
+class CustomDialog;
+
+// The base of nearly every view. It adds what any model may ask of its view: state changes, alerts,
+// toasts and the loading indicator.
+class AppView : public AppBaseView {
+ public:
+  ~AppView() override;
+
+  // A duration of 0 keeps that of the last toast. The flags are those of contract::toast.
+  void ShowToastText(std::wstring_view text, int duration_ms = 0, uint32_t flags = 0);
+  void ShowTitleToast(std::wstring_view content, std::wstring_view content_ext,
+                      int duration_ms = 0);
+  bool IsToastForeground() const;
+
+  // One indicator serves the whole process; DestroyLoadingDialog takes it away.
+  void ShowLoading();
+
+  // The window that the view lies in or was made under; null while that is not visible.
+  virtual IHVWin* GetTopFrameWindow();
+
+ protected:
+  using Model = framework::StatefulViewModel;
+
+  AppView();
+
+  // Runs before the frame is built. `model` may be null, which Subscribe allows for.
+  virtual void SubscribeProperties(Model* /*model*/) {}
+  virtual void OnViewStatefulChanged(int /*state*/, const Variant& /*data*/) {}
+  virtual void ShowToast(const Variant& description);
+
+  void RegisterViewHandlers(Model* model) override;
+
+  // Freezes the window of the host frame under a modeless dialog, and gives it back as it was.
+  void DisableParentWindow();
+  void RestoreParentWindow();
+
+  // Each meeting window has toasts of its own.
+  contract::WindowType toast_key_ = contract::WindowType::kMain;
+
+ private:
+  struct FrozenParent {
+    hv::Ref<IHVWin> window;
+    bool was_fixed = false;
+    bool was_enabled = true;
+  };
+
+  void OnStatefulEvent(const Variant& event);
+
+  Model::Handle BuildAlert(const Variant& description, Model::ResultCallback on_result);
+  void ShowAlert(Model::Handle alert);
+  void UpdateAlert(Model::Handle alert, const Variant& changes);
+  void DisposeAlert(Model::Handle alert);
+  // Null, after a log line, for a handle that names no open alert.
+  std::shared_ptr<CustomDialog> FindAlert(Model::Handle alert) const;
+
+  void BuildLoading(int operation, const Variant& params);
+
+  FrozenParent frozen_parent_;
+  std::map<Model::Handle, ViewHolder<CustomDialog>> alerts_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "uikit/view/app_view.h"
+
+// A view whose root frame is, as a rule, a window of its own, shown modally or not.
+class HVUIView : public AppView {
+ public:
+  void BindViewModel(framework::module::IModuleRuntime* runtime, framework::Id page_id);
+
+  // Both return when the window has closed. The first disables the host frame's window meanwhile.
+  void DoModal();
+  virtual void DoModal(Variant params);
+
+  // Centred over the page that is open, and activated.
+  virtual void Show(Variant params = {});
+
+ protected:
+  // For BuildFrame. A later call answers the same frame.
+  hv::Ref<IHVFrame> CreateMainWnd(std::wstring_view skin, IHVElement* parent);
+
+  hv::Ref<IHVFrame> main_wnd_;
+
+ private:
+  // Empty when there is no frame, which is logged, or when it is no window.
+  hv::Ref<IHVStandardWin> StandardWindow() const;
+};
