@@ -16,7 +16,7 @@ hv::Ref<IHVFrame> ToastTitleContent::BuildFrame(IHVFrame* /*host*/, const Varian
   return root_frame();
 }
 
-void ToastTitleContent::OnDeactivate() { close_check_.Erase(); }
+void ToastTitleContent::OnDeactivate() { close_check_.EraseAll(); }
 
 void ToastTitleContent::Show(std::wstring_view content, std::wstring_view content_ext,
                              IHVWin* parent) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace util::outlook {
+
+bool IsOutlookInstalled();
+
+}  // namespace util::outlook
