@@ -1,0 +1,144 @@
+#include "demo/meeting/meeting.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "basalt/timer.h"
+#include "demo/account/account.h"
+#include "demo/application/client.h"
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "demo/meeting/network.h"
+
+namespace demo {
+namespace {
+
+constexpr char kGuestId[] = "guest";
+
+Member MakeMe(const JoinRequest& request, bool is_host) {
+  const Account& account = World::Get<Account>();
+  return {.id = account.signed_in() ? account.user_id() : kGuestId,
+          .name = request.nickname.empty() ? account.nickname() : request.nickname,
+          .role = is_host ? Role::kHost : Role::kAttendee,
+          .audio_connected = request.connects_audio,
+          .camera_on = request.camera_on};
+}
+
+std::vector<Member> MakeEverybody(const Member& me, int colleagues) {
+  std::vector<Member> members = {me};
+  for (int i = 0; i < colleagues; ++i) members.push_back(MakeColleague(i));
+  if (colleagues > 0 && !me.is_host()) members[1].role = Role::kHost;
+  return members;
+}
+
+}  // namespace
+
+JoinRequest JoinRequest::FromMeetingItem(const framework::Variant& item) {
+  return {.code = item.GetStr("meeting_code"),
+          .password = item.GetStr("password"),
+          .nickname = item.GetStr("nickname"),
+          .camera_on = item.GetBool("camera_on"),
+          .connects_audio = !item.GetBool("not_connect_local_audio_device")};
+}
+
+std::string DescribeRefusal(JoinResult result) {
+  switch (result) {
+    case JoinResult::kNoNetwork:
+      return Text("IDS_DEMO_JOIN_NO_NETWORK");
+    case JoinResult::kUnknownCode:
+      return Text("IDS_DEMO_JOIN_UNKNOWN_CODE");
+    case JoinResult::kWrongPassword:
+      return Text("IDS_DEMO_JOIN_WRONG_PASSWORD");
+    case JoinResult::kAlreadyInMeeting:
+      return Text("IDS_DEMO_JOIN_ALREADY_IN_MEETING");
+    case JoinResult::kJoined:
+      break;
+  }
+  return {};
+}
+
+Meeting::Meeting()
+    : membership_connection_(roster.membership_changed.Connect([this] { ForgetThoseWhoLeft(); })) {}
+
+JoinResult Meeting::Join(const JoinRequest& request) {
+  if (phase_ != Phase::kIdle) return JoinResult::kAlreadyInMeeting;
+  if (!*World::Get<Network>().up) return JoinResult::kNoNetwork;
+  const std::optional<MeetingInfo> info = World::Get<MeetingDirectory>().Find(request.code);
+  if (!info) return JoinResult::kUnknownCode;
+  const bool is_host = info->is_mine && World::Get<Account>().signed_in();
+  if (!is_host && !info->password.empty() && request.password != info->password) {
+    return JoinResult::kWrongPassword;
+  }
+
+  info_ = *info;
+  start_time_ = std::chrono::system_clock::now();
+  keep_client_running_ = World::Get<Client>().KeepRunning();
+  security.Set({.waiting_room = info_.waiting_room});
+  layout.Set({});
+  const Member me = MakeMe(request, is_host);
+  if (info_.waiting_room && !is_host) {
+    Enter(Phase::kWaitingRoom, {me});
+  } else {
+    Enter(Phase::kInMeeting, MakeEverybody(me, info_.colleagues));
+  }
+  return JoinResult::kJoined;
+}
+
+void Meeting::Leave(Ending ending) {
+  if (phase_ == Phase::kIdle) return;
+  ending_ = ending;
+  keep_client_running_.reset();
+  Enter(Phase::kIdle, {});
+}
+
+void Meeting::AdmitMe() {
+  if (phase_ != Phase::kWaitingRoom) return;
+  Enter(Phase::kInMeeting, MakeEverybody(roster.me(), info_.colleagues));
+}
+
+void Meeting::SendMeToWaitingRoom() {
+  if (in_meeting()) Enter(Phase::kWaitingRoom, {roster.me()});
+}
+
+void Meeting::Arrive(Member member) {
+  if (!in_meeting() || security->locked) return;
+  if (!security->waiting_room) return roster.Add(std::move(member));
+  std::vector<Member> waiting = *waiting_members;
+  waiting.push_back(std::move(member));
+  waiting_members.Set(std::move(waiting));
+}
+
+void Meeting::Admit(std::string member_id) {
+  const auto found = std::ranges::find(*waiting_members, member_id, &Member::id);
+  if (found == waiting_members->end()) return;
+  Member member = *found;
+  Dismiss(std::move(member_id));
+  roster.Add(std::move(member));
+}
+
+void Meeting::Dismiss(std::string member_id) {
+  std::vector<Member> waiting = *waiting_members;
+  std::erase_if(waiting, [&](const Member& member) { return member.id == member_id; });
+  waiting_members.Set(std::move(waiting));
+}
+
+int64_t Meeting::elapsed_ms() const { return in_meeting() ? basalt::NowMs() - entered_at_ms_ : 0; }
+
+void Meeting::Enter(Phase phase, std::vector<Member> members) {
+  phase_ = phase;
+  entered_at_ms_ = basalt::NowMs();
+  share.Set({});
+  recording.Set({});
+  waiting_members.Set({});
+  window.Set({});
+  roster.Reset(std::move(members));
+  if (in_meeting() && info_.colleague_shares) share.Set({.member_id = MakeColleague(0).id});
+  phase_changed.Emit();
+}
+
+void Meeting::ForgetThoseWhoLeft() {
+  if (!roster.Find(share->member_id)) share.Set({});
+  if (!roster.Find(layout->locked_member_id)) layout.Set(&Layout::locked_member_id, "");
+}
+
+}  // namespace demo

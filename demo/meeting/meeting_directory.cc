@@ -1,0 +1,72 @@
+#include "demo/meeting/meeting_directory.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "demo/account/account.h"
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+
+namespace demo {
+
+using framework::Variant;
+
+Variant MeetingInfo::ToMeetingItem() const {
+  const bool is_host = is_mine && World::Get<Account>().signed_in();
+  return Variant::Object({{"meeting_id", "meeting-" + code},
+                          {"meeting_code", code},
+                          {"formatted_meeting_code", formatted_code()},
+                          {"subject", subject},
+                          {"need_auth", !password.empty() && !is_host}});
+}
+
+std::string MeetingInfo::formatted_code() const {
+  constexpr size_t kGroup = 3;
+  if (code.size() <= 2 * kGroup) return code;
+  return code.substr(0, kGroup) + ' ' + code.substr(kGroup, kGroup) + ' ' + code.substr(2 * kGroup);
+}
+
+std::string MeetingInfo::join_url() const { return "orvane://page/inmeeting?meeting_code=" + code; }
+
+MeetingDirectory::MeetingDirectory()
+    : meetings_{
+          {.code = kOrdinaryCode,
+           .subject = Text("IDS_DEMO_SUBJECT_ORDINARY"),
+           .is_mine = true,
+           .colleagues = 5},
+          {.code = kPasswordCode,
+           .subject = Text("IDS_DEMO_SUBJECT_PASSWORD"),
+           .password = kPassword,
+           .colleagues = 3},
+          {.code = kWaitingRoomCode,
+           .subject = Text("IDS_DEMO_SUBJECT_WAITING_ROOM"),
+           .waiting_room = true,
+           .colleagues = 2},
+          {.code = kSharedScreenCode,
+           .subject = Text("IDS_DEMO_SUBJECT_SHARED_SCREEN"),
+           .colleagues = 7,
+           .colleague_shares = true},
+          {.code = kLargeCode, .subject = Text("IDS_DEMO_SUBJECT_LARGE"), .colleagues = 299},
+          {.code = kPersonalCode, .subject = Text("IDS_DEMO_SUBJECT_PERSONAL"), .is_mine = true},
+      } {}
+
+std::optional<MeetingInfo> MeetingDirectory::Find(std::string_view code) const {
+  std::string digits(code);
+  std::erase_if(digits, [](char c) { return c == ' ' || c == '-'; });
+  const auto found = std::ranges::find(meetings_, digits, &MeetingInfo::code);
+  if (found == meetings_.end()) return std::nullopt;
+  return *found;
+}
+
+MeetingInfo MeetingDirectory::Add(MeetingInfo meeting) {
+  if (meeting.code.empty()) meeting.code = std::to_string(next_code_++);
+  std::erase_if(meetings_, [&](const MeetingInfo& other) { return other.code == meeting.code; });
+  return meetings_.emplace_back(std::move(meeting));
+}
+
+MeetingInfo MeetingDirectory::AddQuickMeeting() {
+  return Add({.subject = Text("IDS_DEMO_SUBJECT_QUICK", {World::Get<Account>().nickname()}),
+              .is_mine = true});
+}
+
+}  // namespace demo

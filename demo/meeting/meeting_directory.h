@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/variant.h"
+
+namespace demo {
+
+// A meeting as the "server" knows it before anybody has joined.
+struct MeetingInfo {
+  // "meeting_id", "meeting_code", "formatted_meeting_code", "subject" and "need_auth".
+  framework::Variant ToMeetingItem() const;
+  // "100 200 300".
+  std::string formatted_code() const;
+  // The launch URL that joins this meeting.
+  std::string join_url() const;
+
+  std::string code;  // Digits only.
+  std::string subject;
+  std::string password;       // Empty: none. The owner is not asked for it.
+  bool is_mine = false;       // The account owns it: the user is its host when signed in.
+  bool waiting_room = false;  // All but the host wait to be let in.
+  int colleagues = 0;         // How many others are there already.
+  bool colleague_shares = false;
+};
+
+// The meetings that can be joined. An object of the world.
+class MeetingDirectory {
+ public:
+  // README.md lists these.
+  static constexpr char kOrdinaryCode[] = "100200300";     // Six members; the account's own.
+  static constexpr char kPasswordCode[] = "100200301";     // Asks for kPassword.
+  static constexpr char kWaitingRoomCode[] = "100200302";  // The host lets the user in soon.
+  static constexpr char kSharedScreenCode[] = "100200303";
+  static constexpr char kLargeCode[] = "100200304";  // 300 members.
+  static constexpr char kPersonalCode[] = "2025550123";  // The account's personal meeting room.
+  static constexpr char kPassword[] = "2468";
+
+  MeetingDirectory();
+
+  // Blanks and dashes in the code do not count.
+  std::optional<MeetingInfo> Find(std::string_view code) const;
+
+  // Replaces a meeting of the same code. A meeting without a code gets a new one.
+  MeetingInfo Add(MeetingInfo meeting);
+  // A new meeting of the user's own, with nobody in it yet.
+  MeetingInfo AddQuickMeeting();
+
+ private:
+  std::vector<MeetingInfo> meetings_;
+  int next_code_ = 731'540'826;
+};
+
+}  // namespace demo

@@ -1,0 +1,82 @@
+#include "demo/meeting/meeting_life.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace demo {
+namespace {
+
+// One speaker's turn. It ends with a breath before the next one begins.
+constexpr int kLevels[MeetingLife::kBeatsPerTurn] = {45, 70, 55, 85, 60, 35, 75, 90, 50, 65, 30, 0};
+
+constexpr int kTalkers = 5;  // Only the first few speak, so that it shows on the first page.
+constexpr int kTurnsPerHand = 8;
+constexpr int kTurnsWithHandUp = 3;
+constexpr int kSmallMeeting = 4;  // Colleagues drop in until there are so many members.
+
+const ServiceRegistration<MeetingLife> kRegistration;
+
+}  // namespace
+
+MeetingLife::MeetingLife()
+    : phase_connection_(meeting_.phase_changed.Connect([this] { Restart(); })) {}
+
+void MeetingLife::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Restart();
+}
+
+void MeetingLife::Restart() {
+  beats_ = 0;
+  arrivals_ = 0;
+  timer_.Stop();
+  if (enabled_ && meeting_.phase() != Meeting::Phase::kIdle) {
+    timer_.StartRepeating(kBeatMs, [this] { Beat(); });
+  }
+}
+
+void MeetingLife::Beat() {
+  const int beat = beats_++;
+  if (!meeting_.in_meeting()) {
+    if (beats_ == kBeatsInWaitingRoom) meeting_.AdmitMe();
+    return;
+  }
+  const int turn = beat / kBeatsPerTurn;
+  Converse(turn, beat % kBeatsPerTurn);
+  if (beats_ % kBeatsPerTurn != 0) return;
+  RaiseOrLowerHand(turn);
+  Invite();
+}
+
+void MeetingLife::Converse(int turn, int beat_of_turn) {
+  Roster& roster = meeting_.roster;
+  const int talkers = std::min<int>(kTalkers, std::ssize(roster.members()) - 1);
+  if (talkers < 1) return;
+  const int talker = turn % talkers;
+  const std::string id = roster.members()[1 + talker].id;
+  if (beat_of_turn == 0) roster.SetMic(id, true);
+  roster.SetSpeakingLevel(id, kLevels[beat_of_turn]);
+  const bool mutes_afterwards = talker % 2 == 1;
+  if (beat_of_turn == kBeatsPerTurn - 1 && mutes_afterwards) roster.SetMic(id, false);
+}
+
+void MeetingLife::RaiseOrLowerHand(int turn) {
+  const std::string id = MakeColleague(2).id;
+  const int step = turn % kTurnsPerHand;
+  if (step == kTurnsPerHand - 1 - kTurnsWithHandUp) meeting_.roster.SetHandRaised(id, true);
+  if (step == kTurnsPerHand - 1) meeting_.roster.SetHandRaised(id, false);
+}
+
+// One more also knocks once the host has turned the waiting room on.
+void MeetingLife::Invite() {
+  if (!meeting_.roster.me().is_host() || !meeting_.waiting_members->empty()) return;
+  const int index = meeting_.info().colleagues + arrivals_;
+  const bool is_small = index + 1 < kSmallMeeting;
+  const bool is_first_to_knock = meeting_.security->waiting_room && arrivals_ == 0;
+  if (!is_small && !is_first_to_knock) return;
+  ++arrivals_;
+  meeting_.Arrive(MakeColleague(index));
+}
+
+}  // namespace demo

@@ -1,0 +1,61 @@
+// The plain values that a meeting holds beside its members. Each starts afresh with a meeting.
+#pragma once
+
+#include <string>
+
+namespace demo {
+
+struct ScreenShare {
+  bool active() const { return !member_id.empty(); }
+  bool operator==(const ScreenShare&) const = default;
+
+  std::string member_id;  // Who shares; empty when nobody does.
+  bool paused = false;
+  bool with_sound = false;
+};
+
+struct Recording {
+  enum class State { kOff, kRunning, kPaused };
+
+  bool operator==(const Recording&) const = default;
+
+  State state = State::kOff;
+  bool in_cloud = false;
+};
+
+struct Security {
+  bool operator==(const Security&) const = default;
+
+  bool locked = false;
+  bool waiting_room = false;
+  bool watermark = false;
+  bool attendees_may_share = true;
+  bool attendees_may_chat = true;
+  bool attendees_may_unmute = true;
+  bool attendees_may_record = false;
+};
+
+// How the user wants to see the others. A screen that a member shares takes the presenter layout
+// whatever is chosen here.
+struct Layout {
+  enum class Kind { kGrid, kPresenter };
+  enum class Strip { kRight, kTop };
+
+  bool operator==(const Layout&) const = default;
+
+  Kind kind = Kind::kGrid;
+  Strip strip = Strip::kTop;
+  int tiles_per_page = 9;
+  bool hides_members_without_video = false;
+  std::string locked_member_id;  // Stays in the presenter layout's big tile.
+};
+
+// What the main meeting window has reported of itself.
+struct WindowState {
+  bool operator==(const WindowState&) const = default;
+
+  bool full_screen = false;
+  bool has_secondary = false;  // Set it to open or close the second window.
+};
+
+}  // namespace demo

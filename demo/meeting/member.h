@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace demo {
+
+enum class Role { kAttendee, kCoHost, kHost };
+
+// The values of "network_display_state".
+enum class NetworkQuality { kGreat = 1, kNormal = 2, kBad = 3, kDisconnected = 4 };
+
+// Somebody in the meeting, or waiting to be let in.
+struct Member {
+  static constexpr int kMaxSpeakingLevel = 100;
+
+  bool is_host() const { return role == Role::kHost; }
+  // The host and the co-hosts.
+  bool can_manage() const { return role != Role::kAttendee; }
+  bool speaking() const { return speaking_level > 0; }
+
+  // What the media engine knows this member's pictures by.
+  std::string camera_stream_id() const;
+  std::string screen_stream_id() const;
+
+  bool operator==(const Member&) const = default;
+
+  std::string id;
+  std::string name;
+  Role role = Role::kAttendee;
+  bool audio_connected = true;
+  bool mic_on = false;
+  bool camera_on = false;
+  bool hand_raised = false;
+  int speaking_level = 0;  // 0 while silent, and always while the microphone is off.
+  NetworkQuality network = NetworkQuality::kGreat;
+};
+
+// The demo's people, the same in every meeting: 0 is Priya Raman, 1 Daniel Okafor, and so on without
+// end. The id of the n-th is "member-n".
+Member MakeColleague(int index);
+
+}  // namespace demo

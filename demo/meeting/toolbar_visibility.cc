@@ -1,0 +1,23 @@
+#include "demo/meeting/toolbar_visibility.h"
+
+namespace demo {
+
+ToolbarVisibility::ToolbarVisibility()
+    : share_connection_(meeting_.share.changed.Connect([this] { ShowForAWhile(); })),
+      window_connection_(meeting_.window.changed.Connect([this] { ShowForAWhile(); })) {}
+
+void ToolbarVisibility::ShowForAWhile() {
+  Hold();
+  if (MayHide()) timer_.StartOnce(kRestMs, [this] { hidden.Set(true); });
+}
+
+void ToolbarVisibility::Hold() {
+  timer_.Stop();
+  hidden.Set(false);
+}
+
+bool ToolbarVisibility::MayHide() const {
+  return meeting_.window->full_screen || meeting_.i_am_sharing();
+}
+
+}  // namespace demo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "basalt/timer.h"
+#include "demo/core/world.h"
+#include "demo/meeting/meeting.h"
+#include "demo/meeting/observable.h"
+
+namespace demo {
+
+// In full screen and while the user shares, the toolbars step aside when the pointer rests. Every
+// model whose view reports the pointer passes that on here. An object of the world.
+class ToolbarVisibility {
+ public:
+  static constexpr int kRestMs = 3000;
+
+  ToolbarVisibility();
+
+  // The pointer moved over the video or left a toolbar: they go after kRestMs.
+  void ShowForAWhile();
+  // "request_with_no_timer": the pointer is on a toolbar, and they stay.
+  void Hold();
+
+  Observable<bool> hidden;
+
+ private:
+  bool MayHide() const;
+
+  Meeting& meeting_ = World::Get<Meeting>();
+  basalt::Timer timer_;
+  Connection share_connection_;
+  Connection window_connection_;
+};
+
+}  // namespace demo
