@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "demo/media/stream_id.h"
+
 namespace demo {
 namespace {
 
@@ -10,16 +12,16 @@ constexpr std::string_view kGivenNames[] = {
     "Hana",  "Samir",  "Chloe", "Ivan",  "Nadia", "Tomas", "Ingrid", "Rafael", "Yuna",  "Felix"};
 
 // One fewer than the given names, so that 380 pairs pass before one comes again.
-constexpr std::string_view kFamilyNames[] = {
-    "Raman", "Okafor", "Lin",    "Ferreira", "Marino", "Watanabe", "Diallo",
-    "Hayes", "Petrova", "Alvarez", "Kim",    "Haddad", "Dubois",   "Novak",
-    "Rahman", "Berg",  "Larsen", "Costa",    "Park"};
+constexpr std::string_view kFamilyNames[] = {"Raman",    "Okafor", "Lin",    "Ferreira", "Marino",
+                                             "Watanabe", "Diallo", "Hayes",  "Petrova",  "Alvarez",
+                                             "Kim",      "Haddad", "Dubois", "Novak",    "Rahman",
+                                             "Berg",     "Larsen", "Costa",  "Park"};
 
 }  // namespace
 
-std::string Member::camera_stream_id() const { return "camera:" + id; }
+std::string Member::camera_stream_id() const { return CameraStreamId(id); }
 
-std::string Member::screen_stream_id() const { return "screen:" + id; }
+std::string Member::screen_stream_id() const { return ScreenStreamId(id); }
 
 Member MakeColleague(int index) {
   return {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "demo/core/world.h"
+#include "demo/meeting/meeting_life.h"
 
 namespace test {
 
@@ -26,7 +27,10 @@ DemoWorld::~DemoWorld() {
   fs::remove_all(data_directory_, ignored);
 }
 
-void DemoWorld::Restart() { demo::World::Start(data_directory_); }
+void DemoWorld::Restart() {
+  demo::World::Start(data_directory_);
+  demo::World::Get<demo::MeetingLife>().SetEnabled(false);
+}
 
 std::string DemoWorld::ReadLog() const {
   std::string text;
