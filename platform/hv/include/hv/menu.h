@@ -31,13 +31,14 @@ struct IHVMenuItem : virtual IHVControl {
   virtual bool IsChecked() = 0;
   // Shown before the text while the item is not checked. An empty path shows none.
   virtual void SetIcon(std::wstring_view path) = 0;
-  // Opens beside the item under the pointer. It is destroyed with the item; null removes it.
+  // Opens beside the item, and is destroyed with it or when it is replaced; null removes it. A
+  // click on such an item raises the events of a choice, but closes nothing.
   virtual void SetSubMenu(IHVMenu* menu) = 0;
   // Where the text lies in the item, for placing a badge after it.
   virtual RECT GetTextRect() = 0;
 };
 
-// A pop-up list of items, which are its children. <menu>.
+// A pop-up list of items. <menu>.
 //
 // Choosing an item raises kMenuItemChosen and kClick on the item, then kClick on its menu; the
 // menu then closes. Every closing raises kMenuClosed and kMenuHidden. A closed menu is only hidden
@@ -57,8 +58,9 @@ struct IHVMenu : virtual IHVPopupWin {
   virtual void RemoveItem(std::wstring_view name) = 0;
   virtual void RemoveAllItems() = 0;
 
-  // Both return at once, and take device pixels on the screen; the shadow is allowed for. An empty
-  // `screen_rect` stands for the anchor's, or without an anchor for the pointer.
+  // Both return at once, and take device pixels on the screen. It is the body that is placed,
+  // not the shadow, and it keeps a small gap to `screen_rect`. A `screen_rect` of all zeros
+  // stands for the anchor's, or without an anchor for the pointer.
   virtual void PopupAt(IHVFrame* anchor, const RECT& screen_rect, hv::MenuPlacement placement) = 0;
   virtual void PopupAtPoint(POINT screen_point) = 0;
   virtual bool IsOpen() = 0;

@@ -232,7 +232,9 @@ class Element : public virtual IHVControl,
   virtual std::wstring CursorAt(POINT /*local_point*/) { return cursor_; }
   // A skin's drag="true": the window is moved by pressing here.
   bool is_drag_area() const { return drag_area_; }
-  // Where the input method's window belongs; none for an element that takes no text.
+  // The user can type into it.
+  virtual bool TakesText() const { return false; }
+  // Where the input method's window belongs; none switches the input method off.
   virtual std::optional<RECT> InputMethodCaret() { return std::nullopt; }
   // The text that it shows itself, for tools that read the screen.
   virtual std::wstring DisplayedText() { return {}; }

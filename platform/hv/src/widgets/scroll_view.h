@@ -22,6 +22,8 @@ class ScrollView : public Kind<IHVScrollView> {
   void HandleMessage(Message& message) override;
   bool ApplyAttribute(const Attribute& attribute) override;
 
+  void ScrollIntoView(const Element& descendant);
+
  protected:
   Element* ChildContainer() override { return content_; }
   SIZE MeasureChildren(SIZE limit) override;
@@ -33,7 +35,6 @@ class ScrollView : public Kind<IHVScrollView> {
   void ApplyBarAttribute(const Attribute& attribute);
   SIZE MeasureContentView(SIZE view);
   void ScrollTo(POINT position);
-  void ScrollIntoView(const Element& descendant);
   bool ScrollByKey(UINT key);
   void AnnounceScroll();
 

@@ -34,7 +34,7 @@ void FocusManager::FocusByPointer(Element& pressed) {
   Element* element = &pressed;
   while (element && !element->IsFocusable()) element = element->parent();
   // Only typing is worth taking the keyboard from the active window.
-  if (element && (!window_.IsNoActivate() || element->InputMethodCaret())) Focus(element);
+  if (element && (!window_.IsNoActivate() || element->TakesText())) Focus(element);
 }
 
 void FocusManager::MoveFocus(bool backwards) {

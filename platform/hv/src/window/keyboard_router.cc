@@ -86,8 +86,7 @@ bool KeyboardRouter::ActOnKey(UINT key, bool repeated) {
   }
 
   const Held<> target = Target();
-  const bool is_button =
-      target.get() != &window_ && target->AcceptsClick() && !target->InputMethodCaret();
+  const bool is_button = target.get() != &window_ && target->AcceptsClick() && !target->TakesText();
   if (!is_button || (key != VK_SPACE && key != VK_RETURN)) return false;
   if (!repeated) target->PerformClick(CenterOf(target->GetScreenRect()));
   return true;

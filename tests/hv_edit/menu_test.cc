@@ -1,0 +1,241 @@
+#include "hv/menu.h"
+
+#include <gmock/gmock.h>
+
+#include "event_log.h"
+#include "hv/combo_box.h"
+#include "hv/edit.h"
+#include "menu/menu_placement.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+
+namespace hv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(MenuPlacement, StaysInTheWorkArea) {
+  using enum MenuPlacement;
+  constexpr RECT kWorkArea = {-1000, 0, 0, 800};
+  const struct {
+    RECT anchor;
+    MenuPlacement placement;
+    SIZE body;
+    POINT expected;
+  } kCases[] = {
+      {{-500, 100, -460, 130}, kBelow, {200, 300}, {-500, 130}},
+      {{-60, 700, -20, 730}, kBelow, {200, 300}, {-220, 400}},
+      {{-500, 400, -460, 430}, kBelow, {200, 600}, {-500, 200}},
+      {{-500, 100, -460, 130}, kBelowCentered, {200, 300}, {-580, 130}},
+      {{-1000, 700, -960, 730}, kAboveCentered, {200, 300}, {-1000, 400}},
+      {{-500, 100, -460, 130}, kAboveCentered, {200, 300}, {-580, 130}},
+      {{-600, 100, -400, 130}, kBeside, {200, 300}, {-400, 100}},
+      {{-300, 700, -100, 730}, kBeside, {200, 300}, {-500, 500}},
+      {{-500, 100, -460, 130}, kBelow, {2000, 900}, {-1000, 0}},
+  };
+  for (const auto& [anchor, placement, body, expected] : kCases) {
+    const POINT actual = PlaceMenu(body, anchor, placement, kWorkArea);
+    EXPECT_EQ(std::pair(actual.x, actual.y), std::pair(expected.x, expected.y));
+  }
+}
+
+class MenuTest : public testing::Test {
+ protected:
+  MenuTest() {
+    menu_->Create(window_.get(), nullptr);
+    Add(menu_, "first");
+    Add(menu_, "disabled")->SetEnabled(false);
+    menu_->AppendSeparator();
+    submenu_->Create(nullptr, nullptr);
+    Add(submenu_, "inner");
+    Add(menu_, "more")->SetSubMenu(submenu_);
+    Add(menu_, "last");
+
+    log_.Watch(menu_, event::kMenuClosed, "closed");
+    log_.Watch(submenu_, event::kMenuClosed, "submenu closed");
+    test::On(window_.Find(L"open"), event::kClick, [this](IZRData*) {
+      menu_->PopupAt(window_.Find(L"open"), {}, MenuPlacement::kBelow);
+    });
+  }
+
+  IHVMenuItem* Add(IHVMenu* menu, const std::string& name) {
+    const std::wstring wide(name.begin(), name.end());
+    IHVMenuItem* item = menu->AddItem(wide, wide);
+    log_.Watch(item, event::kMenuItemChosen, name);
+    return item;
+  }
+
+  RECT Body() { return Deflate(menu_->GetScreenRect(), menu_->GetBorderInsets()); }
+
+  test::EventLog log_;
+  test::TestWindow window_{R"(
+      <window size="520 320" layout="column" padding="24" gap="8">
+        <edit name="field"/>
+        <combo-box name="combo" width="200"/>
+        <button name="open" style="secondary-button" text="Open" width="100"/>
+      </window>)"};
+  test::Driver user_;
+  Ref<IHVMenu> menu_ = Make<IHVMenu>();
+  Ref<IHVMenu> submenu_ = Make<IHVMenu>();
+};
+
+TEST_F(MenuTest, RaisesTheEventsOfAChoiceInOrderAndOpensAgain) {
+  log_.Watch(menu_->FindItem(L"last"), event::kClick, "item click");
+  log_.Watch(menu_, event::kClick, "menu click");
+  log_.Watch(menu_, event::kMenuHidden, "hidden");
+  test::On(menu_, event::kClick, [this](IZRData* data) {
+    EXPECT_EQ(data->GetString(L"name"), L"last");
+    EXPECT_EQ(data->GetInterface<IHVMenuItem>(L"frame"), menu_->FindItem(L"last"));
+  });
+
+  for (int round = 0; round < 2; ++round) {
+    user_.Click("open");
+    EXPECT_EQ(Body().left, window_.Find(L"open")->GetScreenRect().left);
+    EXPECT_EQ(GetActiveWindow(), window_->GetHwnd());
+    user_.Click("last");
+    EXPECT_THAT(log_.Take(), ElementsAre("last", "item click", "menu click", "closed", "hidden"));
+    EXPECT_FALSE(menu_->IsOpen());
+  }
+  menu_->Close(0);
+  EXPECT_THAT(log_.Take(), IsEmpty());
+}
+
+TEST_F(MenuTest, IsWorkedWithTheKeysWhichGoNowhereElse) {
+  user_.Click("field");
+  menu_->PopupAt(window_.Find(L"field"), {}, MenuPlacement::kBelow);
+  user_.Type(L"x");
+  for (const UINT key : {VK_DOWN, VK_DOWN, VK_RIGHT, VK_LEFT, VK_RETURN, VK_RETURN}) {
+    user_.Press(key);
+  }
+  EXPECT_THAT(log_.Take(), ElementsAre("submenu closed", "inner", "submenu closed", "closed"));
+
+  menu_->PopupAt(window_.Find(L"field"), {}, MenuPlacement::kBelow);
+  user_.Press(VK_UP);
+  user_.Press(VK_SPACE);
+  user_.Type(L"y");
+  EXPECT_THAT(log_.Take(), ElementsAre("last", "closed"));
+  EXPECT_EQ(user_.TextOf("field"), L"y");
+}
+
+TEST_F(MenuTest, OpensASubmenuUnderThePointer) {
+  user_.Click("open");
+  user_.Hover("more");
+  user_.Hover("inner");
+  user_.Hover("first");
+  user_.WaitUntilGone("inner");
+  user_.Click("more");
+  user_.Click("inner");
+  EXPECT_THAT(log_.Take(),
+              ElementsAre("submenu closed", "more", "inner", "submenu closed", "closed"));
+}
+
+TEST_F(MenuTest, ClosesOnceWhateverDismissesIt) {
+  const std::function<void()> kWays[] = {
+      [this] { user_.Press(VK_ESCAPE); },
+      [this] { user_.Click("field"); },
+      [this] { user_.Click("open"); },
+      [this] { menu_->SetHidden(true); },
+      [this] { window_->SetPosition(window_->GetPosition() + POINT{10, 0}); },
+      [] { Util::HV::CloseAllPopupMenu(); },
+      [this] {
+        const test::TestWindow other(R"(<window size="100 100"/>)");
+        user_.WaitUntilGone("first");
+      },
+  };
+  for (const auto& dismiss : kWays) {
+    user_.Click("open");
+    user_.WaitUntilShown("first");
+    user_.ClickAt(CenterOf(menu_->GetItemAt(2)->GetScreenRect()));
+    EXPECT_TRUE(menu_->IsOpen());
+    dismiss();
+    user_.WaitUntilGone("first");
+    EXPECT_THAT(log_.Take(), ElementsAre("closed")) << "way " << &dismiss - kWays;
+  }
+}
+
+TEST_F(MenuTest, FollowsItsItemsWhileOpenAndScrollsWhenTooLong) {
+  menu_->PopupAt(window_.Find(L"field"), {}, MenuPlacement::kAboveCentered);
+  const RECT before = Body();
+  menu_->RemoveItem(L"first");
+  user_.RunUntilIdle();
+  EXPECT_EQ(Body().bottom, before.bottom);
+  EXPECT_GT(Body().top, before.top);
+
+  for (int i = 0; i < 100; ++i) Add(menu_, "row" + std::to_string(i));
+  user_.Press(VK_END);
+  EXPECT_GE(Body().top, 0);
+  EXPECT_LE(Body().bottom, GetSystemMetrics(SM_CYSCREEN));
+  user_.Click("row99");
+  EXPECT_THAT(log_.Take(), ElementsAre("row99", "closed"));
+}
+
+TEST_F(MenuTest, StaysAliveWhileOpenAndEndsAWait) {
+  bool returned = false;
+  {
+    const Ref<IHVMenu> menu = Make<IHVMenu>();
+    menu->Create(nullptr, nullptr);
+    Add(menu, "only");
+    menu->PopupAtPoint(CenterOf(window_->GetScreenRect()));
+    user_.Start([&returned, open = menu.Get()] {
+      open->WaitUntilClosed();
+      returned = true;
+    });
+  }
+  EXPECT_FALSE(returned);
+  user_.Click("only");
+  EXPECT_TRUE(returned);
+  EXPECT_THAT(log_.Take(), ElementsAre("only"));
+}
+
+TEST_F(MenuTest, MayBeDestroyedOrRunADialogFromAChoice) {
+  const test::TestWindow dialog(R"(<window size="200 100"><edit name="answer"/></window>)",
+                                SW_HIDE);
+  test::On(menu_->FindItem(L"first"), event::kMenuItemChosen,
+           [&](IZRData*) { dialog->RunModal(window_->GetHwnd()); });
+  user_.Click("open");
+  user_.Click("first");
+  user_.Fill("answer", L"yes");
+  EXPECT_EQ(user_.TextOf("answer"), L"yes");
+  EXPECT_THAT(log_.Take(), ElementsAre("first"));
+  dialog->Close(0);
+  user_.WaitUntil([this] { return !menu_->IsOpen(); });
+
+  test::On(submenu_, event::kClick, [this](IZRData*) { std::exchange(menu_, {})->FinalDestroy(); });
+  user_.Click("open");
+  user_.Hover("more");
+  user_.Click("inner");
+  EXPECT_TRUE(submenu_->IsDestroyed());
+}
+
+TEST_F(MenuTest, ComboBoxTellsOnlyOfTheUsersChanges) {
+  const auto combo = window_.Find<IHVComboBox>(L"combo");
+  log_.Watch(combo, event::kComboSelectionChanged, "changed");
+  for (const wchar_t* text : {L"Built-in", L"Headset", L"Monitor"}) combo->AddItem(text);
+  combo->SetCurSel(3);
+  EXPECT_EQ(combo->GetCurSel(), IHVComboBox::kNoSelection);
+  combo->SetCurSel(1);
+
+  user_.Click("combo");
+  user_.Press(VK_RETURN);
+  user_.Click("combo");
+  user_.WaitUntilShown(test::Text(L"Monitor"));
+  user_.Click("combo");
+  user_.WaitUntilGone(test::Text(L"Monitor"));
+  EXPECT_THAT(log_.Take(), IsEmpty());
+
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(combo->GetCurSel(), 2);
+  EXPECT_THAT(log_.Take(), ElementsAre("changed"));
+
+  user_.Click("combo");
+  combo->ClearItems();
+  combo->AddItem(L"Plugged in");
+  user_.Click(test::Text(L"Plugged in"));
+  EXPECT_EQ(combo->GetCurSel(), 0);
+  EXPECT_THAT(log_.Take(), ElementsAre("changed"));
+}
+
+}  // namespace
+}  // namespace hv
