@@ -1,6 +1,6 @@
 #pragma once
 
-#include <dcommon.h>
+#include <d2d1.h>
 
 #include <cstdint>
 #include <memory>
