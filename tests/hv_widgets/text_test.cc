@@ -1,0 +1,108 @@
+#include "hv/text.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "event_log.h"
+#include "hv/inspect.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr wchar_t kLongText[] = L"A sentence that is much too long for the room that it is given";
+
+POINT PointAlong(IHVFrame* frame, double fraction) {
+  const RECT rect = frame->GetScreenRect();
+  return {rect.left + static_cast<int>(hv::Width(rect) * fraction), hv::CenterOf(rect).y};
+}
+
+TEST(Static, FollowsItsTextAndFont) {
+  const auto text = hv::Make<IHVStatic>();
+  EXPECT_EQ(text->GetWidth(), 0);
+
+  text->SetText(L"Meeting");
+  const SIZE one_line = text->GetSize();
+  EXPECT_EQ(one_line, text->GetTextSize());
+
+  text->SetText(L"Meeting\rMeeting");
+  EXPECT_EQ(text->GetSize(), (SIZE{one_line.cx, 2 * one_line.cy}));
+
+  const auto font = text->GetFont();
+  font->SetSize(21);
+  EXPECT_EQ(text->GetFont()->GetSize(), 10.5) << "The font is a copy until it is handed back.";
+  text->SetFont(font);
+  EXPECT_GT(text->GetWidth(), one_line.cx * 3 / 2);
+}
+
+TEST(Static, GivesWayOrWrapsWhereRoomIsShort) {
+  const test::TestWindow window(R"(
+    <window size="200 300"><column size="fill">
+      <row><text name="cut"/><text name="tag" text="Host" shrink="false"/></row>
+      <text name="wrapped" wrap="true" line-height="20"/>
+      <text name="limited" max-lines="2" line-height="20"/>
+      <text name="squashed" height="6"/>
+    </column></window>)");
+  for (const wchar_t* name : {L"cut", L"wrapped", L"limited", L"squashed"}) {
+    window.Find<IHVStatic>(name)->SetText(kLongText);
+  }
+
+  const auto tag = window.Find<IHVStatic>(L"tag");
+  EXPECT_EQ(tag->GetWidth(), tag->GetTextSize().cx);
+  EXPECT_EQ(tag->GetRect().right, 200);
+  EXPECT_EQ(window.Find(L"wrapped")->GetHeight(), 60);
+  EXPECT_EQ(window.Find(L"limited")->GetHeight(), 40);
+  EXPECT_FALSE(hv::inspect::HasClippedText(window.Find(L"cut")));
+  EXPECT_TRUE(hv::inspect::HasClippedText(window.Find(L"squashed")));
+}
+
+TEST(LinkStatic, OnlyTheRangeIsALink) {
+  const test::TestWindow window(R"(
+    <window size="300 80"><frame name="row" size="fill" padding="20">
+      <link-text name="tip" text="0000011111"/>
+    </frame></window>)");
+  test::Driver user;
+  const auto tip = window.Find<IHVLinkStatic>(L"tip");
+  tip->SetLinkRange(5, 99);
+  const auto links = test::MakeEventLog({{hv::event::kLinkClick, "link"}});
+  const auto clicks = test::MakeEventLog({{hv::event::kClick, "click"}});
+  links->Watch({tip});
+  clicks->Watch({window.Find(L"row")});
+
+  user.WaitUntilShown(tip);
+  user.ClickAt(PointAlong(tip, 0.9));
+  EXPECT_THAT(links->Take(), ElementsAre("tip:link"));
+  EXPECT_THAT(clicks->Take(), ElementsAre());
+
+  user.ClickAt(PointAlong(tip, 0.1));
+  EXPECT_THAT(links->Take(), ElementsAre());
+  EXPECT_THAT(clicks->Take(), ElementsAre("row:click"));
+}
+
+TEST(TextView, TellsWhichRunWasClicked) {
+  const test::TestWindow window(
+      R"(<window size="300 80"><text-view name="view" margin="20"/></window>)");
+  test::Driver user;
+  const auto view = window.Find<IHVTextView>(L"view");
+  view->AppendRun({.text = L"Gone"});
+  view->ClearRuns();
+  view->AppendRun({.text = L"Read the "});
+  view->AppendRun({});
+  view->AppendRun({.text = L"notes", .color = 0xFF006FFF, .label = L"orvane://notes"});
+  EXPECT_EQ(view->GetText(), L"Read the notes");
+
+  const auto log = test::MakeEventLog({{hv::event::kRunClick, "run"}});
+  log->Watch({view});
+  log->Once("view:run", [&] { view->FinalDestroy(); });
+  user.WaitUntilShown(view);
+  user.ClickAt(PointAlong(view, 0.9));
+
+  ASSERT_THAT(log->Take(), ElementsAre("view:run"));
+  EXPECT_EQ(log->DataOf("view:run")->GetInt(L"nIndex"), 2);
+  EXPECT_EQ(log->DataOf("view:run")->GetString(L"strLabel"), L"orvane://notes");
+  EXPECT_EQ(log->DataOf("view:run")->GetString(L"strText"), L"notes");
+}
+
+}  // namespace
