@@ -87,7 +87,8 @@ std::string SheetSkin(std::span<const Sample> samples) {
 }
 
 void FillComboBox(IHVFrame* control) {
-  const hv::Ref<IHVComboBox> combo = ATL::QueryAs<IHVComboBox>(control);
+  const auto combo = ATL::QueryAs<IHVComboBox>(control);
+  if (!combo) return;
   combo->AddItem(L"Speakers");
   combo->SetCurSel(0);
 }

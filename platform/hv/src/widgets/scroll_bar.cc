@@ -14,6 +14,11 @@ constexpr int kRestingTrim = 2;  // The thumb is so much thinner until the point
 constexpr int kMinThumbLength = 24;
 constexpr int kWheelLineHeight = 22;
 
+bool IsLeftButtonMessage(MessageId id) {
+  return id == MessageId::kLeftDown || id == MessageId::kLeftUp || id == MessageId::kClick ||
+         id == MessageId::kDoubleClick;
+}
+
 int WheelStep(int viewport) {
   UINT lines = 3;
   SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
@@ -76,6 +81,9 @@ void ScrollBar::SetRevealOnHover(bool reveal_on_hover) {
 }
 
 void ScrollBar::HandleMessage(Message& message) {
+  // The bar lies over a list's rows, which must not take this for a press on one of them.
+  if (IsLeftButtonMessage(message.id)) message.handled = true;
+
   if (message.id == MessageId::kLeftDown) {
     Press(Along(ScreenToLocal(message.point)));
   } else if (message.id == MessageId::kPointerMove && grip_) {
@@ -107,7 +115,7 @@ void ScrollBar::PaintBackground(xvisor::Canvas& canvas) {
 }
 
 void ScrollBar::PaintContent(xvisor::Canvas& canvas) {
-  const ATL::CComPtr<IHVDrawing> drawing = thumb_.Get(grip_ ? kPressed : states());
+  const ATL::CComPtr<IHVDrawing> drawing = thumb_.Get(states());
   if (!drawing || !IsShown()) return;
 
   const Span thumb = Thumb();

@@ -51,6 +51,7 @@ class ScrollBar : public Kind<IHVScrollBar> {
   bool ApplyAttribute(const Attribute& attribute) override;
   Element* HitTest(POINT local_point) override;
   bool AcceptsClick() const override { return true; }
+  bool FollowsDrag() const override { return true; }
 
  protected:
   void OnDestroy() override { scroll_handler_ = nullptr; }

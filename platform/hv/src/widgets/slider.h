@@ -12,6 +12,7 @@ class Slider : public Kind<IHVSlider, ProgressBar> {
   void HandleMessage(Message& message) override;
   bool ApplyAttribute(const Attribute& attribute) override;
   bool AcceptsClick() const override { return true; }
+  bool FollowsDrag() const override { return true; }
   bool IsFocusable() const override { return true; }
 
  protected:
