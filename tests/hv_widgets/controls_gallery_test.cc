@@ -58,7 +58,7 @@ constexpr char kSheetHead[] = R"(
   <style name="cell" width="148" padding="4 6" content-align="center"/>
   <style name="heading-cell" style="caption" width="148" text-align="center"/>
   <window><column padding="24 12 24 20">
-    <row height="28" margin="128 0 0 0">
+    <row name="focus_parking" focusable="true" height="28" margin="128 0 0 0">
       <text style="heading-cell" text="Normal"/><text style="heading-cell" text="Hover"/>
       <text style="heading-cell" text="Pressed"/><text style="heading-cell" text="Keyboard focus"/>
       <text style="heading-cell" text="Disabled"/>
@@ -122,7 +122,7 @@ void ShootStates(std::span<const Sample> samples, std::string_view name) {
   const test::TestWindow sheet(SheetSkin(samples));
   test::Driver user;
   for (const auto& row : sheet.Find(L"rows")->GetChildren()) PhotographStates(user, row);
-  sheet->SetFocus();
+  sheet.Find(L"focus_parking")->SetFocus();
   user.MoveAway();
   user.Shoot(name);
 }
