@@ -173,7 +173,7 @@ constexpr char kVocabulary[] = R"(
           <tab style="segment" text="In meeting" checked="true"/>
           <tab style="segment" text="Waiting"/>
         </tabs>
-        <scroll style="card" height="156" padding="1 8">
+        <scroll style="card" height="170" padding="1 8">
           <button style="list-row" checked="true"><text text="Ada Okafor"/></button>
           <button name="hovered" style="list-row">
             <image size="28" src="res:app\UIKit\Avatar\default_avatar_voip.png"/>

@@ -69,7 +69,7 @@ TEST_F(ScrollView, TheBarPagesAndDrags) {
   user_.Click(bar_);
   EXPECT_EQ(Position(), 100);
   view_->SetScrollPos({0, 150});
-  user_.Drag(bar_, {-40, -18});
+  user_.Drag(bar_, {-40, -17});
   EXPECT_EQ(Position(), 75);
 
   log_->Once("view:offset", [&] { view_->FinalDestroy(); });

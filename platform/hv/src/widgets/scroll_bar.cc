@@ -9,8 +9,9 @@ namespace {
 
 const KindRegistration kScrollBar = RegisterKind<ScrollBar, IHVScrollBar>("scroll-bar");
 
-constexpr int kInset = 2;      // Between the thumb and the edges of the bar.
+constexpr int kInset = 2;        // Between the thumb and the edges of the bar.
 constexpr int kRestingTrim = 2;  // The thumb is so much thinner until the pointer comes.
+constexpr int kEndInset = 4;     // Keeps the thumb clear of rounded corners.
 constexpr int kMinThumbLength = 24;
 constexpr int kWheelLineHeight = 22;
 
@@ -123,9 +124,10 @@ void ScrollBar::PaintContent(xvisor::Canvas& canvas) {
   const int inner = inset + (grip_ || IsHovered() ? 0 : dpi::Scale(kRestingTrim));
   const int outer = thickness_ - inset;
   const int end = thumb.start + thumb.length;
-  drawing->Draw(canvas,
-                vertical() ? RECT{inner, thumb.start, outer, end} : RECT{thumb.start, inner, end, outer},
-                static_cast<float>(outer - inner) / 2);
+  drawing->Draw(
+      canvas,
+      vertical() ? RECT{inner, thumb.start, outer, end} : RECT{thumb.start, inner, end, outer},
+      static_cast<float>(outer - inner) / 2);
 }
 
 bool ScrollBar::IsShown() {
@@ -134,7 +136,7 @@ bool ScrollBar::IsShown() {
 }
 
 ScrollBar::Span ScrollBar::Track() const {
-  const int inset = dpi::Scale(kInset);
+  const int inset = dpi::Scale(kEndInset);
   return {inset, std::max((vertical() ? Height(bounds()) : Width(bounds())) - 2 * inset, 0)};
 }
 
