@@ -22,7 +22,8 @@ std::vector<ATL::ObjectEntry> SortedEntries() {
   });
   std::vector<ATL::ObjectEntry> entries;
   for (const ClassRegistration& registration : Registrations()) {
-    entries.push_back({&registration.class_id, registration.factory, registration.friendly_name});
+    entries.push_back({&registration.class_id, registration.factory, registration.friendly_name,
+                       registration.prog_id});
   }
   return entries;
 }

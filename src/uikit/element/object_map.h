@@ -20,12 +20,19 @@ struct ClassRegistration {
   Precedence precedence;
   ATL::CComClassFactory* (*factory)();
   const wchar_t* friendly_name;
+  const wchar_t* prog_id;
 };
 
 bool AddClass(const ClassRegistration& registration);
 
 constexpr CLSID ToClassId(const CLSID& id) { return id; }
 consteval CLSID ToClassId(std::string_view text) { return ATL::ParseGuid(text); }
+
+template <typename Class>
+constexpr const wchar_t* ProgIdOf() {
+  if constexpr (requires { Class::kProgId; }) return Class::kProgId;
+  return nullptr;
+}
 
 // In an order that does not depend on the linker's. Not for use during static initialisation.
 const ATL::ObjectMap& GetObjectMap();
@@ -38,10 +45,10 @@ void PublishModuleClasses();
 // Whether the platform core could make the object.
 bool CreateCoreObject(REFCLSID class_id, REFIID interface_id, void** object);
 
-#define REGISTER_CLASS_AS(Class, id, precedence)                     \
-  [[maybe_unused]] static const bool k##Class##Registered =          \
-      ::uikit::AddClass({#Class, ::uikit::ToClassId(id), precedence, \
-                         &::ATL::CComClassFactory::For<Class>, Class::kFriendlyName})
+#define REGISTER_CLASS_AS(Class, id, precedence)                                         \
+  [[maybe_unused]] static const bool k##Class##Registered = ::uikit::AddClass(           \
+      {#Class, ::uikit::ToClassId(id), precedence, &::ATL::CComClassFactory::For<Class>, \
+       Class::kFriendlyName, ::uikit::ProgIdOf<Class>()})
 
 // `id` is a CLSID or its text.
 #define REGISTER_CLASS(Class, id) REGISTER_CLASS_AS(Class, id, ::uikit::Precedence::kFirst)

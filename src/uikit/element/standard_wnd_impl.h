@@ -12,6 +12,7 @@ class StandardWndImpl : public THVCustomStandardWin<IAppStandardWnd> {
  public:
   static constexpr bool kAggregatable = true;
   static constexpr const wchar_t* kFriendlyName = L"StandardWndImpl Object";
+  static constexpr const wchar_t* kProgId = L"StandardWndImpl.StandardWndImpl";
 
   // Without attributes it answers S_FALSE and stays empty.
   HRESULT Create(IHVElement* parent, IZRData* attributes) override;

@@ -21,6 +21,7 @@ struct ObjectEntry {
   const CLSID* class_id;
   CComClassFactory* (*factory)();
   const wchar_t* friendly_name;
+  const wchar_t* prog_id = nullptr;  // Without its version, which is 1.
 };
 
 // T derives from CComCoClass.
@@ -62,7 +63,7 @@ class ObjectMap {
       const bool written = WriteText(class_key, nullptr, entry.friendly_name) &&
                            WriteText(server_key, nullptr, std::wstring(server_path)) &&
                            WriteText(server_key, L"ThreadingModel", L"Apartment");
-      if (!written) return SELFREG_E_CLASS;
+      if (!written || (entry.prog_id && !WriteProgIds(entry))) return SELFREG_E_CLASS;
     }
     return S_OK;
   }
@@ -71,17 +72,40 @@ class ObjectMap {
   HRESULT UnregisterServer() const {
     for (const ObjectEntry& entry : entries_) {
       if (!entry.friendly_name) continue;
-      const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, ClassKey(entry).c_str());
-      if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) return SELFREG_E_CLASS;
+      const bool deleted =
+          DeleteKey(ClassKey(entry)) &&
+          (!entry.prog_id || (DeleteKey(entry.prog_id) && DeleteKey(VersionedProgId(entry))));
+      if (!deleted) return SELFREG_E_CLASS;
     }
     return S_OK;
   }
 
  private:
-  static std::wstring ClassKey(const ObjectEntry& entry) {
+  static std::wstring ClassIdText(const ObjectEntry& entry) {
     wchar_t class_id[std::size("{00000000-0000-0000-0000-000000000000}")] = {};
     StringFromGUID2(*entry.class_id, class_id, static_cast<int>(std::size(class_id)));
-    return std::wstring(L"CLSID\\") + class_id;
+    return class_id;
+  }
+
+  static std::wstring ClassKey(const ObjectEntry& entry) { return L"CLSID\\" + ClassIdText(entry); }
+
+  static std::wstring VersionedProgId(const ObjectEntry& entry) {
+    return std::wstring(entry.prog_id) + L".1";
+  }
+
+  static bool WriteProgIds(const ObjectEntry& entry) {
+    const std::wstring plain = entry.prog_id;
+    const std::wstring versioned = VersionedProgId(entry);
+    return WriteText(versioned + L"\\CLSID", nullptr, ClassIdText(entry)) &&
+           WriteText(plain + L"\\CLSID", nullptr, ClassIdText(entry)) &&
+           WriteText(plain + L"\\CurVer", nullptr, versioned) &&
+           WriteText(ClassKey(entry) + L"\\ProgID", nullptr, versioned) &&
+           WriteText(ClassKey(entry) + L"\\VersionIndependentProgID", nullptr, plain);
+  }
+
+  static bool DeleteKey(const std::wstring& key) {
+    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
+    return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
   }
 
   static bool WriteText(const std::wstring& key, const wchar_t* name, const std::wstring& text) {
