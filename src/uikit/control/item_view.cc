@@ -117,7 +117,8 @@ void ItemView::Relayout(Refresh refresh) {
   // A view that follows its content has just changed its size, and that message went unheard.
   if (ViewSize() != view) LayOutOnce(Refresh::kReload);
 
-  if ((backgrounds_ || traits_.rehovers_without_backgrounds) && IsVisible()) {
+  // Unless the window has seen the pointer come, it will not tell when the pointer leaves.
+  if ((backgrounds_ || traits_.rehovers_without_backgrounds) && IsHovered()) {
     SetHoverIndex(HitTestItem(CursorPosition()));
   }
   in_layout_ = false;
@@ -211,10 +212,7 @@ void ItemView::OnScrollEvent() {
 
 void ItemView::OnPointerMessage(hv::Message& message) {
   if (message.id == MessageId::kPointerEnter || message.id == MessageId::kPointerLeave) {
-    // A relayout moves frames from under the pointer, and sets the hover itself when it is done.
-    if (in_layout_) return;
-    const bool entered = message.id == MessageId::kPointerEnter;
-    SetHoverIndex(HitTestItem(entered ? message.point : CursorPosition()));
+    UpdateHover(message);
     return;
   }
 
@@ -228,6 +226,17 @@ void ItemView::OnPointerMessage(hv::Message& message) {
     }
   }
   FirePointerEvent(*event, message);
+}
+
+void ItemView::UpdateHover(const hv::Message& message) {
+  // A relayout moves frames from under the pointer, and sets the hover itself when it is done.
+  if (in_layout_) return;
+  if (message.id == MessageId::kPointerEnter) {
+    SetHoverIndex(HitTestItem(message.point));
+    return;
+  }
+  // The pointer may have left for a window that lies over the items.
+  SetHoverIndex(IsSameElement(message.sender, this) ? kNoItem : HitTestItem(CursorPosition()));
 }
 
 void ItemView::FirePointerEvent(int id, hv::Message& message) {

@@ -116,6 +116,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   void OnScrollEvent();
 
   void OnPointerMessage(hv::Message& message);
+  void UpdateHover(const hv::Message& message);
   void FirePointerEvent(int id, hv::Message& message);
   void OnKeyDown(hv::Message& message);
   void OnItemEvent(int id, IHVFrame* sender, IZRData* data);
