@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "basalt/handles.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "ui/controller/controller_manager.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "uikit/helper/ui_helper.h"
+
+namespace {
+
+using namespace hv::helper;
+
+TEST(HelpersTest, CentresRectangles) {
+  EXPECT_EQ(CenterRect({300, 200}, {0, 0, 1001, 601}), (RECT{350, 200, 650, 400}));
+  EXPECT_EQ(CenterRect({301, 200}, {0, 0, 1000, 600}), (RECT{350, 200, 651, 400}));
+}
+
+TEST(HelpersTest, ReadsOpaqueColours) {
+  const std::pair<const char*, hv::Color> cases[] = {
+      {"#FF0000", 0xFFFF0000}, {"#80FF0000", 0xFFFF0000},     {"", 0xFF000000},
+      {"#", 0xFF000000},       {"#123456789ABC", 0xFF000000}, {"#violet", 0xFF000000},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto data = framework::Variant::Object({{"color", text}});
+    EXPECT_EQ(ui_helper::GetColorFromVariant(data, "color"), expected) << text;
+  }
+}
+
+TEST(HelpersTest, PicksTheMonitorWithMostOfARectangleOrElseTheNearest) {
+  const MONITORINFO primary = {
+      sizeof(MONITORINFO), {0, 0, 1000, 800}, {0, 0, 1000, 760}, MONITORINFOF_PRIMARY};
+  const MONITORINFO left = {sizeof(MONITORINFO), {-800, 0, 0, 600}, {-800, 0, 0, 600}, 0};
+  const ScopedMonitors monitors({left, primary});
+  EXPECT_EQ(GetWorkAreaFromRect({-100, 0, 200, 100}), primary.rcWork);
+  EXPECT_FALSE(IsRectOnPrimaryMonitor({-200, 0, 100, 100}));
+  EXPECT_EQ(GetMonitorRectFromPoint({-1, 10}), left.rcMonitor);
+  EXPECT_EQ(GetMonitorRectFromPoint({0, 10}), primary.rcMonitor);
+  EXPECT_EQ(GetWorkAreaFromPoint({-5000, 700}), left.rcWork);
+  EXPECT_EQ(GetPrimaryDisplayRect(), primary.rcMonitor);
+
+  const test::TestWindow window(R"(<window size="200 100" shadow="16"/>)", SW_HIDE);
+  window->SetPosition({-500, 100});
+  EXPECT_FALSE(IsWindowOnPrimaryMonitor(window.get()));
+  EXPECT_EQ(GetMonitorRectWithMargins(window.get()), (RECT{-816, -16, 16, 616}));
+}
+
+struct WindowPage : framework::Controller {
+  framework::Variant Query(std::string_view, framework::Variant) override { return window; }
+
+  IHVWin* window = nullptr;
+};
+
+void AddPage(std::string_view scheme, IHVWin* window) {
+  auto& pages = ControllerManager::GetInstance();
+  pages.container().RegisterType<WindowPage>(nullptr, scheme);
+  static_cast<WindowPage&>(*pages.Resolve(scheme)).window = window;
+}
+
+TEST(HelpersTest, CentresOverTheMostImportantPageThatIsShown) {
+  const test::TestWindow main(R"(<window size="400 300"/>)");
+  const test::TestWindow meeting(R"(<window size="300 200"/>)");
+  const test::TestWindow dialog(R"(<window size="200 100"/>)", SW_HIDE);
+  test::Driver user;
+  main->SetPosition({20, 40});
+  meeting->SetPosition({500, 300});
+  auto& pages = ControllerManager::GetInstance();
+  pages.Clear();
+  AddPage(contract::page::kMain, main.get());
+  AddPage(contract::page::kInMeeting, meeting.get());
+
+  CenterWindow(dialog.get());
+  EXPECT_EQ(dialog->GetPosition(), (POINT{550, 350}));
+  meeting->Show(SW_MINIMIZE);
+  user.RunUntilIdle();
+  CenterWindow(dialog.get());
+  EXPECT_EQ(dialog->GetPosition(), (POINT{120, 140}));
+  main->Show(SW_HIDE);
+  CenterWindow(dialog.get());
+  EXPECT_EQ(hv::CenterOf(dialog->GetScreenRect()), hv::CenterOf(GetWorkAreaOfWindow(dialog.get())));
+  pages.Clear();
+
+  EXPECT_TRUE(BringWindowToFront(meeting.get()));
+  user.WaitUntil([&] { return IsFrameWindowActive(meeting.get()) && IsAppForeground(); });
+  EXPECT_FALSE(IsIconic(meeting->GetHwnd()));
+}
+
+TEST(HelpersTest, WalksTheTreeAndFindsFramesOnTheScreen) {
+  const test::TestWindow window(R"(<window size="200 100">
+      <frame name="outer" x="10" y="20"><frame name="inner" size="30" margin="5"/></frame>
+    </window>)");
+  const auto inner = window.Find(L"inner");
+  EXPECT_EQ(GetFrameScreenRect(inner, GetRootFrame(inner)), inner->GetScreenRect());
+  EXPECT_TRUE(IsDescendantFrame(inner, window.get()));
+  EXPECT_FALSE(IsDescendantFrame(inner, inner));
+  SetChildHidden(window.get(), L"outer", true);
+  EXPECT_TRUE(IsFrameHidden(inner));
+  RemoveFrame(window.Find(L"outer"));
+  EXPECT_TRUE(inner->IsDestroyed());
+  EXPECT_FALSE(IsChildEnabled(window.get(), L"inner"));
+}
+
+TEST(HelpersTest, FilteringAnEditKeepsTheCaretInItsPlace) {
+  const auto edit = hv::Make<IHVEdit>();
+  const std::pair<const wchar_t*, int> cases[] = {{L"12a3", 3}, {L"12 - 3", 5}, {L"123", 2}};
+  for (const auto& [text, caret] : cases) {
+    edit->SetText(text);
+    edit->SetSel(caret, caret);
+    EXPECT_EQ(FilterEditText(edit, L"[^0-9]"), L"123");
+    EXPECT_EQ(GetEditText(edit), "123");
+    EXPECT_EQ(edit->GetSel(), (hv::Selection{2, 2})) << text;
+  }
+}
+
+TEST(HelpersTest, MeasuresTextAsALabelShowsIt) {
+  const auto label = hv::Make<IHVStatic>();
+  label->SetText(L"Design review");
+  SetLabelFont(label, 28, L"Microsoft YaHei");
+  EXPECT_EQ(CalcLabelTextSize(label), label->GetTextSize());
+  EXPECT_EQ(MeasureText(28, L"Design review"), label->GetTextSize());
+  EXPECT_LT(MeasureText(14, L"Design review").cx, label->GetTextSize().cx);
+}
+
+TEST(HelpersTest, CopiesTextToTheClipboard) {
+  ASSERT_TRUE(CopyTextToClipboard(std::wstring_view(L"会议 123 and more").substr(0, 6)));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  {
+    const basalt::ScopedGlobalLock lock(GetClipboardData(CF_UNICODETEXT));
+    EXPECT_STREQ(reinterpret_cast<const wchar_t*>(lock.bytes().data()), L"会议 123");
+  }
+  CloseClipboard();
+}
+
+}  // namespace

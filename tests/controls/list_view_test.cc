@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include "controls/item_owner.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "uikit/control/ov_list_view.h"
+#include "uikit/element/message_listener_helper.h"
+
+namespace {
+
+using namespace uikit::list_event;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using uikit::kNoItem;
+
+class ListViewTest : public testing::Test {
+ protected:
+  ListViewTest() { user_.MoveAway(); }
+
+  void UseBackgrounds() { list_->SetItemBackgrounds(nullptr, hover_, selected_); }
+  RECT RectOf(int index) { return hv::Ref<IHVFrame>(list_->GetVisibleItem(index))->GetRect(); }
+  IHVDrawing* BackgroundOf(int index) { return list_->GetVisibleItem(index)->GetBackground(); }
+  POINT PointAt(POINT in_list) { return hv::OriginOf(list_->GetScreenRect()) + in_list; }
+
+  // Three rows and a third are in view, and the list does not fill the window.
+  test::TestWindow window_{R"(<window size="200 160">
+      <list-view name="list" width="fill" height="100"/></window>)"};
+  hv::Ref<IOVListView> list_ = FindChildListView(window_.get(), L"list");
+  ItemOwner owner_{20};
+  ATL::CComPtr<IHVDrawing> hover_ = hv::MakeColorDrawing(0xFFEEEEEE);
+  ATL::CComPtr<IHVDrawing> selected_ = hv::MakeColorDrawing(0xFFCCDDFF);
+  test::Driver user_;
+};
+
+TEST_F(ListViewTest, PlacesRowsByTheirOwnHeightsAndFollowsAResize) {
+  owner_.count = 3;
+  owner_.size_of = [](int index) { return SIZE{60, 10 * (index + 1)}; };
+  list_->SetItemSpacing(5);
+  owner_.Attach(list_);
+  EXPECT_EQ(RectOf(1), (RECT{0, 15, 200, 35}));
+  EXPECT_EQ(RectOf(2), (RECT{0, 40, 200, 70}));
+  EXPECT_EQ(list_->FindChild(L"proxy_content_view")->GetSize(), (SIZE{200, 75}));
+
+  list_->SetSize({120, 30});
+  list_->ScrollToItem(1);
+  EXPECT_EQ(list_->GetVisibleItem(0), nullptr);
+  EXPECT_EQ(RectOf(2), (RECT{0, 40, 120, 70}));
+}
+
+TEST_F(ListViewTest, BuildsOnlyTheVisibleRowsOfTenThousandAndFillsOnlyThoseThatEnter) {
+  owner_.count = 10'000;
+  owner_.Attach(list_);
+  EXPECT_THAT(std::exchange(owner_.filled, {}), ElementsAre(0, 1, 2, 3));
+
+  list_->SetScrollPos({0, 10});
+  EXPECT_THAT(owner_.filled, IsEmpty());
+  list_->SetScrollPos({0, 60});
+  EXPECT_THAT(std::exchange(owner_.filled, {}), ElementsAre(4, 5));
+  list_->SetScrollPos({0, 0});
+  EXPECT_THAT(std::exchange(owner_.filled, {}), ElementsAre(0, 1));
+  list_->ScrollToItem(9'999);
+  EXPECT_THAT(owner_.filled, ElementsAre(9'996, 9'997, 9'998, 9'999));
+  EXPECT_EQ(owner_.frames_made, 4);
+  EXPECT_TRUE(user_.IsShown("item9999"));
+}
+
+TEST_F(ListViewTest, ScrollsByWheelAndBarAndReportsTheEnds) {
+  owner_.Attach(list_);
+  user_.Wheel(list_, -30);
+  EXPECT_TRUE(user_.IsShown("item19"));
+  EXPECT_THAT(owner_.TakeEvents({kTopReached, kBottomReached}),
+              ElementsAre(Pair(kBottomReached, kNoItem)));
+
+  user_.MoveTo(PointAt({196, 92}));
+  user_.MouseDown();
+  user_.MoveTo(PointAt({196, 2}));
+  user_.MouseUp();
+  EXPECT_TRUE(user_.IsShown("item0"));
+  EXPECT_THAT(owner_.TakeEvents({kTopReached, kItemSelected, kLeftUp}),
+              ElementsAre(Pair(kTopReached, kNoItem)));
+}
+
+TEST_F(ListViewTest, HoverFollowsThePointerButNotOntoHeadersOrBeyondTheView) {
+  owner_.headers = {2};
+  UseBackgrounds();
+  owner_.Attach(list_);
+  user_.Hover("item0");
+  EXPECT_EQ(BackgroundOf(0), hover_);
+  user_.Hover("item1");
+  user_.Hover("item2");
+  EXPECT_THAT(owner_.TakeEvents({kItemEntered, kItemLeft}),
+              ElementsAre(Pair(kItemEntered, 0), Pair(kItemLeft, 0), Pair(kItemEntered, 1),
+                          Pair(kItemLeft, 1)));
+
+  user_.MoveTo(PointAt({50, 95}));
+  user_.MoveTo(PointAt({50, 110}));  // Row 3 reaches here, but the list does not.
+  EXPECT_THAT(owner_.TakeEvents({kItemEntered, kItemLeft}),
+              ElementsAre(Pair(kItemEntered, 3), Pair(kItemLeft, 3)));
+  EXPECT_EQ(BackgroundOf(3), nullptr);
+}
+
+TEST_F(ListViewTest, TheRowUnderARestingPointerIsHoveredAfterAScrollOrAReload) {
+  UseBackgrounds();
+  owner_.Attach(list_);
+  user_.Hover("item1");
+  list_->SetScrollPos({0, 300});
+  user_.RunUntilIdle();
+  EXPECT_EQ(BackgroundOf(11), hover_);
+  list_->OnDataSetChanged(/*reset=*/false);
+  user_.RunUntilIdle();
+  EXPECT_EQ(BackgroundOf(11), hover_);
+  user_.MoveAway();
+  user_.WaitUntil([this] { return !BackgroundOf(11); });
+}
+
+TEST_F(ListViewTest, NothingIsHoveredThroughAnotherWindow) {
+  const test::TestWindow cover(R"(<window name="cover" size="300 300" topmost="true"/>)");
+  user_.MoveTo(PointAt({50, 45}));
+  owner_.Attach(list_);
+  EXPECT_THAT(owner_.TakeEvents({kItemEntered}), IsEmpty());
+}
+
+TEST_F(ListViewTest, ClicksSelectReselectAndClearOnAHeader) {
+  const std::set<int> watched = {kItemSelected, kItemDeselected, kLeftUp};
+  owner_.headers = {0};
+  list_->SetItemSpacing(6);
+  UseBackgrounds();
+  owner_.Attach(list_);
+
+  user_.Click("item1");
+  EXPECT_THAT(owner_.TakeEvents(watched), ElementsAre(Pair(kItemSelected, 1), Pair(kLeftUp, 1)));
+  EXPECT_EQ(BackgroundOf(1), selected_);
+  user_.ClickAt(PointAt({50, 33}));
+  EXPECT_THAT(owner_.TakeEvents(watched), ElementsAre(Pair(kLeftUp, kNoItem)));
+  user_.Click("item1");
+  EXPECT_THAT(owner_.TakeEvents(watched), ElementsAre(Pair(kItemSelected, 1), Pair(kLeftUp, 1)));
+  EXPECT_FALSE(list_->SetSelectedIndex(1));
+  user_.Click("item0");
+  EXPECT_THAT(owner_.TakeEvents(watched), ElementsAre(Pair(kItemDeselected, 1), Pair(kLeftUp, 0)));
+}
+
+TEST_F(ListViewTest, RowsKeepTheirOwnBackgroundUnlessTheListHasSome) {
+  owner_.Attach(list_);
+  list_->GetVisibleItem(1)->SetBackground(hover_);
+  user_.Click("item1");
+  EXPECT_EQ(BackgroundOf(1), hover_);
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(list_->GetSelectedIndex(), 1);
+}
+
+TEST_F(ListViewTest, ArrowKeysSkipHeadersAndBringTheSelectionIntoView) {
+  owner_.headers = {2};
+  list_->SetHeight(90);  // Row 3 starts exactly at the edge.
+  UseBackgrounds();
+  owner_.Attach(list_);
+  user_.Click("item1");
+  user_.Press(VK_DOWN);
+  EXPECT_TRUE(list_->IsItemSelected(3));
+  EXPECT_EQ(list_->GetScrollPos().y, 90);
+  user_.Press(VK_UP);
+  EXPECT_TRUE(list_->IsItemSelected(1));
+  EXPECT_EQ(list_->GetScrollPos().y, 30);
+}
+
+TEST_F(ListViewTest, AListenerCanConsumeAClick) {
+  int clicks_above = 0;
+  uikit::MessageListeners messages;
+  messages.AddBubbling(window_.get(), [&](const hv::Message& message) {
+    clicks_above += message.id == hv::MessageId::kClick;
+  });
+  owner_.on_event = [](int id, IZRData* data) {
+    if (id == kClick && uikit::ItemIndexOf(data) == 0)
+      data->SetBool(uikit::item_key::kHandled, true);
+  };
+  owner_.Attach(list_);
+  user_.Click("item0");
+  EXPECT_EQ(clicks_above, 0);
+  user_.Click("item1");
+  EXPECT_EQ(clicks_above, 1);
+}
+
+TEST_F(ListViewTest, PassesOnTheEventsOfRowsInViewOnly) {
+  constexpr int kRowAction = 65536;
+  std::vector<std::pair<int, std::wstring>> heard;
+  owner_.on_event = [&](int id, IZRData* data) {
+    if (id != kItemEvent || data->GetInt(uikit::item_key::kNativeId) != kRowAction) return;
+    heard.emplace_back(uikit::ItemIndexOf(data),
+                       data->GetData(uikit::item_key::kNativeData)->GetString(L"action"));
+  };
+  owner_.Attach(list_);
+  const ATL::CComPtr<IHVFrame> row = list_->GetVisibleItem(2);
+  const auto data = Util::Data::CreateZRData();
+  data->SetString(L"action", L"mute");
+  hv::FireEvent(row, kRowAction, data);
+
+  owner_.count = 0;
+  list_->OnDataSetChanged(/*reset=*/false);
+  hv::FireEvent(row, kRowAction, data);
+  EXPECT_THAT(heard, ElementsAre(Pair(2, L"mute")));
+  EXPECT_EQ(list_->GetItemIndex(row), kNoItem);
+}
+
+TEST_F(ListViewTest, AChangeKeepsThePlaceAndAResetDoesNot) {
+  owner_.Attach(list_);
+  list_->SetSelectedIndex(10);
+  list_->ScrollToItem(5);
+  list_->OnDataSetChanged(/*reset=*/false);
+  EXPECT_EQ(list_->GetSelectedIndex(), 10);
+  EXPECT_EQ(list_->GetScrollPos().y, 150);
+
+  owner_.count = 10;
+  list_->OnDataSetChanged(/*reset=*/false);
+  EXPECT_EQ(list_->GetSelectedIndex(), kNoItem);
+
+  list_->SetSelectedIndex(1);
+  list_->OnDataSetChanged(/*reset=*/true);
+  EXPECT_EQ(list_->GetSelectedIndex(), kNoItem);
+  EXPECT_TRUE(user_.IsShown("item0"));
+  EXPECT_THAT(owner_.TakeEvents({kItemDeselected}), IsEmpty());
+}
+
+TEST_F(ListViewTest, SurvivesMissingAdaptersAndFrames) {
+  list_->OnDataSetChanged(/*reset=*/true);
+  EXPECT_EQ(list_->GetVisibleItem(0), nullptr);
+  {
+    ItemOwner short_lived(5);
+    short_lived.frameless = {1};
+    short_lived.Attach(list_);
+    EXPECT_EQ(RectOf(2).top, 30);
+    EXPECT_EQ(list_->GetItemIndex(list_->FindChild(L"item2")), 2);
+  }
+  list_->SetHeight(50);
+  list_->UpdateLayout();
+  EXPECT_EQ(list_->GetVisibleItem(0), nullptr);
+}
+
+TEST_F(ListViewTest, AListenerMayDestroyTheList) {
+  UseBackgrounds();
+  owner_.on_event = [this](int id, IZRData*) {
+    if (id == kItemSelected) std::exchange(list_, nullptr)->FinalDestroy();
+  };
+  owner_.Attach(list_);
+  user_.Click("item1");
+  EXPECT_THAT(window_->GetChildren(), IsEmpty());
+}
+
+TEST_F(ListViewTest, RunsSidewaysWhenToldBeforeItsCreation) {
+  EXPECT_FALSE(list_->SetHorizontal(true));
+  list_->FinalDestroy();
+  list_ = hv::Make<IOVListView>();
+  EXPECT_TRUE(list_->SetHorizontal(true));
+  list_->SetSize({200, 40});
+  list_->Create(window_.get(), nullptr);
+  UseBackgrounds();
+  owner_.Attach(list_);
+  EXPECT_EQ(RectOf(1), (RECT{60, 0, 120, 40}));
+
+  user_.Click("item1");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RIGHT);
+  EXPECT_EQ(list_->GetSelectedIndex(), 2);
+  list_->ScrollToItem(19);
+  EXPECT_THAT(owner_.TakeEvents({kRightEndReached, kBottomReached}),
+              ElementsAre(Pair(kRightEndReached, kNoItem)));
+}
+
+TEST_F(ListViewTest, AListWithoutAHeightGrowsWithItsRowsUpToItsLimit) {
+  list_->SetAutoSize(/*width=*/false, /*height=*/true);
+  list_->SetMaxSize({0, 120});
+  owner_.count = 2;
+  owner_.Attach(list_);
+  EXPECT_EQ(list_->GetHeight(), 60);
+  EXPECT_EQ(RectOf(1), (RECT{0, 30, 200, 60}));
+
+  owner_.count = 20;
+  list_->OnDataSetChanged(/*reset=*/false);
+  EXPECT_EQ(list_->GetHeight(), 120);
+  EXPECT_EQ(RectOf(3), (RECT{0, 90, 200, 120}));
+}
+
+}  // namespace
