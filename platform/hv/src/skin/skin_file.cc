@@ -1,7 +1,8 @@
 #include "skin/skin_file.h"
 
-#include <deque>
 #include <rapidxml/rapidxml.hpp>
+
+#include <deque>
 
 #include "basalt/diagnostics.h"
 #include "basalt/resources.h"
@@ -16,11 +17,19 @@ namespace {
 std::map<std::wstring, std::string> g_sources;
 std::map<std::wstring, std::shared_ptr<const SkinFile>> g_parsed;
 
+// The pack knows skins by their file names alone.
+std::wstring WithoutFolders(std::wstring_view path) {
+  constexpr std::wstring_view kScheme = L"platformxtml:";
+  const size_t slash = path.find_last_of(L"/\\");
+  if (!path.starts_with(kScheme) || slash == path.npos) return std::wstring(path);
+  return std::wstring(kScheme).append(path.substr(slash + 1));
+}
+
 std::optional<std::string> ReadSource(std::wstring_view path) {
   if (const auto added = g_sources.find(basalt::FoldCase(path)); added != g_sources.end()) {
     return added->second;
   }
-  const auto bytes = basalt::ReadResource(path);
+  const auto bytes = basalt::ReadResource(WithoutFolders(path));
   return bytes ? std::optional(std::string(bytes->text())) : std::nullopt;
 }
 

@@ -1,0 +1,127 @@
+#include "uikit/control/scroll_menu.h"
+
+#include <gmock/gmock.h>
+
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+
+namespace {
+
+using testing::IsSupersetOf;
+
+constexpr std::string_view kSkin = R"(
+    <skin>
+      <row name="Entry" style="list-row" height="30"><text name="text"/></row>
+      <popup name="Bare"/>
+    </skin>)";
+
+class Entry : public ScrollMenuItm {
+ public:
+  Entry(std::wstring text, std::function<void(std::string)> report)
+      : text_(std::move(text)), report_(std::move(report)) {}
+
+ private:
+  int BuildFrame() override {
+    itm_frame_ = CreateHVFrameByXtml(L"platformxtml:ScrollMenuTest.xml|Entry");
+    FindChildStatic(itm_frame_, L"text")->SetText(text_);
+    return 0;
+  }
+  void OnLButtonClick() override { report_("click"); }
+  void OnMouseEnter() override { report_("enter"); }
+  void OnMouseLeave() override { report_("leave"); }
+
+  std::wstring text_;
+  std::function<void(std::string)> report_;
+};
+
+class ScrollMenuTest : public testing::Test {
+ protected:
+  ScrollMenuTest() { hv::AddSkinSource(L"platformxtml:ScrollMenuTest.xml", std::string(kSkin)); }
+
+  void Fill(std::initializer_list<const wchar_t*> texts) {
+    std::vector<std::shared_ptr<ScrollMenuItm>> entries;
+    for (const wchar_t* text : texts) {
+      entries.push_back(std::make_shared<Entry>(text, [this](std::string what) {
+        heard_.push_back(what);
+        if (what == "click" && release_on_click_) menu_.reset();
+      }));
+      entries.back()->Create();
+    }
+    menu_->SetItems(entries);
+  }
+
+  int Track(int height) {
+    user_.Click("anchor");
+    const POINT corner = hv::OriginOf(window_.Find(L"anchor")->GetScreenRect());
+    return menu_->TrackMenu(hv::MakeRect(hv::dpi::Unscale(corner) + POINT{0, 40}, {204, height}));
+  }
+
+  test::TestWindow window_{R"(
+      <window size="360 280" padding="24">
+        <button name="anchor" style="secondary-button" text="Who can chat" width="204"/>
+      </window>)"};
+  test::Driver user_;
+  std::vector<std::string> heard_;
+  bool release_on_click_ = false;
+  std::shared_ptr<ScrollMenu> menu_ = std::make_shared<ScrollMenu>();
+};
+
+TEST_F(ScrollMenuTest, LeavesThePointerToItsEntriesAndClosesOnceOnAClickOutside) {
+  ASSERT_EQ(menu_->Create([this] { heard_.push_back("closed"); }), 0);
+  Fill({L"old"});
+  Fill({L"one", L"two", L"three", L"four"});
+  EXPECT_EQ(FindChildFrame(menu_->window(), L"innerStackPanel")->GetChildren().size(), 6u);
+
+  Track(/*height=*/84);
+  user_.Wheel(test::Text(L"one"), -3);
+  user_.Hover(test::Text(L"three"));
+  heard_.clear();
+  user_.Click(test::Text(L"four"));
+  user_.Click("anchor");
+  user_.WaitUntilGone("innerScrollView");
+  EXPECT_THAT(heard_, IsSupersetOf({"leave", "enter", "click"}));
+  EXPECT_EQ(std::ranges::count(heard_, "closed"), 1);
+  EXPECT_EQ(Track(/*height=*/84), -1);
+}
+
+TEST_F(ScrollMenuTest, MayBeReleasedByAnEntryOrByItsCallback) {
+  menu_->Create([this] { menu_.reset(); });
+  Fill({L"one"});
+  Track(/*height=*/54);
+  user_.Hover(test::Text(L"one"));
+  user_.Click("anchor");
+  user_.WaitUntil([this] { return !menu_; });
+
+  menu_ = std::make_shared<ScrollMenu>();
+  menu_->Create(nullptr);
+  Fill({L"one"});
+  Track(/*height=*/54);
+  release_on_click_ = true;
+  user_.Click(test::Text(L"one"));
+  user_.WaitUntilGone("innerScrollView");
+}
+
+TEST_F(ScrollMenuTest, SurvivesTheClosingOfAWindowThatItCouldNotUse) {
+  EXPECT_EQ(menu_->Create("platformxtml:ScrollMenuTest.xml|Bare", [] { FAIL(); }), -1);
+  EXPECT_EQ(menu_->SetItems({}), -1);
+  menu_->window()->Close(0);
+  EXPECT_FALSE(menu_->window());
+}
+
+using ScrollMenuGallery = ScrollMenuTest;
+
+TEST_F(ScrollMenuGallery, BothSkins) {
+  menu_->Create(nullptr);
+  Fill({L"Everyone", L"Everyone, publicly", L"Only the host", L"Only co-hosts", L"Nobody"});
+  Track(/*height=*/144);
+  user_.Hover(test::Text(L"Only the host"));
+  user_.Shoot("scroll-menu");
+
+  user_.Click("anchor");
+  menu_->Create("platformxtml:scrollmenu.xml|OVScrollMenuUpArrowWnd", nullptr);
+  Fill({L"Regular meeting", L"Webinar"});
+  Track(/*height=*/93);
+  user_.Shoot("scroll-menu-arrow");
+}
+
+}  // namespace
