@@ -1,0 +1,119 @@
+#include "contract/join_meeting.h"
+#include "demo/account/account.h"
+#include "demo/application/preferences.h"
+#include "demo/core/model.h"
+#include "demo/join/password_prompt.h"
+#include "demo/meeting/meeting_directory.h"
+#include "demo/meeting/network.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::join_meeting;
+
+// In the preferences. The history is an array of codes, the latest first.
+constexpr char kHistoryPreference[] = "recent_meeting_codes";
+constexpr char kCameraPreference[] = "join_with_camera";
+constexpr size_t kLongestHistory = 10;
+constexpr int kLongestCode = 12;
+
+class JoinModel : public Model {
+ public:
+  JoinModel() {
+    On(Action::kQueryNickname, [this](Variant& answer) { answer.Set(kCustomNickname, Name()); });
+    On(Action::kQueryConnection,
+       [](Variant& answer) { answer.Set(kIsConnected, World::Get<Network>().up.get()); });
+    On(Action::kCheckCode, &JoinModel::CheckCode);
+    On(Action::kJoin, &JoinModel::Join);
+    On(Action::kPasswordChanged, [this](const Variant& typed) {
+      Prompt(typed[kPassword].empty() ? PasswordPrompt::kEmpty : PasswordPrompt::kTyped);
+    });
+    On(Action::kCancelPassword, [this] { Prompt(PasswordPrompt::kClosed); });
+    On(Action::kChooseHistory,
+       [this](const Variant& row) { SendCommand(Property::kMeetingCode, row[kMeetingCode]); });
+    On(Action::kClearHistory, [this] { preferences_.Set(kHistoryPreference, Variant::Array()); });
+    Follow(preferences_.changed, &JoinModel::PublishHistory);
+  }
+
+ private:
+  void OnAttach() override {
+    Publish(Property::kLimits, Variant::Object({{kMaxCodeLength, kLongestCode}}));
+    Publish(Property::kHistoryClearText, Text("IDS_DEMO_JOIN_CLEAR_HISTORY"));
+    EnterState(State::kConfigure,
+               Variant::Object({{kHideHistoryButton, History().empty()},
+                                {kNoAudioText, Text("IDS_JOIN_NO_AUDIO")},
+                                {kCameraOnDefault, preferences_.Get(kCameraPreference)}}));
+  }
+
+  std::string Name() const {
+    const Account& account = World::Get<Account>();
+    return preferences_.Get(Preferences::kCustomNickname)
+        .AsStr(account.signed_in() ? account.nickname() : "");
+  }
+
+  Variant History() const {
+    auto rows = Variant::Array();
+    const Variant codes = preferences_.Get(kHistoryPreference);
+    for (const Variant& code : codes.AsArray()) {
+      const auto meeting = directory_.Find(code.AsStr());
+      if (!meeting) continue;
+      rows.Append(Variant::Object(
+          {{kSubject, meeting->subject}, {kMeetingCode, meeting->formatted_code()}}));
+    }
+    return rows;
+  }
+
+  void PublishHistory() {
+    Publish(Property::kHistory, History());
+    Publish(Property::kHistoryButtonHidden, History().empty());
+  }
+
+  void Prompt(PasswordPrompt prompt) { SendCommand(Property::kPasswordDialog, Describe(prompt)); }
+
+  void CheckCode(const Variant& form) {
+    EnterState(State::kJoining);
+    After(kServerDelayMs, [this, meeting = directory_.Find(form.GetStr(kMeetingCode))] {
+      EnterState(State::kJoinEnded);
+      if (!meeting) {
+        Toast(Text("IDS_DEMO_JOIN_UNKNOWN_CODE"));
+        return EnterState(State::kCodeRejected);
+      }
+      const Variant item = meeting->ToMeetingItem();
+      EnterState(State::kCodeAccepted, Variant::Object({{kMeetingItem, item}}));
+      if (item.GetBool(kNeedsPassword)) Prompt(PasswordPrompt::kEmpty);
+    });
+  }
+
+  void Join(const Variant& item) {
+    const auto meeting = directory_.Find(item.GetStr(kMeetingCode));
+    if (!meeting) return EnterState(State::kCodeRejected);
+    if (item.GetBool(kNeedsPassword) && item.GetStr(kPassword) != meeting->password) {
+      return Prompt(PasswordPrompt::kWrong);
+    }
+    Prompt(PasswordPrompt::kClosed);
+    Remember(meeting->code, item);
+    EnterState(State::kEnterMeeting);
+  }
+
+  void Remember(const std::string& code, const Variant& options) {
+    Variant history = preferences_.Get(kHistoryPreference);
+    std::vector<Variant>& codes = history.MutableArray();
+    std::erase(codes, Variant(code));
+    codes.insert(codes.begin(), code);
+    codes.resize(std::min(codes.size(), kLongestHistory));
+
+    preferences_.Set(kHistoryPreference, history);
+    preferences_.Set(kCameraPreference, options[kCameraOn]);
+    if (!options[kNickname].empty()) {
+      preferences_.Set(Preferences::kCustomNickname, options[kNickname]);
+    }
+  }
+
+  Preferences& preferences_ = World::Get<Preferences>();
+  const MeetingDirectory& directory_ = World::Get<MeetingDirectory>();
+};
+
+const ModelRegistration<JoinModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/gui/driver.h"
+#include "support/runtime/recording_runtime.h"
+#include "uikit/view/app_view.h"
+
+// A view that is only a window with a button, and writes down the steps of its life.
+class PlainView : public AppView {
+ public:
+  static constexpr int kProperty = 1;
+
+  std::vector<std::string> steps;
+  std::function<void()> on_click;
+
+ private:
+  void SubscribeProperties(Model* model) override {
+    Subscribe(model, kProperty, [this] { steps.push_back("property"); });
+  }
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant&) override {
+    hv::AddSkinSource(L"platformxtml:Plain.xml", R"(
+        <skin><window name="Plain" size="560 420" background="panel">
+          <button name="Go" size="80 32"/>
+        </window></skin>)");
+    steps.push_back("build");
+    return LoadSkin(L"platformxtml:Plain.xml|Plain", host);
+  }
+  void OnActivate() override {
+    steps.push_back("activate");
+    OnClick(L"Go", [this] { on_click(); });
+  }
+  void OnDeactivate() override { steps.push_back("deactivate"); }
+  void OnDispose() override { steps.push_back("dispose"); }
+};
+
+class PlainViewTest : public testing::Test {
+ protected:
+  void Open(bool show = true) {
+    view_ = MakeView<PlainView>(model_);
+    view_->InitAsChild();
+    if (show) view_->window()->Show(SW_SHOW);
+  }
+
+  test::RecordingAppRuntime runtime_;
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(0);
+  ViewHolder<PlainView> view_;
+  test::Driver user_;
+};

@@ -1,0 +1,90 @@
+#include "contract/alerts.h"
+#include "hv/animation.h"
+#include "ui/toast/toast_content.h"
+#include "uikit/loading/loading_frame.h"
+#include "views/plain_view.h"
+
+namespace {
+
+using namespace contract::toast;
+using framework::Variant;
+
+class ToastTest : public PlainViewTest {
+ protected:
+  void SetUp() override { Open(); }
+
+  basalt::ManualClock clock_;
+};
+
+TEST_F(ToastTest, StaysOverTheViewForItsTimeAndFades) {
+  model_->ShowToast(Variant::Object({{kContent, "Copied"}}));
+  const auto toast = user_.Find("ToastContent");
+  EXPECT_EQ(toast->GetSize(), (SIZE{205, 53}));
+  EXPECT_EQ(hv::CenterOf(toast->GetRect()), hv::CenterOf(view_->window()->GetRect()));
+
+  user_.Advance(1499);
+  EXPECT_EQ(toast->GetOpacity(), 255);
+  user_.Advance(hv::kAnimationDurationMs / 2);
+  EXPECT_LT(toast->GetOpacity(), 255);
+
+  // A second toast takes over the fading one, and its duration is kept.
+  view_->ShowToastText(L"A much longer text, which needs a wider toast", 3000);
+  EXPECT_EQ(toast->GetOpacity(), 255);
+  EXPECT_EQ(toast->GetWidth(), user_.Find("Content")->GetWidth() + 42);
+  view_->ShowToastText(L"Again", 0, kLarge);
+  EXPECT_EQ(toast->GetSize(), (SIZE{205 + 16, 53 + 16}));
+  user_.Advance(2999);
+  EXPECT_TRUE(user_.IsShown("ToastContent"));
+  user_.Advance(2 * hv::kAnimationDurationMs);
+  EXPECT_FALSE(user_.IsShown("ToastContent"));
+}
+
+TEST_F(ToastTest, ATitleToastClosesAtTheFirstCheckAfterItsTime) {
+  model_->ShowToast(Variant::Object({{kContent, "Title"}, {kSecondLine, "More"}}));
+  user_.Advance(2999);
+  EXPECT_EQ(user_.TextOf("ContentExt"), L"More");
+  user_.Advance(1);
+  EXPECT_FALSE(user_.IsShown("ToastContentExt"));
+}
+
+TEST_F(ToastTest, TheLoadingDialogComesTurnsAndGoes) {
+  model_->SetLoading(true);
+  const auto before = Util::HV::PrintFrame(user_.Find("LoadingDialog"));
+  user_.Advance(200);
+  const auto after = Util::HV::PrintFrame(user_.Find("LoadingDialog"));
+  const auto pixels = [](const xvisor::TexturePtr& texture) {
+    const auto all = texture->pixels();
+    return std::vector(all.Row(0), all.Row(all.height));
+  };
+  EXPECT_NE(pixels(before), pixels(after));
+
+  model_->SetLoading(false);
+  user_.WaitUntilGone("LoadingDialog");
+}
+
+TEST(FrameSequence, LoopsOrRisesAndFallsOnce) {
+  const auto play = [](FrameSequence sequence) {
+    std::vector<int> shown;
+    for (int tick = 0; tick < 7; ++tick) shown.push_back((sequence.Advance(), sequence.index));
+    return shown;
+  };
+  EXPECT_EQ(play({.count = 3}), (std::vector{1, 2, 0, 1, 2, 0, 1}));
+  EXPECT_EQ(play({.count = 12, .upper_bound = 5, .reverse_play = true}),
+            (std::vector{2, 4, 4, 2, 0, 0, 0}));
+  EXPECT_EQ(play({.count = 0}), std::vector(7, 0));
+}
+
+using ToastGallery = ToastTest;
+
+TEST_F(ToastGallery, BothKindsAndLoading) {
+  view_->ShowToastText(L"The invitation was copied · 邀请已复制");
+  user_.Shoot("toast");
+  user_.Advance(5000);
+  view_->ShowTitleToast(L"Recording has started", L"会议录制已开始");
+  user_.Shoot("toast_with_title");
+  user_.Advance(5000);
+  model_->SetLoading(true);
+  user_.Shoot("loading_dialog");
+}
+
+}  // namespace
