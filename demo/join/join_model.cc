@@ -3,7 +3,7 @@
 #include "demo/application/preferences.h"
 #include "demo/core/model.h"
 #include "demo/join/password_prompt.h"
-#include "demo/meeting/meeting_directory.h"
+#include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 
 namespace demo {
@@ -22,7 +22,7 @@ class JoinModel : public Model {
   JoinModel() {
     On(Action::kQueryNickname, [this](Variant& answer) { answer.Set(kCustomNickname, Name()); });
     On(Action::kQueryConnection,
-       [](Variant& answer) { answer.Set(kIsConnected, World::Get<Network>().up.get()); });
+       [](Variant& answer) { answer.Set(kIsConnected, *World::Get<Network>().up); });
     On(Action::kCheckCode, &JoinModel::CheckCode);
     On(Action::kJoin, &JoinModel::Join);
     On(Action::kPasswordChanged, [this](const Variant& typed) {
@@ -75,7 +75,7 @@ class JoinModel : public Model {
     After(kServerDelayMs, [this, meeting = directory_.Find(form.GetStr(kMeetingCode))] {
       EnterState(State::kJoinEnded);
       if (!meeting) {
-        Toast(Text("IDS_DEMO_JOIN_UNKNOWN_CODE"));
+        Toast(DescribeRefusal(JoinResult::kUnknownCode));
         return EnterState(State::kCodeRejected);
       }
       const Variant item = meeting->ToMeetingItem();
@@ -85,13 +85,12 @@ class JoinModel : public Model {
   }
 
   void Join(const Variant& item) {
-    const auto meeting = directory_.Find(item.GetStr(kMeetingCode));
-    if (!meeting) return EnterState(State::kCodeRejected);
-    if (item.GetBool(kNeedsPassword) && item.GetStr(kPassword) != meeting->password) {
-      return Prompt(PasswordPrompt::kWrong);
-    }
+    const JoinResult result = World::Get<Meeting>().Join(JoinRequest::FromMeetingItem(item));
+    if (result == JoinResult::kWrongPassword) return Prompt(PasswordPrompt::kWrong);
     Prompt(PasswordPrompt::kClosed);
-    Remember(meeting->code, item);
+    if (result != JoinResult::kJoined) return Toast(DescribeRefusal(result));
+
+    Remember(item.GetStr(kMeetingCode), item);
     EnterState(State::kEnterMeeting);
   }
 

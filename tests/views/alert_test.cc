@@ -156,7 +156,7 @@ TEST_F(AlertTest, ShowModalAnswersTheChoice) {
 using AlertGallery = AlertTest;
 
 TEST_F(AlertGallery, EveryKind) {
-  const bool chinese = ZRI18N::GetLanguage() == L"zh-cn";
+  const bool chinese = ZRI18N::GetLanguage() == "zh-cn";
   const auto text = [&](const char* english, const char* translated) {
     return chinese ? translated : english;
   };

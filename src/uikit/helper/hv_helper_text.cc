@@ -16,6 +16,16 @@ ATL::CComPtr<IHVFont> MakeFontOf(double points, std::wstring_view face) {
   return font;
 }
 
+// Patterns come from the back end, so one may be malformed.
+std::wstring RemoveMatches(const std::wstring& text, const std::wstring& pattern) {
+  try {
+    return std::regex_replace(text, std::wregex(pattern), L"");
+  } catch (const std::regex_error& error) {
+    ORVANE_LOG(Error) << "invalid pattern: " << error.what();
+    return text;
+  }
+}
+
 }  // namespace
 
 std::string GetEditText(IHVEditBase* edit) {
@@ -28,7 +38,7 @@ std::wstring FilterEditText(IHVEditBase* edit, const std::wstring& pattern) {
   const ATL::CComPtr<IHVEditBase> held(edit);
   if (!held) return {};
   const std::wstring text = held->GetText();
-  const std::wstring filtered = std::regex_replace(text, std::wregex(pattern), L"");
+  const std::wstring filtered = RemoveMatches(text, pattern);
   if (filtered == text) return filtered;
 
   // What was removed has just been typed or pasted, and so stood before the caret.

@@ -1,12 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "ui/dialog/loading_dialog.h"
+#include "ui/toast/toast_registry.h"
 #include "uikit/element/object_map.h"
 
 namespace {
 
+// Does after each test what the client does when it ends. It is added last, and so runs before the
+// check for leaks.
+class ModuleTeardown : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    ToastRegistry::GetInstance().Clear();
+    DestroyLoadingDialog();
+  }
+};
+
 // Does for the tests what the client's start-up does for the product.
 class ModuleEnvironment : public testing::Environment {
-  void SetUp() override { uikit::PublishModuleClasses(); }
+  void SetUp() override {
+    uikit::PublishModuleClasses();
+    testing::UnitTest::GetInstance()->listeners().Append(new ModuleTeardown);
+  }
 };
 
 // GoogleTest takes ownership.
