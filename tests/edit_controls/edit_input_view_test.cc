@@ -75,7 +75,7 @@ TEST_F(EditInputViewTest, ShowsAPromptOverTheFocus) {
 
 TEST(EditInputGallery, States) {
   const test::TestWindow window(
-      R"(<window size="360 400"><column name="host" size="fill" margin="24"/></window>)");
+      R"(<window size="360 420"><column name="host" size="fill" margin="24"/></window>)");
   test::Driver user;
   std::vector<std::shared_ptr<EditInputView>> views;
   for (const char* title : {"Your name", "Proxy address", "Password", "Domain"}) {

@@ -14,7 +14,7 @@ using testing::IsEmpty;
 constexpr std::string_view kSkin = R"(
     <skin>
       <row name="Row" padding="12 0" radius="4"><text name="text"/></row>
-      <popup name="Popup" size="272 170" padding="4" shadow="16" radius="8" activate="false"/>
+      <popup name="Popup" size="240 136" padding="4" shadow="16" radius="8" activate="false"/>
       <frame name="Embedded" size="240 120"/>
     </skin>)";
 

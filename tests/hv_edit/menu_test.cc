@@ -154,6 +154,25 @@ TEST_F(MenuTest, ClosesOnceWhateverDismissesIt) {
   }
 }
 
+TEST_F(MenuTest, TakesTheActivationWhenNoWindowOfOursHasIt) {
+  user_.Click("field");
+  window_->SetHidden(true);
+  user_.WaitUntil([this] { return GetForegroundWindow() != window_->GetHwnd(); });
+  menu_->PopupAtPoint(CenterOf(window_->GetScreenRect()));
+  user_.WaitUntil([this] { return GetForegroundWindow() == menu_->GetHwnd(); });
+  user_.Hover("more");
+  user_.Click("inner");
+  EXPECT_THAT(log_.Take(), ElementsAre("inner", "submenu closed", "closed"));
+
+  user_.WaitUntil([this] { return GetForegroundWindow() != menu_->GetHwnd(); });
+  menu_->PopupAtPoint(CenterOf(window_->GetScreenRect()));
+  user_.Hover("first");
+  window_->SetHidden(false);
+  window_->BringToTop();
+  user_.WaitUntilGone("first");
+  EXPECT_THAT(log_.Take(), ElementsAre("closed"));
+}
+
 TEST_F(MenuTest, FollowsItsItemsWhileOpenAndScrollsWhenTooLong) {
   menu_->PopupAt(window_.Find(L"field"), {}, MenuPlacement::kAboveCentered);
   const RECT before = Body();

@@ -204,6 +204,8 @@ void EditBase::OnBoundsChanged() {
 void EditBase::ArrangeChildren() {
   Element::ArrangeChildren();
   if (!scroll_bar_) return;
+  // In the padding, clear of the text.
+  scroll_bar_->Arrange(PlaceInArea(*scroll_bar_, local_bounds(), {}));
   viewport();
   OnScrolled();
 }

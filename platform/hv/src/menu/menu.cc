@@ -24,7 +24,8 @@ POINT PointerPosition() {
 }
 
 bool IsThisThreadInFront() {
-  return GetWindowThreadProcessId(GetForegroundWindow(), nullptr) == GetCurrentThreadId();
+  const HWND front = GetForegroundWindow();
+  return IsWindowVisible(front) && GetWindowThreadProcessId(front, nullptr) == GetCurrentThreadId();
 }
 
 IHVMenuItem* OuterOf(MenuItem* item) { return ATL::QueryAs<IHVMenuItem>(item->self()); }
