@@ -1,0 +1,210 @@
+#include "uikit/render/frame_presenter.h"
+
+#include <utility>
+
+#include "uikit/helper/hv_helper_func.h"
+#include "uikit/render/debug_marks.h"
+#include "uikit/render/media_engine_link.h"
+#include "uikit/render/render_log.h"
+#include "xvisor/canvas.h"
+
+namespace {
+
+using hv::helper::IsFrameHidden;
+using Weight = RedrawScheduler::Weight;
+
+constexpr auto kDeviceLost = static_cast<HRESULT>(D2DERR_RECREATE_TARGET);
+
+bool IsOnScreen(HWND window) {
+  return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) && !IsIconic(window);
+}
+
+bool IsLayered(HWND window) { return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED; }
+
+}  // namespace
+
+FramePresenter::FramePresenter(uikit::CallbackOwner owner, const RenderConfig& config,
+                               RenderDraw& render_draw, RenderTargetManager& targets,
+                               RenderStatistics& statistics)
+    : owner_(owner),
+      config_(config),
+      render_draw_(render_draw),
+      targets_(targets),
+      statistics_(statistics),
+      scheduler_(owner, *this, config, statistics),
+      composer_(owner, *this, config, render_draw) {}
+
+FramePresenter::~FramePresenter() { Stop(); }
+
+void FramePresenter::Start() {
+  if (config_.uses_worker()) worker_ = std::make_unique<framework::Thread>();
+}
+
+void FramePresenter::Stop() {
+  scheduler_.Stop();
+  pending_draws_.CancelAll();
+  worker_.reset();
+  composer_.ReleaseBitmaps();
+  ++*device_generation_;
+}
+
+ATL::CComPtr<ID2D1BitmapRenderTarget> FramePresenter::UpdateSurface(RenderKey key,
+                                                                    const RenderTarget& target) {
+  const auto [surface, is_new] =
+      render_draw_.GetVideoRenderTarget(key, hv::SizeOf(target.DeviceRect()), target.level);
+  if (is_new) media_engine_link::SendSurface(target, surface);
+  return surface;
+}
+
+void FramePresenter::OnTargetOnPaint(RenderKey key, const RenderTarget& target,
+                                     const hv::Message& paint) {
+  // The element may have been moved by an ancestor, of which it hears in no other way.
+  RenewPendingDraw(key);
+  if (IsFrameHidden(target.frame) || !config_.shows_frames()) return;
+
+  const RECT frame_rect = target.DeviceRect();
+  const RECT area = hv::Offset(paint.update_rect, hv::OriginOf(frame_rect));
+  const DrawList list = composer_.ComposeForPaint(key, target, area);
+  if (list.empty()) return;
+  ++statistics_[key].paints;
+
+  // Direct2D ignores the origin and the clip of a device context, so it gets one without either.
+  xvisor::Canvas piece(hv::Width(area), hv::Height(area));
+  const RECT bounds = hv::MakeRect({}, piece.size());
+  const HRESULT result = render_draw_.DrawCanvasToDC(key, piece.Handle(), bounds, list);
+  if (result != S_OK) return RecoverFrom(result);
+  piece.RestoreAlpha(bounds);
+  paint.canvas->DrawCanvas(piece, hv::OriginOf(paint.update_rect));
+
+  if (!config_.traces_frames()) return;
+  RENDER_LOG(Trace, key) << target.name << ": crc_client.Width() = " << hv::Width(frame_rect)
+                         << " crc_client.Height() = " << hv::Height(frame_rect);
+}
+
+void FramePresenter::RenewPendingDraw(RenderKey key) {
+  if (pending_draws_.Cancel(key)) scheduler_.MarkDirtyKey(key, Weight::kVideo);
+}
+
+void FramePresenter::Clear(RenderKey key) {
+  pending_draws_.Cancel(key);
+  composer_.video_cache().Erase(key);
+  scheduler_.ClearDirtyKey(key);
+}
+
+bool FramePresenter::PrepareToDraw() {
+  IHVWin* const window = render_draw_.window();
+  if (!window) {
+    ORVANE_LOG(Failure) << "missing target window";
+    return false;
+  }
+  if (!IsOnScreen(window->GetHwnd())) {
+    pending_draws_.CancelAll();
+    return false;
+  }
+  return true;
+}
+
+bool FramePresenter::TryRender(RenderKey key) {
+  const auto target = targets_.Find(key);
+  if (!target) {
+    ORVANE_LOG(Error) << "an error occurred.";
+    return false;
+  }
+  if (IsFrameHidden(target->frame) || hv::IsEmpty(target->DeviceRect())) {
+    if (config_.traces_frames()) {
+      RENDER_LOG(Trace, key) << "target_info.root_view_id = " << target->root_view_id << " hidden";
+    }
+    pending_draws_.Cancel(key);
+    return false;
+  }
+  const auto surface = UpdateSurface(key, *target);
+  if (!surface) {
+    ORVANE_LOG(Error) << "failed to get video render target for key: " << key;
+    return false;
+  }
+
+  const SIZE size = target->PictureSize();
+  const HRESULT result = DrawVideoToBitmap(*surface, *target, size);
+  if (config_.traces_frames()) {
+    RENDER_LOG(Trace, key) << "target_info.root_view_id = " << target->root_view_id
+                           << " hr = " << result;
+  }
+  if (FAILED(result)) {
+    RecoverFrom(result);
+    return false;
+  }
+  composer_.video_cache().CacheToD2DBitmap(key, *surface, size);
+  statistics_.CountEngineDraw(key);
+  RenderImmediately(key);
+  return true;
+}
+
+void FramePresenter::OnOverlappedChanged(RenderKey key) {
+  scheduler_.MarkDirtyKey(key, Weight::kOverlappedFrame);
+}
+
+HRESULT FramePresenter::DrawVideoToBitmap(ID2D1RenderTarget& surface, const RenderTarget& target,
+                                          SIZE size) {
+  const DrawList marks =
+      config_.use_debug_frame ? NextDebugMarks(hv::SizeOf(target.DeviceRect())) : DrawList();
+  const HRESULT result = render_draw_.DrawOnVideoTarget(surface, size, [&] {
+    media_engine_link::Draw(target);
+    RunDrawList(marks, surface);
+  });
+  if (FAILED(result)) {
+    ORVANE_LOG(Error) << "root_view_id = " << target.root_view_id << " hr = " << result;
+  }
+  return result;
+}
+
+void FramePresenter::RenderImmediately(RenderKey key) {
+  composer_.CaptureOverlapped(key);
+  const auto target = targets_.Find(key);
+  if (!target) return;
+  const HWND window = target->frame->GetHwnd();
+  if (IsLayered(window)) return target->frame->Invalidate();
+
+  const RECT rect = target->DeviceRect();
+  DrawList list = composer_.ComposeForWindow(key, *target);
+  if (list.empty()) return;
+  statistics_.CountComposedFrame(key);
+  if (!config_.shows_frames()) return;
+
+  if (worker_) return DrawOnWorker(key, window, rect, std::move(list));
+  RecoverFrom(render_draw_.DrawCompatibleToDC(key, window, rect, list));
+}
+
+// The task does not hold the render, which would let the worker be the one to destroy it. It need
+// not: Stop ends the worker before anything that the task uses is gone.
+void FramePresenter::DrawOnWorker(RenderKey key, HWND window, const RECT& rect, DrawList list) {
+  const auto recover = [this, current = std::weak_ptr(device_generation_),
+                        generation = *device_generation_] {
+    if (current.expired() || *device_generation_ != generation) return;
+    owner_.Run([this] { RecreateTargetsAndRebind(); });
+  };
+  const auto draw = [this, key, window, rect, recover, list = std::move(list)] {
+    if (render_draw_.DrawCompatibleToDC(key, window, rect, list) != kDeviceLost) return;
+    pending_draws_.CancelAll();
+    basalt::Post(recover);
+  };
+  worker_->enqueue([this, key, ticket = pending_draws_.Issue(key), draw] {
+    pending_draws_.Redeem(key, ticket, draw);
+  });
+}
+
+void FramePresenter::RecoverFrom(HRESULT result) {
+  if (result == kDeviceLost) RecreateTargetsAndRebind();
+}
+
+void FramePresenter::RecreateTargetsAndRebind() {
+  ++*device_generation_;
+  const auto targets = targets_.Snapshot();
+  // No draw with the old device's bitmaps may be under way when the new device appears.
+  for (const auto& [key, target] : targets) pending_draws_.Cancel(key);
+  composer_.ReleaseBitmaps();
+  if (!render_draw_.ReCreateRenderTargets()) return;
+
+  for (const auto& [key, target] : targets) {
+    if (target->IsBound()) UpdateSurface(key, *target);
+  }
+}

@@ -1,0 +1,84 @@
+#include "uikit/render/media_engine_link.h"
+
+#include <utility>
+
+#include "contract/channels.h"
+#include "framework/app_sdk.h"
+
+namespace media_engine_link {
+namespace {
+
+using contract::media_engine::Code;
+using framework::Variant;
+
+Variant Send(Code code, const Variant& request) {
+  Variant answer;
+  if (framework::IChannel* engine = orvane::GetAppChannel(contract::Channel::kMediaEngine)) {
+    engine->Send(code, request, &answer);
+  }
+  return answer;
+}
+
+void SendAboutArea(Code code, const RenderTarget& target, Variant request = Variant::Object()) {
+  if (target.IsBound()) Send(code, request.Set("root_view_id", target.root_view_id));
+}
+
+void SendAboutStream(Code code, const RenderTarget& target, Variant request = Variant::Object()) {
+  request.Set("video_view_id", target.video_view_id);
+  SendAboutArea(code, target, std::move(request));
+}
+
+}  // namespace
+
+void Bind(const RenderTarget& target, ID2D1BitmapRenderTarget* surface) {
+  const SIZE size = target.PictureSize();
+  const Variant request = Variant::Object({{"render_target", surface},
+                                           {"width", size.cx},
+                                           {"height", size.cy},
+                                           {"bkg_color", target.background}});
+  SendAboutStream(Code::kBind, target, request);
+  SendAboutStream(Code::kStart, target, request);
+  SendScaleType(target);
+  // The engine has heard nothing of what was set while the target was not bound.
+  if (target.mirror) SendMirror(target);
+}
+
+void Rebind(const RenderTarget& target, std::string_view old_video_view_id) {
+  SendAboutArea(Code::kRebind, target,
+                Variant::Object({{"old_video_view_id", old_video_view_id},
+                                 {"new_video_view_id", target.video_view_id}}));
+}
+
+void Unbind(const RenderTarget& target) { SendAboutStream(Code::kUnbind, target); }
+
+void Draw(const RenderTarget& target) { SendAboutArea(Code::kDraw, target); }
+
+void SendSurface(const RenderTarget& target, ID2D1BitmapRenderTarget* surface) {
+  SendAboutArea(Code::kReplaceTarget, target, Variant::Object({{"render_target", surface}}));
+}
+
+void SendSize(const RenderTarget& target, SIZE size) {
+  SendAboutStream(Code::kSetSize, target,
+                  Variant::Object({{"width", size.cx}, {"height", size.cy}}));
+}
+
+void SendScaleType(const RenderTarget& target) {
+  SendAboutStream(Code::kSetScaleType, target, Variant::Object({{"scale_type", target.mode}}));
+}
+
+void SendMirror(const RenderTarget& target) {
+  SendAboutStream(Code::kSetMirror, target, Variant::Object({{"mirror", target.mirror}}));
+}
+
+void SendBackground(const RenderTarget& target) {
+  SendAboutArea(Code::kSetBackground, target,
+                Variant::Object({{"background_color", target.background}}));
+}
+
+bool IsDriverBlocked(std::string_view manufacture, std::string_view version) {
+  return Send(Code::kIsDriverBlocked,
+              Variant::Object({{"manufacture_name", manufacture}, {"driver_version", version}}))
+      .AsBool();
+}
+
+}  // namespace media_engine_link

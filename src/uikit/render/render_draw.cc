@@ -1,0 +1,345 @@
+#include "uikit/render/render_draw.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "basalt/handles.h"
+#include "basalt/timer.h"
+#include "contract/channels.h"
+#include "framework/app_sdk.h"
+#include "uikit/helper/monitors.h"
+#include "uikit/render/crash_guard.h"
+#include "uikit/render/render_log.h"
+#include "uikit/render/target_size.h"
+
+namespace {
+
+using framework::AutoExclusiveLock;
+using framework::Variant;
+
+constexpr D2D1_PIXEL_FORMAT kPixelFormat = {DXGI_FORMAT_B8G8R8A8_UNORM,
+                                            D2D1_ALPHA_MODE_PREMULTIPLIED};
+// At this resolution, Direct2D's units are pixels whatever the system's scale.
+constexpr float kDpi = USER_DEFAULT_SCREEN_DPI;
+// A maximised window reaches this far beyond its screen.
+constexpr hv::Insets kScreenMargin = {4, 4, 4, 4};
+
+SIZE ScreenSize() {
+  const RECT screen = hv::helper::GetPrimaryDisplayRect();
+  return hv::IsEmpty(screen) ? SIZE{} : hv::SizeOf(hv::Inflate(screen, kScreenMargin));
+}
+
+std::string ToText(SIZE size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
+
+// The targets are far larger than what is drawn on them, and software pays for every pixel.
+class ScopedClip {
+ public:
+  ScopedClip(ID2D1RenderTarget& target, const RECT& rect) : target_(target) {
+    const D2D1_RECT_F clip = ToRectF(rect);
+    target_.PushAxisAlignedClip(&clip, D2D1_ANTIALIAS_MODE_ALIASED);
+  }
+  ScopedClip(const ScopedClip&) = delete;
+  ScopedClip& operator=(const ScopedClip&) = delete;
+  ~ScopedClip() { target_.PopAxisAlignedClip(); }
+
+ private:
+  ID2D1RenderTarget& target_;
+};
+
+}  // namespace
+
+HRESULT RenderDraw::EndDraw(ID2D1RenderTarget& target) { return target.EndDraw(nullptr, nullptr); }
+
+RenderDraw::RenderDraw(const RenderConfig& config, EndDrawFunction end_draw)
+    : config_(config), end_draw_(std::move(end_draw)) {}
+
+bool RenderDraw::AttachWindow(IHVWin* window) {
+  if (!window || d2d_target_win_) {
+    ORVANE_LOG(Error) << "an error occurred.";
+    return false;
+  }
+  ORVANE_LOG(Trace) << "pop_win = " << window;
+  d2d_target_win_ = window;
+  if (!CreateRenderTargets()) {
+    d2d_target_win_.Reset();
+    return false;
+  }
+  messages_.AddMessageHandler(window, hv::MessageId::kWindowState, &RenderDraw::TargetWin_OnSize);
+  return true;
+}
+
+void RenderDraw::DettachWindow() {
+  ORVANE_LOG(Trace) << "d2d_target_win_ = " << d2d_target_win_.Get();
+  messages_.Clear();
+  d2d_target_win_.Reset();
+  const AutoExclusiveLock lock(lock_);
+  ReleaseRenderTargets();
+}
+
+bool RenderDraw::ReCreateRenderTargets() {
+  std::ostringstream targets;
+  for (const auto& [key, entry] : video_render_targets_) {
+    targets << " key[" << key << "] = " << entry.target.Get();
+  }
+  ORVANE_LOG(Trace) << "d2d_render_target_[" << d2d_render_target_.Get()
+                    << "] d2d_compatible_render_target_[" << d2d_compatible_render_target_.Get()
+                    << "] bitmap_width_ = " << bitmap_size_.cx
+                    << " bitmap_height_ = " << bitmap_size_.cy << " " << targets.str();
+
+  const AutoExclusiveLock lock(lock_);
+  ReleaseRenderTargets();
+  return d2d_target_win_ && CreateRenderTargets();
+}
+
+RenderDraw::VideoTarget RenderDraw::GetVideoRenderTarget(RenderKey key, SIZE frame_size,
+                                                         uint32_t level) {
+  if (key == 0 || !d2d_render_target_) {
+    ORVANE_LOG(Error) << (key == 0 ? "an error occurred." : "d2d_render_target_ is null");
+    return {};
+  }
+  if (const auto found = video_render_targets_.find(key); found != video_render_targets_.end()) {
+    const VideoRenderTargetEntry& entry = found->second;
+    if (FitsInto(frame_size, entry.size) && entry.level == level) return {entry.target};
+  }
+
+  const SIZE default_size = DefaultTargetSize(key, level, ScreenSize());
+  RENDER_LOG(Trace, key) << "frame: " << ToText(frame_size) << " default: " << ToText(default_size);
+  const SIZE size = TargetSizeForFrame(frame_size, default_size, bitmap_size_);
+
+  const AutoExclusiveLock lock(lock_);
+  video_render_targets_.erase(key);
+  const auto target = CreateCompatibleRenderTarget(size);
+  if (!target) return {};
+  video_render_targets_[key] = {target, size, level};
+  return {target, /*is_new=*/true};
+}
+
+void RenderDraw::Upload(const xvisor::Texture& texture, ATL::CComPtr<ID2D1Bitmap>& bitmap) {
+  const AutoExclusiveLock lock(lock_);
+  const CrashGuard guard;
+  const D2D1_SIZE_U size = {static_cast<UINT32>(texture.width()),
+                            static_cast<UINT32>(texture.height())};
+  const UINT32 pitch = size.width * sizeof(xvisor::Pixel);
+  if (bitmap) {
+    const D2D1_SIZE_U old_size = bitmap->GetPixelSize();
+    if (old_size.width == size.width && old_size.height == size.height &&
+        SUCCEEDED(bitmap->CopyFromMemory(nullptr, texture.pixels().data, pitch))) {
+      return;
+    }
+  }
+
+  bitmap.Reset();
+  if (!d2d_render_target_) return;
+  const D2D1_BITMAP_PROPERTIES properties = {kPixelFormat, kDpi, kDpi};
+  d2d_render_target_->CreateBitmap(size, texture.pixels().data, pitch, &properties,
+                                   bitmap.Receive());
+}
+
+HRESULT RenderDraw::DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
+                                      const std::function<void()>& draw) {
+  const AutoExclusiveLock lock(lock_);
+  target.BeginDraw();
+  {
+    const ScopedClip clip(target, hv::MakeRect({}, size));
+    target.Clear(nullptr);
+    draw();
+  }
+  return end_draw_(target);
+}
+
+HRESULT RenderDraw::DrawCompatibleToDC(RenderKey key, HWND window, const RECT& rect,
+                                       const DrawList& list) {
+  return RunLocked(key, "DrawCompatibleToDC", [&] {
+    HRESULT result = DrawOnCompatibleRenderTarget(rect, list);
+    if (FAILED(result)) ORVANE_LOG(Error) << "CompatibleRenderTargetDrawDC failed, hr = " << result;
+    if (result != S_OK) return result;
+
+    result = DrawOnWindow(window, rect);
+    if (FAILED(result)) ORVANE_LOG(Error) << "DrawCompatibleToDC failed, hr = " << result;
+    return result;
+  });
+}
+
+HRESULT RenderDraw::DrawCanvasToDC(RenderKey key, HDC dc, const RECT& rect, const DrawList& list) {
+  return RunLocked(key, "DrawCanvasToDC", [&] {
+    const HRESULT result = DrawOnDC(dc, rect, list);
+    if (FAILED(result)) ORVANE_LOG(Error) << "D2DRenderTargetDrawDC failed, hr = " << result;
+    return result;
+  });
+}
+
+void RenderDraw::ReportFailure(CreationFailure reason, HRESULT result) {
+  static bool reported = false;
+  framework::IChannel* const statistics = orvane::GetAppChannel(contract::Channel::kStatistics);
+  if (std::exchange(reported, true) || !statistics) return;
+
+  const Variant details = Variant::Object(
+      {{"reason", std::to_string(static_cast<int>(reason))}, {"hr", std::to_string(result)}});
+  statistics->Send(
+      contract::statistics_channel::Code::kReport,
+      Variant::Object({{"statistics_event", "d2d_create_fail"}, {"stat_data", details}}));
+}
+
+bool RenderDraw::CreateRenderTargets() {
+  if (CreateFactory() && CreateDcTarget() && CreateCompositionBitmap()) return true;
+  ReleaseRenderTargets();
+  return false;
+}
+
+bool RenderDraw::CreateFactory() {
+  const D2D1_FACTORY_TYPE type =
+      config_.uses_worker() ? D2D1_FACTORY_TYPE_MULTI_THREADED : D2D1_FACTORY_TYPE_SINGLE_THREADED;
+  const HRESULT result =
+      D2D1CreateFactory(type, __uuidof(ID2D1Factory), nullptr, d2d_factory_.ReceiveVoid());
+  if (SUCCEEDED(result)) return true;
+
+  ORVANE_LOG(Error) << "D2D1CreateFactory failed, hr = " << result;
+  ReportFailure(CreationFailure::kFactory, result);
+  return false;
+}
+
+bool RenderDraw::CreateDcTarget() {
+  const D2D1_RENDER_TARGET_PROPERTIES properties = {.type = config_.render_type,
+                                                    .pixelFormat = kPixelFormat,
+                                                    .dpiX = kDpi,
+                                                    .dpiY = kDpi,
+                                                    .usage = D2D1_RENDER_TARGET_USAGE_NONE,
+                                                    .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
+  const HRESULT result =
+      d2d_factory_->CreateDCRenderTarget(&properties, d2d_render_target_.Receive());
+  if (FAILED(result)) {
+    ORVANE_LOG(Error) << "CreateDCRenderTarget failed, hr = " << result
+                      << " render_config_->render_type = " << config_.render_type;
+    ReportFailure(CreationFailure::kDcTarget, result);
+    return false;
+  }
+  ORVANE_LOG(Trace) << "maximum_bitmap_size = " << d2d_render_target_->GetMaximumBitmapSize()
+                    << " render_config_->render_type = " << config_.render_type
+                    << " d2d_render_target_[" << d2d_render_target_.Get() << "] d2d_factory_["
+                    << d2d_factory_.Get() << "] ";
+  return true;
+}
+
+bool RenderDraw::CreateCompositionBitmap() {
+  if (!UpdateBitmapSize()) {
+    ORVANE_LOG(Error) << "d2d_compatible_render_target_[" << nullptr << "] ";
+    ReportFailure(CreationFailure::kBitmapTarget, S_OK);
+    return false;
+  }
+  d2d_compatible_render_target_ = CreateCompatibleRenderTarget(bitmap_size_);
+  return d2d_compatible_render_target_ != nullptr;
+}
+
+ATL::CComPtr<ID2D1BitmapRenderTarget> RenderDraw::CreateCompatibleRenderTarget(SIZE size) {
+  const D2D1_SIZE_F desired = {static_cast<float>(size.cx), static_cast<float>(size.cy)};
+  ATL::CComPtr<ID2D1BitmapRenderTarget> target;
+  const HRESULT result = d2d_render_target_->CreateCompatibleRenderTarget(
+      &desired, nullptr, nullptr, D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS_NONE, target.Receive());
+  if (FAILED(result)) {
+    ORVANE_LOG(Error) << "CreateCompatibleRenderTarget failed, hr = " << result
+                      << " bitmap: " << ToText(size);
+    ReportFailure(CreationFailure::kBitmapTarget, result);
+    return nullptr;
+  }
+  ORVANE_LOG(Trace) << "CreateCompatibleRenderTarget succeeded, bitmap: " << ToText(size)
+                    << " render_target = " << target.Get();
+  return target;
+}
+
+void RenderDraw::ReleaseRenderTargets() {
+  video_render_targets_.clear();
+  d2d_compatible_render_target_.Reset();
+  d2d_render_target_.Reset();
+  d2d_factory_.Reset();
+  bitmap_size_ = {};
+}
+
+// Covering the screen from the start means that resizing the window hardly ever reallocates.
+bool RenderDraw::UpdateBitmapSize() {
+  const SIZE screen = ScreenSize();
+  RECT client = {};
+  GetClientRect(d2d_target_win_->GetHwnd(), &client);
+  const SIZE window = hv::SizeOf(client);
+  const SIZE needed = {std::max({window.cx, screen.cx, bitmap_size_.cx}),
+                       std::max({window.cy, screen.cy, bitmap_size_.cy})};
+  const bool grows = needed != bitmap_size_;
+  ORVANE_LOG(Trace) << (grows ? "update" : "skip") << ", window: " << ToText(window)
+                    << " bitmap: " << ToText(bitmap_size_) << " screen: " << ToText(screen);
+  bitmap_size_ = needed;
+  return grows;
+}
+
+void RenderDraw::TargetWin_OnSize() {
+  if (!d2d_render_target_) {
+    ORVANE_LOG(Error) << "d2d_render_target_ is null";
+    return;
+  }
+  if (!UpdateBitmapSize()) return;
+
+  const AutoExclusiveLock lock(lock_);
+  d2d_compatible_render_target_.Reset();
+  d2d_compatible_render_target_ = CreateCompatibleRenderTarget(bitmap_size_);
+}
+
+HRESULT RenderDraw::RunLocked(RenderKey key, const char* operation,
+                              const std::function<HRESULT()>& draw) {
+  const int64_t asked = basalt::NowMs();
+  const AutoExclusiveLock lock(lock_);
+  const int64_t started = basalt::NowMs();
+  const HRESULT result = [&] {
+    const CrashGuard guard;
+    return draw();
+  }();
+
+  if (!config_.traces_timing()) return result;
+  if (started != asked) {
+    RENDER_LOG(Trace, key) << operation << " lock takes " << started - asked << "ms";
+  }
+  RENDER_LOG(Trace, key) << operation << " takes " << basalt::NowMs() - started << "ms";
+  return result;
+}
+
+HRESULT RenderDraw::DrawOnCompatibleRenderTarget(const RECT& rect, const DrawList& list) {
+  if (!d2d_compatible_render_target_) {
+    ORVANE_LOG(Error) << "DrawOnCompatibleRenderTarget: d2d_compatible_render_target_ is nullptr.";
+    return S_FALSE;
+  }
+  ID2D1RenderTarget& target = *d2d_compatible_render_target_;
+  target.BeginDraw();
+  {
+    const ScopedClip clip(target, rect);
+    target.Clear(nullptr);
+    RunDrawList(list, target);
+  }
+  return end_draw_(target);
+}
+
+HRESULT RenderDraw::DrawOnWindow(HWND window, const RECT& rect) {
+  ATL::CComPtr<ID2D1Bitmap> composed;
+  d2d_compatible_render_target_->GetBitmap(composed.Receive());
+  if (!composed) {
+    ORVANE_LOG(Error) << "DrawOnWindow: (d2d_render_target_ && bitmap) is false.";
+    return S_FALSE;
+  }
+  if (!IsWindow(window)) {
+    ORVANE_LOG(Error) << "DrawOnWindow: ::IsWindow(target_wnd) is false.";
+    return S_FALSE;
+  }
+  const basalt::WindowDC dc(window);
+  const D2D1_RECT_F destination = ToRectF(hv::MakeRect({}, hv::SizeOf(rect)));
+  return DrawOnDC(dc.Get(), rect, {draw_primitive::Bitmap{composed, destination, ToRectF(rect)}});
+}
+
+HRESULT RenderDraw::DrawOnDC(HDC dc, const RECT& rect, const DrawList& list) {
+  if (!d2d_render_target_) {
+    ORVANE_LOG(Error) << "DrawOnDC: d2d_render_target_ is nullptr.";
+    return S_FALSE;
+  }
+  // Without a new binding, drawing would go to the device context of the previous call.
+  if (const HRESULT bound = d2d_render_target_->BindDC(dc, &rect); FAILED(bound)) return bound;
+  d2d_render_target_->BeginDraw();
+  RunDrawList(list, *d2d_render_target_);
+  return end_draw_(*d2d_render_target_);
+}

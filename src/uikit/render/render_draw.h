@@ -1,0 +1,94 @@
+#pragma once
+
+#include <d2d1.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "hv/window.h"
+#include "uikit/element/message_listener_helper.h"
+#include "uikit/render/draw_primitive.h"
+#include "uikit/render/render_config.h"
+#include "uikit/render/render_key.h"
+#include "util/exclusive_lock.h"
+#include "xvisor/texture.h"
+
+// Every Direct2D object of one render: the target that draws on device contexts, the bitmap in
+// which a frame is put together, and one target for each key, into which the media engine draws.
+//
+// DrawCompatibleToDC may be called on any thread, the rest on the main thread. Drawing is
+// serialised, so the worker never reads a video bitmap that is only half drawn.
+class RenderDraw {
+ public:
+  // Ends each drawing. Tests pass one that reports a lost device.
+  using EndDrawFunction = std::function<HRESULT(ID2D1RenderTarget& target)>;
+
+  struct VideoTarget {
+    ATL::CComPtr<ID2D1BitmapRenderTarget> target;
+    bool is_new = false;
+  };
+
+  static HRESULT EndDraw(ID2D1RenderTarget& target);
+
+  RenderDraw(const RenderConfig& config, EndDrawFunction end_draw);
+
+  bool AttachWindow(IHVWin* window);
+  void DettachWindow();
+  IHVWin* window() const { return d2d_target_win_; }
+
+  // After a lost device. Every target and bitmap that was handed out is useless afterwards.
+  bool ReCreateRenderTargets();
+
+  // The key's target, made anew when the frame has outgrown it or the level is another.
+  VideoTarget GetVideoRenderTarget(RenderKey key, SIZE frame_size, uint32_t level);
+
+  // Updates `bitmap`, or replaces it when it is missing or of another size. Null on failure.
+  void Upload(const xvisor::Texture& texture, ATL::CComPtr<ID2D1Bitmap>& bitmap);
+
+  // These answer S_FALSE when there is nothing to draw on.
+
+  // Clears the first `size` pixels of a video target and lets `draw` fill them.
+  HRESULT DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size, const std::function<void()>& draw);
+  // Puts the list together out of sight, and copies `rect` of it to the window's client area.
+  HRESULT DrawCompatibleToDC(RenderKey key, HWND window, const RECT& rect, const DrawList& list);
+  // The list's coordinates start at the corner of `rect`.
+  HRESULT DrawCanvasToDC(RenderKey key, HDC dc, const RECT& rect, const DrawList& list);
+
+ private:
+  // The numbers are reported.
+  enum class CreationFailure { kFactory = 1, kDcTarget = 2, kBitmapTarget = 3 };
+
+  struct VideoRenderTargetEntry {
+    ATL::CComPtr<ID2D1BitmapRenderTarget> target;
+    SIZE size;
+    uint32_t level;
+  };
+
+  static void ReportFailure(CreationFailure reason, HRESULT result);
+
+  bool CreateRenderTargets();
+  bool CreateFactory();
+  bool CreateDcTarget();
+  bool CreateCompositionBitmap();
+  ATL::CComPtr<ID2D1BitmapRenderTarget> CreateCompatibleRenderTarget(SIZE size);
+  void ReleaseRenderTargets();
+  bool UpdateBitmapSize();
+  void TargetWin_OnSize();
+
+  HRESULT RunLocked(RenderKey key, const char* operation, const std::function<HRESULT()>& draw);
+  HRESULT DrawOnCompatibleRenderTarget(const RECT& rect, const DrawList& list);
+  HRESULT DrawOnWindow(HWND window, const RECT& rect);
+  HRESULT DrawOnDC(HDC dc, const RECT& rect, const DrawList& list);
+
+  const RenderConfig& config_;
+  const EndDrawFunction end_draw_;
+  framework::ExclusiveLock lock_;
+  SIZE bitmap_size_ = {};
+  ATL::CComPtr<IHVWin> d2d_target_win_;
+  ATL::CComPtr<ID2D1Factory> d2d_factory_;
+  ATL::CComPtr<ID2D1DCRenderTarget> d2d_render_target_;
+  ATL::CComPtr<ID2D1BitmapRenderTarget> d2d_compatible_render_target_;
+  std::map<RenderKey, VideoRenderTargetEntry> video_render_targets_;
+  CHVMessageListenerHelper<RenderDraw> messages_{this};
+};

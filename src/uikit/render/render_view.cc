@@ -1,0 +1,31 @@
+#include "uikit/render/render_view.h"
+
+#include <utility>
+
+#include "contract/render_view.h"
+
+using contract::render_view::Action;
+using contract::render_view::Property;
+
+void RenderView::SetRender(std::shared_ptr<VideoRender> render) { render_ = std::move(render); }
+
+void RenderView::SetStreamId(const std::string& stream_id) {
+  SendAction(Action::kSetStream, Variant::Object({{"stream_id", stream_id}}));
+}
+
+void RenderView::SubscribeProperties(framework::StatefulViewModel* model) {
+  Subscribe(model, Property::kMirror, &RenderView::OnMirrorChanged);
+}
+
+hv::Ref<IHVFrame> RenderView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
+  return FindChild<IHVFrame>(parent_frame(), params.GetWStr("name"));
+}
+
+void RenderView::OnDeactivate() { render_.reset(); }
+
+void RenderView::OnMirrorChanged(const Variant& mirror) {
+  if (!render_) return;
+  if (const auto key = render_->GetKeyByFrame(root_frame())) {
+    render_->SetMirrorEffect(*key, mirror.AsBool());
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "uikit/render/video_render.h"
+#include "uikit/view/app_view.h"
+
+// A preview in a frame of its owner's skin, which "name" of the params names. The owner attaches
+// and binds that frame; this view tells its model which stream is shown and follows its mirroring.
+class RenderView : public AppView {
+ public:
+  void SetRender(std::shared_ptr<VideoRender> render);
+  void SetStreamId(const std::string& stream_id);
+
+ private:
+  void SubscribeProperties(framework::StatefulViewModel* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  // The frame is only borrowed.
+  void DestroyFrame() override {}
+  void OnDeactivate() override;
+
+  void OnMirrorChanged(const Variant& mirror);
+
+  std::shared_ptr<VideoRender> render_;
+};
