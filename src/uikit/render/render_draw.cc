@@ -1,12 +1,13 @@
 #include "uikit/render/render_draw.h"
 
+#include <mmsystem.h>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "basalt/handles.h"
-#include "basalt/timer.h"
 #include "contract/channels.h"
 #include "framework/app_sdk.h"
 #include "uikit/helper/monitors.h"
@@ -285,9 +286,9 @@ void RenderDraw::TargetWin_OnSize() {
 
 HRESULT RenderDraw::RunLocked(RenderKey key, const char* operation,
                               const std::function<HRESULT()>& draw) {
-  const int64_t asked = basalt::NowMs();
+  const DWORD asked = timeGetTime();
   const AutoExclusiveLock lock(lock_);
-  const int64_t started = basalt::NowMs();
+  const DWORD started = timeGetTime();
   const HRESULT result = [&] {
     const CrashGuard guard;
     return draw();
@@ -297,7 +298,7 @@ HRESULT RenderDraw::RunLocked(RenderKey key, const char* operation,
   if (started != asked) {
     RENDER_LOG(Trace, key) << operation << " lock takes " << started - asked << "ms";
   }
-  RENDER_LOG(Trace, key) << operation << " takes " << basalt::NowMs() - started << "ms";
+  RENDER_LOG(Trace, key) << operation << " takes " << timeGetTime() - started << "ms";
   return result;
 }
 

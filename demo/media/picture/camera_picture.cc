@@ -1,0 +1,20 @@
+#include "demo/media/picture/camera_picture.h"
+
+#include <chrono>
+
+#include "demo/media/picture/person.h"
+#include "demo/media/picture/room.h"
+
+namespace demo {
+
+void CameraPicture::Paint(xvisor::Canvas& canvas, int64_t frame) const {
+  if (!room_) room_ = PaintRoom(look_);
+  canvas.DrawTexture(*room_, {0, 0, canvas.width(), canvas.height()});
+
+  const auto width = static_cast<float>(native_size().cx);
+  const auto height = static_cast<float>(native_size().cy);
+  const std::chrono::duration<double> time = std::chrono::milliseconds(frame * kFrameMs);
+  DrawPerson(Sketch(canvas, width).At({width / 2, height}), look_, time.count());
+}
+
+}  // namespace demo

@@ -1,0 +1,67 @@
+#include "demo/media/picture/look.h"
+
+#include <random>
+
+namespace demo {
+namespace {
+
+using xvisor::Color;
+
+struct Complexion {
+  Color skin;
+  Color hair;
+};
+
+constexpr Complexion kComplexions[] = {
+    {0xFFF4CFB2, 0xFF5A3A28}, {0xFFF1C7A5, 0xFF26222A}, {0xFFF7D6BE, 0xFFC0904F},
+    {0xFFDDA77E, 0xFF33261F}, {0xFFC58B60, 0xFF241C1B}, {0xFF9A6646, 0xFF1E1819},
+    {0xFFF3C9AE, 0xFF9A4A2A}, {0xFFE8B994, 0xFF77757B}, {0xFFEDC29C, 0xFF1F1D24},
+};
+
+struct Palette {
+  Color wall;
+  Color accent;
+  Color clothes;
+};
+
+constexpr Palette kPalettes[] = {
+    {0xFFD9CDBD, 0xFFC8734F, 0xFF34577E}, {0xFFB4C6BA, 0xFFDDA74E, 0xFFA9503F},
+    {0xFFB3C3D4, 0xFFE08E6B, 0xFF2F3A50}, {0xFFDDBFB1, 0xFF5D8583, 0xFF3E6B5E},
+    {0xFFC6C0D6, 0xFFD99A5B, 0xFF4A4470}, {0xFF7F9A9C, 0xFFE7B865, 0xFFD9A441},
+    {0xFFE2D6B8, 0xFF4F7CA3, 0xFF7A3F52}, {0xFF8794AD, 0xFFE3A383, 0xFFDCDFE6},
+    {0xFFCBD0CE, 0xFFC75E54, 0xFF2E7A86}, {0xFFC9A892, 0xFF48685A, 0xFF3B3F47},
+};
+
+constexpr Look::Hair kHair[] = {Look::Hair::kShort, Look::Hair::kLong,  Look::Hair::kShort,
+                                Look::Hair::kBun,   Look::Hair::kCurly, Look::Hair::kBob};
+constexpr Look::Neckline kNecklines[] = {Look::Neckline::kRound, Look::Neckline::kCollar,
+                                         Look::Neckline::kJacket};
+constexpr Look::Furniture kFurniture[] = {Look::Furniture::kShelves, Look::Furniture::kPictures,
+                                          Look::Furniture::kLamp};
+constexpr bool kGlasses[] = {false, false, true};
+constexpr float kSeatOffsets[] = {-50, -25, 15, 40};
+constexpr int kLongestPhaseS = 600;
+
+}  // namespace
+
+Look ChooseLook(std::string_view name) {
+  std::seed_seq seed(name.begin(), name.end());
+  std::mt19937 random(seed);
+  const auto pick = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+
+  const Complexion complexion = pick(kComplexions);
+  const Palette palette = pick(kPalettes);
+  return {.skin = complexion.skin,
+          .hair_color = complexion.hair,
+          .clothes = palette.clothes,
+          .wall = palette.wall,
+          .accent = palette.accent,
+          .hair = pick(kHair),
+          .neckline = pick(kNecklines),
+          .furniture = pick(kFurniture),
+          .glasses = pick(kGlasses),
+          .seat_offset = pick(kSeatOffsets),
+          .phase_s = static_cast<float>(random() % kLongestPhaseS)};
+}
+
+}  // namespace demo

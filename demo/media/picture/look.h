@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "xvisor/types.h"
+
+namespace demo {
+
+// What sets one camera's person and room apart from the others.
+struct Look {
+  enum class Hair { kShort, kLong, kBun, kCurly, kBob };
+  enum class Neckline { kRound, kCollar, kJacket };
+  enum class Furniture { kShelves, kPictures, kLamp };
+
+  xvisor::Color skin;
+  xvisor::Color hair_color;
+  xvisor::Color clothes;
+  xvisor::Color wall;
+  xvisor::Color accent;
+  Hair hair;
+  Neckline neckline;
+  Furniture furniture;
+  bool glasses;
+  float seat_offset;  // From the middle of the picture, in its design units.
+  float phase_s;      // So that no two people move in step.
+};
+
+// The same name always gives the same look.
+Look ChooseLook(std::string_view name);
+
+}  // namespace demo

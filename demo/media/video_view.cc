@@ -1,0 +1,92 @@
+#include "demo/media/video_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "basalt/timer.h"
+
+namespace demo {
+namespace {
+
+using contract::media_engine::ScaleType;
+
+constexpr D2D1_BITMAP_PROPERTIES kBitmapProperties = {
+    {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED},
+    USER_DEFAULT_SCREEN_DPI,
+    USER_DEFAULT_SCREEN_DPI};
+
+D2D1_RECT_F ToRectF(const RECT& rect) {
+  return {static_cast<float>(rect.left), static_cast<float>(rect.top),
+          static_cast<float>(rect.right), static_cast<float>(rect.bottom)};
+}
+
+D2D1::Matrix3x2F Mirror(int width) { return {-1, 0, 0, 1, static_cast<float>(width), 0}; }
+
+}  // namespace
+
+RECT PlacePicture(SIZE picture, SIZE area, ScaleType scale_type) {
+  const double across = static_cast<double>(area.cx) / picture.cx;
+  const double down = static_cast<double>(area.cy) / picture.cy;
+  const double scale =
+      scale_type == ScaleType::kFill ? std::max(across, down) : std::min(across, down);
+  const SIZE size = {std::lround(picture.cx * scale), std::lround(picture.cy * scale)};
+  const POINT origin = {(area.cx - size.cx) / 2, (area.cy - size.cy) / 2};
+  return {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+}
+
+VideoView::VideoView(std::string stream_id, ID2D1RenderTarget* target, const Settings& settings)
+    : target_(target), settings_(settings) {
+  SetStream(std::move(stream_id));
+}
+
+void VideoView::SetStream(std::string stream_id) {
+  stream_id_ = std::move(stream_id);
+  picture_ = Picture::ForStream(stream_id_);
+  // A person is the same in every view; a presentation starts at its first slide.
+  start_ms_ = picture_->is_moving() ? 0 : basalt::NowMs();
+  bitmap_.Reset();
+}
+
+void VideoView::SetTarget(ID2D1RenderTarget* target) {
+  bitmap_.Reset();
+  target_ = target;
+}
+
+void VideoView::Draw() {
+  const SIZE area = settings_.size;
+  if (!target_ || area.cx <= 0 || area.cy <= 0) return;
+  const SIZE native = picture_->native_size();
+  const RECT place = PlacePicture(native, area, settings_.scale_type);
+  const SIZE shown = {place.right - place.left, place.bottom - place.top};
+
+  const D2D1_RECT_F clip = ToRectF({0, 0, area.cx, area.cy});
+  target_->PushAxisAlignedClip(&clip, D2D1_ANTIALIAS_MODE_ALIASED);
+  if (shown.cx < area.cx || shown.cy < area.cy) target_->Clear(D2D1::ColorF(settings_.background));
+  // Painting at the size that is shown is both the cheapest and the sharpest.
+  if (UpdateBitmap(shown.cx < native.cx ? shown : native)) {
+    if (settings_.mirror) target_->SetTransform(Mirror(area.cx));
+    target_->DrawBitmap(bitmap_, ToRectF(place));
+    target_->SetTransform(D2D1::Matrix3x2F::Identity());
+  }
+  target_->PopAxisAlignedClip();
+}
+
+bool VideoView::UpdateBitmap(SIZE size) {
+  if (!canvas_ || canvas_->width() != size.cx || canvas_->height() != size.cy) {
+    canvas_.emplace(size.cx, size.cy);
+    bitmap_.Reset();
+  }
+  const int64_t frame = picture_->FrameAt(basalt::NowMs() - start_ms_);
+  if (std::exchange(frame_, frame) == frame && bitmap_) return true;
+  if (canvas_->width() == 0) return false;
+
+  picture_->Paint(*canvas_, frame);
+  const xvisor::Pixels pixels = canvas_->pixels();
+  const auto pitch = static_cast<UINT32>(pixels.stride * sizeof(xvisor::Pixel));
+  if (bitmap_) return SUCCEEDED(bitmap_->CopyFromMemory(nullptr, pixels.data, pitch));
+  return SUCCEEDED(target_->CreateBitmap(D2D1::SizeU(pixels.width, pixels.height), pixels.data,
+                                         pitch, &kBitmapProperties, bitmap_.Receive()));
+}
+
+}  // namespace demo

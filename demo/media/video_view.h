@@ -1,0 +1,56 @@
+#pragma once
+
+#include <d2d1.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "atl/com_ptr.h"
+#include "contract/media_engine.h"
+#include "demo/media/picture/picture.h"
+
+namespace demo {
+
+// One video area of the UI: a stream, and the target that it is drawn into.
+class VideoView {
+ public:
+  struct Settings {
+    SIZE size = {};
+    contract::media_engine::ScaleType scale_type = contract::media_engine::ScaleType::kFit;
+    bool mirror = false;
+    uint32_t background = 0;
+  };
+
+  VideoView(std::string stream_id, ID2D1RenderTarget* target, const Settings& settings);
+
+  void SetStream(std::string stream_id);
+  void SetTarget(ID2D1RenderTarget* target);
+
+  const std::string& stream_id() const { return stream_id_; }
+  const Picture& picture() const { return *picture_; }
+  Settings& settings() { return settings_; }
+  const Settings& settings() const { return settings_; }
+
+  // Between the UI's BeginDraw and EndDraw.
+  void Draw();
+
+ private:
+  bool UpdateBitmap(SIZE size);
+
+  std::string stream_id_;
+  std::unique_ptr<Picture> picture_;
+  int64_t start_ms_ = 0;
+  ATL::CComPtr<ID2D1RenderTarget> target_;
+  Settings settings_;
+
+  std::optional<xvisor::Canvas> canvas_;
+  ATL::CComPtr<ID2D1Bitmap> bitmap_;  // Holds `frame_`, and has the canvas's size.
+  int64_t frame_ = 0;
+};
+
+// Where a picture goes in an area. With ScaleType::kFill it reaches beyond it.
+RECT PlacePicture(SIZE picture, SIZE area, contract::media_engine::ScaleType scale_type);
+
+}  // namespace demo
