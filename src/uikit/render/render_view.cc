@@ -7,6 +7,9 @@
 using contract::render_view::Action;
 using contract::render_view::Property;
 
+// The base's destructor would destroy the frame, which belongs to the owner.
+RenderView::~RenderView() { AdoptFrame(nullptr); }
+
 void RenderView::SetRender(std::shared_ptr<VideoRender> render) { render_ = std::move(render); }
 
 void RenderView::SetStreamId(const std::string& stream_id) {

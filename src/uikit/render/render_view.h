@@ -10,6 +10,8 @@
 // and binds that frame; this view tells its model which stream is shown and follows its mirroring.
 class RenderView : public AppView {
  public:
+  ~RenderView() override;
+
   void SetRender(std::shared_ptr<VideoRender> render);
   void SetStreamId(const std::string& stream_id);
 
