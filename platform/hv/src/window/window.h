@@ -169,6 +169,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool fixed_position_ = false;
   bool fixed_size_ = false;
 
+  bool active_ = false;
   bool update_posted_ = false;
   bool closing_ = false;
   int close_code_ = 0;

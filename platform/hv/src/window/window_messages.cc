@@ -235,7 +235,10 @@ void Window::FollowNativeVisibility() {
     params.y.position = params.y.position.value_or(bounds().top);
   }
   UpdateHiddenFlag(hidden);
-  if (IsHidden()) ReleaseInput(this);
+  if (!IsHidden()) return;
+  ReleaseInput(this);
+  // The system says nothing when there is no other window to activate.
+  OnActivate(/*active=*/false, nullptr);
 }
 
 void Window::FollowOwner() {
@@ -274,6 +277,7 @@ std::optional<LRESULT> Window::OnActivationMessage(UINT message, WPARAM wparam, 
 }
 
 void Window::OnActivate(bool active, HWND other) {
+  if (std::exchange(active_, active) == active) return;
   if (!active) pointer_->DismissToolTip();
   Send({.id = MessageId::kWindowActivation, .active = active, .window_state = StateOf(hwnd())});
   Send({.id = active ? MessageId::kWindowActivated : MessageId::kWindowDeactivated});

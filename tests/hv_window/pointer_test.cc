@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "basalt/timer.h"
+#include "hv/button.h"
+#include "hv/inspect.h"
+#include "hv_window/spy.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+
+namespace test {
+namespace {
+
+using enum hv::MessageId;
+using testing::ElementsAre;
+namespace event = hv::event;
+
+class Pointer : public testing::Test {
+ protected:
+  POINT In(std::wstring_view name, POINT offset) {
+    return hv::OriginOf(window_.Find(name)->GetScreenRect()) + offset;
+  }
+
+  TestWindow window_{R"(
+    <window name="win" size="300 240" layout="column">
+      <frame name="bar" height="40" drag="true"><text name="title" text="Title"/></frame>
+      <row name="row" height="60" padding="20 0" gap="20">
+        <text name="label" text="Label" tooltip="A label"/>
+        <check name="check" text="Check"/>
+        <button name="off" text="Off" enabled="false" tooltip="Why not"/>
+      </row>
+      <button name="ok" size="80 32"><text name="inner" text="OK" align="center"/></button>
+    </window>)"};
+  ATL::CComPtr<Spy> spy_ = ATL::MakeRef<Spy>();
+  Driver user_;
+};
+
+TEST_F(Pointer, LeavesDeepestFirstAndEntersOutermostFirst) {
+  user_.Hover("label");
+  spy_->Watch(window_.get(), {kPointerEnter, kPointerLeave});
+  spy_->WatchEvent(window_.Find(L"ok"), event::kPointerEnter);
+
+  user_.Hover("inner");
+  EXPECT_THAT(spy_->Take(),
+              ElementsAre(From("label", kPointerLeave), From("row", kPointerLeave),
+                          From("ok", kPointerEnter), From("ok", event::kPointerEnter),
+                          From("inner", kPointerEnter)));
+
+  user_.MoveTo(In(L"ok", {2, 2}));
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("inner", kPointerLeave), From("ok", kPointerEnter)));
+
+  user_.MoveAway();
+  user_.WaitUntil([&] { return !window_->IsHovered(); });
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("ok", kPointerLeave), From("win", kPointerLeave)));
+}
+
+TEST_F(Pointer, HoverFollowsWhatMovesUnderARestingPointer) {
+  user_.Hover("ok");
+  window_.Find(L"row")->SetHeight(160);
+  user_.WaitUntil([&] { return window_.Find(L"row")->IsHovered(); });
+  EXPECT_FALSE(window_.Find(L"ok")->IsHovered());
+}
+
+TEST_F(Pointer, AClickBelongsToTheNearestElementThatAcceptsIt) {
+  spy_->Watch(window_.get(), {kLeftDown, kLeftUp, kClick});
+  spy_->WatchEvent(window_.Find(L"row"), event::kClick);
+  spy_->WatchEvent(window_.Find(L"check"), event::kCheckChanged);
+
+  user_.Click("label");
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("label", kLeftDown), From("label", kLeftUp),
+                                        From("row", event::kClick), From("label", kClick)));
+  user_.Click("check");
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("check", kLeftDown), From("check", kLeftUp),
+                                        From("check", event::kCheckChanged), From("check", kClick)));
+  EXPECT_TRUE(window_.Find(L"check")->HasFocus());
+
+  user_.ClickAt(In(L"off", {4, 4}));
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("row", kLeftDown), From("row", kLeftUp)));
+}
+
+TEST_F(Pointer, APressKeepsThePointerButClicksOnlyWhereItBegan) {
+  spy_->Watch(window_.get(), {kLeftUp, kClick});
+  user_.Hover("inner");
+  user_.MouseDown();
+  user_.MoveTo(In(L"check", {4, 4}));
+  EXPECT_FALSE(window_.Find(L"ok")->IsHovered());
+  EXPECT_FALSE(window_.Find(L"check")->IsHovered());
+  user_.MouseUp();
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("inner", kLeftUp)));
+  EXPECT_TRUE(window_.Find(L"check")->IsHovered());
+
+  user_.Hover("inner");
+  user_.MouseDown();
+  user_.MoveTo(In(L"ok", {2, 2}));
+  user_.MouseUp();
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("inner", kLeftUp), From("inner", kClick)));
+}
+
+TEST_F(Pointer, OnlyHandlingOnTheWayDownPreventsTheClick) {
+  const auto check = window_.Find<IHVCheckButton>(L"check");
+  spy_->Watch(window_.get(), {});
+  spy_->OnWayUp(kLeftUp, MarkHandled);
+  user_.Click("check");
+  EXPECT_TRUE(check->IsChecked());
+
+  for (const hv::MessageId id : {kLeftDown, kLeftUp, kClick}) {
+    spy_->OnWayDown(id, MarkHandled);
+    user_.Click("check");
+    EXPECT_TRUE(check->IsChecked()) << static_cast<int>(id);
+    spy_->OnWayDown(id, nullptr);
+  }
+}
+
+TEST_F(Pointer, DoubleClickRightClickAndWheelReachTheElementUnderIt) {
+  spy_->Watch(window_.get(), {kDoubleClick, kRightDown, kRightUp, kRightClick, kWheel});
+  int delta = 0;
+  spy_->OnWayUp(kWheel, [&](hv::Message& message) { delta = message.wheel_delta; });
+  user_.DoubleClick("label");
+  user_.RightClick("label");
+  user_.Wheel("label", -1);
+  EXPECT_THAT(spy_->Take(),
+              ElementsAre(From("label", kDoubleClick), From("label", kRightDown),
+                          From("label", kRightUp), From("label", kRightClick), From("label", kWheel)));
+  EXPECT_EQ(delta, -WHEEL_DELTA);
+}
+
+TEST_F(Pointer, TheCursorComesFromTheNearestElementThatHasOne) {
+  window_.Find(L"row")->SetCursor(L"hand");
+  user_.Hover("label");
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+  window_.Find(L"label")->SetCursor(L"ibeam");
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_IBEAM));
+  user_.Hover("ok");
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+}
+
+TEST_F(Pointer, ADragAreaMovesTheWindowUnlessItIsFixed) {
+  spy_->Watch(window_.get(), {kNonClientDown, kLeftDown});
+  const POINT before = window_->GetPosition();
+  user_.Drag("title", {40, 24});
+  EXPECT_EQ(window_->GetPosition(), (before + POINT{40, 24}));
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("title", kNonClientDown)));
+
+  window_->SetFixedPosition(true);
+  user_.Drag("title", {40, 24});
+  EXPECT_EQ(window_->GetPosition(), (before + POINT{40, 24}));
+}
+
+TEST_F(Pointer, ToolTipsShowAfterAPauseAlsoWhenDisabledAndGoOnAPress) {
+  const basalt::ManualClock clock;
+  user_.Hover("off");
+  EXPECT_FALSE(user_.IsShown(Text(L"Why not")));
+  user_.Advance(1000);
+  EXPECT_TRUE(user_.IsShown(Text(L"Why not")));
+  EXPECT_EQ(GetActiveWindow(), window_->GetHwnd());
+
+  const auto label = window_.Find(L"label");
+  spy_->WatchEvent(label, event::kPointerEnter, [&](IZRData*) { label->SetToolTip(L"Fresh"); });
+  user_.Hover("label");
+  user_.Advance(1000);
+  EXPECT_TRUE(user_.IsShown(Text(L"Fresh")));
+
+  user_.Click("label");
+  user_.Advance(1000);
+  EXPECT_EQ(hv::inspect::GetWindows().size(), 1u);
+}
+
+}  // namespace
+}  // namespace test

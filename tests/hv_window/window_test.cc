@@ -1,0 +1,302 @@
+#include <gmock/gmock.h>
+
+#include "hv/inspect.h"
+#include "hv_window/spy.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+
+namespace test {
+namespace {
+
+using enum hv::MessageId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace event = hv::event;
+
+constexpr char kPlain[] = R"(
+  <window name="win" size="320 200" min-width="200" resizable="true">
+    <frame name="body" size="fill"/>
+    <row name="bar" style="title-bar"><frame width="fill"/>
+      <system-buttons name="system" maximize="true"/>
+    </row>
+  </window>)";
+
+RECT NativeRect(IHVWin* window) {
+  RECT rect = {};
+  GetWindowRect(window->GetHwnd(), &rect);
+  return rect;
+}
+
+RECT WorkArea() {
+  RECT area = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+bool IsLayered(IHVWin* window) {
+  return GetWindowLongW(window->GetHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED;
+}
+
+TEST(Window, ASkinSizesTheBodyAndCodeTheWholeRectangle) {
+  const TestWindow window(
+      R"(<popup size="200 100" shadow="10"><frame name="body" size="fill"/></popup>)", SW_HIDE);
+  EXPECT_EQ(window->GetSize(), (SIZE{220, 120}));
+  EXPECT_EQ(window.Find(L"body")->GetRect(), (RECT{10, 10, 210, 110}));
+
+  window->SetRect({50, 60, 150, 160});
+  EXPECT_EQ(NativeRect(window.get()), (RECT{50, 60, 150, 160}));
+  EXPECT_EQ(window.Find(L"body")->GetScreenRect(), (RECT{60, 70, 140, 150}));
+}
+
+TEST(Window, WithoutASizeItFollowsItsContentAndStaysCentredUntilShown) {
+  const TestWindow window(R"(<window><frame name="body" size="100 100"/></window>)", SW_HIDE);
+  Driver user;
+  window.Find(L"body")->SetSize({300, 200});
+  window->Show(SW_SHOW);
+  user.RunUntilIdle();
+  const RECT shown = NativeRect(window.get());
+  EXPECT_EQ(hv::CenterOf(shown), hv::CenterOf(WorkArea()));
+
+  SetWindowPos(window->GetHwnd(), nullptr, 70, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  window.Find(L"body")->SetSize({200, 260});
+  user.WaitUntil([&] { return NativeRect(window.get()) == RECT{70, 80, 270, 340}; });
+}
+
+TEST(Window, FollowsWin32CallsOnItsHandle) {
+  const TestWindow window(kPlain, SW_HIDE);
+  const auto spy = ATL::MakeRef<Spy>();
+  spy->Watch(window.get(), {kHiddenChanged, kWindowMovedOrSized, kDisplayChanged, kNative});
+  const HWND hwnd = window->GetHwnd();
+
+  MoveWindow(hwnd, 30, 40, 400, 300, TRUE);
+  EXPECT_EQ(window.Find(L"body")->GetScreenRect(), (RECT{30, 40, 430, 340}));
+  EXPECT_THAT(spy->Take(), ElementsAre(From("win", kWindowMovedOrSized)));
+
+  ShowWindow(hwnd, SW_SHOWNA);
+  EXPECT_TRUE(window.Find(L"body")->IsVisible());
+  ShowWindow(hwnd, SW_HIDE);
+  EXPECT_TRUE(window->IsHidden());
+  SendMessageW(hwnd, WM_APP, 0, 0);
+  EXPECT_THAT(spy->Take(), ElementsAre(From("win", kHiddenChanged), From("win", kHiddenChanged),
+                                       From("win", kNative)));
+
+  DestroyWindow(hwnd);
+  EXPECT_TRUE(window->IsDestroyed());
+  EXPECT_EQ(window->GetHwnd(), nullptr);
+}
+
+TEST(Window, ListenersCanVetoAShowAndChangeAPosition) {
+  const TestWindow window(kPlain, SW_HIDE);
+  const auto spy = ATL::MakeRef<Spy>();
+  spy->Watch(window.get(), {});
+  spy->OnWayUp(kWindowShowing, MarkHandled);
+  spy->OnWayUp(kWindowPosChanging, [](hv::Message& message) { message.window_pos->cx = 250; });
+
+  window->Show(SW_SHOW);
+  window->Show(SC_RESTORE);
+  window->BringToTop();
+  EXPECT_TRUE(window->IsHidden());
+  EXPECT_FALSE(IsWindowVisible(window->GetHwnd()));
+
+  window->SetSize({500, 300});
+  EXPECT_EQ(window.Find(L"body")->GetSize(), (SIZE{250, 300}));
+}
+
+TEST(Window, ClosingCanBeVetoedAtEitherStep) {
+  const TestWindow window(kPlain);
+  const auto spy = ATL::MakeRef<Spy>();
+  Driver user;
+  bool cancel = true;
+  spy->Watch(window.get(), {kCloseRequest});
+  spy->WatchEvent(window.get(), event::kWindowClosing, [&](IZRData* data) {
+    EXPECT_TRUE(IsWindow(window->GetHwnd()));
+    window->Close(0);
+    data->SetBool(L"bCancelClose", cancel);
+  });
+
+  spy->OnWayUp(kCloseRequest, MarkHandled);
+  user.Click("closebutton");
+  EXPECT_THAT(spy->Take(), ElementsAre(From("win", kCloseRequest)));
+
+  spy->OnWayUp(kCloseRequest, nullptr);
+  user.Click("closebutton");
+  EXPECT_THAT(spy->Take(),
+              ElementsAre(From("win", kCloseRequest), From("win", event::kWindowClosing)));
+  EXPECT_FALSE(window->IsDestroyed());
+
+  cancel = false;
+  user.Click("closebutton");
+  EXPECT_TRUE(window->IsDestroyed());
+}
+
+TEST(Window, SystemButtonsActOnlyWhenNobodyListens) {
+  const TestWindow window(kPlain);
+  const auto spy = ATL::MakeRef<Spy>();
+  Driver user;
+  const RECT normal = NativeRect(window.get());
+
+  user.Click("maximizebutton");
+  user.WaitUntil([&] { return window.Find(L"body")->GetScreenRect() == WorkArea(); });
+  user.DoubleClick("bar");
+  user.WaitUntil([&] { return window.Find(L"body")->GetScreenRect() == normal; });
+
+  spy->WatchEvent(window.Find(L"system"), event::kSysClose);
+  user.Click("closebutton");
+  EXPECT_THAT(spy->Take(), ElementsAre(From("system", event::kSysClose)));
+
+  user.Click("minimizebutton");
+  user.WaitUntil([&] { return IsIconic(window->GetHwnd()); });
+  EXPECT_TRUE(window.Find(L"body")->IsVisible());
+  EXPECT_EQ(window->GetSize(), hv::SizeOf(normal));
+}
+
+TEST(Window, OnlyTheBorderOfAResizableWindowResizes) {
+  const TestWindow window(kPlain);
+  const RECT rect = NativeRect(window.get());
+  const auto hit = [&](int x, int y) {
+    return SendMessageW(window->GetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(x, y));
+  };
+  EXPECT_EQ(hit(rect.left + 1, rect.top + 100), HTLEFT);
+  EXPECT_EQ(hit(rect.right - 10, rect.bottom - 1), HTBOTTOMRIGHT);
+  EXPECT_EQ(hit(rect.right - 10, rect.bottom - 10), HTCLIENT);
+  window->SetFixedSize(true);
+  EXPECT_EQ(hit(rect.left + 1, rect.top + 100), HTCLIENT);
+}
+
+TEST(Window, ANativeWindowWithoutASkinHasNoFrameAndNoLeastSize) {
+  const hv::Ref<IHVStandardWin> window = hv::Make<IHVStandardWin>();
+  ASSERT_EQ(window->CreateNative(nullptr, WS_POPUP | WS_CAPTION | WS_MAXIMIZE,
+                                 WS_EX_NOACTIVATE | WS_EX_TRANSPARENT, L"tracker", {}),
+            S_OK);
+  EXPECT_EQ(FindWindowW(hv::kWindowClassName, L"tracker"), window->GetHwnd());
+  EXPECT_EQ(NativeRect(window), RECT{});
+  EXPECT_FALSE(IsLayered(window));
+
+  window->SetRect({10, 10, 110, 60});
+  RECT client = {};
+  GetClientRect(window->GetHwnd(), &client);
+  EXPECT_EQ(client, (RECT{0, 0, 100, 50}));
+}
+
+class Popup : public testing::Test {
+ protected:
+  Popup() { popup_->Create(main_.Find(L"body"), nullptr); }
+
+  const TestWindow main_{kPlain};
+  const TestWindow popup_{R"(
+    <popup name="popup" x="40" y="40" activate="false" auto-hide="true">
+      <button name="item" size="80 40" text="Item"/>
+    </popup>)", SW_HIDE};
+  ATL::CComPtr<Spy> spy_ = ATL::MakeRef<Spy>();
+  Driver user_;
+};
+
+TEST_F(Popup, LeavesTheActivationAloneAndHidesOnAPressOutside) {
+  spy_->WatchEvent(popup_.get(), event::kPopupAutoHidden);
+  spy_->WatchEvent(popup_.Find(L"item"), event::kClick);
+  popup_->Show(SW_SHOW);
+  EXPECT_EQ(GetWindow(popup_->GetHwnd(), GW_OWNER), main_->GetHwnd());
+
+  user_.Click("item");
+  EXPECT_EQ(GetFocus(), main_->GetHwnd());
+  user_.Click("body");
+  EXPECT_TRUE(popup_->IsHidden());
+  EXPECT_THAT(spy_->Take(),
+              ElementsAre(From("item", event::kClick), From("popup", event::kPopupAutoHidden)));
+}
+
+TEST_F(Popup, AnActivatingOneHearsWhenItLosesTheActivation) {
+  spy_->Watch(popup_.get(), {kWindowActivated, kWindowDeactivated});
+  const auto there_and_back =
+      ElementsAre(From("popup", kWindowActivated), From("popup", kWindowDeactivated));
+  popup_->SetNoActivate(false);
+
+  popup_->Show(SW_SHOW);
+  user_.Click("item");
+  user_.Click("body");
+  EXPECT_TRUE(popup_->IsHidden());
+  EXPECT_THAT(spy_->Take(), there_and_back);
+
+  user_.Capture("body");
+  popup_->Show(SW_SHOW);
+  user_.Capture("item");
+  popup_->Show(SW_HIDE);
+  EXPECT_THAT(spy_->Take(), there_and_back);
+}
+
+TEST_F(Popup, OutlivesTheWindowThatItsFrameHasLeft) {
+  const TestWindow other(kPlain);
+  popup_->Show(SW_SHOW);
+  other->AddFrame(main_.Find(L"body"), nullptr);
+  main_->FinalDestroy();
+  EXPECT_EQ(GetWindow(popup_->GetHwnd(), GW_OWNER), other->GetHwnd());
+  other->FinalDestroy();
+  EXPECT_TRUE(popup_->IsDestroyed());
+}
+
+TEST_F(Popup, AnOverlayTakesClicksOnClearPixelsOnlyWhileEnabled) {
+  const hv::Ref<IHVWin> overlay = hv::Make<IHVStandardWin>();
+  overlay->CreateNative(main_->GetHwnd(), WS_POPUP | WS_CAPTION, WS_EX_NOACTIVATE, L"overlay",
+                        NativeRect(main_.get()));
+  overlay->SetInputOverlay(true);
+  overlay->Show(SW_SHOW);
+  spy_->Watch(main_.get(), {kClick});
+  spy_->Watch(overlay, {});
+
+  const POINT center = hv::CenterOf(NativeRect(main_.get()));
+  user_.ClickAt(center);
+  overlay->SetEnabled(false);
+  user_.ClickAt(center + POINT{20, 20});
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("overlay", kClick), From("body", kClick)));
+  overlay->FinalDestroy();
+}
+
+TEST(Painting, OnlyWhatIsInvalidIsPaintedAndNothingWhenIdle) {
+  for (const std::string tag : {"window", "popup"}) {
+    SCOPED_TRACE(tag);
+    const TestWindow window("<" + tag + R"( name="win" size="200 100">
+        <frame name="left" size="40" align="left-center"/>
+        <frame name="right" size="40" align="right-center"/></)" + tag + ">");
+    const auto spy = ATL::MakeRef<Spy>();
+    Driver user;
+    EXPECT_EQ(IsLayered(window.get()), tag == "popup");
+    user.Capture("win");
+    spy->Watch(window.get(), {kPaint});
+
+    user.Hover("left");
+    user.Hover("right");
+    user.Advance(5000);
+    EXPECT_THAT(spy->Take(), IsEmpty());
+
+    window.Find(L"right")->SetBackground(hv::MakeColorDrawing(0xFF00FF00));
+    user.RunUntilIdle();
+    EXPECT_THAT(spy->Take(), ElementsAre(From("win", kPaint), From("right", kPaint)));
+    EXPECT_EQ(user.Capture("right")->PixelAt(20, 20), 0xFF00FF00);
+  }
+}
+
+TEST(Painting, AShadowedWindowCutsItsChildrenToItsCorners) {
+  const TestWindow window(R"(
+    <popup size="100" radius="12" shadow="12"><frame size="fill" background="#FF0000"/></popup>)");
+  const xvisor::TexturePtr picture = Util::HV::PrintFrame(window.get());
+  const auto alpha = [&](int x, int y) { return picture->PixelAt(x, y) >> 24; };
+  EXPECT_EQ(picture->PixelAt(62, 62), 0xFFFF0000);
+  EXPECT_LT(alpha(12, 12), 64u);
+  EXPECT_EQ(alpha(0, 0), 0u);
+  EXPECT_GT(alpha(62, 114), alpha(62, 9));
+  EXPECT_GT(alpha(62, 9), 0u);
+  EXPECT_EQ(hv::inspect::FrameAt(hv::OriginOf(NativeRect(window.get())) + POINT{62, 116}), nullptr);
+}
+
+TEST(Painting, AnOpaqueWindowIsLayeredOnlyWhileItIsTranslucent) {
+  const TestWindow window(kPlain);
+  window->SetOpacity(128);
+  BYTE alpha = 0;
+  GetLayeredWindowAttributes(window->GetHwnd(), nullptr, &alpha, nullptr);
+  EXPECT_EQ(alpha, 128);
+  window->SetOpacity(255);
+  EXPECT_FALSE(IsLayered(window.get()));
+}
+
+}  // namespace
+}  // namespace test
