@@ -33,8 +33,9 @@ def build(preset, targets=()):
 
 
 def _run_ninja(folder, targets):
-    # A few errors from different files are worth more than the first one alone.
-    command = ["ninja", f"-j{CORES}", "-k4", *targets]
+    # The load limit is for checkouts that build at once. A few errors from different files are
+    # worth more than the first one alone.
+    command = ["ninja", f"-j{CORES}", f"-l{CORES * 3}", "-k4", *targets]
     if sys.stdout.isatty():
         return subprocess.run(command, cwd=folder).returncode
 
