@@ -103,8 +103,8 @@ class Runner:
         desktops = min(jobs, len(windowed), -(-weight // _TESTS_PER_DESKTOP))
 
         shared = self._first_desktop.result()
-        workers = [self._threads.submit(self._work, windowed, None if index else shared, on_result)
-                   for index in range(desktops)]
+        started = (self._desktops + [None] * desktops)[:desktops]
+        workers = [self._threads.submit(self._work, windowed, each, on_result) for each in started]
         workers += [self._threads.submit(self._work, plain, shared, on_result) for _ in range(jobs)]
         for worker in workers:
             worker.result()
@@ -165,6 +165,13 @@ class Runner:
         return results
 
     def _execute(self, desktop, area, arguments):
+        status, output = self._execute_once(desktop, area, arguments)
+        # Once in some thousand starts, Wine's loader gives up before it has run any of our code.
+        if status == 1 and not output:
+            return self._execute_once(desktop, area, arguments)
+        return status, output
+
+    def _execute_once(self, desktop, area, arguments):
         # A file, because Wine's own processes would inherit a pipe and keep it open.
         log_path = desktop.folder / f"{next(self._logs)}.log"
         with open(log_path, "ab") as log:
