@@ -1,0 +1,209 @@
+#include "app/application.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include "basalt/handles.h"
+#include "basalt/i18n.h"
+#include "basalt/resources.h"
+#include "basalt/threads.h"
+#include "contract/application.h"
+#include "hv/dpi.h"
+#include "ui/application/application_controller.h"
+#include "ui/application/installation.h"
+#include "ui/controller/controller_manager.h"
+#include "ui/controller/route_tables.h"
+#include "uikit/element/object_map.h"
+#include "uikit/view/async_deleter.h"
+#include "framework/app_sdk.h"
+#include "util/app_settings.h"
+#include "util/device.h"
+#include "util/image_render_manager.h"
+#include "util/text.h"
+#include "util/thread_pool.h"
+
+namespace {
+
+using framework::Variant;
+using installation::ModuleDirectory;
+
+// Optional: an installation may bring them.
+constexpr const wchar_t* kPrivateFonts[] = {L"fonts\\dinliang.ttf", L"fonts\\dincondensedbold.ttf"};
+
+constexpr const wchar_t* kResourceFiles[] = {
+    L"resources\\orvane.res",
+    L"resource\\I18N\\config.xml",
+    L"resource\\I18N\\2052\\StringBundle.xml",
+    L"resource\\Default\\Res.rdb",
+    L"resource\\Default\\Xtml.rdb",
+};
+
+void AddPrivateFonts() {
+  for (const wchar_t* font : kPrivateFonts) {
+    AddFontResourceExW((ModuleDirectory() + font).c_str(), FR_PRIVATE, nullptr);
+  }
+}
+
+void RemovePrivateFonts() {
+  for (const wchar_t* font : kPrivateFonts) {
+    RemoveFontResourceExW((ModuleDirectory() + font).c_str(), FR_PRIVATE, nullptr);
+  }
+}
+
+// The client's other libraries are looked for in its own folder first.
+void ExtendSearchPath() {
+  std::wstring path(GetEnvironmentVariableW(L"PATH", nullptr, 0), L'\0');
+  path.resize(GetEnvironmentVariableW(L"PATH", path.data(), static_cast<DWORD>(path.size())));
+  const std::wstring folder = Util::FS::GetParentDir(basalt::ModulePathOf(kResourceFiles));
+  SetEnvironmentVariableW(L"PATH", (L'"' + folder + L"\";" + path).c_str());
+}
+
+void InitControlClasses() {
+  const INITCOMMONCONTROLSEX classes{.dwSize = sizeof(classes), .dwICC = ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&classes);
+}
+
+Variant MakeLaunchParams(Arguments arguments, std::string_view language) {
+  Variant launcher_params;
+  for (const auto& [name, value] : ParseLauncherParams(arguments)) {
+    launcher_params.Set(util::Utf16ToUtf8(name), util::Utf16ToUtf8(value));
+  }
+  return Variant::Object({{"launcher_params", launcher_params}, {"language", language}});
+}
+
+uint64_t Join(DWORD high, DWORD low) { return ULARGE_INTEGER{.u = {low, high}}.QuadPart; }
+
+}  // namespace
+
+ZazozaDov::ZazozaDov(Arguments arguments) {
+  AddPrivateFonts();
+  CoInitialize(nullptr);
+  OleInitialize(nullptr);
+  StartLogicThread();
+  ExtendSearchPath();
+  InitControlClasses();
+
+  InitCoreCenter();
+  InitPlatform();
+  Util::Boot::InitPlatformFileSystem();
+  InitPlatformCoreConfig();
+  InitPlatformHVConfig();
+
+  AsyncDeleter::GetInstance().Start();
+  InitModuleLoaders();
+  ImageRenderManager::GetInstance()->Init();
+  hv::dpi::SetDPIAdaptFlag(true);
+
+  const std::string language = util::app::GetCurrnetLanguage();
+  util::app::SetGloabalizationLanguage(language);
+  ApplicationController::GetInstance().Call(contract::application::kInit,
+                                            MakeLaunchParams(arguments, language));
+  ORVANE_LOG(Trace) << "system login user: " << util::device::GetSystemUserName();
+  InitPlatformI18NConfig(language);
+  ORVANE_LOG(Trace) << language;
+
+  CheckResourceFiles();
+  // Without a back end the main window would show its splash for ever, and could not be closed.
+  if (!orvane::GetAppModuleRuntime()) installation::ReportDamageAndExit();
+}
+
+ZazozaDov::~ZazozaDov() {
+  ReleaseViews();
+  ShutDownPlatform();
+  OleUninitialize();
+  CoUninitialize();
+  Util::Misc::ClearDeadQueue();
+  RemovePrivateFonts();
+}
+
+void ZazozaDov::StartLogicThread() {
+  logic_thread_.StartWithOptions({});
+  Util::Misc::SetMainAndLogicMsgLoop(&ui_loop_, logic_thread_.message_loop());
+  Util::Misc::SetMainAndLogicThreadId(GetCurrentThreadId(), logic_thread_.thread_id());
+  // The queue serves the thread that first asks for it.
+  ThreadPool::GetInstance();
+}
+
+void ZazozaDov::InitCoreCenter() {
+  if (FAILED(Util::Com::CreateObjectFromDllFile(ModuleDirectory() + L"Basalt.dll",
+                                                CLSID_ZRCoreCenter, __uuidof(IZRCoreCenter),
+                                                core_center_.ReceiveVoid()))) {
+    ORVANE_LOG(Error) << "CreateObjectFromDllFile failed!";
+  }
+}
+
+void ZazozaDov::InitPlatform() {
+  if (!Util::CoreCenter::InitPlatform(ModuleDirectory() + L"Orvane.tpc")) {
+    ORVANE_LOG(Error) << "init config err";
+  }
+}
+
+void ZazozaDov::InitPlatformCoreConfig() {
+  if (!Util::Boot::InitPlatformCoreConfig()) ORVANE_LOG(Error) << "init config err";
+}
+
+void ZazozaDov::InitPlatformHVConfig() {
+  uikit::PublishModuleClasses();
+  if (!Util::Boot::InitPlatformHVConfig()) ORVANE_LOG(Error) << "init config err";
+}
+
+void ZazozaDov::InitPlatformI18NConfig(std::string_view language) {
+  const std::wstring file = ZRI18N::ConfigFileForLanguage(language);
+  if (!file.empty() && ZRI18N::SetConfigFile(L"platform", file) &&
+      Util::Boot::InitPlatformI18NConfig()) {
+    return;
+  }
+  const DWORD error = GetLastError();
+  ORVANE_LOG(Error) << "init config err :" << error;
+  installation::ReportDamageAndExit();
+}
+
+void ZazozaDov::CheckResourceFiles() {
+  for (const wchar_t* file : kResourceFiles) {
+    const std::wstring path = ModuleDirectory() + file;
+    if (!CheckFileAttribute(path) || !CheckFileShareMode(path)) {
+      return installation::ReportDamageAndExit();
+    }
+  }
+}
+
+bool ZazozaDov::CheckFileAttribute(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA file;
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &file)) {
+    const DWORD error = GetLastError();
+    ORVANE_LOG(Error) << "get file attribute error" << error;
+    return false;
+  }
+  ORVANE_LOG(Trace) << path << "[attr:" << file.dwFileAttributes << " modify:"
+                    << Join(file.ftLastWriteTime.dwHighDateTime, file.ftLastWriteTime.dwLowDateTime)
+                    << " size:" << Join(file.nFileSizeHigh, file.nFileSizeLow) << "]";
+  return true;
+}
+
+bool ZazozaDov::CheckFileShareMode(const std::wstring& path) {
+  if (!basalt::UniqueHandle(CreateFileW(path.c_str(), GENERIC_READ, /*dwShareMode=*/0, nullptr,
+                                        OPEN_EXISTING, 0, nullptr))) {
+    ORVANE_LOG(Error) << "file cannot open !!!";
+    return false;
+  }
+  ORVANE_LOG(Trace) << path << "file not open by other process";
+  return true;
+}
+
+void ZazozaDov::ReleaseViews() {
+  StopRouting();
+  ImageRenderManager::GetInstance()->Uninit();
+  ControllerManager::GetInstance().Clear();
+  AsyncDeleter::GetInstance().Stop();
+  ApplicationController::GetInstance().Call(contract::application::kUninit, {});
+  ApplicationController::GetInstance().Call(contract::application::kReleaseView, {});
+}
+
+void ZazozaDov::ShutDownPlatform() {
+  Util::Misc::OnExitCoreCenter();
+  Util::Misc::OnExitWinMain();
+  Util::Misc::OnUninitCom();
+  if (const auto core_center = std::exchange(core_center_, nullptr)) core_center->Shutdown();
+}

@@ -1,0 +1,27 @@
+// Reading the process's arguments, the first of which is the program's name.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Arguments = std::span<const std::wstring>;
+
+std::vector<std::wstring> CopyArguments(int argc, wchar_t** argv);
+
+// Whether the launcher started this process.
+bool HasParentProcessArgument(Arguments arguments);
+
+// The arguments of the form name=value, with exactly one "=" and a value. The last of a name wins.
+std::map<std::wstring, std::wstring> ParseLauncherParams(Arguments arguments);
+
+// The "orvane://" URL that a launch argument is, or that another program has wrapped in it. Empty
+// when there is none.
+std::wstring ExtractLaunchUrl(std::wstring_view argument);
+
+// The command line that starts `program` as the launcher, which passes `arguments` on to the client.
+// `module_directory` ends in a backslash.
+std::wstring MakeRelaunchCommandLine(std::wstring_view program, std::wstring_view module_directory,
+                                     Arguments arguments);

@@ -1,0 +1,30 @@
+#include "ui/application/scheme_view.h"
+
+#include <utility>
+
+#include "contract/channels.h"
+#include "contract/router.h"
+#include "contract/scheme_launch.h"
+#include "ui/controller/controller_manager.h"
+
+namespace page = contract::page;
+namespace router = contract::router;
+
+void SchemeView::HandleScheme(Variant request) {
+  if (!request.GetBool("scheme")) return;
+  const std::string url = request.GetStr("scheme_url");
+  if (url.find(contract::scheme_launch::kSsoAnswerUrl) != std::string::npos) {
+    return SignInWithAnswer(request);
+  }
+  request.Set(contract::param::kFromWhere, page::kScheme);
+  CallPage(page::kInMeeting, contract::command::kShow, std::move(request));
+}
+
+void SchemeView::SignInWithAnswer(const Variant& request) {
+  framework::IChannel* channel = orvane::GetAppChannel(contract::Channel::kRouter);
+  SendRouterEvent(channel, Variant::Object({{router::kScheme, page::kGuide}}));
+  SendRouterEvent(channel, Variant::Object({{router::kScheme, page::kGuide},
+                                            {router::kMethod, contract::scheme_launch::kSsoLogin},
+                                            {router::kParam, request}}));
+  CallPage(page::kLoading, contract::command::kBringToTop);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "contract/pages.h"
+#include "framework/controller.h"
+#include "uikit/view/app_base_view.h"
+
+class NavigationBarViewController;
+
+// The controller of a page that lives in the navigation bar which its params name. Every "show"
+// pushes a new view, constructed from the params; the bar builds it and keeps the page stack.
+template <class PageView, int kModelId, class Bars = NavigationBarViewController>
+class NavigationChildViewController : public framework::Controller {
+ public:
+  void Call(std::string_view action, framework::Variant params) override {
+    if (params.IsNull()) return;
+    const std::string bar = params.GetStr(contract::param::kNavigationBar);
+    if (action == contract::command::kShow) {
+      view_ = MakeView<PageView>(GetViewModel(kModelId), std::move(params));
+      Bars::GetInstance().PushView(bar, view_);
+    } else if (action == contract::command::kClose) {
+      Bars::GetInstance().PopView(bar);
+    }
+  }
+
+ private:
+  std::shared_ptr<PageView> view_;
+};

@@ -1,0 +1,112 @@
+#include "ui/loading/loading_view.h"
+
+#include "contract/channels.h"
+#include "contract/loading.h"
+#include "contract/router.h"
+#include "ui/controller/controller_manager.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
+
+namespace router = contract::router;
+using contract::loading::Action;
+using contract::loading::Property;
+using contract::loading::State;
+
+LoadingView::LoadingView() { ORVANE_LOG(Trace); }
+
+void LoadingView::DoModal() {
+  if (!root_frame()) {
+    ORVANE_LOG(Error) << "loding view frame is empty";
+    return;
+  }
+  window()->RunModal(/*owner=*/nullptr);
+}
+
+void LoadingView::Show(bool show) {
+  if (!root_frame()) return;
+  const hv::Ref<IHVWin> main_window = window();
+  main_window->Show(show ? SW_SHOWNORMAL : SW_HIDE);
+  main_window->BringToTop();
+}
+
+void LoadingView::BringToTop() { hv::helper::BringWindowToFront(window()); }
+
+hv::Ref<IHVFrame> LoadingView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
+  const hv::Ref<IHVFrame> root = LoadSkin(L"platformxtml:LoadingWnd.xml|LoadingWnd", nullptr);
+  container_ = Find(L"LoadingViewContainerFrame");
+  splash_ = Find(L"LoadingView");
+  return root;
+}
+
+void LoadingView::OnFrameDestoryed(IHVFrame* root) {
+  AppView::OnFrameDestoryed(root);
+  container_ = nullptr;
+}
+
+void LoadingView::OnActivate() {
+  for (const int type : {hv::event::kSysMinimize, hv::event::kSysClose}) {
+    On(L"SysButton", type, [this, type] { OnSysButtonEvt(type); });
+  }
+  messages_.AddMessageHandler(root_frame(), hv::MessageId::kCloseRequest,
+                              &LoadingView::OnCloseRequest);
+}
+
+void LoadingView::SubscribeProperties(framework::StatefulViewModel* model) {
+  Subscribe(model, Property::kSplash, &LoadingView::OnSplashChanged);
+  Subscribe(model, Property::kWindowTitle,
+            [this](const Variant& title) { window()->SetTitle(title.AsWStr()); });
+  Subscribe(model, Property::kShowWindow, [this](const Variant& show) { Show(show.AsBool()); });
+}
+
+void LoadingView::OnViewStatefulChanged(int state, const Variant& /*data*/) {
+  switch (static_cast<State>(state)) {
+    case State::kSignedOut:
+      return ShowGuidePage();
+    case State::kSignedIn:
+      return ShowMainPage();
+    case State::kHidden:
+      return Show(false);
+    case State::kFinished:
+      return Dispose();
+  }
+}
+
+void LoadingView::ShowGuidePage() {
+  SendRouterEvent(orvane::GetAppChannel(contract::Channel::kRouter),
+                  Variant::Object({{router::kScheme, contract::page::kGuide}}));
+  splash_->SetHidden(true);
+}
+
+void LoadingView::ShowMainPage() {
+  SendRouterEvent(orvane::GetAppChannel(contract::Channel::kRouter),
+                  Variant::Object({{router::kScheme, contract::page::kGuide},
+                                   {router::kActionFlag, router::kClose}}));
+  CallPage(contract::page::kMain, contract::command::kShow,
+           Variant::Object({{contract::param::kParentFrame, GetContainerFrame()}}));
+  BringToTop();
+  splash_->SetHidden(true);
+}
+
+void LoadingView::OnSplashChanged(const Variant& splash) {
+  SetChildStaticText(splash_, L"slogan", splash.GetStr("slogan"));
+  if (splash.Has("splash_logo_path")) {
+    SetChildImagePath(splash_, L"SplashLogo", splash.GetWStr("splash_logo_path"));
+  }
+  if (splash.Has("cloud_logo_path")) {
+    SetChildImagePath(splash_, L"CloudLogo", splash.GetWStr("cloud_logo_path"));
+  }
+}
+
+void LoadingView::OnSysButtonEvt(int type) {
+  const HWND handle = window()->GetHwnd();
+  if (!handle) return;
+  ORVANE_LOG(Trace) << "[UI Click] The clicked system button type is " << type;
+  if (type == hv::event::kSysMinimize) PostMessageW(handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  if (type == hv::event::kSysClose) SendAction(Action::kCloseRequested);
+}
+
+// Whether the window goes is for the model to say.
+void LoadingView::OnCloseRequest(hv::Message& message) {
+  message.handled = true;
+  SendAction(Action::kCloseRequested);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "uikit/view/app_view.h"
+
+// The main window. It shows the splash until the model knows who is signed in; from then on the
+// guide page and the main page take turns in its container frame.
+class LoadingView : public AppView {
+ public:
+  LoadingView();
+
+  // Returns when the window is destroyed or the thread is told to quit.
+  void DoModal();
+  void Show(bool show);
+  void BringToTop();
+
+  IHVFrame* GetContainerFrame() const { return container_.Get(); }
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnFrameDestoryed(IHVFrame* root) override;
+  void OnActivate() override;
+  void SubscribeProperties(framework::StatefulViewModel* model) override;
+  void OnViewStatefulChanged(int state, const Variant& data) override;
+
+  void ShowGuidePage();
+  void ShowMainPage();
+  void OnSplashChanged(const Variant& splash);
+  void OnSysButtonEvt(int type);
+  void OnCloseRequest(hv::Message& message);
+
+  hv::Ref<IHVFrame> container_;
+  hv::Ref<IHVFrame> splash_;
+};
