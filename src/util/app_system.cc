@@ -95,8 +95,6 @@ bool InstallDebugHook() {
   return SetWindowsHookExW(WH_DEBUG, &DebugHookProc, nullptr, GetCurrentThreadId()) != nullptr;
 }
 
-bool ShellOpen(const std::wstring& target) {
-  return shell().open({.target = target, .show = SW_SHOWNORMAL, .quiet = true});
-}
+bool ShellOpen(const std::wstring& target) { return shell().open({.target = target}); }
 
 }  // namespace util::app

@@ -70,6 +70,10 @@ std::string QualifiedFunctionName(std::string_view signature) {
   return name;
 }
 
+std::string WithoutQuery(std::string_view url) {
+  return std::string(url.substr(0, url.find_first_of("?#")));
+}
+
 PlatformLogForwarder::PlatformLogForwarder()
     : previous_sink_(basalt::SetLogSink([](basalt::LogLevel level, std::string_view text) {
         LogRecord(static_cast<int>(level), "platform", 0, "basalt::Log") << text;

@@ -68,6 +68,9 @@ namespace util {
 // that contains it.
 std::string QualifiedFunctionName(std::string_view signature);
 
+// What may be logged of a URL, whose query and fragment can hold passwords and tokens.
+std::string WithoutQuery(std::string_view url);
+
 // Makes what the platform libraries log part of the module's log, for as long as it lives.
 class PlatformLogForwarder {
  public:

@@ -1,0 +1,65 @@
+#include "app/launch_arguments.h"
+
+#include <gmock/gmock.h>
+
+#include "basalt/command_line.h"
+#include "basalt/strings.h"
+
+namespace {
+
+using Strings = std::vector<std::wstring>;
+using testing::ElementsAre;
+using testing::Pair;
+
+std::wstring Ruvion(std::string_view json) {
+  return L"--ruvion=" + basalt::ToWide(Util::Encode::Base64Encode(json));
+}
+
+TEST(LaunchArgumentsTest, ParentProcessArgumentMustLeadItsArgument) {
+  EXPECT_TRUE(HasParentProcessArgument(Strings{L"a.exe", L"x", L"--ppid="}));
+  EXPECT_FALSE(HasParentProcessArgument(Strings{L"a.exe", L"x--ppid=1", L"--PPID=1"}));
+  EXPECT_FALSE(HasParentProcessArgument(CopyArguments(-1, nullptr)));
+}
+
+TEST(LaunchArgumentsTest, LauncherParamsNeedExactlyOneEqualsSignAndAValue) {
+  EXPECT_THAT(ParseLauncherParams(
+                  Strings{L"a.exe", L"--x=1", L"a=b=c", L"--pid=", L"k=v=", L"--x=2", L"--ppid=7"}),
+              ElementsAre(Pair(L"--ppid", L"7"), Pair(L"--x", L"2")));
+}
+
+TEST(LaunchArgumentsTest, FindsTheLaunchUrl) {
+  const std::pair<std::wstring, std::wstring> kCases[] = {
+      {L"orvane://page/join?code=1", L"orvane://page/join?code=1"},
+      {L"x orvane://page/join", L""},
+      {L"", L""},
+      {Ruvion(R"({"a":1,"url":"orvane://b?c=1","d":2})"), L"orvane://b?c=1"},
+      {L"x" + Ruvion("{url:orvane://b}"), L"orvane://b"},
+      {Ruvion(R"({"url":"orvane://cut)"), L""},
+      {Ruvion(R"({"url":"https://b"})"), L""},
+      {L"--ruvion=", L""},
+      {L"--ruvion=*not Base64*", L""},
+      {L"x/ltauth3rd4806d2ddf553eb8b://auth?platformId=lattix", L"orvane://auth?platformId=lattix"},
+      {L"ltauth3rd4806d2ddf553eb8b://auth", L""},
+  };
+  for (const auto& [argument, url] : kCases) EXPECT_EQ(ExtractLaunchUrl(argument), url);
+}
+
+TEST(LaunchArgumentsTest, RelaunchCommandLineFollowsTheProtocol) {
+  EXPECT_EQ(MakeRelaunchCommandLine(L"C:\\a b\\z.exe", L"D:\\", Strings{L"z.exe", L"one", L"two"}),
+            LR"("C:\a b\z.exe" --command=startup --target="D:\orvane.dll" --originalcmd=one two  )"
+            LR"(--shell="C:\a b\z.exe" --detach=0 --anrtimeout=50000 --pid= )"
+            LR"(--module="D:\orvanelauncher.dll")");
+}
+
+TEST(LaunchArgumentsTest, ArgumentsCannotAddLauncherSwitches) {
+  const Strings hostile = {L"z.exe",         L"orvane://a --target=evil.dll",
+                           L"--module=evil", LR"(x" --shell=evil "y\)",
+                           L"tab\t\\\\",     LR"(\\")"};
+  const Strings parsed = basalt::SplitCommandLine(MakeRelaunchCommandLine(L"z", L"D:\\", hostile));
+  EXPECT_THAT(parsed, ElementsAre(L"z", L"--command=startup", L"--target=D:\\orvane.dll",
+                                  L"--originalcmd=" + hostile[1], hostile[3], hostile[4],
+                                  hostile[5], L"--shell=z", L"--detach=0", L"--anrtimeout=50000",
+                                  L"--pid=", L"--module=D:\\orvanelauncher.dll"));
+}
+
+}  // namespace

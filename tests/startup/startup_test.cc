@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "basalt/handles.h"
+#include "contract/launcher.h"
+#include "demo/account/account.h"
+#include "demo/application/client.h"
+#include "support/client/client.h"
+#include "util/app_system.h"
+
+namespace {
+
+using demo::World;
+using testing::HasSubstr;
+
+bool RunningMutexExists() {
+  return static_cast<bool>(basalt::UniqueHandle(
+      OpenMutexW(SYNCHRONIZE, FALSE,
+                 L"Global\\ORVANE_APP_RUNNING_MUTEX_1{32AA7676-C369-4485-A76C-969C5AF4391D}")));
+}
+
+TEST(StartupTest, RunsUntilTheMainWindowIsClosed) {
+  test::Client client;
+  client.Start();
+  EXPECT_TRUE(RunningMutexExists());
+  client.user.Click("LoadingWnd/closebutton");
+  EXPECT_EQ(client.WaitForExit(), 0);
+  EXPECT_FALSE(RunningMutexExists());
+  EXPECT_THAT(client.world.ReadLog(), HasSubstr("system login user: "));
+}
+
+TEST(StartupTest, RestartRequestEndsTheRunWithItsCode) {
+  test::Client client;
+  client.Start();
+  util::app::QuitForRestart();
+  EXPECT_EQ(client.WaitForExit(), contract::launcher::kRestartExitCode);
+}
+
+TEST(StartupTest, SecondStartShowsAHiddenMainWindow) {
+  test::Client client;
+  client.Start();
+  const auto meeting = World::Get<demo::Client>().KeepRunning();
+  client.user.Click("LoadingWnd/closebutton");
+  client.user.WaitUntilGone("LoadingWnd");
+  client.HandOff();
+  client.user.WaitUntilShown("LoadingWnd");
+}
+
+TEST(StartupTest, StaysSignedInOverARestartAndShowsTheBackEndsToasts) {
+  test::Client client;
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  client.Start();
+  client.Restart();
+  EXPECT_TRUE(World::Get<demo::Account>().signed_in());
+  World::Get<demo::Client>().Toast("Welcome back");
+  client.user.WaitUntilShown(test::Text(L"Welcome back"));
+}
+
+TEST(StartupTest, KeepsAllOfALongSearchPath) {
+  const std::wstring path = L"C:\\windows\\system32;C:\\" + std::wstring(3000, L'x');
+  SetEnvironmentVariableW(L"PATH", path.c_str());
+  test::Client client;
+  client.Start();
+  std::wstring extended(2 * path.size(), L'\0');
+  extended.resize(GetEnvironmentVariableW(L"PATH", extended.data(), extended.size()));
+  EXPECT_TRUE(extended.ends_with(L"\\bin\";" + path));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "support/shell/recording_shell.h"
+
+namespace test {
+
+RecordingShell::RecordingShell() : previous_(util::shell()) {
+  util::Shell& shell = util::shell();
+  shell.open = [this](const util::OpenRequest& request) {
+    opened.push_back(request);
+    return opening_succeeds;
+  };
+  shell.show_in_folder = [this](const std::wstring& folder, const std::wstring& item) {
+    shown_in_folder.emplace_back(folder, item);
+  };
+  shell.is_signed_by_publisher = [this](const std::wstring&) { return files_are_signed; };
+  shell.show_message = [this](const std::wstring& text, const std::wstring&) {
+    messages.push_back(text);
+    return true;
+  };
+  shell.end_process = [this] { process_ended = true; };
+}
+
+RecordingShell::~RecordingShell() { util::shell() = previous_; }
+
+}  // namespace test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "util/shell/shell.h"
+
+namespace test {
+
+// While one lives, nothing is opened and the process is not ended; the requests are kept here.
+class RecordingShell {
+ public:
+  RecordingShell();
+  RecordingShell(const RecordingShell&) = delete;
+  RecordingShell& operator=(const RecordingShell&) = delete;
+  ~RecordingShell();
+
+  // The answers to give.
+  bool opening_succeeds = true;
+  bool files_are_signed = false;
+
+  std::vector<util::OpenRequest> opened;
+  std::vector<std::pair<std::wstring, std::wstring>> shown_in_folder;  // Folder and item.
+  std::vector<std::wstring> messages;
+  bool process_ended = false;
+
+ private:
+  const util::Shell previous_;
+};
+
+}  // namespace test
