@@ -10,6 +10,8 @@
 #include "contract/scheme_launch.h"
 #include "ui/application/application_controller.h"
 #include "ui/controller/controller_manager.h"
+#include "ui/dialog/loading_dialog.h"
+#include "ui/toast/toast_registry.h"
 #include "util/app_system.h"
 #include "util/log.h"
 #include "util/text.h"
@@ -104,6 +106,6 @@ void Orvane::ReleaseAndCloseRunningMutex() {
   if (mutex) ReleaseMutex(mutex.Get());
 }
 
-void Orvane::DestroyLoading() { AppView::DestroyLoading(); }
+void Orvane::DestroyLoading() { DestroyLoadingDialog(); }
 
 void Orvane::DestroyToast() { ToastRegistry::GetInstance().Clear(); }

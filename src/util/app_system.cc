@@ -95,6 +95,8 @@ bool InstallDebugHook() {
   return SetWindowsHookExW(WH_DEBUG, &DebugHookProc, nullptr, GetCurrentThreadId()) != nullptr;
 }
 
-bool ShellOpen(const std::wstring& target) { return shell().open({.target = target}); }
+bool ShellOpen(const std::wstring& target) {
+  return shell().open({.target = target, .show = SW_SHOWNORMAL, .quiet = true});
+}
 
 }  // namespace util::app
