@@ -13,6 +13,7 @@
 #include "basalt/resources.h"
 #include "contract/launcher.h"
 #include "hv/window.h"
+#include "support/files.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ HWND WaitForMainWindow() { return WaitForWindow(hv::kWindowClassName, L"Orvane")
 
 class ProcessTest : public testing::Test {
  protected:
-  ProcessTest() { fs::remove_all(DataFolder()); }
+  ProcessTest() { test::RemoveTree(DataFolder()); }
   // The launcher first, or it might answer the client's end.
   ~ProcessTest() override {
     Own(FindWindowW(kLauncherMarker, nullptr));
@@ -189,7 +190,8 @@ TEST_F(ProcessTest, LauncherWithoutAWindowGivesTheErrorDialog) {
 TEST_F(ProcessTest, MissingResourceFileShowsTheMessageAndEndsTheProcess) {
   const fs::path folder = DataFolder() / "damaged";
   fs::create_directories(folder);
-  for (const fs::path entry : fs::directory_iterator(InstallFolder())) {
+  for (const auto& file : fs::directory_iterator(InstallFolder())) {
+    const fs::path& entry = file.path();
     if (entry.extension() == ".exe" && entry.filename() != kProgram) continue;
     fs::copy(entry, folder / entry.filename(), fs::copy_options::recursive);
   }

@@ -16,15 +16,14 @@ DemoWorld::DemoWorld() {
   static int count = 0;
   data_directory_ = fs::temp_directory_path() / ("orvane-" + std::to_string(GetCurrentProcessId()) +
                                                  "-" + std::to_string(++count));
-  fs::remove_all(data_directory_);
+  RemoveTree(data_directory_);
   fs::create_directories(data_directory_);
   Restart();
 }
 
 DemoWorld::~DemoWorld() {
   demo::World::Stop();
-  std::error_code ignored;
-  fs::remove_all(data_directory_, ignored);
+  RemoveTree(data_directory_);
 }
 
 void DemoWorld::Restart() {
