@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "demo/core/world.h"
+#include "support/files.h"
 #include "demo/meeting/meeting_life.h"
 
 namespace test {
