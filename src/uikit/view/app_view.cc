@@ -3,7 +3,9 @@
 #include "contract/alerts.h"
 #include "ui/dialog/alert_builder.h"
 #include "ui/dialog/loading_dialog.h"
+#include "ui/tips/tips_bubble.h"
 #include "ui/toast/toast_registry.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
 AppView::AppView() = default;
@@ -13,9 +15,10 @@ AppView::~AppView() { RestoreParentWindow(); }
 void AppView::RegisterViewHandlers(Model* model) {
   if (model) {
     model->SetStatefulHandler(std::bind_front(&AppView::OnStatefulEvent, this));
-    model->SetAlertHandlers(
-        std::bind_front(&AppView::BuildAlert, this), std::bind_front(&AppView::ShowAlert, this),
-        std::bind_front(&AppView::DisposeAlert, this), std::bind_front(&AppView::UpdateAlert, this));
+    model->SetAlertHandlers(std::bind_front(&AppView::BuildAlert, this),
+                            std::bind_front(&AppView::ShowAlert, this),
+                            std::bind_front(&AppView::DisposeAlert, this),
+                            std::bind_front(&AppView::UpdateAlert, this));
     // A toast goes away by itself, so it has no handle and cannot be hidden.
     model->SetToastHandlers(
         [this](const Variant& description, const Model::ResultCallback&) {
@@ -133,3 +136,26 @@ void AppView::BuildLoading(int operation, const Variant& params) {
 }
 
 void AppView::ShowLoading() { ShowLoadingDialog(root_frame()); }
+
+// ---- Tips -------------------------------------------------------------------------------------
+
+void AppView::ShowTipsBubble(std::wstring_view text, IHVFrame* anchor, TipsOptions options) {
+  if (!BubbleView::CanShowAt(root_frame()) || !anchor) return;
+  if (options.only_in_foreground && !hv::helper::IsAppForeground()) return;
+
+  const auto bubble = std::make_shared<TipsBubble>();
+  if (const auto previous = std::exchange(tips_bubble_, bubble)) previous->Dispose();
+  if (tips_bubble_ != bubble) return;  // The close callback has shown a later tip.
+
+  bubble->SetCloseCallback(std::move(options.on_close));
+  bubble->SetClickCallback(std::move(options.on_click));
+  bubble->InitAsChild(weak_from_this(), TipsBubble::MakeParams(options.up));
+  bubble->SetStyle(options.style);
+  bubble->SetContent(text);
+  bubble->SetAutoHideTimeout(options.auto_hide_ms);
+  bubble->ShowAt(anchor);
+}
+
+void AppView::HideTipsBubble() {
+  if (tips_bubble_) tips_bubble_->Hide();
+}

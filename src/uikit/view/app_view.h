@@ -7,8 +7,10 @@
 
 #include "contract/window_type.h"
 #include "uikit/view/app_base_view.h"
+#include "uikit/view/tips_options.h"
 
 class CustomDialog;
+class TipsBubble;
 
 // The base of nearly every view. It adds what any model may ask of its view: state changes, alerts,
 // toasts and the loading indicator.
@@ -21,6 +23,10 @@ class AppView : public AppBaseView {
   void ShowTitleToast(std::wstring_view content, std::wstring_view content_ext,
                       int duration_ms = 0);
   bool IsToastForeground() const;
+
+  // A view has one tip at a time; a new one replaces it. A minimised window shows none.
+  void ShowTipsBubble(std::wstring_view text, IHVFrame* anchor, TipsOptions options = {});
+  void HideTipsBubble();
 
   // One indicator serves the whole process; DestroyLoadingDialog takes it away.
   void ShowLoading();
@@ -67,4 +73,6 @@ class AppView : public AppBaseView {
 
   FrozenParent frozen_parent_;
   std::map<Model::Handle, ViewHolder<CustomDialog>> alerts_;
+  // No ViewHolder: its close callback must not run while this view is being destroyed.
+  std::shared_ptr<TipsBubble> tips_bubble_;
 };

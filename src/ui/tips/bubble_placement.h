@@ -1,0 +1,13 @@
+// Where a bubble lies. All is in device pixels, on the screen.
+#pragma once
+
+#include "hv/geometry.h"
+
+// The middle of the anchor's bottom edge for an arrow that points up, else of its top edge.
+POINT ArrowTarget(const RECT& anchor, bool up);
+
+// Centred on `target` and a little away from it: below for an arrow that points up, else above.
+RECT PlaceAtArrowTarget(SIZE bubble, POINT target, bool up);
+
+// What is too large for `bounds` ends flush with their right or bottom edge.
+RECT ShiftInto(const RECT& rect, const RECT& bounds);
