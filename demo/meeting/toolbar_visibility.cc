@@ -16,6 +16,10 @@ void ToolbarVisibility::Hold() {
   hidden.Set(false);
 }
 
+void ToolbarVisibility::Release() {
+  if (!*hidden) ShowForAWhile();
+}
+
 bool ToolbarVisibility::MayHide() const {
   return meeting_.window->full_screen || meeting_.i_am_sharing();
 }

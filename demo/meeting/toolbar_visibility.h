@@ -15,10 +15,12 @@ class ToolbarVisibility {
 
   ToolbarVisibility();
 
-  // The pointer moved over the video or left a toolbar: they go after kRestMs.
+  // The pointer moved over the video: they go after kRestMs.
   void ShowForAWhile();
   // "request_with_no_timer": the pointer is on a toolbar, and they stay.
   void Hold();
+  // The pointer has gone elsewhere: they go after kRestMs, unless they have gone already.
+  void Release();
 
   Observable<bool> hidden;
 

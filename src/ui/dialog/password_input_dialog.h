@@ -28,6 +28,10 @@ class PasswordInputDialog : public CustomDialog {
                      Owner* owner, bool top_most = false) {
     Follow(dialog, description, {owner->shared_from_this(), owner}, owner->root_frame(), top_most);
   }
+  // The same for a delegate that is not the view itself.
+  static void Follow(ViewHolder<PasswordInputDialog>& dialog, const Variant& description,
+                     const std::shared_ptr<PasswordInputDelegate>& delegate, IHVFrame* host,
+                     bool top_most);
 
   explicit PasswordInputDialog(std::weak_ptr<PasswordInputDelegate> delegate);
 
@@ -36,10 +40,6 @@ class PasswordInputDialog : public CustomDialog {
   void DoModal() override;
 
  private:
-  static void Follow(ViewHolder<PasswordInputDialog>& dialog, const Variant& description,
-                     const std::shared_ptr<PasswordInputDelegate>& delegate, IHVFrame* host,
-                     bool top_most);
-
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
 

@@ -1,0 +1,155 @@
+#pragma once
+
+// What the models of both meeting windows have in common.
+namespace contract::meeting_window {
+
+enum class Action {
+  // None: the pointer left the window or a bubble. {"delay": true}: it left the share toolbar.
+  kPointerLeft = 8,
+  // None: it moved over the window. {"request_with_no_timer": true}: it is on a toolbar, with
+  // "request_with_delay" when that is the small share toolbar.
+  kPointerActive = 9,
+  kFullScreenEntered = 13,
+  kFullScreenLeft = 14,
+  kMaximize = 15,
+  kRestore = 16,
+  kMinimize = 32,
+};
+
+enum class Property {
+  kToolbarsHidden = 190020,      // Bool. The share toolbar shrinks to its small form instead.
+  kMode = 590009,                // Mode.
+  kLayout = 590010,              // Layout.
+  kTitle = 590011,               // String: the native window's title.
+  kCooperationToolbar = 590012,  // Bool: the annotation tools are open beside the window.
+  kLayoutAvoidsToolbars = 590013,  // Bool: false lets the video run beneath the toolbars.
+};
+
+enum class Mode {
+  kNormal = 0,       // The secondary window has the simple status bar.
+  kScreenShare = 1,  // The main window gives way to the share toolbar; the secondary has the full bar.
+  kUnset = 2,
+};
+
+enum class Layout {
+  kAudio = 0,
+  kPresenter = 1,
+  kGrid = 2,
+  kCustomGrid = 3,  // A grid with a model of its own.
+  kNone = 5,        // As is any other number.
+};
+
+}  // namespace contract::meeting_window
+
+// page::kInMeeting, the main meeting window.
+//
+// The params of "show" are a meeting item with "meeting_code" and "from_where", and optionally
+// "nickname", "camera_on", "not_connect_local_audio_device", "token", "pmi_code", "pending" (join
+// with these params as they are), "is_rooms_meeting_type" (keep the window hidden) and
+// "allow_auto_enter_waiting_room_switch" (show it all the same).
+namespace contract::in_meeting {
+
+inline constexpr int kModelId = 19;
+
+// Pointer: the HWND. Any key but this and query::kWindow answers the presenter layout's big video:
+// "video_frame_left", "video_frame_top", "video_frame_width" and "video_frame_height".
+inline constexpr char kWindowHandleQuery[] = "get_window_handle";
+
+enum class Action {
+  // From a prompt: "meeting_code", "nickname", "camera_on", "not_connect_local_audio_device", and
+  // "password" and "token" where there are any.
+  kJoinFromPrompt = 1,
+  kActivated = 2,  // Follows kActivating.
+  kQualityTipsShown = 3,  // Bool.
+  kJoin = 5,              // The params of "show". Not sent when the join page has joined already.
+  kCancelPrompt = 6,      // The window closes itself.
+  kActivating = 7,
+  kRaiseWhileSharing = 11,  // The user has come back to the client, whose window is hidden.
+  kClosing = 18,            // Answers Property::kClose.
+  kPromptTextChanged = 19,  // {"type": PromptField, "content": string}.
+  kCancelPasswordDialog = 21,
+  kPasswordChanged = 22,   // {"password": string}, from the dialog.
+  kJoinWithPassword = 23,  // String.
+  kAlertNoticeConfirmed = 25,
+  // {"func_addr": the address of an int()}. Only on Windows Vista and 7, when sharing ends: call it
+  // to switch composition on again, then send Property::kRestoreAfterSharing.
+  kEnableComposition = 26,
+};
+
+enum class Property {
+  kWaitingTips = 190021,         // {"show": bool}: the "joining" indicator.
+  kMeetingConflict = 190023,     // Bool: true tells that the account has joined on another device.
+  kPasswordTips = 190026,        // String: the password prompt's error.
+  kQualityText = 190027,         // String: what the quality window (F1) shows.
+  kClose = 190029,               // Bool: true closes the window.
+  // "alert_type" (Prompt), "nickname", "pattern", "camera_on", "not_connect_local_audio_device",
+  // "not_connect_local_audio_device_text" and "switch_visible".
+  kShowPrompt = 190030,
+  kPromptIdle = 190041,          // Any: the password prompt stops showing that it is joining.
+  kPromptJoinEnabled = 190042,   // Bool: the password prompt's Join button.
+  kPasswordDialog = 190044,      // Object of contract/password_dialog.h.
+  kAlertNotice = 190046,         // {"alert_title", "btn_title"}.
+  kRestoreAfterSharing = 190051,  // Any.
+  kMaximizeAllowed = 190053,     // Bool.
+  kSecondaryWindow = 190057,     // Bool: opens or closes it.
+  kCloseApplication = 190059,    // Any: asks the user to leave, and then ends the client too.
+};
+
+enum class State {
+  kPromptAccepted = 2,  // The prompts close.
+  kJoinRefused = 3,     // "error_msg" and "nickname_error", for the password prompt.
+  kInMeeting = 8,
+  kInWaitingRoom = 9,
+  kInputInvalid = 13,  // As kJoinRefused.
+};
+
+enum class Prompt {
+  kPassword = 1,
+  kNickname = 2,
+  kPasswordAndNickname = 3,  // The same prompt as kPassword.
+};
+
+enum class PromptField {
+  kPassword = 3,
+  kNickname = 5,
+};
+
+}  // namespace contract::in_meeting
+
+// The meeting window on a second monitor. Rectangles are in device pixels.
+namespace contract::secondary_window {
+
+inline constexpr int kModelId = 184;
+
+enum class Action {
+  kShown = 600023,          // Bool: false when it is minimised or goes.
+  kScreenChanged = 600024,  // "from_screen_index", "to_screen_index": 1 is the primary monitor.
+  kReportRects = 600025,    // Object by ReportKey.
+  kClose = 600026,          // The window stays until in_meeting::Property::kSecondaryWindow is false.
+};
+
+enum class Property {
+  kRequestRects = 600009,  // Any: answered with Action::kReportRects.
+  kRect = 600010,          // Object by RectKey: moves the window there.
+};
+
+enum class RectKey {
+  kLeft = 600013,
+  kTop = 600014,
+  kRight = 600015,
+  kBottom = 600016,
+};
+
+// The screen is the monitor under the pointer.
+enum class ReportKey {
+  kScreenLeft = 600029,
+  kScreenTop = 600030,
+  kScreenRight = 600031,
+  kScreenBottom = 600032,
+  kWindowLeft = 600033,
+  kWindowTop = 600034,
+  kWindowRight = 600035,
+  kWindowBottom = 600036,
+};
+
+}  // namespace contract::secondary_window

@@ -1,0 +1,119 @@
+#include "demo/meeting/joining_model.h"
+
+#include "contract/in_meeting.h"
+#include "contract/password_dialog.h"
+#include "demo/account/account.h"
+#include "demo/application/preferences.h"
+#include "demo/meeting/network.h"
+
+namespace demo {
+namespace {
+
+namespace alert = contract::alert;
+namespace dialog = contract::password_dialog;
+using contract::in_meeting::Action;
+using contract::in_meeting::Prompt;
+using contract::in_meeting::PromptField;
+using contract::in_meeting::Property;
+using contract::in_meeting::State;
+
+constexpr char kNotADigit[] = "[^0-9]";
+
+}  // namespace
+
+JoiningModel::JoiningModel() {
+  On(Action::kJoin, &JoiningModel::Begin);
+  On(Action::kJoinFromPrompt, &JoiningModel::JoinFromPrompt);
+  On(Action::kPromptTextChanged, &JoiningModel::OnPromptTextChanged);
+  On(Action::kPasswordChanged,
+     [this](const Variant& change) { ShowPasswordDialog(!change["password"].empty()); });
+  On(Action::kJoinWithPassword, &JoiningModel::JoinWithPassword);
+  On(Action::kCancelPasswordDialog, [this] { CloseWindow(); });
+}
+
+void JoiningModel::Begin(const Variant& item) {
+  if (meeting_.phase() != Meeting::Phase::kIdle) {
+    if (item.GetStr("meeting_code") == meeting_.info().code) return;
+    return Toast(DescribeRefusal(JoinResult::kAlreadyInMeeting));
+  }
+  request_ = JoinRequest::FromMeetingItem(item);
+  SendCommand(Property::kPasswordDialog, Variant::Object({{dialog::kVisible, false}}));
+  Publish(Property::kWaitingTips, Variant::Object({{"show", true}}));
+  After(kServerDelayMs, &JoiningModel::AskOrJoin);
+}
+
+void JoiningModel::AskOrJoin() {
+  Publish(Property::kWaitingTips, Variant::Object({{"show", false}}));
+  if (meeting_.phase() != Meeting::Phase::kIdle) return;
+
+  const auto info = World::Get<MeetingDirectory>().Find(request_.code);
+  if (info && *World::Get<Network>().up) {
+    const bool needs_password = info->ToMeetingItem().GetBool("need_auth");
+    if (!World::Get<Account>().signed_in()) return ShowPrompt(needs_password);
+    if (needs_password) return ShowPasswordDialog(/*has_password=*/false);
+  }
+  GiveUpUnlessJoined(meeting_.Join(request_));
+}
+
+void JoiningModel::ShowPrompt(bool with_password) {
+  const Variant nickname = World::Get<Preferences>().Get(Preferences::kCustomNickname);
+  SendCommand(Property::kShowPrompt,
+              Variant::Object(
+                  {{"alert_type", with_password ? Prompt::kPasswordAndNickname : Prompt::kNickname},
+                   {"nickname", nickname.AsStr()},
+                   {"pattern", kNotADigit},
+                   {"camera_on", request_.camera_on},
+                   {"not_connect_local_audio_device", !request_.connects_audio},
+                   {"not_connect_local_audio_device_text", Text("IDS_DEMO_JOIN_WITHOUT_AUDIO")},
+                   {"switch_visible", true}}));
+}
+
+void JoiningModel::JoinFromPrompt(const Variant& answer) {
+  const JoinRequest request = JoinRequest::FromMeetingItem(answer);
+  const JoinResult result = meeting_.Join(request);
+  if (result == JoinResult::kWrongPassword) {
+    return EnterState(State::kJoinRefused, Variant::Object({{"error_msg", DescribeRefusal(result)}}));
+  }
+  World::Get<Preferences>().Set(Preferences::kCustomNickname, request.nickname);
+  EnterState(State::kPromptAccepted);
+  GiveUpUnlessJoined(result);
+}
+
+void JoiningModel::OnPromptTextChanged(const Variant& change) {
+  if (change.GetEnum<PromptField>("type") != PromptField::kPassword) return;
+  SendCommand(Property::kPromptJoinEnabled, !change["content"].empty());
+}
+
+void JoiningModel::ShowPasswordDialog(bool has_password, std::string_view error) {
+  SendCommand(Property::kPasswordDialog,
+              Variant::Object({{dialog::kVisible, true},
+                               {dialog::kTitle, Text("IDS_DEMO_JOIN_PASSWORD_TITLE")},
+                               {dialog::kHint, Text("IDS_DEMO_JOIN_PASSWORD_HINT")},
+                               {dialog::kPattern, kNotADigit},
+                               {dialog::kNegativeText, Text("IDS_DEMO_CANCEL")},
+                               {dialog::kNegativeEnabled, true},
+                               {dialog::kPositiveText, Text("IDS_DEMO_JOIN_CONFIRM")},
+                               {dialog::kPositiveEnabled, has_password},
+                               {dialog::kError, error},
+                               {dialog::kErrorVisible, !error.empty()}}));
+}
+
+void JoiningModel::JoinWithPassword(const Variant& password) {
+  request_.password = password.AsStr();
+  const JoinResult result = meeting_.Join(request_);
+  if (result == JoinResult::kWrongPassword) {
+    return ShowPasswordDialog(/*has_password=*/true, DescribeRefusal(result));
+  }
+  SendCommand(Property::kPasswordDialog, Variant::Object({{dialog::kVisible, false}}));
+  GiveUpUnlessJoined(result);
+}
+
+void JoiningModel::GiveUpUnlessJoined(JoinResult result) {
+  if (result == JoinResult::kJoined) return;
+  Alert(Variant::Object({{alert::kTitle, Text("IDS_DEMO_JOIN_FAILED")},
+                         {alert::kContent, DescribeRefusal(result)},
+                         {alert::kPositive, Text("IDS_DEMO_OK")}}),
+        [this](alert::Result, const Variant&) { CloseWindow(); });
+}
+
+}  // namespace demo

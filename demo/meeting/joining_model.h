@@ -1,0 +1,32 @@
+#pragma once
+
+#include "demo/core/model.h"
+#include "demo/meeting/meeting.h"
+
+namespace demo {
+
+// The half of the meeting window's model that joins. A guest is asked by a prompt for a name, and
+// for the password if there is one; a user who is signed in only gets the password dialog.
+class JoiningModel : public Model {
+ protected:
+  JoiningModel();
+
+  // The user has given up, or has read why it cannot be done.
+  virtual void CloseWindow() = 0;
+
+  Meeting& meeting_ = World::Get<Meeting>();
+
+ private:
+  void Begin(const Variant& item);
+  void AskOrJoin();
+  void ShowPrompt(bool with_password);
+  void JoinFromPrompt(const Variant& answer);
+  void OnPromptTextChanged(const Variant& change);
+  void ShowPasswordDialog(bool has_password, std::string_view error = {});
+  void JoinWithPassword(const Variant& password);
+  void GiveUpUnlessJoined(JoinResult result);
+
+  JoinRequest request_;
+};
+
+}  // namespace demo

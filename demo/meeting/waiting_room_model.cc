@@ -1,0 +1,81 @@
+#include <ctime>
+
+#include "contract/waiting_room.h"
+#include "demo/core/model.h"
+#include "demo/meeting/devices.h"
+#include "demo/meeting/meeting.h"
+
+namespace demo {
+namespace {
+
+using contract::waiting_room::Action;
+using contract::waiting_room::Property;
+
+std::string FormatTimeOfDay(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm local = {};
+  localtime_s(&local, &seconds);
+  char text[sizeof("23:59")] = {};
+  std::strftime(text, sizeof(text), "%H:%M", &local);
+  return text;
+}
+
+class WaitingRoomModel : public Model {
+ public:
+  WaitingRoomModel() {
+    On(Action::kSetCamera, [this](const Variant& on) { roster_.SetCamera(roster_.me().id, on.AsBool()); });
+    On(Action::kSetAudio,
+       [this](const Variant& on) { roster_.SetAudioConnected(roster_.me().id, on.AsBool()); });
+    On(Action::kTestDevices, &WaitingRoomModel::TestDevices);
+    On(Action::kLeave, [this] { meeting_.Leave(); });
+    Follow(meeting_.phase_changed, &WaitingRoomModel::PublishMeeting);
+
+    Publish(Property::kCaptions,
+            Variant::Object({{"title_start_time", Text("IDS_DEMO_WAITING_START_TIME")},
+                             {"title_theme", Text("IDS_DEMO_WAITING_SUBJECT")},
+                             {"title_checkbox_open_camera", Text("IDS_DEMO_WAITING_CAMERA")},
+                             {"title_checkbox_connect_audio", Text("IDS_DEMO_WAITING_AUDIO")},
+                             {"title_button_test", Text("IDS_DEMO_WAITING_TEST")},
+                             {"title_button_leave_meeting", Text("IDS_DEMO_LEAVE")}}));
+    Publish(Property::kLayout,
+            Variant::Object({{"content_waiting_wording", Text("IDS_DEMO_WAITING_WORDING")},
+                             {"visible_of_waiting_wording", true},
+                             {"visible_of_theme", true},
+                             {"visible_of_start_time", true},
+                             {"visible_of_checkbox_open_camera", true},
+                             {"visible_of_checkbox_connect_audio", true},
+                             {"visible_of_button_test", true},
+                             {"visible_of_button_leave", true}}));
+  }
+
+ private:
+  void PublishMeeting() {
+    if (meeting_.phase() != Meeting::Phase::kWaitingRoom) return;
+    Publish(Property::kMeeting,
+            Variant::Object({{"content_theme", meeting_.info().subject},
+                             {"content_start_time", FormatTimeOfDay(meeting_.start_time())}}));
+    Publish(Property::kSwitches,
+            Variant::Object({{"check_state_open_camera", roster_.me().camera_on},
+                             {"check_state_connect_audio", roster_.me().audio_connected}}));
+  }
+
+  void TestDevices() {
+    const Devices& devices = World::Get<Devices>();
+    std::string names;
+    bool complete = true;
+    for (const DeviceList* list : {&devices.cameras, &devices.microphones, &devices.speakers}) {
+      const Device* device = list->selected();
+      if (device) names += (names.empty() ? "" : "\n") + device->name;
+      complete = complete && device;
+    }
+    Notify(Text(complete ? "IDS_DEMO_DEVICES_READY" : "IDS_DEMO_DEVICE_MISSING"), names);
+  }
+
+  Meeting& meeting_ = World::Get<Meeting>();
+  Roster& roster_ = meeting_.roster;
+};
+
+const ModelRegistration<WaitingRoomModel> kRegistration(contract::waiting_room::kModelId);
+
+}  // namespace
+}  // namespace demo

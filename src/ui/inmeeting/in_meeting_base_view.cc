@@ -1,0 +1,331 @@
+#include "ui/inmeeting/in_meeting_base_view.h"
+
+#include "basalt/i18n.h"
+#include "ui/controller/controller_manager.h"
+#include "ui/controller/window_drag_manager.h"
+#include "ui/inmeeting/in_meeting_events.h"
+#include "ui/inmeeting/window_geometry.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "uikit/view/topmost_windows.h"
+#include "util/log.h"
+
+namespace {
+
+using contract::WindowType;
+using contract::meeting_window::Action;
+using contract::meeting_window::Property;
+using hv::MessageId;
+
+// The heights of "toolbarTop" and "toolbarBottom".
+constexpr int kStatusBarHeight = 30;
+constexpr int kToolbarHeight = 52;
+
+// The low bits of a system command are the system's own.
+constexpr UINT kSystemCommandMask = 0xFFF0;
+
+HWND GetCooperationToolBarHandle() {
+  return QueryPage(contract::page::kCooperation, "get_toobar_handle").AsPtr<HWND>();
+}
+
+}  // namespace
+
+InMeetingBaseView::InMeetingBaseView(WindowType window_type) : window_type_(window_type) {
+  toast_key_ = window_type;
+  ORVANE_LOG(Trace);
+}
+
+InMeetingBaseView::~InMeetingBaseView() { ORVANE_LOG(Trace); }
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+void InMeetingBaseView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kLayout,
+            [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
+  Subscribe(model, Property::kTitle,
+            [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
+  Subscribe(model, Property::kCooperationToolbar, &InMeetingBaseView::OnCooperationToolBarVisible);
+  Subscribe(model, Property::kLayoutAvoidsToolbars, &InMeetingBaseView::OnLayoutInsetsChanged);
+}
+
+bool InMeetingBaseView::CreateMeetingWindow(std::wstring_view skin) {
+  if (in_meeting_wnd_) {
+    ORVANE_LOG(Error) << "alreay exist: " << in_meeting_wnd_.Get();
+    return false;
+  }
+  in_meeting_wnd_ = LoadSkin<IHVStandardWin>(skin, nullptr);
+  if (!in_meeting_wnd_) return false;
+  in_meeting_wnd_->ModifyStyle(0, WS_SYSMENU | WS_THICKFRAME);
+  in_meeting_wnd_->Center();
+  return true;
+}
+
+void InMeetingBaseView::OnFrameCreated(IHVFrame* /*root*/) {
+  toolbar_top_ = Find(L"toolbarTop");
+  sys_button_ = Find<IHVSysButtonBar>(L"sysButton");
+
+  messages_.AddListener(in_meeting_wnd_, &InMeetingBaseView::OnWindowMessage);
+  messages_.AddPreListener(in_meeting_wnd_, &InMeetingBaseView::OnWindowPreMessage);
+  messages_.AddListener(toolbar_top_, &InMeetingBaseView::OnToolbarMessage);
+  On(sys_button_, hv::event::kSysMaximize, [this] { HandleMaximize(true); });
+  On(sys_button_, hv::event::kSysRestore, [this] { HandleMaximize(false); });
+  On(sys_button_, hv::event::kSysMinimize, &InMeetingBaseView::OnMinimizeBtnClicked);
+  On(sys_button_, hv::event::kSysClose, &InMeetingBaseView::OnCloseBtnClicked);
+
+  CreateScreenZoomStatusBar();
+  WindowDragManager::GetInstance().RegisterHostWindow(weak_from_this(),
+                                                      window_type_ == WindowType::kMain);
+}
+
+void InMeetingBaseView::OnFrameDestoryed(IHVFrame* /*root*/) {
+  WindowDragManager::GetInstance().UnregisterHostWindow(this);
+}
+
+void InMeetingBaseView::OnDispose() {
+  if (std::exchange(is_full_screen_, false)) DisableTopmostWindows();
+  status_bar_view_.Reset();
+  screen_zoom_status_bar_.Reset();
+  layout_view_.Reset();
+  render_holder_.DestroyRender();
+  in_meeting_wnd_.Reset();
+}
+
+bool InMeetingBaseView::SetMeetingMode(Mode mode) {
+  const Mode previous = std::exchange(meeting_mode_, mode);
+  if (mode == previous) {
+    ORVANE_LOG(Notice) << "meeting mode doesn't change, still " << mode;
+    return false;
+  }
+  ORVANE_LOG(Trace) << "meeting_mode change from " << previous << " to " << mode;
+  if (mode == Mode::kNormal || mode == Mode::kScreenShare) return true;
+  ORVANE_LOG(Error) << "invalid meeting mode";
+  return false;
+}
+
+// ---- Children -----------------------------------------------------------------------------------
+
+void InMeetingBaseView::ActivateChild(AppBaseView& child, IHVFrame* host) {
+  const Variant params = Variant::Object({{contract::kWindowType, window_type_}});
+  child.Activate(weak_from_this(), host, params, params);
+}
+
+void InMeetingBaseView::CreateTopStatusBar() {
+  if (status_bar_view_) {
+    ORVANE_LOG(Error) << "already exist";
+    return;
+  }
+  // WIRE InMeetingStatusView: status_bar_view_ = MakeView<>(23); ActivateChild(it, toolbar_top_).
+}
+
+void InMeetingBaseView::CreateScreenZoomStatusBar() {
+  // WIRE ScreenZoomStatusBarView: screen_zoom_status_bar_, model 187, under in_meeting_wnd_.
+}
+
+void InMeetingBaseView::SetLayoutType(Layout type) {
+  ORVANE_LOG(Trace) << "layout_type = " << type;
+  if (type == layout_type_) {
+    ORVANE_LOG(Notice) << "layout doesn't change";
+    return;
+  }
+  layout_view_.Reset();
+  const std::shared_ptr<AppView> layout = MakeLayout(type);
+  layout_type_ = layout ? type : Layout::kNone;
+  if (!layout) {
+    ORVANE_LOG(Error) << "invalid layout_type";
+    return;
+  }
+  layout_view_ = layout;
+  ActivateChild(*layout, Find(L"layoutView"));
+  // A layout that is made in full screen has missed the news.
+  if (is_full_screen_) SendViewEventTo(layout.get(), in_meeting_event::Layout::kFullScreen, true);
+}
+
+std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
+  // A video layout gets SetVideoRender(render_holder_.CreateRenderWhenNeeded(root_frame())).
+  switch (type) {
+    case Layout::kAudio:       // WIRE AudioView, model 12.
+    case Layout::kPresenter:   // WIRE PresenterLayoutView, model 189.
+    case Layout::kGrid:        // WIRE GridLayoutView, model 137.
+    case Layout::kCustomGrid:  // WIRE GridLayoutView, model 202.
+    default:
+      return nullptr;
+  }
+}
+
+void InMeetingBaseView::OnLayoutInsetsChanged(const Variant& avoids_toolbars) {
+  if (!avoids_toolbars.IsBool()) return;
+  const int bottom = window_type_ == WindowType::kMain ? kToolbarHeight : 0;
+  Find(L"layoutView")
+      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, kStatusBarHeight, 0, bottom}
+                                            : hv::Insets{});
+}
+
+void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {
+  if (std::exchange(cooperation_toolbar_visible_, show) == show) return;
+  ORVANE_LOG(Trace) << "should_open_cooperation = " << show;
+  WindowDragManager& drag_manager = WindowDragManager::GetInstance();
+  if (show) {
+    CallPage(
+        contract::page::kCooperation, contract::command::kShow,
+        Variant::Object({{"parent", Find(L"rootView").Get()}, {"margin_bottom", margin_bottom}}));
+    drag_manager.AddSubWindow(this, GetCooperationToolBarHandle());
+  } else {
+    drag_manager.RemoveSubWindow(this, GetCooperationToolBarHandle());
+    CallPage(contract::page::kCooperation, contract::command::kClose);
+  }
+}
+
+// ---- Messages -----------------------------------------------------------------------------------
+
+void InMeetingBaseView::OnWindowMessage(hv::Message& message) {
+  switch (message.id) {
+    case MessageId::kPointerMove:
+      return OnMouseMove(message.point);
+    case MessageId::kPointerEnter:
+      return OnMouseEnter(message.point);
+    case MessageId::kPointerLeave:
+      return OnMouseLeave();
+    case MessageId::kKeyDown:
+      return OnKeyDown(message);
+    case MessageId::kWindowState:
+      return OnSize(message);
+    case MessageId::kCloseRequest:
+      message.handled = true;
+      return OnCloseRequest();
+    case MessageId::kWindowPosChanging:
+      return OnPosChanging(*message.window_pos);
+    case MessageId::kWindowPosChanged:
+      return OnPosChanged();
+    case MessageId::kDisplayChanged:
+      return OnDisplayChange();
+    case MessageId::kSystemCommand:
+      return OnSysCommand(message.code & kSystemCommandMask);
+    case MessageId::kHotKey:
+      return OnHotKey();
+    case MessageId::kWindowShowing:
+      ORVANE_LOG(Trace) << "show = " << message.shown;
+      return;
+    default:
+      return;
+  }
+}
+
+// The system's own maximising would pass by CanMaximize and the model.
+void InMeetingBaseView::OnWindowPreMessage(hv::Message& message) {
+  if (message.id != MessageId::kCaptionDoubleClick) return;
+  message.handled = true;
+  HandleMaximize(!is_maximized_);
+}
+
+void InMeetingBaseView::OnToolbarMessage(hv::Message& message) {
+  if (message.id != MessageId::kPointerMove && message.id != MessageId::kPointerEnter) return;
+  SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+}
+
+void InMeetingBaseView::OnMouseMove(POINT cursor) {
+  const bool moved = in_meeting::HasPointerMoved(std::exchange(last_cursor_pos_, cursor), cursor);
+  const bool is_annotating = cooperation_toolbar_visible_ && window_type_ == WindowType::kSecondary;
+  if (moved && !is_annotating) SendAction(Action::kPointerActive);
+}
+
+// An element that appears under a resting pointer is entered too, which is no activity.
+void InMeetingBaseView::OnMouseEnter(POINT cursor) {
+  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor)) SendAction(Action::kPointerActive);
+}
+
+void InMeetingBaseView::OnMouseLeave() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT body =
+      hv::Deflate(in_meeting_wnd_->GetScreenRect(), in_meeting_wnd_->GetBorderInsets());
+  POINT cursor = {};
+  GetCursorPos(&cursor);
+  if (!PtInRect(&body, cursor)) SendAction(Action::kPointerLeft);
+}
+
+void InMeetingBaseView::OnKeyDown(const hv::Message& message) {
+  if (message.key != VK_ESCAPE) return;
+  if (is_full_screen_) return HandleFullScreen(false);
+  if (is_maximized_) HandleMaximize(false);
+}
+
+// ---- Full screen, maximising and minimising -----------------------------------------------------
+
+void InMeetingBaseView::HandleFullScreen(bool full) {
+  ORVANE_LOG(Trace) << "full_screen = " << full;
+  if (is_full_screen_ == full) {
+    ORVANE_LOG(Notice) << "already full screen";
+    return;
+  }
+  if (!GetNativeWindow()) return;
+
+  is_full_screen_ = full;
+  Find(L"titleView")->SetHidden(full);
+  if (full) {
+    OnEnterFullScreen();
+    full_screen_.Enter(in_meeting_wnd_);
+    ShowToastText(ZRLoadString(L"IDS_FULLSCREEN_TOAST"));
+    EnableTopmostWindows();
+  } else {
+    full_screen_.Leave(in_meeting_wnd_);
+    DisableTopmostWindows();
+    OnExitFullScreen();
+  }
+  SendAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
+  SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kFullScreen, full);
+  SendViewEventTo(status_bar_view_.get(), in_meeting_event::StatusBar::kFullScreen, full);
+}
+
+void InMeetingBaseView::HandleMaximize(bool maximize) {
+  ORVANE_LOG(Trace) << "maximize = " << maximize;
+  if (is_maximized_ == maximize) {
+    ORVANE_LOG(Notice) << "already maiximized";
+    return;
+  }
+  if (!CanMaximize()) {
+    ORVANE_LOG(Notice) << "not allow maiximize";
+    return;
+  }
+  PostNativeMessage(WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
+  SendAction(maximize ? Action::kMaximize : Action::kRestore);
+}
+
+void InMeetingBaseView::OnMinimizeBtnClicked() {
+  ORVANE_LOG(Trace);
+  PostNativeMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  SendAction(Action::kMinimize);
+}
+
+void InMeetingBaseView::OnSysCommand(UINT command) {
+  if (command != SC_MAXIMIZE && command != SC_RESTORE) return;
+  const bool minimized = IsIconic(in_meeting_wnd_->GetHwnd());
+  const bool maximize = command == SC_MAXIMIZE;
+  ORVANE_LOG(Trace) << "minimized = " << minimized << " is_maximized_ = " << is_maximized_
+                    << (maximize ? " do maximize" : " do restore");
+  // From the task bar the window returns to the state that it had.
+  if (maximize || !minimized) is_maximized_ = maximize;
+}
+
+void InMeetingBaseView::OnSize(const hv::Message& message) {
+  if (message.window_state == hv::WindowState::kMinimized) return;
+  const bool maximized = message.window_state == hv::WindowState::kMaximized;
+  // Snapping to the screen's edge, and dragging away from it, come without a system command.
+  if (!is_full_screen_) is_maximized_ = maximized;
+  if (maximized) {
+    sys_button_->SetMaximizedLook();
+    ORVANE_LOG(Trace) << "is_primary_monitor = "
+                      << hv::helper::IsWindowOnPrimaryMonitor(in_meeting_wnd_)
+                      << " maximize: " << message.size.cx << " x " << message.size.cy;
+  } else {
+    sys_button_->SetNormalLook();
+    ORVANE_LOG(Trace) << "restore: " << message.size.cx << " x " << message.size.cy;
+  }
+}
+
+void InMeetingBaseView::PostNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const HWND hwnd = GetNativeWindow()) PostMessageW(hwnd, message, wparam, lparam);
+}
+
+HWND InMeetingBaseView::GetNativeWindow() const {
+  const HWND hwnd = in_meeting_wnd_->GetHwnd();
+  if (!hwnd) ORVANE_LOG(Error) << "failed to get hwnd for " << in_meeting_wnd_.Get();
+  return hwnd;
+}

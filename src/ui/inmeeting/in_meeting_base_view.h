@@ -1,0 +1,91 @@
+#pragma once
+
+#include "contract/in_meeting.h"
+#include "ui/inmeeting/full_screen_state.h"
+#include "uikit/render/video_render_helper.h"
+#include "uikit/view/app_view.h"
+
+// What the main and the secondary meeting window share: the layout, the status bar, and full screen,
+// maximising and minimising. A subclass builds the window into `in_meeting_wnd_`, from a skin that
+// has "titleView", "sysButton", "rootView", "toolbarTop" and "layoutView".
+class InMeetingBaseView : public AppView {
+ public:
+  ~InMeetingBaseView() override;
+
+  void HandleFullScreen(bool full);
+  void HandleMaximize(bool maximize);
+
+ protected:
+  using Layout = contract::meeting_window::Layout;
+  using Mode = contract::meeting_window::Mode;
+
+  explicit InMeetingBaseView(contract::WindowType window_type);
+
+  void SubscribeProperties(Model* model) override;
+  void OnFrameCreated(IHVFrame* root) override;
+  void OnFrameDestoryed(IHVFrame* root) override;
+  void OnDispose() override;
+
+  virtual void OnCooperationToolBarVisible(const Variant& visible) = 0;
+  virtual void OnCloseBtnClicked() = 0;
+  virtual void OnCloseRequest() = 0;
+  virtual void OnKeyDown(const hv::Message& message);
+  virtual void OnSysCommand(UINT command);
+  virtual bool CanMaximize() const { return true; }
+  virtual void OnEnterFullScreen() {}
+  virtual void OnExitFullScreen() {}
+  virtual void OnDisplayChange() {}
+  virtual void OnHotKey() {}
+  virtual void OnPosChanging(WINDOWPOS& /*pending*/) {}
+  virtual void OnPosChanged() {}
+
+  // False, after a log line, when there is a window already or the skin cannot be built.
+  bool CreateMeetingWindow(std::wstring_view skin);
+  void CreateTopStatusBar();
+  // False, after a log line, when the window is in that mode already.
+  bool SetMeetingMode(Mode mode);
+  // Does nothing when the toolbar is that way already.
+  void ShowCooperationToolBar(bool show, int margin_bottom);
+  // Null, after a log line, without a native window.
+  HWND GetNativeWindow() const;
+  void PostNativeMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  // Builds a child that has to know which of the two windows it lies in.
+  void ActivateChild(AppBaseView& child, IHVFrame* host);
+
+  bool is_maximized() const { return is_maximized_; }
+  bool is_full_screen() const { return is_full_screen_; }
+
+  Mode meeting_mode_ = Mode::kUnset;
+  hv::Ref<IHVStandardWin> in_meeting_wnd_;
+  hv::Ref<IHVFrame> toolbar_top_;
+  hv::Ref<IHVSysButtonBar> sys_button_;
+  ViewHolder<AppView> status_bar_view_;
+  ViewHolder<AppView> layout_view_;
+
+ private:
+  void SetLayoutType(Layout type);
+  // Null for a type that does not exist.
+  std::shared_ptr<AppView> MakeLayout(Layout type);
+  void OnLayoutInsetsChanged(const Variant& avoids_toolbars);
+  void CreateScreenZoomStatusBar();
+
+  void OnWindowMessage(hv::Message& message);
+  void OnWindowPreMessage(hv::Message& message);
+  void OnToolbarMessage(hv::Message& message);
+  void OnMouseMove(POINT cursor);
+  void OnMouseEnter(POINT cursor);
+  void OnMouseLeave();
+  void OnSize(const hv::Message& message);
+  void OnMinimizeBtnClicked();
+
+  const contract::WindowType window_type_;
+  Layout layout_type_ = Layout::kNone;
+  bool is_maximized_ = false;  // Also while it is minimised or in full screen.
+  bool is_full_screen_ = false;
+  bool cooperation_toolbar_visible_ = false;
+  POINT last_cursor_pos_ = {};
+  FullScreenState full_screen_;
+  VideoRenderHelper render_holder_;
+  ViewHolder<AppView> screen_zoom_status_bar_;
+};

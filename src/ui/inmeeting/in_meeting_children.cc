@@ -1,0 +1,46 @@
+#include "ui/inmeeting/in_meeting_children.h"
+
+#include "ui/waitingroom/in_waitingroom_view.h"
+
+using framework::Variant;
+
+InMeetingChildren::InMeetingChildren() = default;
+
+InMeetingChildren::~InMeetingChildren() = default;
+
+void InMeetingChildren::Build(AppView& owner, [[maybe_unused]] IHVWin* share_window,
+                              [[maybe_unused]] const Variant& params) {
+  const std::weak_ptr<AppBaseView> parent = owner.weak_from_this();
+  const hv::Ref<IHVFrame> window = owner.root_frame();
+
+  // WIRE ToolbarView: SetHostFrame(share_window), Init(parent, window, params), SetOwnedCallback.
+
+  // WIRE HandsupTipsView: SetHostFrame(share_window), Init(parent, window, params).
+
+  if (waiting_room) {
+    waiting_room->Init(parent, FindChildFrame(window, L"WaitingRoomStackPannel"));
+    waiting_room->HideWaitingRoom();
+  }
+
+  // WIRE NoiseTipsView: model 39, SetHostFrame(share_window), Init(parent, window).
+
+  // WIRE RecordStatusBarView: model 186, Init(parent, window).
+
+  // WIRE WaitingRoomNotifyView: its popup under `window`, Init, SetAnchorFrame("rootView").
+
+  // WIRE SimultaneousSpeakSwitchView: model 120, under "rootView", named "SwitchSimBtn".
+}
+
+void InMeetingChildren::Dispose() {
+  toolbar.Reset();
+  handsup_tips.Reset();
+  waiting_member_notice.Reset();
+  waiting_room.Reset();
+  noise_tips.Reset();
+  record_status_bar.Reset();
+  interpretation_switch.Reset();
+}
+
+void InMeetingChildren::SendToolbarAction(framework::Id action, const Variant& argument) {
+  if (toolbar) toolbar->SendAction(action, argument);
+}

@@ -1,0 +1,135 @@
+#include "ui/inmeeting/in_meeting_secondary_view.h"
+
+#include "ui/inmeeting/in_meeting_events.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
+
+namespace {
+
+namespace meeting_window = contract::meeting_window;
+using contract::secondary_window::Action;
+using contract::secondary_window::Property;
+using contract::secondary_window::RectKey;
+using contract::secondary_window::ReportKey;
+
+std::string Describe(const RECT& rect) {
+  return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
+         std::to_string(hv::Width(rect)) + "x" + std::to_string(hv::Height(rect)) + ")";
+}
+
+}  // namespace
+
+InMeetingSecondaryView::InMeetingSecondaryView()
+    : InMeetingBaseView(contract::WindowType::kSecondary) {
+  ORVANE_LOG(Trace);
+}
+
+InMeetingSecondaryView::~InMeetingSecondaryView() { ORVANE_LOG(Trace); }
+
+void InMeetingSecondaryView::SubscribeProperties(Model* model) {
+  InMeetingBaseView::SubscribeProperties(model);
+  Subscribe(model, meeting_window::Property::kMode, &InMeetingSecondaryView::OnMeetingModeChanged);
+  Subscribe(model, Property::kRect, &InMeetingSecondaryView::OnPosUpdated);
+  Subscribe(model, Property::kRequestRects, &InMeetingSecondaryView::OnNeedUpdatePos);
+  Subscribe(model, meeting_window::Property::kToolbarsHidden,
+            &InMeetingSecondaryView::OnToolbarsHidden);
+}
+
+hv::Ref<IHVFrame> InMeetingSecondaryView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
+  ORVANE_LOG(Trace);
+  if (!CreateMeetingWindow(L"platformxtml:InMeetingWnd.xml|InMeetingSecondaryWnd")) return nullptr;
+  if (params.IsObject()) {
+    const CDPIScaleIgnoreHelper device_pixels;
+    in_meeting_wnd_->SetPosition({params.GetInt32("left"), params.GetInt32("top")});
+  }
+  in_meeting_wnd_->Show(SW_SHOW);
+  in_meeting_wnd_->BringToTop();
+  screen_flags_ = GetScreenFlags();
+  return in_meeting_wnd_;
+}
+
+void InMeetingSecondaryView::OnActivate() { SendAction(Action::kShown, true); }
+
+void InMeetingSecondaryView::OnDeactivate() { SendAction(Action::kShown, false); }
+
+bool InMeetingSecondaryView::HandleViewEvent(AppBaseView* /*sender*/, int event,
+                                             const Variant& argument, Variant* /*reply*/) {
+  using Event = in_meeting_event::Window;
+  const auto kind = static_cast<Event>(event);
+  if (kind != Event::kTime) ORVANE_LOG(Trace) << event;
+  if (kind == Event::kTitle) Find<IHVStatic>(L"meetingTitle")->SetText(argument.AsWStr());
+  if (kind == Event::kToggleFullScreen) HandleFullScreen(!is_full_screen());
+  return true;
+}
+
+void InMeetingSecondaryView::OnCooperationToolBarVisible(const Variant& visible) {
+  ShowCooperationToolBar(visible.AsBool(), /*margin_bottom=*/0);
+}
+
+void InMeetingSecondaryView::OnCloseBtnClicked() { SendAction(Action::kClose); }
+
+void InMeetingSecondaryView::OnCloseRequest() { SendAction(Action::kClose); }
+
+void InMeetingSecondaryView::OnSysCommand(UINT command) {
+  InMeetingBaseView::OnSysCommand(command);
+  if (command == SC_MINIMIZE) SendAction(Action::kShown, false);
+  if (command == SC_RESTORE) SendAction(Action::kShown, true);
+}
+
+void InMeetingSecondaryView::OnPosChanged() {
+  const DWORD flags = GetScreenFlags();
+  const DWORD previous = std::exchange(screen_flags_, flags);
+  if (flags == previous) return;
+  SendAction(Action::kScreenChanged,
+             Variant::Object({{"from_screen_index", previous}, {"to_screen_index", flags}}));
+}
+
+void InMeetingSecondaryView::OnMeetingModeChanged(const Variant& mode) {
+  if (!SetMeetingMode(mode.AsEnum<Mode>())) return;
+  status_bar_view_.Reset();
+  if (meeting_mode_ == Mode::kNormal) {
+    CreateSimpleStatusBar();
+  } else {
+    CreateTopStatusBar();
+  }
+}
+
+void InMeetingSecondaryView::CreateSimpleStatusBar() {
+  // WIRE InMeetingSimpleStatusView: status_bar_view_ = MakeChild<>(22, toolbar_top_).
+}
+
+void InMeetingSecondaryView::OnToolbarsHidden(const Variant& hidden) {
+  toolbar_top_->SetHidden(hidden.AsBool());
+  SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kToolbarsHidden, hidden);
+}
+
+void InMeetingSecondaryView::OnNeedUpdatePos() {
+  POINT cursor = {};
+  GetCursorPos(&cursor);
+  const RECT screen = hv::helper::GetMonitorRectFromPoint(cursor);
+  const RECT window = in_meeting_wnd_->GetScreenRect();
+  ORVANE_LOG(Trace) << "current_screen_rect" << Describe(screen) << " secondary_rect"
+                    << Describe(window);
+  SendAction(Action::kReportRects, Variant::Object({{ReportKey::kScreenLeft, screen.left},
+                                                    {ReportKey::kScreenTop, screen.top},
+                                                    {ReportKey::kScreenRight, screen.right},
+                                                    {ReportKey::kScreenBottom, screen.bottom},
+                                                    {ReportKey::kWindowLeft, window.left},
+                                                    {ReportKey::kWindowTop, window.top},
+                                                    {ReportKey::kWindowRight, window.right},
+                                                    {ReportKey::kWindowBottom, window.bottom}}));
+}
+
+void InMeetingSecondaryView::OnPosUpdated(const Variant& rect) {
+  const RECT target = {rect.GetInt32(RectKey::kLeft), rect.GetInt32(RectKey::kTop),
+                       rect.GetInt32(RectKey::kRight), rect.GetInt32(RectKey::kBottom)};
+  ORVANE_LOG(Trace) << "rect: " << Describe(target);
+  if (const HWND hwnd = GetNativeWindow()) {
+    MoveWindow(hwnd, target.left, target.top, hv::Width(target), hv::Height(target), TRUE);
+  }
+}
+
+// By the window, since a minimised one has its rectangle far off every monitor.
+DWORD InMeetingSecondaryView::GetScreenFlags() const {
+  return hv::helper::GetMonitorInfoOfWindow(in_meeting_wnd_->GetHwnd()).dwFlags;
+}

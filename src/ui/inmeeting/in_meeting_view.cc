@@ -1,0 +1,410 @@
+#include "ui/inmeeting/in_meeting_view.h"
+
+#include "basalt/i18n.h"
+#include "ui/controller/controller_manager.h"
+#include "ui/inmeeting/in_meeting_events.h"
+#include "ui/inmeeting/in_meeting_secondary_view.h"
+#include "ui/inmeeting/join_params.h"
+#include "ui/inmeeting/other_pages.h"
+#include "ui/inmeeting/window_geometry.h"
+#include "ui/waitingroom/in_waitingroom_view.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "uikit/view/view_build_request.h"
+#include "util/log.h"
+
+namespace {
+
+namespace command = contract::command;
+namespace meeting_window = contract::meeting_window;
+namespace page = contract::page;
+using contract::in_meeting::Action;
+using contract::in_meeting::PromptField;
+using contract::in_meeting::Property;
+using contract::in_meeting::State;
+
+// The pages of "rootStackPannel".
+constexpr int kMeetingPage = 0;
+constexpr int kWaitingRoomPage = 1;
+
+constexpr int kSecondaryWindowOffset = 40;
+
+}  // namespace
+
+InMeetingView::InMeetingView() : InMeetingBaseView(contract::WindowType::kMain) {
+  ORVANE_LOG(Trace) << "New InMeeting view, address: " << this;
+  meeting_mode_ = Mode::kNormal;
+  in_meeting::PutAwayMainPages();
+}
+
+InMeetingView::~InMeetingView() {
+  ORVANE_LOG(Trace) << "Destroy InMeeting view, address: " << this;
+  if (in_meeting_wnd_) ORVANE_LOG(Error) << "in_meeting_wnd_ is not nullptr.";
+  Dispose();
+}
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+void InMeetingView::SubscribeProperties(Model* model) {
+  InMeetingBaseView::SubscribeProperties(model);
+  Subscribe(model, meeting_window::Property::kMode, &InMeetingView::OnMeetingModeChanged);
+  Subscribe(model, meeting_window::Property::kToolbarsHidden, &InMeetingView::OnToolbarsHidden);
+  Subscribe(model, Property::kAlertNotice, &InMeetingView::OnAlertNotice);
+  Subscribe(model, Property::kRestoreAfterSharing, [this] { share_mode_.RestoreNormalLayout(); });
+  Subscribe(model, Property::kMaximizeAllowed, &InMeetingView::OnInMeetMaxButtonShow);
+  Subscribe(model, Property::kSecondaryWindow, &InMeetingView::OnShowSecondaryView);
+  Subscribe(model, Property::kCloseApplication, &InMeetingView::OnCloseApplication);
+  Subscribe(model, Property::kClose, &InMeetingView::OnDisposeInMeetingView);
+  Subscribe(model, Property::kQualityText,
+            [this](const Variant& text) { quality_tips_.SetText(text.AsWStr()); });
+  SubscribeJoinProperties(model);
+}
+
+void InMeetingView::SubscribeJoinProperties(Model* model) {
+  Subscribe(model, Property::kMeetingConflict, &InMeetingView::OnProcessMeetingMutex);
+  Subscribe(model, Property::kWaitingTips,
+            [this](const Variant& tips) { Find(L"waitingTips")->SetHidden(!tips.GetBool("show")); });
+  Subscribe(model, Property::kShowPrompt,
+            [this](const Variant& prompt) { join_flow_.OnShowEditView(prompt); });
+  Subscribe(model, Property::kPasswordTips, [this](const Variant& text) {
+    join_flow_.ShowPromptError(text.AsWStr(), /*at_nickname=*/false);
+  });
+  Subscribe(model, Property::kPromptIdle, [this] { join_flow_.StopPromptLoading(); });
+  Subscribe(model, Property::kPromptJoinEnabled,
+            [this](const Variant& enabled) { join_flow_.SetPromptJoinEnabled(enabled); });
+  Subscribe(model, Property::kPasswordDialog,
+            [this](const Variant& dialog) { join_flow_.OnPasswordDialogChanged(dialog); });
+}
+
+hv::Ref<IHVFrame> InMeetingView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
+  ORVANE_LOG(Trace) << this;
+  if (!CreateMeetingWindow(L"platformxtml:InMeetingWnd.xml|InMeetingWnd")) return nullptr;
+  in_meeting_wnd_->AddHotKey(VK_F1);
+  share_mode_.CreateShareToolbar([this] { OnHotKey(); });
+  children_.Build(*this, share_mode_.window(), params);
+  join_flow_.set_params(params);
+  Find(L"toolBar")->SetEnabled(false);
+  return in_meeting_wnd_;
+}
+
+void InMeetingView::OnFrameCreated(IHVFrame* root) {
+  InMeetingBaseView::OnFrameCreated(root);
+  CreateTopStatusBar();
+}
+
+void InMeetingView::OnActivate() {
+  ORVANE_LOG(Trace) << "OnActivate, address: " << this;
+  desktop_watch_.emplace([this](bool locked) { HandleLockScreen(locked); });
+  SendAction(Action::kActivating);
+  SendAction(Action::kActivated);
+}
+
+void InMeetingView::OnDeactivate() {
+  ORVANE_LOG(Trace) << "OnDeactivate, address: " << this;
+  if (view_model()) view_model()->Stop();
+  desktop_watch_.reset();
+  share_mode_.Close();
+  children_.Dispose();
+  join_flow_.Dispose();
+  quality_tips_.Hide();
+}
+
+void InMeetingView::OnDispose() {
+  secondary_window_.Reset();
+  float_speaking_wnd_.Reset();
+  InMeetingBaseView::OnDispose();
+}
+
+bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
+                                    Variant* /*reply*/) {
+  using Event = in_meeting_event::Window;
+  if (static_cast<Event>(event) != Event::kTime) {
+    ORVANE_LOG(Trace) << "[Receive view event] The type of the event that will be handled is "
+                      << event;
+  }
+  switch (static_cast<Event>(event)) {
+    case Event::kLeave:
+      children_.SendToolbarAction(toolbar_request::Action::kLeave);
+      break;
+    case Event::kShowMembers:
+      ORVANE_LOG(Trace) << "[UI Click] ";
+      CallPage(page::kMembers, command::kShow);
+      break;
+    case Event::kClose:
+      OnDisposeInMeetingView(argument);
+      break;
+    case Event::kKeepApplication:
+      closes_application_ = false;
+      break;
+    case Event::kLeaveMenuShown:
+      OnLeaveMenuShown();
+      break;
+    case Event::kPromptAnswered:
+      join_flow_.OnPromptAnswered(argument);
+      break;
+    case Event::kPasswordTyped:
+      join_flow_.OnPromptTextChanged(PromptField::kPassword, argument);
+      break;
+    case Event::kNicknameTyped:
+      join_flow_.OnPromptTextChanged(PromptField::kNickname, argument);
+      break;
+    case Event::kTitle:
+      Find<IHVStatic>(L"meetingTitle")->SetText(argument.AsWStr());
+      share_mode_.SetTitle(argument.AsWStr());
+      break;
+    case Event::kToggleFullScreen:
+      HandleFullScreen(!is_full_screen());
+      break;
+    case Event::kTimeToolTip:
+      share_mode_.SetTimeToolTip(argument.AsWStr());
+      break;
+    case Event::kTime:
+      share_mode_.SetTime(argument.GetWStr("time"), argument.GetBool("visibility"));
+      break;
+  }
+  return true;
+}
+
+// ---- Joining ------------------------------------------------------------------------------------
+
+void InMeetingView::Show(bool show, Variant params) {
+  ORVANE_LOG(Trace) << "show: " << show << ", address: " << this;
+  ShowWnd(show, std::move(params));
+  DoJoinMeeting();
+  in_meeting::PutAwayMainPages();
+}
+
+void InMeetingView::ShowWnd(bool show, Variant params) {
+  if (params.IsNull()) {
+    ORVANE_LOG(Error) << "param is nullptr.";
+    return;
+  }
+  SetViewShown(show);
+  if (show) {
+    in_meeting::ClosePremeetingPages();
+    join_flow_.set_params(std::move(params));
+  }
+  const bool visible =
+      show && in_meeting::NeedsWindow(join_flow_.params()) && meeting_mode_ != Mode::kScreenShare;
+  in_meeting_wnd_->Show(visible ? SW_SHOW : SW_HIDE);
+}
+
+void InMeetingView::DoJoinMeeting() {
+  const Variant& params = join_flow_.params();
+  ORVANE_LOG(Trace) << this << " DoJoinMeeting. from: "
+                    << params.GetStr(contract::param::kFromWhere);
+  if (in_meeting::HasJoinedAlready(params)) return OnMeetingEntered();
+  if (const auto request = in_meeting::MakeJoinRequest(params)) SendAction(Action::kJoin, *request);
+}
+
+void InMeetingView::OnViewStatefulChanged(int state, const Variant& data) {
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
+  switch (static_cast<State>(state)) {
+    case State::kPromptAccepted:
+      return join_flow_.ClosePrompts();
+    case State::kJoinRefused:
+    case State::kInputInvalid:
+      return join_flow_.ShowPromptError(data.GetWStr("error_msg"), data.GetBool("nickname_error"));
+    case State::kInMeeting:
+      LeaveWaitingRoom();
+      return OnMeetingEntered();
+    case State::kInWaitingRoom:
+      return EnterWaitingRoom();
+  }
+}
+
+void InMeetingView::OnMeetingEntered() {
+  SendViewEventTo(children_.toolbar.get(), in_meeting_event::Toolbar::kMeetingEntered);
+  Find(L"toolBar")->SetEnabled(true);
+  CreateFloatSpeakingWnd(/*as_child=*/false);
+}
+
+void InMeetingView::EnterWaitingRoom() {
+  if (!children_.waiting_room) return;
+  Find<IHVStackPanel>(L"rootStackPannel")->SelectPage(kWaitingRoomPage);
+  // A personal meeting room has no start time.
+  children_.waiting_room->ShowWaitingRoom(/*hides_start_time=*/!pmi_code_.empty());
+  CallPage(page::kJoin, command::kClose);
+  if (is_full_screen()) HandleFullScreen(false);
+  if (is_maximized()) HandleMaximize(false);
+}
+
+void InMeetingView::LeaveWaitingRoom() {
+  if (!children_.waiting_room) return;
+  children_.waiting_room->HideWaitingRoom();
+  Find<IHVStackPanel>(L"rootStackPannel")->SelectPage(kMeetingPage);
+}
+
+void InMeetingView::OnProcessMeetingMutex(const Variant& conflict) {
+  ORVANE_LOG(Trace) << "[View model prop change] The prop changes to " << conflict;
+  if (!conflict.AsBool()) return;
+  ShowTitleToast(ZRLoadString(L"IDS_MEETING_CONFLICT_TITLE"),
+                 ZRLoadString(L"IDS_MEETING_CONFLICT_CONTENT"));
+  ORVANE_LOG(Failure) << "User logs in two devices which have the same device type";
+}
+
+// ---- Leaving ------------------------------------------------------------------------------------
+
+void InMeetingView::OnCloseBtnClicked() { RequestLeave(toolbar_request::LeaveReason::kCloseButton); }
+
+void InMeetingView::OnCloseRequest() { RequestLeave(toolbar_request::LeaveReason::kCloseRequest); }
+
+void InMeetingView::RequestLeave(toolbar_request::LeaveReason reason) {
+  children_.SendToolbarAction(toolbar_request::Action::kLeave,
+                              Variant::Object({{"reason_code", reason}}));
+}
+
+void InMeetingView::OnCloseApplication() {
+  closes_application_ = true;
+  children_.SendToolbarAction(toolbar_request::Action::kSetScreenShare,
+                              Variant::Object({{"enable", false}, {"floating", false}}));
+  children_.SendToolbarAction(toolbar_request::Action::kLeave);
+}
+
+void InMeetingView::OnDisposeInMeetingView(const Variant& close) {
+  ORVANE_LOG(Trace) << "Prop: " << close << ", address: " << this;
+  SendAction(Action::kClosing);
+  if (!close.AsBool()) return;
+  ORVANE_LOG(Trace) << "Dispose in meeting view, address: " << this;
+  CallPage(page::kInMeeting, command::kClose);
+  if (closes_application_) CallPage(page::kLoading, command::kClose);
+}
+
+void InMeetingView::HandleLockScreen(bool locked) {
+  children_.SendToolbarAction(toolbar_request::Action::kScreenLocked,
+                              Variant::Object({{"is_locked_screen_handle", locked}}));
+  ORVANE_LOG(Trace) << "is_locked_screen_handle = [" << locked << "]";
+}
+
+// ---- Toolbars -----------------------------------------------------------------------------------
+
+void InMeetingView::OnMeetingModeChanged(const Variant& mode) {
+  if (!SetMeetingMode(mode.AsEnum<Mode>())) return;
+  if (meeting_mode_ == Mode::kScreenShare) {
+    share_mode_.Enter();
+  } else {
+    share_mode_.Exit();
+  }
+}
+
+void InMeetingView::OnToolbarsHidden(const Variant& value) {
+  const bool hidden = value.AsBool();
+  share_mode_.SetSmall(hidden);
+  toolbar_top_->SetHidden(hidden);
+
+  const hv::Ref<IHVFrame> toolbar_bottom = Find(L"toolbarBottom");
+  if (toolbar_bottom->IsHidden() == hidden) return;
+  toolbar_bottom->SetHidden(hidden);
+  SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kToolbarsHidden, hidden);
+  SendViewEventTo(children_.toolbar.get(), in_meeting_event::Toolbar::kBottomHidden, hidden);
+}
+
+void InMeetingView::OnLeaveMenuShown() {
+  SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kToolbarsHidden, false);
+  if (meeting_mode_ != Mode::kScreenShare) return;
+  share_mode_.SetSmall(false);
+  toolbar_top_->SetHidden(false);
+}
+
+void InMeetingView::OnCooperationToolBarVisible(const Variant& visible) {
+  ShowCooperationToolBar(visible.AsBool(), Find(L"toolbarBottom")->GetHeight());
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+void InMeetingView::BringToTop(bool activate) {
+  if (meeting_mode_ == Mode::kScreenShare) return SendAction(Action::kRaiseWhileSharing);
+  if (activate) {
+    hv::helper::BringWindowToFront(in_meeting_wnd_);
+  } else {
+    in_meeting_wnd_->BringToTop();
+  }
+}
+
+void InMeetingView::OnKeyDown(const hv::Message& message) {
+  if (meeting_mode_ == Mode::kNormal) InMeetingBaseView::OnKeyDown(message);
+}
+
+void InMeetingView::OnInMeetMaxButtonShow(const Variant& allowed) {
+  maximize_allowed_ = allowed.AsBool();
+  ORVANE_LOG(Trace) << "show max button: " << maximize_allowed_;
+  hv::helper::SetChildEnabled(sys_button_, L"maximizebutton", maximize_allowed_);
+}
+
+void InMeetingView::OnDisplayChange() {
+  ORVANE_LOG(Trace) << "meeting_mode_ = " << meeting_mode_ << " is_maximized_ = " << is_maximized();
+  if (meeting_mode_ == Mode::kScreenShare) return share_mode_.AdjustScreenModeWndPos();
+  if (is_maximized()) PostNativeMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+}
+
+void InMeetingView::OnPosChanging(WINDOWPOS& pending) {
+  if (!is_maximized() || is_full_screen()) return;
+  const RECT rect = hv::MakeRect({pending.x, pending.y}, {pending.cx, pending.cy});
+  if (IsRectEmpty(&rect) || hv::helper::IsRectOnPrimaryMonitor(rect)) return;
+
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT maximized =
+      hv::Inflate(hv::helper::GetWorkAreaFromRect(rect), in_meeting_wnd_->GetBorderInsets());
+  ORVANE_LOG(Trace) << this << " rect.Width() = " << pending.cx << " rect.Height() = " << pending.cy
+                    << " maximize_rect.Width() = " << hv::Width(maximized)
+                    << " maximize_rect.Height() = " << hv::Height(maximized);
+  const SIZE size = in_meeting::LimitMaximizedSize(hv::SizeOf(rect), maximized);
+  pending.cx = size.cx;
+  pending.cy = size.cy;
+}
+
+// ---- The windows around it ----------------------------------------------------------------------
+
+AppBaseView::Variant InMeetingView::GetBigVideoFrameRect() const {
+  // WIRE PresenterLayoutView::GetBigVideoFrameRect, when layout_view_ is one.
+  return Variant::Object();
+}
+
+void InMeetingView::OnHotKey() {
+  // WIRE only when InMeetingStatusView::ShouldShowQualityTips of status_bar_view_ says so.
+  quality_tips_.Toggle();
+}
+
+void InMeetingView::OnAlertNotice(const Variant& /*notice*/) {
+  // WIRE AlertNotifyView.
+}
+
+void InMeetingView::OnShowSecondaryView(const Variant& show) {
+  if (show.IsNull()) {
+    ORVANE_LOG(Error) << "paramter is null";
+    return;
+  }
+  ORVANE_LOG(Trace) << "should_show = " << show.AsBool();
+  if (!show.AsBool()) {
+    if (!secondary_window_) ORVANE_LOG(Error) << "secondary wnd doesn't exist";
+    return secondary_window_.Reset();
+  }
+  if (secondary_window_) {
+    ORVANE_LOG(Error) << "already exist secondary wnd " << secondary_window_.get();
+    return;
+  }
+  const RECT rect = in_meeting_wnd_->GetScreenRect();
+  ViewBuildRequest<InMeetingSecondaryView> request(contract::secondary_window::kModelId);
+  request.parent_frame = in_meeting_wnd_;
+  secondary_window_ = request.SetOwner(shared_from_this())
+                          .SetParams(Variant::Object({{"left", rect.left + kSecondaryWindowOffset},
+                                                      {"top", rect.top + kSecondaryWindowOffset}}))
+                          .Build();
+}
+
+void InMeetingView::CreateFloatSpeakingWnd(bool /*as_child*/) {
+  if (float_speaking_wnd_) {
+    ORVANE_LOG(Failure) << "already created";
+    return;
+  }
+  // WIRE FloatSpeakingWnd: float_speaking_wnd_ = MakeChild<>(90, in_meeting_wnd_, {"as_child"}).
+}
+
+void InMeetingView::RecreateFloatSpeakingWnd(bool as_child) {
+  if (!float_speaking_wnd_) return;
+  float_speaking_wnd_.Reset();
+  CreateFloatSpeakingWnd(as_child);
+}
+
+void InMeetingView::OnEnterFullScreen() { RecreateFloatSpeakingWnd(/*as_child=*/true); }
+
+void InMeetingView::OnExitFullScreen() { RecreateFloatSpeakingWnd(/*as_child=*/false); }

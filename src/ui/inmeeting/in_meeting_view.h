@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/inmeeting/desktop_watch.h"
+#include "ui/inmeeting/in_meeting_base_view.h"
+#include "ui/inmeeting/in_meeting_children.h"
+#include "ui/inmeeting/meeting_join_flow.h"
+#include "ui/inmeeting/quality_tips_window.h"
+#include "ui/inmeeting/screen_share_mode.h"
+#include "ui/inmeeting/toolbar_requests.h"
+
+// The main meeting window. It starts the join when it is shown, and from then on follows its model
+// through the waiting room, the meeting and screen sharing. It never closes by itself: closing is a
+// request to the toolbar's model, which asks the user.
+class InMeetingView : public InMeetingBaseView {
+ public:
+  InMeetingView();
+  ~InMeetingView() override;
+
+  // For the controller, before Init.
+  InMeetingChildren& children() { return children_; }
+  void SetPmiCode(std::string code) { pmi_code_ = std::move(code); }
+
+  // `params` are those of contract/in_meeting.h.
+  void Show(bool show, Variant params);
+  void BringToTop(bool activate);
+
+  bool IsEditViewShown() const { return join_flow_.IsEditViewShown(); }
+  HWND GetWindowHandle() const { return in_meeting_wnd_->GetHwnd(); }
+  // An empty object unless the layout is the presenter's.
+  Variant GetBigVideoFrameRect() const;
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  void SubscribeJoinProperties(Model* model);
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnFrameCreated(IHVFrame* root) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void OnDispose() override;
+  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
+                       Variant* reply) override;
+  void OnViewStatefulChanged(int state, const Variant& data) override;
+
+  void OnCooperationToolBarVisible(const Variant& visible) override;
+  void OnCloseBtnClicked() override;
+  void OnCloseRequest() override;
+  void OnKeyDown(const hv::Message& message) override;
+  bool CanMaximize() const override { return maximize_allowed_; }
+  void OnEnterFullScreen() override;
+  void OnExitFullScreen() override;
+  void OnDisplayChange() override;
+  void OnHotKey() override;
+  void OnPosChanging(WINDOWPOS& pending) override;
+
+  void ShowWnd(bool show, Variant params);
+  void DoJoinMeeting();
+  void OnMeetingEntered();
+  void EnterWaitingRoom();
+  void LeaveWaitingRoom();
+  void OnProcessMeetingMutex(const Variant& conflict);
+
+  void RequestLeave(toolbar_request::LeaveReason reason);
+  void OnCloseApplication();
+  void OnDisposeInMeetingView(const Variant& close);
+  void HandleLockScreen(bool locked);
+
+  void OnMeetingModeChanged(const Variant& mode);
+  void OnToolbarsHidden(const Variant& hidden);
+  void OnLeaveMenuShown();
+  void OnInMeetMaxButtonShow(const Variant& allowed);
+  void OnAlertNotice(const Variant& notice);
+  void OnShowSecondaryView(const Variant& show);
+  void CreateFloatSpeakingWnd(bool as_child);
+  // In full screen it has to be the meeting window's child in order to be seen.
+  void RecreateFloatSpeakingWnd(bool as_child);
+
+  std::string pmi_code_;
+  bool maximize_allowed_ = true;
+  bool closes_application_ = false;  // The client ends with the meeting.
+  InMeetingChildren children_;
+  MeetingJoinFlow join_flow_{*this};
+  ScreenShareMode share_mode_{*this, children_};
+  QualityTipsWindow quality_tips_{*this};
+  std::optional<DesktopWatch> desktop_watch_;
+  ViewHolder<AppView> secondary_window_;
+  ViewHolder<AppView> float_speaking_wnd_;
+};

@@ -1,0 +1,46 @@
+#include "ui/inmeeting/quality_tips_window.h"
+
+#include "contract/in_meeting.h"
+#include "uikit/view/topmost_windows.h"
+
+using contract::in_meeting::Action;
+
+void QualityTipsWindow::Toggle() {
+  if (window_) {
+    Hide();
+  } else {
+    Show();
+  }
+}
+
+void QualityTipsWindow::Show() {
+  window_ = CreateHVStandardWinByXtml(L"platformxtml:QualityTipsWnd.xml|qualityTipsWnd");
+  text_ = FindChild<IHVRichEdit>(window_, L"qualityTips");
+  window_->AddHotKey(VK_F1);
+  messages_.AddMessageHandler(window_, hv::MessageId::kHotKey, &QualityTipsWindow::Hide);
+  messages_.AddMessageHandler(window_, hv::MessageId::kCloseRequest,
+                              &QualityTipsWindow::OnCloseRequest);
+  owner_.SendAction(Action::kQualityTipsShown, true);
+  window_->Show(SW_SHOW);
+  BringFrameWindowToTop(window_);
+}
+
+void QualityTipsWindow::Hide() {
+  const hv::Ref<IHVStandardWin> window = std::exchange(window_, nullptr);
+  if (!window) return;
+  owner_.SendAction(Action::kQualityTipsShown, false);
+  messages_.Clear();
+  text_.Reset();
+  window->FinalDestroy();
+}
+
+void QualityTipsWindow::SetText(std::wstring_view text) {
+  const int position = text_->GetScrollPos();
+  text_->SetText(text);
+  text_->SetScrollPos(position);
+}
+
+void QualityTipsWindow::OnCloseRequest(hv::Message& message) {
+  message.handled = true;
+  Hide();
+}

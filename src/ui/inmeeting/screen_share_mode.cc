@@ -1,0 +1,158 @@
+#include "ui/inmeeting/screen_share_mode.h"
+
+#include "contract/in_meeting.h"
+#include "ui/inmeeting/toolbar_requests.h"
+#include "ui/inmeeting/window_geometry.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/app_system.h"
+#include "util/log.h"
+
+namespace {
+
+namespace meeting_window = contract::meeting_window;
+using contract::in_meeting::Action;
+using framework::Variant;
+using hv::MessageId;
+using in_meeting_event::Badge;
+
+constexpr wchar_t kSharingMutex[] = L"Global\\com.brovik.zrmeeting.NotifyMeetingEntered";
+
+}  // namespace
+
+ScreenShareMode::ScreenShareMode(AppView& owner, InMeetingChildren& children)
+    : owner_(owner), children_(children) {}
+
+void ScreenShareMode::CreateShareToolbar(std::function<void()> on_hot_key) {
+  window_ = CreateHVStandardWinByXtml(L"platformxtml:ShareScreenToolBarWnd.xml|ShareScreenToolBarWnd");
+  full_bar_ = FindChildFrame(window_, L"toolbarTop");
+  small_bar_ = FindChildFrame(window_, L"toolbarSmallTop");
+  time_title_ = FindChildStatic(window_, L"timeTitle");
+  // It takes the meeting window's place on the task bar.
+  window_->ModifyStyle(0, WS_SYSMENU);
+  window_->ModifyExStyle(0, WS_EX_APPWINDOW);
+  window_->AddHotKey(VK_F1);
+
+  messages_.AddMessageHandler(window_, MessageId::kHotKey, std::move(on_hot_key));
+  messages_.AddMessageHandler(window_, MessageId::kWindowActivation, &ScreenShareMode::OnActivation);
+  messages_.AddMessageHandler(window_, MessageId::kCloseRequest, &ScreenShareMode::OnCloseRequest);
+  messages_.AddMessageHandler(window_, MessageId::kSizeChanged,
+                              &ScreenShareMode::AdjustScreenModeWndPos);
+  messages_.AddMessageHandler(small_bar_, MessageId::kPointerEnter,
+                              &ScreenShareMode::OnPointerEnterSmallBar);
+  messages_.AddMessageHandler(small_bar_, MessageId::kPointerLeave,
+                              &ScreenShareMode::OnPointerLeaveSmallBar);
+  messages_.AddListener(full_bar_, &ScreenShareMode::OnToolbarMessage);
+}
+
+void ScreenShareMode::Close() {
+  active_ = false;
+  util::app::ReleaseUniqueMutex(&sharing_mutex_);
+  messages_.Clear();
+  std::exchange(window_, nullptr)->FinalDestroy();
+}
+
+void ScreenShareMode::Enter() {
+  active_ = true;
+  owner_.root_frame()->Show(SW_HIDE);
+  SetSmall(false);
+  window_->SetTopMost(true);
+  window_->Show(SW_SHOW);
+  NotifyBadges(Badge::kShareModeEntered);
+  if (!sharing_mutex_) sharing_mutex_ = util::app::CreateUniqueMutex(kSharingMutex);
+}
+
+void ScreenShareMode::Exit() {
+  active_ = false;
+  if (util::app::IsWindowsVistaOr7()) {
+    const uint64_t address = reinterpret_cast<uintptr_t>(&util::app::EnableDWM);
+    owner_.SendAction(Action::kEnableComposition, Variant::Object({{"func_addr", address}}));
+  } else {
+    RestoreNormalLayout();
+  }
+  util::app::ReleaseUniqueMutex(&sharing_mutex_);
+}
+
+void ScreenShareMode::RestoreNormalLayout() {
+  NotifyBadges(Badge::kShareModeLeft);
+  owner_.root_frame()->Show(SW_SHOW);
+  window_->Show(SW_HIDE);
+}
+
+void ScreenShareMode::SetSmall(bool is_small) {
+  full_bar_->SetHidden(is_small);
+  small_bar_->SetHidden(!is_small);
+  AdjustScreenModeWndPos();
+  owner_.SendViewEventTo(children_.handsup_tips.get(),
+                         is_small ? Badge::kShareToolbarSmall : Badge::kShareToolbarFull);
+}
+
+void ScreenShareMode::AdjustScreenModeWndPos() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  const SIZE size = window_->GetSize();
+  const POINT position = in_meeting::PlaceShareToolbar(GetSystemMetrics(SM_CXSCREEN), size.cx);
+  ORVANE_LOG(Trace) << "AdjustScreenModeWndPos, size_wnd:" << size.cx << "," << size.cy
+                    << ", pt_wnd_pos:" << position.x << "," << position.y;
+  window_->SetPosition(position);
+}
+
+void ScreenShareMode::SetTitle(std::wstring_view title) {
+  FindChildStatic(window_, L"meetingTitle")->SetText(title);
+}
+
+void ScreenShareMode::SetTime(std::wstring_view time, bool visible) {
+  time_title_->SetText(time);
+  time_title_->SetHidden(!visible);
+}
+
+void ScreenShareMode::SetTimeToolTip(std::wstring_view text) { time_title_->SetToolTip(text); }
+
+void ScreenShareMode::NotifyBadges(Badge event) {
+  owner_.SendViewEventTo(children_.handsup_tips.get(), event);
+  owner_.SendViewEventTo(children_.noise_tips.get(), event);
+}
+
+// By a click on the task bar or on the toolbar, and not because some other window has closed.
+void ScreenShareMode::OnActivation(hv::Message& message) {
+  if (!message.active) return;
+  POINT cursor = {};
+  GetCursorPos(&cursor);
+  const RECT work_area = hv::helper::GetWorkAreaFromPoint(cursor);
+  const RECT toolbar = window_->GetScreenRect();
+  if (!PtInRect(&work_area, cursor) || PtInRect(&toolbar, cursor)) {
+    owner_.SendAction(Action::kRaiseWhileSharing);
+  }
+}
+
+void ScreenShareMode::OnCloseRequest(hv::Message& message) {
+  message.handled = true;
+  children_.SendToolbarAction(
+      toolbar_request::Action::kLeave,
+      Variant::Object({{"reason_code", toolbar_request::LeaveReason::kCloseButton}}));
+}
+
+void ScreenShareMode::OnToolbarMessage(hv::Message& message) {
+  if (message.id == MessageId::kPointerMove || message.id == MessageId::kPointerEnter) {
+    // WIRE ToolbarView::NotifyMouseEnter.
+    owner_.SendAction(meeting_window::Action::kPointerActive,
+                      Variant::Object({{"request_with_no_timer", true}}));
+  } else if (message.id == MessageId::kPointerLeave && message.sender == full_bar_) {
+    // WIRE ToolbarView::NotifyMouseLeave.
+    owner_.SendAction(meeting_window::Action::kPointerLeft, Variant::Object({{"delay", true}}));
+  }
+}
+
+void ScreenShareMode::OnPointerEnterSmallBar() {
+  if (!active_) return;
+  // WIRE ToolbarView::NotifyMouseEnter.
+  owner_.SendAction(
+      meeting_window::Action::kPointerActive,
+      Variant::Object({{"request_with_delay", true}, {"request_with_no_timer", true}}));
+}
+
+void ScreenShareMode::OnPointerLeaveSmallBar() {
+  if (!active_) return;
+  // WIRE ToolbarView::NotifyMouseLeave.
+  // The pointer also leaves a strip that has just made way for the full bar.
+  if (small_bar_->IsHidden()) return;
+  owner_.SendAction(meeting_window::Action::kPointerLeft, Variant::Object({{"delay", true}}));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "basalt/handles.h"
+#include "ui/inmeeting/in_meeting_children.h"
+#include "ui/inmeeting/in_meeting_events.h"
+
+// While the user shares, the meeting window gives way to a toolbar at the top of the primary screen.
+// This owns that toolbar's window, whose buttons belong to the ToolbarView.
+class ScreenShareMode {
+ public:
+  // `owner` is the main meeting window, which holds this object and `children`.
+  ScreenShareMode(AppView& owner, InMeetingChildren& children);
+
+  // The window stays hidden until Enter.
+  void CreateShareToolbar(std::function<void()> on_hot_key);
+  void Close();
+
+  void Enter();
+  void Exit();
+  // The visible half of Exit, which on Windows Vista and 7 waits for the model.
+  void RestoreNormalLayout();
+
+  // The small form is a strip that grows again under the pointer.
+  void SetSmall(bool is_small);
+  void AdjustScreenModeWndPos();
+
+  void SetTitle(std::wstring_view title);
+  void SetTime(std::wstring_view time, bool visible);
+  void SetTimeToolTip(std::wstring_view text);
+
+  const hv::Ref<IHVStandardWin>& window() const { return window_; }
+
+ private:
+  void NotifyBadges(in_meeting_event::Badge event);
+
+  void OnActivation(hv::Message& message);
+  void OnCloseRequest(hv::Message& message);
+  void OnToolbarMessage(hv::Message& message);
+  void OnPointerEnterSmallBar();
+  void OnPointerLeaveSmallBar();
+
+  AppView& owner_;
+  InMeetingChildren& children_;
+  bool active_ = false;
+  hv::Ref<IHVStandardWin> window_;
+  hv::Ref<IHVFrame> full_bar_;
+  hv::Ref<IHVFrame> small_bar_;
+  hv::Ref<IHVStatic> time_title_;
+  basalt::UniqueHandle sharing_mutex_;  // Its existence tells other programs that the user shares.
+  CHVMessageListenerHelper<ScreenShareMode> messages_{this};
+};
