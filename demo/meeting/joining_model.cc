@@ -1,7 +1,6 @@
 #include "demo/meeting/joining_model.h"
 
 #include "contract/in_meeting.h"
-#include "contract/password_dialog.h"
 #include "demo/account/account.h"
 #include "demo/application/preferences.h"
 #include "demo/meeting/network.h"
@@ -10,7 +9,6 @@ namespace demo {
 namespace {
 
 namespace alert = contract::alert;
-namespace dialog = contract::password_dialog;
 using contract::in_meeting::Action;
 using contract::in_meeting::Prompt;
 using contract::in_meeting::PromptField;
@@ -25,8 +23,10 @@ JoiningModel::JoiningModel() {
   On(Action::kJoin, &JoiningModel::Begin);
   On(Action::kJoinFromPrompt, &JoiningModel::JoinFromPrompt);
   On(Action::kPromptTextChanged, &JoiningModel::OnPromptTextChanged);
-  On(Action::kPasswordChanged,
-     [this](const Variant& change) { ShowPasswordDialog(!change["password"].empty()); });
+  On(Action::kPasswordChanged, [this](const Variant& change) {
+    ShowPasswordDialog(change["password"].empty() ? PasswordPrompt::kEmpty
+                                                  : PasswordPrompt::kTyped);
+  });
   On(Action::kJoinWithPassword, &JoiningModel::JoinWithPassword);
   On(Action::kCancelPasswordDialog, [this] { CloseWindow(); });
 }
@@ -37,7 +37,7 @@ void JoiningModel::Begin(const Variant& item) {
     return Toast(DescribeRefusal(JoinResult::kAlreadyInMeeting));
   }
   request_ = JoinRequest::FromMeetingItem(item);
-  SendCommand(Property::kPasswordDialog, Variant::Object({{dialog::kVisible, false}}));
+  ShowPasswordDialog(PasswordPrompt::kClosed);
   Publish(Property::kWaitingTips, Variant::Object({{"show", true}}));
   After(kServerDelayMs, &JoiningModel::AskOrJoin);
 }
@@ -50,7 +50,7 @@ void JoiningModel::AskOrJoin() {
   if (info && *World::Get<Network>().up) {
     const bool needs_password = info->ToMeetingItem().GetBool("need_auth");
     if (!World::Get<Account>().signed_in()) return ShowPrompt(needs_password);
-    if (needs_password) return ShowPasswordDialog(/*has_password=*/false);
+    if (needs_password) return ShowPasswordDialog(PasswordPrompt::kEmpty);
   }
   GiveUpUnlessJoined(meeting_.Join(request_));
 }
@@ -72,7 +72,8 @@ void JoiningModel::JoinFromPrompt(const Variant& answer) {
   const JoinRequest request = JoinRequest::FromMeetingItem(answer);
   const JoinResult result = meeting_.Join(request);
   if (result == JoinResult::kWrongPassword) {
-    return EnterState(State::kJoinRefused, Variant::Object({{"error_msg", DescribeRefusal(result)}}));
+    return EnterState(State::kJoinRefused,
+                      Variant::Object({{"error_msg", DescribeRefusal(result)}}));
   }
   World::Get<Preferences>().Set(Preferences::kCustomNickname, request.nickname);
   EnterState(State::kPromptAccepted);
@@ -84,27 +85,17 @@ void JoiningModel::OnPromptTextChanged(const Variant& change) {
   SendCommand(Property::kPromptJoinEnabled, !change["content"].empty());
 }
 
-void JoiningModel::ShowPasswordDialog(bool has_password, std::string_view error) {
-  SendCommand(Property::kPasswordDialog,
-              Variant::Object({{dialog::kVisible, true},
-                               {dialog::kTitle, Text("IDS_DEMO_JOIN_PASSWORD_TITLE")},
-                               {dialog::kHint, Text("IDS_DEMO_JOIN_PASSWORD_HINT")},
-                               {dialog::kPattern, kNotADigit},
-                               {dialog::kNegativeText, Text("IDS_DEMO_CANCEL")},
-                               {dialog::kNegativeEnabled, true},
-                               {dialog::kPositiveText, Text("IDS_DEMO_JOIN_CONFIRM")},
-                               {dialog::kPositiveEnabled, has_password},
-                               {dialog::kError, error},
-                               {dialog::kErrorVisible, !error.empty()}}));
+void JoiningModel::ShowPasswordDialog(PasswordPrompt prompt) {
+  SendCommand(Property::kPasswordDialog, Describe(prompt));
 }
 
 void JoiningModel::JoinWithPassword(const Variant& password) {
   request_.password = password.AsStr();
   const JoinResult result = meeting_.Join(request_);
   if (result == JoinResult::kWrongPassword) {
-    return ShowPasswordDialog(/*has_password=*/true, DescribeRefusal(result));
+    return ShowPasswordDialog(PasswordPrompt::kWrong);
   }
-  SendCommand(Property::kPasswordDialog, Variant::Object({{dialog::kVisible, false}}));
+  ShowPasswordDialog(PasswordPrompt::kClosed);
   GiveUpUnlessJoined(result);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo/core/model.h"
+#include "demo/join/password_prompt.h"
 #include "demo/meeting/meeting.h"
 
 namespace demo {
@@ -22,7 +23,7 @@ class JoiningModel : public Model {
   void ShowPrompt(bool with_password);
   void JoinFromPrompt(const Variant& answer);
   void OnPromptTextChanged(const Variant& change);
-  void ShowPasswordDialog(bool has_password, std::string_view error = {});
+  void ShowPasswordDialog(PasswordPrompt prompt);
   void JoinWithPassword(const Variant& password);
   void GiveUpUnlessJoined(JoinResult result);
 
