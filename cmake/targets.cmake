@@ -8,9 +8,6 @@
 #   SOURCES <file>...                     these files in place of the folder's
 #   OPTIMIZED                             -O2 in the checked build too, for pixel loops
 
-set(ORVANE_OWN_TARGETS atl framework taskloom basalt xvisor hv brisel contract demo orvane
-    orvane_resources)
-
 # Adds each folder if it has a CMakeLists.txt, and every such folder below it.
 function(orvane_add_folders)
   foreach(folder ${ARGN})
@@ -137,8 +134,6 @@ macro(_orvane_parse_arguments)
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "Unknown arguments: ${arg_UNPARSED_ARGUMENTS}. See cmake/targets.cmake.")
   endif()
-  list(JOIN ORVANE_OWN_TARGETS "|" own)
-  list(TRANSFORM arg_LINKS REPLACE "^(${own})$" "$<TARGET_NAME_IF_EXISTS:\\1>")
   set(sources ${arg_SOURCES})
   if(NOT sources)
     _orvane_find_sources(sources)
@@ -164,15 +159,8 @@ function(_orvane_configure_code name link_scope header)
   endif()
   orvane_use_precompiled_header(${name} ${header} ${flags})
   target_link_libraries(${name} ${link_scope} ${arg_LINKS})
-  foreach(needed ${arg_NEEDS})
-    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\"
-                              CALL _orvane_add_dependency ${name} ${needed})")
-  endforeach()
-endfunction()
-
-function(_orvane_add_dependency name needed)
-  if(TARGET ${needed})
-    add_dependencies(${name} ${needed})
+  if(arg_NEEDS)
+    add_dependencies(${name} ${arg_NEEDS})
   endif()
 endfunction()
 

@@ -80,7 +80,9 @@ TEST(Fault, DISABLED_Hang) {
 
 // What the child printed; empty when it passed.
 std::string FailureOf(const std::wstring& fault) {
-  const auto log = std::filesystem::temp_directory_path() / (fault + L".log");
+  // A new name each time: a system process that the child starts may keep the file open.
+  const auto log =
+      std::filesystem::temp_directory_path() / (fault + std::to_wstring(GetTickCount64()));
   const std::wstring command =
       L"call \"" + basalt::ModulePathOf(&typeid(View)) +
       L"\" --gtest_also_run_disabled_tests --gtest_filter=Fault.DISABLED_" + fault + L" >\"" +
