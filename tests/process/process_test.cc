@@ -149,12 +149,14 @@ TEST_F(ProcessTest, HostileHandOffsLeaveTheClientRunning) {
   const HWND window = WaitForMainWindow();
   ASSERT_TRUE(window);
 
+  // A megabyte of UTF-16. Wine delivers no message that is much larger.
+  constexpr size_t kHalfMillion = 500000;
   const std::wstring payloads[] = {
       L"",
       L"x orvane://unterminated",
-      L"x orvane://" + std::wstring(1 << 19, L'a'),
+      L"x orvane://" + std::wstring(kHalfMillion, L'a'),
       L"x --ruvion=*%$#",
-      L"x --ruvion=" + std::wstring(1 << 19, L'/'),
+      L"x --ruvion=" + std::wstring(kHalfMillion, L'/'),
       L"\"x \"\"orvane://a \"\\",
       std::wstring(1 << 16, L'\xD800'),
   };
@@ -163,7 +165,9 @@ TEST_F(ProcessTest, HostileHandOffsLeaveTheClientRunning) {
       const auto bytes = static_cast<DWORD>(payload.size() * sizeof(wchar_t));
       for (const DWORD size : {bytes, bytes + 1}) {
         COPYDATASTRUCT data{.cbData = size, .lpData = payload.data()};
-        SendMessageW(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+        ASSERT_TRUE(SendMessageTimeoutW(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                                        SMTO_BLOCK, kPatienceMs, nullptr))
+            << size << " bytes";
       }
     }
   }
