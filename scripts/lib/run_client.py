@@ -15,11 +15,21 @@ _SCREENSHOT = BUILD / "screenshot.png"
 _FIRST_PAGE_SECONDS = 60
 # Long enough not to take the splash screen for the first page.
 _STEADY_SECONDS = 3
+_REGISTRY_KEY = r"HKLM\SOFTWARE\Brovik\Orvane"
+_INSTALLER_LANGUAGES = (("zh_TW", "1028"), ("zh_HK", "1028"), ("zh", "2052"), ("", "1033"))
 
 
 def user_locale():
     name = next(filter(None, map(os.environ.get, ("LC_ALL", "LC_MESSAGES", "LANG"))), "")
     return name if name.startswith("zh") else ENGLISH
+
+
+def install_language(env):
+    """Writes what an installer would. A language picked in the client holds until this changes."""
+    language = next(code for start, code in _INSTALLER_LANGUAGES if user_locale().startswith(start))
+    for name in ("Installer Language", "InstallTime"):
+        subprocess.run([wine.WINE, "reg", "add", _REGISTRY_KEY, "/v", name, "/d", language, "/f"],
+                       env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 
 
 def has_display():
@@ -31,6 +41,7 @@ def run_on_display(command):
     wine.make_prefix(_PREFIX, link_home=True)
     env = {**wine.environment(_PREFIX), "LC_ALL": user_locale()}
     step("Starting Orvane")
+    install_language(env)
     if status := subprocess.run(command, env=env).returncode:
         raise Failure(f"the client ended with status {status}. Its log is below "
                       "build/wine/drive_c/users; WINEDEBUG=err+all shows what Wine has to say.")
@@ -56,6 +67,7 @@ def wait_for_first_page(desktop, client):
 def run_without_display(command):
     step("Starting Orvane on a virtual display")
     with Desktop(locale=user_locale()) as desktop:
+        install_language(desktop.env)
         client = desktop.spawn(command, stdout=None, stderr=None)
         wait_for_first_page(desktop, client).save(_SCREENSHOT)
     print("There is no display here, so the first page was saved as build/screenshot.png.")
