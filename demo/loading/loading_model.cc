@@ -25,10 +25,11 @@ class LoadingModel : public Model {
 
     Publish(Property::kWindowTitle, Text("IDS_LOADING_WINDOW_TITLE"));
     Publish(Property::kSplash, Variant::Object({{"slogan", Text("IDS_LOADING_SLOGAN")}}));
-    After(kServerDelayMs, &LoadingModel::EndSplash);
   }
 
  private:
+  void OnAttach() override { After(kServerDelayMs, &LoadingModel::EndSplash); }
+
   void EndSplash() {
     Follow(account_.changed, &LoadingModel::ShowPageForAccount);
     client_.MarkStarted();
