@@ -1,0 +1,19 @@
+#pragma once
+
+// A picture that the UI knows only by its address. Each has a model object of its own.
+namespace contract::image {
+
+inline constexpr int kModelId = 64;
+
+enum class Action {
+  kLoad = 1,  // kUrl, which may be empty.
+};
+
+enum class State {
+  kReady = 1,  // kPath: the picture on this computer.
+};
+
+inline constexpr char kUrl[] = "url";
+inline constexpr char kPath[] = "path";
+
+}  // namespace contract::image

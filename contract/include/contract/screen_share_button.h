@@ -1,0 +1,9 @@
+#pragma once
+
+// The toolbar's share button has a view without elements, which only shows the alerts and toasts of
+// this model.
+namespace contract::screen_share_button {
+
+inline constexpr int kModelId = 163;
+
+}  // namespace contract::screen_share_button

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "uikit/view/app_view.h"
+
+// A picture that is known only by its address, fitted into the host frame once the model of
+// contract/image.h has fetched it.
+class ImageView : public AppView {
+ public:
+  // A path or a URL, which is asked for at the next activation.
+  void SetImagePath(std::string path) { image_path_ = std::move(path); }
+  void SetzOrder(int z_order);
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnViewStatefulChanged(int state, const Variant& data) override;
+
+  std::string image_path_;
+};
+
+// An active image view with its model, under `host`.
+std::shared_ptr<ImageView> MakeImageView(std::weak_ptr<AppBaseView> parent, IHVFrame* host,
+                                         std::string path);
