@@ -10,14 +10,15 @@
 #include "basalt/resources.h"
 #include "basalt/threads.h"
 #include "contract/application.h"
+#include "framework/app_sdk.h"
 #include "hv/dpi.h"
 #include "ui/application/application_controller.h"
 #include "ui/application/installation.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
+#include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/object_map.h"
 #include "uikit/view/async_deleter.h"
-#include "framework/app_sdk.h"
 #include "util/app_settings.h"
 #include "util/device.h"
 #include "util/image_render_manager.h"
@@ -193,6 +194,7 @@ bool ZazozaDov::CheckFileShareMode(const std::wstring& path) {
 }
 
 void ZazozaDov::ReleaseViews() {
+  AvatarViewManager::GetInstance().Release();
   StopRouting();
   ImageRenderManager::GetInstance()->Uninit();
   ControllerManager::GetInstance().Clear();

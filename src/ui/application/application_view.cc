@@ -4,6 +4,7 @@
 #include "contract/scheme_launch.h"
 #include "ui/application/installation.h"
 #include "ui/controller/controller_manager.h"
+#include "uikit/system/system_message_window.h"
 #include "util/app_settings.h"
 #include "util/app_system.h"
 #include "util/log.h"
@@ -53,6 +54,10 @@ Variant MakeConfiguration(const Variant& launch) {
 
 }  // namespace
 
+ApplicationView::ApplicationView() { SystemMessageWindow::GetInstance(); }
+
+ApplicationView::~ApplicationView() { SystemMessageWindow::ReleaseInstance(); }
+
 void ApplicationView::Init(const Variant& launch) {
   SendAction(Action::kConfigure, MakeConfiguration(launch));
   SendAction(Action::kConfigured);
@@ -74,6 +79,7 @@ void ApplicationView::BringToTop() {
 }
 
 void ApplicationView::SubscribeProperties(framework::StatefulViewModel* model) {
+  Subscribe(model, Property::kBuildKind, &ApplicationView::OnBuildKind);
   Subscribe(model, Property::kSchemeRequest, [](const Variant& request) {
     CallPage(page::kScheme, contract::scheme_launch::kHandle, request);
   });
@@ -100,6 +106,18 @@ void ApplicationView::ReportOwnModules() {
     if (installation::IsOwnModule(path)) own.Append(util::Utf16ToUtf8(path));
   }
   SendAction(Action::kReportModules, own);
+}
+
+void ApplicationView::OnBuildKind(const Variant& kind) {
+  const bool is_release = kind.GetBool("is_release_version", /*fallback=*/true);
+  if (is_release && !kind.GetBool("is_pre_release_version")) return;
+
+  SystemMessageWindow* const system = SystemMessageWindow::GetInstance();
+  system->RegisterMessageHandler(kSystemEventHotKeyCtrlAltF1, view_context(),
+                                 [](int, int) { CallPage(page::kDebug, command::kShow); });
+  system->RegisterMessageHandler(kSystemEventHotKeyCtrlAltF2, view_context(), [](int, int) {
+    CallPage(page::kDebug, command::kShow, Variant::Object({{"newdebug", true}}));
+  });
 }
 
 void ApplicationView::OnUserIdentityChanged(const Variant& identity) {

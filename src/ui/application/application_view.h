@@ -7,6 +7,10 @@
 // concerns the client as a whole.
 class ApplicationView : public AppView {
  public:
+  // The system-message window lives as long as this view.
+  ApplicationView();
+  ~ApplicationView() override;
+
   // `launch` holds "launcher_params" and "language".
   void Init(const Variant& launch);
   void Uninit();
@@ -20,6 +24,7 @@ class ApplicationView : public AppView {
   void OnViewStatefulChanged(int state, const Variant& data) override;
 
   void ReportOwnModules();
+  void OnBuildKind(const Variant& kind);
   void OnUserIdentityChanged(const Variant& identity);
   void OnToastRequested(const Variant& toast);
 
