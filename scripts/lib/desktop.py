@@ -35,9 +35,10 @@ def screenshot(display):
 class Desktop:
     """Nothing that was started on it outlives `close`."""
 
-    def __init__(self, scale=100, locale=ENGLISH):
+    def __init__(self, scale=100, locale=ENGLISH, managed=True):
         self.folder = Path(tempfile.mkdtemp(prefix="orvane-"))
         self._scale = scale
+        self._managed = managed
         self._prefix = self.folder / "prefix"
         self._display_server = None
         self._children = []
@@ -56,7 +57,8 @@ class Desktop:
         self.close()
 
     def start(self):
-        wine.make_prefix(self._prefix, dpi=wine.DEFAULT_DPI * self._scale // 100)
+        wine.make_prefix(self._prefix, dpi=wine.DEFAULT_DPI * self._scale // 100,
+                         managed=self._managed)
         self._start_display()
         managed = self.folder / "managed"
         settings = Path(__file__).with_name("openbox.xml")

@@ -110,7 +110,7 @@ class Runner:
             worker.result()
 
     def _start_desktop(self):
-        desktop = Desktop(**self._desktop_options)
+        desktop = Desktop(managed=False, **self._desktop_options)
         self._desktops.append(desktop)
         desktop.env.update(self._variables)
         desktop.start()

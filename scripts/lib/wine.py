@@ -37,8 +37,12 @@ def windows_path(path):
     return "Z:" + str(path).replace("/", "\\")
 
 
-def make_prefix(prefix, dpi=DEFAULT_DPI, link_home=False):
-    """Unless `link_home` is set, Documents and the like are empty folders of the prefix."""
+def make_prefix(prefix, dpi=DEFAULT_DPI, link_home=False, managed=True):
+    """Unless `link_home` is set, Documents and the like are empty folders of the prefix.
+
+    Unless `managed` is set, Wine places and activates windows itself, at once, as Windows does. A
+    window manager answers later, and so undoes a move or an activation that followed a show.
+    """
     template = _template()
     prefix.mkdir(parents=True, exist_ok=True)
     if not (prefix / "system.reg").exists():
@@ -51,6 +55,8 @@ def make_prefix(prefix, dpi=DEFAULT_DPI, link_home=False):
             shutil.copy(template / name, prefix)
         with open(prefix / "user.reg", "a") as registry:
             registry.write(f'\n[Control Panel\\\\Desktop]\n"LogPixels"=dword:{dpi:08x}\n')
+            if not managed:
+                registry.write('\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n')
     _link(prefix / "drive_c/windows", template / "drive_c/windows")
 
 
