@@ -63,8 +63,8 @@ class DestroyingHandler : public testing::TestWithParam<hv::MessageId> {
     user_.MoveTo(button + POINT{100, 100});
     EXPECT_TRUE(called);
     EXPECT_EQ(GetCapture(), nullptr);
-    ASSERT_EQ(hv::inspect::GetWindows().empty(), victim == Victim::kWindow);
-    if (victim == Victim::kSender) window->FinalDestroy();
+    EXPECT_EQ(hv::inspect::GetWindows().empty(), victim == Victim::kWindow);
+    for (const auto& survivor : hv::inspect::GetWindows()) survivor->FinalDestroy();
   }
 
   Driver user_;
