@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "hv/text.h"
+#include "hv_core/skin_fixture.h"
+
+namespace {
+
+TEST(Layout, PlacesTheChild) {
+  const struct {
+    const char* container;
+    const char* children;
+    RECT expected;  // Of the child "a", in a container of 200 x 100.
+  } kCases[] = {
+      {R"(layout="frame")", R"(<frame name="a" size="20" align="center" margin="10 0 0 0"/>)",
+       {95, 40, 115, 60}},
+      {R"(padding="5")", R"(<frame name="a" height="20" align="LEFTCENTER,RIGHT"/>)",
+       {5, 40, 195, 60}},
+      {R"(layout="frame")", R"(<frame name="a" size="fill" margin="1 2 3 4"/>)", {1, 2, 197, 96}},
+      {R"(layout="column" gap="4")",
+       R"(<frame height="10"/><frame height="50" hidden="true"/><frame name="a" height="10"/>)",
+       {0, 14, 200, 24}},
+      {R"(layout="column")", R"(<frame height="10"/><frame name="a" height="fill" hidden="true"/>)",
+       {0, 10, 200, 100}},
+      {R"(layout="row")",
+       R"(<frame width="20"/><frame width="fill"/><frame name="a" size="fill 10" weight="2"/>)",
+       {80, 45, 200, 55}},
+      {R"(layout="row" content-align="bottom-right")", R"(<frame name="a" size="20"/>)",
+       {180, 80, 200, 100}},
+      {R"(layout="row")", R"(<frame size="20"/><frame name="a" size="20" float="true"/>)",
+       {0, 0, 20, 20}},
+      {R"(layout="flow" gap="10")", R"(<frame size="100 20"/><frame name="a" size="100 30"/>)",
+       {0, 30, 100, 60}},
+      {R"(layout="frame")",
+       R"(<grid size="fill" rows="auto 1" columns="0.25 0.5">
+            <frame height="30"/><frame name="a" row="1" column="1"/></grid>)",
+       {50, 30, 150, 100}},
+  };
+  for (const auto& [container, children, expected] : kCases) {
+    const auto root = Build(std::string(R"(<frame name="root" size="200 100" )") + container + ">" +
+                            children + "</frame>");
+    EXPECT_EQ(root->FindChild(L"a")->GetRect(), expected) << children;
+  }
+}
+
+TEST(Layout, ANarrowRowCutsItsLongestText) {
+  const auto row = Build(R"(
+      <row name="root" width="200">
+        <text name="long" text="A subject that is much too long for the room that it has"/>
+        <text name="short" text="Host"/><frame name="icon" size="20"/>
+      </row>)");
+  const auto short_text = ATL::QueryAs<IHVStatic>(row->FindChild(L"short"));
+  EXPECT_EQ(short_text->GetWidth(), short_text->GetTextSize().cx);
+  EXPECT_EQ(row->FindChild(L"icon")->GetRect().right, 200);
+}
+
+TEST(Layout, FollowsTheContentAndKeepsWhatCodeHasSet) {
+  const auto column = Build(R"(
+      <column name="root" padding="10"><frame name="a" size="20"/><frame name="b" size="30"/></column>)");
+  EXPECT_EQ(column->GetSize(), (SIZE{50, 70}));
+
+  column->FindChild(L"b")->SetRect({1, 2, 3, 4});
+  column->FindChild(L"a")->SetSize({hv::kUnchanged, 5});
+  EXPECT_EQ(column->GetSize(), (SIZE{40, 25}));
+  EXPECT_EQ(column->FindChild(L"b")->GetRect(), (RECT{1, 2, 3, 4}));
+}
+
+TEST(Layout, SpeaksDevicePixelsOnlyInsideAScope) {
+  hv::dpi::SetDPIScale(1.5);
+  const auto frame = Build(R"(<frame name="root" size="101 20"/>)");
+  frame->SetMargin({-3, 1, 0, 7});
+  EXPECT_EQ(frame->GetMargin(), (hv::Insets{-3, 1, 0, 7}));
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    EXPECT_EQ(frame->GetSize(), (SIZE{152, 30}));
+    const CDPIScaleIgnoreResetHelper logical_units;
+    EXPECT_EQ(frame->GetSize(), (SIZE{101, 20}));
+  }
+  hv::dpi::SetDPIScale(1);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "atl/ref_counted.h"
+#include "hv/button.h"
+#include "hv_core/skin_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Listener : public ATL::RefCounted<IHVMessageListener> {
+ public:
+  using Handler = std::function<void(hv::Message&)>;
+  Listener(Handler down, Handler up) : down_(std::move(down)), up_(std::move(up)) {}
+
+  HRESULT PreMessage(hv::Message& message) override { return Call(down_, message); }
+  HRESULT OnMessage(hv::Message& message) override { return Call(up_, message); }
+
+ private:
+  static HRESULT Call(const Handler& handler, hv::Message& message) {
+    if (handler) handler(message);
+    return S_OK;
+  }
+
+  Handler down_;
+  Handler up_;
+};
+
+void Listen(IHVFrame* frame, Listener::Handler down, Listener::Handler up) {
+  ATL::QueryAs<IHVMessageSupporter>(frame)->AddListener(ATL::MakeRef<Listener>(down, up));
+}
+
+void Click(IHVFrame* frame) {
+  hv::Message message = {.id = hv::MessageId::kClick};
+  Util::HV::DispatchFrameMsg(frame, message);
+}
+
+constexpr char kNested[] = R"(
+    <frame name="root" size="40">
+      <frame name="outer"><frame name="twin" size="1"/><frame name="inner"/></frame>
+      <frame name="twin" size="2"/>
+    </frame>)";
+
+TEST(Tree, TheShallowestNameWinsAndAChildMovesWithoutACopy) {
+  const auto root = Build(kNested);
+  EXPECT_EQ(root->FindChild(L"twin")->GetWidth(), 2);
+
+  IHVFrame* inner = root->FindChild(L"inner");
+  root->AddFrame(inner, nullptr);
+  root->AddFrame(inner, nullptr);
+  EXPECT_EQ(root->GetChildren().size(), 3u);
+  EXPECT_EQ(root->FindChild(L"outer")->GetChildren().size(), 1u);
+  EXPECT_EQ(inner->AddFrame(root, nullptr), E_FAIL);
+}
+
+TEST(Tree, AMessageTunnelsDownAndBubblesUpUntilItIsHandled) {
+  const auto root = Build(kNested);
+  std::vector<std::string> route;
+  const auto note = [&](const char* step, bool handle = false) {
+    return [&, step, handle](hv::Message& message) {
+      route.push_back(step);
+      message.handled = handle;
+    };
+  };
+  Listen(root, note("root down"), note("root up"));
+  Listen(root->FindChild(L"outer"), note("outer down"), note("outer up", /*handle=*/true));
+  Listen(root->FindChild(L"inner"), note("inner down"), note("inner up"));
+
+  Click(root->FindChild(L"inner"));
+  EXPECT_THAT(route, ElementsAre("root down", "outer down", "inner down", "inner up", "outer up"));
+}
+
+TEST(Tree, AListenerMayDestroyTheWholeTree) {
+  hv::Ref<IHVFrame> root = Build(kNested);
+  const hv::Ref<IHVFrame> inner = root->FindChild(L"inner");
+  int later_calls = 0;
+  Listen(inner, nullptr, [&](hv::Message&) { std::exchange(root, nullptr)->FinalDestroy(); });
+  Listen(inner, nullptr, [&](hv::Message&) { ++later_calls; });
+  Listen(root, nullptr, [&](hv::Message&) { ++later_calls; });
+
+  Click(inner);
+  EXPECT_EQ(later_calls, 0);
+  EXPECT_TRUE(inner->IsDestroyed());
+  inner->FinalDestroy();
+  EXPECT_EQ(inner->GetParent(), nullptr);
+}
+
+TEST(Tree, SizeHandlersThatNeverAgreeStillEnd) {
+  const auto root = Build(kNested);
+  Listen(root, nullptr, [&](hv::Message& message) {
+    if (message.id == hv::MessageId::kSizeChanged) root->SetWidth(message.size.cx + 1);
+  });
+  EXPECT_GT(root->GetWidth(), 40);
+}
+
+TEST(Tree, AMissingElementIsDull) {
+  const hv::Ref<IHVButton> missing;
+  missing->SetText(L"lost");
+  EXPECT_EQ(missing->GetText(), L"");
+}
+
+TEST(Tree, APrintIsPremultipliedAndFollowsOrderAndOpacity) {
+  const auto root = Build(R"(
+      <frame name="root" size="30 10" opacity="0.5">
+        <frame size="10" background="#FF0000" z="1"/>
+        <frame size="20 10" background="#0000FF"/>
+      </frame>)");
+  const xvisor::TexturePtr print = Util::HV::PrintFrame(root);
+  const xvisor::Pixel* row = print->pixels().Row(5);
+  EXPECT_EQ(row[5], 0x80800000);
+  EXPECT_EQ(row[15], 0x80000080);
+  EXPECT_EQ(row[25], 0u);
+}
+
+}  // namespace
