@@ -11,7 +11,7 @@ constexpr wchar_t kOwnWindowClass[] = L"Brovik.Lattix.IPC-APP";
 constexpr wchar_t kContactPickerUrl[] = L"lattix://thirdapp?action=selectcontact";
 
 // Far more than any list of contacts.
-constexpr size_t kLongestContent = 4 << 20;
+constexpr size_t kLongestContent = 512 << 10;
 
 int64_t g_last_request_id = 0;
 
@@ -67,9 +67,10 @@ bool ClientIpc::Send(int64_t request_id, const std::string& command, const std::
   const HWND peer = FindIpcWindow();
   if (!peer) return false;
 
-  const std::string payload = command == command::kGetKeyCode
-                                  ? content
-                                  : PayloadCipher(key_, ReadPayloadIv()).Encrypt(content).value_or("");
+  const std::string payload =
+      command == command::kGetKeyCode
+          ? content
+          : PayloadCipher(key_, ReadPayloadIv()).Encrypt(content).value_or("");
   std::string envelope = JsonToString(JsonObject()
                                           .AddInt64("reqid", request_id)
                                           .AddString("command", command)

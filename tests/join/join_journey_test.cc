@@ -55,6 +55,7 @@ TEST_F(JoinJourney, AProtectedMeetingIsJoinedAtTheSecondTryAndRemembered) {
   EXPECT_TRUE(meeting_.in_meeting());
 
   meeting_.Leave();
+  user_.WaitUntilShown("LoadingWnd");
   OpenJoinWindow();
   user_.Click("historyBtn");
   user_.Click("HistoryMeetingListItem");

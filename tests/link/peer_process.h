@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "basalt/handles.h"
+
+// A program from the tests' folder, which runs for as long as this object lives.
+class PeerProcess {
+ public:
+  explicit PeerProcess(std::wstring command_line) {
+    STARTUPINFOW startup = {.cb = sizeof(startup)};
+    PROCESS_INFORMATION started = {};
+    CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                   nullptr, &startup, &started);
+    process_.Reset(started.hProcess);
+    const basalt::UniqueHandle thread(started.hThread);
+  }
+
+  ~PeerProcess() {
+    TerminateProcess(process_.Get(), 0);
+    WaitForSingleObject(process_.Get(), INFINITE);
+  }
+
+ private:
+  basalt::UniqueHandle process_;
+};

@@ -1,0 +1,91 @@
+// Stands in for Outlook: an automation server whose one object is the application, the appointment
+// and its recipients alike. It writes down every call, and its property "Record" reads that back.
+// It runs until its process is ended.
+#include "peers/outlook_peer.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "atl/dispatch.h"
+#include "atl/guid.h"
+
+namespace {
+
+constexpr std::array<std::wstring_view, 8> kMembers = {L"CreateItem",    L"Recipients", L"Record",
+                                                       L"MeetingStatus", L"Subject",    L"StartUTC",
+                                                       L"Add",           L"Display"};
+
+std::wstring Describe(const VARIANT& value) {
+  if (value.vt == VT_BSTR) return value.bstrVal;
+  if (value.vt == VT_DATE) return L"date " + std::to_wstring(static_cast<int>(value.date));
+  return std::to_wstring(value.vt == VT_BOOL ? value.boolVal : value.lVal);
+}
+
+// Both objects live as long as the process.
+template <typename Interface, typename Base = Interface>
+class Immortal : public Base {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
+    *out = id == IID_IUnknown || id == __uuidof(Interface) ? this : nullptr;
+    return *out ? S_OK : E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+};
+
+class Recorder final : public Immortal<IDispatch, ATL::IDispatchImpl<>> {
+ public:
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID,
+                                          DISPID* id) override {
+    const auto member = std::ranges::find(kMembers, names[0]);
+    *id = static_cast<DISPID>(member - kMembers.begin());
+    return member != kMembers.end() ? S_OK : DISP_E_UNKNOWNNAME;
+  }
+
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
+                                   VARIANT* result, EXCEPINFO*, UINT*) override {
+    const std::wstring name(kMembers.at(id));
+    if (parameters->cArgs == 1) {
+      const bool puts = flags == DISPATCH_PROPERTYPUT && parameters->cNamedArgs == 1;
+      record_ += name + (puts ? L" = " : L": ") + Describe(parameters->rgvarg[0]) + L"\n";
+    }
+    if (!result) return S_OK;
+    result->vt = name == L"Record" ? VT_BSTR : VT_DISPATCH;
+    if (result->vt == VT_BSTR) result->bstrVal = SysAllocString(record_.c_str());
+    if (result->vt == VT_DISPATCH) result->pdispVal = this;
+    return S_OK;
+  }
+
+ private:
+  std::wstring record_;
+};
+
+class Factory final : public Immortal<IClassFactory> {
+ public:
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown*, REFIID id, void** out) override {
+    return recorder_.QueryInterface(id, out);
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+
+ private:
+  Recorder recorder_;
+};
+
+}  // namespace
+
+int main() {
+  CoInitialize(nullptr);
+  Factory factory;
+  DWORD registration = 0;
+  CoRegisterClassObject(ATL::ParseGuid(kOutlookPeerClassId), &factory, CLSCTX_LOCAL_SERVER,
+                        REGCLS_MULTIPLEUSE, &registration);
+  // The window says that it is ready.
+  CreateWindowW(L"STATIC", kOutlookPeerTitle, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) DispatchMessageW(&message);
+}
