@@ -30,7 +30,7 @@ def check_binaries(folder):
         faults += _import_faults(path, exports)
     if faults:
         raise Failure("the package would not load:\n  " + "\n  ".join(faults)
-                      + '\nDeclare entry points extern "C", and export them under their plain name.')
+                      + '\nEntry points are extern "C" and exported under their plain name.')
 
 
 def _entry_point_faults(exports):

@@ -1,4 +1,4 @@
-"""Builds the client and starts it on your display; without one, saves a picture of its first page."""
+"""Builds the client and starts it on your display; without one, saves its first page."""
 
 import argparse
 import os

@@ -1,6 +1,6 @@
 """Runs a command on a private virtual desktop, and takes the desktop down when it ends.
 
-DISPLAY and WINEPREFIX are set for it, so wine and xdotool work. `screenshot FILE` saves the windows:
+DISPLAY and WINEPREFIX are set for it, so wine and xdotool work. So does `screenshot FILE`:
 
   scripts/desktop bash -c 'wine build/checked/bin/zazozadov.exe &
     sleep 3; xdotool mousemove 960 540 click 1; sleep 1; screenshot build/clicked.png'
