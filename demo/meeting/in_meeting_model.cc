@@ -133,16 +133,17 @@ class InMeetingModel : public JoiningModel {
         {{alert::kTitle, Text("IDS_DEMO_LEAVE_TITLE")},
          {alert::kContent, Text(is_host ? "IDS_DEMO_LEAVE_CONTENT_HOST" : "IDS_DEMO_LEAVE_CONTENT")},
          {alert::kNegative, Text("IDS_DEMO_CANCEL")},
-         {alert::kPositive, Text(is_host ? "IDS_DEMO_END_FOR_ALL" : "IDS_DEMO_LEAVE")},
-         {alert::kPositiveConfig, "danger"},
+         {alert::kPositive, Text("IDS_DEMO_LEAVE")},
          {alert::kTopmost, meeting_.window->full_screen || meeting_.i_am_sharing()}});
-    if (is_host) question.Set(alert::kNeutral, Text("IDS_DEMO_LEAVE"));
+    if (is_host) {
+question.Set(alert::kNeutral, Text("IDS_DEMO_END_FOR_ALL")).Set(alert::kNeutralConfig, "danger-outline");
+}
 
     asking_ = true;
-    Alert(std::move(question), [this, is_host](alert::Result result, const Variant&) {
+    Alert(std::move(question), [this](alert::Result result, const Variant&) {
       asking_ = false;
       if (result == alert::Result::kNegative) return;
-      const bool ends = is_host && result == alert::Result::kPositive;
+      const bool ends = result == alert::Result::kNeutral;
       meeting_.Leave(ends ? Meeting::Ending::kEndedByMe : Meeting::Ending::kLeft);
     });
   }

@@ -1,10 +1,26 @@
 #include "ui/inmeeting/meeting_join_flow.h"
 
+#include "contract/join_prompt.h"
 #include "ui/controller/controller_manager.h"
+#include "ui/toast/input_nickname_toast.h"
+#include "ui/toast/input_password_toast.h"
 #include "util/log.h"
 
+namespace {
+
+namespace join_prompt = contract::join_prompt;
 using contract::in_meeting::Action;
+using contract::in_meeting::Prompt;
 using contract::in_meeting::PromptField;
+
+template <typename PromptView>
+void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner, const framework::Variant& params) {
+  if (prompt.HasFrame()) return;
+  prompt = std::make_shared<PromptView>();
+  prompt->InitAsChild(owner.weak_from_this(), params);
+}
+
+}  // namespace
 
 MeetingJoinFlow::MeetingJoinFlow(AppView& owner) : owner_(owner) {}
 
@@ -24,19 +40,39 @@ void MeetingJoinFlow::Dispose() {
   password_dialog_.Reset();
 }
 
-// WIRE (meeting) the two prompts.
 void MeetingJoinFlow::OnShowEditView(const Variant& description) {
   ORVANE_LOG(Trace) << "InMeetingView::OnShowEditView" << description;
+  switch (description.GetEnum<Prompt>("alert_type")) {
+    case Prompt::kNickname:
+      EnsurePrompt(nickname_prompt_, owner_, description);
+      return nickname_prompt_->Show();
+    case Prompt::kPassword:
+    case Prompt::kPasswordAndNickname:
+      EnsurePrompt(password_prompt_, owner_, description);
+      password_prompt_->SetPasswordPattern(description.GetStr("pattern"));
+      return password_prompt_->Show();
+  }
 }
 
-void MeetingJoinFlow::ShowPromptError(std::wstring_view, bool) {}
+void MeetingJoinFlow::ShowPromptError(std::wstring_view text, bool at_nickname) {
+  if (!password_prompt_) return;
+  if (at_nickname) {
+    password_prompt_->ShowNicknameTips(text);
+  } else {
+    password_prompt_->ShowPasswordTips(text);
+  }
+}
 
-void MeetingJoinFlow::StopPromptLoading() {}
+void MeetingJoinFlow::StopPromptLoading() {
+  if (password_prompt_) password_prompt_->SetLoading(false);
+}
 
-void MeetingJoinFlow::SetPromptJoinEnabled(const Variant&) {}
+void MeetingJoinFlow::SetPromptJoinEnabled(const Variant& enabled) {
+  if (password_prompt_ && enabled.IsBool()) password_prompt_->SetJoinButtonEnabled(enabled.AsBool());
+}
 
 void MeetingJoinFlow::OnPromptAnswered(Variant answer) {
-  if (answer.GetBool("leave_meeting")) {
+  if (answer.GetBool(join_prompt::kLeaveMeeting)) {
     owner_.SendAction(Action::kCancelPrompt);
     CallPage(contract::page::kInMeeting, contract::command::kClose);
     return;
@@ -48,7 +84,7 @@ void MeetingJoinFlow::OnPromptAnswered(Variant answer) {
 
 void MeetingJoinFlow::OnPromptTextChanged(PromptField field, const Variant& change) {
   owner_.SendAction(Action::kPromptTextChanged,
-                    Variant::Object({{"type", field}, {"content", change.GetStr("content")}}));
+                    Variant::Object({{"type", field}, {"content", change.GetStr(join_prompt::kContent)}}));
 }
 
 void MeetingJoinFlow::OnPasswordDialogChanged(const Variant& description) {

@@ -6,6 +6,9 @@
 #include "ui/dialog/password_input_dialog.h"
 #include "uikit/view/app_view.h"
 
+class InputNicknameToastView;
+class InputPasswordToastView;
+
 // The questions that the model may have before it joins: the nickname prompt, the password prompt
 // and the password dialog.
 class MeetingJoinFlow : public PasswordInputDelegate {
@@ -43,7 +46,7 @@ class MeetingJoinFlow : public PasswordInputDelegate {
   AppView& owner_;
   Variant params_;
   std::string password_;  // What the dialog holds.
-  ViewHolder<AppView> nickname_prompt_;
-  ViewHolder<AppView> password_prompt_;
+  ViewHolder<InputNicknameToastView> nickname_prompt_;
+  ViewHolder<InputPasswordToastView> password_prompt_;
   ViewHolder<PasswordInputDialog> password_dialog_;
 };

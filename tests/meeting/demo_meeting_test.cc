@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "basalt/timer.h"
+#include "demo/account/account.h"
+#include "demo/meeting/meeting_life.h"
+#include "demo/meeting/network.h"
+#include "demo/meeting/toolbar_visibility.h"
+#include "support/demo/demo_world.h"
+
+namespace demo {
+namespace {
+
+class DemoMeetingTest : public testing::Test {
+ protected:
+  DemoMeetingTest() { World::Get<Account>().SignIn(Account::Identity::kPersonal); }
+
+  basalt::ManualClock clock_;
+  test::DemoWorld world_;
+  Meeting& meeting_ = World::Get<Meeting>();
+  Roster& roster_ = meeting_.roster;
+};
+
+TEST_F(DemoMeetingTest, RefusesAsAServerWould) {
+  EXPECT_EQ(meeting_.Join({.code = "999999999"}), JoinResult::kUnknownCode);
+  EXPECT_EQ(meeting_.Join({.code = MeetingDirectory::kPasswordCode}), JoinResult::kWrongPassword);
+  World::Get<Network>().up.Set(false);
+  EXPECT_EQ(meeting_.Join({.code = "100 200 300"}), JoinResult::kNoNetwork);
+  World::Get<Network>().up.Set(true);
+  EXPECT_EQ(meeting_.Join({.code = "100 200 300"}), JoinResult::kJoined);
+  EXPECT_EQ(meeting_.Join({.code = "100 200 300"}), JoinResult::kAlreadyInMeeting);
+}
+
+TEST_F(DemoMeetingTest, TheLargeMeetingHasThreeHundredDifferentPeople) {
+  meeting_.Join({.code = MeetingDirectory::kLargeCode});
+  std::set<std::string> names;
+  for (const Member& member : roster_.members()) names.insert(member.name);
+  EXPECT_EQ(names.size(), 300u);
+}
+
+TEST_F(DemoMeetingTest, WhoLeavesTakesTheirShareLockAndTurnAlong) {
+  meeting_.Join({.code = MeetingDirectory::kSharedScreenCode});
+  meeting_.layout.Set(&Layout::locked_member_id, "member-0");
+  ASSERT_TRUE(meeting_.other_is_sharing());
+
+  roster_.Remove("member-0");
+  EXPECT_FALSE(meeting_.share->active());
+  EXPECT_EQ(meeting_.layout->locked_member_id, "");
+  EXPECT_EQ(roster_.active_speaker()->id, "member-1");
+}
+
+TEST_F(DemoMeetingTest, ArrivalsWaitOrStayOutAsSecuritySays) {
+  meeting_.Join({.code = World::Get<MeetingDirectory>().AddQuickMeeting().code});
+  meeting_.security.Set(&Security::waiting_room, true);
+  meeting_.Arrive(MakeColleague(0));
+  meeting_.security.Set(&Security::locked, true);
+  meeting_.Arrive(MakeColleague(1));
+  ASSERT_EQ(meeting_.waiting_members->size(), 1u);
+
+  meeting_.Admit("member-0");
+  EXPECT_TRUE(meeting_.waiting_members->empty());
+  EXPECT_EQ(roster_.members().size(), 2u);
+}
+
+TEST_F(DemoMeetingTest, TheOthersActOnlyWhenLifeIsOn) {
+  meeting_.Join({.code = MeetingDirectory::kWaitingRoomCode});
+  clock_.Advance(60'000);
+  EXPECT_FALSE(meeting_.in_meeting());
+
+  std::set<std::string> speakers;
+  const Connection connection = roster_.member_changed.Connect([&](const Member& member) {
+    if (member.speaking()) speakers.insert(member.id);
+  });
+  World::Get<MeetingLife>().SetEnabled(true);
+  clock_.Advance(60'000);
+  EXPECT_EQ(speakers, (std::set<std::string>{"member-0", "member-1"}));
+}
+
+TEST_F(DemoMeetingTest, ToolbarsHideOnlyInFullScreenAndNotUnderThePointer) {
+  ToolbarVisibility& toolbars = World::Get<ToolbarVisibility>();
+  const auto is_hidden_after_rest = [&] {
+    clock_.Advance(ToolbarVisibility::kRestMs);
+    return *toolbars.hidden;
+  };
+  meeting_.Join({.code = MeetingDirectory::kOrdinaryCode});
+  toolbars.ShowForAWhile();
+  EXPECT_FALSE(is_hidden_after_rest());
+  meeting_.window.Set(&WindowState::full_screen, true);
+  EXPECT_TRUE(is_hidden_after_rest());
+  toolbars.Hold();
+  EXPECT_FALSE(is_hidden_after_rest());
+  toolbars.Release();
+  EXPECT_TRUE(is_hidden_after_rest());
+  meeting_.Leave();
+  EXPECT_FALSE(*toolbars.hidden);
+}
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "contract/pages.h"
+#include "ui/inmeeting/join_params.h"
+#include "ui/inmeeting/window_geometry.h"
+
+namespace {
+
+namespace page = contract::page;
+using framework::Variant;
+
+Variant Params(const char* origin, Variant camera_on, Variant no_audio) {
+  return Variant::Object({{"from_where", origin},
+                          {"camera_on", camera_on},
+                          {"not_connect_local_audio_device", no_audio}});
+}
+
+TEST(JoinParams, TheOriginDecidesWhatTheChoicesMean) {
+  const struct {
+    Variant shown;
+    std::optional<Variant> sent;
+  } kCases[] = {
+      {Params(page::kScheme, "1", "0"), Params(page::kScheme, true, false)},
+      {Variant::Object({{"from_where", page::kScheme}}),
+       Variant::Object({{"from_where", page::kScheme}})},
+      {Params(page::kMain, true, true), Params(page::kMain, false, false)},
+      {Params(page::kQuickMeetingSetting, true, true),
+       Params(page::kQuickMeetingSetting, false, false)},
+      {Params(page::kJoin, true, true), std::nullopt},
+      {Params("router", true, true), std::nullopt},
+      {Params(page::kJoin, true, true).Set("pending", true),
+       Params(page::kJoin, true, true).Set("pending", true)},
+  };
+  for (const auto& [shown, sent] : kCases) {
+    EXPECT_EQ(in_meeting::MakeJoinRequest(shown), sent) << shown;
+    EXPECT_EQ(in_meeting::HasJoinedAlready(shown), !sent && shown["from_where"] == page::kJoin);
+  }
+}
+
+TEST(MeetingGeometry, AMaximisedWindowIsCutOnlyWhenClearlyTooLarge) {
+  const RECT maximized = {1912, -8, 3848, 1048};
+  const std::pair<SIZE, SIZE> kCases[] = {{{1936, 1056}, {1936, 1056}},
+                                          {{1956, 1076}, {1956, 1076}},
+                                          {{1960, 1080}, {1936, 1056}},
+                                          {{800, 1077}, {1936, 1056}}};
+  for (const auto& [pending, allowed] : kCases) {
+    const SIZE size = in_meeting::LimitMaximizedSize(pending, maximized);
+    EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(allowed.cx, allowed.cy));
+  }
+}
+
+TEST(MeetingGeometry, TheShareToolbarIsCentredEvenWhenTooWide) {
+  EXPECT_EQ(in_meeting::PlaceShareToolbar(1920, 601).x, 659);
+  EXPECT_EQ(in_meeting::PlaceShareToolbar(800, 901).x, -50);
+}
+
+}  // namespace

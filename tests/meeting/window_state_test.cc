@@ -1,0 +1,219 @@
+#include "basalt/handles.h"
+#include "meeting_window_test.h"
+#include "support/gui/test_window.h"
+#include "ui/inmeeting/in_meeting_events.h"
+
+#include "uikit/helper/monitors.h"
+#include "uikit/view/app_base_view.h"
+#include "uikit/view/topmost_windows.h"
+
+namespace {
+
+namespace main_window = contract::in_meeting;
+namespace page = contract::page;
+namespace secondary = contract::secondary_window;
+using namespace contract::meeting_window;
+using Command = test::RecordingPages::Command;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+bool IsSharingMutexHeld() {
+  return static_cast<bool>(basalt::UniqueHandle(
+      OpenMutexW(SYNCHRONIZE, FALSE, L"Global\\com.brovik.zrmeeting.NotifyMeetingEntered")));
+}
+
+class WindowStateTest : public MeetingWindowTest {
+ protected:
+  void SetUp() override { Open(); }
+
+  // As a child of the window does.
+  void SendEvent(in_meeting_event::Window event, const Variant& argument = {}) {
+    auto* view = static_cast<AppBaseView*>(
+        framework::ViewIdentity::FromContext(model()->context().GetInt64("view_context")));
+    view->SendViewEventTo(view, event, argument);
+    user_.RunUntilIdle();
+  }
+
+  void WaitUntilMaximized(bool maximized) {
+    user_.WaitUntil([&] { return static_cast<bool>(IsZoomed(window_->GetHwnd())) == maximized; });
+  }
+
+  void WaitForRect(const RECT& expected) {
+    user_.WaitUntil([&] {
+      const RECT rect = window_->GetScreenRect();
+      return EqualRect(&rect, &expected) != FALSE;
+    });
+  }
+};
+
+TEST_F(WindowStateTest, MaximisesByButtonAndCaptionAndRestoresByEscape) {
+  const RECT normal = window_->GetScreenRect();
+  user_.Click("maximizebutton");
+  WaitUntilMaximized(true);
+  user_.Press(VK_ESCAPE);
+  WaitForRect(normal);
+  EXPECT_EQ(model()->actions.Count(Action::kMaximize), 1);
+  EXPECT_EQ(model()->actions.Count(Action::kRestore), 1);
+
+  user_.DoubleClick("titleView");
+  WaitUntilMaximized(true);
+}
+
+TEST_F(WindowStateTest, AWindowThatTheSystemMaximisedCanBeRestored) {
+  ShowWindow(window_->GetHwnd(), SW_MAXIMIZE);
+  WaitUntilMaximized(true);
+  user_.Click("maximizebutton");
+  WaitUntilMaximized(false);
+}
+
+TEST_F(WindowStateTest, TheModelCanForbidMaximising) {
+  model()->Publish(main_window::Property::kMaximizeAllowed, false);
+  user_.DoubleClick("titleView");
+  EXPECT_FALSE(user_.Find("maximizebutton")->IsEnabled());
+  EXPECT_FALSE(IsZoomed(window_->GetHwnd()));
+  EXPECT_THAT(runtime_.TakeLog(), Contains(HasSubstr("not allow maiximize")));
+}
+
+TEST_F(WindowStateTest, FullScreenCoversTheMonitorAndReturnsToTheStateBefore) {
+  const RECT monitor = hv::helper::GetMonitorInfoOfWindow(window_->GetHwnd()).rcMonitor;
+  const RECT normal = window_->GetScreenRect();
+  SendEvent(in_meeting_event::Window::kToggleFullScreen);
+  WaitForRect(monitor);
+  EXPECT_FALSE(user_.IsShown("titleView"));
+  EXPECT_TRUE(window_->IsTopMost());
+
+  user_.Press(VK_ESCAPE);
+  WaitForRect(normal);
+  EXPECT_TRUE(user_.IsShown("titleView"));
+  EXPECT_FALSE(window_->IsTopMost());
+  EXPECT_EQ(model()->actions.Count(Action::kFullScreenEntered), 1);
+  EXPECT_EQ(model()->actions.Count(Action::kFullScreenLeft), 1);
+
+  user_.Click("maximizebutton");
+  WaitUntilMaximized(true);
+  SendEvent(in_meeting_event::Window::kToggleFullScreen);
+  user_.Press(VK_ESCAPE);
+  WaitUntilMaximized(true);
+  user_.Press(VK_ESCAPE);
+  WaitForRect(normal);
+}
+
+TEST_F(WindowStateTest, ClosingInFullScreenEndsTheTopmostMode) {
+  SendEvent(in_meeting_event::Window::kToggleFullScreen);
+  Close();
+  const test::TestWindow other(R"(<window name="other" size="200 100"/>)");
+  const auto other_window = user_.Find<IHVWin>("other");
+  BringFrameWindowToTop(other_window);
+  EXPECT_FALSE(other_window->IsTopMost());
+}
+
+TEST_F(WindowStateTest, ReportsThePointerButNotItsTrembling) {
+  const POINT center = hv::CenterOf(window_->GetScreenRect());
+  user_.MoveTo(center);
+  model()->actions.Take();
+  user_.MoveTo({center.x + 2, center.y - 2});
+  EXPECT_EQ(model()->actions.Count(Action::kPointerActive), 0);
+  user_.MoveTo({center.x + 5, center.y - 2});
+  EXPECT_EQ(model()->actions.Count(Action::kPointerActive), 1);
+
+  user_.Hover("InMeetingWnd/toolbarTop");
+  EXPECT_THAT(model()->actions.Take(),
+              Contains(test::Sent(Action::kPointerActive,
+                                  Variant::Object({{"request_with_no_timer", true}}))));
+  user_.MoveAway();
+  user_.WaitUntil([&] { return model()->actions.Count(Action::kPointerLeft) > 0; });
+}
+
+TEST_F(WindowStateTest, TheLayoutKeepsClearOfTheToolbarsWhenAsked) {
+  model()->Publish(Property::kLayoutAvoidsToolbars, true);
+  model()->Publish(Property::kLayoutAvoidsToolbars, 0);
+  const hv::Insets padding = user_.Find("layoutView")->GetPadding();
+  EXPECT_EQ(padding.top, user_.Find("InMeetingWnd/toolbarTop")->GetHeight());
+  EXPECT_EQ(padding.bottom, user_.Find("toolbarBottom")->GetHeight());
+}
+
+TEST_F(WindowStateTest, TheCooperationToolbarOpensAndClosesOnce) {
+  pages_.Take();
+  for (const bool open : {false, true, true, false}) {
+    model()->Publish(Property::kCooperationToolbar, open);
+  }
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kCooperation, contract::command::kShow),
+                                         Command(page::kCooperation, contract::command::kClose)));
+}
+
+TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
+  model()->Publish(Property::kMode, Mode::kScreenShare);
+  const auto toolbar = user_.Find<IHVWin>("ShareScreenToolBarWnd");
+  const auto is_centred = [&] {
+    const RECT rect = toolbar->GetScreenRect();
+    return rect.top == 0 && rect.left == (GetSystemMetrics(SM_CXSCREEN) - hv::Width(rect)) / 2;
+  };
+  EXPECT_FALSE(user_.IsShown("InMeetingWnd"));
+  EXPECT_TRUE(IsSharingMutexHeld());
+  SendEvent(in_meeting_event::Window::kTitle, "A subject that makes the toolbar wider");
+  user_.WaitUntil(is_centred);
+
+  Call(contract::command::kBringToTop);
+  EXPECT_GE(model()->actions.Count(main_window::Action::kRaiseWhileSharing), 1);
+  Call(contract::command::kShow, ItemFrom(page::kScheme));
+  EXPECT_FALSE(user_.IsShown("InMeetingWnd"));
+
+  model()->Publish(Property::kToolbarsHidden, true);
+  EXPECT_FALSE(user_.IsShown("ShareScreenToolBarWnd/toolbarTop"));
+  user_.WaitUntil(is_centred);
+  user_.Hover("toolbarSmallTop");
+  EXPECT_TRUE(model()->actions.Last(Action::kPointerActive).GetBool("request_with_delay"));
+
+  model()->Publish(Property::kToolbarsHidden, false);
+  model()->Publish(Property::kMode, Mode::kNormal);
+  EXPECT_TRUE(user_.IsShown("toolbarBottom"));
+  EXPECT_FALSE(user_.IsShown("ShareScreenToolBarWnd"));
+  EXPECT_FALSE(IsSharingMutexHeld());
+}
+
+TEST_F(WindowStateTest, ClosingWhileSharingReleasesTheMutex) {
+  model()->Publish(Property::kMode, Mode::kScreenShare);
+  Close();
+  EXPECT_FALSE(user_.IsShown("ShareScreenToolBarWnd"));
+  EXPECT_FALSE(IsSharingMutexHeld());
+}
+
+TEST_F(WindowStateTest, TheSecondaryWindowLeavesItsPlaceAndItsEndToTheModel) {
+  const LONG width = GetSystemMetrics(SM_CXSCREEN);
+  const LONG height = GetSystemMetrics(SM_CYSCREEN);
+  const RECT left = {0, 0, width * 3 / 4, height};
+  const RECT right = {left.right, 0, width * 2, height};
+  const hv::helper::ScopedMonitors monitors(
+      {{sizeof(MONITORINFO), left, left, MONITORINFOF_PRIMARY}, {sizeof(MONITORINFO), right, right, 0}});
+  model()->Publish(main_window::Property::kSecondaryWindow, true);
+  model()->Publish(main_window::Property::kSecondaryWindow, true);
+  ASSERT_EQ(runtime_.Models(secondary::kModelId).size(), 1u);
+  const auto second_model = runtime_.Model(secondary::kModelId);
+  const auto second = user_.Find<IHVWin>("InMeetingSecondaryWnd");
+
+  user_.Click("InMeetingSecondaryWnd/closebutton");
+  PostMessageW(second->GetHwnd(), WM_CLOSE, 0, 0);
+  user_.WaitUntil([&] { return second_model->actions.Count(secondary::Action::kClose) == 2; });
+  EXPECT_TRUE(second->IsVisible());
+
+  user_.MoveTo({10, 10});
+  second_model->SendCommand(secondary::Property::kRequestRects);
+  const Variant report = second_model->actions.Last(secondary::Action::kReportRects);
+  EXPECT_EQ(report[secondary::ReportKey::kScreenRight], left.right);
+  EXPECT_EQ(report[secondary::ReportKey::kWindowLeft], window_->GetScreenRect().left + 40);
+
+  second_model->SendCommand(secondary::Property::kRect,
+                            Variant::Object({{secondary::RectKey::kLeft, right.left},
+                                             {secondary::RectKey::kTop, 50},
+                                             {secondary::RectKey::kRight, right.left + 700},
+                                             {secondary::RectKey::kBottom, 550}}));
+  EXPECT_EQ(second_model->actions.Last(secondary::Action::kScreenChanged),
+            Variant::Object({{"from_screen_index", 1}, {"to_screen_index", 0}}));
+
+  model()->Publish(main_window::Property::kSecondaryWindow, false);
+  EXPECT_FALSE(user_.IsShown("InMeetingSecondaryWnd"));
+  EXPECT_EQ(second_model->actions.Last(secondary::Action::kShown), false);
+}
+
+}  // namespace
