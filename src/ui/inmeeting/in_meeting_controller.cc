@@ -42,7 +42,7 @@ void InMeetingController::Show(Variant params) {
   // An open prompt belongs to an earlier request, which this one replaces with its window.
   const bool replaces_prompt = view_ && view_->IsEditViewShown();
   if (replaces_prompt) view_->Dispose();
-  if (replaces_prompt || close_pending_) {
+  if (replaces_prompt || close_pending_ || pending_params_) {
     pending_params_ = std::move(params);
     async_callback_.Post(kShowCall);
     return;
