@@ -3,6 +3,7 @@
 #include "contract/pages.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/window_geometry.h"
+#include "uikit/helper/monitors.h"
 
 namespace {
 
@@ -38,15 +39,24 @@ TEST(JoinParams, TheOriginDecidesWhatTheChoicesMean) {
 }
 
 TEST(MeetingGeometry, AMaximisedWindowIsCutOnlyWhenClearlyTooLarge) {
-  const RECT maximized = {1912, -8, 3848, 1048};
+  const RECT primary = {0, 0, 2560, 1440};
+  const hv::helper::ScopedMonitors monitors(
+      {{sizeof(MONITORINFO), primary, primary, MONITORINFOF_PRIMARY},
+       {sizeof(MONITORINFO), {2560, 0, 4480, 1080}, {2560, 0, 4480, 1040}, 0}});
   const std::pair<SIZE, SIZE> kCases[] = {{{1936, 1056}, {1936, 1056}},
                                           {{1956, 1076}, {1956, 1076}},
                                           {{1960, 1080}, {1936, 1056}},
                                           {{800, 1077}, {1936, 1056}}};
   for (const auto& [pending, allowed] : kCases) {
-    const SIZE size = in_meeting::LimitMaximizedSize(pending, maximized);
-    EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(allowed.cx, allowed.cy));
+    WINDOWPOS change = {.x = 2552, .y = -8, .cx = pending.cx, .cy = pending.cy};
+    in_meeting::KeepMaximizedOnMonitor(change, {8, 8, 8, 8});
+    EXPECT_EQ(change.cx, allowed.cx);
+    EXPECT_EQ(change.cy, allowed.cy);
   }
+
+  WINDOWPOS on_primary = {.cx = 2600, .cy = 1500};
+  in_meeting::KeepMaximizedOnMonitor(on_primary, {});
+  EXPECT_EQ(on_primary.cx, 2600);
 }
 
 TEST(MeetingGeometry, TheShareToolbarIsCentredEvenWhenTooWide) {

@@ -2,7 +2,6 @@
 #include "meeting_window_test.h"
 #include "support/gui/test_window.h"
 #include "ui/inmeeting/in_meeting_events.h"
-
 #include "uikit/helper/monitors.h"
 #include "uikit/view/app_base_view.h"
 #include "uikit/view/topmost_windows.h"
@@ -142,6 +141,17 @@ TEST_F(WindowStateTest, TheCooperationToolbarOpensAndClosesOnce) {
                                          Command(page::kCooperation, contract::command::kClose)));
 }
 
+TEST_F(WindowStateTest, TheQualityWindowTellsTheModelWhileItIsOpen) {
+  user_.Press(VK_F1);
+  EXPECT_EQ(model()->actions.Last(main_window::Action::kQualityTipsShown), true);
+  model()->SendCommand(main_window::Property::kQualityText, "rtt 24 ms");
+  EXPECT_EQ(user_.Find<IHVRichEdit>("qualityTips")->GetText(), L"rtt 24 ms");
+
+  user_.Click("qualityTipsWnd/closebutton");
+  user_.WaitUntilGone("qualityTipsWnd");
+  EXPECT_EQ(model()->actions.Last(main_window::Action::kQualityTipsShown), false);
+}
+
 TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
   model()->Publish(Property::kMode, Mode::kScreenShare);
   const auto toolbar = user_.Find<IHVWin>("ShareScreenToolBarWnd");
@@ -185,7 +195,8 @@ TEST_F(WindowStateTest, TheSecondaryWindowLeavesItsPlaceAndItsEndToTheModel) {
   const RECT left = {0, 0, width * 3 / 4, height};
   const RECT right = {left.right, 0, width * 2, height};
   const hv::helper::ScopedMonitors monitors(
-      {{sizeof(MONITORINFO), left, left, MONITORINFOF_PRIMARY}, {sizeof(MONITORINFO), right, right, 0}});
+      {{sizeof(MONITORINFO), left, left, MONITORINFOF_PRIMARY},
+       {sizeof(MONITORINFO), right, right, 0}});
   model()->Publish(main_window::Property::kSecondaryWindow, true);
   model()->Publish(main_window::Property::kSecondaryWindow, true);
   ASSERT_EQ(runtime_.Models(secondary::kModelId).size(), 1u);

@@ -127,6 +127,22 @@ TEST(MeetingJourney, TheHostEndsTheMeetingWhileTheUserIsAskedToLeave) {
   EXPECT_FALSE(client.user.IsShown(Text(L"Leave the meeting?")));
 }
 
+TEST(MeetingJourney, TheUserCanLeaveWhileSharingOrMinimised) {
+  test::MeetingClient client;
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  client.user.WaitUntilGone("InMeetingWnd");
+  client.meeting.RequestLeave();
+  client.user.Click("positiveButton");
+  WaitUntilHome(client.user);
+  EXPECT_FALSE(client.user.IsShown("ShareScreenToolBarWnd"));
+
+  client.Join(MeetingDirectory::kOrdinaryCode);
+  client.user.Click("InMeetingWnd/minimizebutton");
+  client.meeting.RequestLeave();
+  client.user.Click("positiveButton");
+  WaitUntilHome(client.user);
+}
+
 TEST(MeetingJourney, LeavingInAnyStateAndJoiningAtOnceLeavesNothingBehind) {
   test::MeetingClient client;
   Meeting& meeting = client.meeting;

@@ -2,12 +2,21 @@
 
 #include <windows.h>
 
+#include "uikit/system/system_message_window.h"
 #include "util/app_system.h"
 #include "util/log.h"
 
 namespace {
 
 constexpr int kGdiCheckIntervalMs = 60'000;
+
+constexpr struct {
+  SystemEventType type;
+  bool locked;
+} kLockEvents[] = {{kSystemEventSessionLock, true},
+                   {kSystemEventSessionUnlock, false},
+                   {kSystemEventLidSwitchOff, true},
+                   {kSystemEventLidSwitchOn, false}};
 
 void LogGuiResources() {
   const HANDLE process = GetCurrentProcess();
@@ -17,13 +26,19 @@ void LogGuiResources() {
 
 }  // namespace
 
-DesktopWatch::DesktopWatch([[maybe_unused]] const std::function<void(bool)>& on_lock_changed) {
+DesktopWatch::DesktopWatch(const std::function<void(bool)>& on_lock_changed) {
   util::app::DisableScreenSaver();
   gdi_check_timer_.StartRepeating(kGdiCheckIntervalMs, LogGuiResources);
-  // WIRE SystemMessageWindow.
+  for (const auto& [type, locked] : kLockEvents) {
+    SystemMessageWindow::GetInstance()->RegisterMessageHandler(
+        type, token(), [on_lock_changed, locked](int, int) { on_lock_changed(locked); });
+  }
 }
 
 DesktopWatch::~DesktopWatch() {
+  for (const auto& event : kLockEvents) {
+    SystemMessageWindow::GetInstance()->UnregisterMessageHandler(event.type, token());
+  }
   util::app::EnableScreenSaver();
   util::app::EnableDWM();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "basalt/timer.h"
@@ -15,5 +16,7 @@ class DesktopWatch {
   ~DesktopWatch();
 
  private:
+  int64_t token() const { return reinterpret_cast<intptr_t>(this); }
+
   basalt::Timer gdi_check_timer_;
 };

@@ -13,8 +13,8 @@ using contract::secondary_window::RectKey;
 using contract::secondary_window::ReportKey;
 
 std::string Describe(const RECT& rect) {
-  return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
-         std::to_string(hv::Width(rect)) + "x" + std::to_string(hv::Height(rect)) + ")";
+  return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
+         std::to_string(hv::Width(rect)) + "x" + std::to_string(hv::Height(rect));
 }
 
 }  // namespace
@@ -108,8 +108,8 @@ void InMeetingSecondaryView::OnNeedUpdatePos() {
   GetCursorPos(&cursor);
   const RECT screen = hv::helper::GetMonitorRectFromPoint(cursor);
   const RECT window = in_meeting_wnd_->GetScreenRect();
-  ORVANE_LOG(Trace) << "current_screen_rect" << Describe(screen) << " secondary_rect"
-                    << Describe(window);
+  ORVANE_LOG(Trace) << "current_screen_rect(" << Describe(screen) << ") secondary_rect("
+                    << Describe(window) << ")";
   SendAction(Action::kReportRects, Variant::Object({{ReportKey::kScreenLeft, screen.left},
                                                     {ReportKey::kScreenTop, screen.top},
                                                     {ReportKey::kScreenRight, screen.right},
@@ -123,7 +123,7 @@ void InMeetingSecondaryView::OnNeedUpdatePos() {
 void InMeetingSecondaryView::OnPosUpdated(const Variant& rect) {
   const RECT target = {rect.GetInt32(RectKey::kLeft), rect.GetInt32(RectKey::kTop),
                        rect.GetInt32(RectKey::kRight), rect.GetInt32(RectKey::kBottom)};
-  ORVANE_LOG(Trace) << "rect: " << Describe(target);
+  ORVANE_LOG(Trace) << "rect: (" << Describe(target) << ")";
   if (const HWND hwnd = GetNativeWindow()) {
     MoveWindow(hwnd, target.left, target.top, hv::Width(target), hv::Height(target), TRUE);
   }

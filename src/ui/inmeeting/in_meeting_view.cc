@@ -56,23 +56,11 @@ void InMeetingView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kClose, &InMeetingView::OnDisposeInMeetingView);
   Subscribe(model, Property::kQualityText,
             [this](const Variant& text) { quality_tips_.SetText(text.AsWStr()); });
-  SubscribeJoinProperties(model);
-}
-
-void InMeetingView::SubscribeJoinProperties(Model* model) {
   Subscribe(model, Property::kMeetingConflict, &InMeetingView::OnProcessMeetingMutex);
-  Subscribe(model, Property::kWaitingTips,
-            [this](const Variant& tips) { Find(L"waitingTips")->SetHidden(!tips.GetBool("show")); });
-  Subscribe(model, Property::kShowPrompt,
-            [this](const Variant& prompt) { join_flow_.OnShowEditView(prompt); });
-  Subscribe(model, Property::kPasswordTips, [this](const Variant& text) {
-    join_flow_.ShowPromptError(text.AsWStr(), /*at_nickname=*/false);
+  Subscribe(model, Property::kWaitingTips, [this](const Variant& tips) {
+    Find(L"waitingTips")->SetHidden(!tips.GetBool("show"));
   });
-  Subscribe(model, Property::kPromptIdle, [this] { join_flow_.StopPromptLoading(); });
-  Subscribe(model, Property::kPromptJoinEnabled,
-            [this](const Variant& enabled) { join_flow_.SetPromptJoinEnabled(enabled); });
-  Subscribe(model, Property::kPasswordDialog,
-            [this](const Variant& dialog) { join_flow_.OnPasswordDialogChanged(dialog); });
+  if (model) join_flow_.SubscribeProperties(*model);
 }
 
 hv::Ref<IHVFrame> InMeetingView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
@@ -105,7 +93,7 @@ void InMeetingView::OnDeactivate() {
   share_mode_.Close();
   children_.Dispose();
   join_flow_.Dispose();
-  quality_tips_.Hide();
+  quality_tips_.HideQualityTips();
 }
 
 void InMeetingView::OnDispose() {
@@ -190,8 +178,8 @@ void InMeetingView::ShowWnd(bool show, Variant params) {
 
 void InMeetingView::DoJoinMeeting() {
   const Variant& params = join_flow_.params();
-  ORVANE_LOG(Trace) << this << " DoJoinMeeting. from: "
-                    << params.GetStr(contract::param::kFromWhere);
+  ORVANE_LOG(Trace) << this
+                    << " DoJoinMeeting. from: " << params.GetStr(contract::param::kFromWhere);
   if (in_meeting::HasJoinedAlready(params)) return OnMeetingEntered();
   if (const auto request = in_meeting::MakeJoinRequest(params)) SendAction(Action::kJoin, *request);
 }
@@ -244,7 +232,9 @@ void InMeetingView::OnProcessMeetingMutex(const Variant& conflict) {
 
 // ---- Leaving ------------------------------------------------------------------------------------
 
-void InMeetingView::OnCloseBtnClicked() { RequestLeave(toolbar_request::LeaveReason::kCloseButton); }
+void InMeetingView::OnCloseBtnClicked() {
+  RequestLeave(toolbar_request::LeaveReason::kCloseButton);
+}
 
 void InMeetingView::OnCloseRequest() { RequestLeave(toolbar_request::LeaveReason::kCloseRequest); }
 
@@ -280,9 +270,9 @@ void InMeetingView::HandleLockScreen(bool locked) {
 void InMeetingView::OnMeetingModeChanged(const Variant& mode) {
   if (!SetMeetingMode(mode.AsEnum<Mode>())) return;
   if (meeting_mode_ == Mode::kScreenShare) {
-    share_mode_.Enter();
+    share_mode_.EnterScreenShareMode();
   } else {
-    share_mode_.Exit();
+    share_mode_.ExitScreenShareMode();
   }
 }
 
@@ -338,18 +328,8 @@ void InMeetingView::OnDisplayChange() {
 
 void InMeetingView::OnPosChanging(WINDOWPOS& pending) {
   if (!is_maximized() || is_full_screen()) return;
-  const RECT rect = hv::MakeRect({pending.x, pending.y}, {pending.cx, pending.cy});
-  if (IsRectEmpty(&rect) || hv::helper::IsRectOnPrimaryMonitor(rect)) return;
-
   const CDPIScaleIgnoreHelper device_pixels;
-  const RECT maximized =
-      hv::Inflate(hv::helper::GetWorkAreaFromRect(rect), in_meeting_wnd_->GetBorderInsets());
-  ORVANE_LOG(Trace) << this << " rect.Width() = " << pending.cx << " rect.Height() = " << pending.cy
-                    << " maximize_rect.Width() = " << hv::Width(maximized)
-                    << " maximize_rect.Height() = " << hv::Height(maximized);
-  const SIZE size = in_meeting::LimitMaximizedSize(hv::SizeOf(rect), maximized);
-  pending.cx = size.cx;
-  pending.cy = size.cy;
+  in_meeting::KeepMaximizedOnMonitor(pending, in_meeting_wnd_->GetBorderInsets());
 }
 
 // ---- The windows around it ----------------------------------------------------------------------

@@ -35,7 +35,6 @@ class InMeetingView : public InMeetingBaseView {
 
  private:
   void SubscribeProperties(Model* model) override;
-  void SubscribeJoinProperties(Model* model);
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnFrameCreated(IHVFrame* root) override;
   void OnActivate() override;

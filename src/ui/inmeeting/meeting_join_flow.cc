@@ -12,9 +12,11 @@ namespace join_prompt = contract::join_prompt;
 using contract::in_meeting::Action;
 using contract::in_meeting::Prompt;
 using contract::in_meeting::PromptField;
+using contract::in_meeting::Property;
 
 template <typename PromptView>
-void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner, const framework::Variant& params) {
+void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner,
+                  const framework::Variant& params) {
   if (prompt.HasFrame()) return;
   prompt = std::make_shared<PromptView>();
   prompt->InitAsChild(owner.weak_from_this(), params);
@@ -40,6 +42,22 @@ void MeetingJoinFlow::Dispose() {
   password_dialog_.Reset();
 }
 
+void MeetingJoinFlow::SubscribeProperties(framework::StatefulViewModel& model) {
+  model.Subscribe(Property::kShowPrompt, [this](const Variant& prompt) { OnShowEditView(prompt); });
+  model.Subscribe(Property::kPasswordDialog,
+                  [this](const Variant& dialog) { OnPasswordDialogChanged(dialog); });
+  model.Subscribe(Property::kPasswordTips, [this](const Variant& text) {
+    ShowPromptError(text.AsWStr(), /*at_nickname=*/false);
+  });
+  model.Subscribe(Property::kPromptIdle, [this](const Variant&) {
+    if (password_prompt_) password_prompt_->SetLoading(false);
+  });
+  model.Subscribe(Property::kPromptJoinEnabled, [this](const Variant& enabled) {
+    if (password_prompt_ && enabled.IsBool())
+      password_prompt_->SetJoinButtonEnabled(enabled.AsBool());
+  });
+}
+
 void MeetingJoinFlow::OnShowEditView(const Variant& description) {
   ORVANE_LOG(Trace) << "InMeetingView::OnShowEditView" << description;
   switch (description.GetEnum<Prompt>("alert_type")) {
@@ -63,14 +81,6 @@ void MeetingJoinFlow::ShowPromptError(std::wstring_view text, bool at_nickname) 
   }
 }
 
-void MeetingJoinFlow::StopPromptLoading() {
-  if (password_prompt_) password_prompt_->SetLoading(false);
-}
-
-void MeetingJoinFlow::SetPromptJoinEnabled(const Variant& enabled) {
-  if (password_prompt_ && enabled.IsBool()) password_prompt_->SetJoinButtonEnabled(enabled.AsBool());
-}
-
 void MeetingJoinFlow::OnPromptAnswered(Variant answer) {
   if (answer.GetBool(join_prompt::kLeaveMeeting)) {
     owner_.SendAction(Action::kCancelPrompt);
@@ -83,8 +93,9 @@ void MeetingJoinFlow::OnPromptAnswered(Variant answer) {
 }
 
 void MeetingJoinFlow::OnPromptTextChanged(PromptField field, const Variant& change) {
-  owner_.SendAction(Action::kPromptTextChanged,
-                    Variant::Object({{"type", field}, {"content", change.GetStr(join_prompt::kContent)}}));
+  owner_.SendAction(
+      Action::kPromptTextChanged,
+      Variant::Object({{"type", field}, {"content", change.GetStr(join_prompt::kContent)}}));
 }
 
 void MeetingJoinFlow::OnPasswordDialogChanged(const Variant& description) {

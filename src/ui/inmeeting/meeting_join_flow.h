@@ -27,18 +27,17 @@ class MeetingJoinFlow : public PasswordInputDelegate {
   void ClosePrompts();
   void Dispose();
 
-  // From the model.
-  void OnShowEditView(const Variant& description);
-  void OnPasswordDialogChanged(const Variant& description);
+  void SubscribeProperties(framework::StatefulViewModel& model);
   void ShowPromptError(std::wstring_view text, bool at_nickname);
-  void StopPromptLoading();
-  void SetPromptJoinEnabled(const Variant& enabled);
 
   // From the prompts.
   void OnPromptAnswered(Variant answer);
   void OnPromptTextChanged(contract::in_meeting::PromptField field, const Variant& change);
 
  private:
+  void OnShowEditView(const Variant& description);
+  void OnPasswordDialogChanged(const Variant& description);
+
   void OnPasswordInputChanged(PasswordInputDialog* dialog, const std::string& password) override;
   void OnPasswordInputCancel(PasswordInputDialog* dialog) override;
   void OnPasswordInputConfirm(PasswordInputDialog* dialog) override;

@@ -7,17 +7,17 @@ using contract::in_meeting::Action;
 
 void QualityTipsWindow::Toggle() {
   if (window_) {
-    Hide();
+    HideQualityTips();
   } else {
-    Show();
+    ShowQualityTips();
   }
 }
 
-void QualityTipsWindow::Show() {
+void QualityTipsWindow::ShowQualityTips() {
   window_ = CreateHVStandardWinByXtml(L"platformxtml:QualityTipsWnd.xml|qualityTipsWnd");
   text_ = FindChild<IHVRichEdit>(window_, L"qualityTips");
   window_->AddHotKey(VK_F1);
-  messages_.AddMessageHandler(window_, hv::MessageId::kHotKey, &QualityTipsWindow::Hide);
+  messages_.AddMessageHandler(window_, hv::MessageId::kHotKey, &QualityTipsWindow::HideQualityTips);
   messages_.AddMessageHandler(window_, hv::MessageId::kCloseRequest,
                               &QualityTipsWindow::OnCloseRequest);
   owner_.SendAction(Action::kQualityTipsShown, true);
@@ -25,7 +25,7 @@ void QualityTipsWindow::Show() {
   BringFrameWindowToTop(window_);
 }
 
-void QualityTipsWindow::Hide() {
+void QualityTipsWindow::HideQualityTips() {
   const hv::Ref<IHVStandardWin> window = std::exchange(window_, nullptr);
   if (!window) return;
   owner_.SendAction(Action::kQualityTipsShown, false);
@@ -42,5 +42,5 @@ void QualityTipsWindow::SetText(std::wstring_view text) {
 
 void QualityTipsWindow::OnCloseRequest(hv::Message& message) {
   message.handled = true;
-  Hide();
+  HideQualityTips();
 }

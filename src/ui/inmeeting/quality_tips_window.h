@@ -4,20 +4,20 @@
 
 #include "uikit/view/app_base_view.h"
 
-// The window with the meeting's raw quality figures, which F1 opens and closes. The model sends them
-// only while it is open.
+// The window with the meeting's raw quality figures, which F1 opens and closes. The model sends
+// them only while it is open.
 class QualityTipsWindow {
  public:
   // `owner` is the main meeting window, which holds this object.
   explicit QualityTipsWindow(AppBaseView& owner) : owner_(owner) {}
 
   void Toggle();
-  void Hide();
+  void HideQualityTips();
   // Keeps the place that the user has scrolled to.
   void SetText(std::wstring_view text);
 
  private:
-  void Show();
+  void ShowQualityTips();
   void OnCloseRequest(hv::Message& message);
 
   AppBaseView& owner_;

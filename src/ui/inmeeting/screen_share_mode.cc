@@ -23,7 +23,8 @@ ScreenShareMode::ScreenShareMode(AppView& owner, InMeetingChildren& children)
     : owner_(owner), children_(children) {}
 
 void ScreenShareMode::CreateShareToolbar(std::function<void()> on_hot_key) {
-  window_ = CreateHVStandardWinByXtml(L"platformxtml:ShareScreenToolBarWnd.xml|ShareScreenToolBarWnd");
+  window_ =
+      CreateHVStandardWinByXtml(L"platformxtml:ShareScreenToolBarWnd.xml|ShareScreenToolBarWnd");
   full_bar_ = FindChildFrame(window_, L"toolbarTop");
   small_bar_ = FindChildFrame(window_, L"toolbarSmallTop");
   time_title_ = FindChildStatic(window_, L"timeTitle");
@@ -33,7 +34,8 @@ void ScreenShareMode::CreateShareToolbar(std::function<void()> on_hot_key) {
   window_->AddHotKey(VK_F1);
 
   messages_.AddMessageHandler(window_, MessageId::kHotKey, std::move(on_hot_key));
-  messages_.AddMessageHandler(window_, MessageId::kWindowActivation, &ScreenShareMode::OnActivation);
+  messages_.AddMessageHandler(window_, MessageId::kWindowActivation,
+                              &ScreenShareMode::OnActivation);
   messages_.AddMessageHandler(window_, MessageId::kCloseRequest, &ScreenShareMode::OnCloseRequest);
   messages_.AddMessageHandler(window_, MessageId::kSizeChanged,
                               &ScreenShareMode::AdjustScreenModeWndPos);
@@ -51,7 +53,7 @@ void ScreenShareMode::Close() {
   std::exchange(window_, nullptr)->FinalDestroy();
 }
 
-void ScreenShareMode::Enter() {
+void ScreenShareMode::EnterScreenShareMode() {
   active_ = true;
   owner_.root_frame()->Show(SW_HIDE);
   SetSmall(false);
@@ -61,7 +63,7 @@ void ScreenShareMode::Enter() {
   if (!sharing_mutex_) sharing_mutex_ = util::app::CreateUniqueMutex(kSharingMutex);
 }
 
-void ScreenShareMode::Exit() {
+void ScreenShareMode::ExitScreenShareMode() {
   active_ = false;
   if (util::app::IsWindowsVistaOr7()) {
     const uint64_t address = reinterpret_cast<uintptr_t>(&util::app::EnableDWM);

@@ -6,20 +6,20 @@
 #include "ui/inmeeting/in_meeting_children.h"
 #include "ui/inmeeting/in_meeting_events.h"
 
-// While the user shares, the meeting window gives way to a toolbar at the top of the primary screen.
-// This owns that toolbar's window, whose buttons belong to the ToolbarView.
+// While the user shares, the meeting window gives way to a toolbar at the top of the primary
+// screen. This owns that toolbar's window, whose buttons belong to the ToolbarView.
 class ScreenShareMode {
  public:
   // `owner` is the main meeting window, which holds this object and `children`.
   ScreenShareMode(AppView& owner, InMeetingChildren& children);
 
-  // The window stays hidden until Enter.
+  // The window stays hidden until the user shares.
   void CreateShareToolbar(std::function<void()> on_hot_key);
   void Close();
 
-  void Enter();
-  void Exit();
-  // The visible half of Exit, which on Windows Vista and 7 waits for the model.
+  void EnterScreenShareMode();
+  void ExitScreenShareMode();
+  // The visible half of the exit, which on Windows Vista and 7 waits for the model.
   void RestoreNormalLayout();
 
   // The small form is a strip that grows again under the pointer.

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "uikit/helper/monitors.h"
+#include "util/log.h"
+
 namespace in_meeting {
 
 bool HasPointerMoved(POINT from, POINT to) {
@@ -9,11 +12,21 @@ bool HasPointerMoved(POINT from, POINT to) {
   return std::abs(to.x - from.x) > kTremble || std::abs(to.y - from.y) > kTremble;
 }
 
-SIZE LimitMaximizedSize(SIZE pending, const RECT& maximized) {
-  constexpr int kTolerance = 20;
+void KeepMaximizedOnMonitor(WINDOWPOS& pending, const hv::Insets& border_insets) {
+  const RECT rect = hv::MakeRect({pending.x, pending.y}, {pending.cx, pending.cy});
+  if (IsRectEmpty(&rect) || hv::helper::IsRectOnPrimaryMonitor(rect)) return;
+
+  const RECT maximized = hv::Inflate(hv::helper::GetWorkAreaFromRect(rect), border_insets);
   const SIZE limit = hv::SizeOf(maximized);
-  const bool too_large = pending.cx > limit.cx + kTolerance || pending.cy > limit.cy + kTolerance;
-  return too_large ? limit : pending;
+  ORVANE_LOG(Trace) << "rect.Width() = " << pending.cx << " rect.Height() = " << pending.cy
+                    << " maximize_rect.left = " << maximized.left
+                    << " maximize_rect.top = " << maximized.top
+                    << " maximize_rect.Width() = " << limit.cx
+                    << " maximize_rect.Height() = " << limit.cy;
+  constexpr int kTolerance = 20;
+  if (pending.cx <= limit.cx + kTolerance && pending.cy <= limit.cy + kTolerance) return;
+  pending.cx = limit.cx;
+  pending.cy = limit.cy;
 }
 
 POINT PlaceShareToolbar(int screen_width, int toolbar_width) {

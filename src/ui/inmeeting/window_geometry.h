@@ -11,8 +11,8 @@ namespace in_meeting {
 bool HasPointerMoved(POINT from, POINT to);
 
 // Windows sizes a maximised window for the primary monitor, which may be too large for another.
-// Answers the size that a pending change is allowed.
-SIZE LimitMaximizedSize(SIZE pending, const RECT& maximized);
+// This cuts the pending change down to the work area of the monitor that it is on.
+void KeepMaximizedOnMonitor(WINDOWPOS& pending, const hv::Insets& border_insets);
 
 // At the middle of the screen's top edge, even when it is the wider of the two.
 POINT PlaceShareToolbar(int screen_width, int toolbar_width);
