@@ -73,7 +73,8 @@ void MicButtonFace::ShowLive(ConnectType type) {
 }
 
 void MicButtonFace::SetPictures(std::wstring_view picture) {
-  if (picture.empty()) return hv::helper::SetButtonImages(button_, {}, {}, {});
+  // A clear icon keeps its room, so that the caption stays where it is.
+  if (picture.empty()) return button_->SetIcon(hv::MakeColorDrawing(0));
   const std::wstring base = MakePlatformResPath(L"res:app\\conf_Wnd\\").append(picture);
   hv::helper::SetButtonImages(button_, base + L"_Normal.png", base + L"_Hover.png",
                               base + L"_Click.png");

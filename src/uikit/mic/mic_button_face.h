@@ -5,7 +5,8 @@
 #include "contract/mic_button.h"
 #include "uikit/mic/mic_view.h"
 
-// What one microphone button shows: its own pictures, or a MicView in its child "micFrame".
+// What one microphone button shows: its own pictures, or a MicView in its child "micFrame". The
+// skin gives the button an icon-size, and lays "micFrame" over the icon.
 class MicButtonFace {
  public:
   MicButtonFace() = default;
