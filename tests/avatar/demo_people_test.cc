@@ -23,16 +23,20 @@ namespace {
 using framework::Variant;
 
 constexpr char kSkin[] = R"(
-  <style name="mic-button" style="stage-quiet" size="56 52" padding="0 7 0 0" font="caption"
-         text-align="top-center" icon-side="top" icon-size="24" spacing="2"/>
-  <style name="mic-frame" size="24" align="top" float="true" mouse="false"/>
+  <style name="mic-button" style="stage-quiet" size="56 52" padding="0 0 0 3" font="caption"
+         text-align="bottom-center" icon-side="top" icon-size="24" spacing="2"/>
+  <style name="mic-frame" size="24" align="top-center" margin="0 6 0 0" mouse="false"/>
   <window size="600 340"><row size="fill">
     <column name="members" width="240" height="fill" padding="0 8"/>
     <column width="fill" height="fill" padding="24" gap="24" background="stage">
       <flow name="tiles" gap="8"/>
       <row gap="16">
-        <button name="micButton" style="mic-button"><frame name="micFrame" style="mic-frame"/></button>
-        <button name="micButtonTop" style="mic-button"><frame name="micFrame" style="mic-frame"/></button>
+        <button name="micButton" style="mic-button">
+          <frame name="micFrame" style="mic-frame"/>
+        </button>
+        <button name="micButtonTop" style="mic-button">
+          <frame name="micFrame" style="mic-frame"/>
+        </button>
         <button name="MyMicButton" style="stage-icon-button" icon-size="20">
           <frame name="micFrame" size="20" align="center" mouse="false"/>
         </button>
@@ -194,6 +198,11 @@ TEST_F(AvatarGallery, ListTilesAndPreview) {
   user_.Advance(300);
   user_.WaitUntilShown("avatarPreviewWnd");
   user_.Shoot("avatars_preview");
+
+  user_.Hover("member-2/headFrame");
+  user_.Advance(300);
+  user_.WaitForText("avatarPreviewWnd/avatarText", L"ML");
+  user_.Shoot("avatars_preview_name");
 }
 
 }  // namespace
