@@ -1,5 +1,6 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
+#include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 
 using framework::Variant;
@@ -26,7 +27,10 @@ void InMeetingChildren::Build(AppView& owner, [[maybe_unused]] IHVWin* share_win
 
   // WIRE RecordStatusBarView: model 186, Init(parent, window).
 
-  // WIRE WaitingRoomNotifyView: its popup under `window`, Init, SetAnchorFrame("rootView").
+  if (waiting_member_notice) {
+    waiting_member_notice->SetAnchorFrame(FindChildFrame(window, L"rootView"));
+    waiting_member_notice->Init(parent, WaitingRoomNotifyView::CreateHostWindow(window));
+  }
 
   // WIRE SimultaneousSpeakSwitchView: model 120, under "rootView", named "SwitchSimBtn".
 }

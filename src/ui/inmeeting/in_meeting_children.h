@@ -3,14 +3,15 @@
 #include "uikit/view/app_view.h"
 
 class InWaitingRoomView;
+class WaitingRoomNotifyView;
 
 // The views that live and die with the main meeting window.
 struct InMeetingChildren {
   InMeetingChildren();
   ~InMeetingChildren();
 
-  // Builds those that the controller has handed in, and makes the others. The toolbar and its badges
-  // also have elements in `share_window`.
+  // Builds those that the controller has handed in, and makes the others. The toolbar and its
+  // badges also have elements in `share_window`.
   void Build(AppView& owner, IHVWin* share_window, const framework::Variant& params);
   void Dispose();
 
@@ -18,9 +19,9 @@ struct InMeetingChildren {
   void SendToolbarAction(framework::Id action, const framework::Variant& argument = {});
 
   // From the controller.
-  ViewHolder<AppView> toolbar;              // WIRE: give each holder its own type.
+  ViewHolder<AppView> toolbar;  // WIRE: give each holder its own type.
   ViewHolder<AppView> handsup_tips;
-  ViewHolder<AppView> waiting_member_notice;
+  ViewHolder<WaitingRoomNotifyView> waiting_member_notice;
   ViewHolder<InWaitingRoomView> waiting_room;
 
   ViewHolder<AppView> noise_tips;

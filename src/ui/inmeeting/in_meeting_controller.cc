@@ -1,8 +1,10 @@
 #include "ui/inmeeting/in_meeting_controller.h"
 
 #include "contract/waiting_room.h"
+#include "contract/waiting_room_notice.h"
 #include "ui/controller/page_route.h"
 #include "ui/inmeeting/in_meeting_view.h"
+#include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 
 namespace {
@@ -63,9 +65,11 @@ void InMeetingController::CreateView(const Variant& params) {
 
   // WIRE children.handsup_tips = MakeView<HandsupTipsView>(GetViewModel(24));
 
-  // WIRE children.waiting_member_notice = MakeView<WaitingRoomNotifyView>(GetViewModel(117));
+  children.waiting_member_notice =
+      MakeView<WaitingRoomNotifyView>(GetViewModel(contract::waiting_room_notice::kModelId));
 
-  children.waiting_room = MakeView<InWaitingRoomView>(GetViewModel(contract::waiting_room::kModelId));
+  children.waiting_room =
+      MakeView<InWaitingRoomView>(GetViewModel(contract::waiting_room::kModelId));
   view->InitAsChild({}, params);
 }
 

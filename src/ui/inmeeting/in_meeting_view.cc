@@ -6,6 +6,7 @@
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
+#include "ui/inmeeting/tips/alert_notify_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -344,8 +345,16 @@ void InMeetingView::OnHotKey() {
   quality_tips_.Toggle();
 }
 
-void InMeetingView::OnAlertNotice(const Variant& /*notice*/) {
-  // WIRE AlertNotifyView.
+void InMeetingView::OnAlertNotice(const Variant& notice) {
+  if (!alert_notify_) {
+    alert_notify_ = std::make_shared<AlertNotifyView>();
+    alert_notify_->Create(in_meeting_wnd_);
+    alert_notify_->SetConfirmCallback([this] { SendAction(Action::kAlertNoticeConfirmed); });
+  }
+  alert_notify_->SetNotifyText(notice.GetStr("alert_title"));
+  alert_notify_->SetConfirmText(notice.GetStr("btn_title"));
+  alert_notify_->SetAnchor(Find(L"rootView"));
+  alert_notify_->ShowNotify(/*on_monitor=*/meeting_mode_ == Mode::kScreenShare);
 }
 
 void InMeetingView::OnShowSecondaryView(const Variant& show) {

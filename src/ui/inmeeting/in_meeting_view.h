@@ -12,6 +12,8 @@
 #include "ui/inmeeting/screen_share_mode.h"
 #include "ui/inmeeting/toolbar_requests.h"
 
+class AlertNotifyView;
+
 // The main meeting window. It starts the join when it is shown, and from then on follows its model
 // through the waiting room, the meeting and screen sharing. It never closes by itself: closing is a
 // request to the toolbar's model, which asks the user.
@@ -85,6 +87,7 @@ class InMeetingView : public InMeetingBaseView {
   ScreenShareMode share_mode_{*this, children_};
   QualityTipsWindow quality_tips_{*this};
   std::optional<DesktopWatch> desktop_watch_;
+  std::shared_ptr<AlertNotifyView> alert_notify_;
   ViewHolder<AppView> secondary_window_;
   ViewHolder<AppView> float_speaking_wnd_;
 };

@@ -1,0 +1,64 @@
+#include "contract/announcement.h"
+#include "contract/pages.h"
+#include "demo/application/preferences.h"
+#include "demo/core/model.h"
+#include "demo/meeting/meeting_directory.h"
+#include "demo/meeting/network.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::announcement;
+
+constexpr char kWelcomeClosedPreference[] = "welcome_announcement_closed";
+
+Variant Run(std::string text, const char* color = "#323650") {
+  return Variant::Object({{kText, std::move(text)}, {kFontColor, color}});
+}
+
+Variant Offline() {
+  return Variant::Object({{kIcon, kErrorIcon},
+                          {kBackgroundColor, "#FFEFEE"},
+                          {kContent, Variant::Array({Run(Text("IDS_DEMO_ANNOUNCE_OFFLINE"))})}});
+}
+
+Variant Welcome() {
+  const std::string code = MeetingInfo{.code = MeetingDirectory::kOrdinaryCode}.formatted_code();
+  const Variant link =
+      Run(Text("IDS_DEMO_ANNOUNCE_JOIN"), "#006FFF").Set(kScheme, contract::page::kJoin);
+  return Variant::Object(
+      {{kIcon, kAnnouncementIcon},
+       {kBackgroundColor, "#EBF4FF"},
+       {kClosable, true},
+       {kContent, Variant::Array({Run(Text("IDS_DEMO_ANNOUNCE_WELCOME", {code})), link})}});
+}
+
+// Says so while the network is down; otherwise it welcomes the user until that is closed.
+class AnnouncementModel : public Model {
+ public:
+  AnnouncementModel() {
+    On(Action::kOpenLink, [this](const Variant& run) { OpenPage(run.GetStr(kScheme)); });
+    On(Action::kClose, [this] {
+      preferences_.Set(kWelcomeClosedPreference, true);
+      Refresh();
+    });
+    Watch(network_.up.changed, &AnnouncementModel::Refresh);
+  }
+
+ private:
+  void OnAttach() override { Refresh(); }
+
+  void Refresh() {
+    if (!*network_.up) return EnterState(State::kShown, Offline());
+    if (preferences_.Get(kWelcomeClosedPreference).AsBool()) return EnterState(State::kHidden);
+    EnterState(State::kShown, Welcome());
+  }
+
+  Preferences& preferences_ = World::Get<Preferences>();
+  Network& network_ = World::Get<Network>();
+};
+
+const ModelRegistration<AnnouncementModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "ui/inmeeting/tips/sliding_notice.h"
+#include "uikit/element/event_listener_helper.h"
+
+// A notice of the meeting window with a text and a button to confirm it. One object, held by
+// std::shared_ptr, serves for all of that window's notices.
+class AlertNotifyView : public std::enable_shared_from_this<AlertNotifyView> {
+ public:
+  ~AlertNotifyView();
+
+  // Builds the pop-up, which `parent`'s window owns. Only the first call counts.
+  void Create(IHVFrame* parent);
+
+  // Cancel and close only take the notice away.
+  void SetConfirmCallback(std::function<void()> callback) { on_confirm_ = std::move(callback); }
+  void SetNotifyText(std::string_view text);
+  void SetConfirmText(std::string_view text);
+  void SetAnchor(IHVFrame* anchor) { notice_.SetAnchor(anchor); }
+
+  // At the top right of the screen, or else of the anchor.
+  void ShowNotify(bool on_monitor);
+
+ private:
+  void OnConfirm();
+  void OnCancel();
+
+  CHVEventListenerHelper<AlertNotifyView> events_{this};
+  hv::Ref<IHVPopupWin> popup_;
+  SlidingNotice notice_;
+  std::function<void()> on_confirm_;
+};

@@ -1,0 +1,72 @@
+#include "ui/inmeeting/tips/sliding_notice.h"
+
+#include <utility>
+
+#include "hv/animation.h"
+#include "uikit/helper/monitors.h"
+#include "uikit/view/topmost_windows.h"
+
+namespace {
+
+constexpr SIZE kPopupSize = {290, 90};
+constexpr SIZE kCardSize = {270, 90};
+
+// `offset` is in logical pixels.
+POINT Moved(POINT point, POINT offset, float scale) {
+  const auto move = [scale](LONG from, LONG by) {
+    return static_cast<LONG>(static_cast<float>(from) + static_cast<float>(by) * scale);
+  };
+  return {move(point.x, offset.x), move(point.y, offset.y)};
+}
+
+RECT NoticeRect(POINT corner, POINT offset, float scale) {
+  const POINT origin = Moved(corner, offset, scale);
+  const POINT end = Moved(origin, {kPopupSize.cx, kPopupSize.cy}, scale);
+  return {origin.x, origin.y, end.x, end.y};
+}
+
+}  // namespace
+
+RECT NoticeRectAtAnchor(const RECT& anchor, float scale) {
+  constexpr POINT kOffset = {-300, 35};
+  return NoticeRect({anchor.right, anchor.top}, kOffset, scale);
+}
+
+RECT NoticeRectOnMonitor(const RECT& monitor, float scale) {
+  constexpr POINT kOffset = {-310, 20};
+  return NoticeRect({hv::Width(monitor), 0}, kOffset, scale);
+}
+
+SlidingNotice::SlidingNotice(hv::Ref<IHVWin> popup, hv::Ref<IHVFrame> card)
+    : popup_(std::move(popup)), card_(std::move(card)) {}
+
+void SlidingNotice::UpdatePosition(bool on_monitor) {
+  const CDPIScaleIgnoreHelper device_pixels;
+  const float scale = hv::dpi::GetDPIScale();
+  const RECT rect = on_monitor
+                        ? NoticeRectOnMonitor(hv::helper::GetMonitorRectWithMargins(nullptr), scale)
+                        : NoticeRectAtAnchor(anchor_->GetScreenRect(), scale);
+  // To the right there is room for the shadow already.
+  hv::Insets shadow = card_->GetPadding();
+  shadow.right = 0;
+  popup_->SetRect(hv::Inflate(rect, shadow));
+}
+
+void SlidingNotice::SlideIn() {
+  const CDPIScaleIgnoreResetHelper logical_units;
+  Util::HV::SlideFrame(card_, CardRect(kPopupSize.cx), CardRect(0), /*listener=*/nullptr);
+  card_->SetHidden(false);
+  popup_->Show(SW_SHOWNA);
+  BringFrameWindowToTop(popup_, /*activate=*/false);
+}
+
+void SlidingNotice::TakeOut() {
+  Util::HV::StopSlideFrame(card_);
+  card_->SetHidden(true);
+  popup_->SetHidden(true);
+}
+
+RECT SlidingNotice::CardRect(int left) const {
+  const hv::Insets shadow = card_->GetPadding();
+  return hv::MakeRect({left, 0}, {kCardSize.cx + shadow.Width(), kCardSize.cy + shadow.Height()});
+}
