@@ -97,8 +97,9 @@ DrawList FrameComposer::Compose(RenderKey key, const RenderTarget& target, POINT
   }
 
   const D2D1_RECT_F rect = RelativeTo(origin, ToRectF(frame_rect));
-  DrawList list = {Fill{rect, ToColorF(target.background)}};
+  DrawList list;
   if (const RenderTarget::Zoom& zoom = target.zoom; zoom.effective) {
+    list.push_back(Fill{rect, ToColorF(target.background)});
     list.push_back(Bitmap{video.bitmap, RelativeTo(origin, zoom.destination), zoom.source});
   } else {
     list.push_back(Bitmap{video.bitmap, rect, ToRectF(hv::MakeRect({}, video.size))});

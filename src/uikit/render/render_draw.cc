@@ -144,7 +144,6 @@ HRESULT RenderDraw::DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
   target.BeginDraw();
   {
     const ScopedClip clip(target, hv::MakeRect({}, size));
-    target.Clear(nullptr);
     draw();
   }
   return end_draw_(target);
@@ -311,7 +310,6 @@ HRESULT RenderDraw::DrawOnCompatibleRenderTarget(const RECT& rect, const DrawLis
   target.BeginDraw();
   {
     const ScopedClip clip(target, rect);
-    target.Clear(nullptr);
     RunDrawList(list, target);
   }
   return end_draw_(target);

@@ -48,9 +48,11 @@ class RenderDraw {
 
   // These answer S_FALSE when there is nothing to draw on.
 
-  // Clears the first `size` pixels of a video target and lets `draw` fill them.
-  HRESULT DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size, const std::function<void()>& draw);
-  // Puts the list together out of sight, and copies `rect` of it to the window's client area.
+  // Lets `draw` fill the first `size` pixels of a video target.
+  HRESULT DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
+                            const std::function<void()>& draw);
+  // Puts the list together out of sight, and copies `rect` of it to the window's client area. The
+  // list must cover all of `rect`.
   HRESULT DrawCompatibleToDC(RenderKey key, HWND window, const RECT& rect, const DrawList& list);
   // The list's coordinates start at the corner of `rect`.
   HRESULT DrawCanvasToDC(RenderKey key, HDC dc, const RECT& rect, const DrawList& list);

@@ -11,7 +11,7 @@
 class VideoCache {
  public:
   struct Entry {
-    ATL::CComPtr<ID2D1Bitmap> bitmap;  // The video target's own, not a copy.
+    ATL::CComPtr<ID2D1Bitmap> bitmap;  // Opaque. The video target's own, not a copy.
     SIZE size = {};                    // Of the part that holds the picture.
   };
 
