@@ -1,13 +1,15 @@
+#include "contract/media_engine.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "basalt/timer.h"
-#include "contract/media_engine.h"
 #include "demo/core/runtimes.h"
 #include "demo/core/world.h"
 #include "demo/media/video_view.h"
@@ -21,12 +23,17 @@ using contract::media_engine::ScaleType;
 using framework::Variant;
 
 constexpr int kTickMs = 20;
-constexpr int kMovingFrameMs = 60;
-constexpr int kStillFrameMs = 1000;
-// Direct2D may run in software, so the frames of all views together stay within these, and many or
-// large views get fewer each.
-constexpr int64_t kMinMsPerFrame = 10;
-constexpr int64_t kPixelsPerMs = 15'000;
+constexpr int kShortestFrameMs = 60;
+// The UI does not draw what is hidden, so waiting for it has to end.
+constexpr int kPatienceMs = 500;
+
+// Direct2D may run in software. Views therefore take turns, each followed by a pause of about what
+// its frame costs there, and the UI never has to draw many at once.
+int64_t PauseAfterFrame(SIZE size) {
+  constexpr int kFixedMs = 20;
+  constexpr int kPixelsPerMs = 10'000;
+  return kFixedMs + int64_t{size.cx} * size.cy / kPixelsPerMs;
+}
 
 SIZE SizeIn(const Variant& request) {
   return {request.GetInt32("width"), request.GetInt32("height")};
@@ -43,7 +50,10 @@ class MediaEngine {
   MediaEngine() {
     Serve(Code::kBind, [this](const Variant& request) { Bind(request); });
     Serve(Code::kUnbind, [this](const Variant& request) { Unbind(request); });
-    ServeView(Code::kDraw, [](Binding& binding, const Variant&) { binding.view.Draw(); });
+    ServeView(Code::kDraw, [](Binding& binding, const Variant&) {
+      binding.view.Draw();
+      binding.delivery = Delivery::kDrawn;
+    });
     ServeView(Code::kStart, [this](Binding&, const Variant&) { Start(); });
 
     ServeChange(Code::kSetSize, [](Binding& binding, const Variant& request) {
@@ -69,6 +79,9 @@ class MediaEngine {
   }
 
  private:
+  // What became of a view's last frame.
+  enum class Delivery { kAwaited, kDrawn, kIgnored };
+
   struct Binding {
     explicit Binding(const Variant& request)
         : view(request.GetStr("video_view_id"), TargetIn(request),
@@ -76,7 +89,8 @@ class MediaEngine {
 
     VideoView view;
     bool size_announced = false;
-    int64_t next_frame_ms = 0;
+    Delivery delivery = Delivery::kAwaited;
+    std::optional<int64_t> announced_ms;  // None: the next tick announces a frame.
   };
 
   using ViewHandler = std::function<void(Binding& binding, const Variant& request)>;
@@ -99,7 +113,8 @@ class MediaEngine {
   void ServeChange(Code code, ViewHandler handler) {
     ServeView(code, [handler](Binding& binding, const Variant& request) {
       handler(binding, request);
-      binding.next_frame_ms = 0;
+      binding.delivery = Delivery::kAwaited;
+      binding.announced_ms.reset();
     });
   }
 
@@ -119,33 +134,47 @@ class MediaEngine {
   }
 
   void Tick() {
+    const int64_t now = basalt::NowMs();
+    if (now >= next_turn_ms_ && !IsAwaitingDraw(now)) GiveNextTurn(now);
+
     // Listeners may bind and unbind, so nothing is emitted while the bindings are walked.
     std::vector<std::pair<Event, Variant>> events;
-    const int64_t now = basalt::NowMs();
-    const int64_t moving_interval = MovingFrameInterval();
-    int64_t stagger = 0;
     for (auto& [root_view_id, binding] : bindings_) {
       if (!std::exchange(binding.size_announced, true)) {
         events.emplace_back(Event::kStreamSize, DescribeSize(binding.view));
       }
-      if (now < binding.next_frame_ms) continue;
+      if (binding.announced_ms) continue;
+      binding.announced_ms = now;
       events.emplace_back(Event::kFrameReady, Variant::Object({{"root_view_id", root_view_id}}));
-      // Views that are due together drift apart, so that no tick has to draw them all.
-      const bool moving = binding.view.picture().is_moving();
-      binding.next_frame_ms = now + (moving ? moving_interval : kStillFrameMs) + stagger;
-      if (moving_interval > kMovingFrameMs) stagger += kMinMsPerFrame / 2;
     }
     for (const auto& [event, value] : events) channel_.Emit(event, value);
   }
 
-  int64_t MovingFrameInterval() const {
-    int64_t round_ms = 0;
-    for (const auto& [root_view_id, binding] : bindings_) {
-      if (!binding.view.picture().is_moving()) continue;
-      const SIZE size = binding.view.settings().size;
-      round_ms += std::max(kMinMsPerFrame, int64_t{size.cx} * size.cy / kPixelsPerMs);
+  bool IsAwaitingDraw(int64_t now) const {
+    return std::ranges::any_of(bindings_, [now](const auto& entry) {
+      const Binding& binding = entry.second;
+      return binding.delivery == Delivery::kAwaited &&
+             now - binding.announced_ms.value_or(now) < kPatienceMs;
+    });
+  }
+
+  void GiveNextTurn(int64_t now) {
+    Binding* const next = LongestWaiting(now);
+    if (!next) return;
+    next->delivery = next->delivery == Delivery::kDrawn ? Delivery::kAwaited : Delivery::kIgnored;
+    next->announced_ms.reset();
+    const int64_t pause = PauseAfterFrame(next->view.settings().size);
+    next_turn_ms_ = std::max(next_turn_ms_, now - kTickMs) + pause;
+  }
+
+  Binding* LongestWaiting(int64_t now) {
+    Binding* longest = nullptr;
+    for (auto& [root_view_id, binding] : bindings_) {
+      if (!binding.announced_ms || now - *binding.announced_ms < kShortestFrameMs) continue;
+      if (binding.delivery == Delivery::kDrawn && !binding.view.HasNewFrame()) continue;
+      if (!longest || binding.announced_ms < longest->announced_ms) longest = &binding;
     }
-    return std::max<int64_t>(kMovingFrameMs, round_ms);
+    return longest;
   }
 
   static Variant DescribeSize(const VideoView& view) {
@@ -156,6 +185,7 @@ class MediaEngine {
 
   framework::EventChannel& channel_ = AppChannel(contract::Channel::kMediaEngine);
   std::map<std::string, Binding> bindings_;
+  int64_t next_turn_ms_ = 0;
   basalt::Timer timer_;
 };
 

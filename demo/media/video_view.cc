@@ -21,7 +21,9 @@ D2D1_RECT_F ToRectF(const RECT& rect) {
           static_cast<float>(rect.right), static_cast<float>(rect.bottom)};
 }
 
-D2D1::Matrix3x2F Mirror(int width) { return {-1, 0, 0, 1, static_cast<float>(width), 0}; }
+D2D1::Matrix3x2F Mirror(const RECT& place) {
+  return {-1, 0, 0, 1, static_cast<float>(place.left + place.right), 0};
+}
 
 }  // namespace
 
@@ -62,14 +64,27 @@ void VideoView::Draw() {
 
   const D2D1_RECT_F clip = ToRectF({0, 0, area.cx, area.cy});
   target_->PushAxisAlignedClip(&clip, D2D1_ANTIALIAS_MODE_ALIASED);
-  if (shown.cx < area.cx || shown.cy < area.cy) target_->Clear(D2D1::ColorF(settings_.background));
+  FillBeside(place);
   // Painting at the size that is shown is both the cheapest and the sharpest.
   if (UpdateBitmap(shown.cx < native.cx ? shown : native)) {
-    if (settings_.mirror) target_->SetTransform(Mirror(area.cx));
+    if (settings_.mirror) target_->SetTransform(Mirror(place));
     target_->DrawBitmap(bitmap_, ToRectF(place));
     target_->SetTransform(D2D1::Matrix3x2F::Identity());
   }
   target_->PopAxisAlignedClip();
+}
+
+int64_t VideoView::CurrentFrame() const { return picture_->FrameAt(basalt::NowMs() - start_ms_); }
+
+void VideoView::FillBeside(const RECT& place) {
+  const auto [width, height] = settings_.size;
+  for (const RECT& bar : {RECT{0, 0, width, place.top}, RECT{0, place.bottom, width, height},
+                          RECT{0, 0, place.left, height}, RECT{place.right, 0, width, height}}) {
+    if (IsRectEmpty(&bar)) continue;
+    target_->PushAxisAlignedClip(ToRectF(bar), D2D1_ANTIALIAS_MODE_ALIASED);
+    target_->Clear(D2D1::ColorF(settings_.background));
+    target_->PopAxisAlignedClip();
+  }
 }
 
 bool VideoView::UpdateBitmap(SIZE size) {
@@ -77,7 +92,7 @@ bool VideoView::UpdateBitmap(SIZE size) {
     canvas_.emplace(size.cx, size.cy);
     bitmap_.Reset();
   }
-  const int64_t frame = picture_->FrameAt(basalt::NowMs() - start_ms_);
+  const int64_t frame = CurrentFrame();
   if (std::exchange(frame_, frame) == frame && bitmap_) return true;
   if (canvas_->width() == 0) return false;
 

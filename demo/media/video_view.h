@@ -33,10 +33,14 @@ class VideoView {
   Settings& settings() { return settings_; }
   const Settings& settings() const { return settings_; }
 
+  // Whether the picture has moved on since it was last drawn.
+  bool HasNewFrame() const { return !bitmap_ || frame_ != CurrentFrame(); }
   // Between the UI's BeginDraw and EndDraw.
   void Draw();
 
  private:
+  int64_t CurrentFrame() const;
+  void FillBeside(const RECT& place);
   bool UpdateBitmap(SIZE size);
 
   std::string stream_id_;

@@ -63,14 +63,36 @@ void DrawHairInFront(const Sketch& head, const Look& look) {
   const Color color = look.hair_color;
   switch (look.hair) {
     case Hair::kShort:
-      return head.Blob({{-92, 6},  {-92, 6},   {-112, -70}, {-84, -128}, {-10, -160}, {78, -146},
-                        {112, -80}, {92, 6},   {92, 6},     {82, -44},   {56, -80},   {56, -80},
-                        {0, -58},   {-66, -70}, {-82, -44}},
+      return head.Blob({{-92, 6},
+                        {-92, 6},
+                        {-112, -70},
+                        {-84, -128},
+                        {-10, -160},
+                        {78, -146},
+                        {112, -80},
+                        {92, 6},
+                        {92, 6},
+                        {82, -44},
+                        {56, -80},
+                        {56, -80},
+                        {0, -58},
+                        {-66, -70},
+                        {-82, -44}},
                        color);
     case Hair::kLong:
     case Hair::kBob:
-      return head.Blob({{-104, 50}, {-104, 50}, {-124, -70}, {-64, -148}, {56, -150}, {122, -76},
-                        {104, 50},  {104, 50},  {84, -36},   {34, -88},   {34, -88},  {-14, -46},
+      return head.Blob({{-104, 50},
+                        {-104, 50},
+                        {-124, -70},
+                        {-64, -148},
+                        {56, -150},
+                        {122, -76},
+                        {104, 50},
+                        {104, 50},
+                        {84, -36},
+                        {34, -88},
+                        {34, -88},
+                        {-14, -46},
                         {-84, -30}},
                        color);
     case Hair::kBun:
@@ -104,7 +126,8 @@ void DrawBody(const Sketch& body, const Look& look) {
       body.Polygon({{-62, -4}, {62, -4}, {46, 290}, {-46, 290}}, kWhite);
       DrawNeck(body, look);
       for (const float side : {-1.0f, 1.0f}) {
-        body.Polygon({{52 * side, -12}, {104 * side, 20}, {108 * side, 84}, {44 * side, 290}}, fold);
+        body.Polygon({{52 * side, -12}, {104 * side, 20}, {108 * side, 84}, {44 * side, 290}},
+                     fold);
       }
       return;
     case Look::Neckline::kCollar:
@@ -116,7 +139,7 @@ void DrawBody(const Sketch& body, const Look& look) {
 }
 
 void DrawEye(const Sketch& eye, const Look& look, const Pose& pose) {
-  const float lift = 3 * pose.smile;
+  const float lift = 3 * pose.smile + (look.glasses ? 11.0f : 0.0f);
   eye.Curve({-16, -25 - lift}, {0, -33 - lift}, {16, -25 - lift}, 6,
             Mix(look.hair_color, kInk, 0.3f));
   if (pose.blinking) {

@@ -23,8 +23,15 @@ constexpr Color kLeaf = 0xFF4E8261;
 void DrawWindow(const Sketch& room, const Look& look) {
   room.Rect({40, 50, 270, 400}, Mix(look.wall, kDaylight, 0.85f), 6);
   room.Gradient({56, 66, 238, 368}, 0xFFBFDDF3, 0xFFF7F5E8, Axis::kVertical);
-  room.Blob({{56, 434}, {56, 434}, {56, 300}, {120, 270}, {180, 350}, {250, 320}, {294, 380},
-             {294, 434}, {294, 434}},
+  room.Blob({{56, 434},
+             {56, 434},
+             {56, 300},
+             {120, 270},
+             {180, 350},
+             {250, 320},
+             {294, 380},
+             {294, 434},
+             {294, 434}},
             0xFFBDD6B0);
   room.Rect({168, 60, 12, 380}, kDaylight);
   room.Rect({50, 230, 250, 12}, kDaylight);
@@ -98,13 +105,16 @@ void DrawFurniture(const Sketch& room, const Look& look) {
 
 // One part of each neighbour to two of the pixel itself; `line` holds `count` pixels `step` apart.
 void SoftenLine(xvisor::Pixel* line, int count, int step) {
-  const auto average = [](xvisor::Pixel a, xvisor::Pixel b) {
-    return (a | b) - (((a ^ b) & 0xFEFEFEFE) >> 1);
+  // One rounds up and the other down, or gradients would turn into bands.
+  const auto half_difference = [](xvisor::Pixel a, xvisor::Pixel b) {
+    return ((a ^ b) & 0xFEFEFEFE) >> 1;
   };
   xvisor::Pixel before = line[0];
   for (int i = 0; i < count; ++i) {
     const xvisor::Pixel own = line[i * step];
-    line[i * step] = average(own, average(before, line[std::min(i + 1, count - 1) * step]));
+    const xvisor::Pixel after = line[std::min(i + 1, count - 1) * step];
+    const xvisor::Pixel around = (before & after) + half_difference(before, after);
+    line[i * step] = (own | around) - half_difference(own, around);
     before = own;
   }
 }
@@ -112,7 +122,8 @@ void SoftenLine(xvisor::Pixel* line, int count, int step) {
 void Blur(const xvisor::Pixels& pixels) {
   for (int pass = 0; pass < kBlurPasses; ++pass) {
     for (int y = 0; y < pixels.height; ++y) SoftenLine(pixels.Row(y), pixels.width, 1);
-    for (int x = 0; x < pixels.width; ++x) SoftenLine(pixels.data + x, pixels.height, pixels.stride);
+    for (int x = 0; x < pixels.width; ++x)
+      SoftenLine(pixels.data + x, pixels.height, pixels.stride);
   }
 }
 
@@ -123,7 +134,8 @@ xvisor::TexturePtr PaintRoom(const Look& look) {
   const Sketch room(canvas, kDesignWidth);
   room.Gradient({0, 0, 1280, 720}, Mix(look.wall, kDaylight, 0.35f), Mix(look.wall, kShade, 0.16f),
                 Axis::kHorizontal);
-  room.Polygon({{330, 90}, {760, 250}, {760, 640}, {330, 470}}, WithOpacity(kDaylight, 0.13f));
+  room.Polygon({{330, 90}, {1280, 440}, {1280, 720}, {980, 720}, {330, 470}},
+               WithOpacity(kDaylight, 0.1f));
   DrawWindow(room, look);
   DrawPlant(room.At({235, 448}, 0, 0.7f), look.accent);
   DrawFurniture(room, look);

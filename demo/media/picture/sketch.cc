@@ -29,7 +29,8 @@ Color Mix(Color from, Color to, float amount) {
   Color mixed = 0;
   for (const int shift : {0, 8, 16, 24}) {
     const auto channel = [shift](Color color) { return static_cast<float>(color >> shift & 0xFF); };
-    mixed |= static_cast<Color>(std::lround(std::lerp(channel(from), channel(to), amount))) << shift;
+    mixed |= static_cast<Color>(std::lround(std::lerp(channel(from), channel(to), amount)))
+             << shift;
   }
   return mixed;
 }
