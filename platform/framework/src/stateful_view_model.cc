@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "framework/model_inspector.h"
+
 namespace framework {
 namespace {
 
@@ -335,6 +337,19 @@ void StatefulViewModel::SetLoading(bool loading) {
   if (!handler || !reachable || link_->loading == loading) return;
   link_->loading = loading;
   handler(0, loading ? kShowLoading : kHideLoading, Variant());
+}
+
+std::vector<int> ModelInspector::SubscribedProperties() const {
+  std::vector<int> properties;
+  for (const auto& subscription : model_.link_->handlers.subscriptions) {
+    properties.push_back(subscription.property.value);
+  }
+  return properties;
+}
+
+Variant ModelInspector::CurrentValue(Id property) const {
+  const auto found = model_.store_->properties.find(property.value);
+  return found != model_.store_->properties.end() ? found->second.value : Variant();
 }
 
 }  // namespace framework

@@ -131,6 +131,8 @@ class FRAMEWORK_EXPORT StatefulViewModel : public std::enable_shared_from_this<S
   void SetLoading(bool loading);
 
  private:
+  friend class ModelInspector;
+
   struct Link;
   struct Store;
   class Hold;
