@@ -316,10 +316,10 @@ INSTANTIATE_TEST_SUITE_P(, VideoOnScreen,
 class ClosingWithQueuedFrames : public testing::TestWithParam<int> {};
 
 TEST_P(ClosingWithQueuedFrames, IsSafe) {
-  test::SetTimeLimit(std::chrono::seconds(120));
   const basalt::ManualClock clock;
   test::PlainEngine engine;
   for (int round = 0; round < 25; ++round) {
+    test::SetTimeLimit(test::kDefaultTimeLimit);  // Each round starts a Direct2D device.
     test::VideoStage stage(Skin());
     stage.Show(L"video", kKey, "first");
     stage.Show(L"other", kOtherKey, "second");
