@@ -1,0 +1,154 @@
+#include "ui/tips/tips_bubble.h"
+
+#include "host_view.h"
+#include "support/shell/recording_shell.h"
+#include "ui/tips/link_tips_bubble.h"
+#include "uikit/helper/monitors.h"
+
+namespace {
+
+constexpr int kFadeMs = hv::kAnimationDurationMs + 20;
+
+class TipsBubbleTest : public HostTest {
+ protected:
+  void ShowTip(TipsOptions options = {}) {
+    options.on_click = [this] { ++clicks_; };
+    options.on_close = [this] { ++closings_; };
+    host_->ShowTipsBubble(L"Invite people to this meeting", anchor(), std::move(options));
+  }
+
+  bool SurvivesAFade() {
+    user_.Advance(kFadeMs);
+    return user_.IsShown("innerframe");
+  }
+
+  basalt::ManualClock clock_;
+  int clicks_ = 0;
+  int closings_ = 0;
+};
+
+TEST_F(TipsBubbleTest, PointsAtItsAnchorFromEitherSideAndReplacesTheLastOne) {
+  const RECT target = anchor()->GetScreenRect();
+  ShowTip();
+  EXPECT_EQ(RectOf("TipsBubbleArrow").bottom, target.top - 3);
+  EXPECT_NEAR(hv::CenterOf(RectOf("TipsBubbleArrow")).x, hv::CenterOf(target).x, 1);
+  const SIZE text = user_.Find("Content")->GetSize();
+  EXPECT_EQ(user_.Find("innerframe")->GetSize(), (SIZE{text.cx + 30, text.cy + 25}));
+
+  ShowTip({.up = true});
+  EXPECT_EQ(RectOf("TipsBubbleArrow").top, target.bottom + 3);
+  EXPECT_FALSE(user_.IsShown("TipsBubble"));
+  EXPECT_EQ(closings_, 1);
+}
+
+TEST_F(TipsBubbleTest, StaysOnTheMonitorOfItsAnchor) {
+  const LONG border = hv::CenterOf(anchor()->GetScreenRect()).x - 10;
+  const RECT first = {0, 0, border, 2000};
+  const RECT second = {border, 0, 4000, 2000};
+  const hv::helper::ScopedMonitors monitors(
+      {{sizeof(MONITORINFO), first, first, MONITORINFOF_PRIMARY},
+       {sizeof(MONITORINFO), second, second, 0}});
+  ShowTip();
+  EXPECT_EQ(RectOf("innerframe").left, border);
+}
+
+TEST_F(TipsBubbleTest, AClickOnItOrInItsHostEndsIt) {
+  ShowTip();
+  user_.Click("Content");
+  EXPECT_EQ(closings_, 0);
+  EXPECT_FALSE(SurvivesAFade());
+
+  ShowTip();
+  user_.Click("Other");
+  EXPECT_FALSE(SurvivesAFade());
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(closings_, 2);
+}
+
+TEST_F(TipsBubbleTest, LosingTheFocusEndsItOnlyAfterTheGraceTime) {
+  for (const int shown_ms : {2000, 2001}) {
+    ShowTip();
+    user_.Advance(shown_ms);
+    host_->window()->BringToTop();
+    user_.RunUntilIdle();
+    EXPECT_EQ(SurvivesAFade(), shown_ms == 2000);
+  }
+}
+
+TEST_F(TipsBubbleTest, ShowingAgainStopsTheFadeAndRestartsTheTimeOut) {
+  ViewHolder<TipsBubble> bubble = Make<TipsBubble>();
+  bubble->SetContent(L"Saved");
+  bubble->SetAutoHideTimeout(1000);
+  bubble->ShowAt(anchor());
+  user_.Advance(1100);
+  EXPECT_LT(bubble->window()->GetOpacity(), 255);
+
+  bubble->Show(/*topmost=*/false);
+  user_.Advance(900);
+  EXPECT_EQ(bubble->window()->GetOpacity(), 255);
+  user_.Advance(100 + kFadeMs);
+  EXPECT_FALSE(bubble.HasFrame());
+}
+
+TEST_F(TipsBubbleTest, AMinimisedWindowShowsNone) {
+  host_->window()->Show(SW_MINIMIZE);
+  ShowTip();
+  EXPECT_FALSE(user_.IsShown("innerframe"));
+}
+
+TEST_F(TipsBubbleTest, AClickCallbackMayShowTheNextTip) {
+  host_->ShowTipsBubble(L"First", anchor(),
+                        {.on_click = [this] { host_->ShowTipsBubble(L"Second", anchor()); }});
+  user_.Click("Content");
+  EXPECT_TRUE(SurvivesAFade());
+  EXPECT_EQ(user_.TextOf("Content"), L"Second");
+}
+
+TEST_F(TipsBubbleTest, ALinkOpensItsAddressAndTheBubbleCanBeShownAgain) {
+  test::RecordingShell shell;
+  std::vector<bool> hovers;
+  const auto bubble = Make<LinkTipsBubble>();
+  bubble->SetMouseHoverCallback([&](bool inside) { hovers.push_back(inside); });
+  bubble->SetCloseCallback([this] { ++closings_; });
+  bubble->SetContent(L"Needs a faster processor.");
+  bubble->SetLinkText(L"Learn more");
+  bubble->SetLinkUrl("https://example.com/ü");
+  bubble->ShowAt(anchor());
+  EXPECT_EQ(RectOf("innerframe").bottom, anchor()->GetScreenRect().top - 3);
+
+  user_.Hover("Content");
+  user_.Click("Link");
+  user_.MoveAway();
+  user_.WaitUntil([&] { return hovers.size() > 1; });
+  EXPECT_THAT(hovers, testing::ElementsAre(true, false));
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].target, L"https://example.com/ü");
+  EXPECT_FALSE(SurvivesAFade());
+  EXPECT_EQ(closings_, 1);
+
+  bubble->ShowAt(anchor());
+  EXPECT_TRUE(SurvivesAFade());
+  bubble->Hide();
+  EXPECT_FALSE(SurvivesAFade());
+  EXPECT_EQ(closings_, 2);
+}
+
+using TipsGallery = HostTest;
+
+TEST_F(TipsGallery, Bubbles) {
+  const hv::Ref<IHVFrame> other = FindChildFrame(host_->root_frame(), L"Other");
+  host_->ShowTipsBubble(L"Invite people to this meeting", anchor());
+
+  ViewHolder<TipsBubble> guide = Make<TipsBubble>(TipsBubble::MakeParams(/*up=*/true));
+  guide->SetStyle(TipsStyle::kGuide);
+  guide->SetContent(L"New: recordings now come with a transcript that everybody can search.");
+  guide->ShowAt(other);
+
+  const auto link = Make<LinkTipsBubble>();
+  link->SetContent(L"Cloud recording needs a licence.");
+  link->SetLinkText(L"Learn more");
+  link->ShowAt(other);
+  user_.Shoot("tips_bubbles");
+}
+
+}  // namespace
