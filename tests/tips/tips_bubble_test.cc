@@ -90,6 +90,13 @@ TEST_F(TipsBubbleTest, ShowingAgainStopsTheFadeAndRestartsTheTimeOut) {
   EXPECT_FALSE(bubble.HasFrame());
 }
 
+TEST_F(TipsBubbleTest, LeavesATopmostHostTopmost) {
+  host_->window()->SetTopMost(true);
+  ViewHolder<TipsBubble> bubble = Make<TipsBubble>();
+  bubble->Show(/*topmost=*/false);
+  EXPECT_TRUE(host_->window()->IsTopMost());
+}
+
 TEST_F(TipsBubbleTest, AMinimisedWindowShowsNone) {
   host_->window()->Show(SW_MINIMIZE);
   ShowTip();

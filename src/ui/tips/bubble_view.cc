@@ -41,7 +41,7 @@ void BubbleView::Show(bool topmost) {
   }
   StopAnimation();
   tips_wnd->SetNoActivate(!activate_on_show_);
-  tips_wnd->SetTopMost(topmost);
+  SetOwnedWindowTopmost(tips_wnd, topmost);
   tips_wnd->Show(SW_SHOWNA);
   BringFrameWindowToTop(tips_wnd, activate_on_show_);
 }

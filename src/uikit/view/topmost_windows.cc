@@ -26,6 +26,12 @@ void BringFrameWindowToTop(IHVFrame* frame, bool activate) {
   if (frame) RaiseWindow(frame->GetHwnd(), activate);
 }
 
+void SetOwnedWindowTopmost(IHVWin* window, bool topmost) {
+  if (!window) return;
+  const HWND owner = GetWindow(window->GetHwnd(), GW_OWNER);
+  window->SetTopMost(topmost || (owner && (GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST)));
+}
+
 void EnableTopmostWindows() { g_topmost_mode = true; }
 
 void DisableTopmostWindows() {

@@ -2,10 +2,14 @@
 // to become one too in order to be seen.
 #pragma once
 
-#include "hv/frame.h"
+#include "hv/window.h"
 
 // Raises the frame's window; while the topmost mode is on, it also becomes topmost.
 void BringFrameWindowToTop(IHVFrame* frame, bool activate = true);
+
+// Making a window non-topmost does the same to its owner, so one with a topmost owner stays
+// topmost.
+void SetOwnedWindowTopmost(IHVWin* window, bool topmost);
 
 // Windows that are on screen already stay as they are until they are next raised.
 void EnableTopmostWindows();

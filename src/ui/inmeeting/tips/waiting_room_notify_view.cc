@@ -4,6 +4,7 @@
 
 #include "contract/waiting_room_notice.h"
 #include "hv/theme.h"
+#include "uikit/view/topmost_windows.h"
 
 using namespace contract::waiting_room_notice;
 
@@ -65,6 +66,6 @@ void WaitingRoomNotifyView::OnVisibilityChanged(const Variant& visibility) {
 void WaitingRoomNotifyView::OnPositionChanged(const Variant& on_monitor) {
   if (on_monitor.IsNull()) return;
   // On the monitor it has to show over whichever program is being shared.
-  window()->SetTopMost(on_monitor.AsBool());
+  SetOwnedWindowTopmost(window(), on_monitor.AsBool());
   notice_.UpdatePosition(on_monitor.AsBool());
 }
