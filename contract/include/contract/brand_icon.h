@@ -1,0 +1,12 @@
+#pragma once
+
+// The product's mark on the video layouts.
+namespace contract::brand_icon {
+
+inline constexpr int kModelId = 191;
+
+enum class Property {
+  kShown = 240023,  // Bool.
+};
+
+}  // namespace contract::brand_icon

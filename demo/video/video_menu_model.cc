@@ -1,0 +1,58 @@
+#include <string_view>
+
+#include "contract/video_connect_menu.h"
+#include "demo/application/preferences.h"
+#include "demo/core/model.h"
+#include "demo/meeting/devices.h"
+#include "demo/video/stage.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::video_connect_menu;
+
+constexpr int kMirrorId = 1;
+constexpr int kFirstCameraId = 100;
+
+Variant DescribeChoice(int id, std::string_view text, bool checked) {
+  return Variant::Object(
+      {{item::kType, item::kContent}, {item::kId, id}, {item::kText, text}, {item::kChecked, checked}});
+}
+
+class VideoMenuModel : public Model {
+ public:
+  VideoMenuModel() {
+    On(Action::kChoose, &VideoMenuModel::Choose);
+    Follow(cameras_.changed, &VideoMenuModel::PublishItems);
+  }
+
+ private:
+  bool mirrors() const { return preferences_.Get(kMirrorVideo).AsBool(/*fallback=*/true); }
+
+  void PublishItems() {
+    auto items = Variant::Array({Variant::Object({{item::kType, item::kTitle},
+                                                  {item::kTitleType, item::kCameraTitle},
+                                                  {item::kText, Text("IDS_DEMO_VIDEO_SELECT_CAMERA")}})});
+    for (int id = kFirstCameraId; const Device& camera : cameras_.all()) {
+      items.Append(DescribeChoice(id++, camera.name, &camera == cameras_.selected()));
+    }
+    items.Append(Variant::Object({{item::kType, item::kSplit}}));
+    items.Append(DescribeChoice(kMirrorId, Text("IDS_DEMO_VIDEO_MIRROR"), mirrors()));
+    Publish(Property::kItems, items);
+  }
+
+  void Choose(const Variant& choice) {
+    const int id = choice.GetInt32(kSelectedId);
+    if (id == kMirrorId) return preferences_.Set(kMirrorVideo, !mirrors());
+    const int index = id - kFirstCameraId;
+    if (index >= 0 && index < std::ssize(cameras_.all())) cameras_.Select(cameras_.all()[index].id);
+  }
+
+  DeviceList& cameras_ = World::Get<Devices>().cameras;
+  Preferences& preferences_ = World::Get<Preferences>();
+};
+
+const ModelRegistration<VideoMenuModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

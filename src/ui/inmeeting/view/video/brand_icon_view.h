@@ -1,0 +1,10 @@
+#pragma once
+
+#include "uikit/view/window_type_app_view.h"
+
+// Shows and hides "videoBrandMark" of the layout that hosts it.
+class BrandIconView : public WindowTypeAppView {
+ protected:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
+};

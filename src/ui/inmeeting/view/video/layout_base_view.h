@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "uikit/render/video_render.h"
+#include "uikit/view/window_type_app_view.h"
+
+// The base of the layouts that place video tiles in a meeting window.
+class LayoutBaseView : public WindowTypeAppView {
+ public:
+  // Before Activate.
+  void SetVideoRender(std::shared_ptr<VideoRender> render) { video_render_ = std::move(render); }
+
+ protected:
+  const std::shared_ptr<VideoRender>& video_render() const { return video_render_; }
+  bool in_main_window() const { return window_type() == contract::WindowType::kMain; }
+
+  // For a view that works one element of the layout's skin.
+  template <typename View>
+  std::shared_ptr<View> MakeCompanion(framework::Id model_id) {
+    auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
+    view->Activate(weak_from_this(), root_frame(), WithWindowType(), WithWindowType());
+    return view;
+  }
+
+  // Sends `action` for a pointer that moves or enters, and ends the message's route.
+  void ReportPointer(framework::Id action, hv::Message& message);
+
+ private:
+  std::shared_ptr<VideoRender> video_render_;
+};
