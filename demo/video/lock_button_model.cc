@@ -24,11 +24,11 @@ class LockButtonModel : public StageModel {
   void Refresh() override {
     const bool has_choice = !meeting_.other_is_sharing() && meeting_.roster.members().size() > 1;
     PublishChange(Property::kCompactMargins, HasCompactMargins(meeting_, window_type()));
-    PublishChange(
-        Property::kInfo,
-        Variant::Object({{kVisible, has_choice},
-                         {kLocked, is_locked()},
-                         {kTitle, Text(is_locked() ? "IDS_DEMO_VIDEO_UNLOCK" : "IDS_DEMO_VIDEO_LOCK")}}));
+    PublishChange(Property::kInfo,
+                  Variant::Object({{kVisible, has_choice},
+                                   {kLocked, is_locked()},
+                                   {kTitle, Text(is_locked() ? "IDS_DEMO_VIDEO_UNLOCK"
+                                                             : "IDS_DEMO_VIDEO_LOCK")}}));
   }
 };
 

@@ -16,7 +16,8 @@ using contract::WindowType;
 class LockMenuModel : public Model {
  public:
   LockMenuModel() {
-    On(Action::kSetStream, [this](const Variant& ids) { user_id_ = ids.GetStr(StreamKey::kUserId); });
+    On(Action::kSetStream,
+       [this](const Variant& ids) { user_id_ = ids.GetStr(StreamKey::kUserId); });
     On(Action::kButtonClicked, [this] { OpenMenu(kFromButton); });
     On(Action::kTileRightClicked, [this] { OpenMenu("right_click"); });
     On(Action::kChoose, &LockMenuModel::Choose);

@@ -37,8 +37,9 @@ class PresenterModel : public StageModel {
       streams.Append(DescribeStream(*member, member->camera_stream_id()));
     }
     const Member& presented = *PresentedMember(meeting_);
-    const Variant big_stream = DescribeStream(
-        presented, meeting_.other_is_sharing() ? presented.screen_stream_id() : presented.camera_stream_id());
+    const Variant big_stream =
+        DescribeStream(presented, meeting_.other_is_sharing() ? presented.screen_stream_id()
+                                                              : presented.camera_stream_id());
     const bool on_top = meeting_.layout->strip == Layout::Strip::kTop;
 
     PublishChange(Property::kCompactMargins, HasCompactMargins(meeting_, window_type()));

@@ -14,7 +14,9 @@ int SeatHeight(int count, int columns, SIZE panel) {
 }
 
 // Where a line of `count` seats starts in the middle of `room`.
-int Start(int room, int count, int length) { return (room + kSeatGap - count * (length + kSeatGap)) / 2; }
+int Start(int room, int count, int length) {
+  return (room + kSeatGap - count * (length + kSeatGap)) / 2;
+}
 
 }  // namespace
 

@@ -9,7 +9,8 @@ using contract::WindowType;
 std::vector<const Member*> MembersOnStage(const Meeting& meeting) {
   std::vector<const Member*> members;
   for (const Member& member : meeting.roster.members()) {
-    if (member.camera_on || !meeting.layout->hides_members_without_video) members.push_back(&member);
+    if (member.camera_on || !meeting.layout->hides_members_without_video)
+      members.push_back(&member);
   }
   return members;
 }

@@ -6,8 +6,9 @@ namespace demo {
 
 void StageModel::FollowMeeting() {
   if (!std::exchange(following_, true)) {
-    for (Signal<>* changed : {&meeting_.roster.changed, &meeting_.share.changed, &meeting_.layout.changed,
-                              &meeting_.security.changed, &meeting_.window.changed}) {
+    for (Signal<>* changed :
+         {&meeting_.roster.changed, &meeting_.share.changed, &meeting_.layout.changed,
+          &meeting_.security.changed, &meeting_.window.changed}) {
       Watch(*changed, &StageModel::Refresh);
     }
   }

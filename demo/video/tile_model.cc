@@ -41,9 +41,10 @@ class TileModel : public StageModel {
   }
 
   void SizeWatermark(const Variant& room) {
-    Publish(Property::kWatermarkSize,
-            Variant::Object({{kWatermarkWidth, WholeWatermarkCells(room.GetInt32(kParentWidth))},
-                             {kWatermarkHeight, WholeWatermarkCells(room.GetInt32(kParentHeight))}}));
+    Publish(
+        Property::kWatermarkSize,
+        Variant::Object({{kWatermarkWidth, WholeWatermarkCells(room.GetInt32(kParentWidth))},
+                         {kWatermarkHeight, WholeWatermarkCells(room.GetInt32(kParentHeight))}}));
   }
 
   void Refresh() override {

@@ -15,8 +15,10 @@ constexpr int kMirrorId = 1;
 constexpr int kFirstCameraId = 100;
 
 Variant DescribeChoice(int id, std::string_view text, bool checked) {
-  return Variant::Object(
-      {{item::kType, item::kContent}, {item::kId, id}, {item::kText, text}, {item::kChecked, checked}});
+  return Variant::Object({{item::kType, item::kContent},
+                          {item::kId, id},
+                          {item::kText, text},
+                          {item::kChecked, checked}});
 }
 
 class VideoMenuModel : public Model {
@@ -30,9 +32,10 @@ class VideoMenuModel : public Model {
   bool mirrors() const { return preferences_.Get(kMirrorVideo).AsBool(/*fallback=*/true); }
 
   void PublishItems() {
-    auto items = Variant::Array({Variant::Object({{item::kType, item::kTitle},
-                                                  {item::kTitleType, item::kCameraTitle},
-                                                  {item::kText, Text("IDS_DEMO_VIDEO_SELECT_CAMERA")}})});
+    auto items =
+        Variant::Array({Variant::Object({{item::kType, item::kTitle},
+                                         {item::kTitleType, item::kCameraTitle},
+                                         {item::kText, Text("IDS_DEMO_VIDEO_SELECT_CAMERA")}})});
     for (int id = kFirstCameraId; const Device& camera : cameras_.all()) {
       items.Append(DescribeChoice(id++, camera.name, &camera == cameras_.selected()));
     }

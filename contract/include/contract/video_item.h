@@ -18,10 +18,10 @@ enum class Action {
 };
 
 enum class Property {
-  kMemberInfo = 240035,     // Object: the keys of `member`.
-  kMirror = 240037,         // Bool.
-  kReportDisplay = 240038,  // Command, true: asks for kDisplayChanged.
-  kDebugText = 240040,      // String; empty hides it.
+  kMemberInfo = 240035,       // Object: the keys of `member`.
+  kMirror = 240037,           // Bool.
+  kReportDisplay = 240038,    // Command, true: asks for kDisplayChanged.
+  kDebugText = 240040,        // String; empty hides it.
   kOverlaysChanged = 240042,  // Command, big tile: something new lies over the video.
   // These two count once the big tile has shown a screen.
   kZoomScale = 240043,      // Number: device pixels to one of the stream's; 0 fits the picture.
@@ -54,14 +54,14 @@ enum class WatermarkType { kSingle = 0, kTiled = 1 };
 namespace member {
 
 inline constexpr char kNickname[] = "nickname";
-inline constexpr char kHasVideo[] = "video_stream";         // Bool.
-inline constexpr char kStreamActive[] = "stream_active";    // Bool: false shows a spinner.
-inline constexpr char kIsScreen[] = "screen";               // Bool.
-inline constexpr char kIsMainView[] = "is_main_view";       // Bool: the big tile has the video.
-inline constexpr char kSpeaking[] = "voice_activated";      // Bool.
-inline constexpr char kHasMic[] = "has_audio_in_device";    // Bool.
-inline constexpr char kHost[] = "host";                     // Bool.
-inline constexpr char kCoHost[] = "co_host";                // Bool.
+inline constexpr char kHasVideo[] = "video_stream";       // Bool.
+inline constexpr char kStreamActive[] = "stream_active";  // Bool: false shows a spinner.
+inline constexpr char kIsScreen[] = "screen";             // Bool.
+inline constexpr char kIsMainView[] = "is_main_view";     // Bool: the big tile has the video.
+inline constexpr char kSpeaking[] = "voice_activated";    // Bool.
+inline constexpr char kHasMic[] = "has_audio_in_device";  // Bool.
+inline constexpr char kHost[] = "host";                   // Bool.
+inline constexpr char kCoHost[] = "co_host";              // Bool.
 inline constexpr char kHostTip[] = "hover_host_icon_tips";
 inline constexpr char kScreenTip[] = "hover_screen_icon_tips";
 inline constexpr char kNetwork[] = "network_display_state_video";  // NetworkQuality.

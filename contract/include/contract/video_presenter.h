@@ -13,10 +13,10 @@ enum class Action {
 };
 
 enum class Property {
-  kStreams = 240010,        // Array: all streams of the strip.
-  kBigStream = 240013,      // The stream.
-  kStripShown = 240021,     // Bool.
-  kStripPosition = 240025,  // StripPosition; any other value gives no strip.
+  kStreams = 240010,         // Array: all streams of the strip.
+  kBigStream = 240013,       // The stream.
+  kStripShown = 240021,      // Bool.
+  kStripPosition = 240025,   // StripPosition; any other value gives no strip.
   kCompactMargins = 240029,  // Bool: the window's bars lie beside the layout, not over it.
 };
 

@@ -1,9 +1,13 @@
 #include "ui/inmeeting/in_meeting_base_view.h"
 
 #include "basalt/i18n.h"
+#include "contract/video_grid.h"
+#include "contract/video_presenter.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/controller/window_drag_manager.h"
 #include "ui/inmeeting/in_meeting_events.h"
+#include "ui/inmeeting/view/video/grid_layout_view.h"
+#include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/view/topmost_windows.h"
@@ -140,12 +144,21 @@ void InMeetingBaseView::SetLayoutType(Layout type) {
 }
 
 std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
-  // A video layout gets SetVideoRender(render_holder_.CreateRenderWhenNeeded(root_frame())).
+  const auto with_video = [this](std::shared_ptr<LayoutBaseView> layout) {
+    layout->SetVideoRender(render_holder_.CreateRenderWhenNeeded(root_frame()));
+    return layout;
+  };
   switch (type) {
-    case Layout::kAudio:       // WIRE AudioView, model 12.
-    case Layout::kPresenter:   // WIRE PresenterLayoutView, model 189.
-    case Layout::kGrid:        // WIRE GridLayoutView, model 137.
-    case Layout::kCustomGrid:  // WIRE GridLayoutView, model 202.
+    case Layout::kPresenter:
+      return with_video(MakeView<PresenterLayoutView>(
+          orvane::GetAppViewModel(contract::video_presenter::kModelId)));
+    case Layout::kGrid:
+      return with_video(
+          MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kModelId)));
+    case Layout::kCustomGrid:
+      return with_video(
+          MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kCustomModelId)));
+    case Layout::kAudio:  // WIRE AudioView, model 12.
     default:
       return nullptr;
   }

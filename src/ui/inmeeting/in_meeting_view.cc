@@ -7,6 +7,7 @@
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
 #include "ui/inmeeting/tips/alert_notify_view.h"
+#include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -336,8 +337,8 @@ void InMeetingView::OnPosChanging(WINDOWPOS& pending) {
 // ---- The windows around it ----------------------------------------------------------------------
 
 AppBaseView::Variant InMeetingView::GetBigVideoFrameRect() const {
-  // WIRE PresenterLayoutView::GetBigVideoFrameRect, when layout_view_ is one.
-  return Variant::Object();
+  const auto* const presenter = dynamic_cast<PresenterLayoutView*>(layout_view_.get());
+  return presenter ? presenter->GetBigVideoFrameRect() : Variant::Object();
 }
 
 void InMeetingView::OnHotKey() {

@@ -41,8 +41,10 @@ struct SeatList {
 
 void GridLayoutView::SubscribeProperties(Model* model) {
   const auto follow = [&](const wchar_t* button, Property shown, Property enabled) {
-    Subscribe(model, shown, [this, button](const Variant& on) { Find(button)->SetHidden(!on.AsBool()); });
-    Subscribe(model, enabled, [this, button](const Variant& on) { Find(button)->SetEnabled(on.AsBool()); });
+    Subscribe(model, shown,
+              [this, button](const Variant& on) { Find(button)->SetHidden(!on.AsBool()); });
+    Subscribe(model, enabled,
+              [this, button](const Variant& on) { Find(button)->SetEnabled(on.AsBool()); });
   };
   follow(kPreviousButton, Property::kPreviousShown, Property::kPreviousEnabled);
   follow(kNextButton, Property::kNextShown, Property::kNextEnabled);
@@ -156,7 +158,8 @@ void GridLayoutView::UpdateVideoGridItems(Seats seats) {
       ORVANE_LOG(Error) << LogPrefix() << "failed to find seat_id[" << IdOf(seat) << "] ";
       continue;
     }
-    Variant ids = VideoItemView::Ids(seat.GetStr(SeatKey::kUserId), seat.GetStr(SeatKey::kStreamId));
+    Variant ids =
+        VideoItemView::Ids(seat.GetStr(SeatKey::kUserId), seat.GetStr(SeatKey::kStreamId));
     tile->second.view->UpdateVideoId(ids.Set("key", KeyOf(IdOf(seat))));
   }
 }

@@ -1,7 +1,8 @@
 #include "ui/inmeeting/view/video/layout_base_view.h"
 
 void LayoutBaseView::ReportPointer(framework::Id action, hv::Message& message) {
-  if (message.id != hv::MessageId::kPointerMove && message.id != hv::MessageId::kPointerEnter) return;
+  if (message.id != hv::MessageId::kPointerMove && message.id != hv::MessageId::kPointerEnter)
+    return;
   message.handled = true;
   SendAction(action, Variant::Object({{"request_with_no_timer", true}}));
 }

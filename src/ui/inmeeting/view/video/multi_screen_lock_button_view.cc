@@ -47,7 +47,8 @@ void MultiScreenLockButtonView::LockBtnClick() {
 }
 
 void MultiScreenLockButtonView::OnLockMenuChanged(const Variant& items) {
-  ORVANE_LOG(Trace) << LogPrefix() << "menu item count: " << items.size() << " menu is " << menu_.Get();
+  ORVANE_LOG(Trace) << LogPrefix() << "menu item count: " << items.size() << " menu is "
+                    << menu_.Get();
   if (menu_) CloseMenu();
   if (items.AsArray().empty()) return;
 

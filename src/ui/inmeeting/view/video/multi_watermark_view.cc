@@ -35,7 +35,8 @@ hv::Ref<IHVFrame> MultiWatermarkView::BuildFrame(IHVFrame* host, const Variant& 
 }
 
 void MultiWatermarkView::OnActivate() {
-  messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged, &MultiWatermarkView::Reload);
+  messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged,
+                              &MultiWatermarkView::Reload);
   Reload();
 }
 

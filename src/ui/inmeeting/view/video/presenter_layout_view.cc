@@ -40,7 +40,8 @@ void PresenterLayoutView::OnActivate() {
   on_click(L"videoPageUpButton", L"rightVideoPageUpButton", [this] { TurnPage(-1); });
   on_click(L"videoPageDownButton", L"rightVideoPageDownButton", [this] { TurnPage(+1); });
   on_click(L"videoPageFoldButtonTop", L"videoPageFoldButtonRight", [this] { FoldVideoView(true); });
-  on_click(L"videoPageExpandButtonTop", L"videoPageExpandButtonRight", [this] { FoldVideoView(false); });
+  on_click(L"videoPageExpandButtonTop", L"videoPageExpandButtonRight",
+           [this] { FoldVideoView(false); });
   messages_.AddListener(root_frame(), &PresenterLayoutView::OnFrameMessage);
   SetViewShown(true);
 }
@@ -60,7 +61,8 @@ void PresenterLayoutView::OnDispose() {
   brand_icon_.Reset();
 }
 
-bool PresenterLayoutView::HandleViewEvent(AppBaseView*, int event, const Variant& argument, Variant*) {
+bool PresenterLayoutView::HandleViewEvent(AppBaseView*, int event, const Variant& argument,
+                                          Variant*) {
   if (!is_active()) return false;
   switch (static_cast<in_meeting_event::Layout>(event)) {
     case in_meeting_event::Layout::kToolbarsHidden:
@@ -83,7 +85,8 @@ void PresenterLayoutView::OnVideoItemEvent(VideoItemView::Type type, const std::
 void PresenterLayoutView::OnFrameMessage(hv::Message& message) {
   ReportPointer(Action::kPointerMoved, message);
   if (!strip_) return;
-  if (message.id == hv::MessageId::kWheel && message.wheel_delta && strip_->Contains(message.sender)) {
+  if (message.id == hv::MessageId::kWheel && message.wheel_delta &&
+      strip_->Contains(message.sender)) {
     TurnPage(message.wheel_delta > 0 ? -1 : +1);
   } else if (message.id == hv::MessageId::kSizeChanged &&
              hv::helper::IsSameFrame(message.sender, root_frame())) {
@@ -120,8 +123,9 @@ void PresenterLayoutView::OnUserListChanged(const Variant& streams) {
 }
 
 void PresenterLayoutView::OnListGalleyVisible(const Variant& shown) {
-  ORVANE_LOG(Trace) << LogPrefix() << "change visible from " << is_small_view_list_visible_ << " to "
-                    << shown.AsBool() << ", smallview_layout_type_ = " << smallview_layout_type_;
+  ORVANE_LOG(Trace) << LogPrefix() << "change visible from " << is_small_view_list_visible_
+                    << " to " << shown.AsBool()
+                    << ", smallview_layout_type_ = " << smallview_layout_type_;
   if (std::exchange(is_small_view_list_visible_, shown.AsBool()) != shown.AsBool()) {
     UpdateSmallViewListVisible();
   }
@@ -129,8 +133,8 @@ void PresenterLayoutView::OnListGalleyVisible(const Variant& shown) {
 
 void PresenterLayoutView::OnVideoLayoutSettingChange(const Variant& position) {
   ORVANE_LOG(Trace) << LogPrefix() << "change gallery position from " << smallview_layout_type_
-                    << " to " << position << ", is_small_view_list_visible_ = "
-                    << is_small_view_list_visible_;
+                    << " to " << position
+                    << ", is_small_view_list_visible_ = " << is_small_view_list_visible_;
   smallview_layout_type_ = position.AsEnum<StripPosition>();
   if (!strip_ || strip_->position() != smallview_layout_type_) RebuildSmallViews();
 }

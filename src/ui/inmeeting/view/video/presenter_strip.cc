@@ -20,7 +20,8 @@ struct ElementNames {
 constexpr ElementNames kTopNames = {L"videoSmallView", L"videoPageUpButton", L"videoPageDownButton",
                                     L"LeftMaskArea", L"RightMaskArea"};
 constexpr ElementNames kRightNames = {L"videoSmallViewRight", L"rightVideoPageUpButton",
-                                      L"rightVideoPageDownButton", L"TopMaskArea", L"BottomMaskArea"};
+                                      L"rightVideoPageDownButton", L"TopMaskArea",
+                                      L"BottomMaskArea"};
 
 constexpr hv::Insets kTopTileMargin = {0, 8, 8, 8};
 constexpr hv::Insets kRightTileMargin = {8, 4, 8, 4};
@@ -112,7 +113,8 @@ void PresenterStrip::CreateSmallView(int slot) {
                                       .row = on_right() ? slot : 0,
                                       .column = on_right() ? 0 : slot,
                                       .margin = on_right() ? kRightTileMargin : kTopTileMargin};
-  small_views_.emplace_back(VideoItemView::Make(setup, layout_.frame, layout_.render, layout_.delegate));
+  small_views_.emplace_back(
+      VideoItemView::Make(setup, layout_.frame, layout_.render, layout_.delegate));
 }
 
 void PresenterStrip::UpdateSmallVideoViews() {

@@ -52,7 +52,10 @@ DisplayArea RenderAreaCalculator::ComputeDisplayArea(const RECT& parent) const {
     const float height = y_.picture * scale;
     return {across.start + (across.length - width) / 2,
             down.start + (down.length - height) / 2,
-            width, height, across.length, down.length};
+            width,
+            height,
+            across.length,
+            down.length};
   }
   const Span x = x_.Display(across, scale_);
   const Span y = y_.Display(down, scale_);

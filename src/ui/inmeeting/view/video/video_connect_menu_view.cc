@@ -16,7 +16,8 @@ constexpr int kNoId = -1;
 
 std::wstring_view SkinOfItem(std::string_view type) {
   if (type == item::kTitle) return L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItemTitle";
-  if (type == item::kSplit) return L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItemSeperator";
+  if (type == item::kSplit)
+    return L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItemSeperator";
   if (type != item::kContent && type != item::kButton) return {};
   return L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItem";
 }
@@ -37,9 +38,9 @@ void VideoConnectMenuView::ShowMenu() {
   BuildMenu();
   SendViewEvent(ViewEvent::kOpening, menu_type_);
   if (!menu_) return;
-  menu_->PopupAt(FindChildFrame(parent_frame(), from_bottom() ? L"videoMoreBtn" : L"videoMoreBtnTop"),
-                 {},
-                 from_bottom() ? hv::MenuPlacement::kAboveCentered : hv::MenuPlacement::kBelowCentered);
+  menu_->PopupAt(
+      FindChildFrame(parent_frame(), from_bottom() ? L"videoMoreBtn" : L"videoMoreBtnTop"), {},
+      from_bottom() ? hv::MenuPlacement::kAboveCentered : hv::MenuPlacement::kBelowCentered);
 }
 
 void VideoConnectMenuView::SubscribeProperties(Model* model) {
@@ -55,7 +56,8 @@ hv::Ref<IHVFrame> VideoConnectMenuView::BuildFrame(IHVFrame*, const Variant& par
 void VideoConnectMenuView::BuildMenu() {
   DestroyMenu();
   menu_ = from_bottom()
-              ? CreateHVMenuByXtml(L"platformxtml:VideoConnectMenu.xml|videoConnectMenu", parent_frame())
+              ? CreateHVMenuByXtml(L"platformxtml:VideoConnectMenu.xml|videoConnectMenu",
+                                   parent_frame())
               : CreateHVMenuByXtml(L"platformxtml:VideoConnectMenu.xml|videoConnectMenuTop",
                                    top_parent_frame_);
   if (!menu_) return;
@@ -98,7 +100,8 @@ void VideoConnectMenuView::PlaceNewHint() {
   const hv::Ref<IHVFrame> hint = FindChildFrame(hinted_item_, L"newHint");
   if (!hint) return;
   hint->SetHidden(!shows_new_hint_);
-  hint->SetMargin({.left = hinted_item_->GetTextRect().right - hinted_item_->GetPadding().left + kHintGap});
+  hint->SetMargin(
+      {.left = hinted_item_->GetTextRect().right - hinted_item_->GetPadding().left + kHintGap});
 }
 
 void VideoConnectMenuView::OnMenuItemsChanged(const Variant& items) {

@@ -146,8 +146,9 @@ void CZRVideoViewItem::ShowWaiting(bool waiting) {
 void CZRVideoViewItem::SetMainViewMark(bool marked) {
   if (!is_small() || std::exchange(main_view_mark_, marked) == marked) return;
   Part(L"headOutFrame")
-      ->SetForeground(marked ? hv::MakeBorderDrawing(hv::theme::GetColor("white"), kMainViewMarkWidth)
-                             : nullptr);
+      ->SetForeground(marked
+                          ? hv::MakeBorderDrawing(hv::theme::GetColor("white"), kMainViewMarkWidth)
+                          : nullptr);
 }
 
 void CZRVideoViewItem::SetNetworkQuality(NetworkQuality quality) {

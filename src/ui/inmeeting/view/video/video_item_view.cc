@@ -62,7 +62,8 @@ void VideoItemView::UpdateVideoId(const Variant& ids) {
   if (lock_button_view_) lock_button_view_->SetUserStream(user_id_, stream_id_);
   if (big_view_size_util_) big_view_size_util_->SetStreamId(stream_id_);
   ORVANE_LOG(Trace) << LogPrefix() << "type[" << video_item_type_ << "] user_id: " << old_user_id
-                    << " -> " << user_id_ << " stream_id: " << old_stream_id << " -> " << stream_id_;
+                    << " -> " << user_id_ << " stream_id: " << old_stream_id << " -> "
+                    << stream_id_;
 
   if (user_id_.empty() && stream_id_.empty() && !old_stream_id.empty()) ClearLeftover();
   AnnounceMember(ids);
@@ -105,7 +106,8 @@ bool VideoItemView::CreateTileElement(const Variant& params) {
   data->SetInt(L"column", params.GetInt32(kColumn));
 
   const auto element = ATL::MakeObject<CZRVideoViewItem>();
-  const hv::Ref<IHVFrame> parent = is_big() ? FindChildFrame(parent_frame(), L"videoView") : nullptr;
+  const hv::Ref<IHVFrame> parent =
+      is_big() ? FindChildFrame(parent_frame(), L"videoView") : nullptr;
   if (FAILED(element->Create(parent, data))) return false;
   video_item_frame_ = element.Get();
   AdoptFrame(element);
@@ -164,7 +166,8 @@ void VideoItemView::OnDispose() {
   lock_button_view_.Reset();
   watermark_.reset();
   video_item_zoom_.reset();
-  if (const auto size_util = std::exchange(big_view_size_util_, nullptr)) size_util->SetDelegate(nullptr);
+  if (const auto size_util = std::exchange(big_view_size_util_, nullptr))
+    size_util->SetDelegate(nullptr);
   // Only once: another tile may have the key by the time this one is destroyed.
   if (const auto render = std::exchange(video_render_d2d_, nullptr)) {
     render->DettachRenderTarget(video_render_key_);
@@ -200,7 +203,8 @@ void VideoItemView::OnRightClick() {
 
 void VideoItemView::OnHoverChanged(IZRData* data) {
   if (!lock_button_view_) return;
-  const bool anchors_menu = lock_button_view_->IsMenuShown() && lock_button_view_->menu_is_from_button();
+  const bool anchors_menu =
+      lock_button_view_->IsMenuShown() && lock_button_view_->menu_is_from_button();
   lock_button_view_->ShowButton(data->GetBool(IZRVideoViewItem::kHoverKey) || anchors_menu);
 }
 

@@ -26,7 +26,8 @@ class IVideoItemViewDelegate {
 
 // One member's video or avatar, with name and badges. Its owner places it and says whom it shows:
 //
-//   tile_ = VideoItemView::Make({.type = Type::kSmall, .key = key, .container = panel}, root_frame(),
+//   tile_ = VideoItemView::Make({.type = Type::kSmall, .key = key, .container = panel},
+//   root_frame(),
 //                               render, this);
 //   tile_->UpdateVideoId(VideoItemView::Ids(user_id, stream_id));
 class VideoItemView : public WindowTypeAppView, private VideoItemRealSizeChangeListener {
@@ -57,7 +58,9 @@ class VideoItemView : public WindowTypeAppView, private VideoItemRealSizeChangeL
 
   // Before Activate.
   void SetContainerFrame(IHVFrame* container) { container_frame_ = container; }
-  void SetVideoRender(std::shared_ptr<VideoRender> render) { video_render_d2d_ = std::move(render); }
+  void SetVideoRender(std::shared_ptr<VideoRender> render) {
+    video_render_d2d_ = std::move(render);
+  }
   void SetDelegate(IVideoItemViewDelegate* delegate) { delegate_ = delegate; }
 
   // `ids` holds "user_id" and "stream_id". The video follows when the model has answered.

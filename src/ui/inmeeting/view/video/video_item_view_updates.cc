@@ -34,7 +34,8 @@ void VideoItemView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kDebugText,
             [this](const Variant& text) { video_item_frame_->SetDebugInfo(text.AsWStr()); });
   Subscribe(model, Property::kReportDisplay, [this](const Variant& wanted) {
-    if (big_view_size_util_ && wanted.IsBool() && wanted.AsBool()) big_view_size_util_->UpdateLayout();
+    if (big_view_size_util_ && wanted.IsBool() && wanted.AsBool())
+      big_view_size_util_->UpdateLayout();
   });
   Subscribe(model, Property::kOverlaysChanged, &VideoItemView::OnOverlaysChanged);
   Subscribe(model, Property::kZoomScale, [this](const Variant& scale) {
@@ -176,7 +177,8 @@ void VideoItemView::SetBackgroundColor(const std::string& text) {
   std::optional<hv::Color> color;
   if (!text.empty()) color = util::app::ColorFromUtf8(text, "#ffffff");
   video_item_frame_->SetContentBackground(color);
-  if (video_render_d2d_) video_render_d2d_->UpdateBackgroundColor(video_render_key_, color.value_or(0));
+  if (video_render_d2d_)
+    video_render_d2d_->UpdateBackgroundColor(video_render_key_, color.value_or(0));
 }
 
 void VideoItemView::OnOverlaysChanged() {
@@ -187,7 +189,8 @@ void VideoItemView::OnOverlaysChanged() {
 
 void VideoItemView::OnWatermarkSizeChanged(const Variant& size) {
   if (!watermark_) return;
-  watermark_->tiled_frame()->SetSize({size.GetInt32(kWatermarkWidth), size.GetInt32(kWatermarkHeight)});
+  watermark_->tiled_frame()->SetSize(
+      {size.GetInt32(kWatermarkWidth), size.GetInt32(kWatermarkHeight)});
 }
 
 void VideoItemView::OnMultiScreenLockChanged(const Variant& has_button) {

@@ -24,7 +24,9 @@ class VideoItemZoom : public std::enable_shared_from_this<VideoItemZoom> {
   void DetachFrame();
 
   void SetRenderAreaCallback(RenderAreaCallback callback) { on_render_area_ = std::move(callback); }
-  void SetDisplayAreaCallback(DisplayAreaCallback callback) { on_display_area_ = std::move(callback); }
+  void SetDisplayAreaCallback(DisplayAreaCallback callback) {
+    on_display_area_ = std::move(callback);
+  }
   void SetCursorPath(std::wstring path) { cursor_path_ = std::move(path); }
 
   // Whether the picture can be dragged.

@@ -34,7 +34,8 @@ WatermarkLines SplitWatermark(std::wstring_view text) {
 }
 
 HRESULT CZRWatermarkViewItem::Create(IHVElement* parent, IZRData*) {
-  if (FAILED(LoadSkin(L"platformxtml:InmeetingWnd.xml|multiwaterMarkControl", parent))) return E_FAIL;
+  if (FAILED(LoadSkin(L"platformxtml:InmeetingWnd.xml|multiwaterMarkControl", parent)))
+    return E_FAIL;
   watermark_ = FindChild<IHVStatic>(L"multiwaterMarkStatic");
   nickname_ = FindChild<IHVStatic>(L"multiNicNameStatic");
   font_size_ = watermark_->GetFont()->GetSize();
