@@ -12,6 +12,7 @@
 #include "contract/application.h"
 #include "framework/app_sdk.h"
 #include "hv/dpi.h"
+#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/application/application_controller.h"
 #include "ui/application/installation.h"
 #include "ui/controller/controller_manager.h"
@@ -195,6 +196,7 @@ bool ZazozaDov::CheckFileShareMode(const std::wstring& path) {
 
 void ZazozaDov::ReleaseViews() {
   AvatarViewManager::GetInstance().Release();
+  NavigationBarViewController::ReleaseInstance();
   StopRouting();
   ImageRenderManager::GetInstance()->Uninit();
   ControllerManager::GetInstance().Clear();

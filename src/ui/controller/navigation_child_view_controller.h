@@ -7,9 +7,8 @@
 
 #include "contract/pages.h"
 #include "framework/controller.h"
+#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "uikit/view/app_base_view.h"
-
-class NavigationBarViewController;
 
 // The controller of a page that lives in the navigation bar which its params name. Every "show"
 // pushes a new view, constructed from the params; the bar builds it and keeps the page stack.

@@ -1,5 +1,6 @@
 #include "ui/controller/scheme_router_manager.h"
 
+#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/close_pages.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/controller/page_params.h"
@@ -130,6 +131,12 @@ void SchemeRouterManager::OnRouterNavigationEvent(const Variant& event) {
   ORVANE_LOG(Trace) << "navigation = " << request.navigation << "flag = " << request.flag;
   if (const auto delegate = Find(navigation_handlers_, context)) {
     return delegate->OnSchemeRouterNavigationEvent(request);
+  }
+  using enum router::NavigationFlag;
+  auto& bars = NavigationBarViewController::GetInstance();
+  if (request.flag == kPop) bars.PopView(request.navigation);
+  if (request.flag == kPopAll || request.flag == kPopAllAndClose) {
+    bars.PopAllViews(request.navigation);
   }
 }
 

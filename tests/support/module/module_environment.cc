@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/dialog/loading_dialog.h"
 #include "ui/toast/toast_registry.h"
 #include "uikit/element/object_map.h"
@@ -10,6 +11,7 @@ namespace {
 // check for leaks.
 class ModuleTeardown : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override {
+    NavigationBarViewController::ReleaseInstance();
     ToastRegistry::GetInstance().Clear();
     DestroyLoadingDialog();
   }

@@ -10,10 +10,19 @@
 namespace hv {
 namespace {
 
+// Whether a sibling with a background lies over all of it, as a page does over the one before.
+bool IsCovered(Element& parent, const Element& child) {
+  const RECT& bounds = child.bounds();
+  Element* top = parent.HitTest(OriginOf(bounds));
+  while (top && top->parent() != &parent) top = top->parent();
+  if (!top || top == &child || !top->GetBackground()) return false;
+  return top->bounds().right >= bounds.right && top->bounds().bottom >= bounds.bottom;
+}
+
 // `current` is listed even if Tab does not stop there, so that the search can start from it.
 void CollectTabStops(Element& parent, const Element* current, std::vector<Element*>& stops) {
   for (Element* child : parent.children()) {
-    if (child->IsHidden() || !child->IsEnabled()) continue;
+    if (child->IsHidden() || !child->IsEnabled() || IsCovered(parent, *child)) continue;
     if (child->IsFocusable() || child == current) stops.push_back(child);
     CollectTabStops(*child, current, stops);
   }
@@ -39,6 +48,7 @@ void FocusManager::FocusByPointer(Element& pressed) {
 
 void FocusManager::MoveFocus(bool backwards) {
   std::vector<Element*> stops;
+  window_.EnsureLayout();
   CollectTabStops(window_, focused_, stops);
   if (stops.empty()) return;
   if (backwards) std::ranges::reverse(stops);

@@ -2,6 +2,7 @@
 
 #include "basalt/i18n.h"
 #include "contract/join_meeting.h"
+#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/premeeting/join/meeting_code_input.h"
 #include "uikit/helper/edit_helper.h"
@@ -56,13 +57,20 @@ void JoinMeetingView::OnActivate() {
   OnClick(L"ClearPasswordBtn", [this] { hv::helper::ClearAndFocus(password_edit_); });
   OnClick(L"DisplayPasswordBtn",
           [this] { hv::helper::TogglePasswordShown(password_edit_, Find(L"DisplayPasswordBtn")); });
-  messages_.AddPreListener(Find(L"content"), &JoinMeetingView::OnEditPreMessage);
+  messages_.AddPreListener(Find(L"form"), &JoinMeetingView::OnEditPreMessage);
 
   MakeNicknameInput();
   OnMeetingCodeChanged();  // The model may have filled the edit before anything listened.
+  NavigationBarViewController::GetInstance().CreateNavigationView(
+      contract::navigation_bar::kJoin, shared_from_this(), Find(L"content"));
 }
 
-void JoinMeetingView::OnDeactivate() { SendAction(Action::kLeavePage); }
+void JoinMeetingView::OnDeactivate() {
+  SendAction(Action::kLeavePage);
+  auto& bars = NavigationBarViewController::GetInstance();
+  bars.RemoveNavigationView(contract::navigation_bar::kModifyPassword);
+  bars.RemoveNavigationView(contract::navigation_bar::kJoin);
+}
 
 void JoinMeetingView::Show() {
   window()->Show(SW_SHOWNORMAL);

@@ -1,0 +1,37 @@
+#pragma once
+
+// The search for a phone number's country code. A country is {kShowCode, kDialCode}.
+namespace contract::country_search {
+
+inline constexpr int kModelId = 100;
+
+enum class Action {
+  kSearch = 1,  // kSearchKey (empty: all), kLanguage (empty), kFrom. Answered by kResults.
+  kCheck = 2,   // kCodeToCheck, kFrom: the edit was left. Answered by kCheckResult.
+  kLoad = 3,    // Asks for kDefaultCountries. The sign-in pages do not send it.
+  kChoose = 4,  // Integer: a row of kResults. Comes twice for one choice. Answered by kCountry.
+};
+
+enum class Property {
+  kTexts = 370178,             // kErrorText, kCodeHint, kNumberHint.
+  kCountry = 370179,           // A country.
+  kDefaultCountries = 370180,  // Array of countries; the first is shown.
+  kCheckResult = 370181,       // A country, whose kShowCode is empty for an unknown code.
+  kResults = 370182,           // Array of {kShowCode, kCountryName}. Opens the list.
+};
+
+// Who is asking.
+enum class From { kMeeting = 0, kSignIn = 1 };
+
+inline constexpr char kShowCode[] = "show_country_code";
+inline constexpr char kDialCode[] = "dial_country_code";
+inline constexpr char kCountryName[] = "country_name";
+inline constexpr char kSearchKey[] = "search_key";
+inline constexpr char kLanguage[] = "language";
+inline constexpr char kFrom[] = "from";  // From.
+inline constexpr char kCodeToCheck[] = "check_country_code";
+inline constexpr char kErrorText[] = "pstn_country_code_err_tip";
+inline constexpr char kCodeHint[] = "pstn_country_code_text_hint";
+inline constexpr char kNumberHint[] = "pstn_number_text_hint";
+
+}  // namespace contract::country_search

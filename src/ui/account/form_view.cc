@@ -1,0 +1,67 @@
+#include "ui/account/form_view.h"
+
+#include "contract/captcha.h"
+#include "ui/controller/controller_manager.h"
+#include "util/shell/shell.h"
+
+namespace form = contract::account_form;
+using framework::Variant;
+
+void FormView::BindText(Model* model, framework::Id property, const wchar_t* text_or_button) {
+  Subscribe(model, property, [this, text_or_button](const Variant& text) {
+    Find<IHVStatic>(text_or_button)->SetText(text.AsWStr());
+  });
+}
+
+void FormView::BindPlaceholder(Model* model, framework::Id property, const wchar_t* edit) {
+  Subscribe(model, property, [this, edit](const Variant& text) {
+    Find<IHVEdit>(edit)->SetPlaceholder(text.AsWStr());
+  });
+}
+
+void FormView::BindEnabled(Model* model, framework::Id property, const wchar_t* element) {
+  Subscribe(model, property, [this, element](const Variant& enabled) {
+    if (!enabled.IsNull()) Find(element)->SetEnabled(enabled.AsBool());
+  });
+}
+
+void FormView::BindShown(Model* model, framework::Id property, const wchar_t* element) {
+  Subscribe(model, property,
+            [this, element](const Variant& shown) { Find(element)->SetHidden(!shown.AsBool()); });
+}
+
+void FormView::BindLink(Model* model, framework::Id property) {
+  Subscribe(model, property, [](const Variant& link) {
+    const std::wstring url = link.GetWStr(form::kUrl);
+    if (!url.empty()) util::shell().open({.target = url, .show = SW_SHOWNORMAL});
+  });
+}
+
+void FormView::SendFieldChange(framework::Id action, Field field, std::string_view content) {
+  SendAction(action, Variant::Object({{form::kContent, content}, {form::kField, field}}));
+}
+
+void FormView::PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_button,
+                         std::function<void()> submit) {
+  const auto key_handler = [&](hv::Ref<IHVEdit> other) {
+    return [other, submit, button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
+      if (message.key == VK_RETURN && button->IsEnabled()) submit();
+      if (message.key != VK_TAB || GetKeyState(VK_SHIFT) < 0) return;
+      other->SetFocus();
+      message.handled = true;
+    };
+  };
+  messages_.AddMessageHandler(first, hv::MessageId::kKeyDown, key_handler(second));
+  messages_.AddMessageHandler(second, hv::MessageId::kKeyDown, key_handler(first));
+}
+
+Variant FormView::RunCaptcha(std::string_view url, IHVFrame* owner) {
+  auto params = Variant::Object({{contract::captcha::kCaptchaUrl, url}});
+  if (owner) params.Set(contract::param::kParentFrame, owner);
+  return QueryPage(contract::page::kCaptcha, contract::command::kDoModal, std::move(params));
+}
+
+Variant FormView::WithCaptchaProof(Variant request, const Variant& answer) {
+  return request.Set(form::kRandString, answer.GetStr(contract::captcha::kRandomString))
+      .Set(form::kTicket, answer.GetStr(contract::captcha::kTicket));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "ui/account/form_view.h"
+
+class IPasswordInputViewDelegate {
+ public:
+  virtual void OnPasswordChanged(const std::string& password) = 0;
+
+ protected:
+  ~IPasswordInputViewDelegate() = default;
+};
+
+// The field for a new password, with the rules beneath it and an eye that shows what was typed.
+class PasswordInputView : public FormView {
+ public:
+  // The view event that puts the caret into the field.
+  static constexpr int kTakeFocus = 1;
+
+  // With its model, ready for Init. The delegate must outlive the view.
+  static std::shared_ptr<PasswordInputView> Make(IPasswordInputViewDelegate* delegate);
+
+  explicit PasswordInputView(IPasswordInputViewDelegate* delegate) : delegate_(delegate) {}
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
+                       Variant* reply) override;
+
+  void OnTextChanged();
+
+  IPasswordInputViewDelegate* const delegate_;
+  hv::Ref<IHVEdit> edit_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/account/form_view.h"
+#include "ui/inmeeting/pstn/pstn_country_search_view.h"
+
+class IPhoneInputViewDelegate {
+ public:
+  virtual void OnPhoneNumberChanged(const std::string& phone) = 0;
+  // Also for a code that the model or the owner has set, even while the field is being built.
+  virtual void OnAreaCodeChanged(const std::string& /*area*/) {}
+
+ protected:
+  ~IPhoneInputViewDelegate() = default;
+};
+
+// A phone number with its country code. It checks nothing: that is for its owner's model.
+//
+//   phone_view_ = PhoneInputView::Make(this);
+//   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
+class PhoneInputView : public FormView, public IPstnAreaDelegate {
+ public:
+  // With its model. The delegate must outlive the view.
+  static std::shared_ptr<PhoneInputView> Make(IPhoneInputViewDelegate* delegate);
+
+  explicit PhoneInputView(IPhoneInputViewDelegate* delegate) : delegate_(delegate) {}
+
+  // Both come before Init.
+  void SetInitialPhoneNumber(std::string_view phone) { initial_phone_ = phone; }
+  void SetInitialArea(std::string_view area) { initial_area_ = area; }
+
+  // A leading plus sign is dropped.
+  void SetCountryCode(std::string_view code);
+  std::string GetShowCountryCode() const;
+  const hv::Ref<IHVEdit>& GetPhoneNumberEdit() const { return edit_; }
+  void ClearPhoneNumber();
+
+ private:
+  // AppView
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+
+  // IPstnAreaDelegate
+  void OnAreaCodeChanged(const std::string& show_country_code) override;
+
+  void OnTextChanged();
+  void OnFocusChanged(hv::Message& message);
+  void ReportNumber(std::string_view phone);
+
+  IPhoneInputViewDelegate* const delegate_;
+  std::string initial_phone_;
+  std::string initial_area_;
+  hv::Ref<IHVEdit> edit_;
+  hv::Ref<IHVButton> clear_button_;
+  ViewHolder<PstnCountrySearchView> country_selector_;
+};

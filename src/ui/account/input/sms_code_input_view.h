@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "contract/sms_code_input.h"
+#include "ui/account/form_view.h"
+
+class ISmsCodeInputViewDelegate {
+ public:
+  virtual void OnSmsCodeChanged(const std::string& code) = 0;
+  // The last moment for SetPhoneAndArea.
+  virtual void OnBeforeRequestSmsCode() {}
+
+ protected:
+  ~ISmsCodeInputViewDelegate() = default;
+};
+
+// The field for a verification code, with the buttons that ask for one by SMS or by a call. It runs
+// the captcha dialog when its model wants that.
+class SmsCodeInputView : public FormView {
+ public:
+  using Business = contract::sms_code_input::Business;
+
+  // With its model, ready for Init. The delegate must outlive the view.
+  static std::shared_ptr<SmsCodeInputView> Make(ISmsCodeInputViewDelegate* delegate);
+
+  explicit SmsCodeInputView(ISmsCodeInputViewDelegate* delegate) : delegate_(delegate) {}
+
+  void SetBusinessId(Business business) { business_id_ = business; }
+  void SetPhoneAndArea(std::string phone, std::string area);
+
+  const hv::Ref<IHVEdit>& GetCodeEdit() const { return edit_; }
+  void ClearSmsCode() { edit_->SetText({}); }
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnViewStatefulChanged(int state, const Variant& data) override;
+
+  void OnTextChanged();
+  void OnFocusChanged(hv::Message& message);
+  void RequestCode(contract::sms_code_input::Action action);
+  Variant MakeRequest() const;
+
+  ISmsCodeInputViewDelegate* const delegate_;
+  Business business_id_{};
+  std::string phone_;
+  std::string area_;
+  hv::Ref<IHVEdit> edit_;
+  hv::Ref<IHVButton> clear_button_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "uikit/view/app_view.h"
+
+// A Back button over a stack of pages. The newest page covers the others, which stay shown.
+class NavigationBarView : public AppView {
+ public:
+  // The view event that a page gets each time it has been pushed: the moment to place the focus.
+  static constexpr int kPagePushed = 1000;
+
+  // Builds the page, unless it has been built before, and activates it.
+  void PushView(const std::shared_ptr<AppBaseView>& page);
+  // The page is only hidden, and lives on while its controller holds it.
+  void PopView();
+  void PopAllViews();
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+
+  std::vector<std::shared_ptr<AppBaseView>> page_stack_;  // The top is last.
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "contract/country_search.h"
+#include "uikit/view/app_view.h"
+#include "util/timer_callback.h"
+
+class CPstnCountrySearchListWindow;
+struct IOVSearchEdit;
+
+class IPstnAreaDelegate {
+ public:
+  virtual void OnAreaCodeChanged(const std::string& show_country_code) = 0;
+
+ protected:
+  ~IPstnAreaDelegate() = default;
+};
+
+// Picks a phone number's country code: typed digits are searched for, and the matches drop down.
+//
+// It has no skin but takes over the host frame's "CountryCodeFrame", with the search edit
+// "CountryCodeSearchEdit" in it. An unknown code shows on the host's "CountryCodeListLine" and
+// "CountryCodeErrorFrame", whose text is "AreaCodeErrorStatic".
+class PstnCountrySearchView : public AppView {
+ public:
+  // The view event that tells the parent, as a bool, whether the code is valid.
+  static constexpr int kValidityChanged = 0;
+
+  PstnCountrySearchView();
+  ~PstnCountrySearchView() override;
+
+  // Before Init: whether the model is asked for the default country.
+  void SetLoadOnActivate(bool load) { load_on_activate_ = load; }
+  void SetFrom(contract::country_search::From from) { from_ = from; }
+  void SetDelegate(IPstnAreaDelegate* delegate) { delegate_ = delegate; }
+
+  // `country` is as in contract/country_search.h. The delegate hears of it too.
+  void SetCountryCode(const Variant& country);
+  // The code that was accepted last, whatever the edit holds.
+  std::string GetShowCountryCode() const { return show_country_code_; }
+  std::string GetDialCountryCode() const { return dial_country_code_; }
+  bool IsCountryCodeValid() const { return country_code_valid_; }
+
+ private:
+  // AppView
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  // From the user.
+  void OnSearchTextChanged();
+  void OnSearchEditClick();
+  void OnSearchEditFocusChange(IZRData* data);
+  void OnSearchListSelected(IZRData* data);
+  void OnListItemSelected(IZRData* data);
+  void Search(std::wstring_view key);
+  void CheckTypedCode();
+
+  // From the model.
+  void OnTextsChanged(const Variant& texts);
+  void OnCountryCodeChanged(const Variant& country);
+  void OnDefaultCountryCodeList(const Variant& countries);
+  void OnCheckCountryCodeResult(const Variant& country);
+  void OnQueryListChanged(const Variant& rows);
+
+  void KeepCountry(const Variant& country);
+  void ShowKeptCode();
+  void SetErrorState(bool error);
+  void UpdateListPosition();
+
+  hv::Ref<IOVSearchEdit> search_edit_;
+  ATL::CComPtr<CPstnCountrySearchListWindow> list_;
+  std::string dial_country_code_;
+  std::string show_country_code_;
+  bool country_code_valid_ = true;
+  contract::country_search::From from_ = contract::country_search::From::kMeeting;
+  IPstnAreaDelegate* delegate_ = nullptr;
+  bool load_on_activate_ = true;
+  bool choice_completed_ = true;  // Nothing has been typed since, so a click lists all countries.
+  // Runs once the focus has settled, when a move into the list can be told from one elsewhere.
+  CZRAsyncCallbackPtr<PstnCountrySearchView> check_{this, &PstnCountrySearchView::CheckTypedCode};
+};
