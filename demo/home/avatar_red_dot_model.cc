@@ -1,0 +1,29 @@
+#include "contract/avatar_red_dot.h"
+#include "demo/application/preferences.h"
+#include "demo/core/model.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::avatar_red_dot;
+
+constexpr char kSeenPreference[] = "avatar_badge_seen";
+
+// Draws a new user's eye to the avatar, until that has been clicked once.
+class AvatarRedDotModel : public Model {
+ public:
+  AvatarRedDotModel() {
+    OnDo(contract::avatar_red_dot::DoAction::kClear,
+         [this] { preferences_.Set(kSeenPreference, true); });
+    Follow(preferences_.changed,
+           [this] { Publish(Property::kShown, !preferences_.Get(kSeenPreference).AsBool()); });
+  }
+
+ private:
+  Preferences& preferences_ = World::Get<Preferences>();
+};
+
+const ModelRegistration<AvatarRedDotModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,137 @@
+#include "demo/home/calendar.h"
+
+#include <algorithm>
+
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "demo/meeting/meeting_directory.h"
+
+namespace demo {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHalfHour = 30 * kMinute;
+constexpr int kWorkingDays = 7;
+
+constexpr int At(int hour, int minute = 0) { return hour * 60 + minute; }
+
+constexpr char kStandUpCode[] = "482615370";
+
+// The meetings that only the calendar knows.
+struct Plan {
+  const char* code;
+  const char* subject;
+  bool is_mine;
+  int colleagues;
+};
+
+constexpr Plan kPlans[] = {
+    {kStandUpCode, "IDS_DEMO_SUBJECT_STAND_UP", true, 4},
+    {"605318942", "IDS_DEMO_SUBJECT_DESIGN", true, 3},
+    {"217904586", "IDS_DEMO_SUBJECT_ONE_TO_ONE", true, 1},
+    {"839271054", "IDS_DEMO_SUBJECT_CUSTOMER", false, 4},
+    {"564082713", "IDS_DEMO_SUBJECT_RETROSPECTIVE", false, 6},
+    {"390746128", "IDS_DEMO_SUBJECT_PLANNING", true, 5},
+};
+
+struct Slot {
+  int working_day;  // 1 is the next one.
+  int begin;        // Minutes after midnight.
+  int minutes;
+  const char* code;
+};
+
+constexpr Slot kSlots[] = {
+    {1, At(11), 45, MeetingDirectory::kWaitingRoomCode},
+    {1, At(16), 60, MeetingDirectory::kLargeCode},
+    {2, At(14), 60, "605318942"},
+    {3, At(10, 30), 30, "217904586"},
+    {3, At(15), 45, "839271054"},
+    {5, At(16), 60, "564082713"},
+    {6, At(10), 90, "390746128"},
+};
+
+std::tm ToLocal(std::time_t time) {
+  std::tm local = {};
+  localtime_s(&local, &time);
+  return local;
+}
+
+bool IsWeekend(std::time_t time) {
+  constexpr int kSunday = 0;
+  constexpr int kSaturday = 6;
+  const int weekday = ToLocal(time).tm_wday;
+  return weekday == kSaturday || weekday == kSunday;
+}
+
+}  // namespace
+
+std::time_t LocalDay(std::time_t time, int days, int minutes) {
+  const std::tm local = ToLocal(time);
+  std::tm day = {.tm_min = minutes,
+                 .tm_mday = local.tm_mday + days,
+                 .tm_mon = local.tm_mon,
+                 .tm_year = local.tm_year,
+                 .tm_isdst = -1};
+  return std::mktime(&day);
+}
+
+Calendar::Calendar() {
+  for (const Plan& plan : kPlans) {
+    World::Get<MeetingDirectory>().Add({.code = plan.code,
+                                        .subject = Text(plan.subject),
+                                        .is_mine = plan.is_mine,
+                                        .colleagues = plan.colleagues});
+  }
+  const std::time_t now = std::time(nullptr);
+  AddToday(now);
+  AddWorkingDays(now);
+  std::ranges::stable_sort(appointments_, {}, &Appointment::begin);
+}
+
+// Whenever the demo is started, one meeting is under way and the next is near.
+void Calendar::AddToday(std::time_t now) {
+  const std::time_t start = now - now % kHalfHour;
+  Add(MeetingDirectory::kOrdinaryCode, start, 60);
+  Add(MeetingDirectory::kSharedScreenCode, start + 2 * kHalfHour, 45);
+  Add(MeetingDirectory::kPasswordCode, start + 5 * kHalfHour, 30);
+}
+
+void Calendar::AddWorkingDays(std::time_t now) {
+  std::time_t day = now;
+  for (int working_day = 1; working_day <= kWorkingDays; ++working_day) {
+    do day = LocalDay(day, 1, At(12));
+    while (IsWeekend(day));
+
+    Add(kStandUpCode, LocalDay(day, 0, At(9, 30)), 15, /*recurring=*/true);
+    for (const Slot& slot : kSlots) {
+      if (slot.working_day == working_day) Add(slot.code, LocalDay(day, 0, slot.begin), slot.minutes);
+    }
+  }
+}
+
+void Calendar::Add(std::string code, std::time_t begin, int minutes, bool recurring) {
+  appointments_.push_back({.id = next_id_++,
+                           .code = std::move(code),
+                           .begin = begin,
+                           .end = begin + minutes * kMinute,
+                           .recurring = recurring});
+}
+
+std::vector<Appointment> Calendar::Upcoming(std::time_t now) const {
+  std::vector<Appointment> upcoming = appointments_;
+  std::erase_if(upcoming, [&](const Appointment& appointment) { return appointment.end <= now; });
+  return upcoming;
+}
+
+const Appointment* Calendar::Find(uint64_t id) const {
+  const auto found = std::ranges::find(appointments_, id, &Appointment::id);
+  return found == appointments_.end() ? nullptr : &*found;
+}
+
+void Calendar::Remove(uint64_t id) {
+  std::erase_if(appointments_, [&](const Appointment& other) { return other.id == id; });
+  changed.Emit();
+}
+
+}  // namespace demo

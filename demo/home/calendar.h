@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "demo/core/signals.h"
+
+namespace demo {
+
+// One date of a meeting. The dates of a recurring meeting share its code.
+struct Appointment {
+  uint64_t id = 0;
+  std::string code;  // In the MeetingDirectory.
+  std::time_t begin = 0;
+  std::time_t end = 0;
+  bool recurring = false;
+};
+
+// The start of the local day that lies `days` after that of `time`, plus `minutes`.
+std::time_t LocalDay(std::time_t time, int days = 0, int minutes = 0);
+
+// The account's coming meetings. It starts as a working week and a half around the present moment,
+// with every meeting of the directory's own in it. An object of the world.
+class Calendar {
+ public:
+  Calendar();
+
+  // Those that have not ended by `now`, the earliest first.
+  std::vector<Appointment> Upcoming(std::time_t now) const;
+  // Null when there is none. It lasts until the next change.
+  const Appointment* Find(uint64_t id) const;
+
+  void Remove(uint64_t id);
+
+  Signal<> changed;
+
+ private:
+  void AddToday(std::time_t now);
+  void AddWorkingDays(std::time_t now);
+  void Add(std::string code, std::time_t begin, int minutes, bool recurring = false);
+
+  std::vector<Appointment> appointments_;
+  uint64_t next_id_ = 1;
+};
+
+}  // namespace demo

@@ -1,0 +1,65 @@
+#include "contract/main_page.h"
+#include "contract/pages.h"
+#include "demo/account/account.h"
+#include "demo/core/model.h"
+#include "demo/meeting/meeting.h"
+#include "demo/meeting/network.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::main_page;
+
+constexpr char kNameColor[] = "#323650";
+constexpr int kReconnectMs = 1500;
+
+class MainModel : public Model {
+ public:
+  MainModel() {
+    On(Action::kAvatarClicked, &MainModel::OfferSignOut);
+    On(Action::kUserNameClicked, &MainModel::OfferSignOut);
+    On(Action::kSettingsClicked, [this] { ToastMissingScreen(); });
+    On(Action::kLogout, [this] { account_.SignOut(); });
+
+    Follow(account_.changed, &MainModel::PublishUserName);
+    Watch(network_.up.changed, &MainModel::OnNetworkChanged);
+    PublishBars(/*reconnecting=*/false);
+  }
+
+ private:
+  void PublishUserName() {
+    Publish(Property::kUserName, Variant::Object({{kNickName, account_.nickname()},
+                                                  {kNickNameColor, kNameColor},
+                                                  {kNickNameClickable, true}}));
+  }
+
+  void OnNetworkChanged() {
+    PublishBars(/*reconnecting=*/*network_.up);
+    After(kReconnectMs, [this] { PublishBars(/*reconnecting=*/false); });
+  }
+
+  void PublishBars(bool reconnecting) {
+    Publish(Property::kNetworkBreak,
+            Variant::Object({{kShow, !*network_.up}, {kMessage, Text("IDS_DEMO_HOME_OFFLINE")}}));
+    Publish(Property::kNetworkReconnect,
+            Variant::Object({{kShow, reconnecting}, {kMessage, Text("IDS_DEMO_HOME_RECONNECTING")}}));
+  }
+
+  // In place of the profile card, which is where one would sign out.
+  void OfferSignOut() {
+    if (World::Get<Meeting>().phase() != Meeting::Phase::kIdle) {
+      return Toast(Text("IDS_DEMO_SIGN_OUT_IN_MEETING"));
+    }
+    Confirm(Text("IDS_DEMO_SIGNED_IN_AS", {account_.nickname()}), Text("IDS_DEMO_SIGN_OUT_NOTE"),
+            Text("IDS_DEMO_SIGN_OUT"),
+            [this] { Route({.scheme = contract::page::kMain, .method = kLogoutCommand}); });
+  }
+
+  Account& account_ = World::Get<Account>();
+  Network& network_ = World::Get<Network>();
+};
+
+const ModelRegistration<MainModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

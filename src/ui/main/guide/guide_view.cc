@@ -1,0 +1,186 @@
+#include "ui/main/guide/guide_view.h"
+
+#include "contract/guide.h"
+#include "ui/controller/controller_manager.h"
+#include "uikit/helper/hv_helper_func.h"
+
+using namespace contract::guide;
+
+namespace {
+
+constexpr int kQrCloseDelayMs = 300;
+
+constexpr char kErrorCode[] = "error_code";
+constexpr char kAppNotInstalled[] = "3rdapp_not_installed";
+constexpr char kUserNotInRange[] = "user_not_in_3rdapp_range";
+
+struct Button {
+  const wchar_t* name;
+  Action action;
+  Property text;
+};
+
+constexpr Button kButtons[] = {
+    {L"JoinBtn", Action::kJoin, Property::kJoinText},
+    {L"RegistrationOrLoginBtn", Action::kSignInOrRegister, Property::kSignInText},
+    {L"RuvionLoginBtn", Action::kSignInWithRuvion, Property::kRuvionText},
+    {L"RuvionOverseasLoginBtn", Action::kSignInWithRuvion, Property::kRuvionText},
+    {L"LattixLoginBtn", Action::kSignInWithLattix, Property::kLattixText},
+    {L"SSOLoginBtn", Action::kSignInWithSso, Property::kSsoText},
+    {L"GoogleLoginBtn", Action::kSignInWithGoogle, Property::kGoogleText},
+};
+
+}  // namespace
+
+GuideView::GuideView() = default;
+
+GuideView::~GuideView() = default;
+
+void GuideView::ShowGuideFrame(bool show) {
+  root_frame()->SetHidden(!show);
+  if (const HWND handle = root_frame()->GetHwnd()) BringWindowToTop(handle);
+}
+
+hv::Ref<IHVFrame> GuideView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
+  LoadSkin(L"platformxtml:GuideView.xml|GuideFrame", parent_frame());
+  loading_frame_ =
+      CreateHVFrameByXtml(L"platformxtml:LoginLoadingView.xml|LoadingFrame", parent_frame());
+  // WIRE: navigation bar
+  return root_frame();
+}
+
+void GuideView::OnActivate() {
+  for (const Button& button : kButtons) {
+    OnClick(button.name, [this, action = button.action] { SendAction(action); });
+  }
+  OnClick(L"SettingButton", [this] { SendAction(Action::kOpenSettings); });
+  OnClick(L"TestBtn", [] { CallPage(contract::page::kProfile, contract::command::kDoModal); });
+  OnClick(FindChildButton(loading_frame_, L"CancelLoginButton"),
+          [this] { SendAction(Action::kCancelSignIn); });
+  SetHostWindowTopmost(true);
+}
+
+void GuideView::OnDeactivate() {
+  qr_close_timer_.EraseAll();
+  if (private_page_) private_page_->Deactivate();
+  // WIRE: navigation bar
+  SetHostWindowTopmost(false);
+}
+
+// These lie beside the root frame, and would stay behind in the window.
+void GuideView::OnDispose() {
+  CloseQRCodeWindow();
+  private_page_.Reset();
+  hv::helper::RemoveFrame(std::exchange(loading_frame_, nullptr));
+}
+
+void GuideView::SubscribeProperties(Model* model) {
+  SubscribeTexts(model);
+  Subscribe(model, Property::kOpenQrCode, &GuideView::OpenQRCodeWindow);
+  Subscribe(model, Property::kLogo, &GuideView::OnLogoChanged);
+  Subscribe(model, Property::kOverseas, &GuideView::OnOverseasChanged);
+  Subscribe(model, Property::kSsoShown,
+            [this](const Variant& shown) { Find(L"SSOLoginBtn")->SetHidden(!shown.AsBool()); });
+  Subscribe(model, Property::kPrivateDeployment, [this](const Variant& wanted) {
+    if (wanted.AsBool()) OpenPrivateDeploymentPage();
+  });
+}
+
+void GuideView::SubscribeTexts(Model* model) {
+  for (const Button& button : kButtons) {
+    Subscribe(model, button.text, [this, name = button.name](const Variant& text) {
+      SetChildButtonText(root_frame(), name, text.AsStr());
+    });
+  }
+  Subscribe(model, Property::kProgressText, [this](const Variant& text) {
+    SetChildStaticText(loading_frame_, L"LoadingStatic", text.AsStr());
+  });
+  Subscribe(model, Property::kCancelText, [this](const Variant& text) {
+    SetChildButtonText(loading_frame_, L"CancelLoginButton", text.AsStr());
+  });
+  Subscribe(model, Property::kWindowTitle,
+            [this](const Variant& title) { HostWindow()->SetTitle(title.AsWStr()); });
+  Subscribe(model, Property::kSettingsToolTip,
+            [this](const Variant& text) { Find(L"SettingButton")->SetToolTip(text.AsWStr()); });
+}
+
+void GuideView::OnViewStatefulChanged(int state, const Variant& /*data*/) {
+  const bool signing_in = static_cast<State>(state) == State::kSigningIn;
+  root_frame()->SetHidden(signing_in);
+  loading_frame_->SetHidden(!signing_in);
+  if (signing_in) qr_close_timer_.SetTimeout(kQrCloseDelayMs);
+}
+
+bool GuideView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
+                                Variant* /*reply*/) {
+  switch (const auto kind = static_cast<Event>(event)) {
+    case Event::kShowGuide:
+    case Event::kHideGuide:
+      root_frame()->SetHidden(kind == Event::kHideGuide);
+      SetViewShown(kind == Event::kShowGuide);
+      break;
+    case Event::kAuthResult:
+      OnThirdAppAuthResult(argument);
+      break;
+    case Event::kQrCodeCancelled:
+      OnQRCodeCancelled(argument);
+      break;
+  }
+  return false;
+}
+
+void GuideView::OnLogoChanged(const Variant& path) {
+  SetChildImagePath(loading_frame_, L"ImageLogo", path.AsWStr());
+  SetChildImagePath(root_frame(), L"GuideImage", path.AsWStr());
+}
+
+void GuideView::OnOverseasChanged(const Variant& overseas) {
+  if (!overseas.AsBool()) return;
+  Find(L"LoginPanel")->SetHidden(true);
+  Find(L"LoginPanelOverseas")->SetHidden(false);
+}
+
+hv::Ref<IHVWin> GuideView::HostWindow() const { return parent_frame()->GetWindow(); }
+
+void GuideView::SetHostWindowTopmost(bool topmost) { HostWindow()->SetTopMost(topmost); }
+
+void GuideView::OpenQRCodeWindow(const Variant& /*request*/) {
+  if (qr_view_.HasFrame()) return;
+  // WIRE: QRCodeView
+}
+
+void GuideView::CloseQRCodeWindow() { qr_view_.Reset(); }
+
+void GuideView::OnQRCodeCancelled(const Variant& argument) {
+  const auto app = argument.GetEnum<AppType>(kAppType);
+  if (app == AppType::kRuvion) SendAction(Action::kRuvionFailed, Failure::kCancelled);
+  if (app == AppType::kLattix) SendAction(Action::kLattixFailed, Failure::kCancelled);
+}
+
+void GuideView::OnThirdAppAuthResult(const Variant& result) {
+  CloseQRCodeWindow();
+  const std::string code = result.GetStr(kAuthCode);
+  const std::string state = result.GetStr(kState);
+  switch (result.GetEnum<AppType>(kAppType)) {
+    case AppType::kRuvion:
+      return SendAction(Action::kRuvionAuthorized,
+                        Variant::Object({{kAuthCode, code}, {kCode, code}, {kState, state}}));
+    case AppType::kLattix:
+      return ReportLattixResult(Variant::Object({{kAuthCode, code}, {kState, state}}),
+                                result.GetStr(kErrorCode));
+    case AppType::kSso:
+      return SendAction(Action::kSsoAuthorized, Variant::Object({{kAuthCode, code}}));
+  }
+}
+
+void GuideView::ReportLattixResult(const Variant& answer, std::string_view error) {
+  if (!answer[kAuthCode].empty()) return SendAction(Action::kLattixAuthorized, answer);
+  if (error == kAppNotInstalled) SendAction(Action::kLattixFailed, Failure::kAppNotInstalled);
+  if (error == kUserNotInRange) SendAction(Action::kLattixFailed, Failure::kUserNotInRange);
+}
+
+void GuideView::OpenPrivateDeploymentPage() {
+  if (private_page_) return;
+  // WIRE: PrivateMainView
+  root_frame()->SetEnabled(false);
+}

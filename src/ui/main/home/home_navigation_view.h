@@ -1,0 +1,37 @@
+#pragma once
+
+#include "uikit/view/app_view.h"
+#include "util/timer_callback.h"
+
+// The home page's row of large buttons (contract/home_navigation.h). Two of them have a menu, which
+// is another page's and stays open while the pointer rests on it or on its arrow.
+class HomeNavigationView : public AppView {
+ public:
+  // From the schedule menu, which is given this view as its "target_frame".
+  enum class Event { kSchedulePrivately = 100 };
+
+ private:
+  enum MenuTimer : ZRTimerId { kQuickMenuTimer = 1, kScheduleMenuTimer = 2 };
+
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void SubscribeProperties(Model* model) override;
+  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
+                       Variant* reply) override;
+
+  void OnSchemeUrl(const Variant& request);
+  void OnErrorMessage(const Variant& error);
+  void OnButtonsHidden(const Variant& hidden);
+  void OnShareButtonChanged(const Variant& share);
+  void LayoutButtons(bool share_visible);
+
+  void OnMenuBtnHover();
+  void OnScheduleMenuBtnHover();
+  void OnMenuTimer(ZRTimerId id);
+  void CloseScheduleMenu();
+
+  bool quick_menu_hidden_ = false;
+  bool schedule_menu_open_ = false;
+  CZRTimerCallbackPtr<HomeNavigationView> timer_{this, &HomeNavigationView::OnMenuTimer};
+};

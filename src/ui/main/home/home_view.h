@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "uikit/view/app_view.h"
+
+class AnnouncementView;
+class AvatarView;
+class MeetingListView;
+class RedDotView;
+
+// What a signed-in user sees first: who they are, the large buttons, and their meetings. The skin
+// gives the list whatever room the network bars and the announcement leave.
+class HomeView : public AppView {
+ public:
+  // To the main view.
+  enum class Event { kUserNameClicked = 1, kAvatarClicked = 2, kSettingsClicked = 3 };
+
+  // From the main view, with the values of contract/main_page.h.
+  enum class Notice {
+    kAuthSettled = 100,
+    kAuthChanged = 200,
+    kAccountChanged = 400,
+    kNetworkBreak = 402,
+    kLoggedOut = 403,
+    kNetworkReconnect = 404,
+    kUserName = 405,
+    kProfileChanged = 406,
+    kSettingsToolTip = 411,
+  };
+
+  HomeView();
+  ~HomeView() override;
+
+  // Before Init.
+  void SetNavigationView(std::shared_ptr<AppBaseView> navigation);
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void SubscribeProperties(Model* model) override;
+  void OnViewStatefulChanged(int state, const Variant& data) override;
+  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
+                       Variant* reply) override;
+
+  void OnNotice(Notice notice, const Variant& value);
+  void OnListEvent(int event, const Variant& argument);
+  void AnnouncementShowEvent(bool show);
+
+  void ShowHomeContent(bool show);
+  void ShowListOrEmptyPanel(bool list, bool empty_panel);
+  void ShowPromptBar(std::wstring_view name, const Variant& prompt);
+  void ShowUserName(const Variant& user);
+  void OnHistoryChanged(const Variant& history);
+  void OnSchemeUrl(const Variant& request);
+
+  void CreateAvatar();
+  void OnAvatarClicked();
+  void OpenProfileCard();
+  void OnWindowActivated(hv::Message& message);
+  void ReportTimeZone();
+
+  ViewHolder<AppBaseView> navigation_;
+  ViewHolder<MeetingListView> list_;
+  ViewHolder<AnnouncementView> announcement_;
+  ViewHolder<RedDotView> red_dot_;
+  ViewHolder<AvatarView> avatar_;
+  bool user_name_clickable_ = true;
+  bool has_history_ = false;
+};
