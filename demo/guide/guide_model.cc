@@ -25,8 +25,10 @@ class GuideModel : public Model {
     On(Action::kSignInWithLattix, [this] { AskForScan(AppType::kLattix); });
     On(Action::kOpenSettings, [this] { ToastMissingScreen(); });
 
-    On(Action::kRuvionAuthorized, [this](const Variant& grant) { SignIn(grant, Identity::kPersonal); });
-    On(Action::kLattixAuthorized, [this](const Variant& grant) { SignIn(grant, Identity::kCompany); });
+    On(Action::kRuvionAuthorized,
+       [this](const Variant& grant) { SignIn(grant, Identity::kPersonal); });
+    On(Action::kLattixAuthorized,
+       [this](const Variant& grant) { SignIn(grant, Identity::kCompany); });
     On(Action::kSsoAuthorized, [this](const Variant& grant) { SignIn(grant, Identity::kCompany); });
     On(Action::kLattixFailed, [this](const Variant& failure) {
       if (failure != Failure::kCancelled) Toast(Text("IDS_DEMO_GUIDE_REFUSED"));

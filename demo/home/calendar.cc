@@ -86,7 +86,7 @@ Calendar::Calendar() {
   const std::time_t now = std::time(nullptr);
   AddToday(now);
   AddWorkingDays(now);
-  std::ranges::stable_sort(appointments_, {}, &Appointment::begin);
+  std::ranges::sort(appointments_, {}, &Appointment::begin);
 }
 
 // Whenever the demo is started, one meeting is under way and the next is near.
@@ -105,7 +105,8 @@ void Calendar::AddWorkingDays(std::time_t now) {
 
     Add(kStandUpCode, LocalDay(day, 0, At(9, 30)), 15, /*recurring=*/true);
     for (const Slot& slot : kSlots) {
-      if (slot.working_day == working_day) Add(slot.code, LocalDay(day, 0, slot.begin), slot.minutes);
+      if (slot.working_day == working_day)
+        Add(slot.code, LocalDay(day, 0, slot.begin), slot.minutes);
     }
   }
 }

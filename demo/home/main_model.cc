@@ -41,8 +41,9 @@ class MainModel : public Model {
   void PublishBars(bool reconnecting) {
     Publish(Property::kNetworkBreak,
             Variant::Object({{kShow, !*network_.up}, {kMessage, Text("IDS_DEMO_HOME_OFFLINE")}}));
-    Publish(Property::kNetworkReconnect,
-            Variant::Object({{kShow, reconnecting}, {kMessage, Text("IDS_DEMO_HOME_RECONNECTING")}}));
+    Publish(
+        Property::kNetworkReconnect,
+        Variant::Object({{kShow, reconnecting}, {kMessage, Text("IDS_DEMO_HOME_RECONNECTING")}}));
   }
 
   // In place of the profile card, which is where one would sign out.

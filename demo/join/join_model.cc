@@ -38,6 +38,8 @@ class JoinModel : public Model {
  private:
   void OnAttach() override {
     Publish(Property::kLimits, Variant::Object({{kMaxCodeLength, kLongestCode}}));
+    // The start page keeps the main window on top of all others.
+    Publish(Property::kTopMost, !World::Get<Account>().signed_in());
     Publish(Property::kHistoryClearText, Text("IDS_DEMO_JOIN_CLEAR_HISTORY"));
     EnterState(State::kConfigure,
                Variant::Object({{kHideHistoryButton, History().empty()},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "basalt/timer.h"
 #include "contract/guide.h"
+#include "contract/scheme_launch.h"
 #include "demo/account/account.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
@@ -29,7 +31,7 @@ class HomeJourney : public testing::Test {
   }
 
   static void FinishSingleSignOn() {
-    CallPage(contract::page::kGuide, contract::guide::kSsoLoginCommand,
+    CallPage(contract::page::kGuide, contract::scheme_launch::kSsoLogin,
              framework::Variant::Object({{contract::guide::kSsoAuthCode, "granted"}}));
   }
 

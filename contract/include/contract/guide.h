@@ -59,8 +59,7 @@ inline constexpr char kAuthCode[] = "auth_code";
 inline constexpr char kCode[] = "code";
 inline constexpr char kState[] = "state";
 
-// Command, after "show": finishes a single sign-on with kSsoAuthCode.
-inline constexpr char kSsoLoginCommand[] = "sso_login";
+// In the params of the command scheme_launch::kSsoLogin, which finishes a single sign-on.
 inline constexpr char kSsoAuthCode[] = "sso_auth_code";
 
 }  // namespace contract::guide

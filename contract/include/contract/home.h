@@ -85,15 +85,15 @@ inline constexpr char kStateColor[] = "state_text_color";  // "#RRGGBB"; white b
 inline constexpr char kMeetingType[] = "meeting_type";     // MeetingType.
 inline constexpr char kTypeText[] = "meeting_type_text";   // The tag after the subject.
 inline constexpr char kTypeTextVisible[] = "meeting_type_text_visible";  // Bool.
-inline constexpr char kActionMenu[] = "action_menu";  // kDefaultVisible, kItems.
+inline constexpr char kActionMenu[] = "action_menu";                     // kDefaultVisible, kItems.
 
 enum class MeetingType { kSingle = 0, kRecurring = 1 };
 
 inline constexpr char kDefaultVisible[] = "default_visible";  // Bool: the buttons always show.
-inline constexpr char kItems[] = "items";  // Array of buttons: kId and kTitle, or kSubMenu.
-inline constexpr char kId[] = "id";        // ItemId.
+inline constexpr char kItems[] = "items";       // Array of buttons: kId and kTitle, or kSubMenu.
+inline constexpr char kId[] = "id";             // ItemId.
 inline constexpr char kSubMenu[] = "sub_menu";  // Array of {kId, kTitle, kEnabled, kDestructive}.
-inline constexpr char kEnabled[] = "enabled";          // Bool.
+inline constexpr char kEnabled[] = "enabled";   // Bool.
 inline constexpr char kDestructive[] = "destructive";  // Bool.
 
 }  // namespace contract::home

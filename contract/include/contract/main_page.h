@@ -33,7 +33,7 @@ enum class AuthState { kSignedIn = 2 };
 
 inline constexpr char kAuthState[] = "auth_state";
 inline constexpr char kNickName[] = "nick_name";
-inline constexpr char kNickNameColor[] = "nick_name_color";  // "#RRGGBB"; white by default.
+inline constexpr char kNickNameColor[] = "nick_name_color";          // "#RRGGBB"; white by default.
 inline constexpr char kNickNameClickable[] = "nick_name_can_click";  // Bool.
 inline constexpr char kShow[] = "show";                              // Bool.
 inline constexpr char kMessage[] = "message";

@@ -1,6 +1,7 @@
 #include "ui/main/main_view.h"
 
 #include "contract/main_page.h"
+#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/main/home/home_view.h"
 #include "uikit/system/system_message_window.h"
@@ -64,12 +65,13 @@ hv::Ref<IHVFrame> MainView::BuildFrame(IHVFrame* host, const Variant& /*params*/
 }
 
 void MainView::OnActivate() {
-  // WIRE: navigation bar
+  NavigationBarViewController::GetInstance().CreateNavigationViewForParent(
+      contract::navigation_bar::kHome, shared_from_this());
   SendAction(Action::kActivated);
 }
 
 void MainView::OnDeactivate() {
-  // WIRE: navigation bar
+  NavigationBarViewController::GetInstance().RemoveNavigationView(contract::navigation_bar::kHome);
 }
 
 void MainView::OnDispose() { home_.Reset(); }

@@ -2,6 +2,7 @@
 
 #include "contract/guide.h"
 #include "contract/loading.h"
+#include "contract/scheme_launch.h"
 #include "ui/controller/page_route.h"
 #include "util/log.h"
 
@@ -26,7 +27,7 @@ void GuideController::Call(std::string_view action, Variant params) {
     CallPage(page::kMain, command::kClose);
   } else if (action == command::kClose) {
     view_.Reset();
-  } else if (action == guide::kSsoLoginCommand && view_) {
+  } else if (action == contract::scheme_launch::kSsoLogin && view_) {
     view_->OnThirdAppAuthResult(
         Variant::Object({{guide::kAuthCode, params.GetStr(guide::kSsoAuthCode)},
                          {guide::kAppType, guide::AppType::kSso}}));

@@ -1,6 +1,7 @@
 #include "ui/main/guide/guide_view.h"
 
 #include "contract/guide.h"
+#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 
@@ -45,7 +46,8 @@ hv::Ref<IHVFrame> GuideView::BuildFrame(IHVFrame* /*host*/, const Variant& /*par
   LoadSkin(L"platformxtml:GuideView.xml|GuideFrame", parent_frame());
   loading_frame_ =
       CreateHVFrameByXtml(L"platformxtml:LoginLoadingView.xml|LoadingFrame", parent_frame());
-  // WIRE: navigation bar
+  NavigationBarViewController::GetInstance().CreateNavigationView(contract::navigation_bar::kGuide,
+                                                                  shared_from_this(), root_frame());
   return root_frame();
 }
 
@@ -63,7 +65,7 @@ void GuideView::OnActivate() {
 void GuideView::OnDeactivate() {
   qr_close_timer_.EraseAll();
   if (private_page_) private_page_->Deactivate();
-  // WIRE: navigation bar
+  NavigationBarViewController::GetInstance().RemoveNavigationView(contract::navigation_bar::kGuide);
   SetHostWindowTopmost(false);
 }
 

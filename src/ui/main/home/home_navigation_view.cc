@@ -113,7 +113,8 @@ void HomeNavigationView::LayoutButtons(bool share_visible) {
   }
   if (!share_visible) widths.pop_back();
   const std::vector<int> margins = home::SpreadTiles(widths, root_frame()->GetWidth(), scale);
-  for (size_t i = 0; i < margins.size(); ++i) Find(kTiles[i].frame)->SetMargin({.left = margins[i]});
+  for (size_t i = 0; i < margins.size(); ++i)
+    Find(kTiles[i].frame)->SetMargin({.left = margins[i]});
 
   Find(L"MenuBtn")->SetMargin(home::MenuButtonMargin(Find(L"CreateBtn")->GetWidth(), scale));
   Find(L"ScheduleMenuBtn")

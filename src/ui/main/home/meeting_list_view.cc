@@ -42,9 +42,8 @@ void ApplyActionButtons(IMeetingItem& item, const Variant& row, bool hot) {
   const Variant& menu = row[kActionMenu];
   if (!hot && !menu.GetBool(kDefaultVisible)) return HideActionButtons(item);
   for (const Variant& button : menu[kItems].AsArray()) {
-    const RowAction action = button.Has(kSubMenu)
-                                 ? RowAction::kMore
-                                 : home::MenuIdToAction(button.GetEnum<ItemId>(kId));
+    const RowAction action =
+        button.Has(kSubMenu) ? RowAction::kMore : home::MenuIdToAction(button.GetEnum<ItemId>(kId));
     item.SetButtonText(action, button.GetWStr(kTitle));
     item.SetButtonVisible(action, true);
   }
