@@ -1,0 +1,88 @@
+#include "monkey/bad_values.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "basalt/strings.h"
+#include "framework/model_inspector.h"
+#include "uikit/view/app_base_view.h"
+
+namespace monkey {
+namespace {
+
+using framework::Variant;
+
+Variant MakeJunk(Dice& dice) {
+  const Variant kValues[] = {
+      {},
+      true,
+      false,
+      0,
+      -1,
+      std::numeric_limits<int32_t>::max(),
+      std::numeric_limits<int32_t>::min(),
+      std::numeric_limits<int64_t>::max(),
+      1e300,
+      std::numeric_limits<double>::quiet_NaN(),
+      "",
+      std::string(kJunk) + "\xFF\xF0\x9F",
+      kJunk + std::string(10'000, 'W'),
+      Variant::Array(),
+      Variant::Array({{}, -1, kJunk, Variant::Object()}),
+      Variant::Object(),
+  };
+  return dice.Pick(kValues);
+}
+
+void Spoil(Variant& value, Dice& dice) {
+  if (value.size() == 0 || dice.OneIn(4)) {
+    value = MakeJunk(dice);
+  } else if (value.IsArray()) {
+    Spoil(dice.Pick(value.MutableArray()), dice);
+  } else {
+    const auto members = value.Members();
+    const Variant key = dice.Pick(members).key;
+    const std::string name = key.AsStr();
+    const auto member = key.IsString() ? Variant::Key(name) : Variant::Key(key.AsInt64());
+    dice.OneIn(3) ? value.Remove(member) : Spoil(value.Mutable(member), dice);
+  }
+}
+
+// By property and view, which unlike their addresses are the same in a replay.
+using Subscriptions =
+    std::map<std::pair<int, std::string>, std::shared_ptr<framework::StatefulViewModel>>;
+
+Subscriptions FindSubscriptions() {
+  Subscriptions found;
+  for (framework::ViewIdentity* identity : framework::ViewIdentity::LiveViews()) {
+    auto* view = dynamic_cast<AppBaseView*>(identity);
+    if (!view || !view->view_model()) continue;
+    const RECT place = view->root_frame()->GetRectInWindow();
+    const std::string name = basalt::ToUtf8(view->root_frame()->GetName()) + " at " +
+                             std::to_string(place.left) + "," + std::to_string(place.top);
+    for (int property : framework::ModelInspector(*view->view_model()).SubscribedProperties()) {
+      found[{property, name}] = view->view_model()->shared_from_this();
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string SendBadValue(Dice& dice) {
+  const Subscriptions subscriptions = FindSubscriptions();
+  if (subscriptions.empty()) return "no subscription";
+  const auto& [key, model] = dice.Pick(subscriptions);
+  const auto& [property, view_name] = key;
+
+  framework::ModelInspector inspector(*model);
+  Variant value = inspector.CurrentValue(property);
+  Spoil(value, dice);
+  const std::string sent = std::to_string(property) + " of " + view_name + " = " +
+                           framework::VariantToString(value).substr(0, 160);
+  inspector.SendCommand(property, std::move(value));
+  return sent;
+}
+
+}  // namespace monkey

@@ -1,0 +1,58 @@
+// scripts/monkey sets the variables; without them this is one short round.
+#include "monkey/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "monkey/bad_values.h"
+#include "support/problem_log.h"
+#include "support/time_limit.h"
+
+namespace {
+
+// Each round is a process of its own, with the next seed.
+constexpr int kEventsPerRound = 1000;
+
+int Setting(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : fallback;
+}
+
+const int kFirstSeed = Setting("ORVANE_MONKEY_SEED", 1);
+const int kEvents = Setting("ORVANE_MONKEY_EVENTS", 500);
+const int kRounds = (kEvents + kEventsPerRound - 1) / kEventsPerRound;
+
+// What was done, for reading after a crash.
+std::ofstream OpenTrail(int seed) {
+  const char* folder = std::getenv("ORVANE_FAILURES");
+  if (!folder) return {};
+  std::filesystem::create_directories(folder);
+  return std::ofstream(std::filesystem::path(folder) / ("monkey-" + std::to_string(seed) + ".txt"));
+}
+
+using MonkeyTest = testing::TestWithParam<int>;
+
+TEST_P(MonkeyTest, NothingCrashesHangsOrLeaks) {
+  const int seed = GetParam();
+  const int events = std::min(kEventsPerRound, kEvents - (seed - kFirstSeed) * kEventsPerRound);
+  std::ofstream trail = OpenTrail(seed);
+  test::ProblemLog problems;
+  {
+    monkey::Monkey monkey(seed);
+    for (int event = 0; event < events && !HasFailure(); ++event) {
+      test::SetTimeLimit(test::kDefaultTimeLimit);
+      trail << event << " " << monkey.Step() << std::endl;
+    }
+  }
+  for (const std::string& problem : problems.Take()) {
+    if (problem.find(monkey::kJunk) == problem.npos) ADD_FAILURE() << problem;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, MonkeyTest, testing::Range(kFirstSeed, kFirstSeed + kRounds),
+                         testing::PrintToStringParamName());
+
+}  // namespace
