@@ -31,7 +31,8 @@ void Monkey::StartClient() {
 }
 
 std::string Monkey::Step() {
-  if (!client_.running()) {
+  // Some properties rightly end the process, which here only leaves a note.
+  if (std::exchange(client_.shell.process_ended, false) || !client_.running()) {
     StartClient();
     return "restart";
   }
@@ -46,13 +47,20 @@ std::string Monkey::Step() {
     std::string (Monkey::*make)();
   };
   static constexpr Move kMoves[] = {
-      {360, "click", &Monkey::Click},         {25, "double click", &Monkey::DoubleClick},
-      {25, "right click", &Monkey::RightClick}, {60, "hover", &Monkey::PointAtSomething},
-      {25, "drag", &Monkey::Drag},            {30, "wheel", &Monkey::Wheel},
-      {70, "key", &Monkey::PressKey},         {40, "type", &Monkey::Type},
-      {15, "resize", &Monkey::Resize},        {12, "command", &Monkey::Command},
-      {120, "wait", &Monkey::Wait},           {90, "demo", &Monkey::DemoEvent},
-      {8, "join", &Monkey::Join},             {120, "property", &Monkey::BadValue},
+      {360, "click", &Monkey::Click},
+      {25, "double click", &Monkey::DoubleClick},
+      {25, "right click", &Monkey::RightClick},
+      {60, "hover", &Monkey::PointAtSomething},
+      {25, "drag", &Monkey::Drag},
+      {30, "wheel", &Monkey::Wheel},
+      {70, "key", &Monkey::PressKey},
+      {40, "type", &Monkey::Type},
+      {15, "resize", &Monkey::Resize},
+      {12, "command", &Monkey::Command},
+      {120, "wait", &Monkey::Wait},
+      {90, "demo", &Monkey::DemoEvent},
+      {8, "join", &Monkey::Join},
+      {120, "property", &Monkey::BadValue},
   };
   int total = 0;
   for (const Move& move : kMoves) total += move.weight;
@@ -132,9 +140,9 @@ std::string Monkey::Wheel() {
 }
 
 std::string Monkey::PressKey() {
-  static constexpr UINT kKeys[] = {VK_TAB,  VK_TAB,   VK_RETURN, VK_SPACE, VK_ESCAPE, VK_UP, VK_DOWN,
-                                   VK_LEFT, VK_RIGHT, VK_HOME,   VK_END,   VK_BACK,   VK_DELETE,
-                                   VK_NEXT, 'A',      'C',       'V',      'X',       'Z'};
+  static constexpr UINT kKeys[] = {
+      VK_TAB, VK_TAB,  VK_RETURN, VK_SPACE, VK_ESCAPE, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME,
+      VK_END, VK_BACK, VK_DELETE, VK_NEXT,  'A',       'C',   'V',     'X',     'Z'};
   static constexpr UINT kModifiers[] = {0, 0, 0, VK_SHIFT, VK_CONTROL};
   const UINT key = dice_.Pick(kKeys);
   const UINT modifier = dice_.Pick(kModifiers);
@@ -148,7 +156,7 @@ std::string Monkey::PressKey() {
 
 std::string Monkey::Type() {
   static constexpr std::wstring_view kTexts[] = {
-      L"100200300\n", L"100200301\n", L"2468\n", L"2025550123\t", L"Orvane2024\n",
+      L"100200300\n", L"100200301\n", L"2468\n",          L"2025550123\t",   L"Orvane2024\n",
       L"123456",      L"7",           L"ada@example.com", L"会议 😀 \xD83D", L"%s\\\"<&"};
   const std::wstring_view text = dice_.Pick(kTexts);
   for (const wchar_t character : text) test::SendCharacter(character);
