@@ -1,4 +1,5 @@
 #include "basalt/handles.h"
+#include "contract/video_grid.h"
 #include "meeting_window_test.h"
 #include "support/gui/test_window.h"
 #include "ui/inmeeting/in_meeting_events.h"
@@ -124,6 +125,26 @@ TEST_F(WindowStateTest, ReportsThePointerButNotItsTrembling) {
                                   Variant::Object({{"request_with_no_timer", true}}))));
   user_.MoveAway();
   user_.WaitUntil([&] { return model()->actions.Count(Action::kPointerLeft) > 0; });
+}
+
+TEST_F(WindowStateTest, SwitchesLayoutsAndRecoversFromAnInvalidOne) {
+  const auto grids_made = [&] { return runtime_.Models(contract::video_grid::kModelId).size(); };
+  model()->Publish(Property::kLayout, Layout::kGrid);
+  model()->Publish(Property::kLayout, Layout::kGrid);
+  EXPECT_EQ(grids_made(), 1u);
+  EXPECT_EQ(QueryPage(page::kInMeeting, "big_video"), Variant::Object());
+
+  model()->Publish(Property::kLayout, 9);
+  EXPECT_FALSE(user_.IsShown("gridVideoView"));
+  model()->Publish(Property::kLayout, Layout::kGrid);
+  EXPECT_TRUE(user_.IsShown("gridVideoView"));
+
+  model()->Publish(Property::kLayout, Layout::kCustomGrid);
+  EXPECT_EQ(grids_made(), 2u);
+  EXPECT_EQ(runtime_.Models(contract::video_grid::kCustomModelId).size(), 1u);
+  model()->Publish(Property::kLayout, Layout::kPresenter);
+  EXPECT_FALSE(user_.IsShown("gridVideoView"));
+  EXPECT_TRUE(user_.IsShown("videoView"));
 }
 
 TEST_F(WindowStateTest, TheLayoutKeepsClearOfTheToolbarsWhenAsked) {

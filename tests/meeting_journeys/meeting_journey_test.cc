@@ -117,6 +117,19 @@ TEST(MeetingJourney, TheWaitingRoomLeadsInWithTheChoicesMadeThere) {
   WaitUntilHome(client.user);
 }
 
+TEST(MeetingJourney, TheSecondWindowShowsTheOtherLayoutUntilItIsClosed) {
+  test::MeetingClient client(MeetingDirectory::kSharedScreenCode);
+  client.meeting.window.Set(&demo::WindowState::has_secondary, true);
+  client.user.WaitUntilShown("InMeetingSecondaryWnd/gridVideoView");
+  client.meeting.share.Set({});
+  client.user.WaitUntilShown("InMeetingWnd/gridVideoView");
+  client.user.WaitUntilShown("InMeetingSecondaryWnd/videoView");
+
+  client.user.Click("InMeetingSecondaryWnd/closebutton");
+  client.user.WaitUntilGone("InMeetingSecondaryWnd");
+  EXPECT_TRUE(client.meeting.in_meeting());
+}
+
 TEST(MeetingJourney, TheHostEndsTheMeetingWhileTheUserIsAskedToLeave) {
   test::MeetingClient client(MeetingDirectory::kSharedScreenCode);
   client.meeting.RequestLeave();
