@@ -13,7 +13,8 @@ namespace demo {
 // restart. An object of the world.
 class Account {
  public:
-  // What to type on the sign-in pages; docs/architecture.md lists them too. The number is a fictitious one.
+  // What to type on the sign-in pages; docs/architecture.md lists them too. The number is a
+  // fictitious one.
   static constexpr char kCountryCode[] = "1";
   static constexpr char kPhoneNumber[] = "2025550123";
   static constexpr char kInitialPassword[] = "Orvane2024";

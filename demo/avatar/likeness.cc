@@ -48,7 +48,8 @@ const Member* FindMember(std::string_view id) {
 }
 
 std::string NameOf(const Variant& data) {
-  if (const Member* member = FindMember(data.GetStr(contract::avatar::kUserId))) return member->name;
+  if (const Member* member = FindMember(data.GetStr(contract::avatar::kUserId)))
+    return member->name;
   for (const char* key : kNameKeys) {
     if (std::string name = data.GetStr(key); !name.empty()) return name;
   }

@@ -18,9 +18,9 @@ struct Likeness {
 // "PR" for Priya Raman; of a name in a script without capitals, the last two characters.
 std::string InitialsOf(std::string_view name);
 
-// `data` is the avatar data of contract/avatar.h. It names a person by "user_id" (a member, somebody
-// who waits, or the account) or else by "nickname"; "avatar_url" may give a local picture. Data that
-// names nobody stands for the account.
+// `data` is the avatar data of contract/avatar.h. It names a person by "user_id" (a member,
+// somebody who waits, or the account) or else by "nickname"; "avatar_url" may give a local picture.
+// Data that names nobody stands for the account.
 Likeness LikenessOf(const framework::Variant& data);
 
 }  // namespace demo

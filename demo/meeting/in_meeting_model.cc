@@ -89,8 +89,10 @@ class InMeetingModel : public JoiningModel {
       EnterState(meeting_.in_meeting() ? State::kInMeeting : State::kInWaitingRoom);
       return Refresh();
     }
-    if (meeting_.ending() == Meeting::Ending::kEndedByHost) farewell_ = Text("IDS_DEMO_ENDED_BY_HOST");
-    if (meeting_.ending() == Meeting::Ending::kRemoved) farewell_ = Text("IDS_DEMO_REMOVED_BY_HOST");
+    if (meeting_.ending() == Meeting::Ending::kEndedByHost)
+      farewell_ = Text("IDS_DEMO_ENDED_BY_HOST");
+    if (meeting_.ending() == Meeting::Ending::kRemoved)
+      farewell_ = Text("IDS_DEMO_REMOVED_BY_HOST");
     CloseWindow();
   }
 
@@ -99,7 +101,8 @@ class InMeetingModel : public JoiningModel {
     PublishChange(window::Property::kTitle, title_, meeting_.info().subject);
     PublishChange(window::Property::kLayoutAvoidsToolbars, avoids_toolbars_,
                   !meeting_.window->full_screen);
-    if (meeting_.in_meeting()) PublishChange(window::Property::kLayout, layout_, ChooseLayout(meeting_));
+    if (meeting_.in_meeting())
+      PublishChange(window::Property::kLayout, layout_, ChooseLayout(meeting_));
     PublishChange(window::Property::kMode, mode_,
                   meeting_.i_am_sharing() ? window::Mode::kScreenShare : window::Mode::kNormal);
     PublishChange(Property::kSecondaryWindow, has_secondary_, meeting_.window->has_secondary);
@@ -131,13 +134,15 @@ class InMeetingModel : public JoiningModel {
     const bool is_host = meeting_.roster.me().is_host();
     Variant question = Variant::Object(
         {{alert::kTitle, Text("IDS_DEMO_LEAVE_TITLE")},
-         {alert::kContent, Text(is_host ? "IDS_DEMO_LEAVE_CONTENT_HOST" : "IDS_DEMO_LEAVE_CONTENT")},
+         {alert::kContent,
+          Text(is_host ? "IDS_DEMO_LEAVE_CONTENT_HOST" : "IDS_DEMO_LEAVE_CONTENT")},
          {alert::kNegative, Text("IDS_DEMO_CANCEL")},
          {alert::kPositive, Text("IDS_DEMO_LEAVE")},
          {alert::kTopmost, meeting_.window->full_screen || meeting_.i_am_sharing()}});
     if (is_host) {
-question.Set(alert::kNeutral, Text("IDS_DEMO_END_FOR_ALL")).Set(alert::kNeutralConfig, "danger-outline");
-}
+      question.Set(alert::kNeutral, Text("IDS_DEMO_END_FOR_ALL"))
+          .Set(alert::kNeutralConfig, "danger-outline");
+    }
 
     asking_ = true;
     Alert(std::move(question), [this](alert::Result result, const Variant&) {

@@ -36,8 +36,8 @@ struct Member {
   NetworkQuality network = NetworkQuality::kGreat;
 };
 
-// The demo's people, the same in every meeting: 0 is Priya Raman, 1 Daniel Okafor, and so on without
-// end. The id of the n-th is "member-n".
+// The demo's people, the same in every meeting: 0 is Priya Raman, 1 Daniel Okafor, and so on
+// without end. The id of the n-th is "member-n".
 Member MakeColleague(int index);
 
 }  // namespace demo

@@ -102,8 +102,8 @@ void Roster::Change(std::string_view id, const std::function<void(Member&)>& cha
   if (!member.mic_on) member.speaking_level = 0;
   if (member == *found) return;
 
-  const bool takes_floor = member.speaking_level > found->speaking_level &&
-                           member.id != me().id && member.id != active_speaker_id_;
+  const bool takes_floor = member.speaking_level > found->speaking_level && member.id != me().id &&
+                           member.id != active_speaker_id_;
   *found = member;
   if (takes_floor) active_speaker_id_ = member.id;
   member_changed.Emit(member);

@@ -18,7 +18,8 @@ int ShiftInto(int low, int high, int low_limit, int high_limit) {
   return std::max(low_limit - low, std::min(0, high_limit - high));
 }
 
-// The second window shows the layout that the main one does not, on the monitor that the user is at.
+// The second window shows the layout that the main one does not, on the monitor that the user is
+// at.
 class SecondaryWindowModel : public Model {
  public:
   SecondaryWindowModel() {

@@ -23,7 +23,8 @@ std::string FormatTimeOfDay(std::chrono::system_clock::time_point time) {
 class WaitingRoomModel : public Model {
  public:
   WaitingRoomModel() {
-    On(Action::kSetCamera, [this](const Variant& on) { roster_.SetCamera(roster_.me().id, on.AsBool()); });
+    On(Action::kSetCamera,
+       [this](const Variant& on) { roster_.SetCamera(roster_.me().id, on.AsBool()); });
     On(Action::kSetAudio,
        [this](const Variant& on) { roster_.SetAudioConnected(roster_.me().id, on.AsBool()); });
     On(Action::kTestDevices, &WaitingRoomModel::TestDevices);

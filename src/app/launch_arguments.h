@@ -21,7 +21,7 @@ std::map<std::wstring, std::wstring> ParseLauncherParams(Arguments arguments);
 // when there is none.
 std::wstring ExtractLaunchUrl(std::wstring_view argument);
 
-// The command line that starts `program` as the launcher, which passes `arguments` on to the client.
-// `module_directory` ends in a backslash.
+// The command line that starts `program` as the launcher, which passes `arguments` on to the
+// client. `module_directory` ends in a backslash.
 std::wstring MakeRelaunchCommandLine(std::wstring_view program, std::wstring_view module_directory,
                                      Arguments arguments);

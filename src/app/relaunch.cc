@@ -55,7 +55,8 @@ basalt::UniqueHandle OpenShellProcess() {
   return basalt::UniqueHandle(OpenProcess(PROCESS_CREATE_PROCESS, FALSE, process_id));
 }
 
-// As the desktop shell's child, the client does not end with the browser or installer that started it.
+// As the desktop shell's child, the client does not end with the browser or installer that started
+// it.
 bool CreateProcessUnderShell(const std::wstring& program, const std::wstring& command_line) {
   const basalt::UniqueHandle shell = OpenShellProcess();
   if (!shell) return false;

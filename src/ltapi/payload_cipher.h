@@ -26,8 +26,8 @@ class PayloadCipher {
   std::string iv_;
 };
 
-// "payload_iv" in the section [lattix] of the settings file: 32 hexadecimal digits, which have to be
-// those that Lattix uses. Empty when the setting is missing or malformed.
+// "payload_iv" in the section [lattix] of the settings file: 32 hexadecimal digits, which have to
+// be those that Lattix uses. Empty when the setting is missing or malformed.
 std::string ReadPayloadIv();
 
 }  // namespace ltapi

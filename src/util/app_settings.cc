@@ -24,7 +24,10 @@ constexpr char kLanguageKey[] = "language";
 
 // By Windows language identifier.
 constexpr std::pair<std::string_view, std::string_view> kInstallerLanguages[] = {
-    {"2052", kSimplifiedChinese}, {"1033", "en-us"}, {"1028", "zh-tc"}, {"1041", "ja"},
+    {"2052", kSimplifiedChinese},
+    {"1033", "en-us"},
+    {"1028", "zh-tc"},
+    {"1041", "ja"},
     {"1042", "ko"},
 };
 

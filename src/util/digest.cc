@@ -27,7 +27,8 @@ std::string Md5Hex(std::string_view bytes) {
   basalt::Unique<BCRYPT_HASH_HANDLE, CloseHash> hash;
   UCHAR digest[kMd5Bytes];
   const bool hashed =
-      BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(md5.Receive(), BCRYPT_MD5_ALGORITHM, nullptr, 0)) &&
+      BCRYPT_SUCCESS(
+          BCryptOpenAlgorithmProvider(md5.Receive(), BCRYPT_MD5_ALGORITHM, nullptr, 0)) &&
       BCRYPT_SUCCESS(BCryptCreateHash(md5.Get(), hash.Receive(), nullptr, 0, nullptr, 0, 0)) &&
       BCRYPT_SUCCESS(
           BCryptHashData(hash.Get(), CngBytes(bytes), static_cast<ULONG>(bytes.size()), 0)) &&

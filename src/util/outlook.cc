@@ -113,11 +113,10 @@ class OutlookInterfaceImpl final : public OutlookInterface {
     if (!class_id) return;
 
     ATL::CComPtr<IUnknown> running;
-    const HRESULT status =
-        SUCCEEDED(GetActiveObject(*class_id, nullptr, running.Receive()))
-            ? running->QueryInterface(IID_IDispatch, application_.ReceiveVoid())
-            : CoCreateInstance(*class_id, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
-                               application_.ReceiveVoid());
+    const HRESULT status = SUCCEEDED(GetActiveObject(*class_id, nullptr, running.Receive()))
+                               ? running->QueryInterface(IID_IDispatch, application_.ReceiveVoid())
+                               : CoCreateInstance(*class_id, nullptr, CLSCTX_LOCAL_SERVER,
+                                                  IID_IDispatch, application_.ReceiveVoid());
     if (FAILED(status)) ORVANE_LOG(Failure) << "outlook is not registered properly: " << status;
   }
 

@@ -31,7 +31,10 @@ TEST(TableMetricsTest, PlacesCells) {
       {centered, 2, 1, 0, {75, 150, 175, 250}},
       {{.size = {37, 20}}, 10, 1.5f, 1, {55, 0, 110, 30}},
       {{.size = {TableCells::kFullWidth, 20}, .row_space = 4, .column_space = 9},
-       10, 1, 1, {0, 24, 350, 48}},
+       10,
+       1,
+       1,
+       {0, 24, 350, 48}},
       {{.size = {500, 20}, .centered = true}, 40, 1, 1, {0, 20, 500, 40}},
   };
   for (const auto& c : cases) {

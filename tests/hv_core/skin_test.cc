@@ -21,7 +21,8 @@ TEST(Skin, AFaultIsReportedWithItsLineAndLeavesNothingBehind) {
   const auto parent = hv::Make<IHVControl>();
   for (const auto& [child, report] : kCases) {
     test::ProblemLog problems;
-    EXPECT_FALSE(Build(std::string("<frame name=\"root\"><frame/>\n") + child + "</frame>", parent));
+    EXPECT_FALSE(
+        Build(std::string("<frame name=\"root\"><frame/>\n") + child + "</frame>", parent));
     EXPECT_THAT(problems.Take(), ElementsAre(HasSubstr(report)));
     EXPECT_TRUE(parent->GetChildren().empty());
   }
@@ -43,7 +44,8 @@ TEST(Skin, LoadsIntoAnElementThatKeepsItsName) {
                     R"(<skin><row name="Row"><frame size="10"/><frame size="10"/></row></skin>)");
   ATL::CComPtr<IHVElement> element = hv::Make<IHVControl>();
   element->SetName(L"mine");
-  ASSERT_EQ(Util::HV::RawCreateHVElementByXtml(L"platformxtml:Row.xml|Row", element, nullptr), S_OK);
+  ASSERT_EQ(Util::HV::RawCreateHVElementByXtml(L"platformxtml:Row.xml|Row", element, nullptr),
+            S_OK);
   EXPECT_EQ(element->GetName(), L"mine");
   EXPECT_EQ(ATL::QueryAs<IHVFrame>(element)->GetSize(), (SIZE{20, 10}));
 }

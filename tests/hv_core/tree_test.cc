@@ -88,7 +88,8 @@ TEST(Tree, AListenerMayDestroyTheWholeTree) {
 TEST(Tree, SizeHandlersThatNeverAgreeStillEnd) {
   const auto root = Build(kNested);
   Listen(root, nullptr, [&](hv::Message& message) {
-    if (message.id == hv::MessageId::kSizeChanged && message.sender == root) root->SetWidth(message.size.cx + 1);
+    if (message.id == hv::MessageId::kSizeChanged && message.sender == root)
+      root->SetWidth(message.size.cx + 1);
   });
   EXPECT_GT(root->GetWidth(), 40);
 }

@@ -40,10 +40,9 @@ TEST_F(Pointer, LeavesDeepestFirstAndEntersOutermostFirst) {
   spy_->WatchEvent(window_.Find(L"ok"), event::kPointerEnter);
 
   user_.Hover("inner");
-  EXPECT_THAT(spy_->Take(),
-              ElementsAre(From("label", kPointerLeave), From("row", kPointerLeave),
-                          From("ok", kPointerEnter), From("ok", event::kPointerEnter),
-                          From("inner", kPointerEnter)));
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("label", kPointerLeave), From("row", kPointerLeave),
+                                        From("ok", kPointerEnter), From("ok", event::kPointerEnter),
+                                        From("inner", kPointerEnter)));
 
   user_.MoveTo(In(L"ok", {2, 2}));
   EXPECT_THAT(spy_->Take(), ElementsAre(From("inner", kPointerLeave), From("ok", kPointerEnter)));
@@ -69,8 +68,9 @@ TEST_F(Pointer, AClickBelongsToTheNearestElementThatAcceptsIt) {
   EXPECT_THAT(spy_->Take(), ElementsAre(From("label", kLeftDown), From("label", kLeftUp),
                                         From("row", event::kClick), From("label", kClick)));
   user_.Click("check");
-  EXPECT_THAT(spy_->Take(), ElementsAre(From("check", kLeftDown), From("check", kLeftUp),
-                                        From("check", event::kCheckChanged), From("check", kClick)));
+  EXPECT_THAT(spy_->Take(),
+              ElementsAre(From("check", kLeftDown), From("check", kLeftUp),
+                          From("check", event::kCheckChanged), From("check", kClick)));
   EXPECT_TRUE(window_.Find(L"check")->HasFocus());
 
   user_.ClickAt(In(L"off", {4, 4}));
@@ -117,9 +117,9 @@ TEST_F(Pointer, DoubleClickRightClickAndWheelReachTheElementUnderIt) {
   user_.DoubleClick("label");
   user_.RightClick("label");
   user_.Wheel("label", -1);
-  EXPECT_THAT(spy_->Take(),
-              ElementsAre(From("label", kDoubleClick), From("label", kRightDown),
-                          From("label", kRightUp), From("label", kRightClick), From("label", kWheel)));
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("label", kDoubleClick), From("label", kRightDown),
+                                        From("label", kRightUp), From("label", kRightClick),
+                                        From("label", kWheel)));
   EXPECT_EQ(delta, -WHEEL_DELTA);
 }
 

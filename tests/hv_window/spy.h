@@ -47,7 +47,8 @@ class Spy : public ATL::RefCounted<IHVMessageListener, IHVEventListener> {
   }
 
   HRESULT OnMessage(hv::Message& message) override {
-    if (std::ranges::count(watched_, message.id)) Note(static_cast<int>(message.id), message.sender);
+    if (std::ranges::count(watched_, message.id))
+      Note(static_cast<int>(message.id), message.sender);
     if (const MessageHandler handler = up_[message.id]) handler(message);
     return S_OK;
   }

@@ -186,7 +186,8 @@ class Popup : public testing::Test {
   const TestWindow popup_{R"(
     <popup name="popup" x="40" y="40" activate="false" auto-hide="true">
       <button name="item" size="80 40" text="Item"/>
-    </popup>)", SW_HIDE};
+    </popup>)",
+                          SW_HIDE};
   ATL::CComPtr<Spy> spy_ = ATL::MakeRef<Spy>();
   Driver user_;
 };
@@ -256,7 +257,8 @@ TEST(Painting, OnlyWhatIsInvalidIsPaintedAndNothingWhenIdle) {
     SCOPED_TRACE(tag);
     const TestWindow window("<" + tag + R"( name="win" size="200 100">
         <frame name="left" size="40" align="left-center"/>
-        <frame name="right" size="40" align="right-center"/></)" + tag + ">");
+        <frame name="right" size="40" align="right-center"/></)" +
+                            tag + ">");
     const auto spy = ATL::MakeRef<Spy>();
     Driver user;
     EXPECT_EQ(IsLayered(window.get()), tag == "popup");

@@ -33,8 +33,8 @@ class JoinMeetingViewTest : public testing::Test {
   void PublishHistory(int count) {
     auto rows = Variant::Array();
     for (int i = 0; i < count; ++i) {
-      rows.Append(Variant::Object(
-          {{kSubject, "Meeting " + std::to_string(i)}, {kMeetingCode, "100 200 30" + std::to_string(i)}}));
+      rows.Append(Variant::Object({{kSubject, "Meeting " + std::to_string(i)},
+                                   {kMeetingCode, "100 200 30" + std::to_string(i)}}));
     }
     model_->Publish(Property::kHistory, rows);
   }
@@ -56,11 +56,10 @@ TEST_F(JoinMeetingViewTest, TheNinthDigitLightsJoinAndEnterSendsTheForm) {
   user_.Type(L"90");
   user_.Click("CameraCheckBtn");
   user_.Fill("Edit", L"Grace\n");
-  EXPECT_EQ(model_->actions.Last(Action::kCheckCode),
-            Variant::Object({{kMeetingCode, "123456789"},
-                             {kNoAudio, false},
-                             {kCameraOn, true},
-                             {kNickname, "Grace"}}));
+  EXPECT_EQ(model_->actions.Last(Action::kCheckCode), Variant::Object({{kMeetingCode, "123456789"},
+                                                                       {kNoAudio, false},
+                                                                       {kCameraOn, true},
+                                                                       {kNickname, "Grace"}}));
 
   user_.Click("ClearMeetingCodeBtn");
   EXPECT_FALSE(user_.IsShown("ClearMeetingCodeBtn"));

@@ -28,7 +28,8 @@ TEST(MeetingCodeInput, GroupsDigitsAndKeepsTheCaretBehindItsDigit) {
       {L"1234567|8901", 12, L"123  4567|  8901"},
       {L"1234|56789012", 12, L"1234|  5678  9012"},
   };
-  for (const auto& [typed, max_digits, shown] : kCases) EXPECT_EQ(Regroup(typed, max_digits), shown);
+  for (const auto& [typed, max_digits, shown] : kCases)
+    EXPECT_EQ(Regroup(typed, max_digits), shown);
 }
 
 }  // namespace

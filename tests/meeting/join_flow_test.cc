@@ -17,9 +17,9 @@ using testing::Not;
 class JoinFlowTest : public MeetingWindowTest {
  protected:
   void ShowPrompt(Prompt prompt) {
-    model()->SendCommand(Property::kShowPrompt, Variant::Object({{"alert_type", prompt},
-                                                                 {"nickname", "Ada"},
-                                                                 {"pattern", "[^0-9]"}}));
+    model()->SendCommand(
+        Property::kShowPrompt,
+        Variant::Object({{"alert_type", prompt}, {"nickname", "Ada"}, {"pattern", "[^0-9]"}}));
   }
 };
 
@@ -151,8 +151,8 @@ TEST_F(JoinFlowTest, APersonalRoomNeverShowsAStartTime) {
   Open(ItemFrom(page::kJoin).Set("pmi_code", "2025550123"));
   model()->EnterState(State::kInWaitingRoom);
   runtime_.Model(room::kModelId)
-      ->Publish(room::Property::kLayout,
-                Variant::Object({{"visible_of_start_time", true}, {"visible_of_button_test", true}}));
+      ->Publish(room::Property::kLayout, Variant::Object({{"visible_of_start_time", true},
+                                                          {"visible_of_button_test", true}}));
   EXPECT_TRUE(user_.IsShown("TestAudioAndVideo"));
   EXPECT_FALSE(user_.IsShown("start_time"));
 }
@@ -168,7 +168,8 @@ TEST_F(JoinFlowTest, TheClientEndsWithTheMeetingOnlyWhenThatWasAskedFor) {
 
     model()->SendCommand(Property::kClose, true);
     user_.WaitUntilGone("InMeetingWnd");
-    EXPECT_EQ(testing::Value(pages_.Take(), Contains(Command(page::kLoading, command::kClose))), asked);
+    EXPECT_EQ(testing::Value(pages_.Take(), Contains(Command(page::kLoading, command::kClose))),
+              asked);
     EXPECT_EQ(model()->stops, 1);
   }
 }

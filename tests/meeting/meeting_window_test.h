@@ -36,7 +36,9 @@ class MeetingWindowTest : public testing::Test {
     user_.RunUntilIdle();
   }
 
-  test::RecordingRuntime::ModelPtr model() { return runtime_.Model(contract::in_meeting::kModelId); }
+  test::RecordingRuntime::ModelPtr model() {
+    return runtime_.Model(contract::in_meeting::kModelId);
+  }
 
   test::RecordingAppRuntime runtime_;
   test::RecordingPages pages_{{contract::page::kLoading, contract::page::kJoin,

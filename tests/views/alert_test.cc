@@ -78,10 +78,11 @@ TEST_F(AlertTest, EveryButtonAnswersAndTheModelMayDisposeTheAlertInsideTheCallba
   };
   for (const auto& [description, button, expected] : kCases) {
     std::optional<Result> answer;
-    const Handle alert = model_->BuildAlert(description, [&](Handle self, int result, const Variant&) {
-      answer = static_cast<Result>(result);
-      model_->DisposeAlert(self);
-    });
+    const Handle alert =
+        model_->BuildAlert(description, [&](Handle self, int result, const Variant&) {
+          answer = static_cast<Result>(result);
+          model_->DisposeAlert(self);
+        });
     user_.Start([&] { model_->ShowAlert(alert); });
     EXPECT_FALSE(IsWindowEnabled(view_->window()->GetHwnd())) << description;
     user_.Click(button);
@@ -147,7 +148,8 @@ TEST_F(AlertTest, WithoutOutlookTheOtherCalendarIsChosen) {
 TEST_F(AlertTest, ShowModalAnswersTheChoice) {
   std::optional<Result> answer;
   user_.Start([&] {
-    answer = TitleContentButtonsDialog::ShowModal(L"Stop?", L"", L"No", L"Yes", view_->root_frame());
+    answer =
+        TitleContentButtonsDialog::ShowModal(L"Stop?", L"", L"No", L"Yes", view_->root_frame());
   });
   user_.Click("PositiveButton");
   EXPECT_EQ(answer, Result::kPositive);
@@ -160,21 +162,23 @@ TEST_F(AlertGallery, EveryKind) {
   const auto text = [&](const char* english, const char* translated) {
     return chinese ? translated : english;
   };
-  const Variant notice = Variant::Object(
-      {{kTitle, text("The host has ended the meeting", "主持人已结束会议")}, {kPositive, text("OK", "知道了")}});
-  const Variant question =
-      Variant::Object({{kTitle, text("Mute everyone?", "全体静音？")},
-                       {kContent, text("Members who are here now, and those who join later, will be muted.",
-                                       "当前及之后加入的成员都将被静音。")},
-                       {kNegative, text("Cancel", "取消")},
-                       {kPositive, text("Mute all", "全体静音")}});
+  const Variant notice =
+      Variant::Object({{kTitle, text("The host has ended the meeting", "主持人已结束会议")},
+                       {kPositive, text("OK", "知道了")}});
+  const Variant question = Variant::Object(
+      {{kTitle, text("Mute everyone?", "全体静音？")},
+       {kContent, text("Members who are here now, and those who join later, will be muted.",
+                       "当前及之后加入的成员都将被静音。")},
+       {kNegative, text("Cancel", "取消")},
+       {kPositive, text("Mute all", "全体静音")}});
   const std::pair<const char*, Variant> kScenes[] = {
       {"alert_notice", notice},
       {"alert_notice_with_title",
        Variant(notice).Set(kContent, text("Thank you for taking part.", "感谢您的参与。"))},
-      {"alert_question",
-       Variant(question).Set(kCheckBox, text("Let members unmute themselves", "允许成员自我解除静音"))},
-      {"alert_three_answers", Variant(question).Set(kNeutral, text("Only those here now", "仅当前成员"))},
+      {"alert_question", Variant(question).Set(kCheckBox, text("Let members unmute themselves",
+                                                               "允许成员自我解除静音"))},
+      {"alert_three_answers",
+       Variant(question).Set(kNeutral, text("Only those here now", "仅当前成员"))},
       {"alert_progress", Variant::Object({{kTitle, text("Saving the recording", "正在保存录制")},
                                           {kContent, text("This takes a moment.", "请稍候。")},
                                           {kPositive, text("Stop", "停止")},

@@ -50,7 +50,8 @@ TEST_F(AppBaseViewTest, AViewOutlivesTheHandlerThatDropsIt) {
 
 TEST_F(AppBaseViewTest, TheModelHearsOfTheWindowsState) {
   const auto is = [&](ViewState state) {
-    return [&, state] { return !model_->view_states.empty() && model_->view_states.back() == state; };
+    return
+        [&, state] { return !model_->view_states.empty() && model_->view_states.back() == state; };
   };
   Open();
   EXPECT_TRUE(user_.WaitUntil(is(ViewState::kActive)));

@@ -42,7 +42,7 @@ inline constexpr char kCustomViewData[] = "custom_view_data";
 
 // For kSelectCalendarTypeView. Object: "title", "positive_text", "negative_text".
 inline constexpr char kCalendarTexts[] = "ui_data";
-inline constexpr char kCalendarChoices[] = "item_arr";  // Array of {"type", "name", "checked"}.
+inline constexpr char kCalendarChoices[] = "item_arr";    // Array of {"type", "name", "checked"}.
 inline constexpr char kCalendarType[] = "calendar_type";  // In its positive result.
 
 enum class CalendarType {

@@ -17,17 +17,18 @@ enum class Action {
 };
 
 enum class Property {
-  kToolbarsHidden = 190020,      // Bool. The share toolbar shrinks to its small form instead.
-  kMode = 590009,                // Mode.
-  kLayout = 590010,              // Layout.
-  kTitle = 590011,               // String: the native window's title.
-  kCooperationToolbar = 590012,  // Bool: the annotation tools are open beside the window.
+  kToolbarsHidden = 190020,        // Bool. The share toolbar shrinks to its small form instead.
+  kMode = 590009,                  // Mode.
+  kLayout = 590010,                // Layout.
+  kTitle = 590011,                 // String: the native window's title.
+  kCooperationToolbar = 590012,    // Bool: the annotation tools are open beside the window.
   kLayoutAvoidsToolbars = 590013,  // Bool: false lets the video run beneath the toolbars.
 };
 
 enum class Mode {
-  kNormal = 0,       // The secondary window has the simple status bar.
-  kScreenShare = 1,  // The main window gives way to the share toolbar; the secondary has the full bar.
+  kNormal = 0,  // The secondary window has the simple status bar.
+  kScreenShare =
+      1,  // The main window gives way to the share toolbar; the secondary has the full bar.
   kUnset = 2,
 };
 
@@ -59,7 +60,7 @@ enum class Action {
   // From a prompt: "meeting_code", "nickname", "camera_on", "not_connect_local_audio_device", and
   // "password" and "token" where there are any.
   kJoinFromPrompt = 1,
-  kActivated = 2,  // Follows kActivating.
+  kActivated = 2,         // Follows kActivating.
   kQualityTipsShown = 3,  // Bool.
   kJoin = 5,              // The params of "show". Not sent when the join page has joined already.
   kCancelPrompt = 6,      // The window closes itself.
@@ -77,22 +78,22 @@ enum class Action {
 };
 
 enum class Property {
-  kWaitingTips = 190021,         // {"show": bool}: the "joining" indicator.
-  kMeetingConflict = 190023,     // Bool: true tells that the account has joined on another device.
-  kPasswordTips = 190026,        // String: the password prompt's error.
-  kQualityText = 190027,         // String: what the quality window (F1) shows.
-  kClose = 190029,               // Bool: true closes the window.
+  kWaitingTips = 190021,      // {"show": bool}: the "joining" indicator.
+  kMeetingConflict = 190023,  // Bool: true tells that the account has joined on another device.
+  kPasswordTips = 190026,     // String: the password prompt's error.
+  kQualityText = 190027,      // String: what the quality window (F1) shows.
+  kClose = 190029,            // Bool: true closes the window.
   // "alert_type" (Prompt), "nickname", "pattern", "camera_on", "not_connect_local_audio_device",
   // "not_connect_local_audio_device_text" and "switch_visible".
   kShowPrompt = 190030,
-  kPromptIdle = 190041,          // Any: the password prompt stops showing that it is joining.
-  kPromptJoinEnabled = 190042,   // Bool: the password prompt's Join button.
-  kPasswordDialog = 190044,      // Object of contract/password_dialog.h.
-  kAlertNotice = 190046,         // {"alert_title", "btn_title"}.
+  kPromptIdle = 190041,           // Any: the password prompt stops showing that it is joining.
+  kPromptJoinEnabled = 190042,    // Bool: the password prompt's Join button.
+  kPasswordDialog = 190044,       // Object of contract/password_dialog.h.
+  kAlertNotice = 190046,          // {"alert_title", "btn_title"}.
   kRestoreAfterSharing = 190051,  // Any.
-  kMaximizeAllowed = 190053,     // Bool.
-  kSecondaryWindow = 190057,     // Bool: opens or closes it.
-  kCloseApplication = 190059,    // Any: asks the user to leave, and then ends the client too.
+  kMaximizeAllowed = 190053,      // Bool.
+  kSecondaryWindow = 190057,      // Bool: opens or closes it.
+  kCloseApplication = 190059,     // Any: asks the user to leave, and then ends the client too.
 };
 
 enum class State {
@@ -125,7 +126,7 @@ enum class Action {
   kShown = 600023,          // Bool: false when it is minimised or goes.
   kScreenChanged = 600024,  // "from_screen_index", "to_screen_index": 1 is the primary monitor.
   kReportRects = 600025,    // Object by ReportKey.
-  kClose = 600026,          // The window stays until in_meeting::Property::kSecondaryWindow is false.
+  kClose = 600026,  // The window stays until in_meeting::Property::kSecondaryWindow is false.
 };
 
 enum class Property {

@@ -10,17 +10,17 @@ namespace contract::join_meeting {
 inline constexpr int kModelId = 17;
 
 enum class Action {
-  kJoin = 2,                 // The meeting item, with kPassword and the three options.
-  kQueryNickname = 3,        // In: an empty object. Out: kCustomNickname.
-  kQueryConnection = 5,      // In: an empty object. Out: kIsConnected; without it, connected.
-  kLeavePage = 6,            // The window has gone.
-  kToggleHistory = 7,        // The history button opened or closed the drop-down.
+  kJoin = 2,             // The meeting item, with kPassword and the three options.
+  kQueryNickname = 3,    // In: an empty object. Out: kCustomNickname.
+  kQueryConnection = 5,  // In: an empty object. Out: kIsConnected; without it, connected.
+  kLeavePage = 6,        // The window has gone.
+  kToggleHistory = 7,    // The history button opened or closed the drop-down.
   kClearHistory = 8,
-  kChooseHistory = 9,        // kMeetingCode as shown, and kIndex.
-  kDismissHistory = 10,      // The drop-down was closed by a click elsewhere.
-  kPasswordChanged = 12,     // kPassword.
+  kChooseHistory = 9,     // kMeetingCode as shown, and kIndex.
+  kDismissHistory = 10,   // The drop-down was closed by a click elsewhere.
+  kPasswordChanged = 12,  // kPassword.
   kCancelPassword = 13,
-  kCheckCode = 14,           // kMeetingCode without blanks, and the three options.
+  kCheckCode = 14,  // kMeetingCode without blanks, and the three options.
 };
 
 enum class Property {
@@ -37,13 +37,13 @@ enum class Property {
 
 // Any other state takes the window back to its plain look.
 enum class State {
-  kCodeAccepted = 1,      // kMeetingItem.
-  kCodeRejected = 2,      // Join stays disabled until the code changes.
-  kEnterMeeting = 3,      // Opens the meeting window and closes this one.
-  kJoining = 5,           // Join is disabled and shows a spinner.
-  kJoinEnded = 6,         // Join is back.
+  kCodeAccepted = 1,  // kMeetingItem.
+  kCodeRejected = 2,  // Join stays disabled until the code changes.
+  kEnterMeeting = 3,  // Opens the meeting window and closes this one.
+  kJoining = 5,       // Join is disabled and shows a spinner.
+  kJoinEnded = 6,     // Join is back.
   kEnterMeetingAndStay = 9,
-  kConfigure = 10,        // kHideHistoryButton, kNoAudioText, kNoAudioDefault, kCameraOnDefault.
+  kConfigure = 10,  // kHideHistoryButton, kNoAudioText, kNoAudioDefault, kCameraOnDefault.
 };
 
 // The three options.

@@ -13,11 +13,13 @@ enum class Action {
 };
 
 enum class Property {
-  // "title_start_time", "title_theme", "title_checkbox_open_camera", "title_checkbox_connect_audio",
+  // "title_start_time", "title_theme", "title_checkbox_open_camera",
+  // "title_checkbox_connect_audio",
   // "title_button_test" and "title_button_leave_meeting".
   kCaptions = 260016,
   kMeeting = 260017,  // "content_theme" (the subject) and "content_start_time", a finished text.
-  // "content_waiting_wording", and bools that start with "visible_of_" and end in "waiting_wording",
+  // "content_waiting_wording", and bools that start with "visible_of_" and end in
+  // "waiting_wording",
   // "theme", "start_time", "checkbox_open_camera", "checkbox_connect_audio", "button_test" and
   // "button_leave".
   kLayout = 260018,

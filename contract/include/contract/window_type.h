@@ -8,7 +8,8 @@ enum class WindowType {
   kSecondary = 1,
 };
 
-// In the params of a meeting window's views, and in the context that their models are attached with.
+// In the params of a meeting window's views, and in the context that their models are attached
+// with.
 inline constexpr char kWindowType[] = "window_type";
 
 }  // namespace contract

@@ -1,7 +1,8 @@
 #include "xml_list.h"
 
-#include <memory>
 #include <rapidxml/rapidxml.hpp>
+
+#include <memory>
 
 #include "basalt/strings.h"
 

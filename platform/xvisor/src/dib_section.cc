@@ -6,11 +6,11 @@ namespace xvisor {
 
 BITMAPINFO DescribeDib(int width, int height) {
   return {.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                                         .biWidth = width,
-                                         .biHeight = -height,
-                                         .biPlanes = 1,
-                                         .biBitCount = 32,
-                                         .biCompression = BI_RGB}};
+                        .biWidth = width,
+                        .biHeight = -height,
+                        .biPlanes = 1,
+                        .biBitCount = 32,
+                        .biCompression = BI_RGB}};
 }
 
 DibSection::DibSection(int width, int height) {

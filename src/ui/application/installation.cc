@@ -19,8 +19,14 @@ namespace installation {
 namespace {
 
 constexpr std::wstring_view kOwnLibraries[] = {
-    contract::launcher::kModuleFile, orvane::kAppSdkFile, L"HV.dll", L"xVisor32.dll", L"vlm.dll",
-    L"vlm_media.dll", L"vlm_core.dll", L"Basalt.dll",
+    contract::launcher::kModuleFile,
+    orvane::kAppSdkFile,
+    L"HV.dll",
+    L"xVisor32.dll",
+    L"vlm.dll",
+    L"vlm_media.dll",
+    L"vlm_core.dll",
+    L"Basalt.dll",
 };
 
 std::wstring ProductFolderIn(std::wstring folder) {
@@ -73,12 +79,13 @@ void ReportDamageAndExit() {
 
 bool RunInstallerAndExit(const std::wstring& path) {
   // Held open, so that nobody can swap the file between the check and the start.
-  const basalt::UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                              OPEN_EXISTING, 0, nullptr));
+  const basalt::UniqueHandle file(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   if (!file || !util::shell().is_signed_by_publisher(path)) return false;
 
   const std::wstring language = util::Utf8ToUtf16(util::app::GetGloabalizationLanguage());
-  if (!util::shell().open({.target = path, .parameters = L"/UpgradeType=0 /Language=" + language})) {
+  if (!util::shell().open(
+          {.target = path, .parameters = L"/UpgradeType=0 /Language=" + language})) {
     return false;
   }
   util::shell().end_process();

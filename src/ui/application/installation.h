@@ -21,8 +21,8 @@ bool IsOwnModule(std::wstring_view path);
 // could not be shown.
 void ReportDamageAndExit();
 
-// Starts an update's installer and ends the process, whose files it replaces. False when the file is
-// missing, is not signed by us, or does not start.
+// Starts an update's installer and ends the process, whose files it replaces. False when the file
+// is missing, is not signed by us, or does not start.
 bool RunInstallerAndExit(const std::wstring& path);
 
 }  // namespace installation

@@ -14,12 +14,12 @@ inline constexpr char kFromRouter[] = "router";
 // The scheme whose controller serves `scheme`.
 std::string ServingScheme(std::string_view scheme);
 
-// Sets "frame" and "parent_frame" to those of the view that `view_context` names. Both are null when
-// that view has gone, as it has when a model closes its own page and then opens the next.
+// Sets "frame" and "parent_frame" to those of the view that `view_context` names. Both are null
+// when that view has gone, as it has when a model closes its own page and then opens the next.
 void SetFramesOfView(int64_t view_context, framework::Variant& params);
 
-// Closing other pages first may destroy the very frames that a request's params point to. This keeps
-// the pointers valid meanwhile.
+// Closing other pages first may destroy the very frames that a request's params point to. This
+// keeps the pointers valid meanwhile.
 class HeldFrames {
  public:
   explicit HeldFrames(const framework::Variant& params);

@@ -42,7 +42,9 @@ class ViewController : public Controller {
  private:
   void Show(const Variant& params) {
     if (!view_.HasFrame()) CreateView(params);
-    if constexpr (requires { { view_->Show(params) } -> std::same_as<bool>; }) {
+    if constexpr (requires {
+                    { view_->Show(params) } -> std::same_as<bool>;
+                  }) {
       // During a modal run the page may have been closed, and even opened anew.
       const std::shared_ptr<PageView> view = view_.shared();
       if (view && view->Show(params) && view == view_.shared()) view_.Release();

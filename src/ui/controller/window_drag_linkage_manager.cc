@@ -154,7 +154,8 @@ void WindowDragLinkageManager::HostWindowDidChangeScreen(DWORD from_flags, DWORD
 std::vector<HWND> WindowDragLinkageManager::FindWindowsLeftBehind(HWND host_window) const {
   std::vector<HWND> windows = follow_all_windows_ ? OwnVisibleWindows() : companions_;
   std::erase_if(windows, [&](HWND window) {
-    return window == host_window || !IsWindow(window) || std::ranges::count(excluded_, window) > 0 ||
+    return window == host_window || !IsWindow(window) ||
+           std::ranges::count(excluded_, window) > 0 ||
            MonitorOf(window).dwFlags == host_monitor_.dwFlags;
   });
   return windows;

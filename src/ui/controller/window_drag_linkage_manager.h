@@ -9,7 +9,8 @@
 
 class AppBaseView;
 
-// Watches one host window. When that has left its monitor, reports the companions that stayed behind.
+// Watches one host window. When that has left its monitor, reports the companions that stayed
+// behind.
 class WindowDragLinkageManager : public std::enable_shared_from_this<WindowDragLinkageManager> {
  public:
   explicit WindowDragLinkageManager(bool follow_all_windows)

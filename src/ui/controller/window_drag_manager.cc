@@ -48,8 +48,8 @@ void WindowDragManager::RegisterHostWindow(const std::weak_ptr<AppBaseView>& hos
 }
 
 void WindowDragManager::UnregisterHostWindow(AppBaseView* host) {
-  const auto found =
-      std::ranges::find_if(hosts_, [host](const auto& entry) { return entry.second->Serves(host); });
+  const auto found = std::ranges::find_if(
+      hosts_, [host](const auto& entry) { return entry.second->Serves(host); });
   if (found == hosts_.end()) {
     if (WindowOf(host)) ORVANE_LOG(Error) << "window not register , can not call unregister !";
     return;

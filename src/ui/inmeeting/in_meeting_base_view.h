@@ -5,9 +5,9 @@
 #include "uikit/render/video_render_helper.h"
 #include "uikit/view/app_view.h"
 
-// What the main and the secondary meeting window share: the layout, the status bar, and full screen,
-// maximising and minimising. A subclass builds the window into `in_meeting_wnd_`, from a skin that
-// has "titleView", "sysButton", "rootView", "toolbarTop" and "layoutView".
+// What the main and the secondary meeting window share: the layout, the status bar, and full
+// screen, maximising and minimising. A subclass builds the window into `in_meeting_wnd_`, from a
+// skin that has "titleView", "sysButton", "rootView", "toolbarTop" and "layoutView".
 class InMeetingBaseView : public AppView {
  public:
   ~InMeetingBaseView() override;

@@ -7,7 +7,7 @@ namespace in_meeting_event {
 enum class Window {
   kLeave = 0,
   kShowMembers = 2,
-  kClose = 4,  // Bool: true closes the window.
+  kClose = 4,            // Bool: true closes the window.
   kKeepApplication = 5,  // The user has decided against leaving.
   kLeaveMenuShown = 50,
   kPromptAnswered = 1000,  // The prompt's choices, or "leave_meeting".

@@ -11,9 +11,10 @@ using namespace contract::avatar_preview;
 
 RECT PlaceAvatarPreview(SIZE size, const RECT& anchor, const RECT& work_area) {
   const LONG left = anchor.left - (size.cx - hv::Width(anchor)) / 2;
-  return hv::MakeRect({std::max(work_area.left, std::min(left, work_area.right - size.cx)),
-                       std::max(work_area.top, std::min(anchor.bottom, work_area.bottom - size.cy))},
-                      size);
+  return hv::MakeRect(
+      {std::max(work_area.left, std::min(left, work_area.right - size.cx)),
+       std::max(work_area.top, std::min(anchor.bottom, work_area.bottom - size.cy))},
+      size);
 }
 
 void AvatarPreviewView::UpdatePosition(const Variant& request) {

@@ -67,7 +67,8 @@ void AvatarView::RegisterHoverHandlers() {
 }
 
 void AvatarView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kNickname, [this](const Variant& text) { DrawNickname(text.AsStr()); });
+  Subscribe(model, Property::kNickname,
+            [this](const Variant& text) { DrawNickname(text.AsStr()); });
   Subscribe(model, Property::kGray, &AvatarView::DrawGrayAvatar);
   Subscribe(model, Property::kPstn, [this] { DrawDefaultAvatar(kDefaultPstn); });
   Subscribe(model, Property::kSip, [this] { DrawDefaultAvatar(kDefaultSip); });
@@ -164,7 +165,8 @@ void AvatarView::DrawPhoneCalling() {
 void AvatarView::SizeNicknameOnce() {
   if (nickname_sized_ || text_->IsHidden()) return;
   const CDPIScaleIgnoreHelper device_pixels;
-  const int height = fixed_font_size_ ? hv::dpi::Scale(kFixedFontHeight) : root_frame()->GetHeight();
+  const int height =
+      fixed_font_size_ ? hv::dpi::Scale(kFixedFontHeight) : root_frame()->GetHeight();
   if (height <= 0) return;
 
   nickname_sized_ = true;

@@ -106,7 +106,8 @@ RECT COVFlexPanel::CellRect(const CellInfo& cell, SIZE panel) {
   const LONG right = ToCoordinate(cell.width_ratio * panel.cx + left - cell.margin_right);
   const LONG bottom = ToCoordinate(cell.height_ratio * panel.cy + top - cell.margin_bottom);
   return {ToCoordinate(left + cell.margin_left), ToCoordinate(top + cell.margin_top),
-          Limited(right, "right", panel.cx, "width"), Limited(bottom, "bottom", panel.cy, "height")};
+          Limited(right, "right", panel.cx, "width"),
+          Limited(bottom, "bottom", panel.cy, "height")};
 }
 
 void COVFlexPanel::UpdateFrame(const CellInfo& cell, SIZE panel) {

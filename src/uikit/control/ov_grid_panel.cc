@@ -8,8 +8,10 @@ namespace {
 
 int TrackLength(const GridTrack& track, int panel_length) {
   switch (track.type) {
-    case GridTrack::Type::kPixels: return static_cast<int>(track.value);
-    case GridTrack::Type::kFraction: return static_cast<int>(track.value * panel_length);
+    case GridTrack::Type::kPixels:
+      return static_cast<int>(track.value);
+    case GridTrack::Type::kFraction:
+      return static_cast<int>(track.value * panel_length);
   }
   return 0;
 }
@@ -42,7 +44,8 @@ HRESULT COVGridPanel::DelFrame(IHVFrame* child) {
 
 void COVGridPanel::HandleMessage(hv::Message& message) {
   if (message.id == hv::MessageId::kSizeChanged || message.id == hv::MessageId::kHiddenChanged) {
-    const bool from_child = message.sender && uikit::IsSameElement(message.sender->GetParent(), this);
+    const bool from_child =
+        message.sender && uikit::IsSameElement(message.sender->GetParent(), this);
     if (from_child || uikit::IsSameElement(message.sender, this)) LayoutChildren();
   }
   CustomControl::HandleMessage(message);
@@ -78,7 +81,8 @@ bool COVGridPanel::SetTrack(std::vector<GridTrack>& tracks, int index, GridTrack
 void COVGridPanel::Forget(IHVElement* child) {
   size_t removed = 0;
   for (auto& [index, row] : rows_) {
-    removed += std::erase_if(row, [&](IHVFrame* cell) { return uikit::IsSameElement(cell, child); });
+    removed +=
+        std::erase_if(row, [&](IHVFrame* cell) { return uikit::IsSameElement(cell, child); });
   }
   if (removed > 0) LayoutChildren();
 }

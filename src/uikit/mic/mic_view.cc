@@ -73,7 +73,8 @@ void MicView::SetStyle(MicStyle style) {
 
 void MicView::SetConnectType(ConnectType type) {
   const Look& look = LookOf(style_, type);
-  const std::wstring format = MakePlatformResPath(L"res:app\\UIKit\\Speaking\\").append(look.series);
+  const std::wstring format =
+      MakePlatformResPath(L"res:app\\UIKit\\Speaking\\").append(look.series);
   if (format == animation_->GetFileFormat()) return;
   animation_->SetFileFormat(format);
   animation_->SetFileCount(look.picture_count);

@@ -95,7 +95,8 @@ void SystemMessageWindow::StartNotifications() {
     if (notification) power_notifications_.push_back(notification);
   }
   WTSRegisterSessionNotification(hwnd(), NOTIFY_FOR_THIS_SESSION);
-  for (const auto [event, key] : kHotKeys) RegisterHotKey(hwnd(), event, MOD_CONTROL | MOD_ALT, key);
+  for (const auto [event, key] : kHotKeys)
+    RegisterHotKey(hwnd(), event, MOD_CONTROL | MOD_ALT, key);
 }
 
 void SystemMessageWindow::StopNotifications() {
@@ -143,6 +144,7 @@ void SystemMessageWindow::Raise(SystemEventType type, WPARAM code, LPARAM value)
   std::vector<std::weak_ptr<Handler>> snapshot;
   for (const HandlerEntry& entry : handlers_[type]) snapshot.push_back(entry.handler);
   for (const std::weak_ptr<Handler>& weak : snapshot) {
-    if (const auto handler = weak.lock()) (*handler)(static_cast<int>(code), static_cast<int>(value));
+    if (const auto handler = weak.lock())
+      (*handler)(static_cast<int>(code), static_cast<int>(value));
   }
 }

@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "demo/core/world.h"
-#include "support/files.h"
 #include "demo/meeting/meeting_life.h"
+#include "support/files.h"
 
 namespace test {
 

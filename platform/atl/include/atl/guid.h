@@ -57,17 +57,17 @@ constexpr GUID ParseGuid(std::string_view text) { return TryParseGuid(text).valu
 //
 //   struct IShape;
 //   ATL_INTERFACE_ID(IShape, "A5DFF81A-B003-4967-A286-87EB38041C7C");
-#define ATL_INTERFACE_ID(Type, text)                         \
-  template <>                                                \
-  struct __mingw_uuidof_s<Type> {                            \
-    static constexpr GUID kValue = ::ATL::ParseGuid(text);   \
-  };                                                         \
-  template <>                                                \
-  constexpr const GUID& __mingw_uuidof<Type>() {             \
-    return __mingw_uuidof_s<Type>::kValue;                   \
-  }                                                          \
-  template <>                                                \
-  constexpr const GUID& __mingw_uuidof<Type*>() {            \
-    return __mingw_uuidof_s<Type>::kValue;                   \
-  }                                                          \
+#define ATL_INTERFACE_ID(Type, text)                       \
+  template <>                                              \
+  struct __mingw_uuidof_s<Type> {                          \
+    static constexpr GUID kValue = ::ATL::ParseGuid(text); \
+  };                                                       \
+  template <>                                              \
+  constexpr const GUID& __mingw_uuidof<Type>() {           \
+    return __mingw_uuidof_s<Type>::kValue;                 \
+  }                                                        \
+  template <>                                              \
+  constexpr const GUID& __mingw_uuidof<Type*>() {          \
+    return __mingw_uuidof_s<Type>::kValue;                 \
+  }                                                        \
   static_assert(true)

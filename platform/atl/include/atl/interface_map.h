@@ -33,7 +33,6 @@ bool OfferInterface(std::type_identity_t<Interface>* candidate, REFIID iid, void
 #define BEGIN_COM_MAP(Class) \
  public:                     \
   HRESULT InternalQueryInterface(REFIID iid, void** out) {
-
 #define COM_INTERFACE_ENTRY(Interface) \
   if (::ATL::internal::OfferInterface<Interface>(this, iid, out)) return S_OK;
 
@@ -51,10 +50,10 @@ bool OfferInterface(std::type_identity_t<Interface>* candidate, REFIID iid, void
 
 // Also declares IUnknown's operations anew, which makes them unambiguous in a class with several
 // interfaces. CComObject implements them.
-#define END_COM_MAP()                                                      \
-    *out = nullptr;                                                        \
-    return E_NOINTERFACE;                                                  \
-  }                                                                        \
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override = 0;   \
-  ULONG STDMETHODCALLTYPE AddRef() override = 0;                           \
+#define END_COM_MAP()                                                    \
+  *out = nullptr;                                                        \
+  return E_NOINTERFACE;                                                  \
+  }                                                                      \
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override = 0; \
+  ULONG STDMETHODCALLTYPE AddRef() override = 0;                         \
   ULONG STDMETHODCALLTYPE Release() override = 0;

@@ -30,9 +30,9 @@ class CWindowImpl {
                                       .hbrBackground = GetSysColorBrush(COLOR_WINDOW),
                                       .lpszClassName = class_name};
     RegisterClassExW(&window_class);  // Fails, harmlessly, for every window but the first.
-    return !hwnd_ && SubclassWindow(CreateWindowExW(0, class_name, nullptr, style, 0, 0, 0, 0,
-                                                    parent, nullptr, window_class.hInstance,
-                                                    nullptr));
+    return !hwnd_ &&
+           SubclassWindow(CreateWindowExW(0, class_name, nullptr, style, 0, 0, 0, 0, parent,
+                                          nullptr, window_class.hInstance, nullptr));
   }
 
   void DestroyWindow() {

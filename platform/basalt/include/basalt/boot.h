@@ -20,8 +20,8 @@ namespace Util::Com {
 
 // Makes an object with the class factory of the DLL at the full path `dll_path`, which stays
 // loaded when that succeeds.
-BASALT_EXPORT HRESULT CreateObjectFromDllFile(const std::wstring& dll_path, REFCLSID class_id, REFIID iid,
-                                void** out, IUnknown* outer = nullptr);
+BASALT_EXPORT HRESULT CreateObjectFromDllFile(const std::wstring& dll_path, REFCLSID class_id,
+                                              REFIID iid, void** out, IUnknown* outer = nullptr);
 
 }  // namespace Util::Com
 

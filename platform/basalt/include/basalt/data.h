@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "atl/com_ptr.h"
-#include "basalt/value.h"
 #include "basalt/export.h"
+#include "basalt/value.h"
 
 struct IZRArray;
 struct IZRBuffer;

@@ -63,7 +63,7 @@ void CloseGdiObject(Object object) {
 
 using UniqueHandle = Unique<HANDLE, internal::CloseKernelObject>;
 using UniqueKey = Unique<HKEY, internal::CloseKey>;
-using UniqueDC = Unique<HDC, internal::CloseDC>;  // From CreateCompatibleDC or CreateDC.
+using UniqueDC = Unique<HDC, internal::CloseDC>;        // From CreateCompatibleDC or CreateDC.
 using UniqueIcon = Unique<HICON, internal::CloseIcon>;  // Cursors too.
 using UniqueModule = Unique<HMODULE, internal::CloseModule>;
 using UniqueGlobal = Unique<HGLOBAL, internal::CloseGlobal>;

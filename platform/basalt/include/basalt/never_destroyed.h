@@ -15,7 +15,7 @@ class NeverDestroyed {
  public:
   template <typename... Args>
   explicit NeverDestroyed(Args&&... args)
-      : object_(::new (storage_) T(std::forward<Args>(args)...)) {}
+      : object_(::new(storage_) T(std::forward<Args>(args)...)) {}
   NeverDestroyed(const NeverDestroyed&) = delete;
   NeverDestroyed& operator=(const NeverDestroyed&) = delete;
 

@@ -29,9 +29,10 @@ BASALT_EXPORT std::vector<std::wstring_view> Split(std::wstring_view text, wchar
 
 // Replaces each occurrence of `pattern`; what was inserted is not searched again.
 BASALT_EXPORT std::wstring Replace(std::wstring_view text, std::wstring_view pattern,
-                     std::wstring_view replacement);
+                                   std::wstring_view replacement);
 
-// The whole text, blanks aside, must be the number. Integers are decimal, or hexadecimal after "0x".
+// The whole text, blanks aside, must be the number. Integers are decimal, or hexadecimal after
+// "0x".
 BASALT_EXPORT std::optional<int64_t> ParseInteger(std::wstring_view text);
 BASALT_EXPORT std::optional<double> ParseDouble(std::wstring_view text);
 

@@ -3,13 +3,14 @@
 
 #include <string_view>
 
-#include "taskloom/message_loop.h"
 #include "basalt/export.h"
+#include "taskloom/message_loop.h"
 
 namespace Util::Misc {
 
 // The loops stay the caller's and must live until OnExitWinMain.
-BASALT_EXPORT void SetMainAndLogicMsgLoop(TaskLoom::MessageLoop* main_loop, TaskLoom::MessageLoop* logic_loop);
+BASALT_EXPORT void SetMainAndLogicMsgLoop(TaskLoom::MessageLoop* main_loop,
+                                          TaskLoom::MessageLoop* logic_loop);
 BASALT_EXPORT void SetMainAndLogicThreadId(DWORD main_thread_id, DWORD logic_thread_id);
 
 // Whether both loops are known.

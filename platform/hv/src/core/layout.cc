@@ -120,8 +120,8 @@ class Stack final : public Layout {
     const Alignment fallback = horizontal_
                                    ? Alignment{Align::kStretch, Or(content.y, Align::kCenter)}
                                    : Alignment{Or(content.x, Align::kStretch), Align::kStretch};
-    int offset = AlignedOffset(horizontal_ ? content.x : content.y,
-                               std::max(room - TotalLength(slots), 0));
+    int offset =
+        AlignedOffset(horizontal_ ? content.x : content.y, std::max(room - TotalLength(slots), 0));
 
     std::vector<RECT> places;
     for (size_t i = 0; i < slots.size(); ++i) {

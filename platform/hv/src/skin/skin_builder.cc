@@ -104,7 +104,8 @@ class ElementBuilder {
     for (const auto& child : element.GetChildren()) {
       if (std::ranges::count(children_before, child) == 0) child->FinalDestroy();
     }
-    if (IHVFrame* parent = parent_ ? element.GetParent() : nullptr) parent->DelFrame(element.self());
+    if (IHVFrame* parent = parent_ ? element.GetParent() : nullptr)
+      parent->DelFrame(element.self());
     return false;
   }
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <mutex>
 
-#include "taskloom/message_window.h"
 #include "taskloom/export.h"
+#include "taskloom/message_window.h"
 
 namespace TaskLoom {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "taskloom/message_loop.h"
 #include "taskloom/export.h"
+#include "taskloom/message_loop.h"
 
 namespace TaskLoom {
 

@@ -66,7 +66,8 @@ XVISOR_EXPORT TexturePtr DecodeImage(std::span<const uint8_t> encoded);
 
 // Every frame, composed and ready to draw; one for a still picture. With a `limit`, larger frames
 // are shrunk to fit it and keep their aspect.
-XVISOR_EXPORT std::vector<AnimationFrame> DecodeAnimation(std::span<const uint8_t> encoded, SIZE limit = {});
+XVISOR_EXPORT std::vector<AnimationFrame> DecodeAnimation(std::span<const uint8_t> encoded,
+                                                          SIZE limit = {});
 
 // Empty on failure.
 XVISOR_EXPORT std::vector<uint8_t> EncodePng(const Texture& texture);

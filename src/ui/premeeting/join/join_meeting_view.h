@@ -9,7 +9,9 @@
 
 // The window in which a meeting is joined by its code. Its model decides whether the code is valid
 // and whether a password is needed; contract/join_meeting.h has the conversation.
-class JoinMeetingView : public AppView, public IEditInputViewDelegate, public PasswordInputDelegate {
+class JoinMeetingView : public AppView,
+                        public IEditInputViewDelegate,
+                        public PasswordInputDelegate {
  public:
   void Show();
 
