@@ -2,6 +2,7 @@
 
 #include "contract/captcha.h"
 #include "ui/controller/controller_manager.h"
+#include "uikit/helper/edit_helper.h"
 #include "util/shell/shell.h"
 
 namespace form = contract::account_form;
@@ -39,6 +40,13 @@ void FormView::BindLink(Model* model, framework::Id property) {
 
 void FormView::SendFieldChange(framework::Id action, Field field, std::string_view content) {
   SendAction(action, Variant::Object({{form::kContent, content}, {form::kField, field}}));
+}
+
+void FormView::SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button,
+                             std::function<void()> submit) {
+  messages_.AddPreListener(fields, [submit = std::move(submit), button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
+    if (hv::helper::IsEnterKey(message) && button->IsEnabled()) submit();
+  });
 }
 
 void FormView::PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_button,

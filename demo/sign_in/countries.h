@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace demo {
+
+struct Country {
+  std::string code;  // Without a plus sign.
+  std::string name;  // In the user's language.
+};
+
+// The countries whose code starts with `prefix`: those with exactly that code first, otherwise the
+// most used first.
+std::vector<Country> FindCountries(std::string_view prefix);
+
+}  // namespace demo
