@@ -1,7 +1,5 @@
 #include "demo/sign_in/countries.h"
 
-#include <algorithm>
-
 #include "demo/core/text.h"
 
 namespace demo {
@@ -13,11 +11,11 @@ struct Row {
 };
 
 constexpr Row kCountries[] = {
-    {"1", "US"},   {"86", "CN"},  {"44", "GB"},  {"852", "HK"}, {"65", "SG"},  {"81", "JP"},
-    {"49", "DE"},  {"91", "IN"},  {"61", "AU"},  {"55", "BR"},  {"1", "CA"},   {"45", "DK"},
-    {"33", "FR"},  {"62", "ID"},  {"353", "IE"}, {"39", "IT"},  {"853", "MO"}, {"60", "MY"},
-    {"52", "MX"},  {"31", "NL"},  {"64", "NZ"},  {"47", "NO"},  {"48", "PL"},  {"27", "ZA"},
-    {"82", "KR"},  {"34", "ES"},  {"46", "SE"},  {"41", "CH"},  {"66", "TH"},  {"84", "VN"},
+    {"1", "US"},  {"86", "CN"}, {"44", "GB"},  {"852", "HK"}, {"65", "SG"},  {"81", "JP"},
+    {"49", "DE"}, {"91", "IN"}, {"61", "AU"},  {"55", "BR"},  {"1", "CA"},   {"45", "DK"},
+    {"33", "FR"}, {"62", "ID"}, {"353", "IE"}, {"39", "IT"},  {"853", "MO"}, {"60", "MY"},
+    {"52", "MX"}, {"31", "NL"}, {"64", "NZ"},  {"47", "NO"},  {"48", "PL"},  {"27", "ZA"},
+    {"82", "KR"}, {"34", "ES"}, {"46", "SE"},  {"41", "CH"},  {"66", "TH"},  {"84", "VN"},
 };
 
 }  // namespace
@@ -28,7 +26,6 @@ std::vector<Country> FindCountries(std::string_view prefix) {
     if (!code.starts_with(prefix)) continue;
     found.push_back({std::string(code), Text(std::string("IDS_DEMO_COUNTRY_") + region)});
   }
-  std::ranges::stable_partition(found, [&](const Country& row) { return row.code == prefix; });
   return found;
 }
 

@@ -11,8 +11,7 @@ struct Country {
   std::string name;  // In the user's language.
 };
 
-// The countries whose code starts with `prefix`: those with exactly that code first, otherwise the
-// most used first.
+// The countries whose code starts with `prefix`, the most used first.
 std::vector<Country> FindCountries(std::string_view prefix);
 
 }  // namespace demo

@@ -1,0 +1,85 @@
+#include "contract/password_login.h"
+
+#include "page_test.h"
+#include "support/shell/recording_shell.h"
+
+namespace {
+
+using namespace contract::account_form;
+using namespace contract::password_login;
+namespace phone = contract::phone_input;
+using test::Sent;
+using testing::ElementsAre;
+
+class PasswordLoginTest : public PageTest {
+ protected:
+  const std::shared_ptr<test::RecordingViewModel> model_ = login_.Model(kModelId);
+};
+
+TEST_F(PasswordLoginTest, PresetsWinOverTheDefaultAreaAndAreReported) {
+  Show(contract::page::kPasswordLogin, Variant::Object({{kPhone, "5551234"}, {kArea, "852"}}));
+  EXPECT_EQ(user_.TextOf("PhoneNumberInputEdit"), L"5551234");
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kFieldChanged, Change(Field::kArea, "852")),
+                          Sent(Action::kFieldChanged, Change(Field::kPhone, "5551234"))));
+  EXPECT_THAT(app_.Model(phone::kModelId)->actions.Take(),
+              ElementsAre(Sent(phone::Action::kChanged,
+                               Variant::Object({{kContent, "5551234"}, {kArea, "852"}}))));
+
+  const std::pair<const char*, const wchar_t*> codes[] = {
+      {"+44", L"44"}, {"", L"86"}, {"++1", L"+1"}, {"+", L"86"}};
+  for (const auto& [given, shown] : codes) {
+    app_.Model(phone::kModelId)->Publish(phone::Property::kArea, given);
+    EXPECT_EQ(user_.TextOf("CountryCodeSearchEdit"), shown);
+  }
+}
+
+TEST_F(PasswordLoginTest, TabAlternatesAndEnterSignsInOnlyWhileAllowed) {
+  model_->Publish(Property::kRememberChecked, true);
+  Show(contract::page::kPasswordLogin);
+  user_.Type(L"55\tsecret\t7\n");
+  EXPECT_EQ(model_->actions.Count(Action::kSignIn), 0);
+
+  model_->Publish(Property::kSignInEnabled, true);
+  user_.Type(L"\n");
+  EXPECT_EQ(
+      model_->actions.Last(Action::kSignIn),
+      Variant::Object({{kPhone, "7"}, {kArea, "1"}, {kPassword, "secret"}, {kRemember, true}}));
+}
+
+TEST_F(PasswordLoginTest, AClearButtonShowsOnlyInTheFieldThatIsBeingTyped) {
+  Show(contract::page::kPasswordLogin);
+  user_.MoveAway();
+  model_->Publish(Property::kPassword, "saved");
+  EXPECT_FALSE(user_.IsShown("ClearPasswordBtn"));
+
+  user_.Type(L"55");
+  user_.Click("ClearPhoneNumberBtn");
+  EXPECT_EQ(app_.Model(phone::kModelId)->actions.Count(phone::Action::kCleared), 1);
+  EXPECT_EQ(model_->actions.Last(Action::kFieldChanged), Change(Field::kPhone, ""));
+
+  user_.MoveAway();
+  user_.Type(L"66\t");
+  EXPECT_FALSE(user_.IsShown("ClearPhoneNumberBtn"));
+  model_->actions.Take();
+  user_.Click("ClearPasswordBtn");
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kFieldChanged, Change(Field::kPassword, "")),
+                          Sent(Action::kPasswordCleared)));
+}
+
+TEST_F(PasswordLoginTest, TheModelHidesLinksAndOpensAddresses) {
+  test::RecordingShell shell;
+  model_->Publish(Property::kRegisterShown, false);
+  Show(contract::page::kPasswordLogin);
+  EXPECT_FALSE(user_.IsShown("NewUserRegisterBtn"));
+
+  model_->SendCommand(Property::kOpenUrl, Variant::Object({{kUrl, "https://example.com/new"}}));
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].target, L"https://example.com/new");
+
+  host_.Reset();
+  EXPECT_THAT(model_->shown, ElementsAre(true, false));
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "basalt/timer.h"
+#include "contract/captcha.h"
+#include "contract/pages.h"
+#include "demo/account/account.h"
+#include "support/client/client.h"
+#include "support/navigation/bar_host.h"
+#include "support/pages/recording_pages.h"
+
+namespace {
+
+using demo::Account;
+using framework::Variant;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kToast[] = "ToastContent/Content";
+
+class SignInJourney : public testing::Test {
+ protected:
+  void SetUp() override {
+    pages_.AnswerQuery(contract::page::kCaptcha, contract::command::kDoModal,
+                       Variant::Object({{contract::captcha::kResult, contract::captcha::kSolved},
+                                        {contract::captcha::kTicket, "ticket"}}));
+    client_.Start();
+    host_ = test::BarHost::Open(contract::navigation_bar::kGuide,
+                                user_.Find("LoadingViewContainerFrame"));
+    host_->Call(contract::page::kPasswordLogin, contract::command::kShow);
+  }
+
+  void SolveCaptcha() {}
+
+  void ShiftTabTo(const test::Target& target) {
+    constexpr int kMostStops = 12;
+    for (int i = 0; i < kMostStops && !user_.Find(target)->HasFocus(); ++i) {
+      user_.Press({VK_SHIFT, VK_TAB});
+    }
+    ASSERT_TRUE(user_.Find(target)->HasFocus());
+  }
+
+  void ExpectSignedInAndNoSecretKept(std::string_view secret) {
+    user_.WaitUntil([] { return demo::World::Get<Account>().signed_in(); });
+    EXPECT_THAT(client_.world.ReadLog(), Not(HasSubstr(secret)));
+  }
+
+  test::RecordingPages pages_{{contract::page::kCaptcha}};
+  test::Client client_;
+  test::Driver& user_ = client_.user;
+  ViewHolder<test::BarHost> host_;
+};
+
+TEST_F(SignInJourney, ByPasswordWithTheMouseAfterTwoMistakes) {
+  user_.Click("CountryCodeSearchEdit");
+  user_.Click(test::Text(L"United Kingdom"));
+  user_.Fill("PhoneNumberInputEdit", L"202 555-0123");
+  user_.Fill("PasswordInputEdit", L"Orvane2023");
+  user_.Click("AccountLoginWnd/LoginBtn");
+  user_.WaitForText(kToast, L"No account uses this phone number");
+
+  user_.Fill("CountryCodeSearchEdit", L"1");
+  user_.Click(test::Text(L"United States"));
+  user_.Click("AccountLoginWnd/LoginBtn");
+  user_.WaitForText(kToast, L"Incorrect password. Try again");
+  EXPECT_EQ(user_.Find<IHVEdit>("PasswordInputEdit")->GetText(), L"Orvane2023");
+
+  user_.Fill("PasswordInputEdit", L"Orvane2024");
+  user_.Click("AccountLoginWnd/LoginBtn");
+  ExpectSignedInAndNoSecretKept("Orvane202");
+}
+
+TEST_F(SignInJourney, ByPasswordWithTheKeyboard) {
+  ShiftTabTo("CountryCodeSearchEdit");
+  user_.Type(L"4\n");
+  EXPECT_EQ(user_.TextOf("CountryCodeSearchEdit"), L"44");
+  user_.Type(L"\b\b1\n\t2025550123\tOrvane2024\n");
+  ExpectSignedInAndNoSecretKept("Orvane2024");
+}
+
+TEST_F(SignInJourney, BySmsCodeWithTheKeyboard) {
+  user_.Type(L"2025550123");
+  ShiftTabTo("UseSmsLoginBtn");
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(user_.TextOf("SmsCodeLoginWnd/PhoneNumberInputEdit"), L"2025550123");
+
+  ShiftTabTo("GetSMSCodeBtn");
+  user_.Press(VK_SPACE);
+  SolveCaptcha();
+  user_.WaitForText(kToast, L"Demo message: your code is 123456");
+  user_.Type(L"123450\n");
+  user_.WaitForText(kToast, L"Incorrect code. Try again");
+  user_.Type(L"\b6\n");
+  ExpectSignedInAndNoSecretKept("12345");
+}
+
+TEST_F(SignInJourney, ANewCodeHasToWaitAMinuteAndBackLeavesBothPages) {
+  user_.Click("UseSmsLoginBtn");
+  user_.Click("GetSMSCodeBtn");
+  user_.WaitForText(kToast, L"Enter a valid phone number first");
+
+  user_.Fill("SmsCodeLoginWnd/PhoneNumberInputEdit", L"2025550123");
+  user_.Click("GetSMSCodeBtn");
+  SolveCaptcha();
+  user_.WaitUntilShown("GetSMSVoiceCodeStatic");
+  EXPECT_FALSE(user_.Find("GetSMSCodeBtn")->IsEnabled());
+  user_.Advance(60'000);
+  EXPECT_EQ(user_.TextOf("GetSMSCodeBtn"), L"Send again");
+  EXPECT_TRUE(user_.Find("GetSMSCodeBtn")->IsEnabled());
+
+  user_.Click("Back");
+  user_.WaitUntilGone("NavigationBarFrame");
+}
+
+TEST_F(SignInJourney, AForgottenPasswordIsResetAndThenUsed) {
+  user_.Type(L"2025550123");
+  user_.Click("ForgetPassword");
+  SolveCaptcha();
+  user_.WaitUntil([&] { return user_.Find("SmsCodeInputEdit1")->HasFocus(); });
+  user_.Type(L"123455");
+  user_.WaitForText(kToast, L"Incorrect code. Try again");
+  user_.Type(L"\b6");
+
+  user_.Type(L"harbour\n");
+  EXPECT_FALSE(user_.Find("ConfirmBtn")->IsEnabled());
+  user_.Type(L"77\n");
+  user_.WaitForText(kToast, L"Your password has been changed");
+  user_.WaitUntilGone("ResetPasswordWnd");
+
+  user_.Fill("AccountLoginWnd/PasswordInputEdit", L"harbour77\n");
+  ExpectSignedInAndNoSecretKept("harbour");
+}
+
+using SignInGallery = SignInJourney;
+
+TEST_F(SignInGallery, PasswordAndCountry) {
+  user_.Shoot("sign_in_password_empty");
+  user_.Type(L"2025550123\tOrvane2024");
+  user_.Shoot("sign_in_password");
+  user_.Click("CountryCodeSearchEdit");
+  user_.Shoot("sign_in_country");
+  user_.Fill("CountryCodeSearchEdit", L"99");
+  user_.Shoot("sign_in_country_unknown");
+}
+
+TEST_F(SignInGallery, SmsCode) {
+  user_.Type(L"2025550123");
+  user_.Click("UseSmsLoginBtn");
+  user_.Click("GetSMSCodeBtn");
+  SolveCaptcha();
+  user_.WaitUntilShown(kToast);
+  user_.Type(L"1234");
+  user_.Shoot("sign_in_sms");
+}
+
+TEST_F(SignInGallery, Reset) {
+  user_.Type(L"2025550123");
+  user_.Click("ForgetPassword");
+  SolveCaptcha();
+  user_.WaitUntilShown(kToast);
+  user_.Advance(5000);
+  user_.WaitUntilGone(kToast);
+  user_.Type(L"123");
+  user_.Shoot("sign_in_code_boxes");
+  user_.Type(L"456harbour77");
+  user_.Shoot("sign_in_reset");
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "support/navigation/bar_host.h"
+
+#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/controller_manager.h"
+
+namespace test {
+
+std::shared_ptr<BarHost> BarHost::Open(std::string_view bar, IHVFrame* frame) {
+  const auto host = std::make_shared<BarHost>(bar);
+  host->Init({}, frame);
+  return host;
+}
+
+void BarHost::Call(std::string_view scheme, std::string_view command, Variant params) const {
+  CallPage(scheme, command, params.Set(contract::param::kNavigationBar, bar_));
+}
+
+hv::Ref<IHVFrame> BarHost::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  hv::AddSkinSource(L"platformxtml:BarHost.xml", R"(<skin>
+      <column name="Page" size="fill" background="surface"><button name="Beneath" text="Host"/></column>
+      <window name="Window" size="376 628"><use skin="Page"/></window></skin>)");
+  return LoadSkin(host ? L"platformxtml:BarHost.xml|Page" : L"platformxtml:BarHost.xml|Window",
+                  host);
+}
+
+void BarHost::OnActivate() {
+  NavigationBarViewController::GetInstance().CreateNavigationViewForParent(bar_,
+                                                                           shared_from_this());
+  root_frame()->Show(SW_SHOW);
+}
+
+void BarHost::OnDeactivate() {
+  NavigationBarViewController::GetInstance().RemoveNavigationView(bar_);
+}
+
+}  // namespace test
