@@ -19,7 +19,8 @@ class CountrySearchModel : public Model {
     On(Action::kCheck, &CountrySearchModel::Check);
     On(Action::kChoose, &CountrySearchModel::Choose);
     On(Action::kLoad, [this] {
-      SendCommand(Property::kDefaultCountries, Variant::Array({DescribeCode(Account::kCountryCode)}));
+      SendCommand(Property::kDefaultCountries,
+                  Variant::Array({DescribeCode(Account::kCountryCode)}));
     });
   }
 
@@ -47,7 +48,8 @@ class CountrySearchModel : public Model {
 
   void Choose(const Variant& row) {
     const size_t index = row.AsUint32();
-    if (index < results_.size()) SendCommand(Property::kCountry, DescribeCode(results_[index].code));
+    if (index < results_.size())
+      SendCommand(Property::kCountry, DescribeCode(results_[index].code));
   }
 
   std::vector<Country> results_;

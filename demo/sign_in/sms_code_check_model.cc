@@ -13,7 +13,8 @@ class SmsCodeCheckModel : public CodeSenderModel {
  public:
   SmsCodeCheckModel() {
     On(Action::kRequestCode, [this](const Variant& request) {
-      Publish(Property::kPhoneNumber, Text("IDS_DEMO_CODE_GOES_TO", {DescribePhoneNumber(request)}));
+      Publish(Property::kPhoneNumber,
+              Text("IDS_DEMO_CODE_GOES_TO", {DescribePhoneNumber(request)}));
       RequestCode(request, State::kCaptchaNeeded);
     });
     On(Action::kCheckCode, &SmsCodeCheckModel::CheckCode);

@@ -50,7 +50,8 @@ std::string RefusePassword(const Variant& form) {
   if (std::string refusal = RefusePhoneNumber(form); !refusal.empty()) return refusal;
   const auto verdict =
       World::Get<Account>().CheckPassword(Account::kPhoneNumber, form.GetStr(kPassword));
-  return verdict == Account::Verdict::kAccepted ? std::string() : Text("IDS_DEMO_WRONG_PASSWORD_SIGN_IN");
+  return verdict == Account::Verdict::kAccepted ? std::string()
+                                                : Text("IDS_DEMO_WRONG_PASSWORD_SIGN_IN");
 }
 
 std::string RefuseSmsCode(const Variant& form) {

@@ -58,7 +58,7 @@ TEST_F(PasswordLoginTest, AClearButtonShowsOnlyInTheFieldThatIsBeingTyped) {
   EXPECT_EQ(app_.Model(phone::kModelId)->actions.Count(phone::Action::kCleared), 1);
   EXPECT_EQ(model_->actions.Last(Action::kFieldChanged), Change(Field::kPhone, ""));
 
-  user_.MoveAway();
+  user_.Hover("Back");
   user_.Type(L"66\t");
   EXPECT_FALSE(user_.IsShown("ClearPhoneNumberBtn"));
   model_->actions.Take();

@@ -1,16 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "basalt/timer.h"
 #include "contract/captcha.h"
 #include "contract/pages.h"
-#include "demo/account/account.h"
 #include "support/client/client.h"
-#include "support/navigation/bar_host.h"
 #include "support/pages/recording_pages.h"
 
 namespace {
 
-using demo::Account;
 using framework::Variant;
 using testing::HasSubstr;
 using testing::Not;
@@ -24,9 +20,7 @@ class SignInJourney : public testing::Test {
                        Variant::Object({{contract::captcha::kResult, contract::captcha::kSolved},
                                         {contract::captcha::kTicket, "ticket"}}));
     client_.Start();
-    host_ = test::BarHost::Open(contract::navigation_bar::kGuide,
-                                user_.Find("LoadingViewContainerFrame"));
-    host_->Call(contract::page::kPasswordLogin, contract::command::kShow);
+    user_.Click("RegistrationOrLoginBtn");
   }
 
   void SolveCaptcha() {}
@@ -40,14 +34,13 @@ class SignInJourney : public testing::Test {
   }
 
   void ExpectSignedInAndNoSecretKept(std::string_view secret) {
-    user_.WaitUntil([] { return demo::World::Get<Account>().signed_in(); });
+    user_.WaitUntilShown("HomeFrame");
     EXPECT_THAT(client_.world.ReadLog(), Not(HasSubstr(secret)));
   }
 
   test::RecordingPages pages_{{contract::page::kCaptcha}};
   test::Client client_;
   test::Driver& user_ = client_.user;
-  ViewHolder<test::BarHost> host_;
 };
 
 TEST_F(SignInJourney, ByPasswordWithTheMouseAfterTwoMistakes) {

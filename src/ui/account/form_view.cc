@@ -44,9 +44,11 @@ void FormView::SendFieldChange(framework::Id action, Field field, std::string_vi
 
 void FormView::SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button,
                              std::function<void()> submit) {
-  messages_.AddPreListener(fields, [submit = std::move(submit), button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
-    if (hv::helper::IsEnterKey(message) && button->IsEnabled()) submit();
-  });
+  messages_.AddPreListener(fields,
+                           [submit = std::move(submit),
+                            button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
+                             if (hv::helper::IsEnterKey(message) && button->IsEnabled()) submit();
+                           });
 }
 
 void FormView::PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_button,
@@ -63,10 +65,10 @@ void FormView::PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_butto
   messages_.AddMessageHandler(second, hv::MessageId::kKeyDown, key_handler(first));
 }
 
-Variant FormView::RunCaptcha(std::string_view url, IHVFrame* owner) {
-  auto params = Variant::Object({{contract::captcha::kCaptchaUrl, url}});
-  if (owner) params.Set(contract::param::kParentFrame, owner);
-  return QueryPage(contract::page::kCaptcha, contract::command::kDoModal, std::move(params));
+Variant FormView::RunCaptcha(std::string_view url) {
+  return QueryPage(contract::page::kCaptcha, contract::command::kDoModal,
+                   Variant::Object({{contract::captcha::kCaptchaUrl, url},
+                                    {contract::param::kParentFrame, parent_frame().Get()}}));
 }
 
 Variant FormView::WithCaptchaProof(Variant request, const Variant& answer) {

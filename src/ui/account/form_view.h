@@ -27,7 +27,7 @@ class FormView : public AppView {
   void PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_button,
                  std::function<void()> submit);
 
-  // Runs the captcha dialog, and answers as contract/captcha.h says. `owner` may be null.
-  static Variant RunCaptcha(std::string_view url, IHVFrame* owner);
+  // Runs the captcha dialog, and answers as contract/captcha.h says.
+  Variant RunCaptcha(std::string_view url);
   static Variant WithCaptchaProof(Variant request, const Variant& answer);
 };

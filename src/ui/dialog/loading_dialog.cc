@@ -20,6 +20,13 @@ hv::Ref<IHVFrame> LoadingDialog::BuildFrame(IHVFrame* host, const Variant& param
   return CreateMainWnd(L"platformxtml:DialogWnd.xml|LoadingDialog", host);
 }
 
+// It has no owner that the system would hand the keyboard back to.
+void LoadingDialog::DestroyFrame() {
+  const bool had_keyboard = hv::helper::IsFrameWindowActive(root_frame());
+  HVUIView::DestroyFrame();
+  if (had_keyboard) hv::Ref<IHVWin>(target_frame_->GetWindow())->BringToTop();
+}
+
 void LoadingDialog::OnFrameDestoryed(IHVFrame* /*root*/) { FreezeHostWindow(false); }
 
 void LoadingDialog::Show(Variant /*params*/) {

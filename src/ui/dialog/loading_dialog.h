@@ -10,6 +10,7 @@ class LoadingDialog : public HVUIView {
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void DestroyFrame() override;
   void OnFrameDestoryed(IHVFrame* root) override;
 
   void FreezeHostWindow(bool frozen);

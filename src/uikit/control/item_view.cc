@@ -222,7 +222,9 @@ void ItemView::OnPointerMessage(hv::Message& message) {
   if (message.id == MessageId::kLeftUp || message.id == MessageId::kRightUp) {
     if (const int index = HitTestItem(message.point); index != kNoItem) {
       SelectIndex(index);
-      proxy_content_view_->SetFocus();
+      // In a pop-up that is never activated, the keyboard stays with the edit above it.
+      if (!(GetWindowLongW(GetHwnd(), GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+        proxy_content_view_->SetFocus();
     }
   }
   FirePointerEvent(*event, message);

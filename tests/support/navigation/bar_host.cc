@@ -5,9 +5,9 @@
 
 namespace test {
 
-std::shared_ptr<BarHost> BarHost::Open(std::string_view bar, IHVFrame* frame) {
+std::shared_ptr<BarHost> BarHost::Open(std::string_view bar) {
   const auto host = std::make_shared<BarHost>(bar);
-  host->Init({}, frame);
+  host->InitAsChild();
   return host;
 }
 
@@ -17,10 +17,8 @@ void BarHost::Call(std::string_view scheme, std::string_view command, Variant pa
 
 hv::Ref<IHVFrame> BarHost::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   hv::AddSkinSource(L"platformxtml:BarHost.xml", R"(<skin>
-      <column name="Page" size="fill" background="surface"><button name="Beneath" text="Host"/></column>
-      <window name="Window" size="376 628"><use skin="Page"/></window></skin>)");
-  return LoadSkin(host ? L"platformxtml:BarHost.xml|Page" : L"platformxtml:BarHost.xml|Window",
-                  host);
+      <window name="BarHost" size="376 628"><button name="Beneath" text="Host"/></window></skin>)");
+  return LoadSkin(L"platformxtml:BarHost.xml|BarHost", host);
 }
 
 void BarHost::OnActivate() {

@@ -7,14 +7,14 @@
 
 namespace test {
 
-// A page that only hosts a navigation bar, over a button "Beneath". Without a frame to lie in, it
-// is a window of the size that the main window gives its pages.
+// A page that only hosts a navigation bar, over a button "Beneath". It is a window of the
+// size that the main window gives its pages.
 //
 //   const ViewHolder<test::BarHost> host = test::BarHost::Open(contract::navigation_bar::kGuide);
 //   host->Call(contract::page::kPasswordLogin, contract::command::kShow);
 class BarHost : public AppBaseView {
  public:
-  static std::shared_ptr<BarHost> Open(std::string_view bar, IHVFrame* frame = nullptr);
+  static std::shared_ptr<BarHost> Open(std::string_view bar);
 
   explicit BarHost(std::string_view bar) : bar_(bar) {}
 

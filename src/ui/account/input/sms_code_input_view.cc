@@ -40,7 +40,7 @@ void SmsCodeInputView::OnActivate() {
 
 void SmsCodeInputView::OnViewStatefulChanged(int state, const Variant& data) {
   if (static_cast<State>(state) != State::kCaptchaNeeded) return;
-  const Variant answer = RunCaptcha(data.GetStr(form::kUrl), parent_frame());
+  const Variant answer = RunCaptcha(data.GetStr(form::kUrl));
   if (answer.GetInt32(captcha::kResult, captcha::kCancelled) != captcha::kSolved) return;
   SendAction(Action::kRequestSms, WithCaptchaProof(MakeRequest(), answer));
 }

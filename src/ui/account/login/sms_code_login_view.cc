@@ -90,12 +90,13 @@ void SmsCodeLoginView::OnSmsCodeChanged(const std::string& code) {
 }
 
 void SmsCodeLoginView::SignIn() {
-  SendAction(Action::kSignIn, Variant::Object({{form::kPhone, phone_},
-                                               {form::kSmsCode, code_},
-                                               {form::kArea, area_}}));
+  SendAction(
+      Action::kSignIn,
+      Variant::Object({{form::kPhone, phone_}, {form::kSmsCode, code_}, {form::kArea, area_}}));
 }
 
 void SmsCodeLoginView::UsePassword() {
-  SendAction(Action::kUsePassword, Variant::Object({{form::kPhone, phone_},
-                                                    {form::kArea, phone_view_->GetShowCountryCode()}}));
+  SendAction(
+      Action::kUsePassword,
+      Variant::Object({{form::kPhone, phone_}, {form::kArea, phone_view_->GetShowCountryCode()}}));
 }

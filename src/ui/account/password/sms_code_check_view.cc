@@ -46,7 +46,7 @@ void SmsCodeCheckView::OnDeactivate() { first_focus_.EraseAll(); }
 
 void SmsCodeCheckView::OnViewStatefulChanged(int state, const Variant& data) {
   if (static_cast<State>(state) != State::kCaptchaNeeded) return;
-  const Variant answer = RunCaptcha(data.GetStr(form::kUrl), /*owner=*/nullptr);
+  const Variant answer = RunCaptcha(data.GetStr(form::kUrl));
   const bool cancelled =
       answer.GetInt32(captcha::kResult, captcha::kCancelled) == captcha::kCancelled;
   if (!cancelled && root_frame()) RequestAgain(answer);
