@@ -2,6 +2,7 @@
 
 #include "contract/captcha.h"
 #include "contract/pages.h"
+#include "hv/edit.h"
 #include "support/client/client.h"
 #include "support/pages/recording_pages.h"
 
