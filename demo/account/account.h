@@ -44,6 +44,7 @@ class Account {
   std::string user_id() const;
   const std::string& nickname() const { return nickname_; }
   const std::string& email() const { return email_; }
+  bool has_initial_password() const { return password_hash_.empty(); }
 
   void SetNickname(std::string nickname);
   void SetEmail(std::string email);

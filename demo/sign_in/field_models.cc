@@ -15,7 +15,7 @@ class PhoneInputModel : public Model {
 
   void OnAttach() override {
     Publish(Property::kTitle, Text("IDS_DEMO_PHONE_TITLE"));
-    Publish(Property::kPlaceholder, Text("IDS_DEMO_PHONE_EXAMPLE", {Account::kPhoneNumber}));
+    Publish(Property::kPlaceholder, Text("IDS_DEMO_EXAMPLE", {Account::kPhoneNumber}));
     Publish(Property::kDefaultArea, Account::kCountryCode);
   }
 };

@@ -38,7 +38,13 @@ class PasswordLoginModel : public SignInModel {
     Publish(Property::kSignInText, Text("IDS_DEMO_SIGN_IN_BUTTON"));
     Publish(Property::kUseSmsCodeText, Text("IDS_DEMO_USE_SMS_CODE"));
     Publish(Property::kRegisterText, Text("IDS_DEMO_REGISTER"));
-    Publish(Property::kPasswordPlaceholder, Text("IDS_DEMO_PASSWORD_HINT"));
+    Publish(Property::kPasswordPlaceholder, PasswordHint());
+  }
+
+  // Tells the documented password for as long as it holds.
+  std::string PasswordHint() const {
+    return account_.has_initial_password() ? Text("IDS_DEMO_EXAMPLE", {Account::kInitialPassword})
+                                           : Text("IDS_DEMO_PASSWORD_HINT");
   }
 
   void SignIn(const Variant& form) {

@@ -35,7 +35,7 @@ class SignInJourney : public testing::Test {
   }
 
   void ExpectSignedInAndNoSecretKept(std::string_view secret) {
-    user_.WaitUntilShown("HomeFrame");
+    user_.WaitUntilShown("front_view");
     EXPECT_THAT(client_.world.ReadLog(), Not(HasSubstr(secret)));
   }
 
