@@ -3,7 +3,6 @@
 #include "demo/application/preferences.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting_directory.h"
-#include "demo/meeting/network.h"
 
 namespace demo {
 namespace {
@@ -14,12 +13,6 @@ constexpr char kWelcomeClosedPreference[] = "welcome_announcement_closed";
 
 Variant Run(std::string text, const char* color = "#323650") {
   return Variant::Object({{kText, std::move(text)}, {kFontColor, color}});
-}
-
-Variant Offline() {
-  return Variant::Object({{kIcon, kErrorIcon},
-                          {kBackgroundColor, "#FFEFEE"},
-                          {kContent, Variant::Array({Run(Text("IDS_DEMO_ANNOUNCE_OFFLINE"))})}});
 }
 
 Variant Welcome() {
@@ -33,7 +26,7 @@ Variant Welcome() {
        {kContent, Variant::Array({Run(Text("IDS_DEMO_ANNOUNCE_WELCOME", {code})), link})}});
 }
 
-// Says so while the network is down; otherwise it welcomes the user until that is closed.
+// Welcomes the user until it is closed.
 class AnnouncementModel : public Model {
  public:
   AnnouncementModel() {
@@ -42,20 +35,17 @@ class AnnouncementModel : public Model {
       preferences_.Set(kWelcomeClosedPreference, true);
       Refresh();
     });
-    Watch(network_.up.changed, &AnnouncementModel::Refresh);
   }
 
  private:
   void OnAttach() override { Refresh(); }
 
   void Refresh() {
-    if (!*network_.up) return EnterState(State::kShown, Offline());
     if (preferences_.Get(kWelcomeClosedPreference).AsBool()) return EnterState(State::kHidden);
     EnterState(State::kShown, Welcome());
   }
 
   Preferences& preferences_ = World::Get<Preferences>();
-  Network& network_ = World::Get<Network>();
 };
 
 const ModelRegistration<AnnouncementModel> kRegistration(kModelId);

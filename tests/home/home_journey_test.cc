@@ -41,6 +41,102 @@ class HomeJourney : public testing::Test {
   demo::Meeting& meeting_ = World::Get<demo::Meeting>();
 };
 
+TEST_F(HomeJourney, TheStartPageAndHomeTakeTurnsInOneWindow) {
+  client_.Start();
+  const HWND window = user_.Find("GuideFrame")->GetHwnd();
+  user_.Click("RegistrationOrLoginBtn");
+  user_.WaitUntil([&] { return !user_.ObstacleTo("GuideFrame/JoinBtn").empty(); });
+  account_.SignIn(demo::Account::Identity::kPersonal);
+  user_.WaitForText("HeadUserName", L"Alex Morgan");
+  EXPECT_EQ(user_.Find("front_view")->GetHwnd(), window);
+  EXPECT_EQ(user_.Find("LoadingViewContainerFrame")->GetChildren().size(), 1u);
+
+  user_.WaitUntilShown("redDot");
+  user_.Click("HeadFrame");
+  user_.WaitUntilGone("redDot");
+  user_.Click(Text(L"Sign out"));
+  user_.WaitUntilGone("front_view");
+  EXPECT_FALSE(account_.signed_in());
+
+  user_.Click("GuideFrame/JoinBtn");
+  user_.Fill("MeetingCodeEdit", L"100200300");
+}
+
+TEST_F(HomeJourney, ASignInCanBeCancelledAndTriedAgain) {
+  client_.Start();
+  const basalt::ManualClock clock;
+  FinishSingleSignOn();
+  user_.Click("CancelLoginButton");
+  user_.Advance(5000);
+  user_.WaitUntilShown("GuideFrame");
+
+  FinishSingleSignOn();
+  user_.Advance(5000);
+  user_.WaitForText("titleFrame/title", L"Harborline Labs");
+}
+
+TEST_F(HomeJourney, EachWayOfJoiningLeadsIntoAMeetingAndBack) {
+  StartSignedIn();
+  const auto expect_meeting = [&](std::string_view subject) {
+    user_.WaitUntil([&] { return meeting_.in_meeting(); });
+    user_.WaitUntilShown("InMeetingWnd");
+    EXPECT_EQ(meeting_.info().subject, subject);
+    meeting_.Leave();
+    user_.WaitUntilGone("InMeetingWnd");
+  };
+  user_.Click("enterBtn");
+  expect_meeting("Weekly product sync");
+
+  user_.Click("CreateBtn");
+  expect_meeting("Alex Morgan's quick meeting");
+
+  user_.DoubleClick(Text(L"Budget review"));
+  user_.Fill("PasswordInputDialog/PasswordEdit", L"2468\n");
+  expect_meeting("Budget review");
+
+  user_.Click("front_view/JoinBtn");
+  user_.WaitUntilShown("JoinWnd");
+}
+
+TEST_F(HomeJourney, ScrollingLoadsTheLaterMeetings) {
+  StartSignedIn();
+  user_.WaitUntilShown(Text(L"Today"));
+  for (int turn = 0; turn < 10 && !user_.IsShown(Text(L"Sprint planning")); ++turn) {
+    user_.Wheel("MeetingListListView", -4);
+    user_.WaitUntilGone("LoadingMoreFrame");
+  }
+  user_.WaitUntilShown(Text(L"Sprint planning"));
+}
+
+TEST_F(HomeJourney, AMeetingIsCancelledFromItsMenu) {
+  StartSignedIn();
+  user_.Click("moreBtn");
+  user_.Click(Text(L"Cancel meeting"));
+  user_.Click("positiveButton");
+  user_.WaitUntilGone(Text(L"Weekly product sync"));
+
+  EmptyTheCalendar();
+  user_.WaitUntilShown("BodyNoMeetingPanel");
+  user_.Click("historyBtn");
+  user_.WaitForText("ToastContent/Content", L"The demo doesn't have this screen yet.");
+}
+
+TEST_F(HomeJourney, TheAnnouncementClosesAndALostNetworkShows) {
+  StartSignedIn();
+  user_.Click("announcementFrameBar/Cancel");
+  user_.WaitUntilGone("announcementFrameBar");
+
+  World::Get<demo::Network>().up.Set(false);
+  user_.WaitUntilShown("NetworkBreakPromptBar");
+  user_.Click("CreateBtn");
+  user_.WaitForText("ToastContent/Content", L"You're offline. Check your network and try again.");
+
+  World::Get<demo::Network>().up.Set(true);
+  user_.WaitUntilShown("NetworkReconnectPromptBar");
+  EXPECT_FALSE(user_.IsShown("NetworkBreakPromptBar"));
+  user_.WaitUntilGone("NetworkReconnectPromptBar");
+}
+
 using HomeGallery = HomeJourney;
 
 TEST_F(HomeGallery, TheStartPage) {
@@ -62,6 +158,7 @@ TEST_F(HomeGallery, TheListItsMenuAndTheEmptyState) {
   user_.Shoot("home_offline");
   World::Get<demo::Network>().up.Set(true);
   user_.WaitUntilGone("NetworkReconnectPromptBar");
+  user_.Click("announcementFrameBar/Cancel");
   EmptyTheCalendar();
   user_.Shoot("home_empty");
 }
