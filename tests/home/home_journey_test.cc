@@ -45,8 +45,8 @@ TEST_F(HomeJourney, TheStartPageAndHomeTakeTurnsInOneWindow) {
   client_.Start();
   const HWND window = user_.Find("GuideFrame")->GetHwnd();
   user_.Click("RegistrationOrLoginBtn");
-  user_.WaitUntil([&] { return !user_.ObstacleTo("GuideFrame/JoinBtn").empty(); });
-  account_.SignIn(demo::Account::Identity::kPersonal);
+  user_.Fill("PhoneNumberInputEdit", L"2025550123");
+  user_.Fill("PasswordInputEdit", L"Orvane2024\n");
   user_.WaitForText("HeadUserName", L"Alex Morgan");
   EXPECT_EQ(user_.Find("front_view")->GetHwnd(), window);
   EXPECT_EQ(user_.Find("LoadingViewContainerFrame")->GetChildren().size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(HomeJourney, AMeetingIsCancelledFromItsMenu) {
   StartSignedIn();
   user_.Click("moreBtn");
   user_.Click(Text(L"Cancel meeting"));
-  user_.Click("positiveButton");
+  user_.Click("PositiveButton");
   user_.WaitUntilGone(Text(L"Weekly product sync"));
 
   EmptyTheCalendar();
@@ -129,7 +129,7 @@ TEST_F(HomeJourney, TheAnnouncementClosesAndALostNetworkShows) {
   World::Get<demo::Network>().up.Set(false);
   user_.WaitUntilShown("NetworkBreakPromptBar");
   user_.Click("CreateBtn");
-  user_.WaitForText("ToastContent/Content", L"You're offline. Check your network and try again.");
+  user_.WaitForText("ToastContent/Content", L"No connection. Check your network and try again.");
 
   World::Get<demo::Network>().up.Set(true);
   user_.WaitUntilShown("NetworkReconnectPromptBar");
