@@ -14,7 +14,7 @@ inline constexpr char kUrl[] = "url";
 inline constexpr char kContent[] = "content";
 inline constexpr char kField[] = "type";  // Field.
 
-enum class Field { kPhone = 1, kSmsCode = 2, kPassword = 3, kArea = 4 };
+enum class Field { kPhone = 1, kSmsCode = 2, kPassword = 3, kArea = 4, kNickname = 5 };
 
 // The proof of a solved captcha, in a request for an SMS code.
 inline constexpr char kTicket[] = "ticket";

@@ -1,0 +1,23 @@
+#pragma once
+
+// page::kConfirmRuvionBinding, which asks before a new Ruvion account is bound. The page reads none
+// of its params.
+namespace contract::ruvion_binding_confirm {
+
+inline constexpr int kModelId = 220;
+
+// Both carry the page's params.
+enum class Action {
+  kConfirm = 1,
+  kActivated = 3,
+};
+
+// Strings.
+enum class Property {
+  kTitle = 300051,
+  kConfirmText = 300052,
+  kPhoneNumberTips = 300055,
+  kTips = 300056,
+};
+
+}  // namespace contract::ruvion_binding_confirm

@@ -1,0 +1,89 @@
+#include "ui/account/binding/bind_mobile_phone_view.h"
+
+#include "contract/bind_phone.h"
+#include "ui/account/navigation/base_account_controller.h"
+#include "ui/controller/page_route.h"
+
+using namespace contract::bind_phone;
+namespace form = contract::account_form;
+
+namespace {
+
+using BindMobilePhonController = AccountPageController<BindMobilePhoneView, kModelId>;
+const PageRoute<BindMobilePhonController> kRoute(contract::page::kBindPhone);
+
+using Business = SmsCodeInputView::Business;
+
+struct Flow {
+  Business business;
+  Action request;
+  bool has_subtitle = true;
+};
+
+Flow FlowOf(const framework::Variant& params) {
+  const std::string from = params.GetStr(kFromPage);
+  if (from == kGoogleRegister) return {Business::kGoogleRegister, Action::kBindForGoogle};
+  if (from == kLattixRegister) {
+    return {Business::kLattixRegister, Action::kBindForLattix, /*has_subtitle=*/false};
+  }
+  return {Business::kBindPhone, Action::kBind};
+}
+
+}  // namespace
+
+void BindMobilePhoneView::SubscribeProperties(Model* model) {
+  BindText(model, Property::kTitle, L"BindMobilePhoneTitleStatic");
+  BindText(model, Property::kSubtitle, L"BindMobilePhoneSubTitleStatic");
+  BindText(model, Property::kBindText, L"BingMobilePhoneBtn");
+  BindEnabled(model, Property::kBindEnabled, L"BingMobilePhoneBtn");
+  BindText(model, Property::kTips, L"BindMobilePhoneTipsStatic");
+  BindTerms<Property>(model);
+}
+
+hv::Ref<IHVFrame> BindMobilePhoneView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  LoadSkin(L"platformxtml:AccountViewXML/BindMobilePhoneView.xml|BindMobilePhoneWnd", host);
+  Find(L"BindMobilePhoneSubTitleStatic")->SetHidden(!FlowOf(page_params_).has_subtitle);
+  return root_frame();
+}
+
+void BindMobilePhoneView::OnActivate() {
+  TermsFormView::OnActivate();
+  if (!phone_view_) CreateChildViews();
+  OnClick(L"BingMobilePhoneBtn", &BindMobilePhoneView::RequestBinding);
+  SubmitOnEnter(Find(L"SMSCodeContainer"), Find(L"BingMobilePhoneBtn"),
+                [this] { RequestBinding(); });
+}
+
+void BindMobilePhoneView::CreateChildViews() {
+  phone_view_ = PhoneInputView::Make(this);
+  phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
+  if (page_params_.Has(form::kArea)) phone_view_->SetCountryCode(page_params_.GetStr(form::kArea));
+  area_ = phone_view_->GetShowCountryCode();
+
+  sms_code_view_ = SmsCodeInputView::Make(this);
+  sms_code_view_->SetBusinessId(FlowOf(page_params_).business);
+  sms_code_view_->Init(weak_from_this(), Find(L"SMSCodeContainer"));
+}
+
+void BindMobilePhoneView::OnPhoneNumberChanged(const std::string& phone) {
+  phone_ = phone;
+  if (sms_code_view_) sms_code_view_->SetPhoneAndArea(phone_, area_);
+  SendFieldChange(Action::kFieldChanged, Field::kPhone, phone);
+}
+
+void BindMobilePhoneView::OnAreaCodeChanged(const std::string& area) {
+  area_ = area;
+  if (sms_code_view_) sms_code_view_->SetPhoneAndArea(phone_, area_);
+  SendFieldChange(Action::kFieldChanged, Field::kArea, area);
+}
+
+void BindMobilePhoneView::OnSmsCodeChanged(const std::string& code) {
+  code_ = code;
+  SendFieldChange(Action::kFieldChanged, Field::kSmsCode, code);
+}
+
+void BindMobilePhoneView::RequestBinding() {
+  Variant request = page_params_;
+  request.Set(form::kPhone, phone_).Set(form::kSmsCode, code_).Set(form::kArea, area_);
+  SendAction(FlowOf(page_params_).request, request);
+}
