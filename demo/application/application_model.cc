@@ -6,6 +6,7 @@
 #include "demo/core/configuration.h"
 #include "demo/core/log_file.h"
 #include "demo/core/model.h"
+#include "demo/account/company.h"
 
 namespace demo {
 namespace {
@@ -44,7 +45,9 @@ class ApplicationModel : public Model {
 
   // A URL that the client was started with arrives before any window, and waits for the first page.
   void TakeLaunchUrl(const Variant& argument) {
-    launch_request_ = ParseLaunchUrl(argument.GetStr("scheme_url"));
+    const std::string url = argument.GetStr("scheme_url");
+    if (url.starts_with(kPrivateDeploymentUrl)) return World::Get<Deployment>().is_private.Set(true);
+    launch_request_ = ParseLaunchUrl(url);
     WriteLog(basalt::LogLevel::kTrace, launch_request_.GetBool("scheme")
                                            ? "launch URL accepted"
                                            : "launch URL not understood");

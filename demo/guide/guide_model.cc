@@ -4,6 +4,7 @@
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "demo/account/company.h"
 
 namespace demo {
 namespace {
@@ -39,6 +40,9 @@ class GuideModel : public Model {
     });
 
     Publish(Property::kSsoShown, true);
+    Observable<bool>& is_private = World::Get<Deployment>().is_private;
+    Follow(is_private.changed,
+           [this, &is_private] { Publish(Property::kPrivateDeployment, *is_private); });
   }
 
  private:

@@ -4,11 +4,13 @@
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "demo/account/identities.h"
 
 namespace demo {
 namespace {
 
 using namespace contract::main_page;
+namespace alert = contract::alert;
 
 constexpr char kNameColor[] = "#323650";
 constexpr int kReconnectMs = 1500;
@@ -46,14 +48,25 @@ class MainModel : public Model {
         Variant::Object({{kShow, reconnecting}, {kMessage, Text("IDS_DEMO_HOME_RECONNECTING")}}));
   }
 
-  // In place of the profile card, which is where one would sign out.
+  // In place of the profile card, which is where one would sign out or switch identity.
   void OfferSignOut() {
     if (World::Get<Meeting>().phase() != Meeting::Phase::kIdle) {
       return Toast(Text("IDS_DEMO_SIGN_OUT_IN_MEETING"));
     }
-    Confirm(Text("IDS_DEMO_SIGNED_IN_AS", {account_.nickname()}), Text("IDS_DEMO_SIGN_OUT_NOTE"),
-            Text("IDS_DEMO_SIGN_OUT"),
-            [this] { Route({.scheme = contract::page::kMain, .method = kLogoutCommand}); });
+    Alert(Variant::Object({{alert::kTitle, Text("IDS_DEMO_SIGNED_IN_AS", {account_.nickname()})},
+                           {alert::kContent, Text("IDS_DEMO_SIGN_OUT_NOTE")},
+                           {alert::kPositive, Text("IDS_DEMO_SIGN_OUT")},
+                           {alert::kNeutral, Text("IDS_DEMO_SWITCH_IDENTITY")},
+                           {alert::kNegative, Text("IDS_DEMO_CANCEL")}}),
+          [this](alert::Result result, const Variant&) { OnAccountChoice(result); });
+  }
+
+  void OnAccountChoice(alert::Result result) {
+    if (result == alert::Result::kPositive) {
+      Route({.scheme = contract::page::kMain, .method = kLogoutCommand});
+    } else if (result == alert::Result::kNeutral) {
+      OpenPage(contract::page::kSwitchLogin, DescribeIdentities(), contract::navigation_bar::kHome);
+    }
   }
 
   Account& account_ = World::Get<Account>();

@@ -5,6 +5,9 @@
 #include "demo/join/password_prompt.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "contract/guest_check_phone.h"
+#include "contract/pages.h"
+#include "demo/account/guest.h"
 
 namespace demo {
 namespace {
@@ -33,6 +36,7 @@ class JoinModel : public Model {
        [this](const Variant& row) { SendCommand(Property::kMeetingCode, row[kMeetingCode]); });
     On(Action::kClearHistory, [this] { preferences_.Set(kHistoryPreference, Variant::Array()); });
     Follow(preferences_.changed, &JoinModel::PublishHistory);
+    Watch(guest_.check_ended, &JoinModel::OnGuestCheckEnded);
   }
 
  private:
@@ -80,10 +84,26 @@ class JoinModel : public Model {
         Toast(DescribeRefusal(JoinResult::kUnknownCode));
         return EnterState(State::kCodeRejected);
       }
-      const Variant item = meeting->ToMeetingItem();
-      EnterState(State::kCodeAccepted, Variant::Object({{kMeetingItem, item}}));
-      if (item.GetBool(kNeedsPassword)) Prompt(PasswordPrompt::kEmpty);
+      guest_.MustConfirmPhoneFor(*meeting) ? CheckGuest(*meeting) : Accept(*meeting);
     });
+  }
+
+  void Accept(const MeetingInfo& meeting) {
+    const Variant item = meeting.ToMeetingItem();
+    EnterState(State::kCodeAccepted, Variant::Object({{kMeetingItem, item}}));
+    if (item.GetBool(kNeedsPassword)) Prompt(PasswordPrompt::kEmpty);
+  }
+
+  void CheckGuest(const MeetingInfo& meeting) {
+    OpenPage(contract::page::kGuestCheckPhone,
+             Variant::Object({{contract::guest_check_phone::kFromScheme, contract::page::kJoin}}),
+             contract::navigation_bar::kJoin);
+    awaiting_check_ = meeting;
+  }
+
+  void OnGuestCheckEnded() {
+    const auto meeting = std::exchange(awaiting_check_, std::nullopt);
+    if (meeting && guest_.phone_confirmed) Accept(*meeting);
   }
 
   void Join(const Variant& item) {
@@ -112,6 +132,8 @@ class JoinModel : public Model {
 
   Preferences& preferences_ = World::Get<Preferences>();
   const MeetingDirectory& directory_ = World::Get<MeetingDirectory>();
+  Guest& guest_ = World::Get<Guest>();
+  std::optional<MeetingInfo> awaiting_check_;
 };
 
 const ModelRegistration<JoinModel> kRegistration(kModelId);

@@ -4,6 +4,9 @@
 #include "demo/account/account.h"
 #include "demo/application/preferences.h"
 #include "demo/meeting/network.h"
+#include "contract/guest_check_phone.h"
+#include "contract/pages.h"
+#include "demo/account/guest.h"
 
 namespace demo {
 namespace {
@@ -17,6 +20,10 @@ using contract::in_meeting::State;
 
 constexpr char kNotADigit[] = "[^0-9]";
 
+Variant GuestCheckParams() {
+  return Variant::Object({{contract::guest_check_phone::kFromScheme, contract::page::kInMeeting}});
+}
+
 }  // namespace
 
 JoiningModel::JoiningModel() {
@@ -29,6 +36,7 @@ JoiningModel::JoiningModel() {
   });
   On(Action::kJoinWithPassword, &JoiningModel::JoinWithPassword);
   On(Action::kCancelPasswordDialog, [this] { CloseWindow(); });
+  Watch(World::Get<Guest>().check_ended, &JoiningModel::OnGuestCheckEnded);
 }
 
 void JoiningModel::Begin(const Variant& item) {
@@ -48,11 +56,28 @@ void JoiningModel::AskOrJoin() {
 
   const auto info = World::Get<MeetingDirectory>().Find(request_.code);
   if (info && *World::Get<Network>().up) {
+    if (World::Get<Guest>().MustConfirmPhoneFor(*info)) return CheckGuest();
     const bool needs_password = info->ToMeetingItem().GetBool("need_auth");
     if (!World::Get<Account>().signed_in()) return ShowPrompt(needs_password);
     if (needs_password) return ShowPasswordDialog(PasswordPrompt::kEmpty);
   }
   GiveUpUnlessJoined(meeting_.Join(request_));
+}
+
+void JoiningModel::CheckGuest() {
+  OpenPage(contract::page::kGuestCheckPhone, GuestCheckParams());
+  awaiting_check_ = true;
+}
+
+void JoiningModel::OnGuestCheckEnded() {
+  if (!std::exchange(awaiting_check_, false)) return;
+  // The check's window may be in the middle of closing itself.
+  After(0, [this] {
+    Route({.scheme = contract::page::kGuestCheckPhone,
+           .params = GuestCheckParams(),
+           .flags = contract::router::kClose});
+    World::Get<Guest>().phone_confirmed ? AskOrJoin() : CloseWindow();
+  });
 }
 
 void JoiningModel::ShowPrompt(bool with_password) {

@@ -20,6 +20,8 @@ class JoiningModel : public Model {
  private:
   void Begin(const Variant& item);
   void AskOrJoin();
+  void CheckGuest();
+  void OnGuestCheckEnded();
   void ShowPrompt(bool with_password);
   void JoinFromPrompt(const Variant& answer);
   void OnPromptTextChanged(const Variant& change);
@@ -28,6 +30,7 @@ class JoiningModel : public Model {
   void GiveUpUnlessJoined(JoinResult result);
 
   JoinRequest request_;
+  bool awaiting_check_ = false;
 };
 
 }  // namespace demo

@@ -47,6 +47,10 @@ MeetingDirectory::MeetingDirectory()
            .colleagues = 7,
            .colleague_shares = true},
           {.code = kLargeCode, .subject = Text("IDS_DEMO_SUBJECT_LARGE"), .colleagues = 299},
+          {.code = kCheckedGuestsCode,
+           .subject = Text("IDS_DEMO_SUBJECT_CHECKED_GUESTS"),
+           .colleagues = 3,
+           .checks_guests = true},
           {.code = kPersonalCode, .subject = Text("IDS_DEMO_SUBJECT_PERSONAL"), .is_mine = true},
       } {}
 

@@ -25,6 +25,7 @@ struct MeetingInfo {
   bool waiting_room = false;  // All but the host wait to be let in.
   int colleagues = 0;         // How many others are there already.
   bool colleague_shares = false;
+  bool checks_guests = false;  // Who is not signed in confirms a phone number first.
 };
 
 // The meetings that can be joined. An object of the world.
@@ -36,6 +37,7 @@ class MeetingDirectory {
   static constexpr char kWaitingRoomCode[] = "100200302";  // The host lets the user in soon.
   static constexpr char kSharedScreenCode[] = "100200303";
   static constexpr char kLargeCode[] = "100200304";      // 300 members.
+  static constexpr char kCheckedGuestsCode[] = "100200305";
   static constexpr char kPersonalCode[] = "2025550123";  // The account's personal meeting room.
   static constexpr char kPassword[] = "2468";
 

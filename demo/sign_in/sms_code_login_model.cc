@@ -1,6 +1,6 @@
 #include "contract/pages.h"
 #include "contract/sms_code_login.h"
-#include "demo/account/account.h"
+#include "demo/account/identities.h"
 #include "demo/sign_in/sign_in_model.h"
 #include "demo/sign_in/verification.h"
 
@@ -32,7 +32,7 @@ class SmsCodeLoginModel : public SignInModel {
     Publish(Property::kRegisterText, Text("IDS_DEMO_REGISTER"));
   }
 
-  void ChooseIdentity() { World::Get<Account>().SignIn(Account::Identity::kPersonal); }
+  void ChooseIdentity() { OpenPage(page::kSelectAccount, DescribeIdentities(), contract::navigation_bar::kGuide); }
 };
 
 const ModelRegistration<SmsCodeLoginModel> kRegistration(kModelId, {.module = Module::kLogin});

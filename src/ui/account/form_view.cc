@@ -4,6 +4,7 @@
 #include "ui/controller/controller_manager.h"
 #include "uikit/helper/edit_helper.h"
 #include "util/shell/shell.h"
+#include "ui/account/input/field_look.h"
 
 namespace form = contract::account_form;
 using framework::Variant;
@@ -40,6 +41,12 @@ void FormView::BindLink(Model* model, framework::Id property) {
 
 void FormView::SendFieldChange(framework::Id action, Field field, std::string_view content) {
   SendAction(action, Variant::Object({{form::kContent, content}, {form::kField, field}}));
+}
+
+void FormView::UnderlineOnFocus(IHVEdit* edit, const wchar_t* line) {
+  messages_.AddMessageHandler(edit, hv::MessageId::kFocusChanged, [this, line](hv::Message& message) {
+    PaintUnderline(Find(line), message.active);
+  });
 }
 
 void FormView::SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button,

@@ -20,6 +20,8 @@ class FormView : public AppView {
 
   void SendFieldChange(framework::Id action, Field field, std::string_view content);
 
+  // Colours the named line while the edit has the focus.
+  void UnderlineOnFocus(IHVEdit* edit, const wchar_t* line);
   // Enter in an edit inside `fields` runs `submit` while `submit_button` is enabled.
   void SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button, std::function<void()> submit);
   // Tab goes to and fro between the two edits; Shift+Tab still reaches the rest of the page. Enter

@@ -16,6 +16,8 @@ void NavigationBarView::PushView(const std::shared_ptr<AppBaseView>& page) {
   // It is on the stack first, because its model may pop it or open another as soon as it is active.
   page_stack_.push_back(page);
   root_frame()->SetHidden(false);
+  // Not every page places the focus, and keys must not go to what the page covers.
+  Find(L"ViewContainer")->SetFocus();
   if (page->root_frame()) {
     page->root_frame()->SetHidden(false);
     page->Reactivate();

@@ -4,6 +4,9 @@
 #include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "contract/server_domain.h"
+#include "ui/controller/route_tables.h"
+#include "ui/main/server_config/private_main_view.h"
 
 using namespace contract::guide;
 
@@ -182,7 +185,9 @@ void GuideView::ReportLattixResult(const Variant& answer, std::string_view error
 }
 
 void GuideView::OpenPrivateDeploymentPage() {
-  if (private_page_) return;
-  // WIRE: PrivateMainView
+  framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
+  if (private_page_ || !runtime) return;
+  private_page_ = MakeView<PrivateMainView>(runtime->GetViewModel(contract::server_domain::kModelId));
+  private_page_->Init({}, parent_frame());
   root_frame()->SetEnabled(false);
 }

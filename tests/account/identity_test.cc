@@ -1,0 +1,122 @@
+#include "contract/image.h"
+#include "contract/select_identity.h"
+#include "hv/theme.h"
+#include "sign_in/page_test.h"
+
+namespace {
+
+using namespace contract::select_identity;
+using framework::Variant;
+namespace page = contract::page;
+
+Variant Person(bool recommended = false) {
+  return Variant::Object(
+      {{kType, Type::kPersonal}, {kTitle, "Personal account"}, {kIsRecommended, recommended}});
+}
+
+Variant Company(std::string_view name, Edition edition = Edition::kTeam) {
+  return Variant::Object({{kType, Type::kCorporate},
+                          {kCorpId, name},
+                          {kTitle, name},
+                          {kDescription, "Alex Morgan"},
+                          {kLogo, R"(platformres:app\demo\company_logo.png)"},
+                          {kEdition, edition},
+                          {kEditionName, "Team"}});
+}
+
+class IdentityTest : public PageTest {
+ protected:
+  void ShowCards(Variant identities, std::string_view scheme = page::kSelectAccount) {
+    Show(scheme, Variant::Object({{kIdentities, std::move(identities)}}));
+  }
+
+  bool IsHighlighted(std::wstring_view title) {
+    return user_.Find<IHVStatic>(test::Text(title))->GetTextColor() == hv::theme::GetColor("accent");
+  }
+
+  Variant Confirm(int model_id = kModelId) {
+    user_.Click("ConfirmBtn");
+    return login_.Model(model_id)->actions.Last(Action::kConfirm);
+  }
+};
+
+TEST_F(IdentityTest, TheHighlightedCardIsWhatIsConfirmed) {
+  ShowCards(Variant::Array({Person(), Company("Acorn"), Company("Birch")}));
+  EXPECT_TRUE(IsHighlighted(L"Personal account"));
+  Variant request = Confirm();
+  EXPECT_EQ(request[kType], Type::kPersonal);
+  EXPECT_FALSE(request.Has(kCorpId));
+  EXPECT_EQ(request[kIdentities].size(), 3u);
+
+  user_.Click(test::Text(L"Birch"));
+  user_.Hover(test::Text(L"Acorn"));
+  EXPECT_TRUE(IsHighlighted(L"Acorn"));
+  request = Confirm();
+  EXPECT_EQ(request[kType], Type::kCorporate);
+  EXPECT_EQ(request[kCorpId], "Birch");
+  EXPECT_TRUE(IsHighlighted(L"Birch"));
+  EXPECT_FALSE(IsHighlighted(L"Acorn"));
+  EXPECT_FALSE(IsHighlighted(L"Personal account"));
+
+  user_.Click("SelectPersonControl");
+  EXPECT_FALSE(Confirm().Has(kCorpId));
+}
+
+TEST_F(IdentityTest, WithoutIdentitiesNothingIsConfirmed) {
+  Show(page::kSelectAccount);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.Click("ConfirmBtn");
+  EXPECT_EQ(login_.Model(kModelId)->actions.Count(Action::kConfirm), 0);
+}
+
+TEST_F(IdentityTest, AReusedCardShowsNothingOfItsEarlierOrganisation) {
+  auto identities = Variant::Array();
+  for (int i = 0; i < 10; ++i) {
+    identities.Append(Company("Old").Set(kStatus, "Expired").Set(kEditionIcon, "badge"));
+  }
+  for (int i = 0; i < 10; ++i) identities.Append(Company("New", Edition{7}));
+  ShowCards(identities);
+  EXPECT_EQ(user_.TextOf("UseLattixTitleStatusStatic"), L"Expired");
+  EXPECT_TRUE(user_.Find("LattixTypeFrame")->GetBackground());
+
+  for (int i = 1; i < std::ssize(identities); ++i) user_.Press(VK_DOWN);
+  EXPECT_FALSE(user_.IsShown(test::Text(L"Old")));
+  EXPECT_FALSE(user_.IsShown("UseLattixTitleStatusStatic"));
+  EXPECT_FALSE(user_.Find("LattixTypeFrame")->GetBackground());
+  EXPECT_EQ(user_.Find("LattixImageFrame")->GetChildren().size(), 1u);
+  EXPECT_TRUE(user_.Find("LattixTypeIconImageStatic")->GetChildren().empty());
+  EXPECT_THAT(app_.TakeLog(), testing::Contains(testing::HasSubstr("version I haven't seen")));
+}
+
+TEST_F(IdentityTest, SwitchingOpensOnTheLastRecommendedIdentity) {
+  auto identities = Variant::Array({Company("First").Set(kIsRecommended, true)});
+  for (int i = 0; i < 8; ++i) identities.Append(Company("Other"));
+  ShowCards(identities.Append(Person(/*recommended=*/true)), page::kSwitchLogin);
+  EXPECT_EQ(user_.ObstacleTo("SelectPersonControl"), "");
+  EXPECT_TRUE(IsHighlighted(L"Personal account"));
+  EXPECT_EQ(Confirm(kSwitchModelId)[kType], Type::kPersonal);
+}
+
+using IdentityGallery = IdentityTest;
+
+TEST_F(IdentityGallery, ManyOrganisations) {
+  app_.WhenCreated(contract::image::kModelId, [](test::RecordingViewModel& model) {
+    model.WhenAction(contract::image::Action::kLoad, [&model](const Variant& request) {
+      model.EnterState(contract::image::State::kReady,
+                       Variant::Object({{contract::image::kPath, request[contract::image::kUrl]}}));
+    });
+  });
+  const auto model = login_.Model(kModelId);
+  model->Publish(Property::kTitle, "Choose an identity");
+  model->Publish(Property::kSubtitle, "This account belongs to several organizations.");
+  model->Publish(Property::kConfirmText, "Continue");
+  ShowCards(Variant::Array(
+      {Company("Harborline Labs", Edition::kEnterprise).Set(kEditionName, "Enterprise"),
+       Company("Juniper Architecture and Design Studio").Set(kStatus, "Expired"),
+       Company("Riverside Rowing Club", Edition::kFree).Set(kEditionName, "Free"), Person(),
+       Company("Northgate")}));
+  user_.Shoot("account_identities");
+}
+
+}  // namespace
