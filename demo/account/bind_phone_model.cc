@@ -20,7 +20,7 @@ class BindPhoneModel : public FormModel {
  public:
   BindPhoneModel() {
     On(Action::kFieldChanged, &BindPhoneModel::NoteChange);
-    for (const Action request : {Action::kBind, Action::kBindForGoogle, Action::kBindForLattix}) {
+    for (const auto request : {Action::kBind, Action::kBindForGoogle, Action::kBindForLattix}) {
       On(request, [this](const Variant& form) {
         Submit([form] { return RefuseSmsCode(form); }, [this, form] { Accept(form); });
       });

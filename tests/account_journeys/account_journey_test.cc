@@ -69,7 +69,7 @@ class AccountJourney : public testing::Test {
   }
 
   void ExpectSignedInAs(Identity identity) {
-    user_.WaitUntilShown("HomeFrame");
+    user_.WaitUntilShown("front_view");
     EXPECT_EQ(account_.identity(), identity);
     EXPECT_THAT(client_.world.ReadLog(), testing::Not(testing::ContainsRegex("[^0-9]123456[^0-9]")));
   }

@@ -57,7 +57,7 @@ void ServerDomainView::OnActivate() {
 
 void ServerDomainView::OnViewStatefulChanged(int state, const Variant& data) {
   if (static_cast<State>(state) != State::kCaptchaNeeded) return;
-  const Variant answer = RunCaptcha(data.GetStr(contract::account_form::kUrl), parent_frame());
+  const Variant answer = RunCaptcha(data.GetStr(contract::account_form::kUrl));
   if (answer.GetInt32(captcha::kResult, captcha::kCancelled) != captcha::kSolved) return;
   SendAction(Action::kCaptchaSolved, WithCaptchaProof(Variant::Object(), answer));
 }
