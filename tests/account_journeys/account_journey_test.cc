@@ -71,7 +71,7 @@ class AccountJourney : public testing::Test {
   void ExpectSignedInAs(Identity identity) {
     user_.WaitUntilShown("front_view");
     EXPECT_EQ(account_.identity(), identity);
-    EXPECT_THAT(client_.world.ReadLog(), testing::Not(testing::ContainsRegex("[^0-9]123456[^0-9]")));
+    EXPECT_THAT(client_.world.ReadLog(), testing::Not(testing::HasSubstr("123456")));
   }
 
   test::RecordingPages pages_{{contract::page::kCaptcha}};
