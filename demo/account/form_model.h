@@ -13,8 +13,8 @@ class FormModel : public Model {
   // Answers why the form is refused, in the user's language; empty when it is accepted.
   using Check = std::function<std::string()>;
 
-  // Takes as long as a server would, and ignores further requests meanwhile. A refusal is shown as a
-  // toast, and the page stays as it is.
+  // Takes as long as a server would, and ignores further requests meanwhile. A refusal is shown as
+  // a toast, and the page stays as it is.
   void Submit(Check check, std::function<void()> on_accepted);
   // The loading indicator, unless the page has a spinner of its own.
   virtual void ShowBusy(bool busy) { SetLoading(busy); }

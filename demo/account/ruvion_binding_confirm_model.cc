@@ -24,9 +24,7 @@ class RuvionBindingConfirmModel : public FormModel {
   }
 
  private:
-  static void Bind() {
-    World::Get<Account>().SignIn(Account::Identity::kPersonal);
-  }
+  static void Bind() { World::Get<Account>().SignIn(Account::Identity::kPersonal); }
 };
 
 const ModelRegistration<RuvionBindingConfirmModel> kRegistration(kModelId);

@@ -1,12 +1,12 @@
 #include "contract/application.h"
 #include "contract/scheme_launch.h"
 #include "demo/account/account.h"
+#include "demo/account/company.h"
 #include "demo/application/client.h"
 #include "demo/application/launch_url.h"
 #include "demo/core/configuration.h"
 #include "demo/core/log_file.h"
 #include "demo/core/model.h"
-#include "demo/account/company.h"
 
 namespace demo {
 namespace {
@@ -46,7 +46,8 @@ class ApplicationModel : public Model {
   // A URL that the client was started with arrives before any window, and waits for the first page.
   void TakeLaunchUrl(const Variant& argument) {
     const std::string url = argument.GetStr("scheme_url");
-    if (url.starts_with(kPrivateDeploymentUrl)) return World::Get<Deployment>().is_private.Set(true);
+    if (url.starts_with(kPrivateDeploymentUrl))
+      return World::Get<Deployment>().is_private.Set(true);
     launch_request_ = ParseLaunchUrl(url);
     WriteLog(basalt::LogLevel::kTrace, launch_request_.GetBool("scheme")
                                            ? "launch URL accepted"

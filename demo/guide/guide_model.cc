@@ -1,10 +1,10 @@
 #include "contract/guide.h"
 #include "contract/pages.h"
 #include "demo/account/account.h"
+#include "demo/account/company.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
-#include "demo/account/company.h"
 
 namespace demo {
 namespace {

@@ -44,8 +44,8 @@ class ServerConfigModel : public FormModel {
  private:
   void NoteChange(const Variant& change) {
     fields_[change.GetEnum<Field>(form::kField)] = NormalizeAddress(change.GetStr(form::kContent));
-    Publish(Property::kSignInEnabled, !fields_[Field::kInternalAddress].empty() ||
-                                          !fields_[Field::kExternalAddress].empty());
+    Publish(Property::kSignInEnabled,
+            !fields_[Field::kInternalAddress].empty() || !fields_[Field::kExternalAddress].empty());
   }
 
   // An empty port is the one that its placeholder shows.

@@ -24,9 +24,8 @@ class ServerDomainModel : public FormModel {
       domain_ = NormalizeAddress(text.AsStr());
       ShowBusy(busy());
     });
-    On(Action::kStart, [this] {
-      EnterState(State::kCaptchaNeeded, Variant::Object({{form::kUrl, kCaptchaUrl}}));
-    });
+    On(Action::kStart,
+       [this] { EnterState(State::kCaptchaNeeded, Variant::Object({{form::kUrl, kCaptchaUrl}})); });
     On(Action::kCaptchaSolved, [this] {
       Submit([this] { return Refuse(); },
              [] { World::Get<Account>().SignIn(Account::Identity::kCompany); });

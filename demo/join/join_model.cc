@@ -1,13 +1,13 @@
+#include "contract/guest_check_phone.h"
 #include "contract/join_meeting.h"
+#include "contract/pages.h"
 #include "demo/account/account.h"
+#include "demo/account/guest.h"
 #include "demo/application/preferences.h"
 #include "demo/core/model.h"
 #include "demo/join/password_prompt.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
-#include "contract/guest_check_phone.h"
-#include "contract/pages.h"
-#include "demo/account/guest.h"
 
 namespace demo {
 namespace {

@@ -1,12 +1,12 @@
 #include "demo/meeting/joining_model.h"
 
+#include "contract/guest_check_phone.h"
 #include "contract/in_meeting.h"
+#include "contract/pages.h"
 #include "demo/account/account.h"
+#include "demo/account/guest.h"
 #include "demo/application/preferences.h"
 #include "demo/meeting/network.h"
-#include "contract/guest_check_phone.h"
-#include "contract/pages.h"
-#include "demo/account/guest.h"
 
 namespace demo {
 namespace {

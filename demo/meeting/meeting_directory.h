@@ -36,7 +36,7 @@ class MeetingDirectory {
   static constexpr char kPasswordCode[] = "100200301";     // Asks for kPassword.
   static constexpr char kWaitingRoomCode[] = "100200302";  // The host lets the user in soon.
   static constexpr char kSharedScreenCode[] = "100200303";
-  static constexpr char kLargeCode[] = "100200304";      // 300 members.
+  static constexpr char kLargeCode[] = "100200304";  // 300 members.
   static constexpr char kCheckedGuestsCode[] = "100200305";
   static constexpr char kPersonalCode[] = "2025550123";  // The account's personal meeting room.
   static constexpr char kPassword[] = "2468";

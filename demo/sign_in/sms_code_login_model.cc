@@ -32,7 +32,9 @@ class SmsCodeLoginModel : public SignInModel {
     Publish(Property::kRegisterText, Text("IDS_DEMO_REGISTER"));
   }
 
-  void ChooseIdentity() { OpenPage(page::kSelectAccount, DescribeIdentities(), contract::navigation_bar::kGuide); }
+  void ChooseIdentity() {
+    OpenPage(page::kSelectAccount, DescribeIdentities(), contract::navigation_bar::kGuide);
+  }
 };
 
 const ModelRegistration<SmsCodeLoginModel> kRegistration(kModelId, {.module = Module::kLogin});

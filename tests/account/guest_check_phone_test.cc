@@ -41,13 +41,15 @@ class GuestCheckPhoneTest : public PageTest {
 
 TEST_F(GuestCheckPhoneTest, TheCheckCarriesTheCountryCodeOnShow) {
   ShowFrom(page::kJoin);
-  EXPECT_THAT(model()->actions.Take(),
-              ElementsAre(Sent(Action::kFieldChanged, Variant::Object({{Key::kContent, "555"},
-                                                                       {Key::kField, Field::kPhone}}))));
+  EXPECT_THAT(
+      model()->actions.Take(),
+      ElementsAre(Sent(Action::kFieldChanged,
+                       Variant::Object({{Key::kContent, "555"}, {Key::kField, Field::kPhone}}))));
   EXPECT_EQ(RequestCode()[sms::kBusinessId], sms::Business::kGuestJoin);
   model()->Publish(Property::kCheckEnabled, true);
   user_.Type(L"9");
-  app_.Model(contract::phone_input::kModelId)->Publish(contract::phone_input::Property::kArea, "44");
+  app_.Model(contract::phone_input::kModelId)
+      ->Publish(contract::phone_input::Property::kArea, "44");
   model()->actions.Take();
 
   user_.Click("CheckBtn");

@@ -31,7 +31,8 @@ class IdentityTest : public PageTest {
   }
 
   bool IsHighlighted(std::wstring_view title) {
-    return user_.Find<IHVStatic>(test::Text(title))->GetTextColor() == hv::theme::GetColor("accent");
+    return user_.Find<IHVStatic>(test::Text(title))->GetTextColor() ==
+           hv::theme::GetColor("accent");
   }
 
   Variant Confirm(int model_id = kModelId) {

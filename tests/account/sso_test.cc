@@ -23,10 +23,10 @@ TEST_F(SsoTest, TheDomainPageReportsAllAndEnterObeysTheButton) {
   user_.Type(L"\n");
   user_.Click("UseMailLoginBtn");
   user_.Click("KnowMoreAboutSSOLink");
-  EXPECT_THAT(model->actions.Take(),
-              ElementsAre(Sent(Action::kInputChanged, " "), Sent(Action::kInputChanged, ""),
-                          Sent(Action::kSignIn), Sent(Action::kUseOtherPage),
-                          Sent(Action::kLearnMore)));
+  EXPECT_THAT(
+      model->actions.Take(),
+      ElementsAre(Sent(Action::kInputChanged, " "), Sent(Action::kInputChanged, ""),
+                  Sent(Action::kSignIn), Sent(Action::kUseOtherPage), Sent(Action::kLearnMore)));
 
   model->Publish(Property::kSuffix, ".a.rather.long.example");
   EXPECT_EQ(user_.Find("DomainInputEdit")->GetRect().right,

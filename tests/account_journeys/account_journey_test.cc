@@ -48,7 +48,7 @@ class AccountJourney : public testing::Test {
     OpenSmsSignIn();
     user_.Click("NewUserRegisterBtn");
     SolveCaptcha();
-    user_.WaitUntilShown(kToast);
+    user_.WaitUntil([&] { return user_.Find("SmsCodeInputEdit1")->HasFocus(); });
     user_.Type(L"123456");
     user_.WaitUntilShown("PasswordSettingWnd");
   }

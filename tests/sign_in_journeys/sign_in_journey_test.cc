@@ -84,6 +84,8 @@ TEST_F(SignInJourney, BySmsCodeWithTheKeyboard) {
   user_.Type(L"123450\n");
   user_.WaitForText(kToast, L"Incorrect code. Try again");
   user_.Type(L"\b6\n");
+  user_.WaitUntilShown("SelectLoginWnd");
+  user_.Press(VK_RETURN);
   ExpectSignedInAndNoSecretKept("12345");
 }
 

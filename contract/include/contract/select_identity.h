@@ -1,7 +1,7 @@
 #pragma once
 
-// The identity cards: page::kSelectAccount while signing in, and page::kSwitchLogin afterwards. Both
-// models belong to the sign-in runtime.
+// The identity cards: page::kSelectAccount while signing in, and page::kSwitchLogin afterwards.
+// Both models belong to the sign-in runtime.
 namespace contract::select_identity {
 
 inline constexpr int kModelId = 12;

@@ -1,6 +1,7 @@
 #pragma once
 
-// page::kServerConfig, on which the servers of a private deployment are typed in. It checks nothing.
+// page::kServerConfig, on which the servers of a private deployment are typed in. It checks
+// nothing.
 namespace contract::server_config {
 
 inline constexpr int kModelId = 223;

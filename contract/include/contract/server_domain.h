@@ -1,7 +1,7 @@
 #pragma once
 
-// The two pages that ask for the domain of a private deployment: its start page, whose model belongs
-// to the sign-in runtime, and page::kServerConfigDomain, whose model is the application's.
+// The two pages that ask for the domain of a private deployment: its start page, whose model
+// belongs to the sign-in runtime, and page::kServerConfigDomain, whose model is the application's.
 namespace contract::server_domain {
 
 inline constexpr int kModelId = 3;

@@ -1,10 +1,10 @@
 #include "ui/account/form_view.h"
 
 #include "contract/captcha.h"
+#include "ui/account/input/field_look.h"
 #include "ui/controller/controller_manager.h"
 #include "uikit/helper/edit_helper.h"
 #include "util/shell/shell.h"
-#include "ui/account/input/field_look.h"
 
 namespace form = contract::account_form;
 using framework::Variant;
@@ -44,9 +44,9 @@ void FormView::SendFieldChange(framework::Id action, Field field, std::string_vi
 }
 
 void FormView::UnderlineOnFocus(IHVEdit* edit, const wchar_t* line) {
-  messages_.AddMessageHandler(edit, hv::MessageId::kFocusChanged, [this, line](hv::Message& message) {
-    PaintUnderline(Find(line), message.active);
-  });
+  messages_.AddMessageHandler(
+      edit, hv::MessageId::kFocusChanged,
+      [this, line](hv::Message& message) { PaintUnderline(Find(line), message.active); });
 }
 
 void FormView::SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button,

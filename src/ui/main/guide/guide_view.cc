@@ -1,12 +1,12 @@
 #include "ui/main/guide/guide_view.h"
 
 #include "contract/guide.h"
+#include "contract/server_domain.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/controller_manager.h"
-#include "uikit/helper/hv_helper_func.h"
-#include "contract/server_domain.h"
 #include "ui/controller/route_tables.h"
 #include "ui/main/server_config/private_main_view.h"
+#include "uikit/helper/hv_helper_func.h"
 
 using namespace contract::guide;
 
@@ -187,7 +187,8 @@ void GuideView::ReportLattixResult(const Variant& answer, std::string_view error
 void GuideView::OpenPrivateDeploymentPage() {
   framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
   if (private_page_ || !runtime) return;
-  private_page_ = MakeView<PrivateMainView>(runtime->GetViewModel(contract::server_domain::kModelId));
+  private_page_ =
+      MakeView<PrivateMainView>(runtime->GetViewModel(contract::server_domain::kModelId));
   private_page_->Init({}, parent_frame());
   root_frame()->SetEnabled(false);
 }

@@ -67,8 +67,9 @@ void ServerConfigView::OnActivate() {
   for (const ServerField& field : kFields) {
     const hv::Ref<IHVEdit> edit = Find<IHVEdit>(field.edit);
     On(edit, hv::event::kTextChanged, [this, edit, id = field.id] {
-      SendAction(Action::kFieldChanged,
-                 Variant::Object({{form::kField, id}, {form::kContent, hv::helper::GetEditText(edit)}}));
+      SendAction(
+          Action::kFieldChanged,
+          Variant::Object({{form::kField, id}, {form::kContent, hv::helper::GetEditText(edit)}}));
     });
     UnderlineOnFocus(edit, field.underline);
   }

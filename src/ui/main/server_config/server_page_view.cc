@@ -5,7 +5,8 @@
 
 void ServerPageView::OnActivate() {
   auto& bars = NavigationBarViewController::GetInstance();
-  // A popped page is not deactivated, so the name may still belong to its bar, which is out of sight.
+  // A popped page is not deactivated, so the name may still belong to its bar, which is out of
+  // sight.
   bars.RemoveNavigationView(bar_name_);
   bars.CreateNavigationViewForParent(bar_name_, shared_from_this());
 }
