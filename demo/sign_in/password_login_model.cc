@@ -48,10 +48,11 @@ class PasswordLoginModel : public SignInModel {
   }
 
   void SignIn(const Variant& form) {
-    Submit(form, RefusePassword, [this, remember = form.GetBool(kRemember)] {
-      preferences_.Set(kRememberPreference, remember);
-      account_.SignIn(account_.identity());
-    });
+    Submit([form] { return RefusePassword(form); },
+           [this, remember = form.GetBool(kRemember)] {
+             preferences_.Set(kRememberPreference, remember);
+             account_.SignIn(account_.identity());
+           });
   }
 
   Account& account_ = World::Get<Account>();

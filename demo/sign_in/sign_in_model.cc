@@ -14,17 +14,6 @@ bool SignInModel::NoteChange(const Variant& change, Field secret) {
   return !fields_[Field::kPhone].empty() && !fields_[secret].empty();
 }
 
-void SignInModel::Submit(const Variant& form, Check check, std::function<void()> on_accepted) {
-  if (std::exchange(busy_, true)) return;
-  SetLoading(true);
-  After(kServerDelayMs, [this, form, check, on_accepted = std::move(on_accepted)] {
-    busy_ = false;
-    SetLoading(false);
-    const std::string refusal = check(form);
-    refusal.empty() ? on_accepted() : Toast(refusal);
-  });
-}
-
 void SignInModel::SwitchPage(std::string_view from, std::string_view to, const Variant& phone) {
   ClosePage(from, kGuide);
   OpenPage(to, phone, kGuide);

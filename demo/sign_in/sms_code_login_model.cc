@@ -16,8 +16,9 @@ class SmsCodeLoginModel : public SignInModel {
     On(Action::kFieldChanged, [this](const Variant& change) {
       Publish(Property::kSignInEnabled, NoteChange(change, Field::kSmsCode));
     });
-    On(Action::kSignIn,
-       [this](const Variant& form) { Submit(form, RefuseSmsCode, [this] { ChooseIdentity(); }); });
+    On(Action::kSignIn, [this](const Variant& form) {
+      Submit([form] { return RefuseSmsCode(form); }, [this] { ChooseIdentity(); });
+    });
     On(Action::kUsePassword, [this](const Variant& phone) {
       SwitchPage(page::kSmsCodeLogin, page::kPasswordLogin, phone);
     });

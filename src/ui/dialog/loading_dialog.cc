@@ -20,11 +20,14 @@ hv::Ref<IHVFrame> LoadingDialog::BuildFrame(IHVFrame* host, const Variant& param
   return CreateMainWnd(L"platformxtml:DialogWnd.xml|LoadingDialog", host);
 }
 
-// It has no owner that the system would hand the keyboard back to.
+// It has no owner that the system would hand the keyboard back to. Once it has gone, another
+// program may have got it.
 void LoadingDialog::DestroyFrame() {
-  const bool had_keyboard = hv::helper::IsFrameWindowActive(root_frame());
+  if (hv::helper::IsFrameWindowActive(root_frame())) {
+    FreezeHostWindow(false);
+    hv::Ref<IHVWin>(target_frame_->GetWindow())->BringToTop();
+  }
   HVUIView::DestroyFrame();
-  if (had_keyboard) hv::Ref<IHVWin>(target_frame_->GetWindow())->BringToTop();
 }
 
 void LoadingDialog::OnFrameDestoryed(IHVFrame* /*root*/) { FreezeHostWindow(false); }
