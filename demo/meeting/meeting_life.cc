@@ -4,6 +4,9 @@
 #include <iterator>
 #include <string>
 
+#include "demo/core/text.h"
+#include "demo/toolbar/chat.h"
+
 namespace demo {
 namespace {
 
@@ -11,6 +14,7 @@ namespace {
 constexpr int kLevels[MeetingLife::kBeatsPerTurn] = {45, 70, 55, 85, 60, 35, 75, 90, 50, 65, 30, 0};
 
 constexpr int kTalkers = 5;  // Only the first few speak, so that it shows on the first page.
+constexpr int kTurnOfChatMessage = 2;
 constexpr int kTurnsPerHand = 8;
 constexpr int kTurnsWithHandUp = 3;
 constexpr int kSmallMeeting = 4;  // Colleagues drop in until there are so many members.
@@ -47,6 +51,7 @@ void MeetingLife::Beat() {
   if (beats_ % kBeatsPerTurn != 0) return;
   RaiseOrLowerHand(turn);
   Invite();
+  WriteInChat(turn);
 }
 
 void MeetingLife::Converse(int turn, int beat_of_turn) {
@@ -66,6 +71,12 @@ void MeetingLife::RaiseOrLowerHand(int turn) {
   const int step = turn % kTurnsPerHand;
   if (step == kTurnsPerHand - 1 - kTurnsWithHandUp) meeting_.roster.SetHandRaised(id, true);
   if (step == kTurnsPerHand - 1) meeting_.roster.SetHandRaised(id, false);
+}
+
+void MeetingLife::WriteInChat(int turn) {
+  const Member* writer = meeting_.roster.active_speaker();
+  if (turn != kTurnOfChatMessage || !writer) return;
+  World::Get<Chat>().Receive(writer->name, Text("IDS_DEMO_TOOLBAR_CHAT_SAMPLE"));
 }
 
 // One more also knocks once the host has turned the waiting room on.

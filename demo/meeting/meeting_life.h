@@ -25,6 +25,7 @@ class MeetingLife {
   void Converse(int turn, int beat_of_turn);
   void RaiseOrLowerHand(int turn);
   void Invite();
+  void WriteInChat(int turn);
 
   Meeting& meeting_ = World::Get<Meeting>();
   bool enabled_ = true;

@@ -30,6 +30,7 @@ struct Security {
   bool waiting_room = false;
   bool watermark = false;
   bool attendees_may_share = true;
+  bool attendees_may_annotate = true;
   bool attendees_may_chat = true;
   bool attendees_may_unmute = true;
   bool attendees_may_record = false;

@@ -8,7 +8,7 @@ ToolbarVisibility::ToolbarVisibility()
 
 void ToolbarVisibility::ShowForAWhile() {
   Hold();
-  if (MayHide()) timer_.StartOnce(kRestMs, [this] { hidden.Set(true); });
+  if (MayHide()) timer_.StartOnce(kRestMs, [this] { OnRested(); });
 }
 
 void ToolbarVisibility::Hold() {
@@ -18,6 +18,13 @@ void ToolbarVisibility::Hold() {
 
 void ToolbarVisibility::Release() {
   if (!*hidden) ShowForAWhile();
+}
+
+std::shared_ptr<void> ToolbarVisibility::Pin() { return pins_; }
+
+void ToolbarVisibility::OnRested() {
+  if (pins_.use_count() > 1) return ShowForAWhile();
+  hidden.Set(true);
 }
 
 bool ToolbarVisibility::MayHide() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "basalt/timer.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
@@ -21,14 +23,18 @@ class ToolbarVisibility {
   void Hold();
   // The pointer has gone elsewhere: they go after kRestMs, unless they have gone already.
   void Release();
+  // For an open menu: they stay for as long as the result is held, wherever the pointer goes.
+  [[nodiscard]] std::shared_ptr<void> Pin();
 
   Observable<bool> hidden;
 
  private:
   bool MayHide() const;
+  void OnRested();
 
   Meeting& meeting_ = World::Get<Meeting>();
   basalt::Timer timer_;
+  std::shared_ptr<bool> pins_ = std::make_shared<bool>();
   Connection share_connection_;
   Connection window_connection_;
 };

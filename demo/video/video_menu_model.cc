@@ -4,6 +4,7 @@
 #include "demo/application/preferences.h"
 #include "demo/core/model.h"
 #include "demo/meeting/devices.h"
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/video/stage.h"
 
 namespace demo {
@@ -53,6 +54,7 @@ class VideoMenuModel : public Model {
 
   DeviceList& cameras_ = World::Get<Devices>().cameras;
   Preferences& preferences_ = World::Get<Preferences>();
+  const std::shared_ptr<void> toolbars_pin_ = World::Get<ToolbarVisibility>().Pin();
 };
 
 const ModelRegistration<VideoMenuModel> kRegistration(kModelId);

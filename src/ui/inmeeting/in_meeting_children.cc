@@ -1,20 +1,35 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
+#include "contract/in_meeting.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
+#include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 
 using framework::Variant;
+
+namespace {
+
+void ReportPointerOnToolbar(AppView& window, bool inside) {
+  using contract::meeting_window::Action;
+  if (!inside) return window.SendAction(Action::kPointerLeft);
+  window.SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+}
+
+}  // namespace
 
 InMeetingChildren::InMeetingChildren() = default;
 
 InMeetingChildren::~InMeetingChildren() = default;
 
-void InMeetingChildren::Build(AppView& owner, [[maybe_unused]] IHVWin* share_window,
-                              [[maybe_unused]] const Variant& params) {
+void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Variant& params) {
   const std::weak_ptr<AppBaseView> parent = owner.weak_from_this();
   const hv::Ref<IHVFrame> window = owner.root_frame();
 
-  // WIRE ToolbarView: SetHostFrame(share_window), Init(parent, window, params), SetOwnedCallback.
+  if (toolbar) {
+    toolbar->SetHostFrame(share_window);
+    toolbar->Init(parent, window, params);
+    toolbar->SetOwnedCallback([&owner](bool inside) { ReportPointerOnToolbar(owner, inside); });
+  }
 
   // WIRE HandsupTipsView: SetHostFrame(share_window), Init(parent, window, params).
 

@@ -3,6 +3,7 @@
 #include "uikit/view/app_view.h"
 
 class InWaitingRoomView;
+class ToolbarView;
 class WaitingRoomNotifyView;
 
 // The views that live and die with the main meeting window.
@@ -19,7 +20,7 @@ struct InMeetingChildren {
   void SendToolbarAction(framework::Id action, const framework::Variant& argument = {});
 
   // From the controller.
-  ViewHolder<AppView> toolbar;  // WIRE: give each holder its own type.
+  ViewHolder<ToolbarView> toolbar;
   ViewHolder<AppView> handsup_tips;
   ViewHolder<WaitingRoomNotifyView> waiting_member_notice;
   ViewHolder<InWaitingRoomView> waiting_room;

@@ -5,6 +5,7 @@
 #include "ui/controller/page_route.h"
 #include "ui/inmeeting/in_meeting_view.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
+#include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 
 namespace {
@@ -61,7 +62,7 @@ void InMeetingController::CreateView(const Variant& params) {
   view->SetPmiCode(params.GetStr("pmi_code"));
 
   InMeetingChildren& children = view->children();
-  // WIRE children.toolbar = MakeView<ToolbarView>(GetViewModel(13));
+  children.toolbar = MakeView<ToolbarView>(GetViewModel(contract::toolbar::kModelId));
 
   // WIRE children.handsup_tips = MakeView<HandsupTipsView>(GetViewModel(24));
 

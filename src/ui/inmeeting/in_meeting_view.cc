@@ -7,6 +7,7 @@
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
 #include "ui/inmeeting/tips/alert_notify_view.h"
+#include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
@@ -113,7 +114,7 @@ bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Va
   }
   switch (static_cast<Event>(event)) {
     case Event::kLeave:
-      children_.SendToolbarAction(toolbar_request::Action::kLeave);
+      children_.SendToolbarAction(contract::toolbar::Action::kLeave);
       break;
     case Event::kShowMembers:
       ORVANE_LOG(Trace) << "[UI Click] ";
@@ -235,21 +236,23 @@ void InMeetingView::OnProcessMeetingMutex(const Variant& conflict) {
 // ---- Leaving ------------------------------------------------------------------------------------
 
 void InMeetingView::OnCloseBtnClicked() {
-  RequestLeave(toolbar_request::LeaveReason::kCloseButton);
+  RequestLeave(contract::toolbar::LeaveReason::kCloseButton);
 }
 
-void InMeetingView::OnCloseRequest() { RequestLeave(toolbar_request::LeaveReason::kCloseRequest); }
+void InMeetingView::OnCloseRequest() {
+  RequestLeave(contract::toolbar::LeaveReason::kCloseRequest);
+}
 
-void InMeetingView::RequestLeave(toolbar_request::LeaveReason reason) {
-  children_.SendToolbarAction(toolbar_request::Action::kLeave,
+void InMeetingView::RequestLeave(contract::toolbar::LeaveReason reason) {
+  children_.SendToolbarAction(contract::toolbar::Action::kLeave,
                               Variant::Object({{"reason_code", reason}}));
 }
 
 void InMeetingView::OnCloseApplication() {
   closes_application_ = true;
-  children_.SendToolbarAction(toolbar_request::Action::kSetScreenShare,
+  children_.SendToolbarAction(contract::toolbar::Action::kSetScreenShare,
                               Variant::Object({{"enable", false}, {"floating", false}}));
-  children_.SendToolbarAction(toolbar_request::Action::kLeave);
+  children_.SendToolbarAction(contract::toolbar::Action::kLeave);
 }
 
 void InMeetingView::OnDisposeInMeetingView(const Variant& close) {
@@ -262,7 +265,7 @@ void InMeetingView::OnDisposeInMeetingView(const Variant& close) {
 }
 
 void InMeetingView::HandleLockScreen(bool locked) {
-  children_.SendToolbarAction(toolbar_request::Action::kScreenLocked,
+  children_.SendToolbarAction(contract::toolbar::Action::kScreenLocked,
                               Variant::Object({{"is_locked_screen_handle", locked}}));
   ORVANE_LOG(Trace) << "is_locked_screen_handle = [" << locked << "]";
 }

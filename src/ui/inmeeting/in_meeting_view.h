@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "contract/toolbar.h"
 #include "ui/inmeeting/desktop_watch.h"
 #include "ui/inmeeting/in_meeting_base_view.h"
 #include "ui/inmeeting/in_meeting_children.h"
 #include "ui/inmeeting/meeting_join_flow.h"
 #include "ui/inmeeting/quality_tips_window.h"
 #include "ui/inmeeting/screen_share_mode.h"
-#include "ui/inmeeting/toolbar_requests.h"
 
 class AlertNotifyView;
 
@@ -64,7 +64,7 @@ class InMeetingView : public InMeetingBaseView {
   void LeaveWaitingRoom();
   void OnProcessMeetingMutex(const Variant& conflict);
 
-  void RequestLeave(toolbar_request::LeaveReason reason);
+  void RequestLeave(contract::toolbar::LeaveReason reason);
   void OnCloseApplication();
   void OnDisposeInMeetingView(const Variant& close);
   void HandleLockScreen(bool locked);

@@ -1,7 +1,7 @@
 #include "ui/inmeeting/screen_share_mode.h"
 
 #include "contract/in_meeting.h"
-#include "ui/inmeeting/toolbar_requests.h"
+#include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_system.h"
@@ -128,24 +128,24 @@ void ScreenShareMode::OnActivation(hv::Message& message) {
 void ScreenShareMode::OnCloseRequest(hv::Message& message) {
   message.handled = true;
   children_.SendToolbarAction(
-      toolbar_request::Action::kLeave,
-      Variant::Object({{"reason_code", toolbar_request::LeaveReason::kCloseButton}}));
+      contract::toolbar::Action::kLeave,
+      Variant::Object({{"reason_code", contract::toolbar::LeaveReason::kCloseButton}}));
 }
 
 void ScreenShareMode::OnToolbarMessage(hv::Message& message) {
   if (message.id == MessageId::kPointerMove || message.id == MessageId::kPointerEnter) {
-    // WIRE ToolbarView::NotifyMouseEnter.
+    if (children_.toolbar) children_.toolbar->NotifyMouseEnter();
     owner_.SendAction(meeting_window::Action::kPointerActive,
                       Variant::Object({{"request_with_no_timer", true}}));
   } else if (message.id == MessageId::kPointerLeave && message.sender == full_bar_) {
-    // WIRE ToolbarView::NotifyMouseLeave.
+    if (children_.toolbar) children_.toolbar->NotifyMouseLeave();
     owner_.SendAction(meeting_window::Action::kPointerLeft, Variant::Object({{"delay", true}}));
   }
 }
 
 void ScreenShareMode::OnPointerEnterSmallBar() {
   if (!active_) return;
-  // WIRE ToolbarView::NotifyMouseEnter.
+  if (children_.toolbar) children_.toolbar->NotifyMouseEnter();
   owner_.SendAction(
       meeting_window::Action::kPointerActive,
       Variant::Object({{"request_with_delay", true}, {"request_with_no_timer", true}}));
@@ -153,7 +153,7 @@ void ScreenShareMode::OnPointerEnterSmallBar() {
 
 void ScreenShareMode::OnPointerLeaveSmallBar() {
   if (!active_) return;
-  // WIRE ToolbarView::NotifyMouseLeave.
+  if (children_.toolbar) children_.toolbar->NotifyMouseLeave();
   // The pointer also leaves a strip that has just made way for the full bar.
   if (small_bar_->IsHidden()) return;
   owner_.SendAction(meeting_window::Action::kPointerLeft, Variant::Object({{"delay", true}}));

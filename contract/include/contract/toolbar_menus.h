@@ -1,0 +1,88 @@
+#pragma once
+
+// What the menus of the toolbar's arrows share. Each opening has a model of its own, which must
+// have published its rows by the time that the view attaches.
+namespace contract::toolbar_menu {
+
+enum class MenuType {
+  kBottom = 0,
+  kTop = 1,
+  kEmbedded = 2,  // A submenu of the more menu.
+};
+
+inline constexpr char kMenuType[] = "menu_type";
+inline constexpr char kSelectedId[] = "selected_tab_id";  // The "id" of the row that was chosen.
+
+// A row is {kRowType, "text", "id", "is_check": bool}. One of another type is left out.
+inline constexpr char kRowType[] = "item_type";
+inline constexpr char kTitle[] = "title";
+inline constexpr char kContent[] = "content";
+inline constexpr char kButton[] = "button";
+inline constexpr char kSeparator[] = "split";
+
+}  // namespace contract::toolbar_menu
+
+// The menus of sharing, recording and the whiteboard. A row may also have "text_color": "#RRGGBB",
+// and a title "title_type": kTitleWithIcon and "tool_tips".
+namespace contract::toolbar_item_menu {
+
+inline constexpr int kShareModelId = 91;
+inline constexpr int kRecordModelId = 130;
+inline constexpr int kRecordButtonModelId = 175;
+inline constexpr int kShareCooperationModelId = 204;
+
+// The button that a menu belongs to; "toolbar_item_type" of its params.
+enum class Kind {
+  kShare = 0,
+  kRecord = 1,
+  kRecordButton = 2,
+  kBoardCooperation = 3,  // These two have no model.
+  kBoardClear = 4,
+  kShareCooperation = 5,
+};
+
+// Both with {kSelectedId}.
+enum class Action { kChoose = 0, kChooseCooperation = 430015 };
+
+// Rows that come while the menu is open close it.
+enum class Property {
+  kRecordRows = 210009,
+  kCloseRecordMenu = 210011,
+  kRecordButtonRows = 210028,
+  kShareRows = 230008,
+  kCloseShareMenu = 230009,
+  kShareCooperationRows = 430009,
+};
+
+inline constexpr int kEmbeddedOption = 1;  // SetOption, for MenuType::kEmbedded.
+inline constexpr int kTitleWithIcon = 1;
+
+inline constexpr char kRecordContent[] = "content_record";  // A further type of row.
+
+// "is_enable" counts only for these ids. The reason is in "tip", and in "hover_tips" for the second.
+inline constexpr int kConditionalRow = 2;
+inline constexpr int kConditionalRecordRow = 0;
+
+}  // namespace contract::toolbar_item_menu
+
+// The menu of the arrow beside the microphone.
+namespace contract::audio_connect_menu {
+
+inline constexpr int kModelId = 36;
+
+enum class Action {
+  kChoose = 0,  // {kSelectedId}.
+};
+
+enum class Property {
+  kRows = 120023,
+  kAudioSelect = 120024,  // {"show": bool, kSelectedId}: opens that page on that tab.
+};
+
+// A title's "title_type".
+enum class TitleType { kMicrophone = 1, kSpeaker = 2 };
+
+// Only rows with these ids have "is_enable", and they must.
+inline constexpr int kConditionalRows[] = {1, 2};
+
+}  // namespace contract::audio_connect_menu

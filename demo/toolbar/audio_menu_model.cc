@@ -1,0 +1,38 @@
+#include "contract/toolbar_menus.h"
+#include "demo/meeting/devices.h"
+#include "demo/toolbar/menu_model.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::audio_connect_menu;
+
+class AudioMenuModel : public MenuModel {
+ public:
+  AudioMenuModel() : MenuModel(Property::kRows, Action::kChoose) {
+    Devices& devices = World::Get<Devices>();
+    AddDevices("IDS_DEMO_TOOLBAR_MICROPHONE", TitleType::kMicrophone, devices.microphones);
+    AddDevices("IDS_DEMO_TOOLBAR_SPEAKER", TitleType::kSpeaker, devices.speakers);
+
+    const bool connected = meeting_.roster.me().audio_connected;
+    AddRow(Text(connected ? "IDS_DEMO_TOOLBAR_DISCONNECT_AUDIO" : "IDS_DEMO_TOOLBAR_CONNECT_AUDIO"),
+           /*checked=*/false, [this, connected] {
+             meeting_.roster.SetAudioConnected(meeting_.roster.me().id, !connected);
+           });
+  }
+
+ private:
+  void AddDevices(std::string_view title_id, TitleType type, DeviceList& list) {
+    if (list.all().empty()) return;
+    AddTitle(title_id, type);
+    for (const Device& device : list.all()) {
+      AddRow(device.name, &device == list.selected(), [&list, id = device.id] { list.Select(id); });
+    }
+    AddSeparator();
+  }
+};
+
+const ModelRegistration<AudioMenuModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,172 @@
+#include "contract/pages.h"
+#include "contract/toolbar.h"
+#include "demo/core/model.h"
+#include "demo/meeting/devices.h"
+#include "demo/meeting/meeting.h"
+#include "demo/meeting/network.h"
+#include "demo/meeting/toolbar_visibility.h"
+#include "demo/tips/network_details.h"
+#include "demo/toolbar/chat.h"
+#include "demo/toolbar/toolbar_state.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::toolbar;
+
+// Time for the pointer to get from the network icon to its bubble.
+constexpr int kBubbleLingerMs = 300;
+
+class ToolbarModel : public Model {
+ public:
+  ToolbarModel() {
+    On(Action::kToggleMic, &ToolbarModel::ToggleMic);
+    On(Action::kToggleCamera, &ToolbarModel::ToggleCamera);
+    On(Action::kLeave, [this] { meeting_.RequestLeave(); });
+    On(Action::kLeaveAtOnce, [this] { meeting_.Leave(); });
+    On(Action::kEndMeeting, [this] { meeting_.Leave(Meeting::Ending::kEndedByMe); });
+    On(Action::kChat, &ToolbarModel::OpenChat);
+    On(Action::kPointerActive, [this] { toolbars_.Hold(); });
+    On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
+    for (const auto action : {Action::kMembers, Action::kInvite, Action::kSettings, Action::kLive,
+                              Action::kDocuments, Action::kAnnotate, Action::kCheckNetwork}) {
+      On(action, [this] { ToastMissingScreen(); });
+    }
+    ServeSharing();
+    ServeMoreMenu();
+
+    for (Signal<>* signal :
+         {&meeting_.phase_changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
+          &meeting_.share.changed, &meeting_.security.changed, &chat_.unread.changed,
+          &World::Get<Network>().up.changed}) {
+      Watch(*signal, &ToolbarModel::Refresh);
+    }
+    Watch(chat_.received, &ToolbarModel::AnnounceMessage);
+    Refresh();
+  }
+
+ private:
+  void ServeSharing() {
+    On(Action::kShareScreen, &ToolbarModel::ChooseWhatToShare);
+    On(Action::kShareAnew, &ToolbarModel::ChooseWhatToShare);
+    On(Action::kSetScreenShare, [this] {
+      if (meeting_.i_am_sharing()) meeting_.share.Set({});
+    });
+    On(Action::kToggleSharePause,
+       [this] { meeting_.share.Set(&ScreenShare::paused, !meeting_.share->paused); });
+    // The lock screen is nobody else's business.
+    On(Action::kScreenLocked, [this](const Variant& screen) {
+      if (!meeting_.i_am_sharing() || !screen.GetBool("is_locked_screen_handle")) return;
+      meeting_.share.Set(&ScreenShare::paused, true);
+    });
+  }
+
+  void ServeMoreMenu() {
+    On(Action::kRequestMoreMenu, [this](const Variant& request) {
+      const auto type = request.GetEnum<MenuType>(kMenuType);
+      more_menu_pin_ = toolbars_.Pin();
+      SendCommand(type == MenuType::kTop ? Property::kMoreMenuTop : Property::kMoreMenu,
+                  DescribeMoreMenu(meeting_, type));
+    });
+    On(Action::kMoreMenuClosed, [this] { more_menu_pin_.reset(); });
+    On(Action::kMoreRowChosen, [this](const Variant& choice) {
+      if (choice.GetInt32(kSelectedId) >= static_cast<int>(DemoRow::kInvite)) {
+        return Choose(choice.GetEnum<DemoRow>(kSelectedId));
+      }
+      ChooseCommon(choice.GetEnum<MoreRow>(kSelectedId));
+    });
+  }
+
+  // The roster changes with every word that is spoken, and the toolbar seldom does.
+  void Refresh() {
+    for (const auto& [property, value] : DescribeToolbar(meeting_)) {
+      if (std::exchange(published_[property], value) != value) Publish(property, value);
+    }
+  }
+
+  void ToggleMic() {
+    const Member& me = meeting_.roster.me();
+    if (!me.audio_connected) return meeting_.roster.SetAudioConnected(me.id, true);
+    if (me.mic_on) return meeting_.roster.SetMic(me.id, false);
+    if (!devices_.microphones.selected()) {
+      return SendCommand(
+          Property::kAudioMenuTips,
+          Variant::Object({{"show", true}, {"text", Text("IDS_DEMO_TOOLBAR_NO_MIC")}}));
+    }
+    if (!me.can_manage() && !meeting_.security->attendees_may_unmute) {
+      return SendCommand(Property::kMicHint,
+                         Variant::Object({{kTipsText, Text("IDS_DEMO_TOOLBAR_MAY_NOT_UNMUTE")}}));
+    }
+    meeting_.roster.SetMic(me.id, true);
+  }
+
+  void ToggleCamera() {
+    const Member& me = meeting_.roster.me();
+    if (!me.camera_on && !devices_.cameras.selected())
+      return Toast(Text("IDS_DEMO_TOOLBAR_NO_CAMERA"));
+    meeting_.roster.SetCamera(me.id, !me.camera_on);
+  }
+
+  void ChooseWhatToShare() {
+    if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
+    // WIRE: instead, SendCommand(Property::kSharePicker, {"enable": true}).
+    meeting_.share.Set({.member_id = meeting_.roster.me().id});
+  }
+
+  void OpenChat() {
+    chat_.unread.Set(0);
+    ToastMissingScreen();
+  }
+
+  void AnnounceMessage(std::string_view sender, std::string_view text) {
+    SendCommand(Property::kPrompt, Variant::Object({{kTipsType, TipsType::kChatMessage},
+                                                    {"msg_sender", sender},
+                                                    {"sender_label", Text("IDS_DEMO_TOOLBAR_SAYS")},
+                                                    {"msg_content", text}}));
+  }
+
+  void OnNetworkHover(const Variant& hover) {
+    const auto show = [this](bool visible) {
+      SendCommand(Property::kNetworkDetails, DescribeNetworkDetails(visible));
+    };
+    bubble_timer_.Stop();
+    if (hover.GetBool("hover_flag")) return show(true);
+    bubble_timer_.StartOnce(kBubbleLingerMs, Guard([show] { show(false); }));
+  }
+
+  void ChooseCommon(MoreRow row) {
+    if (row == MoreRow::kChat) OpenChat();
+    if (row == MoreRow::kDocuments) ToastMissingScreen();
+    if (row == MoreRow::kConditional) OpenPage(contract::page::kHandsup);
+  }
+
+  void Choose(DemoRow row) {
+    const Member& me = meeting_.roster.me();
+    switch (row) {
+      case DemoRow::kRaiseHand:
+        return meeting_.roster.SetHandRaised(me.id, !me.hand_raised);
+      case DemoRow::kSecondWindow:
+        return meeting_.window.Set(&WindowState::has_secondary, !meeting_.window->has_secondary);
+      case DemoRow::kWatermark:
+        return meeting_.security.Set(&Security::watermark, !meeting_.security->watermark);
+      case DemoRow::kLeave:
+        return meeting_.RequestLeave();
+      default:
+        return ToastMissingScreen();
+    }
+  }
+
+  Meeting& meeting_ = World::Get<Meeting>();
+  Chat& chat_ = World::Get<Chat>();
+  Devices& devices_ = World::Get<Devices>();
+  ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
+
+  std::map<Property, Variant> published_;
+  std::shared_ptr<void> more_menu_pin_;
+  basalt::Timer bubble_timer_;
+};
+
+const ModelRegistration<ToolbarModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,137 @@
+#include "demo/toolbar/toolbar_state.h"
+
+#include <string>
+
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "demo/meeting/network.h"
+#include "demo/toolbar/chat.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::toolbar;
+using framework::Variant;
+
+Variant DescribeShownButtons() {
+  return Variant::Object({{"is_show_safety", true},
+                          {"is_show_chat", true},
+                          {"is_show_record", true},
+                          {"is_show_emoji", true},
+                          {"is_show_more", true}});
+}
+
+Variant DescribeEnabledButtons(const Meeting& meeting) {
+  const bool manages = meeting.roster.me().can_manage();
+  return Variant::Object({{"is_enable_safety", manages},
+                          {"safety_disable_tips", Text("IDS_DEMO_TOOLBAR_HOST_ONLY")},
+                          {"is_enable_chat", manages || meeting.security->attendees_may_chat},
+                          {"chat_disable_tips", Text("IDS_DEMO_TOOLBAR_CHAT_OFF")}});
+}
+
+Variant DescribeCamera(bool on) {
+  return Variant::Object(
+      {{"camera_on", on},
+       {"text", Text(on ? "IDS_DEMO_TOOLBAR_STOP_VIDEO" : "IDS_DEMO_TOOLBAR_START_VIDEO")}});
+}
+
+Variant DescribeInvite(bool locked) {
+  return Variant::Object(
+      {{"enable", !locked}, {"tips", locked ? Text("IDS_DEMO_TOOLBAR_LOCKED") : ""}});
+}
+
+Variant DescribePause(bool paused) {
+  return Variant::Object(
+      {{"screen_pause", paused},
+       {"title", Text(paused ? "IDS_DEMO_TOOLBAR_RESUME" : "IDS_TOOLBAR_PAUSE")}});
+}
+
+Variant DescribeSmallBar(const ScreenShare& share) {
+  return Variant::Object(
+      {{"small_top_tips_text",
+        Text(share.paused ? "IDS_DEMO_TOOLBAR_SHARING_PAUSED" : "IDS_DEMO_TOOLBAR_SHARING")},
+       {"small_top_tips_bg_color", "#121317"},
+       {"small_top_tips_bg_color_alpha", 0.94},
+       {"small_top_dot_icon", share.paused ? "yellow" : "green"},
+       {"show_audio_icon", share.with_sound}});
+}
+
+}  // namespace
+
+bool MayShare(const Meeting& meeting) {
+  return meeting.roster.me().can_manage() || meeting.security->attendees_may_share;
+}
+
+std::map<Property, Variant> DescribeToolbar(const Meeting& meeting) {
+  const Member& me = meeting.roster.me();
+  const std::string members = std::to_string(meeting.roster.members().size());
+  const NetworkQuality network =
+      *World::Get<Network>().up ? me.network : NetworkQuality::kDisconnected;
+  const int unread = *World::Get<Chat>().unread;
+  return {
+      {Property::kShownButtons, DescribeShownButtons()},
+      {Property::kEnabledButtons, DescribeEnabledButtons(meeting)},
+      {Property::kCamera, DescribeCamera(me.camera_on)},
+      {Property::kMembersText, meeting.in_meeting() ? Text("IDS_DEMO_TOOLBAR_MEMBERS", {members})
+                                                    : Text("IDS_TOOLBAR_MEMBERS")},
+      {Property::kMemberBadge,
+       me.can_manage() ? static_cast<int>(meeting.waiting_members->size()) : 0},
+      {Property::kLocked, meeting.security->locked},
+      {Property::kInvite, DescribeInvite(meeting.security->locked)},
+      {Property::kUnreadMessages,
+       Variant::Object({{"msg_unread_count", unread}, {"visibility", true}})},
+      {Property::kRecordArrow, true},
+      {Property::kLeaveText,
+       Variant::Object({{"exit_text",
+                         Text(me.is_host() ? "IDS_DEMO_TOOLBAR_END" : "IDS_DEMO_TOOLBAR_LEAVE")}})},
+
+      {Property::kSharing, meeting.i_am_sharing()},
+      {Property::kShareAvailable, MayShare(meeting)},
+      {Property::kShareArrow, me.can_manage()},
+      {Property::kShareArrowTop, true},
+      {Property::kSharePause, DescribePause(meeting.share->paused)},
+      {Property::kAnnotationShown, true},
+      {Property::kCooperation, Variant::Object({{"has_cooperation_permission", true}})},
+      {Property::kTopBarTitle, meeting.info().subject},
+      {Property::kSmallBar, DescribeSmallBar(*meeting.share)},
+      {Property::kNetworkState, Variant::Object({{"network_display_state", network}})},
+  };
+}
+
+Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
+  Variant rows = Variant::Array();
+  const auto add = [&rows](Variant id, std::string title) -> Variant& {
+    rows.Append(Variant::Object({{"id", id}, {"title", std::move(title)}}));
+    return rows.MutableArray().back();
+  };
+
+  if (type == MenuType::kTop) {
+    add(MoreRow::kChat, Text("IDS_TOOLBAR_CHAT"));
+    add(MoreRow::kEmoji, Text("IDS_TOOLBAR_EMOJI"));
+    add(MoreRow::kRecord, Text("IDS_TOOLBAR_RECORD"));
+    if (!meeting.security->locked) add(DemoRow::kInvite, Text("IDS_TOOLBAR_INVITE"));
+  }
+
+  const Member& me = meeting.roster.me();
+  if (me.can_manage()) {
+    const size_t hands = meeting.roster.raised_hands().size();
+    add(MoreRow::kConditional, Text("IDS_DEMO_TOOLBAR_RAISED_HANDS", {std::to_string(hands)}))
+        .Set("is_enable", hands > 0)
+        .Set("hover_content", Text("IDS_DEMO_TOOLBAR_NO_HANDS"));
+    add(DemoRow::kWatermark, Text(meeting.security->watermark ? "IDS_DEMO_TOOLBAR_HIDE_WATERMARK"
+                                                              : "IDS_DEMO_TOOLBAR_SHOW_WATERMARK"));
+  } else {
+    add(DemoRow::kRaiseHand,
+        Text(me.hand_raised ? "IDS_DEMO_TOOLBAR_LOWER_HAND" : "IDS_DEMO_TOOLBAR_RAISE_HAND"));
+  }
+  add(DemoRow::kSecondWindow, Text(meeting.window->has_secondary ? "IDS_DEMO_TOOLBAR_CLOSE_SECOND"
+                                                                 : "IDS_DEMO_TOOLBAR_OPEN_SECOND"));
+  add(MoreRow::kDocuments, Text("IDS_DEMO_TOOLBAR_DOCUMENTS"));
+  add(DemoRow::kWhiteboard, Text("IDS_DEMO_TOOLBAR_WHITEBOARD"));
+  if (me.is_host()) add(DemoRow::kLive, Text("IDS_DEMO_TOOLBAR_LIVE"));
+  add(DemoRow::kSettings, Text("IDS_TOOLBAR_SETTINGS"));
+  if (type == MenuType::kTop) add(DemoRow::kLeave, Text("IDS_DEMO_TOOLBAR_LEAVE_MEETING"));
+  return rows;
+}
+
+}  // namespace demo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "contract/toolbar.h"
+#include "demo/meeting/meeting.h"
+#include "framework/variant.h"
+
+namespace demo {
+
+// The rows of the more menu that are the demo's own.
+enum class DemoRow {
+  kInvite = 100,
+  kRaiseHand,
+  kSecondWindow,
+  kWatermark,
+  kWhiteboard,
+  kLive,
+  kSettings,
+  kLeave,
+};
+
+bool MayShare(const Meeting& meeting);
+
+// The value of each state property of the toolbar.
+std::map<contract::toolbar::Property, framework::Variant> DescribeToolbar(const Meeting& meeting);
+
+// What the bar has no button for. MoreRow::kConditional leads to the raised hands.
+framework::Variant DescribeMoreMenu(const Meeting& meeting, contract::toolbar::MenuType type);
+
+}  // namespace demo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "contract/toolbar_menus.h"
+#include "uikit/view/app_view.h"
+
+// The menu of microphones and speakers at "audioMoreBtn" of the host frame, or at "audioMoreBtnTop"
+// of the top bar when the params' "menu_type" says so.
+class AudioConnectMenuView : public AppView {
+ public:
+  void SetHostFrame(IHVFrame* top) { top_frame_ = top; }
+
+  // With the latest rows.
+  void Popup();
+
+ private:
+  using MenuType = contract::toolbar_menu::MenuType;
+
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void SubscribeProperties(Model* model) override;
+
+  void CreateMenuItem(IHVMenu* menu, const Variant& row);
+
+  MenuType menu_type_ = MenuType::kBottom;
+  hv::Ref<IHVFrame> top_frame_;
+  Variant rows_;
+};

@@ -1,0 +1,47 @@
+#include "ui/inmeeting/view/toolbar/menu_rows.h"
+
+#include "contract/pages.h"
+#include "ui/controller/controller_manager.h"
+#include "uikit/element/element_helpers.h"
+#include "util/log.h"
+
+namespace toolbar_menu {
+
+using contract::toolbar_menu::kRowType;
+using contract::toolbar_menu::kSelectedId;
+using framework::Variant;
+
+hv::Ref<IHVMenuItem> AppendRow(IHVMenu* menu, std::wstring_view skin, const Variant& row) {
+  const hv::Ref<IHVMenuItem> item =
+      menu && !skin.empty() ? CreateHVMenuItemByXtml(skin, menu) : nullptr;
+  if (!item) {
+    ORVANE_LOG(Trace) << "the menu_item is null, menu_type is " << row.GetStr(kRowType);
+    return nullptr;
+  }
+  item->SetText(row.GetWStr("text"));
+  item->SetChecked(row.GetBool("is_check"));
+  return item;
+}
+
+void DisableRow(const hv::Ref<IHVMenuItem>& item, std::wstring_view reason) {
+  item->SetEnabled(false);
+  item->SetToolTip(reason);
+}
+
+Variant DescribeChoice(const Variant& row) {
+  return Variant::Object({{kSelectedId, row.GetInt32("id")}});
+}
+
+hv::MenuPlacement PlacementOf(MenuType type) {
+  return type == MenuType::kBottom ? hv::MenuPlacement::kAboveCentered
+                                   : hv::MenuPlacement::kBelowCentered;
+}
+
+void OpenAudioSelect(const Variant& request, IHVFrame* host) {
+  if (!request.GetBool("show")) return;
+  CallPage(contract::page::kAudioSelect, contract::command::kShow,
+           Variant::Object({{kSelectedId, request.GetInt32(kSelectedId)},
+                            {contract::param::kParentFrame, host}}));
+}
+
+}  // namespace toolbar_menu

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/inmeeting/view/toolbar/toolbar_context.h"
+
+// What a red dot says of `count`. Empty when there is nothing to count.
+std::wstring FormatBadgeCount(int64_t count);
+
+// The red dots on the toolbar's buttons, and the flashing that announces a chat message.
+class ToolbarBadges {
+ public:
+  using Variant = framework::Variant;
+
+  explicit ToolbarBadges(ToolbarContext& bar) : bar_(bar) {}
+
+  void Build();
+  void Clear();
+  // The chat row of the more menu repeats the unread count.
+  void AddChatRowDot(IHVFrame* row);
+
+  void OnUnreadMessages(const Variant& unread);
+  void OnMemberBadge(const Variant& count);
+
+  // Empty while no dot shows it.
+  const std::wstring& unread_text() const { return unread_text_; }
+
+ private:
+  [[maybe_unused]] ToolbarContext& bar_;
+  std::wstring unread_text_;
+};

@@ -1,0 +1,165 @@
+#include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
+
+#include "ui/inmeeting/view/toolbar/menu_rows.h"
+#include "ui/inmeeting/view/toolbar/toolbar_events.h"
+#include "util/app_text.h"
+
+namespace {
+
+using namespace contract::toolbar_item_menu;
+using namespace contract::toolbar_menu;
+
+// The whiteboard's buttons lie this far inside their bar.
+constexpr int kBoardButtonInset = 5;
+
+std::wstring_view SkinOf(std::string_view type) {
+  if (type == kTitle) return L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItemTitle";
+  if (type == kSeparator) return L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItemSeperator";
+  if (type == kRecordContent) return L"platformxtml:ToolbarItemMenu.xml|toolbarItemRecordMenuItem";
+  if (type != kContent && type != kButton) return {};
+  return L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItem";
+}
+
+std::wstring_view TitleIconOf(Kind kind) {
+  switch (kind) {
+    case Kind::kShare:
+      return L"platformres:app\\menu_Wnd\\screenshare.png";
+    case Kind::kRecord:
+      return L"platformres:app\\menu_Wnd\\menu_icon_record_default.png";
+    case Kind::kShareCooperation:
+      return L"platformres:app\\menu_Wnd\\cooperate_setting_icon.png";
+    default:
+      return {};
+  }
+}
+
+struct Anchor {
+  Kind kind;
+  MenuType menu_type;
+  std::wstring_view button;
+};
+
+constexpr Anchor kAnchors[] = {
+    {Kind::kShare, MenuType::kBottom, L"shareMoreBtn"},
+    {Kind::kShare, MenuType::kTop, L"shareMoreBtnTop"},
+    {Kind::kRecord, MenuType::kBottom, L"recordMoreBtn"},
+    {Kind::kRecordButton, MenuType::kBottom, L"recordButton"},
+    {Kind::kBoardCooperation, MenuType::kBottom, L"cooperationButton"},
+    {Kind::kBoardClear, MenuType::kBottom, L"clearButton"},
+    {Kind::kShareCooperation, MenuType::kTop, L"shareCooperateBtnTop"},
+};
+
+}  // namespace
+
+void ToolbarItemMenuView::Build(std::weak_ptr<AppBaseView> parent, IHVFrame* host,
+                                MenuType menu_type) {
+  const Variant params = Variant::Object({{kMenuType, menu_type}, {"toolbar_item_type", kind_}});
+  Activate(std::move(parent), host, params, /*context=*/params);
+}
+
+hv::Ref<IHVFrame> ToolbarItemMenuView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
+  menu_type_ = params.GetEnum(kMenuType, menu_type_);
+  return menu_;
+}
+
+void ToolbarItemMenuView::SubscribeProperties(Model* model) {
+  if (kind_ == Kind::kShare) {
+    Subscribe(model, Property::kShareRows, &ToolbarItemMenuView::OnItemsChanged);
+    Subscribe(model, Property::kCloseShareMenu, &ToolbarItemMenuView::CloseMenu);
+  } else if (kind_ == Kind::kRecord) {
+    Subscribe(model, Property::kRecordRows, &ToolbarItemMenuView::OnItemsChanged);
+    Subscribe(model, Property::kCloseRecordMenu, &ToolbarItemMenuView::CloseMenu);
+  } else if (kind_ == Kind::kRecordButton) {
+    Subscribe(model, Property::kRecordButtonRows, &ToolbarItemMenuView::OnItemsChanged);
+  } else if (kind_ == Kind::kShareCooperation) {
+    Subscribe(model, Property::kShareCooperationRows, &ToolbarItemMenuView::OnItemsChanged);
+  }
+}
+
+void ToolbarItemMenuView::OnItemsChanged(const Variant& rows) {
+  if (menu_) return CloseMenu();
+  CreateItemFrame(rows);
+}
+
+void ToolbarItemMenuView::CloseMenu() { menu_->Close(IDCANCEL); }
+
+void ToolbarItemMenuView::CreateItemFrame(const Variant& rows) {
+  if (menu_type_ == MenuType::kBottom) {
+    menu_ = LoadSkin<IHVMenu>(L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenu", parent_frame());
+  } else if (menu_type_ == MenuType::kTop) {
+    menu_ = LoadSkin<IHVMenu>(L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuTop", top_frame_);
+  } else {
+    menu_ = LoadSkin<IHVMenu>(L"platformxtml:ToolbarItemMenu.xml|toolbarItemNormal", nullptr);
+  }
+  On(menu_, hv::event::kMenuClosed, &ToolbarItemMenuView::OnMenuClosed);
+  for (const Variant& row : rows.AsArray()) AddRow(row);
+}
+
+void ToolbarItemMenuView::AddRow(const Variant& row) {
+  const auto item = toolbar_menu::AppendRow(menu_, SkinOf(row.GetStr(kRowType)), row);
+  DressRow(item, row);
+  On(item, hv::event::kMenuItemChosen,
+     [this, choice = toolbar_menu::DescribeChoice(row)] { OnMenuItemClicked(choice); });
+}
+
+void ToolbarItemMenuView::DressRow(const hv::Ref<IHVMenuItem>& item, const Variant& row) const {
+  const std::string type = row.GetStr(kRowType);
+  const int id = row.GetInt32("id");
+  const bool enabled = row.GetBool("is_enable", /*fallback=*/true);
+  if (type == kTitle) {
+    if (row.GetInt32("title_type") == kTitleWithIcon) item->SetIcon(TitleIconOf(kind_));
+    item->SetToolTip(row.GetWStr("tool_tips"));
+  } else if (type == kRecordContent) {
+    if (id == kConditionalRecordRow && !enabled) {
+      toolbar_menu::DisableRow(item, row.GetWStr("hover_tips"));
+    }
+  } else if (type != kSeparator && id == kConditionalRow && !enabled) {
+    toolbar_menu::DisableRow(item, row.GetWStr("tip"));
+  }
+  if (row.Has("text_color")) item->SetTextColor(util::app::ColorFromUtf8(row.GetStr("text_color")));
+}
+
+hv::Ref<IHVButton> ToolbarItemMenuView::FindAnchorButton() const {
+  const hv::Ref<IHVFrame>& bar = menu_type_ == MenuType::kBottom ? parent_frame() : top_frame_;
+  for (const Anchor& anchor : kAnchors) {
+    if (anchor.kind == kind_ && anchor.menu_type == menu_type_) {
+      return FindChildButton(bar, anchor.button);
+    }
+  }
+  return nullptr;
+}
+
+void ToolbarItemMenuView::NotifyParent() {
+  const auto alive = shared_from_this();
+  const hv::Ref<IHVButton> anchor = FindAnchorButton();
+  if (!menu_ || !anchor) return;
+  SendViewEvent(ToolbarEvent::kItemMenuOpened, menu_type_);
+  PopupAtButton(anchor);
+}
+
+void ToolbarItemMenuView::PopupAtButton(IHVFrame* anchor) {
+  const bool on_board = kind_ == Kind::kBoardCooperation || kind_ == Kind::kBoardClear;
+  const int lift = on_board ? static_cast<int>(kBoardButtonInset * hv::dpi::GetDPIScale()) : 0;
+  menu_->PopupAt(anchor, hv::Offset(anchor->GetScreenRect(), {0, -lift}),
+                 toolbar_menu::PlacementOf(menu_type_));
+}
+
+void ToolbarItemMenuView::OnMenuItemClicked(const Variant& choice) {
+  if (kind_ == Kind::kBoardCooperation) {
+    SendViewEvent(ToolbarEvent::kBoardCooperationChosen, choice);
+  } else if (kind_ == Kind::kBoardClear) {
+    SendViewEvent(ToolbarEvent::kBoardClearChosen, choice);
+  } else {
+    SendAction(kind_ == Kind::kShareCooperation ? Action::kChooseCooperation : Action::kChoose,
+               choice);
+  }
+}
+
+void ToolbarItemMenuView::OnMenuClosed() {
+  if (kind_ == Kind::kBoardCooperation) {
+    SendViewEvent(ToolbarEvent::kBoardCooperationClosed, menu_type_);
+  } else if (kind_ == Kind::kBoardClear) {
+    SendViewEvent(ToolbarEvent::kBoardClearClosed, menu_type_);
+  }
+  SendViewEvent(ToolbarEvent::kItemMenuClosed, menu_type_);
+}

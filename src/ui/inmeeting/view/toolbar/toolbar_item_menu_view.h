@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "contract/toolbar_menus.h"
+#include "uikit/view/app_view.h"
+
+// One opening of the menu at a button of the toolbar or of the whiteboard's. Its owner disposes it
+// on ToolbarEvent::kItemMenuClosed.
+//
+//   menu_ = MakeView<ToolbarItemMenuView>(model, Kind::kRecordButton);
+//   menu_->Build(weak_from_this(), host, MenuType::kBottom);
+//   menu_->NotifyParent();
+class ToolbarItemMenuView : public AppView {
+ public:
+  using Kind = contract::toolbar_item_menu::Kind;
+  using MenuType = contract::toolbar_menu::MenuType;
+
+  explicit ToolbarItemMenuView(Kind kind) : kind_(kind) {}
+
+  // For MenuType::kTop, before the rows arrive.
+  void SetTopFrame(IHVFrame* top) { top_frame_ = top; }
+
+  // Activates it, which builds the menu from the model's rows.
+  void Build(std::weak_ptr<AppBaseView> parent, IHVFrame* host, MenuType menu_type);
+  // For an owner that has no model, and gives the rows itself after Build.
+  void CreateItemFrame(const Variant& rows);
+  // Tells the parent and pops the menu up. Nothing without rows or without its button.
+  void NotifyParent();
+
+  // Null before the rows have come.
+  const hv::Ref<IHVMenu>& GetMenuFrame() const { return menu_; }
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void SubscribeProperties(Model* model) override;
+
+  void AddRow(const Variant& row);
+  void DressRow(const hv::Ref<IHVMenuItem>& item, const Variant& row) const;
+  hv::Ref<IHVButton> FindAnchorButton() const;
+  void PopupAtButton(IHVFrame* anchor);
+
+  void OnItemsChanged(const Variant& rows);
+  void CloseMenu();
+  void OnMenuItemClicked(const Variant& choice);
+  void OnMenuClosed();
+
+  const Kind kind_;
+  MenuType menu_type_ = MenuType::kTop;
+  hv::Ref<IHVFrame> top_frame_;
+  hv::Ref<IHVMenu> menu_;
+};

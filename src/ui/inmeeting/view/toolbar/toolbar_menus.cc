@@ -1,0 +1,98 @@
+#include "ui/inmeeting/view/toolbar/toolbar_menus.h"
+
+#include "ui/inmeeting/view/toolbar/audio_connect_menu_view.h"
+#include "ui/inmeeting/view/video/video_connect_menu_view.h"
+#include "util/log.h"
+
+namespace {
+
+namespace item_menu = contract::toolbar_item_menu;
+using contract::toolbar::Action;
+using framework::Variant;
+using item_menu::Kind;
+
+// Empties `slot` before the new view and its model come to be.
+template <typename View, typename... Arguments>
+std::shared_ptr<View> Renew(ViewHolder<AppView>& slot, int model_id, Arguments... arguments) {
+  slot.Reset();
+  const auto view = MakeView<View>(orvane::GetAppViewModel(model_id), arguments...);
+  slot = view;
+  return view;
+}
+
+Variant ParamsOf(contract::toolbar::MenuType type) {
+  return Variant::Object({{contract::toolbar::kMenuType, type}});
+}
+
+}  // namespace
+
+void ToolbarMenus::OpenAudioMenu(MenuType type) {
+  const auto menu =
+      Renew<AudioConnectMenuView>(audio_menu_, contract::audio_connect_menu::kModelId);
+  menu->SetHostFrame(bar_.top);
+  menu->Init(bar_.view.weak_from_this(), bar_.host, ParamsOf(type));
+  menu->Popup();
+}
+
+void ToolbarMenus::OpenVideoMenu(MenuType type) {
+  const auto menu =
+      Renew<VideoConnectMenuView>(video_menu_, contract::video_connect_menu::kModelId);
+  menu->SetTopParentFrame(bar_.top);
+  menu->Init(bar_.view.weak_from_this(), type == MenuType::kTop ? bar_.top : bar_.host,
+             ParamsOf(type));
+  menu->ShowMenu();
+}
+
+void ToolbarMenus::OpenShareMoreMenu(MenuType type) {
+  bar_.Send(Action::kShareMenuOpening);
+  OpenItemMenu(share_menu_, Kind::kShare, item_menu::kShareModelId, type);
+}
+
+void ToolbarMenus::OpenCooperationMenu() {
+  OpenItemMenu(share_menu_, Kind::kShareCooperation, item_menu::kShareCooperationModelId,
+               MenuType::kTop);
+}
+
+void ToolbarMenus::OpenRecordMenu() {
+  OpenItemMenu(record_menu_, Kind::kRecord, item_menu::kRecordModelId, MenuType::kBottom);
+}
+
+void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, int model_id, MenuType type) {
+  const auto menu = Renew<ToolbarItemMenuView>(slot, model_id, kind);
+  menu->SetTopFrame(bar_.top);
+  menu->Build(bar_.view.weak_from_this(), bar_.host, type);
+  menu->NotifyParent();
+}
+
+void ToolbarMenus::OpenSafetyMenu(MenuType /*type*/) {
+  // WIRE SafetyMenuView: safety_menu_, model 40, just like OpenAudioMenu.
+}
+
+void ToolbarMenus::OpenSimultaneousMenu() {
+  // WIRE SimultaneousMenuView: interpretation_menu_, model 118; Init under bar_.host,
+  // PopupAtButton.
+}
+
+void ToolbarMenus::OpenEmojiPicker() {
+  ORVANE_LOG(Trace) << "send emoji btn click";
+  // WIRE EmojiSelectView: without emoji_picker_, make it (InitAsChild), send kTipsOpened with
+  // {kTipsType: kEmojiPicker}, and have its select callback send kTipsClosed with the same and
+  // reset emoji_picker_. Then Show.
+}
+
+void ToolbarMenus::OnMenuEvent(ToolbarEvent event) {
+  if (event == ToolbarEvent::kAudioMenuClosed) audio_menu_.Reset();
+  if (event == ToolbarEvent::kVideoMenuClosed) video_menu_.Reset();
+  if (event == ToolbarEvent::kSafetyMenuClosed) safety_menu_.Reset();
+  if (event == ToolbarEvent::kItemMenuClosed) {
+    share_menu_.Reset();
+    record_menu_.Reset();
+  }
+}
+
+void ToolbarMenus::Clear() {
+  for (ViewHolder<AppView>* slot : {&audio_menu_, &video_menu_, &share_menu_, &record_menu_,
+                                    &safety_menu_, &interpretation_menu_, &emoji_picker_}) {
+    slot->Reset();
+  }
+}

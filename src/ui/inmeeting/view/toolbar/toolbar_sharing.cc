@@ -1,0 +1,130 @@
+#include "ui/inmeeting/view/toolbar/toolbar_sharing.h"
+
+#include "contract/pages.h"
+#include "ui/controller/controller_manager.h"
+#include "ui/inmeeting/view/toolbar/toolbar_look.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "uikit/view/topmost_windows.h"
+#include "util/log.h"
+
+namespace {
+
+namespace command = contract::command;
+namespace page = contract::page;
+using contract::toolbar::Action;
+using hv::helper::SetChildHidden;
+using toolbar_look::MeetingPicture;
+using toolbar_look::SetIcons;
+using toolbar_look::Suffixes;
+
+constexpr char kShowToolbar[] = "show_toolbar";
+// The "type" of an annotation whose window is owned by the top bar.
+constexpr int kOwnedByTopBar = 2;
+
+}  // namespace
+
+void ToolbarSharing::Start() {
+  // The picker, and then what is shared, must not lie under a meeting in full screen.
+  SuspendTopmostWindows();
+  bar_.Send(Action::kShareScreen);
+}
+
+void ToolbarSharing::Stop() {
+  ResumeTopmostWindows();
+  bar_.Send(Action::kSetScreenShare, Variant::Object({{"enable", false}, {"floating", false}}));
+}
+
+void ToolbarSharing::TogglePause() {
+  if (paused_) CallPage(page::kShareTracker, "ensure_window_visible");
+  bar_.Send(Action::kToggleSharePause);
+}
+
+void ToolbarSharing::ClosePicker() { picker_.Reset(); }
+
+void ToolbarSharing::OnSharePicker(const Variant& picker) {
+  if (!picker.GetBool("enable")) return ClosePicker();
+  // WIRE ScreenShareMenuView: unless picker_.HasFrame(), make it with its WindowListView (model 29)
+  // and InitAsChild(bar_.view.weak_from_this()); then Show.
+}
+
+void ToolbarSharing::OnShareRect(const Variant& rect) {
+  CallPage(page::kShareTracker, "update_rect", rect);
+}
+
+void ToolbarSharing::OnSharePause(const Variant& pause) {
+  paused_ = pause.GetBool("screen_pause");
+  const hv::Ref<IHVButton> button = bar_.TopButton(L"sharePauseButtonTop");
+  SetIcons(button,
+           MeetingPicture(paused_ ? L"toolbar_icon_share_play" : L"toolbar_icon_share_pause"),
+           {L"_default", L"_mousehover", L"_mousedown"});
+  button->SetText(pause.GetWStr("title"));
+}
+
+void ToolbarSharing::OnShareAvailable(const Variant& available) {
+  const Suffixes suffixes = available.AsBool() ? Suffixes{L"_Normal", L"_Hover", L"_Select"}
+                                               : Suffixes{L"_Default", L"_Default", L"_Default"};
+  SetIcons(bar_.Button(L"screenButton"), MeetingPicture(L"Icon_Toolbar_Share"), suffixes);
+  SetIcons(bar_.TopButton(L"shareRestartButtonTop"), MeetingPicture(L"Icon_Toolbar_top_Share"),
+           suffixes);
+}
+
+void ToolbarSharing::OnShareArrow(const Variant& with_arrow) {
+  toolbar_look::SetSplitButtonBackground(bar_.Button(L"screenButton"), with_arrow.AsBool());
+  SetChildHidden(bar_.host, L"shareMoreBtn", !with_arrow.AsBool());
+}
+
+void ToolbarSharing::OnShareArrowTop(const Variant& with_arrow) {
+  toolbar_look::SetSplitButtonBackground(bar_.TopButton(L"shareRestartButtonTop"),
+                                         with_arrow.AsBool());
+  SetChildHidden(bar_.top, L"shareMoreBtnTop", !with_arrow.AsBool());
+}
+
+void ToolbarSharing::OnTopBarTitle(const Variant& title) {
+  title_ = title.AsStr();
+  hv::Ref<IHVWin>(bar_.top->GetWindow())->SetTitle(title.AsWStr());
+}
+
+void ToolbarSharing::OnAnnotation(const Variant& annotation) {
+  bar_.TopButton(L"annotationButtonTop")->SetText(annotation.GetWStr("button_text"));
+  if (!annotation.GetBool("is_on")) {
+    annotation_shown_ = false;
+    return CallPage(page::kAnnotation, command::kClose);
+  }
+
+  Variant params = annotation;
+  if (annotation.GetInt32("type") == kOwnedByTopBar) {
+    params.Set("toolbar_wnd", uint64_t{reinterpret_cast<uintptr_t>(bar_.top->GetHwnd())});
+  }
+  if (!std::exchange(annotation_shown_, true)) CallPage(page::kAnnotation, command::kShow, params);
+  if (annotation.GetBool("is_show")) {
+    CallPage(page::kAnnotation, kShowToolbar, params);
+  } else {
+    CallPage(page::kAnnotation, command::kHide);
+  }
+}
+
+void ToolbarSharing::OnAnnotationShown(const Variant& shown) {
+  SetChildHidden(bar_.top, L"annotationButtonTop", !shown.AsBool());
+}
+
+void ToolbarSharing::OnWhiteboard(const Variant& shown) {
+  if (!shown.AsBool()) return CallPage(page::kWhiteboard, command::kClose);
+  CallPage(page::kWhiteboard, command::kShow,
+           Variant::Object({{"parent", bar_.host.Get()}, {"wnd_title", title_}}));
+}
+
+void ToolbarSharing::OnWhiteboardToolbar(const Variant& toolbar) {
+  CallPage(page::kWhiteboard, kShowToolbar, toolbar);
+}
+
+void ToolbarSharing::OnShowCooperationSettingMenu(const Variant& cooperation) {
+  if (cooperation.IsNull()) {
+    ORVANE_LOG(Error) << "param is nullptr!";
+    return;
+  }
+  const bool permitted = cooperation.GetBool("has_cooperation_permission");
+  SetChildHidden(bar_.top, L"shareCooperateBtnTop", !permitted);
+  if (!permitted) return;
+  toolbar_look::SetLimitFreeBadge(bar_.top, cooperation.GetBool(contract::toolbar::kLimitFreeShown),
+                                  cooperation);
+}
