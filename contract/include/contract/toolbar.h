@@ -60,7 +60,7 @@ enum class Property {
   kDocumentsText = 170095,   // String.
   kCamera = 170106,          // {"text", "camera_on": bool}.
   kLocked = 170112,          // Bool: the member buttons show a lock.
-  kLive = 170113,  // {"live_state": bool, "live_btn_text", "live_tooltips", "live_text"}.
+  kLive = 170113,            // {"live_state": bool, "live_btn_text", "live_tooltips", "live_text"}.
   kInterpretationShown = 170117,  // Bool.
   kLimitFreeBadge = 170118,       // {"visible": bool, kLimitFreeText, kLimitFreeColor}.
   kMemberBadge = 170132,          // Integer: the count on the member buttons.
@@ -111,9 +111,9 @@ enum class Property {
   // MoreRow::kConditional has "is_enable" and "hover_content".
   kMoreMenuTop = 170109,
   kMoreMenu = 170110,
-  kCooperationTips = 170154,  // {kTipsType: kCooperation, kTipsText}.
+  kCooperationTips = 170154,   // {kTipsType: kCooperation, kTipsText}.
   kConditionChanged = 170156,  // Closes a more menu that has MoreRow::kConditional.
-  kMoreFeatureTips = 170157,  // {kTipsType: kMoreFeature, kTipsText}.
+  kMoreFeatureTips = 170157,   // {kTipsType: kMoreFeature, kTipsText}.
 };
 
 enum class LeaveReason { kCloseRequest = 1, kCloseButton = 3 };

@@ -59,7 +59,8 @@ inline constexpr int kTitleWithIcon = 1;
 
 inline constexpr char kRecordContent[] = "content_record";  // A further type of row.
 
-// "is_enable" counts only for these ids. The reason is in "tip", and in "hover_tips" for the second.
+// "is_enable" counts only for these ids. The reason is in "tip", and in "hover_tips" for the
+// second.
 inline constexpr int kConditionalRow = 2;
 inline constexpr int kConditionalRecordRow = 0;
 

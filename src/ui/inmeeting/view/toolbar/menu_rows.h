@@ -13,7 +13,8 @@ using contract::toolbar_menu::MenuType;
 
 // Appends a row from `skin` with the text and the check mark of `row`. Without a skin, which is how
 // an unknown type of row ends up, it logs and answers null.
-hv::Ref<IHVMenuItem> AppendRow(IHVMenu* menu, std::wstring_view skin, const framework::Variant& row);
+hv::Ref<IHVMenuItem> AppendRow(IHVMenu* menu, std::wstring_view skin,
+                               const framework::Variant& row);
 
 // Shows why under the pointer.
 void DisableRow(const hv::Ref<IHVMenuItem>& item, std::wstring_view reason);

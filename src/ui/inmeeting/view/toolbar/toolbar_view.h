@@ -18,7 +18,8 @@ class ToolbarView : public AppView {
  public:
   // The window of the top bar. Before Init.
   void SetHostFrame(IHVFrame* top) { bar_.top = top; }
-  // Hears the pointer enter and leave the top bar's network bubble, which counts as part of the bar.
+  // Hears the pointer enter and leave the top bar's network bubble, which counts as part of the
+  // bar.
   void SetOwnedCallback(std::function<void(bool inside)> callback);
 
   // Of the top bar.
