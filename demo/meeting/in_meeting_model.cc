@@ -20,8 +20,8 @@ window::Layout ChooseLayout(const Meeting& meeting) {
   if (std::ranges::none_of(meeting.roster.members(), &Member::camera_on)) {
     return window::Layout::kAudio;
   }
-  return meeting.layout->kind == Layout::Kind::kGrid ? window::Layout::kGrid
-                                                     : window::Layout::kPresenter;
+  if (meeting.layout->kind == Layout::Kind::kPresenter) return window::Layout::kPresenter;
+  return meeting.layout->stored_id.empty() ? window::Layout::kGrid : window::Layout::kCustomGrid;
 }
 
 // Figures for whoever looks into a fault, and therefore not translated.

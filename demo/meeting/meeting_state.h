@@ -47,6 +47,7 @@ struct Layout {
   Kind kind = Kind::kGrid;
   Strip strip = Strip::kTop;
   int tiles_per_page = 9;
+  std::string stored_id;  // The stored layout that arranges the grid, if any.
   bool hides_members_without_video = false;
   std::string locked_member_id;  // Stays in the presenter layout's big tile.
 };

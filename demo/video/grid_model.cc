@@ -7,6 +7,7 @@
 #include "demo/video/seating.h"
 #include "demo/video/stage.h"
 #include "demo/video/stage_model.h"
+#include "demo/video/stored_layouts.h"
 
 namespace demo {
 namespace {
@@ -57,13 +58,18 @@ class GridModel : public StageModel {
   void Refresh() override {
     const std::vector<const Member*> members = MembersOnStage(meeting_);
     const int count = static_cast<int>(members.size());
-    const int per_page = std::clamp(meeting_.layout->tiles_per_page, 1, kMaxTilesPerPage);
+    const StoredLayout* const stored = FindStoredLayout(meeting_.layout->stored_id);
+    const int per_page = stored ? static_cast<int>(stored->seats.size())
+                                : std::clamp(meeting_.layout->tiles_per_page, 1, kMaxTilesPerPage);
     const int last_page = std::max(count - 1, 0) / per_page;
     page_ = std::clamp(page_, 0, last_page);
 
     const int first = page_ * per_page;
+    const int on_page = std::min(per_page, count - first);
+    const std::vector<RECT> places =
+        stored ? stored->Arrange(on_page, panel_) : ArrangeSeats(on_page, panel_);
     auto seats = Variant::Array();
-    for (int id = 0; const RECT& place : ArrangeSeats(std::min(per_page, count - first), panel_)) {
+    for (int id = 0; const RECT& place : places) {
       seats.Append(DescribeSeat(id, place, *members[first + id]));
       ++id;
     }

@@ -1,11 +1,15 @@
 #include "ui/inmeeting/in_meeting_base_view.h"
 
 #include "basalt/i18n.h"
+#include "contract/audio_layout.h"
+#include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "contract/video_presenter.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/controller/window_drag_manager.h"
 #include "ui/inmeeting/in_meeting_events.h"
+#include "ui/inmeeting/view/audio/audio_view.h"
+#include "ui/inmeeting/view/inmeeting_status/inmeeting_status_view.h"
 #include "ui/inmeeting/view/video/grid_layout_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/window_geometry.h"
@@ -117,7 +121,9 @@ void InMeetingBaseView::CreateTopStatusBar() {
     ORVANE_LOG(Error) << "already exist";
     return;
   }
-  // WIRE InMeetingStatusView: status_bar_view_ = MakeView<>(23); ActivateChild(it, toolbar_top_).
+  status_bar_view_ =
+      MakeView<InMeetingStatusView>(orvane::GetAppViewModel(contract::status_bar::kModelId));
+  ActivateChild(*status_bar_view_.get(), toolbar_top_);
 }
 
 void InMeetingBaseView::CreateScreenZoomStatusBar() {
@@ -158,7 +164,8 @@ std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
     case Layout::kCustomGrid:
       return with_video(
           MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kCustomModelId)));
-    case Layout::kAudio:  // WIRE AudioView, model 12.
+    case Layout::kAudio:
+      return MakeView<AudioView>(orvane::GetAppViewModel(contract::audio_layout::kModelId));
     default:
       return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include "contract/in_meeting.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
+#include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 
@@ -31,7 +32,10 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
     toolbar->SetOwnedCallback([&owner](bool inside) { ReportPointerOnToolbar(owner, inside); });
   }
 
-  // WIRE HandsupTipsView: SetHostFrame(share_window), Init(parent, window, params).
+  if (handsup_tips) {
+    handsup_tips->SetHostFrame(share_window);
+    handsup_tips->Init(parent, window, params);
+  }
 
   if (waiting_room) {
     waiting_room->Init(parent, FindChildFrame(window, L"WaitingRoomStackPannel"));

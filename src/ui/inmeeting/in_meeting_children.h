@@ -2,6 +2,7 @@
 
 #include "uikit/view/app_view.h"
 
+class HandsupTipsView;
 class InWaitingRoomView;
 class ToolbarView;
 class WaitingRoomNotifyView;
@@ -21,7 +22,7 @@ struct InMeetingChildren {
 
   // From the controller.
   ViewHolder<ToolbarView> toolbar;
-  ViewHolder<AppView> handsup_tips;
+  ViewHolder<HandsupTipsView> handsup_tips;
   ViewHolder<WaitingRoomNotifyView> waiting_member_notice;
   ViewHolder<InWaitingRoomView> waiting_room;
 

@@ -1,10 +1,12 @@
 #include "ui/inmeeting/in_meeting_controller.h"
 
+#include "contract/handsup.h"
 #include "contract/waiting_room.h"
 #include "contract/waiting_room_notice.h"
 #include "ui/controller/page_route.h"
 #include "ui/inmeeting/in_meeting_view.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
+#include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 
@@ -64,7 +66,7 @@ void InMeetingController::CreateView(const Variant& params) {
   InMeetingChildren& children = view->children();
   children.toolbar = MakeView<ToolbarView>(GetViewModel(contract::toolbar::kModelId));
 
-  // WIRE children.handsup_tips = MakeView<HandsupTipsView>(GetViewModel(24));
+  children.handsup_tips = MakeView<HandsupTipsView>(GetViewModel(contract::handsup::kModelId));
 
   children.waiting_member_notice =
       MakeView<WaitingRoomNotifyView>(GetViewModel(contract::waiting_room_notice::kModelId));

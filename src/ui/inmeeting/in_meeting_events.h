@@ -10,6 +10,8 @@ enum class Window {
   kClose = 4,            // Bool: true closes the window.
   kKeepApplication = 5,  // The user has decided against leaving.
   kLeaveMenuShown = 50,
+  kBadgeShown = kLeaveMenuShown,  // It needs the toolbars just the same.
+  kBadgeGone = 51,
   kPromptAnswered = 1000,  // The prompt's choices, or "leave_meeting".
   kPasswordTyped = 1001,   // {"content": string}.
   kNicknameTyped = 1002,   // {"content": string}.

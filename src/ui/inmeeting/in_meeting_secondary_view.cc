@@ -1,6 +1,8 @@
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 
+#include "contract/status_bar.h"
 #include "ui/inmeeting/in_meeting_events.h"
+#include "ui/inmeeting/view/inmeeting_status/inmeeting_simple_status_view.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
@@ -92,10 +94,13 @@ void InMeetingSecondaryView::OnMeetingModeChanged(const Variant& mode) {
   } else {
     CreateTopStatusBar();
   }
+  SendViewEventTo(status_bar_view_.get(), in_meeting_event::StatusBar::kFullScreen,
+                  is_full_screen());
 }
 
 void InMeetingSecondaryView::CreateSimpleStatusBar() {
-  // WIRE InMeetingSimpleStatusView: status_bar_view_ = MakeChild<>(22, toolbar_top_).
+  status_bar_view_ =
+      MakeChild<InMeetingSimpleStatusView>(contract::status_bar::kSimpleModelId, toolbar_top_);
 }
 
 void InMeetingSecondaryView::OnToolbarsHidden(const Variant& hidden) {

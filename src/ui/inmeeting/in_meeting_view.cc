@@ -7,6 +7,7 @@
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
 #include "ui/inmeeting/tips/alert_notify_view.h"
+#include "ui/inmeeting/view/inmeeting_status/inmeeting_status_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/window_geometry.h"
@@ -128,6 +129,8 @@ bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Va
       break;
     case Event::kLeaveMenuShown:
       OnLeaveMenuShown();
+      break;
+    case Event::kBadgeGone:
       break;
     case Event::kPromptAnswered:
       join_flow_.OnPromptAnswered(argument);
@@ -345,8 +348,8 @@ AppBaseView::Variant InMeetingView::GetBigVideoFrameRect() const {
 }
 
 void InMeetingView::OnHotKey() {
-  // WIRE only when InMeetingStatusView::ShouldShowQualityTips of status_bar_view_ says so.
-  quality_tips_.Toggle();
+  const auto* const status_bar = dynamic_cast<InMeetingStatusView*>(status_bar_view_.get());
+  if (status_bar && status_bar->ShouldShowQualityTips()) quality_tips_.Toggle();
 }
 
 void InMeetingView::OnAlertNotice(const Variant& notice) {

@@ -1,6 +1,7 @@
 #include "ui/inmeeting/screen_share_mode.h"
 
 #include "contract/in_meeting.h"
+#include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "uikit/helper/hv_helper_func.h"

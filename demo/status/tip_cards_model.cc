@@ -1,0 +1,95 @@
+#include <string>
+
+#include "contract/status_tips.h"
+#include "demo/video/stage_model.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::status_tips;
+
+// The cards carry these, so they are this model's own affair.
+enum class CardAction { kExtend = 1, kFoldTime = 2, kUnfoldTime = 3, kDismissLarge = 4 };
+
+constexpr int kMinuteMs = 60'000;
+constexpr int kPlannedMinutes = 60;
+constexpr int kExtensionMinutes = 30;
+constexpr int kLastMinutes = 10;
+constexpr size_t kLargeMeeting = 100;
+
+constexpr char kQuietColor[] = "#A4A8B3";
+constexpr char kWarningColor[] = "#FF801A";
+constexpr char kLinkColor[] = "#5CA3FF";
+
+// The host is told how much of the planned time is left, and everybody that a meeting is large.
+class TipCardsModel : public StageModel {
+ public:
+  TipCardsModel() {
+    On(CardAction::kExtend,
+       [this] { Change(planned_minutes_, planned_minutes_ + kExtensionMinutes); });
+    On(CardAction::kFoldTime, [this] { Change(time_folded_, true); });
+    On(CardAction::kUnfoldTime, [this] { Change(time_folded_, false); });
+    On(CardAction::kDismissLarge, [this] { Change(large_dismissed_, true); });
+  }
+
+ private:
+  void OnAttach() override { FollowMeeting(); }
+
+  template <class Value>
+  void Change(Value& field, Value value) {
+    field = value;
+    Refresh();
+  }
+
+  void Refresh() override {
+    auto cards = Variant::Array();
+    if (meeting_.in_meeting() && meeting_.roster.me().is_host()) {
+      cards.Append(DescribeTimeLeft());
+      next_minute_.StartOnce(kMinuteMs - static_cast<int>(meeting_.elapsed_ms() % kMinuteMs),
+                             Guard(&TipCardsModel::Refresh));
+    }
+    if (meeting_.roster.members().size() >= kLargeMeeting && !large_dismissed_) {
+      cards.Append(DescribeLargeMeeting());
+    }
+    PublishChange(Property::kCards, cards);
+  }
+
+  Variant DescribeTimeLeft() const {
+    if (time_folded_) {
+      return Variant::Object({{kCellType, CellType::kIconOnly},
+                              {kIcon, Icon::kClock},
+                              {kButtonAction, CardAction::kUnfoldTime}});
+    }
+    const int64_t left = planned_minutes_ - meeting_.elapsed_ms() / kMinuteMs;
+    return Variant::Object(
+        {{kCellType, CellType::kText},
+         {kHint, left > 0 ? Text("IDS_DEMO_CARD_TIME_LEFT", {std::to_string(left)})
+                          : Text("IDS_DEMO_CARD_OVERTIME")},
+         {kHintColor, left > kLastMinutes ? kQuietColor : kWarningColor},
+         {kButtonVisible, true},
+         {kButtonText, Text("IDS_DEMO_CARD_EXTEND")},
+         {kButtonColor, kLinkColor},
+         {kButtonAction, CardAction::kExtend},
+         {kDismissVisible, true},
+         {kDismissAction, CardAction::kFoldTime}});
+  }
+
+  Variant DescribeLargeMeeting() const {
+    const std::string count = std::to_string(meeting_.roster.members().size());
+    return Variant::Object({{kCellType, CellType::kText},
+                            {kHint, Text("IDS_DEMO_CARD_LARGE", {count})},
+                            {kHintColor, kQuietColor},
+                            {kDismissVisible, true},
+                            {kDismissAction, CardAction::kDismissLarge}});
+  }
+
+  int planned_minutes_ = kPlannedMinutes;
+  bool time_folded_ = false;
+  bool large_dismissed_ = false;
+  basalt::Timer next_minute_;
+};
+
+const ModelRegistration<TipCardsModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,5 @@
+#include "ui/inmeeting/view/inmeeting_status/inmeeting_simple_status_view.h"
+
+hv::Ref<IHVFrame> InMeetingSimpleStatusView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  return LoadBar(L"platformxtml:InmeetingWnd.xml|SimpleStatusBar", host);
+}
