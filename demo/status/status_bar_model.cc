@@ -73,17 +73,22 @@ class StatusBarModel : public SimpleStatusBarModel {
                      Guard(&StatusBarModel::Tick));
   }
 
+  // The pointer may be reported on the bubble before it is reported to have left the icon.
   void OnHover(Bubble bubble, const Variant& hover) {
-    if (!hover.GetBool(kHovered)) {
-      if (bubble != open_bubble_) return;
-      return linger_.StartOnce(kLingerMs, Guard([this] { Open(Bubble::kNone); }));
+    const bool hovered = hover.GetBool(kHovered);
+    const bool from_icon = hover.GetBool(kFromIcon);
+    if (hovered && from_icon) Open(bubble);
+    if (bubble != open_bubble_) return;
+
+    if (hovered) {
+      pointer_on_icon_ = from_icon;
+      linger_.Stop();
+    } else if (from_icon == pointer_on_icon_) {
+      linger_.StartOnce(kLingerMs, Guard([this] { Open(Bubble::kNone); }));
     }
-    // A bubble that is fading does not come back.
-    if (hover.GetBool(kFromIcon) || bubble == open_bubble_) Open(bubble);
   }
 
   void Open(Bubble bubble) {
-    linger_.Stop();
     open_bubble_ = bubble;
     Refresh();
   }
@@ -113,6 +118,7 @@ class StatusBarModel : public SimpleStatusBarModel {
 
   Network& network_ = World::Get<Network>();
   Bubble open_bubble_ = Bubble::kNone;
+  bool pointer_on_icon_ = false;  // Or else it was last seen on the bubble.
   basalt::Timer clock_;
   basalt::Timer linger_;
 };

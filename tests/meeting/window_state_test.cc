@@ -1,4 +1,5 @@
 #include "basalt/handles.h"
+#include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "meeting_window_test.h"
 #include "support/gui/test_window.h"
@@ -165,6 +166,8 @@ TEST_F(WindowStateTest, TheCooperationToolbarOpensAndClosesOnce) {
 }
 
 TEST_F(WindowStateTest, TheQualityWindowTellsTheModelWhileItIsOpen) {
+  runtime_.Model(contract::status_bar::kModelId)
+      ->Publish(contract::status_bar::Property::kQualityTipsAllowed, true);
   user_.Press(VK_F1);
   EXPECT_EQ(model()->actions.Last(main_window::Action::kQualityTipsShown), true);
   model()->SendCommand(main_window::Property::kQualityText, "rtt 24 ms");
