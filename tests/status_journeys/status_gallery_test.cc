@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "basalt/timer.h"
 #include "quiet_meeting.h"
 
 namespace {
@@ -28,6 +27,14 @@ TEST(StatusGallery, LargeAudioOnly) {
   client.user.Hover("networkQualityIcon");
   client.user.WaitUntilShown("innerframe");
   client.user.Shoot("status_audio_only_large");
+}
+
+TEST(StatusGallery, HandWhileSharing) {
+  QuietMeeting client;
+  client.roster.SetHandRaised("member-2", true);
+  client.meeting.share.Set({.member_id = client.roster.me().id});
+  client.user.Hover("handsupButtonTop");
+  client.user.Shoot("status_hand_while_sharing");
 }
 
 TEST(StatusGallery, Layouts) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "basalt/timer.h"
-#include "demo/meeting/network.h"
+#include "demo/meeting/toolbar_visibility.h"
 #include "hv/button.h"
 #include "quiet_meeting.h"
 
 namespace {
 
 using test::Text;
+
+int CenterOf(test::Driver& user, const test::Target& target) {
+  return hv::CenterOf(user.Find(target)->GetScreenRect()).x;
+}
 
 TEST(StatusJourney, CountsTheTimeAndShowsTheCards) {
   QuietMeeting client;
@@ -119,7 +123,7 @@ TEST(StatusJourney, HostAnswersRaisedHands) {
     client.roster.SetHandRaised(id, true);
   }
   user.WaitForText("handsupButton", L"3");
-  user.WaitUntilShown("handsupButton");
+  EXPECT_NEAR(CenterOf(user, "handsupButton"), CenterOf(user, "memberButton"), 1);
   user.Click("handsupButton");
 
   user.Click("acceptButton");
@@ -143,9 +147,14 @@ TEST(StatusJourney, BadgeMovesToTheShareToolbarAndBack) {
   test::Driver& user = client.user;
   client.roster.SetHandRaised("member-1", true);
   client.meeting.share.Set({.member_id = client.roster.me().id});
-  user.WaitUntilShown("handsupButtonTop");
+  EXPECT_NEAR(CenterOf(user, "handsupButtonTop"), CenterOf(user, "memberButtonTop"), 1);
+  auto& toolbars = demo::World::Get<demo::ToolbarVisibility>();
+  toolbars.hidden.Set(true);
+  user.WaitUntilGone("handsupButtonTop");
+  toolbars.hidden.Set(false);
+  EXPECT_NEAR(CenterOf(user, "handsupButtonTop"), CenterOf(user, "memberButtonTop"), 1);
   client.meeting.share.Set({});
-  user.WaitUntilShown("handsupButton");
+  EXPECT_NEAR(CenterOf(user, "handsupButton"), CenterOf(user, "memberButton"), 1);
 }
 
 }  // namespace

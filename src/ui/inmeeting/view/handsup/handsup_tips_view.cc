@@ -65,6 +65,9 @@ bool HandsupTipsView::HandleViewEvent(AppBaseView* /*sender*/, int event,
       break;
     case Event::kShareToolbarSmall:
       top_hidden_ = true;
+      // The small form has no members button for it to hang from.
+      top_.button->SetHidden(true);
+      top_pending_ = shown_ && on_top_;
       break;
   }
   return true;
