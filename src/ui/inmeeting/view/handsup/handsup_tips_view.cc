@@ -105,11 +105,14 @@ void HandsupTipsView::HideBadges() {
 
 // The members button moves with the window's size, and when other buttons come and go.
 void HandsupTipsView::OnLayoutMessage(hv::Message& message) {
-  if (message.id != hv::MessageId::kSizeChanged && message.id != hv::MessageId::kPositionChanged) {
+  using enum hv::MessageId;
+  if (message.id != kSizeChanged && message.id != kPositionChanged &&
+      message.id != kVisibilityChanged) {
     return;
   }
-  if (!shown_ || (on_top_ && top_hidden_)) return;
   const Badge& badge = on_top_ ? top_ : bottom_;
+  // Following a button that is out of sight would stretch the share toolbar without end.
+  if (!shown_ || !badge.members_button->IsVisible()) return;
   if (message.sender == badge.members_button ||
       hv::helper::IsDescendantFrame(badge.members_button, message.sender)) {
     badge.Place();
