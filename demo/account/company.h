@@ -1,4 +1,4 @@
-// How the demo's one organisation is known to single sign-on and as a private deployment.
+// What the demo accepts for single sign-on, for binding and as a private deployment.
 // docs/architecture.md lists these.
 #pragma once
 
@@ -14,6 +14,9 @@ inline constexpr char kCompanyMailSuffix[] = "@harborline.example";
 // Has no phone number yet, and is asked to bind one.
 inline constexpr char kNewColleagueMail[] = "new@harborline.example";
 inline constexpr char kCompanyServer[] = "meet.harborline.example";
+
+// The authorisation code of a Ruvion account that is linked to no account yet.
+inline constexpr char kNewRuvionAuthCode[] = "new-ruvion";
 
 // The launch URL that turns the start page into that of a private deployment, until the next start.
 inline constexpr char kPrivateDeploymentUrl[] = "orvane://config/private";

@@ -61,6 +61,10 @@ class GuideModel : public Model {
   void SignIn(const Variant& grant, Identity identity) {
     if (grant[kAuthCode].empty()) return Toast(Text("IDS_DEMO_GUIDE_REFUSED"));
     if (!*World::Get<Network>().up) return Toast(DescribeRefusal(JoinResult::kNoNetwork));
+    if (grant[kAuthCode] == kNewRuvionAuthCode) {
+      return OpenPage(page::kBindPhone, Variant::Object({{kAppType, AppType::kRuvion}}),
+                      contract::navigation_bar::kGuide);
+    }
     EnterState(State::kSigningIn);
     sign_in_.StartOnce(kSignInMs, Guard([identity] { World::Get<Account>().SignIn(identity); }));
   }

@@ -1,7 +1,7 @@
 #include "contract/bind_phone.h"
 #include "contract/ruvion_binding_confirm.h"
 #include "contract/sms_code_input.h"
-#include "sign_in/page_test.h"
+#include "support/navigation/page_test.h"
 
 namespace {
 

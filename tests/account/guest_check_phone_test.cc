@@ -2,7 +2,7 @@
 
 #include "contract/channels.h"
 #include "contract/sms_code_input.h"
-#include "sign_in/page_test.h"
+#include "support/navigation/page_test.h"
 
 namespace {
 

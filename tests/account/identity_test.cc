@@ -1,7 +1,7 @@
 #include "contract/image.h"
 #include "contract/select_identity.h"
 #include "hv/theme.h"
-#include "sign_in/page_test.h"
+#include "support/navigation/page_test.h"
 
 namespace {
 

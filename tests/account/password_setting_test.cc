@@ -1,6 +1,6 @@
 #include "contract/password_setting.h"
 
-#include "sign_in/page_test.h"
+#include "support/navigation/page_test.h"
 #include "support/shell/recording_shell.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "contract/server_config.h"
 #include "contract/server_domain.h"
-#include "sign_in/page_test.h"
+#include "support/navigation/page_test.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/main/server_config/private_main_view.h"
 

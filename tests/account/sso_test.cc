@@ -1,5 +1,5 @@
 #include "contract/sso_login.h"
-#include "sign_in/page_test.h"
+#include "support/navigation/page_test.h"
 
 namespace {
 

@@ -61,6 +61,14 @@ class AccountJourney : public testing::Test {
     user_.WaitUntilShown("BindMobilePhoneWnd");
   }
 
+  void OpenRuvionConfirmation() {
+    client_.Start(L"orvane://auth/sso?sso_auth_code=new-ruvion");
+    user_.Fill("PhoneNumberInputEdit", L"2025550123");
+    user_.Fill("SmsInputEdit", L"123456");
+    user_.Click("BingMobilePhoneBtn");
+    user_.WaitUntilShown("RuvionBindingComfirmWnd");
+  }
+
   void OpenGuestCheck() {
     client_.Start();
     user_.Click("GuideFrame/JoinBtn");
@@ -143,6 +151,15 @@ TEST_F(AccountJourney, ANewColleagueBindsAPhoneWithTheKeyboard) {
   user_.WaitForText(kToast, L"Incorrect code. Try again");
   user_.Type(L"\b6\n");
   ExpectSignedInAs(Identity::kCompany);
+}
+
+TEST_F(AccountJourney, ANewRuvionAccountIsDeclinedAndThenConfirmed) {
+  OpenRuvionConfirmation();
+  user_.Click("Back");
+  EXPECT_FALSE(account_.signed_in());
+  user_.Click("BingMobilePhoneBtn");
+  PressByKeyboard("BindingNewRuvionBtn");
+  ExpectSignedInAs(Identity::kPersonal);
 }
 
 TEST_F(AccountJourney, AGuestConfirmsAPhoneInTheJoinWindow) {
@@ -239,6 +256,11 @@ TEST_F(AccountGallery, PhoneBinding) {
   OpenPhoneBinding();
   user_.Fill("PhoneNumberInputEdit", L"2025550123\t123456");
   user_.Shoot("account_bind_phone");
+}
+
+TEST_F(AccountGallery, RuvionConfirmation) {
+  OpenRuvionConfirmation();
+  user_.Shoot("account_ruvion_confirm");
 }
 
 TEST_F(AccountGallery, GuestInTheJoinWindow) {

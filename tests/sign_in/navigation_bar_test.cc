@@ -1,7 +1,7 @@
 #include "contract/channels.h"
 #include "contract/password_reset.h"
 #include "contract/router.h"
-#include "page_test.h"
+#include "support/navigation/page_test.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/controller_manager.h"
 

@@ -1,6 +1,6 @@
 #include "contract/password_login.h"
 
-#include "page_test.h"
+#include "support/navigation/page_test.h"
 #include "support/shell/recording_shell.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "contract/password_reset.h"
 
 #include "contract/password_input.h"
-#include "page_test.h"
+#include "support/navigation/page_test.h"
 
 namespace {
 

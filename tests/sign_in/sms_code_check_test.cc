@@ -1,6 +1,6 @@
 #include "contract/sms_code_check.h"
 
-#include "page_test.h"
+#include "support/navigation/page_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "contract/sms_code_login.h"
 
 #include "contract/sms_code_input.h"
-#include "page_test.h"
+#include "support/navigation/page_test.h"
 
 namespace {
 
