@@ -50,7 +50,7 @@ Variant DescribeSmallBar(const ScreenShare& share) {
   return Variant::Object(
       {{"small_top_tips_text",
         Text(share.paused ? "IDS_DEMO_TOOLBAR_SHARING_PAUSED" : "IDS_DEMO_TOOLBAR_SHARING")},
-       {"small_top_tips_bg_color", "#121317"},
+       {"small_top_tips_bg_color", "#1B1D23"},
        {"small_top_tips_bg_color_alpha", 0.94},
        {"small_top_dot_icon", share.paused ? "yellow" : "green"},
        {"show_audio_icon", share.with_sound}});

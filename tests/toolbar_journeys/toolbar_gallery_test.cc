@@ -18,8 +18,10 @@ TEST(ToolbarGallery, BottomBarInTheSmallestWindow) {
   test::Driver& user = client.user;
   TurnCamerasOff(client.meeting);
   user.Find<IHVWin>("InMeetingWnd")->SetSize({1, 1});
+  demo::World::Get<demo::Chat>().Receive("Priya Raman", "The agenda is in the team folder.");
   user.Hover("chatButton");
   user.Shoot("toolbar");
+  user.Advance(6000);
 
   user.Click("audioMoreBtn");
   user.Shoot("toolbar_audio_menu");
@@ -28,7 +30,6 @@ TEST(ToolbarGallery, BottomBarInTheSmallestWindow) {
   client.meeting.security.Set(&demo::Security::locked, true);
   user.Click("micButton");
   user.Click("moreButton");
-  demo::World::Get<demo::Chat>().Receive("Priya Raman", "The agenda is in the team folder.");
   user.Shoot("toolbar_more_menu");
 }
 

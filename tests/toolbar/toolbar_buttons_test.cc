@@ -1,0 +1,169 @@
+#include "toolbar/toolbar_test.h"
+#include "ui/inmeeting/view/toolbar/toolbar_badges.h"
+#include "ui/inmeeting/view/toolbar/top_bar_status.h"
+
+namespace {
+
+namespace page = contract::page;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Command = test::RecordingPages::Command;
+
+TEST(ToolbarLogic, BadgeCounts) {
+  const std::pair<int, const wchar_t*> cases[] = {
+      {-1, L""}, {0, L""}, {1, L"1"}, {99, L"99"}, {100, L"99+"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(FormatBadgeCount(count), text);
+}
+
+TEST(ToolbarLogic, SmallBarColours) {
+  EXPECT_EQ(ParseSmallBarColor("#3A3A3A", 0.5), 0x7F3A3A3Au);
+  EXPECT_EQ(ParseSmallBarColor("#000001", 7), 0xFF000001u);
+  EXPECT_EQ(ParseSmallBarColor("#000001", -1), 0x00000001u);
+  for (const char* bad : {"", "#", "#12345", "#12345G", "#-12345", "#12345678"}) {
+    EXPECT_FALSE(ParseSmallBarColor(bad, 1)) << bad;
+  }
+}
+
+TEST_F(ToolbarTest, EachBottomButtonSendsItsAction) {
+  const std::pair<const char*, Action> cases[] = {
+      {"micButton", Action::kToggleMic},      {"cameraButton", Action::kToggleCamera},
+      {"screenButton", Action::kShareScreen}, {"inviteButton", Action::kInvite},
+      {"chatButton", Action::kChat},          {"documentButton", Action::kDocuments},
+      {"meetingLiveButton", Action::kLive},   {"settingButton", Action::kSettings},
+      {"leaveButton", Action::kLeave},        {"memberButton", Action::kMembers}};
+  pages_.Add(page::kMembers);
+  pages_.Take();
+  for (const auto& [button, action] : cases) {
+    user_.Click(button);
+    EXPECT_THAT(TakeActions(), ElementsAre(Sent(action))) << button;
+  }
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kMembers, "show")));
+}
+
+TEST_F(ToolbarTest, EachTopButtonSendsItsAction) {
+  Publish(Property::kAnnotationShown, true);
+  Publish(Property::kUnreadMessages,
+          Variant::Object({{"msg_unread_count", 12}, {"visibility", true}}));
+  StartSharing();
+  const std::pair<const char*, Sent> cases[] = {
+      {"micButtonTop", Sent(Action::kToggleMic)},
+      {"cameraButtonTop", Sent(Action::kToggleCamera)},
+      {"shareRestartButtonTop", Sent(Action::kShareAnew)},
+      {"annotationButtonTop", Sent(Action::kAnnotate)},
+      {"moreButtonTop", Sent(Action::kRequestMoreMenu,
+                             Variant::Object({{"menu_type", 1}, {"chat_message_num", "12"}}))},
+      {"stopScreenShareButton",
+       Sent(Action::kSetScreenShare, Variant::Object({{"enable", false}, {"floating", false}}))}};
+  for (const auto& [button, sent] : cases) {
+    user_.Click(button);
+    EXPECT_THAT(TakeActions(), ElementsAre(sent)) << button;
+  }
+}
+
+TEST_F(ToolbarTest, AButtonThatIsEnabledAgainGetsItsOwnToolTipBack) {
+  const auto chat = user_.Find("chatButton");
+  chat->SetToolTip(L"Own");
+  for (const char* reason : {"First", "Second"}) {
+    Publish(Property::kEnabledButtons,
+            Variant::Object({{"is_enable_chat", false}, {"chat_disable_tips", reason}}));
+  }
+  EXPECT_NE(user_.ObstacleTo("chatButton"), "");
+  EXPECT_EQ(chat->GetToolTip(), L"Second");
+
+  Publish(Property::kEnabledButtons, Variant::Object());
+  EXPECT_EQ(user_.ObstacleTo("chatButton"), "");
+  EXPECT_EQ(chat->GetToolTip(), L"Own");
+}
+
+TEST_F(ToolbarTest, ButtonsFollowTheirArrowsAndTexts) {
+  EXPECT_EQ(user_.Find("screenButton")->GetWidth(), 56);
+  Publish(Property::kShareArrow, false);
+  EXPECT_EQ(user_.Find("screenButton")->GetWidth(), 68);
+  EXPECT_FALSE(user_.IsShown("shareMoreBtn"));
+
+  Publish(Property::kShownButtons, Variant::Object({{"button_auto_width", true}}));
+  EXPECT_EQ(user_.Find("screenButton")->GetWidth(), 56);
+  EXPECT_FALSE(user_.IsShown("chatButton"));
+
+  Publish(Property::kLeaveText, Variant::Object());
+  EXPECT_EQ(user_.TextOf("leaveButton"), L"Leave");
+}
+
+// A picture that is missing fails the test by itself.
+TEST_F(ToolbarTest, EveryStateHasItsPictures) {
+  StartSharing();
+  for (const bool on : {true, false}) {
+    Publish(Property::kCamera, Variant::Object({{"camera_on", on}, {"text", "Video"}}));
+    Publish(Property::kLocked, on);
+    Publish(Property::kShareAvailable, on);
+    Publish(Property::kLive, Variant::Object({{"live_state", on}, {"live_text", "On air"}}));
+    EXPECT_EQ(user_.IsShown(test::Text(L"On air")), on);
+  }
+  for (const int state : {1, 2, 3, 4, 5, 0}) {
+    Publish(Property::kNetworkState, Variant::Object({{"network_display_state", state}}));
+    EXPECT_EQ(user_.IsShown("networkQualityIcon"), state >= 1 && state <= 4);
+  }
+}
+
+TEST_F(ToolbarTest, ResumingAPausedShareFirstBringsItsWindowBack) {
+  pages_.Add(page::kShareTracker);
+  pages_.Take();
+  StartSharing();
+  user_.Click("sharePauseButtonTop");
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker, "show")));
+
+  Publish(Property::kSharePause, Variant::Object({{"screen_pause", true}, {"title", "Resume"}}));
+  user_.Click(test::Text(L"Resume"));
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker, "ensure_window_visible")));
+  EXPECT_EQ(toolbar()->actions.Count(Action::kToggleSharePause), 2);
+}
+
+TEST_F(ToolbarTest, AnnotationIsShownOnceUntilItIsClosed) {
+  pages_.Add(page::kAnnotation);
+  const auto annotate = [this](bool on, bool shown, int type) {
+    pages_.Take();
+    Publish(Property::kAnnotation,
+            Variant::Object({{"is_on", on}, {"is_show", shown}, {"type", type}}));
+    std::vector<std::string> commands;
+    for (const Command& command : pages_.Take()) commands.push_back(command.second);
+    return commands;
+  };
+  EXPECT_THAT(annotate(true, true, 2), ElementsAre("show", "show_toolbar"));
+  EXPECT_NE(pages_.LastParams(page::kAnnotation).GetInt64("toolbar_wnd"), 0);
+  EXPECT_THAT(annotate(true, true, 1), ElementsAre("show_toolbar"));
+  EXPECT_FALSE(pages_.LastParams(page::kAnnotation).Has("toolbar_wnd"));
+  EXPECT_THAT(annotate(false, true, 1), ElementsAre("close"));
+  EXPECT_THAT(annotate(true, false, 1), ElementsAre("show", "hide"));
+}
+
+TEST_F(ToolbarTest, TheSmallBarFitsWhatItShowsAndKeepsItsColourForABadOne) {
+  StartSharing();
+  model()->Publish(contract::meeting_window::Property::kToolbarsHidden, true);
+  const auto describe = [](const char* color, bool audio) {
+    return Variant::Object({{"small_top_tips_text", "Sharing"},
+                            {"small_top_tips_bg_color", color},
+                            {"small_top_tips_bg_color_alpha", 1.0},
+                            {"show_audio_icon", audio}});
+  };
+  Publish(Property::kSmallBar, describe("#3A3A3A", false));
+  const auto bar = user_.Find("toolbarSmallTop");
+  const int width = bar->GetWidth();
+  const ATL::CComPtr<IHVDrawing> background = bar->GetBackground();
+
+  Publish(Property::kSmallBar, describe("", true));
+  EXPECT_EQ(bar->GetBackground(), background.Get());
+  EXPECT_GT(bar->GetWidth(), width);
+  Publish(Property::kSmallBar, describe("", false));
+  EXPECT_EQ(bar->GetWidth(), width);
+}
+
+TEST_F(ToolbarTest, TheWindowClosesOnlyWhenTheModelSaysTrue) {
+  Publish(Property::kCloseWindow, false);
+  EXPECT_THAT(model()->actions.Count(contract::in_meeting::Action::kClosing), 0);
+  EXPECT_THAT(TakeActions(), IsEmpty());
+  Publish(Property::kCloseWindow, true);
+  user_.WaitUntilGone("InMeetingWnd");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "toolbar/toolbar_test.h"
+#include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
+
+namespace {
+
+namespace audio_menu = contract::audio_connect_menu;
+namespace item_menu = contract::toolbar_item_menu;
+using framework::Variant;
+using test::Sent;
+using test::Text;
+using testing::ElementsAre;
+
+Variant Row(const char* type, int id, const char* text) {
+  return Variant::Object({{"item_type", type}, {"id", id}, {"text", text}});
+}
+
+Variant MoreRow(int id, const char* title) {
+  return Variant::Object({{"id", id}, {"title", title}});
+}
+
+Variant Choice(int id) { return Variant::Object({{"selected_tab_id", id}}); }
+
+class ToolbarMenusTest : public ToolbarTest {
+ protected:
+  void Serve(int model_id, framework::Id property, Variant rows) {
+    runtime_.WhenCreated(model_id,
+                         [=](test::RecordingViewModel& menu) { menu.Publish(property, rows); });
+  }
+
+  test::RecordingRuntime::ModelPtr Latest(int model_id) { return runtime_.Models(model_id).back(); }
+  RECT RectOf(const test::Target& target) { return user_.Find(target)->GetScreenRect(); }
+  bool IsEnabled(const wchar_t* row) { return user_.Find(Text(row))->IsEnabled(); }
+  std::wstring ToolTipOf(const wchar_t* row) { return user_.Find(Text(row))->GetToolTip(); }
+};
+
+TEST_F(ToolbarMenusTest, TheAudioMenuOpensAwayFromEachBarAndGoesWithTheChoice) {
+  Serve(audio_menu::kModelId, audio_menu::Property::kRows,
+        Variant::Array({Row("title", 0, "Microphone").Set("title_type", 1), Row("odd", 3, "Odd"),
+                        Row("content", 7, "Headset").Set("is_check", true), Row("split", 0, ""),
+                        Row("button", 1, "Test").Set("is_enable", false),
+                        Row("button", 5, "Options").Set("is_enable", false)}));
+  user_.Click("audioMoreBtn");
+  EXPECT_EQ(user_.Find<IHVMenu>("audioConnectMenu")->GetItemCount(), 5);
+  EXPECT_LT(RectOf(Text(L"Options")).bottom, RectOf("audioMoreBtn").top);
+  EXPECT_TRUE(user_.Find<IHVMenuItem>(Text(L"Headset"))->IsChecked());
+  EXPECT_FALSE(IsEnabled(L"Test"));
+  EXPECT_TRUE(IsEnabled(L"Options"));
+
+  user_.Click(Text(L"Headset"));
+  const auto first = Latest(audio_menu::kModelId);
+  EXPECT_THAT(first->actions.Take(), ElementsAre(Sent(audio_menu::Action::kChoose, Choice(7))));
+  EXPECT_TRUE(first->released());
+
+  StartSharing();
+  user_.Click("audioMoreBtnTop");
+  EXPECT_GT(RectOf(Text(L"Microphone")).top, RectOf("audioMoreBtnTop").bottom);
+}
+
+TEST_F(ToolbarMenusTest, TheShareMenuDisablesOnlyItsConditionalRowAndClosesOnNewRows) {
+  Serve(item_menu::kShareModelId, item_menu::Property::kShareRows,
+        Variant::Array({Row("title", 0, "Sharing").Set("title_type", 1),
+                        Row("content", 2, "Two").Set("is_enable", false).Set("tip", "Why"),
+                        Row("content", 3, "Three").Set("is_enable", false)}));
+  user_.Click("shareMoreBtn");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kShareMenuOpening)));
+  EXPECT_FALSE(IsEnabled(L"Two"));
+  EXPECT_EQ(ToolTipOf(L"Two"), L"Why");
+  user_.Click(Text(L"Three"));
+  EXPECT_EQ(Latest(item_menu::kShareModelId)->actions.Last(item_menu::Action::kChoose), Choice(3));
+
+  user_.Click("shareMoreBtn");
+  const auto second = Latest(item_menu::kShareModelId);
+  second->Publish(item_menu::Property::kShareRows, Variant::Array());
+  user_.WaitUntilGone("toolbarItemMenu");
+  EXPECT_TRUE(second->released());
+}
+
+TEST_F(ToolbarMenusTest, TheWhiteboardsMenuReportsToItsOwner) {
+  class Owner : public AppView {
+   public:
+    std::vector<Sent> events;
+
+   private:
+    hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
+    bool HandleViewEvent(AppBaseView*, int event, const Variant& argument, Variant*) override {
+      events.emplace_back(event, argument);
+      return true;
+    }
+  };
+  user_.Find("chatButton")->SetName(L"clearButton");
+  const auto owner = std::make_shared<Owner>();
+  const auto menu = std::make_shared<ToolbarItemMenuView>(item_menu::Kind::kBoardClear);
+  menu->Build(owner, window_, contract::toolbar::MenuType::kBottom);
+  menu->NotifyParent();  // Nothing, without rows.
+  menu->CreateItemFrame(Variant::Array({Row("content", 4, "Clear all")}));
+  menu->NotifyParent();
+  user_.Click(Text(L"Clear all"));
+  EXPECT_THAT(owner->events,
+              ElementsAre(Sent(628, 0), Sent(631, Choice(4)), Sent(633, 0), Sent(629, 0)));
+}
+
+TEST_F(ToolbarMenusTest, TheMoreMenuReportsTheRowAndClosesOnce) {
+  Publish(Property::kEnabledButtons,
+          Variant::Object({{"is_enable_emoji", false}, {"emoji_disable_tips", "No emoji"}}));
+  const Variant rows = Variant::Array(
+      {MoreRow(2, "Files"), MoreRow(6, "Emoji"), MoreRow(40, "Polls").Set("is_new", true)});
+  toolbar()->SendCommand(Property::kMoreMenu, rows);
+  toolbar()->SendCommand(Property::kMoreMenu, rows);
+  toolbar()->SendCommand(Property::kConditionChanged);
+  Publish(Property::kDocumentsText, "Files (2)");
+  EXPECT_EQ(user_.TextOf("showMoreMenu/Files (2)"), L"Files (2)");
+  EXPECT_FALSE(IsEnabled(L"Emoji"));
+  EXPECT_EQ(ToolTipOf(L"Emoji"), L"No emoji");
+  EXPECT_GT(RectOf("Polls/newImage").left, RectOf("Polls").left);
+  EXPECT_LE(RectOf("Polls/newImage").right, RectOf("Polls").right);
+
+  user_.Click("Polls");
+  EXPECT_THAT(TakeActions(),
+              ElementsAre(Sent(Action::kMoreRowChosen, Choice(40)), Sent(Action::kMoreMenuClosed)));
+}
+
+TEST_F(ToolbarMenusTest, AChangedConditionClosesAMoreMenuThatHasItsRow) {
+  toolbar()->SendCommand(Property::kMoreMenu,
+                         Variant::Array({MoreRow(13, "Rooms").Set("hover_content", "Not yet")}));
+  EXPECT_EQ(ToolTipOf(L"Rooms"), L"Not yet");
+  toolbar()->SendCommand(Property::kConditionChanged);
+  toolbar()->SendCommand(Property::kConditionChanged);
+  user_.WaitUntilGone("showMoreMenu");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kMoreMenuClosed)));
+}
+
+TEST_F(ToolbarMenusTest, TheRecordSubmenuAnswersToItsOwnModel) {
+  Serve(item_menu::kRecordModelId, item_menu::Property::kRecordRows,
+        Variant::Array({Row("content_record", 1, "To the cloud")}));
+  toolbar()->SendCommand(Property::kMoreMenu, Variant::Array({MoreRow(7, "Recording")}));
+  user_.Click("Recording");
+  user_.Click(Text(L"To the cloud"));
+  const auto record = Latest(item_menu::kRecordModelId);
+  EXPECT_THAT(record->options, ElementsAre(item_menu::kEmbeddedOption));
+  EXPECT_EQ(record->actions.Last(item_menu::Action::kChoose), Choice(1));
+  EXPECT_THAT(TakeActions(),
+              ElementsAre(Sent(Action::kMoreRowChosen, Choice(7)), Sent(Action::kMoreMenuClosed)));
+}
+
+}  // namespace

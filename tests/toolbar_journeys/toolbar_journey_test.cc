@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "demo/meeting/devices.h"
+#include "demo/meeting/toolbar_visibility.h"
+#include "demo/toolbar/chat.h"
+#include "support/client/meeting_client.h"
+
+namespace {
+
+using demo::MeetingDirectory;
+using demo::World;
+using test::Text;
+
+TEST(ToolbarJourney, TheUserSwitchesDevicesAndLeaves) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  user.Click("micButton");
+  user.WaitForText("micButton", L"Mute");
+  user.Click("cameraButton");
+  user.WaitForText("cameraButton", L"Stop Video");
+  EXPECT_TRUE(client.meeting.roster.me().mic_on && client.meeting.roster.me().camera_on);
+
+  const demo::Devices& devices = World::Get<demo::Devices>();
+  user.Click("audioMoreBtn");
+  user.Click(Text(framework::Variant(devices.microphones.all()[1].name).AsWStr()));
+  EXPECT_EQ(devices.microphones.selected(), &devices.microphones.all()[1]);
+  user.Click("videoMoreBtn");
+  user.Click(Text(framework::Variant(devices.cameras.all()[1].name).AsWStr()));
+  EXPECT_EQ(devices.cameras.selected(), &devices.cameras.all()[1]);
+
+  // A second click on an arrow closes its menu, and opens no other.
+  user.Click("audioMoreBtn");
+  user.ClickAt(hv::CenterOf(user.Find("audioMoreBtn")->GetScreenRect()));
+  user.WaitUntilGone("audioConnectMenu");
+
+  user.Click("leaveButton");
+  user.Click("positiveButton");
+  user.WaitUntilGone("InMeetingWnd");
+}
+
+TEST(ToolbarJourney, TheCloseButtonAsksAlsoInTheWaitingRoom) {
+  test::MeetingClient client(MeetingDirectory::kWaitingRoomCode);
+  client.user.Click("InMeetingWnd/closebutton");
+  client.user.Click("PositiveButton");
+  client.user.WaitUntilGone("InMeetingWnd");
+  EXPECT_EQ(client.meeting.phase(), demo::Meeting::Phase::kIdle);
+}
+
+TEST(ToolbarJourney, AnAttendeeIsToldWhyNot) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  client.meeting.roster.SetRole("member-0", demo::Role::kHost);
+  client.meeting.security.Set({.attendees_may_unmute = false});
+  user.Hover("safetyButton");
+  user.WaitUntilShown(Text(L"Only the host and co-hosts can change security settings"));
+
+  user.Click("micButton");
+  user.WaitUntilShown(Text(L"The host has muted everyone. Raise your hand to ask to speak."));
+  user.Click("moreButton");
+  user.Click("Raise Hand");
+  EXPECT_TRUE(client.meeting.roster.me().hand_raised);
+  EXPECT_FALSE(client.meeting.roster.me().mic_on);
+}
+
+TEST(ToolbarJourney, MoreAndChatLeadOn) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  demo::Chat& chat = World::Get<demo::Chat>();
+  chat.Receive("Priya Raman", "Hello");
+  user.Click("Content");
+  user.WaitUntilShown(Text(L"The demo doesn't have this screen yet."));
+  EXPECT_EQ(*chat.unread, 0);
+
+  user.Click("moreButton");
+  user.Click("Open Second Window");
+  user.WaitUntilShown("InMeetingSecondaryWnd");
+}
+
+TEST(ToolbarJourney, TheTopBarPausesCollapsesAndStops) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.Click("sharePauseButtonTop");
+  user.WaitForText("sharePauseButtonTop", L"Resume");
+
+  user.Click("shareMoreBtnTop");
+  user.MoveAway();
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_FALSE(user.IsShown("toolbarSmallTop")) << "An open menu keeps the bar up.";
+  user.Click(Text(L"Share Computer Sound"));
+
+  user.MoveAway();
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  user.WaitForText("tipsSmallTop", L"Sharing is paused");
+  EXPECT_TRUE(user.IsShown("tipsAudioIconSmall"));
+
+  user.MoveTo(hv::CenterOf(user.Find("toolbarSmallTop")->GetScreenRect()));
+  user.Hover("networkQualityIcon");
+  user.Hover(Text(L"Test my network"));
+  user.Click("stopScreenShareButton");
+  user.WaitUntilShown("micButton");
+  user.WaitUntilGone(Text(L"Test my network"));
+}
+
+}  // namespace
