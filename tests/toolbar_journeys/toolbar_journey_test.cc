@@ -76,6 +76,14 @@ TEST(ToolbarJourney, MoreAndChatLeadOn) {
   user.WaitUntilShown("InMeetingSecondaryWnd");
 }
 
+TEST(ToolbarJourney, MoreOpensTheRaisedHands) {
+  test::MeetingClient client;
+  client.meeting.roster.SetHandRaised("member-2", true);
+  client.user.Click("moreButton");
+  client.user.Click("Raised Hands (1)");
+  client.user.WaitUntilShown("handsupControlWnd");
+}
+
 TEST(ToolbarJourney, TheTopBarPausesCollapsesAndStops) {
   test::MeetingClient client;
   test::Driver& user = client.user;

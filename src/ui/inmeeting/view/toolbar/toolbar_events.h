@@ -7,8 +7,8 @@ enum class ToolbarEvent {
   kToggleCamera = 3,
   kLeaveAtOnce = 4,
   kEndMeeting = 5,
-  kLeaveMenuShown = 50,
-  kLeaveMenuHidden = 51,
+  kBadgeShown = 50,
+  kBadgeGone = 51,
   kLeaveMenuDismissed = 52,
   kInterpretationEntered = 700,  // By the pointer.
   kInterpretationLeft = 701,

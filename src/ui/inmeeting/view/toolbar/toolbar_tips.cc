@@ -91,8 +91,8 @@ void ToolbarTips::OnMoreFeatureTips(const Variant& tips) {
 }
 
 void ToolbarTips::ShowMoreButtonTips(const Variant& tips) {
-  // As for the leave menu, the window brings its bars back.
-  bar_.view.SendViewEvent(ToolbarEvent::kLeaveMenuShown, tips);
+  // As for a badge, the window brings its bars back.
+  bar_.view.SendViewEvent(ToolbarEvent::kBadgeShown, tips);
   const auto report = [toolbar = bar_.view.weak_from_this(), tips] {
     if (const auto view = toolbar.lock()) view->SendAction(Action::kTipsClosed, tips);
   };

@@ -276,8 +276,8 @@ void ToolbarView::HandleChildEvent(ToolbarEvent event, const Variant& argument) 
       return SendAction(Action::kLeaveAtOnce, Variant::Object());
     case ToolbarEvent::kEndMeeting:
       return SendAction(Action::kEndMeeting, Variant::Object());
-    case ToolbarEvent::kLeaveMenuShown:
-    case ToolbarEvent::kLeaveMenuHidden:
+    case ToolbarEvent::kBadgeShown:
+    case ToolbarEvent::kBadgeGone:
       SendViewEvent(event);
       return;
     case ToolbarEvent::kLeaveMenuDismissed:
