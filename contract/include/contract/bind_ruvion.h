@@ -1,0 +1,24 @@
+#pragma once
+
+// Binding a Ruvion account: contract::page::kBindRuvion. The page has nothing to show until its
+// model asks for the QR window.
+namespace contract::bind_ruvion {
+
+inline constexpr int kModelId = 214;
+
+enum class Action {
+  kCancelled = 440021,
+  kAuthorized = 440022,  // The result of contract/qr_code.h.
+};
+
+enum class Property {
+  kCloseQrCode = 440009,
+  kOpenQrCode = 440010,  // Object: Key.
+};
+
+enum class Key {
+  kTitle = 440013,
+  kUrl = 440014,
+};
+
+}  // namespace contract::bind_ruvion

@@ -1,0 +1,106 @@
+#include "basalt/strings.h"
+#include "contract/browser.h"
+#include "contract/qr_code.h"
+#include "demo/core/configuration.h"
+#include "demo/core/json/json.h"
+#include "demo/core/model.h"
+#include "demo/web/script_functions.h"
+#include "demo/web/web_site.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::browser;
+
+constexpr int kFirstProgress = 30;
+// A navigation that the view has refused is never heard of again.
+constexpr int kLoadTimeLimitMs = 3000;
+
+std::string DataDirectory() {
+  return basalt::ToUtf8(World::Get<Configuration>().data_directory().wstring());
+}
+
+class BrowserModel : public Model {
+ public:
+  BrowserModel() {
+    Publish(Property::kWhiteSchemes,
+            Variant::Object({{kSchemes, Variant::Array({WebSite::kRoot})}}));
+    On(Action::kQuerySettings, &BrowserModel::SendSettings);
+    On(Action::kPageState, &BrowserModel::OnPageState);
+    On(Action::kScriptCall, &BrowserModel::OnScriptCall);
+    On(Action::kModuleAction, &BrowserModel::OnModuleAction);
+  }
+
+ private:
+  void SendSettings() {
+    SendCommand(Property::kSettings, Variant::Object({{kUserAgent, "Orvane Demo"},
+                                                      {kLogPath, DataDirectory() + "\\Logs\\"}}));
+  }
+
+  void OnPageState(const Variant& report) {
+    const auto state = report.GetEnum<PageState>(kAction);
+    if (state == PageState::kLoaded || state == PageState::kFailed) {
+      return EndLoading(/*failed=*/state == PageState::kFailed);
+    }
+    time_limit_.StartOnce(kLoadTimeLimitMs, Guard([this] { EndLoading(/*failed=*/true); }));
+    CallBack(Callback::kLoadState, Variant::Object({{kIsLoading, true}}));
+    CallBack(Callback::kProgress, kFirstProgress);
+  }
+
+  void EndLoading(bool failed) {
+    time_limit_.Stop();
+    CallBack(Callback::kLoadState, Variant::Object({{kIsLoading, false}, {kLoadError, failed}}));
+    CallBack(Callback::kProgress, 0);
+  }
+
+  // An unknown function, or parameters that are not what it takes, do nothing.
+  void OnScriptCall(const Variant& call) {
+    const std::string function = call.GetStr(kFunction);
+    const std::optional<Variant> parameters = ParseJson(call.GetStr(kParameters));
+    if (!parameters) return;
+    if (function == script::kCaptchaSolved && parameters->IsObject()) {
+      CallBack(Callback::kCaptchaResult, *parameters);
+    } else if (function == script::kSetTitle && parameters->IsString()) {
+      CallBack(Callback::kTitle, *parameters);
+    } else if (function == script::kClose) {
+      CallBack(Callback::kClose);
+    } else if (call.GetStr(kUrl) == WebSite::kDebugUrl) {
+      OnDebugCall(function);
+    }
+  }
+
+  void OnDebugCall(const std::string& function) {
+    if (function == script::kHideWindow) {
+      CallBack(Callback::kHideWindow);
+    } else if (function == script::kOpenDataFolder) {
+      CallBack(Callback::kOpenFolder,
+               Variant::Object({{kData, Variant::Object({{kPath, DataDirectory()}})}}));
+    } else if (function == script::kPing) {
+      SendCommand(Property::kExecute,
+                  Variant::Object({{kScript, "pong(" + std::to_string(++pings_) + ")"}}));
+    }
+  }
+
+  void OnModuleAction(const Variant& action) {
+    if (action.GetStr(kModule) != contract::debug_window::kModule) return;
+    CallBack(Callback::kLoadUrl, Variant::Object({{kUrl, WebSite::kDebugUrl}}));
+  }
+
+  void CallBack(Callback callback, Variant param = {}) {
+    SendCommand(Property::kCallback,
+                Variant::Object({{kCallbackAction, callback}, {kParam, std::move(param)}}));
+  }
+
+  basalt::Timer time_limit_;
+  int pings_ = 0;
+};
+
+const ModelRegistration<BrowserModel> kRegistration(kModelId);
+
+// The demo has nothing to say to these windows, and keeps no statistics about them.
+const ModelRegistration<Model> kWindowRegistration(kWindowModelId);
+const ModelRegistration<Model> kQrCodeRegistration(contract::qr_code::kModelId,
+                                                   {.module = Module::kLogin});
+
+}  // namespace
+}  // namespace demo

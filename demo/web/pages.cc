@@ -1,0 +1,61 @@
+// The scripts of the demo's web pages. Their looks are in DemoPages.xml.
+
+#include "contract/captcha.h"
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "demo/web/script_functions.h"
+#include "demo/web/web_page.h"
+#include "demo/web/web_site.h"
+
+namespace demo {
+namespace {
+
+using contract::qr_code::AppType;
+using framework::Variant;
+
+constexpr char kForeignUrl[] = "https://elsewhere.example/";
+
+void RunCaptcha(WebPage& page) {
+  page.OnClick(L"solve", [&page] {
+    namespace captcha = contract::captcha;
+    const WebSite::CaptchaProof proof = World::Get<WebSite>().IssueCaptchaProof();
+    page.CallClient(script::kCaptchaSolved,
+                    Variant::Object({{captcha::kResult, captcha::kSolved},
+                                     {captcha::kTicket, proof.ticket},
+                                     {captcha::kRandomString, proof.random_string}}));
+  });
+}
+
+// Its two buttons stand for what the user would do on the phone.
+void RunAuthorization(WebPage& page) {
+  const std::string landing = std::string(WebSite::kRoot) + "authorized?state=demo&";
+  page.OnClick(L"approve", [&page, landing] {
+    page.Navigate(landing + "code=" + World::Get<WebSite>().IssueAuthCode());
+  });
+  page.OnClick(L"deny",
+               [&page, landing] { page.Navigate(landing + "error=" + WebSite::kAccessDenied); });
+}
+
+void RunHelp(WebPage& page) {
+  page.CallClient(script::kSetTitle, Text("IDS_DEMO_WEB_HELP"));
+  page.OnClick(L"foreignLink", [&page] { page.Navigate(kForeignUrl); });
+  page.OnClick(L"done", [&page] { page.CallClient(script::kClose); });
+}
+
+void RunDebug(WebPage& page) {
+  page.OnClick(L"openFolder", [&page] { page.CallClient(script::kOpenDataFolder); });
+  page.OnClick(L"hideWindow", [&page] { page.CallClient(script::kHideWindow); });
+  page.OnClick(L"ping", [&page] { page.CallClient(script::kPing); });
+  page.OnScript([&page](const std::string& text) { page.SetText(L"console", text); });
+}
+
+const WebPageRegistration kPages[] = {
+    {WebSite::kCaptchaUrl, L"DemoPages.xml|CaptchaPage", RunCaptcha},
+    {WebSite::AuthorizationUrl(AppType::kRuvion), L"DemoPages.xml|ScanPage", RunAuthorization},
+    {WebSite::AuthorizationUrl(AppType::kLattix), L"DemoPages.xml|ScanPage", RunAuthorization},
+    {WebSite::kHelpUrl, L"DemoPages.xml|HelpPage", RunHelp},
+    {WebSite::kDebugUrl, L"DemoPages.xml|DebugPage", RunDebug},
+};
+
+}  // namespace
+}  // namespace demo

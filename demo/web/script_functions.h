@@ -1,0 +1,15 @@
+#pragma once
+
+// What the demo's pages may call through the script bridge, with the parameters.
+namespace demo::script {
+
+inline constexpr char kCaptchaSolved[] = "captchaSolved";  // The answer of contract/captcha.h.
+inline constexpr char kSetTitle[] = "setTitle";            // String.
+inline constexpr char kClose[] = "close";
+
+// For the debug page only.
+inline constexpr char kOpenDataFolder[] = "openDataFolder";
+inline constexpr char kHideWindow[] = "hideWindow";
+inline constexpr char kPing[] = "ping";  // The client answers by running a script in the page.
+
+}  // namespace demo::script
