@@ -13,6 +13,7 @@ namespace {
 using namespace contract::video_item;
 
 constexpr char kPanCursorPath[] = "platformres:app\\conf_Wnd\\zoom_pan.cur";
+constexpr char kStageColor[] = "#121317";
 // Lets the last cell fit however the display's scale rounds.
 constexpr int kWatermarkSlack = 8;
 
@@ -49,8 +50,7 @@ class TileModel : public StageModel {
 
   void Refresh() override {
     const Member* const shown = meeting_.roster.Find(user_id_);
-    const State state = shown ? State::kShown : State::kEmpty;
-    if (GetCurrentState().state != static_cast<int>(state)) EnterState(state);
+    ShowState(shown ? State::kShown : State::kEmpty);
     if (!shown) {
       PublishChange(Property::kMemberInfo, Variant::Object({{member::kStreamActive, true}}));
       return;
@@ -64,6 +64,13 @@ class TileModel : public StageModel {
     if (type_ != Type::kBig) return;
     PublishChange(Property::kPanEnabled, is_screen());
     if (is_screen()) PublishChange(Property::kZoomScale, *zoom_.scale);
+  }
+
+  // The room beside the big tile's picture blends into the stage.
+  void ShowState(State state) {
+    if (GetCurrentState().state == static_cast<int>(state)) return;
+    EnterState(state, type_ == Type::kBig ? Variant::Object({{kBackgroundColor, kStageColor}})
+                                          : Variant());
   }
 
   Variant Describe(const Member& shown, bool is_me) const {

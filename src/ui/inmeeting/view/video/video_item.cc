@@ -21,6 +21,7 @@ using framework::Variant;
 
 constexpr int kMinAvatarSize = 50;
 constexpr int kMaxAvatarSize = 100;
+constexpr int kLowTileHeight = 160;
 constexpr int kRoomAfterName = 20;
 constexpr int kPhoneCallingGap = 10;
 constexpr int kPictureBorderWidth = 2;
@@ -238,7 +239,7 @@ void CZRVideoViewItem::OnMessage(hv::Message& message) {
     case hv::MessageId::kRightClick:
       return Raise(kRightClicked);
     case hv::MessageId::kSizeChanged:
-      if (hv::helper::IsSameFrame(message.sender, this)) LimitNickName(message.size.cx);
+      if (hv::helper::IsSameFrame(message.sender, this)) FitNamePlate(message.size);
       return;
     default:
       return;
@@ -253,9 +254,14 @@ void CZRVideoViewItem::OnHeadOutFrameSizeChanged(hv::Message& message) {
   if (!is_small()) Part(L"phoneCalling")->SetMargin({.top = below_avatar});
 }
 
-void CZRVideoViewItem::LimitNickName(int width) {
+void CZRVideoViewItem::FitNamePlate(SIZE tile) {
   const hv::Ref<IHVFrame> name = Part(L"nickName");
-  const int room = width - name->GetRect().left - kRoomAfterName;
+  if (type_ == Type::kGrid) {
+    const bool low = tile.cy < kLowTileHeight;
+    Part(L"infoFrame")->SetStyle(low ? L"low-name-plate" : L"name-plate");
+    name->SetStyle(low ? L"low-name-plate-text" : L"name-plate-text");
+  }
+  const int room = tile.cx - name->GetRect().left - kRoomAfterName;
   if (room > 0) name->SetMaxSize({room, 0});
 }
 

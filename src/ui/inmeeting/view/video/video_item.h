@@ -86,7 +86,7 @@ class CZRVideoViewItem : public THVCustomControl<IZRVideoViewItem> {
 
   void OnMessage(hv::Message& message);
   void OnHeadOutFrameSizeChanged(hv::Message& message);
-  void LimitNickName(int width);
+  void FitNamePlate(SIZE tile);
   void SetHovered(bool hovered);
   void Raise(int event, IZRData* data = Util::Data::CreateZRData());
 
