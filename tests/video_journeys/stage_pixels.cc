@@ -1,8 +1,5 @@
 #include "stage_pixels.h"
 
-#include <algorithm>
-
-#include "hv/inspect.h"
 #include "support/gui/screen.h"
 #include "ui/inmeeting/view/video/video_item.h"
 #include "uikit/element/element_helpers.h"
@@ -64,17 +61,21 @@ int CountPixels(IHVFrame* frame, bool (*matches)(int red, int green, int blue)) 
 
 bool HasPicture(IHVFrame* tile) {
   if (!tile) return false;
-  // Above the head, and above where an avatar would be.
+  // Two points above where an avatar would be, as one may lie on a slide's text.
   const SIZE size = hv::SizeOf(tile->GetScreenRect());
-  return (ColorAt(tile, {size.cx * 7 / 20, size.cy / 16}) >> 8 & 0xFF) > 0x50;
+  const auto is_bright = [&](int y) {
+    return (ColorAt(tile, {size.cx * 7 / 20, y}) >> 8 & 0xFF) > 0x50;
+  };
+  return is_bright(size.cy / 16) || is_bright(size.cy / 7);
 }
 
+// Tile by tile, because a full page takes its time where Direct2D runs in software.
 void WaitForVideo(Driver& user, Driver::Where where) {
-  const auto is_ready = [](const ATL::CComPtr<IHVFrame>& tile) {
-    return !tile->FindChild(L"videoFrame")->IsVisible() || HasPicture(tile);
-  };
-  user.WaitUntil([&] { return CountTiles() > 0 && std::ranges::all_of(ShownTiles(), is_ready); },
-                 where);
+  user.WaitUntil([] { return CountTiles() > 0; }, where);
+  for (const auto& tile : ShownTiles()) {
+    const hv::Ref<IHVFrame> video = FindChildFrame(tile, L"videoFrame");
+    user.WaitUntil([&] { return !video->IsVisible() || HasPicture(tile); }, where);
+  }
 }
 
 }  // namespace test
