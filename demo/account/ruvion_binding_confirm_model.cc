@@ -1,6 +1,7 @@
 #include "contract/ruvion_binding_confirm.h"
 #include "demo/account/account.h"
 #include "demo/account/form_model.h"
+#include "demo/account/ruvion_link.h"
 #include "demo/sign_in/verification.h"
 
 namespace demo {
@@ -24,7 +25,10 @@ class RuvionBindingConfirmModel : public FormModel {
   }
 
  private:
-  static void Bind() { World::Get<Account>().SignIn(Account::Identity::kPersonal); }
+  static void Bind() {
+    World::Get<RuvionLink>().bound.Set(true);
+    World::Get<Account>().SignIn(Account::Identity::kPersonal);
+  }
 };
 
 const ModelRegistration<RuvionBindingConfirmModel> kRegistration(kModelId);

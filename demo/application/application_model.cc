@@ -34,7 +34,8 @@ class ApplicationModel : public Model {
 
   // The account is asked for only now, when it can find its saved state.
   void Begin() {
-    Publish(Property::kBuildKind, Variant::Object({{"is_release_version", true}}));
+    // This gives the demo the hot keys of the debug window.
+    Publish(Property::kBuildKind, Variant::Object({{"is_pre_release_version", true}}));
     Account& account = World::Get<Account>();
     Follow(account.changed, [this, &account] {
       if (!account.signed_in()) return;

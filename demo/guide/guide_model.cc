@@ -5,6 +5,7 @@
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
 namespace {
@@ -27,9 +28,9 @@ class GuideModel : public Model {
     On(Action::kOpenSettings, [this] { ToastMissingScreen(); });
 
     On(Action::kRuvionAuthorized,
-       [this](const Variant& grant) { SignIn(grant, Identity::kPersonal); });
+       [this](const Variant& grant) { SignInByScan(grant, Identity::kPersonal); });
     On(Action::kLattixAuthorized,
-       [this](const Variant& grant) { SignIn(grant, Identity::kCompany); });
+       [this](const Variant& grant) { SignInByScan(grant, Identity::kCompany); });
     On(Action::kSsoAuthorized, [this](const Variant& grant) { SignIn(grant, Identity::kCompany); });
     On(Action::kLattixFailed, [this](const Variant& failure) {
       if (failure != Failure::kCancelled) Toast(Text("IDS_DEMO_GUIDE_REFUSED"));
@@ -50,14 +51,22 @@ class GuideModel : public Model {
 
   void AskForScan(AppType app) {
     const char* name = app == AppType::kRuvion ? "IDS_GUIDE_RUVION" : "IDS_GUIDE_LATTIX";
-    // WIRE: the scan page's URL
+    const auto url = WebSite::AuthorizationUrl(static_cast<contract::qr_code::AppType>(app));
     SendCommand(Property::kOpenQrCode,
-                Variant::Object({{kUrl, ""},
+                Variant::Object({{kUrl, url},
                                  {kAppType, app},
                                  {kScanTitle, Text("IDS_DEMO_GUIDE_SCAN_TITLE", {Text(name)})}}));
   }
 
-  // The demo has no issuer to ask, and takes any code for the one account's.
+  void SignInByScan(const Variant& grant, Identity identity) {
+    const std::string code = grant.GetStr(kAuthCode);
+    if (code == kNewRuvionAuthCode || World::Get<WebSite>().RedeemAuthCode(code)) {
+      return SignIn(grant, identity);
+    }
+    Toast(Text("IDS_DEMO_GUIDE_REFUSED"));
+  }
+
+  // Single sign-on has no issuer to ask here, so any code of it is taken for the one account's.
   void SignIn(const Variant& grant, Identity identity) {
     if (grant[kAuthCode].empty()) return Toast(Text("IDS_DEMO_GUIDE_REFUSED"));
     if (!*World::Get<Network>().up) return Toast(DescribeRefusal(JoinResult::kNoNetwork));

@@ -4,7 +4,7 @@
 #include "demo/account/account.h"
 #include "demo/account/company.h"
 #include "demo/account/form_model.h"
-#include "demo/sign_in/verification.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
 namespace {
@@ -24,9 +24,12 @@ class ServerDomainModel : public FormModel {
       domain_ = NormalizeAddress(text.AsStr());
       ShowBusy(busy());
     });
-    On(Action::kStart,
-       [this] { EnterState(State::kCaptchaNeeded, Variant::Object({{form::kUrl, kCaptchaUrl}})); });
-    On(Action::kCaptchaSolved, [this] {
+    On(Action::kStart, [this] {
+      EnterState(State::kCaptchaNeeded, Variant::Object({{form::kUrl, WebSite::kCaptchaUrl}}));
+    });
+    On(Action::kCaptchaSolved, [this](const Variant& proof) {
+      WebSite& site = World::Get<WebSite>();
+      if (!site.RedeemCaptcha(proof.GetStr(form::kTicket), proof.GetStr(form::kRandString))) return;
       Submit([this] { return Refuse(); },
              [] { World::Get<Account>().SignIn(Account::Identity::kCompany); });
     });

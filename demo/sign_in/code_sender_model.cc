@@ -4,6 +4,7 @@
 #include "demo/account/account.h"
 #include "demo/meeting/network.h"
 #include "demo/sign_in/verification.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
 namespace {
@@ -21,10 +22,10 @@ void CodeSenderModel::RequestCode(const Variant& request, framework::Id captcha_
     return Toast(Text("IDS_DEMO_INVALID_PHONE"));
   }
   if (!*World::Get<Network>().up) return Toast(Text("IDS_NETWORK_BREAKUP"));
-  if (request.GetStr(kTicket).empty()) {
+  if (!World::Get<WebSite>().RedeemCaptcha(request.GetStr(kTicket), request.GetStr(kRandString))) {
     // The dialog is modal, and a page that asks as it opens is to be on show first.
     return After(0, [this, captcha_state] {
-      EnterState(captcha_state, Variant::Object({{kUrl, kCaptchaUrl}}));
+      EnterState(captcha_state, Variant::Object({{kUrl, WebSite::kCaptchaUrl}}));
     });
   }
   seconds_left_ = kResendSeconds;

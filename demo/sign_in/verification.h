@@ -9,8 +9,6 @@
 
 namespace demo {
 
-inline constexpr char kCaptchaUrl[] = "https://demo.orvane.example/captcha";
-
 // A param of contract::page::kCheckSmsCode: the page that follows it, in the same navigation bar
 // and with the same params. Without one, the password is reset.
 inline constexpr char kNextPage[] = "next_page";

@@ -1,6 +1,10 @@
 // The scripts of the demo's web pages. Their looks are in DemoPages.xml.
 
+#include "demo/core/pages.h"
+
+#include "contract/browser.h"
 #include "contract/captcha.h"
+#include "contract/pages.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/web/script_functions.h"
@@ -46,6 +50,12 @@ void RunDebug(WebPage& page) {
   page.OnClick(L"openFolder", [&page] { page.CallClient(script::kOpenDataFolder); });
   page.OnClick(L"hideWindow", [&page] { page.CallClient(script::kHideWindow); });
   page.OnClick(L"ping", [&page] { page.CallClient(script::kPing); });
+  page.OnClick(L"bindRuvion", [] { PushPage(contract::page::kBindRuvion); });
+  page.OnClick(L"verify", [] { PushPage(contract::page::kIdentityVerification); });
+  page.OnClick(L"help", [] {
+    PushPage(contract::page::kStandardWebview,
+             Variant::Object({{contract::standard_webview::kUrl, WebSite::kHelpUrl}}));
+  });
   page.OnScript([&page](const std::string& text) { page.SetText(L"console", text); });
 }
 

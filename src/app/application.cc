@@ -17,6 +17,7 @@
 #include "ui/application/installation.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
+#include "ui/webview/simple_webview_factory.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/object_map.h"
 #include "uikit/view/async_deleter.h"
@@ -199,6 +200,7 @@ void ZazozaDov::ReleaseViews() {
   NavigationBarViewController::ReleaseInstance();
   StopRouting();
   ImageRenderManager::GetInstance()->Uninit();
+  SimpleWebviewFactory::GetInstance().CloseAllViews();
   ControllerManager::GetInstance().Clear();
   AsyncDeleter::GetInstance().Stop();
   ApplicationController::GetInstance().Call(contract::application::kUninit, {});

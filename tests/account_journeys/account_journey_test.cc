@@ -1,17 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "contract/captcha.h"
 #include "contract/pages.h"
 #include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "support/client/client.h"
-#include "support/pages/recording_pages.h"
 
 namespace {
 
 using demo::World;
-using framework::Variant;
 using Identity = demo::Account::Identity;
 
 constexpr char kToast[] = "ToastContent/Content";
@@ -20,13 +17,10 @@ constexpr wchar_t kCheckedMeetingUrl[] = L"orvane://page/inmeeting?meeting_code=
 
 class AccountJourney : public testing::Test {
  protected:
-  AccountJourney() {
-    pages_.AnswerQuery(contract::page::kCaptcha, contract::command::kDoModal,
-                       Variant::Object({{contract::captcha::kResult, contract::captcha::kSolved},
-                                        {contract::captcha::kTicket, "ticket"}}));
+  void SolveCaptcha() {
+    user_.Click("CaptchaDialog/solve");
+    user_.WaitUntilGone("CaptchaDialog");
   }
-
-  void SolveCaptcha() {}
 
   void PressByKeyboard(const test::Target& button, bool backwards = false) {
     constexpr int kMostStops = 16;
@@ -82,7 +76,6 @@ class AccountJourney : public testing::Test {
     EXPECT_THAT(client_.world.ReadLog(), testing::Not(testing::HasSubstr("123456")));
   }
 
-  test::RecordingPages pages_{{contract::page::kCaptcha}};
   test::Client client_;
   test::Driver& user_ = client_.user;
   demo::Account& account_ = World::Get<demo::Account>();

@@ -1,14 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "contract/captcha.h"
 #include "contract/pages.h"
 #include "hv/edit.h"
 #include "support/client/client.h"
-#include "support/pages/recording_pages.h"
 
 namespace {
 
-using framework::Variant;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -17,14 +14,14 @@ constexpr char kToast[] = "ToastContent/Content";
 class SignInJourney : public testing::Test {
  protected:
   void SetUp() override {
-    pages_.AnswerQuery(contract::page::kCaptcha, contract::command::kDoModal,
-                       Variant::Object({{contract::captcha::kResult, contract::captcha::kSolved},
-                                        {contract::captcha::kTicket, "ticket"}}));
     client_.Start();
     user_.Click("RegistrationOrLoginBtn");
   }
 
-  void SolveCaptcha() {}
+  void SolveCaptcha() {
+    user_.Click("CaptchaDialog/solve");
+    user_.WaitUntilGone("CaptchaDialog");
+  }
 
   void ShiftTabTo(const test::Target& target) {
     constexpr int kMostStops = 12;
@@ -39,7 +36,6 @@ class SignInJourney : public testing::Test {
     EXPECT_THAT(client_.world.ReadLog(), Not(HasSubstr(secret)));
   }
 
-  test::RecordingPages pages_{{contract::page::kCaptcha}};
   test::Client client_;
   test::Driver& user_ = client_.user;
 };

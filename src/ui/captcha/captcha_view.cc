@@ -2,7 +2,6 @@
 
 #include "contract/browser.h"
 #include "contract/captcha.h"
-#include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/text.h"
 
@@ -23,7 +22,6 @@ void CaptchaView::SubscribeProperties(Model* model) {
 
 hv::Ref<IHVFrame> CaptchaView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
   if (!CreateMainWnd(L"platformxtml:CaptchaDialog.xml|CaptchaDialog", parent_frame())) return {};
-  hv::helper::CenterWindow(window());
   captcha_url_ = params.GetStr(captcha::kCaptchaUrl);
   browser_.emplace(Find(kPageLayer));
   browser_->SetScriptHost([this](std::wstring_view function, std::wstring_view parameters) {

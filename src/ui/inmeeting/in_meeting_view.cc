@@ -12,6 +12,7 @@
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
+#include "ui/webview/simple_webview_factory.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/view/view_build_request.h"
 #include "util/log.h"
@@ -98,6 +99,7 @@ void InMeetingView::OnDeactivate() {
   children_.Dispose();
   join_flow_.Dispose();
   quality_tips_.HideQualityTips();
+  SimpleWebviewFactory::GetInstance().CloseAllViews();
 }
 
 void InMeetingView::OnDispose() {
@@ -218,6 +220,7 @@ void InMeetingView::EnterWaitingRoom() {
   // A personal meeting room has no start time.
   children_.waiting_room->ShowWaitingRoom(/*hides_start_time=*/!pmi_code_.empty());
   CallPage(page::kJoin, command::kClose);
+  SimpleWebviewFactory::GetInstance().CloseAllViews();
   if (is_full_screen()) HandleFullScreen(false);
   if (is_maximized()) HandleMaximize(false);
 }

@@ -6,6 +6,7 @@
 #include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "ui/main/server_config/private_main_view.h"
+#include "ui/qrcode/qr_code_view.h"
 #include "uikit/helper/hv_helper_func.h"
 
 using namespace contract::guide;
@@ -149,9 +150,16 @@ hv::Ref<IHVWin> GuideView::HostWindow() const { return parent_frame()->GetWindow
 
 void GuideView::SetHostWindowTopmost(bool topmost) { HostWindow()->SetTopMost(topmost); }
 
-void GuideView::OpenQRCodeWindow(const Variant& /*request*/) {
+void GuideView::OpenQRCodeWindow(const Variant& request) {
   if (qr_view_.HasFrame()) return;
-  // WIRE: QRCodeView
+  framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
+  const auto view =
+      MakeView<QRCodeView>(runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr);
+  qr_view_ = view;
+  view->SetQRCodeParam(request.GetStr(kUrl), request.GetStr(kScanTitle), request.GetInt32(kAppType),
+                       QRCodeView::ResultMode::kSignIn);
+  view->InitAsChild(weak_from_this());
+  view->DoModal();
 }
 
 void GuideView::CloseQRCodeWindow() { qr_view_.Reset(); }
