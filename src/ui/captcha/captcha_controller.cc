@@ -12,11 +12,7 @@ framework::Variant CaptchaController::Query(std::string_view key, framework::Var
   const auto view = MakeView<CaptchaView>(GetViewModel(contract::browser::kModelId));
   view_ = view;
   view->Init({}, host, std::move(params));
-  const HWND asking_window = GetActiveWindow();
-  view->Show();
-  view->DoModal();
+  view->Run();
   view_.Reset();
-  // A dialog without an owner would hand the keyboard to just any window.
-  if (!host && IsWindowVisible(asking_window)) SetForegroundWindow(asking_window);
   return view->result();
 }

@@ -2,6 +2,7 @@
 
 #include "contract/browser.h"
 #include "contract/captcha.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/text.h"
 
@@ -15,6 +16,12 @@ constexpr wchar_t kErrorLayer[] = L"LoadErrorView";
 constexpr wchar_t kPageLayer[] = L"WebView";
 
 }  // namespace
+
+// Without an owner, the dialog could be buried under the very window that is waiting for it.
+void CaptchaView::Run() {
+  hv::helper::CenterWindow(window());
+  window()->RunModal(parent_frame() ? parent_frame()->GetHwnd() : GetActiveWindow());
+}
 
 void CaptchaView::SubscribeProperties(Model* model) {
   Subscribe(model, browser::Property::kCallback, &CaptchaView::OnCallback);

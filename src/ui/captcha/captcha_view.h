@@ -11,6 +11,8 @@
 // dialog with the result.
 class CaptchaView : public HVUIView {
  public:
+  // Returns when the dialog has closed.
+  void Run();
   const Variant& result() const { return result_; }
 
  private:
