@@ -110,8 +110,12 @@ HRESULT Window::OnCreate() {
 }
 
 void Window::OnDestroy() {
-  // While the owner is disabled, the activation would go to another program.
+  // The owner is enabled and activated first, or the activation could go to another program.
+  const bool gives_way_to_owner = owner_lock_ && hwnd() == GetActiveWindow();
   owner_lock_.reset();
+  if (const HWND next = native_.owner(); gives_way_to_owner && IsWindowEnabled(next)) {
+    if (IsWindowVisible(next)) SetActiveWindow(next);
+  }
   ReleaseInput(this);
   std::erase(WindowList(), this);
   // Windows takes owned windows along, also those whose frames have moved on.
