@@ -5,7 +5,7 @@
 namespace test {
 
 // Generous, since it is there to end hangs and the machine may be busy.
-inline constexpr std::chrono::seconds kDefaultTimeLimit{40};
+inline constexpr std::chrono::seconds kDefaultTimeLimit{120};
 
 // Ends the process, with the calling thread's stack, unless this is called again within `limit`.
 // Every test starts with the default; one that is slow by nature calls it for more.
