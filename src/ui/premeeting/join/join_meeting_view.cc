@@ -50,6 +50,7 @@ void JoinMeetingView::OnActivate() {
   On(password_edit_, hv::event::kTextChanged, &JoinMeetingView::OnInlinePasswordChanged);
   On(history_button_, hv::event::kToggled, &JoinMeetingView::OnHistoryButtonToggled);
   On(history_button_, hv::event::kPointerLeave, [this] { closed_by_history_button_ = false; });
+  messages_.AddPreListener(history_button_, &JoinMeetingView::OnHistoryButtonPreMessage);
   On(camera_check_, hv::event::kCheckChanged, &JoinMeetingView::OnCameraCheckBtnStateChanged);
   On(mic_check_, hv::event::kCheckChanged, &JoinMeetingView::OnMicCheckBtnStateChanged);
   OnClick(join_button_, &JoinMeetingView::CheckCode);
@@ -279,6 +280,11 @@ void JoinMeetingView::OnHistoryChanged(const Variant& meetings) {
 
 void JoinMeetingView::SetHistoryButtonHidden(const Variant& hidden) {
   history_button_->SetHidden(hidden.AsBool());
+}
+
+// A press that ends without a click must not leave the next click to be swallowed.
+void JoinMeetingView::OnHistoryButtonPreMessage(hv::Message& message) {
+  if (message.id == hv::MessageId::kCaptureLost) closed_by_history_button_ = false;
 }
 
 void JoinMeetingView::OnHistoryButtonToggled() {

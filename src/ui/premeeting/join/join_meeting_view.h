@@ -62,6 +62,7 @@ class JoinMeetingView : public AppView,
   // The drop-down of recent meetings.
   void OnHistoryChanged(const Variant& meetings);
   void SetHistoryButtonHidden(const Variant& hidden);
+  void OnHistoryButtonPreMessage(hv::Message& message);
   void OnHistoryButtonToggled();
   void OpenHistory();
   void OnHistoryActivation(hv::Message& message);
