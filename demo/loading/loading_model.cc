@@ -28,7 +28,8 @@ class LoadingModel : public Model {
   }
 
  private:
-  void OnAttach() override { After(kServerDelayMs, &LoadingModel::EndSplash); }
+  // The saved state is at hand, so the splash stays no longer than the start takes.
+  void OnAttach() override { After(0, &LoadingModel::EndSplash); }
 
   void EndSplash() {
     Follow(account_.changed, &LoadingModel::ShowPageForAccount);

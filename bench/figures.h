@@ -1,0 +1,26 @@
+// Each of these reports one figure. scripts/lib/bench.py has their limits.
+#pragma once
+
+#include <windows.h>
+
+namespace bench {
+
+// A pixel that only home has, for telling from outside that it has been painted.
+struct Landmark {
+  POINT in_window = {};
+  COLORREF color = 0;
+};
+
+// On the measuring thread, with the client at home.
+Landmark FindHomeLandmark();
+void MeasureRepaint();
+void MeasureOpen();
+void MeasureScroll();
+void MeasureVideo();
+void MeasureLatency();
+void MeasureGrowth();
+
+// With no client running. It leaves the last one that it has started at home.
+void MeasureStart(const Landmark& home);
+
+}  // namespace bench

@@ -1,0 +1,101 @@
+#include "bench/harness.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <future>
+
+#include "basalt/timer.h"
+#include "hv/inspect.h"
+#include "uikit/element/element_helpers.h"
+
+namespace bench {
+
+void Report(std::string_view name, double value, double floor) {
+  std::printf("%s %f %f\n", std::string(name).c_str(), value, floor);
+  std::fflush(stdout);
+}
+
+double NowMs() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(now).count();
+}
+
+double TimeMs(const std::function<void()>& work) {
+  const double start = NowMs();
+  work();
+  return NowMs() - start;
+}
+
+double Percentile(std::vector<double> samples, int percent) {
+  std::ranges::sort(samples);
+  return samples[(samples.size() - 1) * percent / 100];
+}
+
+double MedianOf(int count, const std::function<double()>& sample) {
+  sample();
+  std::vector<double> samples(count);
+  std::ranges::generate(samples, sample);
+  return Percentile(samples, 50);
+}
+
+void WaitUntil(const std::function<bool()>& condition) {
+  constexpr double kPatienceMs = 30'000;
+  for (const double start = NowMs(); !condition(); Sleep(1)) {
+    if (NowMs() - start < kPatienceMs) continue;
+    std::fputs("The client did not get where the benchmark waited for it.\n", stderr);
+    TerminateProcess(GetCurrentProcess(), 1);
+  }
+}
+
+void OnMainThread(const std::function<void()>& work) {
+  std::promise<void> done;
+  basalt::Post([&] {
+    work();
+    done.set_value();
+  });
+  done.get_future().wait();
+}
+
+void WaitUntilShown(std::wstring_view name, bool shown) {
+  WaitUntil([&] {
+    bool painted = false;
+    OnMainThread([&] {
+      const hv::Ref<IHVFrame> frame = FindShown(name);
+      if (frame) UpdateWindow(frame->GetHwnd());
+      painted = frame != nullptr;
+    });
+    return painted == shown;
+  });
+}
+
+void PointAt(std::wstring_view name) {
+  WaitUntilShown(name);
+  POINT center = {};
+  OnMainThread([&] { center = hv::CenterOf(FindShown(name)->GetScreenRect()); });
+  SetCursorPos(center.x, center.y);
+}
+
+void Click() {
+  INPUT inputs[] = {{.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTDOWN}},
+                    {.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTUP}}};
+  SendInput(std::size(inputs), inputs, sizeof(INPUT));
+}
+
+hv::Ref<IHVFrame> FindShown(std::wstring_view name) {
+  for (const auto& window : hv::inspect::GetWindows()) {
+    IHVFrame* frame = window->GetName() == name ? window.Get() : window->FindChild(name);
+    if (frame && frame->IsVisible()) return frame;
+  }
+  return nullptr;
+}
+
+hv::Ref<IHVFrame> ShowSkin(const std::string& xml) {
+  hv::AddSkinSource(L"platformxtml:Bench.xml", "<skin>" + xml + "</skin>");
+  const hv::Ref<IHVFrame> window = CreateHVFrameByXtml(L"platformxtml:Bench.xml|root");
+  window->Show(SW_SHOW);
+  UpdateWindow(window->GetHwnd());
+  return window;
+}
+
+}  // namespace bench

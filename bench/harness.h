@@ -1,0 +1,41 @@
+// The client runs on the main thread, as it always does. Measurements run on another, and use it as
+// a user would.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "hv/frame.h"
+
+namespace bench {
+
+// Prints the figure and, if it has one, the floor that it is to be divided by.
+void Report(std::string_view name, double value, double floor = 1);
+
+double NowMs();
+double TimeMs(const std::function<void()>& work);
+double Percentile(std::vector<double> samples, int percent);
+// Of `count` runs, after one that warms up.
+double MedianOf(int count, const std::function<double()>& sample);
+
+// Ends the benchmark when the condition does not come true.
+void WaitUntil(const std::function<bool()>& condition);
+
+// ---- For the measuring thread -----------------------------------------------------------------
+
+// Returns when `work` has run.
+void OnMainThread(const std::function<void()>& work);
+// Until an element of that name is on the screen and painted, or no longer there.
+void WaitUntilShown(std::wstring_view name, bool shown = true);
+void PointAt(std::wstring_view name);
+void Click();
+
+// ---- For the main thread ----------------------------------------------------------------------
+
+// A visible element or window; empty when there is none.
+hv::Ref<IHVFrame> FindShown(std::wstring_view name);
+// A shown window from the content of a skin whose root is named "root".
+hv::Ref<IHVFrame> ShowSkin(const std::string& xml);
+
+}  // namespace bench

@@ -1,0 +1,106 @@
+#include "bench/figures.h"
+#include "bench/harness.h"
+#include "ui/controller/controller_manager.h"
+#include "uikit/control/ov_list_view.h"
+#include "uikit/element/element_helpers.h"
+#include "xvisor/canvas.h"
+
+namespace bench {
+namespace {
+
+double TimeAlphaBlend(SIZE size) {
+  xvisor::Canvas source(size.cx, size.cy);
+  xvisor::Canvas target(size.cx, size.cy);
+  source.Clear(hv::MakeRect({}, size), 0x80336699);
+  const BLENDFUNCTION blend = {.SourceConstantAlpha = 255, .AlphaFormat = AC_SRC_ALPHA};
+  const HDC from = source.Handle();
+  const HDC to = target.Handle();
+  return MedianOf(100, [&] {
+    return TimeMs(
+        [&] { AlphaBlend(to, 0, 0, size.cx, size.cy, from, 0, 0, size.cx, size.cy, blend); });
+  });
+}
+
+double TimeEmptyWindow(const RECT& rect) {
+  HWND window = nullptr;
+  const double time = TimeMs([&] {
+    window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
+                           hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+  });
+  DestroyWindow(window);
+  return time;
+}
+
+double TimeScrollStep(int rows) {
+  constexpr int kStep = 40;
+  const auto window = ShowSkin(R"(
+      <window name="root" size="376 600"><list-view name="list" size="fill"/></window>
+      <row name="Row" style="list-row"><text name="text"/></row>)");
+  const uikit::ItemAdapter adapter({}, {[rows] { return rows; }, [](const uikit::ItemRequest& request) {
+    const auto row = request.ReuseOrLoad(L"platformxtml:Bench.xml|Row");
+    SetChildStaticText(row, L"text", "Member " + std::to_string(request.index));
+    return row;
+  }});
+  const auto list = FindChildListView(window, L"list");
+  list->SetAdapter(adapter);
+  list->OnDataSetChanged(/*reset=*/true);
+  list->ScrollToItem(rows / 10);
+
+  const double time = MedianOf(60, [&] {
+    return TimeMs([&] {
+      list->SetScrollPos(list->GetScrollPos() + POINT{0, kStep});
+      UpdateWindow(window->GetHwnd());
+    });
+  });
+  window->FinalDestroy();
+  return time;
+}
+
+}  // namespace
+
+void MeasureRepaint() {
+  OnMainThread([] {
+    const hv::Ref<IHVFrame> window = FindShown(L"LoadingWnd");
+    const double time = MedianOf(100, [&] {
+      window->Invalidate();
+      return TimeMs([&] { UpdateWindow(window->GetHwnd()); });
+    });
+    Report("repaint", time, TimeAlphaBlend(window->GetSize()));
+  });
+}
+
+void MeasureOpen() {
+  constexpr DWORD kSettleMs = 100;
+  RECT rect = {};
+  const double time = MedianOf(15, [&] {
+    PointAt(L"JoinBtnFrame");
+    Sleep(kSettleMs);
+    const double opening = TimeMs([] {
+      Click();
+      WaitUntilShown(L"JoinWnd");
+    });
+    OnMainThread([&] {
+      rect = FindShown(L"JoinWnd")->GetScreenRect();
+      CallPage(contract::page::kJoin, contract::command::kClose);
+    });
+    return opening;
+  });
+  const double floor = MedianOf(15, [&] {
+    double empty = 0;
+    Sleep(kSettleMs);
+    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
+    return empty;
+  });
+  Report("open", time, floor);
+}
+
+void MeasureScroll() {
+  OnMainThread([] {
+    const double floor = TimeScrollStep(100);
+    Report("scroll", TimeScrollStep(10'000), floor);
+  });
+}
+
+}  // namespace bench

@@ -1,0 +1,40 @@
+// Prints "name value floor" for each figure that is named on the command line.
+#include <set>
+#include <string>
+#include <thread>
+
+#include "app/interface.h"
+#include "basalt/timer.h"
+#include "bench/figures.h"
+#include "bench/harness.h"
+#include "demo/account/account.h"
+#include "demo/application/client.h"
+
+using namespace bench;
+
+int main(int argc, char** argv) {
+  const std::set<std::string> wanted(argv + 1, argv + argc);
+  const std::pair<const char*, void (*)()> kFigures[] = {
+      {"repaint", MeasureRepaint}, {"open", MeasureOpen},       {"scroll", MeasureScroll},
+      {"video", MeasureVideo},     {"latency", MeasureLatency}, {"growth", MeasureGrowth}};
+
+  Landmark home;
+  std::thread measuring;
+  demo::World::Start();
+  basalt::Post([&] {
+    demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+    measuring = std::thread([&] {
+      home = FindHomeLandmark();
+      for (const auto& [name, measure] : kFigures) {
+        if (wanted.contains(name)) measure();
+      }
+      basalt::Post([] { demo::World::Get<demo::Client>().Quit(); });
+    });
+  });
+
+  wchar_t program[] = L"orvane_bench.exe";
+  wchar_t* arguments[] = {program};
+  Orvane().Run(1, arguments);
+  measuring.join();
+  if (wanted.contains("start")) MeasureStart(home);
+}
