@@ -109,7 +109,6 @@ class ToolbarModel : public Model {
 
   void ChooseWhatToShare() {
     if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
-    // WIRE: instead, SendCommand(Property::kSharePicker, {"enable": true}).
     meeting_.share.Set({.member_id = meeting_.roster.me().id});
   }
 

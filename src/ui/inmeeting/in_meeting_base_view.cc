@@ -79,7 +79,6 @@ void InMeetingBaseView::OnFrameCreated(IHVFrame* /*root*/) {
   On(sys_button_, hv::event::kSysMinimize, &InMeetingBaseView::OnMinimizeBtnClicked);
   On(sys_button_, hv::event::kSysClose, &InMeetingBaseView::OnCloseBtnClicked);
 
-  CreateScreenZoomStatusBar();
   WindowDragManager::GetInstance().RegisterHostWindow(weak_from_this(),
                                                       window_type_ == WindowType::kMain);
 }
@@ -91,7 +90,6 @@ void InMeetingBaseView::OnFrameDestoryed(IHVFrame* /*root*/) {
 void InMeetingBaseView::OnDispose() {
   if (std::exchange(is_full_screen_, false)) DisableTopmostWindows();
   status_bar_view_.Reset();
-  screen_zoom_status_bar_.Reset();
   layout_view_.Reset();
   render_holder_.DestroyRender();
   in_meeting_wnd_.Reset();
@@ -124,10 +122,6 @@ void InMeetingBaseView::CreateTopStatusBar() {
   status_bar_view_ =
       MakeView<InMeetingStatusView>(orvane::GetAppViewModel(contract::status_bar::kModelId));
   ActivateChild(*status_bar_view_.get(), toolbar_top_);
-}
-
-void InMeetingBaseView::CreateScreenZoomStatusBar() {
-  // WIRE ScreenZoomStatusBarView: screen_zoom_status_bar_, model 187, under in_meeting_wnd_.
 }
 
 void InMeetingBaseView::SetLayoutType(Layout type) {

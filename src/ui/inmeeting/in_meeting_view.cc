@@ -104,7 +104,6 @@ void InMeetingView::OnDeactivate() {
 
 void InMeetingView::OnDispose() {
   secondary_window_.Reset();
-  float_speaking_wnd_.Reset();
   InMeetingBaseView::OnDispose();
 }
 
@@ -211,7 +210,6 @@ void InMeetingView::OnViewStatefulChanged(int state, const Variant& data) {
 void InMeetingView::OnMeetingEntered() {
   SendViewEventTo(children_.toolbar.get(), in_meeting_event::Toolbar::kMeetingEntered);
   Find(L"toolBar")->SetEnabled(true);
-  CreateFloatSpeakingWnd(/*as_child=*/false);
 }
 
 void InMeetingView::EnterWaitingRoom() {
@@ -389,21 +387,3 @@ void InMeetingView::OnShowSecondaryView(const Variant& show) {
                                                       {"top", rect.top + kSecondaryWindowOffset}}))
                           .Build();
 }
-
-void InMeetingView::CreateFloatSpeakingWnd(bool /*as_child*/) {
-  if (float_speaking_wnd_) {
-    ORVANE_LOG(Failure) << "already created";
-    return;
-  }
-  // WIRE FloatSpeakingWnd: float_speaking_wnd_ = MakeChild<>(90, in_meeting_wnd_, {"as_child"}).
-}
-
-void InMeetingView::RecreateFloatSpeakingWnd(bool as_child) {
-  if (!float_speaking_wnd_) return;
-  float_speaking_wnd_.Reset();
-  CreateFloatSpeakingWnd(as_child);
-}
-
-void InMeetingView::OnEnterFullScreen() { RecreateFloatSpeakingWnd(/*as_child=*/true); }
-
-void InMeetingView::OnExitFullScreen() { RecreateFloatSpeakingWnd(/*as_child=*/false); }

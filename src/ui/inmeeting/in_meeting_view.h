@@ -51,8 +51,6 @@ class InMeetingView : public InMeetingBaseView {
   void OnCloseRequest() override;
   void OnKeyDown(const hv::Message& message) override;
   bool CanMaximize() const override { return maximize_allowed_; }
-  void OnEnterFullScreen() override;
-  void OnExitFullScreen() override;
   void OnDisplayChange() override;
   void OnHotKey() override;
   void OnPosChanging(WINDOWPOS& pending) override;
@@ -75,9 +73,6 @@ class InMeetingView : public InMeetingBaseView {
   void OnInMeetMaxButtonShow(const Variant& allowed);
   void OnAlertNotice(const Variant& notice);
   void OnShowSecondaryView(const Variant& show);
-  void CreateFloatSpeakingWnd(bool as_child);
-  // In full screen it has to be the meeting window's child in order to be seen.
-  void RecreateFloatSpeakingWnd(bool as_child);
 
   std::string pmi_code_;
   bool maximize_allowed_ = true;
@@ -89,5 +84,4 @@ class InMeetingView : public InMeetingBaseView {
   std::optional<DesktopWatch> desktop_watch_;
   std::shared_ptr<AlertNotifyView> alert_notify_;
   ViewHolder<AppView> secondary_window_;
-  ViewHolder<AppView> float_speaking_wnd_;
 };

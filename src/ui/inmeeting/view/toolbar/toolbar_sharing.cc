@@ -39,14 +39,6 @@ void ToolbarSharing::TogglePause() {
   bar_.Send(Action::kToggleSharePause);
 }
 
-void ToolbarSharing::ClosePicker() { picker_.Reset(); }
-
-void ToolbarSharing::OnSharePicker(const Variant& picker) {
-  if (!picker.GetBool("enable")) return ClosePicker();
-  // WIRE ScreenShareMenuView: unless picker_.HasFrame(), make it with its WindowListView (model 29)
-  // and InitAsChild(bar_.view.weak_from_this()); then Show.
-}
-
 void ToolbarSharing::OnShareRect(const Variant& rect) {
   CallPage(page::kShareTracker, "update_rect", rect);
 }

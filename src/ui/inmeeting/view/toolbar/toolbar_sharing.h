@@ -15,9 +15,7 @@ class ToolbarSharing {
   void Start();
   void Stop();
   void TogglePause();
-  void ClosePicker();
 
-  void OnSharePicker(const Variant& picker);
   void OnShareRect(const Variant& rect);
   void OnSharePause(const Variant& pause);
   void OnShareAvailable(const Variant& available);
@@ -32,7 +30,6 @@ class ToolbarSharing {
 
  private:
   ToolbarContext& bar_;
-  ViewHolder<AppView> picker_;  // WIRE ScreenShareMenuView: its own type.
   std::string title_;
   bool paused_ = false;
   bool annotation_shown_ = false;

@@ -86,7 +86,6 @@ void ToolbarView::OnDeactivate() {
   if (view_model()) view_model()->Stop();
   tips_.DropBubbles();
   status_.CloseNetworkBubble();
-  sharing_.ClosePicker();
   menus_.Clear();
   more_menu_.Clear();
   badges_.Clear();
@@ -147,7 +146,6 @@ void ToolbarView::SubscribeButtons(Model* model) {
 void ToolbarView::SubscribeSharing(Model* model) {
   Subscribe(model, Property::kSharing, &ToolbarView::OnSharingChanged);
   Route(model, Property::kTopBarTitle, sharing_, &ToolbarSharing::OnTopBarTitle);
-  Route(model, Property::kSharePicker, sharing_, &ToolbarSharing::OnSharePicker);
   Route(model, Property::kShareRect, sharing_, &ToolbarSharing::OnShareRect);
   Route(model, Property::kSharePause, sharing_, &ToolbarSharing::OnSharePause);
   Route(model, Property::kShareAvailable, sharing_, &ToolbarSharing::OnShareAvailable);
