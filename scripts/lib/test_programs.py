@@ -2,6 +2,7 @@
 
 import itertools
 import re
+import signal
 import sys
 import threading
 import time
@@ -24,6 +25,7 @@ _TESTS_PER_PROCESS = {"plain": 100, "gui": 8, "isolated": 1}
 _TESTS_PER_DESKTOP = 10
 
 _START = re.compile(r"^\[ RUN      \] (\S+)$", re.MULTILINE)
+_ALL_PASSED = re.compile(r"^\[  PASSED  \] \d+ tests?\.\s*\Z", re.M)
 _END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] \S+.* \(\d+ ms\)$", re.MULTILINE)
 
 
@@ -177,11 +179,18 @@ class Runner:
         with open(log_path, "ab") as log:
             process = desktop.spawn([wine.WINE, area.program, *arguments], cwd=BIN, stdout=log,
                                     stderr=log)
+        stuck = False
         while process.poll() is None:
             if self._closing or time.time() - log_path.stat().st_mtime > _SILENT_SECONDS:
+                stuck = True
                 process.kill()
             time.sleep(0.01)
-        return process.returncode, log_path.read_text(errors="replace")
+        output = log_path.read_text(errors="replace")
+        # Wine's server kills what is left of a process a second after it has ended, and a busy
+        # machine can take longer than that to clear it away.
+        if process.returncode == -signal.SIGKILL and not stuck and _ALL_PASSED.search(output):
+            return 0, output
+        return process.returncode, output
 
 
 class Tally:
