@@ -1,5 +1,6 @@
 #include "contract/main_page.h"
 #include "contract/pages.h"
+#include "contract/update.h"
 #include "demo/account/account.h"
 #include "demo/account/identities.h"
 #include "demo/core/model.h"
@@ -20,7 +21,7 @@ class MainModel : public Model {
   MainModel() {
     On(Action::kAvatarClicked, &MainModel::OfferSignOut);
     On(Action::kUserNameClicked, &MainModel::OfferSignOut);
-    On(Action::kSettingsClicked, [this] { ToastMissingScreen(); });
+    On(Action::kSettingsClicked, &MainModel::ShowAboutUs);
     On(Action::kLogout, [this] { account_.SignOut(); });
 
     Follow(account_.changed, &MainModel::PublishUserName);
@@ -46,6 +47,11 @@ class MainModel : public Model {
     Publish(
         Property::kNetworkReconnect,
         Variant::Object({{kShow, reconnecting}, {kMessage, Text("IDS_DEMO_HOME_RECONNECTING")}}));
+  }
+
+  // In place of the settings, which is where one would check for updates.
+  void ShowAboutUs() {
+    Route({.scheme = contract::page::kUpgrade, .method = contract::update::kShowAboutUsCommand});
   }
 
   // In place of the profile card, which is where one would sign out or switch identity.

@@ -1,0 +1,54 @@
+#include "ui/update/update_notify_view.h"
+
+#include "contract/main_page.h"
+#include "contract/update.h"
+#include "hv/theme.h"
+#include "ui/controller/controller_manager.h"
+#include "util/log.h"
+
+UpdateNotifyView::~UpdateNotifyView() {
+  if (root_frame()) ORVANE_LOG(Error) << "update_view_wnd_ is not nullptr.";
+}
+
+hv::Ref<IHVFrame> UpdateNotifyView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
+  LoadWindow(L"platformxtml:UpdateNotifyWnd.xml|UpdateNotifyWnd", params);
+  ShowDescription(params);
+  return root_frame();
+}
+
+void UpdateNotifyView::OnActivate() {
+  UpdateWindowView::OnActivate();
+  OnClick(L"updateBtn", [this] { Answer(true); });
+  OnClick(L"updateLaterBtn", [this] { Answer(false); });
+}
+
+bool UpdateNotifyView::HandleViewEvent(AppBaseView* /*sender*/, int event,
+                                       const Variant& /*argument*/, Variant* /*reply*/) {
+  const auto run = static_cast<Event>(event);
+  const hv::Ref<IHVWin> own = window();
+  if (!own || (run != Event::kRunOptional && run != Event::kRunMandatory)) return false;
+
+  Find(L"updateLaterBtn")->SetHidden(run == Event::kRunMandatory);
+  accepted_ = false;
+  own->RunModal(
+      QueryPage(contract::page::kMain, contract::main_page::kWindowHandleQuery).AsPtr<HWND>());
+  return true;
+}
+
+void UpdateNotifyView::ShowDescription(const Variant& update) {
+  const auto info = Find<IHVTextView>(L"updateInfo");
+  info->ClearRuns();
+  if (const auto version = update.GetWStr(contract::update::kDisplayVersion); !version.empty()) {
+    info->AppendRun({.text = version + L'\n',
+                     .color = hv::theme::GetColor("text-secondary"),
+                     .font = hv::theme::GetFont("strong")});
+  }
+  if (const auto features = update.GetWStr(contract::update::kFeatures); !features.empty()) {
+    info->AppendRun({.text = features});
+  }
+}
+
+void UpdateNotifyView::Answer(bool accepted) {
+  accepted_ = accepted;
+  Dispose();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/update/update_notify_aleady_new_view.h"
+#include "ui/update/update_notify_view.h"
+#include "ui/update/update_progress_view.h"
+#include "uikit/view/app_view.h"
+
+// Turns the reports of contract/update.h into windows, and the user's answers into actions. It has
+// no frame of its own.
+class UpdateView : public AppView {
+ public:
+  ~UpdateView() override;
+
+  void ShowAboutUs();
+  // All but the download window, which a running download keeps.
+  void CloseAll();
+
+ private:
+  enum class Answer { kNotShown, kDeclined, kAccepted };
+
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void SubscribeProperties(Model* model) override;
+  void OnViewStatefulChanged(int state, const Variant& data) override;
+
+  void OnShowPackageUpdatePolicyOptionalAlert(const Variant& update);
+  void OnShowPackageUpdatePolicyMandatoryAlert(const Variant& update);
+  void OnShowPackageDownloadPage(const Variant& update);
+  void OnShowAlreadyNewest(const Variant& report);
+  Answer RunNotice(const Variant& update, UpdateNotifyView::Event run);
+  void Accept(const Variant& update, bool optional);
+
+  void TellProgressView(UpdateProgressView::Event event, const Variant& data = {});
+  void InstallUpdate(const Variant& data);
+
+  void CreateAboutUs();
+  void CloseAboutUs();
+  void OnPrivaceClicked();
+  void OnTermsServiceClicked();
+
+  // No ViewHolder: a later offer must not answer the one that the user is still reading.
+  std::shared_ptr<UpdateNotifyView> notice_view_;
+  ViewHolder<UpdateProgressView> progress_view_;
+  ViewHolder<UpdateNotifyAleadyNewView> already_newest_view_;
+  hv::Ref<IHVStandardWin> about_us_wnd_;
+
+  bool downloading_ = false;
+  bool optional_accepted_ = false;
+  std::wstring version_text_;
+  std::wstring privacy_link_;
+  std::wstring terms_link_;
+};

@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "contract/update.h"
+#include "demo/account/account.h"
+#include "support/client/client.h"
+#include "ui/controller/controller_manager.h"
+
+namespace {
+
+using contract::page::kUpgrade;
+
+TEST(UpdateGallery, FromTheAboutWindowToTheDownload) {
+  test::Client client;
+  test::Driver& user = client.user;
+  demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  client.Start();
+
+  user.Click("front_view/MainSettingButton");
+  user.Click("AboutUsWnd/LinkPrivacy");
+  ASSERT_EQ(client.shell.opened.size(), 1u);
+  EXPECT_TRUE(client.shell.opened[0].target.ends_with(L"/privacy"));
+  user.Shoot("update_about");
+  user.Click("CheckUpdateBtn");
+  EXPECT_NE(user.TextOf("alreadyNew").find(L" 1.0.0 "), std::wstring::npos);
+  user.Shoot("update_newest");
+  user.Click("iSeeBtn");
+
+  CallPage(kUpgrade, contract::update::kCheckCommand);
+  user.WaitUntilShown("updateBtn");
+  user.Shoot("update_notice");
+  user.Click("updateBtn");
+  const std::wstring downloading = user.TextOf("updateTips");
+  user.WaitUntil([&] { return user.TextOf("updateTips") != downloading; });
+  user.Shoot("update_progress");
+  user.Click("UpdateProgressWnd/closebutton");
+  user.WaitUntilGone("UpdateProgressWnd");
+
+  // Quitting must also work with a window of the page open.
+  CallPage(kUpgrade, contract::update::kShowAboutUsCommand);
+  client.Quit();
+  EXPECT_FALSE(client.shell.process_ended);
+}
+
+}  // namespace
