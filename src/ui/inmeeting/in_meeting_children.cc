@@ -1,6 +1,8 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
 #include "contract/in_meeting.h"
+#include "contract/interpretation.h"
+#include "ui/inmeeting/simultaneous/simultaneous_speak_switch_view.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
@@ -51,7 +53,9 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
     waiting_member_notice->Init(parent, WaitingRoomNotifyView::CreateHostWindow(window));
   }
 
-  // WIRE SimultaneousSpeakSwitchView: model 120, under "rootView", named "SwitchSimBtn".
+  interpretation_switch = MakeView<SimultaneousSpeakSwitchView>(
+      orvane::GetAppViewModel(contract::interpretation::kSwitchModelId));
+  interpretation_switch->Init(parent, FindChildFrame(window, L"rootView"));
 }
 
 void InMeetingChildren::Dispose() {

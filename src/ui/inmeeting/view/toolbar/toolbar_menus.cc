@@ -1,5 +1,9 @@
 #include "ui/inmeeting/view/toolbar/toolbar_menus.h"
 
+#include "contract/interpretation.h"
+#include "contract/safety_menu.h"
+#include "ui/inmeeting/menu/safety_menu/safety_menu_view.h"
+#include "ui/inmeeting/simultaneous/simultaneous_menu_view.h"
 #include "ui/inmeeting/view/toolbar/audio_connect_menu_view.h"
 #include "ui/inmeeting/view/video/video_connect_menu_view.h"
 #include "util/log.h"
@@ -64,13 +68,18 @@ void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, int model_
   menu->NotifyParent();
 }
 
-void ToolbarMenus::OpenSafetyMenu(MenuType /*type*/) {
-  // WIRE SafetyMenuView: safety_menu_, model 40, just like OpenAudioMenu.
+void ToolbarMenus::OpenSafetyMenu(MenuType type) {
+  const auto menu = Renew<SafetyMenuView>(safety_menu_, contract::safety_menu::kModelId);
+  menu->SetHostFrame(bar_.top);
+  menu->Init(bar_.view.weak_from_this(), bar_.host, ParamsOf(type));
+  menu->Popup();
 }
 
 void ToolbarMenus::OpenSimultaneousMenu() {
-  // WIRE SimultaneousMenuView: interpretation_menu_, model 118; Init under bar_.host,
-  // PopupAtButton.
+  const auto menu =
+      Renew<SimultaneousMenuView>(interpretation_menu_, contract::interpretation::kMenuModelId);
+  menu->Init(bar_.view.weak_from_this(), bar_.host);
+  menu->PopupAtButton();
 }
 
 void ToolbarMenus::OpenEmojiPicker() {

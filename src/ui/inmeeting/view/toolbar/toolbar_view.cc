@@ -1,5 +1,6 @@
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 
+#include "contract/interpretation.h"
 #include "contract/mic_button.h"
 #include "contract/pages.h"
 #include "contract/screen_share_button.h"
@@ -56,7 +57,8 @@ hv::Ref<IHVFrame> ToolbarView::BuildFrame(IHVFrame* /*host*/, const Variant& /*p
   AdoptFrame(FindChildFrame(bar_.host, L"toolbarBottom"));
   badges_.Build();
 
-  // WIRE SimultaneousIconView: interpretation_icon_, model 119, under bar_.host.
+  interpretation_icon_ =
+      MakeChild<SimultaneousIconView>(contract::interpretation::kIconModelId, bar_.host);
 
   // WIRE RecordStatusTopBarView: record_indicator_, model 186, under bar_.top.
 
@@ -247,8 +249,7 @@ void ToolbarView::OnMembersClicked() {
 }
 
 void ToolbarView::OnInterpretationClicked() {
-  // WIRE only when interpretation_icon_ exists and IsEnabled().
-  menus_.OpenSimultaneousMenu();
+  if (interpretation_icon_ && interpretation_icon_->IsEnabled()) menus_.OpenSimultaneousMenu();
 }
 
 // ---- View events --------------------------------------------------------------------------------
