@@ -1,5 +1,7 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
+#include "contract/noise_tips.h"
+#include "ui/inmeeting/view/toolbar/noise_tips_view.h"
 #include "contract/in_meeting.h"
 #include "contract/interpretation.h"
 #include "ui/inmeeting/simultaneous/simultaneous_speak_switch_view.h"
@@ -44,7 +46,10 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
     waiting_room->HideWaitingRoom();
   }
 
-  // WIRE NoiseTipsView: model 39, SetHostFrame(share_window), Init(parent, window).
+  const auto noise = MakeView<NoiseTipsView>(orvane::GetAppViewModel(contract::noise_tips::kModelId));
+  noise_tips = noise;
+  noise->SetHostFrame(share_window);
+  noise->Init(parent, window);
 
   // WIRE RecordStatusBarView: model 186, Init(parent, window).
 
