@@ -1,12 +1,12 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
-#include "contract/noise_tips.h"
-#include "ui/inmeeting/view/toolbar/noise_tips_view.h"
 #include "contract/in_meeting.h"
 #include "contract/interpretation.h"
+#include "contract/noise_tips.h"
 #include "ui/inmeeting/simultaneous/simultaneous_speak_switch_view.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
+#include "ui/inmeeting/view/toolbar/noise_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 
@@ -46,7 +46,8 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
     waiting_room->HideWaitingRoom();
   }
 
-  const auto noise = MakeView<NoiseTipsView>(orvane::GetAppViewModel(contract::noise_tips::kModelId));
+  const auto noise =
+      MakeView<NoiseTipsView>(orvane::GetAppViewModel(contract::noise_tips::kModelId));
   noise_tips = noise;
   noise->SetHostFrame(share_window);
   noise->Init(parent, window);

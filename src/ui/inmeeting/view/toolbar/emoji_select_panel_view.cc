@@ -71,7 +71,8 @@ void EmojiSelectPanelView::FitHost(SIZE content) {
 }
 
 ATL::CComPtr<IHVFrame> EmojiSelectPanelView::GetEmojiItemFrame(const uikit::ItemRequest& request) {
-  const hv::Ref<IHVFrame> cell = request.ReuseOrLoad(L"platformxtml:EmojiFloatWnd.xml|emojiListItem");
+  const hv::Ref<IHVFrame> cell =
+      request.ReuseOrLoad(L"platformxtml:EmojiFloatWnd.xml|emojiListItem");
   const hv::Ref<IHVButton> button = FindChildButton(cell, L"emojiBtn");
   if (cell.Get() != request.recycled) {
     if (dark_) button->SetStyle(L"stage-quiet");

@@ -4,7 +4,8 @@
 #include "util/log.h"
 
 hv::Ref<IHVFrame> EmojiSelectView::BuildFrame(IHVFrame*, const Variant&) {
-  popup_ = LoadSkin<IHVPopupWin>(L"platformxtml:EmojiFloatWnd.xml|OVEmojiSelectWnd", parent_frame());
+  popup_ =
+      LoadSkin<IHVPopupWin>(L"platformxtml:EmojiFloatWnd.xml|OVEmojiSelectWnd", parent_frame());
   popup_->SetAutoHide(true);
   anchor_ = FindChildFrame(parent_frame(), L"sendEmojiButton");
   return root_frame();

@@ -4,8 +4,8 @@
 #include "contract/safety_menu.h"
 #include "ui/inmeeting/menu/safety_menu/safety_menu_view.h"
 #include "ui/inmeeting/simultaneous/simultaneous_menu_view.h"
-#include "ui/inmeeting/view/toolbar/emoji_select_view.h"
 #include "ui/inmeeting/view/toolbar/audio_connect_menu_view.h"
+#include "ui/inmeeting/view/toolbar/emoji_select_view.h"
 #include "ui/inmeeting/view/video/video_connect_menu_view.h"
 #include "util/log.h"
 
@@ -86,7 +86,8 @@ void ToolbarMenus::OpenSimultaneousMenu() {
 void ToolbarMenus::OpenEmojiPicker() {
   ORVANE_LOG(Trace) << "send emoji btn click";
   if (!emoji_picker_.HasFrame()) {
-    const Variant tips = Variant::Object({{contract::toolbar::kTipsType, contract::toolbar::TipsType::kEmojiPicker}});
+    const Variant tips = Variant::Object(
+        {{contract::toolbar::kTipsType, contract::toolbar::TipsType::kEmojiPicker}});
     emoji_picker_ = std::make_shared<EmojiSelectView>();
     emoji_picker_->InitAsChild(bar_.view.weak_from_this());
     bar_.Send(Action::kTipsOpened, tips);
