@@ -47,7 +47,8 @@ class CooperationMenuModel : public RightMenuModel {
 
 class RecordMenuModel : public MenuModel {
  public:
-  RecordMenuModel() : MenuModel(Property::kRecordRows, Action::kChoose) {
+  explicit RecordMenuModel(Property rows = Property::kRecordRows)
+      : MenuModel(rows, Action::kChoose) {
     if (meeting_.recording->state != Recording::State::kOff) {
       AddRow(Text("IDS_DEMO_TOOLBAR_RECORD_STOP"), /*checked=*/false, [this] {
         meeting_.recording.Set(&Recording::state, Recording::State::kOff);
@@ -73,9 +74,15 @@ class RecordMenuModel : public MenuModel {
   }
 };
 
+class RecordButtonMenuModel : public RecordMenuModel {
+ public:
+  RecordButtonMenuModel() : RecordMenuModel(Property::kRecordButtonRows) {}
+};
+
 const ModelRegistration<ShareMenuModel> kShareRegistration(kShareModelId);
 const ModelRegistration<CooperationMenuModel> kCooperationRegistration(kShareCooperationModelId);
 const ModelRegistration<RecordMenuModel> kRecordRegistration(kRecordModelId);
+const ModelRegistration<RecordButtonMenuModel> kRecordButtonRegistration(kRecordButtonModelId);
 
 }  // namespace
 }  // namespace demo

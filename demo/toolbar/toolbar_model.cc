@@ -1,6 +1,7 @@
 #include "contract/pages.h"
 #include "contract/toolbar.h"
 #include "demo/core/model.h"
+#include "demo/interpretation/interpretation.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
@@ -38,7 +39,7 @@ class ToolbarModel : public Model {
     for (Signal<>* signal :
          {&meeting_.phase_changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
           &meeting_.share.changed, &meeting_.security.changed, &chat_.unread.changed,
-          &World::Get<Network>().up.changed}) {
+          &interpretation_.state.changed, &World::Get<Network>().up.changed}) {
       Watch(*signal, &ToolbarModel::Refresh);
     }
     Watch(chat_.received, &ToolbarModel::AnnounceMessage);
@@ -148,6 +149,8 @@ class ToolbarModel : public Model {
         return meeting_.window.Set(&WindowState::has_secondary, !meeting_.window->has_secondary);
       case DemoRow::kWatermark:
         return meeting_.security.Set(&Security::watermark, !meeting_.security->watermark);
+      case DemoRow::kInterpretation:
+        return interpretation_.state.Set({.running = !interpretation_.state->running});
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
       default:
@@ -157,6 +160,7 @@ class ToolbarModel : public Model {
 
   Meeting& meeting_ = World::Get<Meeting>();
   Chat& chat_ = World::Get<Chat>();
+  Interpretation& interpretation_ = World::Get<Interpretation>();
   Devices& devices_ = World::Get<Devices>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
 

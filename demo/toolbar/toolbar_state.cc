@@ -4,6 +4,7 @@
 
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/interpretation/interpretation.h"
 #include "demo/meeting/network.h"
 #include "demo/toolbar/chat.h"
 
@@ -76,6 +77,7 @@ std::map<Property, Variant> DescribeToolbar(const Meeting& meeting) {
                                                     : Text("IDS_TOOLBAR_MEMBERS")},
       {Property::kMemberBadge,
        me.can_manage() ? static_cast<int>(meeting.waiting_members->size()) : 0},
+      {Property::kInterpretationShown, World::Get<Interpretation>().state->running},
       {Property::kLocked, meeting.security->locked},
       {Property::kInvite, DescribeInvite(meeting.security->locked)},
       {Property::kUnreadMessages,
@@ -129,6 +131,11 @@ Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
   add(MoreRow::kDocuments, Text("IDS_DEMO_TOOLBAR_DOCUMENTS"));
   add(DemoRow::kWhiteboard, Text("IDS_DEMO_TOOLBAR_WHITEBOARD"));
   if (me.is_host()) add(DemoRow::kLive, Text("IDS_DEMO_TOOLBAR_LIVE"));
+  if (me.is_host()) {
+    const bool running = World::Get<Interpretation>().state->running;
+    add(DemoRow::kInterpretation,
+        Text(running ? "IDS_DEMO_INTERPRETATION_STOP" : "IDS_DEMO_INTERPRETATION_START"));
+  }
   add(DemoRow::kSettings, Text("IDS_TOOLBAR_SETTINGS"));
   if (type == MenuType::kTop) add(DemoRow::kLeave, Text("IDS_DEMO_TOOLBAR_LEAVE_MEETING"));
   return rows;

@@ -16,6 +16,7 @@ enum class DemoRow {
   kWatermark,
   kWhiteboard,
   kLive,
+  kInterpretation,
   kSettings,
   kLeave,
 };

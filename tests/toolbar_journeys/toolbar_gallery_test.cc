@@ -33,6 +33,21 @@ TEST(ToolbarGallery, BottomBarInTheSmallestWindow) {
   user.Shoot("toolbar_more_menu");
 }
 
+TEST(ToolbarGallery, Recording) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  TurnCamerasOff(client.meeting);
+  user.Find<IHVWin>("InMeetingWnd")->SetSize({1, 1});
+  client.meeting.recording.Set({.state = demo::Recording::State::kRunning});
+  user.Hover("recordButton");
+  user.Shoot("record");
+
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.Hover("networkQualityIcon");
+  user.WaitUntilShown("recordText");
+  user.Shoot("record_while_sharing");
+}
+
 TEST(ToolbarGallery, BarsWhileSharing) {
   test::MeetingClient client;
   test::Driver& user = client.user;

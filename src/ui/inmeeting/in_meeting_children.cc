@@ -1,8 +1,14 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
 #include "contract/in_meeting.h"
+#include "contract/interpretation.h"
+#include "contract/noise_tips.h"
+#include "contract/record.h"
+#include "ui/inmeeting/simultaneous/simultaneous_speak_switch_view.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
+#include "ui/inmeeting/view/record/record_status_bar_view.h"
+#include "ui/inmeeting/view/toolbar/noise_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
 
@@ -42,16 +48,25 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
     waiting_room->HideWaitingRoom();
   }
 
-  // WIRE NoiseTipsView: model 39, SetHostFrame(share_window), Init(parent, window).
+  const auto noise =
+      MakeView<NoiseTipsView>(orvane::GetAppViewModel(contract::noise_tips::kModelId));
+  noise_tips = noise;
+  noise->SetHostFrame(share_window);
+  noise->Init(parent, window);
 
-  // WIRE RecordStatusBarView: model 186, Init(parent, window).
+  const auto record_bar =
+      MakeView<RecordStatusBarView>(orvane::GetAppViewModel(contract::record_status::kModelId));
+  record_status_bar = record_bar;
+  record_bar->Init(parent, window);
 
   if (waiting_member_notice) {
     waiting_member_notice->SetAnchorFrame(FindChildFrame(window, L"rootView"));
     waiting_member_notice->Init(parent, WaitingRoomNotifyView::CreateHostWindow(window));
   }
 
-  // WIRE SimultaneousSpeakSwitchView: model 120, under "rootView", named "SwitchSimBtn".
+  interpretation_switch = MakeView<SimultaneousSpeakSwitchView>(
+      orvane::GetAppViewModel(contract::interpretation::kSwitchModelId));
+  interpretation_switch->Init(parent, FindChildFrame(window, L"rootView"));
 }
 
 void InMeetingChildren::Dispose() {

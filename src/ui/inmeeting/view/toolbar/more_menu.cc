@@ -1,9 +1,11 @@
 #include "ui/inmeeting/view/toolbar/more_menu.h"
 
+#include "ui/inmeeting/view/toolbar/emoji_select_panel_view.h"
 #include "ui/inmeeting/view/toolbar/menu_rows.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_look.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
 
 namespace {
 
@@ -115,8 +117,13 @@ bool MoreMenu::EnableByList(const Item& item, const std::string& feature) const 
 void MoreMenu::AddEmojiTable(const Item& item) {
   const auto submenu = CreateHVMenuByXtml(L"platformxtml:InMeetingWnd.xml|emojiMenu");
   const Item host = CreateHVMenuItemByXtml(L"platformxtml:InMeetingWnd.xml|emojiMenuItm", submenu);
-  // WIRE EmojiSelectPanelView: emoji_table_, model 153, SetDarkStyle(false), SetPanelType(3), Init
-  // under `host`; its click callback logs "emoji itm click:" and the index.
+  const auto table =
+      MakeView<EmojiSelectPanelView>(orvane::GetAppViewModel(contract::emoji_panel::kModelId));
+  emoji_table_ = table;
+  table->SetPanelType(EmojiSelectPanelView::PanelType::kMoreMenu);
+  table->SetDarkStyle(false);
+  table->SetItemClickCallback([](int index) { ORVANE_LOG(Trace) << "emoji itm click:" << index; });
+  table->Init(bar_.view.weak_from_this(), host);
   item->SetSubMenu(submenu);
 }
 

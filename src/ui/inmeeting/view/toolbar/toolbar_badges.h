@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "ui/inmeeting/im/flash_tips_view.h"
+#include "ui/inmeeting/im/red_point_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_context.h"
 
 // What a red dot says of `count`. Empty when there is nothing to count.
@@ -27,6 +30,12 @@ class ToolbarBadges {
   const std::wstring& unread_text() const { return unread_text_; }
 
  private:
-  [[maybe_unused]] ToolbarContext& bar_;
+  ToolbarContext& bar_;
+  RedPointView chat_dot_;
+  RedPointView more_dot_;
+  RedPointView chat_row_dot_;
+  RedPointView member_dot_;
+  RedPointView top_member_dot_;
+  std::vector<ViewHolder<FlashTipsView>> flashes_;
   std::wstring unread_text_;
 };

@@ -31,7 +31,7 @@ constexpr Feature kFeatures[] = {
 constexpr std::wstring_view kAutoWidthButtons[] = {
     L"micButton",    L"cameraButton",  L"screenButton",    L"safetyButton",   L"inviteButton",
     L"memberButton", L"chatButton",    L"sendEmojiButton", L"documentButton", L"meetingLiveButton",
-    L"simButton",    L"settingButton", L"moreButton",
+    L"simButton",    L"settingButton", L"moreButton",      L"recordButton",
 };
 constexpr int kMinButtonWidth = 56;
 

@@ -1,6 +1,11 @@
 #include "ui/inmeeting/view/toolbar/toolbar_menus.h"
 
+#include "contract/interpretation.h"
+#include "contract/safety_menu.h"
+#include "ui/inmeeting/menu/safety_menu/safety_menu_view.h"
+#include "ui/inmeeting/simultaneous/simultaneous_menu_view.h"
 #include "ui/inmeeting/view/toolbar/audio_connect_menu_view.h"
+#include "ui/inmeeting/view/toolbar/emoji_select_view.h"
 #include "ui/inmeeting/view/video/video_connect_menu_view.h"
 #include "util/log.h"
 
@@ -64,20 +69,34 @@ void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, int model_
   menu->NotifyParent();
 }
 
-void ToolbarMenus::OpenSafetyMenu(MenuType /*type*/) {
-  // WIRE SafetyMenuView: safety_menu_, model 40, just like OpenAudioMenu.
+void ToolbarMenus::OpenSafetyMenu(MenuType type) {
+  const auto menu = Renew<SafetyMenuView>(safety_menu_, contract::safety_menu::kModelId);
+  menu->SetHostFrame(bar_.top);
+  menu->Init(bar_.view.weak_from_this(), bar_.host, ParamsOf(type));
+  menu->Popup();
 }
 
 void ToolbarMenus::OpenSimultaneousMenu() {
-  // WIRE SimultaneousMenuView: interpretation_menu_, model 118; Init under bar_.host,
-  // PopupAtButton.
+  const auto menu =
+      Renew<SimultaneousMenuView>(interpretation_menu_, contract::interpretation::kMenuModelId);
+  menu->Init(bar_.view.weak_from_this(), bar_.host);
+  menu->PopupAtButton();
 }
 
 void ToolbarMenus::OpenEmojiPicker() {
   ORVANE_LOG(Trace) << "send emoji btn click";
-  // WIRE EmojiSelectView: without emoji_picker_, make it (InitAsChild), send kTipsOpened with
-  // {kTipsType: kEmojiPicker}, and have its select callback send kTipsClosed with the same and
-  // reset emoji_picker_. Then Show.
+  if (!emoji_picker_.HasFrame()) {
+    const Variant tips = Variant::Object(
+        {{contract::toolbar::kTipsType, contract::toolbar::TipsType::kEmojiPicker}});
+    emoji_picker_ = std::make_shared<EmojiSelectView>();
+    emoji_picker_->InitAsChild(bar_.view.weak_from_this());
+    bar_.Send(Action::kTipsOpened, tips);
+    emoji_picker_->SetSelectCallback([this, tips] {
+      bar_.Send(Action::kTipsClosed, tips);
+      emoji_picker_.Reset();
+    });
+  }
+  emoji_picker_->Show(true);
 }
 
 void ToolbarMenus::OnMenuEvent(ToolbarEvent event) {
@@ -92,7 +111,8 @@ void ToolbarMenus::OnMenuEvent(ToolbarEvent event) {
 
 void ToolbarMenus::Clear() {
   for (ViewHolder<AppView>* slot : {&audio_menu_, &video_menu_, &share_menu_, &record_menu_,
-                                    &safety_menu_, &interpretation_menu_, &emoji_picker_}) {
+                                    &safety_menu_, &interpretation_menu_}) {
     slot->Reset();
   }
+  emoji_picker_.Reset();
 }

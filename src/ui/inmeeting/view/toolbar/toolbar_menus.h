@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/inmeeting/view/toolbar/emoji_select_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_context.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
@@ -36,5 +37,5 @@ class ToolbarMenus {
   ViewHolder<AppView> record_menu_;
   ViewHolder<AppView> safety_menu_;
   ViewHolder<AppView> interpretation_menu_;  // It tells of no closing, and waits for the next.
-  ViewHolder<AppView> emoji_picker_;
+  ViewHolder<EmojiSelectView> emoji_picker_;
 };

@@ -1,11 +1,15 @@
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 
+#include "contract/interpretation.h"
 #include "contract/mic_button.h"
 #include "contract/pages.h"
+#include "contract/record.h"
 #include "contract/screen_share_button.h"
 #include "ui/common/screen_share_button_view.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/inmeeting/in_meeting_events.h"
+#include "ui/inmeeting/view/record/record_main_button_view.h"
+#include "ui/inmeeting/view/record/record_status_top_bar_view.h"
 #include "ui/inmeeting/view/toolbar/menu_rows.h"
 #include "uikit/mic/mic_button_view.h"
 #include "uikit/view/topmost_windows.h"
@@ -56,11 +60,12 @@ hv::Ref<IHVFrame> ToolbarView::BuildFrame(IHVFrame* /*host*/, const Variant& /*p
   AdoptFrame(FindChildFrame(bar_.host, L"toolbarBottom"));
   badges_.Build();
 
-  // WIRE SimultaneousIconView: interpretation_icon_, model 119, under bar_.host.
+  interpretation_icon_ =
+      MakeChild<SimultaneousIconView>(contract::interpretation::kIconModelId, bar_.host);
 
-  // WIRE RecordStatusTopBarView: record_indicator_, model 186, under bar_.top.
-
-  // WIRE RecordMainButtonView: record_button_, model 196, under bar_.host.
+  record_indicator_ =
+      MakeChild<RecordStatusTopBarView>(contract::record_status::kModelId, bar_.top);
+  record_button_ = MakeChild<RecordMainButtonView>(contract::record_button::kModelId, bar_.host);
 
   return root_frame();
 }
@@ -245,8 +250,7 @@ void ToolbarView::OnMembersClicked() {
 }
 
 void ToolbarView::OnInterpretationClicked() {
-  // WIRE only when interpretation_icon_ exists and IsEnabled().
-  menus_.OpenSimultaneousMenu();
+  if (interpretation_icon_ && interpretation_icon_->IsEnabled()) menus_.OpenSimultaneousMenu();
 }
 
 // ---- View events --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ui/inmeeting/simultaneous/simultaneous_icon_view.h"
 #include "ui/inmeeting/view/toolbar/more_menu.h"
 #include "ui/inmeeting/view/toolbar/toolbar_badges.h"
 #include "ui/inmeeting/view/toolbar/toolbar_buttons.h"
@@ -69,5 +70,5 @@ class ToolbarView : public AppView {
   ViewHolder<AppView> share_button_;
   ViewHolder<AppView> record_indicator_;
   ViewHolder<AppView> record_button_;
-  ViewHolder<AppView> interpretation_icon_;
+  ViewHolder<SimultaneousIconView> interpretation_icon_;
 };

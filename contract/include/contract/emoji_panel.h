@@ -1,0 +1,24 @@
+#pragma once
+
+// The table of emojis to react with.
+namespace contract::emoji_panel {
+
+inline constexpr int kModelId = 153;
+
+// All are sent with DoAction.
+enum class Action {
+  kChosen = 1,       // {kIndex}.
+  kBuilt = 2,        // Follows kRequestList.
+  kRequestList = 3,  // A PanelType.
+};
+
+enum class Property {
+  kEmojis = 130066,  // Array of {kIndex, kImagePath}.
+};
+
+enum class PanelType { kToolbar = 2, kMoreMenu = 3, kBulletChat = 5 };
+
+inline constexpr int kIndex = 530012;
+inline constexpr int kImagePath = 530013;
+
+}  // namespace contract::emoji_panel

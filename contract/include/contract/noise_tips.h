@@ -1,0 +1,20 @@
+#pragma once
+
+// The badge on the microphone button that warns of background noise.
+namespace contract::noise_tips {
+
+inline constexpr int kModelId = 39;
+
+enum class Action {
+  kTipsClicked = 0,
+};
+
+enum class Property {
+  kNoise = 170046,  // Object: the three keys below.
+};
+
+inline constexpr char kBadgeHidden[] = "badge_hidden";
+inline constexpr char kTipsHidden[] = "tips_hidden";
+inline constexpr char kTipsText[] = "tips_text";
+
+}  // namespace contract::noise_tips

@@ -1,0 +1,120 @@
+#include "contract/pages.h"
+#include "contract/record.h"
+#include "demo/core/model.h"
+#include "demo/meeting/meeting.h"
+
+namespace demo {
+namespace {
+
+namespace button = contract::record_button;
+namespace progress = contract::record_progress;
+namespace status = contract::record_status;
+using State = Recording::State;
+
+void PauseOrResume(Meeting& meeting) {
+  const State state = meeting.recording->state;
+  if (state == State::kOff) return;
+  meeting.recording.Set(&Recording::state,
+                        state == State::kPaused ? State::kRunning : State::kPaused);
+}
+
+class RecordButtonModel : public Model {
+ public:
+  RecordButtonModel() {
+    On(button::Action::kClick, &RecordButtonModel::Click);
+    Publish(button::Property::kNewBadge, false);
+    Follow(meeting_.recording.changed, &RecordButtonModel::Update);
+  }
+
+ private:
+  void Click() {
+    if (meeting_.recording->state != State::kOff) return PauseOrResume(meeting_);
+    SendCommand(button::Property::kOpenMenu, true);
+  }
+
+  void Update() {
+    const State state = meeting_.recording->state;
+    if (state == State::kOff) Show(button::State::kOff, "IDS_TOOLBAR_RECORD");
+    if (state == State::kRunning) Show(button::State::kOn, "IDS_DEMO_RECORD_PAUSE");
+    if (state == State::kPaused) Show(button::State::kPaused, "IDS_DEMO_RECORD_RESUME");
+
+    const bool records_locally = state != State::kOff && !meeting_.recording->in_cloud;
+    if (std::exchange(recorded_locally_, records_locally) && state == State::kOff) {
+      OpenPage(contract::page::kTranscodeProgress);
+    }
+  }
+
+  void Show(button::State state, std::string_view text_id) {
+    Publish(button::Property::kState,
+            Variant::Object({{button::Key::kState, state}, {button::Key::kText, Text(text_id)}}));
+  }
+
+  Meeting& meeting_ = World::Get<Meeting>();
+  bool recorded_locally_ = false;
+};
+
+class RecordStatusModel : public Model {
+ public:
+  RecordStatusModel() {
+    On(status::Action::kPauseOrResume, [this] { PauseOrResume(meeting_); });
+    On(status::Action::kStop, [this] { meeting_.recording.Set(&Recording::state, State::kOff); });
+    Follow(meeting_.recording.changed, &RecordStatusModel::Update);
+  }
+
+ private:
+  void Update() {
+    using status::Key;
+    const Recording& recording = *meeting_.recording;
+    const bool running = recording.state == State::kRunning;
+    const status::State place = recording.in_cloud ? status::State::kCloud : status::State::kLocal;
+    Publish(status::Property::kStatus,
+            Variant::Object({
+                {Key::kHidden, recording.state == State::kOff},
+                {Key::kState, running ? place : status::State::kPaused},
+                {Key::kText, Text(running ? "IDS_DEMO_RECORD_RUNNING" : "IDS_DEMO_RECORD_PAUSED")},
+                {Key::kPauseShown, 1},
+                {Key::kStopShown, 1},
+                {Key::kPauseToolTip,
+                 Text(running ? "IDS_DEMO_RECORD_PAUSE" : "IDS_DEMO_RECORD_RESUME")},
+                {Key::kOpacity, 1.0},
+            }));
+  }
+
+  Meeting& meeting_ = World::Get<Meeting>();
+};
+
+class TranscodeModel : public Model {
+ public:
+  TranscodeModel() {
+    using progress::Key;
+    On(progress::Action::kCancel, &TranscodeModel::Close);
+    const std::string title = Text("IDS_DEMO_RECORD_CONVERTING");
+    Publish(progress::Property::kTexts,
+            Variant::Object({{Key::kTitle, title},
+                             {Key::kWindowTitle, title},
+                             {Key::kContent, Text("IDS_DEMO_RECORD_CONVERTING_HINT")},
+                             {Key::kCancelText, Text("IDS_DEMO_RECORD_STOP_CONVERTING")}}));
+    Advance(0);
+  }
+
+ private:
+  static constexpr int kStepPercent = 5;
+  static constexpr int kDonePercent = 100;
+
+  void Advance(int percent) {
+    if (percent > kDonePercent) return Close();
+    Publish(progress::Property::kProgress,
+            Variant::Object({{progress::Key::kLabel, std::to_string(percent) + "%"},
+                             {progress::Key::kPercent, percent}}));
+    After(kServerDelayMs, [this, percent] { Advance(percent + kStepPercent); });
+  }
+
+  void Close() { ClosePage(contract::page::kTranscodeProgress); }
+};
+
+const ModelRegistration<RecordButtonModel> kButtonRegistration(button::kModelId);
+const ModelRegistration<RecordStatusModel> kStatusRegistration(status::kModelId);
+const ModelRegistration<TranscodeModel> kTranscodeRegistration(progress::kModelId);
+
+}  // namespace
+}  // namespace demo

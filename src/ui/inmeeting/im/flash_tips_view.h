@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hv/drawing.h"
+#include "uikit/view/app_base_view.h"
+#include "util/timer_callback.h"
+
+// Draws attention to an element by flashing its background a few times.
+class FlashTipsView : public AppBaseView {
+ public:
+  FlashTipsView(hv::Color color, int interval_ms, int max_steps);
+
+  // Before Init. Without it, the view flashes a frame of its own that fills its host.
+  void SetFrame(IHVFrame* frame) { frame_ = frame; }
+  // Does nothing during a run.
+  void StartFlash();
+  void StopFlash();
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnDeactivate() override { EndRun(); }
+
+  void OnStep();
+  void EndRun();
+  IHVDrawing* GetStepBackground() const { return step_ % 2 == 0 ? on_ : off_; }
+
+  hv::Ref<IHVFrame> frame_;
+  CZRTimerCallbackPtr<FlashTipsView> timer_{this, &FlashTipsView::OnStep};
+  const ATL::CComPtr<IHVColorDrawing> on_;
+  const ATL::CComPtr<IHVColorDrawing> off_ = hv::MakeColorDrawing(0);
+  const int interval_ms_;
+  const int max_steps_;
+  int step_ = 0;
+  bool flashing_ = false;
+};

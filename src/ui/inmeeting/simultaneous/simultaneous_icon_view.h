@@ -1,0 +1,19 @@
+#pragma once
+
+#include "uikit/view/app_view.h"
+
+// Dresses "simButton" of the host frame. Its clicks are the toolbar's.
+class SimultaneousIconView : public AppView {
+ public:
+  bool IsEnabled() const { return enabled_; }
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void SubscribeProperties(Model* model) override;
+
+  void OnSimultaneousIconInfo(const Variant& info);
+
+  hv::Ref<IHVButton> button_;
+  bool enabled_ = false;
+};

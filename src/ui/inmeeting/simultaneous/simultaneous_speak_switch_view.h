@@ -1,0 +1,19 @@
+#pragma once
+
+#include "uikit/view/app_view.h"
+
+// The switch with which an interpreter chooses the language of their pair that they speak.
+class SimultaneousSpeakSwitchView : public AppView {
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void SubscribeProperties(Model* model) override;
+  void OnViewStatefulChanged(int state, const Variant& data) override;
+
+  void OnSimultaneousSpeakSwitchInfo(const Variant& info);
+  void OnClick();
+
+  void Select(bool left);
+  void FitLabels(IHVStatic* left, IHVStatic* right);
+  void UpdateLabelColors();
+};

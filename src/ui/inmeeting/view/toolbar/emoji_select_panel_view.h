@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "contract/emoji_panel.h"
+#include "uikit/control/item_adapter.h"
+#include "uikit/control/ov_table_view.h"
+#include "uikit/view/app_view.h"
+
+struct EmojiTableLayout {
+  int columns = 0;
+  SIZE content{};
+  int right_inset = 0;
+};
+
+EmojiTableLayout LayOutEmojiTable(int count, float dpi_scale);
+
+// The table of emojis. It sizes the pop-up or the menu that it lies in.
+class EmojiSelectPanelView : public AppView {
+ public:
+  using PanelType = contract::emoji_panel::PanelType;
+
+  // Both before Init.
+  void SetPanelType(PanelType type) { type_ = type; }
+  void SetDarkStyle(bool dark) { dark_ = dark; }
+  void SetItemClickCallback(std::function<void(int)> callback) { on_click_ = std::move(callback); }
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void SubscribeProperties(Model* model) override;
+
+  void CreatTableView();
+  void OnBulletListUpdate(const Variant& emojis);
+  void FitHost(SIZE content);
+  int GetEmojiItemCount() { return static_cast<int>(emojis_.size()); }
+  ATL::CComPtr<IHVFrame> GetEmojiItemFrame(const uikit::ItemRequest& request);
+  void OnEmojiItemClick(IHVFrame* cell);
+
+  std::function<void(int)> on_click_;
+  ATL::CComPtr<COVTableView> table_;
+  COVTableViewAdpaterPtr<EmojiSelectPanelView> adapter_{
+      this, &EmojiSelectPanelView::GetEmojiItemCount, &EmojiSelectPanelView::GetEmojiItemFrame};
+  std::vector<Variant> emojis_;
+  bool dark_ = false;
+  PanelType type_ = PanelType::kBulletChat;
+};

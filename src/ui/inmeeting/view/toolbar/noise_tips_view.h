@@ -1,0 +1,24 @@
+#pragma once
+
+#include "uikit/view/app_view.h"
+
+// The noise badge on both toolbars, and the bubble that explains it at the one in use.
+class NoiseTipsView : public AppView {
+ public:
+  // Before Init: the frame that holds the top toolbar.
+  void SetHostFrame(IHVFrame* top_frame) { top_frame_ = top_frame; }
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
+                       Variant* reply) override;
+  void SubscribeProperties(Model* model) override;
+
+  void OnNoiseTipsChanged(const Variant& noise);
+  void ShowNoiseTips(std::wstring_view text);
+  void OnTipsClicked();
+
+  hv::Ref<IHVFrame> top_frame_;
+  hv::Ref<IHVFrame> top_badge_;
+  bool at_top_ = false;
+};

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "demo/toolbar/chat.h"
+#include "support/client/meeting_client.h"
+#include "ui/inmeeting/view/toolbar/emoji_select_panel_view.h"
+
+namespace {
+
+TEST(EmojiJourney, TheBadgeCountsAndThePickerClosesOnAChoice) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  demo::World::Get<demo::Chat>().Receive("Priya Raman", "Hello");
+  user.WaitForText("chatButton/redPointStatic", L"1");
+  user.Advance(6000);
+
+  user.Click("sendEmojiButton");
+  user.WaitUntilShown("emojiTableView");
+  user.Shoot("toolbar_emoji_picker");
+  const RECT table = user.Find("emojiTableView")->GetScreenRect();
+  user.ClickAt({table.left + 30, table.top + 18});
+  user.WaitUntilGone("OVEmojiSelectWnd");
+
+  user.Click("sendEmojiButton");
+  user.WaitUntilShown("OVEmojiSelectWnd");
+}
+
+TEST(EmojiJourney, TheMoreMenuOfTheTopBarHasTheTable) {
+  test::MeetingClient client;
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  client.user.Click("moreButtonTop");
+  client.user.Click("React");
+  client.user.WaitUntilShown("emojiTableView");
+  client.user.Shoot("toolbar_emoji_menu");
+}
+
+TEST(EmojiTable, FitsAtMostFourRows) {
+  const struct {
+    int count;
+    float scale;
+    int columns, width, height, inset;
+  } cases[] = {{0, 1, 5, 24, 16, 0},    {3, 1, 5, 132, 52, 0},   {8, 1, 4, 168, 88, 0},
+               {12, 1, 5, 204, 124, 0}, {30, 1, 5, 204, 160, 5}, {30, 2, 5, 204, 160, 0}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.count);
+    const EmojiTableLayout layout = LayOutEmojiTable(expected.count, expected.scale);
+    EXPECT_EQ(layout.columns, expected.columns);
+    EXPECT_EQ(layout.content.cx, expected.width);
+    EXPECT_EQ(layout.content.cy, expected.height);
+    EXPECT_EQ(layout.right_inset, expected.inset);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "support/client/meeting_client.h"
+#include "ui/inmeeting/view/record/record_look.h"
+
+namespace {
+
+using State = demo::Recording::State;
+
+TEST(RecordPulse, FadesToAHalfAndBack) {
+  for (const auto& [tick, opacity] : {std::pair{1, 250}, {29, 131}, {30, 127}, {60, 255}}) {
+    EXPECT_EQ(record_look::PulseOpacity(tick), opacity) << tick;
+  }
+}
+
+TEST(RecordJourney, TheUserRecordsPausesStopsAndCancelsTheConversion) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  for (const demo::Member& member : std::vector(client.meeting.roster.members())) {
+    client.meeting.roster.SetCamera(member.id, false);
+  }
+  user.Click("recordButton");
+  user.Click(test::Text(L"This Computer"));
+  user.WaitForText("recordTextMain", L"Recording");
+  user.WaitForText("recordButton", L"Pause");
+
+  user.Click("InMeetingWnd/recordPauseButton");
+  user.WaitForText("recordButton", L"Resume");
+  EXPECT_EQ(client.meeting.recording->state, State::kPaused);
+
+  user.Click("InMeetingWnd/recordStopButton");
+  user.WaitUntilGone("recordTextMain");
+  user.WaitUntilShown("ProgressBarDialog");
+  user.Click("ProgressBarDialog/NegativeButton");
+  user.WaitUntilGone("ProgressBarDialog");
+  EXPECT_EQ(client.meeting.recording->state, State::kOff);
+}
+
+}  // namespace
