@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(EmojiJourney, TheBadgeCountsAndThePickerClosesOnAChoice) {
+TEST(EmojiGallery, TheBadgeCountsAndThePickerClosesOnAChoice) {
   test::MeetingClient client;
   test::Driver& user = client.user;
   demo::World::Get<demo::Chat>().Receive("Priya Raman", "Hello");
@@ -30,7 +30,6 @@ TEST(EmojiJourney, TheMoreMenuOfTheTopBarHasTheTable) {
   client.user.Click("moreButtonTop");
   client.user.Click("React");
   client.user.WaitUntilShown("emojiTableView");
-  client.user.Shoot("toolbar_emoji_menu");
 }
 
 TEST(EmojiTable, FitsAtMostFourRows) {
