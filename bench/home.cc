@@ -38,11 +38,13 @@ double TimeScrollStep(int rows) {
   const auto window = ShowSkin(R"(
       <window name="root" size="376 600"><list-view name="list" size="fill"/></window>
       <row name="Row" style="list-row"><text name="text"/></row>)");
-  const uikit::ItemAdapter adapter({}, {[rows] { return rows; }, [](const uikit::ItemRequest& request) {
-    const auto row = request.ReuseOrLoad(L"platformxtml:Bench.xml|Row");
-    SetChildStaticText(row, L"text", "Member " + std::to_string(request.index));
-    return row;
-  }});
+  const uikit::ItemAdapter adapter(
+      {}, {[rows] { return rows; },
+           [](const uikit::ItemRequest& request) {
+             const auto row = request.ReuseOrLoad(L"platformxtml:Bench.xml|Row");
+             SetChildStaticText(row, L"text", "Member " + std::to_string(request.index));
+             return row;
+           }});
   const auto list = FindChildListView(window, L"list");
   list->SetAdapter(adapter);
   list->OnDataSetChanged(/*reset=*/true);

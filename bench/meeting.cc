@@ -24,8 +24,9 @@ void Join(const char* code, int tiles_per_page) {
       meeting.roster.SetCamera(std::string(meeting.roster.members()[i].id), true);
     }
     meeting.layout.Set({.kind = demo::Layout::Kind::kGrid, .tiles_per_page = tiles_per_page});
-    CallPage(contract::page::kInMeeting, contract::command::kShow,
-             meeting.info().ToMeetingItem().Set(contract::param::kFromWhere, contract::page::kJoin));
+    CallPage(
+        contract::page::kInMeeting, contract::command::kShow,
+        meeting.info().ToMeetingItem().Set(contract::param::kFromWhere, contract::page::kJoin));
   });
   WaitUntilShown(L"InMeetingWnd");
 }

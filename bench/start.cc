@@ -70,8 +70,8 @@ void MeasureStart(const Landmark& home) {
   const double floor = MedianOf(kStarts, [] {
     return TimeStart(L"bench_floor.exe", L"BenchFloor", {{10, 10}, RGB(0, 0, 0)});
   });
-  const double start = MedianOf(
-      kStarts, [&] { return TimeStart(L"zazozadov.exe", hv::kWindowClassName, home); });
+  const double start =
+      MedianOf(kStarts, [&] { return TimeStart(L"zazozadov.exe", hv::kWindowClassName, home); });
   Report("start", start, floor);
 }
 

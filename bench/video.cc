@@ -58,7 +58,8 @@ double TimeBareFrame(HWND window) {
     target->BeginDraw();
     for (int tile = 0; tile < kTiles; ++tile) {
       pictures[tile]->Paint(canvas, pictures[tile]->FrameAt(basalt::NowMs()));
-      bitmaps[tile]->CopyFromMemory(nullptr, canvas.pixels().data, kTile.cx * sizeof(xvisor::Pixel));
+      bitmaps[tile]->CopyFromMemory(nullptr, canvas.pixels().data,
+                                    kTile.cx * sizeof(xvisor::Pixel));
       target->DrawBitmap(bitmaps[tile], ToRectF(TileRect(tile)));
     }
     target->EndDraw();
@@ -78,8 +79,10 @@ double TimeRenderedFrame(const hv::Ref<IHVFrame>& stage) {
   const auto tiles = stage->GetChildren().front()->GetChildren();
   for (int tile = 0; tile < kTiles; ++tile) {
     const RenderKey key = render_key::kGrid + tile;
-    render->AttachRenderTarget(tiles[tile]->FindChild(L"video"), key, VideoRender::ScaleType::kFill, 0);
-    render->AddOverlappedFrame(key, tiles[tile]->FindChild(L"plate"), /*opacity=*/1, /*rotation=*/0);
+    render->AttachRenderTarget(tiles[tile]->FindChild(L"video"), key, VideoRender::ScaleType::kFill,
+                               0);
+    render->AddOverlappedFrame(key, tiles[tile]->FindChild(L"plate"), /*opacity=*/1,
+                               /*rotation=*/0);
     render->BindD2DView(key, std::to_string(key), StreamOf(tile));
   }
 
