@@ -1,4 +1,7 @@
+#include "basalt/timer.h"
+#include "contract/emoji_panel.h"
 #include "contract/noise_tips.h"
+#include "hv/drawing.h"
 #include "toolbar/toolbar_test.h"
 
 namespace {
@@ -18,6 +21,28 @@ TEST_F(ToolbarBadgesTest, TheUnreadDotGrowsWithItsTextAndGoesAtZero) {
   EXPECT_GT(dot->GetWidth(), dot->GetHeight());
   publish(0);
   EXPECT_TRUE(dot->IsHidden());
+}
+
+TEST_F(ToolbarBadgesTest, AnUnreadMessageFlashesTheChatButtonTwice) {
+  const basalt::ManualClock clock;
+  Publish(Property::kUnreadMessages,
+          Variant::Object({{"msg_unread_count", 1}, {"visibility", true}}));
+  const auto flash = user_.Find("chatButton/flashFrame");
+  for (const bool lit : {true, true, false, true, false, false, false}) {
+    auto* const background = static_cast<IHVColorDrawing*>(flash->GetBackground());
+    EXPECT_EQ(background->GetColor() == hv::Color{0xFFCCCCCC}, lit);
+    user_.Advance(300);
+  }
+}
+
+TEST_F(ToolbarBadgesTest, ThePickerSendsTheChosenEmoji) {
+  namespace emoji = contract::emoji_panel;
+  user_.Click("sendEmojiButton");
+  const auto panel = runtime_.Model(emoji::kModelId);
+  panel->Publish(emoji::Property::kEmojis, Variant::Array({Variant::Object({{emoji::kIndex, 7}})}));
+  user_.Click("emojiListItem");
+  EXPECT_EQ(panel->do_actions.Last(emoji::Action::kChosen)[emoji::kIndex], 7);
+  user_.WaitUntilGone("OVEmojiSelectWnd");
 }
 
 TEST_F(ToolbarBadgesTest, TheNoiseBadgeFollowsItsModel) {
