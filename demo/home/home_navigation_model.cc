@@ -2,6 +2,7 @@
 #include "contract/pages.h"
 #include "demo/account/account.h"
 #include "demo/core/model.h"
+#include "demo/home/quick_meeting_options.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 
@@ -30,7 +31,7 @@ class HomeNavigationModel : public Model {
     if (World::Get<Meeting>().phase() != Meeting::Phase::kIdle) {
       return Refuse(JoinResult::kAlreadyInMeeting);
     }
-    const Variant item = World::Get<MeetingDirectory>().AddQuickMeeting().ToMeetingItem();
+    const Variant item = World::Get<QuickMeetingOptions>().MakeMeetingItem();
     SendCommand(Property::kOpenPage,
                 Variant::Object({{kSchemeUrl, page::kInMeeting},
                                  {kNickname, World::Get<Account>().nickname()},

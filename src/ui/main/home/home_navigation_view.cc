@@ -1,6 +1,7 @@
 #include "ui/main/home/home_navigation_view.h"
 
 #include "contract/home_navigation.h"
+#include "contract/quick_meeting_setting.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/main/home/navigation_layout.h"
 
@@ -12,7 +13,7 @@ namespace command = contract::command;
 namespace page = contract::page;
 
 constexpr int kMenuCheckIntervalMs = 500;
-constexpr char kSubWindowQuery[] = "get_sub_window";
+using contract::quick_meeting_setting::kSubWindowQuery;
 
 struct Tile {
   const wchar_t* frame;

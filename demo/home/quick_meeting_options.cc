@@ -1,0 +1,16 @@
+#include "demo/home/quick_meeting_options.h"
+
+#include "demo/core/world.h"
+#include "demo/meeting/meeting_directory.h"
+
+namespace demo {
+
+framework::Variant QuickMeetingOptions::MakeMeetingItem() const {
+  auto& directory = World::Get<MeetingDirectory>();
+  const auto personal = directory.Find(MeetingDirectory::kPersonalCode);
+  const MeetingInfo meeting =
+      uses_personal_id && personal ? *personal : directory.AddQuickMeeting();
+  return meeting.ToMeetingItem();
+}
+
+}  // namespace demo

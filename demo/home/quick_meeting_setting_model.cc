@@ -1,0 +1,44 @@
+#include "contract/quick_meeting_setting.h"
+#include "demo/core/model.h"
+#include "demo/home/quick_meeting_options.h"
+#include "demo/meeting/meeting_directory.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::quick_meeting_setting;
+
+class QuickMeetingSettingModel : public Model {
+ public:
+  QuickMeetingSettingModel() {
+    On(Action::kSetSwitches, [this](const Variant& switches) {
+      options_.video_on = switches.GetBool(kVideoOn);
+      options_.uses_personal_id = switches.GetBool(kUsePersonalId);
+    });
+    On(Action::kShowing, [this] {
+      Publish(Property::kSwitches, Variant::Object({{kVideoOn, options_.video_on},
+                                                    {kUsePersonalId, options_.uses_personal_id}}));
+    });
+    On(Action::kPersonalIdCopied, [] {});  // The view has done all there is to do.
+    On(Action::kCopyInvitation, [this] { ToastMissingScreen(); });
+    On(Action::kEditPersonalMeeting, [this] { ToastMissingScreen(); });
+
+    Publish(Property::kPersonalMeeting,
+            Variant::Object({{kPersonalId, MeetingDirectory::kPersonalCode}}));
+    Publish(Property::kTexts,
+            Variant::Object({{kVideoText, Text("IDS_DEMO_QUICK_VIDEO")},
+                             {kPersonalIdText, Text("IDS_DEMO_QUICK_PERSONAL")},
+                             {kPersonalIdTip, Text("IDS_DEMO_QUICK_PERSONAL_TIP")},
+                             {kCopyIdText, Text("IDS_DEMO_QUICK_COPY_ID")},
+                             {kCopyInvitationText, Text("IDS_DEMO_QUICK_COPY_INVITATION")},
+                             {kEditText, Text("IDS_DEMO_QUICK_EDIT")}}));
+  }
+
+ private:
+  QuickMeetingOptions& options_ = World::Get<QuickMeetingOptions>();
+};
+
+const ModelRegistration<QuickMeetingSettingModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

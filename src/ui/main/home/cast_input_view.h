@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "hv/edit.h"
+#include "ui/dialog/loading_dialog.h"
+#include "ui/dialog/password_input_dialog.h"
+#include "uikit/view/app_view.h"
+
+// Takes the code that a meeting room's device shows, and its password if it has one.
+class CastInputView : public AppView, public PasswordInputDelegate {
+ public:
+  CastInputView();
+  ~CastInputView() override;
+
+  void Show();
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnDispose() override;
+
+  void OnPasswordInputChanged(PasswordInputDialog* dialog, const std::string& password) override;
+  void OnPasswordInputCancel(PasswordInputDialog* dialog) override;
+  void OnPasswordInputConfirm(PasswordInputDialog* dialog) override;
+
+  void OnOpenPage(const Variant& request);
+  void OnTextsChanged(const Variant& texts);
+  void OnLoadingChanged(const Variant& loading);
+  void OnPasswordDialogChanged(const Variant& description);
+  void OnLaunchSender();
+
+  void OnRoomsCodeChanged();
+  void OnEditPreMessage(hv::Message& message);
+  void OnPositiveClick();
+
+  hv::Ref<IHVEdit> edit_;
+  ViewHolder<LoadingDialog> loading_dialog_;
+  ViewHolder<PasswordInputDialog> password_dialog_;
+  bool rewriting_ = false;
+  std::string rooms_code_;
+  std::string password_pattern_;
+  std::string password_;
+};

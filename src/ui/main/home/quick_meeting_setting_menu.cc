@@ -1,0 +1,84 @@
+#include "ui/main/home/quick_meeting_setting_menu.h"
+
+#include "hv/dpi.h"
+#include "hv/text.h"
+#include "uikit/element/element_helpers.h"
+
+using namespace contract::quick_meeting_setting;
+
+namespace {
+
+constexpr int kIntervalMs = 100;
+
+struct Row {
+  const wchar_t* button;
+  const wchar_t* label;
+  const char* text_key;
+  Action entry;
+};
+
+constexpr Row kRows[] = {
+    {L"CopyPmiBtn", L"CopyPmiStatic", kCopyIdText, Action::kPersonalIdCopied},
+    {L"CopyInvitationBtn", L"CopyInvitationStatic", kCopyInvitationText, Action::kCopyInvitation},
+    {L"EditPmiBtn", L"EditPmiStatic", kEditText, Action::kEditPersonalMeeting},
+};
+
+bool IsCursorOutside(IHVFrame* frame) {
+  POINT cursor = {};
+  if (!frame || !GetCursorPos(&cursor)) return true;
+  RECT rect = frame->GetScreenRect();
+  InflateRect(&rect, 1, 1);
+  return !PtInRect(&rect, cursor);
+}
+
+}  // namespace
+
+QuickMeetingSettingMenu::QuickMeetingSettingMenu(IHVFrame* anchor,
+                                                 std::function<void(Entry)> on_chosen)
+    : anchor_(anchor),
+      popup_(CreateByXtml<IHVWin>(
+          L"platformxtml:QuickMeetingSettingView.xml|QuickMeetingSettingMenu", anchor)) {
+  messages_.AddMessageHandler(anchor, hv::MessageId::kPointerEnter, [this](hv::Message&) {
+    hover_delay_.StartOnce(kIntervalMs, [this] { Open(); });
+  });
+  messages_.AddMessageHandler(anchor, hv::MessageId::kPointerLeave,
+                              [this](hv::Message&) { hover_delay_.Stop(); });
+  for (const Row& row : kRows) {
+    events_.AddEventHandler(FindChild<IHVFrame>(popup_, row.button), hv::event::kClick,
+                            [on_chosen, entry = row.entry] { on_chosen(entry); });
+  }
+}
+
+QuickMeetingSettingMenu::~QuickMeetingSettingMenu() { popup_->FinalDestroy(); }
+
+void QuickMeetingSettingMenu::UpdateTexts(const framework::Variant& texts) {
+  for (const Row& row : kRows) {
+    FindChild<IHVStatic>(popup_, row.label)->SetText(texts.GetWStr(row.text_key));
+  }
+}
+
+void QuickMeetingSettingMenu::Open() {
+  if (IsCursorOutside(anchor_)) return Close();
+  PlacePopup();
+  leave_watch_.StartRepeating(kIntervalMs, [this] {
+    if (IsCursorOutside(anchor_) && IsCursorOutside(popup_)) Close();
+  });
+  popup_->Show(SW_SHOW);
+  popup_->SetTopMost(true);
+}
+
+void QuickMeetingSettingMenu::Close() {
+  hover_delay_.Stop();
+  leave_watch_.Stop();
+  popup_->SetTopMost(false);
+  popup_->Show(SW_HIDE);
+}
+
+void QuickMeetingSettingMenu::PlacePopup() {
+  constexpr int kOverlap = 6;
+  const CDPIScaleIgnoreHelper device_pixels;
+  const int overlap = Util::HV::DPI::Scale(kOverlap);
+  const RECT anchor = anchor_->GetScreenRect();
+  const hv::Insets shadow = popup_->GetBorderInsets();
+  popup_->SetPosition({anchor.right - overlap - shadow.left, anchor.top - overlap - shadow.top});
+}

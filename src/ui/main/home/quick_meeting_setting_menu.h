@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "basalt/timer.h"
+#include "contract/quick_meeting_setting.h"
+#include "framework/variant.h"
+#include "hv/window.h"
+#include "uikit/element/event_listener_helper.h"
+#include "uikit/element/message_listener_helper.h"
+
+// The menu of the personal meeting id. It is open while the pointer rests on its anchor or on it.
+class QuickMeetingSettingMenu {
+ public:
+  using Entry = contract::quick_meeting_setting::Action;
+
+  QuickMeetingSettingMenu(IHVFrame* anchor, std::function<void(Entry)> on_chosen);
+  ~QuickMeetingSettingMenu();
+
+  void UpdateTexts(const framework::Variant& texts);
+  void Close();
+  const hv::Ref<IHVWin>& GetPopupWindow() const { return popup_; }
+
+ private:
+  void Open();
+  void PlacePopup();
+
+  hv::Ref<IHVFrame> anchor_;
+  hv::Ref<IHVWin> popup_;
+  basalt::Timer hover_delay_;
+  basalt::Timer leave_watch_;
+  CHVEventListenerHelper<QuickMeetingSettingMenu> events_{this};
+  CHVMessageListenerHelper<QuickMeetingSettingMenu> messages_{this};
+};

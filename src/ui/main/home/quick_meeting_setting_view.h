@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "basalt/timer.h"
+#include "ui/main/home/quick_meeting_setting_menu.h"
+#include "uikit/view/app_view.h"
+
+// The switches of the next quick meeting. Like a pop-up, it goes when it loses the foreground.
+class QuickMeetingSettingView : public AppView {
+ public:
+  void Show(const Variant& params);
+  IHVWin* GetMenuWindow() const;
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void OnDispose() override;
+
+  void OnOpenPage(const Variant& request);
+  void OnPersonalMeetingChanged(const Variant& meeting);
+  void OnTextsChanged(const Variant& texts);
+  void OnSwitchesChanged(const Variant& switches);
+
+  void SetPosition(int x, int y);
+  void Flip(std::wstring_view check);
+  void BindTip(std::wstring_view row, std::wstring_view icon, const char* text_key);
+  void HideTips();
+  void OnMenuItem(QuickMeetingSettingMenu::Entry entry);
+  void OnFocusTimer();
+
+  std::unique_ptr<QuickMeetingSettingMenu> menu_;
+  basalt::Timer focus_watch_;
+  std::wstring personal_id_;
+  Variant texts_;
+  bool tip_shown_ = false;
+};
