@@ -1,6 +1,7 @@
 // The plain values that a meeting holds beside its members. Each starts afresh with a meeting.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace demo {
@@ -10,6 +11,9 @@ struct ScreenShare {
   bool operator==(const ScreenShare&) const = default;
 
   std::string member_id;  // Who shares; empty when nobody does.
+  // What the user shares: a window by its handle, else the monitor of that device name.
+  uint64_t window_id = 0;
+  std::string monitor_id;
   bool paused = false;
   bool with_sound = false;
 };

@@ -110,7 +110,7 @@ class ToolbarModel : public Model {
 
   void ChooseWhatToShare() {
     if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
-    meeting_.share.Set({.member_id = meeting_.roster.me().id});
+    SendCommand(Property::kSharePicker, Variant::Object({{"enable", true}}));
   }
 
   void OpenChat() {

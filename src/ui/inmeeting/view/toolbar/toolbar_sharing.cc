@@ -1,7 +1,10 @@
 #include "ui/inmeeting/view/toolbar/toolbar_sharing.h"
 
 #include "contract/pages.h"
+#include "contract/share_picker.h"
 #include "ui/controller/controller_manager.h"
+#include "ui/inmeeting/menu/screen_share_menu/screen_share_menu_view.h"
+#include "ui/inmeeting/menu/screen_share_menu/window_list_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_look.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/view/topmost_windows.h"
@@ -37,6 +40,21 @@ void ToolbarSharing::Stop() {
 void ToolbarSharing::TogglePause() {
   if (paused_) CallPage(page::kShareTracker, "ensure_window_visible");
   bar_.Send(Action::kToggleSharePause);
+}
+
+void ToolbarSharing::OnSharePicker(const Variant& picker) {
+  if (!picker.GetBool("enable")) {
+    if (const auto closing = std::move(picker_)) closing->Dispose();
+    return;
+  }
+  // A picker that has closed itself is not built again.
+  if (!picker_ || !picker_->is_active()) picker_ = std::make_shared<ScreenShareMenuView>();
+  if (!picker_->root_frame()) {
+    picker_->SetOwnedHelper(
+        MakeView<WindowListView>(orvane::GetAppViewModel(contract::share_picker::kModelId)));
+    picker_->InitAsChild(bar_.view.weak_from_this());
+  }
+  picker_->Show(true);
 }
 
 void ToolbarSharing::OnShareRect(const Variant& rect) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/inmeeting/view/toolbar/toolbar_context.h"
+
+class ScreenShareMenuView;
 
 // The toolbar's buttons for sharing, and the pages that it drives for them: the picker, the
 // tracker, annotation and the whiteboard. Each On handler takes the property of the same name.
@@ -16,6 +19,7 @@ class ToolbarSharing {
   void Stop();
   void TogglePause();
 
+  void OnSharePicker(const Variant& picker);
   void OnShareRect(const Variant& rect);
   void OnSharePause(const Variant& pause);
   void OnShareAvailable(const Variant& available);
@@ -30,6 +34,7 @@ class ToolbarSharing {
 
  private:
   ToolbarContext& bar_;
+  std::shared_ptr<ScreenShareMenuView> picker_;
   std::string title_;
   bool paused_ = false;
   bool annotation_shown_ = false;

@@ -94,6 +94,7 @@ void ToolbarView::OnDeactivate() {
   menus_.Clear();
   more_menu_.Clear();
   badges_.Clear();
+  sharing_.OnSharePicker(Variant::Object({{"enable", false}}));
   mic_button_.Reset();
   share_button_.Reset();
   record_indicator_.Reset();
@@ -151,6 +152,7 @@ void ToolbarView::SubscribeButtons(Model* model) {
 void ToolbarView::SubscribeSharing(Model* model) {
   Subscribe(model, Property::kSharing, &ToolbarView::OnSharingChanged);
   Route(model, Property::kTopBarTitle, sharing_, &ToolbarSharing::OnTopBarTitle);
+  Route(model, Property::kSharePicker, sharing_, &ToolbarSharing::OnSharePicker);
   Route(model, Property::kShareRect, sharing_, &ToolbarSharing::OnShareRect);
   Route(model, Property::kSharePause, sharing_, &ToolbarSharing::OnSharePause);
   Route(model, Property::kShareAvailable, sharing_, &ToolbarSharing::OnShareAvailable);

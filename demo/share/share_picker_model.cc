@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "contract/share_picker.h"
+#include "demo/core/model.h"
+#include "demo/meeting/meeting.h"
+#include "demo/share/desktop.h"
+#include "demo/toolbar/toolbar_state.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::share_picker;
+
+constexpr char kAllApplications[] = "-1";
+
+Variant DescribeScreen(const Desktop::Screen& screen, int number) {
+  return Variant::Object({{"type", static_cast<int>(EntryType::kScreen)},
+                          {"monitor_id", screen.id},
+                          {"window_name", Text("IDS_DEMO_SHARE_SCREEN", {std::to_string(number)})},
+                          {"left", screen.rect.left},
+                          {"top", screen.rect.top},
+                          {"right", screen.rect.right},
+                          {"bottom", screen.rect.bottom}});
+}
+
+std::string ApplicationOf(const Desktop::Window& window) {
+  return window.executable.empty() ? kOtherProcess : window.executable;
+}
+
+Variant DescribeWindow(const Desktop::Window& window) {
+  return Variant::Object({{"type", static_cast<int>(EntryType::kWindow)},
+                          {"window_id", window.handle},
+                          {"window_name", window.title},
+                          {"process_file_path", ApplicationOf(window)},
+                          {"left", window.rect.left},
+                          {"top", window.rect.top},
+                          {"right", window.rect.right},
+                          {"bottom", window.rect.bottom}});
+}
+
+std::string NameOfApplication(const std::string& path) {
+  if (path == kOtherProcess) return Text("IDS_DEMO_SHARE_OTHER_APPS");
+  return std::filesystem::path(path).stem().string();
+}
+
+// Lists the screens and windows as the picker opens, and starts the share that the user picks.
+class SharePickerModel : public Model {
+ public:
+  SharePickerModel() {
+    On(Action::kRefreshLists, &SharePickerModel::PublishLists);
+    On(Action::kRefreshOptions, &SharePickerModel::PublishOptions);
+    On(Action::kShareAudio,
+       [this](const Variant& audio) { with_sound_ = audio.GetBool("switch_on"); });
+    On(Action::kVideoQuality, [this](const Variant& on) { for_video_ = on.AsBool(); });
+    On(Action::kFilter, [this](const Variant& filter) {
+      application_ = filter.GetStr("polymer_id", kAllApplications);
+      PublishLists();
+    });
+    On(Action::kChoose, &SharePickerModel::Share);
+  }
+
+ private:
+  void PublishLists() {
+    screens_ = desktop_.Screens();
+    windows_ = desktop_.Windows();
+    std::set<std::string> applications;
+    auto monitor_list = Variant::Array();
+    auto window_list = Variant::Array();
+    for (size_t i = 0; i < screens_.size(); ++i) {
+      monitor_list.Append(DescribeScreen(screens_[i], static_cast<int>(i) + 1));
+    }
+    std::erase_if(windows_, [&](const Desktop::Window& window) {
+      applications.insert(ApplicationOf(window));
+      return application_ != kAllApplications && ApplicationOf(window) != application_;
+    });
+    for (const Desktop::Window& window : windows_) window_list.Append(DescribeWindow(window));
+
+    auto icons = Variant::Array();
+    for (const std::string& path : applications) {
+      icons.Append(
+          Variant::Object({{"process_file_path", path}, {"major_name", NameOfApplication(path)}}));
+    }
+    Publish(Property::kAppIcons,
+            Variant::Object({{"window_app_icon_list", icons},
+                             {"is_polymer", application_ != kAllApplications},
+                             {"icon_list_title", Text("IDS_DEMO_SHARE_ALL")}}));
+    Publish(Property::kLists,
+            Variant::Object({{"monitor_list", monitor_list}, {"window_list", window_list}}));
+    PublishTracked();
+  }
+
+  // What is shared now starts selected.
+  void PublishTracked() {
+    const ScreenShare& share = *meeting_.share;
+    if (!meeting_.i_am_sharing()) return;
+    for (size_t i = 0; i < windows_.size(); ++i) {
+      if (windows_[i].handle == share.window_id) {
+        return Publish(Property::kTracked,
+                       Variant::Object({{"type", kWindow}, {"index", static_cast<int>(i)}}));
+      }
+    }
+    for (size_t i = 0; i < screens_.size(); ++i) {
+      if (share.window_id == 0 && screens_[i].id == share.monitor_id) {
+        return Publish(Property::kTracked,
+                       Variant::Object({{"type", kMonitor}, {"index", static_cast<int>(i)}}));
+      }
+    }
+  }
+
+  void PublishOptions() {
+    Publish(Property::kShareAudio,
+            Variant::Object({{"tool_tips", Text("IDS_DEMO_SHARE_AUDIO_TIPS")},
+                             {"title", Text("IDS_DEMO_SHARE_AUDIO")},
+                             {"switch_on", with_sound_}}));
+    Publish(Property::kShareAudioShown, true);
+    Publish(Property::kVideoQuality,
+            Variant::Object({{"video_quality_button_tips", Text("IDS_DEMO_SHARE_VIDEO_TIPS")},
+                             {"is_show", true},
+                             {"is_on", for_video_}}));
+    if (screens_.size() > 1) {
+      auto numbered = Variant::Array();
+      for (const Desktop::Screen& screen : screens_) {
+        numbered.Append(Variant::Object(
+            {{"monitor_id", screen.id}, {"left", screen.rect.left}, {"top", screen.rect.top}}));
+      }
+      SendCommand(Property::kMonitorIndex, numbered);
+    }
+  }
+
+  void Share(const Variant& choice) {
+    if (!choice.Has(kSelectIndex)) return;
+    if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
+    const size_t index = static_cast<size_t>(std::max(choice.GetInt32(kSelectIndex), 0));
+    ScreenShare share{.member_id = meeting_.roster.me().id,
+                      .with_sound = choice.GetBool("share_audio_on")};
+    if (choice.GetStr(kSelectType) == kWindow) {
+      if (index >= windows_.size()) return;
+      share.window_id = windows_[index].handle;
+    } else {
+      if (index >= screens_.size()) return;
+      share.monitor_id = screens_[index].id;
+    }
+    SendCommand(Property::kHideMonitorIndex);
+    SendCommand(Property::kClose);
+    meeting_.share.Set(share);
+  }
+
+  Meeting& meeting_ = World::Get<Meeting>();
+  const Desktop& desktop_ = World::Get<Desktop>();
+  std::vector<Desktop::Screen> screens_;
+  std::vector<Desktop::Window> windows_;
+  std::string application_ = kAllApplications;
+  bool with_sound_ = false;
+  bool for_video_ = false;
+};
+
+const ModelRegistration<SharePickerModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,53 @@
+#include "ui/inmeeting/menu/screen_share_menu/screen_share_menu_view.h"
+
+#include "ui/inmeeting/menu/screen_share_menu/window_list_view.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
+
+namespace {
+
+// What the picker sends when it is done.
+constexpr int kCloseRequest = 1;
+
+}  // namespace
+
+ScreenShareMenuView::~ScreenShareMenuView() {
+  if (screen_share_menu_wnd_) ORVANE_LOG(Error) << "screen_share_menu_wnd_ is not nullptr.";
+}
+
+void ScreenShareMenuView::SetOwnedHelper(std::shared_ptr<WindowListView> picker) {
+  picker_ = std::move(picker);
+}
+
+hv::Ref<IHVFrame> ScreenShareMenuView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  if (screen_share_menu_wnd_) return screen_share_menu_wnd_;
+  screen_share_menu_wnd_ =
+      CreateHVStandardWinByXtml(L"platformxtml:menuWnd.xml|screenShareMenuWnd", host);
+  if (!screen_share_menu_wnd_) return nullptr;
+  hv::helper::CenterWindow(screen_share_menu_wnd_);
+  if (picker_) {
+    picker_->Init(weak_from_this(), screen_share_menu_wnd_);
+  }
+  screen_share_menu_wnd_->SetFocus();
+  return screen_share_menu_wnd_;
+}
+
+void ScreenShareMenuView::Show(bool show) {
+  if (!screen_share_menu_wnd_) {
+    ORVANE_LOG(Error) << "screen_share_menu_wnd_ is nullptr.";
+    return;
+  }
+  screen_share_menu_wnd_->Show(show ? SW_SHOW : SW_HIDE);
+}
+
+void ScreenShareMenuView::OnDeactivate() {
+  if (picker_) picker_->Dispose();
+  screen_share_menu_wnd_ = nullptr;
+}
+
+bool ScreenShareMenuView::HandleViewEvent(AppBaseView* /*sender*/, int event,
+                                          const Variant& /*argument*/, Variant* /*reply*/) {
+  if (event != kCloseRequest) return false;
+  Dispose();
+  return true;
+}

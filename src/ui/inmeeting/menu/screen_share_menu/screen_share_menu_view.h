@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "uikit/view/app_view.h"
+
+class WindowListView;
+
+// The window in which the user picks what to share. It hosts the picker and goes away when the
+// picker says so, or when its owner disposes it.
+class ScreenShareMenuView : public AppView {
+ public:
+  ~ScreenShareMenuView() override;
+
+  // Before it is built.
+  void SetOwnedHelper(std::shared_ptr<WindowListView> picker);
+  virtual void Show(bool show);
+
+  const std::shared_ptr<WindowListView>& picker() const { return picker_; }
+
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnDeactivate() override;
+  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
+                       Variant* reply) override;
+
+  hv::Ref<IHVStandardWin> screen_share_menu_wnd_;
+  std::shared_ptr<WindowListView> picker_;
+};

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "demo/share/desktop.h"
+#include "share/test_windows.h"
+#include "support/client/meeting_client.h"
+
+namespace {
+
+using demo::Desktop;
+using demo::World;
+using test::Text;
+
+TEST(ShareJourney, TheUserSharesAWindowAndComesBackToTheMeeting) {
+  const test::TestWindows windows(
+      {{L"Quarterly report", RGB(230, 240, 255)}, {L"Budget 2027", RGB(235, 250, 235)}});
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  user.Click("screenButton");
+  user.WaitUntilShown("screenShareMenuWnd");
+  EXPECT_TRUE(user.IsShown(Text(L"Screen 1")));
+  EXPECT_TRUE(user.IsShown(Text(L"Quarterly report")));
+
+  user.DoubleClick(Text(L"Budget 2027"));
+  user.WaitUntilGone("screenShareMenuWnd");
+  user.WaitUntilShown("ShareScreenToolBarWnd");
+  EXPECT_TRUE(client.meeting.i_am_sharing());
+  EXPECT_EQ(client.meeting.share->window_id, windows.id(1));
+  EXPECT_FALSE(user.IsShown("InMeetingWnd"));
+
+  user.Click("stopScreenShareButton");
+  user.WaitUntilShown("InMeetingWnd");
+  EXPECT_FALSE(client.meeting.share->active());
+}
+
+TEST(ShareJourney, EachScreenIsNumberedWhileThePickerIsOpen) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  World::Get<Desktop>().SetScreens({{.id = "DISPLAY1", .rect = {0, 0, 1280, 720}, .primary = true},
+                                    {.id = "DISPLAY2", .rect = {1280, 0, 2560, 720}}});
+  user.Click("screenButton");
+  user.WaitUntilShown(Text(L"Screen 2"));
+  user.WaitUntilShown(Text(L"1"));
+  user.WaitUntilShown(Text(L"2"));
+
+  user.Hover(Text(L"Screen 2"));
+  user.Click("screenShareButton");
+  user.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_FALSE(user.IsShown("MonitorIndexWndContent"));
+  EXPECT_EQ(client.meeting.share->monitor_id, "DISPLAY2");
+  EXPECT_EQ(client.meeting.share->window_id, 0u);
+
+  // Picking again while sharing starts with the current choice selected.
+  user.Click("shareRestartButtonTop");
+  user.WaitUntilShown("screenShareMenuWnd");
+  user.Click("screenShareButton");
+  user.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_EQ(client.meeting.share->monitor_id, "DISPLAY2");
+}
+
+TEST(ShareGallery, ThePickerWithScreensWindowsAndApplications) {
+  const test::TestWindows windows({{L"Quarterly report - Editor", RGB(230, 240, 255)},
+                                   {L"Budget 2027", RGB(235, 250, 235)},
+                                   {L"Release notes", RGB(255, 246, 230)},
+                                   {L"Team calendar", RGB(245, 235, 255)},
+                                   {L"Design review", RGB(255, 235, 240)}});
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  user.Click("screenButton");
+  user.WaitUntilShown(Text(L"Design review"));
+  user.Hover(Text(L"Budget 2027"));
+  user.Shoot("share_picker");
+}
+
+}  // namespace
