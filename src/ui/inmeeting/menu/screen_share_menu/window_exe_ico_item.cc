@@ -150,17 +150,20 @@ void CZRWindowExeIcoItem::SetTitle(std::wstring_view text, hv::Color color, int 
   title_->SetTextColor(color);
   const ATL::CComPtr<IHVFont> font = hv::MakeFont();
   font->SetFace(L"Microsoft YaHei");
-  double points = kTitlePoints;
-  font->SetSize(points);
+  font->SetSize(kTitlePoints);
   title_->SetFont(font);
-  const CDPIScaleIgnoreHelper device_pixels;
-  while (max_width < title_->GetTextSize().cx && points > kSmallestTitlePoints) {
-    points -= 1.0;
-    const ATL::CComPtr<IHVFont> smaller = font->Clone();
-    smaller->SetSize(points);
-    title_->SetFont(smaller);
-  }
+  FitTitleFont(max_width);
   Invalidate();
+}
+
+void CZRWindowExeIcoItem::FitTitleFont(int max_width) {
+  const CDPIScaleIgnoreHelper device_pixels;
+  ATL::CComPtr<IHVFont> font = title_->GetFont();
+  while (font && max_width < title_->GetTextSize().cx && font->GetSize() > kSmallestTitlePoints) {
+    font = font->Clone();
+    font->SetSize(font->GetSize() - 1.0);
+    title_->SetFont(font);
+  }
 }
 
 double CZRWindowExeIcoItem::title_font_size() {

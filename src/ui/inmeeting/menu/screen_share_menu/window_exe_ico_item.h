@@ -58,6 +58,8 @@ class CZRWindowExeIcoItem : public THVCustomControl<IZRWindowExeIcoItem> {
   void Paint(xvisor::Canvas& canvas);
   bool DrawIconInto(xvisor::Canvas& canvas);
   void DestroyOwnIcon();
+  // Shrinks the title's font down to a limit, until the title is no wider than `max_width`.
+  void FitTitleFont(int max_width);
 
   HICON icon_ = nullptr;          // Owned.
   HICON default_icon_ = nullptr;  // The system's; shared.

@@ -93,7 +93,7 @@ hv::Ref<IHVFrame> WindowListView::BuildFrame(IHVFrame* host, const Variant& /*pa
     On(video_quality_tips_button_, event, [this, event] { OnVideoQualityTipsHover(event); });
   }
   On(FindChildButton(host, L"screenShareButton"), hv::event::kClick,
-     [this] { SendShareChoice(/*is_double_click=*/false); });
+     &WindowListView::OnScreenShareButtonClick);
   return list_frame_;
 }
 
@@ -118,8 +118,8 @@ void WindowListView::UnregisterLiveThumbnails() { live_thumbnails_.clear(); }
 void WindowListView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kLists, &WindowListView::OnWindowListChange);
   Subscribe(model, Property::kAppIcons, &WindowListView::OnWindowAppIconListChange);
-  Subscribe(model, Property::kMonitorIndex, &WindowListView::ShowMonitorIndexWnds);
-  Subscribe(model, Property::kHideMonitorIndex, [this] { CloseMonitorIndexWnds(); });
+  Subscribe(model, Property::kMonitorIndex, &WindowListView::OnShowMonitorIndex);
+  Subscribe(model, Property::kHideMonitorIndex, &WindowListView::OnHideMonitorIndex);
   Subscribe(model, Property::kTracked, &WindowListView::OnCurrentTrackedWindowChange);
   Subscribe(model, Property::kTrackedAgain, &WindowListView::OnCurrentTrackedWindowChange);
   Subscribe(model, Property::kClose, [this] { SendViewEvent(1); });
@@ -172,8 +172,8 @@ void WindowListView::OnCurrentTrackedWindowChange(const Variant& tracked) {
     if (list_control_) tile = ATL::QueryAs<IZRWindowItem>(list_control_->SelectItem(*grid_index));
   }
   if (selected_tile_) selected_tile_->SetSelected(false);
-  ORVANE_LOG(Trace) << "tracked: selected " << selected_index_ << ", type " << select_type_
-                    << ", index " << index;
+  ORVANE_LOG(Trace) << "OnCurrentTrackedWindowChange::select_window_:" << selected_index_
+                    << ",tracked_type:" << select_type_ << ",tracked_index:" << index;
   if (tile) SelectWindowItem(tile);
 }
 
@@ -475,12 +475,22 @@ int WindowListView::ProvideIconItem(int icon_index, bool head, IHVFrame* existin
     ShowFrame(existing, false);
     return kBeyondEntries;
   }
+  const ATL::CComPtr<IZRWindowExeIcoItem> icon = BuildIconItem(icon_index, existing, parent, head);
+  if (!icon) return kBeyondEntries;
+  icon->SetHidden(false);
+  if (!title_frame_) title_frame_ = parent;
+  if (out) *out = ATL::CComPtr<IHVFrame>(icon);
+  return kProvided;
+}
+
+ATL::CComPtr<IZRWindowExeIcoItem> WindowListView::BuildIconItem(int icon_index, IHVFrame* existing,
+                                                                IHVFrame* parent, bool head) {
   ATL::CComPtr<IZRWindowExeIcoItem> icon = ATL::QueryAs<IZRWindowExeIcoItem>(existing);
   if (!icon) {
     const ATL::CComPtr<IZRData> attributes = Util::Data::CreateZRData();
     attributes->SetInt(L"is_head_icon", 1);
     icon = ATL::MakeObject<CZRWindowExeIcoItem>();
-    if (!icon || FAILED(icon->Create(parent, attributes))) return kBeyondEntries;
+    if (!icon || FAILED(icon->Create(parent, attributes))) return nullptr;
   }
   const CDPIScaleIgnoreHelper device_pixels;
   icon->SetIndex(icon_index);
@@ -504,10 +514,7 @@ int WindowListView::ProvideIconItem(int icon_index, bool head, IHVFrame* existin
     icon->SetIcon(kind, path, picture, icon_rect);
   }
   On(icon, hv::event::kClick, [this](IZRData* data) { OnIconItemClick(data); });
-  icon->SetHidden(false);
-  if (!title_frame_) title_frame_ = parent;
-  if (out) *out = ATL::CComPtr<IHVFrame>(icon);
-  return kProvided;
+  return icon;
 }
 
 // ---- The numbers on the screens -----------------------------------------------------------------

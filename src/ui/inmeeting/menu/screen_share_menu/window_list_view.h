@@ -66,6 +66,7 @@ class WindowListView : public AppView, public IWindowListViewCtrl {
   void OnShareAudioTipsHover(int event);
   void OnVideoQualityTipsHover(int event);
   void OnIconItemClick(IZRData* data);
+  void OnScreenShareButtonClick() { SendShareChoice(/*is_double_click=*/false); }
   void SendShareChoice(bool is_double_click);
 
   void SelectWindowItem(IZRWindowItem* tile);
@@ -82,8 +83,12 @@ class WindowListView : public AppView, public IWindowListViewCtrl {
   void SetWindowItemAppIcon(const std::wstring& path, int type, IZRWindowItem* tile);
   int ProvideIconItem(int icon_index, bool head, IHVFrame* existing, IHVFrame* parent,
                       ATL::CComPtr<IHVFrame>* out);
+  ATL::CComPtr<IZRWindowExeIcoItem> BuildIconItem(int icon_index, IHVFrame* existing,
+                                                  IHVFrame* parent, bool head);
 
   // The numbers on the screens.
+  void OnShowMonitorIndex(const Variant& screens) { ShowMonitorIndexWnds(screens); }
+  void OnHideMonitorIndex() { CloseMonitorIndexWnds(); }
   void ShowMonitorIndexWnds(const Variant& screens);
   void CloseMonitorIndexWnds();
   void UnregisterLiveThumbnails();

@@ -44,7 +44,7 @@ bool CWindowListViewCtrl::Attach(IHVFrame* container) {
     return false;
   }
   list_view_->SetAdapter(*adapter_);
-  messages_.AddListener(list_view_, &CWindowListViewCtrl::OnListMessage);
+  messages_.AddListener(list_view_, &CWindowListViewCtrl::OnListViewEvent);
   list_view_->OnDataSetChanged(/*reset=*/true);
   return true;
 }
@@ -83,12 +83,15 @@ ATL::CComPtr<IHVFrame> CWindowListViewCtrl::GetItemFrame(const uikit::ItemReques
     FillRow(request.index, request.recycled, /*create=*/false);
     return request.recycled;
   }
-  const bool title = request.index == screen_rows_;
-  ATL::CComPtr<IHVFrame> row(CreateHVFrameByXtml(
-      title ? L"platformxtml:menuWnd.xml|ListTitleItem" : L"platformxtml:menuWnd.xml|ListBodyItem",
-      request.parent));
+  ATL::CComPtr<IHVFrame> row = CreateRowFrame(request.index, request.parent);
   if (row) FillRow(request.index, row, /*create=*/true);
   return row;
+}
+
+ATL::CComPtr<IHVFrame> CWindowListViewCtrl::CreateRowFrame(int row, IHVFrame* parent) {
+  return CreateHVFrameByXtml(row == screen_rows_ ? L"platformxtml:menuWnd.xml|ListTitleItem"
+                                                 : L"platformxtml:menuWnd.xml|ListBodyItem",
+                             parent);
 }
 
 void CWindowListViewCtrl::FillRow(int row, IHVFrame* element, bool create) {
@@ -164,7 +167,7 @@ void CWindowListViewCtrl::FillTitleRow(IHVFrame* element, bool create) {
 
 // ---- The pointer --------------------------------------------------------------------------------
 
-void CWindowListViewCtrl::OnListMessage(hv::Message& message) {
+void CWindowListViewCtrl::OnListViewEvent(hv::Message& message) {
   if (message.id != hv::MessageId::kPointerMove && message.id != hv::MessageId::kClick) return;
   const int row = RowOf(message.sender);
   if (row == uikit::kNoItem || row == screen_rows_) return;

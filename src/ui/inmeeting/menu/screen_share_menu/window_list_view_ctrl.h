@@ -55,11 +55,12 @@ class CWindowListViewCtrl : public std::enable_shared_from_this<CWindowListViewC
   int GetItemType(int row);
   ATL::CComPtr<IHVFrame> GetItemFrame(const uikit::ItemRequest& request);
 
+  ATL::CComPtr<IHVFrame> CreateRowFrame(int row, IHVFrame* parent);
   void FillRow(int row, IHVFrame* element, bool create);
   void FillBodyRow(int data_row, IHVFrame* element, bool create, share_grid::RowKind kind);
   void FillTitleRow(IHVFrame* element, bool create);
 
-  void OnListMessage(hv::Message& message);
+  void OnListViewEvent(hv::Message& message);
   int RowOf(IHVFrame* sender);
   // The tile of the row that lies under the point, which is in device pixels. Null when none does.
   ATL::CComPtr<IHVFrame> TileAt(IHVFrame* row, POINT cursor, int* column);
