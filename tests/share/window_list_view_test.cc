@@ -188,6 +188,23 @@ TEST_F(WindowListViewTest, TheVideoOptionShowsOnlyWhenTheModelSays) {
   EXPECT_FALSE(user_.IsShown("shareVideoQualityTipsButton"));
 }
 
+TEST_F(WindowListViewTest, TheGuideKeepsTheTipsAwayUntilItCloses) {
+  model_->Publish(Property::kShareAudioShown, true);
+  model_->Publish(Property::kShareAudio,
+                  Variant::Object({{"tool_tips", "Others hear it"}, {"title", "Share sound"}}));
+  user_.Hover("shareAudioTipsButton");
+  user_.WaitUntilShown(Text(L"Others hear it"));
+  user_.MoveAway();
+  user_.WaitUntilGone(Text(L"Others hear it"));
+
+  model_->SendCommand(Property::kGuideTips, Variant::Object({{"guide_tips", "New: share sound"}}));
+  user_.WaitUntilShown(Text(L"New: share sound"));
+  user_.Hover("shareAudioTipsButton");
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown(Text(L"Others hear it")));
+  EXPECT_TRUE(user_.IsShown(Text(L"New: share sound")));
+}
+
 TEST_F(WindowListViewTest, ATrackedEntrySelectsItsTileAndStaysChosenOutOfView) {
   PublishLists(/*window_count=*/30);
   model_->Publish(Property::kTracked, Variant::Object({{"type", kWindow}, {"index", 1}}));
