@@ -7,6 +7,7 @@
 #include "demo/meeting/meeting.h"
 #include "demo/share/desktop.h"
 #include "demo/toolbar/toolbar_state.h"
+#include "hv/dpi.h"
 
 namespace demo {
 namespace {
@@ -120,10 +121,13 @@ class SharePickerModel : public Model {
                              {"is_show", true},
                              {"is_on", for_video_}}));
     if (screens_.size() > 1) {
+      // The numbers are placed in logical units, the captures in pixels.
+      const float scale = hv::dpi::GetDPIScale();
       auto numbered = Variant::Array();
       for (const Desktop::Screen& screen : screens_) {
-        numbered.Append(Variant::Object(
-            {{"monitor_id", screen.id}, {"left", screen.rect.left}, {"top", screen.rect.top}}));
+        numbered.Append(Variant::Object({{"monitor_id", screen.id},
+                                         {"left", static_cast<int>(screen.rect.left / scale)},
+                                         {"top", static_cast<int>(screen.rect.top / scale)}}));
       }
       SendCommand(Property::kMonitorIndex, numbered);
     }

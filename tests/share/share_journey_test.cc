@@ -20,6 +20,11 @@ TEST(ShareJourney, TheUserSharesAWindowAndComesBackToTheMeeting) {
   EXPECT_TRUE(user.IsShown(Text(L"Screen 1")));
   EXPECT_TRUE(user.IsShown(Text(L"Quarterly report")));
 
+  // Closed without a choice, it opens afresh.
+  user.Click("screenShareMenuWnd/closebutton");
+  user.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_FALSE(client.meeting.share->active());
+  user.Click("screenButton");
   user.DoubleClick(Text(L"Budget 2027"));
   user.WaitUntilGone("screenShareMenuWnd");
   user.WaitUntilShown("ShareScreenToolBarWnd");
@@ -69,6 +74,21 @@ TEST(ShareGallery, ThePickerWithScreensWindowsAndApplications) {
   user.WaitUntilShown(Text(L"Design review"));
   user.Hover(Text(L"Budget 2027"));
   user.Shoot("share_picker");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShareGallery, TheScreensAreNumberedOnTheirMonitors) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  World::Get<Desktop>().SetScreens({{.id = "DISPLAY1", .rect = {0, 0, 760, 900}, .primary = true},
+                                    {.id = "DISPLAY2", .rect = {760, 0, 1520, 900}}});
+  user.Click("screenButton");
+  user.WaitUntilShown(Text(L"2"));
+  user.Hover("item_0");
+  user.Shoot("share_picker_screens");
 }
 
 }  // namespace

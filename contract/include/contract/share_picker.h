@@ -9,9 +9,10 @@ inline constexpr int kModelId = 29;
 enum class Action {
   kRefreshLists = 1,  // When the picker opens, before kRefreshOptions.
   kChoose = 2,        // {kSelectType, kSelectIndex, "share_audio_on", "is_double_click",
-                      //  "need_operate_dwm": bool, "func_addr": uint32 only when that is true}.
-                      // The first three are missing while nothing is selected.
-  kShareAudio = 3,    // {"switch_on": bool}.
+                //  "need_operate_dwm": bool, "func_addr": uint64, the address of an int(), only
+                //  when that is true}. Calling it turns desktop composition off.
+                // The first three are missing while nothing is selected.
+  kShareAudio = 3,  // {"switch_on": bool}.
   kRefreshOptions = 4,
   kVideoQuality = 5,  // Bool.
   kFilter = 7,        // {"polymer_id": an icon's "process_file_path", or "-1" for all}.
@@ -19,11 +20,13 @@ enum class Action {
 };
 
 enum class Property {
-  kMonitorIndex = 230017,  // An array of {"monitor_id", "left", "top"}: number the screens.
+  // An array of {"monitor_id", "left", "top"}: number the screens, whose corners are in logical
+  // units (pixels over the scale).
+  kMonitorIndex = 230017,
   kHideMonitorIndex = 230018,
   // {"window_list", "monitor_list"}: arrays of entries. An entry has "type" (EntryType),
   // "window_id" (uint64, a window's handle), "monitor_id", "window_name", "process_file_path",
-  // "left", "top", "right", "bottom".
+  // "left", "top", "right", "bottom" (in pixels).
   kLists = 230020,
   kTracked = 230022,  // {"type": "window", "monitor" or "unknown", "index"}: of its list; -1: none.
   kClose = 230023,    // Sharing has started, or the picker is no longer wanted.

@@ -317,8 +317,9 @@ void WindowListView::SendShareChoice(bool is_double_click) {
   const bool operate_dwm = util::app::IsWindowsVistaOr7();
   choice.Set("need_operate_dwm", operate_dwm);
   if (operate_dwm) {
-    choice.Set("func_addr",
-               static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&util::app::DisableDWM)));
+    // The whole address, which a 64-bit process needs.
+    const uint64_t address = reinterpret_cast<uintptr_t>(&util::app::DisableDWM);
+    choice.Set("func_addr", address);
   }
   choice.Set("is_double_click", is_double_click);
   SendAction(Action::kChoose, choice);
