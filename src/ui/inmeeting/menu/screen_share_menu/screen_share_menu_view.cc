@@ -4,13 +4,6 @@
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
-namespace {
-
-// What the picker sends when it is done.
-constexpr int kCloseRequest = 1;
-
-}  // namespace
-
 ScreenShareMenuView::~ScreenShareMenuView() {
   if (screen_share_menu_wnd_) ORVANE_LOG(Error) << "screen_share_menu_wnd_ is not nullptr.";
 }
@@ -47,7 +40,7 @@ void ScreenShareMenuView::OnDeactivate() {
 
 bool ScreenShareMenuView::HandleViewEvent(AppBaseView* /*sender*/, int event,
                                           const Variant& /*argument*/, Variant* /*reply*/) {
-  if (event != kCloseRequest) return false;
+  if (event != WindowListView::kCloseEvent) return false;
   Dispose();
   return true;
 }

@@ -122,7 +122,7 @@ void WindowListView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kHideMonitorIndex, &WindowListView::OnHideMonitorIndex);
   Subscribe(model, Property::kTracked, &WindowListView::OnCurrentTrackedWindowChange);
   Subscribe(model, Property::kTrackedAgain, &WindowListView::OnCurrentTrackedWindowChange);
-  Subscribe(model, Property::kClose, [this] { SendViewEvent(1); });
+  Subscribe(model, Property::kClose, [this] { SendViewEvent(kCloseEvent); });
   Subscribe(model, Property::kShareAudio, &WindowListView::OnShareAudioSwitchChange);
   Subscribe(model, Property::kShareAudioShown, &WindowListView::OnShareAudioVisibleChange);
   Subscribe(model, Property::kVideoQuality, &WindowListView::OnVideoQualitySwitchChange);
@@ -208,8 +208,12 @@ void WindowListView::OnVideoQualitySwitchChange(const Variant& video_quality) {
 void WindowListView::OnGuideTipsChange(const Variant& guide) {
   if (guide.IsNull()) return;
   guide_showing_ = true;
+  // The bubble may close as this view goes.
+  const auto on_close = [alive = weak_from_this(), this] {
+    if (alive.lock()) guide_showing_ = false;
+  };
   ShowTipsBubble(guide.GetWStr("guide_tips"), share_audio_tips_button_,
-                 {.style = TipsStyle::kGuide, .on_close = [this] { guide_showing_ = false; }});
+                 {.style = TipsStyle::kGuide, .on_close = on_close});
 }
 
 // ---- The user -----------------------------------------------------------------------------------

@@ -21,6 +21,9 @@ struct IZRWindowExeIcoItem;
 // button starts sharing. It lies in the window of ScreenShareMenuView, which is its host frame.
 class WindowListView : public AppView, public IWindowListViewCtrl {
  public:
+  // The view event by which the picker asks its host to close.
+  static constexpr int kCloseEvent = 1;
+
   WindowListView();
   ~WindowListView() override;
 
