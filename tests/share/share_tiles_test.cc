@@ -71,6 +71,20 @@ TEST_F(ShareTilesTest, AThumbnailTileKeepsItsNameAndFollowsSelection) {
   EXPECT_NE(FindChildStatic(tile, L"windowName")->GetTextColor(), normal);
   tile->SetSelected(false);
   EXPECT_EQ(FindChildStatic(tile, L"windowName")->GetTextColor(), normal);
+
+  const auto backdrop = [&] {
+    const auto picture =
+        ATL::QueryAs<IHVImageDrawing>(FindChildFrame(tile, L"iteamMaterial")->GetBackground());
+    return picture ? picture->GetSource() : std::wstring();
+  };
+  tile->SetSize({184, 140});
+  user_.Hover(tile.Get());
+  // Over its name, which is a child of its own.
+  user_.Hover(FindChildStatic(tile, L"windowName"));
+  EXPECT_EQ(backdrop(), L"platformres:app\\menu_Wnd\\window_item_hover.png");
+  user_.MoveAway();
+  EXPECT_TRUE(user_.WaitUntil(
+      [&] { return backdrop() == L"platformres:app\\menu_Wnd\\window_item_normal.png"; }));
 }
 
 }  // namespace

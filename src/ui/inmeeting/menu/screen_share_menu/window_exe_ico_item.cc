@@ -46,21 +46,24 @@ void CZRWindowExeIcoItem::DestroyOwnIcon() {
 }
 
 void CZRWindowExeIcoItem::HandleMessage(hv::Message& message) {
+  const bool own = message.sender == static_cast<IHVFrame*>(this);
   switch (message.id) {
     case hv::MessageId::kPointerEnter:
-      SetState(kHover);
+      if (own) SetState(kHover);
       break;
     case hv::MessageId::kLeftDown:
       SetState(kPressed);
       break;
     case hv::MessageId::kPointerLeave:
+      if (own) SetState(kNormal);
+      break;
     case hv::MessageId::kLeftUp:
     case hv::MessageId::kRightUp:
     case hv::MessageId::kCaptureLost:
       SetState(kNormal);
       break;
     case hv::MessageId::kClick:
-      if (message.sender == this) {
+      if (own) {
         const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
         data->SetInt(L"action_id", index_);
         hv::FireEvent(this, hv::event::kClick, data);
@@ -68,7 +71,7 @@ void CZRWindowExeIcoItem::HandleMessage(hv::Message& message) {
       }
       break;
     case hv::MessageId::kPaint:
-      if (message.sender == this && message.canvas) Paint(*message.canvas);
+      if (own && message.canvas) Paint(*message.canvas);
       break;
     default:
       break;

@@ -27,17 +27,17 @@ HRESULT CZRWindowItem::Create(IHVElement* parent, IZRData* /*attributes*/) {
 }
 
 void CZRWindowItem::HandleMessage(hv::Message& message) {
+  // Its children's entering and leaving bubble up here too.
+  const bool own = message.sender == static_cast<IHVFrame*>(this);
   switch (message.id) {
     case hv::MessageId::kPointerEnter:
-      hovered_ = true;
-      UpdateVisualState();
-      break;
     case hv::MessageId::kPointerLeave:
-      hovered_ = false;
+      if (!own) break;
+      hovered_ = message.id == hv::MessageId::kPointerEnter;
       UpdateVisualState();
       break;
     case hv::MessageId::kPaint:
-      if (message.sender == this) PositionLiveThumbnail();
+      if (own) PositionLiveThumbnail();
       break;
     case hv::MessageId::kVisibilityChanged:
     case hv::MessageId::kHiddenChanged:
