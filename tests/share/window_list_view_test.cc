@@ -290,6 +290,13 @@ TEST_F(WindowListViewTest, NumbersEachScreenOnceUntilToldToStop) {
   EXPECT_FALSE(user_.IsShown(Text(L"1")));
 }
 
+TEST_F(WindowListViewTest, EscapePutsThePickerAway) {
+  PublishLists();
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_EQ(model_->actions.Count(Action::kChoose), 0);
+}
+
 TEST_F(WindowListViewTest, TheModelClosesThePickerWhenSharingStarts) {
   PublishLists();
   model_->SendCommand(Property::kClose);

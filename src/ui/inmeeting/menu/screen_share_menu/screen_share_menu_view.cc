@@ -21,6 +21,10 @@ hv::Ref<IHVFrame> ScreenShareMenuView::BuildFrame(IHVFrame* host, const Variant&
   if (picker_) {
     picker_->Init(weak_from_this(), screen_share_menu_wnd_);
   }
+  // Escape puts it away, as it does any dialog.
+  messages_.AddListener(screen_share_menu_wnd_, [this](hv::Message& message) {
+    if (message.id == hv::MessageId::kKeyDown && message.key == VK_ESCAPE) Dispose();
+  });
   screen_share_menu_wnd_->SetFocus();
   return screen_share_menu_wnd_;
 }
