@@ -17,6 +17,14 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     return true;
   };
   shell.end_process = [this] { process_ended = true; };
+  shell.notify_icon = [this](DWORD message, const NOTIFYICONDATAW& data) {
+    tray_requests.push_back(message);
+    const bool exists = tray_icon.has_value();
+    if (message == NIM_ADD && !exists) tray_icon = data;
+    if (message == NIM_MODIFY && exists) tray_icon = data;
+    if (message == NIM_DELETE && exists) tray_icon.reset();
+    return message == NIM_ADD ? !exists : exists;
+  };
 }
 
 RecordingShell::~RecordingShell() { util::shell() = previous_; }

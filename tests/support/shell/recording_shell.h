@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,13 @@ class RecordingShell {
   std::vector<std::pair<std::wstring, std::wstring>> shown_in_folder;  // Folder and item.
   std::vector<std::wstring> messages;
   bool process_ended = false;
+
+  // A notification area of one icon. It answers as the shell does: an icon is added only while
+  // there is none, and changed or removed only while there is one.
+  std::optional<NOTIFYICONDATAW> tray_icon;
+  std::vector<DWORD> tray_requests;  // NIM_ADD, NIM_MODIFY, NIM_DELETE, as they came.
+  // As when the Explorer restarts: the icon is gone.
+  void RestartTaskbar() { tray_icon.reset(); }
 
  private:
   const util::Shell previous_;
