@@ -15,12 +15,14 @@ using namespace contract::tray_menu;
 constexpr uint32_t kOpenClient = 6;
 constexpr uint32_t kCheckForUpdates = 7;
 
-Variant Item(uint32_t id, std::string_view text) {
+Variant Item(uint32_t id, const std::string& text) {
   return Variant::Object(
-      {{Entry::kId, id}, {Entry::kKind, EntryKind::kItem}, {Entry::kText, Text(text)}});
+      {{Entry::kId, id}, {Entry::kKind, EntryKind::kItem}, {Entry::kText, text}});
 }
 
-Variant Item(EntryId id, std::string_view text) { return Item(static_cast<uint32_t>(id), text); }
+Variant Item(EntryId id, std::string_view text) {
+  return Item(static_cast<uint32_t>(id), Text(text));
+}
 
 Variant Separator() { return Variant::Object({{Entry::kKind, EntryKind::kSeparator}}); }
 
@@ -48,8 +50,9 @@ class TrayMenuModel : public Model {
       }
     }
     entries.Append(Separator());
-    entries.Append(Item(kOpenClient, "IDS_DEMO_TRAY_OPEN"));
-    entries.Append(Item(kCheckForUpdates, "IDS_DEMO_TRAY_CHECK_UPDATES"));
+    entries.Append(
+        Item(kOpenClient, Text("IDS_DEMO_TRAY_OPEN", {Text("IDS_LOADING_WINDOW_TITLE")})));
+    entries.Append(Item(kCheckForUpdates, Text("IDS_DEMO_TRAY_CHECK_UPDATES")));
     entries.Append(Separator());
     entries.Append(Item(EntryId::kQuit, "IDS_DEMO_TRAY_QUIT"));
     Publish(Property::kEntries, std::move(entries));

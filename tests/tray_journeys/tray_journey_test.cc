@@ -40,7 +40,7 @@ void OpenTrayMenu(test::Client& client) {
   client.user.WaitUntilShown("TrayMenu");
 }
 
-TEST(TrayJourney, TheTrayBringsBackTheMainWindowAndQuits) {
+TEST(TrayJourney, TheTrayBringsBackTheMainWindowChecksForUpdatesAndQuits) {
   test::Client client;
   client.Start();
   ASSERT_TRUE(client.shell.tray_icon);
@@ -49,7 +49,7 @@ TEST(TrayJourney, TheTrayBringsBackTheMainWindowAndQuits) {
   World::Get<demo::Client>().ShowMainWindow(false);
   client.user.WaitUntilGone(kMainWindow);
   OpenTrayMenu(client);
-  client.user.Click(Text(L"Open the main window"));
+  client.user.Click(Text(L"Open Orvane"));
   client.user.WaitUntilShown(kMainWindow);
 
   World::Get<demo::Client>().ShowMainWindow(false);
@@ -58,24 +58,34 @@ TEST(TrayJourney, TheTrayBringsBackTheMainWindowAndQuits) {
   client.user.WaitUntilShown(kMainWindow);
 
   OpenTrayMenu(client);
+  client.user.Click(Text(L"Check for updates"));
+  client.user.Click("UpdateAlreadyNew/iSeeBtn");
+  client.user.WaitUntilGone("UpdateAlreadyNew");
+
+  OpenTrayMenu(client);
   client.user.Click(Text(L"Quit"));
   EXPECT_EQ(client.WaitForExit(), 0);
   EXPECT_FALSE(client.shell.tray_icon);
+}
+
+// Through the tray menu, in any language.
+void LeaveALongMeeting(test::MeetingClient& client) {
+  test::Driver& user = client.user;
+  TurnCamerasOff(client);
+  user.Advance(static_cast<int>(demo::Awards::kFirstMeetingMs));
+  OpenTrayMenu(client);
+  user.Click("TrayMenu/5");
+  user.Click("positiveButton");
+  user.WaitUntilShown(kMainWindow);
+  user.Advance(demo::Awards::kDelayMs);
 }
 
 TEST(TrayJourney, AFirstLongMeetingEndsWithAnAward) {
   test::MeetingClient client;
   test::Driver& user = client.user;
   EXPECT_STREQ(client.shell.tray_icon->szTip, L"Orvane - in a meeting");
-  TurnCamerasOff(client);
   const basalt::ManualClock clock;
-  user.Advance(static_cast<int>(demo::Awards::kFirstMeetingMs));
-
-  OpenTrayMenu(client);
-  user.Click(Text(L"Leave the meeting"));
-  user.Click(Text(L"End for all"));
-  user.WaitUntilShown(kMainWindow);
-  user.Advance(demo::Awards::kDelayMs);
+  LeaveALongMeeting(client);
   user.WaitUntilShown("AfterMeetingAwardWnd");
   EXPECT_EQ(user.TextOf("AfterMeetingAwardWnd/title"), L"Your first meeting is done");
   user.Click("more_button");
@@ -102,6 +112,27 @@ TEST(TrayJourney, AShortMeetingEarnsNothing) {
   client.user.Advance(demo::Awards::kDelayMs);
   client.user.RunUntilIdle();
   EXPECT_FALSE(client.user.IsShown("AfterMeetingAwardWnd"));
+}
+
+TEST(TrayGallery, Menus) {
+  test::MeetingClient client;
+  OpenTrayMenu(client);
+  client.user.Shoot("tray_menu_in_meeting");
+  client.user.Press(VK_ESCAPE);
+  client.user.WaitUntilGone("TrayMenu");
+
+  client.meeting.Leave(demo::Meeting::Ending::kEndedByMe);
+  client.user.WaitUntilShown(kMainWindow);
+  OpenTrayMenu(client);
+  client.user.Shoot("tray_menu");
+}
+
+TEST(TrayGallery, Award) {
+  test::MeetingClient client;
+  const basalt::ManualClock clock;
+  LeaveALongMeeting(client);
+  client.user.WaitUntilShown("AfterMeetingAwardWnd/imageFrame/ImageStatic");
+  client.user.Shoot("tray_award");
 }
 
 }  // namespace
