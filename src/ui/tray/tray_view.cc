@@ -151,6 +151,8 @@ std::optional<LRESULT> TrayView::ProcessWindowMessage(UINT message, WPARAM wpara
   } else if (message == WM_DESTROY) {
     ORVANE_LOG(Trace) << "the window is destroyed";
     Uninit();
+    // The window's own procedure has its end to see to as well.
+    return std::nullopt;
   } else {
     return std::nullopt;
   }
