@@ -35,11 +35,12 @@ std::wstring_view IconOf(uint32_t id) {
   return {};
 }
 
-}  // namespace
-
-int TrayMenuView::RedDotLeft(const RECT& text, const hv::Insets& padding) {
-  return text.right - padding.left + kRedDotGap;
+// The left margin of a row's red dot, in the row's content box, for a dot a little after the text.
+int RedDotLeft(IHVMenuItem* item) {
+  return item->GetTextRect().right - item->GetPadding().left + kRedDotGap;
 }
+
+}  // namespace
 
 void TrayMenuView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kEntries, [this](const Variant& entries) { entries_ = entries; });
@@ -120,7 +121,7 @@ void TrayMenuView::ShowRedDot(IHVMenuItem* item, bool shown) {
 void TrayMenuView::LayoutRedDot(IHVMenuItem* item) {
   const hv::Ref<IHVImage> dot = FindChildImage(item, L"redDot");
   if (!dot || dot->IsHidden()) return;
-  dot->SetMargin({.left = RedDotLeft(item->GetTextRect(), item->GetPadding())});
+  dot->SetMargin({.left = RedDotLeft(item)});
 }
 
 void TrayMenuView::OnRedDotChanged(const Variant& entry) {

@@ -10,9 +10,6 @@ class TrayMenuView : public AppView {
   // closed instead.
   void Popup();
 
-  // The left margin of a row's red dot, which puts it a little after the end of the text.
-  static int RedDotLeft(const RECT& text, const hv::Insets& padding);
-
  private:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
