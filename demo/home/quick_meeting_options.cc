@@ -1,5 +1,6 @@
 #include "demo/home/quick_meeting_options.h"
 
+#include "contract/join_meeting.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting_directory.h"
 
@@ -10,7 +11,7 @@ framework::Variant QuickMeetingOptions::MakeMeetingItem() const {
   const auto personal = directory.Find(MeetingDirectory::kPersonalCode);
   const MeetingInfo meeting =
       uses_personal_id && personal ? *personal : directory.AddQuickMeeting();
-  return meeting.ToMeetingItem();
+  return meeting.ToMeetingItem().Set(contract::join_meeting::kCameraOn, video_on);
 }
 
 }  // namespace demo

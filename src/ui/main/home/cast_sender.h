@@ -3,6 +3,11 @@
 
 #include <string>
 
+// The sender's uninstall entry, whose "DisplayIcon" names the program.
+inline constexpr wchar_t kCastSenderUninstallKey[] =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+    L"{F42D8D12-25A2-11E8-B467-0ED5F89F718B}BrovikProjector-1400205961-1";
+
 // The program that an uninstall entry's "DisplayIcon" names; empty unless it is the sender.
 std::wstring CastSenderPath(std::wstring display_icon);
 

@@ -1,0 +1,110 @@
+#include "contract/cast_input.h"
+
+#include <gmock/gmock.h>
+
+#include "contract/pages.h"
+#include "support/gui/driver.h"
+#include "support/pages/recording_pages.h"
+#include "support/runtime/recording_runtime.h"
+#include "support/shell/recording_shell.h"
+#include "support/started/started_copy.h"
+#include "ui/main/home/cast_input_controller.h"
+#include "ui/main/home/cast_sender.h"
+#include "util/app_settings.h"
+#include "util/text.h"
+
+namespace {
+
+using namespace contract::cast_input;
+namespace command = contract::command;
+namespace page = contract::page;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The uninstall entry through which the client finds the sender, for as long as it lives.
+class SenderEntry {
+ public:
+  explicit SenderEntry(const std::wstring& display_icon) {
+    util::app::SetRegValueByKey(HKEY_CURRENT_USER, kCastSenderUninstallKey, L"DisplayIcon",
+                                util::Utf16ToUtf8(display_icon));
+  }
+  SenderEntry(const SenderEntry&) = delete;
+  SenderEntry& operator=(const SenderEntry&) = delete;
+  ~SenderEntry() { RegDeleteKeyW(HKEY_CURRENT_USER, kCastSenderUninstallKey); }
+};
+
+class CastInputTest : public testing::Test {
+ protected:
+  CastInputTest() {
+    page_.set_runtime(&runtime_);
+    page_.Call(command::kShow, {});
+  }
+  ~CastInputTest() override { page_.Call(command::kClose, {}); }
+
+  void LaunchSender() { model_->SendCommand(Property::kLaunchSender, Variant()); }
+
+  test::RecordingAppRuntime runtime_;
+  test::RecordingPages pages_{page::kCastInput};
+  test::RecordingShell shell_;
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
+  CastInputController page_;
+  test::Driver user_;
+};
+
+TEST_F(CastInputTest, TheSenderClosesThePageOnlyWhenItStarted) {
+  const SenderEntry entry(L"C:\\Sender\\qel_sender.exe,0");
+  LaunchSender();
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kSenderLaunched, true)));
+  ASSERT_EQ(shell_.opened.size(), 1u);
+  EXPECT_EQ(shell_.opened[0].target, L"C:\\Sender\\qel_sender.exe");
+  EXPECT_THAT(pages_.Take(),
+              ElementsAre(test::RecordingPages::Command(page::kCastInput, command::kClose)));
+
+  shell_.opening_succeeds = false;
+  LaunchSender();
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kSenderLaunched, false)));
+  EXPECT_THAT(pages_.Take(), IsEmpty());
+  EXPECT_TRUE(user_.IsShown("CastInputWnd"));
+}
+
+TEST_F(CastInputTest, AnEntryThatNamesAnotherProgramStartsNothing) {
+  for (const wchar_t* icon : {L"", L"C:\\Sender\\other.exe,0", L"C:\\Sender\\QEL_SENDER.EXE"}) {
+    const SenderEntry entry(icon);
+    LaunchSender();
+    EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kSenderLaunched, false)));
+  }
+  RegDeleteKeyW(HKEY_CURRENT_USER, kCastSenderUninstallKey);
+  LaunchSender();
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kSenderLaunched, false)));
+  EXPECT_THAT(shell_.opened, IsEmpty());
+  EXPECT_THAT(pages_.Take(), IsEmpty());
+}
+
+TEST_F(CastInputTest, TheLoadingDialogCoversTheWindowWhileTheModelWorks) {
+  model_->SendCommand(Property::kLoading, Variant::Object().Set(Key::kIsLoading, true));
+  user_.WaitUntilShown("LoadingDialog");
+  EXPECT_FALSE(user_.ObstacleTo("CastInputWnd/NegativeButton").empty());
+  model_->SendCommand(Property::kLoading, Variant());
+  EXPECT_TRUE(user_.IsShown("LoadingDialog"));
+  model_->SendCommand(Property::kLoading, Variant::Object().Set(Key::kIsLoading, false));
+  user_.WaitUntilGone("LoadingDialog");
+  user_.Click("CastInputWnd/NegativeButton");
+  user_.WaitUntilGone("CastInputWnd");
+}
+
+TEST(CastSender, StartsTheProgramThatItsUninstallEntryNames) {
+  const test::StartedCopy sender(L"qel_sender.exe");
+  test::Driver user;
+  {
+    const SenderEntry entry(sender.path() + L",0");
+    EXPECT_TRUE(LaunchCastSender());
+    user.WaitUntil([&] { return sender.Arguments().has_value(); });
+    EXPECT_EQ(sender.Arguments(), "");
+  }
+  const SenderEntry gone(sender.path() + L".gone\\qel_sender.exe");
+  EXPECT_FALSE(LaunchCastSender());
+}
+
+}  // namespace
