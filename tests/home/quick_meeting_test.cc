@@ -21,9 +21,10 @@ class QuickStart : public testing::Test {
   demo::Meeting& meeting_ = demo::World::Get<demo::Meeting>();
 };
 
-TEST_F(QuickStart, MeetNowUsesThePersonalIdOnceItIsChosen) {
+TEST_F(QuickStart, MeetNowUsesTheChosenOptions) {
   user_.Hover("MenuBtn");
   user_.Click("PmiSwitchBtn");
+  user_.Click("VideoSwitchBtn");
   user_.Hover("PmiBtn");
   user_.WaitForText("CopyPmiStatic", L"Copy meeting ID");
   user_.MoveAway();
@@ -31,6 +32,7 @@ TEST_F(QuickStart, MeetNowUsesThePersonalIdOnceItIsChosen) {
   user_.Click("CreateBtn");
   user_.WaitUntil([&] { return meeting_.in_meeting(); });
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kPersonalCode);
+  EXPECT_TRUE(meeting_.roster.me().camera_on);
 }
 
 TEST_F(QuickStart, ACastAsksForTheRoomsPassword) {

@@ -1,0 +1,93 @@
+#include "contract/quick_meeting_setting.h"
+
+#include <gmock/gmock.h>
+
+#include "basalt/handles.h"
+#include "contract/pages.h"
+#include "support/gui/driver.h"
+#include "support/pages/recording_pages.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/main/home/quick_meeting_setting_controller.h"
+
+namespace {
+
+using namespace contract::quick_meeting_setting;
+namespace command = contract::command;
+namespace page = contract::page;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+
+std::wstring ClipboardText() {
+  if (!OpenClipboard(nullptr)) return L"(the clipboard is busy)";
+  std::wstring text;
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    const basalt::ScopedGlobalLock lock(data);
+    text = reinterpret_cast<const wchar_t*>(lock.bytes().data());
+  }
+  CloseClipboard();
+  return text;
+}
+
+class QuickMeetingSettingTest : public testing::Test {
+ protected:
+  QuickMeetingSettingTest() {
+    page_.set_runtime(&runtime_);
+    model_->Publish(Property::kPersonalMeeting, Variant::Object({{kPersonalId, "2025550123"}}));
+    model_->Publish(Property::kTexts, Variant::Object({{kVideoText, "Start with video"},
+                                                       {kPersonalIdText, "Use my personal ID"},
+                                                       {kInternalText, "Colleagues only"},
+                                                       {kInternalShown, true},
+                                                       {kCopyIdText, "Copy meeting ID"},
+                                                       {kCopyInvitationText, "Copy invitation"},
+                                                       {kEditText, "Personal meeting settings"}}));
+  }
+  ~QuickMeetingSettingTest() override { page_.Call(command::kClose, {}); }
+
+  void Show() { page_.Call(command::kShow, Variant::Object({{"x", 400}, {"y", 200}})); }
+
+  test::RecordingAppRuntime runtime_;
+  test::RecordingPages pages_{page::kQuickMeetingSetting};
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
+  QuickMeetingSettingController page_;
+  test::Driver user_;
+};
+
+TEST_F(QuickMeetingSettingTest, OpensBelowThePointAndReportsAllThreeSwitches) {
+  Show();
+  // Centred 11 pixels right of the point and 10 below it, where the card's padding begins.
+  constexpr int kPadding = 6;
+  const RECT first_row = user_.Find("VideoSwitchBtn")->GetScreenRect();
+  EXPECT_EQ((first_row.left + first_row.right) / 2, 411);
+  EXPECT_EQ(first_row.top, 210 + kPadding);
+  user_.Click("VideoSwitchBtn");
+  user_.Click("InternalMeetingBtn");
+  user_.Click("VideoSwitchBtn");
+  const auto states = [](bool video, bool internal) {
+    return Variant::Object({{kUsePersonalId, false}, {kVideoOn, video}, {kInternal, internal}});
+  };
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kShowing), Sent(Action::kSetSwitches, states(true, false)),
+                          Sent(Action::kSetSwitches, states(true, true)),
+                          Sent(Action::kSetSwitches, states(false, true))));
+}
+
+TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
+  const struct {
+    const char* button;
+    Action action;
+  } kEntries[] = {{"CopyPmiBtn", Action::kPersonalIdCopied},
+                  {"CopyInvitationBtn", Action::kCopyInvitation},
+                  {"EditPmiBtn", Action::kEditPersonalMeeting}};
+  for (const auto& [button, action] : kEntries) {
+    Show();
+    user_.Hover("PmiBtn");
+    user_.Click(button);
+    EXPECT_FALSE(user_.IsShown("QuickMeetingSettingViewWnd")) << button;
+    EXPECT_FALSE(user_.IsShown(button));
+    EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kShowing), Sent(action)));
+    if (action == Action::kPersonalIdCopied) EXPECT_EQ(ClipboardText(), L"2025550123");
+  }
+}
+
+}  // namespace
