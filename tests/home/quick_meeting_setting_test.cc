@@ -5,6 +5,7 @@
 #include "basalt/handles.h"
 #include "contract/pages.h"
 #include "support/gui/driver.h"
+#include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/main/home/quick_meeting_setting_controller.h"
@@ -17,6 +18,7 @@ namespace page = contract::page;
 using framework::Variant;
 using test::Sent;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 std::wstring ClipboardText() {
   if (!OpenClipboard(nullptr)) return L"(the clipboard is busy)";
@@ -88,6 +90,27 @@ TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
     EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kShowing), Sent(action)));
     if (action == Action::kPersonalIdCopied) EXPECT_EQ(ClipboardText(), L"2025550123");
   }
+}
+
+TEST_F(QuickMeetingSettingTest, TheWindowLosesTheInternalRowsHeightWithIt) {
+  Show();
+  const int full = hv::SizeOf(user_.Find("QuickMeetingSettingViewWnd")->GetScreenRect()).cy;
+  const int row = hv::SizeOf(user_.Find("InternalMeetingPanel")->GetScreenRect()).cy;
+  model_->Publish(Property::kTexts, Variant::Object({{kInternalShown, false}}));
+  user_.WaitUntilGone("InternalMeetingBtn");
+  EXPECT_EQ(hv::SizeOf(user_.Find("QuickMeetingSettingViewWnd")->GetScreenRect()).cy, full - row);
+}
+
+TEST_F(QuickMeetingSettingTest, ClosesItselfWhenAnotherWindowComesToTheFront) {
+  Show();
+  user_.Hover("PmiBtn");
+  user_.WaitUntilShown("CopyPmiBtn");
+  EXPECT_THAT(pages_.Take(), IsEmpty());
+
+  const test::TestWindow other(R"(<window size="200 100"/>)");
+  SetForegroundWindow(other->GetHwnd());
+  user_.WaitUntil([&] { return !pages_.Take().empty(); });
+  EXPECT_FALSE(user_.IsShown("QuickMeetingSettingViewWnd"));
 }
 
 }  // namespace
