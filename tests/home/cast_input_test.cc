@@ -82,6 +82,26 @@ TEST_F(CastInputTest, AnEntryThatNamesAnotherProgramStartsNothing) {
   EXPECT_THAT(pages_.Take(), IsEmpty());
 }
 
+TEST_F(CastInputTest, TheCodeIsGroupedAndEnterCastsOnlyOnceTheModelAllowsIt) {
+  const auto code = [](const char* text) { return Variant::Object().Set(Key::kEditedCode, text); };
+  user_.Fill("RoomsCodeEdit", L"abc-123 xyz");
+  EXPECT_EQ(user_.TextOf("RoomsCodeEdit"), L"ABC  123  XYZ");
+  EXPECT_EQ(model_->actions.Last(Action::kCodeChanged), code("ABC123XYZ"));
+  model_->actions.Take();
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(model_->actions.Take(), IsEmpty());
+
+  model_->Publish(Property::kCastEnabled, Variant::Object().Set(Key::kIsEnabled, true));
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kCast, Variant::Object().Set(Key::kCastCode, "ABC123XYZ"))));
+
+  user_.Click("ClearRoomsCodeBtn");
+  EXPECT_EQ(user_.TextOf("RoomsCodeEdit"), L"");
+  EXPECT_FALSE(user_.IsShown("ClearRoomsCodeBtn"));
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kCodeChanged, code(""))));
+}
+
 TEST_F(CastInputTest, TheLoadingDialogCoversTheWindowWhileTheModelWorks) {
   model_->SendCommand(Property::kLoading, Variant::Object().Set(Key::kIsLoading, true));
   user_.WaitUntilShown("LoadingDialog");
