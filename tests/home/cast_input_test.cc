@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "contract/pages.h"
+#include "home/sender_entry.h"
 #include "support/gui/driver.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
@@ -10,8 +11,6 @@
 #include "support/started/started_copy.h"
 #include "ui/main/home/cast_input_controller.h"
 #include "ui/main/home/cast_sender.h"
-#include "util/app_settings.h"
-#include "util/text.h"
 
 namespace {
 
@@ -22,18 +21,6 @@ using framework::Variant;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// The uninstall entry through which the client finds the sender, for as long as it lives.
-class SenderEntry {
- public:
-  explicit SenderEntry(const std::wstring& display_icon) {
-    util::app::SetRegValueByKey(HKEY_CURRENT_USER, kCastSenderUninstallKey, L"DisplayIcon",
-                                util::Utf16ToUtf8(display_icon));
-  }
-  SenderEntry(const SenderEntry&) = delete;
-  SenderEntry& operator=(const SenderEntry&) = delete;
-  ~SenderEntry() { RegDeleteKeyW(HKEY_CURRENT_USER, kCastSenderUninstallKey); }
-};
 
 class CastInputTest : public testing::Test {
  protected:
@@ -54,7 +41,7 @@ class CastInputTest : public testing::Test {
 };
 
 TEST_F(CastInputTest, TheSenderClosesThePageOnlyWhenItStarted) {
-  const SenderEntry entry(L"C:\\Sender\\qel_sender.exe,0");
+  const test::SenderEntry entry(L"C:\\Sender\\qel_sender.exe,0");
   LaunchSender();
   EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kSenderLaunched, true)));
   ASSERT_EQ(shell_.opened.size(), 1u);
@@ -71,7 +58,7 @@ TEST_F(CastInputTest, TheSenderClosesThePageOnlyWhenItStarted) {
 
 TEST_F(CastInputTest, AnEntryThatNamesAnotherProgramStartsNothing) {
   for (const wchar_t* icon : {L"", L"C:\\Sender\\other.exe,0", L"C:\\Sender\\QEL_SENDER.EXE"}) {
-    const SenderEntry entry(icon);
+    const test::SenderEntry entry(icon);
     LaunchSender();
     EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kSenderLaunched, false)));
   }
@@ -118,12 +105,12 @@ TEST(CastSender, StartsTheProgramThatItsUninstallEntryNames) {
   const test::StartedCopy sender(L"qel_sender.exe");
   test::Driver user;
   {
-    const SenderEntry entry(sender.path() + L",0");
+    const test::SenderEntry entry(sender.path() + L",0");
     EXPECT_TRUE(LaunchCastSender());
     user.WaitUntil([&] { return sender.Arguments().has_value(); });
     EXPECT_EQ(sender.Arguments(), "");
   }
-  const SenderEntry gone(sender.path() + L".gone\\qel_sender.exe");
+  const test::SenderEntry gone(sender.path() + L".gone\\qel_sender.exe");
   EXPECT_FALSE(LaunchCastSender());
 }
 

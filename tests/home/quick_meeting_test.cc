@@ -2,7 +2,9 @@
 
 #include "demo/account/account.h"
 #include "demo/meeting/meeting.h"
+#include "home/sender_entry.h"
 #include "support/client/client.h"
+#include "support/started/started_copy.h"
 #include "ui/main/home/cast_sender.h"
 #include "ui/main/home/rooms_code.h"
 
@@ -44,6 +46,19 @@ TEST_F(QuickStart, ACastAsksForTheRoomsPassword) {
   user_.WaitUntil([&] { return meeting_.in_meeting(); });
   user_.WaitUntilGone("CastInputWnd");
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kPasswordCode);
+}
+
+TEST_F(QuickStart, TheRoomAppTakesTheCastOverOnceItIsInstalled) {
+  user_.Click("ShareBtn");
+  user_.Click("castMoreBtn");
+  user_.WaitForText("ToastContent/Content", L"The room app isn't installed on this computer");
+
+  const test::StartedCopy sender(L"qel_sender.exe");
+  const test::SenderEntry entry(sender.path() + L",0");
+  client_.shell.starts_programs = true;
+  user_.Click("castMoreBtn");
+  user_.WaitUntilGone("CastInputWnd");
+  EXPECT_TRUE(user_.WaitUntil([&] { return sender.Arguments().has_value(); }));
 }
 
 using QuickStartGallery = QuickStart;
