@@ -74,6 +74,22 @@ TEST_F(QuickMeetingSettingTest, OpensBelowThePointAndReportsAllThreeSwitches) {
                           Sent(Action::kSetSwitches, states(false, true))));
 }
 
+TEST_F(QuickMeetingSettingTest, NamesItsWindowsOnlyWhileItHasThem) {
+  const auto window = [this](std::string_view query) {
+    return page_.Query(query, {}).AsPtr<IHVWin>();
+  };
+  EXPECT_EQ(page_.Query(contract::query::kWindow, {}), Variant());
+  EXPECT_EQ(page_.Query(kSubWindowQuery, {}), Variant());
+  Show();
+  EXPECT_EQ(window(contract::query::kWindow),
+            user_.Find<IHVWin>("QuickMeetingSettingViewWnd").Get());
+  user_.Hover("PmiBtn");
+  EXPECT_EQ(window(kSubWindowQuery), user_.Find<IHVWin>("QuickMeetingSettingMenu").Get());
+
+  page_.Call(kCloseWindowCommand, {});
+  EXPECT_EQ(page_.Query(contract::query::kWindow, {}), Variant());
+}
+
 TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
   const struct {
     const char* button;
