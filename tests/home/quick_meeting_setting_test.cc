@@ -35,14 +35,17 @@ class QuickMeetingSettingTest : public testing::Test {
  protected:
   QuickMeetingSettingTest() {
     page_.set_runtime(&runtime_);
-    model_->Publish(Property::kPersonalMeeting, Variant::Object({{kPersonalId, "2025550123"}}));
-    model_->Publish(Property::kTexts, Variant::Object({{kVideoText, "Start with video"},
+    // Each view of the page gets a model of its own.
+    runtime_.WhenCreated(kModelId, [](test::RecordingViewModel& model) {
+      model.Publish(Property::kPersonalMeeting, Variant::Object({{kPersonalId, "2025550123"}}));
+      model.Publish(Property::kTexts, Variant::Object({{kVideoText, "Start with video"},
                                                        {kPersonalIdText, "Use my personal ID"},
                                                        {kInternalText, "Colleagues only"},
                                                        {kInternalShown, true},
                                                        {kCopyIdText, "Copy meeting ID"},
                                                        {kCopyInvitationText, "Copy invitation"},
                                                        {kEditText, "Personal meeting settings"}}));
+    });
   }
   ~QuickMeetingSettingTest() override { page_.Call(command::kClose, {}); }
 
@@ -103,8 +106,11 @@ TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
     user_.Click(button);
     EXPECT_FALSE(user_.IsShown("QuickMeetingSettingViewWnd")) << button;
     EXPECT_FALSE(user_.IsShown(button));
-    EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kShowing), Sent(action)));
+    EXPECT_THAT(runtime_.Model(kModelId)->actions.Take(),
+                ElementsAre(Sent(Action::kShowing), Sent(action)));
     if (action == Action::kPersonalIdCopied) EXPECT_EQ(ClipboardText(), L"2025550123");
+    // What the page asks of itself once its window has gone.
+    page_.Call(command::kClose, {});
   }
 }
 

@@ -25,6 +25,9 @@ class QuickStart : public testing::Test {
 
 TEST_F(QuickStart, MeetNowUsesTheChosenOptions) {
   user_.Hover("MenuBtn");
+  // Below the tile, whose caption stays readable.
+  EXPECT_GE(user_.Find("VideoSwitchBtn")->GetScreenRect().top,
+            user_.Find("CreateBtn")->GetScreenRect().bottom);
   user_.Click("PmiSwitchBtn");
   user_.Click("VideoSwitchBtn");
   user_.Hover("PmiBtn");

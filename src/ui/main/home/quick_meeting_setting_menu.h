@@ -18,8 +18,8 @@ class QuickMeetingSettingMenu {
   ~QuickMeetingSettingMenu();
 
   void UpdateTexts(const framework::Variant& texts);
-  // SW_SHOW opens it below the pointer, if the pointer is still on the anchor; any other command
-  // closes it.
+  // SW_SHOW opens it at the anchor's right edge, if the pointer is still on the anchor; any other
+  // command closes it.
   void ShowPopup(int show_command);
   const hv::Ref<IHVWin>& GetPopupWindow() const { return popup_; }
   HWND GetPopupWindowHandle() const;
