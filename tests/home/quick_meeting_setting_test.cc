@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "basalt/handles.h"
+#include "basalt/timer.h"
 #include "contract/pages.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -91,6 +92,26 @@ TEST_F(QuickMeetingSettingTest, NamesItsWindowsOnlyWhileItHasThem) {
 
   page_.Call(kCloseWindowCommand, {});
   EXPECT_EQ(page_.Query(contract::query::kWindow, {}), Variant());
+}
+
+TEST_F(QuickMeetingSettingTest, TheMenuOpensOnARestAndStaysWhileThePointerIsOnItOrItsButton) {
+  basalt::ManualClock clock;
+  Show();
+  user_.Hover("PmiBtn");
+  user_.Advance(50);
+  user_.Hover("VideoSwitchBtn");
+  user_.Advance(500);
+  EXPECT_FALSE(user_.IsShown("CopyPmiBtn"));
+
+  user_.Hover("PmiBtn");
+  user_.Advance(100);
+  EXPECT_TRUE(user_.IsShown("CopyPmiBtn"));
+  user_.Hover("EditPmiBtn");
+  user_.Advance(500);
+  EXPECT_TRUE(user_.IsShown("CopyPmiBtn"));
+  user_.Hover("VideoSwitchBtn");
+  user_.Advance(100);
+  EXPECT_FALSE(user_.IsShown("CopyPmiBtn"));
 }
 
 TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
