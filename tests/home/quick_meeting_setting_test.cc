@@ -43,6 +43,7 @@ class QuickMeetingSettingTest : public testing::Test {
                                                        {kPersonalIdText, "Use my personal ID"},
                                                        {kInternalText, "Colleagues only"},
                                                        {kInternalShown, true},
+                                                       {kPersonalIdTip, "Always yours"},
                                                        {kCopyIdText, "Copy meeting ID"},
                                                        {kCopyInvitationText, "Copy invitation"},
                                                        {kEditText, "Personal meeting settings"}}));
@@ -112,6 +113,15 @@ TEST_F(QuickMeetingSettingTest, TheMenuOpensOnARestAndStaysWhileThePointerIsOnIt
   user_.Hover("VideoSwitchBtn");
   user_.Advance(100);
   EXPECT_FALSE(user_.IsShown("CopyPmiBtn"));
+}
+
+TEST_F(QuickMeetingSettingTest, TheInformationIconShowsItsTipWhileThePointerIsOnIt) {
+  Show();
+  user_.Hover("PmiIcon");
+  user_.WaitForText("TipsBubble/Content", L"Always yours");
+  user_.Hover("PmiCheckBtn");
+  user_.WaitUntilGone("TipsBubble");
+  EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
 }
 
 TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
