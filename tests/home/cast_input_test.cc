@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "basalt/resources.h"
 #include "contract/pages.h"
 #include "home/sender_entry.h"
 #include "support/gui/driver.h"
+#include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
@@ -99,6 +101,16 @@ TEST_F(CastInputTest, TheLoadingDialogCoversTheWindowWhileTheModelWorks) {
   user_.WaitUntilGone("LoadingDialog");
   user_.Click("CastInputWnd/NegativeButton");
   user_.WaitUntilGone("CastInputWnd");
+}
+
+TEST(CastSender, FindsTheFrontWindowOfAProgramByItsFileName) {
+  const test::TestWindow front(R"(<window size="200 100"/>)");
+  const std::wstring own = basalt::ModulePathOf(GetModuleHandleW(nullptr));
+  const HWND found = FindProcessTopWindow(own.substr(own.find_last_of(L'\\') + 1).c_str());
+  DWORD process = 0;
+  GetWindowThreadProcessId(found, &process);
+  EXPECT_EQ(process, GetCurrentProcessId());
+  EXPECT_EQ(FindProcessTopWindow(L"no_such_program.exe"), nullptr);
 }
 
 TEST(CastSender, StartsTheProgramThatItsUninstallEntryNames) {

@@ -24,6 +24,8 @@ DWORD FindProcessId(const wchar_t* file_name) {
   return 0;
 }
 
+}  // namespace
+
 HWND FindProcessTopWindow(const wchar_t* file_name) {
   const DWORD wanted = FindProcessId(file_name);
   if (!wanted) return nullptr;
@@ -34,8 +36,6 @@ HWND FindProcessTopWindow(const wchar_t* file_name) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 std::wstring CastSenderPath(std::wstring display_icon) {
   const size_t comma = display_icon.find_last_not_of(L" -0123456789");
