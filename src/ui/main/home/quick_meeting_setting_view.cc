@@ -127,9 +127,15 @@ void QuickMeetingSettingView::BindTip(std::wstring_view row, std::wstring_view i
   const auto follow = [this, anchor = Find(icon), text_key](hv::Message& message) {
     const RECT rect = hv::helper::GetFrameScreenRect(anchor, root_frame());
     if (!PtInRect(&rect, message.point)) return HideTips();
-    if (!std::exchange(tip_shown_, true)) ShowTipsBubble(texts_.GetWStr(text_key), anchor);
+    if (!tip_shown_) ShowTips(texts_.GetWStr(text_key), anchor);
   };
   messages_.AddMessageHandler(Find(row), hv::MessageId::kPointerMove, follow);
+}
+
+void QuickMeetingSettingView::ShowTips(const std::wstring& text, IHVFrame* anchor) {
+  // Above the icon, pointing down at it.
+  ShowTipsBubble(text, anchor, {.up = false});
+  tip_shown_ = true;
 }
 
 void QuickMeetingSettingView::HideTips() {

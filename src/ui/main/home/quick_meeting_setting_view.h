@@ -30,6 +30,7 @@ class QuickMeetingSettingView : public AppView {
   void SetCheckState(std::wstring_view check, bool checked);
   void Flip(std::wstring_view check);
   void BindTip(std::wstring_view row, std::wstring_view icon, const char* text_key);
+  void ShowTips(const std::wstring& text, IHVFrame* anchor);
   void HideTips();
   void OnMenuItem(QuickMeetingSettingMenu::Entry entry);
   void OnFocusTimer();
