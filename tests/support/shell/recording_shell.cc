@@ -6,12 +6,14 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
   util::Shell& shell = util::shell();
   shell.open = [this](const util::OpenRequest& request) {
     opened.push_back(request);
-    return opening_succeeds;
+    return starts_programs ? previous_.open(request) : opening_succeeds;
   };
   shell.show_in_folder = [this](const std::wstring& folder, const std::wstring& item) {
     shown_in_folder.emplace_back(folder, item);
   };
-  shell.is_signed_by_publisher = [this](const std::wstring&) { return files_are_signed; };
+  shell.is_signed_by_publisher = [this](const std::wstring& path) {
+    return checks_signatures ? previous_.is_signed_by_publisher(path) : files_are_signed;
+  };
   shell.show_message = [this](const std::wstring& text, const std::wstring&) {
     messages.push_back(text);
     return true;

@@ -9,7 +9,8 @@
 
 namespace test {
 
-// While one lives, nothing is opened and the process is not ended; the requests are kept here.
+// While one lives, nothing is opened (unless it says otherwise) and the process is not ended; the
+// requests are kept here.
 class RecordingShell {
  public:
   RecordingShell();
@@ -20,6 +21,10 @@ class RecordingShell {
   // The answers to give.
   bool opening_succeeds = true;
   bool files_are_signed = false;
+  // Hands what is opened on to the system as well, whose answer then counts.
+  bool starts_programs = false;
+  // Leaves the signature check to the system.
+  bool checks_signatures = false;
 
   std::vector<util::OpenRequest> opened;
   std::vector<std::pair<std::wstring, std::wstring>> shown_in_folder;  // Folder and item.
