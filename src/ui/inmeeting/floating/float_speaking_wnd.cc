@@ -2,10 +2,10 @@
 
 #include "contract/floating.h"
 #include "ui/inmeeting/floating/floating_geometry.h"
+#include "ui/inmeeting/floating/meeting_window_event.h"
 #include "ui/inmeeting/floating/speaking_members_view.h"
 #include "ui/inmeeting/floating/video_user_list_view.h"
 #include "ui/inmeeting/floating/voice_activate_video_view.h"
-#include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
 namespace {
@@ -264,23 +264,19 @@ void FloatSpeakingWnd::OnOwnWindowMessage(hv::Message& message) {
 }
 
 void FloatSpeakingWnd::OnInMeetingWndMessage(hv::Message& message) {
-  if (message.sender != parent_frame().Get()) return;
-  switch (message.id) {
-    case hv::MessageId::kSystemCommand:
-      if (message.code == SC_RESTORE) {
-        ORVANE_LOG(Trace) << "InMeetingView restore, address: " << this;
-        SendAction(Action::kMeetingMinimized, false);
-      } else if (message.code == SC_MINIMIZE) {
-        ORVANE_LOG(Trace) << "InMeetingView minimize, address: " << this;
-        SendAction(Action::kMeetingMinimized, true);
-      }
-      return;
-    case hv::MessageId::kWindowActivated:
+  using floating::MeetingWindowEvent;
+  switch (floating::ReadMeetingWindowMessage(message, parent_frame())) {
+    case MeetingWindowEvent::kMinimized:
+      ORVANE_LOG(Trace) << "InMeetingView minimize, address: " << this;
+      return SendAction(Action::kMeetingMinimized, true);
+    case MeetingWindowEvent::kRestored:
+      ORVANE_LOG(Trace) << "InMeetingView restore, address: " << this;
+      return SendAction(Action::kMeetingMinimized, false);
+    case MeetingWindowEvent::kActivated:
       return SendAction(Action::kMeetingActivated, true);
-    case hv::MessageId::kWindowDeactivated:
-      if (!hv::helper::IsAppForeground()) SendAction(Action::kMeetingActivated, false);
-      return;
-    default:
+    case MeetingWindowEvent::kLeftForOtherProgram:
+      return SendAction(Action::kMeetingActivated, false);
+    case MeetingWindowEvent::kNone:
       return;
   }
 }

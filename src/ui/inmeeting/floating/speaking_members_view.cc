@@ -2,7 +2,7 @@
 
 #include "contract/floating.h"
 #include "contract/mic_button.h"
-#include "uikit/helper/hv_helper_func.h"
+#include "ui/inmeeting/floating/meeting_window_event.h"
 #include "uikit/mic/float_mic_button_view.h"
 #include "util/log.h"
 
@@ -122,21 +122,19 @@ void SpeakingMembersView::UpdateBackground() {
 }
 
 void SpeakingMembersView::OnInMeetingWndMessage(hv::Message& message) {
-  if (message.sender != meeting_window_frame_.Get()) return;
-  switch (message.id) {
-    case hv::MessageId::kSystemCommand:
-      if (message.code != SC_MINIMIZE && message.code != SC_RESTORE) return;
-      ORVANE_LOG(Trace) << (message.code == SC_MINIMIZE ? "InMeetingView minimize, address: "
-                                                        : "InMeetingView restore, address: ")
-                        << this;
-      return SendAction(Action::kMeetingMinimized,
-                        Variant::Object({{kMinimized, message.code == SC_MINIMIZE}}));
-    case hv::MessageId::kWindowActivated:
+  using floating::MeetingWindowEvent;
+  switch (floating::ReadMeetingWindowMessage(message, meeting_window_frame_)) {
+    case MeetingWindowEvent::kMinimized:
+      ORVANE_LOG(Trace) << "InMeetingView minimize, address: " << this;
+      return SendAction(Action::kMeetingMinimized, Variant::Object({{kMinimized, true}}));
+    case MeetingWindowEvent::kRestored:
+      ORVANE_LOG(Trace) << "InMeetingView restore, address: " << this;
+      return SendAction(Action::kMeetingMinimized, Variant::Object({{kMinimized, false}}));
+    case MeetingWindowEvent::kActivated:
       return SendAction(Action::kMeetingActivated, true);
-    case hv::MessageId::kWindowDeactivated:
-      if (!hv::helper::IsAppForeground()) SendAction(Action::kMeetingActivated, false);
-      return;
-    default:
+    case MeetingWindowEvent::kLeftForOtherProgram:
+      return SendAction(Action::kMeetingActivated, false);
+    case MeetingWindowEvent::kNone:
       return;
   }
 }
