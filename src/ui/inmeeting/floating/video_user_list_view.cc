@@ -52,8 +52,10 @@ hv::Ref<IHVFrame> VideoUserListView::BuildFrame(IHVFrame* host, const Variant& /
 void VideoUserListView::OnActivate() {
   ORVANE_LOG(Trace) << "OnActivate, address: " << this;
   messages_.AddListener(video_user_list_frame_, &VideoUserListView::OnStripMessage);
-  OnClick(FindChildFrame(parent_frame(), L"videoPageUpButton"), [this] { ChangePage(-1); });
-  OnClick(FindChildFrame(parent_frame(), L"videoPageDownButton"), [this] { ChangePage(1); });
+  OnClick(FindChildFrame(parent_frame(), L"videoPageUpButton"),
+          &VideoUserListView::UpPageButtonClick);
+  OnClick(FindChildFrame(parent_frame(), L"videoPageDownButton"),
+          &VideoUserListView::DownPageButtonClick);
 }
 
 void VideoUserListView::OnDeactivate() { ORVANE_LOG(Trace) << "OnDeactivate, address: " << this; }
@@ -110,8 +112,17 @@ void VideoUserListView::UpdatePaging(int count) {
   if (count > 0) ShowPage();
 }
 
+void VideoUserListView::UpPageButtonClick() {
+  ORVANE_LOG(Trace);
+  ChangePage(-1);
+}
+
+void VideoUserListView::DownPageButtonClick() {
+  ORVANE_LOG(Trace);
+  ChangePage(1);
+}
+
 void VideoUserListView::ChangePage(int step) {
-  ORVANE_LOG(Trace) << "step: " << step;
   if (pager_.Turn(step)) ShowPage();
 }
 

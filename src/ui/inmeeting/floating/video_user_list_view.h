@@ -30,6 +30,8 @@ class VideoUserListView : public AppView, private IVideoItemViewDelegate {
   void LayOutTiles(int count);
   void MakeTile(uint32_t slot);
   void UpdatePaging(int count);
+  void UpPageButtonClick();
+  void DownPageButtonClick();
   void ChangePage(int step);
   void ShowPage();
   void UpdatePageButtons();
