@@ -215,6 +215,7 @@ void FloatSpeakingWnd::OnVisible(const Variant& visible) {
 
 void FloatSpeakingWnd::OnInitialPosition(const Variant& position) {
   ORVANE_LOG(Trace) << "Initial pos: " << position;
+  if (!position.IsObject()) return;
   RECT desktop = {};
   GetWindowRect(GetDesktopWindow(), &desktop);
   const POINT place =
