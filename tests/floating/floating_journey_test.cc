@@ -6,6 +6,7 @@
 #include "framework/view.h"
 #include "hv/inspect.h"
 #include "support/client/meeting_client.h"
+#include "ui/toast/toast_content.h"
 #include "uikit/element/element_helpers.h"
 
 namespace {
@@ -19,6 +20,31 @@ constexpr wchar_t kPriya[] = L"Priya Raman";  // member-0.
 constexpr wchar_t kDaniel[] = L"Daniel Okafor";
 
 HWND MeetingWindow(test::Driver& user) { return user.Find("InMeetingWnd")->GetHwnd(); }
+
+// The toasts keep a view and a window for the next one.
+size_t CountViews() {
+  return std::ranges::count_if(framework::ViewIdentity::LiveViews(), [](auto* view) {
+    return dynamic_cast<ToastContent*>(view) == nullptr;
+  });
+}
+
+// All but the toasts', or those of that name.
+size_t CountWindows(std::wstring_view name = {}) {
+  size_t count = 0;
+  for (const auto& window : hv::inspect::GetWindows()) {
+    const std::wstring window_name = window->GetName();
+    count += name.empty() ? window_name != L"ToastContent" : window_name == name;
+  }
+  return count;
+}
+
+// Shown or not.
+hv::Ref<IHVWin> FindFloatingWindow() {
+  for (const auto& window : hv::inspect::GetWindows()) {
+    if (window->GetName() == L"FloatSpeakingWnd") return window;
+  }
+  return nullptr;
+}
 
 TEST(FloatingJourney, TheFloatingWindowKeepsTheMeetingInViewAndLeadsBack) {
   test::MeetingClient client;
@@ -71,12 +97,31 @@ TEST(FloatingJourney, WhileTheUserSharesTheStripShowsTheOthers) {
   user.WaitUntilGone("FloatSpeakingWnd");
 }
 
+TEST(FloatingJourney, InFullScreenTheWindowBelongsToTheMeetingWindow) {
+  test::MeetingClient client;
+  const HWND meeting_window = MeetingWindow(client.user);
+  ASSERT_TRUE(FindFloatingWindow());
+  EXPECT_EQ(GetWindow(FindFloatingWindow()->GetHwnd(), GW_OWNER), nullptr);
+
+  World::Get<FloatingWindow>().Choose(Mode::kActiveSpeaker);
+  client.user.Click("fullScreenButton");
+  client.user.WaitUntil(
+      [&] { return GetWindow(FindFloatingWindow()->GetHwnd(), GW_OWNER) == meeting_window; });
+  // The new one shows what the old one did.
+  EXPECT_FALSE(FindFloatingWindow()->FindChild(L"ActivateVideoSmallView")->IsHidden());
+
+  client.user.Press(VK_ESCAPE);
+  client.user.WaitUntil(
+      [&] { return GetWindow(FindFloatingWindow()->GetHwnd(), GW_OWNER) == nullptr; });
+  EXPECT_FALSE(client.user.IsShown("FloatSpeakingWnd"));
+}
+
 TEST(FloatingJourney, LeavingInAnyStateAndJoiningAtOnceLeavesNothingBehind) {
   test::MeetingClient client;
   demo::Meeting& meeting = client.meeting;
   FloatingWindow& floating = World::Get<FloatingWindow>();
-  const size_t views = framework::ViewIdentity::LiveViews().size();
-  const size_t windows = hv::inspect::GetWindows().size();
+  const size_t views = CountViews();
+  const size_t windows = CountWindows();
   const std::function<void()> kStates[] = {
       [&] { client.user.Click("InMeetingWnd/minimizebutton"); },
       [&] {
@@ -88,8 +133,8 @@ TEST(FloatingJourney, LeavingInAnyStateAndJoiningAtOnceLeavesNothingBehind) {
         floating.Choose(Mode::kVideoList);
       },
       [&] {
-        meeting.window.Set(&demo::WindowState::full_screen, true);
         floating.Choose(Mode::kActiveSpeaker);
+        client.user.Click("fullScreenButton");
       },
   };
   for (const auto& enter_state : kStates) {
@@ -98,8 +143,10 @@ TEST(FloatingJourney, LeavingInAnyStateAndJoiningAtOnceLeavesNothingBehind) {
     meeting.Leave();
     client.Join(MeetingDirectory::kOrdinaryCode);
     client.user.WaitUntilShown("InMeetingWnd/toolBar");
-    EXPECT_EQ(framework::ViewIdentity::LiveViews().size(), views);
-    EXPECT_EQ(hv::inspect::GetWindows().size(), windows);
+    // Toasts and tool tips go by themselves.
+    client.user.MoveAway();
+    client.user.WaitUntil([&] { return CountViews() == views && CountWindows() == windows; });
+    EXPECT_EQ(CountWindows(L"FloatSpeakingWnd"), 1u);
     EXPECT_FALSE(client.user.IsShown("FloatSpeakingWnd"));
   }
 }
