@@ -120,6 +120,12 @@ TEST_F(FloatingViews, DraggingMovesTheWindowByThePointersWay) {
   // Once released, the pointer moves on alone.
   user_.MoveAway();
   EXPECT_EQ(Window()->GetScreenRect(), after);
+
+  // A press on the microphone that slips away is no drag.
+  Model(speakers::kModelId)
+      ->Publish(speakers::Property::kMicVisible, Variant::Object({{speakers::kVisible, true}}));
+  user_.Drag("MyMicButton", {60, 20});
+  EXPECT_EQ(Window()->GetScreenRect(), after);
 }
 
 TEST_F(FloatingViews, ThePositionAndTheVisibilityAreTheModels) {
