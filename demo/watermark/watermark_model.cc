@@ -1,5 +1,6 @@
 #include "contract/pages.h"
 #include "contract/watermark.h"
+#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 
@@ -14,17 +15,29 @@ class WatermarkModel : public Model {
  public:
   WatermarkModel() {
     On(Action::kSwitch, [this](const Variant& on) { choice_.watermark = on.AsBool(); });
-    On(Action::kChooseStyle,
-       [this](const Variant& type) { choice_.watermark_type = type.AsEnum<WatermarkType>(); });
+    On(Action::kChooseStyle, [this](const Variant& type) {
+      choice_.watermark_type = type.AsEnum<WatermarkType>();
+      if (!paid()) Publish(Property::kPayTips, DescribePayTips(choice_.watermark_type));
+    });
+    On(Action::kPay, [this] { ToastMissingScreen(); });
     On(Action::kConfirm, &WatermarkModel::Confirm);
     for (const auto action : {Action::kCancel, Action::kCloseWindow}) {
       On(action, [this] { ClosePage(contract::page::kWatermark); });
     }
+    if (!paid() && !choice_.watermark) choice_.watermark_type = WatermarkType::kSingle;
     Publish(Property::kTexts, Describe(choice_));
   }
 
  private:
-  static Variant Describe(const Security& security) {
+  // A personal account shows a single mark only.
+  bool paid() const { return account_.identity() == Account::Identity::kCompany; }
+
+  static Variant DescribePayTips(WatermarkType type) {
+    return Variant::Object({{Key::kPayTipsShownNow, type == WatermarkType::kTiled},
+                            {Key::kConfirmTooltip, Text("IDS_DEMO_WATERMARK_UPGRADE_FIRST")}});
+  }
+
+  Variant Describe(const Security& security) const {
     return Variant::Object({
         {Key::kTitle, Text("IDS_DEMO_WATERMARK_TITLE")},
         {Key::kSwitchText, Text("IDS_DEMO_WATERMARK_SWITCH")},
@@ -36,6 +49,11 @@ class WatermarkModel : public Model {
         {Key::kMultiCaption, Text("IDS_DEMO_WATERMARK_MULTI_CAPTION")},
         {Key::kConfirmText, Text("IDS_DEMO_WATERMARK_CONFIRM")},
         {Key::kCancelText, Text("IDS_DEMO_WATERMARK_CANCEL")},
+        {Key::kPayTipsText, Text("IDS_DEMO_WATERMARK_PAY_TIPS")},
+        {Key::kPayButtonText, Text("IDS_DEMO_WATERMARK_UPGRADE")},
+        {Key::kPayHoverText, Text("IDS_DEMO_WATERMARK_PAID_ONLY")},
+        {Key::kPayIconShown, !paid()},
+        {Key::kPayTipsShown, !paid() && security.watermark_type == WatermarkType::kTiled},
         {Key::kSwitchShown, true},
         {Key::kOn, security.watermark},
         {Key::kType, security.watermark_type},
@@ -43,16 +61,20 @@ class WatermarkModel : public Model {
   }
 
   void Confirm(const Variant& choice) {
-    if (meeting_.roster.me().can_manage()) {
+    const bool on = choice.GetBool(Key::kConfirmedOn);
+    const auto type = choice.GetEnum<WatermarkType>(Key::kConfirmedType);
+    const bool allowed = paid() || !on || type == WatermarkType::kSingle;
+    if (meeting_.roster.me().can_manage() && allowed) {
       Security security = *meeting_.security;
-      security.watermark = choice.GetBool(Key::kConfirmedOn);
-      security.watermark_type = choice.GetEnum<WatermarkType>(Key::kConfirmedType);
+      security.watermark = on;
+      security.watermark_type = type;
       meeting_.security.Set(security);
     }
     ClosePage(contract::page::kWatermark);
   }
 
   Meeting& meeting_ = World::Get<Meeting>();
+  const Account& account_ = World::Get<Account>();
   Security choice_ = *meeting_.security;
 };
 

@@ -3,6 +3,7 @@
 
 #include "contract/pages.h"
 #include "contract/share_tracker.h"
+#include "hv/dpi.h"
 #include "hv/drawing.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -93,7 +94,7 @@ class TrackerPage : public testing::Test {
   }
   Variant Around(HWND window) const {
     RECT rect = RectOf(window);
-    InflateRect(&rect, kEdge, kEdge);
+    InflateRect(&rect, Util::HV::DPI::Scale(kEdge), Util::HV::DPI::Scale(kEdge));
     return Describe(rect).Set(kWindowId, uint64_t{reinterpret_cast<uintptr_t>(window)});
   }
   void Track(Variant info) { model_->Publish(Property::kTrackInfo, std::move(info)); }
@@ -119,7 +120,7 @@ TEST_F(TrackerPage, FramesTheSharedWindowFromBelowAndFollowsIt) {
   const HWND tracker = Tracker();
   EXPECT_TRUE(IsWindowVisible(tracker));
   RECT expected = RectOf(Shared());
-  InflateRect(&expected, kEdge, kEdge);
+  InflateRect(&expected, Util::HV::DPI::Scale(kEdge), Util::HV::DPI::Scale(kEdge));
   EXPECT_EQ(RectOf(tracker), expected);
   EXPECT_TRUE(LiesRightBelow(tracker, Shared()));
   EXPECT_EQ(GetForegroundWindow(), Shared());  // A new window is raised.
@@ -131,7 +132,7 @@ TEST_F(TrackerPage, FramesTheSharedWindowFromBelowAndFollowsIt) {
   Track(Around(Shared()));
   EXPECT_EQ(Tracker(), tracker);
   expected = RectOf(Shared());
-  InflateRect(&expected, kEdge, kEdge);
+  InflateRect(&expected, Util::HV::DPI::Scale(kEdge), Util::HV::DPI::Scale(kEdge));
   EXPECT_EQ(RectOf(tracker), expected);
   EXPECT_THAT(model_->actions.Take(), IsEmpty());
 
@@ -219,6 +220,32 @@ TEST_F(TrackerPage, OpensOnceAndLeavesNothingWhenClosed) {
   CallPage(contract::page::kShareTracker, contract::command::kShow);
   EXPECT_EQ(runtime_.Models(kModelId).size(), 2u);
   EXPECT_TRUE(Tracker());
+}
+
+}  // namespace
+
+namespace {
+
+class TrackerGallery : public TrackerPage {
+ protected:
+  test::TestWindow document_{R"(
+      <window size="560 360" x="160" y="100" layout="column">
+        <row style="title-bar"><text style="window-title" text="Quarterly plan.txt"/><system-buttons/></row>
+        <column padding="24" gap="10">
+          <text style="heading" text="Plans for the next quarter"/>
+          <text style="paragraph" width="fill" text="We move the release to the first week of April, so that the new sign-in pages can ship with it. Support needs two more weeks to prepare."/>
+          <text style="paragraph" width="fill" text="Open questions: who owns the migration of the old meeting rooms, and when do we tell the customers?"/>
+        </column>
+      </window>)"};
+};
+
+TEST_F(TrackerGallery, AroundASharedWindow) {
+  ShowWindow(other_->GetHwnd(), SW_HIDE);
+  ShowWindow(Shared(), SW_HIDE);
+  Track(Around(document_->GetHwnd()));
+  user_.Shoot("share_tracker");
+  model_->Publish(Property::kPaused, true);
+  user_.Shoot("share_tracker_paused");
 }
 
 }  // namespace
