@@ -17,8 +17,7 @@ using namespace contract::share_tracker;
 using share_tracker::FrameState;
 using share_tracker::ReadRect;
 
-// No caption: a window with one counts as a managed window under some systems, which restack it.
-constexpr DWORD kTrackerStyle = WS_POPUP;
+constexpr DWORD kTrackerStyle = WS_POPUP | WS_MAXIMIZE | WS_CAPTION;
 constexpr DWORD kTrackerExStyle = WS_EX_NOACTIVATE | WS_EX_TRANSPARENT;
 constexpr wchar_t kTrackerName[] = L"tracker_wnd";
 constexpr wchar_t kPlayPicture[] = L"res:app\\TrackerWnd\\share_tracker_play.png.gft";
@@ -179,9 +178,10 @@ void TrackerView::RaiseTrackedWindow() {
     PostMessageW(tracked_window_, WM_SYSCOMMAND, SC_RESTORE, 0);
   }
 
-  // The frame itself is never activated: once the system got round to that, the frame would lie
-  // over the window that it surrounds. Lying right below it takes the frame up as well.
+  const HWND tracker = tracker_window_->GetHwnd();
+  BringWindowToTop(tracker);
   BringWindowToTop(tracked_window_);
+  SetForegroundWindow(tracker);
   SetForegroundWindow(tracked_window_);
   PlaceBelowTrackedWindow();
   if (util::app::IsWindowsVistaOr7()) RepaintTrackedWindow();
