@@ -88,7 +88,7 @@ void TrackerView::UpdateRect(const Variant& description) {
     return tracker_window_->SetRect(wanted);
   }
 
-  // A layered window that grows would show stale pixels at its new edges until it repaints.
+  // A new window that needs a larger frame gets a new frame window, of which the model hears.
   RebuildWindow(Variant::Object({{kLeft, wanted.left},
                                  {kTop, wanted.top},
                                  {kRight, wanted.right},
