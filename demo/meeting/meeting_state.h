@@ -1,7 +1,10 @@
 // The plain values that a meeting holds beside its members. Each starts afresh with a meeting.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "contract/video_item.h"
 
 namespace demo {
 
@@ -12,6 +15,7 @@ struct ScreenShare {
   std::string member_id;  // Who shares; empty when nobody does.
   bool paused = false;
   bool with_sound = false;
+  uint64_t window = 0;  // The handle of the one window that is shared; 0 for a whole screen.
 };
 
 struct Recording {
@@ -29,6 +33,7 @@ struct Security {
   bool locked = false;
   bool waiting_room = false;
   bool watermark = false;
+  contract::video_item::WatermarkType watermark_type = contract::video_item::WatermarkType::kTiled;
   bool attendees_may_share = true;
   bool attendees_may_annotate = true;
   bool attendees_may_chat = true;

@@ -1,6 +1,7 @@
 #include "ui/inmeeting/view/toolbar/toolbar_sharing.h"
 
 #include "contract/pages.h"
+#include "contract/share_tracker.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/inmeeting/view/toolbar/toolbar_look.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -35,12 +36,12 @@ void ToolbarSharing::Stop() {
 }
 
 void ToolbarSharing::TogglePause() {
-  if (paused_) CallPage(page::kShareTracker, "ensure_window_visible");
+  if (paused_) CallPage(page::kShareTracker, contract::share_tracker::kEnsureWindowVisible);
   bar_.Send(Action::kToggleSharePause);
 }
 
 void ToolbarSharing::OnShareRect(const Variant& rect) {
-  CallPage(page::kShareTracker, "update_rect", rect);
+  CallPage(page::kShareTracker, contract::share_tracker::kUpdateRect, rect);
 }
 
 void ToolbarSharing::OnSharePause(const Variant& pause) {
