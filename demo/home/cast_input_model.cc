@@ -21,13 +21,20 @@ class CastInputModel : public Model {
     On(Action::kCast, &CastInputModel::Cast);
     On(Action::kPasswordChanged, [this] { AskForPassword(/*was_wrong=*/false); });
     On(Action::kCancelPassword, &CastInputModel::ClosePasswordDialog);
+    // The room app is a program of its own, which the page starts.
+    On(Action::kMore, [this] { SendCommand(Property::kLaunchSender, Variant()); });
+    On(Action::kSenderLaunched, [this](const Variant& started) {
+      if (!started.AsBool()) Toast(Text("IDS_DEMO_CAST_NO_SENDER"));
+    });
 
     Publish(Property::kTexts, Variant::Object()
                                   .Set(Key::kHeading, Text("IDS_DEMO_CAST_TITLE"))
                                   .Set(Key::kWindowTitle, Text("IDS_DEMO_CAST_TITLE"))
                                   .Set(Key::kPlaceholder, Text("IDS_DEMO_CAST_HINT"))
                                   .Set(Key::kPositiveText, Text("IDS_DEMO_CAST_START"))
-                                  .Set(Key::kNegativeText, Text("IDS_DEMO_CANCEL")));
+                                  .Set(Key::kNegativeText, Text("IDS_DEMO_CANCEL"))
+                                  .Set(Key::kMoreToolTip, Text("IDS_DEMO_CAST_SENDER"))
+                                  .Set(Key::kMoreShown, true));
   }
 
  private:

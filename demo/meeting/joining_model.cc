@@ -6,6 +6,7 @@
 #include "demo/account/account.h"
 #include "demo/account/guest.h"
 #include "demo/application/preferences.h"
+#include "demo/home/quick_meeting_options.h"
 #include "demo/meeting/network.h"
 
 namespace demo {
@@ -45,6 +46,7 @@ void JoiningModel::Begin(const Variant& item) {
     return Toast(DescribeRefusal(JoinResult::kAlreadyInMeeting));
   }
   request_ = JoinRequest::FromMeetingItem(item);
+  request_.camera_on |= World::Get<QuickMeetingOptions>().TakeCameraChoice(request_.code);
   ShowPasswordDialog(PasswordPrompt::kClosed);
   Publish(Property::kWaitingTips, Variant::Object({{"show", true}}));
   After(kServerDelayMs, &JoiningModel::AskOrJoin);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "contract/video_item.h"
+
 namespace demo {
 
 struct ScreenShare {
@@ -11,11 +13,10 @@ struct ScreenShare {
   bool operator==(const ScreenShare&) const = default;
 
   std::string member_id;  // Who shares; empty when nobody does.
-  // What the user shares: a window by its handle, else the monitor of that device name.
-  uint64_t window_id = 0;
-  std::string monitor_id;
   bool paused = false;
   bool with_sound = false;
+  uint64_t window = 0;     // The handle of the one window that is shared; 0 for a whole screen.
+  std::string monitor_id;  // The device name of the screen that is shared, if a whole one is.
 };
 
 struct Recording {
@@ -33,6 +34,7 @@ struct Security {
   bool locked = false;
   bool waiting_room = false;
   bool watermark = false;
+  contract::video_item::WatermarkType watermark_type = contract::video_item::WatermarkType::kTiled;
   bool attendees_may_share = true;
   bool attendees_may_annotate = true;
   bool attendees_may_chat = true;

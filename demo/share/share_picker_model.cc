@@ -97,13 +97,13 @@ class SharePickerModel : public Model {
     const ScreenShare& share = *meeting_.share;
     if (!meeting_.i_am_sharing()) return;
     for (size_t i = 0; i < windows_.size(); ++i) {
-      if (windows_[i].handle == share.window_id) {
+      if (windows_[i].handle == share.window) {
         return Publish(Property::kTracked,
                        Variant::Object({{"type", kWindow}, {"index", static_cast<int>(i)}}));
       }
     }
     for (size_t i = 0; i < screens_.size(); ++i) {
-      if (share.window_id == 0 && screens_[i].id == share.monitor_id) {
+      if (share.window == 0 && screens_[i].id == share.monitor_id) {
         return Publish(Property::kTracked,
                        Variant::Object({{"type", kMonitor}, {"index", static_cast<int>(i)}}));
       }
@@ -141,7 +141,7 @@ class SharePickerModel : public Model {
                       .with_sound = choice.GetBool("share_audio_on")};
     if (choice.GetStr(kSelectType) == kWindow) {
       if (index >= windows_.size()) return;
-      share.window_id = windows_[index].handle;
+      share.window = windows_[index].handle;
     } else {
       if (index >= screens_.size()) return;
       share.monitor_id = screens_[index].id;

@@ -1,3 +1,4 @@
+#include "contract/pages.h"
 #include "contract/safety_menu.h"
 #include "demo/toolbar/menu_model.h"
 
@@ -12,7 +13,10 @@ class SafetyMenuModel : public MenuModel {
     AddTitle("IDS_DEMO_SAFETY_MEETING", TitleType::kMeetingControl);
     AddSwitch("IDS_DEMO_SAFETY_LOCK", &Security::locked);
     AddSwitch("IDS_DEMO_SAFETY_WAITING_ROOM", &Security::waiting_room);
-    AddSwitch("IDS_DEMO_SAFETY_WATERMARK", &Security::watermark);
+    // The dialog chooses the style as well.
+    AddRow(Text("IDS_DEMO_SAFETY_WATERMARK"), meeting_.security->watermark, [this] {
+      if (meeting_.roster.me().can_manage()) OpenPage(contract::page::kWatermark);
+    });
     AddSeparator();
     AddTitle("IDS_DEMO_SAFETY_RIGHTS", TitleType::kAuthority);
     AddSwitch("IDS_DEMO_SAFETY_SHARE", &Security::attendees_may_share);

@@ -104,6 +104,7 @@ class TileModel : public StageModel {
     info.Set(kPauseText, Text("IDS_DEMO_VIDEO_PAUSED", {sharer.name}));
     if (meeting_.security->watermark) {
       info.Set(kWatermarkText, meeting_.info().code + ' ' + meeting_.roster.me().name);
+      info.Set(kWatermarkType, meeting_.security->watermark_type);
     }
   }
 

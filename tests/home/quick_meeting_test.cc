@@ -2,7 +2,9 @@
 
 #include "demo/account/account.h"
 #include "demo/meeting/meeting.h"
+#include "home/sender_entry.h"
 #include "support/client/client.h"
+#include "support/started/started_copy.h"
 #include "ui/main/home/cast_sender.h"
 #include "ui/main/home/rooms_code.h"
 
@@ -21,9 +23,13 @@ class QuickStart : public testing::Test {
   demo::Meeting& meeting_ = demo::World::Get<demo::Meeting>();
 };
 
-TEST_F(QuickStart, MeetNowUsesThePersonalIdOnceItIsChosen) {
+TEST_F(QuickStart, MeetNowUsesTheChosenOptions) {
   user_.Hover("MenuBtn");
+  // Below the tile, whose caption stays readable.
+  EXPECT_GE(user_.Find("VideoSwitchBtn")->GetScreenRect().top,
+            user_.Find("CreateBtn")->GetScreenRect().bottom);
   user_.Click("PmiSwitchBtn");
+  user_.Click("VideoSwitchBtn");
   user_.Hover("PmiBtn");
   user_.WaitForText("CopyPmiStatic", L"Copy meeting ID");
   user_.MoveAway();
@@ -31,6 +37,7 @@ TEST_F(QuickStart, MeetNowUsesThePersonalIdOnceItIsChosen) {
   user_.Click("CreateBtn");
   user_.WaitUntil([&] { return meeting_.in_meeting(); });
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kPersonalCode);
+  EXPECT_TRUE(meeting_.roster.me().camera_on);
 }
 
 TEST_F(QuickStart, ACastAsksForTheRoomsPassword) {
@@ -42,6 +49,19 @@ TEST_F(QuickStart, ACastAsksForTheRoomsPassword) {
   user_.WaitUntil([&] { return meeting_.in_meeting(); });
   user_.WaitUntilGone("CastInputWnd");
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kPasswordCode);
+}
+
+TEST_F(QuickStart, TheRoomAppTakesTheCastOverOnceItIsInstalled) {
+  user_.Click("ShareBtn");
+  user_.Click("castMoreBtn");
+  user_.WaitForText("ToastContent/Content", L"The room app isn't installed on this computer");
+
+  const test::StartedCopy sender(L"qel_sender.exe");
+  const test::SenderEntry entry(sender.path() + L",0");
+  client_.shell.starts_programs = true;
+  user_.Click("castMoreBtn");
+  user_.WaitUntilGone("CastInputWnd");
+  EXPECT_TRUE(user_.WaitUntil([&] { return sender.Arguments().has_value(); }));
 }
 
 using QuickStartGallery = QuickStart;

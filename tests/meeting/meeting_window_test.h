@@ -42,7 +42,8 @@ class MeetingWindowTest : public testing::Test {
 
   test::RecordingAppRuntime runtime_;
   test::RecordingPages pages_{{contract::page::kLoading, contract::page::kJoin,
-                               contract::page::kSchedule, contract::page::kCooperation}};
+                               contract::page::kSchedule, contract::page::kCooperation,
+                               contract::page::kShareTracker}};
   hv::Ref<IHVWin> window_;
   test::Driver user_;
 };

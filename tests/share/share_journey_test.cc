@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "demo/share/desktop.h"
+#include "hv/window.h"
 #include "share/test_windows.h"
 #include "support/client/meeting_client.h"
 
@@ -29,8 +30,11 @@ TEST(ShareJourney, TheUserSharesAWindowAndComesBackToTheMeeting) {
   user.WaitUntilGone("screenShareMenuWnd");
   user.WaitUntilShown("ShareScreenToolBarWnd");
   EXPECT_TRUE(client.meeting.i_am_sharing());
-  EXPECT_EQ(client.meeting.share->window_id, windows.id(1));
+  EXPECT_EQ(client.meeting.share->window, windows.id(1));
   EXPECT_FALSE(user.IsShown("InMeetingWnd"));
+  // The frame around a shared window follows the one that was picked.
+  EXPECT_TRUE(user.WaitUntil(
+      [] { return IsWindowVisible(FindWindowW(hv::kWindowClassName, L"tracker_wnd")) != FALSE; }));
 
   user.Click("stopScreenShareButton");
   user.WaitUntilShown("InMeetingWnd");
@@ -52,7 +56,7 @@ TEST(ShareJourney, EachScreenIsNumberedWhileThePickerIsOpen) {
   user.WaitUntilGone("screenShareMenuWnd");
   EXPECT_FALSE(user.IsShown("MonitorIndexWndContent"));
   EXPECT_EQ(client.meeting.share->monitor_id, "DISPLAY2");
-  EXPECT_EQ(client.meeting.share->window_id, 0u);
+  EXPECT_EQ(client.meeting.share->window, 0u);
 
   // Picking again while sharing starts with the current choice selected.
   user.Click("shareRestartButtonTop");

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
+#include "basalt/timer.h"
 #include "contract/update.h"
 #include "demo/account/account.h"
+#include "hv/range.h"
 #include "support/client/client.h"
 #include "ui/controller/controller_manager.h"
 
@@ -28,10 +32,15 @@ TEST(UpdateGallery, FromTheAboutWindowToTheDownload) {
   CallPage(kUpgrade, contract::update::kCheckCommand);
   user.WaitUntilShown("updateBtn");
   user.Shoot("update_notice");
+  std::optional<basalt::ManualClock> clock(std::in_place);
   user.Click("updateBtn");
-  const std::wstring downloading = user.TextOf("updateTips");
-  user.WaitUntil([&] { return user.TextOf("updateTips") != downloading; });
+  user.Advance(1200);
+  EXPECT_GT(user.Find<IHVProgressBar>("updateProgress")->GetPos(), 0);
   user.Shoot("update_progress");
+  const std::wstring downloading = user.TextOf("updateTips");
+  clock.reset();
+  user.WaitUntil([&] { return user.TextOf("updateTips") != downloading; });
+  user.Shoot("update_failed");
   user.Click("UpdateProgressWnd/closebutton");
   user.WaitUntilGone("UpdateProgressWnd");
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "basalt/resources.h"
 #include "contract/pages.h"
 #include "contract/update.h"
@@ -7,7 +10,9 @@
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
+#include "support/started/started_copy.h"
 #include "ui/update/update_controller.h"
+#include "util/app_settings.h"
 
 namespace {
 
@@ -105,6 +110,32 @@ TEST_F(UpdateViewTest, OnlyACompleteAndSignedInstallerIsStarted) {
   EXPECT_FALSE(shell_.process_ended);
   shell_.opening_succeeds = true;
   finish(/*failed=*/false, /*is_signed=*/true);
+  EXPECT_TRUE(shell_.process_ended);
+}
+
+TEST_F(UpdateViewTest, AnInstallerIsStartedOnlyWhenItsSignatureVerifies) {
+  const test::StartedCopy installer(L"setup.exe");
+  // Not a program at all, so that its signature cannot even be checked.
+  const std::wstring text_file = installer.path() + L".txt";
+  std::ofstream(std::filesystem::path(text_file)) << "MZ, but no more";
+  const auto finish = [&](const std::wstring& path) {
+    model_->EnterState(State::kDownloadFinished, Variant::Object({{kInstallerPath, path}}));
+  };
+  shell_.starts_programs = true;
+  shell_.checks_signatures = true;
+  for (const std::wstring& path : {installer.path(), text_file}) {
+    finish(path);
+    EXPECT_THAT(runtime_.TakeLog(), Contains("an error occurred.")) << path;
+  }
+  EXPECT_THAT(shell_.opened, IsEmpty());
+  EXPECT_FALSE(shell_.process_ended);
+
+  shell_.checks_signatures = false;
+  shell_.files_are_signed = true;
+  finish(installer.path());
+  user_.WaitUntil([&] { return installer.Arguments().has_value(); });
+  EXPECT_EQ(installer.Arguments(),
+            "/UpgradeType=0 /Language=" + util::app::GetGloabalizationLanguage());
   EXPECT_TRUE(shell_.process_ended);
 }
 

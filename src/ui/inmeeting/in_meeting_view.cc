@@ -1,7 +1,9 @@
 #include "ui/inmeeting/in_meeting_view.h"
 
 #include "basalt/i18n.h"
+#include "contract/floating.h"
 #include "ui/controller/controller_manager.h"
+#include "ui/inmeeting/floating/float_speaking_wnd.h"
 #include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
@@ -104,6 +106,7 @@ void InMeetingView::OnDeactivate() {
 
 void InMeetingView::OnDispose() {
   secondary_window_.Reset();
+  DestroyFloatSpeakingWnd();
   InMeetingBaseView::OnDispose();
 }
 
@@ -210,6 +213,7 @@ void InMeetingView::OnViewStatefulChanged(int state, const Variant& data) {
 void InMeetingView::OnMeetingEntered() {
   SendViewEventTo(children_.toolbar.get(), in_meeting_event::Toolbar::kMeetingEntered);
   Find(L"toolBar")->SetEnabled(true);
+  CreateFloatSpeakingWnd(false);
 }
 
 void InMeetingView::EnterWaitingRoom() {
@@ -329,6 +333,19 @@ void InMeetingView::OnInMeetMaxButtonShow(const Variant& allowed) {
   hv::helper::SetChildEnabled(sys_button_, L"maximizebutton", maximize_allowed_);
 }
 
+void InMeetingView::OnEnterFullScreen() {
+  // A window of its own would fall behind the full screen.
+  if (!float_speaking_wnd_) return;
+  DestroyFloatSpeakingWnd();
+  CreateFloatSpeakingWnd(true);
+}
+
+void InMeetingView::OnExitFullScreen() {
+  if (!float_speaking_wnd_) return;
+  DestroyFloatSpeakingWnd();
+  CreateFloatSpeakingWnd(false);
+}
+
 void InMeetingView::OnDisplayChange() {
   ORVANE_LOG(Trace) << "meeting_mode_ = " << meeting_mode_ << " is_maximized_ = " << is_maximized();
   if (meeting_mode_ == Mode::kScreenShare) return share_mode_.AdjustScreenModeWndPos();
@@ -387,3 +404,17 @@ void InMeetingView::OnShowSecondaryView(const Variant& show) {
                                                       {"top", rect.top + kSecondaryWindowOffset}}))
                           .Build();
 }
+
+void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {
+  if (float_speaking_wnd_) {
+    ORVANE_LOG(Failure) << "already created";
+    return;
+  }
+  auto window = std::make_shared<FloatSpeakingWnd>();
+  window->SetViewModel(orvane::GetAppViewModel(contract::float_speaking::kModelId));
+  float_speaking_wnd_ = window;
+  window->Init(weak_from_this(), in_meeting_wnd_,
+               Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
+}
+
+void InMeetingView::DestroyFloatSpeakingWnd() { float_speaking_wnd_.Reset(); }

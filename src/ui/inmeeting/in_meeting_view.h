@@ -13,6 +13,7 @@
 #include "ui/inmeeting/screen_share_mode.h"
 
 class AlertNotifyView;
+class FloatSpeakingWnd;
 
 // The main meeting window. It starts the join when it is shown, and from then on follows its model
 // through the waiting room, the meeting and screen sharing. It never closes by itself: closing is a
@@ -54,6 +55,8 @@ class InMeetingView : public InMeetingBaseView {
   void OnDisplayChange() override;
   void OnHotKey() override;
   void OnPosChanging(WINDOWPOS& pending) override;
+  void OnEnterFullScreen() override;
+  void OnExitFullScreen() override;
 
   void ShowWnd(bool show, Variant params);
   void DoJoinMeeting();
@@ -73,6 +76,8 @@ class InMeetingView : public InMeetingBaseView {
   void OnInMeetMaxButtonShow(const Variant& allowed);
   void OnAlertNotice(const Variant& notice);
   void OnShowSecondaryView(const Variant& show);
+  void CreateFloatSpeakingWnd(bool as_child);
+  void DestroyFloatSpeakingWnd();
 
   std::string pmi_code_;
   bool maximize_allowed_ = true;
@@ -84,4 +89,5 @@ class InMeetingView : public InMeetingBaseView {
   std::optional<DesktopWatch> desktop_watch_;
   std::shared_ptr<AlertNotifyView> alert_notify_;
   ViewHolder<AppView> secondary_window_;
+  ViewHolder<FloatSpeakingWnd> float_speaking_wnd_;
 };

@@ -1,5 +1,7 @@
 #include "uikit/view/app_base_view.h"
 
+#include <utility>
+
 #include "basalt/strings.h"
 #include "contract/channels.h"
 #include "contract/pages.h"
@@ -96,6 +98,15 @@ hv::Ref<IHVWin> AppBaseView::window() const {
 }
 
 hv::Ref<IHVFrame> AppBaseView::AdoptFrame(IHVFrame* frame) { return root_frame_ = frame; }
+
+hv::Ref<IHVFrame> AppBaseView::ReplaceRootFrame(IHVFrame* frame) {
+  root_watcher_.Clear();
+  window_messages_.Clear();
+  frame_messages_.Clear();
+  hv::Ref<IHVFrame> old_root = std::exchange(root_frame_, frame);
+  if (root_frame_) WatchRootFrame();
+  return old_root;
+}
 
 void AppBaseView::ReportMissing(std::wstring_view name) const {
   if (!root_frame_ || root_frame_->IsDestroyed()) return;

@@ -83,6 +83,9 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
 
   // The same for a frame that exists already, such as a part of the host's skin.
   hv::Ref<IHVFrame> AdoptFrame(IHVFrame* frame);
+  // For a view that builds its window anew: the old root frame's end then goes unnoticed, and the
+  // new one is watched as the first was. Answers the old one.
+  hv::Ref<IHVFrame> ReplaceRootFrame(IHVFrame* frame);
 
   // An element that the skin must have; a missing one is reported. For one that it may lack, use
   // FindChild.

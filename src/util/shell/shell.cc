@@ -52,11 +52,16 @@ bool ShowMessage(const std::wstring& text, const std::wstring& caption) {
 
 void EndProcess() { TerminateProcess(GetCurrentProcess(), 0); }
 
+bool NotifyIcon(DWORD message, const NOTIFYICONDATAW& data) {
+  NOTIFYICONDATAW copy = data;
+  return Shell_NotifyIconW(message, &copy);
+}
+
 }  // namespace
 
 Shell& shell() {
   static basalt::NeverDestroyed<Shell> table(
-      Shell{Open, ShowInFolder, IsSignedByPublisher, ShowMessage, EndProcess});
+      Shell{Open, ShowInFolder, IsSignedByPublisher, ShowMessage, EndProcess, NotifyIcon});
   return *table;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h.
+#include <shellapi.h>
 
 #include <functional>
 #include <string>
@@ -32,6 +34,8 @@ struct Shell {
   std::function<bool(const std::wstring& text, const std::wstring& caption)> show_message;
   // At once, with exit code 0 and without teardown.
   std::function<void()> end_process;
+  // Shell_NotifyIconW: adds, changes or removes an icon of the notification area.
+  std::function<bool(DWORD message, const NOTIFYICONDATAW& data)> notify_icon;
 };
 
 Shell& shell();

@@ -6,17 +6,27 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
   util::Shell& shell = util::shell();
   shell.open = [this](const util::OpenRequest& request) {
     opened.push_back(request);
-    return opening_succeeds;
+    return starts_programs ? previous_.open(request) : opening_succeeds;
   };
   shell.show_in_folder = [this](const std::wstring& folder, const std::wstring& item) {
     shown_in_folder.emplace_back(folder, item);
   };
-  shell.is_signed_by_publisher = [this](const std::wstring&) { return files_are_signed; };
+  shell.is_signed_by_publisher = [this](const std::wstring& path) {
+    return checks_signatures ? previous_.is_signed_by_publisher(path) : files_are_signed;
+  };
   shell.show_message = [this](const std::wstring& text, const std::wstring&) {
     messages.push_back(text);
     return true;
   };
   shell.end_process = [this] { process_ended = true; };
+  shell.notify_icon = [this](DWORD message, const NOTIFYICONDATAW& data) {
+    tray_requests.push_back(message);
+    const bool exists = tray_icon.has_value();
+    if (message == NIM_ADD && !exists) tray_icon = data;
+    if (message == NIM_MODIFY && exists) tray_icon = data;
+    if (message == NIM_DELETE && exists) tray_icon.reset();
+    return message == NIM_ADD ? !exists : exists;
+  };
 }
 
 RecordingShell::~RecordingShell() { util::shell() = previous_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace test {
 
-// While one lives, nothing is opened and the process is not ended; the requests are kept here.
+// While one lives, nothing is opened (unless it says otherwise) and the process is not ended; the
+// requests are kept here.
 class RecordingShell {
  public:
   RecordingShell();
@@ -19,11 +21,22 @@ class RecordingShell {
   // The answers to give.
   bool opening_succeeds = true;
   bool files_are_signed = false;
+  // Hands what is opened on to the system as well, whose answer then counts.
+  bool starts_programs = false;
+  // Leaves the signature check to the system.
+  bool checks_signatures = false;
 
   std::vector<util::OpenRequest> opened;
   std::vector<std::pair<std::wstring, std::wstring>> shown_in_folder;  // Folder and item.
   std::vector<std::wstring> messages;
   bool process_ended = false;
+
+  // A notification area of one icon. It answers as the shell does: an icon is added only while
+  // there is none, and changed or removed only while there is one.
+  std::optional<NOTIFYICONDATAW> tray_icon;
+  std::vector<DWORD> tray_requests;  // NIM_ADD, NIM_MODIFY, NIM_DELETE, as they came.
+  // As when the Explorer restarts: the icon is gone.
+  void RestartTaskbar() { tray_icon.reset(); }
 
  private:
   const util::Shell previous_;

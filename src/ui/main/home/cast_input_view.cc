@@ -42,8 +42,8 @@ hv::Ref<IHVFrame> CastInputView::BuildFrame(IHVFrame* host, const Variant& /*par
 void CastInputView::OnActivate() {
   OnClick(L"PositiveButton", &CastInputView::OnPositiveClick);
   OnClick(L"NegativeButton", [this] { Dispose(); });
-  OnClick(L"ClearRoomsCodeBtn", [this] { hv::helper::ClearAndFocus(edit_); });
-  OnClick(L"castMoreBtn", [this] { SendAction(Action::kMore); });
+  OnClick(L"ClearRoomsCodeBtn", &CastInputView::OnClearClick);
+  OnClick(L"castMoreBtn", &CastInputView::OnMoreClick);
   On(edit_, hv::event::kTextChanged, &CastInputView::OnRoomsCodeChanged);
   messages_.AddPreListener(Find(L"form"), &CastInputView::OnEditPreMessage);
 }
@@ -152,3 +152,8 @@ void CastInputView::OnEditPreMessage(hv::Message& message) {
 void CastInputView::OnPositiveClick() {
   SendAction(Action::kCast, Variant::Object().Set(Key::kCastCode, rooms_code_));
 }
+
+// The edit's own change event then empties the code and hides the button.
+void CastInputView::OnClearClick() { hv::helper::ClearAndFocus(edit_); }
+
+void CastInputView::OnMoreClick() { SendAction(Action::kMore); }

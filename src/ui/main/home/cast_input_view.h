@@ -34,6 +34,8 @@ class CastInputView : public AppView, public PasswordInputDelegate {
   void OnRoomsCodeChanged();
   void OnEditPreMessage(hv::Message& message);
   void OnPositiveClick();
+  void OnClearClick();
+  void OnMoreClick();
 
   hv::Ref<IHVEdit> edit_;
   ViewHolder<LoadingDialog> loading_dialog_;

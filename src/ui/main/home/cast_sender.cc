@@ -2,19 +2,16 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
 #include <tlhelp32.h>
 
 #include "basalt/handles.h"
 #include "util/app_settings.h"
+#include "util/shell/shell.h"
 #include "util/text.h"
 
 namespace {
 
 constexpr wchar_t kSenderFile[] = L"qel_sender.exe";
-constexpr wchar_t kUninstallKey[] =
-    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
-    L"{F42D8D12-25A2-11E8-B467-0ED5F89F718B}BrovikProjector-1400205961-1";
 
 DWORD FindProcessId(const wchar_t* file_name) {
   const basalt::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
@@ -27,6 +24,8 @@ DWORD FindProcessId(const wchar_t* file_name) {
   return 0;
 }
 
+}  // namespace
+
 HWND FindProcessTopWindow(const wchar_t* file_name) {
   const DWORD wanted = FindProcessId(file_name);
   if (!wanted) return nullptr;
@@ -38,8 +37,6 @@ HWND FindProcessTopWindow(const wchar_t* file_name) {
   return nullptr;
 }
 
-}  // namespace
-
 std::wstring CastSenderPath(std::wstring display_icon) {
   const size_t comma = display_icon.find_last_not_of(L" -0123456789");
   if (comma != std::wstring::npos && display_icon[comma] == L',') display_icon.resize(comma);
@@ -47,12 +44,9 @@ std::wstring CastSenderPath(std::wstring display_icon) {
 }
 
 bool LaunchCastSender() {
-  constexpr INT_PTR kLastShellError = 32;
   const std::wstring path = CastSenderPath(util::Utf8ToUtf16(
-      util::app::GetRegValueByKey(HKEY_CURRENT_USER, kUninstallKey, L"DisplayIcon")));
-  if (path.empty()) return false;
-  const HINSTANCE result = ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOW);
-  if (reinterpret_cast<INT_PTR>(result) <= kLastShellError) return false;
+      util::app::GetRegValueByKey(HKEY_CURRENT_USER, kCastSenderUninstallKey, L"DisplayIcon")));
+  if (path.empty() || !util::shell().open({.target = path, .show = SW_SHOW})) return false;
   if (const HWND window = FindProcessTopWindow(kSenderFile)) SetForegroundWindow(window);
   return true;
 }

@@ -125,8 +125,9 @@ void HomeNavigationView::LayoutButtons(bool share_visible) {
 void HomeNavigationView::OnMenuBtnHover() {
   const RECT arrow = Find(L"MenuBtn")->GetScreenRect();
   timer_.SetInterval(kMenuCheckIntervalMs, kQuickMenuTimer);
+  // The arrow stands beside the tile's caption, which the options must not cover.
   CallPage(page::kQuickMeetingSetting, command::kShow,
-           Variant::Object({{"x", arrow.left}, {"y", arrow.top}}));
+           Variant::Object({{"x", arrow.left}, {"y", arrow.bottom}}));
 }
 
 void HomeNavigationView::OnScheduleMenuBtnHover() {

@@ -23,10 +23,10 @@ constexpr Row kRows[] = {
     {L"EditPmiBtn", L"EditPmiStatic", kEditText, Action::kEditPersonalMeeting},
 };
 
-bool IsCursorOutside(IHVFrame* frame) {
-  POINT cursor = {};
-  if (!frame || !GetCursorPos(&cursor)) return true;
+bool IsCursorOutside(IHVFrame* frame, POINT cursor) {
+  if (!frame) return true;
   RECT rect = frame->GetScreenRect();
+  // The edge itself counts as inside.
   InflateRect(&rect, 1, 1);
   return !PtInRect(&rect, cursor);
 }
@@ -39,7 +39,7 @@ QuickMeetingSettingMenu::QuickMeetingSettingMenu(IHVFrame* anchor,
       popup_(CreateByXtml<IHVWin>(
           L"platformxtml:QuickMeetingSettingView.xml|QuickMeetingSettingMenu", anchor)) {
   messages_.AddMessageHandler(anchor, hv::MessageId::kPointerEnter, [this](hv::Message&) {
-    hover_delay_.StartOnce(kIntervalMs, [this] { Open(); });
+    hover_delay_.StartOnce(kIntervalMs, [this] { ShowPopup(SW_SHOW); });
   });
   messages_.AddMessageHandler(anchor, hv::MessageId::kPointerLeave,
                               [this](hv::Message&) { hover_delay_.Stop(); });
@@ -57,21 +57,30 @@ void QuickMeetingSettingMenu::UpdateTexts(const framework::Variant& texts) {
   }
 }
 
-void QuickMeetingSettingMenu::Open() {
-  if (IsCursorOutside(anchor_)) return Close();
+HWND QuickMeetingSettingMenu::GetPopupWindowHandle() const { return popup_->GetHwnd(); }
+
+void QuickMeetingSettingMenu::ShowPopup(int show_command) {
+  if (show_command != SW_SHOW || IsCursorOutside(/*anchor_only=*/true)) return Hide();
   PlacePopup();
   leave_watch_.StartRepeating(kIntervalMs, [this] {
-    if (IsCursorOutside(anchor_) && IsCursorOutside(popup_)) Close();
+    if (IsCursorOutside(/*anchor_only=*/false)) Hide();
   });
   popup_->Show(SW_SHOW);
   popup_->SetTopMost(true);
 }
 
-void QuickMeetingSettingMenu::Close() {
+void QuickMeetingSettingMenu::Hide() {
   hover_delay_.Stop();
   leave_watch_.Stop();
   popup_->SetTopMost(false);
   popup_->Show(SW_HIDE);
+}
+
+bool QuickMeetingSettingMenu::IsCursorOutside(bool anchor_only) const {
+  POINT cursor = {};
+  if (!GetCursorPos(&cursor) || !anchor_) return true;
+  if (!::IsCursorOutside(anchor_, cursor)) return false;
+  return anchor_only || ::IsCursorOutside(popup_, cursor);
 }
 
 void QuickMeetingSettingMenu::PlacePopup() {

@@ -18,12 +18,17 @@ class QuickMeetingSettingMenu {
   ~QuickMeetingSettingMenu();
 
   void UpdateTexts(const framework::Variant& texts);
-  void Close();
+  // SW_SHOW opens it at the anchor's right edge, if the pointer is still on the anchor; any other
+  // command closes it.
+  void ShowPopup(int show_command);
   const hv::Ref<IHVWin>& GetPopupWindow() const { return popup_; }
+  HWND GetPopupWindowHandle() const;
 
  private:
-  void Open();
+  void Hide();
   void PlacePopup();
+  // Outside the anchor, and unless `anchor_only`, outside the open menu as well.
+  bool IsCursorOutside(bool anchor_only) const;
 
   hv::Ref<IHVFrame> anchor_;
   hv::Ref<IHVWin> popup_;

@@ -104,18 +104,21 @@ void QuickMeetingSettingView::OnTextsChanged(const Variant& texts) {
 
 void QuickMeetingSettingView::OnSwitchesChanged(const Variant& switches) {
   if (switches.IsNull()) return;
-  for (const Switch& item : kSwitches) {
-    Find<IHVCheckButton>(item.check)->SetChecked(switches.GetBool(item.state_key));
-  }
+  for (const Switch& item : kSwitches) SetCheckState(item.check, switches.GetBool(item.state_key));
+}
+
+bool QuickMeetingSettingView::GetCheckState(std::wstring_view check) {
+  return Find<IHVCheckButton>(check)->IsChecked();
+}
+
+void QuickMeetingSettingView::SetCheckState(std::wstring_view check, bool checked) {
+  Find<IHVCheckButton>(check)->SetChecked(checked);
 }
 
 void QuickMeetingSettingView::Flip(std::wstring_view check) {
-  const auto flipped = Find<IHVCheckButton>(check);
-  flipped->SetChecked(!flipped->IsChecked());
+  SetCheckState(check, !GetCheckState(check));
   auto states = Variant::Object();
-  for (const Switch& item : kSwitches) {
-    states.Set(item.state_key, Find<IHVCheckButton>(item.check)->IsChecked());
-  }
+  for (const Switch& item : kSwitches) states.Set(item.state_key, GetCheckState(item.check));
   SendAction(Action::kSetSwitches, states);
 }
 
@@ -124,9 +127,15 @@ void QuickMeetingSettingView::BindTip(std::wstring_view row, std::wstring_view i
   const auto follow = [this, anchor = Find(icon), text_key](hv::Message& message) {
     const RECT rect = hv::helper::GetFrameScreenRect(anchor, root_frame());
     if (!PtInRect(&rect, message.point)) return HideTips();
-    if (!std::exchange(tip_shown_, true)) ShowTipsBubble(texts_.GetWStr(text_key), anchor);
+    if (!tip_shown_) ShowTips(texts_.GetWStr(text_key), anchor);
   };
   messages_.AddMessageHandler(Find(row), hv::MessageId::kPointerMove, follow);
+}
+
+void QuickMeetingSettingView::ShowTips(const std::wstring& text, IHVFrame* anchor) {
+  // Above the icon, pointing down at it.
+  ShowTipsBubble(text, anchor, {.up = false});
+  tip_shown_ = true;
 }
 
 void QuickMeetingSettingView::HideTips() {
@@ -135,16 +144,22 @@ void QuickMeetingSettingView::HideTips() {
 
 void QuickMeetingSettingView::OnMenuItem(Action entry) {
   window()->Show(SW_HIDE);
-  menu_->Close();
+  menu_->ShowPopup(SW_HIDE);
   if (entry == Action::kPersonalIdCopied) hv::helper::CopyTextToClipboard(personal_id_);
   SendAction(entry);
 }
 
-void QuickMeetingSettingView::OnFocusTimer() {
-  // The menu and the tip are owned by this window. There is no foreground during a switch.
-  const HWND foreground = GetForegroundWindow();
+bool QuickMeetingSettingView::IsPartOfThePage(HWND foreground) {
   const HWND own = window()->GetHwnd();
-  if (!foreground || foreground == own || GetWindow(foreground, GW_OWNER) == own) return;
+  if (foreground == own || (menu_ && foreground == menu_->GetPopupWindowHandle())) return true;
+  // The tip is a window that this one owns.
+  return GetWindow(foreground, GW_OWNER) == own;
+}
+
+void QuickMeetingSettingView::OnFocusTimer() {
+  // There is no foreground window during a switch.
+  const HWND foreground = GetForegroundWindow();
+  if (!foreground || IsPartOfThePage(foreground)) return;
   const auto alive = shared_from_this();
   window()->Show(SW_HIDE);
   HideTips();

@@ -26,11 +26,15 @@ class QuickMeetingSettingView : public AppView {
   void OnSwitchesChanged(const Variant& switches);
 
   void SetPosition(int x, int y);
+  bool GetCheckState(std::wstring_view check);
+  void SetCheckState(std::wstring_view check, bool checked);
   void Flip(std::wstring_view check);
   void BindTip(std::wstring_view row, std::wstring_view icon, const char* text_key);
+  void ShowTips(const std::wstring& text, IHVFrame* anchor);
   void HideTips();
   void OnMenuItem(QuickMeetingSettingMenu::Entry entry);
   void OnFocusTimer();
+  bool IsPartOfThePage(HWND foreground);
 
   std::unique_ptr<QuickMeetingSettingMenu> menu_;
   basalt::Timer focus_watch_;

@@ -2,6 +2,7 @@
 
 #include "contract/pages.h"
 #include "contract/share_picker.h"
+#include "contract/share_tracker.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/inmeeting/menu/screen_share_menu/screen_share_menu_view.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_list_view.h"
@@ -38,7 +39,7 @@ void ToolbarSharing::Stop() {
 }
 
 void ToolbarSharing::TogglePause() {
-  if (paused_) CallPage(page::kShareTracker, "ensure_window_visible");
+  if (paused_) CallPage(page::kShareTracker, contract::share_tracker::kEnsureWindowVisible);
   bar_.Send(Action::kToggleSharePause);
 }
 
@@ -58,7 +59,7 @@ void ToolbarSharing::OnSharePicker(const Variant& picker) {
 }
 
 void ToolbarSharing::OnShareRect(const Variant& rect) {
-  CallPage(page::kShareTracker, "update_rect", rect);
+  CallPage(page::kShareTracker, contract::share_tracker::kUpdateRect, rect);
 }
 
 void ToolbarSharing::OnSharePause(const Variant& pause) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "contract/pages.h"
+#include "contract/router.h"
+#include "demo/floating/floating_window.h"
+#include "demo/video/stage_model.h"
+
+namespace demo {
+
+// The base of the models of the floating window's video contents.
+class FloatingModel : public StageModel {
+ protected:
+  // What a double click on a tile asks for: the meeting window, to see more of that member.
+  void ReturnToMeeting() {
+    window_.SetMeetingMinimized(false);
+    Route({.scheme = contract::page::kInMeeting, .flags = contract::router::kBringToTop});
+  }
+
+  FloatingWindow& window_ = World::Get<FloatingWindow>();
+};
+
+}  // namespace demo

@@ -1,0 +1,5 @@
+#include "ui/after_meeting_tips/after_meeting_award_controller.h"
+
+#include "ui/controller/page_route.h"
+
+const PageRoute<AfterMeetingAwardController> kRoute(contract::page::kAfterMeetingAward);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "contract/after_meeting_award.h"
+#include "ui/after_meeting_tips/after_meeting_award_view.h"
+#include "ui/controller/view_controller.h"
+
+// A "show" while the window is open only raises it, with what it shows already.
+using AfterMeetingAwardController =
+    framework::ViewController<AfterMeetingAwardView, contract::after_meeting_award::kModelId>;

@@ -1,0 +1,58 @@
+#include "ui/after_meeting_tips/after_meeting_award_view.h"
+
+#include "contract/after_meeting_award.h"
+#include "ui/common/image_view.h"
+#include "util/log.h"
+#include "util/text.h"
+
+using namespace contract::after_meeting_award;
+
+void AfterMeetingAwardView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kUiData, &AfterMeetingAwardView::OnUIData);
+}
+
+hv::Ref<IHVFrame> AfterMeetingAwardView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
+  window_ = LoadSkin<IHVStandardWin>(L"platformxtml:AfterMeetingAwardWnd.xml|AfterMeetingAwardWnd",
+                                     nullptr);
+  if (!window_) return nullptr;
+  window_->Center();
+  // A button of its own on the task bar, since nothing else of the client may be on show.
+  const HWND handle = window_->GetHwnd();
+  SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+  more_button_ = Find<IHVButton>(L"more_button");
+  check_button_ = Find<IHVButton>(L"check_button");
+  return root_frame();
+}
+
+void AfterMeetingAwardView::OnActivate() {
+  OnClick(L"close_btn", [this] { SendAction(Action::kClose); });
+  OnClick(more_button_, [this] { SendAction(Action::kMoreButton); });
+  OnClick(check_button_, [this] { SendAction(Action::kMainButton); });
+}
+
+void AfterMeetingAwardView::Show(bool show) {
+  if (!window_) return;
+  if (!show) return window_->Show(SW_HIDE);
+  window_->Show(SW_SHOWNORMAL);
+  window_->BringToTop();
+}
+
+void AfterMeetingAwardView::OnUIData(const Variant& data) {
+  if (data.IsNull()) {
+    ORVANE_LOG(Error) << "params is nulptr.";
+    return;
+  }
+  const std::string more_text = data.GetStr(UiData::kMoreButtonText);
+  SetChildStaticText(root_frame(), L"title", data.GetStr(UiData::kTitle));
+  SetChildStaticText(root_frame(), L"content", data.GetStr(UiData::kContent));
+  check_button_->SetText(util::Utf8ToUtf16(data.GetStr(UiData::kMainButtonText)));
+  ShowPicture(data.GetStr(UiData::kPictureUrl));
+  if (!more_text.empty()) more_button_->SetText(util::Utf8ToUtf16(more_text));
+  more_button_->SetHidden(more_text.empty());
+}
+
+// The first picture stays for the life of the window.
+void AfterMeetingAwardView::ShowPicture(const std::string& url) {
+  if (url.empty() || image_view_ || !root_frame()) return;
+  image_view_ = MakeImageView(weak_from_this(), Find(L"imageFrame"), url);
+}

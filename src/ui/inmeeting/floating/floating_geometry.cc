@@ -1,0 +1,44 @@
+#include "ui/inmeeting/floating/floating_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "contract/floating.h"
+
+namespace floating {
+namespace {
+
+namespace contract = ::contract::float_speaking;
+
+constexpr int kMaxTiles = 5;
+// The strip's share of the window's extra room: the header and the speaking line.
+constexpr int kUserListHostExtra = kVideoFrameExtra + kVideoExtra;
+
+int Scaled(int logical, float scale) {
+  return static_cast<int>(std::lround(static_cast<float>(logical) * scale));
+}
+
+}  // namespace
+
+SIZE WindowSizeFor(int content_height, bool is_video) {
+  return {kWindowWidth, content_height + (is_video ? kVideoExtra : kSpeakingMembersExtra)};
+}
+
+POINT WindowPositionFor(const framework::Variant& position, int desktop_width, float scale) {
+  if (position.GetBool(contract::kIsDefaultPosition)) {
+    return {desktop_width - Scaled(kWindowWidth, scale), Scaled(kDefaultTop, scale)};
+  }
+  return {static_cast<LONG>(std::trunc(position.GetDouble(contract::kX))),
+          static_cast<LONG>(std::trunc(position.GetDouble(contract::kY)))};
+}
+
+int VideoHeightFor(int width) { return width * 9 / 16; }
+
+UserListSizes MeasureUserList(int host_width, int tile_count) {
+  const int height = VideoHeightFor(host_width) * std::clamp(tile_count, 0, kMaxTiles);
+  return {.strip = {host_width, height + kVideoFrameExtra},
+          .host = {host_width, height + kUserListHostExtra},
+          .grid = {host_width, height}};
+}
+
+}  // namespace floating

@@ -1,0 +1,169 @@
+#include "contract/quick_meeting_setting.h"
+
+#include <gmock/gmock.h>
+
+#include "basalt/handles.h"
+#include "basalt/timer.h"
+#include "contract/pages.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "support/pages/recording_pages.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/main/home/quick_meeting_setting_controller.h"
+
+namespace {
+
+using namespace contract::quick_meeting_setting;
+namespace command = contract::command;
+namespace page = contract::page;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::wstring ClipboardText() {
+  if (!OpenClipboard(nullptr)) return L"(the clipboard is busy)";
+  std::wstring text;
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    const basalt::ScopedGlobalLock lock(data);
+    text = reinterpret_cast<const wchar_t*>(lock.bytes().data());
+  }
+  CloseClipboard();
+  return text;
+}
+
+class QuickMeetingSettingTest : public testing::Test {
+ protected:
+  QuickMeetingSettingTest() {
+    page_.set_runtime(&runtime_);
+    // Each view of the page gets a model of its own.
+    runtime_.WhenCreated(kModelId, [](test::RecordingViewModel& model) {
+      model.Publish(Property::kPersonalMeeting, Variant::Object({{kPersonalId, "2025550123"}}));
+      model.Publish(Property::kTexts, Variant::Object({{kVideoText, "Start with video"},
+                                                       {kPersonalIdText, "Use my personal ID"},
+                                                       {kInternalText, "Colleagues only"},
+                                                       {kInternalShown, true},
+                                                       {kPersonalIdTip, "Always yours"},
+                                                       {kCopyIdText, "Copy meeting ID"},
+                                                       {kCopyInvitationText, "Copy invitation"},
+                                                       {kEditText, "Personal meeting settings"}}));
+    });
+  }
+  ~QuickMeetingSettingTest() override { page_.Call(command::kClose, {}); }
+
+  void Show() { page_.Call(command::kShow, Variant::Object({{"x", 400}, {"y", 200}})); }
+
+  test::RecordingAppRuntime runtime_;
+  test::RecordingPages pages_{page::kQuickMeetingSetting};
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
+  QuickMeetingSettingController page_;
+  test::Driver user_;
+};
+
+TEST_F(QuickMeetingSettingTest, OpensBelowThePointAndReportsAllThreeSwitches) {
+  Show();
+  // Centred 11 pixels right of the point and 10 below it, where the card's padding begins.
+  constexpr int kPadding = 6;
+  const RECT first_row = user_.Find("VideoSwitchBtn")->GetScreenRect();
+  EXPECT_EQ((first_row.left + first_row.right) / 2, 411);
+  EXPECT_EQ(first_row.top, 210 + kPadding);
+  user_.Click("VideoSwitchBtn");
+  user_.Click("InternalMeetingBtn");
+  user_.Click("VideoSwitchBtn");
+  const auto states = [](bool video, bool internal) {
+    return Variant::Object({{kUsePersonalId, false}, {kVideoOn, video}, {kInternal, internal}});
+  };
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kShowing), Sent(Action::kSetSwitches, states(true, false)),
+                          Sent(Action::kSetSwitches, states(true, true)),
+                          Sent(Action::kSetSwitches, states(false, true))));
+}
+
+TEST_F(QuickMeetingSettingTest, NamesItsWindowsOnlyWhileItHasThem) {
+  const auto window = [this](std::string_view query) {
+    return page_.Query(query, {}).AsPtr<IHVWin>();
+  };
+  EXPECT_EQ(page_.Query(contract::query::kWindow, {}), Variant());
+  EXPECT_EQ(page_.Query(kSubWindowQuery, {}), Variant());
+  Show();
+  EXPECT_EQ(window(contract::query::kWindow),
+            user_.Find<IHVWin>("QuickMeetingSettingViewWnd").Get());
+  user_.Hover("PmiBtn");
+  EXPECT_EQ(window(kSubWindowQuery), user_.Find<IHVWin>("QuickMeetingSettingMenu").Get());
+
+  page_.Call(kCloseWindowCommand, {});
+  EXPECT_EQ(page_.Query(contract::query::kWindow, {}), Variant());
+}
+
+TEST_F(QuickMeetingSettingTest, TheMenuOpensOnARestAndStaysWhileThePointerIsOnItOrItsButton) {
+  basalt::ManualClock clock;
+  Show();
+  user_.Hover("PmiBtn");
+  user_.Advance(50);
+  user_.Hover("VideoSwitchBtn");
+  user_.Advance(500);
+  EXPECT_FALSE(user_.IsShown("CopyPmiBtn"));
+
+  user_.Hover("PmiBtn");
+  user_.Advance(100);
+  EXPECT_TRUE(user_.IsShown("CopyPmiBtn"));
+  user_.Hover("EditPmiBtn");
+  user_.Advance(500);
+  EXPECT_TRUE(user_.IsShown("CopyPmiBtn"));
+  user_.Hover("VideoSwitchBtn");
+  user_.Advance(100);
+  EXPECT_FALSE(user_.IsShown("CopyPmiBtn"));
+}
+
+TEST_F(QuickMeetingSettingTest, TheInformationIconShowsItsTipWhileThePointerIsOnIt) {
+  Show();
+  user_.Hover("PmiIcon");
+  user_.WaitForText("TipsBubble/Content", L"Always yours");
+  user_.Hover("PmiCheckBtn");
+  user_.WaitUntilGone("TipsBubble");
+  EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
+}
+
+TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
+  const struct {
+    const char* button;
+    Action action;
+  } kEntries[] = {{"CopyPmiBtn", Action::kPersonalIdCopied},
+                  {"CopyInvitationBtn", Action::kCopyInvitation},
+                  {"EditPmiBtn", Action::kEditPersonalMeeting}};
+  for (const auto& [button, action] : kEntries) {
+    Show();
+    user_.Hover("PmiBtn");
+    user_.Click(button);
+    EXPECT_FALSE(user_.IsShown("QuickMeetingSettingViewWnd")) << button;
+    EXPECT_FALSE(user_.IsShown(button));
+    EXPECT_THAT(runtime_.Model(kModelId)->actions.Take(),
+                ElementsAre(Sent(Action::kShowing), Sent(action)));
+    if (action == Action::kPersonalIdCopied) EXPECT_EQ(ClipboardText(), L"2025550123");
+    // What the page asks of itself once its window has gone.
+    page_.Call(command::kClose, {});
+  }
+}
+
+TEST_F(QuickMeetingSettingTest, TheWindowLosesTheInternalRowsHeightWithIt) {
+  Show();
+  const int full = hv::SizeOf(user_.Find("QuickMeetingSettingViewWnd")->GetScreenRect()).cy;
+  const int row = hv::SizeOf(user_.Find("InternalMeetingPanel")->GetScreenRect()).cy;
+  model_->Publish(Property::kTexts, Variant::Object({{kInternalShown, false}}));
+  user_.WaitUntilGone("InternalMeetingBtn");
+  EXPECT_EQ(hv::SizeOf(user_.Find("QuickMeetingSettingViewWnd")->GetScreenRect()).cy, full - row);
+}
+
+TEST_F(QuickMeetingSettingTest, ClosesItselfWhenAnotherWindowComesToTheFront) {
+  Show();
+  user_.Hover("PmiBtn");
+  user_.WaitUntilShown("CopyPmiBtn");
+  EXPECT_THAT(pages_.Take(), IsEmpty());
+
+  const test::TestWindow other(R"(<window size="200 100"/>)");
+  SetForegroundWindow(other->GetHwnd());
+  user_.WaitUntil([&] { return !pages_.Take().empty(); });
+  EXPECT_FALSE(user_.IsShown("QuickMeetingSettingViewWnd"));
+}
+
+}  // namespace
