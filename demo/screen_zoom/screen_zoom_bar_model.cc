@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "contract/screen_zoom.h"
+#include "contract/window_type.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "demo/video/screen_zoom.h"
@@ -35,12 +36,18 @@ class ScreenZoomBarModel : public Model {
          {&meeting_.phase_changed, &meeting_.roster.changed, &meeting_.share.changed}) {
       Watch(*signal, &ScreenZoomBarModel::Refresh);
     }
-    Refresh();
   }
 
  private:
+  // The secondary window shows the members while somebody shares.
+  void OnAttach() override {
+    in_main_window_ = context().GetEnum(contract::kWindowType, contract::WindowType::kMain) ==
+                      contract::WindowType::kMain;
+    Refresh();
+  }
+
   void Refresh() {
-    const bool shown = meeting_.in_meeting() && meeting_.other_is_sharing();
+    const bool shown = in_main_window_ && meeting_.in_meeting() && meeting_.other_is_sharing();
     if (shown) {
       const Member* sharer = meeting_.roster.Find(meeting_.share->member_id);
       const std::string title =
@@ -70,6 +77,7 @@ class ScreenZoomBarModel : public Model {
 
   Meeting& meeting_ = World::Get<Meeting>();
   ScreenZoom& zoom_ = World::Get<ScreenZoom>();
+  bool in_main_window_ = true;
   bool shown_ = false;
 };
 

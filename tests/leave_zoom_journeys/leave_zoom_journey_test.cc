@@ -78,6 +78,13 @@ TEST(ZoomJourney, TheBarZoomsTheSharedScreenInAndBackOut) {
   client.user.Click(Text(L"Fit to window"));
   EXPECT_EQ(*zoom.scale, demo::ScreenZoom::kFit);
 
+  // The second window shows the members, and no screen to zoom.
+  client.meeting.window.Set(&demo::WindowState::has_secondary, true);
+  client.user.WaitUntilShown("InMeetingSecondaryWnd");
+  EXPECT_FALSE(client.user.IsShown("InMeetingSecondaryWnd/StatusBarFrame"));
+  client.meeting.window.Set(&demo::WindowState::has_secondary, false);
+  client.user.WaitUntilGone("InMeetingSecondaryWnd");
+
   client.user.Click("StatusBarRatioOption");
   client.user.WaitUntilShown("ScreenZoomMenu");
   client.meeting.share.Set({});

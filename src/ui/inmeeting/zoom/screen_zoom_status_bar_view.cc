@@ -44,7 +44,10 @@ hv::Ref<IHVFrame> ScreenZoomStatusBarView::BuildFrame(IHVFrame* host, const Vari
 }
 
 void ScreenZoomStatusBarView::OnActivate() {
-  OnClick(ratio_button_, [this] { SendDoAction(Action::kOpenMenu); });
+  OnClick(ratio_button_, [this] {
+    ORVANE_LOG(Trace) << LogPrefix() << "[UI Click] ratio";
+    SendDoAction(Action::kOpenMenu);
+  });
   messages_.AddListener(bar_frame_, &ScreenZoomStatusBarView::OnBarMessage);
 }
 
@@ -76,6 +79,7 @@ void ScreenZoomStatusBarView::OnIcons(const Variant& icons) {
 }
 
 void ScreenZoomStatusBarView::OnBarShown(const Variant& shown) {
+  ORVANE_LOG(Trace) << LogPrefix() << "shown: " << shown;
   bar_shown_ = shown.AsBool();
   visibility_timer_.StartOnce(kCoalesceMs, [this] { ApplyBarShown(); });
 }
