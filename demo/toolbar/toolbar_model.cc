@@ -1,3 +1,4 @@
+#include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
 #include "demo/core/model.h"
@@ -23,7 +24,7 @@ class ToolbarModel : public Model {
   ToolbarModel() {
     On(Action::kToggleMic, &ToolbarModel::ToggleMic);
     On(Action::kToggleCamera, &ToolbarModel::ToggleCamera);
-    On(Action::kLeave, [this] { meeting_.RequestLeave(); });
+    On(Action::kLeave, &ToolbarModel::OnLeave);
     On(Action::kLeaveAtOnce, [this] { meeting_.Leave(); });
     On(Action::kEndMeeting, [this] { meeting_.Leave(Meeting::Ending::kEndedByMe); });
     On(Action::kChat, &ToolbarModel::OpenChat);
@@ -47,6 +48,18 @@ class ToolbarModel : public Model {
   }
 
  private:
+  // The leave button opens its menu over itself; the window's close button asks with an alert.
+  void OnLeave(const Variant& request) {
+    namespace leave_menu = contract::leave_menu;
+    if (!request.Has(leave_menu::kPointX) || !meeting_.in_meeting()) {
+      return meeting_.RequestLeave();
+    }
+    OpenPage(contract::page::kLeaveMenu,
+             Variant::Object({{leave_menu::kPointX, request.GetInt32(leave_menu::kPointX)},
+                              {leave_menu::kPointY, request.GetInt32(leave_menu::kPointY)},
+                              {leave_menu::kCanEnd, meeting_.roster.me().is_host()}}));
+  }
+
   void ServeSharing() {
     On(Action::kShareScreen, &ToolbarModel::ChooseWhatToShare);
     On(Action::kShareAnew, &ToolbarModel::ChooseWhatToShare);

@@ -31,7 +31,7 @@ TEST_F(ToolbarTest, EachBottomButtonSendsItsAction) {
       {"screenButton", Action::kShareScreen}, {"inviteButton", Action::kInvite},
       {"chatButton", Action::kChat},          {"documentButton", Action::kDocuments},
       {"meetingLiveButton", Action::kLive},   {"settingButton", Action::kSettings},
-      {"leaveButton", Action::kLeave},        {"memberButton", Action::kMembers}};
+      {"memberButton", Action::kMembers}};
   pages_.Add(page::kMembers);
   pages_.Take();
   for (const auto& [button, action] : cases) {

@@ -34,7 +34,7 @@ TEST(ToolbarJourney, TheUserSwitchesDevicesAndLeaves) {
   user.WaitUntilGone("audioConnectMenu");
 
   user.Click("leaveButton");
-  user.Click("positiveButton");
+  user.Click("LeaveFrame");
   user.WaitUntilGone("InMeetingWnd");
 }
 

@@ -200,7 +200,9 @@ TEST_P(VideoJourney, ASharedScreenZoomsAndPansUnderItsWatermark) {
   EXPECT_EQ(test::ColorAt(tile, beside_picture), hv::theme::GetColor("stage"));
 
   const xvisor::TexturePtr fitted = PixelsOf(tile);
-  demo::World::Get<demo::ScreenZoom>().scale.Set(1);
+  user().Click("StatusBarRatioOption");
+  user().Click(Text(L"100%"));
+  EXPECT_EQ(*demo::World::Get<demo::ScreenZoom>().scale, 1);
   WaitForChange(tile, fitted, 25);
   EXPECT_NE(test::ColorAt(tile, beside_picture), hv::theme::GetColor("stage"));
 

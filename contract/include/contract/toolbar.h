@@ -25,7 +25,9 @@ enum class Action {
   kLeaveAtOnce = 14,   // An empty object.
   kScreenLocked = 15,  // {"is_locked_screen_handle": bool}.
   kEndMeeting = 16,    // An empty object.
-  kLeave = 18,         // Nothing, or {"reason_code": LeaveReason}.
+  // From the window {"reason_code": LeaveReason}, or nothing. From the leave button the point of
+  // leave_menu::kPointX and kPointY, where the model may open page::kLeaveMenu.
+  kLeave = 18,
   kShareAnew = 20,
   kToggleSharePause = 21,
   kTipsClosed = 23,     // {kTipsType}. Also for a tip that could not be shown.

@@ -2,6 +2,7 @@
 
 #include "basalt/i18n.h"
 #include "contract/audio_layout.h"
+#include "contract/screen_zoom.h"
 #include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "contract/video_presenter.h"
@@ -13,6 +14,7 @@
 #include "ui/inmeeting/view/video/grid_layout_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/window_geometry.h"
+#include "ui/inmeeting/zoom/screen_zoom_status_bar_view.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/view/topmost_windows.h"
 #include "util/log.h"
@@ -79,6 +81,7 @@ void InMeetingBaseView::OnFrameCreated(IHVFrame* /*root*/) {
   On(sys_button_, hv::event::kSysMinimize, &InMeetingBaseView::OnMinimizeBtnClicked);
   On(sys_button_, hv::event::kSysClose, &InMeetingBaseView::OnCloseBtnClicked);
 
+  CreateScreenZoomStatusBar();
   WindowDragManager::GetInstance().RegisterHostWindow(weak_from_this(),
                                                       window_type_ == WindowType::kMain);
 }
@@ -90,6 +93,7 @@ void InMeetingBaseView::OnFrameDestoryed(IHVFrame* /*root*/) {
 void InMeetingBaseView::OnDispose() {
   if (std::exchange(is_full_screen_, false)) DisableTopmostWindows();
   status_bar_view_.Reset();
+  screen_zoom_status_bar_.Reset();
   layout_view_.Reset();
   render_holder_.DestroyRender();
   in_meeting_wnd_.Reset();
@@ -122,6 +126,14 @@ void InMeetingBaseView::CreateTopStatusBar() {
   status_bar_view_ =
       MakeView<InMeetingStatusView>(orvane::GetAppViewModel(contract::status_bar::kModelId));
   ActivateChild(*status_bar_view_.get(), toolbar_top_);
+}
+
+// Before the layout, whose tiles look for it among what lies over their video. Under the title
+// bar, so that it keeps its place in full screen.
+void InMeetingBaseView::CreateScreenZoomStatusBar() {
+  screen_zoom_status_bar_ =
+      MakeView<ScreenZoomStatusBarView>(orvane::GetAppViewModel(contract::screen_zoom::kModelId));
+  ActivateChild(*screen_zoom_status_bar_.get(), Find(L"rootView"));
 }
 
 void InMeetingBaseView::SetLayoutType(Layout type) {

@@ -68,6 +68,7 @@ class InMeetingBaseView : public AppView {
   // Null for a type that does not exist.
   std::shared_ptr<AppView> MakeLayout(Layout type);
   void OnLayoutInsetsChanged(const Variant& avoids_toolbars);
+  void CreateScreenZoomStatusBar();
 
   void OnWindowMessage(hv::Message& message);
   void OnWindowPreMessage(hv::Message& message);
@@ -86,4 +87,5 @@ class InMeetingBaseView : public AppView {
   POINT last_cursor_pos_ = {};
   FullScreenState full_screen_;
   VideoRenderHelper render_holder_;
+  ViewHolder<AppView> screen_zoom_status_bar_;
 };

@@ -29,6 +29,8 @@ struct IHVMenuItem : virtual IHVControl {
   // Choosing the item does not change it.
   virtual void SetChecked(bool checked) = 0;
   virtual bool IsChecked() = 0;
+  // Drawn in place of the check mark while the item is checked. An empty path gives the mark.
+  virtual void SetCheckImage(std::wstring_view path) = 0;
   // Shown before the text while the item is not checked. An empty path shows none.
   virtual void SetIcon(std::wstring_view path) = 0;
   // Opens beside the item, and is destroyed with it or when it is replaced; null removes it. A

@@ -31,6 +31,11 @@ void MenuItem::SetChecked(bool checked) {
   OnMarkChanged();
 }
 
+void MenuItem::SetCheckImage(std::wstring_view path) {
+  check_image_ = path.empty() ? nullptr : MakeImageDrawing(path, ImageMode::kCenter);
+  Invalidate();
+}
+
 void MenuItem::SetIcon(std::wstring_view path) {
   icon_ = path.empty() ? nullptr : MakeImageDrawing(path, ImageMode::kCenter);
   OnMarkChanged();
@@ -115,7 +120,9 @@ SIZE MenuItem::MeasureContent(SIZE limit) {
 
 void MenuItem::PaintContent(xvisor::Canvas& canvas) {
   const RECT content = content_bounds();
-  if (IsChecked()) {
+  if (IsChecked() && check_image_) {
+    check_image_->Draw(canvas, LeadingMarkBox(content), 0);
+  } else if (IsChecked()) {
     DrawMark(canvas, Mark::kCheck, LeadingMarkBox(content), check_color_);
   } else if (icon_) {
     icon_->Draw(canvas, LeadingMarkBox(content), 0);

@@ -19,6 +19,7 @@ class MenuItem : public Kind<IHVMenuItem> {
   void SetTextColor(Color color) override;
   void SetChecked(bool checked) override;
   bool IsChecked() override { return (states() & kChecked) != 0; }
+  void SetCheckImage(std::wstring_view path) override;
   void SetIcon(std::wstring_view path) override;
   void SetSubMenu(IHVMenu* menu) override;
   RECT GetTextRect() override;
@@ -56,6 +57,7 @@ class MenuItem : public Kind<IHVMenuItem> {
 
   Label label_;
   ATL::CComPtr<IHVDrawing> icon_;
+  ATL::CComPtr<IHVDrawing> check_image_;
   Color check_color_ = 0;
   Color arrow_color_ = 0;
   bool choosable_ = true;

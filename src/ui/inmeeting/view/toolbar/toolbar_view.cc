@@ -1,6 +1,7 @@
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 
 #include "contract/interpretation.h"
+#include "contract/leave_menu.h"
 #include "contract/mic_button.h"
 #include "contract/pages.h"
 #include "contract/record.h"
@@ -33,7 +34,7 @@ constexpr ActionButton kBottomButtons[] = {
     {L"micButton", Action::kToggleMic},      {L"cameraButton", Action::kToggleCamera},
     {L"inviteButton", Action::kInvite},      {L"chatButton", Action::kChat},
     {L"documentButton", Action::kDocuments}, {L"meetingLiveButton", Action::kLive},
-    {L"settingButton", Action::kSettings},   {L"leaveButton", Action::kLeave},
+    {L"settingButton", Action::kSettings},
 };
 
 constexpr ActionButton kTopButtons[] = {
@@ -89,6 +90,7 @@ void ToolbarView::OnActivate() {
 
 void ToolbarView::OnDeactivate() {
   if (view_model()) view_model()->Stop();
+  CallPage(contract::page::kLeaveMenu, contract::command::kClose);
   tips_.DropBubbles();
   status_.CloseNetworkBubble();
   menus_.Clear();
@@ -222,6 +224,7 @@ void ToolbarView::BindButtonsOfBothBars(const hv::Ref<IHVFrame>& frame, MenuType
 }
 
 void ToolbarView::BindOtherButtons() {
+  OnClick(bar_.Button(L"leaveButton"), &ToolbarView::OnLeaveClicked);
   OnClick(bar_.Button(L"screenButton"), [this] { sharing_.Start(); });
   OnClick(bar_.Button(L"recordMoreBtn"), [this] { menus_.OpenRecordMenu(); });
   OnClick(bar_.Button(L"sendEmojiButton"), [this] { menus_.OpenEmojiPicker(); });
@@ -249,6 +252,13 @@ void ToolbarView::WatchPointerAndLayout() {
 void ToolbarView::OnMembersClicked() {
   SendViewEvent(in_meeting_event::Window::kShowMembers);
   SendAction(Action::kMembers);
+}
+
+// The model may answer with the leave menu, whose place is over the button.
+void ToolbarView::OnLeaveClicked() {
+  const RECT button = bar_.Button(L"leaveButton")->GetScreenRect();
+  SendAction(Action::kLeave, Variant::Object({{contract::leave_menu::kPointX, button.left},
+                                              {contract::leave_menu::kPointY, button.top}}));
 }
 
 void ToolbarView::OnInterpretationClicked() {

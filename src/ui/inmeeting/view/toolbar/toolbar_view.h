@@ -53,6 +53,7 @@ class ToolbarView : public AppView {
   void OnMeetingEntered();
   void OnSharingChanged(const Variant& sharing);
   void OnMembersClicked();
+  void OnLeaveClicked();
   void OnInterpretationClicked();
   void ReportInterpretationHover(bool inside);
 

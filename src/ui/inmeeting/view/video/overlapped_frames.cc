@@ -40,6 +40,7 @@ constexpr Overlay kOverSmallTile[] = {
     {L"rightVideoPageDownButton"},
     {L"toolbarTop"},
     {L"toolbarBottom"},
+    {L"StatusBarFrame"},
     {L"videoDebugInfoStatic", Scope::kTile},
 };
 

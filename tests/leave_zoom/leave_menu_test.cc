@@ -1,0 +1,193 @@
+#include "contract/leave_menu.h"
+
+#include <gmock/gmock.h>
+
+#include "hv/drawing.h"
+#include "support/gui/test_window.h"
+#include "toolbar/toolbar_test.h"
+#include "ui/inmeeting/menu/leave_menu/leave_menu_view.h"
+
+namespace {
+
+namespace leave_menu = contract::leave_menu;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+
+TEST(LeaveMenuOrigin, RestsOnTheAnchorAndCentresOverTheButton) {
+  struct Case {
+    POINT anchor;
+    SIZE window;
+    float scale;
+    POINT origin;
+  };
+  const Case cases[] = {
+      {{500, 800}, {160, 90}, 1.5f, {475, 710}},
+      {{500, 800}, {161, 90}, 1.0f, {457, 710}},  // The odd pixel goes left.
+      {{0, 0}, {200, 100}, 1.25f, {-54, -100}},   // 37 x 1.25 is cut to 46.
+  };
+  for (const Case& one : cases) {
+    const POINT origin = LeaveMenuOrigin(one.anchor, one.window, one.scale);
+    EXPECT_EQ(origin.x, one.origin.x) << one.window.cx << " at " << one.scale;
+    EXPECT_EQ(origin.y, one.origin.y) << one.window.cx << " at " << one.scale;
+  }
+}
+
+// The menu through its page, on behalf of a view that hears what it tells.
+class LeaveMenuTest : public testing::Test {
+ protected:
+  class Owner : public AppView {
+   public:
+    std::vector<leave_menu::Event> events;
+
+   private:
+    hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant&) override { return host; }
+    bool HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) override {
+      events.push_back(static_cast<leave_menu::Event>(event));
+      return true;
+    }
+  };
+
+  LeaveMenuTest() {
+    RegisterMainRoutes();
+    owner_->Init({}, owner_window_.get());
+  }
+  ~LeaveMenuTest() override { owner_->Dispose(); }
+
+  void Call(const char* command, POINT anchor = {600, 500}, bool can_end = true) {
+    CallPage(contract::page::kLeaveMenu, command,
+             Variant::Object({{leave_menu::kPointX, anchor.x},
+                              {leave_menu::kPointY, anchor.y},
+                              {leave_menu::kCanEnd, can_end},
+                              {contract::param::kFrame, owner_->root_frame().Get()}}));
+  }
+
+  RECT MenuRect() {
+    const CDPIScaleIgnoreHelper device_pixels;
+    return user_.Find("leaveMenuWnd")->GetScreenRect();
+  }
+
+  static hv::Color BackgroundOf(IHVFrame* frame) {
+    return ATL::QueryAs<IHVColorDrawing>(frame->GetBackground())->GetColor();
+  }
+
+  test::RecordingAppRuntime runtime_;
+  test::RecordingPages pages_;
+  test::TestWindow owner_window_{std::string_view(R"(<window name="OwnerWnd" size="300 200"/>)")};
+  std::shared_ptr<Owner> owner_ = std::make_shared<Owner>();
+  test::Driver user_;
+};
+
+TEST_F(LeaveMenuTest, OpensOverItsAnchorAndStaysThereWhileOpen) {
+  Call("show", {600, 500});
+  const RECT rect = MenuRect();
+  const float scale = Util::HV::DPI::GetDPIScale();
+  const POINT origin = LeaveMenuOrigin({600, 500}, hv::SizeOf(rect), scale);
+  EXPECT_EQ(rect.left, origin.x);
+  EXPECT_EQ(rect.bottom, 500);
+  EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown));
+
+  Call("bringtotop", {100, 100});
+  EXPECT_EQ(MenuRect().left, rect.left);
+  EXPECT_EQ(MenuRect().top, rect.top);
+}
+
+TEST_F(LeaveMenuTest, EachEntryTellsItsChoiceAndCloses) {
+  Call("show");
+  user_.Click("LeaveFrame");
+  user_.WaitUntilGone("leaveMenuWnd");
+  EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kLeave,
+                                          leave_menu::Event::kClosed));
+
+  owner_->events.clear();
+  Call("show", {700, 600});
+  EXPECT_EQ(MenuRect().bottom, 600);
+  user_.Click("DisposeFrame");
+  user_.WaitUntilGone("leaveMenuWnd");
+  EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kEndForAll,
+                                          leave_menu::Event::kClosed));
+}
+
+TEST_F(LeaveMenuTest, AClickElsewhereOrEscapeClosesItWithoutAChoice) {
+  Call("show");
+  user_.Click("OwnerWnd");
+  user_.WaitUntilGone("leaveMenuWnd");
+  EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kClosed));
+
+  owner_->events.clear();
+  Call("show");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("leaveMenuWnd");
+  EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kClosed));
+}
+
+TEST_F(LeaveMenuTest, CloseClosesAnOpenMenuAndOpensNone) {
+  Call("close");
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("leaveMenuWnd"));
+  EXPECT_TRUE(owner_->events.empty());
+
+  Call("show");
+  Call("close");
+  user_.WaitUntilGone("leaveMenuWnd");
+  EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kClosed));
+}
+
+TEST_F(LeaveMenuTest, OnlyLeavingIsOfferedToWhoCannotEnd) {
+  Call("show", {600, 500}, /*can_end=*/false);
+  user_.WaitUntilShown("LeaveFrame");
+  EXPECT_FALSE(user_.IsShown("DisposeFrame"));
+  EXPECT_EQ(MenuRect().bottom, 500);
+}
+
+TEST_F(LeaveMenuTest, TheEntryUnderThePointerLightsUp) {
+  Call("show");
+  const auto leave = user_.Find("LeaveFrame");
+  const auto leave_text = user_.Find<IHVStatic>("LeaveStatic");
+  const auto end_text = user_.Find<IHVStatic>("DisposeStatic");
+  user_.Hover("LeaveFrame");
+  EXPECT_EQ(BackgroundOf(leave), 0xFFF8F8F8u);
+  EXPECT_EQ(leave_text->GetTextColor(), 0xFF0006FFu);
+
+  user_.Hover("DisposeFrame");
+  EXPECT_EQ(BackgroundOf(leave), 0xFFFFFFFFu);
+  EXPECT_EQ(leave_text->GetTextColor(), 0xFF323650u);
+  EXPECT_EQ(BackgroundOf(user_.Find("DisposeFrame")), 0xFFF8F8F8u);
+  EXPECT_EQ(end_text->GetTextColor(), 0xFFFF5F43u);
+}
+
+// The toolbar is the menu's owner in a meeting: its model opens the menu on its behalf.
+class LeaveMenuOfToolbarTest : public ToolbarTest {
+ protected:
+  void OpenMenuAsTheModelWould(const Variant& point) {
+    Variant params = point;
+    params.Set(contract::param::kFrame, user_.Find("toolbarBottom").Get());
+    CallPage(contract::page::kLeaveMenu, contract::command::kShow, params);
+    user_.WaitUntilShown("leaveMenuWnd");
+  }
+};
+
+TEST_F(LeaveMenuOfToolbarTest, TheButtonGivesItsCornerAndTheChoicesBecomeActions) {
+  user_.Click("leaveButton");
+  const RECT button = user_.Find("leaveButton")->GetScreenRect();
+  const Variant point =
+      Variant::Object({{leave_menu::kPointX, button.left}, {leave_menu::kPointY, button.top}});
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kLeave, point)));
+
+  OpenMenuAsTheModelWould(point);
+  user_.Click("LeaveFrame");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kLeaveAtOnce, Variant::Object())));
+
+  OpenMenuAsTheModelWould(point);
+  user_.Click("DisposeFrame");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kEndMeeting, Variant::Object())));
+}
+
+TEST_F(LeaveMenuOfToolbarTest, GoesWithTheMeetingWindow) {
+  OpenMenuAsTheModelWould(
+      Variant::Object({{leave_menu::kPointX, 400}, {leave_menu::kPointY, 400}}));
+  Close();
+  user_.WaitUntilGone("leaveMenuWnd");
+}
+
+}  // namespace
