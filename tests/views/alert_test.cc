@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "basalt/i18n.h"
+#include "support/gui/screenshots.h"
 #include "ui/dialog/alert_builder.h"
 #include "ui/dialog/title_content_buttons_dialog.h"
 #include "views/plain_view.h"
@@ -158,10 +158,7 @@ TEST_F(AlertTest, ShowModalAnswersTheChoice) {
 using AlertGallery = AlertTest;
 
 TEST_F(AlertGallery, EveryKind) {
-  const bool chinese = ZRI18N::GetLanguage() == "zh-cn";
-  const auto text = [&](const char* english, const char* translated) {
-    return chinese ? translated : english;
-  };
+  const auto text = test::InRunLanguage<char>;
   const Variant notice =
       Variant::Object({{kTitle, text("The host has ended the meeting", "主持人已结束会议")},
                        {kPositive, text("OK", "知道了")}});
