@@ -23,11 +23,14 @@ Variant CalendarAlert() {
   };
   return Variant::Object(
       {{kCustomView, kSelectCalendarTypeView},
-       {kCalendarTexts, Variant::Object({{"title", "Add to your calendar"},
-                                         {"positive_text", "Add"},
-                                         {"negative_text", "Cancel"}})},
-       {kCalendarChoices, Variant::Array({choice(CalendarType::kOutlook, "Outlook"),
-                                          choice(CalendarType::kOther, "Another calendar")})}});
+       {kCalendarTexts,
+        Variant::Object({{"title", test::InRunLanguage("Add to your calendar", "添加到日历")},
+                         {"positive_text", test::InRunLanguage("Add", "添加")},
+                         {"negative_text", test::InRunLanguage("Cancel", "取消")}})},
+       {kCalendarChoices,
+        Variant::Array(
+            {choice(CalendarType::kOutlook, "Outlook"),
+             choice(CalendarType::kOther, test::InRunLanguage("Another calendar", "其他日历"))})}});
 }
 
 class AlertTest : public PlainViewTest {
