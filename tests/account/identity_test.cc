@@ -1,3 +1,4 @@
+#include "basalt/i18n.h"
 #include "contract/image.h"
 #include "contract/select_identity.h"
 #include "hv/theme.h"
@@ -108,15 +109,22 @@ TEST_F(IdentityGallery, ManyOrganisations) {
                        Variant::Object({{contract::image::kPath, request[contract::image::kUrl]}}));
     });
   });
+  // A back end sends these texts in the user's language, so the scene takes them from the table.
+  const auto text = [](const wchar_t* id) { return Variant(ZRLoadString(id)); };
   const auto model = login_.Model(kModelId);
-  model->Publish(Property::kTitle, "Choose an identity");
-  model->Publish(Property::kSubtitle, "This account belongs to several organizations.");
-  model->Publish(Property::kConfirmText, "Continue");
-  ShowCards(Variant::Array(
-      {Company("Harborline Labs", Edition::kEnterprise).Set(kEditionName, "Enterprise"),
-       Company("Juniper Architecture and Design Studio").Set(kStatus, "Expired"),
-       Company("Riverside Rowing Club", Edition::kFree).Set(kEditionName, "Free"), Person(),
-       Company("Northgate")}));
+  model->Publish(Property::kTitle, text(L"IDS_DEMO_IDENTITY_TITLE"));
+  model->Publish(Property::kSubtitle, text(L"IDS_DEMO_IDENTITY_SUBTITLE"));
+  model->Publish(Property::kConfirmText, text(L"IDS_DEMO_CONTINUE"));
+  const Variant team = text(L"IDS_DEMO_IDENTITY_TEAM");
+  ShowCards(Variant::Array({Company("Harborline Labs", Edition::kEnterprise)
+                                .Set(kEditionName, text(L"IDS_DEMO_IDENTITY_ENTERPRISE")),
+                            Company("Juniper Architecture and Design Studio")
+                                .Set(kEditionName, team)
+                                .Set(kStatus, text(L"IDS_DEMO_IDENTITY_EXPIRED")),
+                            Company("Riverside Rowing Club", Edition::kFree)
+                                .Set(kEditionName, text(L"IDS_DEMO_IDENTITY_FREE")),
+                            Person().Set(kTitle, text(L"IDS_DEMO_IDENTITY_PERSONAL")),
+                            Company("Northgate").Set(kEditionName, team)}));
   user_.Shoot("account_identities");
 }
 

@@ -2,6 +2,7 @@
 
 #include "contract/announcement.h"
 #include "host_view.h"
+#include "support/gui/screenshots.h"
 
 namespace {
 
@@ -61,8 +62,12 @@ using AnnouncementGallery = AnnouncementTest;
 
 TEST_F(AnnouncementGallery, Bar) {
   const auto runs = Variant::Array(
-      {Variant::Object({{kText, "Maintenance on Saturday from 02:00. "}, {kFontColor, "#323650"}}),
-       Variant::Object({{kText, "Details"}, {kFontColor, "#006FFF"}, {kScheme, "x://y"}})});
+      {Variant::Object({{kText, test::InRunLanguage("Maintenance on Saturday from 02:00. ",
+                                                    "本周六 02:00 起系统维护。")},
+                        {kFontColor, "#323650"}}),
+       Variant::Object({{kText, test::InRunLanguage("Details", "查看详情")},
+                        {kFontColor, "#006FFF"},
+                        {kScheme, "x://y"}})});
   model_->EnterState(State::kShown, Variant::Object({{kIcon, kAnnouncementIcon},
                                                      {kBackgroundColor, "#EBF4FF"},
                                                      {kClosable, true},

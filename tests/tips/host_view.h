@@ -17,8 +17,8 @@ class HostView : public AppView {
     hv::AddSkinSource(L"platformxtml:Host.xml", R"(
         <skin><window name="Host" size="560 420" background="panel">
           <use skin="AnnouncementBar.xml|announcementFrameBar" name="announcementFrameBar"/>
-          <button name="Anchor" style="secondary-button" x="100" y="160" text="Invite"/>
-          <button name="Other" style="secondary-button" x="360" y="160" text="Record"/>
+          <button name="Anchor" style="secondary-button" x="100" y="160" text="IDS_TOOLBAR_INVITE"/>
+          <button name="Other" style="secondary-button" x="360" y="160" text="IDS_TOOLBAR_RECORD"/>
         </window></skin>)");
     return LoadSkin(L"platformxtml:Host.xml|Host", host);
   }

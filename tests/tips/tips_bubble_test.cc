@@ -1,6 +1,7 @@
 #include "ui/tips/tips_bubble.h"
 
 #include "host_view.h"
+#include "support/gui/screenshots.h"
 #include "support/shell/recording_shell.h"
 #include "ui/tips/link_tips_bubble.h"
 #include "uikit/helper/monitors.h"
@@ -144,16 +145,19 @@ using TipsGallery = HostTest;
 
 TEST_F(TipsGallery, Bubbles) {
   const hv::Ref<IHVFrame> other = FindChildFrame(host_->root_frame(), L"Other");
-  host_->ShowTipsBubble(L"Invite people to this meeting", anchor());
+  host_->ShowTipsBubble(test::InRunLanguage(L"Invite people to this meeting", L"邀请他人加入会议"),
+                        anchor());
 
   ViewHolder<TipsBubble> guide = Make<TipsBubble>(TipsBubble::MakeParams(/*up=*/true));
   guide->SetStyle(TipsStyle::kGuide);
-  guide->SetContent(L"New: recordings now come with a transcript that everybody can search.");
+  guide->SetContent(
+      test::InRunLanguage(L"New: recordings now come with a transcript that everybody can search.",
+                          L"新功能：录制现在附带文字记录，所有人都可以搜索。"));
   guide->ShowAt(other);
 
   const auto link = Make<LinkTipsBubble>();
-  link->SetContent(L"Cloud recording needs a licence.");
-  link->SetLinkText(L"Learn more");
+  link->SetContent(test::InRunLanguage(L"Cloud recording needs a licence.", L"云录制需要许可证。"));
+  link->SetLinkText(test::InRunLanguage(L"Learn more", L"了解更多"));
   link->ShowAt(other);
   user_.Shoot("tips_bubbles");
 }

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "basalt/i18n.h"
+#include "support/gui/screenshots.h"
 #include "ui/dialog/alert_builder.h"
 #include "ui/dialog/title_content_buttons_dialog.h"
 #include "views/plain_view.h"
@@ -23,11 +23,14 @@ Variant CalendarAlert() {
   };
   return Variant::Object(
       {{kCustomView, kSelectCalendarTypeView},
-       {kCalendarTexts, Variant::Object({{"title", "Add to your calendar"},
-                                         {"positive_text", "Add"},
-                                         {"negative_text", "Cancel"}})},
-       {kCalendarChoices, Variant::Array({choice(CalendarType::kOutlook, "Outlook"),
-                                          choice(CalendarType::kOther, "Another calendar")})}});
+       {kCalendarTexts,
+        Variant::Object({{"title", test::InRunLanguage("Add to your calendar", "添加到日历")},
+                         {"positive_text", test::InRunLanguage("Add", "添加")},
+                         {"negative_text", test::InRunLanguage("Cancel", "取消")}})},
+       {kCalendarChoices,
+        Variant::Array(
+            {choice(CalendarType::kOutlook, "Outlook"),
+             choice(CalendarType::kOther, test::InRunLanguage("Another calendar", "其他日历"))})}});
 }
 
 class AlertTest : public PlainViewTest {
@@ -158,10 +161,7 @@ TEST_F(AlertTest, ShowModalAnswersTheChoice) {
 using AlertGallery = AlertTest;
 
 TEST_F(AlertGallery, EveryKind) {
-  const bool chinese = ZRI18N::GetLanguage() == "zh-cn";
-  const auto text = [&](const char* english, const char* translated) {
-    return chinese ? translated : english;
-  };
+  const auto text = test::InRunLanguage<char>;
   const Variant notice =
       Variant::Object({{kTitle, text("The host has ended the meeting", "主持人已结束会议")},
                        {kPositive, text("OK", "知道了")}});

@@ -1,5 +1,6 @@
 #include "contract/alerts.h"
 #include "hv/animation.h"
+#include "support/gui/screenshots.h"
 #include "ui/toast/toast_content.h"
 #include "uikit/loading/loading_frame.h"
 #include "views/plain_view.h"
@@ -77,10 +78,12 @@ TEST(FrameSequence, LoopsOrRisesAndFallsOnce) {
 using ToastGallery = ToastTest;
 
 TEST_F(ToastGallery, BothKindsAndLoading) {
-  view_->ShowToastText(L"The invitation was copied · 邀请已复制");
+  view_->ShowToastText(test::InRunLanguage(L"The invitation was copied", L"邀请已复制"));
   user_.Shoot("toast");
   user_.Advance(5000);
-  view_->ShowTitleToast(L"Recording has started", L"会议录制已开始");
+  view_->ShowTitleToast(
+      test::InRunLanguage(L"Recording has started", L"会议录制已开始"),
+      test::InRunLanguage(L"Everyone in the meeting is told.", L"会议中的所有人都会收到提示。"));
   user_.Shoot("toast_with_title");
   user_.Advance(5000);
   model_->SetLoading(true);

@@ -7,11 +7,18 @@
 
 #include <string_view>
 
+#include "basalt/i18n.h"
 #include "xvisor/texture.h"
 
 namespace test {
 
 bool IsMakingGallery();
 void SaveToGallery(std::string_view name, const xvisor::TexturePtr& picture);
+
+// What a back end would send in the run's language, for the scenes' lifelike content.
+template <class Char>
+const Char* InRunLanguage(const Char* english, const Char* chinese) {
+  return ZRI18N::GetLanguage() == "zh-cn" ? chinese : english;
+}
 
 }  // namespace test
