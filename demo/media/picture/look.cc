@@ -42,6 +42,27 @@ constexpr bool kGlasses[] = {false, false, true};
 constexpr float kSeatOffsets[] = {-50, -25, 15, 40};
 constexpr int kLongestPhaseS = 600;
 
+struct PortraitLook {
+  std::string_view user_id;
+  Complexion complexion;
+  Color clothes;
+  Look::Hair hair;
+  bool glasses;
+};
+
+// As in the portraits of the avatar pictures, which show the account (a camera's name, its personal
+// and its company identity) and colleagues 0, 1, 3, 6 and 18.
+constexpr PortraitLook kPortraitLooks[] = {
+    {"", {0xFFF3C5A3, 0xFF4A3228}, 0xFF24407A, Look::Hair::kShort, true},
+    {"144115200001", {0xFFF3C5A3, 0xFF4A3228}, 0xFF24407A, Look::Hair::kShort, true},
+    {"144115200002", {0xFFF3C5A3, 0xFF4A3228}, 0xFF24407A, Look::Hair::kShort, true},
+    {"member-0", {0xFFCF9267, 0xFF241B26}, 0xFF0E8F83, Look::Hair::kLong, false},
+    {"member-1", {0xFF94603F, 0xFF1E1719}, 0xFFF2A33A, Look::Hair::kShort, false},
+    {"member-3", {0xFFEDB68F, 0xFF8A4B2A}, 0xFF5561EA, Look::Hair::kCurly, false},
+    {"member-6", {0xFFA56B45, 0xFF231A1D}, 0xFFE5584F, Look::Hair::kCurly, false},
+    {"member-18", {0xFFF8D5B8, 0xFF2E2430}, 0xFF3A4160, Look::Hair::kBob, false},
+};
+
 }  // namespace
 
 Look ChooseLook(std::string_view name) {
@@ -62,6 +83,19 @@ Look ChooseLook(std::string_view name) {
           .glasses = pick(kGlasses),
           .seat_offset = pick(kSeatOffsets),
           .phase_s = static_cast<float>(random() % kLongestPhaseS)};
+}
+
+Look LookOfUser(std::string_view user_id) {
+  Look look = ChooseLook(user_id);
+  for (const PortraitLook& portrait : kPortraitLooks) {
+    if (portrait.user_id != user_id) continue;
+    look.skin = portrait.complexion.skin;
+    look.hair_color = portrait.complexion.hair;
+    look.clothes = portrait.clothes;
+    look.hair = portrait.hair;
+    look.glasses = portrait.glasses;
+  }
+  return look;
 }
 
 }  // namespace demo

@@ -28,4 +28,9 @@ struct Look {
 // The same name always gives the same look.
 Look ChooseLook(std::string_view name);
 
+// The look of a camera's person. The user and the colleagues who have a portrait look on camera as
+// they do in it; everyone else gets the look that their id chooses. An empty id is a local
+// camera's.
+Look LookOfUser(std::string_view user_id);
+
 }  // namespace demo

@@ -9,7 +9,9 @@ namespace demo {
 std::unique_ptr<Picture> Picture::ForStream(std::string_view stream_id) {
   if (IsScreenStream(stream_id)) return std::make_unique<SlidePicture>();
   const bool is_own_camera = !stream_id.starts_with(kCameraStreamPrefix);
-  return std::make_unique<CameraPicture>(ChooseLook(is_own_camera ? "" : stream_id));
+  const std::string_view user_id =
+      is_own_camera ? std::string_view() : stream_id.substr(kCameraStreamPrefix.size());
+  return std::make_unique<CameraPicture>(LookOfUser(user_id));
 }
 
 }  // namespace demo
