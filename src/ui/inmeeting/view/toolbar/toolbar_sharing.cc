@@ -3,6 +3,7 @@
 #include "contract/pages.h"
 #include "contract/share_tracker.h"
 #include "ui/controller/controller_manager.h"
+#include "ui/inmeeting/meeting_picture.h"
 #include "ui/inmeeting/view/toolbar/toolbar_look.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/view/topmost_windows.h"
@@ -14,7 +15,6 @@ namespace command = contract::command;
 namespace page = contract::page;
 using contract::toolbar::Action;
 using hv::helper::SetChildHidden;
-using toolbar_look::MeetingPicture;
 using toolbar_look::SetIcons;
 using toolbar_look::Suffixes;
 
