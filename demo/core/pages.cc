@@ -29,16 +29,8 @@ void PushPage(std::string_view scheme, Variant params, navigator::PushAction act
   Navigate(navigator::Event::kPush, scheme, params, action);
 }
 
-void PopPage(std::string_view scheme, Variant params) {
-  Navigate(navigator::Event::kPop, scheme, params, navigator::PushAction::kNone);
-}
-
 void OpenUrl(std::string_view url) {
   AskShell(router::Event::kOpenUrl, Variant::Object({{router::kUrl, url}}));
-}
-
-void OpenFile(std::string_view path) {
-  AskShell(router::Event::kOpenFile, Variant::Object({{router::kFilePath, path}}));
 }
 
 void ShowInFolder(std::string_view folder, std::string_view file) {

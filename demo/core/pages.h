@@ -10,11 +10,9 @@ namespace demo {
 
 void PushPage(std::string_view scheme, framework::Variant params = {},
               contract::navigator::PushAction action = contract::navigator::PushAction::kNone);
-void PopPage(std::string_view scheme, framework::Variant params = {});
 
-// With the user's browser, the file's own program, or the Explorer.
+// With the user's browser, or the Explorer.
 void OpenUrl(std::string_view url);
-void OpenFile(std::string_view path);
 // Selects `file` in the folder, unless it is empty.
 void ShowInFolder(std::string_view folder, std::string_view file = {});
 

@@ -21,17 +21,6 @@ void DeviceList::Select(std::string_view id) {
   changed.Emit();
 }
 
-void DeviceList::Plug(Device device) {
-  devices_.push_back(std::move(device));
-  changed.Emit();
-}
-
-void DeviceList::Unplug(std::string id) {
-  if (std::erase_if(devices_, [&](const Device& device) { return device.id == id; })) {
-    changed.Emit();
-  }
-}
-
 Devices::Devices()
     : microphones({{"built-in-microphone", Text("IDS_DEMO_BUILT_IN_MICROPHONE")},
                    {"headset-microphone", Text("IDS_DEMO_HEADSET_MICROPHONE")}}),

@@ -23,9 +23,6 @@ class DeviceList {
   const Device* selected() const;
 
   void Select(std::string_view id);
-  void Plug(Device device);
-  // The first that is left takes over from the one in use.
-  void Unplug(std::string id);
 
   Signal<> changed;
 

@@ -1,9 +1,11 @@
+#include "contract/interpretation.h"
 #include "toolbar/toolbar_test.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
 
 namespace {
 
 namespace audio_menu = contract::audio_connect_menu;
+namespace channels = contract::interpretation;
 namespace item_menu = contract::toolbar_item_menu;
 using framework::Variant;
 using test::Sent;
@@ -54,6 +56,25 @@ TEST_F(ToolbarMenusTest, TheAudioMenuOpensAwayFromEachBarAndGoesWithTheChoice) {
   StartSharing();
   user_.Click("audioMoreBtnTop");
   EXPECT_GT(RectOf(Text(L"Microphone")).top, RectOf("audioMoreBtnTop").bottom);
+}
+
+TEST_F(ToolbarMenusTest, TheInterpretationMenuLeavesOutAnOddRowAndSendsTheChannel) {
+  Publish(Property::kInterpretationShown, true);
+  runtime_.Model(channels::kIconModelId)
+      ->Publish(channels::Property::kIcon,
+                Variant::Object({{"title", "Interpretation"}, {"enable", true}}));
+  Serve(channels::kMenuModelId, channels::Property::kRows,
+        Variant::Array({Row("title", 0, "Listen to"), Row("odd", 3, "Odd"),
+                        Row("check", 2, "English").Set(channels::kChecked, true),
+                        Row("check", 5, "Chinese")}));
+  user_.Click("simButton");
+  EXPECT_EQ(user_.Find<IHVMenu>("audioConnectMenu")->GetItemCount(), 3);
+  EXPECT_TRUE(user_.Find<IHVMenuItem>(Text(L"English"))->IsChecked());
+  EXPECT_FALSE(user_.Find<IHVMenuItem>(Text(L"Chinese"))->IsChecked());
+
+  user_.Click(Text(L"Chinese"));
+  EXPECT_EQ(Latest(channels::kMenuModelId)->actions.Last(channels::Action::kChoose),
+            Variant::Object({{channels::kId, 5}}));
 }
 
 TEST_F(ToolbarMenusTest, TheShareMenuDisablesOnlyItsConditionalRowAndClosesOnNewRows) {

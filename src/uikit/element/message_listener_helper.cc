@@ -86,10 +86,6 @@ bool MessageListeners::AddTunneling(IHVElement* frame, Handler handler) {
   return sink != nullptr;
 }
 
-void MessageListeners::RemoveMessageHandler(IHVElement* frame, hv::MessageId id) {
-  if (Sink* const sink = FindSink(frame)) sink->handlers().for_sender.erase(id);
-}
-
 void MessageListeners::RemoveFrame(IHVElement* frame) {
   const ATL::CComPtr<Sink> sink = FindSink(frame);
   if (!sink) return;

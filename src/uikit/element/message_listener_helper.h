@@ -29,7 +29,6 @@ class MessageListeners {
   // The same on the way down, before any element has acted.
   bool AddTunneling(IHVElement* frame, Handler handler);
 
-  void RemoveMessageHandler(IHVElement* frame, hv::MessageId id);
   // Everything that was added for `frame`.
   void RemoveFrame(IHVElement* frame);
   void Clear();

@@ -8,12 +8,13 @@ namespace {
 using namespace contract::interpretation;
 using namespace contract::toolbar_menu;
 
-std::wstring_view SkinOf(std::string_view type) {
-  if (type == kTitle) return L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItemTitle";
-  if (type == kSeparator) return L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItemSeperator";
-  if (type != kCheck && type != kButton) return {};
-  return L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItem";
-}
+// The audio menu's looks.
+constexpr toolbar_menu::RowSkin kRowSkins[] = {
+    {kTitle, L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItemTitle"},
+    {kSeparator, L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItemSeperator"},
+    {kCheck, L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItem"},
+    {kButton, L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItem"},
+};
 
 }  // namespace
 
@@ -35,8 +36,8 @@ void SimultaneousMenuView::PopupAtButton() {
 }
 
 void SimultaneousMenuView::CreateMenuItem(IHVMenu* menu, const Variant& row) {
-  const hv::Ref<IHVMenuItem> item =
-      toolbar_menu::AppendRow(menu, SkinOf(row.GetStr(kRowType)), row);
+  const hv::Ref<IHVMenuItem> item = toolbar_menu::AppendRow(menu, kRowSkins, row);
+  if (!item) return;
   item->SetChecked(row.GetBool(kChecked));
   On(item, hv::event::kMenuItemChosen, [this, id = row.GetInt32(kId)] { OnMenuItemClick(id); });
 }

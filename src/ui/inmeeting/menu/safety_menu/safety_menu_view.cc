@@ -10,12 +10,12 @@ namespace {
 using namespace contract::safety_menu;
 using namespace contract::toolbar_menu;
 
-std::wstring_view SkinOf(std::string_view type) {
-  if (type == kTitle) return L"platformxtml:SafetyMenu.xml|safetyMenuItemTitle";
-  if (type == kSeparator) return L"platformxtml:SafetyMenu.xml|safetyMenuItemSeperator";
-  if (type != kContent && type != kButton) return {};
-  return L"platformxtml:SafetyMenu.xml|safetyMenuItem";
-}
+constexpr toolbar_menu::RowSkin kRowSkins[] = {
+    {kTitle, L"platformxtml:SafetyMenu.xml|safetyMenuItemTitle"},
+    {kSeparator, L"platformxtml:SafetyMenu.xml|safetyMenuItemSeperator"},
+    {kContent, L"platformxtml:SafetyMenu.xml|safetyMenuItem"},
+    {kButton, L"platformxtml:SafetyMenu.xml|safetyMenuItem"},
+};
 
 std::wstring_view IconOf(TitleType type) {
   switch (type) {
@@ -70,9 +70,9 @@ hv::Ref<IHVMenu> SafetyMenuView::CreateMenu(IHVFrame* bar) {
 }
 
 void SafetyMenuView::CreateMenuItem(IHVMenu* menu, const Variant& row) {
-  const std::string type = row.GetStr(kRowType);
-  const hv::Ref<IHVMenuItem> item = toolbar_menu::AppendRow(menu, SkinOf(type), row);
-  if (type == kTitle) item->SetIcon(IconOf(row.GetEnum<TitleType>("title_type")));
+  const hv::Ref<IHVMenuItem> item = toolbar_menu::AppendRow(menu, kRowSkins, row);
+  if (!item) return;
+  if (row.GetStr(kRowType) == kTitle) item->SetIcon(IconOf(row.GetEnum<TitleType>("title_type")));
   On(item, hv::event::kMenuItemChosen,
      [this, choice = toolbar_menu::DescribeChoice(row)] { SendAction(Action::kChoose, choice); });
 }

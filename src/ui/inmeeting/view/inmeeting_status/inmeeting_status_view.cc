@@ -10,6 +10,7 @@
 #include "contract/status_tips.h"
 #include "contract/switch_layout.h"
 #include "ui/inmeeting/in_meeting_events.h"
+#include "ui/inmeeting/meeting_picture.h"
 #include "ui/inmeeting/tips/meeting_info_tips.h"
 #include "ui/inmeeting/tips/network_quality_tips.h"
 #include "ui/inmeeting/view/inmeeting_status/inmeeting_tips_view.h"
@@ -29,7 +30,7 @@ constexpr std::array kNetworkIcons = {
 
 // An icon whose bubble is open keeps its hover look.
 void SetIconLook(const hv::Ref<IHVButton>& icon, const wchar_t* picture, bool bubble_open) {
-  const std::wstring stem = std::wstring(L"platformres:app\\conf_Wnd\\") + picture;
+  const std::wstring stem = MeetingPicture(picture);
   const std::wstring hover = stem + L"_hover.png";
   hv::helper::SetButtonImages(icon, bubble_open ? hover : stem + L"_normal.png", hover, hover);
   icon->SetToggled(bubble_open);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contract/status_tips.h"
+#include "ui/inmeeting/meeting_picture.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/helper/ui_helper.h"
 
@@ -15,11 +16,10 @@ using hv::PointerState;
 constexpr SIZE kBadgeSize = {29, 10};
 
 void SetIconImages(IHVButton* button, Icon icon) {
-  const std::wstring folder = L"platformres:app\\conf_Wnd\\";
   if (icon == Icon::kLive) {
-    return ui_helper::SetButtonImage(button, folder + L"topbar_icon_live_normal.png");
+    return ui_helper::SetButtonImage(button, MeetingPicture(L"topbar_icon_live_normal.png"));
   }
-  const std::wstring stem = folder + (icon == Icon::kClock ? L"icon_time" : L"icon_member");
+  const std::wstring stem = MeetingPicture(icon == Icon::kClock ? L"icon_time" : L"icon_member");
   hv::helper::SetButtonImages(button, stem + L"-1.png", stem + L"-2.png", stem + L"-3.png");
 }
 

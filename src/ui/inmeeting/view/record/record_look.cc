@@ -1,6 +1,6 @@
 #include "ui/inmeeting/view/record/record_look.h"
 
-#include "ui/inmeeting/view/toolbar/toolbar_look.h"
+#include "ui/inmeeting/meeting_picture.h"
 
 namespace record_look {
 
@@ -14,8 +14,8 @@ int PulseOpacity(int tick) {
 
 Icons IconsFor(contract::record_status::State state, std::wstring_view set) {
   using State = contract::record_status::State;
-  const std::wstring icon = toolbar_look::MeetingPicture(L"record_icon_").append(set);
-  const std::wstring button = toolbar_look::MeetingPicture(set);
+  const std::wstring icon = MeetingPicture(L"record_icon_").append(set);
+  const std::wstring button = MeetingPicture(set);
   const std::wstring pause = button + L"_record_pause_inner.png";
   const std::wstring resume = button + L"_record_restore_inner.png";
   switch (state) {

@@ -1,16 +1,15 @@
 #include "ui/inmeeting/view/record/record_main_button_view.h"
 
 #include "contract/record.h"
+#include "ui/inmeeting/meeting_picture.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
-#include "ui/inmeeting/view/toolbar/toolbar_look.h"
 
 namespace {
 
 using namespace contract::record_button;
 
 std::wstring IconFor(State state) {
-  using toolbar_look::MeetingPicture;
   if (state == State::kOn) return MeetingPicture(L"toolbar_icon_record_on.png");
   if (state == State::kPaused) return MeetingPicture(L"toolbar_icon_record_pause.png");
   if (state == State::kOff) return MeetingPicture(L"toolbar_icon_record_off.png");

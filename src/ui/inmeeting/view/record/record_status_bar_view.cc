@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "hv/drawing.h"
-#include "ui/inmeeting/view/toolbar/toolbar_look.h"
+#include "ui/inmeeting/meeting_picture.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void RecordStatusBarView::ShowPulse(int opacity) { Part(L"recordIconMain")->SetO
 
 void RecordStatusBarView::SetSolidBackground(bool solid) {
   if (solid) return root_frame()->SetBackground(hv::MakeColorDrawing(kSolidBackground));
-  const std::wstring picture = toolbar_look::MeetingPicture(L"main_record_panel_bg.png");
+  const std::wstring picture = MeetingPicture(L"main_record_panel_bg.png");
   root_frame()->SetBackground(hv::MakeImageDrawing(picture));
 }
 

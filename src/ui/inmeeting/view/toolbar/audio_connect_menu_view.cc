@@ -10,12 +10,12 @@ namespace {
 using namespace contract::audio_connect_menu;
 using namespace contract::toolbar_menu;
 
-std::wstring_view SkinOf(std::string_view type) {
-  if (type == kTitle) return L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItemTitle";
-  if (type == kSeparator) return L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItemSeperator";
-  if (type != kContent && type != kButton) return {};
-  return L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItem";
-}
+constexpr toolbar_menu::RowSkin kRowSkins[] = {
+    {kTitle, L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItemTitle"},
+    {kSeparator, L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItemSeperator"},
+    {kContent, L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItem"},
+    {kButton, L"platformxtml:AudioConnectMenu.xml|audioConnectMenuItem"},
+};
 
 std::wstring_view IconOf(TitleType type) {
   if (type == TitleType::kMicrophone) return L"platformres:app\\menu_Wnd\\mic.png";
@@ -57,9 +57,9 @@ void AudioConnectMenuView::Popup() {
 }
 
 void AudioConnectMenuView::CreateMenuItem(IHVMenu* menu, const Variant& row) {
-  const std::string type = row.GetStr(kRowType);
-  const hv::Ref<IHVMenuItem> item = toolbar_menu::AppendRow(menu, SkinOf(type), row);
-  if (type == kTitle) item->SetIcon(IconOf(row.GetEnum<TitleType>("title_type")));
+  const hv::Ref<IHVMenuItem> item = toolbar_menu::AppendRow(menu, kRowSkins, row);
+  if (!item) return;
+  if (row.GetStr(kRowType) == kTitle) item->SetIcon(IconOf(row.GetEnum<TitleType>("title_type")));
   if (std::ranges::count(kConditionalRows, row.GetInt32("id")) > 0) {
     item->SetEnabled(row.GetBool("is_enable"));
   }

@@ -11,7 +11,15 @@ using contract::toolbar_menu::kRowType;
 using contract::toolbar_menu::kSelectedId;
 using framework::Variant;
 
-hv::Ref<IHVMenuItem> AppendRow(IHVMenu* menu, std::wstring_view skin, const Variant& row) {
+std::wstring_view SkinOf(std::span<const RowSkin> skins, std::string_view type) {
+  for (const RowSkin& row_skin : skins) {
+    if (row_skin.type == type) return row_skin.skin;
+  }
+  return {};
+}
+
+hv::Ref<IHVMenuItem> AppendRow(IHVMenu* menu, std::span<const RowSkin> skins, const Variant& row) {
+  const std::wstring_view skin = SkinOf(skins, row.GetStr(kRowType));
   const hv::Ref<IHVMenuItem> item =
       menu && !skin.empty() ? CreateHVMenuItemByXtml(skin, menu) : nullptr;
   if (!item) {

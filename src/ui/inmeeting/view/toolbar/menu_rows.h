@@ -1,6 +1,7 @@
 // What the toolbar's menus do alike.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "contract/toolbar_menus.h"
@@ -11,9 +12,18 @@ namespace toolbar_menu {
 
 using contract::toolbar_menu::MenuType;
 
-// Appends a row from `skin` with the text and the check mark of `row`. Without a skin, which is how
-// an unknown type of row ends up, it logs and answers null.
-hv::Ref<IHVMenuItem> AppendRow(IHVMenu* menu, std::wstring_view skin,
+// The element that shows the rows of one type in a menu's skin.
+struct RowSkin {
+  std::string_view type;
+  std::wstring_view skin;
+};
+
+// Empty for a type of row that `skins` do not show.
+std::wstring_view SkinOf(std::span<const RowSkin> skins, std::string_view type);
+
+// Appends `row` from the skin of its type, with its text and check mark. A row of a type that
+// `skins` do not show is logged and left out, and so is one whose skin fails: the answer is null.
+hv::Ref<IHVMenuItem> AppendRow(IHVMenu* menu, std::span<const RowSkin> skins,
                                const framework::Variant& row);
 
 // Shows why under the pointer.

@@ -1,5 +1,6 @@
 #include "ui/inmeeting/view/toolbar/toolbar_buttons.h"
 
+#include "ui/inmeeting/meeting_picture.h"
 #include "ui/inmeeting/view/toolbar/toolbar_look.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -8,7 +9,6 @@ namespace {
 
 using hv::helper::SetChildHidden;
 using toolbar_look::kClickSuffixes;
-using toolbar_look::MeetingPicture;
 using toolbar_look::SetIcons;
 
 // A button that the model can take away or disable. `key` is the middle of the lists' keys.

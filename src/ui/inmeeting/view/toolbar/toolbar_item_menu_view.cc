@@ -12,13 +12,13 @@ using namespace contract::toolbar_menu;
 // The whiteboard's buttons lie this far inside their bar.
 constexpr int kBoardButtonInset = 5;
 
-std::wstring_view SkinOf(std::string_view type) {
-  if (type == kTitle) return L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItemTitle";
-  if (type == kSeparator) return L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItemSeperator";
-  if (type == kRecordContent) return L"platformxtml:ToolbarItemMenu.xml|toolbarItemRecordMenuItem";
-  if (type != kContent && type != kButton) return {};
-  return L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItem";
-}
+constexpr toolbar_menu::RowSkin kRowSkins[] = {
+    {kTitle, L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItemTitle"},
+    {kSeparator, L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItemSeperator"},
+    {kRecordContent, L"platformxtml:ToolbarItemMenu.xml|toolbarItemRecordMenuItem"},
+    {kContent, L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItem"},
+    {kButton, L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItem"},
+};
 
 std::wstring_view TitleIconOf(Kind kind) {
   switch (kind) {
@@ -96,7 +96,8 @@ void ToolbarItemMenuView::CreateItemFrame(const Variant& rows) {
 }
 
 void ToolbarItemMenuView::AddRow(const Variant& row) {
-  const auto item = toolbar_menu::AppendRow(menu_, SkinOf(row.GetStr(kRowType)), row);
+  const auto item = toolbar_menu::AppendRow(menu_, kRowSkins, row);
+  if (!item) return;
   DressRow(item, row);
   On(item, hv::event::kMenuItemChosen,
      [this, choice = toolbar_menu::DescribeChoice(row)] { OnMenuItemClicked(choice); });

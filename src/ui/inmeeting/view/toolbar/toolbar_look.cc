@@ -1,6 +1,7 @@
 #include "ui/inmeeting/view/toolbar/toolbar_look.h"
 
 #include "contract/toolbar.h"
+#include "ui/inmeeting/meeting_picture.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
@@ -12,10 +13,6 @@ constexpr SIZE kSizeWithArrow = {56, 52};
 constexpr SIZE kPlainSize = {68, 52};
 
 }  // namespace
-
-std::wstring MeetingPicture(std::wstring_view file) {
-  return MakePlatformResPath(L"res:app\\conf_Wnd\\").append(file);
-}
 
 void SetIcons(IHVButton* button, const std::wstring& base, const Suffixes& suffixes) {
   const auto path = [&](std::wstring_view suffix) { return base + std::wstring(suffix) + L".png"; };

@@ -15,9 +15,6 @@ using Suffixes = std::array<std::wstring_view, 3>;
 
 inline constexpr Suffixes kClickSuffixes = {L"_Normal", L"_Hover", L"_Click"};
 
-// The path of `file` among the meeting window's pictures.
-std::wstring MeetingPicture(std::wstring_view file);
-
 // `base` is a path without its suffix and extension.
 void SetIcons(IHVButton* button, const std::wstring& base, const Suffixes& suffixes);
 

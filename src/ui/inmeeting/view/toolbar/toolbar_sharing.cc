@@ -4,6 +4,7 @@
 #include "contract/share_picker.h"
 #include "contract/share_tracker.h"
 #include "ui/controller/controller_manager.h"
+#include "ui/inmeeting/meeting_picture.h"
 #include "ui/inmeeting/menu/screen_share_menu/screen_share_menu_view.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_list_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_look.h"
@@ -17,7 +18,6 @@ namespace command = contract::command;
 namespace page = contract::page;
 using contract::toolbar::Action;
 using hv::helper::SetChildHidden;
-using toolbar_look::MeetingPicture;
 using toolbar_look::SetIcons;
 using toolbar_look::Suffixes;
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "contract/network_details.h"
+#include "ui/inmeeting/meeting_picture.h"
 #include "ui/inmeeting/tips/network_quality_tips.h"
 #include "ui/inmeeting/view/toolbar/toolbar_look.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -11,7 +12,6 @@
 namespace {
 
 using contract::toolbar::Action;
-using toolbar_look::MeetingPicture;
 
 constexpr wchar_t kNetworkIcon[] = L"networkQualityIcon";
 constexpr wchar_t kSmallNetworkIcon[] = L"tipsNetworkQualityIconSmallTop";

@@ -1,11 +1,10 @@
 #include "ui/inmeeting/view/video/video_connect_menu_view.h"
 
-#include <string>
 #include <string_view>
 #include <utility>
 
+#include "ui/inmeeting/view/toolbar/menu_rows.h"
 #include "util/app_text.h"
-#include "util/log.h"
 
 namespace {
 
@@ -14,13 +13,12 @@ using namespace contract::video_connect_menu;
 constexpr int kHintGap = 6;
 constexpr int kNoId = -1;
 
-std::wstring_view SkinOfItem(std::string_view type) {
-  if (type == item::kTitle) return L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItemTitle";
-  if (type == item::kSplit)
-    return L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItemSeperator";
-  if (type != item::kContent && type != item::kButton) return {};
-  return L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItem";
-}
+constexpr toolbar_menu::RowSkin kRowSkins[] = {
+    {item::kTitle, L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItemTitle"},
+    {item::kSplit, L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItemSeperator"},
+    {item::kContent, L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItem"},
+    {item::kButton, L"platformxtml:VideoConnectMenu.xml|videoConnectMenuItem"},
+};
 
 void DecorateTitle(const hv::Ref<IHVMenuItem>& title, const framework::Variant& description) {
   title->SetToolTip(description.GetWStr(item::kToolTip));
@@ -67,19 +65,12 @@ void VideoConnectMenuView::BuildMenu() {
 }
 
 void VideoConnectMenuView::CreateMenuItem(const Variant& description) {
-  const std::string type = description.GetStr(item::kType);
-  const std::wstring_view skin = SkinOfItem(type);
-  if (skin.empty()) {
-    ORVANE_LOG(Trace) << "the menu_item is null, menu_type is " << type;
-    return;
-  }
-  const hv::Ref<IHVMenuItem> row = CreateHVMenuItemByXtml(skin, menu_);
-  row->SetText(description.GetWStr(item::kText));
-  row->SetChecked(description.GetBool(item::kChecked));
+  const hv::Ref<IHVMenuItem> row = toolbar_menu::AppendRow(menu_, kRowSkins, description);
+  if (!row) return;
   if (description.Has(item::kTextColor)) {
     row->SetTextColor(util::app::ColorFromUtf8(description.GetStr(item::kTextColor), "#ffffff"));
   }
-  if (type == item::kTitle) return DecorateTitle(row, description);
+  if (description.GetStr(item::kType) == item::kTitle) return DecorateTitle(row, description);
 
   const int id = description.GetInt32(item::kId, kNoId);
   if (id == kHintedItemId) hinted_item_ = row;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "hv/theme.h"
+#include "ui/inmeeting/meeting_picture.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/object_map.h"
@@ -38,10 +39,6 @@ std::wstring_view SkinOf(Type type) {
       return L"platformxtml:InMeetingWnd.xml|VideoViewItem_Big";
   }
   return {};
-}
-
-std::wstring PicturePath(std::wstring_view file) {
-  return MakePlatformResPath(std::wstring(L"res:app\\conf_Wnd\\").append(file));
 }
 
 std::wstring_view NetworkPicture(NetworkQuality quality) {
@@ -191,7 +188,7 @@ void CZRVideoViewItem::SetSpeakingBorder(bool speaking) {
   const hv::Ref<IHVFrame> outline = Part(L"SmallVideoItemFrame");
   if (border_ == SmallVideoBorder::kPicture) {
     const std::wstring_view picture = speaking ? L"line_speaking.gft" : L"line_normal.gft";
-    return outline->SetForeground(hv::MakeImageDrawing(PicturePath(picture)));
+    return outline->SetForeground(hv::MakeImageDrawing(MeetingPicture(picture)));
   }
   const bool lit = speaking && border_ != SmallVideoBorder::kNeverLit;
   const hv::Color color = hv::theme::GetColor(lit ? "stage-speaking" : "stage");
@@ -222,7 +219,7 @@ void CZRVideoViewItem::ShowBadge(std::wstring_view name, std::wstring_view pictu
   const auto badge = FindChild<IHVImage>(name);
   badge->SetHidden(picture.empty());
   if (picture.empty()) return;
-  const std::wstring path = PicturePath(picture);
+  const std::wstring path = MeetingPicture(picture);
   if (badge->GetImagePath() != path) badge->SetImagePath(path);
 }
 
