@@ -90,7 +90,16 @@ void RedrawScheduler::OnTimer() {
     ORVANE_LOG(Error) << "no dirty key";
     return;
   }
-  delegate_.PrepareToDraw() ? DrawDirtyKeys() : SkipDirtyKeys();
+  switch (delegate_.PrepareToDraw()) {
+    case Readiness::kReady:
+      DrawDirtyKeys();
+      break;
+    case Readiness::kUnseen:
+      SkipDirtyKeys();
+      break;
+    case Readiness::kBusy:
+      break;
+  }
   statistics_.ReportWhenDue();
   dirty_keys_.empty() ? timer_.Stop() : StartTimer();
 }
@@ -124,6 +133,9 @@ void RedrawScheduler::DrawDirtyKeys() {
     ++statistics_[key].renders;
     results << elapsed_ms << "ms) ";
   }
+  const int64_t finishing = basalt::NowMs();
+  delegate_.FinishDrawing();
+  total_ms += basalt::NowMs() - finishing;
 
   for (auto& [key, priority] : dirty_keys_) {
     results << key << "[" << priority << "] ";

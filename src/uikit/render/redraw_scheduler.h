@@ -15,11 +15,19 @@
 // tick, and less often the more that costs.
 class RedrawScheduler {
  public:
+  enum class Readiness {
+    kReady,
+    kUnseen,  // Drops all marks.
+    kBusy,    // Still showing what was drawn before. The marks wait for the next tick.
+  };
+
   class Delegate {
    public:
-    // False drops all marks.
-    virtual bool PrepareToDraw() = 0;
+    virtual Readiness PrepareToDraw() = 0;
     virtual bool TryRender(RenderKey key) = 0;
+    // After the keys of a tick have been tried, so that what they composed reaches the screen in
+    // one go.
+    virtual void FinishDrawing() = 0;
 
    protected:
     ~Delegate() = default;
