@@ -32,6 +32,17 @@ SIZE ScreenSize() {
   return hv::IsEmpty(screen) ? SIZE{} : hv::SizeOf(hv::Inflate(screen, kScreenMargin));
 }
 
+// Direct2D brings the graphics stack with it, so it is loaded with the first render rather than
+// with the module, which every start of the program loads.
+HRESULT CreateD2DFactory(D2D1_FACTORY_TYPE type, REFIID interface_id,
+                         const D2D1_FACTORY_OPTIONS* options, void** factory) {
+  using Create = HRESULT WINAPI(D2D1_FACTORY_TYPE, REFIID, const D2D1_FACTORY_OPTIONS*, void**);
+  static auto* const create = basalt::FindExport<Create>(
+      LoadLibraryExW(L"d2d1.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "D2D1CreateFactory");
+  return create ? create(type, interface_id, options, factory)
+                : HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
+}
+
 std::string ToText(SIZE size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
 
 // The targets are far larger than what is drawn on them, and software pays for every pixel.
@@ -199,7 +210,7 @@ bool RenderDraw::CreateFactory() {
   const D2D1_FACTORY_TYPE type =
       config_.uses_worker() ? D2D1_FACTORY_TYPE_MULTI_THREADED : D2D1_FACTORY_TYPE_SINGLE_THREADED;
   const HRESULT result =
-      D2D1CreateFactory(type, __uuidof(ID2D1Factory), nullptr, d2d_factory_.ReceiveVoid());
+      CreateD2DFactory(type, __uuidof(ID2D1Factory), nullptr, d2d_factory_.ReceiveVoid());
   if (SUCCEEDED(result)) return true;
 
   ORVANE_LOG(Error) << "D2D1CreateFactory failed, hr = " << result;
