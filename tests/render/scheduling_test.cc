@@ -87,12 +87,17 @@ TEST_F(Scheduling, BusyWindowKeepsItsMarksForALaterTick) {
   readiness_ = Readiness::kBusy;
   Mark(kGrid + 1);
   Mark(kGrid);
-  EXPECT_THAT(DrawnWithin(100), IsEmpty());
+  EXPECT_THAT(DrawnWithin(40), IsEmpty());
   EXPECT_THAT(finished_after_, IsEmpty());
 
   readiness_ = Readiness::kReady;
   EXPECT_THAT(DrawnWithin(20), ElementsAre(kGrid, kGrid + 1));
   EXPECT_THAT(finished_after_, ElementsAre(2));  // Once a tick, after all its keys.
+
+  readiness_ = Readiness::kBusy;
+  Mark(kGrid);
+  EXPECT_THAT(DrawnWithin(59), IsEmpty());
+  EXPECT_THAT(DrawnWithin(21), ElementsAre(kGrid));  // But only for so long.
   EXPECT_EQ(basalt::LiveObject::Count("timer"), 0);
 }
 

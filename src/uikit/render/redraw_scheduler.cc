@@ -12,6 +12,9 @@ constexpr uint64_t kDrawBasicScore = 100;
 constexpr int kTickBudgetMs = 100;
 // For each tick that a key is left out, so that the last seats get their turn.
 constexpr uint64_t kWaitingBonus = 2;
+// Waiting for the last tick's frames to reach the screen spares the main thread, whose input goes
+// first; but the video must not stand still.
+constexpr int kLongestWaitWhileBusyMs = 50;
 
 struct Pace {
   int drawing_below_ms;
@@ -90,15 +93,15 @@ void RedrawScheduler::OnTimer() {
     ORVANE_LOG(Error) << "no dirty key";
     return;
   }
-  switch (delegate_.PrepareToDraw()) {
-    case Readiness::kReady:
-      DrawDirtyKeys();
-      break;
-    case Readiness::kUnseen:
-      SkipDirtyKeys();
-      break;
-    case Readiness::kBusy:
-      break;
+  const Readiness readiness = delegate_.PrepareToDraw();
+  if (readiness == Readiness::kBusy && !busy_since_ms_) busy_since_ms_ = basalt::NowMs();
+  if (readiness == Readiness::kUnseen) {
+    busy_since_ms_.reset();
+    SkipDirtyKeys();
+  } else if (readiness == Readiness::kReady ||
+             basalt::NowMs() - *busy_since_ms_ >= kLongestWaitWhileBusyMs) {
+    busy_since_ms_.reset();
+    DrawDirtyKeys();
   }
   statistics_.ReportWhenDue();
   dirty_keys_.empty() ? timer_.Stop() : StartTimer();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "basalt/timer.h"
@@ -18,7 +19,7 @@ class RedrawScheduler {
   enum class Readiness {
     kReady,
     kUnseen,  // Drops all marks.
-    kBusy,    // Still showing what was drawn before. The marks wait for the next tick.
+    kBusy,    // Still showing what was drawn before. The marks wait for a later tick, a while.
   };
 
   class Delegate {
@@ -63,5 +64,6 @@ class RedrawScheduler {
   std::map<RenderKey, uint64_t> basic_scores_;
   std::map<RenderKey, uint64_t> dirty_keys_;  // With their priorities.
   int next_draw_interval_;
+  std::optional<int64_t> busy_since_ms_;
   basalt::Timer timer_;
 };
