@@ -63,9 +63,18 @@ void ExtendSearchPath() {
   SetEnvironmentVariableW(L"PATH", (L'"' + folder + L"\";" + path).c_str());
 }
 
+// The library is loaded here rather than with the module, because a plain start, which only
+// hands its command line on, shows no control, and under Wine loading it takes some 40 ms.
 void InitControlClasses() {
+  const HMODULE controls = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  auto* const init =
+      basalt::FindExport<decltype(InitCommonControlsEx)>(controls, "InitCommonControlsEx");
+  if (!init) {
+    ORVANE_LOG(Error) << "the common controls are missing";
+    return;
+  }
   const INITCOMMONCONTROLSEX classes{.dwSize = sizeof(classes), .dwICC = ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&classes);
+  init(&classes);
 }
 
 Variant MakeLaunchParams(Arguments arguments, std::string_view language) {

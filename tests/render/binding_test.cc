@@ -113,7 +113,7 @@ TEST_F(Binding, GrowingAreaGetsALargerTarget) {
   video_->SetSize({600, 100});
   video_->UpdateLayout();
   render_.Refresh(kKey);
-  basalt::AdvanceClock(200);
+  basalt::AdvanceClock(500);  // Also while the worker may still show the first frame.
   EXPECT_THAT(TakeCodes(), ElementsAre(Code::kSetSize, Code::kDraw));
 }
 

@@ -14,6 +14,7 @@ namespace {
 using render_key::kGrid;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Readiness = RedrawScheduler::Readiness;
 using Weight = RedrawScheduler::Weight;
 
 class Scheduling : public testing::Test, RedrawScheduler::Delegate {
@@ -28,7 +29,8 @@ class Scheduling : public testing::Test, RedrawScheduler::Delegate {
     return std::exchange(drawn_, {});
   }
 
-  bool PrepareToDraw() override { return visible_; }
+  Readiness PrepareToDraw() override { return readiness_; }
+  void FinishDrawing() override { finished_after_.push_back(drawn_.size()); }
   bool TryRender(RenderKey key) override {
     drawn_.push_back(key);
     if (draw_ms_) clock_.Advance(std::exchange(draw_ms_, 0));
@@ -36,7 +38,8 @@ class Scheduling : public testing::Test, RedrawScheduler::Delegate {
   }
 
   basalt::ManualClock clock_;
-  bool visible_ = true;
+  Readiness readiness_ = Readiness::kReady;
+  std::vector<size_t> finished_after_;  // How many keys had been drawn, at each end of drawing.
   int draw_ms_ = 0;
   std::vector<RenderKey> drawn_;
   const RenderConfig config_;
@@ -72,12 +75,30 @@ TEST_F(Scheduling, SlowTickStopsEarlyAndFavoursWhatItLeftOut) {
 }
 
 TEST_F(Scheduling, InvisibleWindowDropsItsMarks) {
-  visible_ = false;
+  readiness_ = Readiness::kUnseen;
   Mark(kGrid);
   EXPECT_THAT(DrawnWithin(20), IsEmpty());
-  visible_ = true;
+  readiness_ = Readiness::kReady;
   Mark(kGrid + 1);
   EXPECT_THAT(DrawnWithin(20), ElementsAre(kGrid + 1));
+}
+
+TEST_F(Scheduling, BusyWindowKeepsItsMarksForALaterTick) {
+  readiness_ = Readiness::kBusy;
+  Mark(kGrid + 1);
+  Mark(kGrid);
+  EXPECT_THAT(DrawnWithin(40), IsEmpty());
+  EXPECT_THAT(finished_after_, IsEmpty());
+
+  readiness_ = Readiness::kReady;
+  EXPECT_THAT(DrawnWithin(20), ElementsAre(kGrid, kGrid + 1));
+  EXPECT_THAT(finished_after_, ElementsAre(2));  // Once a tick, after all its keys.
+
+  readiness_ = Readiness::kBusy;
+  Mark(kGrid);
+  EXPECT_THAT(DrawnWithin(59), IsEmpty());
+  EXPECT_THAT(DrawnWithin(21), ElementsAre(kGrid));  // But only for so long.
+  EXPECT_EQ(basalt::LiveObject::Count("timer"), 0);
 }
 
 TEST(RenderArithmetic, ScoresAndIntervals) {

@@ -88,6 +88,20 @@ TEST_P(VideoOnScreen, NeitherVideoNorOverlayFlickers) {
   EXPECT_EQ(stage.ColorOf(L"other"), kStage);
 }
 
+TEST_P(VideoOnScreen, FramesOfOneTickGoToTheirOwnPlaces) {
+  test::VideoStage stage(Skin(), Config());
+  Start(stage);
+  stage.Show(L"other", kOtherKey, "other stream");
+  for (const auto& [color, other_color] : {std::pair(kGreen, kBlue), std::pair(kBlue, kGreen)}) {
+    engine_.SendFrame(kKey, color);
+    engine_.SendFrame(kOtherKey, other_color);
+    WaitForColor(stage, L"video", color);
+    WaitForColor(stage, L"other", other_color);
+    EXPECT_EQ(stage.ColorOf(L"plate"), kWhite);
+    EXPECT_EQ(stage.ColorAt(L"video", {210, 100}), kStage);  // Between the two.
+  }
+}
+
 TEST_P(VideoOnScreen, OverlayFollowsItsElement) {
   test::VideoStage stage(Skin(), Config());
   Start(stage);

@@ -1,5 +1,7 @@
 #include "uikit/render/draw_primitive.h"
 
+#include <type_traits>
+
 namespace {
 
 ATL::CComPtr<ID2D1SolidColorBrush> MakeBrush(const D2D1_COLOR_F& color, ID2D1RenderTarget& target) {
@@ -24,16 +26,22 @@ void Run(const draw_primitive::Stroke& step, ID2D1RenderTarget& target) {
   }
 }
 
-void Run(const draw_primitive::Transform& step, ID2D1RenderTarget& target) {
-  target.SetTransform(&step.matrix);
-}
-
 }  // namespace
 
-void RunDrawList(const DrawList& list, ID2D1RenderTarget& target) {
+void RunDrawList(const DrawList& list, ID2D1RenderTarget& target, const D2D1_MATRIX_3X2_F& base) {
+  target.SetTransform(&base);
   for (const DrawPrimitive& primitive : list) {
-    std::visit([&](const auto& step) { Run(step, target); }, primitive);
+    std::visit(
+        [&](const auto& step) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(step)>, draw_primitive::Transform>) {
+            target.SetTransform(step.matrix * base);
+          } else {
+            Run(step, target);
+          }
+        },
+        primitive);
   }
+  target.SetTransform(D2D1::Matrix3x2F::Identity());
 }
 
 D2D1_RECT_F ToRectF(const RECT& rect) {

@@ -40,8 +40,10 @@ using DrawPrimitive = std::variant<draw_primitive::Bitmap, draw_primitive::Fill,
                                    draw_primitive::Stroke, draw_primitive::Transform>;
 using DrawList = std::vector<DrawPrimitive>;
 
-// Between BeginDraw and EndDraw.
-void RunDrawList(const DrawList& list, ID2D1RenderTarget& target);
+// Between BeginDraw and EndDraw. The list's transforms are applied before `base`, which holds for
+// all its steps.
+void RunDrawList(const DrawList& list, ID2D1RenderTarget& target,
+                 const D2D1_MATRIX_3X2_F& base = D2D1::Matrix3x2F::Identity());
 
 D2D1_RECT_F ToRectF(const RECT& rect);
 // From 0xRRGGBB.

@@ -1,5 +1,7 @@
 #include "uikit/render/frame_composer.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "uikit/helper/hv_helper_func.h"
@@ -22,10 +24,20 @@ D2D1_RECT_F RelativeTo(POINT origin, const D2D1_RECT_F& rect) {
   return {rect.left - x, rect.top - y, rect.right - x, rect.bottom - y};
 }
 
+// Clockwise on the screen, as Direct2D turns.
 D2D1_MATRIX_3X2_F RotationAboutCenter(float degrees, const D2D1_RECT_F& rect) {
+  const float radians = degrees * std::numbers::pi_v<float> / 180;
+  const float cos = std::cos(radians);
+  const float sin = std::sin(radians);
+  const float x = (rect.left + rect.right) / 2;
+  const float y = (rect.top + rect.bottom) / 2;
   D2D1_MATRIX_3X2_F matrix = {};
-  D2D1MakeRotateMatrix(degrees, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2},
-                       &matrix);
+  matrix._11 = cos;
+  matrix._12 = sin;
+  matrix._21 = -sin;
+  matrix._22 = cos;
+  matrix._31 = x - cos * x + sin * y;
+  matrix._32 = y - sin * x - cos * y;
   return matrix;
 }
 

@@ -1,5 +1,6 @@
 #include "uikit/render/frame_presenter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "uikit/helper/hv_helper_func.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using hv::helper::IsFrameHidden;
+using Readiness = RedrawScheduler::Readiness;
 using Weight = RedrawScheduler::Weight;
 
 constexpr auto kDeviceLost = static_cast<HRESULT>(D2DERR_RECREATE_TARGET);
@@ -43,6 +45,7 @@ void FramePresenter::Start() {
 void FramePresenter::Stop() {
   scheduler_.Stop();
   pending_draws_.CancelAll();
+  composed_.clear();
   worker_.reset();
   composer_.ReleaseBitmaps();
   ++*device_generation_;
@@ -91,17 +94,17 @@ void FramePresenter::Clear(RenderKey key) {
   scheduler_.ClearDirtyKey(key);
 }
 
-bool FramePresenter::PrepareToDraw() {
+RedrawScheduler::Readiness FramePresenter::PrepareToDraw() {
   IHVWin* const window = render_draw_.window();
   if (!window) {
     ORVANE_LOG(Failure) << "missing target window";
-    return false;
+    return Readiness::kUnseen;
   }
   if (!IsOnScreen(window->GetHwnd())) {
     pending_draws_.CancelAll();
-    return false;
+    return Readiness::kUnseen;
   }
-  return true;
+  return presenting_ > 0 ? Readiness::kBusy : Readiness::kReady;
 }
 
 bool FramePresenter::TryRender(RenderKey key) {
@@ -172,26 +175,59 @@ void FramePresenter::RenderImmediately(RenderKey key) {
   statistics_.CountComposedFrame(key);
   if (!config_.shows_frames()) return;
 
-  if (worker_) return DrawOnWorker(key, window, rect, std::move(list));
-  RecoverFrom(render_draw_.DrawCompatibleToDC(key, window, rect, list));
+  std::erase_if(composed_, [key](const Composed& each) { return each.claim.key == key; });
+  composed_.push_back({window, {key, pending_draws_.Issue(key)}, {key, rect, std::move(list)}});
+}
+
+void FramePresenter::FinishDrawing() {
+  std::vector<Composed> composed = std::exchange(composed_, {});
+  while (!composed.empty()) {
+    const HWND window = composed.front().window;
+    std::vector<PendingDraws::Claim> claims;
+    std::vector<RenderDraw::WindowPiece> pieces;
+    for (Composed& each : composed) {
+      if (each.window != window) continue;
+      claims.push_back(each.claim);
+      pieces.push_back(std::move(each.piece));
+    }
+    std::erase_if(composed, [window](const Composed& each) { return each.window == window; });
+    Present(window, std::move(claims), std::move(pieces));
+  }
 }
 
 // The task does not hold the render, which would let the worker be the one to destroy it. It need
 // not: Stop ends the worker before anything that the task uses is gone.
-void FramePresenter::DrawOnWorker(RenderKey key, HWND window, const RECT& rect, DrawList list) {
+void FramePresenter::Present(HWND window, std::vector<PendingDraws::Claim> claims,
+                             std::vector<RenderDraw::WindowPiece> pieces) {
+  if (!worker_) return RecoverFrom(DrawClaimed(window, claims, pieces));
+
   const auto recover = [this, current = std::weak_ptr(device_generation_),
                         generation = *device_generation_] {
     if (current.expired() || *device_generation_ != generation) return;
     owner_.Run([this] { RecreateTargetsAndRebind(); });
   };
-  const auto draw = [this, key, window, rect, recover, list = std::move(list)] {
-    if (render_draw_.DrawCompatibleToDC(key, window, rect, list) != kDeviceLost) return;
+  ++presenting_;
+  worker_->enqueue([this, window, recover, claims = std::move(claims), pieces = std::move(pieces)] {
+    const HRESULT result = DrawClaimed(window, claims, pieces);
+    --presenting_;
+    if (result != kDeviceLost) return;
     pending_draws_.CancelAll();
     basalt::Post(recover);
-  };
-  worker_->enqueue([this, key, ticket = pending_draws_.Issue(key), draw] {
-    pending_draws_.Redeem(key, ticket, draw);
   });
+}
+
+HRESULT FramePresenter::DrawClaimed(HWND window, const std::vector<PendingDraws::Claim>& claims,
+                                    const std::vector<RenderDraw::WindowPiece>& pieces) {
+  HRESULT result = S_FALSE;
+  pending_draws_.Redeem(claims, [&](const std::vector<PendingDraws::Claim>& good) {
+    std::vector<RenderDraw::WindowPiece> drawn;
+    for (const PendingDraws::Claim& claim : good) {
+      const auto piece = std::ranges::find(pieces, claim.key, &RenderDraw::WindowPiece::key);
+      drawn.push_back(*piece);
+    }
+    result = render_draw_.DrawCompatibleToDC(window, drawn);
+  });
+  return result;
 }
 
 void FramePresenter::RecoverFrom(HRESULT result) {
@@ -203,6 +239,7 @@ void FramePresenter::RecreateTargetsAndRebind() {
   const auto targets = targets_.Snapshot();
   // No draw with the old device's bitmaps may be under way when the new device appears.
   for (const auto& [key, target] : targets) pending_draws_.Cancel(key);
+  composed_.clear();
   composer_.ReleaseBitmaps();
   if (!render_draw_.ReCreateRenderTargets()) return;
 

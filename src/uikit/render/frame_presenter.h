@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "hv/message.h"
@@ -35,14 +36,19 @@ class FramePresenter final : RedrawScheduler::Delegate, FrameComposer::Delegate 
   void Clear(RenderKey key);
 
  private:
-  bool PrepareToDraw() override;
+  RedrawScheduler::Readiness PrepareToDraw() override;
   bool TryRender(RenderKey key) override;
+  void FinishDrawing() override;
   void OnOverlappedOutdated(RenderKey key) override { RenewPendingDraw(key); }
   void OnOverlappedChanged(RenderKey key) override;
 
   HRESULT DrawVideoToBitmap(ID2D1RenderTarget& surface, const RenderTarget& target, SIZE size);
   void RenderImmediately(RenderKey key);
-  void DrawOnWorker(RenderKey key, HWND window, const RECT& rect, DrawList list);
+  // On the worker when there is one. Only the pieces whose tickets are still good are drawn.
+  void Present(HWND window, std::vector<PendingDraws::Claim> claims,
+               std::vector<RenderDraw::WindowPiece> pieces);
+  HRESULT DrawClaimed(HWND window, const std::vector<PendingDraws::Claim>& claims,
+                      const std::vector<RenderDraw::WindowPiece>& pieces);
   void RecoverFrom(HRESULT result);
   void RecreateTargetsAndRebind();
 
@@ -54,8 +60,18 @@ class FramePresenter final : RedrawScheduler::Delegate, FrameComposer::Delegate 
   RedrawScheduler scheduler_;
   FrameComposer composer_;
   PendingDraws pending_draws_;
+  // What this tick has composed, in the order of drawing, with their tickets.
+  struct Composed {
+    HWND window;
+    PendingDraws::Claim claim;
+    RenderDraw::WindowPiece piece;
+  };
+  std::vector<Composed> composed_;
   // Counts the recreations, so that one lost device is answered once however many draws report it.
   // Shared, so that the worker's report can tell whether this object is still there.
   const std::shared_ptr<int> device_generation_ = std::make_shared<int>();
   std::unique_ptr<framework::Thread> worker_;
+  // While the worker shows a tick's frames, the next tick would only wait for it, and keep the
+  // main thread from its input meanwhile.
+  std::atomic<int> presenting_ = 0;
 };

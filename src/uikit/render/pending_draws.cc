@@ -6,25 +6,39 @@ PendingDraws::Ticket PendingDraws::Issue(RenderKey key) {
 }
 
 bool PendingDraws::Redeem(RenderKey key, Ticket ticket, const std::function<void()>& draw) {
+  bool redeemed = false;
+  Redeem({{key, ticket}}, [&](const std::vector<Claim>&) {
+    redeemed = true;
+    draw();
+  });
+  return redeemed;
+}
+
+void PendingDraws::Redeem(const std::vector<Claim>& claims,
+                          const std::function<void(const std::vector<Claim>& good)>& draw) {
   std::unique_lock lock(mutex_);
-  const auto found = tickets_.find(key);
-  if (found == tickets_.end() || found->second != ticket) return false;
-  tickets_.erase(found);
-  drawing_ = key;
+  std::vector<Claim> good;
+  for (const Claim& claim : claims) {
+    const auto found = tickets_.find(claim.key);
+    if (found == tickets_.end() || found->second != claim.ticket) continue;
+    tickets_.erase(found);
+    drawing_.insert(claim.key);
+    good.push_back(claim);
+  }
+  if (good.empty()) return;
 
   lock.unlock();
-  draw();
+  draw(good);
   lock.lock();
 
-  drawing_.reset();
+  for (const Claim& claim : good) drawing_.erase(drawing_.find(claim.key));
   draw_ended_.notify_all();
-  return true;
 }
 
 bool PendingDraws::Cancel(RenderKey key) {
   std::unique_lock lock(mutex_);
   const bool dropped = tickets_.erase(key) > 0;
-  draw_ended_.wait(lock, [&] { return drawing_ != key; });
+  draw_ended_.wait(lock, [&] { return !drawing_.contains(key); });
   return dropped;
 }
 

@@ -5,7 +5,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <optional>
+#include <set>
+#include <vector>
 
 #include "uikit/render/render_key.h"
 
@@ -14,10 +15,18 @@ class PendingDraws {
  public:
   using Ticket = uint64_t;
 
+  struct Claim {
+    RenderKey key;
+    Ticket ticket;
+  };
+
   Ticket Issue(RenderKey key);
 
   // For the worker: runs `draw` unless the ticket was replaced or cancelled.
   bool Redeem(RenderKey key, Ticket ticket, const std::function<void()>& draw);
+  // Runs `draw` once with the claims that are still good, in their order, unless none is.
+  void Redeem(const std::vector<Claim>& claims,
+              const std::function<void(const std::vector<Claim>& good)>& draw);
 
   // Also waits for a draw of the key that has begun, which would otherwise land on top of what the
   // caller paints next. Answers whether a waiting draw was dropped.
@@ -30,5 +39,5 @@ class PendingDraws {
   std::condition_variable draw_ended_;
   Ticket last_ticket_ = 0;
   std::map<RenderKey, Ticket> tickets_;
-  std::optional<RenderKey> drawing_;
+  std::multiset<RenderKey> drawing_;
 };

@@ -12,6 +12,9 @@ constexpr uint64_t kDrawBasicScore = 100;
 constexpr int kTickBudgetMs = 100;
 // For each tick that a key is left out, so that the last seats get their turn.
 constexpr uint64_t kWaitingBonus = 2;
+// Waiting for the last tick's frames to reach the screen spares the main thread, whose input goes
+// first; but the video must not stand still.
+constexpr int kLongestWaitWhileBusyMs = 50;
 
 struct Pace {
   int drawing_below_ms;
@@ -90,7 +93,16 @@ void RedrawScheduler::OnTimer() {
     ORVANE_LOG(Error) << "no dirty key";
     return;
   }
-  delegate_.PrepareToDraw() ? DrawDirtyKeys() : SkipDirtyKeys();
+  const Readiness readiness = delegate_.PrepareToDraw();
+  if (readiness == Readiness::kBusy && !busy_since_ms_) busy_since_ms_ = basalt::NowMs();
+  if (readiness == Readiness::kUnseen) {
+    busy_since_ms_.reset();
+    SkipDirtyKeys();
+  } else if (readiness == Readiness::kReady ||
+             basalt::NowMs() - *busy_since_ms_ >= kLongestWaitWhileBusyMs) {
+    busy_since_ms_.reset();
+    DrawDirtyKeys();
+  }
   statistics_.ReportWhenDue();
   dirty_keys_.empty() ? timer_.Stop() : StartTimer();
 }
@@ -124,6 +136,9 @@ void RedrawScheduler::DrawDirtyKeys() {
     ++statistics_[key].renders;
     results << elapsed_ms << "ms) ";
   }
+  const int64_t finishing = basalt::NowMs();
+  delegate_.FinishDrawing();
+  total_ms += basalt::NowMs() - finishing;
 
   for (auto& [key, priority] : dirty_keys_) {
     results << key << "[" << priority << "] ";

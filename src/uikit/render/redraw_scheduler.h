@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "basalt/timer.h"
@@ -15,11 +16,19 @@
 // tick, and less often the more that costs.
 class RedrawScheduler {
  public:
+  enum class Readiness {
+    kReady,
+    kUnseen,  // Drops all marks.
+    kBusy,    // Still showing what was drawn before. The marks wait for a later tick, a while.
+  };
+
   class Delegate {
    public:
-    // False drops all marks.
-    virtual bool PrepareToDraw() = 0;
+    virtual Readiness PrepareToDraw() = 0;
     virtual bool TryRender(RenderKey key) = 0;
+    // After the keys of a tick have been tried, so that what they composed reaches the screen in
+    // one go.
+    virtual void FinishDrawing() = 0;
 
    protected:
     ~Delegate() = default;
@@ -55,5 +64,6 @@ class RedrawScheduler {
   std::map<RenderKey, uint64_t> basic_scores_;
   std::map<RenderKey, uint64_t> dirty_keys_;  // With their priorities.
   int next_draw_interval_;
+  std::optional<int64_t> busy_since_ms_;
   basalt::Timer timer_;
 };

@@ -32,6 +32,17 @@ SIZE ScreenSize() {
   return hv::IsEmpty(screen) ? SIZE{} : hv::SizeOf(hv::Inflate(screen, kScreenMargin));
 }
 
+// Direct2D brings the graphics stack with it, so it is loaded with the first render rather than
+// with the module, which every start of the program loads.
+HRESULT CreateD2DFactory(D2D1_FACTORY_TYPE type, REFIID interface_id,
+                         const D2D1_FACTORY_OPTIONS* options, void** factory) {
+  using Create = HRESULT WINAPI(D2D1_FACTORY_TYPE, REFIID, const D2D1_FACTORY_OPTIONS*, void**);
+  static auto* const create = basalt::FindExport<Create>(
+      LoadLibraryExW(L"d2d1.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "D2D1CreateFactory");
+  return create ? create(type, interface_id, options, factory)
+                : HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
+}
+
 std::string ToText(SIZE size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
 
 // The targets are far larger than what is drawn on them, and software pays for every pixel.
@@ -151,12 +162,19 @@ HRESULT RenderDraw::DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
 
 HRESULT RenderDraw::DrawCompatibleToDC(RenderKey key, HWND window, const RECT& rect,
                                        const DrawList& list) {
-  return RunLocked(key, "DrawCompatibleToDC", [&] {
-    HRESULT result = DrawOnCompatibleRenderTarget(rect, list);
+  return DrawCompatibleToDC(window, {{key, rect, list}});
+}
+
+HRESULT RenderDraw::DrawCompatibleToDC(HWND window, const std::vector<WindowPiece>& pieces) {
+  if (pieces.empty()) return S_FALSE;
+  return RunLocked(pieces.front().key, "DrawCompatibleToDC", [&] {
+    if (pieces.size() > 1) return DrawPiecesOnWindow(window, pieces);
+    const WindowPiece& piece = pieces.front();
+    HRESULT result = DrawOnCompatibleRenderTarget(piece.rect, piece.list);
     if (FAILED(result)) ORVANE_LOG(Error) << "CompatibleRenderTargetDrawDC failed, hr = " << result;
     if (result != S_OK) return result;
 
-    result = DrawOnWindow(window, rect);
+    result = DrawOnWindow(window, piece.rect);
     if (FAILED(result)) ORVANE_LOG(Error) << "DrawCompatibleToDC failed, hr = " << result;
     return result;
   });
@@ -192,7 +210,7 @@ bool RenderDraw::CreateFactory() {
   const D2D1_FACTORY_TYPE type =
       config_.uses_worker() ? D2D1_FACTORY_TYPE_MULTI_THREADED : D2D1_FACTORY_TYPE_SINGLE_THREADED;
   const HRESULT result =
-      D2D1CreateFactory(type, __uuidof(ID2D1Factory), nullptr, d2d_factory_.ReceiveVoid());
+      CreateD2DFactory(type, __uuidof(ID2D1Factory), nullptr, d2d_factory_.ReceiveVoid());
   if (SUCCEEDED(result)) return true;
 
   ORVANE_LOG(Error) << "D2D1CreateFactory failed, hr = " << result;
@@ -253,6 +271,7 @@ void RenderDraw::ReleaseRenderTargets() {
   d2d_compatible_render_target_.Reset();
   d2d_render_target_.Reset();
   d2d_factory_.Reset();
+  staging_.reset();
   bitmap_size_ = {};
 }
 
@@ -313,6 +332,47 @@ HRESULT RenderDraw::DrawOnCompatibleRenderTarget(const RECT& rect, const DrawLis
     RunDrawList(list, target);
   }
   return end_draw_(target);
+}
+
+// Each drawing that ends on a device context waits until its pixels can be read, and in software
+// that wait costs more than the drawing. So the pieces are drawn straight into one bitmap of the
+// area that they span, which is read once, and GDI copies each of them to the window.
+HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces) {
+  if (!d2d_render_target_) {
+    ORVANE_LOG(Error) << "DrawPiecesOnWindow: d2d_render_target_ is nullptr.";
+    return S_FALSE;
+  }
+  if (!IsWindow(window)) {
+    ORVANE_LOG(Error) << "DrawOnWindow: ::IsWindow(target_wnd) is false.";
+    return S_FALSE;
+  }
+  RECT bounds = pieces.front().rect;
+  for (const WindowPiece& piece : pieces) UnionRect(&bounds, &bounds, &piece.rect);
+  const SIZE size = hv::SizeOf(bounds);
+  if (!staging_ || !FitsInto(size, staging_->size())) staging_.emplace(size.cx, size.cy);
+
+  const RECT staged = hv::MakeRect({}, size);
+  if (const HRESULT bound = d2d_render_target_->BindDC(staging_->Handle(), &staged);
+      FAILED(bound)) {
+    return bound;
+  }
+  const D2D1_MATRIX_3X2_F to_staging = D2D1::Matrix3x2F::Translation(
+      static_cast<float>(-bounds.left), static_cast<float>(-bounds.top));
+  d2d_render_target_->BeginDraw();
+  for (const WindowPiece& piece : pieces) {
+    d2d_render_target_->SetTransform(to_staging);
+    const ScopedClip clip(*d2d_render_target_, piece.rect);
+    RunDrawList(piece.list, *d2d_render_target_, to_staging);
+  }
+  if (const HRESULT result = end_draw_(*d2d_render_target_); result != S_OK) return result;
+
+  const basalt::WindowDC dc(window);
+  for (const WindowPiece& piece : pieces) {
+    const RECT& rect = piece.rect;
+    BitBlt(dc.Get(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), staging_->Handle(),
+           rect.left - bounds.left, rect.top - bounds.top, SRCCOPY);
+  }
+  return S_OK;
 }
 
 HRESULT RenderDraw::DrawOnWindow(HWND window, const RECT& rect) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "hv/window.h"
 #include "uikit/element/message_listener_helper.h"
@@ -12,6 +14,7 @@
 #include "uikit/render/render_config.h"
 #include "uikit/render/render_key.h"
 #include "util/exclusive_lock.h"
+#include "xvisor/canvas.h"
 #include "xvisor/texture.h"
 
 // Every Direct2D object of one render: the target that draws on device contexts, the bitmap in
@@ -23,6 +26,13 @@ class RenderDraw {
  public:
   // Ends each drawing. Tests pass one that reports a lost device.
   using EndDrawFunction = std::function<HRESULT(ID2D1RenderTarget& target)>;
+
+  // A part of the window, and the list that fills it.
+  struct WindowPiece {
+    RenderKey key = 0;
+    RECT rect = {};
+    DrawList list;
+  };
 
   struct VideoTarget {
     ATL::CComPtr<ID2D1BitmapRenderTarget> target;
@@ -54,6 +64,8 @@ class RenderDraw {
   // Puts the list together out of sight, and copies `rect` of it to the window's client area. The
   // list must cover all of `rect`.
   HRESULT DrawCompatibleToDC(RenderKey key, HWND window, const RECT& rect, const DrawList& list);
+  // The same for several parts of the window at once, which costs hardly more than one.
+  HRESULT DrawCompatibleToDC(HWND window, const std::vector<WindowPiece>& pieces);
   // The list's coordinates start at the corner of `rect`.
   HRESULT DrawCanvasToDC(RenderKey key, HDC dc, const RECT& rect, const DrawList& list);
 
@@ -80,6 +92,7 @@ class RenderDraw {
 
   HRESULT RunLocked(RenderKey key, const char* operation, const std::function<HRESULT()>& draw);
   HRESULT DrawOnCompatibleRenderTarget(const RECT& rect, const DrawList& list);
+  HRESULT DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces);
   HRESULT DrawOnWindow(HWND window, const RECT& rect);
   HRESULT DrawOnDC(HDC dc, const RECT& rect, const DrawList& list);
 
@@ -92,5 +105,6 @@ class RenderDraw {
   ATL::CComPtr<ID2D1DCRenderTarget> d2d_render_target_;
   ATL::CComPtr<ID2D1BitmapRenderTarget> d2d_compatible_render_target_;
   std::map<RenderKey, VideoRenderTargetEntry> video_render_targets_;
+  std::optional<xvisor::Canvas> staging_;  // Where several pieces are put together and read.
   CHVMessageListenerHelper<RenderDraw> messages_{this};
 };
