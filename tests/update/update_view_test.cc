@@ -86,6 +86,17 @@ TEST_F(UpdateViewTest, TurningAwayFromAMandatoryUpdateEndsTheClient) {
   EXPECT_TRUE(shell_.process_ended);
 }
 
+TEST_F(UpdateViewTest, QuittingDuringAMandatoryNoticeLeavesTheEndToTheQuit) {
+  for (const Property kind : {Property::kMandatoryUpdate, Property::kDownloadPage}) {
+    Offer(kind);
+    user_.WaitUntilShown("updateBtn");
+    user_.Start([] { PostQuitMessage(0); });
+    EXPECT_FALSE(shell_.process_ended) << static_cast<int>(kind);
+    EXPECT_THAT(shell_.opened, IsEmpty());
+    user_.Click("closebutton");
+  }
+}
+
 TEST_F(UpdateViewTest, OnlyACompleteAndSignedInstallerIsStarted) {
   const std::wstring path = basalt::ModulePathOf(GetModuleHandleW(nullptr));
   const auto finish = [&](bool failed, bool is_signed) {

@@ -32,6 +32,8 @@ bool UpdateNotifyView::HandleViewEvent(AppBaseView* /*sender*/, int event,
   accepted_ = false;
   own->RunModal(
       QueryPage(contract::page::kMain, contract::main_page::kWindowHandleQuery).AsPtr<HWND>());
+  // A quit ends the modal loop and leaves the window standing.
+  answered_ = own->IsDestroyed();
   return true;
 }
 
