@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "demo/account/account.h"
+#include "demo/interpretation/interpretation.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "demo/toolbar/chat.h"
 #include "ui/controller/controller_manager.h"
 
 namespace monkey {
@@ -59,6 +61,19 @@ std::string CauseMeetingEvent(Dice& dice, Meeting& meeting) {
           {"second window", [&] { meeting.window.Set(&WindowState::has_secondary, on); }},
           {"recording",
            [&] { meeting.recording.Set(&Recording::state, Recording::State(dice.Below(3))); }},
+          {"cloud recording", [&] { meeting.recording.Set(&Recording::in_cloud, on); }},
+          {"lock", [&] { meeting.security.Set(&Security::locked, on); }},
+          {"sharing allowed", [&] { meeting.security.Set(&Security::attendees_may_share, on); }},
+          {"unmuting allowed", [&] { meeting.security.Set(&Security::attendees_may_unmute, on); }},
+          {"chat allowed", [&] { meeting.security.Set(&Security::attendees_may_chat, on); }},
+          {"chat message", [&] { World::Get<Chat>().Receive(id, on ? "\xF0\x9F\x98\x80" : "Hi"); }},
+          {"interpretation",
+           [&] {
+             World::Get<Interpretation>().state.Set({.running = on,
+                                                     .channel = dice.Below(3),
+                                                     .interpreting = dice.OneIn(2),
+                                                     .spoken_index = dice.Below(2)});
+           }},
           {"layout", [&] { meeting.layout.Set(&Layout::kind, Layout::Kind(on)); }},
       });
 }

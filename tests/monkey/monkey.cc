@@ -59,7 +59,7 @@ std::string Monkey::Step() {
       {12, "command", &Monkey::Command},
       {120, "wait", &Monkey::Wait},
       {90, "demo", &Monkey::DemoEvent},
-      {8, "join", &Monkey::Join},
+      {16, "join", &Monkey::Join},
       {120, "property", &Monkey::BadValue},
   };
   int total = 0;

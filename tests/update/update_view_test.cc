@@ -91,6 +91,25 @@ TEST_F(UpdateViewTest, TurningAwayFromAMandatoryUpdateEndsTheClient) {
   EXPECT_TRUE(shell_.process_ended);
 }
 
+// On quitting, the modal loop ends, or the main window takes the notice with it.
+TEST_F(UpdateViewTest, ANoticeThatGoesWithTheClientIsNoAnswer) {
+  for (const Property kind : {Property::kMandatoryUpdate, Property::kDownloadPage}) {
+    Offer(kind);
+    user_.WaitUntilShown("updateBtn");
+    user_.Start([] { PostQuitMessage(0); });
+    EXPECT_FALSE(shell_.process_ended) << static_cast<int>(kind);
+    user_.Click("closebutton");  // Outside any modal loop now.
+    user_.WaitUntilGone("UpdateNotifyWnd");
+
+    Offer(kind);
+    const HWND notice = user_.Find("UpdateNotifyWnd")->GetHwnd();
+    user_.Start([notice] { DestroyWindow(notice); });
+    user_.WaitUntilGone("UpdateNotifyWnd");
+    EXPECT_FALSE(shell_.process_ended) << static_cast<int>(kind);
+    EXPECT_THAT(shell_.opened, IsEmpty());
+  }
+}
+
 TEST_F(UpdateViewTest, OnlyACompleteAndSignedInstallerIsStarted) {
   const std::wstring path = basalt::ModulePathOf(GetModuleHandleW(nullptr));
   const auto finish = [&](bool failed, bool is_signed) {

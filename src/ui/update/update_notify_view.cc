@@ -20,6 +20,9 @@ void UpdateNotifyView::OnActivate() {
   UpdateWindowView::OnActivate();
   OnClick(L"updateBtn", [this] { Answer(true); });
   OnClick(L"updateLaterBtn", [this] { Answer(false); });
+  // Closing the window declines. One that goes with its owner, or a quit that ends the modal loop,
+  // is no answer.
+  On(root_frame(), hv::event::kWindowClosing, [this] { answered_ = true; });
 }
 
 bool UpdateNotifyView::HandleViewEvent(AppBaseView* /*sender*/, int event,
@@ -29,6 +32,7 @@ bool UpdateNotifyView::HandleViewEvent(AppBaseView* /*sender*/, int event,
   if (!own || (run != Event::kRunOptional && run != Event::kRunMandatory)) return false;
 
   Find(L"updateLaterBtn")->SetHidden(run == Event::kRunMandatory);
+  answered_ = false;
   accepted_ = false;
   own->RunModal(
       QueryPage(contract::page::kMain, contract::main_page::kWindowHandleQuery).AsPtr<HWND>());
@@ -49,6 +53,7 @@ void UpdateNotifyView::ShowDescription(const Variant& update) {
 }
 
 void UpdateNotifyView::Answer(bool accepted) {
+  answered_ = true;
   accepted_ = accepted;
   Dispose();
 }

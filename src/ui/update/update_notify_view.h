@@ -13,6 +13,8 @@ class UpdateNotifyView : public UpdateWindowView {
 
   ~UpdateNotifyView() override;
 
+  // Whether the last run ended by the user's choice, rather than by the client's quitting.
+  bool IsAnswered() const { return answered_; }
   // Whether the user chose to update in the last run.
   bool IsAccepted() const { return accepted_; }
 
@@ -25,5 +27,6 @@ class UpdateNotifyView : public UpdateWindowView {
   void ShowDescription(const Variant& update);
   void Answer(bool accepted);
 
+  bool answered_ = false;
   bool accepted_ = false;
 };

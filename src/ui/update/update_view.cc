@@ -73,14 +73,21 @@ void UpdateView::OnShowPackageUpdatePolicyMandatoryAlert(const Variant& update) 
     ORVANE_LOG(Failure) << "OnShowPackageUpdatePolicyMandatoryAlert is downloading and return";
     return;
   }
-  if (RunNotice(update, NoticeEvent::kRunMandatory) != Answer::kAccepted) {
-    return util::shell().end_process();
+  switch (RunNotice(update, NoticeEvent::kRunMandatory)) {
+    case Answer::kAccepted:
+      return Accept(update, /*optional=*/false);
+    case Answer::kInterrupted:
+      return;
+    case Answer::kNotShown:
+    case Answer::kDeclined:
+      return util::shell().end_process();
   }
-  Accept(update, /*optional=*/false);
 }
 
 void UpdateView::OnShowPackageDownloadPage(const Variant& update) {
-  if (RunNotice(update, NoticeEvent::kRunMandatory) == Answer::kAccepted) {
+  const Answer answer = RunNotice(update, NoticeEvent::kRunMandatory);
+  if (answer == Answer::kInterrupted) return;
+  if (answer == Answer::kAccepted) {
     util::app::ShellOpen(update.GetWStr(contract::update::kPackageUrl));
   }
   util::shell().end_process();
@@ -98,6 +105,7 @@ UpdateView::Answer UpdateView::RunNotice(const Variant& update, NoticeEvent run)
   notice_view_ = notice;
   notice->InitAsChild({}, update);
   if (!SendViewEventTo(notice.get(), run)) return Answer::kNotShown;
+  if (!notice->IsAnswered()) return Answer::kInterrupted;
   return notice->IsAccepted() ? Answer::kAccepted : Answer::kDeclined;
 }
 

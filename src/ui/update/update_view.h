@@ -19,7 +19,8 @@ class UpdateView : public AppView {
   void CloseAll();
 
  private:
-  enum class Answer { kNotShown, kDeclined, kAccepted };
+  // kInterrupted: the client quit while the notice stood, which is no answer.
+  enum class Answer { kNotShown, kInterrupted, kDeclined, kAccepted };
 
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void SubscribeProperties(Model* model) override;

@@ -1,0 +1,347 @@
+"""Unpacks the 64-bit zip and walks the main road through its real launcher, with a real pointer.
+
+  tests/packaged/road [ZIP]
+
+Signs in with the demo account, joins 100 200 300, sees video, leaves and quits, checking each step
+by what the screen shows. Each step leaves a picture in build/road; a failed one, in build/failures.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import zipfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts/lib"))
+
+import wine  # noqa: E402
+from common import BUILD, LAUNCHER, Failure, run_main, step  # noqa: E402
+from desktop import ENGLISH, Desktop, screenshot  # noqa: E402
+from PIL import Image, ImageChops, ImageGrab  # noqa: E402
+from run_client import install_language  # noqa: E402
+
+_PICTURES = BUILD / "road"
+_FAILURES = BUILD / "failures"
+_START_SECONDS = 90
+_STEP_SECONDS = 30
+
+MAIN_TITLE = "Orvane"
+JOIN_TITLE = "Join a meeting"
+# The demo's meeting 100 200 300.
+MEETING_TITLE = "Weekly product sync"
+
+ACCENT = (0x00, 0x6F, 0xFF)
+# The accent at 40 % on white: a button that cannot be pressed yet.
+ACCENT_DISABLED = (0x99, 0xC5, 0xFF)
+DANGER = (0xFF, 0x3C, 0x33)
+WHITE = (0xFF, 0xFF, 0xFF)
+
+
+class Box:
+    def __init__(self, left, top, right, bottom):
+        self.left, self.top, self.right, self.bottom = left, top, right, bottom
+
+    width = property(lambda self: self.right - self.left)
+    height = property(lambda self: self.bottom - self.top)
+    centre = property(lambda self: ((self.left + self.right) // 2, (self.top + self.bottom) // 2))
+
+    def moved(self, x, y):
+        return Box(self.left + x, self.top + y, self.right + x, self.bottom + y)
+
+    def __repr__(self):
+        return f"{self.width}x{self.height} at {self.left},{self.top}"
+
+
+def find_areas(picture, colour, tolerance=10):
+    """The boxes around the connected areas of `colour`, largest first."""
+    solid = Image.new("RGB", picture.size, colour)
+    red, green, blue = ImageChops.difference(picture, solid).split()
+    distance = ImageChops.lighter(ImageChops.lighter(red, green), blue)
+    rows = distance.point(lambda value: 255 if value <= tolerance else 0).tobytes()
+    width = picture.width
+
+    owner, boxes = [], []  # By run: its parent, and the box of each root.
+
+    def root(run):
+        while owner[run] != run:
+            owner[run] = owner[owner[run]]
+            run = owner[run]
+        return run
+
+    previous = []
+    for y in range(picture.height):
+        current = []
+        for match in re.finditer(rb"\xff+", rows[y * width:(y + 1) * width]):
+            run = len(owner)
+            owner.append(run)
+            boxes.append([match.start(), y, match.end(), y + 1])
+            for other, start, end in previous:
+                if start <= match.end() and match.start() <= end:  # Corners touch too.
+                    a, b = root(other), root(run)
+                    if a != b:
+                        owner[b] = a
+                        box, gone = boxes[a], boxes[b]
+                        boxes[a] = [min(box[0], gone[0]), min(box[1], gone[1]),
+                                    max(box[2], gone[2]), max(box[3], gone[3])]
+            current.append((run, match.start(), match.end()))
+        previous = current
+    found = [Box(*boxes[run]) for run in range(len(owner)) if owner[run] == run]
+    return sorted(found, key=lambda box: -box.width * box.height)
+
+
+def buttons(picture, colour):
+    """Areas of `colour` the size of a wide button: as wide as a form, 32 to 48 high."""
+    return [box for box in find_areas(picture, colour)
+            if box.width >= 200 and 32 <= box.height <= 48]
+
+
+def tiles(picture):
+    """The home page's square buttons, left to right. Their blue is a gradient."""
+    found = [box for box in find_areas(picture, ACCENT, tolerance=48)
+             if 40 <= box.width <= 80 and abs(box.width - box.height) <= 4]
+    return sorted(found, key=lambda box: box.left)
+
+
+class Road:
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        self.program = program
+        self.launcher = None
+        self.pictures = 0
+
+    # What is on the screen.
+
+    def xdotool(self, *arguments):
+        result = subprocess.run(["xdotool", *map(str, arguments)], env=self.desktop.env,
+                                capture_output=True, text=True)
+        return result.stdout if result.returncode == 0 else ""
+
+    def window(self, title):
+        """The box of the shown window with this title, or None."""
+        pattern = f"^{re.escape(title)}$"
+        for window in self.xdotool("search", "--onlyvisible", "--name", pattern).split():
+            place = dict(line.split("=", 1) for line in
+                         self.xdotool("getwindowgeometry", "--shell", window).split())
+            if place:
+                left, top = int(place["X"]), int(place["Y"])
+                return Box(left, top, left + int(place["WIDTH"]), top + int(place["HEIGHT"]))
+        return None
+
+    def titles(self):
+        return {self.xdotool("getwindowname", window).strip()
+                for window in self.xdotool("search", "--onlyvisible", "--name", ".").split()}
+
+    def grab(self, box):
+        screen = ImageGrab.grab(xdisplay=self.desktop.env["DISPLAY"]).convert("RGB")
+        return screen.crop((box.left, box.top, box.right, box.bottom))
+
+    def wait_for(self, what, condition, seconds=_STEP_SECONDS):
+        """Returns what `condition` returns once that is true."""
+        deadline = time.monotonic() + seconds
+        while True:
+            if self.launcher.poll() is not None:
+                self.fail(f"the client ended with status {self.launcher.returncode} while "
+                          f"waiting for {what}")
+            if result := condition():
+                return result
+            if time.monotonic() > deadline:
+                self.fail(f"no {what} after {seconds} s")
+            time.sleep(0.2)
+
+    def look_at(self, title, what, find, seconds=_STEP_SECONDS):
+        """Waits for `find` to see something in the window, and answers it in screen places."""
+        def seen():
+            if not (box := self.window(title)):
+                return None
+            if found := find(self.grab(box)):
+                return [each.moved(box.left, box.top) for each in found]
+            return None
+        return self.wait_for(f"{what} in the window '{title}'", seen, seconds)
+
+    def picture(self, name):
+        """Keeps what the windows show now."""
+        self.pictures += 1
+        if shown := screenshot(self.desktop.env["DISPLAY"]):
+            shown.save(_PICTURES / f"{self.pictures:02}-{name}.png")
+
+    def fail(self, text):
+        _FAILURES.mkdir(parents=True, exist_ok=True)
+        ImageGrab.grab(xdisplay=self.desktop.env["DISPLAY"]).save(_FAILURES / "road.png")
+        raise Failure(f"{text}. The screen is in build/failures/road.png.")
+
+    # What the user does.
+
+    def click(self, point):
+        self.xdotool("mousemove", *point)
+        self.xdotool("click", "1")
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "30", text)
+
+    def press(self, key):
+        self.xdotool("key", key)
+
+    # The road.
+
+    def start(self):
+        step("Starting the launcher")
+        self.launcher = self.desktop.spawn(
+            [wine.WINE, self.program, "--command=startup", "--originalcmd="],
+            cwd=self.program.parent)
+        (join,) = self.look_at(MAIN_TITLE, "guide page with its buttons",
+                               lambda picture: buttons(picture, ACCENT)[:1], _START_SECONDS)
+        self.picture("guide")
+        return join
+
+    def sign_in(self, join_button):
+        step("Signing in with the demo account")
+        # "Sign up/Sign in" is the outlined button under the blue one.
+        screen = ImageGrab.grab(xdisplay=self.desktop.env["DISPLAY"]).convert("RGB")
+        x, y = join_button.centre[0], join_button.bottom
+        while y < join_button.bottom + 40 and screen.getpixel((x, y))[:3] != WHITE:
+            y += 1
+        while y < join_button.bottom + 40 and screen.getpixel((x, y))[:3] == WHITE:
+            y += 1
+        self.click((x, y + join_button.height // 2))
+        self.look_at(MAIN_TITLE, "password form whose button waits for input",
+                     lambda picture: buttons(picture, ACCENT_DISABLED))
+        self.type("2025550123")
+        self.press("Tab")
+        self.type("Orvane2024")
+        self.look_at(MAIN_TITLE, "sign-in button that can be pressed",
+                     lambda picture: buttons(picture, ACCENT))
+        self.picture("password")
+        self.press("Return")
+        found = self.look_at(MAIN_TITLE, "home page with its four buttons",
+                             lambda picture: tiles(picture) if len(tiles(picture)) >= 4 else None)
+        self.picture("home")
+        return found[0]
+
+    def join(self, join_tile):
+        step("Joining 100 200 300")
+        self.click(join_tile.centre)
+        self.look_at(JOIN_TITLE, "join button that waits for a code",
+                     lambda picture: buttons(picture, ACCENT_DISABLED))
+        self.type("100200300")
+        (join,) = self.look_at(JOIN_TITLE, "join button that can be pressed",
+                               lambda picture: buttons(picture, ACCENT)[:1])
+        self.picture("join")
+        self.click(join.centre)
+        self.wait_for("join window to close", lambda: not self.window(JOIN_TITLE))
+
+    def see_video(self):
+        step("Watching the video")
+        stage = self.wait_for("meeting window", lambda: self.window(MEETING_TITLE), 60)
+
+        def moving():
+            # Between the bars at the top and the toolbar.
+            middle = Box(stage.left, stage.top + 100, stage.right, stage.bottom - 80)
+            before = self.grab(middle)
+            time.sleep(0.5)
+            after = self.grab(middle)
+            changed = ImageChops.difference(before, after).getbbox()
+            light = sum(1 for value in before.convert("L").getdata() if value > 96)
+            # Video covers much of the stage, which by itself is near black.
+            return changed and light > middle.width * middle.height // 5
+        self.wait_for("moving video on the stage", moving)
+        self.picture("meeting")
+
+    def leave(self):
+        step("Leaving")
+        end = self.look_at(MEETING_TITLE, "red end button",
+                           lambda picture: [box for box in find_areas(picture, DANGER)
+                                            if box.width >= 48 and box.height >= 24][:1])
+        self.click(end[0].centre)
+        (leave,) = self.look_at(MEETING_TITLE, "leave button of the dialog",
+                                lambda picture: buttons(picture, ACCENT)[:1])
+        self.picture("leave")
+        self.click(leave.centre)
+        self.wait_for("meeting window to close", lambda: not self.window(MEETING_TITLE))
+        self.look_at(MAIN_TITLE, "home page again",
+                     lambda picture: tiles(picture) if len(tiles(picture)) >= 4 else None)
+        self.picture("home-again")
+
+    def quit(self):
+        step("Quitting by the close button")
+        def cross(picture):
+            # The darkest thing in the top right corner, inside the window's hairline.
+            corner = picture.crop((picture.width - 48, 1, picture.width - 1, 40)).convert("L")
+            ink = corner.point(lambda value: 255 if value < 160 else 0).getbbox()
+            return [Box(*ink).moved(picture.width - 48, 1)] if ink else None
+        (button,) = self.look_at(MAIN_TITLE, "close button", cross)
+        self.picture("before-quitting")
+        self.click(button.centre)
+        try:
+            status = self.launcher.wait(_STEP_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.fail(f"the client still runs {_STEP_SECONDS} s after its close button")
+        if status:
+            self.fail(f"the client ended with status {status}")
+        if shown := self.titles() - {""}:
+            self.fail(f"windows outlived the client: {sorted(shown)}")
+
+
+def left_behind(prefix, folder):
+    """The processes that still run from the unpacked folder."""
+    found = []
+    for pid in wine.processes(prefix):
+        try:
+            command = Path(f"/proc/{pid}/cmdline").read_bytes().replace(b"\0", b" ").decode()
+        except OSError:
+            continue
+        if LAUNCHER in command or str(folder) in command:
+            found.append(f"{pid}: {command.strip()}")
+    return found
+
+
+def listing(folder):
+    return sorted((str(path.relative_to(folder)), path.stat().st_size)
+                  for path in folder.rglob("*") if path.is_file())
+
+
+def newest_zip():
+    zips = sorted((BUILD / "package").glob("orvane-*-win64.zip"), key=os.path.getmtime)
+    if not zips:
+        raise Failure("there is no 64-bit zip. Make it with `scripts/package win64`.")
+    return zips[-1]
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="tests/packaged/road", description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("zip", nargs="?", type=Path, help="the newest in build/package by default")
+    archive = parser.parse_args().zip or newest_zip()
+    shutil.rmtree(_PICTURES, ignore_errors=True)
+    _PICTURES.mkdir(parents=True)
+
+    with Desktop(locale=ENGLISH) as desktop:
+        step(f"Unpacking {archive.name}")
+        folder = desktop.folder / "unpacked"
+        zipfile.ZipFile(archive).extractall(folder)
+        program = next(folder.rglob(LAUNCHER))
+        before = listing(folder)
+        # What the installer would have written.
+        install_language(desktop.env)
+
+        road = Road(desktop, program)
+        road.join(road.sign_in(road.start()))
+        road.see_video()
+        road.leave()
+        road.quit()
+        deadline = time.monotonic() + _STEP_SECONDS
+        while (remaining := left_behind(Path(desktop.env["WINEPREFIX"]), folder)) and time.monotonic() < deadline:
+            time.sleep(0.2)
+        if remaining:
+            raise Failure("processes outlived the client:\n" + "\n".join(remaining))
+        if (after := listing(folder)) != before:
+            raise Failure(f"the client changed its own folder: {sorted(set(after) ^ set(before))}")
+    print(f"The road holds. Its pictures are in {_PICTURES.relative_to(BUILD.parent)}.")
+    return 0
+
+
+if __name__ == "__main__":
+    run_main(main)
