@@ -28,6 +28,8 @@ _PICTURES = BUILD / "road"
 _FAILURES = BUILD / "failures"
 _START_SECONDS = 90
 _STEP_SECONDS = 30
+# From the top of the leave menu to the middle of its first row.
+_MENU_ROW_MIDDLE = 24
 
 MAIN_TITLE = "Orvane"
 JOIN_TITLE = "Join a meeting"
@@ -162,6 +164,12 @@ class Road:
             return None
         return self.wait_for(f"{what} in the window '{title}'", seen, seconds)
 
+    def look_at_screen(self, what, find, seconds=_STEP_SECONDS):
+        """Like `look_at`, for what lies on the screen in no window of a title, such as a menu."""
+        def seen():
+            return find(ImageGrab.grab(xdisplay=self.desktop.env["DISPLAY"]).convert("RGB"))
+        return self.wait_for(what, seen, seconds)
+
     def picture(self, name):
         """Keeps what the windows show now."""
         self.pictures += 1
@@ -256,10 +264,13 @@ class Road:
                            lambda picture: [box for box in find_areas(picture, DANGER)
                                             if box.width >= 48 and box.height >= 24][:1])
         self.click(end[0].centre)
-        (leave,) = self.look_at(MEETING_TITLE, "leave button of the dialog",
-                                lambda picture: buttons(picture, ACCENT)[:1])
+        # The only white on the screen is the leave menu, over the dark stage.
+        (menu,) = self.look_at_screen(
+            "leave menu", lambda picture: [box for box in find_areas(picture, WHITE)
+                                           if box.width >= 120 and 36 <= box.height <= 120][:1])
         self.picture("leave")
-        self.click(leave.centre)
+        # "Leave meeting" is the first row; the host's "End meeting for all" comes below it.
+        self.click((menu.centre[0], menu.top + _MENU_ROW_MIDDLE))
         self.wait_for("meeting window to close", lambda: not self.window(MEETING_TITLE))
         self.look_at(MAIN_TITLE, "home page again",
                      lambda picture: tiles(picture) if len(tiles(picture)) >= 4 else None)
