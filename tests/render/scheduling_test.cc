@@ -34,6 +34,11 @@ class Scheduling : public testing::Test, RedrawScheduler::Delegate {
   bool TryRender(RenderKey key) override {
     drawn_.push_back(key);
     if (draw_ms_) clock_.Advance(std::exchange(draw_ms_, 0));
+    if (key == dear_key_) {
+      clock_.Advance(120);
+      // As when an element over the video changed while it was drawn.
+      scheduler_.MarkDirtyKey(key, dear_mark_);
+    }
     return true;
   }
 
@@ -41,6 +46,9 @@ class Scheduling : public testing::Test, RedrawScheduler::Delegate {
   Readiness readiness_ = Readiness::kReady;
   std::vector<size_t> finished_after_;  // How many keys had been drawn, at each end of drawing.
   int draw_ms_ = 0;
+  // Takes more than a tick's budget every time, and is marked again as it is drawn.
+  RenderKey dear_key_ = 0;
+  Weight dear_mark_ = Weight::kVideo;
   std::vector<RenderKey> drawn_;
   const RenderConfig config_;
   RenderStatistics statistics_{config_};
@@ -72,6 +80,22 @@ TEST_F(Scheduling, SlowTickStopsEarlyAndFavoursWhatItLeftOut) {
   Mark(kGrid);
   EXPECT_THAT(DrawnWithin(199), IsEmpty());
   EXPECT_THAT(DrawnWithin(1), ElementsAre(kGrid + 1, kGrid));
+}
+
+TEST_F(Scheduling, AKeyThatTakesEveryTickLetsWhatItLeftOutGoFirst) {
+  for (const Weight weight : {Weight::kVideo, Weight::kSelection, Weight::kOverlappedFrame}) {
+    SCOPED_TRACE(static_cast<int>(weight));
+    dear_key_ = kGrid;
+    dear_mark_ = weight;
+    Mark(kGrid);
+    Mark(kGrid + 1);
+    Mark(kGrid + 2);
+    EXPECT_THAT(DrawnWithin(300), ElementsAre(kGrid));
+    EXPECT_THAT(DrawnWithin(300), ElementsAre(kGrid + 1, kGrid + 2, kGrid));
+
+    dear_key_ = 0;
+    for (const RenderKey key : {kGrid, kGrid + 1, kGrid + 2}) scheduler_.ClearDirtyKey(key);
+  }
 }
 
 TEST_F(Scheduling, InvisibleWindowDropsItsMarks) {

@@ -1,6 +1,7 @@
 #include "uikit/render/redraw_scheduler.h"
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -10,8 +11,11 @@ namespace {
 
 constexpr uint64_t kDrawBasicScore = 100;
 constexpr int kTickBudgetMs = 100;
-// For each tick that a key is left out, so that the last seats get their turn.
-constexpr uint64_t kWaitingBonus = 2;
+// For each tick that a key is left out, so that the last seats get their turn. It outweighs a fresh
+// mark of any weight: a key that costs the whole budget and is marked again at once, as the shared
+// screen is when an element over it changes, would otherwise have every tick to itself.
+constexpr uint64_t kWaitingBonus =
+    kDrawBasicScore * static_cast<uint64_t>(RedrawScheduler::Weight::kOverlappedFrame);
 // Waiting for the last tick's frames to reach the screen spares the main thread, whose input goes
 // first; but the video must not stand still.
 constexpr int kLongestWaitWhileBusyMs = 50;
@@ -118,8 +122,10 @@ void RedrawScheduler::SkipDirtyKeys() {
 void RedrawScheduler::DrawDirtyKeys() {
   std::ostringstream results;
   int64_t total_ms = 0;
-  for (const RenderKey key : KeysByPriority()) {
-    if (total_ms >= kTickBudgetMs) break;
+  const std::vector<RenderKey> keys = KeysByPriority();
+  size_t next = 0;
+  for (; next < keys.size() && total_ms < kTickBudgetMs; ++next) {
+    const RenderKey key = keys[next];
     // The mark goes first, so that one which arrives during the draw is kept.
     const auto mark = dirty_keys_.extract(key);
     if (!mark) continue;
@@ -140,9 +146,12 @@ void RedrawScheduler::DrawDirtyKeys() {
   delegate_.FinishDrawing();
   total_ms += basalt::NowMs() - finishing;
 
-  for (auto& [key, priority] : dirty_keys_) {
-    results << key << "[" << priority << "] ";
-    priority += kWaitingBonus;
+  // A key that was marked again while it was drawn has not waited.
+  for (const RenderKey key : std::span(keys).subspan(next)) {
+    const auto left_out = dirty_keys_.find(key);
+    if (left_out == dirty_keys_.end()) continue;
+    results << key << "[" << left_out->second << "] ";
+    left_out->second += kWaitingBonus;
   }
   next_draw_interval_ = IntervalAfter(total_ms);
 
