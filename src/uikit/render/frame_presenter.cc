@@ -71,7 +71,7 @@ void FramePresenter::OnTargetOnPaint(RenderKey key, const RenderTarget& target,
   if (list.empty()) return;
   ++statistics_[key].paints;
 
-  // What the window shows there came with pixels for this, which saves waiting for the worker.
+  // The worker kept what it showed beneath the plain elements; copying that saves waiting for it.
   xvisor::Canvas piece(hv::Width(area), hv::Height(area));
   const RECT bounds = hv::MakeRect({}, piece.size());
   if (composer_.HasOverlappedWithEffect(key) ||
