@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 
 #include "support/gui/driver.h"
@@ -256,12 +259,21 @@ TEST_P(VideoOnScreen, SurvivesLosingTheDeviceAtEveryStep) {
   Start(stage);
   stage.render->AttachRenderTarget(stage.window.Find(L"other"), kOtherKey, {}, 0);
 
-  // A frame ends three drawings: the video, the composition and the window. A repaint ends one.
+  // A frame ends two drawings, the video and the window; with an effect, which keeps a repaint
+  // from copying the last pixels, it ends three: the video, the composition and the window. A
+  // repaint ends one.
   const struct {
     int ends;
     bool repaint;
-  } kLosses[] = {{1, false}, {2, false}, {3, false}, {1, true}};
+    bool effect;
+  } kLosses[] = {{1, false, false}, {2, false, false}, {1, false, true},
+                 {2, false, true},  {3, false, true},  {1, true, true}};
   for (const auto& loss : kLosses) {
+    if (loss.effect) {
+      stage.render->ClearOverlapped(kKey);
+      stage.render->AddOverlappedFrame(kKey, stage.window.Find(L"plate"));
+      stage.render->AddOverlappedFrame(kKey, stage.window.Find(L"mark"), 0.5f);
+    }
     LetTicksPass();
     user_.Capture("video");
     engine_.channel.Take();
@@ -274,6 +286,54 @@ TEST_P(VideoOnScreen, SurvivesLosingTheDeviceAtEveryStep) {
     EXPECT_EQ(stage.ColorOf(L"plate"), kWhite);
     EXPECT_EQ(engine_.channel.Count(Code::kReplaceTarget), 1);  // Not for the key that is unbound.
   }
+}
+
+// The worker may take long over a tick's frames. A repaint meanwhile uses the pixels that the
+// window shows, and the frame that the worker is drawing, whose plate is outdated, follows anew.
+TEST_P(VideoOnScreen, RepaintNeedNotWaitForTheWorker) {
+  if (GetParam() != ThreadMode::kWorker) GTEST_SKIP() << "Without the worker nothing is held.";
+  const DWORD main_thread = GetCurrentThreadId();
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool holding = false;
+  bool held = false;
+  bool released = false;
+  test::VideoStage stage(Skin(), Config(), [&](ID2D1RenderTarget& target) {
+    const HRESULT result = RenderDraw::EndDraw(target);
+    if (GetCurrentThreadId() == main_thread) return result;
+    std::unique_lock lock(mutex);
+    if (holding && !released) {
+      held = true;
+      changed.notify_all();
+      // Not to hang the tests should the repaint wait after all.
+      changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+      held = false;
+    }
+    return result;
+  });
+  Start(stage);
+
+  {
+    const std::scoped_lock lock(mutex);
+    holding = true;
+  }
+  engine_.SendFrame(kKey, kGreen);
+  ASSERT_TRUE(user_.WaitUntil([&] {
+    const std::scoped_lock lock(mutex);
+    return held;
+  }));
+  stage.window.Find(L"badge")->SetBackground(hv::MakeColorDrawing(kBlue));
+  user_.RunUntilIdle();
+  {
+    const std::scoped_lock lock(mutex);
+    EXPECT_TRUE(held) << "The repaint waited for the worker.";
+    released = true;
+    changed.notify_all();
+  }
+  // The frame comes all the same, with the plate as it is now.
+  WaitForColor(stage, L"video", kGreen);
+  EXPECT_EQ(stage.ColorOf(L"badge"), kBlue);
+  EXPECT_EQ(stage.ColorAt(L"plate", {60, 5}), kWhite);
 }
 
 TEST_P(VideoOnScreen, ReportOfALostDeviceMayOutliveTheRender) {

@@ -1,5 +1,6 @@
 #include "uikit/render/frame_composer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -80,13 +81,21 @@ void FrameComposer::CaptureOverlapped(RenderKey key) {
   }
 }
 
-DrawList FrameComposer::ComposeForWindow(RenderKey key, const RenderTarget& target) {
-  return Compose(key, target, /*origin=*/{}, target.DeviceRect(), Overlapped::kAll);
+RenderDraw::WindowPiece FrameComposer::ComposeForWindow(RenderKey key, const RenderTarget& target) {
+  RenderDraw::WindowPiece piece = {.key = key, .rect = target.DeviceRect()};
+  piece.list = Compose(key, target, /*origin=*/{}, piece.rect, Overlapped::kAll, &piece);
+  return piece;
 }
 
 DrawList FrameComposer::ComposeForPaint(RenderKey key, const RenderTarget& target,
                                         const RECT& area) {
   return Compose(key, target, hv::OriginOf(area), area, Overlapped::kOnlyWithEffect);
+}
+
+bool FrameComposer::HasOverlappedWithEffect(RenderKey key) const {
+  return std::ranges::any_of(
+      overlapped_manager_.GetFramesOfKey(key),
+      [](const OverlappedInfo& info) { return info.HasEffect() && !IsFrameHidden(info.frame); });
 }
 
 void FrameComposer::ReleaseBitmaps() {
@@ -95,7 +104,8 @@ void FrameComposer::ReleaseBitmaps() {
 }
 
 DrawList FrameComposer::Compose(RenderKey key, const RenderTarget& target, POINT origin,
-                                const RECT& area, Overlapped overlapped) {
+                                const RECT& area, Overlapped overlapped,
+                                RenderDraw::WindowPiece* piece) {
   const RECT frame_rect = target.DeviceRect();
   const VideoCache::Entry video = video_cache_.Get(key);
   if (!video.bitmap) return {};
@@ -118,13 +128,19 @@ DrawList FrameComposer::Compose(RenderKey key, const RenderTarget& target, POINT
   }
   if (target.selected) list.push_back(Stroke{rect, ToColorF(kSelectionColor), kSelectionWidth});
 
+  // HV paints the plain elements itself, so a repaint draws the steps up to here, unless an
+  // element with an effect lies among them.
+  if (piece) piece->repainted_steps = list.size();
   for (const OverlappedInfo& info : overlapped_manager_.GetFramesOfKey(key)) {
     if (IsFrameHidden(info.frame)) continue;
     if (overlapped == Overlapped::kOnlyWithEffect && !info.HasEffect()) continue;
     const RECT place = DeviceRectOf(info.frame);
     if (info.rotate == 0 && hv::IsEmpty(hv::Intersect(place, area))) continue;
+    if (piece && info.HasEffect()) piece->repainted_steps.reset();
+    if (piece) piece->overlays.push_back({overlapped_cache_.FindPicture(info.frame), place});
     AppendOverlapPrimitives(key, info, hv::Offset(place, POINT{} - origin), list);
   }
+  if (piece && !piece->repainted_steps) piece->overlays.clear();
   return list;
 }
 

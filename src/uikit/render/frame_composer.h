@@ -34,10 +34,13 @@ class FrameComposer {
   // Brings the pictures of the key's elements up to date. Not while HV is painting.
   void CaptureOverlapped(RenderKey key);
 
-  // Everything, in the window's coordinates. Empty while the key has no video frame.
-  DrawList ComposeForWindow(RenderKey key, const RenderTarget& target);
+  // Everything, in the window's coordinates. The list is empty while the key has no video frame.
+  RenderDraw::WindowPiece ComposeForWindow(RenderKey key, const RenderTarget& target);
   // Without the elements that HV paints itself. `area` is in the window; the steps start there.
   DrawList ComposeForPaint(RenderKey key, const RenderTarget& target, const RECT& area);
+
+  // Whether a repaint would draw more than the video and its border.
+  bool HasOverlappedWithEffect(RenderKey key) const;
 
   // Drops all that belongs to the Direct2D device.
   void ReleaseBitmaps();
@@ -45,8 +48,9 @@ class FrameComposer {
  private:
   enum class Overlapped { kAll, kOnlyWithEffect };
 
+  // Tells `piece`, where given, which steps a repaint would draw.
   DrawList Compose(RenderKey key, const RenderTarget& target, POINT origin, const RECT& area,
-                   Overlapped overlapped);
+                   Overlapped overlapped, RenderDraw::WindowPiece* piece = nullptr);
   void AppendOverlapPrimitives(RenderKey key, const OverlappedInfo& info, const RECT& rect,
                                DrawList& list);
   std::set<RenderKey> KeysWithVideoUnder(IHVFrame* frame) const;

@@ -71,12 +71,16 @@ void FramePresenter::OnTargetOnPaint(RenderKey key, const RenderTarget& target,
   if (list.empty()) return;
   ++statistics_[key].paints;
 
-  // Direct2D ignores the origin and the clip of a device context, so it gets one without either.
+  // The worker kept what it showed beneath the plain elements; copying that saves waiting for it.
   xvisor::Canvas piece(hv::Width(area), hv::Height(area));
   const RECT bounds = hv::MakeRect({}, piece.size());
-  const HRESULT result = render_draw_.DrawCanvasToDC(key, piece.Handle(), bounds, list);
-  if (result != S_OK) return RecoverFrom(result);
-  piece.RestoreAlpha(bounds);
+  if (composer_.HasOverlappedWithEffect(key) ||
+      !render_draw_.CopyPresented(key, frame_rect, area, piece)) {
+    // Direct2D ignores the origin and the clip of a device context, so it gets one without either.
+    const HRESULT result = render_draw_.DrawCanvasToDC(key, piece.Handle(), bounds, list);
+    if (result != S_OK) return RecoverFrom(result);
+    piece.RestoreAlpha(bounds);
+  }
   paint.canvas->DrawCanvas(piece, hv::OriginOf(paint.update_rect));
 
   if (!config_.traces_frames()) return;
@@ -90,6 +94,7 @@ void FramePresenter::RenewPendingDraw(RenderKey key) {
 
 void FramePresenter::Clear(RenderKey key) {
   pending_draws_.Cancel(key);
+  render_draw_.ForgetPresented(key);
   composer_.video_cache().Erase(key);
   scheduler_.ClearDirtyKey(key);
 }
@@ -169,14 +174,13 @@ void FramePresenter::RenderImmediately(RenderKey key) {
   const HWND window = target->frame->GetHwnd();
   if (IsLayered(window)) return target->frame->Invalidate();
 
-  const RECT rect = target->DeviceRect();
-  DrawList list = composer_.ComposeForWindow(key, *target);
-  if (list.empty()) return;
+  RenderDraw::WindowPiece piece = composer_.ComposeForWindow(key, *target);
+  if (piece.list.empty()) return;
   statistics_.CountComposedFrame(key);
   if (!config_.shows_frames()) return;
 
   std::erase_if(composed_, [key](const Composed& each) { return each.claim.key == key; });
-  composed_.push_back({window, {key, pending_draws_.Issue(key)}, {key, rect, std::move(list)}});
+  composed_.push_back({window, {key, pending_draws_.Issue(key)}, std::move(piece)});
 }
 
 void FramePresenter::FinishDrawing() {
@@ -218,15 +222,24 @@ void FramePresenter::Present(HWND window, std::vector<PendingDraws::Claim> claim
 
 HRESULT FramePresenter::DrawClaimed(HWND window, const std::vector<PendingDraws::Claim>& claims,
                                     const std::vector<RenderDraw::WindowPiece>& pieces) {
-  HRESULT result = S_FALSE;
-  pending_draws_.Redeem(claims, [&](const std::vector<PendingDraws::Claim>& good) {
-    std::vector<RenderDraw::WindowPiece> drawn;
-    for (const PendingDraws::Claim& claim : good) {
-      const auto piece = std::ranges::find(pieces, claim.key, &RenderDraw::WindowPiece::key);
-      drawn.push_back(*piece);
-    }
-    result = render_draw_.DrawCompatibleToDC(window, drawn);
-  });
+  // A repaint waits for the pieces of its key only while they are copied to the window, not
+  // while they are drawn; so the tickets are looked at before drawing and redeemed after it.
+  const std::vector<PendingDraws::Claim> good = pending_draws_.StillGood(claims);
+  if (good.empty()) return S_FALSE;
+  std::vector<RenderDraw::WindowPiece> drawn;
+  for (const PendingDraws::Claim& claim : good) {
+    drawn.push_back(*std::ranges::find(pieces, claim.key, &RenderDraw::WindowPiece::key));
+  }
+  const HRESULT result =
+      render_draw_.DrawCompatibleToDC(window, drawn, [&](const RenderDraw::Reveal& reveal) {
+        pending_draws_.Redeem(good, [&](const std::vector<PendingDraws::Claim>& redeemed) {
+          std::vector<RenderKey> keys;
+          for (const PendingDraws::Claim& claim : redeemed) keys.push_back(claim.key);
+          reveal(keys);
+        });
+      });
+  // A draw that failed has used up its tickets all the same.
+  pending_draws_.Redeem(good, [](const std::vector<PendingDraws::Claim>&) {});
   return result;
 }
 

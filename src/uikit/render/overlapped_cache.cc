@@ -24,13 +24,11 @@ bool OverlappedCache::Cache(IHVFrame* frame) {
   // Whoever was called while the element was printed may have removed it.
   const auto found = entries_.find(frame);
   if (found == entries_.end() || LookAlike(picture, found->second.picture)) return false;
+  // The bitmap is made when a drawing needs it: most are laid on without Direct2D, and making it
+  // now would wait for the worker.
   Entry& entry = found->second;
   entry.picture = std::move(picture);
-  if (entry.picture) {
-    render_draw_.Upload(*entry.picture, entry.bitmap);
-  } else {
-    entry.bitmap.Reset();
-  }
+  entry.bitmap.Reset();
   return true;
 }
 
@@ -44,6 +42,11 @@ ATL::CComPtr<ID2D1Bitmap> OverlappedCache::FindBitmap(IHVFrame* frame) {
   Entry& entry = found->second;
   if (entry.picture && !entry.bitmap) render_draw_.Upload(*entry.picture, entry.bitmap);
   return entry.bitmap;
+}
+
+xvisor::TexturePtr OverlappedCache::FindPicture(IHVFrame* frame) const {
+  const auto found = entries_.find(frame);
+  return found == entries_.end() ? nullptr : found->second.picture;
 }
 
 void OverlappedCache::ReleaseBitmaps() {

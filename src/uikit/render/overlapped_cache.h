@@ -23,6 +23,7 @@ class OverlappedCache {
 
   // Null while there is no picture.
   ATL::CComPtr<ID2D1Bitmap> FindBitmap(IHVFrame* frame);
+  xvisor::TexturePtr FindPicture(IHVFrame* frame) const;
   // After a lost device. The pictures stay.
   void ReleaseBitmaps();
 

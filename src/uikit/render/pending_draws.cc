@@ -14,6 +14,16 @@ bool PendingDraws::Redeem(RenderKey key, Ticket ticket, const std::function<void
   return redeemed;
 }
 
+std::vector<PendingDraws::Claim> PendingDraws::StillGood(const std::vector<Claim>& claims) {
+  const std::scoped_lock lock(mutex_);
+  std::vector<Claim> good;
+  for (const Claim& claim : claims) {
+    const auto found = tickets_.find(claim.key);
+    if (found != tickets_.end() && found->second == claim.ticket) good.push_back(claim);
+  }
+  return good;
+}
+
 void PendingDraws::Redeem(const std::vector<Claim>& claims,
                           const std::function<void(const std::vector<Claim>& good)>& draw) {
   std::unique_lock lock(mutex_);

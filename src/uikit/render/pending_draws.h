@@ -24,6 +24,8 @@ class PendingDraws {
 
   // For the worker: runs `draw` unless the ticket was replaced or cancelled.
   bool Redeem(RenderKey key, Ticket ticket, const std::function<void()>& draw);
+  // The claims that are good at this moment, in their order.
+  std::vector<Claim> StillGood(const std::vector<Claim>& claims);
   // Runs `draw` once with the claims that are still good, in their order, unless none is.
   void Redeem(const std::vector<Claim>& claims,
               const std::function<void(const std::vector<Claim>& good)>& draw);

@@ -165,17 +165,29 @@ HRESULT RenderDraw::DrawCompatibleToDC(RenderKey key, HWND window, const RECT& r
   return DrawCompatibleToDC(window, {{key, rect, list}});
 }
 
-HRESULT RenderDraw::DrawCompatibleToDC(HWND window, const std::vector<WindowPiece>& pieces) {
+HRESULT RenderDraw::DrawCompatibleToDC(HWND window, const std::vector<WindowPiece>& pieces,
+                                       const Gate& gate) {
   if (pieces.empty()) return S_FALSE;
+  const Gate show_all = [&](const Reveal& reveal) {
+    std::vector<RenderKey> keys;
+    for (const WindowPiece& piece : pieces) keys.push_back(piece.key);
+    reveal(keys);
+  };
+  const Gate& pass = gate ? gate : show_all;
   return RunLocked(pieces.front().key, "DrawCompatibleToDC", [&] {
-    if (pieces.size() > 1) return DrawPiecesOnWindow(window, pieces);
     const WindowPiece& piece = pieces.front();
+    if (pieces.size() > 1 || piece.repainted_steps) return DrawPiecesOnWindow(window, pieces, pass);
     HRESULT result = DrawOnCompatibleRenderTarget(piece.rect, piece.list);
     if (FAILED(result)) ORVANE_LOG(Error) << "CompatibleRenderTargetDrawDC failed, hr = " << result;
     if (result != S_OK) return result;
 
-    result = DrawOnWindow(window, piece.rect);
-    if (FAILED(result)) ORVANE_LOG(Error) << "DrawCompatibleToDC failed, hr = " << result;
+    result = S_FALSE;
+    pass([&](const std::vector<RenderKey>& keys) {
+      if (keys.empty()) return;
+      ForgetPresented(piece.key);
+      result = DrawOnWindow(window, piece.rect);
+      if (FAILED(result)) ORVANE_LOG(Error) << "DrawCompatibleToDC failed, hr = " << result;
+    });
     return result;
   });
 }
@@ -186,6 +198,31 @@ HRESULT RenderDraw::DrawCanvasToDC(RenderKey key, HDC dc, const RECT& rect, cons
     if (FAILED(result)) ORVANE_LOG(Error) << "D2DRenderTargetDrawDC failed, hr = " << result;
     return result;
   });
+}
+
+bool RenderDraw::CopyPresented(RenderKey key, const RECT& frame_rect, const RECT& area,
+                               xvisor::Canvas& into) {
+  const std::scoped_lock lock(presented_mutex_);
+  const auto found = presented_.find(key);
+  if (found == presented_.end() || found->second.rect != frame_rect ||
+      hv::Intersect(area, frame_rect) != area || into.size() != hv::SizeOf(area)) {
+    return false;
+  }
+  const Presented& presented = found->second;
+  const xvisor::Pixels pixels = into.pixels();
+  const int width = hv::Width(frame_rect);
+  const int x = area.left - frame_rect.left;
+  for (int row = 0; row < pixels.height; ++row) {
+    const int y = area.top - frame_rect.top + row;
+    std::copy_n(presented.pixels.data() + static_cast<ptrdiff_t>(y) * width + x, pixels.width,
+                pixels.Row(row));
+  }
+  return true;
+}
+
+void RenderDraw::ForgetPresented(RenderKey key) {
+  const std::scoped_lock lock(presented_mutex_);
+  presented_.erase(key);
 }
 
 void RenderDraw::ReportFailure(CreationFailure reason, HRESULT result) {
@@ -273,6 +310,8 @@ void RenderDraw::ReleaseRenderTargets() {
   d2d_factory_.Reset();
   staging_.reset();
   bitmap_size_ = {};
+  const std::scoped_lock presented_lock(presented_mutex_);
+  presented_.clear();
 }
 
 // Covering the screen from the start means that resizing the window hardly ever reallocates.
@@ -337,7 +376,12 @@ HRESULT RenderDraw::DrawOnCompatibleRenderTarget(const RECT& rect, const DrawLis
 // Each drawing that ends on a device context waits until its pixels can be read, and in software
 // that wait costs more than the drawing. So the pieces are drawn straight into one bitmap of the
 // area that they span, which is read once, and GDI copies each of them to the window.
-HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces) {
+//
+// A repaint needs what lies under the elements that HV paints itself. Where a piece says which
+// those are, they are laid on after Direct2D has ended, and the pixels beneath them are kept, so
+// that a repaint copies them rather than waits here for Direct2D.
+HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces,
+                                       const Gate& gate) {
   if (!d2d_render_target_) {
     ORVANE_LOG(Error) << "DrawPiecesOnWindow: d2d_render_target_ is nullptr.";
     return S_FALSE;
@@ -351,6 +395,13 @@ HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiec
   const SIZE size = hv::SizeOf(bounds);
   if (!staging_ || !FitsInto(size, staging_->size())) staging_.emplace(size.cx, size.cy);
 
+  // Laid on afterwards, an overlay would cover a piece that was drawn over it.
+  const auto kept = [&](const WindowPiece& piece) {
+    return piece.repainted_steps && std::ranges::none_of(pieces, [&](const WindowPiece& other) {
+             return &other != &piece && !hv::IsEmpty(hv::Intersect(other.rect, piece.rect));
+           });
+  };
+
   const RECT staged = hv::MakeRect({}, size);
   if (const HRESULT bound = d2d_render_target_->BindDC(staging_->Handle(), &staged);
       FAILED(bound)) {
@@ -362,17 +413,51 @@ HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiec
   for (const WindowPiece& piece : pieces) {
     d2d_render_target_->SetTransform(to_staging);
     const ScopedClip clip(*d2d_render_target_, piece.rect);
-    RunDrawList(piece.list, *d2d_render_target_, to_staging);
+    if (kept(piece)) {
+      const DrawList repainted(piece.list.begin(), piece.list.begin() + *piece.repainted_steps);
+      RunDrawList(repainted, *d2d_render_target_, to_staging);
+    } else {
+      RunDrawList(piece.list, *d2d_render_target_, to_staging);
+    }
   }
   if (const HRESULT result = end_draw_(*d2d_render_target_); result != S_OK) return result;
+  GdiFlush();
 
-  const basalt::WindowDC dc(window);
-  for (const WindowPiece& piece : pieces) {
-    const RECT& rect = piece.rect;
-    BitBlt(dc.Get(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), staging_->Handle(),
-           rect.left - bounds.left, rect.top - bounds.top, SRCCOPY);
-  }
+  const POINT staged_at = hv::OriginOf(bounds);
+  gate([&](const std::vector<RenderKey>& keys) {
+    const basalt::WindowDC dc(window);
+    for (const WindowPiece& piece : pieces) {
+      if (std::ranges::find(keys, piece.key) == keys.end()) continue;
+      kept(piece) ? KeepPresented(piece, staged_at) : ForgetPresented(piece.key);
+      const RECT& rect = piece.rect;
+      BitBlt(dc.Get(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), staging_->Handle(),
+             rect.left - bounds.left, rect.top - bounds.top, SRCCOPY);
+    }
+  });
   return S_OK;
+}
+
+// Keeps what the piece's repainted steps drew, then lays its overlays on the staging bitmap.
+void RenderDraw::KeepPresented(const WindowPiece& piece, POINT staged_at) {
+  const RECT& rect = piece.rect;
+  const xvisor::Pixels staged = staging_->pixels();
+  {
+    const std::scoped_lock lock(presented_mutex_);
+    Presented& presented = presented_[piece.key];
+    presented.rect = rect;
+    presented.pixels.resize(static_cast<size_t>(hv::Width(rect)) * hv::Height(rect));
+    for (int y = 0; y < hv::Height(rect); ++y) {
+      std::copy_n(staged.Row(rect.top - staged_at.y + y) + (rect.left - staged_at.x),
+                  hv::Width(rect),
+                  presented.pixels.data() + static_cast<ptrdiff_t>(y) * hv::Width(rect));
+    }
+  }
+  const xvisor::Canvas::State state(*staging_);
+  staging_->Translate(-staged_at.x, -staged_at.y);
+  staging_->ClipRect(rect);
+  for (const Overlay& overlay : piece.overlays) {
+    if (overlay.picture) staging_->DrawTexture(*overlay.picture, overlay.place);
+  }
 }
 
 HRESULT RenderDraw::DrawOnWindow(HWND window, const RECT& rect) {

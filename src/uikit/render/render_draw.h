@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -21,18 +22,35 @@
 // which a frame is put together, and one target for each key, into which the media engine draws.
 //
 // DrawCompatibleToDC may be called on any thread, the rest on the main thread. Drawing is
-// serialised, so the worker never reads a video bitmap that is only half drawn.
+// serialised, so the worker never reads a video bitmap that is only half drawn. CopyPresented
+// takes no part in that: it reads pixels that were kept apart under a lock of their own.
 class RenderDraw {
  public:
   // Ends each drawing. Tests pass one that reports a lost device.
   using EndDrawFunction = std::function<HRESULT(ID2D1RenderTarget& target)>;
+
+  // A picture laid on the pixels without Direct2D, in the window's coordinates.
+  struct Overlay {
+    xvisor::TexturePtr picture;
+    RECT place = {};
+  };
 
   // A part of the window, and the list that fills it.
   struct WindowPiece {
     RenderKey key = 0;
     RECT rect = {};
     DrawList list;
+    // Where set, the list's first steps draw just what a repaint of the area draws, and the
+    // others draw `overlays`. Unless the piece overlaps another, the pixels in between are kept
+    // for that repaint, and the overlays are laid on without Direct2D.
+    std::optional<size_t> repainted_steps;
+    std::vector<Overlay> overlays;
   };
+
+  // Called once the pieces are drawn, before they reach the window, with a function that shows
+  // those of the given keys. Whoever waits for a key's draw waits only for that function.
+  using Reveal = std::function<void(const std::vector<RenderKey>& keys)>;
+  using Gate = std::function<void(const Reveal& reveal)>;
 
   struct VideoTarget {
     ATL::CComPtr<ID2D1BitmapRenderTarget> target;
@@ -65,9 +83,15 @@ class RenderDraw {
   // list must cover all of `rect`.
   HRESULT DrawCompatibleToDC(RenderKey key, HWND window, const RECT& rect, const DrawList& list);
   // The same for several parts of the window at once, which costs hardly more than one.
-  HRESULT DrawCompatibleToDC(HWND window, const std::vector<WindowPiece>& pieces);
+  HRESULT DrawCompatibleToDC(HWND window, const std::vector<WindowPiece>& pieces,
+                             const Gate& gate = {});
   // The list's coordinates start at the corner of `rect`.
   HRESULT DrawCanvasToDC(RenderKey key, HDC dc, const RECT& rect, const DrawList& list);
+
+  // Fills `into` with the pixels of `area` that a repaint drew last time the key was shown at
+  // `frame_rect`. False when there are none, which leaves `into` as it was.
+  bool CopyPresented(RenderKey key, const RECT& frame_rect, const RECT& area, xvisor::Canvas& into);
+  void ForgetPresented(RenderKey key);
 
  private:
   // The numbers are reported.
@@ -92,7 +116,8 @@ class RenderDraw {
 
   HRESULT RunLocked(RenderKey key, const char* operation, const std::function<HRESULT()>& draw);
   HRESULT DrawOnCompatibleRenderTarget(const RECT& rect, const DrawList& list);
-  HRESULT DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces);
+  HRESULT DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces, const Gate& gate);
+  void KeepPresented(const WindowPiece& piece, POINT staged_at);
   HRESULT DrawOnWindow(HWND window, const RECT& rect);
   HRESULT DrawOnDC(HDC dc, const RECT& rect, const DrawList& list);
 
@@ -106,5 +131,12 @@ class RenderDraw {
   ATL::CComPtr<ID2D1BitmapRenderTarget> d2d_compatible_render_target_;
   std::map<RenderKey, VideoRenderTargetEntry> video_render_targets_;
   std::optional<xvisor::Canvas> staging_;  // Where several pieces are put together and read.
+
+  struct Presented {
+    RECT rect = {};
+    std::vector<xvisor::Pixel> pixels;
+  };
+  std::mutex presented_mutex_;
+  std::map<RenderKey, Presented> presented_;
   CHVMessageListenerHelper<RenderDraw> messages_{this};
 };
