@@ -46,22 +46,31 @@ Variant Describe(const Page& page) {
                           {Tip::kDetailsText, Text(page.button)}});
 }
 
-// Over the pointer, and inside the work area, which keeps it off the task bar.
+// Over the pointer, and inside the work area, which keeps it off the task bar. A task bar at the
+// top leaves no room above the pointer, so there the card hangs below the icon, which stays free
+// for the next click.
 Variant PlaceWindow(const Variant& placement) {
+  // Enough to clear a small icon from wherever on it the pointer rests.
+  constexpr int kClearOfIcon = 16;
   const auto get = [&](Placement key) { return placement.GetInt32(key); };
   const int width = std::max(get(Placement::kWindowWidth), 1);
   const int height = get(Placement::kWindowHeight);
+  // The answer is in logical pixels. All pages have the same known width, which gives the scale.
+  constexpr int kLogicalWidth = kTipWidth + 2 * kShadowWidth;
+  const auto logical = [width](int device) { return (device * kLogicalWidth + width / 2) / width; };
+  const auto device = [width](int logical) {
+    return (logical * width + kLogicalWidth / 2) / kLogicalWidth;
+  };
+
   const int left = std::max(
       std::min(get(Placement::kCursorX) - width / 2, get(Placement::kWorkAreaRight) - width),
       get(Placement::kWorkAreaLeft));
-  const int top =
-      std::max(std::min(get(Placement::kCursorY), get(Placement::kWorkAreaBottom)) - height,
-               get(Placement::kWorkAreaTop));
-
-  // The answer is in logical pixels. All pages have the same known width, which gives the scale.
-  const auto logical = [width](int device) {
-    return (device * (kTipWidth + 2 * kShadowWidth) + width / 2) / width;
-  };
+  const int cursor_y = get(Placement::kCursorY);
+  int top = std::min(cursor_y, get(Placement::kWorkAreaBottom)) - height;
+  if (top < get(Placement::kWorkAreaTop)) {
+    top = std::min(cursor_y + device(kClearOfIcon), get(Placement::kWorkAreaBottom) - height);
+  }
+  top = std::max(top, get(Placement::kWorkAreaTop));
   return Variant::Object({{Edge::kLeft, logical(left)},
                           {Edge::kTop, logical(top)},
                           {Edge::kRight, logical(left) + logical(width)},

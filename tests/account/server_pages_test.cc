@@ -99,4 +99,22 @@ TEST_F(ServerPagesTest, EachServerFieldIsReportedUnderItsNumber) {
                           Sent(Action::kSignIn)));
 }
 
+// A link's text starts where the fields above it start, as on the sign-in pages.
+TEST_F(ServerPagesTest, TheLinkUnderAFormLinesUpWithItsFields) {
+  const struct {
+    std::string_view scheme;
+    const char* link;
+    const char* line;
+  } kPages[] = {{page::kServerConfigDomain, "ManualSettingBtn", "DomainLine"},
+                {page::kServerConfig, "UseDomainLoginBtn", "InternalServerLine"},
+                {page::kPasswordLogin, "UseSmsLoginBtn", "PasswordLine"}};
+  for (const auto& [scheme, link, line] : kPages) {
+    Show(scheme);
+    const auto button = user_.Find(link);
+    EXPECT_EQ(button->GetScreenRect().left + button->GetPadding().left,
+              user_.Find(line)->GetScreenRect().left)
+        << link;
+  }
+}
+
 }  // namespace

@@ -71,6 +71,20 @@ TEST(TipsJourney, TheDesktopTipsFollowThePointerUntilTheyAreTurnedOff) {
   EXPECT_FALSE(user.IsShown("DesktopTipsWnd"));
 }
 
+// With the task bar at the top there is no room above the icon: the card must leave it clickable.
+TEST(TipsJourney, TheDesktopTipsLeaveAnIconAtTheTopFree) {
+  namespace tips = contract::desktop_tips;
+  test::Client client;
+  client.Start();
+  const POINT icon = {WorkArea().left + 10, WorkArea().top + 8};
+  World::Get<demo::TrayTips>().PointerEnteredIcon(
+      Variant::Object({{tips::kCursorX, icon.x}, {tips::kCursorY, icon.y}}));
+  const RECT card = client.user.Find("DesktopTipsWnd")->GetScreenRect();
+  EXPECT_GT(card.top, icon.y);
+  EXPECT_EQ(card.left, WorkArea().left);
+  EXPECT_LE(card.bottom, WorkArea().bottom);
+}
+
 TEST(TipsJourney, TheHostHearsOfEachArrivalUntilThatIsTurnedOff) {
   test::MeetingClient client;
   test::Driver& user = client.user;

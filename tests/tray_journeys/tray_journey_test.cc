@@ -3,6 +3,7 @@
 #include "basalt/timer.h"
 #include "demo/application/client.h"
 #include "demo/award/awards.h"
+#include "demo/core/model.h"
 #include "support/client/meeting_client.h"
 #include "ui/tray/tray_view.h"
 
@@ -102,6 +103,24 @@ TEST(TrayJourney, AFirstLongMeetingEndsWithAnAward) {
   user.Advance(demo::Awards::kDelayMs);
   user.RunUntilIdle();
   EXPECT_FALSE(user.IsShown("AfterMeetingAwardWnd"));
+}
+
+// The start page keeps its window above the others, and the award must not lie hidden beneath it.
+TEST(TrayJourney, AGuestSeesTheAwardOverTheStartPage) {
+  test::Client client;
+  test::Driver& user = client.user;
+  client.Start();
+  const basalt::ManualClock clock;
+  user.Click("GuideFrame/JoinBtn");
+  user.Fill("MeetingCodeEdit", L"100200300\tSam\n");
+  user.Advance(demo::kServerDelayMs);
+  user.WaitUntilShown("InMeetingWnd");
+  user.Advance(static_cast<int>(demo::Awards::kFirstMeetingMs));
+  World::Get<demo::Meeting>().Leave(demo::Meeting::Ending::kEndedByMe);
+  user.WaitUntilShown("GuideFrame");
+  user.Advance(demo::Awards::kDelayMs);
+  user.Click("AfterMeetingAwardWnd/check_button");
+  user.WaitUntilGone("AfterMeetingAwardWnd");
 }
 
 TEST(TrayJourney, AShortMeetingEarnsNothing) {

@@ -1,11 +1,24 @@
 #include "ui/after_meeting_tips/after_meeting_award_view.h"
 
 #include "contract/after_meeting_award.h"
+#include "contract/pages.h"
 #include "ui/common/image_view.h"
+#include "ui/controller/controller_manager.h"
 #include "util/log.h"
 #include "util/text.h"
 
 using namespace contract::after_meeting_award;
+
+namespace {
+
+// The start page keeps the main window above all others.
+bool IsMainWindowTopmost() {
+  const auto main = QueryPage(contract::page::kLoading, contract::query::kWindow).AsPtr<IHVWin>();
+  const HWND handle = main ? main->GetHwnd() : nullptr;
+  return handle && IsWindowVisible(handle) && (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+}  // namespace
 
 void AfterMeetingAwardView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kUiData, &AfterMeetingAwardView::OnUIData);
@@ -33,6 +46,8 @@ void AfterMeetingAwardView::OnActivate() {
 void AfterMeetingAwardView::Show(bool show) {
   if (!window_) return;
   if (!show) return window_->Show(SW_HIDE);
+  // Beneath it the award would be hidden, since both lie in the middle of the screen.
+  window_->SetTopMost(IsMainWindowTopmost());
   window_->Show(SW_SHOWNORMAL);
   window_->BringToTop();
 }
