@@ -3,6 +3,7 @@
 #include <dwmapi.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "framework/variant.h"
 #include "hv/window.h"
@@ -52,13 +53,19 @@ bool IsCloaked(HWND window) {
          cloaked != 0;
 }
 
-// What a user would call a window of its own: not a tool window, not owned, not the client's.
+// The task bar belongs to the desktop, though not every system marks it as a tool window.
+constexpr std::wstring_view kTaskBarClass = L"Shell_TrayWnd";
+
+// What a user would call a window of its own: not a tool window, not owned, not the task bar,
+// not the client's.
 bool IsShareable(HWND window) {
   if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) || IsCloaked(window)) return false;
   if (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) return false;
+  const std::wstring window_class = ClassOf(window);
+  if (window_class == kTaskBarClass) return false;
   DWORD process_id = 0;
   GetWindowThreadProcessId(window, &process_id);
-  if (process_id == GetCurrentProcessId() && ClassOf(window) == hv::kWindowClassName) return false;
+  if (process_id == GetCurrentProcessId() && window_class == hv::kWindowClassName) return false;
   return GetWindowTextLengthW(window) > 0;
 }
 
