@@ -53,8 +53,9 @@ bool IsCloaked(HWND window) {
          cloaked != 0;
 }
 
-// The task bar belongs to the desktop, though not every system marks it as a tool window.
-constexpr std::wstring_view kTaskBarClass = L"Shell_TrayWnd";
+// The task bar and the notification area belong to the desktop, though not every system marks them
+// as tool windows: the shell's task bar, and the tray that Wine shows where X has none.
+constexpr std::wstring_view kTaskBarClasses[] = {L"Shell_TrayWnd", L"__winex11_standalone_tray"};
 
 // What a user would call a window of its own: not a tool window, not owned, not the task bar,
 // not the client's.
@@ -62,7 +63,7 @@ bool IsShareable(HWND window) {
   if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) || IsCloaked(window)) return false;
   if (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) return false;
   const std::wstring window_class = ClassOf(window);
-  if (window_class == kTaskBarClass) return false;
+  if (std::ranges::find(kTaskBarClasses, window_class) != std::end(kTaskBarClasses)) return false;
   DWORD process_id = 0;
   GetWindowThreadProcessId(window, &process_id);
   if (process_id == GetCurrentProcessId() && window_class == hv::kWindowClassName) return false;
