@@ -3,6 +3,7 @@
 #include <dwmapi.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "framework/variant.h"
 #include "hv/window.h"
@@ -52,13 +53,20 @@ bool IsCloaked(HWND window) {
          cloaked != 0;
 }
 
-// What a user would call a window of its own: not a tool window, not owned, not the client's.
+// The task bar and the notification area belong to the desktop, though not every system marks them
+// as tool windows: the shell's task bar, and the tray that Wine shows where X has none.
+constexpr std::wstring_view kTaskBarClasses[] = {L"Shell_TrayWnd", L"__winex11_standalone_tray"};
+
+// What a user would call a window of its own: not a tool window, not owned, not the task bar,
+// not the client's.
 bool IsShareable(HWND window) {
   if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) || IsCloaked(window)) return false;
   if (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) return false;
+  const std::wstring window_class = ClassOf(window);
+  if (std::ranges::find(kTaskBarClasses, window_class) != std::end(kTaskBarClasses)) return false;
   DWORD process_id = 0;
   GetWindowThreadProcessId(window, &process_id);
-  if (process_id == GetCurrentProcessId() && ClassOf(window) == hv::kWindowClassName) return false;
+  if (process_id == GetCurrentProcessId() && window_class == hv::kWindowClassName) return false;
   return GetWindowTextLengthW(window) > 0;
 }
 

@@ -1,6 +1,7 @@
 #include "util/thumbnails.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "util/dwm_api.h"
@@ -34,12 +35,39 @@ void Stretch(HDC source, const RECT& area, HDC target, SIZE target_size) {
              size.cy, SRCCOPY);
 }
 
-// The window draws itself, so that it does not matter what covers it.
+// A bitmap whose pixels can be read while it is selected into a DC; it starts black.
+basalt::UniqueBitmap CreatePixels(HDC reference, SIZE size, void** pixels) {
+  BITMAPINFO info = {.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                   .biWidth = size.cx,
+                                   .biHeight = -size.cy,
+                                   .biPlanes = 1,
+                                   .biBitCount = 32,
+                                   .biCompression = BI_RGB}};
+  return basalt::UniqueBitmap(
+      CreateDIBSection(reference, &info, DIB_RGB_COLORS, pixels, nullptr, 0));
+}
+
+bool IsBlank(const void* pixels, SIZE size) {
+  const auto* begin = static_cast<const uint32_t*>(pixels);
+  const auto* end = begin + static_cast<size_t>(size.cx) * size.cy;
+  return std::all_of(begin, end, [](uint32_t pixel) { return (pixel & 0xFFFFFF) == 0; });
+}
+
+// The window draws itself, so that it does not matter what covers it. A window of another
+// process may not draw into our DC at all; then what the screen shows of it is taken instead.
 void StretchWindow(HWND window, SIZE size, HDC reference, HDC target, SIZE target_size) {
-  const basalt::UniqueBitmap bitmap(CreateCompatibleBitmap(reference, size.cx, size.cy));
+  void* pixels = nullptr;
+  const basalt::UniqueBitmap bitmap = CreatePixels(reference, size, &pixels);
   const Surface surface(reference, bitmap.Get());
   PrintWindow(window, surface.dc(), 0);
-  Stretch(surface.dc(), {0, 0, size.cx, size.cy}, target, target_size);
+  GdiFlush();
+  if (pixels && !IsBlank(pixels, size)) {
+    return Stretch(surface.dc(), {0, 0, size.cx, size.cy}, target, target_size);
+  }
+  RECT on_screen = {};
+  GetWindowRect(window, &on_screen);
+  const basalt::WindowDC screen(nullptr);
+  Stretch(screen.Get(), on_screen, target, target_size);
 }
 
 // `bitmap` must not be selected into a DC.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/video/screen_zoom.h"
 #include "hv/menu.h"
 #include "support/client/meeting_client.h"
@@ -104,6 +105,37 @@ TEST(ZoomJourney, AnOpenZoomMenuGoesWithTheMeetingAndTheNextStartsClean) {
   client.user.Click("StatusBarRatioOption");
   client.user.Click(Text(L"150%"));
   EXPECT_EQ(*World::Get<demo::ScreenZoom>().scale, 1.5);
+}
+
+bool Overlap(test::Driver& user, const char* one, const char* other) {
+  const RECT a = user.Find(one)->GetScreenRect();
+  const RECT b = user.Find(other)->GetScreenRect();
+  RECT both;
+  return IntersectRect(&both, &a, &b) != FALSE;
+}
+
+TEST(ZoomJourney, InFullScreenTheBarLeavesTheTitleFreeAndGoesWithTheTopBar) {
+  test::MeetingClient client(MeetingDirectory::kSharedScreenCode);
+  test::Driver& user = client.user;
+  user.WaitUntilShown("StatusBarFrame");
+  user.Click("fullScreenButton");
+  user.WaitUntilShown("toolbarTopTitle");
+  for (const char* name : {"toolbarTopTitle", "meetingInfoIcon", "timeTitleFrame",
+                           "nonVideoMemberButton", "switchLayoutFrame"}) {
+    EXPECT_FALSE(Overlap(user, "StatusBarFrame", name)) << name;
+  }
+
+  auto& toolbars = World::Get<demo::ToolbarVisibility>();
+  toolbars.hidden.Set(true);
+  user.WaitUntilGone("StatusBarFrame");
+  toolbars.hidden.Set(false);
+  user.WaitUntilShown("StatusBarFrame");
+
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("toolbarTopTitle");
+  EXPECT_FALSE(Overlap(user, "StatusBarFrame", "timeTitleFrame"));
+  EXPECT_LT(user.Find("StatusBarFrame")->GetScreenRect().left,
+            user.Find("nonVideoMemberButton")->GetScreenRect().left);
 }
 
 TEST(LeaveZoomGallery, ZoomBar) {

@@ -22,13 +22,20 @@ COLORREF FirstPixel(const ThumnailInfo& thumbnail) {
 
 void CloseTestWindow(HWND window) { DestroyWindow(window); }
 
-basalt::Unique<HWND, CloseTestWindow> ShowColoredWindow(int width, int height) {
+// Like a window of another process, which cannot draw into this process's DC.
+LRESULT CALLBACK IgnorePrinting(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return message == WM_PRINT ? 0 : DefWindowProcW(window, message, wparam, lparam);
+}
+
+basalt::Unique<HWND, CloseTestWindow> ShowColoredWindow(int width, int height,
+                                                        WNDPROC procedure = DefWindowProcW) {
   static const basalt::UniqueBrush brush(CreateSolidBrush(kWindowColor));
+  const wchar_t* name = procedure == DefWindowProcW ? L"Colored" : L"ColoredUnprintable";
   const WNDCLASSW window_class = {
-      .lpfnWndProc = DefWindowProcW, .hbrBackground = brush.Get(), .lpszClassName = L"Colored"};
+      .lpfnWndProc = procedure, .hbrBackground = brush.Get(), .lpszClassName = name};
   RegisterClassW(&window_class);
-  const HWND window = CreateWindowExW(WS_EX_TOPMOST, L"Colored", nullptr, WS_POPUP | WS_VISIBLE, 40,
-                                      40, width, height, nullptr, nullptr, nullptr, nullptr);
+  const HWND window = CreateWindowExW(WS_EX_TOPMOST, name, nullptr, WS_POPUP | WS_VISIBLE, 40, 40,
+                                      width, height, nullptr, nullptr, nullptr, nullptr);
   UpdateWindow(window);
   return basalt::Unique<HWND, CloseTestWindow>(window);
 }
@@ -63,6 +70,13 @@ TEST(ThumbnailsTest, CapturesAWindowAtEachSize) {
     EXPECT_EQ(thumbnail->height, expected.cy);
     EXPECT_EQ(FirstPixel(*thumbnail), kWindowColor) << "limit " << limits.cx;
   }
+}
+
+TEST(ThumbnailsTest, TakesFromTheScreenAWindowThatDoesNotPrintItself) {
+  const auto window = ShowColoredWindow(400, 200, IgnorePrinting);
+  const auto thumbnail = CaptureWindowThumbnail(window.Get(), {}, 142, 80);
+  EXPECT_EQ(thumbnail->width, 142);
+  EXPECT_EQ(FirstPixel(*thumbnail), kWindowColor);
 }
 
 TEST(ThumbnailsTest, AScreenAreaBecomesAWholeBmpFile) {

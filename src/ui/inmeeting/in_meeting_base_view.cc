@@ -128,12 +128,22 @@ void InMeetingBaseView::CreateTopStatusBar() {
   ActivateChild(*status_bar_view_.get(), toolbar_top_);
 }
 
-// Before the layout, whose tiles look for it among what lies over their video. Under the title
-// bar, so that it keeps its place in full screen.
+// Before the layout, whose tiles look for it among what lies over their video. In the top bar, so
+// that it steps aside with it.
 void InMeetingBaseView::CreateScreenZoomStatusBar() {
   screen_zoom_status_bar_ =
       MakeView<ScreenZoomStatusBarView>(orvane::GetAppViewModel(contract::screen_zoom::kModelId));
-  ActivateChild(*screen_zoom_status_bar_.get(), Find(L"rootView"));
+  ActivateChild(*screen_zoom_status_bar_.get(), toolbar_top_);
+  if (const auto& bar = screen_zoom_status_bar_->root_frame()) zoom_bar_margin_ = bar->GetMargin();
+}
+
+// In full screen the top bar begins with the meeting's title, so the zoom bar moves to its middle.
+void InMeetingBaseView::PlaceScreenZoomStatusBar(bool full_screen) {
+  const hv::Ref<IHVFrame>& bar =
+      screen_zoom_status_bar_ ? screen_zoom_status_bar_->root_frame() : hv::Ref<IHVFrame>();
+  if (!bar) return;
+  bar->SetAlignment(full_screen ? L"top-center" : L"top-left");
+  bar->SetMargin(full_screen ? hv::Insets{0, zoom_bar_margin_.top, 0, 0} : zoom_bar_margin_);
 }
 
 void InMeetingBaseView::SetLayoutType(Layout type) {
@@ -285,6 +295,7 @@ void InMeetingBaseView::HandleFullScreen(bool full) {
 
   is_full_screen_ = full;
   Find(L"titleView")->SetHidden(full);
+  PlaceScreenZoomStatusBar(full);
   if (full) {
     OnEnterFullScreen();
     full_screen_.Enter(in_meeting_wnd_);

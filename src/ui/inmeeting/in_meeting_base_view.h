@@ -69,6 +69,7 @@ class InMeetingBaseView : public AppView {
   std::shared_ptr<AppView> MakeLayout(Layout type);
   void OnLayoutInsetsChanged(const Variant& avoids_toolbars);
   void CreateScreenZoomStatusBar();
+  void PlaceScreenZoomStatusBar(bool full_screen);
 
   void OnWindowMessage(hv::Message& message);
   void OnWindowPreMessage(hv::Message& message);
@@ -88,4 +89,5 @@ class InMeetingBaseView : public AppView {
   FullScreenState full_screen_;
   VideoRenderHelper render_holder_;
   ViewHolder<AppView> screen_zoom_status_bar_;
+  hv::Insets zoom_bar_margin_;
 };
