@@ -1,5 +1,4 @@
 #include "contract/floating.h"
-#include "contract/video_item.h"
 #include "demo/floating/floating_model.h"
 #include "demo/video/stage.h"
 
@@ -7,8 +6,6 @@ namespace demo {
 namespace {
 
 using namespace contract::video_user_list;
-using contract::video_item::kStreamId;
-using contract::video_item::kUserId;
 
 class VideoUserListModel : public FloatingModel {
  public:
@@ -17,13 +14,10 @@ class VideoUserListModel : public FloatingModel {
   }
 
  private:
-  void OnAttach() override { FollowMeeting(); }
-
   void Refresh() override {
     auto members = Variant::Array();
     for (const Member* member : MembersOnStage(meeting_)) {
-      members.Append(
-          Variant::Object({{kUserId, member->id}, {kStreamId, member->camera_stream_id()}}));
+      members.Append(CameraOf(*member));
     }
     PublishChange(Property::kMembers, members);
   }
