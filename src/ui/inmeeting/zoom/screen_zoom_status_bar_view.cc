@@ -22,9 +22,6 @@ constexpr wchar_t kRatioButton[] = L"StatusBarRatioOption";
 constexpr int kCoalesceMs = 100;
 constexpr int kMenuMinWidth = 80;
 
-// The pointer's messages, which a header swallows so that it is neither hovered nor chosen.
-bool IsMouseMessage(MessageId id) { return id >= MessageId{100} && id <= MessageId{118}; }
-
 }  // namespace
 
 hv::Insets ScreenZoomTitleMargin(hv::Insets current, bool audio_shown, bool ratio_hidden) {
@@ -174,8 +171,9 @@ void ScreenZoomStatusBarView::AddMenuEntry(IHVMenu* menu, const Variant& entry) 
       break;
     case EntryType::kHeader:
       item = CreateHVMenuItemByXtml(kHeaderSkin, menu);
+      // A header swallows the pointer's messages, so that it is neither hovered nor chosen.
       messages_.AddPreListener(item, [](hv::Message& message) {
-        if (!IsMouseMessage(message.id)) return;
+        if (!hv::IsPointerMessage(message.id)) return;
         message.handled = true;
         message.result = 0;
       });
