@@ -148,7 +148,7 @@ TEST(LeaveZoomGallery, ZoomBar) {
   client.user.WaitUntilGone("ScreenZoomMenu");
 
   // As narrow as the window goes.
-  client.user.Find<IHVWin>("InMeetingWnd")->SetSize({880, 560});
+  client.user.Find<IHVWin>("InMeetingWnd")->SetSize({1, 1});
   client.user.Shoot("meeting_zoom_bar_narrow");
 }
 

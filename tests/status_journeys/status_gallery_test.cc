@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hv/window.h"
 #include "quiet_meeting.h"
 
 namespace {
@@ -27,6 +28,11 @@ TEST(StatusGallery, LargeAudioOnly) {
   client.user.Hover("networkQualityIcon");
   client.user.WaitUntilShown("innerframe");
   client.user.Shoot("status_audio_only_large");
+
+  // As small as the window goes: two rows still fit, and the others scroll.
+  client.user.Find<IHVWin>("InMeetingWnd")->SetSize({1, 1});
+  client.user.MoveAway();
+  client.user.Shoot("status_audio_only_smallest");
 }
 
 TEST(StatusGallery, HandWhileSharing) {
