@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "contract/pages.h"
 #include "contract/share_tracker.h"
 #include "hv/dpi.h"
 #include "hv/drawing.h"
 #include "support/gui/driver.h"
+#include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
@@ -226,17 +229,36 @@ TEST_F(TrackerPage, OpensOnceAndLeavesNothingWhenClosed) {
 
 namespace {
 
+// A document in the gallery's language.
+std::string DocumentSkin() {
+  const auto text = [](const char* english, const char* chinese) {
+    return std::string(test::InRunLanguage(english, chinese));
+  };
+  return R"(<window size="560 360" x="160" y="100" layout="column">
+        <row style="title-bar"><text style="window-title" text=")" +
+         text("Quarterly plan.txt", "季度计划.txt") + R"("/><system-buttons/></row>
+        <column padding="24" gap="10">
+          <text style="heading" text=")" +
+         text("Plans for the next quarter", "下季度计划") + R"("/>
+          <text style="paragraph" width="fill" text=")" +
+         text(
+             "We move the release to the first week of April, so that the new sign-in pages "
+             "can ship with it. Support needs two more weeks to prepare.",
+             "发布推迟到四月第一周，好让新的登录页面一同上线。客服还需要两周准备。") +
+         R"("/>
+          <text style="paragraph" width="fill" text=")" +
+         text(
+             "Open questions: who owns the migration of the old meeting rooms, and when do we "
+             "tell the customers?",
+             "待定问题：旧会议室的迁移由谁负责？何时通知客户？") +
+         R"("/>
+        </column>
+      </window>)";
+}
+
 class TrackerGallery : public TrackerPage {
  protected:
-  test::TestWindow document_{R"(
-      <window size="560 360" x="160" y="100" layout="column">
-        <row style="title-bar"><text style="window-title" text="Quarterly plan.txt"/><system-buttons/></row>
-        <column padding="24" gap="10">
-          <text style="heading" text="Plans for the next quarter"/>
-          <text style="paragraph" width="fill" text="We move the release to the first week of April, so that the new sign-in pages can ship with it. Support needs two more weeks to prepare."/>
-          <text style="paragraph" width="fill" text="Open questions: who owns the migration of the old meeting rooms, and when do we tell the customers?"/>
-        </column>
-      </window>)"};
+  test::TestWindow document_{DocumentSkin()};
 };
 
 TEST_F(TrackerGallery, AroundASharedWindow) {

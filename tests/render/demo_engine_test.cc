@@ -9,6 +9,7 @@
 #include "framework/app_sdk.h"
 #include "support/demo/demo_world.h"
 #include "support/gui/driver.h"
+#include "support/gui/screenshots.h"
 #include "video_stage.h"
 
 namespace {
@@ -131,7 +132,8 @@ void ShootGrid(int side, std::string (*stream_id)(std::string_view), std::string
   for (int i = 0; i < side * side; ++i) {
     skin << "<frame name='seat" << i << "' x='" << i % side * seat.cx + 1 << "' y='"
          << i / side * seat.cy + 1 << "' size='" << seat.cx - 2 << " " << seat.cy - 2 << "'>"
-         << "<text name='name" << i << "' text='Guest " << i + 1 << "' align='bottom-left' "
+         << "<text name='name" << i << "' text='" << test::InRunLanguage("Guest ", "来宾 ") << i + 1
+         << "' align='bottom-left' "
          << "margin='4' padding='6 0' radius='4' color='#FFFFFF' background='#99000000'/></frame>";
   }
   const test::DemoWorld world;

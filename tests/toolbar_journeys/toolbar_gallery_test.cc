@@ -3,6 +3,7 @@
 #include "demo/toolbar/chat.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
+#include "support/gui/screenshots.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ TEST(ToolbarGallery, BottomBarInTheSmallestWindow) {
   test::Driver& user = client.user;
   TurnCamerasOff(client.meeting);
   user.Find<IHVWin>("InMeetingWnd")->SetSize({1, 1});
-  demo::World::Get<demo::Chat>().Receive("Priya Raman", "The agenda is in the team folder.");
+  demo::World::Get<demo::Chat>().Receive(
+      "Priya Raman",
+      test::InRunLanguage<char>("The agenda is in the team folder.", "议程在团队文件夹里。"));
   user.Hover("chatButton");
   user.Shoot("toolbar");
   user.Advance(6000);
