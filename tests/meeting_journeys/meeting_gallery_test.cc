@@ -26,6 +26,7 @@ TEST(MeetingGallery, Window) {
   client.user.Shoot("meeting_window");
   client.meeting.RequestLeave();
   client.user.WaitUntilShown("positiveButton");
+  client.user.MoveAway();
   client.user.Shoot("meeting_leave");
 }
 

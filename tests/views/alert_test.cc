@@ -196,6 +196,7 @@ TEST_F(AlertGallery, EveryKind) {
                                                   {"meeting_code", "100 200 300"}}))},
       {"alert_calendar", CalendarAlert()},
   };
+  user_.MoveAway();
   for (const auto& [name, description] : kScenes) {
     const Handle alert = ShowModeless(description);
     user_.Shoot(name);
