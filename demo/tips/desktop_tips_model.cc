@@ -94,6 +94,7 @@ class DesktopTipsModel : public Model {
       CloseUnlessPointedAt();
     });
     Watch(tips_.pointer_left_icon, &DesktopTipsModel::CloseUnlessPointedAt);
+    Watch(tips_.dismissed, &DesktopTipsModel::Close);
   }
 
  private:

@@ -15,8 +15,10 @@ class TrayModel : public Model {
  public:
   TrayModel() {
     On(Action::kLeftClick, [this] { client_.Raise(); });
-    On(Action::kRightClick,
-       [this](const Variant& cursor) { OpenPage(contract::page::kTrayMenu, cursor); });
+    On(Action::kRightClick, [this](const Variant& cursor) {
+      tips_.Dismiss();
+      OpenPage(contract::page::kTrayMenu, cursor);
+    });
     On(Action::kPointerMoved, [this](const Variant& cursor) { tips_.PointerEnteredIcon(cursor); });
     On(Action::kPointerLeft, [this] { tips_.PointerLeftIcon(); });
     On(Action::kTaskbarCreated, &TrayModel::PublishIcon);

@@ -4,6 +4,7 @@
 
 #include "hv/theme.h"
 #include "support/gui/driver.h"
+#include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
 #include "uikit/control/ov_grid_panel.h"
 #include "uikit/control/ov_list_view.h"
@@ -36,8 +37,11 @@ ATL::CComPtr<IHVFrame> FillItem(const uikit::ItemRequest& request, std::wstring_
   if (request.measuring) return item;
   item->SetName(L"item" + std::to_wstring(request.index));
   SetChildStaticText(item, L"badge", std::to_string(request.index % 100));
-  SetChildStaticText(item, L"label",
-                     (skin == L"Header" ? "From " : "Guest ") + std::to_string(request.index));
+  const std::string number = std::to_string(request.index);
+  SetChildStaticText(
+      item, L"label",
+      skin == L"Header" ? test::InRunLanguage("From ", "") + number + test::InRunLanguage("", " 起")
+                        : test::InRunLanguage("Guest ", "访客 ") + number);
   return item;
 }
 
@@ -63,7 +67,7 @@ TEST(ControlsGallery, ListAndTable) {
            .get_item_frame =
                [](const uikit::ItemRequest& request) { return FillItem(request, L"Tile"); }});
   const test::TestWindow window(R"(<window size="720 400"><row size="fill">
-      <list-view name="list" width="280" height="fill" padding="12"/>
+      <list-view name="list" width="280" height="fill" margin="0 12" padding="12 0"/>
       <frame style="vertical-hairline" height="fill"/>
       <frame name="host" size="fill" padding="12"/>
     </row></window>)");
@@ -85,15 +89,15 @@ TEST(ControlsGallery, ListAndTable) {
 }
 
 TEST(ControlsGallery, PanelsAndTabs) {
-  const test::TestWindow window(R"(
+  const test::TestWindow window(test::TextsInRunLanguage(R"(
     <style name="cell" background="accent-tint" color="accent" radius="8" text-align="center"
            margin_left="4" margin_top="4" margin_right="4" margin_bottom="4"/>
     <window size="560 340"><tab-control name="tabs" size="fill" padding="24">
       <tab-button name="flex" size="96 32" radius="4" content-align="center">
-        <text text="Flex panel"/>
+        <text text="{{Flex panel|弹性面板}}"/>
       </tab-button>
       <tab-button name="grid" size="96 32" radius="4" content-align="center" margin="104 0 0 0">
-        <text text="Grid panel"/>
+        <text text="{{Grid panel|网格面板}}"/>
       </tab-button>
       <tab-page size="fill" margin="0 48 0 0"><flex-panel size="fill">
         <text style="cell" text="70 %" width_ratio="0.7" height_ratio="1"/>
@@ -105,7 +109,7 @@ TEST(ControlsGallery, PanelsAndTabs) {
         <text style="cell" border="4 white" text="1"/><text style="cell" border="4 white" text="2"/>
         <text style="cell" border="4 white" text="3" row="1"/>
       </grid-panel></tab-page>
-    </tab-control></window>)");
+    </tab-control></window>)"));
   test::Driver user;
 
   for (const wchar_t* name : {L"flex", L"grid"}) {

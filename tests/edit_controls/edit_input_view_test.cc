@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/gui/driver.h"
+#include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
 
 namespace {
@@ -78,7 +79,10 @@ TEST(EditInputGallery, States) {
       R"(<window size="360 420"><column name="host" size="fill" margin="24"/></window>)");
   test::Driver user;
   std::vector<std::shared_ptr<EditInputView>> views;
-  for (const char* title : {"Your name", "Proxy address", "Password", "Domain"}) {
+  for (const char* title :
+       {test::InRunLanguage("Your name", "您的名称"),
+        test::InRunLanguage("Proxy address", "代理地址"), test::InRunLanguage("Password", "密码"),
+        test::InRunLanguage("Domain", "域名")}) {
     views.push_back(std::make_shared<EditInputView>(nullptr));
     views.back()->Init({}, window.Find(L"host"));
     views.back()->SetTitle(title);
@@ -87,7 +91,7 @@ TEST(EditInputGallery, States) {
   views[1]->SetPlaceholder("proxy.example.com");
   views[2]->SetPasswordStyle();
   views[2]->SetText("horse");
-  views[2]->ShowPrompt("Use at least 8 characters.");
+  views[2]->ShowPrompt(test::InRunLanguage("Use at least 8 characters.", "请至少输入 8 个字符。"));
   views[3]->SetText("office");
   views[3]->SetEditEnabled(false);
   user.Shoot("edit-input");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/gui/driver.h"
+#include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
 
 namespace {
@@ -11,7 +12,8 @@ using testing::IsSupersetOf;
 
 constexpr std::string_view kSkin = R"(
     <skin>
-      <row name="Entry" style="list-row" height="30"><text name="text"/></row>
+      <row name="Entry" height="32" padding="12 0" margin="4 0" radius="4"
+           background.hover="row-hover" background.pressed="row-pressed"><text name="text"/></row>
       <popup name="Bare"/>
     </skin>)";
 
@@ -56,10 +58,10 @@ class ScrollMenuTest : public testing::Test {
     return menu_->TrackMenu(hv::MakeRect(hv::dpi::Unscale(corner) + POINT{0, 40}, {204, height}));
   }
 
-  test::TestWindow window_{R"(
+  test::TestWindow window_{test::TextsInRunLanguage(R"(
       <window size="360 280" padding="24">
-        <button name="anchor" style="secondary-button" text="Who can chat" width="204"/>
-      </window>)"};
+        <button name="anchor" style="secondary-button" text="{{Who can chat|谁可以聊天}}" width="204"/>
+      </window>)")};
   test::Driver user_;
   std::vector<std::string> heard_;
   bool release_on_click_ = false;
@@ -110,17 +112,23 @@ TEST_F(ScrollMenuTest, SurvivesTheClosingOfAWindowThatItCouldNotUse) {
 
 using ScrollMenuGallery = ScrollMenuTest;
 
+const wchar_t* OnlyTheHost() { return test::InRunLanguage(L"Only the host", L"仅主持人"); }
+
 TEST_F(ScrollMenuGallery, BothSkins) {
   menu_->Create(nullptr);
-  Fill({L"Everyone", L"Everyone, publicly", L"Only the host", L"Only co-hosts", L"Nobody"});
-  Track(/*height=*/144);
-  user_.Hover(test::Text(L"Only the host"));
+  Fill({test::InRunLanguage(L"Everyone", L"所有人"),
+        test::InRunLanguage(L"Everyone, publicly", L"所有人，公开"), OnlyTheHost(),
+        test::InRunLanguage(L"Only co-hosts", L"仅联席主持人"),
+        test::InRunLanguage(L"Nobody", L"无人")});
+  Track(/*height=*/138);
+  user_.Hover(test::Text(OnlyTheHost()));
   user_.Shoot("scroll-menu");
 
   user_.Click("anchor");
   menu_->Create("platformxtml:scrollmenu.xml|OVScrollMenuUpArrowWnd", nullptr);
-  Fill({L"Regular meeting", L"Webinar"});
-  Track(/*height=*/93);
+  Fill({test::InRunLanguage(L"Regular meeting", L"普通会议"),
+        test::InRunLanguage(L"Webinar", L"网络研讨会")});
+  Track(/*height=*/83);
   user_.Shoot("scroll-menu-arrow");
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/gui/driver.h"
+#include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
 #include "uikit/control/ov_search_edit.h"
 #include "uikit/element/custom_window.h"
@@ -93,15 +94,15 @@ class SearchTest : public testing::Test {
     });
   }
 
-  test::TestWindow window_{R"(
+  test::TestWindow window_{test::TextsInRunLanguage(R"(
       <window size="400 280" padding="24">
         <column name="page" size="fill" gap="8">
           <row gap="8">
             <search-edit name="search" width="240" placeholder="Country or region"/>
-            <button name="other" style="secondary-button" text="Call"/>
+            <button name="other" style="secondary-button" text="{{Call|呼叫}}"/>
           </row>
         </column>
-      </window>)"};
+      </window>)")};
   test::Driver user_;
   const hv::Ref<IOVSearchEdit> edit_ = window_.Find<IOVSearchEdit>(L"search");
   ATL::CComPtr<PopupList> popup_;

@@ -8,6 +8,7 @@
 #include "demo/tips/network_details.h"
 #include "demo/tips/tray_tips.h"
 #include "support/client/meeting_client.h"
+#include "support/client/stage_pixels.h"
 #include "support/demo/model_probe.h"
 #include "support/gui/test_window.h"
 #include "ui/inmeeting/tips/meeting_info_tips.h"
@@ -164,6 +165,7 @@ TEST(TipsGallery, InMeeting) {
 
 TEST(TipsGallery, Alert) {
   test::MeetingClient client;
+  test::WaitForVideo(client.user);
   World::Get<demo::Network>().up.Set(false);
   client.user.Advance(kSlideMs);
   client.user.Shoot("tips_alert_notice");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "basalt/timer.h"
+#include "contract/desktop_tips.h"
 #include "demo/application/client.h"
 #include "demo/award/awards.h"
 #include "demo/core/model.h"
+#include "demo/tips/tray_tips.h"
 #include "support/client/meeting_client.h"
 #include "ui/tray/tray_view.h"
 
@@ -67,6 +69,21 @@ TEST(TrayJourney, TheTrayBringsBackTheMainWindowChecksForUpdatesAndQuits) {
   client.user.Click(Text(L"Quit"));
   EXPECT_EQ(client.WaitForExit(), 0);
   EXPECT_FALSE(client.shell.tray_icon);
+}
+
+TEST(TrayJourney, TheMenuTakesThePlaceOfTheTipsOverTheIcon) {
+  namespace tips = contract::desktop_tips;
+  test::Client client;
+  client.Start();
+  const POINT icon = TrayIconPoint();
+  World::Get<demo::TrayTips>().PointerEnteredIcon(
+      framework::Variant::Object({{tips::kCursorX, icon.x}, {tips::kCursorY, icon.y}}));
+  client.user.WaitUntilShown("DesktopTipsWnd");
+
+  OpenTrayMenu(client);
+  client.user.WaitUntilGone("DesktopTipsWnd");
+  client.user.Press(VK_ESCAPE);
+  client.user.WaitUntilGone("TrayMenu");
 }
 
 // Through the tray menu, in any language.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "stage_pixels.h"
 #include "support/client/meeting_client.h"
+#include "support/client/stage_pixels.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "demo/video/screen_zoom.h"
 #include "hv/theme.h"
-#include "stage_pixels.h"
 #include "support/client/meeting_client.h"
+#include "support/client/stage_pixels.h"
 #include "support/gui/test_window.h"
 #include "uikit/element/element_helpers.h"
 #include "util/app_settings.h"

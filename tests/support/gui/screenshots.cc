@@ -55,6 +55,21 @@ class ScreenListener : public testing::EmptyTestEventListener {
 
 bool IsMakingGallery() { return _wgetenv(L"ORVANE_GALLERY") != nullptr; }
 
+std::string TextsInRunLanguage(std::string_view text) {
+  const bool chinese = ZRI18N::GetLanguage() == "zh-cn";
+  std::string result;
+  for (size_t at = 0;;) {
+    const size_t open = text.find("{{", at);
+    const size_t bar = text.find('|', open);
+    const size_t close = text.find("}}", bar);
+    if (close == std::string_view::npos) return result.append(text.substr(at));
+    result.append(text.substr(at, open - at));
+    result.append(chinese ? text.substr(bar + 1, close - bar - 1)
+                          : text.substr(open + 2, bar - open - 2));
+    at = close + 2;
+  }
+}
+
 void SaveToGallery(std::string_view name, const xvisor::TexturePtr& picture) {
   const std::string file = std::string(name) + '.' + ZRI18N::GetLanguage() + ".png";
   ASSERT_TRUE(Save(picture, _wgetenv(L"ORVANE_GALLERY"), file)) << "Could not save " << file;

@@ -5,6 +5,7 @@
 //   ORVANE_LANGUAGE   the language of that run
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "basalt/i18n.h"
@@ -20,5 +21,8 @@ template <class Char>
 const Char* InRunLanguage(const Char* english, const Char* chinese) {
   return ZRI18N::GetLanguage() == "zh-cn" ? chinese : english;
 }
+
+// Keeps the run's side of each "{{English|中文}}" in a scene's skin or text.
+std::string TextsInRunLanguage(std::string_view text);
 
 }  // namespace test

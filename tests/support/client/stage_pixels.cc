@@ -1,4 +1,4 @@
-#include "stage_pixels.h"
+#include "support/client/stage_pixels.h"
 
 #include "support/gui/screen.h"
 #include "ui/inmeeting/view/video/video_item.h"
