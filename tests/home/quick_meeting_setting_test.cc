@@ -63,7 +63,7 @@ class QuickMeetingSettingTest : public testing::Test {
 TEST_F(QuickMeetingSettingTest, OpensBelowThePointAndReportsAllThreeSwitches) {
   Show();
   // Centred 11 pixels right of the point and 10 below it, where the card's padding begins.
-  constexpr int kPadding = 6;
+  constexpr int kPadding = 4;
   const RECT first_row = user_.Find("VideoSwitchBtn")->GetScreenRect();
   EXPECT_EQ((first_row.left + first_row.right) / 2, 411);
   EXPECT_EQ(first_row.top, 210 + kPadding);

@@ -7,6 +7,7 @@
 #include "demo/core/model.h"
 #include "demo/tips/tray_tips.h"
 #include "support/client/meeting_client.h"
+#include "support/gui/screen.h"
 #include "ui/tray/tray_view.h"
 
 namespace {
@@ -36,6 +37,23 @@ void TurnCamerasOff(test::MeetingClient& client) {
   for (demo::Member& member : members) member.camera_on = false;
   client.meeting.roster.Reset(std::move(members));
   client.user.RunUntilIdle();
+}
+
+// Until the first frames have come, the tiles are dark but for the avatars.
+void WaitForVideo(test::Driver& user) {
+  const hv::Ref<IHVControl> stage = user.Find("InMeetingWnd/layoutView");
+  user.WaitUntil([&] {
+    const xvisor::TexturePtr pixels = test::CaptureScreen(stage->GetScreenRect());
+    if (!pixels) return false;
+    int bright = 0;
+    int all = 0;
+    for (int y = 0; y < pixels->height(); y += 16) {
+      for (int x = 0; x < pixels->width(); x += 16, ++all) {
+        if ((pixels->PixelAt(x, y) >> 8 & 0xFF) > 0x50) ++bright;
+      }
+    }
+    return bright * 4 > all;
+  });
 }
 
 void OpenTrayMenu(test::Client& client) {
@@ -152,6 +170,7 @@ TEST(TrayJourney, AShortMeetingEarnsNothing) {
 
 TEST(TrayGallery, Menus) {
   test::MeetingClient client;
+  WaitForVideo(client.user);
   OpenTrayMenu(client);
   client.user.Shoot("tray_menu_in_meeting");
   client.user.Press(VK_ESCAPE);

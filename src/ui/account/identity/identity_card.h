@@ -11,6 +11,8 @@ contract::select_identity::Type IdentityTypeOf(const framework::Variant& identit
 class IdentityCard {
  public:
   using Type = contract::select_identity::Type;
+  // A hovered card looks apart from the selected one, so that the user sees which one counts.
+  enum class State { kNormal, kHovered, kSelected };
 
   static const wchar_t* SkinFor(Type type);
 
@@ -18,7 +20,7 @@ class IdentityCard {
 
   // `page` becomes the parent of the card's image views.
   void Fill(const framework::Variant& identity, const std::weak_ptr<AppBaseView>& page);
-  void SetHighlighted(bool highlighted);
+  void SetState(State state);
 
  private:
   void FillEditionBadge(const framework::Variant& identity, const std::weak_ptr<AppBaseView>& page);
