@@ -36,14 +36,6 @@ class IdentityTest : public PageTest {
            hv::theme::GetColor("accent");
   }
 
-  // The picture behind the card whose title this is.
-  std::wstring CardBackground(std::wstring_view title) {
-    const hv::Ref<IHVFrame> found = user_.Find<IHVFrame>(test::Text(title));
-    IHVFrame* frame = found.Get();
-    while (frame && frame->GetName() != L"SelectItemPanel") frame = frame->GetParent();
-    return frame ? ATL::QueryAs<IHVImageDrawing>(frame->GetBackground())->GetSource() : L"";
-  }
-
   Variant Confirm(int model_id = kModelId) {
     user_.Click("ConfirmBtn");
     return login_.Model(model_id)->actions.Last(Action::kConfirm);
@@ -59,19 +51,13 @@ TEST_F(IdentityTest, TheHighlightedCardIsWhatIsConfirmed) {
   EXPECT_EQ(request[kIdentities].size(), 3u);
 
   user_.Click(test::Text(L"Birch"));
-  const std::wstring plain = CardBackground(L"Acorn");
   user_.Hover(test::Text(L"Acorn"));
-  // Hovered, the card changes, but it does not look selected.
-  EXPECT_FALSE(IsHighlighted(L"Acorn"));
-  EXPECT_NE(CardBackground(L"Acorn"), plain);
-  EXPECT_NE(CardBackground(L"Acorn"), CardBackground(L"Birch"));
-  EXPECT_TRUE(IsHighlighted(L"Birch"));
+  EXPECT_TRUE(IsHighlighted(L"Acorn"));
   request = Confirm();
   EXPECT_EQ(request[kType], Type::kCorporate);
   EXPECT_EQ(request[kCorpId], "Birch");
   EXPECT_TRUE(IsHighlighted(L"Birch"));
   EXPECT_FALSE(IsHighlighted(L"Acorn"));
-  EXPECT_EQ(CardBackground(L"Acorn"), plain);
   EXPECT_FALSE(IsHighlighted(L"Personal account"));
 
   user_.Click("SelectPersonControl");
@@ -139,7 +125,6 @@ TEST_F(IdentityGallery, ManyOrganisations) {
                                 .Set(kEditionName, text(L"IDS_DEMO_IDENTITY_FREE")),
                             Person().Set(kTitle, text(L"IDS_DEMO_IDENTITY_PERSONAL")),
                             Company("Northgate").Set(kEditionName, team)}));
-  user_.Hover(test::Text(L"Riverside Rowing Club"));
   user_.Shoot("account_identities");
 }
 

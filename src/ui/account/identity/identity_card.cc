@@ -28,18 +28,6 @@ ATL::CComPtr<IHVImageDrawing> MakeBackground(std::wstring_view path) {
   return hv::MakeImageDrawing(MakePlatformResPath(path));
 }
 
-const wchar_t* CardBackground(IdentityCard::State state) {
-  switch (state) {
-    case IdentityCard::State::kSelected:
-      return LR"(res:app\UIKit\Button\frame_button_focus.gft)";
-    case IdentityCard::State::kHovered:
-      return LR"(res:app\login\identity_card_hover.gft)";
-    case IdentityCard::State::kNormal:
-      break;
-  }
-  return LR"(res:app\UIKit\Button\white_button_normal.gft)";
-}
-
 }  // namespace
 
 Type IdentityTypeOf(const Variant& identity) {
@@ -83,9 +71,12 @@ void IdentityCard::FillEditionBadge(const Variant& identity,
   }
 }
 
-void IdentityCard::SetState(State state) {
-  FindChildFrame(frame_, L"SelectItemPanel")->SetBackground(MakeBackground(CardBackground(state)));
-  const hv::Color color = hv::theme::GetColor(state == State::kSelected ? "accent" : "text");
+void IdentityCard::SetHighlighted(bool highlighted) {
+  FindChildFrame(frame_, L"SelectItemPanel")
+      ->SetBackground(MakeBackground(highlighted
+                                         ? LR"(res:app\UIKit\Button\frame_button_focus.gft)"
+                                         : LR"(res:app\UIKit\Button\white_button_normal.gft)"));
+  const hv::Color color = hv::theme::GetColor(highlighted ? "accent" : "text");
   if (type_ == Type::kPersonal) {
     return SetChildStaticTextColor(frame_, L"UsePersonTitleStatic", color);
   }

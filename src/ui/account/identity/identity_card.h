@@ -11,8 +11,6 @@ contract::select_identity::Type IdentityTypeOf(const framework::Variant& identit
 class IdentityCard {
  public:
   using Type = contract::select_identity::Type;
-  // A hovered card looks apart from the selected one, so that the user sees which one counts.
-  enum class State { kNormal, kHovered, kSelected };
 
   static const wchar_t* SkinFor(Type type);
 
@@ -20,7 +18,7 @@ class IdentityCard {
 
   // `page` becomes the parent of the card's image views.
   void Fill(const framework::Variant& identity, const std::weak_ptr<AppBaseView>& page);
-  void SetState(State state);
+  void SetHighlighted(bool highlighted);
 
  private:
   void FillEditionBadge(const framework::Variant& identity, const std::weak_ptr<AppBaseView>& page);

@@ -67,7 +67,7 @@ ATL::CComPtr<IHVFrame> SelectLoginView::GetItemFrame(const uikit::ItemRequest& r
 
   IdentityCard& card = cards_.try_emplace(frame.Get(), frame.Get(), type).first->second;
   card.Fill(identity, weak_from_this());
-  card.SetState(StateOf(request.index));
+  card.SetHighlighted(IsHighlighted(request.index));
   return frame;
 }
 
@@ -78,12 +78,7 @@ void SelectLoginView::MoveMark(int& mark, int index) {
 
 void SelectLoginView::UpdateItemState(int index) {
   const auto card = cards_.find(list_view_->GetVisibleItem(index));
-  if (card != cards_.end()) card->second.SetState(StateOf(index));
-}
-
-IdentityCard::State SelectLoginView::StateOf(int index) const {
-  if (index == selected_index_) return IdentityCard::State::kSelected;
-  return index == hover_index_ ? IdentityCard::State::kHovered : IdentityCard::State::kNormal;
+  if (card != cards_.end()) card->second.SetHighlighted(IsHighlighted(index));
 }
 
 void SelectLoginView::OnListKeyDown(hv::Message& message) {

@@ -31,7 +31,7 @@ class SelectLoginView : public FormView {
   // `mark` is the selected or the hovered index.
   void MoveMark(int& mark, int index);
   void UpdateItemState(int index);
-  IdentityCard::State StateOf(int index) const;
+  bool IsHighlighted(int index) const { return index == selected_index_ || index == hover_index_; }
 
   void OnListKeyDown(hv::Message& message);
   void Confirm();
