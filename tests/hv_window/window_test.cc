@@ -290,6 +290,42 @@ TEST(Painting, AShadowedWindowCutsItsChildrenToItsCorners) {
   EXPECT_EQ(hv::inspect::FrameAt(hv::OriginOf(NativeRect(window.get())) + POINT{62, 116}), nullptr);
 }
 
+// The shadow is laid in pieces around the body: no seam, gap or overlap may show.
+TEST(Painting, AShadowIsEvenAllRoundTheBody) {
+  const TestWindow window(R"(<popup size="100" radius="12" shadow="12"/>)");
+  const xvisor::TexturePtr picture = Util::HV::PrintFrame(window.get());
+  const auto alpha = [&](int x, int y) { return static_cast<int>(picture->PixelAt(x, y) >> 24); };
+  const int last = picture->width() - 1;
+  for (int y = 0; y <= last; ++y) {
+    for (int x = 0; x <= last; ++x) ASSERT_EQ(alpha(x, y), alpha(last - x, y)) << x << "," << y;
+  }
+  for (const int x : {1, 5, 9}) {
+    for (int y = 1; y <= last; ++y) ASSERT_LE(std::abs(alpha(x, y) - alpha(x, y - 1)), 8) << y;
+  }
+  for (const int y : {1, 5, 9, last - 5}) {
+    for (int x = 1; x <= last / 2; ++x) ASSERT_LE(std::abs(alpha(x, y) - alpha(x - 1, y)), 8) << x;
+  }
+}
+
+TEST(Painting, AShadowedWindowRepaintedInPartLooksAsWhenPaintedWhole) {
+  const TestWindow window(R"(
+    <popup name="win" size="100" radius="12" shadow="12">
+      <frame name="corner" size="30" background="#FF0000"/>
+    </popup>)");
+  Driver user;
+  const xvisor::TexturePtr whole = user.Capture("win");
+  window.Find(L"corner")->SetBackground(hv::MakeColorDrawing(0xFF0000FF));
+  user.RunUntilIdle();
+  window.Find(L"corner")->SetBackground(hv::MakeColorDrawing(0xFFFF0000));
+  const xvisor::TexturePtr repainted = user.Capture("win");
+  ASSERT_EQ(repainted->size(), whole->size());
+  for (int y = 0; y < whole->height(); ++y) {
+    for (int x = 0; x < whole->width(); ++x) {
+      ASSERT_EQ(repainted->PixelAt(x, y), whole->PixelAt(x, y)) << x << "," << y;
+    }
+  }
+}
+
 TEST(Painting, AnOpaqueWindowIsLayeredOnlyWhileItIsTranslucent) {
   const TestWindow window(kPlain);
   window->SetOpacity(128);
