@@ -277,6 +277,27 @@ TEST(Painting, OnlyWhatIsInvalidIsPaintedAndNothingWhenIdle) {
   }
 }
 
+TEST(Painting, AWindowIsPaintedOnceEachTimeItIsShown) {
+  for (const std::string tag : {"window", "popup"}) {
+    SCOPED_TRACE(tag);
+    const TestWindow window("<" + tag + R"( name="win" size="200 100">
+        <frame name="left" size="40" align="left-center"/></)" +
+                                tag + ">",
+                            SW_HIDE);
+    const auto spy = ATL::MakeRef<Spy>();
+    spy->Watch(window.get(), {kPaint});
+    Driver user;
+    for (int time = 0; time < 2; ++time) {
+      window->Show(SW_SHOW);
+      user.RunUntilIdle();
+      EXPECT_THAT(spy->Take(), ElementsAre(From("win", kPaint), From("left", kPaint)));
+      EXPECT_EQ(user.Capture("win")->PixelAt(100, 50), 0xFFFFFFFF);
+      window->Show(SW_HIDE);
+      user.RunUntilIdle();
+    }
+  }
+}
+
 TEST(Painting, AShadowedWindowCutsItsChildrenToItsCorners) {
   const TestWindow window(R"(
     <popup size="100" radius="12" shadow="12"><frame size="fill" background="#FF0000"/></popup>)");

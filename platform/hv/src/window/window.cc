@@ -29,6 +29,18 @@ std::vector<Window*>& WindowList() {
   return *windows;
 }
 
+// Whether no visible window lies above. The walk is short, since a shown window is put on top.
+bool IsInFront(HWND hwnd) {
+  constexpr int kLongestWalk = 64;
+  HWND above = hwnd;
+  for (int step = 0; step < kLongestWalk; ++step) {
+    above = GetWindow(above, GW_HWNDPREV);
+    if (!above) return true;
+    if (IsWindowVisible(above)) return false;
+  }
+  return false;
+}
+
 int WithoutActivation(int command) {
   if (command == SW_SHOW) return SW_SHOWNA;
   return command == SW_SHOWNORMAL ? SW_SHOWNOACTIVATE : command;
@@ -164,7 +176,7 @@ void Window::Show(int command) {
   const Held<> alive(this);
   if (command != SW_HIDE && IsHidden()) {
     FollowOwner();
-    painter_->Flush();
+    painter_->PrepareToShow();
   }
   ShowWindow(hwnd(), IsNoActivate() ? WithoutActivation(command) : command);
 }
@@ -173,8 +185,11 @@ void Window::BringToTop() {
   if (!hwnd() || IsHidden()) return;
   const Held<> alive(this);
   if (IsIconic(hwnd())) Window::Show(SW_RESTORE);
-  SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (hwnd() && !IsNoActivate()) SetForegroundWindow(hwnd());
+  // Each is a round trip through the system, which a window just shown has no need of.
+  if (hwnd() && !IsInFront(hwnd())) {
+    SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  if (hwnd() && !IsNoActivate() && GetForegroundWindow() != hwnd()) SetForegroundWindow(hwnd());
 }
 
 void Window::SetEnabled(bool enabled) {
