@@ -74,9 +74,14 @@ void WindowPainter::OnPaintMessage() {
   root_.EnsureLayout();
   const HWND hwnd = native_.handle();
   if (!hwnd) return;
+  // Such a window is presented in Flush. The system needs only to hear that nothing is left.
+  if (blending_.per_pixel_alpha) {
+    ValidateRect(hwnd, nullptr);
+    return;
+  }
   const std::vector<RECT> rects = InvalidRectsOf(hwnd);
   const ScopedPaint paint(hwnd);
-  if (blending_.per_pixel_alpha || rects.empty()) return;
+  if (rects.empty()) return;
 
   Buffer buffer = TakeBuffer();
   for (const RECT& rect : rects) {
