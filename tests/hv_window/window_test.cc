@@ -48,6 +48,13 @@ TEST(Window, ASkinSizesTheBodyAndCodeTheWholeRectangle) {
   EXPECT_EQ(window.Find(L"body")->GetScreenRect(), (RECT{60, 70, 140, 150}));
 }
 
+TEST(Window, OneOfAFixedSizeIsMadeWhereItIsToBeShown) {
+  const TestWindow window(R"(<window size="300 200"><frame size="fill"/></window>)", SW_HIDE);
+  const RECT made = NativeRect(window.get());
+  EXPECT_EQ(hv::SizeOf(made), (SIZE{300, 200}));
+  EXPECT_EQ(hv::CenterOf(made), hv::CenterOf(WorkArea()));
+}
+
 TEST(Window, WithoutASizeItFollowsItsContentAndStaysCentredUntilShown) {
   const TestWindow window(R"(<window><frame name="body" size="100 100"/></window>)", SW_HIDE);
   Driver user;

@@ -113,7 +113,7 @@ HRESULT Window::CreateNative(HWND owner, DWORD style, DWORD ex_style, std::wstri
 
 HRESULT Window::OnCreate() {
   followed_owner_ = owner() ? owner()->GetHwnd() : nullptr;
-  if (!native_.Create(followed_owner_, bounds())) return E_FAIL;
+  if (!native_.Create(followed_owner_, InitialRect())) return E_FAIL;
   Enlist();
   UpdateBlending();
   if (!IsEnabled()) EnableWindow(hwnd(), FALSE);
@@ -306,12 +306,20 @@ Insets Window::ContentInsets() const {
 
 RECT Window::ResolveRootBounds() {
   if (imposed_rect_) return *std::exchange(imposed_rect_, std::nullopt);
+  return Place(Element::ResolveRootBounds(), native_.owner() ? native_.owner() : hwnd());
+}
 
-  const RECT bounds = Element::ResolveRootBounds();
+RECT Window::Place(const RECT& bounds, HWND reference) const {
   if (layout_params().IsPinned()) return bounds;
-  const HWND reference = native_.owner() ? native_.owner() : hwnd();
   const RECT area = WorkAreaOf(MonitorFromWindow(reference, MONITOR_DEFAULTTOPRIMARY));
   return CenterInside(SizeOf(bounds), area);
+}
+
+// Moving a native window is a round trip through the system, so it is made in its place.
+RECT Window::InitialRect() {
+  const LayoutParams& params = layout_params();
+  if (!params.x.size || !params.y.size) return bounds();
+  return Place(Element::ResolveRootBounds(), followed_owner_);
 }
 
 void Window::OnGeometrySet() {
