@@ -48,6 +48,13 @@ TEST(Window, ASkinSizesTheBodyAndCodeTheWholeRectangle) {
   EXPECT_EQ(window.Find(L"body")->GetScreenRect(), (RECT{60, 70, 140, 150}));
 }
 
+TEST(Window, OneOfAFixedSizeIsMadeWhereItIsToBeShown) {
+  const TestWindow window(R"(<window size="300 200"><frame size="fill"/></window>)", SW_HIDE);
+  const RECT made = NativeRect(window.get());
+  EXPECT_EQ(hv::SizeOf(made), (SIZE{300, 200}));
+  EXPECT_EQ(hv::CenterOf(made), hv::CenterOf(WorkArea()));
+}
+
 TEST(Window, WithoutASizeItFollowsItsContentAndStaysCentredUntilShown) {
   const TestWindow window(R"(<window><frame name="body" size="100 100"/></window>)", SW_HIDE);
   Driver user;
@@ -277,6 +284,27 @@ TEST(Painting, OnlyWhatIsInvalidIsPaintedAndNothingWhenIdle) {
   }
 }
 
+TEST(Painting, AWindowIsPaintedOnceEachTimeItIsShown) {
+  for (const std::string tag : {"window", "popup"}) {
+    SCOPED_TRACE(tag);
+    const TestWindow window("<" + tag + R"( name="win" size="200 100">
+        <frame name="left" size="40" align="left-center"/></)" +
+                                tag + ">",
+                            SW_HIDE);
+    const auto spy = ATL::MakeRef<Spy>();
+    spy->Watch(window.get(), {kPaint});
+    Driver user;
+    for (int time = 0; time < 2; ++time) {
+      window->Show(SW_SHOW);
+      user.RunUntilIdle();
+      EXPECT_THAT(spy->Take(), ElementsAre(From("win", kPaint), From("left", kPaint)));
+      EXPECT_EQ(user.Capture("win")->PixelAt(100, 50), 0xFFFFFFFF);
+      window->Show(SW_HIDE);
+      user.RunUntilIdle();
+    }
+  }
+}
+
 TEST(Painting, AShadowedWindowCutsItsChildrenToItsCorners) {
   const TestWindow window(R"(
     <popup size="100" radius="12" shadow="12"><frame size="fill" background="#FF0000"/></popup>)");
@@ -288,6 +316,42 @@ TEST(Painting, AShadowedWindowCutsItsChildrenToItsCorners) {
   EXPECT_GT(alpha(62, 114), alpha(62, 9));
   EXPECT_GT(alpha(62, 9), 0u);
   EXPECT_EQ(hv::inspect::FrameAt(hv::OriginOf(NativeRect(window.get())) + POINT{62, 116}), nullptr);
+}
+
+// The shadow is laid in pieces around the body: no seam, gap or overlap may show.
+TEST(Painting, AShadowIsEvenAllRoundTheBody) {
+  const TestWindow window(R"(<popup size="100" radius="12" shadow="12"/>)");
+  const xvisor::TexturePtr picture = Util::HV::PrintFrame(window.get());
+  const auto alpha = [&](int x, int y) { return static_cast<int>(picture->PixelAt(x, y) >> 24); };
+  const int last = picture->width() - 1;
+  for (int y = 0; y <= last; ++y) {
+    for (int x = 0; x <= last; ++x) ASSERT_EQ(alpha(x, y), alpha(last - x, y)) << x << "," << y;
+  }
+  for (const int x : {1, 5, 9}) {
+    for (int y = 1; y <= last; ++y) ASSERT_LE(std::abs(alpha(x, y) - alpha(x, y - 1)), 8) << y;
+  }
+  for (const int y : {1, 5, 9, last - 5}) {
+    for (int x = 1; x <= last / 2; ++x) ASSERT_LE(std::abs(alpha(x, y) - alpha(x - 1, y)), 8) << x;
+  }
+}
+
+TEST(Painting, AShadowedWindowRepaintedInPartLooksAsWhenPaintedWhole) {
+  const TestWindow window(R"(
+    <popup name="win" size="100" radius="12" shadow="12">
+      <frame name="corner" size="30" background="#FF0000"/>
+    </popup>)");
+  Driver user;
+  const xvisor::TexturePtr whole = user.Capture("win");
+  window.Find(L"corner")->SetBackground(hv::MakeColorDrawing(0xFF0000FF));
+  user.RunUntilIdle();
+  window.Find(L"corner")->SetBackground(hv::MakeColorDrawing(0xFFFF0000));
+  const xvisor::TexturePtr repainted = user.Capture("win");
+  ASSERT_EQ(repainted->size(), whole->size());
+  for (int y = 0; y < whole->height(); ++y) {
+    for (int x = 0; x < whole->width(); ++x) {
+      ASSERT_EQ(repainted->PixelAt(x, y), whole->PixelAt(x, y)) << x << "," << y;
+    }
+  }
 }
 
 TEST(Painting, AnOpaqueWindowIsLayeredOnlyWhileItIsTranslucent) {

@@ -231,9 +231,10 @@ void Element::UpdateHiddenFlag(bool hidden) {
   const Held<> alive(this);
   const bool was_visible = IsVisible();
 
-  Invalidate();
+  // A root paints either way, and its window starts a new picture when it is shown again.
+  if (parent_) Invalidate();
   hidden_ = hidden;
-  Invalidate();
+  if (parent_) Invalidate();
   if (parent_) parent_->MarkLayoutStale();
   if (Host* window = hidden && parent_ ? host() : nullptr) window->ReleaseInput(this);
 

@@ -29,6 +29,18 @@ std::vector<Window*>& WindowList() {
   return *windows;
 }
 
+// Whether no visible window lies above. The walk is short, since a shown window is put on top.
+bool IsInFront(HWND hwnd) {
+  constexpr int kLongestWalk = 64;
+  HWND above = hwnd;
+  for (int step = 0; step < kLongestWalk; ++step) {
+    above = GetWindow(above, GW_HWNDPREV);
+    if (!above) return true;
+    if (IsWindowVisible(above)) return false;
+  }
+  return false;
+}
+
 int WithoutActivation(int command) {
   if (command == SW_SHOW) return SW_SHOWNA;
   return command == SW_SHOWNORMAL ? SW_SHOWNOACTIVATE : command;
@@ -101,7 +113,7 @@ HRESULT Window::CreateNative(HWND owner, DWORD style, DWORD ex_style, std::wstri
 
 HRESULT Window::OnCreate() {
   followed_owner_ = owner() ? owner()->GetHwnd() : nullptr;
-  if (!native_.Create(followed_owner_, bounds())) return E_FAIL;
+  if (!native_.Create(followed_owner_, InitialRect())) return E_FAIL;
   Enlist();
   UpdateBlending();
   if (!IsEnabled()) EnableWindow(hwnd(), FALSE);
@@ -164,7 +176,7 @@ void Window::Show(int command) {
   const Held<> alive(this);
   if (command != SW_HIDE && IsHidden()) {
     FollowOwner();
-    painter_->Flush();
+    painter_->PrepareToShow();
   }
   ShowWindow(hwnd(), IsNoActivate() ? WithoutActivation(command) : command);
 }
@@ -173,8 +185,11 @@ void Window::BringToTop() {
   if (!hwnd() || IsHidden()) return;
   const Held<> alive(this);
   if (IsIconic(hwnd())) Window::Show(SW_RESTORE);
-  SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (hwnd() && !IsNoActivate()) SetForegroundWindow(hwnd());
+  // Each is a round trip through the system, which a window just shown has no need of.
+  if (hwnd() && !IsInFront(hwnd())) {
+    SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  if (hwnd() && !IsNoActivate() && GetForegroundWindow() != hwnd()) SetForegroundWindow(hwnd());
 }
 
 void Window::SetEnabled(bool enabled) {
@@ -291,12 +306,20 @@ Insets Window::ContentInsets() const {
 
 RECT Window::ResolveRootBounds() {
   if (imposed_rect_) return *std::exchange(imposed_rect_, std::nullopt);
+  return Place(Element::ResolveRootBounds(), native_.owner() ? native_.owner() : hwnd());
+}
 
-  const RECT bounds = Element::ResolveRootBounds();
+RECT Window::Place(const RECT& bounds, HWND reference) const {
   if (layout_params().IsPinned()) return bounds;
-  const HWND reference = native_.owner() ? native_.owner() : hwnd();
   const RECT area = WorkAreaOf(MonitorFromWindow(reference, MONITOR_DEFAULTTOPRIMARY));
   return CenterInside(SizeOf(bounds), area);
+}
+
+// Moving a native window is a round trip through the system, so it is made in its place.
+RECT Window::InitialRect() {
+  const LayoutParams& params = layout_params();
+  if (!params.x.size || !params.y.size) return bounds();
+  return Place(Element::ResolveRootBounds(), followed_owner_);
 }
 
 void Window::OnGeometrySet() {

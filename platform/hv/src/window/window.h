@@ -122,6 +122,10 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
 
  private:
   bool ApplyWindowAttribute(const Attribute& attribute);
+  // Where the root goes: centred in the work area of `reference`'s monitor, unless it is placed.
+  RECT Place(const RECT& bounds, HWND reference) const;
+  // Where the first layout will put a window whose size does not wait for its content.
+  RECT InitialRect();
   void UpdateBlending();
   // Lists the window in All, in front.
   void Enlist();

@@ -41,6 +41,7 @@ void WindowPainter::SetBlending(const Blending& blending) {
   if (blending.per_pixel_alpha != old.per_pixel_alpha) {
     // The two ways of layering exclude each other until the style has been cleared.
     native_.SetExStyleBits(WS_EX_LAYERED, false);
+    presented_to_ = nullptr;
   }
   if (blending.click_through != old.click_through) {
     native_.SetExStyleBits(WS_EX_TRANSPARENT, blending.click_through);
@@ -73,9 +74,14 @@ void WindowPainter::OnPaintMessage() {
   root_.EnsureLayout();
   const HWND hwnd = native_.handle();
   if (!hwnd) return;
+  // Such a window is presented in Flush. The system needs only to hear that nothing is left.
+  if (blending_.per_pixel_alpha) {
+    ValidateRect(hwnd, nullptr);
+    return;
+  }
   const std::vector<RECT> rects = InvalidRectsOf(hwnd);
   const ScopedPaint paint(hwnd);
-  if (blending_.per_pixel_alpha || rects.empty()) return;
+  if (rects.empty()) return;
 
   Buffer buffer = TakeBuffer();
   for (const RECT& rect : rects) {
@@ -102,10 +108,17 @@ void WindowPainter::Flush() {
   if (!IsEmpty(changed)) PresentLayered(changed);
 }
 
+// The system shows a layered window only once something has been presented to it, and keeps that
+// while the window is hidden. So the first picture waits until the window has been shown and has
+// taken the focus, which saves presenting it twice, at a few milliseconds each.
+void WindowPainter::PrepareToShow() {
+  if (blending_.per_pixel_alpha && presented_to_ != native_.handle()) return root_.EnsureLayout();
+  Flush();
+}
+
 void WindowPainter::PaintNow() {
   if (blending_.per_pixel_alpha) {
     Flush();
-    PresentLayered({});
   } else {
     UpdateWindow(native_.handle());
   }
@@ -148,7 +161,7 @@ void WindowPainter::PresentLayered(const RECT& changed) {
                                         .pblend = &blend,
                                         .dwFlags = ULW_ALPHA,
                                         .prcDirty = IsEmpty(changed) ? nullptr : &changed};
-  UpdateLayeredWindowIndirect(native_.handle(), &info);
+  if (UpdateLayeredWindowIndirect(native_.handle(), &info)) presented_to_ = native_.handle();
 }
 
 }  // namespace hv

@@ -32,6 +32,8 @@ class WindowPainter {
   void OnPaintMessage();
   // Brings a window with per-pixel alpha up to date now.
   void Flush();
+  // Before a hidden window is shown.
+  void PrepareToShow();
   // Puts a window that has just been shown or resized on the screen, whatever its kind.
   void PaintNow();
   bool IsClearAt(POINT point) const;
@@ -51,7 +53,8 @@ class WindowPainter {
   NativeWindow& native_;
   Blending blending_;
   Buffer buffer_;
-  DirtyArea dirty_;  // With per-pixel alpha; otherwise the system keeps it.
+  DirtyArea dirty_;              // With per-pixel alpha; otherwise the system keeps it.
+  HWND presented_to_ = nullptr;  // Since it was last made layered.
 };
 
 }  // namespace hv

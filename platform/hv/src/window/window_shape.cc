@@ -1,6 +1,7 @@
 #include "window/window_shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "hv/theme.h"
@@ -28,16 +29,24 @@ bool ReachesRim(const RECT& rect, const WindowShape& shape) {
          Intersect(rect, Deflate(shape.body, {corner, 0, corner, 0})) != rect;
 }
 
-}  // namespace
+// Disjoint rectangles that cover all but the inside of the body, away from its corners, where the
+// shadow is hidden and the canvas stays as it is.
+std::array<RECT, 4> RimPieces(const WindowShape& shape) {
+  const auto corner = static_cast<LONG>(std::ceil(shape.radius));
+  const RECT& outer = shape.bounds;
+  const LONG top = std::min(shape.body.top + corner, outer.bottom);
+  const LONG bottom = std::max(top, shape.body.bottom - corner);
+  const LONG left = std::min(shape.body.left + corner, outer.right);
+  const LONG right = std::max(left, shape.body.right - corner);
+  return {RECT{outer.left, outer.top, outer.right, top},
+          RECT{outer.left, bottom, outer.right, outer.bottom}, RECT{outer.left, top, left, bottom},
+          RECT{right, top, outer.right, bottom}};
+}
 
-void FinishWindowShape(xvisor::Canvas& canvas, const WindowShape& shape) {
-  const RECT area = Intersect(canvas.ClipBounds(), shape.bounds);
-  if (IsEmpty(area) || !ReachesRim(area, shape)) return;
-  canvas.CutCorners(shape.body, shape.radius);
-  if (shape.body == shape.bounds) return;
-
-  xvisor::Canvas layer(Width(area), Height(area));
-  layer.Translate(-area.left, -area.top);
+// Within `part`, puts what has been painted over the shadow.
+void SlipShadowUnder(xvisor::Canvas& canvas, const WindowShape& shape, const RECT& part) {
+  xvisor::Canvas layer(Width(part), Height(part));
+  layer.Translate(-part.left, -part.top);
   DrawShadow(layer, shape);
   // A translucent body must look the same whether or not its rim is painted with it.
   const int corner = static_cast<int>(std::ceil(shape.radius));
@@ -45,8 +54,21 @@ void FinishWindowShape(xvisor::Canvas& canvas, const WindowShape& shape) {
   layer.Clear(Deflate(shape.body, {corner, 0, corner, 0}));
   layer.DrawCanvas(canvas, POINT{} - canvas.Origin());
 
-  canvas.Clear(area);
-  canvas.DrawCanvas(layer, OriginOf(area));
+  canvas.Clear(part);
+  canvas.DrawCanvas(layer, OriginOf(part));
+}
+
+}  // namespace
+
+void FinishWindowShape(xvisor::Canvas& canvas, const WindowShape& shape) {
+  const RECT area = Intersect(canvas.ClipBounds(), shape.bounds);
+  if (IsEmpty(area) || !ReachesRim(area, shape)) return;
+  canvas.CutCorners(shape.body, shape.radius);
+  if (shape.body == shape.bounds) return;
+  for (const RECT& piece : RimPieces(shape)) {
+    const RECT part = Intersect(area, piece);
+    if (!IsEmpty(part)) SlipShadowUnder(canvas, shape, part);
+  }
 }
 
 }  // namespace hv
