@@ -293,7 +293,7 @@ bool RenderDraw::CreateDcTarget() {
     ReportFailure(CreationFailure::kDcTarget, result);
     return false;
   }
-  // Without it, as before Windows 8, the pixels are read back through a device context.
+  // Without it, before Direct2D 1.1, the pixels are read back through a device context.
   d2d_render_target_->QueryInterface(__uuidof(ID2D1DeviceContext), device_context_.ReceiveVoid());
   ORVANE_LOG(Trace) << "maximum_bitmap_size = " << d2d_render_target_->GetMaximumBitmapSize()
                     << " render_config_->render_type = " << config_.render_type
