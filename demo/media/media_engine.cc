@@ -39,7 +39,7 @@ SIZE SizeIn(const Variant& request) {
   return {request.GetInt32("width"), request.GetInt32("height")};
 }
 
-ID2D1RenderTarget* TargetIn(const Variant& request) {
+ID2D1BitmapRenderTarget* TargetIn(const Variant& request) {
   return request.GetPtr<ID2D1BitmapRenderTarget>("render_target");
 }
 

@@ -37,7 +37,8 @@ RECT PlacePicture(SIZE picture, SIZE area, ScaleType scale_type) {
   return {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
 }
 
-VideoView::VideoView(std::string stream_id, ID2D1RenderTarget* target, const Settings& settings)
+VideoView::VideoView(std::string stream_id, ID2D1BitmapRenderTarget* target,
+                     const Settings& settings)
     : target_(target), settings_(settings) {
   SetStream(std::move(stream_id));
 }
@@ -47,12 +48,16 @@ void VideoView::SetStream(std::string stream_id) {
   picture_ = Picture::ForStream(stream_id_);
   // A person is the same in every view; a presentation starts at its first slide.
   start_ms_ = picture_->is_moving() ? 0 : basalt::NowMs();
-  bitmap_.Reset();
+  painted_.reset();
+  uploaded_.reset();
 }
 
-void VideoView::SetTarget(ID2D1RenderTarget* target) {
-  bitmap_.Reset();
+// A new target holds nothing yet, so the frame counts as new.
+void VideoView::SetTarget(ID2D1BitmapRenderTarget* target) {
   target_ = target;
+  bitmap_.Reset();
+  painted_.reset();
+  uploaded_.reset();
 }
 
 void VideoView::Draw() {
@@ -61,15 +66,14 @@ void VideoView::Draw() {
   const SIZE native = picture_->native_size();
   const RECT place = PlacePicture(native, area, settings_.scale_type);
   const SIZE shown = {place.right - place.left, place.bottom - place.top};
+  const bool stretched = shown.cx > native.cx || shown.cy > native.cy;
 
   const D2D1_RECT_F clip = ToRectF({0, 0, area.cx, area.cy});
   target_->PushAxisAlignedClip(&clip, D2D1_ANTIALIAS_MODE_ALIASED);
   FillBeside(place);
   // Painting at the size that is shown is both the cheapest and the sharpest.
-  if (UpdateBitmap(shown.cx < native.cx ? shown : native)) {
-    if (settings_.mirror) target_->SetTransform(Mirror(place));
-    target_->DrawBitmap(bitmap_, ToRectF(place));
-    target_->SetTransform(D2D1::Matrix3x2F::Identity());
+  if (PaintFrame(stretched ? native : shown)) {
+    stretched ? DrawStretched(place) : CopyToTarget(place);
   }
   target_->PopAxisAlignedClip();
 }
@@ -87,21 +91,71 @@ void VideoView::FillBeside(const RECT& place) {
   }
 }
 
-bool VideoView::UpdateBitmap(SIZE size) {
+bool VideoView::PaintFrame(SIZE size) {
   if (!canvas_ || canvas_->width() != size.cx || canvas_->height() != size.cy) {
     canvas_.emplace(size.cx, size.cy);
+    painted_.reset();
     bitmap_.Reset();
   }
-  const int64_t frame = CurrentFrame();
-  if (std::exchange(frame_, frame) == frame && bitmap_) return true;
   if (canvas_->width() == 0) return false;
-
+  const int64_t frame = CurrentFrame();
+  if (painted_ == frame) return true;
   picture_->Paint(*canvas_, frame);
+  painted_ = frame;
+  return true;
+}
+
+// Drawing the picture would cost a pass over its pixels in a software renderer; it has the size
+// that is shown, so its visible part goes into the target's pixels as it is.
+void VideoView::CopyToTarget(const RECT& place) {
+  ATL::CComPtr<ID2D1Bitmap> pixels_of_target;
+  target_->GetBitmap(pixels_of_target.Receive());
+  if (!pixels_of_target) return;
+  const D2D1_SIZE_U target_size = pixels_of_target->GetPixelSize();
+  const RECT bounds = {0, 0, std::min<LONG>(settings_.size.cx, target_size.width),
+                       std::min<LONG>(settings_.size.cy, target_size.height)};
+  RECT visible = {};
+  if (!IntersectRect(&visible, &place, &bounds)) return;
+  // Whatever was drawn before lands first, so that it cannot cover the copy.
+  target_->Flush();
+
+  const xvisor::Pixels canvas = canvas_->pixels();
+  const int width = visible.right - visible.left;
+  const int height = visible.bottom - visible.top;
+  const xvisor::Pixel* source = canvas.Row(visible.top - place.top) + (visible.left - place.left);
+  auto pitch = static_cast<UINT32>(canvas.stride * sizeof(xvisor::Pixel));
+  if (settings_.mirror) {
+    mirrored_.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      const xvisor::Pixel* row = canvas.Row(visible.top - place.top + y);
+      for (int x = 0; x < width; ++x) {
+        mirrored_[static_cast<size_t>(y) * width + x] = row[place.right - 1 - (visible.left + x)];
+      }
+    }
+    source = mirrored_.data();
+    pitch = static_cast<UINT32>(width * sizeof(xvisor::Pixel));
+  }
+  const D2D1_RECT_U into = {static_cast<UINT32>(visible.left), static_cast<UINT32>(visible.top),
+                            static_cast<UINT32>(visible.right),
+                            static_cast<UINT32>(visible.bottom)};
+  pixels_of_target->CopyFromMemory(&into, source, pitch);
+}
+
+void VideoView::DrawStretched(const RECT& place) {
   const xvisor::Pixels pixels = canvas_->pixels();
   const auto pitch = static_cast<UINT32>(pixels.stride * sizeof(xvisor::Pixel));
-  if (bitmap_) return SUCCEEDED(bitmap_->CopyFromMemory(nullptr, pixels.data, pitch));
-  return SUCCEEDED(target_->CreateBitmap(D2D1::SizeU(pixels.width, pixels.height), pixels.data,
-                                         pitch, &kBitmapProperties, bitmap_.Receive()));
+  if (!bitmap_ || uploaded_ != painted_) {
+    if (!bitmap_ || FAILED(bitmap_->CopyFromMemory(nullptr, pixels.data, pitch))) {
+      bitmap_.Reset();
+      target_->CreateBitmap(D2D1::SizeU(pixels.width, pixels.height), pixels.data, pitch,
+                            &kBitmapProperties, bitmap_.Receive());
+    }
+    uploaded_ = painted_;
+  }
+  if (!bitmap_) return;
+  if (settings_.mirror) target_->SetTransform(Mirror(place));
+  target_->DrawBitmap(bitmap_, ToRectF(place));
+  target_->SetTransform(D2D1::Matrix3x2F::Identity());
 }
 
 }  // namespace demo

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "atl/com_ptr.h"
 #include "contract/media_engine.h"
@@ -23,10 +24,10 @@ class VideoView {
     uint32_t background = 0;
   };
 
-  VideoView(std::string stream_id, ID2D1RenderTarget* target, const Settings& settings);
+  VideoView(std::string stream_id, ID2D1BitmapRenderTarget* target, const Settings& settings);
 
   void SetStream(std::string stream_id);
-  void SetTarget(ID2D1RenderTarget* target);
+  void SetTarget(ID2D1BitmapRenderTarget* target);
 
   const std::string& stream_id() const { return stream_id_; }
   const Picture& picture() const { return *picture_; }
@@ -34,24 +35,29 @@ class VideoView {
   const Settings& settings() const { return settings_; }
 
   // Whether the picture has moved on since it was last drawn.
-  bool HasNewFrame() const { return !bitmap_ || frame_ != CurrentFrame(); }
+  bool HasNewFrame() const { return painted_ != CurrentFrame(); }
   // Between the UI's BeginDraw and EndDraw.
   void Draw();
 
  private:
   int64_t CurrentFrame() const;
   void FillBeside(const RECT& place);
-  bool UpdateBitmap(SIZE size);
+  // Paints the frame of this moment, unless the canvas holds it. False for an empty canvas.
+  bool PaintFrame(SIZE size);
+  void CopyToTarget(const RECT& place);
+  void DrawStretched(const RECT& place);
 
   std::string stream_id_;
   std::unique_ptr<Picture> picture_;
   int64_t start_ms_ = 0;
-  ATL::CComPtr<ID2D1RenderTarget> target_;
+  ATL::CComPtr<ID2D1BitmapRenderTarget> target_;
   Settings settings_;
 
   std::optional<xvisor::Canvas> canvas_;
-  ATL::CComPtr<ID2D1Bitmap> bitmap_;  // Holds `frame_`, and has the canvas's size.
-  int64_t frame_ = 0;
+  std::optional<int64_t> painted_;       // The frame that the canvas holds.
+  ATL::CComPtr<ID2D1Bitmap> bitmap_;     // A copy of the canvas, for stretching.
+  std::optional<int64_t> uploaded_;      // The frame that `bitmap_` holds.
+  std::vector<xvisor::Pixel> mirrored_;  // Rows of the canvas, turned around.
 };
 
 // Where a picture goes in an area. With ScaleType::kFill it reaches beyond it.

@@ -19,18 +19,21 @@ using framework::Variant;
 
 constexpr RenderKey kKey = render_key::kGrid;
 constexpr xvisor::Color kStage = 0xFF202020;
-constexpr char kSkin[] = R"(<window size="660 340" background="#202020">
+constexpr char kSkin[] = R"(<window size="660 380" background="#202020">
     <frame name="left" size="320 180"/>
     <frame name="right" x="330" size="320 180"/>
-    <frame name="square" y="190" size="140"/></window>)";
+    <frame name="square" y="190" size="140"/>
+    <frame name="crop" x="330" y="190" size="180"/></window>)";
 
-// The mean difference of the green channels, from 0 to 255.
-int Difference(const xvisor::Texture& a, const xvisor::Texture& b, bool mirror_b = false) {
+// The mean difference of the green channels, from 0 to 255, between `a` and as much of `b`,
+// from its column `b_left` on.
+int Difference(const xvisor::Texture& a, const xvisor::Texture& b, bool mirror_b = false,
+               int b_left = 0) {
   const auto green = [](xvisor::Pixel pixel) { return static_cast<int>(pixel >> 8 & 0xFF); };
   int sum = 0;
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
-      const int other_x = mirror_b ? b.width() - 1 - x : x;
+      const int other_x = b_left + (mirror_b ? a.width() - 1 - x : x);
       sum += std::abs(green(a.PixelAt(x, y)) - green(b.PixelAt(other_x, y)));
     }
   }
@@ -77,6 +80,25 @@ TEST_F(DemoEngine, FitsOnTheBackgroundOrFills) {
 
   stage_.render->UpdateRenderMode(kKey, ScaleType::kFill);
   user_.WaitUntil([&] { return stage_.ColorAt(L"square", kAbovePicture) != 0xFF0000FF; });
+}
+
+// A picture of 320 x 180 in a square of 180 keeps its middle columns, also when mirrored.
+TEST_F(DemoEngine, FillingCutsThePictureEvenly) {
+  constexpr int kMiddle = (320 - 180) / 2;
+  const basalt::ManualClock clock;
+  stage_.Show(L"left", kKey, demo::CameraStreamId("ada"), ScaleType::kFill);
+  stage_.Show(L"crop", kKey + 1, demo::CameraStreamId("ada"), ScaleType::kFill);
+  user_.Advance(40);
+  WaitForVideo(L"left");
+  WaitForVideo(L"crop");
+  const auto whole = stage_.Capture(L"left");
+  EXPECT_LT(Difference(*stage_.Capture(L"crop"), *whole, /*mirror_b=*/false, kMiddle), 3);
+  EXPECT_GT(Difference(*stage_.Capture(L"crop"), *whole), 8);
+
+  stage_.render->SetMirrorEffect(kKey + 1, true);
+  user_.Advance(40);
+  user_.WaitUntil(
+      [&] { return Difference(*stage_.Capture(L"crop"), *whole, /*mirror_b=*/true, kMiddle) < 3; });
 }
 
 TEST_F(DemoEngine, SharedScreenTellsItsSizeAndCanBeZoomed) {

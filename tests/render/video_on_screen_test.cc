@@ -105,6 +105,20 @@ TEST_P(VideoOnScreen, FramesOfOneTickGoToTheirOwnPlaces) {
   }
 }
 
+// The part within the window is shown, and the tile does not keep the others from theirs.
+TEST_P(VideoOnScreen, TileThatReachesOutOfTheWindowIsShown) {
+  test::VideoStage stage(R"(<window size="440 240" background="#202020">
+      <frame name="video" x="-60" y="20" size="200 200"/>
+      <frame name="other" x="240" y="20" size="180 200"/></window>)",
+                         Config());
+  stage.Show(L"video", kKey, "stream");
+  stage.Show(L"other", kOtherKey, "other stream");
+  engine_.SendFrame(kKey, kGreen);
+  engine_.SendFrame(kOtherKey, kBlue);
+  WaitForColor(stage, L"video", kGreen);
+  WaitForColor(stage, L"other", kBlue);
+}
+
 TEST_P(VideoOnScreen, OverlayFollowsItsElement) {
   test::VideoStage stage(Skin(), Config());
   Start(stage);

@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -59,6 +60,28 @@ class ScopedClip {
  private:
   ID2D1RenderTarget& target_;
 };
+
+bool IsWhole(float value) { return value == std::floor(value) && value >= 0; }
+
+// Steps that draw no more than a bitmap over all of `rect`, at its own size, give the bitmap's
+// pixels. Since the list covers the piece, it starts on nothing, and what the media engine draws
+// is opaque, as its target is cleared with the background colour first.
+const draw_primitive::Bitmap* AsPlainCopy(const DrawList& steps, const RECT& rect) {
+  if (steps.size() != 1) return nullptr;
+  const auto* step = std::get_if<draw_primitive::Bitmap>(&steps.front());
+  if (!step || !step->bitmap || step->opacity != 1) return nullptr;
+  const D2D1_RECT_F place = ToRectF(rect);
+  const D2D1_RECT_F& to = step->destination;
+  const D2D1_RECT_F& from = step->source;
+  const D2D1_SIZE_U pixels = step->bitmap->GetPixelSize();
+  const bool in_place = to.left == place.left && to.top == place.top && to.right == place.right &&
+                        to.bottom == place.bottom;
+  const bool unscaled = from.right - from.left == place.right - place.left &&
+                        from.bottom - from.top == place.bottom - place.top;
+  const bool inside = IsWhole(from.left) && IsWhole(from.top) && from.right <= pixels.width &&
+                      from.bottom <= pixels.height;
+  return in_place && unscaled && inside ? step : nullptr;
+}
 
 }  // namespace
 
@@ -270,6 +293,8 @@ bool RenderDraw::CreateDcTarget() {
     ReportFailure(CreationFailure::kDcTarget, result);
     return false;
   }
+  // Without it, before Direct2D 1.1, the pixels are read back through a device context.
+  d2d_render_target_->QueryInterface(__uuidof(ID2D1DeviceContext), device_context_.ReceiveVoid());
   ORVANE_LOG(Trace) << "maximum_bitmap_size = " << d2d_render_target_->GetMaximumBitmapSize()
                     << " render_config_->render_type = " << config_.render_type
                     << " d2d_render_target_[" << d2d_render_target_.Get() << "] d2d_factory_["
@@ -306,6 +331,8 @@ ATL::CComPtr<ID2D1BitmapRenderTarget> RenderDraw::CreateCompatibleRenderTarget(S
 void RenderDraw::ReleaseRenderTargets() {
   video_render_targets_.clear();
   d2d_compatible_render_target_.Reset();
+  readable_.Reset();
+  device_context_.Reset();
   d2d_render_target_.Reset();
   d2d_factory_.Reset();
   staging_.reset();
@@ -374,8 +401,8 @@ HRESULT RenderDraw::DrawOnCompatibleRenderTarget(const RECT& rect, const DrawLis
 }
 
 // Each drawing that ends on a device context waits until its pixels can be read, and in software
-// that wait costs more than the drawing. So the pieces are drawn straight into one bitmap of the
-// area that they span, which is read once, and GDI copies each of them to the window.
+// that wait costs more than the drawing. So the pieces are put together in one bitmap of the area
+// that they span, which is read once, and GDI copies each of them to the window.
 //
 // A repaint needs what lies under the elements that HV paints itself. Where a piece says which
 // those are, they are laid on after Direct2D has ended, and the pixels beneath them are kept, so
@@ -395,14 +422,50 @@ HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiec
   const SIZE size = hv::SizeOf(bounds);
   if (!staging_ || !FitsInto(size, staging_->size())) staging_.emplace(size.cx, size.cy);
 
-  // Laid on afterwards, an overlay would cover a piece that was drawn over it.
-  const auto kept = [&](const WindowPiece& piece) {
-    return piece.repainted_steps && std::ranges::none_of(pieces, [&](const WindowPiece& other) {
-             return &other != &piece && !hv::IsEmpty(hv::Intersect(other.rect, piece.rect));
-           });
-  };
+  const std::vector<DrawList> steps = StagedSteps(pieces);
+  const HRESULT staged = PrepareReadBack(size) ? ReadPieces(pieces, steps, bounds)
+                                               : DrawPiecesOnStaging(pieces, steps, bounds);
+  if (staged != S_OK) return staged;
 
-  const RECT staged = hv::MakeRect({}, size);
+  const POINT staged_at = hv::OriginOf(bounds);
+  gate([&](const std::vector<RenderKey>& keys) {
+    const basalt::WindowDC dc(window);
+    for (const WindowPiece& piece : pieces) {
+      if (std::ranges::find(keys, piece.key) == keys.end()) continue;
+      IsKept(piece, pieces) ? KeepPresented(piece, staged_at) : ForgetPresented(piece.key);
+      const RECT& rect = piece.rect;
+      BitBlt(dc.Get(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), staging_->Handle(),
+             rect.left - bounds.left, rect.top - bounds.top, SRCCOPY);
+    }
+  });
+  return S_OK;
+}
+
+bool RenderDraw::OverlapsAnother(const WindowPiece& piece, const std::vector<WindowPiece>& pieces) {
+  return std::ranges::any_of(pieces, [&](const WindowPiece& other) {
+    return &other != &piece && !hv::IsEmpty(hv::Intersect(other.rect, piece.rect));
+  });
+}
+
+// Laid on afterwards, an overlay would cover a piece that was drawn over it.
+bool RenderDraw::IsKept(const WindowPiece& piece, const std::vector<WindowPiece>& pieces) {
+  return piece.repainted_steps && !OverlapsAnother(piece, pieces);
+}
+
+std::vector<DrawList> RenderDraw::StagedSteps(const std::vector<WindowPiece>& pieces) {
+  std::vector<DrawList> steps;
+  for (const WindowPiece& piece : pieces) {
+    const DrawList& list = piece.list;
+    steps.push_back(IsKept(piece, pieces)
+                        ? DrawList(list.begin(), list.begin() + *piece.repainted_steps)
+                        : list);
+  }
+  return steps;
+}
+
+HRESULT RenderDraw::DrawPiecesOnStaging(const std::vector<WindowPiece>& pieces,
+                                        const std::vector<DrawList>& steps, const RECT& bounds) {
+  const RECT staged = hv::MakeRect({}, hv::SizeOf(bounds));
   if (const HRESULT bound = d2d_render_target_->BindDC(staging_->Handle(), &staged);
       FAILED(bound)) {
     return bound;
@@ -410,31 +473,107 @@ HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiec
   const D2D1_MATRIX_3X2_F to_staging = D2D1::Matrix3x2F::Translation(
       static_cast<float>(-bounds.left), static_cast<float>(-bounds.top));
   d2d_render_target_->BeginDraw();
-  for (const WindowPiece& piece : pieces) {
+  for (size_t i = 0; i < pieces.size(); ++i) {
     d2d_render_target_->SetTransform(to_staging);
-    const ScopedClip clip(*d2d_render_target_, piece.rect);
-    if (kept(piece)) {
-      const DrawList repainted(piece.list.begin(), piece.list.begin() + *piece.repainted_steps);
-      RunDrawList(repainted, *d2d_render_target_, to_staging);
-    } else {
-      RunDrawList(piece.list, *d2d_render_target_, to_staging);
-    }
+    const ScopedClip clip(*d2d_render_target_, pieces[i].rect);
+    RunDrawList(steps[i], *d2d_render_target_, to_staging);
   }
   if (const HRESULT result = end_draw_(*d2d_render_target_); result != S_OK) return result;
   GdiFlush();
+  return S_OK;
+}
+
+bool RenderDraw::PrepareReadBack(SIZE size) {
+  if (!device_context_) return false;
+  if (readable_) {
+    const D2D1_SIZE_U had = readable_->GetPixelSize();
+    if (FitsInto(size, {static_cast<LONG>(had.width), static_cast<LONG>(had.height)})) return true;
+  }
+  readable_.Reset();
+  const D2D1_BITMAP_PROPERTIES1 properties = {
+      kPixelFormat, kDpi, kDpi, D2D1_BITMAP_OPTIONS_CPU_READ | D2D1_BITMAP_OPTIONS_CANNOT_DRAW};
+  const D2D1_SIZE_U pixels = {static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
+  const HRESULT result =
+      device_context_->CreateBitmap(pixels, nullptr, 0, &properties, readable_.Receive());
+  if (FAILED(result)) ORVANE_LOG(Error) << "CreateBitmap failed, hr = " << result;
+  return readable_ != nullptr;
+}
+
+// In software a pass of Direct2D over a piece costs far more than a copy of its pixels. So a
+// video at its own size is copied into the composition bitmap; the rest is drawn there.
+HRESULT RenderDraw::ReadPieces(const std::vector<WindowPiece>& pieces,
+                               const std::vector<DrawList>& steps, const RECT& bounds) {
+  if (!d2d_compatible_render_target_) {
+    ORVANE_LOG(Error) << "ReadPieces: d2d_compatible_render_target_ is nullptr.";
+    return S_FALSE;
+  }
+  ID2D1BitmapRenderTarget& target = *d2d_compatible_render_target_;
+  ATL::CComPtr<ID2D1Bitmap> composed;
+  target.GetBitmap(composed.Receive());
+  if (!composed) return S_FALSE;
+
+  // What lies beyond the bitmap is outside the window as well.
+  const D2D1_SIZE_U composed_size = composed->GetPixelSize();
+  const RECT composed_rect = {0, 0, static_cast<LONG>(composed_size.width),
+                              static_cast<LONG>(composed_size.height)};
+  const auto visible_part = [&](const WindowPiece& piece) {
+    return hv::Intersect(piece.rect, composed_rect);
+  };
+
+  // Copies may go in any order, as long as each lies apart from all the others.
+  std::vector<bool> copied(pieces.size());
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const RECT& rect = pieces[i].rect;
+    const draw_primitive::Bitmap* video = AsPlainCopy(steps[i], rect);
+    const RECT visible = visible_part(pieces[i]);
+    if (!video || OverlapsAnother(pieces[i], pieces) || hv::IsEmpty(visible)) continue;
+    const POINT from =
+        POINT{static_cast<LONG>(video->source.left), static_cast<LONG>(video->source.top)} +
+        (hv::OriginOf(visible) - hv::OriginOf(rect));
+    const HRESULT result = Copy(*composed, hv::OriginOf(visible), *video->bitmap,
+                                hv::MakeRect(from, hv::SizeOf(visible)));
+    if (FAILED(result)) return result;
+    copied[i] = true;
+  }
+  target.BeginDraw();
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (copied[i]) continue;
+    const ScopedClip clip(target, pieces[i].rect);
+    RunDrawList(steps[i], target);
+  }
+  if (const HRESULT result = end_draw_(target); result != S_OK) return result;
 
   const POINT staged_at = hv::OriginOf(bounds);
-  gate([&](const std::vector<RenderKey>& keys) {
-    const basalt::WindowDC dc(window);
-    for (const WindowPiece& piece : pieces) {
-      if (std::ranges::find(keys, piece.key) == keys.end()) continue;
-      kept(piece) ? KeepPresented(piece, staged_at) : ForgetPresented(piece.key);
-      const RECT& rect = piece.rect;
-      BitBlt(dc.Get(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), staging_->Handle(),
-             rect.left - bounds.left, rect.top - bounds.top, SRCCOPY);
+  for (const WindowPiece& piece : pieces) {
+    const RECT visible = visible_part(piece);
+    if (hv::IsEmpty(visible)) continue;
+    const HRESULT result = Copy(*readable_, hv::OriginOf(visible) - staged_at, *composed, visible);
+    if (FAILED(result)) return result;
+  }
+  D2D1_MAPPED_RECT mapped = {};
+  if (const HRESULT result = readable_->Map(D2D1_MAP_OPTIONS_READ, &mapped); FAILED(result)) {
+    ORVANE_LOG(Error) << "Map failed, hr = " << result;
+    return result;
+  }
+  const xvisor::Pixels staged = staging_->pixels();
+  for (const WindowPiece& piece : pieces) {
+    const RECT rect = hv::Offset(visible_part(piece), POINT{} - staged_at);
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      const auto* row = reinterpret_cast<const xvisor::Pixel*>(mapped.bits + y * mapped.pitch);
+      std::copy(row + rect.left, row + rect.right, staged.Row(y) + rect.left);
     }
-  });
+  }
+  readable_->Unmap();
   return S_OK;
+}
+
+HRESULT RenderDraw::Copy(ID2D1Bitmap& into, POINT at, ID2D1Bitmap& from, const RECT& source) {
+  const D2D1_POINT_2U point = {static_cast<UINT32>(at.x), static_cast<UINT32>(at.y)};
+  const D2D1_RECT_U rect = {static_cast<UINT32>(source.left), static_cast<UINT32>(source.top),
+                            static_cast<UINT32>(source.right), static_cast<UINT32>(source.bottom)};
+  const HRESULT result = into.CopyFromBitmap(&point, &from, &rect);
+  if (FAILED(result)) ORVANE_LOG(Error) << "CopyFromBitmap failed, hr = " << result;
+  return result;
 }
 
 // Keeps what the piece's repainted steps drew, then lays its overlays on the staging bitmap.

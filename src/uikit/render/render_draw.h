@@ -1,6 +1,7 @@
 #pragma once
 
 #include <d2d1.h>
+#include <d2d1_1.h>
 
 #include <cstdint>
 #include <functional>
@@ -117,6 +118,19 @@ class RenderDraw {
   HRESULT RunLocked(RenderKey key, const char* operation, const std::function<HRESULT()>& draw);
   HRESULT DrawOnCompatibleRenderTarget(const RECT& rect, const DrawList& list);
   HRESULT DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces, const Gate& gate);
+  static bool OverlapsAnother(const WindowPiece& piece, const std::vector<WindowPiece>& pieces);
+  // Whether the piece's overlays are laid on after Direct2D, over pixels that are kept.
+  static bool IsKept(const WindowPiece& piece, const std::vector<WindowPiece>& pieces);
+  // What Direct2D draws of each piece.
+  static std::vector<DrawList> StagedSteps(const std::vector<WindowPiece>& pieces);
+  // These fill `staging_` with the pieces, where `bounds` lies.
+  HRESULT DrawPiecesOnStaging(const std::vector<WindowPiece>& pieces,
+                              const std::vector<DrawList>& steps, const RECT& bounds);
+  HRESULT ReadPieces(const std::vector<WindowPiece>& pieces, const std::vector<DrawList>& steps,
+                     const RECT& bounds);
+  // Whether there is a bitmap of that size that the processor can read.
+  bool PrepareReadBack(SIZE size);
+  static HRESULT Copy(ID2D1Bitmap& into, POINT at, ID2D1Bitmap& from, const RECT& source);
   void KeepPresented(const WindowPiece& piece, POINT staged_at);
   HRESULT DrawOnWindow(HWND window, const RECT& rect);
   HRESULT DrawOnDC(HDC dc, const RECT& rect, const DrawList& list);
@@ -131,6 +145,8 @@ class RenderDraw {
   ATL::CComPtr<ID2D1BitmapRenderTarget> d2d_compatible_render_target_;
   std::map<RenderKey, VideoRenderTargetEntry> video_render_targets_;
   std::optional<xvisor::Canvas> staging_;  // Where several pieces are put together and read.
+  ATL::CComPtr<ID2D1DeviceContext> device_context_;  // The DC target's, where there is one.
+  ATL::CComPtr<ID2D1Bitmap1> readable_;              // Where the pieces are read from.
 
   struct Presented {
     RECT rect = {};
