@@ -182,10 +182,12 @@ TEST_F(FloatingViews, TheSpeakingLineShowsNamesMicrophoneAndWayBack) {
   line->Publish(speakers::Property::kSpeakers, Variant::Object({{speakers::kMembersText, many}}));
   line->Publish(speakers::Property::kReturn, Variant::Object({{speakers::kVisible, true}}));
   EXPECT_TRUE(user_.IsShown("ReturnButton"));
-  EXPECT_EQ(user_.Find("SpeakingMembersStatic")->GetWidth(), 150);
+  // A cut line ends at its ellipsis, within a letter of its room.
+  const auto width = [this] { return user_.Find("SpeakingMembersStatic")->GetWidth(); };
+  EXPECT_THAT(width(), testing::AllOf(testing::Le(150), testing::Gt(140)));
   line->Publish(speakers::Property::kReturn, Variant::Object({{speakers::kVisible, false}}));
   EXPECT_FALSE(user_.IsShown("ReturnButton"));
-  EXPECT_EQ(user_.Find("SpeakingMembersStatic")->GetWidth(), 175);
+  EXPECT_THAT(width(), testing::AllOf(testing::Le(175), testing::Gt(165)));
 
   line->Publish(speakers::Property::kMicVisible, Variant::Object({{speakers::kVisible, true}}));
   EXPECT_TRUE(user_.IsShown("MyMicButton"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hv/geometry.h"
 #include "hv/text.h"
 #include "hv_core/skin_fixture.h"
 
@@ -56,7 +57,31 @@ TEST(Layout, ANarrowRowCutsItsLongestText) {
       </row>)");
   const auto short_text = ATL::QueryAs<IHVStatic>(row->FindChild(L"short"));
   EXPECT_EQ(short_text->GetWidth(), short_text->GetTextSize().cx);
-  EXPECT_EQ(row->FindChild(L"icon")->GetRect().right, 200);
+  EXPECT_LE(row->FindChild(L"icon")->GetRect().right, 200);
+}
+
+// Whole ideographs seldom fill the room exactly, so the next element follows the ellipsis and not
+// the end of the room, at every scale.
+TEST(Layout, ACutTextIsAsWideAsWhatItDraws) {
+  constexpr wchar_t kTopic[] = L"一个太长以至于在一行里放不下的会议主题，末尾显示省略号";
+  for (const double scale : {1.0, 1.5}) {
+    hv::dpi::SetDPIScale(scale);
+    const auto row = Build(R"(
+        <row name="root" width="233" gap="6">
+          <text name="topic" text="一个太长以至于在一行里放不下的会议主题，末尾显示省略号"/>
+          <frame name="tag" size="20"/>
+        </row>)");
+    const auto topic = ATL::QueryAs<IHVStatic>(row->FindChild(L"topic"));
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT place = topic->GetRect();
+    const xvisor::TextLayout drawn(kTopic, topic->GetFont()->GetSpec(),
+                                   {.max_width = hv::Width(place), .ellipsis = true});
+
+    EXPECT_TRUE(drawn.IsTruncated());
+    EXPECT_EQ(hv::Width(place), drawn.Size().cx) << scale;
+    EXPECT_EQ(row->FindChild(L"tag")->GetRect().left, place.right + hv::dpi::Scale(6)) << scale;
+  }
+  hv::dpi::SetDPIScale(1);
 }
 
 TEST(Layout, FollowsTheContentAndKeepsWhatCodeHasSet) {

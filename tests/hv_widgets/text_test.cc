@@ -51,7 +51,8 @@ TEST(Static, GivesWayOrWrapsWhereRoomIsShort) {
 
   const auto tag = window.Find<IHVStatic>(L"tag");
   EXPECT_EQ(tag->GetWidth(), tag->GetTextSize().cx);
-  EXPECT_EQ(tag->GetRect().right, 200);
+  EXPECT_EQ(tag->GetRect().left, window.Find(L"cut")->GetRect().right);
+  EXPECT_LE(tag->GetRect().right, 200);
   EXPECT_EQ(window.Find(L"wrapped")->GetHeight(), 60);
   EXPECT_EQ(window.Find(L"limited")->GetHeight(), 40);
   EXPECT_FALSE(hv::inspect::HasClippedText(window.Find(L"cut")));

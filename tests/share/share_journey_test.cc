@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "basalt/i18n.h"
 #include "demo/share/desktop.h"
 #include "hv/window.h"
 #include "share/test_windows.h"
@@ -77,6 +78,7 @@ TEST(ShareGallery, ThePickerWithScreensWindowsAndApplications) {
   user.Click("screenButton");
   user.WaitUntilShown(Text(L"Design review"));
   user.Hover(Text(L"Budget 2027"));
+  EXPECT_NE(user.ObstacleTo(Text(ZRLoadString(L"IDS_SHARE_PICKER_NO_WINDOWS"))), "");
   user.Shoot("share_picker");
 }
 
@@ -93,6 +95,19 @@ TEST(ShareGallery, TheScreensAreNumberedOnTheirMonitors) {
   user.WaitUntilShown(Text(L"2"));
   user.Hover("item_0");
   user.Shoot("share_picker_screens");
+}
+
+// What the picker offers on a desktop with nothing open but the meeting.
+TEST(ShareGallery, ThePickerWithOneScreen) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  World::Get<Desktop>().SetScreens(
+      {{.id = "DISPLAY1", .rect = {0, 0, 1280, 800}, .primary = true}});
+  user.Click("screenButton");
+  user.WaitUntilShown("item_0");
+  // The band of applications is gone, and the list says why it holds no more.
+  EXPECT_EQ(user.ObstacleTo(Text(ZRLoadString(L"IDS_SHARE_PICKER_NO_WINDOWS"))), "");
+  user.Shoot("share_picker_one_screen");
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ class Stack final : public Layout {
   SIZE Measure(const LayoutInput& input, SIZE limit) const override {
     std::vector<Slot> slots = MakeSlots(input, limit);
     const int room = Along(limit) - Gaps(input);
-    if (horizontal_ && TotalLength(slots) > room) Fit(slots, room);
+    if (horizontal_ && TotalLength(slots) > room) Fit(input, slots, room, limit);
 
     LONG across = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -114,7 +114,7 @@ class Stack final : public Layout {
   std::vector<RECT> Arrange(const LayoutInput& input, const RECT& area) const override {
     std::vector<Slot> slots = MakeSlots(input, SizeOf(area));
     const int room = Along(SizeOf(area)) - Gaps(input);
-    Fit(slots, room);
+    Fit(input, slots, room, SizeOf(area));
 
     const Alignment content = input.content_alignment;
     const Alignment fallback = horizontal_
@@ -163,9 +163,17 @@ class Stack final : public Layout {
     return slots;
   }
 
-  static void Fit(std::vector<Slot>& slots, int room) {
+  // A child that was cut may draw less than its share: the next one follows what it draws.
+  void Fit(const LayoutInput& input, std::vector<Slot>& slots, int room, SIZE area) const {
+    const std::vector<Slot> natural = slots;
     ShareSpareRoom(slots, room);
     ShrinkToFit(slots, room);
+    for (size_t i = 0; i < slots.size(); ++i) {
+      Slot& slot = slots[i];
+      if (!slot.shrinks || slot.length >= natural[i].length) continue;
+      const int drawn = Along(MeasureWithMargins(*input.children[i], LimitFor(slot.length, area)));
+      slot.length = std::max(slot.min, std::min(slot.length, drawn));
+    }
   }
 
   const bool horizontal_;

@@ -70,8 +70,15 @@ void Label::SetAlignment(Alignment alignment) {
 
 SIZE Label::Measure(int max_width) {
   layout_.SetStyle(StyleFor({wrap_ ? max_width : kUnbounded, kUnbounded}));
-  const SIZE size = layout_.Size();
-  return {std::min<int>(size.cx, std::max(max_width, 0)), size.cy};
+  SIZE size = layout_.Size();
+  // A cut text ends where its ellipsis does, which whole characters seldom put at the limit.
+  if (size.cx > max_width) size.cx = std::min<int>(CutWidth(max_width), std::max(max_width, 0));
+  return size;
+}
+
+int Label::CutWidth(int max_width) {
+  layout_.SetStyle(StyleFor({max_width, kUnbounded}));
+  return layout_.Size().cx;
 }
 
 POINT Label::Place(const RECT& box) {

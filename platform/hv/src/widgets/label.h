@@ -55,6 +55,7 @@ class Label {
 
  private:
   xvisor::ParagraphStyle StyleFor(SIZE limit) const;
+  int CutWidth(int max_width);
 
   std::wstring text_;
   std::wstring tail_;
