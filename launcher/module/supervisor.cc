@@ -33,8 +33,8 @@ void DispatchWaitingMessages() {
 
 }  // namespace
 
-// The window comes first: a client that finds the mutex counts on it.
-Supervisor::Supervisor() {
+// The window comes first: a start that finds the mutex counts on it.
+void Supervisor::MakeMarker() {
   const WNDCLASSW window_class{.lpfnWndProc = WindowProc,
                                .hInstance = GetModuleHandleW(nullptr),
                                .lpszClassName = kLauncherMarker};
@@ -51,7 +51,9 @@ Supervisor::~Supervisor() {
 }
 
 int Supervisor::Run(const Arguments& launcher_arguments) {
+  // The client is started before the window is made, which takes a while.
   StartClient(OriginalArguments(launcher_arguments));
+  MakeMarker();
   while (!clients_.empty()) {
     std::vector<HANDLE> handles;
     for (const auto& client : clients_) handles.push_back(client.Get());
