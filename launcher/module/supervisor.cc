@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "basalt/command_line.h"
-#include "basalt/resources.h"
 #include "contract/launcher.h"
 
 namespace launcher {
@@ -81,7 +80,7 @@ LRESULT CALLBACK Supervisor::WindowProc(HWND window, UINT message, WPARAM wparam
 void Supervisor::StartClient(const Arguments& arguments) {
   if (clients_.size() >= MAXIMUM_WAIT_OBJECTS - 1) return;
 
-  const std::wstring program = basalt::ModulePathOf(GetModuleHandleW(nullptr));
+  const std::wstring program = basalt::ProgramPath();
   std::wstring line = L'"' + program + L"\" ";
   for (const std::wstring& argument : arguments) line += basalt::QuoteArgument(argument) + L' ';
   line.append(kParentProcess).append(std::to_wstring(GetCurrentProcessId()));
