@@ -182,15 +182,17 @@ endfunction()
 
 # Loads DLLs when the target first calls them rather than with it, as the launcher's process does
 # to start the client before it loads user32, which takes a process tens of milliseconds under
-# Wine. TARGETS are DLLs of ours; SYSTEM names system libraries such as user32. The linker delays
-# only imports of the short format, so for a system library one is made from the names in the
-# system's import library; at 32 bits, whose names are decorated, those are loaded as usual.
+# Wine. TARGETS are DLLs of ours; SYSTEM names system libraries such as user32, which are then
+# left out of LINKS. The linker delays only imports of the short format, so for a system library
+# one is made from the names in the system's import library; at 32 bits, whose names are
+# decorated, those are linked as usual.
 function(orvane_delay_load target)
   cmake_parse_arguments(arg "" "" "TARGETS;SYSTEM" ${ARGN})
   foreach(dll ${arg_TARGETS})
     target_link_options(${target} PRIVATE LINKER:--delayload=$<TARGET_FILE_NAME:${dll}>)
   endforeach()
   if(NOT ORVANE_ARCH STREQUAL "x86_64")
+    target_link_libraries(${target} PRIVATE ${arg_SYSTEM})
     return()
   endif()
   foreach(name ${arg_SYSTEM})
