@@ -26,7 +26,6 @@
 #include "util/image_render_manager.h"
 #include "util/text.h"
 #include "util/thread_pool.h"
-#include "xvisor/text.h"
 
 namespace {
 
@@ -92,8 +91,6 @@ uint64_t Join(DWORD high, DWORD low) { return ULARGE_INTEGER{.u = {low, high}}.Q
 
 ZazozaDov::ZazozaDov(Arguments arguments) {
   AddPrivateFonts();
-  // The splash is the first to need them, and they are open by then.
-  xvisor::OpenFontsAhead();
   CoInitialize(nullptr);
   OleInitialize(nullptr);
   StartLogicThread();
