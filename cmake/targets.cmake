@@ -179,3 +179,38 @@ function(_orvane_configure_binary name)
     target_link_options(${name} PRIVATE LINKER:--kill-at LINKER:--enable-stdcall-fixup)
   endif()
 endfunction()
+
+# Loads DLLs when the target first calls them rather than with it, as the launcher's process does
+# to start the client before it loads user32, which takes a process tens of milliseconds under
+# Wine. TARGETS are DLLs of ours; SYSTEM names system libraries such as user32, which are then
+# left out of LINKS. The linker delays only imports of the short format, so for a system library
+# one is made from the names in the system's import library; at 32 bits, whose names are
+# decorated, those are linked as usual.
+function(orvane_delay_load target)
+  cmake_parse_arguments(arg "" "" "TARGETS;SYSTEM" ${ARGN})
+  foreach(dll ${arg_TARGETS})
+    target_link_options(${target} PRIVATE LINKER:--delayload=$<TARGET_FILE_NAME:${dll}>)
+  endforeach()
+  if(NOT ORVANE_ARCH STREQUAL "x86_64")
+    target_link_libraries(${target} PRIVATE ${arg_SYSTEM})
+    return()
+  endif()
+  foreach(name ${arg_SYSTEM})
+    set(library ${PROJECT_BINARY_DIR}/delayed/lib${name}.a)
+    if(NOT TARGET delayed_${name})
+      set(system_library ${CMAKE_FIND_ROOT_PATH}/lib/lib${name}.a)
+      set(names ${PROJECT_BINARY_DIR}/delayed/${name}.def)
+      add_custom_command(OUTPUT ${library} DEPENDS ${system_library}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/delayed
+        COMMAND sh -c "{ echo 'LIBRARY ${name}.dll'; echo EXPORTS; llvm-nm-19 -j --defined-only \
+                       ${system_library} | sed -n 's/^__imp_//p' | sort -u; } > ${names}"
+        COMMAND llvm-dlltool-19 -m i386:x86-64 -d ${names} -l ${library}
+        VERBATIM)
+      add_custom_target(delayed_${name} DEPENDS ${library})
+    endif()
+    add_dependencies(${target} delayed_${name})
+    # Ahead of the system's own, which the compiler adds at the end.
+    target_link_libraries(${target} PRIVATE ${library})
+    target_link_options(${target} PRIVATE LINKER:--delayload=${name}.dll)
+  endforeach()
+endfunction()

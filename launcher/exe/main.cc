@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "basalt/command_line.h"
 #include "basalt/handles.h"
-#include "basalt/resources.h"
 #include "contract/launcher.h"
 
 namespace {
@@ -18,8 +18,9 @@ using Entry = int(int argc, wchar_t** argv);
 // The paths on the command line are never used: whoever can pass arguments could run any code.
 // The library stays loaded, because its windows and threads last until the process ends.
 HMODULE LoadFromOwnFolder(const wchar_t* file) {
-  const std::wstring folder = Util::FS::GetParentDir(basalt::ModulePathOf(launcher::kModuleFile));
-  return LoadLibraryExW((folder + L'\\' + file).c_str(), nullptr,
+  const std::wstring program = basalt::ProgramPath();
+  const std::wstring folder = program.substr(0, program.find_last_of(L'\\') + 1);
+  return LoadLibraryExW((folder + file).c_str(), nullptr,
                         LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "basalt/command_line.h"
-#include "basalt/resources.h"
 #include "contract/launcher.h"
 
 namespace launcher {
@@ -33,8 +32,8 @@ void DispatchWaitingMessages() {
 
 }  // namespace
 
-// The window comes first: a client that finds the mutex counts on it.
-Supervisor::Supervisor() {
+// The window comes first: a start that finds the mutex counts on it.
+void Supervisor::MakeMarker() {
   const WNDCLASSW window_class{.lpfnWndProc = WindowProc,
                                .hInstance = GetModuleHandleW(nullptr),
                                .lpszClassName = kLauncherMarker};
@@ -51,7 +50,9 @@ Supervisor::~Supervisor() {
 }
 
 int Supervisor::Run(const Arguments& launcher_arguments) {
+  // The client is started before the window is made, which takes a while.
   StartClient(OriginalArguments(launcher_arguments));
+  MakeMarker();
   while (!clients_.empty()) {
     std::vector<HANDLE> handles;
     for (const auto& client : clients_) handles.push_back(client.Get());
@@ -79,7 +80,7 @@ LRESULT CALLBACK Supervisor::WindowProc(HWND window, UINT message, WPARAM wparam
 void Supervisor::StartClient(const Arguments& arguments) {
   if (clients_.size() >= MAXIMUM_WAIT_OBJECTS - 1) return;
 
-  const std::wstring program = basalt::ModulePathOf(GetModuleHandleW(nullptr));
+  const std::wstring program = basalt::ProgramPath();
   std::wstring line = L'"' + program + L"\" ";
   for (const std::wstring& argument : arguments) line += basalt::QuoteArgument(argument) + L' ';
   line.append(kParentProcess).append(std::to_wstring(GetCurrentProcessId()));

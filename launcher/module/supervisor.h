@@ -12,7 +12,7 @@ namespace launcher {
 // Runs the client as a child process, and runs it again when it ends with the restart code.
 class Supervisor {
  public:
-  Supervisor();
+  Supervisor() = default;
   Supervisor(const Supervisor&) = delete;
   Supervisor& operator=(const Supervisor&) = delete;
   ~Supervisor();
@@ -23,6 +23,7 @@ class Supervisor {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+  void MakeMarker();
   void StartClient(const std::vector<std::wstring>& arguments);
   void OnClientEnded(size_t index);
 

@@ -61,5 +61,7 @@ def _exports(path):
 
 
 def _imports(path):
-    for block in _read(path, "--coff-imports").split("Import {")[1:]:
+    """Those loaded with the binary and those that it delays, whose symbols have blocks of their own."""
+    blocks = re.split(r"^(?:Delay)?Import \{$", _read(path, "--coff-imports"), flags=re.MULTILINE)
+    for block in blocks[1:]:
         yield re.search(r"Name: (\S+)", block)[1].lower(), re.findall(r"Symbol: ([^\s(]+)", block)

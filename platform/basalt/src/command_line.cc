@@ -22,21 +22,6 @@ std::vector<std::wstring> SplitCommandLine(const std::wstring& line) {
   return {arguments.get(), arguments.get() + count};
 }
 
-std::wstring QuoteArgument(std::wstring_view argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring_view::npos) {
-    return std::wstring(argument);
-  }
-  // Backslashes are special only in front of a quote, the closing one included.
-  std::wstring quoted = L"\"";
-  size_t backslashes = 0;
-  for (const wchar_t c : argument) {
-    if (c == L'"') quoted.append(backslashes + 1, L'\\');
-    backslashes = c == L'\\' ? backslashes + 1 : 0;
-    quoted += c;
-  }
-  return quoted.append(backslashes, L'\\') + L'"';
-}
-
 void HandOffCommandLine(HWND receiver, const std::wstring& line) {
   DWORD process_id = 0;
   if (GetWindowThreadProcessId(receiver, &process_id)) AllowSetForegroundWindow(process_id);

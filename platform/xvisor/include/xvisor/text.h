@@ -25,6 +25,10 @@ struct FontSpec {
   bool underline = false;
 };
 
+// Opens the system's fonts on a thread of its own, for they take a while to list. The first text
+// that needs them waits until they are open.
+XVISOR_EXPORT void OpenFontsAhead();
+
 // The installed family that stands for `face`; also the name to give to GDI.
 XVISOR_EXPORT std::wstring ResolveFontFamily(std::wstring_view face);
 

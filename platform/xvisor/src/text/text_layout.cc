@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "geometry.h"
 #include "text/characters.h"
@@ -44,6 +45,10 @@ void DrawCluster(Canvas& canvas, const Cluster& cluster, PointF at, Color color)
 }
 
 }  // namespace
+
+void OpenFontsAhead() {
+  std::thread([] { FontLibrary::Get(); }).detach();
+}
 
 std::wstring ResolveFontFamily(std::wstring_view face) {
   return FontLibrary::Get().ResolveFamily(face);
