@@ -170,6 +170,9 @@ function(_orvane_configure_binary name)
   endif()
   if(NOT arg_TEST_ONLY)
     add_dependencies(client ${name})
+    # Wine maps a section straight from the file only where it starts on a page there; otherwise
+    # it reads all of them, line tables included, whenever a process loads the binary.
+    target_link_options(${name} PRIVATE LINKER:--file-alignment=0x1000)
   endif()
   if(ORVANE_CHECKED)
     target_link_libraries(${name} PRIVATE checked_heap)
