@@ -205,9 +205,9 @@ function(orvane_delay_load target)
       set(names ${PROJECT_BINARY_DIR}/delayed/${name}.def)
       add_custom_command(OUTPUT ${library} DEPENDS ${system_library}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/delayed
-        COMMAND sh -c "{ echo 'LIBRARY ${name}.dll'; echo EXPORTS; llvm-nm-19 -j --defined-only \
+        COMMAND sh -c "{ echo 'LIBRARY ${name}.dll'; echo EXPORTS; ${ORVANE_NM} -j --defined-only \
                        ${system_library} | sed -n 's/^__imp_//p' | sort -u; } > ${names}"
-        COMMAND llvm-dlltool-19 -m i386:x86-64 -d ${names} -l ${library}
+        COMMAND ${ORVANE_DLLTOOL} -m i386:x86-64 -d ${names} -l ${library}
         VERBATIM)
       add_custom_target(delayed_${name} DEPENDS ${library})
     endif()

@@ -9,6 +9,9 @@ set(CMAKE_SYSTEM_PROCESSOR ${ORVANE_ARCH})
 set(CMAKE_CXX_COMPILER clang++-19)
 set(CMAKE_CXX_COMPILER_TARGET ${ORVANE_TRIPLE})
 set(CMAKE_RC_COMPILER ${ORVANE_TRIPLE}-windres)
+# For the import libraries of DLLs that are loaded on first use.
+set(ORVANE_NM llvm-nm-19)
+set(ORVANE_DLLTOOL llvm-dlltool-19)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -pthread")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-fuse-ld=lld -pthread")
 
