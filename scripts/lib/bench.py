@@ -17,6 +17,7 @@ from run_client import install_language
 
 _LIMITS = {
     "start": 4,  # Process start to home painted, over a program that only shows a window.
+    "state_load": 1.5,  # The same start with 100,000 saved preferences, over one with none.
     "memory": 60,  # Proportional set size at home, in MB.
     "idle": 1,  # Per cent of one core at home.
     "repaint": 4,  # Painting all of home, over one AlphaBlend of that area.
