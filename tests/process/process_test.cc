@@ -120,6 +120,19 @@ TEST_F(ProcessTest, PlainStartRelaunchesRunsAndQuitsCleanly) {
   EXPECT_EQ(CountInLog("~LoadingController"), 1);
 }
 
+// Else the client would run with no launcher to restart it.
+TEST_F(ProcessTest, APlainStartNamingAParentStillGoesThroughTheLauncher) {
+  for (const DWORD named : {DWORD{1}, GetCurrentProcessId()}) {
+    EXPECT_EQ(ExitCodeOf(Start(L"--ppid=" + std::to_wstring(named))), 0u) << named;
+    const HWND window = WaitForMainWindow();
+    ASSERT_TRUE(window);
+    const UniqueHandle& launcher = Own(FindWindowW(kLauncherMarker, nullptr));
+    ASSERT_TRUE(launcher) << named;
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ExitCodeOf(launcher), 0u) << named;
+  }
+}
+
 TEST_F(ProcessTest, SecondStartHandsOverItsUrlAndRaisesTheFirstWindow) {
   Start(std::wstring(kStartup));
   const HWND window = WaitForMainWindow();
