@@ -75,6 +75,14 @@ std::wstring JoinPassedArguments(Arguments arguments) {
   return joined;
 }
 
+// The URL with its scheme in lower case; empty when it is none of ours.
+std::wstring OwnUrl(std::wstring url) {
+  const std::wstring_view scheme = std::wstring_view(url).substr(0, kUrlPrefix.size());
+  if (!basalt::EqualsIgnoringCase(scheme, kUrlPrefix)) return {};
+  url.replace(0, kUrlPrefix.size(), kUrlPrefix);
+  return url;
+}
+
 std::wstring Quoted(std::wstring_view folder, std::wstring_view file = {}) {
   return std::wstring(L"\"").append(folder).append(file).append(L"\"");
 }
@@ -128,8 +136,7 @@ std::wstring ExtractLaunchUrl(std::wstring_view argument) {
   if (const size_t at = argument.find(kRuvionSwitch); at != kNotFound) {
     return UnwrapRuvionPayload(argument.substr(at + kRuvionSwitch.size()));
   }
-  const std::wstring url = RewriteLattixReturn(std::wstring(argument));
-  return url.starts_with(kUrlPrefix) ? url : std::wstring();
+  return OwnUrl(RewriteLattixReturn(std::wstring(argument)));
 }
 
 std::wstring MakeRelaunchCommandLine(std::wstring_view program, std::wstring_view module_directory,

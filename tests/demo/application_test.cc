@@ -67,7 +67,8 @@ TEST_F(DemoClientTest, LaunchUrlWaitsForTheFirstPage) {
   EXPECT_EQ(view->properties.Last(kRequest)["meeting_code"], "123");
 }
 
-TEST(LaunchUrlTest, AcceptsOnlyWhatItUnderstands) {
+// Every URL is answered; one without a code of its kind goes to the meeting page with none.
+TEST(LaunchUrlTest, ReadsTheCodeOfEachKindAndAnswersEveryUrl) {
   const struct {
     const char* url;
     const char* key;
@@ -75,14 +76,27 @@ TEST(LaunchUrlTest, AcceptsOnlyWhatItUnderstands) {
   } kCases[] = {
       {"orvane://page/inmeeting?a=1&meeting_code=42#x", "meeting_code", "42"},
       {"orvane://auth/sso?sso_auth_code=a-B_1", "sso_auth_code", "a-B_1"},
+      {"ORVANE://Auth/sso?sso_auth_code=a", "meeting_code", ""},
+      {"Orvane://auth/sso#x?sso_auth_code=a", "meeting_code", ""},
+      {"ORVANE://auth/sso?sso_auth_code=a", "sso_auth_code", "a"},
+      {"orvane://page/inmeeting?meeting_code=100%20200+300", "meeting_code", "100 200 300"},
+      {"orvane://page/inmeeting?meeting%5Fcode=%34%32", "meeting_code", "42"},
+      {"orvane://page/inmeeting?r=orvane://auth/sso&meeting_code=42", "meeting_code", "42"},
+      {"orvane://page/inmeeting?r=orvane://auth/sso?sso_auth_code=a", "meeting_code", ""},
+      {"orvane://auth/ssox?sso_auth_code=a", "meeting_code", ""},
+      {"orvane://auth/sso?code=a", "meeting_code", ""},
+      {"orvane://page/inmeeting?meeting_code=4%2", "meeting_code", ""},
+      {"orvane://page/inmeeting?meeting_code=4%00", "meeting_code", ""},
       {"orvane://page/inmeeting?xmeeting_code=42&&", "meeting_code", ""},
       {"orvane://page/inmeeting?meeting_code=4 2\xFF", "meeting_code", ""},
       {"orvane://", "meeting_code", ""},
   };
   for (const auto& [url, key, value] : kCases) {
     const Variant request = ParseLaunchUrl(url);
+    EXPECT_TRUE(request.GetBool("scheme")) << url;
+    EXPECT_TRUE(request.Has(key)) << url;
     EXPECT_EQ(request.GetStr(key), value) << url;
-    EXPECT_EQ(request.GetBool("scheme"), !value.empty()) << url;
+    EXPECT_EQ(HasLaunchCode(request), !value.empty()) << url;
   }
 }
 

@@ -52,6 +52,8 @@ TEST(LaunchArgumentsTest, LauncherParamsNeedExactlyOneEqualsSignAndAValue) {
 TEST(LaunchArgumentsTest, FindsTheLaunchUrl) {
   const std::pair<std::wstring, std::wstring> kCases[] = {
       {L"orvane://page/join?code=1", L"orvane://page/join?code=1"},
+      {L"ORVANE://Page/join?code=A", L"orvane://Page/join?code=A"},
+      {L"orvane:/page", L""},
       {L"x orvane://page/join", L""},
       {L"", L""},
       {Ruvion(R"({"a":1,"url":"orvane://b?c=1","d":2})"), L"orvane://b?c=1"},
