@@ -23,7 +23,7 @@ _LIMITS = {
     "repaint": 4,  # Painting all of home, over one AlphaBlend of that area.
     "open": 5,  # A click on Join to the join window painted, over showing an empty window.
     "scroll": 1.5,  # A step in 10,000 rows, over one in 100.
-    "video": 1.5,  # A frame of 25 tiles, over a bare Direct2D loop.
+    "video": 1.5,  # A frame of 25 tiles, over the least that any client must do for them.
     "latency": 50,  # The 95th percentile from a click to its handler with 25 tiles, in ms.
     "growth": 2,  # Of the heap between the 5th and the 50th meeting, in MB.
 }
