@@ -42,9 +42,10 @@ class LeaveMenuTest : public testing::Test {
 
    private:
     hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant&) override { return host; }
-    bool HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) override {
-      events.push_back(static_cast<leave_menu::Event>(event));
-      return true;
+    bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant&, Variant*) override {
+      const auto from_menu = event.As<leave_menu::Event>();
+      if (from_menu) events.push_back(*from_menu);
+      return from_menu.has_value();
     }
   };
 

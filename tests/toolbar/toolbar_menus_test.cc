@@ -1,5 +1,6 @@
 #include "contract/interpretation.h"
 #include "toolbar/toolbar_test.h"
+#include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
 
 namespace {
@@ -103,9 +104,10 @@ TEST_F(ToolbarMenusTest, TheWhiteboardsMenuReportsToItsOwner) {
 
    private:
     hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
-    bool HandleViewEvent(AppBaseView*, int event, const Variant& argument, Variant*) override {
-      events.emplace_back(event, argument);
-      return true;
+    bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
+      const auto to_owner = event.As<ToolbarEvent>();
+      if (to_owner) events.emplace_back(*to_owner, argument);
+      return to_owner.has_value();
     }
   };
   user_.Find("chatButton")->SetName(L"clearButton");
@@ -116,8 +118,11 @@ TEST_F(ToolbarMenusTest, TheWhiteboardsMenuReportsToItsOwner) {
   menu->CreateItemFrame(Variant::Array({Row("content", 4, "Clear all")}));
   menu->NotifyParent();
   user_.Click(Text(L"Clear all"));
-  EXPECT_THAT(owner->events,
-              ElementsAre(Sent(628, 0), Sent(631, Choice(4)), Sent(633, 0), Sent(629, 0)));
+  using contract::toolbar::MenuType;
+  EXPECT_THAT(owner->events, ElementsAre(Sent(ToolbarEvent::kItemMenuOpened, MenuType::kBottom),
+                                         Sent(ToolbarEvent::kBoardClearChosen, Choice(4)),
+                                         Sent(ToolbarEvent::kBoardClearClosed, MenuType::kBottom),
+                                         Sent(ToolbarEvent::kItemMenuClosed, MenuType::kBottom)));
 }
 
 TEST_F(ToolbarMenusTest, TheMoreMenuReportsTheRowAndClosesOnce) {

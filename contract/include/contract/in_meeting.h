@@ -115,6 +115,13 @@ enum class PromptField {
   kNickname = 5,
 };
 
+// The window's model speaks meeting_window's enums as well.
+struct Contract {
+  using Action = in_meeting::Action;
+  using Property = in_meeting::Property;
+  using State = in_meeting::State;
+};
+
 }  // namespace contract::in_meeting
 
 // The meeting window on a second monitor. Rectangles are in device pixels.
@@ -124,7 +131,7 @@ inline constexpr int kModelId = 184;
 
 enum class Action {
   kShown = 600023,          // Bool: false when it is minimised or goes.
-  kScreenChanged = 600024,  // "from_screen_index", "to_screen_index": 1 is the primary monitor.
+  kScreenChanged = 600024,  // kFromScreen, kToScreen: 1 is the primary monitor.
   kReportRects = 600025,    // Object by ReportKey.
   kClose = 600026,  // The window stays until in_meeting::Property::kSecondaryWindow is false.
 };
@@ -151,6 +158,19 @@ enum class ReportKey {
   kWindowTop = 600034,
   kWindowRight = 600035,
   kWindowBottom = 600036,
+};
+
+// The params of the view, where it first appears.
+inline constexpr char kLeft[] = "left";
+inline constexpr char kTop[] = "top";
+
+inline constexpr char kFromScreen[] = "from_screen_index";
+inline constexpr char kToScreen[] = "to_screen_index";
+
+// The window's model speaks meeting_window's enums as well.
+struct Contract {
+  using Action = secondary_window::Action;
+  using Property = secondary_window::Property;
 };
 
 }  // namespace contract::secondary_window

@@ -118,6 +118,11 @@ enum class Property {
   kMoreFeatureTips = 170157,   // {kTipsType: kMoreFeature, kTipsText}.
 };
 
+struct Contract {
+  using Action = toolbar::Action;
+  using Property = toolbar::Property;
+};
+
 enum class LeaveReason { kCloseRequest = 1, kCloseButton = 3 };
 
 // The model may use further values; these are the ones that the view tells apart.

@@ -22,8 +22,8 @@
 namespace {
 
 using contract::WindowType;
-using contract::meeting_window::Action;
-using contract::meeting_window::Property;
+using Action = contract::meeting_window::Action;
+using Property = contract::meeting_window::Property;
 using hv::MessageId;
 
 // The heights of "toolbarTop" and "toolbarBottom".
@@ -49,12 +49,14 @@ InMeetingBaseView::~InMeetingBaseView() { ORVANE_LOG(Trace); }
 // ---- Life ---------------------------------------------------------------------------------------
 
 void InMeetingBaseView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kLayout,
-            [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
-  Subscribe(model, Property::kTitle,
-            [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
-  Subscribe(model, Property::kCooperationToolbar, &InMeetingBaseView::OnCooperationToolBarVisible);
-  Subscribe(model, Property::kLayoutAvoidsToolbars, &InMeetingBaseView::OnLayoutInsetsChanged);
+  SubscribeWindow(model, Property::kLayout,
+                  [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
+  SubscribeWindow(model, Property::kTitle,
+                  [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
+  SubscribeWindow(model, Property::kCooperationToolbar,
+                  &InMeetingBaseView::OnCooperationToolBarVisible);
+  SubscribeWindow(model, Property::kLayoutAvoidsToolbars,
+                  &InMeetingBaseView::OnLayoutInsetsChanged);
 }
 
 bool InMeetingBaseView::CreateMeetingWindow(std::wstring_view skin) {
@@ -254,18 +256,19 @@ void InMeetingBaseView::OnWindowPreMessage(hv::Message& message) {
 
 void InMeetingBaseView::OnToolbarMessage(hv::Message& message) {
   if (message.id != MessageId::kPointerMove && message.id != MessageId::kPointerEnter) return;
-  SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+  SendWindowAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
 }
 
 void InMeetingBaseView::OnMouseMove(POINT cursor) {
   const bool moved = in_meeting::HasPointerMoved(std::exchange(last_cursor_pos_, cursor), cursor);
   const bool is_annotating = cooperation_toolbar_visible_ && window_type_ == WindowType::kSecondary;
-  if (moved && !is_annotating) SendAction(Action::kPointerActive);
+  if (moved && !is_annotating) SendWindowAction(Action::kPointerActive);
 }
 
 // An element that appears under a resting pointer is entered too, which is no activity.
 void InMeetingBaseView::OnMouseEnter(POINT cursor) {
-  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor)) SendAction(Action::kPointerActive);
+  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor))
+    SendWindowAction(Action::kPointerActive);
 }
 
 void InMeetingBaseView::OnMouseLeave() {
@@ -274,7 +277,7 @@ void InMeetingBaseView::OnMouseLeave() {
       hv::Deflate(in_meeting_wnd_->GetScreenRect(), in_meeting_wnd_->GetBorderInsets());
   POINT cursor = {};
   GetCursorPos(&cursor);
-  if (!PtInRect(&body, cursor)) SendAction(Action::kPointerLeft);
+  if (!PtInRect(&body, cursor)) SendWindowAction(Action::kPointerLeft);
 }
 
 void InMeetingBaseView::OnKeyDown(const hv::Message& message) {
@@ -306,7 +309,7 @@ void InMeetingBaseView::HandleFullScreen(bool full) {
     DisableTopmostWindows();
     OnExitFullScreen();
   }
-  SendAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
+  SendWindowAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
   SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kFullScreen, full);
   SendViewEventTo(status_bar_view_.get(), in_meeting_event::StatusBar::kFullScreen, full);
 }
@@ -322,13 +325,13 @@ void InMeetingBaseView::HandleMaximize(bool maximize) {
     return;
   }
   PostNativeMessage(WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
-  SendAction(maximize ? Action::kMaximize : Action::kRestore);
+  SendWindowAction(maximize ? Action::kMaximize : Action::kRestore);
 }
 
 void InMeetingBaseView::OnMinimizeBtnClicked() {
   ORVANE_LOG(Trace);
   PostNativeMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  SendAction(Action::kMinimize);
+  SendWindowAction(Action::kMinimize);
 }
 
 void InMeetingBaseView::OnSysCommand(UINT command) {

@@ -8,6 +8,9 @@
 // What the main and the secondary meeting window share: the layout, the status bar, and full
 // screen, maximising and minimising. A subclass builds the window into `in_meeting_wnd_`, from a
 // skin that has "titleView", "sysButton", "rootView", "toolbarTop" and "layoutView".
+//
+// Both windows' models speak contract::meeting_window besides their own contract, which the
+// subclass speaks through ViewOf<Contract, InMeetingBaseView>.
 class InMeetingBaseView : public AppView {
  public:
   ~InMeetingBaseView() override;
@@ -18,10 +21,19 @@ class InMeetingBaseView : public AppView {
  protected:
   using Layout = contract::meeting_window::Layout;
   using Mode = contract::meeting_window::Mode;
+  using WindowAction = contract::meeting_window::Action;
+  using WindowProperty = contract::meeting_window::Property;
 
   explicit InMeetingBaseView(contract::WindowType window_type);
 
   void SubscribeProperties(Model* model) override;
+  void SendWindowAction(WindowAction action, const Variant& argument = {}) {
+    AppView::SendAction(action, argument);
+  }
+  template <class Handler>
+  void SubscribeWindow(Model* model, WindowProperty property, Handler handler) {
+    AppView::Subscribe(model, property, std::move(handler));
+  }
   void OnFrameCreated(IHVFrame* root) override;
   void OnFrameDestoryed(IHVFrame* root) override;
   void OnDispose() override;

@@ -79,6 +79,7 @@ void InMeetingChildren::Dispose() {
   interpretation_switch.Reset();
 }
 
-void InMeetingChildren::SendToolbarAction(framework::Id action, const Variant& argument) {
-  if (toolbar) toolbar->SendAction(action, argument);
+void InMeetingChildren::SendToolbarAction(contract::toolbar::Action action,
+                                          const Variant& argument) {
+  if (toolbar) toolbar->SendToolbarAction(action, argument);
 }

@@ -2,9 +2,9 @@
 
 #include "basalt/i18n.h"
 #include "contract/floating.h"
+#include "contract/status_bar.h"
 #include "ui/controller/controller_manager.h"
 #include "ui/inmeeting/floating/float_speaking_wnd.h"
-#include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
@@ -37,7 +37,7 @@ constexpr int kSecondaryWindowOffset = 40;
 
 }  // namespace
 
-InMeetingView::InMeetingView() : InMeetingBaseView(contract::WindowType::kMain) {
+InMeetingView::InMeetingView() : ViewOf(contract::WindowType::kMain) {
   ORVANE_LOG(Trace) << "New InMeeting view, address: " << this;
   meeting_mode_ = Mode::kNormal;
   in_meeting::PutAwayMainPages();
@@ -53,8 +53,9 @@ InMeetingView::~InMeetingView() {
 
 void InMeetingView::SubscribeProperties(Model* model) {
   InMeetingBaseView::SubscribeProperties(model);
-  Subscribe(model, meeting_window::Property::kMode, &InMeetingView::OnMeetingModeChanged);
-  Subscribe(model, meeting_window::Property::kToolbarsHidden, &InMeetingView::OnToolbarsHidden);
+  SubscribeWindow(model, meeting_window::Property::kMode, &InMeetingView::OnMeetingModeChanged);
+  SubscribeWindow(model, meeting_window::Property::kToolbarsHidden,
+                  &InMeetingView::OnToolbarsHidden);
   Subscribe(model, Property::kAlertNotice, &InMeetingView::OnAlertNotice);
   Subscribe(model, Property::kRestoreAfterSharing, [this] { share_mode_.RestoreNormalLayout(); });
   Subscribe(model, Property::kMaximizeAllowed, &InMeetingView::OnInMeetMaxButtonShow);
@@ -110,14 +111,25 @@ void InMeetingView::OnDispose() {
   InMeetingBaseView::OnDispose();
 }
 
-bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
-                                    Variant* /*reply*/) {
-  using Event = in_meeting_event::Window;
-  if (static_cast<Event>(event) != Event::kTime) {
-    ORVANE_LOG(Trace) << "[Receive view event] The type of the event that will be handled is "
-                      << event;
+bool InMeetingView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+                                Variant* /*reply*/) {
+  if (const auto from_child = event.As<in_meeting_event::Window>()) {
+    OnChildEvent(*from_child, argument);
+  } else if (const auto from_prompt = event.As<JoinPromptView::Event>()) {
+    OnPromptEvent(*from_prompt, argument);
+  } else {
+    return false;
   }
-  switch (static_cast<Event>(event)) {
+  return true;
+}
+
+void InMeetingView::OnChildEvent(in_meeting_event::Window event, const Variant& argument) {
+  using Event = in_meeting_event::Window;
+  if (event != Event::kTime) {
+    ORVANE_LOG(Trace) << "[Receive view event] The type of the event that will be handled is "
+                      << static_cast<int>(event);
+  }
+  switch (event) {
     case Event::kLeave:
       children_.SendToolbarAction(contract::toolbar::Action::kLeave);
       break;
@@ -132,18 +144,10 @@ bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Va
       closes_application_ = false;
       break;
     case Event::kLeaveMenuShown:
-      OnLeaveMenuShown();
+    case Event::kBadgeShown:
+      BringToolbarsBack();
       break;
     case Event::kBadgeGone:
-      break;
-    case Event::kPromptAnswered:
-      join_flow_.OnPromptAnswered(argument);
-      break;
-    case Event::kPasswordTyped:
-      join_flow_.OnPromptTextChanged(PromptField::kPassword, argument);
-      break;
-    case Event::kNicknameTyped:
-      join_flow_.OnPromptTextChanged(PromptField::kNickname, argument);
       break;
     case Event::kTitle:
       Find<IHVStatic>(L"meetingTitle")->SetText(argument.AsWStr());
@@ -156,10 +160,22 @@ bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Va
       share_mode_.SetTimeToolTip(argument.AsWStr());
       break;
     case Event::kTime:
-      share_mode_.SetTime(argument.GetWStr("time"), argument.GetBool("visibility"));
+      share_mode_.SetTime(argument.GetWStr(contract::status_bar::kTime),
+                          argument.GetBool(contract::status_bar::kVisible));
       break;
   }
-  return true;
+}
+
+void InMeetingView::OnPromptEvent(JoinPromptView::Event event, const Variant& argument) {
+  ORVANE_LOG(Trace) << "[Receive view event] From a prompt: " << static_cast<int>(event);
+  switch (event) {
+    case JoinPromptView::Event::kAnswered:
+      return join_flow_.OnPromptAnswered(argument);
+    case JoinPromptView::Event::kPasswordChanged:
+      return join_flow_.OnPromptTextChanged(PromptField::kPassword, argument);
+    case JoinPromptView::Event::kNicknameChanged:
+      return join_flow_.OnPromptTextChanged(PromptField::kNickname, argument);
+  }
 }
 
 // ---- Joining ------------------------------------------------------------------------------------
@@ -194,9 +210,9 @@ void InMeetingView::DoJoinMeeting() {
   if (const auto request = in_meeting::MakeJoinRequest(params)) SendAction(Action::kJoin, *request);
 }
 
-void InMeetingView::OnViewStatefulChanged(int state, const Variant& data) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-  switch (static_cast<State>(state)) {
+void InMeetingView::OnStateEntered(State state, const Variant& data) {
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << static_cast<int>(state);
+  switch (state) {
     case State::kPromptAccepted:
       return join_flow_.ClosePrompts();
     case State::kJoinRefused:
@@ -301,7 +317,7 @@ void InMeetingView::OnToolbarsHidden(const Variant& value) {
   SendViewEventTo(children_.toolbar.get(), in_meeting_event::Toolbar::kBottomHidden, hidden);
 }
 
-void InMeetingView::OnLeaveMenuShown() {
+void InMeetingView::BringToolbarsBack() {
   SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kToolbarsHidden, false);
   if (meeting_mode_ != Mode::kScreenShare) return;
   share_mode_.SetSmall(false);
@@ -399,10 +415,12 @@ void InMeetingView::OnShowSecondaryView(const Variant& show) {
   const RECT rect = in_meeting_wnd_->GetScreenRect();
   ViewBuildRequest<InMeetingSecondaryView> request(contract::secondary_window::kModelId);
   request.parent_frame = in_meeting_wnd_;
-  secondary_window_ = request.SetOwner(shared_from_this())
-                          .SetParams(Variant::Object({{"left", rect.left + kSecondaryWindowOffset},
-                                                      {"top", rect.top + kSecondaryWindowOffset}}))
-                          .Build();
+  secondary_window_ =
+      request.SetOwner(shared_from_this())
+          .SetParams(Variant::Object(
+              {{contract::secondary_window::kLeft, rect.left + kSecondaryWindowOffset},
+               {contract::secondary_window::kTop, rect.top + kSecondaryWindowOffset}}))
+          .Build();
 }
 
 void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {

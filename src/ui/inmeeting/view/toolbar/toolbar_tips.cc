@@ -2,7 +2,7 @@
 
 #include "basalt/i18n.h"
 #include "ui/dialog/title_content_buttons_dialog.h"
-#include "ui/inmeeting/view/toolbar/toolbar_events.h"
+#include "ui/inmeeting/in_meeting_events.h"
 #include "ui/tips/tips_bubble.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
@@ -92,7 +92,7 @@ void ToolbarTips::OnMoreFeatureTips(const Variant& tips) {
 
 void ToolbarTips::ShowMoreButtonTips(const Variant& tips) {
   // As for a badge, the window brings its bars back.
-  bar_.view.SendViewEvent(ToolbarEvent::kBadgeShown, tips);
+  bar_.view.SendViewEvent(in_meeting_event::Window::kBadgeShown, tips);
   const auto report = [toolbar = bar_.view.weak_from_this(), tips] {
     if (const auto view = toolbar.lock()) view->SendAction(Action::kTipsClosed, tips);
   };
