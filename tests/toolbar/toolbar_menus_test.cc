@@ -62,9 +62,9 @@ TEST_F(ToolbarMenusTest, TheAudioMenuOpensAwayFromEachBarAndGoesWithTheChoice) {
 TEST_F(ToolbarMenusTest, TheInterpretationMenuLeavesOutAnOddRowAndSendsTheChannel) {
   Publish(Property::kInterpretationShown, true);
   runtime_.Model(channels::kIconModelId)
-      ->Publish(channels::Property::kIcon,
-                Variant::Object({{"title", "Interpretation"}, {"enable", true}}));
-  Serve(channels::kMenuModelId, channels::Property::kRows,
+      ->Publish(channels::IconProperty::kIcon,
+                Variant::Object({{channels::kTitle, "Interpretation"}, {channels::kEnabled, true}}));
+  Serve(channels::kMenuModelId, channels::MenuProperty::kRows,
         Variant::Array({Row("title", 0, "Listen to"), Row("odd", 3, "Odd"),
                         Row("check", 2, "English").Set(channels::kChecked, true),
                         Row("check", 5, "Chinese")}));
@@ -74,7 +74,7 @@ TEST_F(ToolbarMenusTest, TheInterpretationMenuLeavesOutAnOddRowAndSendsTheChanne
   EXPECT_FALSE(user_.Find<IHVMenuItem>(Text(L"Chinese"))->IsChecked());
 
   user_.Click(Text(L"Chinese"));
-  EXPECT_EQ(Latest(channels::kMenuModelId)->actions.Last(channels::Action::kChoose),
+  EXPECT_EQ(Latest(channels::kMenuModelId)->actions.Last(channels::MenuAction::kChoose),
             Variant::Object({{channels::kId, 5}}));
 }
 

@@ -13,8 +13,11 @@ enum class MenuType {
 inline constexpr char kMenuType[] = "menu_type";
 inline constexpr char kSelectedId[] = "selected_tab_id";  // The "id" of the row that was chosen.
 
-// A row is {kRowType, "text", "id", "is_check": bool}. One of another type is left out.
+// A row is {kRowType, kText, kId, kChecked: bool}. One of another type is left out.
 inline constexpr char kRowType[] = "item_type";
+inline constexpr char kText[] = "text";
+inline constexpr char kId[] = "id";
+inline constexpr char kChecked[] = "is_check";
 inline constexpr char kTitle[] = "title";
 inline constexpr char kContent[] = "content";
 inline constexpr char kButton[] = "button";
