@@ -14,10 +14,11 @@ class ToolbarTest : public MeetingWindowTest {
     model()->EnterState(contract::in_meeting::State::kInMeeting);
     Variant shown = Variant::Object();
     for (const char* key : {"safety", "doc", "setting", "more", "live", "emoji", "chat"}) {
-      shown.Set(std::string("is_show_") + key, true);
+      shown.Set(contract::toolbar::kShownPrefix + std::string(key), true);
     }
     Publish(Property::kShownButtons, shown);
-    Publish(Property::kLeaveText, Variant::Object({{"exit_text", "Leave"}}));
+    Publish(Property::kLeaveText,
+            Variant::Object({{contract::toolbar::kLeaveButtonText, "Leave"}}));
     Publish(Property::kShareArrow, true);
   }
 

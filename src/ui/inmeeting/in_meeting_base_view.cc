@@ -21,6 +21,7 @@
 
 namespace {
 
+namespace meeting_window = contract::meeting_window;
 using contract::WindowType;
 using Action = contract::meeting_window::Action;
 using Property = contract::meeting_window::Property;
@@ -34,7 +35,8 @@ constexpr int kToolbarHeight = 52;
 constexpr UINT kSystemCommandMask = 0xFFF0;
 
 HWND GetCooperationToolBarHandle() {
-  return QueryPage(contract::page::kCooperation, "get_toobar_handle").AsPtr<HWND>();
+  return QueryPage(contract::page::kCooperation, meeting_window::kCooperationToolbarQuery)
+      .AsPtr<HWND>();
 }
 
 }  // namespace
@@ -202,9 +204,9 @@ void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {
   ORVANE_LOG(Trace) << "should_open_cooperation = " << show;
   WindowDragManager& drag_manager = WindowDragManager::GetInstance();
   if (show) {
-    CallPage(
-        contract::page::kCooperation, contract::command::kShow,
-        Variant::Object({{"parent", Find(L"rootView").Get()}, {"margin_bottom", margin_bottom}}));
+    CallPage(contract::page::kCooperation, contract::command::kShow,
+             Variant::Object({{meeting_window::kCooperationParent, Find(L"rootView").Get()},
+                              {meeting_window::kMarginBottom, margin_bottom}}));
     drag_manager.AddSubWindow(this, GetCooperationToolBarHandle());
   } else {
     drag_manager.RemoveSubWindow(this, GetCooperationToolBarHandle());
@@ -256,7 +258,7 @@ void InMeetingBaseView::OnWindowPreMessage(hv::Message& message) {
 
 void InMeetingBaseView::OnToolbarMessage(hv::Message& message) {
   if (message.id != MessageId::kPointerMove && message.id != MessageId::kPointerEnter) return;
-  SendWindowAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+  SendWindowAction(Action::kPointerActive, Variant::Object({{meeting_window::kOnToolbar, true}}));
 }
 
 void InMeetingBaseView::OnMouseMove(POINT cursor) {

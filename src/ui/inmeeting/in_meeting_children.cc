@@ -19,7 +19,8 @@ namespace {
 void ReportPointerOnToolbar(AppView& window, bool inside) {
   using contract::meeting_window::Action;
   if (!inside) return window.SendAction(Action::kPointerLeft);
-  window.SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+  window.SendAction(Action::kPointerActive,
+                    Variant::Object({{contract::meeting_window::kOnToolbar, true}}));
 }
 
 }  // namespace

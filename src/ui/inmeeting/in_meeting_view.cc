@@ -24,6 +24,7 @@ namespace {
 namespace command = contract::command;
 namespace meeting_window = contract::meeting_window;
 namespace page = contract::page;
+namespace toolbar = contract::toolbar;
 using contract::in_meeting::Action;
 using contract::in_meeting::PromptField;
 using contract::in_meeting::Property;
@@ -66,7 +67,7 @@ void InMeetingView::SubscribeProperties(Model* model) {
             [this](const Variant& text) { quality_tips_.SetText(text.AsWStr()); });
   Subscribe(model, Property::kMeetingConflict, &InMeetingView::OnProcessMeetingMutex);
   Subscribe(model, Property::kWaitingTips, [this](const Variant& tips) {
-    Find(L"waitingTips")->SetHidden(!tips.GetBool("show"));
+    Find(L"waitingTips")->SetHidden(!tips.GetBool(contract::in_meeting::kShow));
   });
   if (model) join_flow_.SubscribeProperties(*model);
 }
@@ -217,7 +218,8 @@ void InMeetingView::OnStateEntered(State state, const Variant& data) {
       return join_flow_.ClosePrompts();
     case State::kJoinRefused:
     case State::kInputInvalid:
-      return join_flow_.ShowPromptError(data.GetWStr("error_msg"), data.GetBool("nickname_error"));
+      return join_flow_.ShowPromptError(data.GetWStr(contract::in_meeting::kErrorMessage),
+                                        data.GetBool(contract::in_meeting::kNicknameError));
     case State::kInMeeting:
       LeaveWaitingRoom();
       return OnMeetingEntered();
@@ -269,13 +271,14 @@ void InMeetingView::OnCloseRequest() {
 
 void InMeetingView::RequestLeave(contract::toolbar::LeaveReason reason) {
   children_.SendToolbarAction(contract::toolbar::Action::kLeave,
-                              Variant::Object({{"reason_code", reason}}));
+                              Variant::Object({{toolbar::kReason, reason}}));
 }
 
 void InMeetingView::OnCloseApplication() {
   closes_application_ = true;
-  children_.SendToolbarAction(contract::toolbar::Action::kSetScreenShare,
-                              Variant::Object({{"enable", false}, {"floating", false}}));
+  children_.SendToolbarAction(
+      contract::toolbar::Action::kSetScreenShare,
+      Variant::Object({{toolbar::kEnabled, false}, {toolbar::kFloating, false}}));
   children_.SendToolbarAction(contract::toolbar::Action::kLeave);
 }
 
@@ -290,7 +293,7 @@ void InMeetingView::OnDisposeInMeetingView(const Variant& close) {
 
 void InMeetingView::HandleLockScreen(bool locked) {
   children_.SendToolbarAction(contract::toolbar::Action::kScreenLocked,
-                              Variant::Object({{"is_locked_screen_handle", locked}}));
+                              Variant::Object({{toolbar::kScreenIsLocked, locked}}));
   ORVANE_LOG(Trace) << "is_locked_screen_handle = [" << locked << "]";
 }
 
@@ -392,8 +395,8 @@ void InMeetingView::OnAlertNotice(const Variant& notice) {
     alert_notify_->Create(in_meeting_wnd_);
     alert_notify_->SetConfirmCallback([this] { SendAction(Action::kAlertNoticeConfirmed); });
   }
-  alert_notify_->SetNotifyText(notice.GetStr("alert_title"));
-  alert_notify_->SetConfirmText(notice.GetStr("btn_title"));
+  alert_notify_->SetNotifyText(notice.GetStr(contract::in_meeting::kAlertTitle));
+  alert_notify_->SetConfirmText(notice.GetStr(contract::in_meeting::kAlertButtonTitle));
   alert_notify_->SetAnchor(Find(L"rootView"));
   alert_notify_->ShowNotify(/*on_monitor=*/meeting_mode_ == Mode::kScreenShare);
 }

@@ -8,6 +8,7 @@
 
 namespace {
 
+namespace in_meeting = contract::in_meeting;
 namespace join_prompt = contract::join_prompt;
 using contract::in_meeting::Action;
 using contract::in_meeting::Prompt;
@@ -60,14 +61,14 @@ void MeetingJoinFlow::SubscribeProperties(framework::StatefulViewModel& model) {
 
 void MeetingJoinFlow::OnShowEditView(const Variant& description) {
   ORVANE_LOG(Trace) << "InMeetingView::OnShowEditView" << description;
-  switch (description.GetEnum<Prompt>("alert_type")) {
+  switch (description.GetEnum<Prompt>(in_meeting::kPromptType)) {
     case Prompt::kNickname:
       EnsurePrompt(nickname_prompt_, owner_, description);
       return nickname_prompt_->Show();
     case Prompt::kPassword:
     case Prompt::kPasswordAndNickname:
       EnsurePrompt(password_prompt_, owner_, description);
-      password_prompt_->SetPasswordPattern(description.GetStr("pattern"));
+      password_prompt_->SetPasswordPattern(description.GetStr(in_meeting::kPasswordPattern));
       return password_prompt_->Show();
   }
 }
@@ -87,15 +88,17 @@ void MeetingJoinFlow::OnPromptAnswered(Variant answer) {
     CallPage(contract::page::kInMeeting, contract::command::kClose);
     return;
   }
-  if (params_.Has("token")) answer.Set("token", params_.GetStr("token"));
-  answer.Set("meeting_code", params_.GetStr("meeting_code"));
+  if (params_.Has(in_meeting::kToken))
+    answer.Set(in_meeting::kToken, params_.GetStr(in_meeting::kToken));
+  answer.Set(in_meeting::kMeetingCode, params_.GetStr(in_meeting::kMeetingCode));
   owner_.SendAction(Action::kJoinFromPrompt, answer);
 }
 
 void MeetingJoinFlow::OnPromptTextChanged(PromptField field, const Variant& change) {
   owner_.SendAction(
       Action::kPromptTextChanged,
-      Variant::Object({{"type", field}, {"content", change.GetStr(join_prompt::kContent)}}));
+      Variant::Object({{in_meeting::kPromptField, field},
+                       {in_meeting::kContent, change.GetStr(join_prompt::kContent)}}));
 }
 
 void MeetingJoinFlow::OnPasswordDialogChanged(const Variant& description) {
@@ -106,7 +109,7 @@ void MeetingJoinFlow::OnPasswordDialogChanged(const Variant& description) {
 void MeetingJoinFlow::OnPasswordInputChanged(PasswordInputDialog* /*dialog*/,
                                              const std::string& password) {
   password_ = password;
-  owner_.SendAction(Action::kPasswordChanged, Variant::Object({{"password", password}}));
+  owner_.SendAction(Action::kPasswordChanged, Variant::Object({{in_meeting::kPassword, password}}));
 }
 
 void MeetingJoinFlow::OnPasswordInputCancel(PasswordInputDialog* /*dialog*/) {

@@ -1,5 +1,6 @@
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 
+#include "contract/in_meeting.h"
 #include "contract/interpretation.h"
 #include "contract/leave_menu.h"
 #include "contract/mic_button.h"
@@ -20,6 +21,9 @@
 namespace {
 
 using contract::toolbar::Action;
+using contract::toolbar::kEnabled;
+using contract::toolbar::kHover;
+using contract::toolbar::kOnBar;
 using contract::toolbar::MenuType;
 using contract::toolbar::Property;
 using contract::toolbar::TipsType;
@@ -97,7 +101,7 @@ void ToolbarView::OnDeactivate() {
   menus_.Clear();
   more_menu_.Clear();
   badges_.Clear();
-  sharing_.OnSharePicker(Variant::Object({{"enable", false}}));
+  sharing_.OnSharePicker(Variant::Object({{kEnabled, false}}));
   mic_button_.Reset();
   share_button_.Reset();
   record_indicator_.Reset();
@@ -242,7 +246,7 @@ void ToolbarView::WatchPointerAndLayout() {
 
   messages_.AddListener(root_frame(), [this](hv::Message& message) {
     if (message.id != MessageId::kPointerMove && message.id != MessageId::kPointerEnter) return;
-    SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+    SendAction(Action::kPointerActive, Variant::Object({{kOnBar, true}}));
   });
 
   const auto follow = [this] { tips_.RepositionBubbleTips(); };
@@ -323,13 +327,15 @@ void ToolbarView::OnChildEvent(ToolbarEvent event) {
 }
 
 void ToolbarView::OnMeetingEntered() {
-  if (!params().Has("audio") || !params().Has("video")) return;
+  if (!params().Has(contract::in_meeting::kAudio) || !params().Has(contract::in_meeting::kVideo)) {
+    return;
+  }
   SendAction(Action::kToggleMic);
   SendAction(Action::kToggleCamera);
 }
 
 void ToolbarView::ReportInterpretationHover(bool inside) {
-  const Variant hover = Variant::Object({{"hover", inside}});
+  const Variant hover = Variant::Object({{kHover, inside}});
   ORVANE_LOG(Trace) << "kActionSimulBeforeStartTip: " << hover;
   SendAction(Action::kInterpretationHover, hover);
 }
