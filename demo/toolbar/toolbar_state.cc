@@ -16,23 +16,24 @@ using framework::Variant;
 
 Variant DescribeShownButtons() {
   Variant shown = Variant::Object();
-  for (const std::string button : {"safety", "chat", "record", "emoji", "more"}) {
-    shown.Set(kShownPrefix + button, true);
+  for (const char* button :
+       {feature::kSafety, feature::kChat, feature::kRecord, feature::kEmoji, feature::kMore}) {
+    shown.Set(ShownKey(button), true);
   }
   return shown;
 }
 
 // `feature` is enabled, or else disabled for the reason `tips_id`.
-void DescribeEnabling(Variant& list, const std::string& feature, bool enabled,
+void DescribeEnabling(Variant& list, std::string_view feature, bool enabled,
                       std::string_view tips_id) {
-  list.Set(kEnabledPrefix + feature, enabled).Set(feature + kDisabledTipsSuffix, Text(tips_id));
+  list.Set(EnabledKey(feature), enabled).Set(DisabledTipsKey(feature), Text(tips_id));
 }
 
 Variant DescribeEnabledButtons(const Meeting& meeting) {
   const bool manages = meeting.roster.me().can_manage();
   Variant list = Variant::Object();
-  DescribeEnabling(list, "safety", manages, "IDS_DEMO_TOOLBAR_HOST_ONLY");
-  DescribeEnabling(list, "chat", manages || meeting.security->attendees_may_chat,
+  DescribeEnabling(list, feature::kSafety, manages, "IDS_DEMO_TOOLBAR_HOST_ONLY");
+  DescribeEnabling(list, feature::kChat, manages || meeting.security->attendees_may_chat,
                    "IDS_DEMO_TOOLBAR_CHAT_OFF");
   return list;
 }

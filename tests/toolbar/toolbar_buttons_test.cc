@@ -69,8 +69,8 @@ TEST_F(ToolbarTest, AButtonThatIsEnabledAgainGetsItsOwnToolTipBack) {
   chat->SetToolTip(L"Own");
   for (const char* reason : {"First", "Second"}) {
     Publish(Property::kEnabledButtons,
-            Variant::Object({{toolbar::kEnabledPrefix + std::string("chat"), false},
-                             {"chat" + std::string(toolbar::kDisabledTipsSuffix), reason}}));
+            Variant::Object({{toolbar::EnabledKey(toolbar::feature::kChat), false},
+                             {toolbar::DisabledTipsKey(toolbar::feature::kChat), reason}}));
   }
   EXPECT_NE(user_.ObstacleTo("chatButton"), "");
   EXPECT_EQ(chat->GetToolTip(), L"Second");

@@ -134,8 +134,8 @@ TEST_F(ToolbarMenusTest, TheWhiteboardsMenuReportsToItsOwner) {
 
 TEST_F(ToolbarMenusTest, TheMoreMenuReportsTheRowAndClosesOnce) {
   Publish(Property::kEnabledButtons,
-          Variant::Object({{toolbar::kEnabledPrefix + std::string("emoji"), false},
-                           {"emoji" + std::string(toolbar::kDisabledTipsSuffix), "No emoji"}}));
+          Variant::Object({{toolbar::EnabledKey(toolbar::feature::kEmoji), false},
+                           {toolbar::DisabledTipsKey(toolbar::feature::kEmoji), "No emoji"}}));
   const Variant rows = Variant::Array(
       {MoreRow(2, "Files"), MoreRow(6, "Emoji"), MoreRow(40, "Polls").Set(toolbar::kIsNew, true)});
   toolbar()->SendCommand(Property::kMoreMenu, rows);

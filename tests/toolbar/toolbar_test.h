@@ -13,8 +13,10 @@ class ToolbarTest : public MeetingWindowTest {
     Open();
     model()->EnterState(contract::in_meeting::State::kInMeeting);
     Variant shown = Variant::Object();
-    for (const char* key : {"safety", "doc", "setting", "more", "live", "emoji", "chat"}) {
-      shown.Set(contract::toolbar::kShownPrefix + std::string(key), true);
+    namespace feature = contract::toolbar::feature;
+    for (const char* key : {feature::kSafety, feature::kDocuments, feature::kSettings,
+                            feature::kMore, feature::kLive, feature::kEmoji, feature::kChat}) {
+      shown.Set(contract::toolbar::ShownKey(key), true);
     }
     Publish(Property::kShownButtons, shown);
     Publish(Property::kLeaveText,

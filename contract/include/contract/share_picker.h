@@ -28,7 +28,7 @@ enum class Property {
   // (uint64, a window's handle), kMonitorId, kWindowName, kProcessPath, kLeft, kTop, kRight and
   // kBottom (in pixels).
   kLists = 230020,
-  // {kType: kWindow, kMonitor or "unknown", kIndex}: of its list; -1: none.
+  // {kType: kWindow, kMonitor or kUnknown, kIndex}: of its list; -1: none.
   kTracked = 230022,
   kClose = 230023,            // Sharing has started, or the picker is no longer wanted.
   kVideoQuality = 230024,     // {kVideoQualityTips, kShown: bool, kOn: bool}.
@@ -83,6 +83,7 @@ inline constexpr char kSelectType[] = "select_type";    // "monitor" or "window"
 inline constexpr char kSelectIndex[] = "select_index";  // Within its list.
 inline constexpr char kMonitor[] = "monitor";
 inline constexpr char kWindow[] = "window";
+inline constexpr char kUnknown[] = "unknown";
 inline constexpr char kOtherProcess[] = "is_other_process";
 
 }  // namespace contract::share_picker

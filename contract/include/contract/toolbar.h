@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "contract/toolbar_menus.h"
 
 // The meeting's toolbar: the bar at the bottom of the window, and the top bar that stands in for it
@@ -54,10 +57,9 @@ enum class Property {
   kMicParams = 170062,    // Handed on to the microphone button's view.
   kMembersText = 170068,  // String.
   kLeaveText = 170069,    // {kLeaveButtonText}. The button is hidden until it has one.
-  // kShownPrefix + safety, doc, setting, more, live, emoji, chat, record; kAutoWidth.
+  // ShownKey of each of the features below; kAutoWidth.
   kShownButtons = 170070,
-  // kEnabledPrefix + X (true when missing) and X + kDisabledTipsSuffix, for the same X but
-  // record.
+  // EnabledKey (true when missing) and DisabledTipsKey of the same features but record.
   kEnabledButtons = 170071,
   kUnreadMessages = 170089,       // {kUnreadCount, kUnreadVisible: bool}.
   kDocumentsText = 170095,        // String.
@@ -158,10 +160,7 @@ inline constexpr char kFromIcon[] = "from_icon";
 inline constexpr char kHover[] = "hover";
 
 inline constexpr char kLeaveButtonText[] = "exit_text";
-inline constexpr char kShownPrefix[] = "is_show_";
 inline constexpr char kAutoWidth[] = "button_auto_width";
-inline constexpr char kEnabledPrefix[] = "is_enable_";
-inline constexpr char kDisabledTipsSuffix[] = "_disable_tips";
 inline constexpr char kUnreadCount[] = "msg_unread_count";
 inline constexpr char kUnreadVisible[] = "visibility";
 inline constexpr char kText[] = "text";
@@ -203,6 +202,32 @@ inline constexpr char kHoverContent[] = "hover_content";
 inline constexpr char kTopBarWindow[] = "toolbar_wnd";  // The top bar's HWND, as a number.
 inline constexpr char kParent[] = "parent";             // Pointer: the frame to open over.
 inline constexpr char kWindowTitle[] = "wnd_title";
+
+// Also the page command that shows the annotation's or the whiteboard's toolbar.
+inline constexpr char kShowToolbar[] = "show_toolbar";
+
+// The buttons that kShownButtons and kEnabledButtons name, by the middle of their keys.
+namespace feature {
+inline constexpr char kSafety[] = "safety";
+inline constexpr char kDocuments[] = "doc";
+inline constexpr char kSettings[] = "setting";
+inline constexpr char kMore[] = "more";
+inline constexpr char kLive[] = "live";
+inline constexpr char kEmoji[] = "emoji";
+inline constexpr char kChat[] = "chat";
+inline constexpr char kRecord[] = "record";
+}  // namespace feature
+
+inline std::string ShownKey(std::string_view feature) {
+  return std::string("is_show_").append(feature);
+}
+inline std::string EnabledKey(std::string_view feature) {
+  return std::string("is_enable_").append(feature);
+}
+// The reason for which a feature is disabled.
+inline std::string DisabledTipsKey(std::string_view feature) {
+  return std::string(feature).append("_disable_tips");
+}
 
 inline constexpr char kTipsType[] = "tips_type";
 inline constexpr char kTipsText[] = "tips_text";

@@ -59,6 +59,10 @@ void MeetingJoinFlow::SubscribeProperties(framework::StatefulViewModel& model) {
   });
 }
 
+void MeetingJoinFlow::Send(Action action, const Variant& argument) {
+  owner_.SendAction(action, argument);
+}
+
 void MeetingJoinFlow::OnShowEditView(const Variant& description) {
   ORVANE_LOG(Trace) << "InMeetingView::OnShowEditView" << description;
   switch (description.GetEnum<Prompt>(in_meeting::kPromptType)) {
@@ -84,21 +88,20 @@ void MeetingJoinFlow::ShowPromptError(std::wstring_view text, bool at_nickname) 
 
 void MeetingJoinFlow::OnPromptAnswered(Variant answer) {
   if (answer.GetBool(join_prompt::kLeaveMeeting)) {
-    owner_.SendAction(Action::kCancelPrompt);
+    Send(Action::kCancelPrompt);
     CallPage(contract::page::kInMeeting, contract::command::kClose);
     return;
   }
   if (params_.Has(in_meeting::kToken))
     answer.Set(in_meeting::kToken, params_.GetStr(in_meeting::kToken));
   answer.Set(in_meeting::kMeetingCode, params_.GetStr(in_meeting::kMeetingCode));
-  owner_.SendAction(Action::kJoinFromPrompt, answer);
+  Send(Action::kJoinFromPrompt, answer);
 }
 
 void MeetingJoinFlow::OnPromptTextChanged(PromptField field, const Variant& change) {
-  owner_.SendAction(
-      Action::kPromptTextChanged,
-      Variant::Object({{in_meeting::kPromptField, field},
-                       {in_meeting::kContent, change.GetStr(join_prompt::kContent)}}));
+  Send(Action::kPromptTextChanged,
+       Variant::Object({{in_meeting::kPromptField, field},
+                        {in_meeting::kContent, change.GetStr(join_prompt::kContent)}}));
 }
 
 void MeetingJoinFlow::OnPasswordDialogChanged(const Variant& description) {
@@ -109,14 +112,14 @@ void MeetingJoinFlow::OnPasswordDialogChanged(const Variant& description) {
 void MeetingJoinFlow::OnPasswordInputChanged(PasswordInputDialog* /*dialog*/,
                                              const std::string& password) {
   password_ = password;
-  owner_.SendAction(Action::kPasswordChanged, Variant::Object({{in_meeting::kPassword, password}}));
+  Send(Action::kPasswordChanged, Variant::Object({{in_meeting::kPassword, password}}));
 }
 
 void MeetingJoinFlow::OnPasswordInputCancel(PasswordInputDialog* /*dialog*/) {
-  owner_.SendAction(Action::kCancelPasswordDialog);
+  Send(Action::kCancelPasswordDialog);
 }
 
 void MeetingJoinFlow::OnPasswordInputConfirm(PasswordInputDialog* /*dialog*/) {
   ORVANE_LOG(Trace) << "Joining meeting has been called";
-  owner_.SendAction(Action::kJoinWithPassword, password_);
+  Send(Action::kJoinWithPassword, password_);
 }

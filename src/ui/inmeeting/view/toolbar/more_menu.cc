@@ -9,10 +9,9 @@
 
 namespace {
 
+namespace feature = contract::toolbar::feature;
 namespace item_menu = contract::toolbar_item_menu;
 using contract::toolbar::Action;
-using contract::toolbar::kDisabledTipsSuffix;
-using contract::toolbar::kEnabledPrefix;
 using contract::toolbar::kHoverContent;
 using contract::toolbar::kIsNew;
 using contract::toolbar::kRowEnabled;
@@ -95,14 +94,14 @@ void MoreMenu::AddContent(const Item& item, const Variant& row) {
   switch (row.GetEnum<MoreRow>(contract::toolbar_menu::kId)) {
     case MoreRow::kChat:
       badges_.AddChatRowDot(item);
-      EnableByList(item, "chat");
+      EnableByList(item, feature::kChat);
       break;
     case MoreRow::kDocuments:
       documents_row_ = item;
-      EnableByList(item, "doc");
+      EnableByList(item, feature::kDocuments);
       break;
     case MoreRow::kEmoji:
-      if (EnableByList(item, "emoji")) AddEmojiTable(item);
+      if (EnableByList(item, feature::kEmoji)) AddEmojiTable(item);
       break;
     case MoreRow::kRecord:
       AddRecordMenu(item);
@@ -116,8 +115,8 @@ void MoreMenu::AddContent(const Item& item, const Variant& row) {
 
 bool MoreMenu::EnableByList(const Item& item, const std::string& feature) const {
   const Variant& list = buttons_.enable_list();
-  if (list.GetBool(kEnabledPrefix + feature, /*fallback=*/true)) return true;
-  toolbar_menu::DisableRow(item, list.GetWStr(feature + kDisabledTipsSuffix));
+  if (list.GetBool(contract::toolbar::EnabledKey(feature), /*fallback=*/true)) return true;
+  toolbar_menu::DisableRow(item, list.GetWStr(contract::toolbar::DisabledTipsKey(feature)));
   return false;
 }
 

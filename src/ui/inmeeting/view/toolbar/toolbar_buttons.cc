@@ -7,19 +7,21 @@
 
 namespace {
 
+namespace feature = contract::toolbar::feature;
+using contract::toolbar::DisabledTipsKey;
+using contract::toolbar::EnabledKey;
 using contract::toolbar::kAutoWidth;
 using contract::toolbar::kCameraOn;
-using contract::toolbar::kDisabledTipsSuffix;
 using contract::toolbar::kEnabled;
-using contract::toolbar::kEnabledPrefix;
 using contract::toolbar::kLeaveButtonText;
 using contract::toolbar::kLiveButtonText;
 using contract::toolbar::kLiveOn;
+using contract::toolbar::kLiveText;
 using contract::toolbar::kLiveToolTip;
-using contract::toolbar::kShownPrefix;
 using contract::toolbar::kText;
 using contract::toolbar::kTips;
 using contract::toolbar::kVisible;
+using contract::toolbar::ShownKey;
 using hv::helper::SetChildHidden;
 using toolbar_look::kClickSuffixes;
 using toolbar_look::SetIcons;
@@ -32,13 +34,13 @@ struct Feature {
 };
 
 constexpr Feature kFeatures[] = {
-    {"safety", L"safetyButton"},
-    {"doc", L"documentButton"},
-    {"setting", L"settingButton"},
-    {"more", L"moreButton"},
-    {"live", L"meetingLiveButton"},
-    {"emoji", L"sendEmojiButton"},
-    {"chat", L"chatButtonFrame", L"chatButton"},
+    {feature::kSafety, L"safetyButton"},
+    {feature::kDocuments, L"documentButton"},
+    {feature::kSettings, L"settingButton"},
+    {feature::kMore, L"moreButton"},
+    {feature::kLive, L"meetingLiveButton"},
+    {feature::kEmoji, L"sendEmojiButton"},
+    {feature::kChat, L"chatButtonFrame", L"chatButton"},
 };
 
 constexpr std::wstring_view kAutoWidthButtons[] = {
@@ -52,12 +54,11 @@ constexpr int kMinButtonWidth = 56;
 
 void ToolbarButtons::OnShownButtons(const Variant& list) {
   if (list.IsNull()) return;
-  SetChildHidden(bar_.top, L"safetyButtonTop", !list.GetBool(std::string(kShownPrefix) + "safety"));
+  SetChildHidden(bar_.top, L"safetyButtonTop", !list.GetBool(ShownKey(feature::kSafety)));
   for (const Feature& feature : kFeatures) {
-    SetChildHidden(bar_.host, feature.frame,
-                   !list.GetBool(kShownPrefix + std::string(feature.key)));
+    SetChildHidden(bar_.host, feature.frame, !list.GetBool(ShownKey(feature.key)));
   }
-  SetChildHidden(bar_.host, L"recordButton", !list.GetBool(std::string(kShownPrefix) + "record"));
+  SetChildHidden(bar_.host, L"recordButton", !list.GetBool(ShownKey(feature::kRecord)));
   auto_width_ |= list.GetBool(kAutoWidth);
   ApplyButtonAutoWidth();
 }
@@ -76,9 +77,9 @@ void ToolbarButtons::OnEnabledButtons(const Variant& list) {
   enable_list_ = list;
   for (const Feature& feature : kFeatures) {
     const std::string key = feature.key;
-    const bool enabled = list.GetBool(kEnabledPrefix + key, /*fallback=*/true);
+    const bool enabled = list.GetBool(EnabledKey(feature.key), /*fallback=*/true);
     hv::helper::SetChildEnabled(bar_.host, feature.frame, enabled);
-    ExplainDisabling(feature.button, enabled, list.GetWStr(key + kDisabledTipsSuffix));
+    ExplainDisabling(feature.button, enabled, list.GetWStr(DisabledTipsKey(feature.key)));
   }
 }
 
@@ -150,7 +151,7 @@ void ToolbarButtons::OnLive(const Variant& live) {
   SetIcons(button, MeetingPicture(on_air ? L"toolbar_icon_live_news" : L"toolbar_icon_live"),
            {L"_normal", L"_hover", L"_push"});
 
-  SetChildStaticTextFromVariant(bar_.top, live, L"MeetingLiveStateTipsStatic", "live_text");
+  SetChildStaticTextFromVariant(bar_.top, live, L"MeetingLiveStateTipsStatic", kLiveText);
   for (const wchar_t* name : {L"MeetingLiveStateIcon", L"MeetingLiveStateTipsStatic"}) {
     SetChildHidden(bar_.top, name, !on_air);
     hv::helper::SetChildToolTip(bar_.top, name, live.GetWStr(kLiveToolTip));

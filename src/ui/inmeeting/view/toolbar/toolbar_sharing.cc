@@ -26,6 +26,7 @@ using contract::toolbar::kEnabled;
 using contract::toolbar::kFloating;
 using contract::toolbar::kParent;
 using contract::toolbar::kPaused;
+using contract::toolbar::kShowToolbar;
 using contract::toolbar::kTitle;
 using contract::toolbar::kTopBarWindow;
 using contract::toolbar::kWindowTitle;
@@ -33,7 +34,6 @@ using hv::helper::SetChildHidden;
 using toolbar_look::SetIcons;
 using toolbar_look::Suffixes;
 
-constexpr char kShowToolbar[] = "show_toolbar";
 // The "type" of an annotation whose window is owned by the top bar.
 constexpr int kOwnedByTopBar = 2;
 
