@@ -23,8 +23,9 @@ class HostView : public AppView {
     return LoadSkin(L"platformxtml:Host.xml|Host", host);
   }
 
-  bool HandleViewEvent(AppBaseView*, int event, const Variant& argument, Variant*) override {
-    events.Add({event, argument});
+  // Of whichever enum the child speaks: the tests look the events up by their own.
+  bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
+    events.Add({framework::Id(event.number()), argument});
     return true;
   }
 };
