@@ -9,6 +9,10 @@ enum class Property {
   kMembers = 120009,  // Array. Each entry goes to a tile's model as it is.
 };
 
+struct Contract {
+  using Property = audio_layout::Property;
+};
+
 }  // namespace contract::audio_layout
 
 // One tile of it. Each has a model of its own, and shows other members as the grid scrolls.
@@ -40,6 +44,11 @@ inline constexpr char kPhoneCalling[] = "is_phone_calling";        // Bool.
 inline constexpr char kPhoneCallingText[] = "phone_calling_text";  // Only the first counts.
 inline constexpr char kHasMic[] = "has_audio_in_device";           // Bool.
 
+struct Contract {
+  using Action = audio_item::Action;
+  using Property = audio_item::Property;
+};
+
 }  // namespace contract::audio_item
 
 // The line above the grid that names who is speaking.
@@ -54,5 +63,9 @@ enum class Property {
 
 inline constexpr char kTitle[] = "title";
 inline constexpr char kNames[] = "members_text";
+
+struct Contract {
+  using Property = audio_speakers::Property;
+};
 
 }  // namespace contract::audio_speakers

@@ -42,4 +42,10 @@ inline constexpr char kDefaultPstn[] = "default_avatar_pstn";
 inline constexpr char kDefaultSip[] = "default_avatar_sip";
 inline constexpr char kDefaultVoip[] = "default_avatar_voip";
 
+struct Contract {
+  using Action = avatar::Action;
+  using Property = avatar::Property;
+  using State = avatar::State;
+};
+
 }  // namespace contract::avatar

@@ -39,4 +39,10 @@ enum class Type {
   kGray = 7,
 };
 
+struct Contract {
+  using Action = avatar_preview::Action;
+  using Property = avatar_preview::Property;
+  using State = avatar_preview::State;
+};
+
 }  // namespace contract::avatar_preview

@@ -9,4 +9,8 @@ enum class Property {
   kShown = 240023,  // Bool.
 };
 
+struct Contract {
+  using Property = brand_icon::Property;
+};
+
 }  // namespace contract::brand_icon

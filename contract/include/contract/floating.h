@@ -37,6 +37,11 @@ inline constexpr const char* kModeTips[] = {"mode1_tips", "mode2_tips", "mode3_t
 // as in full screen, rather than a window of its own.
 inline constexpr char kAsChild[] = "as_child";
 
+struct Contract {
+  using Action = float_speaking::Action;
+  using Property = float_speaking::Property;
+};
+
 }  // namespace contract::float_speaking
 
 // The first content: one line of who is speaking, the user's microphone and a way back.
@@ -62,6 +67,11 @@ inline constexpr char kVisible[] = "visible";
 inline constexpr char kHoverTips[] = "hover_tips";
 inline constexpr char kMinimized[] = "minimized";
 
+struct Contract {
+  using Action = speaking_members::Action;
+  using Property = speaking_members::Property;
+};
+
 }  // namespace contract::speaking_members
 
 // The second content: one tile that shows whoever speaks. The tile has a model of
@@ -76,6 +86,11 @@ enum class Action {
 
 enum class Property {
   kSpeaker = 120104,  // {"user_id", "stream_id"}.
+};
+
+struct Contract {
+  using Action = active_speaker::Action;
+  using Property = active_speaker::Property;
 };
 
 }  // namespace contract::active_speaker
@@ -93,6 +108,11 @@ enum class Action {
 enum class Property {
   kMembers = 880009,  // Array of {"stream_id", "user_id"}.
   kExtra = 240013,    // Anything: appended to every kShown. Null keeps the last one.
+};
+
+struct Contract {
+  using Action = video_user_list::Action;
+  using Property = video_user_list::Property;
 };
 
 }  // namespace contract::video_user_list

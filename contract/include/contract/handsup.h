@@ -36,4 +36,10 @@ inline constexpr char kRejectAllText[] = "reject_all_btn_text";
 inline constexpr char kPointerX[] = "px";
 inline constexpr char kPointerY[] = "py";
 
+struct Contract {
+  using Action = handsup::Action;
+  using Property = handsup::Property;
+  using State = handsup::State;
+};
+
 }  // namespace contract::handsup

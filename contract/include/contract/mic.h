@@ -25,4 +25,9 @@ inline constexpr int kFullVolume = 12;
 // Any other value is a telephone too.
 enum class ConnectType { kComputer = 1, kTelephone = 2 };
 
+struct Contract {
+  using Action = mic::Action;
+  using State = mic::State;
+};
+
 }  // namespace contract::mic

@@ -31,4 +31,10 @@ inline constexpr char kText[] = "text";  // The toolbar buttons' caption; empty 
 // Bool, in what the floating window hands to the button's view.
 inline constexpr char kVisible[] = "visible";
 
+struct Contract {
+  using Action = mic_button::Action;
+  using Property = mic_button::Property;
+  using State = mic_button::State;
+};
+
 }  // namespace contract::mic_button

@@ -22,4 +22,9 @@ inline constexpr char kContent[] = "content";
 inline constexpr char kShowText[] = "show_no_video_members_text";
 inline constexpr char kManageText[] = "manage_members_text";
 
+struct Contract {
+  using Action = no_video_members::Action;
+  using Property = no_video_members::Property;
+};
+
 }  // namespace contract::no_video_members

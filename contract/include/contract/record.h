@@ -23,6 +23,12 @@ enum class Key {
 // Any other value shows the button without an icon.
 enum class State { kHidden = 0, kOn = 1, kPaused = 2, kOff = 3 };
 
+struct Contract {
+  using Action = record_button::Action;
+  using Property = record_button::Property;
+  using State = record_button::State;
+};
+
 }  // namespace contract::record_button
 
 // The meeting window and the bar that is shown while sharing each ask for this model.
@@ -53,6 +59,12 @@ enum class Key {
 
 enum class State { kPaused = 1, kCloudStarting = 2, kCloud = 3, kLocal = 4 };
 
+struct Contract {
+  using Action = record_status::Action;
+  using Property = record_status::Property;
+  using State = record_status::State;
+};
+
 }  // namespace contract::record_status
 
 // The dialog of page::kTranscodeProgress.
@@ -76,6 +88,11 @@ enum class Key {
   kCancelText = 366,
   kLabel = 370,
   kPercent = 371,  // Integer; the others are strings.
+};
+
+struct Contract {
+  using Action = record_progress::Action;
+  using Property = record_progress::Property;
 };
 
 }  // namespace contract::record_progress

@@ -13,4 +13,9 @@ enum class Property {
   kMirror = 240080,  // Bool.
 };
 
+struct Contract {
+  using Action = render_view::Action;
+  using Property = render_view::Property;
+};
+
 }  // namespace contract::render_view

@@ -44,4 +44,9 @@ inline constexpr char kIsSender[] = "is_sender";  // Bool: the user may stop it.
 inline constexpr char kContent[] = "content";
 inline constexpr char kShowTimeMs[] = "show_time_ms";  // Without it, until it is clicked.
 
+struct Contract {
+  using Action = status_bar::Action;
+  using Property = status_bar::Property;
+};
+
 }  // namespace contract::status_bar

@@ -42,4 +42,9 @@ inline constexpr char kDismissAction[] = "dismiss_btn_action_id";
 inline constexpr char kHoverTip[] = "hover_tips";
 inline constexpr char kExtraData[] = "extra_data";
 
+struct Contract {
+  using Action = status_tips::Action;
+  using Property = status_tips::Property;
+};
+
 }  // namespace contract::status_tips

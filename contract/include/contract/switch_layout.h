@@ -43,6 +43,11 @@ enum class KeepOpen {
   kEnd = 810013,
 };
 
+struct Contract {
+  using Action = switch_layout::Action;
+  using Property = switch_layout::Property;
+};
+
 }  // namespace contract::switch_layout
 
 // The window's built-in layouts: grids of 9 and 25, then the strip at the right and on top.
@@ -63,6 +68,11 @@ enum class Property {
 enum class StateKey { kId = 810015, kState = 810016 };
 enum class TitleKey { kSection = 810020, kFirstGroup = 810021, kSecondGroup = 810022 };
 enum class ItemKey { kState = 810026, kName = 810027, kId = 810028, kToolTip = 810029 };
+
+struct Contract {
+  using Action = default_layouts::Action;
+  using Property = default_layouts::Property;
+};
 
 }  // namespace contract::default_layouts
 
@@ -99,5 +109,10 @@ enum class TextKey { kTitle = 660027, kMore = 660028 };
 enum class StateKey { kId = 660032, kState = 660033 };
 enum class PictureKey { kId = 660037, kPicture = 660038 };
 enum class PageKey { kCount = 660042, kSelected = 660043, kDotsShown = 660044 };
+
+struct Contract {
+  using Action = stored_layouts::Action;
+  using Property = stored_layouts::Property;
+};
 
 }  // namespace contract::stored_layouts

@@ -41,4 +41,9 @@ inline constexpr int kCameraTitle = 1;
 
 }  // namespace item
 
+struct Contract {
+  using Action = video_connect_menu::Action;
+  using Property = video_connect_menu::Property;
+};
+
 }  // namespace contract::video_connect_menu

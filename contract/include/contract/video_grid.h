@@ -38,4 +38,9 @@ enum class SeatKey {
   kHeight = 550022,
 };
 
+struct Contract {
+  using Action = video_grid::Action;
+  using Property = video_grid::Property;
+};
+
 }  // namespace contract::video_grid

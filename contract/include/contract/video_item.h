@@ -91,4 +91,10 @@ inline constexpr char kScale[] = "video_first_src_scale";  // Against the first 
 
 }  // namespace display
 
+struct Contract {
+  using Action = video_item::Action;
+  using Property = video_item::Property;
+  using State = video_item::State;
+};
+
 }  // namespace contract::video_item

@@ -18,6 +18,11 @@ inline constexpr char kTitle[] = "title";
 inline constexpr char kTitleColor[] = "title_color";  // "#RRGGBB"; else white.
 inline constexpr char kLocked[] = "locked";           // Bool.
 
+struct Contract {
+  using Action = lock_button::Action;
+  using Property = lock_button::Property;
+};
+
 }  // namespace contract::lock_button
 
 // The button on a hovered tile, whose menu locks the tile's member to one of the meeting windows.
@@ -50,5 +55,10 @@ enum class ChoiceKey { kIndex = 700027, kLock = 700028, kFrom = 700031 };
 enum class StreamKey { kUserId = 700035, kStreamId = 700036 };
 
 inline constexpr char kFromButton[] = "more_button";
+
+struct Contract {
+  using Action = lock_menu::Action;
+  using Property = lock_menu::Property;
+};
 
 }  // namespace contract::lock_menu

@@ -22,4 +22,9 @@ enum class Property {
 
 enum class StripPosition { kRight = 0, kTop = 1 };
 
+struct Contract {
+  using Action = video_presenter::Action;
+  using Property = video_presenter::Property;
+};
+
 }  // namespace contract::video_presenter

@@ -147,8 +147,8 @@ void VideoItemView::SetUpBigTile() {
   ReportWatermarkRoom();
 }
 
-bool VideoItemView::HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) {
-  if (static_cast<LockEvent>(event) != LockEvent::kMenuClosed) return false;
+bool VideoItemView::OnViewEvent(AppBaseView*, ViewEvent event, const Variant&, Variant*) {
+  if (!event.Is(LockEvent::kMenuClosed)) return false;
   if (hv::helper::IsCursorInWindow(root_frame())) {
     ORVANE_LOG(Trace) << LogPrefix() << "cursor still in video item";
   } else if (lock_button_view_) {
