@@ -24,6 +24,8 @@ enum class State {
 inline constexpr char kUserId[] = "user_id";
 inline constexpr char kAvatarUrl[] = "avatar_url";
 inline constexpr char kBig[] = "big";  // Bool: the host wants the large form of the picture.
+inline constexpr char kGridMode[] = "grid_mode";       // Bool: the host is a tile of the grid.
+inline constexpr char kScales[] = "is_support_scale";  // Bool: the picture grows with its host.
 inline constexpr char kIsPhoneCalling[] = "is_phone_calling";  // Bool: needs a new drawing order.
 // Bool, read when the avatar is made: resting the pointer on it opens the preview.
 inline constexpr char kHoverShowsPreview[] = "is_hover_show_big_avatar";

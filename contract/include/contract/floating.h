@@ -85,7 +85,7 @@ enum class Action {
 };
 
 enum class Property {
-  kSpeaker = 120104,  // {"user_id", "stream_id"}.
+  kSpeaker = 120104,  // video_item::kUserId and kStreamId.
 };
 
 struct Contract {

@@ -16,4 +16,9 @@ enum class State {
 inline constexpr char kUrl[] = "url";
 inline constexpr char kPath[] = "path";
 
+struct Contract {
+  using Action = image::Action;
+  using State = image::State;
+};
+
 }  // namespace contract::image

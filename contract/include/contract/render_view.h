@@ -6,12 +6,14 @@ namespace contract::render_view {
 inline constexpr int kModelId = 79;
 
 enum class Action {
-  kSetStream = 1,  // "stream_id"; empty for none.
+  kSetStream = 1,  // kStreamId; empty for none.
 };
 
 enum class Property {
   kMirror = 240080,  // Bool.
 };
+
+inline constexpr char kStreamId[] = "stream_id";
 
 struct Contract {
   using Action = render_view::Action;

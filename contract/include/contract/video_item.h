@@ -37,6 +37,7 @@ enum class State { kEmpty = 1, kShown = 2, kWaiting = 3 };
 inline constexpr char kType[] = "video_item_type";
 inline constexpr char kUserId[] = "user_id";
 inline constexpr char kStreamId[] = "stream_id";
+inline constexpr char kRenderKey[] = "key";  // Number, with kShowMember: the tile's video area.
 inline constexpr char kBackgroundColor[] = "background_color";  // "#RRGGBB", or empty for none.
 
 // Logical pixels.

@@ -12,6 +12,9 @@
 // and binds that frame; this view tells its model which stream is shown and follows its mirroring.
 class RenderView : public ViewOf<contract::render_view::Contract> {
  public:
+  // In the params: the name of the owner's element in which the preview is drawn.
+  static constexpr char kFrameName[] = "name";
+
   ~RenderView() override;
 
   void SetRender(std::shared_ptr<VideoRender> render);

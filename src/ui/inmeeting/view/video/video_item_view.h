@@ -68,8 +68,7 @@ class VideoItemView : public ViewOf<contract::video_item::Contract, WindowTypeAp
   // `ids` holds "user_id" and "stream_id". The video follows when the model has answered.
   void UpdateVideoId(const Variant& ids);
 
-  // A big tile's room, in device pixels: "video_frame_left", "_top", "_width" and "_height". Null
-  // for other tiles.
+  // A big tile's room, with the keys of contract::in_meeting::big_video. Null for other tiles.
   Variant GetVideoFrameRect() const;
 
  protected:
