@@ -46,7 +46,7 @@ class FloatingViews : public testing::Test {
   hv::Ref<IHVWin> Window() { return user_.Find<IHVWin>("FloatSpeakingWnd"); }
   int WindowHeight() { return Window()->GetHeight(); }
   void SetMode(Mode mode) { model_->Publish(floating::Property::kMode, mode); }
-  ModelPtr Model(int id) { return runtime_.Model(id); }
+  ModelPtr Model(contract::ModelId id) { return runtime_.Model(id); }
   void SendSystemCommand(UINT command) {
     SendMessageW(meeting_window_->GetHwnd(), WM_SYSCOMMAND, command, 0);
     user_.RunUntilIdle();

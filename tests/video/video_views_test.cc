@@ -49,7 +49,7 @@ Variant Seat(int id, int left) {
 class VideoViews : public testing::Test {
  protected:
   template <typename View>
-  ModelPtr Show(int model_id) {
+  ModelPtr Show(contract::ModelId model_id) {
     view_ = MakeView<View>(orvane::GetAppViewModel(model_id));
     view_->Activate({}, window_.get());
     return runtime_.Model(model_id);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The layout of a meeting without video: a grid of members.
 namespace contract::audio_layout {
 
-inline constexpr int kModelId = 12;
+inline constexpr ModelId kModelId{12};
 
 enum class Property {
   kMembers = 120009,  // Array. Each entry goes to a tile's model as it is.
@@ -18,7 +20,7 @@ struct Contract {
 // One tile of it. Each has a model of its own, and shows other members as the grid scrolls.
 namespace contract::audio_item {
 
-inline constexpr int kModelId = 82;
+inline constexpr ModelId kModelId{82};
 
 enum class Action {
   kShowMember = 1,  // An entry of audio_layout::Property::kMembers.
@@ -54,7 +56,7 @@ struct Contract {
 // The line above the grid that names who is speaking.
 namespace contract::audio_speakers {
 
-inline constexpr int kModelId = 88;
+inline constexpr ModelId kModelId{88};
 
 enum class Property {
   kText = 190161,     // kTitle and kNames, shown with nothing between them.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // One avatar in a list, a tile or a page. Each has a model object of its own.
 namespace contract::avatar {
 
-inline constexpr int kModelId = 16;
+inline constexpr ModelId kModelId{16};
 
 enum class Action {
   kUpdate = 1,  // The avatar data: whatever record the host has of the person. Null: the account.

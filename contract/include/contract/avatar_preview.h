@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The larger picture that opens under an avatar while the pointer rests on it.
 namespace contract::avatar_preview {
 
-inline constexpr int kModelId = 2;
+inline constexpr ModelId kModelId{2};
 
 enum class Action {
   kRequest = 5,  // The data of contract/avatar.h, with kX, kY, kWidth and kHeight.

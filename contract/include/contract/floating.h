@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The small always-on-top window that keeps the meeting in view while its window is minimised,
 // covered or replaced by the share toolbar. Its model decides when it shows, where, and which of
 // its three contents it holds.
 namespace contract::float_speaking {
 
-inline constexpr int kModelId = 90;
+inline constexpr ModelId kModelId{90};
 
 enum class Mode {
   kNone = 0,
@@ -47,7 +49,7 @@ struct Contract {
 // The first content: one line of who is speaking, the user's microphone and a way back.
 namespace contract::speaking_members {
 
-inline constexpr int kModelId = 87;
+inline constexpr ModelId kModelId{87};
 
 enum class Action {
   kMeetingMinimized = 0,  // {kMinimized: bool}: by its system menu, or restored by the way back.
@@ -78,7 +80,7 @@ struct Contract {
 // contract/video_item.h.
 namespace contract::active_speaker {
 
-inline constexpr int kModelId = 101;
+inline constexpr ModelId kModelId{101};
 
 enum class Action {
   kDoubleClicked = 1,  // {"stream_id", "user_id"} of the tile.
@@ -98,7 +100,7 @@ struct Contract {
 // The third content: at most five tiles one above the other, paged by buttons and the wheel.
 namespace contract::video_user_list {
 
-inline constexpr int kModelId = 138;
+inline constexpr ModelId kModelId{138};
 
 enum class Action {
   kShown = 880019,          // Array: the records on the page, then the extra record if any.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // Raised hands: page::kHandsup, and the toolbar's badge that opens it. Each has a model object of
 // its own; the badge sends nothing, and follows only kHands and kInfo.
 namespace contract::handsup {
 
-inline constexpr int kModelId = 24;
+inline constexpr ModelId kModelId{24};
 
 enum class Action {
   kAgree = 1,   // kUserId.

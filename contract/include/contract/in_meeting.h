@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // What the models of both meeting windows have in common.
 namespace contract::meeting_window {
 
@@ -50,7 +52,7 @@ enum class Layout {
 // "allow_auto_enter_waiting_room_switch" (show it all the same).
 namespace contract::in_meeting {
 
-inline constexpr int kModelId = 19;
+inline constexpr ModelId kModelId{19};
 
 // Pointer: the HWND. Any key but this and query::kWindow answers the presenter layout's big video,
 // with the keys of big_video.
@@ -130,7 +132,7 @@ enum class PromptField {
 // The meeting window on a second monitor. Rectangles are in device pixels.
 namespace contract::secondary_window {
 
-inline constexpr int kModelId = 184;
+inline constexpr ModelId kModelId{184};
 
 enum class Action {
   kShown = 600023,          // Bool: false when it is minimised or goes.

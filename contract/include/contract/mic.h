@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // One participant's microphone icon. Each has a model object of its own.
 namespace contract::mic {
 
-inline constexpr int kModelId = 27;
+inline constexpr ModelId kModelId{27};
 
 enum class Action {
   kUpdate = 1,  // The audio data: whatever record the host has of the participant.

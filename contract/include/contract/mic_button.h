@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The face of the user's microphone button, in the toolbars and in the floating window. Its clicks
 // go to the models of those windows.
 namespace contract::mic_button {
 
-inline constexpr int kModelId = 38;
+inline constexpr ModelId kModelId{38};
 
 enum class Action {
   kActivated = 0,  // kFloatingButton. The toolbars' view sends nothing.

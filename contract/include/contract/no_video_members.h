@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The status bar's button for the members without video, and its menu.
 namespace contract::no_video_members {
 
-inline constexpr int kModelId = 152;
+inline constexpr ModelId kModelId{152};
 
 enum class Action {
   kButtonClicked = 0,  // Answered with Property::kOpenMenu.

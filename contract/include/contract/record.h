@@ -1,9 +1,11 @@
 // Recording: the toolbar's button, the two indicators and the dialog of the transcoding.
 #pragma once
 
+#include "contract/model_id.h"
+
 namespace contract::record_button {
 
-inline constexpr int kModelId = 196;
+inline constexpr ModelId kModelId{196};
 
 enum class Action {
   kClick = 273,  // No argument, whatever the state.
@@ -34,7 +36,7 @@ struct Contract {
 // The meeting window and the bar that is shown while sharing each ask for this model.
 namespace contract::record_status {
 
-inline constexpr int kModelId = 186;
+inline constexpr ModelId kModelId{186};
 
 enum class Action {
   kPauseOrResume = 740042,  // No argument.
@@ -70,7 +72,7 @@ struct Contract {
 // The dialog of page::kTranscodeProgress.
 namespace contract::record_progress {
 
-inline constexpr int kModelId = 195;
+inline constexpr ModelId kModelId{195};
 
 enum class Action {
   kCancel = 378,  // No argument. The dialog stays until its page is closed.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // A preview of one stream, as in the video settings.
 namespace contract::render_view {
 
-inline constexpr int kModelId = 79;
+inline constexpr ModelId kModelId{79};
 
 enum class Action {
   kSetStream = 1,  // kStreamId; empty for none.

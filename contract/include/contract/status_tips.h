@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The row of tip cards in the status bar. A card names the actions that its buttons send.
 namespace contract::status_tips {
 
-inline constexpr int kModelId = 20;
+inline constexpr ModelId kModelId{20};
 
 // The capacity-card picker's answers, each with the value that the picker gave.
 enum class Action {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The status bar's layout button. Like the two lists below, it is attached with "window_type".
 namespace contract::switch_layout {
 
-inline constexpr int kModelId = 170;
+inline constexpr ModelId kModelId{170};
 
 enum class Action {
   kLayoutButtonClicked = 820024,
@@ -53,7 +55,7 @@ struct Contract {
 // The window's built-in layouts: grids of 9 and 25, then the strip at the right and on top.
 namespace contract::default_layouts {
 
-inline constexpr int kModelId = 169;
+inline constexpr ModelId kModelId{169};
 
 enum class Action {
   kChoose = 810037,  // String: the id.
@@ -79,7 +81,7 @@ struct Contract {
 // The window's stored layouts, one page at a time.
 namespace contract::stored_layouts {
 
-inline constexpr int kModelId = 171;
+inline constexpr ModelId kModelId{171};
 
 inline constexpr int kItemsPerPage = 4;
 inline constexpr int kMaxPageDots = 20;

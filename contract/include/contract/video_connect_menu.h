@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The menu beside the toolbar's camera button. Each opening has a view and a model of its own.
 namespace contract::video_connect_menu {
 
-inline constexpr int kModelId = 37;
+inline constexpr ModelId kModelId{37};
 
 enum class Action {
   kChoose = 0,  // kSelectedId.

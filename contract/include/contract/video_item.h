@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // One video tile. Every tile has a model of its own, attached with "window_type" and kType. The
 // tile says whom it shows, and the model answers with kMemberInfo, then and after every change.
 namespace contract::video_item {
 
-inline constexpr int kModelId = 83;
+inline constexpr ModelId kModelId{83};
 
 enum class Type { kSmall = 0, kGrid = 1, kBig = 2 };
 

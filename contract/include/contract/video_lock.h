@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The button over the presenter layout's big tile, which keeps its member there.
 namespace contract::lock_button {
 
-inline constexpr int kModelId = 190;
+inline constexpr ModelId kModelId{190};
 
 enum class Action { kToggle = 9 };
 
@@ -29,7 +31,7 @@ struct Contract {
 // The model is attached with "window_type", "user_id" and "stream_id".
 namespace contract::lock_menu {
 
-inline constexpr int kModelId = 213;
+inline constexpr ModelId kModelId{213};
 
 // The model answers the first two with kOpenMenu.
 enum class Action {
