@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // What the models of both meeting windows have in common.
 namespace contract::meeting_window {
 
@@ -60,7 +62,7 @@ enum class Layout {
 // both kAudio and kVideo, the microphone and the camera are switched once the meeting is entered.
 namespace contract::in_meeting {
 
-inline constexpr int kModelId = 19;
+inline constexpr ModelId kModelId{19};
 
 inline constexpr char kMeetingCode[] = "meeting_code";
 inline constexpr char kNickname[] = "nickname";
@@ -74,13 +76,19 @@ inline constexpr char kShowForWaitingRoom[] = "allow_auto_enter_waiting_room_swi
 inline constexpr char kAudio[] = "audio";
 inline constexpr char kVideo[] = "video";
 
-// Pointer: the HWND. Any key but this and query::kWindow answers the presenter layout's big video:
-// kVideoFrameLeft, kVideoFrameTop, kVideoFrameWidth and kVideoFrameHeight.
+// Pointer: the HWND. Any key but this and query::kWindow answers the presenter layout's big video,
+// with the keys of big_video.
 inline constexpr char kWindowHandleQuery[] = "get_window_handle";
-inline constexpr char kVideoFrameLeft[] = "video_frame_left";
-inline constexpr char kVideoFrameTop[] = "video_frame_top";
-inline constexpr char kVideoFrameWidth[] = "video_frame_width";
-inline constexpr char kVideoFrameHeight[] = "video_frame_height";
+
+// Where the presenter layout's big video lies, in device pixels.
+namespace big_video {
+
+inline constexpr char kLeft[] = "video_frame_left";
+inline constexpr char kTop[] = "video_frame_top";
+inline constexpr char kWidth[] = "video_frame_width";
+inline constexpr char kHeight[] = "video_frame_height";
+
+}  // namespace big_video
 
 enum class Action {
   // From a prompt: kMeetingCode, kNickname, kCameraOn, kNoAudio, and kPassword and kToken where
@@ -164,7 +172,7 @@ struct Contract {
 // The meeting window on a second monitor. Rectangles are in device pixels.
 namespace contract::secondary_window {
 
-inline constexpr int kModelId = 184;
+inline constexpr ModelId kModelId{184};
 
 enum class Action {
   kShown = 600023,          // Bool: false when it is minimised or goes.
