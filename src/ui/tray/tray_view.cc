@@ -22,12 +22,6 @@ UINT TaskbarCreatedMessage() {
   return message;
 }
 
-POINT CursorPosition() {
-  POINT point = {};
-  GetCursorPos(&point);
-  return point;
-}
-
 bool NotifyIcon(DWORD message, const NOTIFYICONDATAW& data) {
   return util::shell().notify_icon(message, data);
 }
@@ -163,7 +157,7 @@ void TrayView::OnNotifyIcon(LPARAM mouse_message) {
     case WM_LBUTTONUP:
       return SendAction(Action::kLeftClick);
     case WM_RBUTTONUP: {
-      const POINT cursor = CursorPosition();
+      const POINT cursor = hv::CursorPosition();
       // Otherwise the menu that the model opens would not close when the user clicks elsewhere.
       SetForegroundWindow(hwnd());
       return SendAction(Action::kRightClick,
@@ -178,17 +172,17 @@ void TrayView::OnNotifyIcon(LPARAM mouse_message) {
 
 // The shell says nothing when the pointer leaves the icon, so a timer watches for it.
 void TrayView::OnPointerMoved() {
-  hover_point_ = CursorPosition();
+  hover_point_ = hv::CursorPosition();
   hover_timer_.StartRepeating(kHoverCheckMs, [this] { OnHoverCheck(); });
   const Variant tips_window = QueryPage(contract::page::kDesktopTips, contract::query::kWindow);
   if (tips_window.AsPtr<IHVWin>()) return;
-  const POINT cursor = CursorPosition();
+  const POINT cursor = hv::CursorPosition();
   SendAction(Action::kPointerMoved,
              Variant::Object({{kPointerX, cursor.x}, {kPointerY, cursor.y}}));
 }
 
 void TrayView::OnHoverCheck() {
-  const POINT cursor = CursorPosition();
+  const POINT cursor = hv::CursorPosition();
   if (cursor.x == hover_point_.x && cursor.y == hover_point_.y) return;
   hover_timer_.Stop();
   SendAction(Action::kPointerLeft);

@@ -50,6 +50,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
                        const RECT& rect) override;
   void Center() override;
   void BringToTop() override;
+  void Raise() override;
+  void PlaceBelow(HWND other) override;
   int RunModal(HWND owner) override;
   void Close(int code) override;
   void SetTitle(std::wstring_view title) override { native_.SetTitle(title); }

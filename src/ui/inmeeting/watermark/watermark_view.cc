@@ -38,7 +38,6 @@ void WaterMarkView::Show(const Variant& params) {
   if (!window_) return;
   window_->Show(SW_SHOW);
   window_->BringToTop();
-  SetForegroundWindow(window_->GetHwnd());
   SendAction(Action::kShown, params);
 }
 
