@@ -26,10 +26,6 @@ using contract::meeting_window::Action;
 using contract::meeting_window::Property;
 using hv::MessageId;
 
-// The heights of "toolbarTop" and "toolbarBottom".
-constexpr int kStatusBarHeight = 30;
-constexpr int kToolbarHeight = 52;
-
 // The low bits of a system command are the system's own.
 constexpr UINT kSystemCommandMask = 0xFFF0;
 
@@ -194,9 +190,10 @@ std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
 
 void InMeetingBaseView::OnLayoutInsetsChanged(const Variant& avoids_toolbars) {
   if (!avoids_toolbars.IsBool()) return;
-  const int bottom = window_type_ == WindowType::kMain ? kToolbarHeight : 0;
+  // Only the main window has a bottom bar.
+  const int bottom = window_type_ == WindowType::kMain ? Find(L"toolbarBottom")->GetHeight() : 0;
   Find(L"layoutView")
-      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, kStatusBarHeight, 0, bottom}
+      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
                                             : hv::Insets{});
 }
 
