@@ -198,6 +198,24 @@ TEST(Window, CodeGivesTheTitleBarsCommandsAndFullScreen) {
   EXPECT_EQ(NativeRect(window.get()), normal);
 }
 
+TEST(Window, IsRaisedOrPlacedBelowAnotherWithoutTakingTheActivation) {
+  const TestWindow lower(R"(<window name="lower" size="200 100"/>)");
+  const TestWindow upper(R"(<window name="upper" size="200 100"/>)");
+  Driver user;
+  const auto is_above = [](IHVWin* window, IHVWin* other) {
+    HWND above = other->GetHwnd();
+    while (above && above != window->GetHwnd()) above = GetWindow(above, GW_HWNDPREV);
+    return above != nullptr;
+  };
+  ASSERT_TRUE(is_above(upper.get(), lower.get()));
+
+  lower->Raise();
+  EXPECT_TRUE(is_above(lower.get(), upper.get()));
+  lower->PlaceBelow(upper->GetHwnd());
+  EXPECT_TRUE(is_above(upper.get(), lower.get()));
+  EXPECT_EQ(GetActiveWindow(), upper->GetHwnd());
+}
+
 TEST(Window, OnlyTheBorderOfAResizableWindowResizes) {
   const TestWindow window(kPlain);
   const RECT rect = NativeRect(window.get());

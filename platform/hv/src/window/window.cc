@@ -224,11 +224,9 @@ void Window::Raise() {
   if (hwnd()) SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-// Posted, so that another program's window that hangs cannot hold this one up.
 void Window::PlaceBelow(HWND other) {
   if (!hwnd() || !other) return;
-  SetWindowPos(hwnd(), other, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+  SetWindowPos(hwnd(), other, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Window::SetFullScreen(bool full_screen) {
