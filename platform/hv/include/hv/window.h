@@ -18,8 +18,8 @@ struct IHVWin : virtual IHVControl {
   // Raises and activates it, and takes the foreground from another program. A hidden window stays
   // hidden.
   virtual void BringToTop() = 0;
-  // Neither activates it: above the other windows of its band, topmost or not, or just below
-  // `other`, which may belong to another program.
+  // Both leave the activation where it is. Raise puts it above the other windows of its band,
+  // topmost or not; PlaceBelow just below `other`, which may belong to another program.
   virtual void Raise() = 0;
   virtual void PlaceBelow(HWND other) = 0;
   // Shows it and dispatches messages until it is closed or destroyed, or the thread is told to
