@@ -3,9 +3,12 @@
 #include <cstdlib>
 
 #include "contract/share_picker.h"
+#include "hv/dpi.h"
 
 namespace share_grid {
 namespace {
+
+using hv::dpi::Scaled;
 
 constexpr int kBandWidth = 800;
 constexpr int kBandHeight = 60;
@@ -16,8 +19,6 @@ constexpr int kIconLeft = 15;
 constexpr int kIconTop = 12;
 // Farther apart than this, two clicks are two single clicks.
 constexpr int kDoubleClickSlop = 21;
-
-int Scaled(int length, float scale) { return static_cast<int>(length * scale); }
 
 }  // namespace
 
