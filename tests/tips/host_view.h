@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "basalt/timer.h"
+#include "contract/model_id.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/view/app_view.h"
@@ -51,7 +52,10 @@ class HostTest : public testing::Test {
   RECT RectOf(const test::Target& target) { return user_.Find(target)->GetScreenRect(); }
 
   test::RecordingAppRuntime runtime_;
-  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(0);
+  // The one model of every view that these tests make.
+  static constexpr contract::ModelId kSharedModelId{0};
+
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kSharedModelId);
   ViewHolder<HostView> host_ = std::make_shared<HostView>();
   test::Driver user_;
 };
