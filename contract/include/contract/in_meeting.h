@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/join_meeting.h"
+#include "contract/join_prompt.h"
 #include "contract/model_id.h"
 
 // What the models of both meeting windows have in common.
@@ -64,10 +66,12 @@ namespace contract::in_meeting {
 
 inline constexpr ModelId kModelId{19};
 
-inline constexpr char kMeetingCode[] = "meeting_code";
-inline constexpr char kNickname[] = "nickname";
-inline constexpr char kCameraOn[] = "camera_on";                      // Bool, or "1" from a scheme.
-inline constexpr char kNoAudio[] = "not_connect_local_audio_device";  // Bool, or "1" from a scheme.
+// The meeting item and the options of the join window; from a scheme, the options are "1" or not.
+using join_meeting::kCameraOn;
+using join_meeting::kMeetingCode;
+using join_meeting::kNickname;
+using join_meeting::kNoAudio;
+using join_meeting::kPassword;
 inline constexpr char kToken[] = "token";
 inline constexpr char kPmiCode[] = "pmi_code";
 inline constexpr char kPending[] = "pending";                                          // Bool.
@@ -149,8 +153,7 @@ enum class PromptField {
 };
 
 inline constexpr char kPromptField[] = "type";
-inline constexpr char kContent[] = "content";
-inline constexpr char kPassword[] = "password";
+using join_prompt::kContent;
 inline constexpr char kFunctionAddress[] = "func_addr";
 inline constexpr char kShow[] = "show";
 inline constexpr char kPromptType[] = "alert_type";

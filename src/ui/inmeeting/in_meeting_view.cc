@@ -78,6 +78,9 @@ hv::Ref<IHVFrame> InMeetingView::BuildFrame(IHVFrame* /*host*/, const Variant& p
   in_meeting_wnd_->AddHotKey(VK_F1);
   share_mode_.CreateShareToolbar([this] { OnHotKey(); });
   children_.Build(*this, share_mode_.window(), params);
+  if (children_.toolbar) {
+    children_.toolbar->SetOwnedCallback([this](bool inside) { ReportPointerOnToolbar(inside); });
+  }
   join_flow_.set_params(params);
   Find(L"toolBar")->SetEnabled(false);
   return in_meeting_wnd_;
@@ -325,6 +328,13 @@ void InMeetingView::BringToolbarsBack() {
   if (meeting_mode_ != Mode::kScreenShare) return;
   share_mode_.SetSmall(false);
   toolbar_top_->SetHidden(false);
+}
+
+// The network bubble of the top bar counts as part of the bar.
+void InMeetingView::ReportPointerOnToolbar(bool inside) {
+  if (!inside) return SendWindowAction(WindowAction::kPointerLeft);
+  SendWindowAction(WindowAction::kPointerActive,
+                   Variant::Object({{meeting_window::kOnToolbar, true}}));
 }
 
 void InMeetingView::OnCooperationToolBarVisible(const Variant& visible) {

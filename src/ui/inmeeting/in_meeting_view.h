@@ -78,6 +78,7 @@ class InMeetingView : public ViewOf<contract::in_meeting::Contract, InMeetingBas
 
   void OnMeetingModeChanged(const Variant& mode);
   void OnToolbarsHidden(const Variant& hidden);
+  void ReportPointerOnToolbar(bool inside);
   void BringToolbarsBack();
   void OnInMeetMaxButtonShow(const Variant& allowed);
   void OnAlertNotice(const Variant& notice);

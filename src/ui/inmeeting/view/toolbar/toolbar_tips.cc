@@ -104,8 +104,8 @@ void ToolbarTips::OnMoreFeatureTips(const Variant& tips) {
 void ToolbarTips::ShowMoreButtonTips(const Variant& tips) {
   // As for a badge, the window brings its bars back.
   bar_.view.SendViewEvent(in_meeting_event::Window::kBadgeShown, tips);
-  const auto report = [toolbar = bar_.view.weak_from_this(), tips] {
-    if (const auto view = toolbar.lock()) view->SendAction(Action::kTipsClosed, tips);
+  const auto report = [this, toolbar = bar_.view.weak_from_this(), tips] {
+    if (const auto alive = toolbar.lock()) bar_.Send(Action::kTipsClosed, tips);
   };
   bar_.view.ShowTipsBubble(tips.GetWStr(kContent), ButtonInUse(L"moreButton"),
                            {.up = bar_.sharing, .only_in_foreground = true, .on_close = report});
