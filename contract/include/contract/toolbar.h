@@ -204,7 +204,7 @@ inline constexpr char kTopBarWindow[] = "toolbar_wnd";  // The top bar's HWND, a
 inline constexpr char kParent[] = "parent";             // Pointer: the frame to open over.
 inline constexpr char kWindowTitle[] = "wnd_title";
 
-// Also the page command that shows the annotation's or the whiteboard's toolbar.
+// The page command that shows the annotation's or the whiteboard's toolbar, with its params.
 inline constexpr char kShowToolbar[] = "show_toolbar";
 
 // The buttons that kShownButtons and kEnabledButtons name, by the middle of their keys.

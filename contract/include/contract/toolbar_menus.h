@@ -78,11 +78,12 @@ inline constexpr int kTitleWithIcon = 1;
 
 inline constexpr char kRecordContent[] = "content_record";  // A further type of row.
 
-// kEnabled counts only for these ids. The reason is in kDisabledTip, and in kHoverTips for the
-// second.
 inline constexpr char kEnabled[] = "is_enable";  // Bool; true when missing.
 inline constexpr char kDisabledTip[] = "tip";
 inline constexpr char kHoverTips[] = "hover_tips";
+
+// kEnabled counts only for these ids. The reason is in kDisabledTip, and in kHoverTips for the
+// second.
 inline constexpr int kConditionalRow = 2;
 inline constexpr int kConditionalRecordRow = 0;
 

@@ -135,7 +135,7 @@ void InMeetingView::OnChildEvent(in_meeting_event::Window event, const Variant& 
   }
   switch (event) {
     case Event::kLeave:
-      children_.SendToolbarAction(contract::toolbar::Action::kLeave);
+      children_.SendToolbarAction(toolbar::Action::kLeave);
       break;
     case Event::kShowMembers:
       ORVANE_LOG(Trace) << "[UI Click] ";
@@ -264,25 +264,21 @@ void InMeetingView::OnProcessMeetingMutex(const Variant& conflict) {
 
 // ---- Leaving ------------------------------------------------------------------------------------
 
-void InMeetingView::OnCloseBtnClicked() {
-  RequestLeave(contract::toolbar::LeaveReason::kCloseButton);
-}
+void InMeetingView::OnCloseBtnClicked() { RequestLeave(toolbar::LeaveReason::kCloseButton); }
 
-void InMeetingView::OnCloseRequest() {
-  RequestLeave(contract::toolbar::LeaveReason::kCloseRequest);
-}
+void InMeetingView::OnCloseRequest() { RequestLeave(toolbar::LeaveReason::kCloseRequest); }
 
-void InMeetingView::RequestLeave(contract::toolbar::LeaveReason reason) {
-  children_.SendToolbarAction(contract::toolbar::Action::kLeave,
+void InMeetingView::RequestLeave(toolbar::LeaveReason reason) {
+  children_.SendToolbarAction(toolbar::Action::kLeave,
                               Variant::Object({{toolbar::kReason, reason}}));
 }
 
 void InMeetingView::OnCloseApplication() {
   closes_application_ = true;
   children_.SendToolbarAction(
-      contract::toolbar::Action::kSetScreenShare,
+      toolbar::Action::kSetScreenShare,
       Variant::Object({{toolbar::kEnabled, false}, {toolbar::kFloating, false}}));
-  children_.SendToolbarAction(contract::toolbar::Action::kLeave);
+  children_.SendToolbarAction(toolbar::Action::kLeave);
 }
 
 void InMeetingView::OnDisposeInMeetingView(const Variant& close) {
@@ -295,7 +291,7 @@ void InMeetingView::OnDisposeInMeetingView(const Variant& close) {
 }
 
 void InMeetingView::HandleLockScreen(bool locked) {
-  children_.SendToolbarAction(contract::toolbar::Action::kScreenLocked,
+  children_.SendToolbarAction(toolbar::Action::kScreenLocked,
                               Variant::Object({{toolbar::kScreenIsLocked, locked}}));
   ORVANE_LOG(Trace) << "is_locked_screen_handle = [" << locked << "]";
 }

@@ -307,7 +307,7 @@ void ToolbarView::OnLeaveMenuEvent(contract::leave_menu::Event event) {
     case contract::leave_menu::Event::kShown:
       SendViewEvent(in_meeting_event::Window::kLeaveMenuShown);
       return;
-    case contract::leave_menu::Event::kClosed:
+    case contract::leave_menu::Event::kClosed:  // The bars stay as they are.
       return;
   }
 }
