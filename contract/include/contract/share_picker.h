@@ -81,7 +81,7 @@ inline constexpr char kIconListTitle[] = "icon_list_title";
 
 enum class EntryType { kWindow = 1, kScreen = 2, kWhiteboard = 3, kComputerAudio = 4 };
 
-inline constexpr char kSelectType[] = "select_type";    // "monitor" or "window".
+inline constexpr char kSelectType[] = "select_type";    // kMonitor or kWindow.
 inline constexpr char kSelectIndex[] = "select_index";  // Within its list.
 inline constexpr char kMonitor[] = "monitor";
 inline constexpr char kWindow[] = "window";

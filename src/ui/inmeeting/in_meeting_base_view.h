@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "contract/in_meeting.h"
 #include "uikit/render/video_render_helper.h"
 #include "uikit/view/app_view.h"
@@ -26,6 +28,11 @@ class InMeetingBaseView : public AppView {
   explicit InMeetingBaseView(contract::WindowType window_type);
 
   void SubscribeProperties(Model* model) override;
+  void OnFrameCreated(IHVFrame* root) override;
+  void OnFrameDestoryed(IHVFrame* root) override;
+  void OnDispose() override;
+
+  // contract::meeting_window, which the model speaks besides the window's own contract.
   void SendWindowAction(WindowAction action, const Variant& argument = {}) {
     AppView::SendAction(action, argument);
   }
@@ -33,9 +40,6 @@ class InMeetingBaseView : public AppView {
   void SubscribeWindow(Model* model, WindowProperty property, Handler handler) {
     AppView::Subscribe(model, property, std::move(handler));
   }
-  void OnFrameCreated(IHVFrame* root) override;
-  void OnFrameDestoryed(IHVFrame* root) override;
-  void OnDispose() override;
 
   virtual void OnCooperationToolBarVisible(const Variant& visible) = 0;
   virtual void OnCloseBtnClicked() = 0;
