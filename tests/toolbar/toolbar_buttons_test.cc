@@ -1,11 +1,13 @@
+#include "contract/share_tracker.h"
 #include "toolbar/toolbar_test.h"
 #include "ui/inmeeting/view/toolbar/toolbar_badges.h"
 #include "ui/inmeeting/view/toolbar/top_bar_status.h"
 
 namespace {
 
-namespace toolbar = contract::toolbar;
+namespace command = contract::command;
 namespace page = contract::page;
+namespace toolbar = contract::toolbar;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -39,7 +41,7 @@ TEST_F(ToolbarTest, EachBottomButtonSendsItsAction) {
     user_.Click(button);
     EXPECT_THAT(TakeActions(), ElementsAre(Sent(action))) << button;
   }
-  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kMembers, "show")));
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kMembers, command::kShow)));
 }
 
 TEST_F(ToolbarTest, EachTopButtonSendsItsAction) {
@@ -117,12 +119,13 @@ TEST_F(ToolbarTest, ResumingAPausedShareFirstBringsItsWindowBack) {
   pages_.Take();
   StartSharing();
   user_.Click("sharePauseButtonTop");
-  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker, "show")));
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker, command::kShow)));
 
   Publish(Property::kSharePause,
           Variant::Object({{toolbar::kPaused, true}, {toolbar::kTitle, "Resume"}}));
   user_.Click(test::Text(L"Resume"));
-  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker, "ensure_window_visible")));
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker,
+                                                 contract::share_tracker::kEnsureWindowVisible)));
   EXPECT_EQ(toolbar()->actions.Count(Action::kToggleSharePause), 2);
 }
 
@@ -137,12 +140,14 @@ TEST_F(ToolbarTest, AnnotationIsShownOnceUntilItIsClosed) {
     for (const Command& command : pages_.Take()) commands.push_back(command.second);
     return commands;
   };
-  EXPECT_THAT(annotate(true, true, 2), ElementsAre("show", "show_toolbar"));
+  constexpr int kOtherType = 1;
+  EXPECT_THAT(annotate(true, true, toolbar::kOwnedByTopBar),
+              ElementsAre(command::kShow, toolbar::kShowToolbar));
   EXPECT_NE(pages_.LastParams(page::kAnnotation).GetInt64(toolbar::kTopBarWindow), 0);
-  EXPECT_THAT(annotate(true, true, 1), ElementsAre("show_toolbar"));
+  EXPECT_THAT(annotate(true, true, kOtherType), ElementsAre(toolbar::kShowToolbar));
   EXPECT_FALSE(pages_.LastParams(page::kAnnotation).Has(toolbar::kTopBarWindow));
-  EXPECT_THAT(annotate(false, true, 1), ElementsAre("close"));
-  EXPECT_THAT(annotate(true, false, 1), ElementsAre("show", "hide"));
+  EXPECT_THAT(annotate(false, true, kOtherType), ElementsAre(command::kClose));
+  EXPECT_THAT(annotate(true, false, kOtherType), ElementsAre(command::kShow, command::kHide));
 }
 
 TEST_F(ToolbarTest, TheSmallBarFitsWhatItShowsAndKeepsItsColourForABadOne) {

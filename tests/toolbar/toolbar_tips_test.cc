@@ -97,6 +97,16 @@ TEST_F(ToolbarTipsTest, TheMoreButtonsTipComesBackWholeWhenItIsDismissed) {
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kTipsClosed, tips)));
 }
 
+// As for a badge, the window brings the full bar back for it while the user shares.
+TEST_F(ToolbarTipsTest, TheMoreButtonsTipBringsTheFullShareBarBack) {
+  StartSharing();
+  model()->Publish(contract::meeting_window::Property::kToolbarsHidden, true);
+  user_.WaitUntilShown("toolbarSmallTop");
+  toolbar()->SendCommand(Property::kMoreButtonTips,
+                         Variant::Object({{toolbar::kContent, "Look here"}}));
+  user_.WaitUntilGone("toolbarSmallTop");
+}
+
 TEST_F(ToolbarTipsTest, TheGuideOpensItsCommandOnlyWhenConfirmed) {
   test::RecordingShell shell;
   for (const wchar_t* answer : {L"Later", L"Open"}) {

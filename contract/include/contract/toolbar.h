@@ -179,6 +179,7 @@ inline constexpr char kAnnotating[] = "is_on";
 inline constexpr char kAnnotationToolsShown[] = "is_show";
 inline constexpr char kButtonText[] = "button_text";
 inline constexpr char kAnnotationType[] = "type";
+inline constexpr int kOwnedByTopBar = 2;  // A kAnnotationType: the top bar owns the tools' window.
 inline constexpr char kCooperationPermitted[] = "has_cooperation_permission";
 inline constexpr char kSmallBarText[] = "small_top_tips_text";
 inline constexpr char kSmallBarColor[] = "small_top_tips_bg_color";

@@ -24,6 +24,7 @@ using contract::toolbar::kButtonText;
 using contract::toolbar::kCooperationPermitted;
 using contract::toolbar::kEnabled;
 using contract::toolbar::kFloating;
+using contract::toolbar::kOwnedByTopBar;
 using contract::toolbar::kParent;
 using contract::toolbar::kPaused;
 using contract::toolbar::kShowToolbar;
@@ -33,9 +34,6 @@ using contract::toolbar::kWindowTitle;
 using hv::helper::SetChildHidden;
 using toolbar_look::SetIcons;
 using toolbar_look::Suffixes;
-
-// The "type" of an annotation whose window is owned by the top bar.
-constexpr int kOwnedByTopBar = 2;
 
 }  // namespace
 
