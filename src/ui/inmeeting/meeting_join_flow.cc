@@ -23,6 +23,12 @@ void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner,
   prompt->InitAsChild(owner.weak_from_this(), params);
 }
 
+// The window's own properties; InMeetingView hands its model on.
+void Subscribe(framework::StatefulViewModel& model, Property property,
+               framework::StatefulViewModel::PropertyCallback handler) {
+  model.Subscribe(property, std::move(handler));
+}
+
 }  // namespace
 
 MeetingJoinFlow::MeetingJoinFlow(AppView& owner) : owner_(owner) {}
@@ -44,16 +50,16 @@ void MeetingJoinFlow::Dispose() {
 }
 
 void MeetingJoinFlow::SubscribeProperties(framework::StatefulViewModel& model) {
-  model.Subscribe(Property::kShowPrompt, [this](const Variant& prompt) { OnShowEditView(prompt); });
-  model.Subscribe(Property::kPasswordDialog,
-                  [this](const Variant& dialog) { OnPasswordDialogChanged(dialog); });
-  model.Subscribe(Property::kPasswordTips, [this](const Variant& text) {
-    ShowPromptError(text.AsWStr(), /*at_nickname=*/false);
-  });
-  model.Subscribe(Property::kPromptIdle, [this](const Variant&) {
+  Subscribe(model, Property::kShowPrompt,
+            [this](const Variant& prompt) { OnShowEditView(prompt); });
+  Subscribe(model, Property::kPasswordDialog,
+            [this](const Variant& dialog) { OnPasswordDialogChanged(dialog); });
+  Subscribe(model, Property::kPasswordTips,
+            [this](const Variant& text) { ShowPromptError(text.AsWStr(), /*at_nickname=*/false); });
+  Subscribe(model, Property::kPromptIdle, [this](const Variant&) {
     if (password_prompt_) password_prompt_->SetLoading(false);
   });
-  model.Subscribe(Property::kPromptJoinEnabled, [this](const Variant& enabled) {
+  Subscribe(model, Property::kPromptJoinEnabled, [this](const Variant& enabled) {
     if (password_prompt_ && enabled.IsBool())
       password_prompt_->SetJoinButtonEnabled(enabled.AsBool());
   });
