@@ -65,7 +65,7 @@ TEST_F(JoinJourney, AProtectedMeetingIsJoinedAtTheSecondTryAndRemembered) {
 using JoinGallery = JoinJourney;
 
 TEST_F(JoinGallery, TheWindowItsHistoryAndThePassword) {
-  World::Get<demo::Preferences>().Set(
+  World::Get<demo::Preferences>().SetPersonal(
       "recent_meeting_codes", framework::Variant::Array({"100200300", "100200303", "100200304"}));
   OpenJoinWindow();
   user_.Shoot("join");
