@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "basalt/strings.h"
 #include "demo/account/account.h"
 #include "demo/application/preferences.h"
 #include "demo/meeting/meeting.h"
@@ -60,6 +61,18 @@ TEST_F(JoinJourney, AProtectedMeetingIsJoinedAtTheSecondTryAndRemembered) {
   user_.Click("historyBtn");
   user_.Click("HistoryMeetingListItem");
   user_.WaitForText("MeetingCodeEdit", L"100  200  301");
+}
+
+TEST_F(JoinJourney, TheLinkInAnInvitationJoinsItsMeeting) {
+  const auto meeting =
+      World::Get<demo::MeetingDirectory>().Find(demo::MeetingDirectory::kOrdinaryCode);
+  ASSERT_TRUE(meeting);
+  const std::string link = meeting->join_url();
+  EXPECT_TRUE(link.starts_with("https://")) << link;
+  OpenJoinWindow();
+  Enter(basalt::ToWide(link));
+  user_.WaitUntil([&] { return meeting_.in_meeting(); });
+  EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kOrdinaryCode);
 }
 
 using JoinGallery = JoinJourney;
