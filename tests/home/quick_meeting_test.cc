@@ -40,6 +40,14 @@ TEST_F(QuickStart, MeetNowUsesTheChosenOptions) {
   EXPECT_TRUE(meeting_.roster.me().camera_on);
 }
 
+TEST_F(QuickStart, CopyingThePersonalIdSaysSo) {
+  user_.Hover("MenuBtn");
+  user_.Hover("PmiBtn");
+  user_.Click("CopyPmiBtn");
+  user_.WaitForText("ToastContent/Content", L"Meeting ID copied");
+  EXPECT_TRUE(user_.IsShown("ToastContent/Content"));
+}
+
 TEST_F(QuickStart, ACastAsksForTheRoomsPassword) {
   user_.Click("ShareBtn");
   user_.Fill("RoomsCodeEdit", L"100-200301");
