@@ -7,6 +7,8 @@
 #include "contract/guest_check_phone.h"
 #include "contract/join_meeting.h"
 #include "contract/password_login.h"
+#include "contract/password_setting.h"
+#include "contract/record.h"
 #include "contract/server_config.h"
 #include "contract/server_domain.h"
 #include "contract/update.h"
@@ -144,6 +146,43 @@ TEST_F(RefusalsTest, APasswordSignInIsRefusedUntilBothAreRightAndAsksOnceAtATime
   EXPECT_TRUE(account().signed_in());
 }
 
+TEST_F(RefusalsTest, ASignUpWantsAStrongPasswordAShortNameAndTheRightCode) {
+  namespace setting = contract::password_setting;
+  const auto page = ModelProbe::Attach(
+      setting::kModelId, {setting::Property::kConfirmEnabled, setting::Property::kNicknamePrompt},
+      Module::kLogin);
+  const auto type = [&](form::Field field, std::string_view content) {
+    page->SendAction(setting::Action::kFieldChanged,
+                     Variant::Object({{form::kField, field}, {form::kContent, content}}));
+    return page->properties.Last(setting::Property::kConfirmEnabled).AsBool();
+  };
+  EXPECT_FALSE(type(form::Field::kNickname, "   "));
+  EXPECT_FALSE(type(form::Field::kPassword, "abcdefgh"));
+  EXPECT_FALSE(type(form::Field::kNickname, std::string(21, 'a')));
+  EXPECT_NE(page->properties.Last(setting::Property::kNicknamePrompt), "");
+  EXPECT_FALSE(type(form::Field::kPassword, "Secret-2025"));
+  EXPECT_TRUE(type(form::Field::kNickname, "Ada"));
+  EXPECT_EQ(page->properties.Last(setting::Property::kNicknamePrompt), "");
+
+  const auto confirm = [&](std::string_view code) {
+    page->SendAction(setting::Action::kConfirm,
+                     Variant::Object({{form::kArea, Account::kCountryCode},
+                                      {form::kPhone, Account::kPhoneNumber},
+                                      {form::kSmsCode, code}}));
+    Wait();
+  };
+  confirm("000000");
+  EXPECT_THAT(page->toasts, SizeIs(1));
+  EXPECT_FALSE(account().signed_in());
+  EXPECT_TRUE(account().has_initial_password());
+
+  confirm(Account::kSmsCode);
+  EXPECT_TRUE(account().signed_in());
+  EXPECT_EQ(account().nickname(), "Ada");
+  EXPECT_EQ(account().CheckPassword(Account::kPhoneNumber, "Secret-2025"),
+            Account::Verdict::kAccepted);
+}
+
 TEST_F(RefusalsTest, AJoinIsRefusedForAnUnknownCodeAWrongPasswordAndNoNetwork) {
   namespace join = contract::join_meeting;
   const auto window = ModelProbe::Attach(join::kModelId, {join::Property::kPasswordDialog});
@@ -228,6 +267,20 @@ TEST_F(RefusalsTest, ACancelledUpdateDownloadGoesNoFurther) {
   ASSERT_FALSE(states.empty());
   EXPECT_EQ(states.back().id, State(update::State::kDownloadFinished));
   EXPECT_EQ(states.back().argument[update::kDownloadFailed], true);
+}
+
+TEST_F(RefusalsTest, AStoppedConversionGoesNoFurther) {
+  namespace progress = contract::record_progress;
+  const auto dialog = ModelProbe::Attach(progress::kModelId, {progress::Property::kProgress});
+  clock_.Advance(2 * kServerDelayMs);
+  ASSERT_GT(dialog->properties.Count(progress::Property::kProgress), 1);
+
+  dialog->SendAction(progress::Action::kCancel);
+  ASSERT_THAT(dialog->routes.Take(), SizeIs(1));  // Closes the page.
+  dialog->properties.Take();
+  clock_.Advance(60'000);
+  EXPECT_THAT(dialog->properties.Take(), IsEmpty());
+  EXPECT_THAT(dialog->routes.Take(), IsEmpty());
 }
 
 }  // namespace
