@@ -64,6 +64,8 @@ TEST_F(OwnActionsTest, TheHostSeesTheWatermarkOnTheBigTileWhateverItShows) {
   EXPECT_THAT(InfoOf(*big).GetStr(tile::member::kWatermarkText),
               HasSubstr(meeting_.roster.me().name));
   EXPECT_EQ(InfoOf(*small).GetStr(tile::member::kWatermarkText), "");
+  // The grid has no room for it, so the host is told.
+  EXPECT_THAT(toolbar_->toasts, testing::SizeIs(1));
 }
 
 TEST_F(OwnActionsTest, ARaisedHandAndAReactionShowOnTheUsersOwnTiles) {
