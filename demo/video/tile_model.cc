@@ -77,10 +77,11 @@ class TileModel : public ModelOf<Contract, StageModel> {
     using namespace member;
     const bool in_big_tile = type_ == Type::kSmall && !meeting_.share->active() &&
                              shown.id == meeting_.layout->locked_member_id;
+    const std::string name = is_me ? Text("IDS_DEMO_VIDEO_ME", {shown.name}) : shown.name;
     auto info = Variant::Object({
         {kUserId, shown.id},
         {kStreamId, stream_id_},
-        {kNickname, WithSigns(shown, is_me ? Text("IDS_DEMO_VIDEO_ME", {shown.name}) : shown.name)},
+        {kNickname, WithSigns(shown, name)},
         {kHasVideo, shown.camera_on},
         {kStreamActive, shown.network != demo::NetworkQuality::kDisconnected},
         {kIsMainView, in_big_tile},
