@@ -20,13 +20,6 @@ LONG ToCoordinate(double value) {
   return static_cast<LONG>(std::clamp(value + 0.5, -kFarthest, kFarthest));
 }
 
-// Only for a child that moves, so that a fault is told once however often the panel is placed.
-void ReportBeyond(LONG edge, const char* edge_name, LONG limit, const char* limit_name) {
-  if (edge <= limit) return;
-  ORVANE_LOG(Error) << "incorrect value: " << edge_name << "(" << edge << ") > " << limit_name
-                    << "(" << limit << ")";
-}
-
 }  // namespace
 
 REGISTER_CLASS(COVFlexPanel, IOVFlexPanel::kClassId);
@@ -118,8 +111,15 @@ void COVFlexPanel::UpdateFrame(const CellInfo& cell, SIZE panel) {
   const RECT& rect = placement.rect;
   const RECT old = cell.frame->GetRect();
   if (rect == old) return;
-  ReportBeyond(placement.right, "right", panel.cx, "width");
-  ReportBeyond(placement.bottom, "bottom", panel.cy, "height");
+  // Only for a child that moves, so that a fault is told once however often the panel is placed.
+  if (placement.right > panel.cx) {
+    ORVANE_LOG(Error) << "incorrect value: right(" << placement.right << ") > width(" << panel.cx
+                      << ")";
+  }
+  if (placement.bottom > panel.cy) {
+    ORVANE_LOG(Error) << "incorrect value: bottom(" << placement.bottom << ") > height(" << panel.cy
+                      << ")";
+  }
   ORVANE_LOG(Trace) << " new_rect(" << rect.left << "," << rect.top << " " << hv::Width(rect) << "x"
                     << hv::Height(rect) << ") old_rect(" << old.left << "," << old.top << " "
                     << hv::Width(old) << "x" << hv::Height(old) << ")";
