@@ -7,6 +7,7 @@
 #include "demo/meeting/network.h"
 #include "support/client/client.h"
 #include "ui/controller/controller_manager.h"
+#include "uikit/helper/hv_helper_func.h"
 
 namespace {
 
@@ -63,14 +64,18 @@ TEST_F(JoinJourney, AProtectedMeetingIsJoinedAtTheSecondTryAndRemembered) {
   user_.WaitForText("MeetingCodeEdit", L"100  200  301");
 }
 
-TEST_F(JoinJourney, TheLinkInAnInvitationJoinsItsMeeting) {
+TEST_F(JoinJourney, TheLinkInAnInvitationJoinsItsMeetingAsItIsPasted) {
   const auto meeting =
       World::Get<demo::MeetingDirectory>().Find(demo::MeetingDirectory::kOrdinaryCode);
   ASSERT_TRUE(meeting);
   const std::string link = meeting->join_url();
   EXPECT_TRUE(link.starts_with("https://")) << link;
+  ASSERT_TRUE(hv::helper::CopyTextToClipboard(basalt::ToWide(link)));
   OpenJoinWindow();
-  Enter(basalt::ToWide(link));
+  user_.Click("MeetingCodeEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  user_.WaitForText("MeetingCodeEdit", L"100  200  300");
+  user_.Click("JoinWnd/JoinBtn");
   user_.WaitUntil([&] { return meeting_.in_meeting(); });
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kOrdinaryCode);
 }
