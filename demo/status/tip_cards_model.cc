@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -88,13 +89,15 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
          {kDismissAction, CardAction::kFoldTime}});
   }
 
-  // From the user's coming in to the end that the calendar plans; an hour for a meeting that it
-  // does not know. Reckoned once, as the timers' clock need not keep to the calendar's.
+  // From the user's coming in to the end that the calendar plans, or the planned length for a
+  // meeting begun early; an hour for one that it does not know. Reckoned once, as the timers'
+  // clock need not keep to the calendar's.
   int64_t PlannedMinutes() {
     if (!planned_minutes_) {
       const std::time_t came_in = std::time(nullptr) - meeting_.elapsed_ms() / 1000;
       const Appointment* planned = World::Get<Calendar>().Next(meeting_.info().code, came_in);
-      planned_minutes_ = planned ? (planned->end - came_in) / kMinute : kUnplannedMinutes;
+      planned_minutes_ = planned ? (planned->end - std::max(planned->begin, came_in)) / kMinute
+                                 : kUnplannedMinutes;
     }
     return *planned_minutes_ + extension_minutes_;
   }

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <ctime>
+#include <optional>
 #include <set>
 
 #include "basalt/timer.h"
 #include "contract/home.h"
+#include "contract/status_tips.h"
 #include "contract/waiting_room.h"
 #include "demo/account/account.h"
+#include "demo/core/text.h"
 #include "demo/home/calendar.h"
 #include "demo/home/meeting_rows.h"
 #include "demo/meeting/meeting_life.h"
@@ -63,6 +66,28 @@ TEST_F(DemoMeetingTest, TheWaitingRoomTellsTheStartThatHomeLists) {
   if (LocalDay(listed) != LocalDay(now)) {
     EXPECT_THAT(start, testing::HasSubstr(DayName(LocalDay(listed), now)));
   }
+}
+
+// A meeting of the user's own that is begun early keeps its planned length.
+TEST_F(DemoMeetingTest, TheHostsTimeLeftFollowsTheCalendar) {
+  const std::time_t now = std::time(nullptr);
+  const auto& directory = World::Get<MeetingDirectory>();
+  std::optional<Appointment> later;
+  for (const Appointment& appointment : World::Get<Calendar>().Upcoming(now)) {
+    if (appointment.begin > now && directory.Find(appointment.code)->is_mine) {
+      later = appointment;
+      break;
+    }
+  }
+  ASSERT_TRUE(later);
+  const auto cards = test::ModelProbe::Attach(contract::status_tips::kModelId,
+                                              {contract::status_tips::Property::kCards});
+  meeting_.Join({.code = later->code});
+  const std::string hint =
+      cards->properties.Last(contract::status_tips::Property::kCards)[0].GetStr(
+          contract::status_tips::kHint);
+  EXPECT_EQ(hint,
+            Text("IDS_DEMO_CARD_TIME_LEFT", {std::to_string((later->end - later->begin) / 60)}));
 }
 
 TEST_F(DemoMeetingTest, TheLargeMeetingHasThreeHundredDifferentPeople) {
