@@ -54,7 +54,8 @@ void FormView::SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button,
   messages_.AddPreListener(fields,
                            [submit = std::move(submit),
                             button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
-                             if (hv::helper::IsEnterKey(message) && button->IsEnabled()) submit();
+                             if (!submit || !hv::helper::IsEnterKey(message)) return;
+                             if (button->IsEnabled()) submit();
                            });
 }
 
@@ -62,7 +63,7 @@ void FormView::PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_butto
                          std::function<void()> submit) {
   const auto key_handler = [&](hv::Ref<IHVEdit> other) {
     return [other, submit, button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
-      if (message.key == VK_RETURN && button->IsEnabled()) submit();
+      if (message.key == VK_RETURN && submit && button->IsEnabled()) submit();
       if (message.key != VK_TAB || GetKeyState(VK_SHIFT) < 0) return;
       other->SetFocus();
       message.handled = true;
