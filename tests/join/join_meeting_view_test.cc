@@ -142,6 +142,21 @@ TEST_F(JoinMeetingViewTest, ALongHistoryScrolls) {
   EXPECT_EQ(model_->actions.Last(Action::kChooseHistory)[kIndex], 9);
 }
 
+TEST_F(JoinMeetingViewTest, EscapeClosesTheHistoryAndThenTheWindow) {
+  PublishHistory(3);
+  user_.Click("historyBtn");
+  user_.WaitUntilShown("HistoryMeetingListWnd");
+  model_->actions.Take();
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("HistoryMeetingListWnd");
+  EXPECT_TRUE(view_.HasFrame());
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kDismissHistory)));
+
+  user_.Press(VK_ESCAPE);
+  EXPECT_FALSE(view_.HasFrame());
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kLeavePage)));
+}
+
 TEST_F(JoinMeetingViewTest, ClosingTheWindowLeavesThePage) {
   user_.Click("closebutton");
   EXPECT_FALSE(view_.HasFrame());
