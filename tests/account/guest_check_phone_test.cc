@@ -103,4 +103,15 @@ TEST_F(GuestCheckPhoneTest, ForTheMeetingItIsAnEmptyWindowOfItsOwn) {
   EXPECT_TRUE(window->IsDestroyed());
 }
 
+TEST_F(GuestCheckPhoneTest, EscapeClosesTheMeetingsWindowAsItsCloseButtonDoes) {
+  for (const bool by_key : {false, true}) {
+    ShowFrom(page::kInMeeting);
+    const auto window = user_.Find<IHVWin>("GuestCheckWnd");
+    user_.Click("PhoneNumberInputEdit");
+    by_key ? user_.Press(VK_ESCAPE) : user_.Click("closebutton");
+    user_.WaitUntilGone("GuestCheckWnd");
+    EXPECT_TRUE(window->IsDestroyed()) << by_key;
+  }
+}
+
 }  // namespace
