@@ -70,6 +70,37 @@ TEST_F(Keyboard, SpaceAndEnterClickTheFocusedButtonAndHotKeysReachTheWindow) {
                                         From("win", kHotKey)));
 }
 
+// A navigation bar lays each page over the last without hiding it. Only a sibling with a
+// background that covers all of an element takes it out of reach, not a card over a part of it.
+TEST(KeyboardPages, TabSkipsWhatAPageCovers) {
+  const TestWindow window(R"(
+    <window size="300 200" padding="24">
+      <frame name="bar" size="fill">
+        <column name="under" size="fill"><button name="hidden_by_page" text="Under"/></column>
+        <frame name="glass" size="fill"><button name="seen_through" text="Through"/></frame>
+        <frame name="card" size="120 40" background="#FFFFFF"/>
+        <column name="page" size="fill" background="#FFFFFF">
+          <button name="on_top" text="On top"/>
+        </column>
+      </frame>
+    </window>)");
+  Driver user;
+  const auto stops = [&] {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < 4; ++i) {
+      user.Press(VK_TAB);
+      for (const wchar_t* name : {L"hidden_by_page", L"seen_through", L"on_top"}) {
+        if (window.Find(name)->HasFocus()) names.push_back(name);
+      }
+    }
+    return names;
+  };
+  EXPECT_THAT(stops(), ElementsAre(L"on_top", L"on_top", L"on_top", L"on_top"));
+  window.Find(L"page")->SetHidden(true);
+  EXPECT_THAT(stops(),
+              ElementsAre(L"hidden_by_page", L"seen_through", L"hidden_by_page", L"seen_through"));
+}
+
 // A held key repeats its key-down messages; the press is the first one's alone.
 TEST_F(Keyboard, AHeldKeyPressesOnce) {
   spy_->WatchEvent(window_.Find(L"first"), event::kClick);
