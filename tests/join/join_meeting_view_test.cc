@@ -61,6 +61,17 @@ TEST_F(JoinMeetingViewTest, TheNinthDigitLightsJoinAndEnterSendsTheForm) {
                                                                        {kCameraOn, true},
                                                                        {kNickname, "Grace"}}));
 
+  EXPECT_EQ(model_->actions.Count(Action::kCheckCode), 1);
+
+  // On a check box, Enter joins as well, and only Space ticks it.
+  user_.Find("CameraCheckBtn")->SetFocus();
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(model_->actions.Count(Action::kCheckCode), 2);
+  EXPECT_EQ(model_->actions.Last(Action::kCheckCode)[kCameraOn], true);
+  user_.Press(VK_SPACE);
+  EXPECT_EQ(model_->actions.Count(Action::kCheckCode), 2);
+  EXPECT_FALSE(user_.Find<IHVCheckButton>("CameraCheckBtn")->IsChecked());
+
   user_.Click("ClearMeetingCodeBtn");
   EXPECT_FALSE(user_.IsShown("ClearMeetingCodeBtn"));
   EXPECT_FALSE(CanJoin());

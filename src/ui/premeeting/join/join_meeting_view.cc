@@ -172,9 +172,11 @@ void JoinMeetingView::OnMicCheckBtnStateChanged() {
 }
 
 void JoinMeetingView::OnEditPreMessage(hv::Message& message) {
-  if (!hv::helper::IsEnterKey(message)) return;
+  if (!hv::helper::IsEnterKey(message) || !join_button_->IsEnabled()) return;
   ORVANE_LOG(Trace) << "[Keyboard press] Join meeting by press enter key";
-  if (join_button_->IsEnabled()) CheckCode();
+  // The join button is the window's default one, and must not be pressed a second time.
+  message.handled = true;
+  CheckCode();
 }
 
 void JoinMeetingView::OnInlinePasswordChanged() {
