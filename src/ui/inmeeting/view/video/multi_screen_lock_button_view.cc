@@ -35,8 +35,9 @@ void MultiScreenLockButtonView::OnDeactivate() {
   ShowButton(false);
 }
 
-bool MultiScreenLockButtonView::HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) {
-  if (static_cast<ViewEvent>(event) != ViewEvent::kTileRightClicked) return false;
+bool MultiScreenLockButtonView::OnViewEvent(AppBaseView*, ViewEvent event, const Variant&,
+                                            Variant*) {
+  if (!event.Is(Event::kTileRightClicked)) return false;
   SendAction(Action::kTileRightClicked);
   return true;
 }
@@ -95,7 +96,7 @@ void MultiScreenLockButtonView::OnMenuHide() {
 void MultiScreenLockButtonView::CloseMenu() {
   ORVANE_LOG(Trace) << LogPrefix() << "close menu: " << menu_.Get();
   DestroyMenu();
-  SendViewEvent(ViewEvent::kMenuClosed);
+  SendViewEvent(Event::kMenuClosed);
 }
 
 void MultiScreenLockButtonView::DestroyMenu() {
