@@ -314,11 +314,9 @@ void JoinMeetingView::OpenHistory() {
 
 void JoinMeetingView::OnHistoryActivation(hv::Message& message) {
   if (message.active) return;
-  POINT cursor = {};
-  GetCursorPos(&cursor);
   // The press on the button that closes the list is under way; Escape closes it with no press.
-  closed_by_history_button_ =
-      GetKeyState(VK_LBUTTON) < 0 && root_frame()->FrameFromPoint(cursor) == history_button_;
+  closed_by_history_button_ = GetKeyState(VK_LBUTTON) < 0 &&
+                              root_frame()->FrameFromPoint(hv::CursorPosition()) == history_button_;
   SendAction(closed_by_history_button_ ? Action::kToggleHistory : Action::kDismissHistory);
   CloseHistory();
 }
