@@ -7,9 +7,9 @@ namespace {
 using namespace contract::toolbar_item_menu;
 
 // A menu that chooses whether the attendees have one of the rights of Security.
-class RightMenuModel : public ModelOf<Contract, MenuModel> {
+class RightMenuModel : public MenuModelOf<Contract> {
  protected:
-  using ModelOf::ModelOf;
+  using MenuModelOf::MenuModelOf;
 
   void AddRight(bool Security::* right, std::string_view title_id, std::string_view without_id) {
     AddTitle(title_id, kTitleWithIcon);
@@ -45,9 +45,10 @@ class CooperationMenuModel : public RightMenuModel {
   }
 };
 
-class RecordMenuModel : public ModelOf<Contract, MenuModel> {
+class RecordMenuModel : public MenuModelOf<Contract> {
  public:
-  explicit RecordMenuModel(Property rows = Property::kRecordRows) : ModelOf(rows, Action::kChoose) {
+  explicit RecordMenuModel(Property rows = Property::kRecordRows)
+      : MenuModelOf(rows, Action::kChoose) {
     if (meeting_.recording->state != Recording::State::kOff) {
       AddRow(Text("IDS_DEMO_TOOLBAR_RECORD_STOP"), /*checked=*/false, [this] {
         meeting_.recording.Set(&Recording::state, Recording::State::kOff);
