@@ -76,7 +76,6 @@ void ToolbarButtons::OnEnabledButtons(const Variant& list) {
   if (list.IsNull()) return;
   enable_list_ = list;
   for (const Feature& feature : kFeatures) {
-    const std::string key = feature.key;
     const bool enabled = list.GetBool(EnabledKey(feature.key), /*fallback=*/true);
     hv::helper::SetChildEnabled(bar_.host, feature.frame, enabled);
     ExplainDisabling(feature.button, enabled, list.GetWStr(DisabledTipsKey(feature.key)));
