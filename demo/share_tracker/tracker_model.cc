@@ -17,7 +17,7 @@ constexpr int kFrameWidth = 4;
 constexpr int kWatchIntervalMs = 50;
 
 // Follows the window that the user shares, while the frame is open.
-class TrackerModel : public Model {
+class TrackerModel : public ModelOf<Contract> {
  public:
   TrackerModel() { Follow(meeting_.share.changed, &TrackerModel::OnShareChanged); }
 
@@ -42,7 +42,7 @@ class TrackerModel : public Model {
     if (!seen) return meeting_.share.Set({});
     if (seen == seen_) return;
     seen_ = seen;
-    const int frame_width = static_cast<int>(kFrameWidth * Util::HV::DPI::GetDPIScale());
+    const int frame_width = hv::dpi::Scaled(kFrameWidth);
     Publish(Property::kTrackInfo, DescribeTrackInfo(window_, *seen, frame_width));
   }
 

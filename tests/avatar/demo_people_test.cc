@@ -5,6 +5,7 @@
 
 #include "contract/avatar.h"
 #include "contract/red_dot.h"
+#include "contract/video_item.h"
 #include "demo/account/account.h"
 #include "demo/avatar/likeness.h"
 #include "demo/meeting/meeting.h"
@@ -144,7 +145,7 @@ TEST_F(DemoPeople, TheButtonOffersWhatAClickWouldDo) {
   user_.WaitForText("micButton", L"Mute");
   user_.WaitUntilShown("micButton/micView");
   meeting_.roster.SetAudioConnected(me, false);
-  user_.WaitForText("micButtonTop", L"Join Audio");
+  user_.WaitForText("micButtonTop", L"Join audio");
 }
 
 TEST_F(DemoPeople, ABadgeIsNewOnlyOnce) {
@@ -178,8 +179,10 @@ TEST_F(AvatarGallery, ListTilesAndPreview) {
   for (const int index : {0, 1, 2, 3, 4, 6}) AddRow(demo::MakeColleague(index));
   AddTile(Variant::Object({{kUserId, "member-0"}}));
   AddTile(Variant::Object({{kUserId, "member-5"}}));
-  AddTile(Variant::Object({{kUserId, "guest"}, {"nickname", "Yuna Park"}}));
-  AddTile(Variant::Object({{kUserId, "guest"}, {"nickname", "王小明"}}));
+  AddTile(Variant::Object(
+      {{kUserId, "guest"}, {contract::video_item::member::kNickname, "Yuna Park"}}));
+  AddTile(
+      Variant::Object({{kUserId, "guest"}, {contract::video_item::member::kNickname, "王小明"}}));
   AddTile(Variant::Object({{kUserId, "guest"}}));
   AddTile(Variant::Object({{kUserId, "member-6"}}), /*calling=*/true);
   const auto buttons = MakeToolbarButtons();

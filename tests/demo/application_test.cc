@@ -101,7 +101,7 @@ TEST(LaunchUrlTest, ReadsTheCodeOfEachKindAndAnswersEveryUrl) {
 }
 
 TEST_F(DemoClientTest, SettingsChannelAnswersWithSavedPreferences) {
-  World::Get<Preferences>().Set(Preferences::kCustomNickname, "Ada");
+  World::Get<Preferences>().SetPersonal(Preferences::kCustomNickname, "Ada");
   world_.Restart();
   Variant answer;
   orvane::GetAppChannel(contract::Channel::kSettings)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The search for a phone number's country code. A country is {kShowCode, kDialCode}.
 namespace contract::country_search {
 
-inline constexpr int kModelId = 100;
+inline constexpr ModelId kModelId{100};
 
 enum class Action {
   kSearch = 1,  // kSearchKey (empty: all), kLanguage (empty), kFrom. Answered by kResults.
@@ -18,6 +20,11 @@ enum class Property {
   kDefaultCountries = 370180,  // Array of countries; the first is shown.
   kCheckResult = 370181,       // A country, whose kShowCode is empty for an unknown code.
   kResults = 370182,           // Array of {kShowCode, kCountryName}. Opens the list.
+};
+
+struct Contract {
+  using Action = country_search::Action;
+  using Property = country_search::Property;
 };
 
 // Who is asking.

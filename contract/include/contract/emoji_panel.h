@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The table of emojis to react with.
 namespace contract::emoji_panel {
 
-inline constexpr int kModelId = 153;
+inline constexpr ModelId kModelId{153};
 
 // All are sent with DoAction.
 enum class Action {
@@ -14,6 +16,11 @@ enum class Action {
 
 enum class Property {
   kEmojis = 130066,  // Array of {kIndex, kImagePath}.
+};
+
+struct Contract {
+  using Action = emoji_panel::Action;
+  using Property = emoji_panel::Property;
 };
 
 enum class PanelType { kToolbar = 2, kMoreMenu = 3, kBulletChat = 5 };

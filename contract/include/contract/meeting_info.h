@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The bubble under the status bar's information icon.
 namespace contract::meeting_info {
 
-inline constexpr int kModelId = 141;
+inline constexpr ModelId kModelId{141};
 
 // Each is sent once the text is on the clipboard.
 enum class Action {
@@ -13,6 +15,11 @@ enum class Action {
 
 enum class Property {
   kInfo = 190111,  // Object with the keys below.
+};
+
+struct Contract {
+  using Action = meeting_info::Action;
+  using Property = meeting_info::Property;
 };
 
 inline constexpr char kSubject[] = "subject";

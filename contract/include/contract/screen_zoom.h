@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The bar over a screen that another member shares, through which the user zooms it. Each meeting
 // window has one, with a model of its own. The bar keeps nothing: each choice goes back as an
 // action, through the model's second entry (DoAction).
 namespace contract::screen_zoom {
 
-inline constexpr int kModelId = 187;
+inline constexpr ModelId kModelId{187};
 
 enum class Action {
   kChoose = 780048,    // {kChosenId: the entry's kEntryId}.
@@ -23,6 +25,11 @@ enum class Property {
   kMenu = 780014,        // Array of entries (keys below): opens the menu at the ratio button.
   kTitle = 780015,       // {kTitleText, kTitleToolTip, kHasToolTip: bool}.
   kTips = 780016,        // {kTipsShown: bool, kTipsText}; false changes nothing.
+};
+
+struct Contract {
+  using Action = screen_zoom::Action;
+  using Property = screen_zoom::Property;
 };
 
 enum class EntryType { kChoice = 0, kHeader = 1, kSeparator = 2 };

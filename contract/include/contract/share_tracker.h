@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The frame around the window that the user shares. The toolbar opens and closes the page, and
 // hands on its own share rectangle with kUpdateRect; the page's model says the rest.
 namespace contract::share_tracker {
 
-inline constexpr int kModelId = 30;
+inline constexpr ModelId kModelId{30};
 
 enum class Action {
   kWindowRebuilt = 1,  // No argument: the frame was made anew for a larger rectangle.
@@ -15,6 +17,11 @@ enum class Property {
   // optionally kNeedRecoverPause. The frame sits right below that window.
   kTrackInfo = 40,
   kPaused = 38,  // Bool: the frame takes its paused look.
+};
+
+struct Contract {
+  using Action = share_tracker::Action;
+  using Property = share_tracker::Property;
 };
 
 // A frame rectangle: screen coordinates in physical pixels, the frame's own edges included.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The dialog that switches the meeting's watermark on or off and chooses its style. Its payloads
 // are objects with integer keys, those of Key.
 namespace contract::watermark {
 
-inline constexpr int kModelId = 203;
+inline constexpr ModelId kModelId{203};
 
 enum class Action {
   kCancel = 457,       // No argument.
@@ -21,6 +23,11 @@ enum class Property {
   // kMultiTooltipShown with kMultiTooltip, kPayIconShown with kPayHoverText.
   kTexts = 418,
   kPayTips = 419,  // {kPayTipsShownNow: bool, kConfirmTooltip}.
+};
+
+struct Contract {
+  using Action = watermark::Action;
+  using Property = watermark::Property;
 };
 
 enum class Key {

@@ -21,20 +21,18 @@
 
 namespace {
 
+namespace meeting_window = contract::meeting_window;
 using contract::WindowType;
-using contract::meeting_window::Action;
-using contract::meeting_window::Property;
+using Action = contract::meeting_window::Action;
+using Property = contract::meeting_window::Property;
 using hv::MessageId;
-
-// The heights of "toolbarTop" and "toolbarBottom".
-constexpr int kStatusBarHeight = 30;
-constexpr int kToolbarHeight = 52;
 
 // The low bits of a system command are the system's own.
 constexpr UINT kSystemCommandMask = 0xFFF0;
 
 HWND GetCooperationToolBarHandle() {
-  return QueryPage(contract::page::kCooperation, "get_toobar_handle").AsPtr<HWND>();
+  return QueryPage(contract::page::kCooperation, meeting_window::kCooperationToolbarQuery)
+      .AsPtr<HWND>();
 }
 
 }  // namespace
@@ -49,12 +47,14 @@ InMeetingBaseView::~InMeetingBaseView() { ORVANE_LOG(Trace); }
 // ---- Life ---------------------------------------------------------------------------------------
 
 void InMeetingBaseView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kLayout,
-            [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
-  Subscribe(model, Property::kTitle,
-            [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
-  Subscribe(model, Property::kCooperationToolbar, &InMeetingBaseView::OnCooperationToolBarVisible);
-  Subscribe(model, Property::kLayoutAvoidsToolbars, &InMeetingBaseView::OnLayoutInsetsChanged);
+  SubscribeWindow(model, Property::kLayout,
+                  [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
+  SubscribeWindow(model, Property::kTitle,
+                  [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
+  SubscribeWindow(model, Property::kCooperationToolbar,
+                  &InMeetingBaseView::OnCooperationToolBarVisible);
+  SubscribeWindow(model, Property::kLayoutAvoidsToolbars,
+                  &InMeetingBaseView::OnLayoutInsetsChanged);
 }
 
 bool InMeetingBaseView::CreateMeetingWindow(std::wstring_view skin) {
@@ -76,10 +76,15 @@ void InMeetingBaseView::OnFrameCreated(IHVFrame* /*root*/) {
   messages_.AddListener(in_meeting_wnd_, &InMeetingBaseView::OnWindowMessage);
   messages_.AddPreListener(in_meeting_wnd_, &InMeetingBaseView::OnWindowPreMessage);
   messages_.AddListener(toolbar_top_, &InMeetingBaseView::OnToolbarMessage);
-  On(sys_button_, hv::event::kSysMaximize, [this] { HandleMaximize(true); });
-  On(sys_button_, hv::event::kSysRestore, [this] { HandleMaximize(false); });
+  On(sys_button_, hv::event::kSysMaximize,
+     [this](IZRData* command) { TakeOverMaximize(command, true); });
+  On(sys_button_, hv::event::kSysRestore,
+     [this](IZRData* command) { TakeOverMaximize(command, false); });
   On(sys_button_, hv::event::kSysMinimize, &InMeetingBaseView::OnMinimizeBtnClicked);
-  On(sys_button_, hv::event::kSysClose, &InMeetingBaseView::OnCloseBtnClicked);
+  On(sys_button_, hv::event::kSysClose, [this](IZRData* command) {
+    command->SetBool(hv::event::kCancelCommand, true);
+    OnCloseBtnClicked();
+  });
 
   CreateScreenZoomStatusBar();
   WindowDragManager::GetInstance().RegisterHostWindow(weak_from_this(),
@@ -189,9 +194,10 @@ std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
 
 void InMeetingBaseView::OnLayoutInsetsChanged(const Variant& avoids_toolbars) {
   if (!avoids_toolbars.IsBool()) return;
-  const int bottom = window_type_ == WindowType::kMain ? kToolbarHeight : 0;
+  // Only the main window has a bottom bar.
+  const int bottom = window_type_ == WindowType::kMain ? Find(L"toolbarBottom")->GetHeight() : 0;
   Find(L"layoutView")
-      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, kStatusBarHeight, 0, bottom}
+      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
                                             : hv::Insets{});
 }
 
@@ -200,9 +206,9 @@ void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {
   ORVANE_LOG(Trace) << "should_open_cooperation = " << show;
   WindowDragManager& drag_manager = WindowDragManager::GetInstance();
   if (show) {
-    CallPage(
-        contract::page::kCooperation, contract::command::kShow,
-        Variant::Object({{"parent", Find(L"rootView").Get()}, {"margin_bottom", margin_bottom}}));
+    CallPage(contract::page::kCooperation, contract::command::kShow,
+             Variant::Object({{meeting_window::kCooperationParent, Find(L"rootView").Get()},
+                              {meeting_window::kMarginBottom, margin_bottom}}));
     drag_manager.AddSubWindow(this, GetCooperationToolBarHandle());
   } else {
     drag_manager.RemoveSubWindow(this, GetCooperationToolBarHandle());
@@ -254,27 +260,27 @@ void InMeetingBaseView::OnWindowPreMessage(hv::Message& message) {
 
 void InMeetingBaseView::OnToolbarMessage(hv::Message& message) {
   if (message.id != MessageId::kPointerMove && message.id != MessageId::kPointerEnter) return;
-  SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+  SendWindowAction(Action::kPointerActive, Variant::Object({{meeting_window::kOnToolbar, true}}));
 }
 
 void InMeetingBaseView::OnMouseMove(POINT cursor) {
   const bool moved = in_meeting::HasPointerMoved(std::exchange(last_cursor_pos_, cursor), cursor);
   const bool is_annotating = cooperation_toolbar_visible_ && window_type_ == WindowType::kSecondary;
-  if (moved && !is_annotating) SendAction(Action::kPointerActive);
+  if (moved && !is_annotating) SendWindowAction(Action::kPointerActive);
 }
 
 // An element that appears under a resting pointer is entered too, which is no activity.
 void InMeetingBaseView::OnMouseEnter(POINT cursor) {
-  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor)) SendAction(Action::kPointerActive);
+  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor))
+    SendWindowAction(Action::kPointerActive);
 }
 
 void InMeetingBaseView::OnMouseLeave() {
   const CDPIScaleIgnoreHelper device_pixels;
   const RECT body =
       hv::Deflate(in_meeting_wnd_->GetScreenRect(), in_meeting_wnd_->GetBorderInsets());
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  if (!PtInRect(&body, cursor)) SendAction(Action::kPointerLeft);
+  const POINT cursor = hv::CursorPosition();
+  if (!PtInRect(&body, cursor)) SendWindowAction(Action::kPointerLeft);
 }
 
 void InMeetingBaseView::OnKeyDown(const hv::Message& message) {
@@ -298,15 +304,15 @@ void InMeetingBaseView::HandleFullScreen(bool full) {
   PlaceScreenZoomStatusBar(full);
   if (full) {
     OnEnterFullScreen();
-    full_screen_.Enter(in_meeting_wnd_);
+    in_meeting_wnd_->SetFullScreen(true);
     ShowToastText(ZRLoadString(L"IDS_FULLSCREEN_TOAST"));
     EnableTopmostWindows();
   } else {
-    full_screen_.Leave(in_meeting_wnd_);
+    in_meeting_wnd_->SetFullScreen(false);
     DisableTopmostWindows();
     OnExitFullScreen();
   }
-  SendAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
+  SendWindowAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
   SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kFullScreen, full);
   SendViewEventTo(status_bar_view_.get(), in_meeting_event::StatusBar::kFullScreen, full);
 }
@@ -321,19 +327,25 @@ void InMeetingBaseView::HandleMaximize(bool maximize) {
     ORVANE_LOG(Notice) << "not allow maiximize";
     return;
   }
-  PostNativeMessage(WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
-  SendAction(maximize ? Action::kMaximize : Action::kRestore);
+  if (GetNativeWindow()) maximize ? in_meeting_wnd_->Maximize() : in_meeting_wnd_->Restore();
+  SendWindowAction(maximize ? Action::kMaximize : Action::kRestore);
 }
 
+// The bar's own maximising would pass by CanMaximize and the model.
+void InMeetingBaseView::TakeOverMaximize(IZRData* command, bool maximize) {
+  command->SetBool(hv::event::kCancelCommand, true);
+  HandleMaximize(maximize);
+}
+
+// The bar minimises the window itself.
 void InMeetingBaseView::OnMinimizeBtnClicked() {
   ORVANE_LOG(Trace);
-  PostNativeMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  SendAction(Action::kMinimize);
+  SendWindowAction(Action::kMinimize);
 }
 
 void InMeetingBaseView::OnSysCommand(UINT command) {
   if (command != SC_MAXIMIZE && command != SC_RESTORE) return;
-  const bool minimized = IsIconic(in_meeting_wnd_->GetHwnd());
+  const bool minimized = in_meeting_wnd_->GetWindowState() == hv::WindowState::kMinimized;
   const bool maximize = command == SC_MAXIMIZE;
   ORVANE_LOG(Trace) << "minimized = " << minimized << " is_maximized_ = " << is_maximized_
                     << (maximize ? " do maximize" : " do restore");
@@ -355,10 +367,6 @@ void InMeetingBaseView::OnSize(const hv::Message& message) {
     sys_button_->SetNormalLook();
     ORVANE_LOG(Trace) << "restore: " << message.size.cx << " x " << message.size.cy;
   }
-}
-
-void InMeetingBaseView::PostNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (const HWND hwnd = GetNativeWindow()) PostMessageW(hwnd, message, wparam, lparam);
 }
 
 HWND InMeetingBaseView::GetNativeWindow() const {

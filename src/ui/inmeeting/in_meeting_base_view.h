@@ -1,13 +1,17 @@
 #pragma once
 
+#include <utility>
+
 #include "contract/in_meeting.h"
-#include "ui/inmeeting/full_screen_state.h"
 #include "uikit/render/video_render_helper.h"
 #include "uikit/view/app_view.h"
 
 // What the main and the secondary meeting window share: the layout, the status bar, and full
 // screen, maximising and minimising. A subclass builds the window into `in_meeting_wnd_`, from a
 // skin that has "titleView", "sysButton", "rootView", "toolbarTop" and "layoutView".
+//
+// Both windows' models speak contract::meeting_window besides their own contract, which the
+// subclass speaks through ViewOf<Contract, InMeetingBaseView>.
 class InMeetingBaseView : public AppView {
  public:
   ~InMeetingBaseView() override;
@@ -18,6 +22,8 @@ class InMeetingBaseView : public AppView {
  protected:
   using Layout = contract::meeting_window::Layout;
   using Mode = contract::meeting_window::Mode;
+  using WindowAction = contract::meeting_window::Action;
+  using WindowProperty = contract::meeting_window::Property;
 
   explicit InMeetingBaseView(contract::WindowType window_type);
 
@@ -25,6 +31,15 @@ class InMeetingBaseView : public AppView {
   void OnFrameCreated(IHVFrame* root) override;
   void OnFrameDestoryed(IHVFrame* root) override;
   void OnDispose() override;
+
+  // contract::meeting_window, which the model speaks besides the window's own contract.
+  void SendWindowAction(WindowAction action, const Variant& argument = {}) {
+    AppView::SendAction(action, argument);
+  }
+  template <class Handler>
+  void SubscribeWindow(Model* model, WindowProperty property, Handler handler) {
+    AppView::Subscribe(model, property, std::move(handler));
+  }
 
   virtual void OnCooperationToolBarVisible(const Variant& visible) = 0;
   virtual void OnCloseBtnClicked() = 0;
@@ -48,7 +63,6 @@ class InMeetingBaseView : public AppView {
   void ShowCooperationToolBar(bool show, int margin_bottom);
   // Null, after a log line, without a native window.
   HWND GetNativeWindow() const;
-  void PostNativeMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
   // Builds a child that has to know which of the two windows it lies in.
   void ActivateChild(AppBaseView& child, IHVFrame* host);
@@ -78,6 +92,7 @@ class InMeetingBaseView : public AppView {
   void OnMouseEnter(POINT cursor);
   void OnMouseLeave();
   void OnSize(const hv::Message& message);
+  void TakeOverMaximize(IZRData* command, bool maximize);
   void OnMinimizeBtnClicked();
 
   const contract::WindowType window_type_;
@@ -86,7 +101,6 @@ class InMeetingBaseView : public AppView {
   bool is_full_screen_ = false;
   bool cooperation_toolbar_visible_ = false;
   POINT last_cursor_pos_ = {};
-  FullScreenState full_screen_;
   VideoRenderHelper render_holder_;
   ViewHolder<AppView> screen_zoom_status_bar_;
   hv::Insets zoom_bar_margin_;

@@ -36,7 +36,7 @@ void NavigationBarViewController::CreateNavigationView(std::string_view name,
     return;
   }
   bar->root_frame()->SetHidden(true);
-  entries_.emplace(name, Entry{.host = std::move(host), .bar = bar});
+  entries_.insert_or_assign(std::string(name), Entry{.host = std::move(host), .bar = bar});
 }
 
 void NavigationBarViewController::CreateNavigationViewForParent(
@@ -67,7 +67,7 @@ bool NavigationBarViewController::PushView(std::string_view name,
   }
   if (!page) return false;
   bar->PushView(page);
-  bar->SendViewEventTo(page.get(), NavigationBarView::kPagePushed);
+  bar->SendViewEventTo(page.get(), NavigationBarView::Event::kPagePushed);
   return true;
 }
 

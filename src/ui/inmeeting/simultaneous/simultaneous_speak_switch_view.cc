@@ -9,7 +9,9 @@
 
 namespace {
 
-using namespace contract::interpretation;
+using contract::interpretation::kLanguages;
+using contract::interpretation::kSelectedIndex;
+using contract::interpretation::kVisible;
 
 constexpr int kLabelSpacing = 20;
 constexpr int kSkinHalfWidth = 88;
@@ -33,17 +35,13 @@ void SimultaneousSpeakSwitchView::SubscribeProperties(Model* model) {
             &SimultaneousSpeakSwitchView::OnSimultaneousSpeakSwitchInfo);
 }
 
-void SimultaneousSpeakSwitchView::OnViewStatefulChanged(int state, const Variant& /*data*/) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-}
-
 void SimultaneousSpeakSwitchView::OnSimultaneousSpeakSwitchInfo(const Variant& info) {
   ORVANE_LOG(Trace) << "btn name: " << root_frame()->GetName()
                     << ", params: " << framework::VariantToString(info);
-  root_frame()->SetHidden(!info.GetBool("visible"));
+  root_frame()->SetHidden(!info.GetBool(kVisible));
   Select(/*left=*/info.GetInt32(kSelectedIndex) == 0);
 
-  const auto& languages = info["list"].AsArray();
+  const auto& languages = info[kLanguages].AsArray();
   if (languages.size() != 2) return;
   const auto left = Find<IHVStatic>(L"LeftStatic");
   const auto right = Find<IHVStatic>(L"RightStatic");
@@ -70,10 +68,10 @@ void SimultaneousSpeakSwitchView::Select(bool left) {
 void SimultaneousSpeakSwitchView::FitLabels(IHVStatic* left, IHVStatic* right) {
   const CDPIScaleIgnoreHelper device_pixels;
   const float scale = Util::HV::DPI::GetDPIScale();
-  const int spacing = static_cast<int>(kLabelSpacing * scale);
+  const int spacing = hv::dpi::Scaled(kLabelSpacing, scale);
   const int left_width = hv::helper::CalcLabelTextSize(left).cx + spacing;
   const int right_width = hv::helper::CalcLabelTextSize(right).cx + spacing;
-  if (std::max(left_width, right_width) <= static_cast<int>(kSkinHalfWidth * scale)) return;
+  if (std::max(left_width, right_width) <= hv::dpi::Scaled(kSkinHalfWidth, scale)) return;
 
   for (const wchar_t* name : {L"LeftBlue", L"LeftStaticFrame"}) Find(name)->SetWidth(left_width);
   for (const wchar_t* name : {L"RightBlue", L"RightStaticFrame"}) Find(name)->SetWidth(right_width);

@@ -2,6 +2,7 @@
 
 #include "contract/interpretation.h"
 #include "contract/safety_menu.h"
+#include "contract/video_connect_menu.h"
 #include "ui/inmeeting/menu/safety_menu/safety_menu_view.h"
 #include "ui/inmeeting/simultaneous/simultaneous_menu_view.h"
 #include "ui/inmeeting/view/toolbar/audio_connect_menu_view.h"
@@ -18,7 +19,8 @@ using item_menu::Kind;
 
 // Empties `slot` before the new view and its model come to be.
 template <typename View, typename... Arguments>
-std::shared_ptr<View> Renew(ViewHolder<AppView>& slot, int model_id, Arguments... arguments) {
+std::shared_ptr<View> Renew(ViewHolder<AppView>& slot, contract::ModelId model_id,
+                            Arguments... arguments) {
   slot.Reset();
   const auto view = MakeView<View>(orvane::GetAppViewModel(model_id), arguments...);
   slot = view;
@@ -62,7 +64,8 @@ void ToolbarMenus::OpenRecordMenu() {
   OpenItemMenu(record_menu_, Kind::kRecord, item_menu::kRecordModelId, MenuType::kBottom);
 }
 
-void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, int model_id, MenuType type) {
+void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, contract::ModelId model_id,
+                                MenuType type) {
   const auto menu = Renew<ToolbarItemMenuView>(slot, model_id, kind);
   menu->SetTopFrame(bar_.top);
   menu->Build(bar_.view.weak_from_this(), bar_.host, type);
@@ -99,11 +102,11 @@ void ToolbarMenus::OpenEmojiPicker() {
   emoji_picker_->Show(true);
 }
 
-void ToolbarMenus::OnMenuEvent(ToolbarEvent event) {
-  if (event == ToolbarEvent::kAudioMenuClosed) audio_menu_.Reset();
-  if (event == ToolbarEvent::kVideoMenuClosed) video_menu_.Reset();
-  if (event == ToolbarEvent::kSafetyMenuClosed) safety_menu_.Reset();
-  if (event == ToolbarEvent::kItemMenuClosed) {
+void ToolbarMenus::OnMenuEvent(ViewEvent event) {
+  if (event.Is(ToolbarEvent::kAudioMenuClosed)) audio_menu_.Reset();
+  if (event.Is(contract::video_connect_menu::MenuEvent::kClosed)) video_menu_.Reset();
+  if (event.Is(ToolbarEvent::kSafetyMenuClosed)) safety_menu_.Reset();
+  if (event.Is(ToolbarEvent::kItemMenuClosed)) {
     share_menu_.Reset();
     record_menu_.Reset();
   }

@@ -23,12 +23,12 @@ class ToolbarMenus {
   void OpenEmojiPicker();
 
   // Lets go of the menu whose closing `event` tells of, if it does.
-  void OnMenuEvent(ToolbarEvent event);
+  void OnMenuEvent(ViewEvent event);
   void Clear();
 
  private:
-  void OpenItemMenu(ViewHolder<AppView>& slot, ToolbarItemMenuView::Kind kind, int model_id,
-                    MenuType type);
+  void OpenItemMenu(ViewHolder<AppView>& slot, ToolbarItemMenuView::Kind kind,
+                    contract::ModelId model_id, MenuType type);
 
   ToolbarContext& bar_;
   ViewHolder<AppView> audio_menu_;
