@@ -97,13 +97,29 @@ const Variant* Variant::MemberTable::Find(const Key& key) const {
   return nullptr;
 }
 
-Variant& Variant::MemberTable::Add(const Key& key) {
-  list_.push_back({key.is_number_ ? Variant(key.number_) : Variant(key.name_), Variant()});
-  if (index_) {
-    IndexFrom(list_.size() - 1);
-  } else if (list_.size() >= kIndexedFrom) {
-    index_ = std::make_unique<Index>();
-    IndexFrom(0);
+Variant& Variant::MemberTable::FindOrAdd(const Key& key) {
+  if (!index_) {
+    if (const Variant* found = Find(key)) return const_cast<Variant&>(*found);
+    list_.push_back({key.is_number_ ? Variant(key.number_) : Variant(key.name_), Variant()});
+    if (list_.size() >= kIndexedFrom) {
+      index_ = std::make_unique<Index>();
+      IndexFrom(0);
+    }
+    return list_.back().value;
+  }
+  // One search serves both, since objects are mostly built member by member.
+  if (key.is_number_) {
+    auto& numbers = index_->numbers;
+    const auto at = numbers.lower_bound(key.number_);
+    if (at != numbers.end() && at->first == key.number_) return list_[at->second].value;
+    numbers.emplace_hint(at, key.number_, list_.size());
+    list_.push_back({Variant(key.number_), Variant()});
+  } else {
+    auto& names = index_->names;
+    const auto at = names.lower_bound(key.name_);
+    if (at != names.end() && at->first == key.name_) return list_[at->second].value;
+    names.emplace_hint(at, std::string(key.name_), list_.size());
+    list_.push_back({Variant(key.name_), Variant()});
   }
   return list_.back().value;
 }
@@ -300,9 +316,9 @@ void Variant::Remove(Key key) {
 }
 
 Variant& Variant::Mutable(Key key) {
-  if (const Variant* found = Find(key)) return const_cast<Variant&>(*found);
-  if (!IsObject()) value_.emplace<MemberTable>();
-  return std::get<MemberTable>(value_).Add(key);
+  if (auto* members = std::get_if<MemberTable>(&value_)) return members->FindOrAdd(key);
+  if (const Variant* item = Find(key)) return const_cast<Variant&>(*item);
+  return value_.emplace<MemberTable>().FindOrAdd(key);
 }
 
 std::vector<Variant>& Variant::MutableArray() {

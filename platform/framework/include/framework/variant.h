@@ -193,7 +193,8 @@ class FRAMEWORK_EXPORT Variant {
     std::span<const Member> list() const;
     // Null when there is no such member.
     const Variant* Find(const Key& key) const;
-    Variant& Add(const Key& key);
+    // The member's value, added as null at the end when there is none.
+    Variant& FindOrAdd(const Key& key);
     void Remove(const Variant* value);
 
    private:
