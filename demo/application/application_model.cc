@@ -14,7 +14,7 @@ namespace {
 using contract::application::Action;
 using contract::application::Property;
 
-class ApplicationModel : public Model {
+class ApplicationModel : public ModelOf<contract::application::Contract> {
  public:
   ApplicationModel() {
     On(Action::kConfigure, &ApplicationModel::Configure);

@@ -15,7 +15,7 @@ using contract::loading::Property;
 using contract::loading::State;
 
 // The main window: the splash while the session is restored, then whichever page fits the account.
-class LoadingModel : public Model {
+class LoadingModel : public ModelOf<contract::loading::Contract> {
  public:
   LoadingModel() {
     On(Action::kCloseRequested, &LoadingModel::Close);

@@ -14,7 +14,7 @@ namespace page = contract::page;
 // The demo keeps no password, only the choice: its account stays signed in either way.
 constexpr char kRememberPreference[] = "remember_sign_in";
 
-class PasswordLoginModel : public SignInModel {
+class PasswordLoginModel : public ModelOf<Contract, SignInModel> {
  public:
   PasswordLoginModel() {
     On(Action::kFieldChanged, [this](const Variant& change) {

@@ -27,7 +27,7 @@ Variant Welcome() {
 }
 
 // Welcomes the user until it is closed.
-class AnnouncementModel : public Model {
+class AnnouncementModel : public ModelOf<Contract> {
  public:
   AnnouncementModel() {
     On(Action::kOpenLink, [this](const Variant& run) { OpenPage(run.GetStr(kScheme)); });

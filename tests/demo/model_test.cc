@@ -76,7 +76,8 @@ TEST_F(ModelTest, EveryObjectFollowsThePlainObject) {
 }
 
 TEST_F(ModelTest, SharedStateLastsAsLongAsItsObjects) {
-  EXPECT_EQ(World::Get<Runtimes>().Of(Module::kApp).GetViewModel(kSharedId), nullptr);
+  EXPECT_EQ(World::Get<Runtimes>().Of(Module::kApp).GetViewModel(framework::Id(kSharedId)),
+            nullptr);
   auto first = Attach(kSharedId, Module::kLogin);
   first->SendDoAction(Action::kAdd, 5);
   EXPECT_EQ(Attach(kSharedId, Module::kLogin)->properties.Last(Property::kOwn), 5);

@@ -70,7 +70,7 @@ TEST_F(MeetingListTest, ShowsDaysAndMeetingsOrTheEmptyPanel) {
   home_->EnterState(State::kEmpty);
   user_.WaitUntilShown("BodyNoMeetingPanel");
   user_.Click("historyBtn");
-  EXPECT_EQ(home_->do_actions.Count(DoAction::kOpenHistory), 2);
+  EXPECT_EQ(home_->do_actions.Count(Action::kOpenHistory), 2);
 }
 
 TEST_F(MeetingListTest, ButtonsShowUnderThePointerAndOnTheSelectedRow) {

@@ -120,8 +120,8 @@ TEST_F(RoutingTest, BadEventsAreHarmless) {
   Route(page::kJoin, Variant::Object({{router::kContext, 0}}));
   for (const Variant& event : {Variant(), Variant("text"), Variant::Array({1})}) {
     for (int kind = 0; kind <= static_cast<int>(router::Event::kOpenFile); ++kind) {
-      runtime_.Channel(contract::Channel::kRouter).Emit(kind, event);
-      runtime_.Channel(contract::Channel::kNavigator).Emit(kind, event);
+      runtime_.Channel(contract::Channel::kRouter).Emit(framework::Id(kind), event);
+      runtime_.Channel(contract::Channel::kNavigator).Emit(framework::Id(kind), event);
     }
   }
   Route("orvane://page/HOME");

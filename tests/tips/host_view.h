@@ -23,8 +23,9 @@ class HostView : public AppView {
     return LoadSkin(L"platformxtml:Host.xml|Host", host);
   }
 
-  bool HandleViewEvent(AppBaseView*, int event, const Variant& argument, Variant*) override {
-    events.Add({event, argument});
+  // The log keeps the number; a test asks for it with the sender's enum.
+  bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
+    events.Add({framework::Id(event.number()), argument});
     return true;
   }
 };
@@ -39,6 +40,9 @@ class HostTest : public testing::Test {
     user_.MoveAway();
   }
 
+  // The views get the model itself, so its id counts for nothing.
+  static constexpr int kAnyModelId = 0;
+
   template <typename View>
   std::shared_ptr<View> Make(Variant params = {}) {
     const auto view = MakeView<View>(model_);
@@ -50,7 +54,7 @@ class HostTest : public testing::Test {
   RECT RectOf(const test::Target& target) { return user_.Find(target)->GetScreenRect(); }
 
   test::RecordingAppRuntime runtime_;
-  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(0);
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kAnyModelId);
   ViewHolder<HostView> host_ = std::make_shared<HostView>();
   test::Driver user_;
 };

@@ -148,9 +148,10 @@ TEST_F(WebWindows, IdentityVerificationShowsWhatItsModelSays) {
   const auto model = runtime_.Model(verification::kModelId);
 
   model->EnterState(verification::State::kImageReady,
-                    Variant::Object({{Shown::kWaiting, true}, {"path", kPicture}}));
+                    Variant::Object({{Shown::kWaiting, true}, {verification::kPath, kPicture}}));
   EXPECT_TRUE(user_.IsShown("MaskFrame"));
-  model->EnterState(1, Variant::Object({{Shown::kImage, true}, {"path", "other"}}));
+  model->EnterState(verification::State::kPlain,
+                    Variant::Object({{Shown::kImage, true}, {verification::kPath, "other"}}));
   EXPECT_FALSE(user_.IsShown("MaskFrame"));
   EXPECT_EQ(user_.Find<IHVImage>("RecognitionImage")->GetImagePath(), kPicture);
 

@@ -42,7 +42,13 @@ inline constexpr char kCustomViewData[] = "custom_view_data";
 
 // For kSelectCalendarTypeView. Object: "title", "positive_text", "negative_text".
 inline constexpr char kCalendarTexts[] = "ui_data";
-inline constexpr char kCalendarChoices[] = "item_arr";    // Array of {"type", "name", "checked"}.
+inline constexpr char kCalendarChoices[] =
+    "item_arr";  // Array of {kChoiceType, kChoiceName, kChoiceChecked}.
+inline constexpr char kPositiveText[] = "positive_text";  // In kCalendarTexts, with kTitle.
+inline constexpr char kNegativeText[] = "negative_text";
+inline constexpr char kChoiceType[] = "type";  // CalendarType.
+inline constexpr char kChoiceName[] = "name";
+inline constexpr char kChoiceChecked[] = "checked";       // Bool.
 inline constexpr char kCalendarType[] = "calendar_type";  // In its positive result.
 
 enum class CalendarType {

@@ -13,6 +13,11 @@ enum class State {
   kReady = 1,  // kPath: the picture on this computer.
 };
 
+struct Contract {
+  using Action = image::Action;
+  using State = image::State;
+};
+
 inline constexpr char kUrl[] = "url";
 inline constexpr char kPath[] = "path";
 

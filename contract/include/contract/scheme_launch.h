@@ -7,9 +7,10 @@ inline constexpr int kModelId = 7;
 
 // Page commands.
 inline constexpr char kCreate[] = "create";
-// "scheme" (true to handle it), "scheme_url", and whatever the back end read from the URL, such as
+// kHandle (true to handle it), kSchemeUrl, and whatever the back end read from the URL, such as
 // "sso_auth_code" or "meeting_code". All of it is passed on to the page that gets the URL.
 inline constexpr char kHandle[] = "scheme";
+inline constexpr char kSchemeUrl[] = "scheme_url";
 
 // A URL that holds this is a single-sign-on answer, and goes to the guide page as kSsoLogin. Any
 // other is shown to the meeting page.

@@ -10,10 +10,11 @@
 
 // A view with the model `model_id` of `runtime`, built under `host` and activated.
 template <class PageView>
-std::shared_ptr<PageView> MakePageView(framework::module::IModuleRuntime* runtime,
-                                       framework::Id model_id, std::weak_ptr<AppBaseView> parent,
-                                       IHVFrame* host, framework::Variant params) {
-  auto view = MakeView<PageView>(runtime ? runtime->GetViewModel(model_id) : nullptr);
+std::shared_ptr<PageView> MakePageView(framework::module::IModuleRuntime* runtime, int model_id,
+                                       std::weak_ptr<AppBaseView> parent, IHVFrame* host,
+                                       framework::Variant params) {
+  auto view =
+      MakeView<PageView>(runtime ? runtime->GetViewModel(framework::Id(model_id)) : nullptr);
   view->Init(std::move(parent), host, std::move(params));
   return view;
 }

@@ -65,9 +65,9 @@ void WebViewBaseView::OnJSCallback(const Variant& callback) {
 }
 
 void WebViewBaseView::OnNavigationStateChanged(const Variant& state) {
-  EnableOperation(kBackButton, state.GetBool("canGoBack"));
-  EnableOperation(kForwardButton, state.GetBool("canGoForward"));
-  EnableOperation(kRefreshButton, !state.GetBool("isLoading"));
+  EnableOperation(kBackButton, state.GetBool(kCanGoBack));
+  EnableOperation(kForwardButton, state.GetBool(kCanGoForward));
+  EnableOperation(kRefreshButton, !state.GetBool(kIsLoading));
 }
 
 void WebViewBaseView::OnLoadStart(const Variant&) { EnableOperation(kRefreshButton, false); }

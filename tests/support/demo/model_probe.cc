@@ -10,13 +10,14 @@ namespace test {
 
 using framework::Variant;
 
-std::shared_ptr<ModelProbe> ModelProbe::Attach(framework::Id model_id,
+std::shared_ptr<ModelProbe> ModelProbe::Attach(int model_id,
                                                std::initializer_list<framework::Id> properties,
                                                demo::Module module, Variant context) {
   const auto probe = std::make_shared<ModelProbe>();
-  const auto model = demo::World::Get<demo::Runtimes>().Of(module).GetViewModel(model_id);
+  const auto model =
+      demo::World::Get<demo::Runtimes>().Of(module).GetViewModel(framework::Id(model_id));
   if (!model) {
-    ADD_FAILURE() << "no demo model has the id " << model_id.value;
+    ADD_FAILURE() << "no demo model has the id " << model_id;
     return probe;
   }
   probe->SetViewModel(model);
@@ -41,8 +42,9 @@ void ModelProbe::AnswerAlert(contract::alert::Result result, const Variant& extr
 }
 
 void ModelProbe::RegisterViewHandlers(Model* model) {
-  model->SetStatefulHandler(
-      [this](const Variant& event) { states.Add({event.GetInt32("state"), event["data"]}); });
+  model->SetStatefulHandler([this](const Variant& event) {
+    states.Add({framework::Id(event.GetInt32(Model::kStateKey)), event[Model::kDataKey]});
+  });
   model->SetAlertHandlers(
       [this](const Variant& description, Model::ResultCallback on_result) {
         alerts_[++last_alert_] = {description, std::move(on_result)};

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "contract/ruvion_binding_confirm.h"
 #include "ui/account/form_view.h"
+#include "uikit/view/view_of.h"
 
 // The page that asks before a new Ruvion account is bound. The bar's Back button declines.
-class RuvionBindingComfirmView : public FormView {
+class RuvionBindingComfirmView
+    : public ViewOf<contract::ruvion_binding_confirm::Contract, FormView> {
  public:
   explicit RuvionBindingComfirmView(Variant params) : page_params_(std::move(params)) {}
 

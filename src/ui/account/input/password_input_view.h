@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "contract/password_input.h"
 #include "ui/account/form_view.h"
+#include "uikit/view/view_of.h"
 
 class IPasswordInputViewDelegate {
  public:
@@ -13,7 +15,7 @@ class IPasswordInputViewDelegate {
 };
 
 // The field for a new password, with the rules beneath it and an eye that shows what was typed.
-class PasswordInputView : public FormView {
+class PasswordInputView : public ViewOf<contract::password_input::Contract, FormView> {
  public:
   enum class Event {
     kTakeFocus = 1,  // Puts the caret into the field.

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "contract/phone_input.h"
 #include "ui/account/form_view.h"
 #include "ui/inmeeting/pstn/pstn_country_search_view.h"
+#include "uikit/view/view_of.h"
 
 class IPhoneInputViewDelegate {
  public:
@@ -20,7 +22,8 @@ class IPhoneInputViewDelegate {
 //
 //   phone_view_ = PhoneInputView::Make(this);
 //   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
-class PhoneInputView : public FormView, public IPstnAreaDelegate {
+class PhoneInputView : public ViewOf<contract::phone_input::Contract, FormView>,
+                       public IPstnAreaDelegate {
  public:
   // With its model. The delegate must outlive the view.
   static std::shared_ptr<PhoneInputView> Make(IPhoneInputViewDelegate* delegate);

@@ -37,7 +37,7 @@ constexpr ServerField kFields[] = {
 }  // namespace
 
 ServerConfigView::ServerConfigView(const Variant& /*params*/)
-    : ServerPageView(contract::page::kServerConfig) {}
+    : ViewOf(contract::page::kServerConfig) {}
 
 void ServerConfigView::SubscribeProperties(Model* model) {
   SubscribeValue(

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/server_domain.h"
 #include "ui/main/server_config/server_page_view.h"
+#include "uikit/view/view_of.h"
 
 // What the two pages that ask for the enterprise domain share: the field, the Start button with its
 // spinner, the way to the manual settings, and the captcha.
-class ServerDomainView : public ServerPageView {
+class ServerDomainView : public ViewOf<contract::server_domain::Contract, ServerPageView> {
  protected:
   struct Traits {
     const wchar_t* skin;
@@ -15,15 +17,14 @@ class ServerDomainView : public ServerPageView {
     std::string_view own_text_key;
   };
 
-  explicit ServerDomainView(const Traits& traits)
-      : ServerPageView(traits.bar_name), traits_(traits) {}
+  explicit ServerDomainView(const Traits& traits) : ViewOf(traits.bar_name), traits_(traits) {}
 
   void SubscribeProperties(Model* model) override;
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void UpdateUI(const Variant& texts);
   void UpdateCommitButtonText(const Variant& text);
