@@ -19,7 +19,8 @@ const ServiceRegistration<Preferences> kRegistration;
 Preferences::Preferences() {
   framework::EventChannel& channel = AppChannel(contract::Channel::kSettings);
   channel.Serve(Code::kQueryNickname, [this](const Variant&) {
-    return Variant::Object({{"custom_nickname", Get(kCustomNickname).AsStr()}});
+    return Variant::Object(
+        {{contract::settings_channel::kCustomNickname, Get(kCustomNickname).AsStr()}});
   });
   channel.Serve(Code::kQueryHardwareAcceleration,
                 [this](const Variant&) { return Get(kHardwareAcceleration).AsBool(); });

@@ -10,11 +10,20 @@
 namespace demo {
 
 // The user's choices, by name, kept over a restart. Serves the settings channel. An object of the
-// world. A choice that several models use gets a constant beside the object that it concerns.
+// world. The names are here, so that tests can set and read them; the video's are in stage.h.
 class Preferences {
  public:
   static constexpr char kCustomNickname[] = "custom_nickname";  // The name last joined with.
   static constexpr char kHardwareAcceleration[] = "hardware_acceleration";
+  // Array of the codes of the meetings joined by code, the latest first.
+  static constexpr char kRecentMeetingCodes[] = "recent_meeting_codes";
+  static constexpr char kJoinWithCamera[] = "join_with_camera";
+  // The demo keeps no password, only this choice: its account stays signed in either way.
+  static constexpr char kRememberSignIn[] = "remember_sign_in";
+  static constexpr char kAvatarBadgeSeen[] = "avatar_badge_seen";
+  static constexpr char kDesktopTips[] = "desktop_tips";  // Bool, true by default.
+  static constexpr char kWelcomeAnnouncementClosed[] = "welcome_announcement_closed";
+  static constexpr char kFirstMeetingAwarded[] = "first_meeting_awarded";
 
   Preferences();
 

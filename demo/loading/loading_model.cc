@@ -24,7 +24,8 @@ class LoadingModel : public ModelOf<contract::loading::Contract> {
     Watch(client_.quit_requested, &LoadingModel::Quit);
 
     Publish(Property::kWindowTitle, Text("IDS_LOADING_WINDOW_TITLE"));
-    Publish(Property::kSplash, Variant::Object({{"slogan", Text("IDS_LOADING_SLOGAN")}}));
+    Publish(Property::kSplash,
+            Variant::Object({{contract::loading::kSlogan, Text("IDS_LOADING_SLOGAN")}}));
   }
 
  private:

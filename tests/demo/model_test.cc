@@ -17,6 +17,11 @@ constexpr int kCounterId = 9001;
 constexpr int kSharedId = 9002;
 enum class Action { kAdd = 1, kAsk, kAddLater, kReset, kLeave };
 enum class Property { kCount = 1, kOwn };
+struct Contract {
+  using Action = demo::Action;
+  using Property = demo::Property;
+};
+constexpr char kCount[] = "count";  // In the answer to kAsk.
 
 struct Counter {
   void Add(int amount) {
@@ -28,12 +33,12 @@ struct Counter {
   Signal<> changed;
 };
 
-class CounterModel : public Model {
+class CounterModel : public ModelOf<Contract> {
  public:
   CounterModel() {
     On(Action::kAdd, &CounterModel::Add);
     OnDo(Action::kAdd, [this](const Variant& value) { Publish(Property::kOwn, value); });
-    On(Action::kAsk, [this](Variant& answer) { answer.Set("count", counter_.count); });
+    On(Action::kAsk, [this](Variant& answer) { answer.Set(kCount, counter_.count); });
     On(Action::kAddLater, [this] { After(kServerDelayMs, [this] { Add(1); }); });
     On(Action::kReset,
        [this] { Confirm("Reset?", "", "Reset", [this] { Add(-counter_.count); }); });
@@ -72,7 +77,7 @@ TEST_F(ModelTest, EveryObjectFollowsThePlainObject) {
 
   Variant answer;
   other->SendAction(Action::kAsk, answer);
-  EXPECT_EQ(answer["count"], 2);
+  EXPECT_EQ(answer[kCount], 2);
 }
 
 TEST_F(ModelTest, SharedStateLastsAsLongAsItsObjects) {

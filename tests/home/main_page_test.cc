@@ -82,7 +82,7 @@ TEST_F(MainPageTest, TheHeadReportsItsClicks) {
               ElementsAre(Sent(Action::kAvatarClicked), Sent(Action::kUserNameClicked),
                           Sent(Action::kSettingsClicked)));
   EXPECT_EQ(red_dot->do_actions.Count(contract::avatar_red_dot::Action::kClear), 1);
-  EXPECT_EQ(pages_.LastParams(page::kProfile)["y"],
+  EXPECT_EQ(pages_.LastParams(page::kProfile)[contract::profile_page::kY],
             user_.Find("HeadFrame")->GetScreenRect().bottom + 5);
 }
 

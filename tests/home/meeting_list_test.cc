@@ -174,7 +174,7 @@ TEST(RowPages, EachPageGetsItsOwnParams) {
   } kCases[] = {
       {page::kInMeeting, page::kInMeeting,
        Variant(item).Set(kNickname, "Ada").Set(kFromWhere, page::kMain)},
-      {page::kSchedule, page::kSchedule, Variant(param).Set("modify_scene", 0).Set(kModifyFrom, 1)},
+      {page::kSchedule, page::kSchedule, Variant(param).Set(kModifyScene, 0).Set(kModifyFrom, 1)},
       {page::kMeetingInfo, page::kSchedule,
        Variant::Object({{kMeetingId, 7}, {kFromWhere, "home_list"}})},
       {page::kInvite, page::kInvite,

@@ -84,10 +84,11 @@ TEST_F(RoutingTest, FlagsAndMethodChooseTheCommand) {
 }
 
 TEST_F(RoutingTest, PageGetsTheSendersFramesWhileTheyExist) {
-  Route(page::kJoin, Variant::Object({{router::kParam, Variant::Object({{"code", 7}})},
+  constexpr char kPageParam[] = "code";  // Any: the router passes the page's params on.
+  Route(page::kJoin, Variant::Object({{router::kParam, Variant::Object({{kPageParam, 7}})},
                                       {router::kNavigationBar, "bar"}}));
   EXPECT_EQ(pages_.LastParams(page::kJoin),
-            Variant::Object({{"code", 7},
+            Variant::Object({{kPageParam, 7},
                              {param::kNavigationBar, "bar"},
                              {param::kFrame, view_->root_frame().Get()},
                              {param::kParentFrame, host_->root_frame().Get()},

@@ -37,14 +37,18 @@ inline constexpr char kSelectCalendarTypeView[] = "select_calendar_app_type";
 inline constexpr char kPositiveLoading[] = "positive_loading";  // Bool.
 inline constexpr char kNegativeEnabled[] = "negative_enabled";  // Bool.
 
-// For kJoinMultiRoomView. Object: "meeting_code_title", "meeting_code", "subject_title", "subject".
+// For kJoinMultiRoomView. Object: kMeetingCodeTitle, kMeetingCode, kSubjectTitle, kSubject.
 inline constexpr char kCustomViewData[] = "custom_view_data";
+inline constexpr char kMeetingCodeTitle[] = "meeting_code_title";
+inline constexpr char kMeetingCode[] = "meeting_code";
+inline constexpr char kSubjectTitle[] = "subject_title";
+inline constexpr char kSubject[] = "subject";
 
-// For kSelectCalendarTypeView. Object: "title", "positive_text", "negative_text".
+// For kSelectCalendarTypeView. Object: kTitle, kPositiveText, kNegativeText.
 inline constexpr char kCalendarTexts[] = "ui_data";
-inline constexpr char kCalendarChoices[] =
-    "item_arr";  // Array of {kChoiceType, kChoiceName, kChoiceChecked}.
-inline constexpr char kPositiveText[] = "positive_text";  // In kCalendarTexts, with kTitle.
+// Array of {kChoiceType, kChoiceName, kChoiceChecked}.
+inline constexpr char kCalendarChoices[] = "item_arr";
+inline constexpr char kPositiveText[] = "positive_text";
 inline constexpr char kNegativeText[] = "negative_text";
 inline constexpr char kChoiceType[] = "type";  // CalendarType.
 inline constexpr char kChoiceName[] = "name";

@@ -51,6 +51,8 @@ inline constexpr char kMeetingList[] = "meeting_list";  // Array of rows.
 inline constexpr char kMeetingItem[] = "meeting_item";
 inline constexpr char kItemId[] = "item_id";
 inline constexpr char kModifyFrom[] = "modify_from";
+// In the params of page::kSchedule, with kModifyFrom: 0 changes one date of a recurring meeting.
+inline constexpr char kModifyScene[] = "modify_scene";
 inline constexpr char kFocused[] = "focused";  // Bool.
 inline constexpr char kGeoInfo[] = "geo_info";
 inline constexpr char kZoneName[] = "time_zone";  // "(GMT+08:00) " and the zone's name.

@@ -11,6 +11,7 @@ inline constexpr char kCreate[] = "create";
 // "sso_auth_code" or "meeting_code". All of it is passed on to the page that gets the URL.
 inline constexpr char kHandle[] = "scheme";
 inline constexpr char kSchemeUrl[] = "scheme_url";
+inline constexpr char kMeetingCode[] = "meeting_code";
 
 // A URL that holds this is a single-sign-on answer, and goes to the guide page as kSsoLogin. Any
 // other is shown to the meeting page.

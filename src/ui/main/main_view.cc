@@ -122,6 +122,6 @@ bool MainView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& 
   return false;
 }
 
-void MainView::TellHome(ViewEvent event, const Variant& argument) {
-  SendViewEventTo(home_.get(), event, argument);
+void MainView::TellHome(Notice notice, const Variant& argument) {
+  SendViewEventTo(home_.get(), notice, argument);
 }

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "contract/main_page.h"
+#include "ui/main/home/home_view.h"
 #include "uikit/view/view_of.h"
-
-class HomeView;
 
 // Holds the home page and the pages that are pushed over it, and passes between its own model and
 // the home page's head. It has no window of its own.
@@ -37,7 +36,7 @@ class MainView : public ViewOf<contract::main_page::Contract> {
   bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                    Variant* reply) override;
 
-  void TellHome(ViewEvent event, const Variant& argument = {});
+  void TellHome(HomeView::Notice notice, const Variant& argument = {});
 
   ViewHolder<HomeView> home_;
 };

@@ -23,8 +23,8 @@ constexpr int kNoHttpStatus = 0;  // A local file's.
 std::string UrlOf(const IZRData* event) { return Utf16ToUtf8(event->GetString(key::kUrl)); }
 
 Variant DescribeFrame(const IZRData* event) {
-  return Variant::Object({{BrowserViewDelegate::kUrl, UrlOf(event)},
-                          {BrowserViewDelegate::kMainFrame, int{event->GetBool(key::kMainFrame)}}});
+  return Variant::Object({{browser_state::kUrl, UrlOf(event)},
+                          {browser_state::kMainFrame, int{event->GetBool(key::kMainFrame)}}});
 }
 
 }  // namespace
@@ -224,9 +224,9 @@ void BrowserView::OnNavigateError(IZRData* event) {
 void BrowserView::OnNavigationStateChanged(IZRData* event) {
   if (!delegate_) return;
   auto state = Variant::Object();
-  state.Set(BrowserViewDelegate::kIsLoading, int{event->GetBool(key::kIsLoading)})
-      .Set(BrowserViewDelegate::kCanGoBack, int{event->GetBool(key::kCanGoBack)})
-      .Set(BrowserViewDelegate::kCanGoForward, int{event->GetBool(key::kCanGoForward)});
+  state.Set(browser_state::kIsLoading, int{event->GetBool(key::kIsLoading)})
+      .Set(browser_state::kCanGoBack, int{event->GetBool(key::kCanGoBack)})
+      .Set(browser_state::kCanGoForward, int{event->GetBool(key::kCanGoForward)});
   delegate_->OnNavigationStateChanged(state);
 }
 

@@ -65,9 +65,9 @@ void WebViewBaseView::OnJSCallback(const Variant& callback) {
 }
 
 void WebViewBaseView::OnNavigationStateChanged(const Variant& state) {
-  EnableOperation(kBackButton, state.GetBool(kCanGoBack));
-  EnableOperation(kForwardButton, state.GetBool(kCanGoForward));
-  EnableOperation(kRefreshButton, !state.GetBool(kIsLoading));
+  EnableOperation(kBackButton, state.GetBool(browser_state::kCanGoBack));
+  EnableOperation(kForwardButton, state.GetBool(browser_state::kCanGoForward));
+  EnableOperation(kRefreshButton, !state.GetBool(browser_state::kIsLoading));
 }
 
 void WebViewBaseView::OnLoadStart(const Variant&) { EnableOperation(kRefreshButton, false); }

@@ -71,7 +71,7 @@ RecordingAppRuntime::~RecordingAppRuntime() { orvane::SetAppModuleRuntime(previo
 std::vector<std::string> RecordingAppRuntime::TakeLog() {
   std::vector<std::string> texts;
   for (const Sent& record : Channel(contract::Channel::kLog).Take()) {
-    texts.push_back(record.argument.GetStr("content"));
+    texts.push_back(record.argument.GetStr(contract::log_channel::kContent));
   }
   return texts;
 }
