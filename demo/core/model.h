@@ -203,8 +203,8 @@ class ModelOf : public Base {
 //   const ModelRegistration<GuideModel> kRegistration(kModelId, {.module = Module::kLogin});
 template <class ModelClass>
 struct ModelRegistration {
-  explicit ModelRegistration(int model_id, ModelTraits traits = {}) {
-    RegisterModel(framework::Id(model_id), traits,
+  explicit ModelRegistration(framework::Id model_id, ModelTraits traits = {}) {
+    RegisterModel(model_id, traits,
                   []() -> std::shared_ptr<Model> { return std::make_shared<ModelClass>(); });
   }
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/model_id.h"
 #include "contract/pages.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
@@ -13,8 +14,8 @@ using test::ModelProbe;
 using test::Sent;
 using testing::ElementsAre;
 
-constexpr int kCounterId = 9001;
-constexpr int kSharedId = 9002;
+constexpr contract::ModelId kCounterId{9001};
+constexpr contract::ModelId kSharedId{9002};
 enum class Action { kAdd = 1, kAsk, kAddLater, kReset, kLeave };
 enum class Property { kCount = 1, kOwn };
 struct Contract {
@@ -59,7 +60,7 @@ const ModelRegistration<CounterModel> kShared(kSharedId, {.module = Module::kLog
 
 class ModelTest : public testing::Test {
  protected:
-  static std::shared_ptr<ModelProbe> Attach(int id, Module module = Module::kApp) {
+  static std::shared_ptr<ModelProbe> Attach(contract::ModelId id, Module module = Module::kApp) {
     return ModelProbe::Attach(id, {Property::kCount, Property::kOwn}, module);
   }
 
@@ -81,8 +82,7 @@ TEST_F(ModelTest, EveryObjectFollowsThePlainObject) {
 }
 
 TEST_F(ModelTest, SharedStateLastsAsLongAsItsObjects) {
-  EXPECT_EQ(World::Get<Runtimes>().Of(Module::kApp).GetViewModel(framework::Id(kSharedId)),
-            nullptr);
+  EXPECT_EQ(World::Get<Runtimes>().Of(Module::kApp).GetViewModel(kSharedId), nullptr);
   auto first = Attach(kSharedId, Module::kLogin);
   first->SendDoAction(Action::kAdd, 5);
   EXPECT_EQ(Attach(kSharedId, Module::kLogin)->properties.Last(Property::kOwn), 5);

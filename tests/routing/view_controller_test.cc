@@ -12,7 +12,7 @@ namespace {
 namespace command = contract::command;
 using framework::Variant;
 
-constexpr int kModelId = 5;
+constexpr contract::ModelId kModelId{5};
 // The page's params.
 constexpr char kTitle[] = "title";
 constexpr char kModal[] = "modal";  // Bool: Show runs the window modally.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "basalt/timer.h"
+#include "contract/model_id.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/view/app_view.h"
@@ -41,7 +42,7 @@ class HostTest : public testing::Test {
   }
 
   // The views get the model itself, so its id counts for nothing.
-  static constexpr int kAnyModelId = 0;
+  static constexpr contract::ModelId kAnyModelId{0};
 
   template <typename View>
   std::shared_ptr<View> Make(Variant params = {}) {

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "contract/model_id.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/view/view_of.h"
 
 namespace plain {
 
-inline constexpr int kModelId = 0;
+inline constexpr contract::ModelId kModelId{0};
 enum class Property { kSteps = 1 };  // Anything: each value is a step.
 struct Contract {
   using Property = plain::Property;

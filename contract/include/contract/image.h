@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // A picture that the UI knows only by its address. Each has a model object of its own.
 namespace contract::image {
 
-inline constexpr int kModelId = 64;
+inline constexpr ModelId kModelId{64};
 
 enum class Action {
   kLoad = 1,  // kUrl, which may be empty.

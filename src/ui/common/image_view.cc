@@ -21,7 +21,7 @@ hv::Ref<IHVFrame> ImageView::BuildFrame(IHVFrame* host, const Variant&) {
 void ImageView::OnActivate() { SendAction(Action::kLoad, Variant::Object({{kUrl, image_path_}})); }
 
 void ImageView::OnStateEntered(State state, const Variant& data) {
-  if (State{state} != State::kReady) return;
+  if (state != State::kReady) return;
   Find<IHVImage>(L"ImageStatic")->SetImagePath(data.GetWStr(kPath));
 }
 

@@ -4,17 +4,17 @@
 #include <string_view>
 #include <utility>
 
+#include "contract/model_id.h"
 #include "contract/pages.h"
 #include "framework/controller.h"
 #include "uikit/view/app_base_view.h"
 
 // A view with the model `model_id` of `runtime`, built under `host` and activated.
 template <class PageView>
-std::shared_ptr<PageView> MakePageView(framework::module::IModuleRuntime* runtime, int model_id,
-                                       std::weak_ptr<AppBaseView> parent, IHVFrame* host,
-                                       framework::Variant params) {
-  auto view =
-      MakeView<PageView>(runtime ? runtime->GetViewModel(framework::Id(model_id)) : nullptr);
+std::shared_ptr<PageView> MakePageView(framework::module::IModuleRuntime* runtime,
+                                       framework::Id model_id, std::weak_ptr<AppBaseView> parent,
+                                       IHVFrame* host, framework::Variant params) {
+  auto view = MakeView<PageView>(runtime ? runtime->GetViewModel(model_id) : nullptr);
   view->Init(std::move(parent), host, std::move(params));
   return view;
 }
@@ -24,7 +24,7 @@ namespace framework {
 // The controller of a page that is only shown, raised and closed, in a window of its own. Each
 // "show" ends in the view's `bool Show(const Variant& params)`, if it has one. That answers true
 // when the page is over already, as after a modal run, and the controller then lets go of the view.
-template <class PageView, int kModelId>
+template <class PageView, contract::ModelId kModelId>
 class ViewController : public Controller {
  public:
   void Call(std::string_view action, Variant params) override {

@@ -26,7 +26,7 @@ class LoadingView : public ViewOf<contract::loading::Contract> {
   void ShowGuidePage();
   void ShowMainPage();
   void OnSplashChanged(const Variant& splash);
-  void OnSysButtonEvt(int type);
+  void OnSysButtonEvt(int type, IZRData* command);
   void OnCloseRequest(hv::Message& message);
 
   hv::Ref<IHVFrame> container_;

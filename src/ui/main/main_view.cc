@@ -29,9 +29,7 @@ MainView::~MainView() = default;
 void MainView::SetHomeView(std::shared_ptr<HomeView> home) { home_ = std::move(home); }
 
 void MainView::HandleScheme(Variant params) {
-  if (const HWND handle = root_frame()->GetHwnd()) {
-    PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
-  }
+  if (IHVWin* const window = root_frame()->GetWindow()) window->Restore();
   if (params.GetBool(kIsLink)) JoinByLink(std::move(params));
 }
 

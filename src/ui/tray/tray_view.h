@@ -7,6 +7,7 @@
 
 #include "atl/window.h"
 #include "basalt/handles.h"
+#include "basalt/timer.h"
 #include "contract/tray.h"
 #include "uikit/view/view_of.h"
 
@@ -20,7 +21,6 @@ class TrayView : public ViewOf<contract::tray::Contract>, public ATL::CWindowImp
 
   // The callback message of the icon, which the window receives.
   static constexpr UINT kNotifyMessage = WM_USER + 125;
-  static constexpr UINT_PTR kHoverTimer = 1;
   static constexpr UINT kHoverCheckMs = 300;
   // Also the title of the hidden window.
   static constexpr wchar_t kWindowName[] = L"OrvaneNotifyIconWindow";
@@ -46,13 +46,14 @@ class TrayView : public ViewOf<contract::tray::Contract>, public ATL::CWindowImp
 
   void OnNotifyIcon(LPARAM mouse_message);
   void OnPointerMoved();
-  void OnTimer(WPARAM id);
+  void OnHoverCheck();
   void OnTaskbarCreated();
 
   hv::Ref<IHVPopupWin> notify_window_;
   NOTIFYICONDATAW notify_data_ = {};
   basalt::UniqueIcon icon_;
   POINT hover_point_ = {};
+  basalt::Timer hover_timer_;
   // What the model asked for before the window could receive the icon's messages.
   Variant pending_data_;
 };

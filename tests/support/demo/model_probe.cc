@@ -10,14 +10,13 @@ namespace test {
 
 using framework::Variant;
 
-std::shared_ptr<ModelProbe> ModelProbe::Attach(int model_id,
+std::shared_ptr<ModelProbe> ModelProbe::Attach(framework::Id model_id,
                                                std::initializer_list<framework::Id> properties,
                                                demo::Module module, Variant context) {
   const auto probe = std::make_shared<ModelProbe>();
-  const auto model =
-      demo::World::Get<demo::Runtimes>().Of(module).GetViewModel(framework::Id(model_id));
+  const auto model = demo::World::Get<demo::Runtimes>().Of(module).GetViewModel(model_id);
   if (!model) {
-    ADD_FAILURE() << "no demo model has the id " << model_id;
+    ADD_FAILURE() << "no demo model has the id " << model_id.value;
     return probe;
   }
   probe->SetViewModel(model);

@@ -19,7 +19,7 @@ namespace test {
 class ModelProbe : public framework::View<framework::StatefulViewModel>,
                    public std::enable_shared_from_this<ModelProbe> {
  public:
-  static std::shared_ptr<ModelProbe> Attach(int model_id,
+  static std::shared_ptr<ModelProbe> Attach(framework::Id model_id,
                                             std::initializer_list<framework::Id> properties = {},
                                             demo::Module module = demo::Module::kApp,
                                             framework::Variant context = {});

@@ -35,16 +35,16 @@ std::vector<Sent> RecordingChannel::Take() {
   return sent_.Take();
 }
 
-RecordingRuntime::ModelPtr RecordingRuntime::Model(int model_id) {
-  const auto& models = handed_out_[model_id];
+RecordingRuntime::ModelPtr RecordingRuntime::Model(Id model_id) {
+  const auto& models = handed_out_[model_id.value];
   if (!models.empty()) return models.back();
-  ModelPtr& waiting = waiting_[model_id];
+  ModelPtr& waiting = waiting_[model_id.value];
   if (!waiting) waiting = std::make_shared<RecordingViewModel>();
   return waiting;
 }
 
-void RecordingRuntime::WhenCreated(int model_id, std::function<void(RecordingViewModel&)> prepare) {
-  preparations_[model_id] = std::move(prepare);
+void RecordingRuntime::WhenCreated(Id model_id, std::function<void(RecordingViewModel&)> prepare) {
+  preparations_[model_id.value] = std::move(prepare);
 }
 
 RecordingChannel& RecordingRuntime::Channel(Id number) {

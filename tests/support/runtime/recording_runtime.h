@@ -36,19 +36,15 @@ class RecordingRuntime : public framework::module::IModuleRuntime {
 
   // The model of that id that was handed out last. While there is none, it is the one that the
   // first request will get, so that a test can give it first values.
-  ModelPtr Model(int model_id);
+  ModelPtr Model(framework::Id model_id);
   // All that were handed out, oldest first: one for each row or tile.
-  std::vector<ModelPtr> Models(int model_id) { return handed_out_[model_id]; }
+  std::vector<ModelPtr> Models(framework::Id model_id) { return handed_out_[model_id.value]; }
   // Runs for each model of that id just before it is handed out.
-  void WhenCreated(int model_id, std::function<void(RecordingViewModel&)> prepare);
+  void WhenCreated(framework::Id model_id, std::function<void(RecordingViewModel&)> prepare);
 
   RecordingChannel& Channel(framework::Id number);
 
   std::shared_ptr<framework::StatefulViewModel> GetViewModel(framework::Id model_id) override;
-  // A new model, as a view gets it: the contract's kModelId is a plain number.
-  std::shared_ptr<framework::StatefulViewModel> GetViewModel(int model_id) {
-    return GetViewModel(framework::Id(model_id));
-  }
   framework::IChannel* GetChannel(framework::Id number) override { return &Channel(number); }
 
  private:

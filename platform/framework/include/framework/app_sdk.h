@@ -29,10 +29,6 @@ FRAMEWORK_EXPORT framework::module::IModuleRuntime* GetAppModuleRuntime();
 // Shorthands that are safe without a runtime, when they answer null.
 FRAMEWORK_EXPORT std::shared_ptr<framework::StatefulViewModel> GetAppViewModel(
     framework::Id model_id);
-// A model id is a contract's kModelId, a plain number.
-inline std::shared_ptr<framework::StatefulViewModel> GetAppViewModel(int model_id) {
-  return GetAppViewModel(framework::Id(model_id));
-}
 FRAMEWORK_EXPORT framework::IChannel* GetAppChannel(framework::Id number);
 
 // For the SDK, or a test that stands in for it. The runtimes stay the caller's; null withdraws one.

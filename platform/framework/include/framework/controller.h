@@ -29,10 +29,6 @@ class FRAMEWORK_EXPORT Controller {
  protected:
   // A new object of that model from the page's runtime; null when there is none.
   std::shared_ptr<StatefulViewModel> GetViewModel(Id model_id) const;
-  // A model id is a contract's kModelId, a plain number.
-  std::shared_ptr<StatefulViewModel> GetViewModel(int model_id) const {
-    return GetViewModel(Id(model_id));
-  }
 
  private:
   module::IModuleRuntime* runtime_ = nullptr;

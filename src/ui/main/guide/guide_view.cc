@@ -45,7 +45,7 @@ GuideView::~GuideView() = default;
 
 void GuideView::ShowGuideFrame(bool show) {
   root_frame()->SetHidden(!show);
-  if (const HWND handle = root_frame()->GetHwnd()) BringWindowToTop(handle);
+  if (IHVWin* const window = root_frame()->GetWindow()) window->BringToTop();
 }
 
 hv::Ref<IHVFrame> GuideView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
@@ -150,8 +150,8 @@ void GuideView::SetHostWindowTopmost(bool topmost) { HostWindow()->SetTopMost(to
 void GuideView::OpenQRCodeWindow(const Variant& request) {
   if (qr_view_.HasFrame()) return;
   framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
-  const auto view = MakeView<QRCodeView>(
-      runtime ? runtime->GetViewModel(framework::Id(contract::qr_code::kModelId)) : nullptr);
+  const auto view =
+      MakeView<QRCodeView>(runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr);
   qr_view_ = view;
   view->SetQRCodeParam(request.GetStr(kUrl), request.GetStr(kScanTitle),
                        request.GetEnum<contract::qr_code::AppType>(kAppType),
@@ -193,8 +193,8 @@ void GuideView::ReportLattixResult(const Variant& answer, std::string_view error
 void GuideView::OpenPrivateDeploymentPage() {
   framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
   if (private_page_ || !runtime) return;
-  private_page_ = MakeView<PrivateMainView>(
-      runtime->GetViewModel(framework::Id(contract::server_domain::kModelId)));
+  private_page_ =
+      MakeView<PrivateMainView>(runtime->GetViewModel(contract::server_domain::kModelId));
   private_page_->Init({}, parent_frame());
   root_frame()->SetEnabled(false);
 }
