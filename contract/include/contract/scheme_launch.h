@@ -10,7 +10,7 @@ inline constexpr ModelId kModelId{7};
 // Page commands.
 inline constexpr char kCreate[] = "create";
 // kHandle (true to handle it), kSchemeUrl, and whatever the back end read from the URL, such as
-// "sso_auth_code" or "meeting_code". All of it is passed on to the page that gets the URL.
+// guide::kSsoAuthCode or kMeetingCode. All of it is passed on to the page that gets the URL.
 inline constexpr char kHandle[] = "scheme";
 inline constexpr char kSchemeUrl[] = "scheme_url";
 inline constexpr char kMeetingCode[] = "meeting_code";
