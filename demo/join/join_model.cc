@@ -32,7 +32,7 @@ class JoinModel : public ModelOf<Contract> {
     On(Action::kChooseHistory,
        [this](const Variant& row) { SendCommand(Property::kMeetingCode, row[kMeetingCode]); });
     On(Action::kClearHistory,
-       [this] { preferences_.Set(Preferences::kRecentMeetingCodes, Variant::Array()); });
+       [this] { preferences_.SetPersonal(Preferences::kRecentMeetingCodes, Variant::Array()); });
     Follow(preferences_.changed, &JoinModel::PublishHistory);
     Watch(guest_.check_ended, &JoinModel::OnGuestCheckEnded);
   }
@@ -52,13 +52,13 @@ class JoinModel : public ModelOf<Contract> {
 
   std::string Name() const {
     const Account& account = World::Get<Account>();
-    return preferences_.Get(Preferences::kCustomNickname)
+    return preferences_.GetPersonal(Preferences::kCustomNickname)
         .AsStr(account.signed_in() ? account.nickname() : "");
   }
 
   Variant History() const {
     auto rows = Variant::Array();
-    const Variant codes = preferences_.Get(Preferences::kRecentMeetingCodes);
+    const Variant codes = preferences_.GetPersonal(Preferences::kRecentMeetingCodes);
     for (const Variant& code : codes.AsArray()) {
       const auto meeting = directory_.Find(code.AsStr());
       if (!meeting) continue;
@@ -116,16 +116,16 @@ class JoinModel : public ModelOf<Contract> {
   }
 
   void Remember(const std::string& code, const Variant& options) {
-    Variant history = preferences_.Get(Preferences::kRecentMeetingCodes);
+    Variant history = preferences_.GetPersonal(Preferences::kRecentMeetingCodes);
     std::vector<Variant>& codes = history.MutableArray();
     std::erase(codes, Variant(code));
     codes.insert(codes.begin(), code);
     codes.resize(std::min(codes.size(), kLongestHistory));
 
-    preferences_.Set(Preferences::kRecentMeetingCodes, history);
+    preferences_.SetPersonal(Preferences::kRecentMeetingCodes, history);
     preferences_.Set(Preferences::kJoinWithCamera, options[kCameraOn]);
     if (!options[kNickname].empty()) {
-      preferences_.Set(Preferences::kCustomNickname, options[kNickname]);
+      preferences_.SetPersonal(Preferences::kCustomNickname, options[kNickname]);
     }
   }
 
