@@ -155,7 +155,7 @@ TEST_F(MeetingListTest, AsksForMoreOnceForEachState) {
 TEST(RowPages, EachPageGetsItsOwnParams) {
   using contract::param::kFromWhere;
   using contract::param::kParentFrame;
-  const auto item = Variant::Object({{kMeetingType, 1}});
+  const auto item = Variant::Object({{kMeetingType, MeetingType::kRecurring}});
   const auto param = Variant::Object({{kMeetingItem, item},
                                       {kNickname, "Ada"},
                                       {kMeetingId, 7},
@@ -181,7 +181,7 @@ TEST(RowPages, EachPageGetsItsOwnParams) {
        Variant::Object({{kMeetingId, 7},
                         {kMeetingCode, "12"},
                         {kFormattedCode, "1 2"},
-                        {kMeetingType, 1},
+                        {kMeetingType, MeetingType::kRecurring},
                         {kFromWhere, page::kMain},
                         {kParentFrame, no_frame}})},
       {page::kPeriodMeetingList, page::kPeriodMeetingList,
