@@ -2,11 +2,9 @@
 
 #include "contract/ruvion_binding_confirm.h"
 #include "ui/account/form_view.h"
-#include "uikit/view/view_of.h"
 
 // The page that asks before a new Ruvion account is bound. The bar's Back button declines.
-class RuvionBindingComfirmView
-    : public ViewOf<contract::ruvion_binding_confirm::Contract, FormView> {
+class RuvionBindingComfirmView : public FormViewOf<contract::ruvion_binding_confirm::Contract> {
  public:
   explicit RuvionBindingComfirmView(Variant params) : page_params_(std::move(params)) {}
 

@@ -7,10 +7,9 @@
 #include "ui/account/input/sms_code_input_view.h"
 #include "ui/account/terms_form_view.h"
 #include "ui/controller/scheme_router_manager.h"
-#include "uikit/view/view_of.h"
 
 // The page on which a guest confirms a phone number with an SMS code before joining a meeting.
-class GuestCheckPhoneView : public ViewOf<contract::guest_check_phone::Contract, TermsFormView>,
+class GuestCheckPhoneView : public FormViewOf<contract::guest_check_phone::Contract, TermsFormView>,
                             public IPhoneInputViewDelegate,
                             public ISmsCodeInputViewDelegate,
                             public SchemeRouterNavigationDelegate {

@@ -7,10 +7,9 @@
 #include "ui/account/form_view.h"
 #include "ui/account/identity/identity_card.h"
 #include "uikit/control/ov_list_view.h"
-#include "uikit/view/view_of.h"
 
 // The page on which the user chooses among the account's identities, one card for each.
-class SelectLoginView : public ViewOf<contract::select_identity::Contract, FormView> {
+class SelectLoginView : public FormViewOf<contract::select_identity::Contract> {
  public:
   explicit SelectLoginView(Variant params) : page_params_(std::move(params)) {}
 

@@ -6,7 +6,6 @@
 #include "contract/phone_input.h"
 #include "ui/account/form_view.h"
 #include "ui/inmeeting/pstn/pstn_country_search_view.h"
-#include "uikit/view/view_of.h"
 
 class IPhoneInputViewDelegate {
  public:
@@ -22,7 +21,7 @@ class IPhoneInputViewDelegate {
 //
 //   phone_view_ = PhoneInputView::Make(this);
 //   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
-class PhoneInputView : public ViewOf<contract::phone_input::Contract, FormView>,
+class PhoneInputView : public FormViewOf<contract::phone_input::Contract>,
                        public IPstnAreaDelegate {
  public:
   // With its model. The delegate must outlive the view.

@@ -4,7 +4,6 @@
 
 #include "contract/sms_code_input.h"
 #include "ui/account/form_view.h"
-#include "uikit/view/view_of.h"
 
 class ISmsCodeInputViewDelegate {
  public:
@@ -18,7 +17,7 @@ class ISmsCodeInputViewDelegate {
 
 // The field for a verification code, with the buttons that ask for one by SMS or by a call. It runs
 // the captcha dialog when its model wants that.
-class SmsCodeInputView : public ViewOf<contract::sms_code_input::Contract, FormView> {
+class SmsCodeInputView : public FormViewOf<contract::sms_code_input::Contract> {
  public:
   using Business = contract::sms_code_input::Business;
 

@@ -4,10 +4,9 @@
 
 #include "contract/password_login.h"
 #include "ui/account/input/phone_input_view.h"
-#include "uikit/view/view_of.h"
 
 // The page that signs in with a phone number and a password (contract/password_login.h).
-class AccountLoginView : public ViewOf<contract::password_login::Contract, FormView>,
+class AccountLoginView : public FormViewOf<contract::password_login::Contract>,
                          public IPhoneInputViewDelegate {
  public:
   explicit AccountLoginView(const Variant& params);

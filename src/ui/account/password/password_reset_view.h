@@ -5,10 +5,9 @@
 #include "contract/password_reset.h"
 #include "ui/account/input/password_input_view.h"
 #include "ui/controller/scheme_router_manager.h"
-#include "uikit/view/view_of.h"
 
 // The page on which a new password is chosen (contract/password_reset.h).
-class PasswordResetView : public ViewOf<contract::password_reset::Contract, FormView>,
+class PasswordResetView : public FormViewOf<contract::password_reset::Contract>,
                           public IPasswordInputViewDelegate,
                           public SchemeRouterNavigationDelegate {
  public:

@@ -6,10 +6,9 @@
 #include "ui/account/input/password_input_view.h"
 #include "ui/account/password/password_setting_edit_input_view.h"
 #include "ui/account/terms_form_view.h"
-#include "uikit/view/view_of.h"
 
 // The page on which a new user chooses a password and a nickname.
-class PasswordSettingView : public ViewOf<contract::password_setting::Contract, TermsFormView>,
+class PasswordSettingView : public FormViewOf<contract::password_setting::Contract, TermsFormView>,
                             public IPasswordInputViewDelegate,
                             public IEditInputViewDelegate {
  public:

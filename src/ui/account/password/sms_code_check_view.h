@@ -5,12 +5,11 @@
 
 #include "contract/sms_code_check.h"
 #include "ui/account/form_view.h"
-#include "uikit/view/view_of.h"
 #include "util/timer_callback.h"
 
 // The page with one box for each digit of an SMS code (contract/sms_code_check.h). It hands the
 // params that it was opened with on to its model, and never reads them.
-class SmsCodeCheckView : public ViewOf<contract::sms_code_check::Contract, FormView> {
+class SmsCodeCheckView : public FormViewOf<contract::sms_code_check::Contract> {
  public:
   explicit SmsCodeCheckView(Variant params) : request_(std::move(params)) {}
 

@@ -2,12 +2,11 @@
 
 #include "contract/sso_login.h"
 #include "ui/account/form_view.h"
-#include "uikit/view/view_of.h"
 
 // What the two single sign-on pages share: one edit, whose every change goes to the model, and the
 // buttons around it. `Contract` is the page's: sso_domain's or sso_mail's, which share the actions.
 template <class Contract>
-class SSOLoginView : public ViewOf<Contract, FormView> {
+class SSOLoginView : public FormViewOf<Contract> {
  protected:
   using Variant = framework::Variant;
   using Model = framework::StatefulViewModel;

@@ -37,7 +37,7 @@ constexpr ServerField kFields[] = {
 }  // namespace
 
 ServerConfigView::ServerConfigView(const Variant& /*params*/)
-    : ViewOf(contract::page::kServerConfig) {}
+    : FormViewOf(contract::page::kServerConfig) {}
 
 void ServerConfigView::SubscribeProperties(Model* model) {
   SubscribeValue(

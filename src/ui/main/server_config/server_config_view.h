@@ -2,10 +2,9 @@
 
 #include "contract/server_config.h"
 #include "ui/main/server_config/server_page_view.h"
-#include "uikit/view/view_of.h"
 
 // The page on which the internal and the external server of a private deployment are typed in.
-class ServerConfigView : public ViewOf<contract::server_config::Contract, ServerPageView> {
+class ServerConfigView : public FormViewOf<contract::server_config::Contract, ServerPageView> {
  public:
   explicit ServerConfigView(const Variant& params);
 

@@ -2,11 +2,10 @@
 
 #include "contract/server_domain.h"
 #include "ui/main/server_config/server_page_view.h"
-#include "uikit/view/view_of.h"
 
 // What the two pages that ask for the enterprise domain share: the field, the Start button with its
 // spinner, the way to the manual settings, and the captcha.
-class ServerDomainView : public ViewOf<contract::server_domain::Contract, ServerPageView> {
+class ServerDomainView : public FormViewOf<contract::server_domain::Contract, ServerPageView> {
  protected:
   struct Traits {
     const wchar_t* skin;
@@ -17,7 +16,7 @@ class ServerDomainView : public ViewOf<contract::server_domain::Contract, Server
     std::string_view own_text_key;
   };
 
-  explicit ServerDomainView(const Traits& traits) : ViewOf(traits.bar_name), traits_(traits) {}
+  explicit ServerDomainView(const Traits& traits) : FormViewOf(traits.bar_name), traits_(traits) {}
 
   void SubscribeProperties(Model* model) override;
 
