@@ -37,7 +37,7 @@ constexpr ServerField kFields[] = {
 }  // namespace
 
 ServerConfigView::ServerConfigView(const Variant& /*params*/)
-    : FormViewOf(contract::page::kServerConfig) {}
+    : ServerPageView(contract::page::kServerConfig) {}
 
 void ServerConfigView::SubscribeProperties(Model* model) {
   SubscribeValue(

@@ -5,7 +5,7 @@
 
 // What the two pages that ask for the enterprise domain share: the field, the Start button with its
 // spinner, the way to the manual settings, and the captcha.
-class ServerDomainView : public FormViewOf<contract::server_domain::Contract, ServerPageView> {
+class ServerDomainView : public ServerPageView<contract::server_domain::Contract> {
  protected:
   struct Traits {
     const wchar_t* skin;
@@ -16,7 +16,8 @@ class ServerDomainView : public FormViewOf<contract::server_domain::Contract, Se
     std::string_view own_text_key;
   };
 
-  explicit ServerDomainView(const Traits& traits) : FormViewOf(traits.bar_name), traits_(traits) {}
+  explicit ServerDomainView(const Traits& traits)
+      : ServerPageView(traits.bar_name), traits_(traits) {}
 
   void SubscribeProperties(Model* model) override;
 
