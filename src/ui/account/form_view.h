@@ -16,7 +16,7 @@ class FormView : public AppView {
   void BindPlaceholder(Model* model, framework::Id property, const wchar_t* edit);
   void BindEnabled(Model* model, framework::Id property, const wchar_t* element);
   void BindShown(Model* model, framework::Id property, const wchar_t* element);
-  // Opens the property's "url" in the browser.
+  // Opens the property's contract::account_form::kUrl in the browser.
   void BindLink(Model* model, framework::Id property);
 
   void SendFieldChange(framework::Id action, Field field, std::string_view content);

@@ -25,7 +25,10 @@ constexpr char kAppId[] = "9841534609";
 constexpr int kInstanceId = 1;
 constexpr int kLogEverything = 7;
 constexpr int kDebugPort = 443;
+// In config_info.ini.
 constexpr char kSettingsSection[] = "application";
+constexpr char kDebugServerSetting[] = "debug_server";
+constexpr char kAppSecretSetting[] = "app_secret";
 
 std::string Setting(std::string_view key, std::string_view fallback) {
   return util::app::GetConfigInfoValue(kSettingsSection, key, fallback);
@@ -42,9 +45,9 @@ Variant MakeConfiguration(const Variant& launch) {
       {app::kStorageDirectory, data},
       {app::kTempDirectory, util::Utf16ToUtf8(installation::UserTempDirectory())},
       {app::kLogLevel, kLogEverything},
-      {app::kDebugServer, Setting(app::kDebugServer, "localhost")},
+      {app::kDebugServer, Setting(kDebugServerSetting, "localhost")},
       {app::kDebugPort, kDebugPort},
-      {app::kAppSecret, Setting(app::kAppSecret, "00000")},
+      {app::kAppSecret, Setting(kAppSecretSetting, "00000")},
       {app::kStringsDirectory, program + "resources\\strings\\"},
       {app::kResourceDirectory, program + "resources\\"},
       {app::kInstallDirectory, program},

@@ -12,7 +12,7 @@ class ApplicationView : public ViewOf<contract::application::Contract> {
   ApplicationView();
   ~ApplicationView() override;
 
-  // `launch` holds "launcher_params" and "language".
+  // `launch` holds the kLauncherParams and kLanguage of contract/application.h.
   void Init(const Variant& launch);
   void Uninit();
   // Hands a launch URL in `params` to the model.

@@ -8,7 +8,7 @@
 // is another page's and stays open while the pointer rests on it or on its arrow.
 class HomeNavigationView : public ViewOf<contract::home_navigation::Contract> {
  public:
-  // From the schedule menu, which is given this view as its "target_frame".
+  // From the schedule menu, which is given this view as its contract::menu_page::kReportTo.
   enum class Event { kSchedulePrivately = 100 };
 
  private:
