@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "basalt/i18n.h"
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
 #include "hv/window.h"
 #include "share/test_windows.h"
@@ -65,6 +66,28 @@ TEST(ShareJourney, EachScreenIsNumberedWhileThePickerIsOpen) {
   user.Click("screenShareButton");
   user.WaitUntilGone("screenShareMenuWnd");
   EXPECT_EQ(client.meeting.share->monitor_id, "DISPLAY2");
+}
+
+// The bar steps aside only when the pointer has left it: a click on it is no reason to go.
+TEST(ShareJourney, TheToolbarStaysOpenUnderThePointer) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.WaitUntilShown("ShareScreenToolBarWnd");
+  user.Hover("sharePauseButtonTop");
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user.IsShown("toolbarTop")) << "Resting on the bar";
+
+  user.Click("sharePauseButtonTop");
+  user.WaitForText("sharePauseButtonTop", L"Resume");
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user.IsShown("toolbarTop")) << "After a click on the bar";
+
+  user.MoveAway();
+  const auto bar = user.Find("toolbarTop");
+  user.WaitUntil([&] { return !bar->IsHovered(); });
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user.IsShown("toolbarSmallTop"));
 }
 
 TEST(ShareGallery, ThePickerWithScreensWindowsAndApplications) {
