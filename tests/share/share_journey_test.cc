@@ -68,6 +68,20 @@ TEST(ShareJourney, EachScreenIsNumberedWhileThePickerIsOpen) {
   EXPECT_EQ(client.meeting.share->monitor_id, "DISPLAY2");
 }
 
+// Share is never a button that does nothing: the picker opens with the first screen chosen.
+TEST(ShareJourney, ThePickerOpensWithTheFirstScreenChosen) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  World::Get<Desktop>().SetScreens({{.id = "DISPLAY1", .rect = {0, 0, 1280, 720}, .primary = true},
+                                    {.id = "DISPLAY2", .rect = {1280, 0, 2560, 720}}});
+  user.Click("screenButton");
+  user.WaitUntilShown("item_1");
+  user.Click("screenShareButton");
+  user.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_TRUE(client.meeting.i_am_sharing());
+  EXPECT_EQ(client.meeting.share->monitor_id, "DISPLAY1");
+}
+
 // The bar steps aside only when the pointer has left it: a click on it is no reason to go.
 TEST(ShareJourney, TheToolbarStaysOpenUnderThePointer) {
   test::MeetingClient client;
