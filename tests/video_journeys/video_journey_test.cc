@@ -233,4 +233,50 @@ TEST_P(VideoJourney, ASharedScreenZoomsAndPansUnderItsWatermark) {
       [&] { return test::ColorAt(tile, beside_picture) == hv::theme::GetColor("stage"); });
 }
 
+// The badge of raised hands floats above the toolbar, over the foot of the tiles, where the names
+// are.
+TEST(VideoHands, TheBadgeOfRaisedHandsLeavesEveryNameInSight) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const std::vector<std::wstring> names = {L"Alex Morgan (me)", kPriya, kDaniel, kMei,
+                                           L"Lucas Ferreira",   kSofia};
+  const auto lowest_name = [&] {
+    LONG lowest = 0;
+    for (const std::wstring& name : names) {
+      if (const auto label = Text(name).Find()) {
+        lowest = std::max(lowest, label->GetScreenRect().bottom);
+      }
+    }
+    return lowest;
+  };
+  const auto covered_names = [&] {
+    const RECT badge = user.Find("handsupButton")->GetScreenRect();
+    std::vector<std::wstring> covered;
+    for (const std::wstring& name : names) {
+      const auto label = Text(name).Find();
+      RECT overlap = {};
+      const RECT place = label ? label->GetScreenRect() : RECT{};
+      if (IntersectRect(&overlap, &place, &badge)) covered.push_back(name);
+    }
+    return covered;
+  };
+  for (const Layout& layout :
+       {Layout{.kind = Layout::Kind::kGrid, .stored_id = "spotlight"},
+        Layout{.kind = Layout::Kind::kPresenter}, Layout{.kind = Layout::Kind::kGrid}}) {
+    client.meeting.layout.Set(layout);
+    user.MoveAway();
+    test::WaitForVideo(user);
+    const LONG lowest = lowest_name();
+    client.meeting.roster.SetHandRaised("member-2", true);
+    user.WaitUntilShown("handsupButton");
+    // The tiles make way once the layout has heard of the new room.
+    user.WaitUntil([&] { return covered_names().empty(); });
+    EXPECT_EQ(covered_names(), std::vector<std::wstring>{}) << layout.stored_id;
+
+    client.meeting.roster.SetHandRaised("member-2", false);
+    user.WaitUntilGone("handsupButton");
+    EXPECT_TRUE(user.WaitUntil([&] { return lowest_name() == lowest; })) << "The room comes back";
+  }
+}
+
 }  // namespace

@@ -189,10 +189,20 @@ std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
 
 void InMeetingBaseView::OnLayoutInsetsChanged(const Variant& avoids_toolbars) {
   if (!avoids_toolbars.IsBool()) return;
-  const int bottom = window_type_ == WindowType::kMain ? kToolbarHeight : 0;
+  layout_avoids_toolbars_ = avoids_toolbars.AsBool();
+  ApplyLayoutInsets();
+}
+
+void InMeetingBaseView::ReserveRoomAboveToolbar(int height) {
+  if (std::exchange(room_above_toolbar_, std::max(height, 0)) == room_above_toolbar_) return;
+  ApplyLayoutInsets();
+}
+
+void InMeetingBaseView::ApplyLayoutInsets() {
+  const int bottom = window_type_ == WindowType::kMain ? kToolbarHeight + room_above_toolbar_ : 0;
   Find(L"layoutView")
-      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, kStatusBarHeight, 0, bottom}
-                                            : hv::Insets{});
+      ->SetPadding(layout_avoids_toolbars_ ? hv::Insets{0, kStatusBarHeight, 0, bottom}
+                                           : hv::Insets{});
 }
 
 void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {

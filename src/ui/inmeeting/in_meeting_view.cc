@@ -9,6 +9,7 @@
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
 #include "ui/inmeeting/tips/alert_notify_view.h"
+#include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/inmeeting_status/inmeeting_status_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
@@ -110,7 +111,7 @@ void InMeetingView::OnDispose() {
   InMeetingBaseView::OnDispose();
 }
 
-bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
+bool InMeetingView::HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
                                     Variant* /*reply*/) {
   using Event = in_meeting_event::Window;
   if (static_cast<Event>(event) != Event::kTime) {
@@ -132,9 +133,11 @@ bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Va
       closes_application_ = false;
       break;
     case Event::kLeaveMenuShown:
+      if (sender == children_.handsup_tips.get()) ReserveRoomForHandsBadge(true);
       OnLeaveMenuShown();
       break;
     case Event::kBadgeGone:
+      if (sender == children_.handsup_tips.get()) ReserveRoomForHandsBadge(false);
       break;
     case Event::kPromptAnswered:
       join_flow_.OnPromptAnswered(argument);
@@ -306,6 +309,15 @@ void InMeetingView::OnLeaveMenuShown() {
   if (meeting_mode_ != Mode::kScreenShare) return;
   share_mode_.SetSmall(false);
   toolbar_top_->SetHidden(false);
+}
+
+// The badge of raised hands floats above the bottom toolbar, where it would cover the names at
+// the foot of the tiles.
+void InMeetingView::ReserveRoomForHandsBadge(bool shown) {
+  const hv::Ref<IHVFrame> badge = Find(L"handsupButton");
+  const int top_above_toolbar =
+      badge->GetMargin().bottom + badge->GetHeight() - Find(L"toolbarBottom")->GetHeight();
+  ReserveRoomAboveToolbar(shown ? top_above_toolbar : 0);
 }
 
 void InMeetingView::OnCooperationToolBarVisible(const Variant& visible) {

@@ -73,6 +73,7 @@ class InMeetingView : public InMeetingBaseView {
   void OnMeetingModeChanged(const Variant& mode);
   void OnToolbarsHidden(const Variant& hidden);
   void OnLeaveMenuShown();
+  void ReserveRoomForHandsBadge(bool shown);
   void OnInMeetMaxButtonShow(const Variant& allowed);
   void OnAlertNotice(const Variant& notice);
   void OnShowSecondaryView(const Variant& show);
