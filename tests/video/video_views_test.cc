@@ -184,6 +184,11 @@ TEST_F(VideoViews, TheStripAppearsWhenTheListComesBeforeItsPosition) {
   EXPECT_EQ(model->actions.Last(presenter::Action::kStreamsShown), Streams(3, 5).Append(Stream(0)));
   user_.Click("videoPageFoldButtonRight");
   EXPECT_EQ(model->actions.Last(presenter::Action::kStreamsShown), Streams(0, 1));
+  // The tab that unfolds the strip keeps the strip's width beside it.
+  const int strip_width = window_.Find(L"videoSmallViewRight")->GetWidth();
+  EXPECT_GT(strip_width, 0);
+  EXPECT_EQ(user_.Find("videoPageExpandButtonRight")->GetMargin(),
+            (hv::Insets{.left = strip_width}));
 
   view_->SendViewEventTo(view_.get(), in_meeting_event::Layout::kToolbarsHidden, true);
   EXPECT_FALSE(user_.IsShown("videoPageExpandButtonRight"));
