@@ -103,6 +103,30 @@ TEST_F(VideoViews, TheGridKeepsTheTileOfASeatThatStays) {
   EXPECT_EQ(model->actions.Last(grid::Action::kTileDoubleClicked), Stream(9));
 }
 
+// The window hears nothing of the pointer over these parts, so that the layouts' own reports are
+// all that keeps the toolbars in a full screen.
+TEST_F(VideoViews, TheLayoutsReportThePointerOverTheirPartsToTheirModels) {
+  const Variant on_layout = Variant::Object({{"request_with_no_timer", true}});
+  const ModelPtr grid_model = Show<GridLayoutView>(grid::kModelId);
+  grid_model->Publish(grid::Property::kSeats, Variant::Array({Seat(0, 20)}));
+  grid_model->Publish(grid::Property::kNextShown, true);
+  user_.Hover(user_.Find("gridVideoView")->GetChildren().front());
+  EXPECT_EQ(grid_model->actions.Count(grid::Action::kPointerOnPageButton), 0) << "On a tile";
+  user_.Hover("gridVideoPageNextButton");
+  EXPECT_EQ(grid_model->actions.Last(grid::Action::kPointerOnPageButton), on_layout);
+  const int on_button = grid_model->actions.Count(grid::Action::kPointerOnPageButton);
+  user_.MoveTo(hv::CenterOf(user_.Find("gridVideoPageNextButton")->GetScreenRect()) + POINT{4, 4});
+  EXPECT_GT(grid_model->actions.Count(grid::Action::kPointerOnPageButton), on_button);
+
+  const ModelPtr presenter_model = Show<PresenterLayoutView>(presenter::kModelId);
+  presenter_model->Publish(presenter::Property::kBigStream, Stream(0));
+  user_.Hover("videoView");
+  EXPECT_EQ(presenter_model->actions.Last(presenter::Action::kPointerMoved), on_layout);
+  const int moves = presenter_model->actions.Count(presenter::Action::kPointerMoved);
+  user_.MoveTo(hv::CenterOf(user_.Find("videoView")->GetScreenRect()) + POINT{30, 10});
+  EXPECT_GT(presenter_model->actions.Count(presenter::Action::kPointerMoved), moves);
+}
+
 TEST_F(VideoViews, TheGridShowsAndRemovesItsBackground) {
   ShowGridTile();
   const ModelPtr model = runtime_.Model(grid::kModelId);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/video/screen_zoom.h"
 #include "hv/theme.h"
 #include "support/client/meeting_client.h"
@@ -277,6 +278,30 @@ TEST(VideoHands, TheBadgeOfRaisedHandsLeavesEveryNameInSight) {
     user.WaitUntilGone("handsupButton");
     EXPECT_TRUE(user.WaitUntil([&] { return lowest_name() == lowest; })) << "The room comes back";
   }
+}
+
+// In full screen the toolbars step aside while the pointer rests, and come back when it moves over
+// the video, which the layouts report to their models rather than to the window.
+TEST(VideoToolbars, ComeBackWhenThePointerMovesOverTheLayouts) {
+  test::MeetingClient client(MeetingDirectory::kLargeCode);
+  test::Driver& user = client.user;
+  client.meeting.window.Set(&demo::WindowState::full_screen, true);
+  const auto rest = [&] {
+    user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+    user.WaitUntilGone("toolbarBottom");
+  };
+
+  user.MoveTo(hv::CenterOf(user.WaitUntilShown("gridVideoView")->GetScreenRect()));
+  rest();
+  user.Hover("gridVideoPageNextButton");
+  user.WaitUntilShown("toolbarBottom");
+
+  client.meeting.layout.Set({.kind = Layout::Kind::kPresenter});
+  const RECT video = user.WaitUntilShown("videoView")->GetScreenRect();
+  user.MoveTo(hv::CenterOf(video));
+  rest();
+  user.MoveTo(hv::CenterOf(video) + POINT{40, 20});
+  user.WaitUntilShown("toolbarBottom");
 }
 
 }  // namespace
