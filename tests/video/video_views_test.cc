@@ -13,6 +13,7 @@
 #include "ui/inmeeting/view/video/grid_layout_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/view/video/video_connect_menu_view.h"
+#include "uikit/view/topmost_windows.h"
 
 namespace {
 
@@ -285,6 +286,14 @@ TEST_F(VideoViews, TheVideoMenuMayBeReleasedWhileItCloses) {
   };
   const auto items = Variant::Array(
       {item("title", "Camera"), item("separator", "Unknown"), item("button", "Background")});
+  // A menu closes when its window loses the activation, as it does for a click elsewhere, and an
+  // activation still on its way to a window that has only just been shown would close it at once.
+  // The user opens it from a window that is in front.
+  BringFrameWindowToTop(window_.get());
+  user_.WaitUntil([&] {
+    const HWND window = window_->GetHwnd();
+    return GetForegroundWindow() == window && GetActiveWindow() == window;
+  });
   open({});
 
   ModelPtr model = open(items);
