@@ -13,6 +13,11 @@ using demo::Desktop;
 using demo::World;
 using test::Text;
 
+void SetTwoScreens() {
+  World::Get<Desktop>().SetScreens({{.id = "DISPLAY1", .rect = {0, 0, 1280, 720}, .primary = true},
+                                    {.id = "DISPLAY2", .rect = {1280, 0, 2560, 720}}});
+}
+
 TEST(ShareJourney, TheUserSharesAWindowAndComesBackToTheMeeting) {
   const test::TestWindows windows(
       {{L"Quarterly report", RGB(230, 240, 255)}, {L"Budget 2027", RGB(235, 250, 235)}});
@@ -46,8 +51,7 @@ TEST(ShareJourney, TheUserSharesAWindowAndComesBackToTheMeeting) {
 TEST(ShareJourney, EachScreenIsNumberedWhileThePickerIsOpen) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  World::Get<Desktop>().SetScreens({{.id = "DISPLAY1", .rect = {0, 0, 1280, 720}, .primary = true},
-                                    {.id = "DISPLAY2", .rect = {1280, 0, 2560, 720}}});
+  SetTwoScreens();
   user.Click("screenButton");
   user.WaitUntilShown(Text(L"Screen 2"));
   user.WaitUntilShown(Text(L"1"));
@@ -72,8 +76,7 @@ TEST(ShareJourney, EachScreenIsNumberedWhileThePickerIsOpen) {
 TEST(ShareJourney, ThePickerOpensWithTheFirstScreenChosen) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  World::Get<Desktop>().SetScreens({{.id = "DISPLAY1", .rect = {0, 0, 1280, 720}, .primary = true},
-                                    {.id = "DISPLAY2", .rect = {1280, 0, 2560, 720}}});
+  SetTwoScreens();
   user.Click("screenButton");
   user.WaitUntilShown("item_1");
   user.Click("screenShareButton");
