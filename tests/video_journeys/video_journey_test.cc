@@ -170,6 +170,9 @@ TEST_P(VideoJourney, TheStripPagesFoldsAndMoves) {
   user().Click("videoPageFoldButtonRight");
   user().WaitUntilShown("videoPageExpandButtonRight");
   EXPECT_EQ(CountTiles(), 1);
+  user().Click("videoPageExpandButtonRight");
+  user().WaitUntil([] { return HasPicture(FindTile(kSofia)); });
+  EXPECT_FALSE(user().IsShown("videoPageExpandButtonRight"));
 }
 
 TEST_P(VideoJourney, ALockedMemberStaysWhoeverSpeaks) {
