@@ -37,6 +37,13 @@ TEST(Layout, PlacesTheChild) {
       {R"(layout="flow" gap="10")",
        R"(<frame size="100 20"/><frame name="a" size="100 30"/>)",
        {0, 30, 100, 60}},
+      // A child that fits to the pixel stays on the line, and one a pixel wider wraps.
+      {R"(layout="flow" gap="10")",
+       R"(<frame size="95 20"/><frame name="a" size="95 30"/>)",
+       {105, 0, 200, 30}},
+      {R"(layout="flow" gap="10")",
+       R"(<frame size="95 20" margin="0 0 1 0"/><frame name="a" size="95 30"/>)",
+       {0, 30, 95, 60}},
       {R"(layout="frame")",
        R"(<grid size="fill" rows="auto 1" columns="0.25 0.5">
             <frame height="30"/><frame name="a" row="1" column="1"/></grid>)",
@@ -105,6 +112,23 @@ TEST(Layout, SpeaksDevicePixelsOnlyInsideAScope) {
     EXPECT_EQ(frame->GetSize(), (SIZE{152, 30}));
     const CDPIScaleIgnoreResetHelper logical_units;
     EXPECT_EQ(frame->GetSize(), (SIZE{101, 20}));
+  }
+  hv::dpi::SetDPIScale(1);
+}
+
+// Lengths that code places itself are truncated, where the layout rounds.
+TEST(Layout, DesignLengthsAreTruncatedTowardZero) {
+  const struct {
+    int logical;
+    float scale;
+    int scaled;
+    int laid_out;
+  } kCases[] = {{62, 1.25f, 77, 78}, {37, 1.5f, 55, 56}, {-5, 1.5f, -7, -8}, {40, 2, 80, 80}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(hv::dpi::Scaled(c.logical, c.scale), c.scaled) << c.logical << " at " << c.scale;
+    hv::dpi::SetDPIScale(c.scale);
+    EXPECT_EQ(hv::dpi::Scaled(c.logical), c.scaled) << c.logical << " at " << c.scale;
+    EXPECT_EQ(hv::dpi::Scale(c.logical), c.laid_out) << c.logical << " at " << c.scale;
   }
   hv::dpi::SetDPIScale(1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The join window: contract::page::kJoin.
 //
 // Join sends kCheckCode. The model answers with kCodeAccepted or kCodeRejected; for a protected
@@ -7,7 +9,7 @@
 // kEnterMeeting, or with kJoinEnded when it refuses.
 namespace contract::join_meeting {
 
-inline constexpr int kModelId = 17;
+inline constexpr ModelId kModelId{17};
 
 enum class Action {
   kJoin = 2,             // The meeting item, with kPassword and the three options.
@@ -44,6 +46,12 @@ enum class State {
   kJoinEnded = 6,     // Join is back.
   kEnterMeetingAndStay = 9,
   kConfigure = 10,  // kHideHistoryButton, kNoAudioText, kNoAudioDefault, kCameraOnDefault.
+};
+
+struct Contract {
+  using Action = join_meeting::Action;
+  using Property = join_meeting::Property;
+  using State = join_meeting::State;
 };
 
 // The three options.

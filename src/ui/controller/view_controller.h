@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "contract/model_id.h"
 #include "contract/pages.h"
 #include "framework/controller.h"
 #include "uikit/view/app_base_view.h"
@@ -23,7 +24,7 @@ namespace framework {
 // The controller of a page that is only shown, raised and closed, in a window of its own. Each
 // "show" ends in the view's `bool Show(const Variant& params)`, if it has one. That answers true
 // when the page is over already, as after a modal run, and the controller then lets go of the view.
-template <class PageView, int kModelId>
+template <class PageView, contract::ModelId kModelId>
 class ViewController : public Controller {
  public:
   void Call(std::string_view action, Variant params) override {

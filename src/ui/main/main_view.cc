@@ -29,9 +29,7 @@ MainView::~MainView() = default;
 void MainView::SetHomeView(std::shared_ptr<HomeView> home) { home_ = std::move(home); }
 
 void MainView::HandleScheme(Variant params) {
-  if (const HWND handle = root_frame()->GetHwnd()) {
-    PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
-  }
+  if (IHVWin* const window = root_frame()->GetWindow()) window->Restore();
   if (params.GetBool(kIsLink)) JoinByLink(std::move(params));
 }
 
@@ -121,6 +119,6 @@ bool MainView::HandleViewEvent(AppBaseView* sender, int event, const Variant& /*
   return false;
 }
 
-void MainView::TellHome(framework::Id event, const Variant& argument) {
+void MainView::TellHome(ViewEvent event, const Variant& argument) {
   SendViewEventTo(home_.get(), event, argument);
 }

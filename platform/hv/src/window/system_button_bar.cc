@@ -54,6 +54,9 @@ class SystemButtonBar : public Kind<IHVSysButtonBar> {
       minimize_->SetHidden(!attribute.AsBool());
     } else if (attribute.Is("maximize")) {
       maximize_->SetHidden(!attribute.AsBool());
+    } else if (attribute.Is("cancel")) {
+      // Escape closes the window as its close button does.
+      close_->SetKeyRole(attribute.AsBool() ? KeyRole::kCancel : KeyRole::kNone);
     } else if (attribute.Is("look")) {
       SetDark(attribute.AsChoice<bool>({{"light", false}, {"dark", true}}));
     } else {
@@ -92,9 +95,8 @@ class SystemButtonBar : public Kind<IHVSysButtonBar> {
 
   void CarryOut(Command command) {
     const Held<> alive(this);
-    const bool is_listened = HasListenerFor(command.event);
-    FireEvent(command.event);
-    if (const HWND hwnd = is_listened ? nullptr : GetHwnd()) {
+    const bool cancelled = hv::FireEvent(this, command.event)->GetBool(event::kCancelCommand);
+    if (const HWND hwnd = cancelled || IsDestroyed() ? nullptr : GetHwnd()) {
       PostMessageW(hwnd, WM_SYSCOMMAND, command.system_command, 0);
     }
   }

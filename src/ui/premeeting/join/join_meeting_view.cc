@@ -78,9 +78,9 @@ void JoinMeetingView::Show() {
   window()->BringToTop();
 }
 
-void JoinMeetingView::OnViewStatefulChanged(int state, const Variant& data) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-  switch (static_cast<State>(state)) {
+void JoinMeetingView::OnStateEntered(State state, const Variant& data) {
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << static_cast<int>(state);
+  switch (state) {
     case State::kConfigure:
       return Configure(data);
     case State::kCodeAccepted:
@@ -172,9 +172,11 @@ void JoinMeetingView::OnMicCheckBtnStateChanged() {
 }
 
 void JoinMeetingView::OnEditPreMessage(hv::Message& message) {
-  if (!hv::helper::IsEnterKey(message)) return;
+  if (!hv::helper::IsEnterKey(message) || !join_button_->IsEnabled()) return;
   ORVANE_LOG(Trace) << "[Keyboard press] Join meeting by press enter key";
-  if (join_button_->IsEnabled()) CheckCode();
+  // The join button is the window's default one, and must not be pressed a second time.
+  message.handled = true;
+  CheckCode();
 }
 
 void JoinMeetingView::OnInlinePasswordChanged() {
@@ -312,17 +314,18 @@ void JoinMeetingView::OpenHistory() {
 
 void JoinMeetingView::OnHistoryActivation(hv::Message& message) {
   if (message.active) return;
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  closed_by_history_button_ = root_frame()->FrameFromPoint(cursor) == history_button_;
+  // The press on the button that closes the list is under way; Escape closes it with no press.
+  closed_by_history_button_ = GetKeyState(VK_LBUTTON) < 0 &&
+                              root_frame()->FrameFromPoint(hv::CursorPosition()) == history_button_;
   SendAction(closed_by_history_button_ ? Action::kToggleHistory : Action::kDismissHistory);
   CloseHistory();
 }
 
-bool JoinMeetingView::HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                                      Variant* /*reply*/) {
-  if (sender != history_list_.get()) return true;
-  switch (static_cast<HistoryMeetingListView::Event>(event)) {
+bool JoinMeetingView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                                  Variant* /*reply*/) {
+  const auto from_history = event.As<HistoryMeetingListView::Event>();
+  if (sender != history_list_.get() || !from_history) return false;
+  switch (*from_history) {
     case HistoryMeetingListView::Event::kChosen:
       SendAction(Action::kChooseHistory, argument);
       break;

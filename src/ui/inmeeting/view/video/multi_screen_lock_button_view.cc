@@ -35,8 +35,9 @@ void MultiScreenLockButtonView::OnDeactivate() {
   ShowButton(false);
 }
 
-bool MultiScreenLockButtonView::HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) {
-  if (static_cast<ViewEvent>(event) != ViewEvent::kTileRightClicked) return false;
+bool MultiScreenLockButtonView::OnViewEvent(AppBaseView*, ViewEvent event, const Variant&,
+                                            Variant*) {
+  if (!event.Is(Event::kTileRightClicked)) return false;
   SendAction(Action::kTileRightClicked);
   return true;
 }
@@ -75,9 +76,7 @@ void MultiScreenLockButtonView::AddMenuItem(const Variant& item) {
 
 void MultiScreenLockButtonView::PopUpMenu() {
   if (!menu_is_from_button_) {
-    POINT pointer = {};
-    GetCursorPos(&pointer);
-    return menu_->PopupAtPoint(pointer);
+    return menu_->PopupAtPoint(hv::CursorPosition());
   }
   // The button lies in the tile's right corner, so the menu hangs to its left.
   const CDPIScaleIgnoreHelper device_pixels;
@@ -95,7 +94,7 @@ void MultiScreenLockButtonView::OnMenuHide() {
 void MultiScreenLockButtonView::CloseMenu() {
   ORVANE_LOG(Trace) << LogPrefix() << "close menu: " << menu_.Get();
   DestroyMenu();
-  SendViewEvent(ViewEvent::kMenuClosed);
+  SendViewEvent(Event::kMenuClosed);
 }
 
 void MultiScreenLockButtonView::DestroyMenu() {
