@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "basalt/timer.h"
+#include "contract/join_meeting.h"
 #include "demo/account/account.h"
 #include "demo/application/client.h"
 #include "demo/core/text.h"
@@ -13,12 +14,21 @@
 namespace demo {
 namespace {
 
+namespace join_meeting = contract::join_meeting;
+
 constexpr char kGuestId[] = "guest";
+
+// A guest who gave no name is not given the account's.
+std::string NameOf(const JoinRequest& request) {
+  const Account& account = World::Get<Account>();
+  if (!request.nickname.empty()) return request.nickname;
+  return account.signed_in() ? account.nickname() : Text("IDS_DEMO_GUEST_NAME");
+}
 
 Member MakeMe(const JoinRequest& request, bool is_host) {
   const Account& account = World::Get<Account>();
   return {.id = account.signed_in() ? account.user_id() : kGuestId,
-          .name = request.nickname.empty() ? account.nickname() : request.nickname,
+          .name = NameOf(request),
           .role = is_host ? Role::kHost : Role::kAttendee,
           .audio_connected = request.connects_audio,
           .camera_on = request.camera_on};
@@ -34,11 +44,11 @@ std::vector<Member> MakeEverybody(const Member& me, int colleagues) {
 }  // namespace
 
 JoinRequest JoinRequest::FromMeetingItem(const framework::Variant& item) {
-  return {.code = item.GetStr("meeting_code"),
-          .password = item.GetStr("password"),
-          .nickname = item.GetStr("nickname"),
-          .camera_on = item.GetBool("camera_on"),
-          .connects_audio = !item.GetBool("not_connect_local_audio_device")};
+  return {.code = item.GetStr(join_meeting::kMeetingCode),
+          .password = item.GetStr(join_meeting::kPassword),
+          .nickname = item.GetStr(join_meeting::kNickname),
+          .camera_on = item.GetBool(join_meeting::kCameraOn),
+          .connects_audio = !item.GetBool(join_meeting::kNoAudio)};
 }
 
 std::string DescribeRefusal(JoinResult result) {

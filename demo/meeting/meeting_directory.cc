@@ -3,21 +3,31 @@
 #include <algorithm>
 #include <utility>
 
+#include "contract/home.h"
+#include "contract/join_meeting.h"
 #include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
+
+namespace {
+
+namespace home = contract::home;
+namespace join_meeting = contract::join_meeting;
+
+}  // namespace
 
 using framework::Variant;
 
 Variant MeetingInfo::ToMeetingItem() const {
   const bool is_host = is_mine && World::Get<Account>().signed_in();
-  return Variant::Object({{"meeting_id", "meeting-" + code},
-                          {"meeting_code", code},
-                          {"formatted_meeting_code", formatted_code()},
-                          {"subject", subject},
-                          {"need_auth", !password.empty() && !is_host}});
+  return Variant::Object({{home::kMeetingId, "meeting-" + code},
+                          {join_meeting::kMeetingCode, code},
+                          {home::kFormattedCode, formatted_code()},
+                          {join_meeting::kSubject, subject},
+                          {join_meeting::kNeedsPassword, !password.empty() && !is_host}});
 }
 
 std::string MeetingInfo::formatted_code() const {
@@ -26,7 +36,7 @@ std::string MeetingInfo::formatted_code() const {
   return code.substr(0, kGroup) + ' ' + code.substr(kGroup, kGroup) + ' ' + code.substr(2 * kGroup);
 }
 
-std::string MeetingInfo::join_url() const { return "orvane://page/inmeeting?meeting_code=" + code; }
+std::string MeetingInfo::join_url() const { return WebSite::kMeetingLinkUrl + code; }
 
 MeetingDirectory::MeetingDirectory()
     : meetings_{

@@ -11,11 +11,13 @@ namespace demo {
 
 // A meeting as the "server" knows it before anybody has joined.
 struct MeetingInfo {
-  // "meeting_id", "meeting_code", "formatted_meeting_code", "subject" and "need_auth".
+  // home::kMeetingId, join_meeting::kMeetingCode, home::kFormattedCode, join_meeting::kSubject and
+  // join_meeting::kNeedsPassword.
   framework::Variant ToMeetingItem() const;
   // "100 200 300".
   std::string formatted_code() const;
-  // The launch URL that joins this meeting.
+  // The link that people send: an address on the web, whose digits are the code, so that the join
+  // window takes it as it is pasted.
   std::string join_url() const;
 
   std::string code;  // Digits only.

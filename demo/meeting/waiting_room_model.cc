@@ -2,25 +2,37 @@
 
 #include "contract/waiting_room.h"
 #include "demo/core/model.h"
+#include "demo/home/calendar.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/meeting.h"
 
 namespace demo {
 namespace {
 
-using contract::waiting_room::Action;
-using contract::waiting_room::Property;
+using namespace contract::waiting_room;
 
-std::string FormatTimeOfDay(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+std::string FormatTimeOfDay(std::time_t time) {
   std::tm local = {};
-  localtime_s(&local, &seconds);
+  localtime_s(&local, &time);
   char text[sizeof("23:59")] = {};
   std::strftime(text, sizeof(text), "%H:%M", &local);
   return text;
 }
 
-class WaitingRoomModel : public Model {
+// As the calendar has it; a meeting that it does not know started when the first one came.
+std::string DescribeStart(const Meeting& meeting) {
+  const std::time_t now = std::time(nullptr);
+  const Appointment* appointment = World::Get<Calendar>().Next(meeting.info().code, now);
+  if (!appointment) {
+    return FormatTimeOfDay(std::chrono::system_clock::to_time_t(meeting.start_time()));
+  }
+  const std::time_t day = LocalDay(appointment->begin);
+  const std::string time = FormatTimeOfDay(appointment->begin);
+  if (day == LocalDay(now)) return time;
+  return Text("IDS_DEMO_WAITING_START_ON_DAY", {DayName(day, now), time});
+}
+
+class WaitingRoomModel : public ModelOf<Contract> {
  public:
   WaitingRoomModel() {
     On(Action::kSetCamera,
@@ -32,32 +44,29 @@ class WaitingRoomModel : public Model {
     Follow(meeting_.phase_changed, &WaitingRoomModel::PublishMeeting);
 
     Publish(Property::kCaptions,
-            Variant::Object({{"title_start_time", Text("IDS_DEMO_WAITING_START_TIME")},
-                             {"title_theme", Text("IDS_DEMO_WAITING_SUBJECT")},
-                             {"title_checkbox_open_camera", Text("IDS_DEMO_WAITING_CAMERA")},
-                             {"title_checkbox_connect_audio", Text("IDS_DEMO_WAITING_AUDIO")},
-                             {"title_button_test", Text("IDS_DEMO_WAITING_TEST")},
-                             {"title_button_leave_meeting", Text("IDS_DEMO_LEAVE")}}));
-    Publish(Property::kLayout,
-            Variant::Object({{"content_waiting_wording", Text("IDS_DEMO_WAITING_WORDING")},
-                             {"visible_of_waiting_wording", true},
-                             {"visible_of_theme", true},
-                             {"visible_of_start_time", true},
-                             {"visible_of_checkbox_open_camera", true},
-                             {"visible_of_checkbox_connect_audio", true},
-                             {"visible_of_button_test", true},
-                             {"visible_of_button_leave", true}}));
+            Variant::Object({{kStartTimeCaption, Text("IDS_DEMO_WAITING_START_TIME")},
+                             {kSubjectCaption, Text("IDS_DEMO_WAITING_SUBJECT")},
+                             {kCameraCaption, Text("IDS_DEMO_WAITING_CAMERA")},
+                             {kAudioCaption, Text("IDS_DEMO_WAITING_AUDIO")},
+                             {kTestCaption, Text("IDS_DEMO_WAITING_TEST")},
+                             {kLeaveCaption, Text("IDS_DEMO_LEAVE")}}));
+    Publish(Property::kLayout, Variant::Object({{kWaitingWording, Text("IDS_DEMO_WAITING_WORDING")},
+                                                {kShowWaitingWording, true},
+                                                {kShowSubject, true},
+                                                {kShowStartTime, true},
+                                                {kShowCameraSwitch, true},
+                                                {kShowAudioSwitch, true},
+                                                {kShowTestButton, true},
+                                                {kShowLeaveButton, true}}));
   }
 
  private:
   void PublishMeeting() {
     if (meeting_.phase() != Meeting::Phase::kWaitingRoom) return;
-    Publish(Property::kMeeting,
-            Variant::Object({{"content_theme", meeting_.info().subject},
-                             {"content_start_time", FormatTimeOfDay(meeting_.start_time())}}));
-    Publish(Property::kSwitches,
-            Variant::Object({{"check_state_open_camera", roster_.me().camera_on},
-                             {"check_state_connect_audio", roster_.me().audio_connected}}));
+    Publish(Property::kMeeting, Variant::Object({{kSubject, meeting_.info().subject},
+                                                 {kStartTime, DescribeStart(meeting_)}}));
+    Publish(Property::kSwitches, Variant::Object({{kCameraChecked, roster_.me().camera_on},
+                                                  {kAudioChecked, roster_.me().audio_connected}}));
   }
 
   void TestDevices() {

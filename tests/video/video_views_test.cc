@@ -4,6 +4,7 @@
 
 #include "contract/channels.h"
 #include "contract/media_engine.h"
+#include "contract/pointer.h"
 #include "contract/video_grid.h"
 #include "contract/video_lock.h"
 #include "support/gui/driver.h"
@@ -108,7 +109,7 @@ TEST_F(VideoViews, TheGridKeepsTheTileOfASeatThatStays) {
 // The window hears nothing of the pointer over these parts, so that the layouts' own reports are
 // all that keeps the toolbars in a full screen.
 TEST_F(VideoViews, TheLayoutsReportThePointerOverTheirPartsToTheirModels) {
-  const Variant on_layout = Variant::Object({{"request_with_no_timer", true}});
+  const Variant on_layout = Variant::Object({{contract::pointer::kOnControl, true}});
   const ModelPtr grid_model = Show<GridLayoutView>(grid::kModelId);
   grid_model->Publish(grid::Property::kSeats, Variant::Array({Seat(0, 20)}));
   grid_model->Publish(grid::Property::kNextShown, true);
