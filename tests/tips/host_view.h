@@ -24,7 +24,7 @@ class HostView : public AppView {
     return LoadSkin(L"platformxtml:Host.xml|Host", host);
   }
 
-  // The log keeps the number; a test asks for it with the sender's enum.
+  // Of whichever enum the child speaks: the tests look the events up by their own.
   bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
     events.Add({framework::Id(event.number()), argument});
     return true;
@@ -41,9 +41,6 @@ class HostTest : public testing::Test {
     user_.MoveAway();
   }
 
-  // The views get the model itself, so its id counts for nothing.
-  static constexpr contract::ModelId kAnyModelId{0};
-
   template <typename View>
   std::shared_ptr<View> Make(Variant params = {}) {
     const auto view = MakeView<View>(model_);
@@ -55,7 +52,10 @@ class HostTest : public testing::Test {
   RECT RectOf(const test::Target& target) { return user_.Find(target)->GetScreenRect(); }
 
   test::RecordingAppRuntime runtime_;
-  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kAnyModelId);
+  // The one model of every view that these tests make.
+  static constexpr contract::ModelId kSharedModelId{0};
+
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kSharedModelId);
   ViewHolder<HostView> host_ = std::make_shared<HostView>();
   test::Driver user_;
 };

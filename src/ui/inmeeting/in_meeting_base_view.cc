@@ -21,16 +21,18 @@
 
 namespace {
 
+namespace meeting_window = contract::meeting_window;
 using contract::WindowType;
-using contract::meeting_window::Action;
-using contract::meeting_window::Property;
+using Action = contract::meeting_window::Action;
+using Property = contract::meeting_window::Property;
 using hv::MessageId;
 
 // The low bits of a system command are the system's own.
 constexpr UINT kSystemCommandMask = 0xFFF0;
 
 HWND GetCooperationToolBarHandle() {
-  return QueryPage(contract::page::kCooperation, "get_toobar_handle").AsPtr<HWND>();
+  return QueryPage(contract::page::kCooperation, meeting_window::kCooperationToolbarQuery)
+      .AsPtr<HWND>();
 }
 
 }  // namespace
@@ -45,12 +47,14 @@ InMeetingBaseView::~InMeetingBaseView() { ORVANE_LOG(Trace); }
 // ---- Life ---------------------------------------------------------------------------------------
 
 void InMeetingBaseView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kLayout,
-            [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
-  Subscribe(model, Property::kTitle,
-            [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
-  Subscribe(model, Property::kCooperationToolbar, &InMeetingBaseView::OnCooperationToolBarVisible);
-  Subscribe(model, Property::kLayoutAvoidsToolbars, &InMeetingBaseView::OnLayoutInsetsChanged);
+  SubscribeWindow(model, Property::kLayout,
+                  [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
+  SubscribeWindow(model, Property::kTitle,
+                  [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
+  SubscribeWindow(model, Property::kCooperationToolbar,
+                  &InMeetingBaseView::OnCooperationToolBarVisible);
+  SubscribeWindow(model, Property::kLayoutAvoidsToolbars,
+                  &InMeetingBaseView::OnLayoutInsetsChanged);
 }
 
 bool InMeetingBaseView::CreateMeetingWindow(std::wstring_view skin) {
@@ -190,11 +194,23 @@ std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
 
 void InMeetingBaseView::OnLayoutInsetsChanged(const Variant& avoids_toolbars) {
   if (!avoids_toolbars.IsBool()) return;
+  layout_avoids_toolbars_ = avoids_toolbars.AsBool();
+  ApplyLayoutInsets();
+}
+
+void InMeetingBaseView::ReserveRoomAboveToolbar(int height) {
+  if (std::exchange(room_above_toolbar_, std::max(height, 0)) == room_above_toolbar_) return;
+  ApplyLayoutInsets();
+}
+
+void InMeetingBaseView::ApplyLayoutInsets() {
   // Only the main window has a bottom bar.
-  const int bottom = window_type_ == WindowType::kMain ? Find(L"toolbarBottom")->GetHeight() : 0;
+  const int bottom = window_type_ == WindowType::kMain
+                         ? Find(L"toolbarBottom")->GetHeight() + room_above_toolbar_
+                         : 0;
   Find(L"layoutView")
-      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
-                                            : hv::Insets{});
+      ->SetPadding(layout_avoids_toolbars_ ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
+                                           : hv::Insets{});
 }
 
 void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {
@@ -202,9 +218,9 @@ void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {
   ORVANE_LOG(Trace) << "should_open_cooperation = " << show;
   WindowDragManager& drag_manager = WindowDragManager::GetInstance();
   if (show) {
-    CallPage(
-        contract::page::kCooperation, contract::command::kShow,
-        Variant::Object({{"parent", Find(L"rootView").Get()}, {"margin_bottom", margin_bottom}}));
+    CallPage(contract::page::kCooperation, contract::command::kShow,
+             Variant::Object({{meeting_window::kCooperationParent, Find(L"rootView").Get()},
+                              {meeting_window::kMarginBottom, margin_bottom}}));
     drag_manager.AddSubWindow(this, GetCooperationToolBarHandle());
   } else {
     drag_manager.RemoveSubWindow(this, GetCooperationToolBarHandle());
@@ -256,18 +272,19 @@ void InMeetingBaseView::OnWindowPreMessage(hv::Message& message) {
 
 void InMeetingBaseView::OnToolbarMessage(hv::Message& message) {
   if (message.id != MessageId::kPointerMove && message.id != MessageId::kPointerEnter) return;
-  SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+  SendWindowAction(Action::kPointerActive, Variant::Object({{meeting_window::kOnToolbar, true}}));
 }
 
 void InMeetingBaseView::OnMouseMove(POINT cursor) {
   const bool moved = in_meeting::HasPointerMoved(std::exchange(last_cursor_pos_, cursor), cursor);
   const bool is_annotating = cooperation_toolbar_visible_ && window_type_ == WindowType::kSecondary;
-  if (moved && !is_annotating) SendAction(Action::kPointerActive);
+  if (moved && !is_annotating) SendWindowAction(Action::kPointerActive);
 }
 
 // An element that appears under a resting pointer is entered too, which is no activity.
 void InMeetingBaseView::OnMouseEnter(POINT cursor) {
-  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor)) SendAction(Action::kPointerActive);
+  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor))
+    SendWindowAction(Action::kPointerActive);
 }
 
 void InMeetingBaseView::OnMouseLeave() {
@@ -275,7 +292,7 @@ void InMeetingBaseView::OnMouseLeave() {
   const RECT body =
       hv::Deflate(in_meeting_wnd_->GetScreenRect(), in_meeting_wnd_->GetBorderInsets());
   const POINT cursor = hv::CursorPosition();
-  if (!PtInRect(&body, cursor)) SendAction(Action::kPointerLeft);
+  if (!PtInRect(&body, cursor)) SendWindowAction(Action::kPointerLeft);
 }
 
 void InMeetingBaseView::OnKeyDown(const hv::Message& message) {
@@ -307,7 +324,7 @@ void InMeetingBaseView::HandleFullScreen(bool full) {
     DisableTopmostWindows();
     OnExitFullScreen();
   }
-  SendAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
+  SendWindowAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
   SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kFullScreen, full);
   SendViewEventTo(status_bar_view_.get(), in_meeting_event::StatusBar::kFullScreen, full);
 }
@@ -323,7 +340,7 @@ void InMeetingBaseView::HandleMaximize(bool maximize) {
     return;
   }
   if (GetNativeWindow()) maximize ? in_meeting_wnd_->Maximize() : in_meeting_wnd_->Restore();
-  SendAction(maximize ? Action::kMaximize : Action::kRestore);
+  SendWindowAction(maximize ? Action::kMaximize : Action::kRestore);
 }
 
 // The bar's own maximising would pass by CanMaximize and the model.
@@ -335,7 +352,7 @@ void InMeetingBaseView::TakeOverMaximize(IZRData* command, bool maximize) {
 // The bar minimises the window itself.
 void InMeetingBaseView::OnMinimizeBtnClicked() {
   ORVANE_LOG(Trace);
-  SendAction(Action::kMinimize);
+  SendWindowAction(Action::kMinimize);
 }
 
 void InMeetingBaseView::OnSysCommand(UINT command) {

@@ -1,6 +1,5 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
-#include "contract/in_meeting.h"
 #include "contract/interpretation.h"
 #include "contract/noise_tips.h"
 #include "contract/record.h"
@@ -14,16 +13,6 @@
 
 using framework::Variant;
 
-namespace {
-
-void ReportPointerOnToolbar(AppView& window, bool inside) {
-  using contract::meeting_window::Action;
-  if (!inside) return window.SendAction(Action::kPointerLeft);
-  window.SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
-}
-
-}  // namespace
-
 InMeetingChildren::InMeetingChildren() = default;
 
 InMeetingChildren::~InMeetingChildren() = default;
@@ -35,7 +24,6 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
   if (toolbar) {
     toolbar->SetHostFrame(share_window);
     toolbar->Init(parent, window, params);
-    toolbar->SetOwnedCallback([&owner](bool inside) { ReportPointerOnToolbar(owner, inside); });
   }
 
   if (handsup_tips) {
@@ -79,6 +67,7 @@ void InMeetingChildren::Dispose() {
   interpretation_switch.Reset();
 }
 
-void InMeetingChildren::SendToolbarAction(framework::Id action, const Variant& argument) {
-  if (toolbar) toolbar->SendAction(action, argument);
+void InMeetingChildren::SendToolbarAction(contract::toolbar::Action action,
+                                          const Variant& argument) {
+  if (toolbar) toolbar->SendToolbarAction(action, argument);
 }

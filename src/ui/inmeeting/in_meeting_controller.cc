@@ -61,7 +61,7 @@ void InMeetingController::CreateView(const Variant& params) {
   const auto view = MakeView<InMeetingView>(GetViewModel(contract::in_meeting::kModelId));
   // Held before it is built: its children ask this page for their owner window.
   view_ = view;
-  view->SetPmiCode(params.GetStr("pmi_code"));
+  view->SetPmiCode(params.GetStr(contract::in_meeting::kPmiCode));
 
   InMeetingChildren& children = view->children();
   children.toolbar = MakeView<ToolbarView>(GetViewModel(contract::toolbar::kModelId));
