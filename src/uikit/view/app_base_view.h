@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "basalt/diagnostics.h"
+#include "contract/model_id.h"
 #include "framework/app_sdk.h"
 #include "framework/view.h"
 #include "uikit/element/element_helpers.h"
@@ -118,7 +119,7 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
 
   // Makes a view with a model of the application's runtime, and builds it under `host`.
   template <typename View>
-  std::shared_ptr<View> MakeChild(framework::Id model_id, IHVFrame* host, Variant params = {});
+  std::shared_ptr<View> MakeChild(contract::ModelId model_id, IHVFrame* host, Variant params = {});
 
   std::shared_ptr<AppBaseView> parent_view() const { return parent_view_.lock(); }
   const Variant& params() const { return params_; }
@@ -163,7 +164,7 @@ std::shared_ptr<View> MakeView(std::shared_ptr<framework::StatefulViewModel> mod
 }
 
 template <typename View>
-std::shared_ptr<View> AppBaseView::MakeChild(framework::Id model_id, IHVFrame* host,
+std::shared_ptr<View> AppBaseView::MakeChild(contract::ModelId model_id, IHVFrame* host,
                                              Variant params) {
   auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
   view->Init(weak_from_this(), host, std::move(params));

@@ -3,8 +3,9 @@
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
-void HVUIView::BindViewModel(framework::module::IModuleRuntime* runtime, framework::Id page_id) {
-  SetViewModel(runtime ? runtime->GetViewModel(page_id) : nullptr);
+void HVUIView::BindViewModel(framework::module::IModuleRuntime* runtime,
+                             contract::ModelId model_id) {
+  SetViewModel(runtime ? runtime->GetViewModel(model_id) : nullptr);
 }
 
 void HVUIView::DoModal() {

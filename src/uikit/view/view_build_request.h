@@ -10,8 +10,8 @@
 template <typename T>
 class ViewBuildRequest {
  public:
-  explicit ViewBuildRequest(framework::Id page_id)
-      : view_(std::make_shared<T>()), view_model_(orvane::GetAppViewModel(page_id)) {}
+  explicit ViewBuildRequest(contract::ModelId model_id)
+      : view_(std::make_shared<T>()), view_model_(orvane::GetAppViewModel(model_id)) {}
 
   ViewBuildRequest& SetOwner(const std::shared_ptr<AppBaseView>& owner) {
     if (owner) owner_ = owner;
