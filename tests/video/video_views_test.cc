@@ -267,8 +267,8 @@ class MenuOwner : public AppView {
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
-  bool HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) override {
-    if (event == static_cast<int>(menu::MenuEvent::kClosed)) menu_view.Reset();
+  bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant&, Variant*) override {
+    if (event.Is(menu::MenuEvent::kClosed)) menu_view.Reset();
     return true;
   }
 };

@@ -74,9 +74,6 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   // Answers whether the event was for this view. `event.As<MyEvent>()` reads it.
   virtual bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                            Variant* reply);
-  // The older form, which takes the bare number; OnViewEvent calls it unless overridden.
-  virtual bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                               Variant* reply);
   virtual void AttachViewModel(bool attach, Variant context);
   virtual void ReleaseViewModel();
 
