@@ -3,11 +3,11 @@
 #include "contract/guide.h"
 #include "contract/loading.h"
 #include "contract/scheme_launch.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "ui/main/guide/guide_view.h"
 

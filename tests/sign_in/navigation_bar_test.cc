@@ -1,9 +1,9 @@
 #include "contract/channels.h"
 #include "contract/password_reset.h"
 #include "contract/router.h"
+#include "pages/controller_manager.h"
 #include "support/navigation/page_test.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "contract/bind_ruvion.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/qrcode/qr_code_view.h"
 #include "web_test.h"
 

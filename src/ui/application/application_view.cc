@@ -2,8 +2,8 @@
 
 #include "contract/application.h"
 #include "contract/scheme_launch.h"
+#include "pages/controller_manager.h"
 #include "ui/application/installation.h"
-#include "ui/controller/controller_manager.h"
 #include "uikit/system/system_message_window.h"
 #include "util/app_settings.h"
 #include "util/app_system.h"

@@ -6,7 +6,7 @@
 #include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "contract/video_presenter.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/controller/window_drag_manager.h"
 #include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/view/audio/audio_view.h"

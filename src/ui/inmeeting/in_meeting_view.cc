@@ -2,7 +2,7 @@
 
 #include "basalt/i18n.h"
 #include "contract/floating.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/inmeeting/floating/float_speaking_wnd.h"
 #include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/in_meeting_secondary_view.h"

@@ -1,7 +1,7 @@
 #include "ui/inmeeting/meeting_join_flow.h"
 
 #include "contract/join_prompt.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/toast/input_nickname_toast.h"
 #include "ui/toast/input_password_toast.h"
 #include "util/log.h"

@@ -1,11 +1,11 @@
 #include "uikit/view/app_view.h"
 
 #include "contract/alerts.h"
-#include "ui/dialog/alert_builder.h"
-#include "ui/dialog/loading_dialog.h"
-#include "ui/tips/tips_bubble.h"
-#include "ui/toast/toast_registry.h"
+#include "uikit/dialog/alert_builder.h"
+#include "uikit/dialog/loading_dialog.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "uikit/tips/tips_bubble.h"
+#include "uikit/toast/toast_registry.h"
 #include "util/log.h"
 
 AppView::AppView() = default;

@@ -1,8 +1,8 @@
 #include "ui/account/guest/guest_check_phone_view.h"
 
 #include "contract/guest_check_phone.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "util/log.h"
 

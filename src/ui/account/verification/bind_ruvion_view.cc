@@ -8,8 +8,7 @@
 
 using namespace contract::bind_ruvion;
 
-const PageRoute<framework::ViewController<BindRuvionView, kModelId>> kRoute(
-    contract::page::kBindRuvion);
+const PageRoute<ViewController<BindRuvionView, kModelId>> kRoute(contract::page::kBindRuvion);
 
 BindRuvionView::BindRuvionView() { ORVANE_LOG(Trace); }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "ui/qrcode/qr_code_view.h"
-#include "uikit/view/hv_ui_view.h"
+#include "uikit/view/app_view.h"
 
 // A page without a frame of its own. It runs the QR window when its model asks for that, and takes
 // the outcome back to the model.
-class BindRuvionView : public HVUIView {
+class BindRuvionView : public AppView {
  public:
   BindRuvionView();
   ~BindRuvionView() override;
+
+  // There is nothing to show until the model asks for the QR window.
+  bool Show(const Variant& /*params*/) { return false; }
 
  private:
   void SubscribeProperties(Model* model) override;

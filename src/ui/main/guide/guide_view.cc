@@ -2,8 +2,8 @@
 
 #include "contract/guide.h"
 #include "contract/server_domain.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "ui/main/server_config/private_main_view.h"
 #include "ui/qrcode/qr_code_view.h"

@@ -3,7 +3,7 @@
 #include "contract/cast_input.h"
 #include "contract/pages.h"
 #include "contract/password_dialog.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/main/home/cast_sender.h"
 #include "ui/main/home/rooms_code.h"
 #include "uikit/helper/edit_helper.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "hv/edit.h"
-#include "ui/dialog/loading_dialog.h"
 #include "ui/dialog/password_input_dialog.h"
+#include "uikit/dialog/loading_dialog.h"
 #include "uikit/view/app_view.h"
 
 // Takes the code that a meeting room's device shows, and its password if it has one.

@@ -4,7 +4,7 @@
 #include "contract/avatar_red_dot.h"
 #include "contract/home.h"
 #include "contract/main_page.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/main/home/meeting_list_view.h"
 #include "ui/main/home/red_dot_view.h"
 #include "ui/main/home/row_pages.h"

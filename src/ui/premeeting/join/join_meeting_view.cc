@@ -2,8 +2,10 @@
 
 #include "basalt/i18n.h"
 #include "contract/join_meeting.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
+#include "ui/controller/page_route.h"
+#include "ui/controller/view_controller.h"
 #include "ui/premeeting/join/meeting_code_input.h"
 #include "uikit/helper/edit_helper.h"
 #include "util/app_text.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr char kLogPrefix[] = "[Join meeting from join meeting view] ";
 
 }  // namespace
+
+const PageRoute<ViewController<JoinMeetingView, kModelId>> kRoute(contract::page::kJoin);
 
 void JoinMeetingView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kHistory, &JoinMeetingView::OnHistoryChanged);
@@ -73,9 +77,10 @@ void JoinMeetingView::OnDeactivate() {
   bars.RemoveNavigationView(contract::navigation_bar::kJoin);
 }
 
-void JoinMeetingView::Show() {
+bool JoinMeetingView::Show(const Variant& /*params*/) {
   window()->Show(SW_SHOWNORMAL);
   window()->BringToTop();
+  return false;
 }
 
 void JoinMeetingView::OnViewStatefulChanged(int state, const Variant& data) {

@@ -13,7 +13,8 @@ class JoinMeetingView : public AppView,
                         public IEditInputViewDelegate,
                         public PasswordInputDelegate {
  public:
-  void Show();
+  // Brings the window up; the page goes on until it is closed.
+  bool Show(const Variant& params);
 
  private:
   // AppView

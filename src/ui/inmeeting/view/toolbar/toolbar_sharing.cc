@@ -3,7 +3,7 @@
 #include "contract/pages.h"
 #include "contract/share_picker.h"
 #include "contract/share_tracker.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/inmeeting/meeting_picture.h"
 #include "ui/inmeeting/menu/screen_share_menu/screen_share_menu_view.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_list_view.h"

@@ -1,9 +1,9 @@
 #include "ui/inmeeting/view/toolbar/toolbar_tips.h"
 
 #include "basalt/i18n.h"
-#include "ui/dialog/title_content_buttons_dialog.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
-#include "ui/tips/tips_bubble.h"
+#include "uikit/dialog/title_content_buttons_dialog.h"
+#include "uikit/tips/tips_bubble.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
 #include "util/text.h"
