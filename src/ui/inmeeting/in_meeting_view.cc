@@ -16,7 +16,6 @@
 #include "ui/waitingroom/in_waitingroom_view.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "uikit/helper/hv_helper_func.h"
-#include "uikit/view/view_build_request.h"
 #include "util/log.h"
 
 namespace {
@@ -37,7 +36,8 @@ constexpr int kSecondaryWindowOffset = 40;
 
 }  // namespace
 
-InMeetingView::InMeetingView() : InMeetingBaseView(contract::WindowType::kMain) {
+InMeetingView::InMeetingView(std::string pmi_code)
+    : InMeetingBaseView(contract::WindowType::kMain), pmi_code_(std::move(pmi_code)) {
   ORVANE_LOG(Trace) << "New InMeeting view, address: " << this;
   meeting_mode_ = Mode::kNormal;
   in_meeting::PutAwayMainPages();
@@ -397,12 +397,10 @@ void InMeetingView::OnShowSecondaryView(const Variant& show) {
     return;
   }
   const RECT rect = in_meeting_wnd_->GetScreenRect();
-  ViewBuildRequest<InMeetingSecondaryView> request(contract::secondary_window::kModelId);
-  request.parent_frame = in_meeting_wnd_;
-  secondary_window_ = request.SetOwner(shared_from_this())
-                          .SetParams(Variant::Object({{"left", rect.left + kSecondaryWindowOffset},
-                                                      {"top", rect.top + kSecondaryWindowOffset}}))
-                          .Build();
+  secondary_window_ = MakeChild<InMeetingSecondaryView>(
+      contract::secondary_window::kModelId, in_meeting_wnd_,
+      Variant::Object({{"left", rect.left + kSecondaryWindowOffset},
+                       {"top", rect.top + kSecondaryWindowOffset}}));
 }
 
 void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {
@@ -410,11 +408,11 @@ void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {
     ORVANE_LOG(Failure) << "already created";
     return;
   }
-  auto window = std::make_shared<FloatSpeakingWnd>();
-  window->SetViewModel(orvane::GetAppViewModel(contract::float_speaking::kModelId));
-  float_speaking_wnd_ = window;
-  window->Init(weak_from_this(), in_meeting_wnd_,
-               Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
+  // Held before it is built, so that it is known when it first tells this view.
+  float_speaking_wnd_ =
+      MakeView<FloatSpeakingWnd>(orvane::GetAppViewModel(contract::float_speaking::kModelId));
+  float_speaking_wnd_->Init(weak_from_this(), in_meeting_wnd_,
+                            Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
 }
 
 void InMeetingView::DestroyFloatSpeakingWnd() { float_speaking_wnd_.Reset(); }

@@ -22,11 +22,9 @@ void JoinByLink(framework::Variant params) {
 
 }  // namespace
 
-MainView::MainView() = default;
+MainView::MainView(std::shared_ptr<HomeView> home) : home_(std::move(home)) {}
 
 MainView::~MainView() = default;
-
-void MainView::SetHomeView(std::shared_ptr<HomeView> home) { home_ = std::move(home); }
 
 void MainView::HandleScheme(Variant params) {
   if (const HWND handle = root_frame()->GetHwnd()) {

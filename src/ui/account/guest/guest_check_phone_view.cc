@@ -67,8 +67,7 @@ bool GuestCheckPhoneView::HandleViewEvent(AppBaseView* /*sender*/, int event,
 }
 
 void GuestCheckPhoneView::CreateChildViews() {
-  phone_view_ = PhoneInputView::Make(this);
-  phone_view_->SetInitialPhoneNumber(phone_);
+  phone_view_ = PhoneInputView::Make(this, phone_);
   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
 
   using enum SmsCodeInputView::Business;

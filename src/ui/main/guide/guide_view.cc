@@ -153,11 +153,11 @@ void GuideView::SetHostWindowTopmost(bool topmost) { HostWindow()->SetTopMost(to
 void GuideView::OpenQRCodeWindow(const Variant& request) {
   if (qr_view_.HasFrame()) return;
   framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
-  const auto view =
-      MakeView<QRCodeView>(runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr);
+  const auto view = MakeView<QRCodeView>(
+      runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr, request.GetStr(kUrl),
+      request.GetStr(kScanTitle), request.GetEnum<contract::qr_code::AppType>(kAppType),
+      QRCodeView::ResultMode::kSignIn);
   qr_view_ = view;
-  view->SetQRCodeParam(request.GetStr(kUrl), request.GetStr(kScanTitle), request.GetInt32(kAppType),
-                       QRCodeView::ResultMode::kSignIn);
   view->InitAsChild(weak_from_this());
   view->DoModal();
 }

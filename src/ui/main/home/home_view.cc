@@ -29,13 +29,9 @@ constexpr int kProfileCardGap = 5;      // Device pixels.
 
 }  // namespace
 
-HomeView::HomeView() = default;
+HomeView::HomeView(std::shared_ptr<AppBaseView> navigation) : navigation_(std::move(navigation)) {}
 
 HomeView::~HomeView() = default;
-
-void HomeView::SetNavigationView(std::shared_ptr<AppBaseView> navigation) {
-  navigation_ = std::move(navigation);
-}
 
 hv::Ref<IHVFrame> HomeView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   const hv::Ref<IHVFrame> root = LoadSkin(L"platformxtml:HomeView.xml|HomeFrame", host);

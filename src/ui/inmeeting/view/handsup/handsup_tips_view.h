@@ -7,8 +7,8 @@
 // the top one in the share toolbar.
 class HandsupTipsView : public AppView {
  public:
-  // The share toolbar's window. Before Init.
-  void SetHostFrame(IHVFrame* frame) { top_frame_ = frame; }
+  // `top_frame` is the share toolbar's window.
+  explicit HandsupTipsView(IHVFrame* top_frame) : top_frame_(top_frame) {}
 
  private:
   // The badge is centred in its parent, and moved from there by its left margin.

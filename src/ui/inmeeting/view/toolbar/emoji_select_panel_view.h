@@ -21,10 +21,9 @@ class EmojiSelectPanelView : public AppView {
  public:
   using PanelType = contract::emoji_panel::PanelType;
 
-  // Both before Init.
-  void SetPanelType(PanelType type) { type_ = type; }
-  void SetDarkStyle(bool dark) { dark_ = dark; }
-  void SetItemClickCallback(std::function<void(int)> callback) { on_click_ = std::move(callback); }
+  // `on_click` hears the index of the emoji that was clicked.
+  EmojiSelectPanelView(PanelType type, bool dark, std::function<void(int)> on_click)
+      : on_click_(std::move(on_click)), dark_(dark), type_(type) {}
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
@@ -42,6 +41,6 @@ class EmojiSelectPanelView : public AppView {
   COVTableViewAdpaterPtr<EmojiSelectPanelView> adapter_{
       this, &EmojiSelectPanelView::GetEmojiItemCount, &EmojiSelectPanelView::GetEmojiItemFrame};
   std::vector<Variant> emojis_;
-  bool dark_ = false;
-  PanelType type_ = PanelType::kBulletChat;
+  const bool dark_;
+  const PanelType type_;
 };

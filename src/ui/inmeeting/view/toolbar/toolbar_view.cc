@@ -72,10 +72,9 @@ hv::Ref<IHVFrame> ToolbarView::BuildFrame(IHVFrame* /*host*/, const Variant& /*p
 }
 
 void ToolbarView::OnActivate() {
-  const auto mic = MakeView<MicButtonView>(orvane::GetAppViewModel(contract::mic_button::kModelId));
-  mic_button_ = mic;
-  mic->SetContainerFrame(bar_.top);
-  mic->Init(weak_from_this(), bar_.host, mic_params_);
+  mic_button_ =
+      MakeView<MicButtonView>(orvane::GetAppViewModel(contract::mic_button::kModelId), bar_.top);
+  mic_button_->Init(weak_from_this(), bar_.host, mic_params_);
   // That view has just given its button a size.
   buttons_.ApplyButtonAutoWidth();
   share_button_ =

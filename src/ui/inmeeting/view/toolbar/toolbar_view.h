@@ -17,8 +17,9 @@
 // shares. This class only routes clicks, properties and events to its parts.
 class ToolbarView : public AppView {
  public:
-  // The window of the top bar. Before Init.
-  void SetHostFrame(IHVFrame* top) { bar_.top = top; }
+  // `top` is the window of the top bar.
+  explicit ToolbarView(IHVFrame* top) { bar_.top = top; }
+
   // Hears the pointer enter and leave the top bar's network bubble, which counts as part of the
   // bar.
   void SetOwnedCallback(std::function<void(bool inside)> callback);
