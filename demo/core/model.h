@@ -18,6 +18,7 @@
 #include "demo/core/signals.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "framework/contract.h"
 #include "framework/stateful_view_model.h"
 
 namespace demo {
@@ -31,7 +32,7 @@ inline constexpr int kToastDurationMs = 2500;
 // The base of the demo's view models, which are thin adapters over the world's plain objects. A
 // model is one source file:
 //
-//   class NicknameModel : public Model {
+//   class NicknameModel : public ModelOf<contract::profile_nickname::Contract> {
 //    public:
 //     NicknameModel() {
 //       On(Action::kSave, &NicknameModel::Save);
@@ -40,7 +41,7 @@ inline constexpr int kToastDurationMs = 2500;
 //
 //    private:
 //     void Save(const Variant& form) {
-//       account_.SetNickname(form.GetStr("nickname"));
+//       account_.SetNickname(form.GetStr(contract::profile_nickname::kNickname));
 //       ClosePage(contract::page::kProfileNickname);
 //     }
 //
@@ -158,6 +159,43 @@ class Model : public framework::StatefulViewModel {
   ActionTable do_actions_;
   std::vector<Connection> connections_;
   std::list<basalt::Timer> timers_;
+};
+
+// A model that speaks one contract (framework/contract.h): it hears only the contract's actions,
+// and publishes, sends and enters only its properties and states. `Base` is Model or one derived
+// from it.
+//
+//   class NotesModel : public ModelOf<contract::notes::Contract> {
+//     NotesModel() { On(Action::kSave, &NotesModel::Save); }
+//   };
+template <class Contract, class Base = Model>
+class ModelOf : public Base {
+ public:
+  using Action = framework::ActionOf<Contract>;
+  using Property = framework::PropertyOf<Contract>;
+  using State = framework::StateOf<Contract>;
+
+  using Base::Base;
+
+ protected:
+  template <class Handler>
+  void On(Action action, Handler handler) {
+    Base::On(framework::Id(action), std::move(handler));
+  }
+  template <class Handler>
+  void OnDo(Action action, Handler handler) {
+    Base::OnDo(framework::Id(action), std::move(handler));
+  }
+
+  void Publish(Property property, Variant value) {
+    Base::Publish(framework::Id(property), std::move(value));
+  }
+  void SendCommand(Property property, Variant value = {}) {
+    Base::SendCommand(framework::Id(property), std::move(value));
+  }
+  void EnterState(State state, Variant data = {}) {
+    Base::EnterState(framework::Id(state), std::move(data));
+  }
 };
 
 // Puts a model into its runtime. One constant in the model's source file is all it takes:

@@ -20,7 +20,7 @@ constexpr char kCameraPreference[] = "join_with_camera";
 constexpr size_t kLongestHistory = 10;
 constexpr int kLongestCode = 12;
 
-class JoinModel : public Model {
+class JoinModel : public ModelOf<Contract> {
  public:
   JoinModel() {
     On(Action::kQueryNickname, [this](Variant& answer) { answer.Set(kCustomNickname, Name()); });

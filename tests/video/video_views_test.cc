@@ -236,7 +236,7 @@ class MenuOwner : public AppView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
   bool HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) override {
-    if (event == static_cast<int>(menu::ViewEvent::kClosed)) menu_view.Reset();
+    if (event == static_cast<int>(menu::MenuEvent::kClosed)) menu_view.Reset();
     return true;
   }
 };

@@ -46,6 +46,12 @@ enum class State {
   kConfigure = 10,  // kHideHistoryButton, kNoAudioText, kNoAudioDefault, kCameraOnDefault.
 };
 
+struct Contract {
+  using Action = join_meeting::Action;
+  using Property = join_meeting::Property;
+  using State = join_meeting::State;
+};
+
 // The three options.
 inline constexpr char kNickname[] = "nickname";
 inline constexpr char kCameraOn[] = "camera_on";                      // Bool.

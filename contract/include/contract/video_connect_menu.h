@@ -15,7 +15,7 @@ enum class Property {
 };
 
 // From the view to the toolbar, each with the MenuType.
-enum class ViewEvent { kOpening = 528, kClosed = 529 };
+enum class MenuEvent { kOpening = 528, kClosed = 529 };
 
 enum class MenuType { kBottomToolbar = 0, kTopToolbar = 1 };
 

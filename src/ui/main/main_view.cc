@@ -119,6 +119,6 @@ bool MainView::HandleViewEvent(AppBaseView* sender, int event, const Variant& /*
   return false;
 }
 
-void MainView::TellHome(framework::Id event, const Variant& argument) {
+void MainView::TellHome(ViewEvent event, const Variant& argument) {
   SendViewEventTo(home_.get(), event, argument);
 }

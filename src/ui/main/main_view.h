@@ -32,7 +32,7 @@ class MainView : public AppView {
   bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
                        Variant* reply) override;
 
-  void TellHome(framework::Id event, const Variant& argument = {});
+  void TellHome(ViewEvent event, const Variant& argument = {});
 
   ViewHolder<HomeView> home_;
 };

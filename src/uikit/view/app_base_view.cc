@@ -114,16 +114,21 @@ void AppBaseView::ReportMissing(std::wstring_view name) const {
                         basalt::ToUtf8(name) + "\" of the kind asked for");
 }
 
-bool AppBaseView::SendViewEvent(framework::Id event, const Variant& argument, Variant* reply) {
+bool AppBaseView::SendViewEvent(ViewEvent event, const Variant& argument, Variant* reply) {
   return SendViewEventTo(parent_view().get(), event, argument, reply);
 }
 
-bool AppBaseView::SendViewEventTo(AppBaseView* target, framework::Id event, const Variant& argument,
+bool AppBaseView::SendViewEventTo(AppBaseView* target, ViewEvent event, const Variant& argument,
                                   Variant* reply) {
   if (!target) return false;
   const auto alive = weak_from_this().lock();
   const auto target_alive = target->weak_from_this().lock();
-  return target->HandleViewEvent(this, event.value, argument, reply);
+  return target->OnViewEvent(this, event, argument, reply);
+}
+
+bool AppBaseView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                              Variant* reply) {
+  return HandleViewEvent(sender, event.number(), argument, reply);
 }
 
 bool AppBaseView::HandleViewEvent(AppBaseView*, int, const Variant&, Variant*) { return false; }

@@ -9,6 +9,7 @@
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/event_listener_helper.h"
 #include "uikit/element/message_listener_helper.h"
+#include "uikit/view/view_event.h"
 #include "uikit/view/view_holder.h"
 
 // The root of every view: it owns one tree of elements and talks to one view model. A view is held
@@ -48,8 +49,9 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   bool is_active() const { return active_; }
 
   // Tells or asks another view. A receiver that answers writes to `reply`, if there is one.
-  bool SendViewEvent(framework::Id event, const Variant& argument = {}, Variant* reply = nullptr);
-  bool SendViewEventTo(AppBaseView* target, framework::Id event, const Variant& argument = {},
+  // A view event is a value of the receiver's own enum (ViewEvent).
+  bool SendViewEvent(ViewEvent event, const Variant& argument = {}, Variant* reply = nullptr);
+  bool SendViewEventTo(AppBaseView* target, ViewEvent event, const Variant& argument = {},
                        Variant* reply = nullptr);
 
   // `request` holds the keys of contract/router.h; this view is added as its context.
@@ -68,6 +70,10 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   virtual void OnActivate() {}
   virtual void OnDeactivate() {}
   virtual void OnDispose() {}
+  // Answers whether the event was for this view. `event.As<MyEvent>()` reads it.
+  virtual bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                           Variant* reply);
+  // The older form, which takes the bare number; OnViewEvent calls it unless overridden.
   virtual bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
                                Variant* reply);
   virtual void AttachViewModel(bool attach, Variant context);

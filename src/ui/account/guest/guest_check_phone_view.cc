@@ -59,9 +59,9 @@ void GuestCheckPhoneView::OnDeactivate() {
   GetMainSchemeRouterManager().UnregisterRouterNavigationEvent(this);
 }
 
-bool GuestCheckPhoneView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                          const Variant& /*argument*/, Variant* /*reply*/) {
-  if (event != NavigationBarView::kPagePushed) return false;
+bool GuestCheckPhoneView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                      const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(NavigationBarView::Event::kPagePushed)) return false;
   if (phone_view_) phone_view_->GetPhoneNumberEdit()->SetFocus();
   return true;
 }

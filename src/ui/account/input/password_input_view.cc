@@ -34,9 +34,9 @@ void PasswordInputView::OnActivate() {
   });
 }
 
-bool PasswordInputView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                        const Variant& /*argument*/, Variant* /*reply*/) {
-  if (event == kTakeFocus) edit_->SetFocus();
+bool PasswordInputView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                    const Variant& /*argument*/, Variant* /*reply*/) {
+  if (event.Is(Event::kTakeFocus)) edit_->SetFocus();
   return false;
 }
 

@@ -15,8 +15,9 @@ class IPasswordInputViewDelegate {
 // The field for a new password, with the rules beneath it and an eye that shows what was typed.
 class PasswordInputView : public FormView {
  public:
-  // The view event that puts the caret into the field.
-  static constexpr int kTakeFocus = 1;
+  enum class Event {
+    kTakeFocus = 1,  // Puts the caret into the field.
+  };
 
   // With its model, ready for Init. The delegate must outlive the view.
   static std::shared_ptr<PasswordInputView> Make(IPasswordInputViewDelegate* delegate);
@@ -27,8 +28,8 @@ class PasswordInputView : public FormView {
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnTextChanged();
 

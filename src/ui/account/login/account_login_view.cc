@@ -62,9 +62,9 @@ void AccountLoginView::OnActivate() {
 
 void AccountLoginView::OnDeactivate() { SetViewShown(false); }
 
-bool AccountLoginView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                       const Variant& /*argument*/, Variant* /*reply*/) {
-  if (event != NavigationBarView::kPagePushed) return false;
+bool AccountLoginView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                   const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(NavigationBarView::Event::kPagePushed)) return false;
   if (phone_view_) phone_view_->GetPhoneNumberEdit()->SetFocus();
   return true;
 }

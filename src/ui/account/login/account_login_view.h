@@ -15,8 +15,8 @@ class AccountLoginView : public FormView, public IPhoneInputViewDelegate {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   // IPhoneInputViewDelegate
   void OnPhoneNumberChanged(const std::string& phone) override;

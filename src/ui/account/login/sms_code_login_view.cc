@@ -49,9 +49,9 @@ void SmsCodeLoginView::OnActivate() {
   SendFieldChange(Action::kFieldChanged, Field::kPhone, phone_);
 }
 
-bool SmsCodeLoginView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                       const Variant& /*argument*/, Variant* /*reply*/) {
-  if (event != NavigationBarView::kPagePushed) return false;
+bool SmsCodeLoginView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                   const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(NavigationBarView::Event::kPagePushed)) return false;
   if (phone_view_) phone_view_->GetPhoneNumberEdit()->SetFocus();
   return true;
 }

@@ -17,8 +17,8 @@ class SmsCodeLoginView : public FormView,
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   // IPhoneInputViewDelegate
   void OnPhoneNumberChanged(const std::string& phone) override;

@@ -8,8 +8,9 @@
 // A Back button over a stack of pages. The newest page covers the others, which stay shown.
 class NavigationBarView : public AppView {
  public:
-  // The view event that a page gets each time it has been pushed: the moment to place the focus.
-  static constexpr int kPagePushed = 1000;
+  enum class Event {
+    kPagePushed = 1000,  // To a page, each time it has been pushed: the moment to place the focus.
+  };
 
   // Builds the page, unless it has been built before, and activates it.
   void PushView(const std::shared_ptr<AppBaseView>& page);

@@ -67,7 +67,7 @@ bool NavigationBarViewController::PushView(std::string_view name,
   }
   if (!page) return false;
   bar->PushView(page);
-  bar->SendViewEventTo(page.get(), NavigationBarView::kPagePushed);
+  bar->SendViewEventTo(page.get(), NavigationBarView::Event::kPagePushed);
   return true;
 }
 

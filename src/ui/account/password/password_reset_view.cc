@@ -39,10 +39,10 @@ void PasswordResetView::OnDeactivate() {
   password_.clear();
 }
 
-bool PasswordResetView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                        const Variant& /*argument*/, Variant* /*reply*/) {
-  if (event != NavigationBarView::kPagePushed) return false;
-  SendViewEventTo(password_view_.get(), PasswordInputView::kTakeFocus);
+bool PasswordResetView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                    const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(NavigationBarView::Event::kPagePushed)) return false;
+  SendViewEventTo(password_view_.get(), PasswordInputView::Event::kTakeFocus);
   return true;
 }
 

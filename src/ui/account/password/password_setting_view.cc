@@ -53,7 +53,7 @@ void PasswordSettingView::OnActivate() {
   TermsFormView::OnActivate();
   OnClick(L"ConfirmBtn", &PasswordSettingView::Confirm);
   SubmitOnEnter(root_frame(), Find(L"ConfirmBtn"), [this] { Confirm(); });
-  SendViewEventTo(password_view_.get(), PasswordInputView::kTakeFocus);
+  SendViewEventTo(password_view_.get(), PasswordInputView::Event::kTakeFocus);
   SendAction(Action::kActivated, Variant::Object({{kFrom, kFromThisPage}}));
 }
 

@@ -25,9 +25,9 @@ void SSOLoginView::OnActivate() {
   SendAction(Action::kActivated, page_params_);
 }
 
-bool SSOLoginView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& /*argument*/,
-                                   Variant* /*reply*/) {
-  if (event != NavigationBarView::kPagePushed) return false;
+bool SSOLoginView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                               const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(NavigationBarView::Event::kPagePushed)) return false;
   edit_->SetFocus();
   return true;
 }

@@ -159,7 +159,7 @@ void PstnCountrySearchView::SetErrorState(bool error) {
   FindChildFrame(parent_frame(), L"CountryCodeErrorFrame")->SetHidden(!error);
   hv::helper::SetBackgroundColor(FindChildFrame(parent_frame(), L"CountryCodeListLine"),
                                  hv::theme::GetColor(error ? "danger" : "hairline"));
-  SendViewEvent(kValidityChanged, !error);
+  SendViewEvent(Event::kValidityChanged, !error);
 }
 
 void PstnCountrySearchView::UpdateListPosition() {

@@ -25,7 +25,7 @@ class IPstnAreaDelegate {
 class PstnCountrySearchView : public AppView {
  public:
   // The view event that tells the parent, as a bool, whether the code is valid.
-  static constexpr int kValidityChanged = 0;
+  enum class Event { kValidityChanged = 0 };
 
   // `load_on_activate` says whether the model is asked for the default country. The delegate must
   // outlive the view.

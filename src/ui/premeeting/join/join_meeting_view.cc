@@ -83,9 +83,9 @@ bool JoinMeetingView::Show(const Variant& /*params*/) {
   return false;
 }
 
-void JoinMeetingView::OnViewStatefulChanged(int state, const Variant& data) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-  switch (static_cast<State>(state)) {
+void JoinMeetingView::OnStateEntered(State state, const Variant& data) {
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << static_cast<int>(state);
+  switch (state) {
     case State::kConfigure:
       return Configure(data);
     case State::kCodeAccepted:
@@ -324,10 +324,11 @@ void JoinMeetingView::OnHistoryActivation(hv::Message& message) {
   CloseHistory();
 }
 
-bool JoinMeetingView::HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                                      Variant* /*reply*/) {
-  if (sender != history_list_.get()) return true;
-  switch (static_cast<HistoryMeetingListView::Event>(event)) {
+bool JoinMeetingView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                                  Variant* /*reply*/) {
+  const auto from_history = event.As<HistoryMeetingListView::Event>();
+  if (sender != history_list_.get() || !from_history) return false;
+  switch (*from_history) {
     case HistoryMeetingListView::Event::kChosen:
       SendAction(Action::kChooseHistory, argument);
       break;

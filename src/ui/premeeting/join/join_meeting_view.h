@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "contract/join_meeting.h"
 #include "ui/dialog/password_input_dialog.h"
 #include "ui/premeeting/join/history_meeting_list_view.h"
 #include "uikit/control/edit_input_view.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The window in which a meeting is joined by its code. Its model decides whether the code is valid
 // and whether a password is needed; contract/join_meeting.h has the conversation.
-class JoinMeetingView : public AppView,
+class JoinMeetingView : public ViewOf<contract::join_meeting::Contract>,
                         public IEditInputViewDelegate,
                         public PasswordInputDelegate {
  public:
@@ -22,9 +23,9 @@ class JoinMeetingView : public AppView,
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  void OnStateEntered(State state, const Variant& data) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   // IEditInputViewDelegate
   void OnEditInputChanged(EditInputView* view, const std::string& text) override;

@@ -42,9 +42,9 @@ void ScreenShareMenuView::OnDeactivate() {
   screen_share_menu_wnd_ = nullptr;
 }
 
-bool ScreenShareMenuView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                          const Variant& /*argument*/, Variant* /*reply*/) {
-  if (event != WindowListView::kCloseEvent) return false;
+bool ScreenShareMenuView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                      const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(WindowListView::Event::kClose)) return false;
   Dispose();
   return true;
 }

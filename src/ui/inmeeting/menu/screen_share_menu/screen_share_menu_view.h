@@ -21,8 +21,8 @@ class ScreenShareMenuView : public AppView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnDeactivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   hv::Ref<IHVStandardWin> screen_share_menu_wnd_;
   std::shared_ptr<WindowListView> picker_;

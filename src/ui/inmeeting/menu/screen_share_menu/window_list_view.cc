@@ -122,7 +122,7 @@ void WindowListView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kHideMonitorIndex, &WindowListView::OnHideMonitorIndex);
   Subscribe(model, Property::kTracked, &WindowListView::OnCurrentTrackedWindowChange);
   Subscribe(model, Property::kTrackedAgain, &WindowListView::OnCurrentTrackedWindowChange);
-  Subscribe(model, Property::kClose, [this] { SendViewEvent(kCloseEvent); });
+  Subscribe(model, Property::kClose, [this] { SendViewEvent(Event::kClose); });
   Subscribe(model, Property::kShareAudio, &WindowListView::OnShareAudioSwitchChange);
   Subscribe(model, Property::kShareAudioShown, &WindowListView::OnShareAudioVisibleChange);
   Subscribe(model, Property::kVideoQuality, &WindowListView::OnVideoQualitySwitchChange);

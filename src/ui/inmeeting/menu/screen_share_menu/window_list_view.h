@@ -22,7 +22,7 @@ struct IZRWindowExeIcoItem;
 class WindowListView : public AppView, public IWindowListViewCtrl {
  public:
   // The view event by which the picker asks its host to close.
-  static constexpr int kCloseEvent = 1;
+  enum class Event { kClose = 1 };
 
   WindowListView();
   ~WindowListView() override;

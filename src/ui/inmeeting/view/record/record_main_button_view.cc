@@ -34,11 +34,10 @@ void RecordMainButtonView::OnActivate() {
 
 void RecordMainButtonView::OnDispose() { menu_.Reset(); }
 
-bool RecordMainButtonView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                           const Variant& argument, Variant* reply) {
-  const auto menu_event = static_cast<ToolbarEvent>(event);
-  const bool closed = menu_event == ToolbarEvent::kItemMenuClosed;
-  if (closed || menu_event == ToolbarEvent::kItemMenuOpened) SendViewEvent(event, argument, reply);
+bool RecordMainButtonView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                       const Variant& argument, Variant* reply) {
+  const bool closed = event.Is(ToolbarEvent::kItemMenuClosed);
+  if (closed || event.Is(ToolbarEvent::kItemMenuOpened)) SendViewEvent(event, argument, reply);
   if (closed) menu_.Reset();
   return true;
 }

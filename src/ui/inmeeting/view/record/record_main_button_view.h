@@ -10,8 +10,8 @@ class RecordMainButtonView : public AppView {
   void SubscribeProperties(Model* model) override;
   void OnActivate() override;
   void OnDispose() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OpenRecordMenu();
   void OnNewImageChanged(const Variant& shown);

@@ -36,7 +36,7 @@ void MultiScreenLockButtonView::OnDeactivate() {
 }
 
 bool MultiScreenLockButtonView::HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) {
-  if (static_cast<ViewEvent>(event) != ViewEvent::kTileRightClicked) return false;
+  if (static_cast<Event>(event) != Event::kTileRightClicked) return false;
   SendAction(Action::kTileRightClicked);
   return true;
 }
@@ -95,7 +95,7 @@ void MultiScreenLockButtonView::OnMenuHide() {
 void MultiScreenLockButtonView::CloseMenu() {
   ORVANE_LOG(Trace) << LogPrefix() << "close menu: " << menu_.Get();
   DestroyMenu();
-  SendViewEvent(ViewEvent::kMenuClosed);
+  SendViewEvent(Event::kMenuClosed);
 }
 
 void MultiScreenLockButtonView::DestroyMenu() {

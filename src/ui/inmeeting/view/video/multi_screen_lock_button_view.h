@@ -7,7 +7,7 @@
 // Works "multiScreenLockBtn" of the tile that hosts it, and the menu that the model answers with.
 class MultiScreenLockButtonView : public WindowTypeAppView {
  public:
-  enum class ViewEvent {
+  enum class Event {
     kMenuClosed = 0,        // To the tile.
     kTileRightClicked = 1,  // From the tile.
   };

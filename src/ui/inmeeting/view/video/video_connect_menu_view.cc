@@ -34,7 +34,7 @@ VideoConnectMenuView::~VideoConnectMenuView() { DestroyMenu(); }
 void VideoConnectMenuView::ShowMenu() {
   const auto alive = weak_from_this().lock();
   BuildMenu();
-  SendViewEvent(ViewEvent::kOpening, menu_type_);
+  SendViewEvent(MenuEvent::kOpening, menu_type_);
   if (!menu_) return;
   menu_->PopupAt(
       FindChildFrame(parent_frame(), from_bottom() ? L"videoMoreBtn" : L"videoMoreBtnTop"), {},
@@ -105,4 +105,4 @@ void VideoConnectMenuView::OnNewHintChanged(const Variant& shown) {
   PlaceNewHint();
 }
 
-void VideoConnectMenuView::OnMenuHidden() { SendViewEvent(ViewEvent::kClosed, menu_type_); }
+void VideoConnectMenuView::OnMenuHidden() { SendViewEvent(MenuEvent::kClosed, menu_type_); }

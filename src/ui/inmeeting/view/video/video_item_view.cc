@@ -12,7 +12,7 @@ namespace {
 
 using namespace contract::video_item;
 using framework::Variant;
-using LockEvent = MultiScreenLockButtonView::ViewEvent;
+using LockEvent = MultiScreenLockButtonView::Event;
 
 // The params.
 constexpr char kKey[] = "key";

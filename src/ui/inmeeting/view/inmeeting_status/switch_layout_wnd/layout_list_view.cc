@@ -32,9 +32,9 @@ void LayoutListView::SetItemStates(const Variant& states, Variant::Key id_key,
   }
 }
 
-bool LayoutListView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
-                                     Variant* /*reply*/) {
-  if (event != SwitchLayoutItem::kChosen || argument.IsNull()) return false;
+bool LayoutListView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+                                 Variant* /*reply*/) {
+  if (!event.Is(SwitchLayoutItem::Event::kChosen) || argument.IsNull()) return false;
   SendAction(choose_action_, argument);
   return true;
 }

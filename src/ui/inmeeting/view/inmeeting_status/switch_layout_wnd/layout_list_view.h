@@ -25,8 +25,8 @@ class LayoutListView : public WindowTypeAppView {
   std::vector<ViewHolder<SwitchLayoutItem>> items_;
 
  private:
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
   void OnDispose() override { items_.clear(); }
 
   const framework::Id choose_action_;

@@ -41,5 +41,5 @@ void SwitchLayoutItem::SetSelectState(State state) {
 
 void SwitchLayoutItem::OnButtonClick() {
   ORVANE_LOG(Trace);
-  SendViewEvent(kChosen, id_);
+  SendViewEvent(Event::kChosen, id_);
 }

@@ -12,7 +12,7 @@ class SwitchLayoutItem : public AppView {
   using State = contract::switch_layout::ItemState;
 
   // To the parent view, with the id.
-  static constexpr int kChosen = 1;
+  enum class Event { kChosen = 1 };
 
   void SetId(std::string id) { id_ = std::move(id); }
   const std::string& GetId() const { return id_; }
