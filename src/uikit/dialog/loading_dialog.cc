@@ -32,11 +32,11 @@ void LoadingDialog::DestroyFrame() {
 
 void LoadingDialog::OnFrameDestoryed(IHVFrame* /*root*/) { FreezeHostWindow(false); }
 
-void LoadingDialog::Show(Variant /*params*/) {
+bool LoadingDialog::Show(const Variant& /*params*/) {
   ORVANE_LOG(Trace) << "show";
   if (!window()) {
     ORVANE_LOG(Error) << "main_wnd_ is nullptr.";
-    return;
+    return false;
   }
   if (IHVWin* target = target_frame_->GetWindow()) {
     hv::helper::CenterWindow(window(), target);
@@ -46,6 +46,7 @@ void LoadingDialog::Show(Variant /*params*/) {
   window()->Show(SW_SHOW);
   window()->BringToTop();
   FreezeHostWindow(true);
+  return false;
 }
 
 void LoadingDialog::FreezeHostWindow(bool frozen) {

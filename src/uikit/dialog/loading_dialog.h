@@ -6,7 +6,7 @@
 // frame that "target_frame" of its params names.
 class LoadingDialog : public HVUIView {
  public:
-  void Show(Variant params = {}) override;
+  bool Show(const Variant& params = {}) override;
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

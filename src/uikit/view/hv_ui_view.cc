@@ -9,7 +9,8 @@ void HVUIView::BindViewModel(framework::module::IModuleRuntime* runtime, framewo
 
 void HVUIView::DoModal() {
   const auto alive = shared_from_this();
-  if (const auto window = StandardWindow()) window->RunModal(parent_frame()->GetHwnd());
+  const HWND owner = parent_frame() ? parent_frame()->GetHwnd() : nullptr;
+  if (const auto window = StandardWindow()) window->RunModal(owner);
 }
 
 void HVUIView::DoModal(Variant /*params*/) {
@@ -17,12 +18,13 @@ void HVUIView::DoModal(Variant /*params*/) {
   if (const auto window = StandardWindow()) window->RunModal(nullptr);
 }
 
-void HVUIView::Show(Variant /*params*/) {
+bool HVUIView::Show(const Variant& /*params*/) {
   const auto window = StandardWindow();
-  if (!window) return;
+  if (!window) return false;
   hv::helper::CenterWindow(window);
   window->Show(SW_SHOW);
   window->BringToTop();
+  return false;
 }
 
 hv::Ref<IHVFrame> HVUIView::CreateMainWnd(std::wstring_view skin, IHVElement* parent) {

@@ -11,8 +11,9 @@ class HVUIView : public AppView {
   void DoModal();
   virtual void DoModal(Variant params);
 
-  // Centred over the page that is open, and activated.
-  virtual void Show(Variant params = {});
+  // Centred over the page that is open, and activated. Answers false: the window stays until it is
+  // closed, which is what a page's controller wants to know (RoutedView).
+  virtual bool Show(const Variant& params = {});
 
  protected:
   // For BuildFrame. A later call answers the same frame.
