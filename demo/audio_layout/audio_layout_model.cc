@@ -5,7 +5,7 @@
 namespace demo {
 namespace {
 
-class AudioLayoutModel : public Model {
+class AudioLayoutModel : public ModelOf<contract::audio_layout::Contract> {
  public:
   AudioLayoutModel() { Follow(roster_.membership_changed, &AudioLayoutModel::Refresh); }
 

@@ -11,7 +11,7 @@ using namespace contract::audio_speakers;
 // The line stays through a pause for breath.
 constexpr int kLingerMs = 1500;
 
-class AudioSpeakersModel : public StageModel {
+class AudioSpeakersModel : public ModelOf<Contract, StageModel> {
  private:
   void OnAttach() override { FollowMeeting(); }
 

@@ -10,7 +10,7 @@ using namespace contract::audio_item;
 
 constexpr char kSpeakerColor[] = "#2FD977";
 
-class AudioTileModel : public StageModel {
+class AudioTileModel : public ModelOf<Contract, StageModel> {
  public:
   AudioTileModel() {
     On(Action::kShowMember, [this](const Variant& entry) {

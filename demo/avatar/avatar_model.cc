@@ -21,7 +21,7 @@ Variant DrawingOrder(const Likeness& likeness) {
       {{kShowType, ShowType::kPicture}, {kUri, kDefaultVoip}, {kIsDefaultUri, true}});
 }
 
-class AvatarModel : public Model {
+class AvatarModel : public ModelOf<Contract> {
  public:
   AvatarModel() {
     On(Action::kUpdate, &AvatarModel::Update);

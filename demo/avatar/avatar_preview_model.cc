@@ -12,7 +12,7 @@ Type TypeOf(const Likeness& likeness) {
   return likeness.initials.empty() ? Type::kGray : Type::kNickname;
 }
 
-class AvatarPreviewModel : public Model {
+class AvatarPreviewModel : public ModelOf<Contract> {
  public:
   AvatarPreviewModel() { On(Action::kRequest, &AvatarPreviewModel::Answer); }
 

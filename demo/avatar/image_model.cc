@@ -8,7 +8,7 @@ namespace {
 using namespace contract::image;
 
 // The demo has no network, so its addresses are the paths of resources and files.
-class ImageModel : public Model {
+class ImageModel : public ModelOf<Contract> {
  public:
   ImageModel() { On(Action::kLoad, &ImageModel::Load); }
 

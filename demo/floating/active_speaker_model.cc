@@ -6,7 +6,7 @@ namespace {
 
 using namespace contract::active_speaker;
 
-class ActiveSpeakerModel : public FloatingModel {
+class ActiveSpeakerModel : public ModelOf<Contract, FloatingModel> {
  public:
   ActiveSpeakerModel() {
     // The user wants to see more of that member: back to the meeting.

@@ -7,7 +7,7 @@ namespace {
 
 using namespace contract::float_speaking;
 
-class FloatSpeakingModel : public StageModel {
+class FloatSpeakingModel : public ModelOf<Contract, StageModel> {
  public:
   FloatSpeakingModel() {
     On(Action::kModeChosen, [this](const Variant& mode) { window_.Choose(mode.AsEnum<Mode>()); });

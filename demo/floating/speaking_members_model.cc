@@ -9,7 +9,7 @@ namespace {
 
 using namespace contract::speaking_members;
 
-class SpeakingMembersModel : public StageModel {
+class SpeakingMembersModel : public ModelOf<Contract, StageModel> {
  public:
   SpeakingMembersModel() {
     On(Action::kMeetingMinimized,

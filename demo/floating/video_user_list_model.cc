@@ -7,7 +7,7 @@ namespace {
 
 using namespace contract::video_user_list;
 
-class VideoUserListModel : public FloatingModel {
+class VideoUserListModel : public ModelOf<Contract, FloatingModel> {
  public:
   VideoUserListModel() {
     On(Action::kDoubleClicked, [this] { ReturnToMeeting(); });

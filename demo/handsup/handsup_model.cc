@@ -9,7 +9,7 @@ namespace {
 using namespace contract::handsup;
 
 // Serves the badge and the page. Agreeing to a hand unmutes its owner.
-class HandsupModel : public StageModel {
+class HandsupModel : public ModelOf<Contract, StageModel> {
  public:
   HandsupModel() {
     On(Action::kAgree, [this](const Variant& hand) {

@@ -17,9 +17,7 @@
 namespace demo {
 namespace {
 
-using contract::media_engine::Code;
-using contract::media_engine::Event;
-using contract::media_engine::ScaleType;
+using namespace contract::media_engine;
 using framework::Variant;
 
 constexpr int kTickMs = 20;
@@ -36,11 +34,11 @@ int64_t PauseAfterFrame(SIZE size) {
 }
 
 SIZE SizeIn(const Variant& request) {
-  return {request.GetInt32("width"), request.GetInt32("height")};
+  return {request.GetInt32(kWidth), request.GetInt32(kHeight)};
 }
 
 ID2D1BitmapRenderTarget* TargetIn(const Variant& request) {
-  return request.GetPtr<ID2D1BitmapRenderTarget>("render_target");
+  return request.GetPtr<ID2D1BitmapRenderTarget>(kRenderTarget);
 }
 
 // Serves the media engine's channel with the pictures of stream_id.h. It rests while no view is
@@ -60,19 +58,19 @@ class MediaEngine {
       binding.view.settings().size = SizeIn(request);
     });
     ServeChange(Code::kSetScaleType, [](Binding& binding, const Variant& request) {
-      binding.view.settings().scale_type = request.GetEnum("scale_type", ScaleType::kFit);
+      binding.view.settings().scale_type = request.GetEnum(kScaleType, ScaleType::kFit);
     });
     ServeChange(Code::kSetMirror, [](Binding& binding, const Variant& request) {
-      binding.view.settings().mirror = request.GetBool("mirror");
+      binding.view.settings().mirror = request.GetBool(kMirror);
     });
     ServeChange(Code::kSetBackground, [](Binding& binding, const Variant& request) {
-      binding.view.settings().background = request.GetUint32("background_color");
+      binding.view.settings().background = request.GetUint32(kBackground);
     });
     ServeChange(Code::kReplaceTarget, [](Binding& binding, const Variant& request) {
       binding.view.SetTarget(TargetIn(request));
     });
     ServeChange(Code::kRebind, [](Binding& binding, const Variant& request) {
-      binding.view.SetStream(request.GetStr("new_video_view_id"));
+      binding.view.SetStream(request.GetStr(kNewVideoViewId));
       binding.size_announced = false;
     });
     channel_.Serve(Code::kIsDriverBlocked, [](const Variant&) { return Variant(false); });
@@ -84,8 +82,8 @@ class MediaEngine {
 
   struct Binding {
     explicit Binding(const Variant& request)
-        : view(request.GetStr("video_view_id"), TargetIn(request),
-               {.size = SizeIn(request), .background = request.GetUint32("bkg_color")}) {}
+        : view(request.GetStr(kVideoViewId), TargetIn(request),
+               {.size = SizeIn(request), .background = request.GetUint32(kBindBackground)}) {}
 
     VideoView view;
     bool size_announced = false;
@@ -104,7 +102,7 @@ class MediaEngine {
 
   void ServeView(Code code, ViewHandler handler) {
     Serve(code, [this, handler](const Variant& request) {
-      const auto found = bindings_.find(request.GetStr("root_view_id"));
+      const auto found = bindings_.find(request.GetStr(kRootViewId));
       if (found != bindings_.end()) handler(found->second, request);
     });
   }
@@ -119,13 +117,13 @@ class MediaEngine {
   }
 
   void Bind(const Variant& request) {
-    const std::string root_view_id = request.GetStr("root_view_id");
+    const std::string root_view_id = request.GetStr(kRootViewId);
     bindings_.erase(root_view_id);
     bindings_.try_emplace(root_view_id, request);
   }
 
   void Unbind(const Variant& request) {
-    bindings_.erase(request.GetStr("root_view_id"));
+    bindings_.erase(request.GetStr(kRootViewId));
     if (bindings_.empty()) timer_.Stop();
   }
 
@@ -145,7 +143,7 @@ class MediaEngine {
       }
       if (binding.announced_ms) continue;
       binding.announced_ms = now;
-      events.emplace_back(Event::kFrameReady, Variant::Object({{"root_view_id", root_view_id}}));
+      events.emplace_back(Event::kFrameReady, Variant::Object({{kRootViewId, root_view_id}}));
     }
     for (const auto& [event, value] : events) channel_.Emit(event, value);
   }
@@ -180,7 +178,7 @@ class MediaEngine {
   static Variant DescribeSize(const VideoView& view) {
     const SIZE size = view.picture().native_size();
     return Variant::Object(
-        {{"stream_id", view.stream_id()}, {"render_height", size.cx}, {"render_width", size.cy}});
+        {{kStreamId, view.stream_id()}, {kRenderHeight, size.cx}, {kRenderWidth, size.cy}});
   }
 
   framework::EventChannel& channel_ = AppChannel(contract::Channel::kMediaEngine);

@@ -21,7 +21,7 @@ std::string CaptionOf(State state) {
   return Text(state == State::kMicOn ? "IDS_DEMO_MIC_BUTTON_MUTE" : "IDS_DEMO_MIC_BUTTON_UNMUTE");
 }
 
-class MicButtonModel : public Model {
+class MicButtonModel : public ModelOf<Contract> {
  public:
   MicButtonModel() {
     On(Action::kActivated, &MicButtonModel::BecomeFloating);

@@ -17,7 +17,7 @@ int VolumeOf(const Member& member) {
 }
 
 // Follows the member that the audio data names by kUserId; without one, the user.
-class MicModel : public Model {
+class MicModel : public ModelOf<Contract> {
  public:
   MicModel() {
     On(Action::kUpdate, &MicModel::Update);

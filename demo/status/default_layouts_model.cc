@@ -38,7 +38,7 @@ constexpr Choice kChoices[] = {
     {"top", "IDS_DEMO_LAYOUT_TOP", Layout::Kind::kPresenter, 0, Layout::Strip::kTop},
 };
 
-class DefaultLayoutsModel : public StageModel {
+class DefaultLayoutsModel : public ModelOf<Contract, StageModel> {
  public:
   DefaultLayoutsModel() {
     On(Action::kChoose, &DefaultLayoutsModel::Choose);

@@ -22,7 +22,7 @@ Variant DescribeButton(Mode mode, Kind kind, std::string_view text_id) {
                           {ButtonKey::kText, Text(text_id)}});
 }
 
-class LayoutButtonModel : public StageModel {
+class LayoutButtonModel : public ModelOf<Contract, StageModel> {
  public:
   LayoutButtonModel() {
     On(Action::kLayoutButtonClicked, &LayoutButtonModel::OpenWindow);

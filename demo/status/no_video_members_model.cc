@@ -10,7 +10,7 @@ namespace {
 using namespace contract::no_video_members;
 
 // The menu's first entry hides those members as well as shows them.
-class NoVideoMembersModel : public StageModel {
+class NoVideoMembersModel : public ModelOf<Contract, StageModel> {
  public:
   NoVideoMembersModel() {
     On(Action::kButtonClicked, &NoVideoMembersModel::OpenMenu);

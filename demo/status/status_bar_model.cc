@@ -24,7 +24,7 @@ std::string FormatDuration(int64_t seconds) {
   return seconds < 3600 ? rest : std::to_string(seconds / 3600) + ':' + rest;
 }
 
-class SimpleStatusBarModel : public StageModel {
+class SimpleStatusBarModel : public ModelOf<Contract, StageModel> {
  protected:
   void OnAttach() override {
     Publish(Property::kFullScreenTip, Text("IDS_DEMO_STATUS_FULL_SCREEN"));

@@ -14,7 +14,7 @@ using contract::switch_layout::ItemState;
 
 constexpr char kHelpUrl[] = "https://demo.orvane.example/layouts";
 
-class StoredLayoutsModel : public StageModel {
+class StoredLayoutsModel : public ModelOf<Contract, StageModel> {
  public:
   StoredLayoutsModel() {
     On(Action::kChoose, &StoredLayoutsModel::Choose);

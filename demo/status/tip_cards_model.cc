@@ -22,17 +22,23 @@ constexpr char kWarningColor[] = "#FF801A";
 constexpr char kLinkColor[] = "#5CA3FF";
 
 // The host is told how much of the planned time is left, and everybody that a meeting is large.
-class TipCardsModel : public StageModel {
+class TipCardsModel : public ModelOf<Contract, StageModel> {
  public:
   TipCardsModel() {
-    On(CardAction::kExtend,
-       [this] { Change(planned_minutes_, planned_minutes_ + kExtensionMinutes); });
-    On(CardAction::kFoldTime, [this] { Change(time_folded_, true); });
-    On(CardAction::kUnfoldTime, [this] { Change(time_folded_, false); });
-    On(CardAction::kDismissLarge, [this] { Change(large_dismissed_, true); });
+    OnCard(CardAction::kExtend,
+           [this] { Change(planned_minutes_, planned_minutes_ + kExtensionMinutes); });
+    OnCard(CardAction::kFoldTime, [this] { Change(time_folded_, true); });
+    OnCard(CardAction::kUnfoldTime, [this] { Change(time_folded_, false); });
+    OnCard(CardAction::kDismissLarge, [this] { Change(large_dismissed_, true); });
   }
 
  private:
+  // A card's button sends back the action that the card was described with.
+  template <class Handler>
+  void OnCard(CardAction action, Handler handler) {
+    StageModel::On(action, std::move(handler));
+  }
+
   void OnAttach() override { FollowMeeting(); }
 
   template <class Value>

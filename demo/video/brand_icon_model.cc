@@ -7,7 +7,7 @@ namespace {
 using namespace contract::brand_icon;
 
 // The mark stands in for the title bar, which full screen takes away.
-class BrandIconModel : public StageModel {
+class BrandIconModel : public ModelOf<Contract, StageModel> {
   void OnAttach() override { FollowMeeting(); }
 
   void Refresh() override {

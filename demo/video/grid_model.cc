@@ -24,7 +24,7 @@ Variant DescribeSeat(int id, const RECT& place, const Member& member) {
                           {SeatKey::kHeight, place.bottom - place.top}});
 }
 
-class GridModel : public StageModel {
+class GridModel : public ModelOf<Contract, StageModel> {
  public:
   GridModel() {
     On(Action::kPanelResized, &GridModel::Resize);

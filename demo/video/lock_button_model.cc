@@ -7,7 +7,7 @@ namespace {
 
 using namespace contract::lock_button;
 
-class LockButtonModel : public StageModel {
+class LockButtonModel : public ModelOf<Contract, StageModel> {
  public:
   LockButtonModel() { On(Action::kToggle, &LockButtonModel::Toggle); }
 

@@ -13,7 +13,7 @@ using namespace contract::lock_menu;
 using contract::WindowType;
 
 // An item's index is the window that it locks to.
-class LockMenuModel : public Model {
+class LockMenuModel : public ModelOf<Contract> {
  public:
   LockMenuModel() {
     On(Action::kSetStream,

@@ -17,7 +17,7 @@ Variant DescribeStream(const Member& member, const std::string& stream_id) {
   return Variant::Object({{kUserId, member.id}, {kStreamId, stream_id}});
 }
 
-class PresenterModel : public StageModel {
+class PresenterModel : public ModelOf<Contract, StageModel> {
  public:
   PresenterModel() {
     // The whole layout reports the pointer, so holding the toolbars would keep them for good.

@@ -21,7 +21,7 @@ int WholeWatermarkCells(int room) {
   return (room - kWatermarkSlack) / kWatermarkCellSize * kWatermarkCellSize + kWatermarkSlack;
 }
 
-class TileModel : public StageModel {
+class TileModel : public ModelOf<Contract, StageModel> {
  public:
   TileModel() {
     On(Action::kSetType, [this](const Variant& type) { type_ = type.AsEnum<Type>(); });

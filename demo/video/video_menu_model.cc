@@ -22,7 +22,7 @@ Variant DescribeChoice(int id, std::string_view text, bool checked) {
                           {item::kChecked, checked}});
 }
 
-class VideoMenuModel : public Model {
+class VideoMenuModel : public ModelOf<Contract> {
  public:
   VideoMenuModel() {
     On(Action::kChoose, &VideoMenuModel::Choose);

@@ -37,7 +37,7 @@ class IdentityTest : public PageTest {
            hv::theme::GetColor("accent");
   }
 
-  Variant Confirm(int model_id = kModelId) {
+  Variant Confirm(contract::ModelId model_id = kModelId) {
     user_.Click("ConfirmBtn");
     return login_.Model(model_id)->actions.Last(Action::kConfirm);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The worked example of "Adding a screen" in docs/architecture.md. In the product, the first
 // namespace is a line of contract/pages.h and the second is contract/include/contract/notes.h.
 
@@ -14,7 +16,7 @@ inline constexpr char kNotes[] = "orvane://page/notes";
 // Cancel only closes it.
 namespace contract::notes {
 
-inline constexpr int kModelId = 224;
+inline constexpr ModelId kModelId{224};
 
 enum class Action {
   kSave = 1,  // kText, as the user left it.

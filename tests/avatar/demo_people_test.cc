@@ -5,6 +5,7 @@
 
 #include "contract/avatar.h"
 #include "contract/red_dot.h"
+#include "contract/video_item.h"
 #include "demo/account/account.h"
 #include "demo/avatar/likeness.h"
 #include "demo/meeting/meeting.h"
@@ -177,8 +178,10 @@ TEST_F(AvatarGallery, ListTilesAndPreview) {
   for (const int index : {0, 1, 2, 3, 4, 6}) AddRow(demo::MakeColleague(index));
   AddTile(Variant::Object({{kUserId, "member-0"}}));
   AddTile(Variant::Object({{kUserId, "member-5"}}));
-  AddTile(Variant::Object({{kUserId, "guest"}, {"nickname", "Yuna Park"}}));
-  AddTile(Variant::Object({{kUserId, "guest"}, {"nickname", "王小明"}}));
+  AddTile(Variant::Object(
+      {{kUserId, "guest"}, {contract::video_item::member::kNickname, "Yuna Park"}}));
+  AddTile(
+      Variant::Object({{kUserId, "guest"}, {contract::video_item::member::kNickname, "王小明"}}));
   AddTile(Variant::Object({{kUserId, "guest"}}));
   AddTile(Variant::Object({{kUserId, "member-6"}}), /*calling=*/true);
   const auto buttons = MakeToolbarButtons();

@@ -62,7 +62,8 @@ TEST_F(SmallView, AnImageShowsWhatItsModelHasFetched) {
   EXPECT_EQ(model->actions.Last(Action::kLoad)[kUrl], "https://example.com/logo.png");
 
   model->EnterState(State::kReady, Variant::Object({{kPath, "platformres:app\\logo.png"}}));
-  model->EnterState(2, Variant::Object({{kPath, "other.png"}}));
+  constexpr auto kUnnamedState = static_cast<State>(2);  // The view changes nothing for it.
+  model->EnterState(kUnnamedState, Variant::Object({{kPath, "other.png"}}));
   EXPECT_EQ(window_.Find<IHVImage>(L"ImageStatic")->GetImagePath(), L"platformres:app\\logo.png");
 
   std::make_shared<ImageView>()->SetzOrder(99);

@@ -6,6 +6,7 @@
 #include "contract/floating.h"
 #include "contract/pages.h"
 #include "contract/router.h"
+#include "contract/video_item.h"
 #include "demo/account/account.h"
 #include "demo/meeting/meeting.h"
 #include "support/demo/demo_world.h"
@@ -15,6 +16,7 @@ namespace demo {
 namespace {
 
 namespace floating = contract::float_speaking;
+namespace tile = contract::video_item;
 namespace speakers = contract::speaking_members;
 namespace active = contract::active_speaker;
 namespace user_list = contract::video_user_list;
@@ -92,7 +94,7 @@ TEST_F(FloatingModels, TheContentsFollowTheMeeting) {
   EXPECT_EQ(line->properties.Last(speakers::Property::kSpeakers),
             Variant::Object({{speakers::kTitle, "Speaking: "},
                              {speakers::kMembersText, roster_.Find("member-1")->name}}));
-  EXPECT_EQ(speaker->properties.Last(active::Property::kSpeaker).GetStr("user_id"), "member-1");
+  EXPECT_EQ(speaker->properties.Last(active::Property::kSpeaker).GetStr(tile::kUserId), "member-1");
   EXPECT_EQ(list->properties.Last(user_list::Property::kMembers).size(), roster_.members().size());
 
   const bool mic_on = roster_.me().mic_on;
@@ -102,7 +104,7 @@ TEST_F(FloatingModels, TheContentsFollowTheMeeting) {
 
   window_->SendAction(floating::Action::kMeetingMinimized, true);
   list->SendAction(user_list::Action::kDoubleClicked,
-                   Variant::Object({{"user_id", "member-1"}, {"stream_id", "x"}}));
+                   Variant::Object({{tile::kUserId, "member-1"}, {tile::kStreamId, "x"}}));
   const Variant route = list->routes.Last(contract::router::Event::kPage);
   EXPECT_EQ(route.GetStr(contract::router::kScheme), contract::page::kInMeeting);
   EXPECT_EQ(route[contract::router::kActionFlag], contract::router::kBringToTop);

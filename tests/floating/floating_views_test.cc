@@ -46,7 +46,7 @@ class FloatingViews : public testing::Test {
   hv::Ref<IHVWin> Window() { return user_.Find<IHVWin>("FloatSpeakingWnd"); }
   int WindowHeight() { return Window()->GetHeight(); }
   void SetMode(Mode mode) { model_->Publish(floating::Property::kMode, mode); }
-  ModelPtr Model(int id) { return runtime_.Model(id); }
+  ModelPtr Model(contract::ModelId id) { return runtime_.Model(id); }
   void SendSystemCommand(UINT command) {
     SendMessageW(meeting_window_->GetHwnd(), WM_SYSCOMMAND, command, 0);
     user_.RunUntilIdle();
@@ -211,7 +211,7 @@ TEST_F(FloatingViews, TheActiveSpeakerKeepsItsTileAndFollowsTheSpeaker) {
   ASSERT_EQ(tiles.size(), 1u);
   const Variant shown = tiles[0]->actions.Last(tile::Action::kShowMember);
   EXPECT_EQ(shown.GetStr(tile::kUserId), "user2");
-  EXPECT_EQ(shown["key"], 8888);
+  EXPECT_EQ(shown[tile::kRenderKey], 8888);
   EXPECT_EQ(user_.Find("ActivateVideoSmallView")->GetSize(), (SIZE{236, 138}));
 
   const auto container = user_.Find("ActivateVideoSmallView")->GetChildren();
@@ -239,7 +239,7 @@ TEST_F(FloatingViews, TheStripPagesFiveAtATimeAndTellsWhoIsOnThePage) {
   const std::vector<ModelPtr> tiles = runtime_.Models(tile::kModelId);
   ASSERT_EQ(tiles.size(), 5u);
   for (int slot = 0; slot < 5; ++slot) {
-    EXPECT_EQ(tiles[slot]->actions.Last(tile::Action::kShowMember)["key"], 12000 + slot);
+    EXPECT_EQ(tiles[slot]->actions.Last(tile::Action::kShowMember)[tile::kRenderKey], 12000 + slot);
   }
   EXPECT_EQ(list->actions.Last(user_list::Action::kShown), page(0));
   EXPECT_EQ(WindowHeight(), 5 * 132 + 78);

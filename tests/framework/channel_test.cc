@@ -5,12 +5,14 @@
 namespace framework {
 namespace {
 
+enum class Code { kFirst = 0, kDouble = 1, kUnserved = 2 };
+
 TEST(ChannelTest, SendAnswersOnlyServedCodes) {
   const auto channel = std::make_shared<EventChannel>();
-  channel->Serve(1, [](const Variant& request) { return request.AsInt32() * 2; });
+  channel->Serve(Code::kDouble, [](const Variant& request) { return request.AsInt32() * 2; });
   Variant answer;
-  EXPECT_FALSE(channel->Send(2, 21, &answer));
-  EXPECT_TRUE(channel->Send(1, 21, &answer));
+  EXPECT_FALSE(channel->Send(Code::kUnserved, 21, &answer));
+  EXPECT_TRUE(channel->Send(Code::kDouble, 21, &answer));
   EXPECT_EQ(answer, 42);
 }
 
@@ -18,16 +20,16 @@ TEST(ChannelTest, ListenersMayComeAndGoDuringAnEvent) {
   auto channel = std::make_shared<EventChannel>();
   ChannelSubscriptions first, second;
   std::string heard;
-  first.Add(channel.get(), 0, [&](const Variant&) {
+  first.Add(channel.get(), Code::kFirst, [&](const Variant&) {
     first.Clear();
     second.Clear();
-    second.Add(channel.get(), 0, [&](const Variant&) { heard += "late "; });
+    second.Add(channel.get(), Code::kFirst, [&](const Variant&) { heard += "late "; });
     heard += "first ";
   });
-  second.Add(channel.get(), 0, [&](const Variant&) { heard += "removed "; });
-  channel->Emit(1, {});
-  channel->Emit(0, {});
-  channel->Emit(0, {});
+  second.Add(channel.get(), Code::kFirst, [&](const Variant&) { heard += "removed "; });
+  channel->Emit(Code::kDouble, {});
+  channel->Emit(Code::kFirst, {});
+  channel->Emit(Code::kFirst, {});
   EXPECT_EQ(heard, "first late ");
   channel.reset();  // The holders outlive it.
 }

@@ -12,8 +12,8 @@ using testing::IsEmpty;
 using Heard = std::vector<std::string>;
 
 enum class Property { kTitle = 20, kRows = 10, kClose = 30 };
-constexpr int kAsk = 1;
-constexpr int kReady = 4;
+enum class Action { kAsk = 1 };
+enum class State { kReady = 4 };
 
 class TestView : public View<StatefulViewModel>, public std::enable_shared_from_this<TestView> {
  public:
@@ -65,12 +65,12 @@ TEST_F(ViewModelTest, EachAttachReplaysStatePropertiesOnlyOnceAndInOrder) {
   model_->Publish(Property::kTitle, 2);
   model_->Publish(Property::kRows, 3);
   model_->SendCommand(Property::kClose);
-  model_->EnterState(kReady);
+  model_->EnterState(State::kReady);
   EXPECT_THAT(Take(), IsEmpty());
 
   model_->AttachView();
   EXPECT_THAT(Take(), ElementsAre("title 2", "rows 3"));
-  EXPECT_EQ(model_->GetCurrentState().state, kReady);
+  EXPECT_EQ(State{model_->GetCurrentState().state}, State::kReady);
 
   model_->SendCommand(Property::kClose);
   model_->Publish(Property::kRows, 3);
@@ -86,7 +86,7 @@ TEST_F(ViewModelTest, WhatTheModelSaysOnAttachArrivesInItsOrder) {
   model_->Publish(Property::kRows, 0);
   model_->WhenAttached([&] {
     model_->Publish(Property::kTitle, 1);
-    model_->EnterState(kReady);
+    model_->EnterState(State::kReady);
     model_->Publish(Property::kRows, 2);
     model_->SendCommand(Property::kClose);
   });
@@ -117,12 +117,12 @@ TEST_F(ViewModelTest, LateSubscriberGetsTheCurrentValueOnce) {
 
 TEST_F(ViewModelTest, ActionIsAnsweredInsideTheCall) {
   model_->AttachView();
-  model_->WhenAction(kAsk, [&](Variant& argument) {
+  model_->WhenAction(Action::kAsk, [&](Variant& argument) {
     argument.Set("is_connected", true);
     model_->SendCommand(Property::kRows, 1);
   });
   auto answer = Variant::Object();
-  view_->SendAction(kAsk, answer);
+  view_->SendAction(Action::kAsk, answer);
   EXPECT_TRUE(answer.GetBool("is_connected"));
   EXPECT_THAT(Take(), ElementsAre("rows 1"));
 }
@@ -145,7 +145,7 @@ TEST_F(ViewModelTest, NothingReachesAViewThatHasGoneWithoutDetaching) {
   model_->AttachView();
   view_.reset();
   model_->Publish(Property::kTitle, 1);
-  model_->EnterState(kReady);
+  model_->EnterState(State::kReady);
   EXPECT_EQ(model_->BuildAlert({}), 0);
   EXPECT_THAT(Take(), IsEmpty());
 }
@@ -162,7 +162,7 @@ TEST_F(ViewModelTest, SiblingsShareStateButNotCommands) {
   sibling->WhenAttached([&] { sibling->Publish(Property::kTitle, 1); });
   sibling->AttachView();
   sibling->Publish(Property::kRows, 2);
-  sibling->EnterState(kReady);
+  sibling->EnterState(State::kReady);
   sibling->SendCommand(Property::kClose);
   EXPECT_THAT(Take(), ElementsAre("title 1", "rows 2", "state 4"));
   EXPECT_THAT(sibling_heard, ElementsAre("title 1", "rows 2", "state 4", "close"));

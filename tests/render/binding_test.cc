@@ -11,6 +11,7 @@
 
 namespace {
 
+namespace media_engine = contract::media_engine;
 using contract::media_engine::Code;
 using contract::media_engine::ScaleType;
 using framework::Variant;
@@ -54,14 +55,15 @@ TEST_F(Binding, LendsATargetWithTheAreasSettings) {
   ASSERT_TRUE(render_.BindD2DView(kKey, "view", "ada"));
   Variant bind = engine_.channel.Last(Code::kBind);
   EXPECT_EQ(engine_.channel.Last(Code::kStart), bind);
-  EXPECT_EQ(bind.GetPtr<ID2D1BitmapRenderTarget>("render_target")->GetPixelSize().width, 480u);
-  bind.Remove("render_target");
-  EXPECT_EQ(bind, Variant::Object({{"root_view_id", "view"},
-                                   {"video_view_id", "ada"},
-                                   {"width", 200},
-                                   {"height", 100},
-                                   {"bkg_color", 0x102030}}));
-  EXPECT_EQ(engine_.channel.Last(Code::kSetScaleType)["scale_type"], ScaleType::kFit);
+  EXPECT_EQ(bind.GetPtr<ID2D1BitmapRenderTarget>(media_engine::kRenderTarget)->GetPixelSize().width,
+            480u);
+  bind.Remove(media_engine::kRenderTarget);
+  EXPECT_EQ(bind, Variant::Object({{media_engine::kRootViewId, "view"},
+                                   {media_engine::kVideoViewId, "ada"},
+                                   {media_engine::kWidth, 200},
+                                   {media_engine::kHeight, 100},
+                                   {media_engine::kBindBackground, 0x102030}}));
+  EXPECT_EQ(engine_.channel.Last(Code::kSetScaleType)[media_engine::kScaleType], ScaleType::kFit);
   EXPECT_THAT(TakeCodes(),
               ElementsAre(Code::kBind, Code::kStart, Code::kSetScaleType, Code::kSetMirror));
 }
@@ -75,13 +77,15 @@ TEST_F(Binding, FollowsChangesOfViewAndStream) {
   EXPECT_THAT(TakeCodes(), IsEmpty());
 
   EXPECT_TRUE(render_.ReBindD2DView(kKey, "grace"));
-  EXPECT_EQ(engine_.channel.Last(Code::kRebind), Variant::Object({{"root_view_id", "view"},
-                                                                  {"old_video_view_id", "ada"},
-                                                                  {"new_video_view_id", "grace"}}));
+  EXPECT_EQ(engine_.channel.Last(Code::kRebind),
+            Variant::Object({{media_engine::kRootViewId, "view"},
+                             {media_engine::kOldVideoViewId, "ada"},
+                             {media_engine::kNewVideoViewId, "grace"}}));
 
   EXPECT_TRUE(render_.BindD2DView(kKey, "second", "ada"));
   EXPECT_EQ(engine_.channel.Last(Code::kUnbind),
-            Variant::Object({{"root_view_id", "view"}, {"video_view_id", "grace"}}));
+            Variant::Object(
+                {{media_engine::kRootViewId, "view"}, {media_engine::kVideoViewId, "grace"}}));
   EXPECT_THAT(TakeCodes(), ElementsAre(Code::kRebind, Code::kUnbind, Code::kBind, Code::kStart,
                                        Code::kSetScaleType));
 }
@@ -105,7 +109,7 @@ TEST_F(Binding, GrowingAreaGetsALargerTarget) {
   Bind();
   video_->SetSize({500, 100});
   video_->UpdateLayout();
-  EXPECT_EQ(engine_.channel.Last(Code::kSetSize)["width"], 500);
+  EXPECT_EQ(engine_.channel.Last(Code::kSetSize)[media_engine::kWidth], 500);
   render_.Refresh(kKey);
   basalt::AdvanceClock(200);
   EXPECT_THAT(TakeCodes(), ElementsAre(Code::kSetSize, Code::kReplaceTarget, Code::kDraw));
@@ -125,8 +129,8 @@ TEST_F(Binding, ZoomedAreaFollowsTheStreamsSizeAndNotItsOwn) {
   EXPECT_THAT(TakeCodes(), IsEmpty());
 
   render_.UpdateOriginalStreamSize(kKey, 1440, 2560);
-  EXPECT_EQ(engine_.channel.Last(Code::kSetSize)["width"], 2560);
-  EXPECT_EQ(engine_.channel.Last(Code::kSetSize)["height"], 2560);
+  EXPECT_EQ(engine_.channel.Last(Code::kSetSize)[media_engine::kWidth], 2560);
+  EXPECT_EQ(engine_.channel.Last(Code::kSetSize)[media_engine::kHeight], 2560);
   EXPECT_THAT(TakeCodes(), ElementsAre(Code::kSetSize, Code::kReplaceTarget));
 }
 
@@ -140,8 +144,11 @@ TEST_F(Binding, FailedBindCanBeTriedAgain) {
   auto& statistics = engine_.runtime.Channel(contract::Channel::kStatistics);
   const auto report = contract::statistics_channel::Code::kReport;
   EXPECT_EQ(statistics.Count(report), 1);
-  EXPECT_EQ(statistics.Last(report)["statistics_event"], "d2d_create_fail");
-  EXPECT_EQ(statistics.Last(report)["stat_data"]["reason"], "3");
+  EXPECT_EQ(statistics.Last(report)[contract::statistics_channel::kEvent], "d2d_create_fail");
+  EXPECT_EQ(
+      statistics.Last(
+          report)[contract::statistics_channel::kData][contract::statistics_channel::kFailedPart],
+      "3");
 
   video_->SetSize({200, 100});
   EXPECT_TRUE(render_.BindD2DView(kKey, "view", "ada"));
@@ -167,15 +174,15 @@ TEST_F(Binding, RenderViewRelaysMirroringAndLeavesTheFrameToItsOwner) {
   Bind();
   const auto model = engine_.runtime.Model(preview::kModelId);
   auto view = MakeView<RenderView>(orvane::GetAppViewModel(preview::kModelId));
-  view->Init({}, stage_.window.get(), Variant::Object({{"name", "video"}}));
+  view->Init({}, stage_.window.get(), Variant::Object({{RenderView::kFrameName, "video"}}));
   view->SetStreamId("camera");
-  EXPECT_EQ(model->actions.Last(preview::Action::kSetStream)["stream_id"], "camera");
+  EXPECT_EQ(model->actions.Last(preview::Action::kSetStream)[preview::kStreamId], "camera");
 
   model->Publish(preview::Property::kMirror, false);
   EXPECT_THAT(TakeCodes(), IsEmpty());
   view->SetRender(stage_.render);
   model->Publish(preview::Property::kMirror, true);
-  EXPECT_EQ(engine_.channel.Last(Code::kSetMirror)["mirror"], true);
+  EXPECT_EQ(engine_.channel.Last(Code::kSetMirror)[media_engine::kMirror], true);
 
   view->Dispose();
   view.reset();

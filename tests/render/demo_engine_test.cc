@@ -14,6 +14,7 @@
 
 namespace {
 
+namespace media_engine = contract::media_engine;
 using contract::media_engine::ScaleType;
 using framework::Variant;
 
@@ -110,9 +111,9 @@ TEST_F(DemoEngine, SharedScreenTellsItsSizeAndCanBeZoomed) {
                     [&](const Variant& event) { size = event; });
   stage_.Show(L"left", kBig, demo::ScreenStreamId("ada"));
   WaitForVideo(L"left");
-  EXPECT_EQ(size, Variant::Object({{"stream_id", demo::ScreenStreamId("ada")},
-                                   {"render_height", 1920},
-                                   {"render_width", 1080}}));
+  EXPECT_EQ(size, Variant::Object({{media_engine::kStreamId, demo::ScreenStreamId("ada")},
+                                   {media_engine::kRenderHeight, 1920},
+                                   {media_engine::kRenderWidth, 1080}}));
 
   // The slide's top left corner, which lies 420 pixels down in the square.
   stage_.render->SetZoomEffectiveness(kBig, true);

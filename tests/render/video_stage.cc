@@ -9,6 +9,7 @@
 
 namespace test {
 
+namespace media_engine = contract::media_engine;
 using contract::media_engine::Code;
 using framework::Variant;
 
@@ -45,13 +46,13 @@ xvisor::Color VideoStage::ColorOf(std::wstring_view name) const {
 PlainEngine::PlainEngine() : channel(runtime.Channel(contract::Channel::kMediaEngine)) {
   for (const Code code : {Code::kBind, Code::kReplaceTarget, Code::kUnbind}) {
     channel.Serve(code, [this](const Variant& request) {
-      targets_[request.GetStr("root_view_id")] =
-          request.GetPtr<ID2D1BitmapRenderTarget>("render_target");
+      targets_[request.GetStr(media_engine::kRootViewId)] =
+          request.GetPtr<ID2D1BitmapRenderTarget>(media_engine::kRenderTarget);
       return Variant();
     });
   }
   channel.Serve(Code::kDraw, [this](const Variant& request) {
-    const std::string view = request.GetStr("root_view_id");
+    const std::string view = request.GetStr(media_engine::kRootViewId);
     targets_.at(view)->Clear(ToColorF(colors_[view]));
     return Variant();
   });
@@ -60,7 +61,7 @@ PlainEngine::PlainEngine() : channel(runtime.Channel(contract::Channel::kMediaEn
 void PlainEngine::SendFrame(RenderKey key, xvisor::Color color) {
   colors_[std::to_string(key)] = color;
   channel.Emit(contract::media_engine::Event::kFrameReady,
-               Variant::Object({{"root_view_id", std::to_string(key)}}));
+               Variant::Object({{media_engine::kRootViewId, std::to_string(key)}}));
 }
 
 }  // namespace test

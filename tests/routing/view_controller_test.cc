@@ -12,7 +12,7 @@ namespace {
 namespace command = contract::command;
 using framework::Variant;
 
-constexpr int kModelId = 5;
+constexpr contract::ModelId kModelId{5};
 
 class PageView : public WindowView {
  public:

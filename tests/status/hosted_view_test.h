@@ -17,8 +17,9 @@ class RecordingParent : public AppView {
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
-  bool HandleViewEvent(AppBaseView*, int event, const Variant& argument, Variant*) override {
-    events.Add({event, argument});
+  // By number: a child's events belong to enums of the meeting window's.
+  bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
+    events.Add({framework::Id(event.number()), argument});
     return true;
   }
 };

@@ -100,15 +100,16 @@ TEST_F(StatusBar, HiddenTimeStillReachesTheWindow) {
 }
 
 TEST_F(StatusBar, CardsSendTheirOwnActionsEvenWhenThatRemovesThem) {
-  constexpr int kButton = 41;
-  constexpr int kDismiss = 42;
+  // The model numbers its cards' actions itself.
+  constexpr framework::Id kButton{41};
+  constexpr framework::Id kDismiss{42};
   Variant card = Variant::Object({{tips::kCellType, tips::CellType::kWithData},
                                   {tips::kHint, "Five minutes left"},
                                   {tips::kButtonText, "Upgrade"},
                                   {tips::kButtonVisible, true},
                                   {tips::kDismissVisible, true},
-                                  {tips::kButtonAction, kButton},
-                                  {tips::kDismissAction, kDismiss},
+                                  {tips::kButtonAction, kButton.value},
+                                  {tips::kDismissAction, kDismiss.value},
                                   {tips::kExtraData, "plan"}});
   const auto cards = runtime_.Model(tips::kModelId);
   cards->WhenAction(kDismiss, [&](Variant&) { SetCards({}); });

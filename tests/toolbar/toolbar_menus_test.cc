@@ -24,12 +24,14 @@ Variant Choice(int id) { return Variant::Object({{"selected_tab_id", id}}); }
 
 class ToolbarMenusTest : public ToolbarTest {
  protected:
-  void Serve(int model_id, framework::Id property, Variant rows) {
+  void Serve(contract::ModelId model_id, framework::Id property, Variant rows) {
     runtime_.WhenCreated(model_id,
                          [=](test::RecordingViewModel& menu) { menu.Publish(property, rows); });
   }
 
-  test::RecordingRuntime::ModelPtr Latest(int model_id) { return runtime_.Models(model_id).back(); }
+  test::RecordingRuntime::ModelPtr Latest(contract::ModelId model_id) {
+    return runtime_.Models(model_id).back();
+  }
   RECT RectOf(const test::Target& target) { return user_.Find(target)->GetScreenRect(); }
   bool IsEnabled(const wchar_t* row) { return user_.Find(Text(row))->IsEnabled(); }
   std::wstring ToolTipOf(const wchar_t* row) { return user_.Find(Text(row))->GetToolTip(); }

@@ -21,6 +21,7 @@ namespace presenter = contract::video_presenter;
 namespace tile = contract::video_item;
 namespace member = tile::member;
 namespace menu = contract::video_connect_menu;
+namespace engine = contract::media_engine;
 using framework::Variant;
 using ModelPtr = test::RecordingRuntime::ModelPtr;
 
@@ -48,7 +49,7 @@ Variant Seat(int id, int left) {
 class VideoViews : public testing::Test {
  protected:
   template <typename View>
-  ModelPtr Show(int model_id) {
+  ModelPtr Show(contract::ModelId model_id) {
     view_ = MakeView<View>(orvane::GetAppViewModel(model_id));
     view_->Activate({}, window_.get());
     return runtime_.Model(model_id);
@@ -68,10 +69,10 @@ class VideoViews : public testing::Test {
 
   void AnnounceStreamSize(const char* stream_id, SIZE size) {
     runtime_.Channel(contract::Channel::kMediaEngine)
-        .Emit(
-            contract::media_engine::Event::kStreamSize,
-            Variant::Object(
-                {{"stream_id", stream_id}, {"render_height", size.cx}, {"render_width", size.cy}}));
+        .Emit(contract::media_engine::Event::kStreamSize,
+              Variant::Object({{engine::kStreamId, stream_id},
+                               {engine::kRenderHeight, size.cx},
+                               {engine::kRenderWidth, size.cy}}));
   }
 
   test::RecordingAppRuntime runtime_;
@@ -94,7 +95,7 @@ TEST_F(VideoViews, TheGridKeepsTheTileOfASeatThatStays) {
   ASSERT_EQ(tiles.size(), 3u);
   EXPECT_TRUE(tiles[0]->released());
   EXPECT_FALSE(tiles[1]->released());
-  EXPECT_EQ(tiles[2]->actions.Last(tile::Action::kShowMember)["key"], 20009);
+  EXPECT_EQ(tiles[2]->actions.Last(tile::Action::kShowMember)[tile::kRenderKey], 20009);
 
   const auto frames = user_.Find("gridVideoView")->GetChildren();
   ASSERT_EQ(frames.size(), 2u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/model_id.h"
 #include "contract/pages.h"
 
 // The window that presents an award after a meeting: contract::page::kAfterMeetingAward.
@@ -8,7 +9,7 @@
 // their clicks.
 namespace contract::after_meeting_award {
 
-inline constexpr int kModelId = 209;
+inline constexpr ModelId kModelId{209};
 
 enum class Action {
   kMainButton = 410025,

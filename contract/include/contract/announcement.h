@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The bar with an announcement at the top of the home page. The model drives it by states alone.
 namespace contract::announcement {
 
-inline constexpr int kModelId = 144;
+inline constexpr ModelId kModelId{144};
 
 enum class Action {
   kOpenLink = 0,  // The run that was clicked, with all its keys. Only a run that has kScheme.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The client as a whole. Its view has no window and lives from start-up to teardown.
 namespace contract::application {
 
-inline constexpr int kModelId = 1;
+inline constexpr ModelId kModelId{1};
 
 enum class Action {
   // "app_id", "instance_id", "debug_mode", "log_level", "debug_server", "debug_port", "app_secret",

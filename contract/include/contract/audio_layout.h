@@ -1,12 +1,18 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The layout of a meeting without video: a grid of members.
 namespace contract::audio_layout {
 
-inline constexpr int kModelId = 12;
+inline constexpr ModelId kModelId{12};
 
 enum class Property {
   kMembers = 120009,  // Array. Each entry goes to a tile's model as it is.
+};
+
+struct Contract {
+  using Property = audio_layout::Property;
 };
 
 }  // namespace contract::audio_layout
@@ -14,7 +20,7 @@ enum class Property {
 // One tile of it. Each has a model of its own, and shows other members as the grid scrolls.
 namespace contract::audio_item {
 
-inline constexpr int kModelId = 82;
+inline constexpr ModelId kModelId{82};
 
 enum class Action {
   kShowMember = 1,  // An entry of audio_layout::Property::kMembers.
@@ -40,12 +46,17 @@ inline constexpr char kPhoneCalling[] = "is_phone_calling";        // Bool.
 inline constexpr char kPhoneCallingText[] = "phone_calling_text";  // Only the first counts.
 inline constexpr char kHasMic[] = "has_audio_in_device";           // Bool.
 
+struct Contract {
+  using Action = audio_item::Action;
+  using Property = audio_item::Property;
+};
+
 }  // namespace contract::audio_item
 
 // The line above the grid that names who is speaking.
 namespace contract::audio_speakers {
 
-inline constexpr int kModelId = 88;
+inline constexpr ModelId kModelId{88};
 
 enum class Property {
   kText = 190161,     // kTitle and kNames, shown with nothing between them.
@@ -54,5 +65,9 @@ enum class Property {
 
 inline constexpr char kTitle[] = "title";
 inline constexpr char kNames[] = "members_text";
+
+struct Contract {
+  using Property = audio_speakers::Property;
+};
 
 }  // namespace contract::audio_speakers

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // One avatar in a list, a tile or a page. Each has a model object of its own.
 namespace contract::avatar {
 
-inline constexpr int kModelId = 16;
+inline constexpr ModelId kModelId{16};
 
 enum class Action {
   kUpdate = 1,  // The avatar data: whatever record the host has of the person. Null: the account.
@@ -24,6 +26,8 @@ enum class State {
 inline constexpr char kUserId[] = "user_id";
 inline constexpr char kAvatarUrl[] = "avatar_url";
 inline constexpr char kBig[] = "big";  // Bool: the host wants the large form of the picture.
+inline constexpr char kGridMode[] = "grid_mode";       // Bool: the host is a tile of the grid.
+inline constexpr char kScales[] = "is_support_scale";  // Bool: the picture grows with its host.
 inline constexpr char kIsPhoneCalling[] = "is_phone_calling";  // Bool: needs a new drawing order.
 // Bool, read when the avatar is made: resting the pointer on it opens the preview.
 inline constexpr char kHoverShowsPreview[] = "is_hover_show_big_avatar";
@@ -41,5 +45,11 @@ enum class ShowType { kNickname = 0, kPicture = 1 };
 inline constexpr char kDefaultPstn[] = "default_avatar_pstn";
 inline constexpr char kDefaultSip[] = "default_avatar_sip";
 inline constexpr char kDefaultVoip[] = "default_avatar_voip";
+
+struct Contract {
+  using Action = avatar::Action;
+  using Property = avatar::Property;
+  using State = avatar::State;
+};
 
 }  // namespace contract::avatar

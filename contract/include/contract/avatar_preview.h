@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The larger picture that opens under an avatar while the pointer rests on it.
 namespace contract::avatar_preview {
 
-inline constexpr int kModelId = 2;
+inline constexpr ModelId kModelId{2};
 
 enum class Action {
   kRequest = 5,  // The data of contract/avatar.h, with kX, kY, kWidth and kHeight.
@@ -37,6 +39,12 @@ enum class Type {
   kSip = 5,
   kOtherPicture = 6,
   kGray = 7,
+};
+
+struct Contract {
+  using Action = avatar_preview::Action;
+  using Property = avatar_preview::Property;
+  using State = avatar_preview::State;
 };
 
 }  // namespace contract::avatar_preview

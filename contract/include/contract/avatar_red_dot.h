@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The badge on the avatar of the home page.
 namespace contract::avatar_red_dot {
 
-inline constexpr int kModelId = 172;
+inline constexpr ModelId kModelId{172};
 
 enum class DoAction {
   kClear = 580015,  // The avatar was clicked.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kBindPhone, which adds a phone number to an account. Other keys are those of
 // contract/account_form.h; kArea in the params presets the country code.
 namespace contract::bind_phone {
 
-inline constexpr int kModelId = 218;
+inline constexpr ModelId kModelId{218};
 
 // The three requests carry the page's params, with kPhone, kSmsCode and kArea.
 enum class Action {

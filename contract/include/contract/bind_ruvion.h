@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // Binding a Ruvion account: contract::page::kBindRuvion. The page has nothing to show until its
 // model asks for the QR window.
 namespace contract::bind_ruvion {
 
-inline constexpr int kModelId = 214;
+inline constexpr ModelId kModelId{214};
 
 enum class Action {
   kCancelled = 440021,

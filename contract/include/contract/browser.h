@@ -1,12 +1,14 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The model behind every embedded web page. A page's script calls arrive as kScriptCall, and the
 // model answers with kCallback for the window around the page, or with kExecute for the page.
 namespace contract::browser {
 
-inline constexpr int kModelId = 57;
+inline constexpr ModelId kModelId{57};
 // The model of the standard web window and of the debug window. It has kCallback and kExecute.
-inline constexpr int kWindowModelId = 49;
+inline constexpr ModelId kWindowModelId{49};
 
 // The service's own web host, unless the setting "web_host" names another.
 inline constexpr char kDefaultHost[] = "meeting.orvane.example";

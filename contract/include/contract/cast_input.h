@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The window that takes the code of a meeting room's device, to cast the screen to it.
 namespace contract::cast_input {
 
-inline constexpr int kModelId = 162;
+inline constexpr ModelId kModelId{162};
 
 enum class Action {
   kSenderLaunched = 179,  // Bool: the cast sender was started.

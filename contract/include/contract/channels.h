@@ -38,8 +38,15 @@ enum class Code {
 namespace statistics_channel {
 
 enum class Code {
-  kReport = 1,  // "statistics_event", "stat_data".
+  kReport = 1,  // kEvent, kData.
 };
+
+inline constexpr char kEvent[] = "statistics_event";  // String: what happened.
+inline constexpr char kData[] = "stat_data";          // Object: its details.
+
+// The details of "d2d_create_fail": strings of what could not be made, and of its HRESULT.
+inline constexpr char kFailedPart[] = "reason";
+inline constexpr char kFailureResult[] = "hr";
 
 }  // namespace statistics_channel
 

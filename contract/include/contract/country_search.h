@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The search for a phone number's country code. A country is {kShowCode, kDialCode}.
 namespace contract::country_search {
 
-inline constexpr int kModelId = 100;
+inline constexpr ModelId kModelId{100};
 
 enum class Action {
   kSearch = 1,  // kSearchKey (empty: all), kLanguage (empty), kFrom. Answered by kResults.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The card that appears while the pointer rests on the tray icon: contract::page::kDesktopTips.
 //
 // "show" sends kShowRequested. The window appears when the model publishes kTip; before it does, it
 // sends kPlacementNeeded, which the model answers with kWindowRect.
 namespace contract::desktop_tips {
 
-inline constexpr int kModelId = 194;
+inline constexpr ModelId kModelId{194};
 
 // All of these go through DoAction.
 enum class Action {

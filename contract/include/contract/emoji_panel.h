@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The table of emojis to react with.
 namespace contract::emoji_panel {
 
-inline constexpr int kModelId = 153;
+inline constexpr ModelId kModelId{153};
 
 // All are sent with DoAction.
 enum class Action {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The small always-on-top window that keeps the meeting in view while its window is minimised,
 // covered or replaced by the share toolbar. Its model decides when it shows, where, and which of
 // its three contents it holds.
 namespace contract::float_speaking {
 
-inline constexpr int kModelId = 90;
+inline constexpr ModelId kModelId{90};
 
 enum class Mode {
   kNone = 0,
@@ -37,12 +39,17 @@ inline constexpr const char* kModeTips[] = {"mode1_tips", "mode2_tips", "mode3_t
 // as in full screen, rather than a window of its own.
 inline constexpr char kAsChild[] = "as_child";
 
+struct Contract {
+  using Action = float_speaking::Action;
+  using Property = float_speaking::Property;
+};
+
 }  // namespace contract::float_speaking
 
 // The first content: one line of who is speaking, the user's microphone and a way back.
 namespace contract::speaking_members {
 
-inline constexpr int kModelId = 87;
+inline constexpr ModelId kModelId{87};
 
 enum class Action {
   kMeetingMinimized = 0,  // {kMinimized: bool}: by its system menu, or restored by the way back.
@@ -62,20 +69,30 @@ inline constexpr char kVisible[] = "visible";
 inline constexpr char kHoverTips[] = "hover_tips";
 inline constexpr char kMinimized[] = "minimized";
 
+struct Contract {
+  using Action = speaking_members::Action;
+  using Property = speaking_members::Property;
+};
+
 }  // namespace contract::speaking_members
 
 // The second content: one tile that shows whoever speaks. The tile has a model of
 // contract/video_item.h.
 namespace contract::active_speaker {
 
-inline constexpr int kModelId = 101;
+inline constexpr ModelId kModelId{101};
 
 enum class Action {
   kDoubleClicked = 1,  // {"stream_id", "user_id"} of the tile.
 };
 
 enum class Property {
-  kSpeaker = 120104,  // {"user_id", "stream_id"}.
+  kSpeaker = 120104,  // video_item::kUserId and kStreamId.
+};
+
+struct Contract {
+  using Action = active_speaker::Action;
+  using Property = active_speaker::Property;
 };
 
 }  // namespace contract::active_speaker
@@ -83,7 +100,7 @@ enum class Property {
 // The third content: at most five tiles one above the other, paged by buttons and the wheel.
 namespace contract::video_user_list {
 
-inline constexpr int kModelId = 138;
+inline constexpr ModelId kModelId{138};
 
 enum class Action {
   kShown = 880019,          // Array: the records on the page, then the extra record if any.
@@ -93,6 +110,11 @@ enum class Action {
 enum class Property {
   kMembers = 880009,  // Array of {"stream_id", "user_id"}.
   kExtra = 240013,    // Anything: appended to every kShown. Null keeps the last one.
+};
+
+struct Contract {
+  using Action = video_user_list::Action;
+  using Property = video_user_list::Property;
 };
 
 }  // namespace contract::video_user_list

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kGuestCheckPhone, on which a guest confirms a phone number before joining.
 //
 // Its model belongs to the sign-in runtime, but the page hears navigation events on the
@@ -7,7 +9,7 @@
 // empties the bar, and any other flag pops the page. In a window of its own, each only hides that.
 namespace contract::guest_check_phone {
 
-inline constexpr int kModelId = 9;
+inline constexpr ModelId kModelId{9};
 
 enum class Action {
   kSignInInstead = 480028,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kGuide: the start page, shown while nobody is signed in. Its model belongs to the sign-in
 // runtime.
 namespace contract::guide {
 
-inline constexpr int kModelId = 8;
+inline constexpr ModelId kModelId{8};
 
 enum class Action {
   kJoin = 1,

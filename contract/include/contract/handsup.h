@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // Raised hands: page::kHandsup, and the toolbar's badge that opens it. Each has a model object of
 // its own; the badge sends nothing, and follows only kHands and kInfo.
 namespace contract::handsup {
 
-inline constexpr int kModelId = 24;
+inline constexpr ModelId kModelId{24};
 
 enum class Action {
   kAgree = 1,   // kUserId.
@@ -35,5 +37,11 @@ inline constexpr char kRejectAllText[] = "reject_all_btn_text";
 // The params of the badge's "show": where the pointer is, in device pixels.
 inline constexpr char kPointerX[] = "px";
 inline constexpr char kPointerY[] = "py";
+
+struct Contract {
+  using Action = handsup::Action;
+  using Property = handsup::Property;
+  using State = handsup::State;
+};
 
 }  // namespace contract::handsup

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The home page and its list of meetings. The model orders the rows and places the day rows; the
 // view shows them as they come.
 namespace contract::home {
 
-inline constexpr int kModelId = 14;
+inline constexpr ModelId kModelId{14};
 
 enum class Action {
   kOpenMeeting = 0,   // Uint64: the kMeetingId of a row that was double-clicked.

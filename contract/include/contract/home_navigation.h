@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The four large buttons of the home page.
 namespace contract::home_navigation {
 
-inline constexpr int kModelId = 15;
+inline constexpr ModelId kModelId{15};
 
 enum class Action {
   kJoin = 1,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The identity verification window: contract::page::kIdentityVerification. The user scans its
 // picture with the Ruvion app. It is the model that closes the page.
 namespace contract::identity_verification {
 
-inline constexpr int kModelId = 133;
+inline constexpr ModelId kModelId{133};
 
 enum class Action {
   kFinish = 540039,  // The complete button, or the window's close button.

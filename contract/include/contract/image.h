@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // A picture that the UI knows only by its address. Each has a model object of its own.
 namespace contract::image {
 
-inline constexpr int kModelId = 64;
+inline constexpr ModelId kModelId{64};
 
 enum class Action {
   kLoad = 1,  // kUrl, which may be empty.
@@ -15,5 +17,10 @@ enum class State {
 
 inline constexpr char kUrl[] = "url";
 inline constexpr char kPath[] = "path";
+
+struct Contract {
+  using Action = image::Action;
+  using State = image::State;
+};
 
 }  // namespace contract::image

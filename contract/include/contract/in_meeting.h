@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // What the models of both meeting windows have in common.
 namespace contract::meeting_window {
 
@@ -50,11 +52,21 @@ enum class Layout {
 // "allow_auto_enter_waiting_room_switch" (show it all the same).
 namespace contract::in_meeting {
 
-inline constexpr int kModelId = 19;
+inline constexpr ModelId kModelId{19};
 
-// Pointer: the HWND. Any key but this and query::kWindow answers the presenter layout's big video:
-// "video_frame_left", "video_frame_top", "video_frame_width" and "video_frame_height".
+// Pointer: the HWND. Any key but this and query::kWindow answers the presenter layout's big video,
+// with the keys of big_video.
 inline constexpr char kWindowHandleQuery[] = "get_window_handle";
+
+// Where the presenter layout's big video lies, in device pixels.
+namespace big_video {
+
+inline constexpr char kLeft[] = "video_frame_left";
+inline constexpr char kTop[] = "video_frame_top";
+inline constexpr char kWidth[] = "video_frame_width";
+inline constexpr char kHeight[] = "video_frame_height";
+
+}  // namespace big_video
 
 enum class Action {
   // From a prompt: "meeting_code", "nickname", "camera_on", "not_connect_local_audio_device", and
@@ -120,7 +132,7 @@ enum class PromptField {
 // The meeting window on a second monitor. Rectangles are in device pixels.
 namespace contract::secondary_window {
 
-inline constexpr int kModelId = 184;
+inline constexpr ModelId kModelId{184};
 
 enum class Action {
   kShown = 600023,          // Bool: false when it is minimised or goes.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // Simultaneous interpretation: the listener's button and menu, and the interpreter's switch.
 namespace contract::interpretation {
 
-inline constexpr int kMenuModelId = 118;
-inline constexpr int kIconModelId = 119;
-inline constexpr int kSwitchModelId = 120;
+inline constexpr ModelId kMenuModelId{118};
+inline constexpr ModelId kIconModelId{119};
+inline constexpr ModelId kSwitchModelId{120};
 
 enum class Action {
   kChoose = 0,            // Of the menu: {kId}.

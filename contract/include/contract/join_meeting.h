@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The join window: contract::page::kJoin.
 //
 // Join sends kCheckCode. The model answers with kCodeAccepted or kCodeRejected; for a protected
@@ -7,7 +9,7 @@
 // kEnterMeeting, or with kJoinEnded when it refuses.
 namespace contract::join_meeting {
 
-inline constexpr int kModelId = 17;
+inline constexpr ModelId kModelId{17};
 
 enum class Action {
   kJoin = 2,             // The meeting item, with kPassword and the three options.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The session with Lattix, the workplace application. This model has no view.
 namespace contract::lattix {
 
-inline constexpr int kModelId = 139;
+inline constexpr ModelId kModelId{139};
 
 enum class Action {
   kExchangeCode = 1,  // "auth_code": Lattix's one-time code. Answered by kSessionKey.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kLoading: the main window. It shows the splash, then hosts the guide page or the main page.
 namespace contract::loading {
 
-inline constexpr int kModelId = 102;
+inline constexpr ModelId kModelId{102};
 
 enum class Action {
   kCloseRequested = 4,  // The window stays until the model hides or disposes it.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kMain: what the main window shows while somebody is signed in. It holds the home page
 // (contract/home.h), whose head and network bars this model serves.
 namespace contract::main_page {
 
-inline constexpr int kModelId = 8;
+inline constexpr ModelId kModelId{8};
 
 enum class Action {
   kLogout = 1,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The bubble under the status bar's information icon.
 namespace contract::meeting_info {
 
-inline constexpr int kModelId = 141;
+inline constexpr ModelId kModelId{141};
 
 // Each is sent once the text is on the clipboard.
 enum class Action {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // One participant's microphone icon. Each has a model object of its own.
 namespace contract::mic {
 
-inline constexpr int kModelId = 27;
+inline constexpr ModelId kModelId{27};
 
 enum class Action {
   kUpdate = 1,  // The audio data: whatever record the host has of the participant.
@@ -24,5 +26,10 @@ inline constexpr int kFullVolume = 12;
 
 // Any other value is a telephone too.
 enum class ConnectType { kComputer = 1, kTelephone = 2 };
+
+struct Contract {
+  using Action = mic::Action;
+  using State = mic::State;
+};
 
 }  // namespace contract::mic

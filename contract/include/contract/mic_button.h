@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The face of the user's microphone button, in the toolbars and in the floating window. Its clicks
 // go to the models of those windows.
 namespace contract::mic_button {
 
-inline constexpr int kModelId = 38;
+inline constexpr ModelId kModelId{38};
 
 enum class Action {
   kActivated = 0,  // kFloatingButton. The toolbars' view sends nothing.
@@ -30,5 +32,11 @@ inline constexpr int kFloatingButton = 1;
 inline constexpr char kText[] = "text";  // The toolbar buttons' caption; empty leaves it.
 // Bool, in what the floating window hands to the button's view.
 inline constexpr char kVisible[] = "visible";
+
+struct Contract {
+  using Action = mic_button::Action;
+  using Property = mic_button::Property;
+  using State = mic_button::State;
+};
 
 }  // namespace contract::mic_button

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The badge on the microphone button that warns of background noise.
 namespace contract::noise_tips {
 
-inline constexpr int kModelId = 39;
+inline constexpr ModelId kModelId{39};
 
 enum class Action {
   kTipsClicked = 0,

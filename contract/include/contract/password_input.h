@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The field in which a new password is chosen.
 namespace contract::password_input {
 
-inline constexpr int kModelId = 221;
+inline constexpr ModelId kModelId{221};
 
 enum class Action {
   kChanged = 1,  // String: the whole password.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // Sign-in by password: contract::page::kPasswordLogin, a page of the sign-in runtime. Keys are
 // those of contract/account_form.h; "show" may preset kPhone and kArea.
 namespace contract::password_login {
 
-inline constexpr int kModelId = 11;
+inline constexpr ModelId kModelId{11};
 
 enum class Action {
   kRegister = 1,

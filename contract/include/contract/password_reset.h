@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // Choosing a new password: contract::page::kResetPassword. The model ends it with a navigation
 // event of the application's router. Other keys are those of contract/account_form.h.
 namespace contract::password_reset {
 
-inline constexpr int kModelId = 222;
+inline constexpr ModelId kModelId{222};
 
 enum class Action {
   kConfirm = 0,  // The params that the page was shown with, and kPassword.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kSetPassword, on which a new user chooses a password and a nickname. Its model belongs to
 // the sign-in runtime. Other keys are those of contract/account_form.h.
 namespace contract::password_setting {
 
-inline constexpr int kModelId = 4;
+inline constexpr ModelId kModelId{4};
 
 enum class Action {
   // The page's params, with kPassword and kName; their kAuthCode, if any, also as kSmsCode.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The phone number field of the account pages. Keys are those of contract/account_form.h.
 namespace contract::phone_input {
 
-inline constexpr int kModelId = 215;
+inline constexpr ModelId kModelId{215};
 
 enum class Action {
   kChanged = 1,  // kContent: the number; kArea.

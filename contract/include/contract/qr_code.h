@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The window that shows another app's authorisation page. The page ends by going to the service's
 // web host (contract/browser.h) with "code", "state" or "error" in its URL.
 namespace contract::qr_code {
 
 // Of the sign-in runtime. It only hears how the window fares; the result goes to whoever opened it.
-inline constexpr int kModelId = 10;
+inline constexpr ModelId kModelId{10};
 
 enum class Action {
   kOpened = 0,   // String: "ruvion" or "lattix".

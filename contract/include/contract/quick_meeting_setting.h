@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The options of the next quick meeting, under the arrow of home's "Meet now" button.
 namespace contract::quick_meeting_setting {
 
-inline constexpr int kModelId = 116;
+inline constexpr ModelId kModelId{116};
 
 inline constexpr char kCloseWindowCommand[] = "close_window";  // The same as "close".
 inline constexpr char kSubWindowQuery[] = "get_sub_window";    // Pointer: the menu's IHVWin, lent.

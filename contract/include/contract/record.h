@@ -1,9 +1,11 @@
 // Recording: the toolbar's button, the two indicators and the dialog of the transcoding.
 #pragma once
 
+#include "contract/model_id.h"
+
 namespace contract::record_button {
 
-inline constexpr int kModelId = 196;
+inline constexpr ModelId kModelId{196};
 
 enum class Action {
   kClick = 273,  // No argument, whatever the state.
@@ -23,12 +25,18 @@ enum class Key {
 // Any other value shows the button without an icon.
 enum class State { kHidden = 0, kOn = 1, kPaused = 2, kOff = 3 };
 
+struct Contract {
+  using Action = record_button::Action;
+  using Property = record_button::Property;
+  using State = record_button::State;
+};
+
 }  // namespace contract::record_button
 
 // The meeting window and the bar that is shown while sharing each ask for this model.
 namespace contract::record_status {
 
-inline constexpr int kModelId = 186;
+inline constexpr ModelId kModelId{186};
 
 enum class Action {
   kPauseOrResume = 740042,  // No argument.
@@ -53,12 +61,18 @@ enum class Key {
 
 enum class State { kPaused = 1, kCloudStarting = 2, kCloud = 3, kLocal = 4 };
 
+struct Contract {
+  using Action = record_status::Action;
+  using Property = record_status::Property;
+  using State = record_status::State;
+};
+
 }  // namespace contract::record_status
 
 // The dialog of page::kTranscodeProgress.
 namespace contract::record_progress {
 
-inline constexpr int kModelId = 195;
+inline constexpr ModelId kModelId{195};
 
 enum class Action {
   kCancel = 378,  // No argument. The dialog stays until its page is closed.
@@ -76,6 +90,11 @@ enum class Key {
   kCancelText = 366,
   kLabel = 370,
   kPercent = 371,  // Integer; the others are strings.
+};
+
+struct Contract {
+  using Action = record_progress::Action;
+  using Property = record_progress::Property;
 };
 
 }  // namespace contract::record_progress

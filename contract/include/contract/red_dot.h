@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The badge that marks something as new. Each has a model object of its own.
 namespace contract::red_dot {
 
-inline constexpr int kModelId = 206;
+inline constexpr ModelId kModelId{206};
 
 enum class Action {
   kSetPath = 0,  // kPath: which badge this is.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kConfirmRuvionBinding, which asks before a new Ruvion account is bound. The page reads none
 // of its params.
 namespace contract::ruvion_binding_confirm {
 
-inline constexpr int kModelId = 220;
+inline constexpr ModelId kModelId{220};
 
 // Both carry the page's params.
 enum class Action {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The menu of the toolbar's security button. Its rows are those of contract/toolbar_menus.h.
 namespace contract::safety_menu {
 
-inline constexpr int kModelId = 40;
+inline constexpr ModelId kModelId{40};
 
 enum class Action {
   kChoose = 0,  // {toolbar_menu::kSelectedId}.

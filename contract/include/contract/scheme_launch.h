@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kScheme, which decides where a launch URL goes. Its model has no ids of its own.
 namespace contract::scheme_launch {
 
-inline constexpr int kModelId = 7;
+inline constexpr ModelId kModelId{7};
 
 // Page commands.
 inline constexpr char kCreate[] = "create";

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The bar over a screen that another member shares, through which the user zooms it. Each meeting
 // window has one, with a model of its own. The bar keeps nothing: each choice goes back as an
 // action, through the model's second entry (DoAction).
 namespace contract::screen_zoom {
 
-inline constexpr int kModelId = 187;
+inline constexpr ModelId kModelId{187};
 
 enum class Action {
   kChoose = 780048,    // {kChosenId: the entry's kEntryId}.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The identity cards: page::kSelectAccount while signing in, and page::kSwitchLogin afterwards.
 // Both models belong to the sign-in runtime.
 namespace contract::select_identity {
 
-inline constexpr int kModelId = 12;
-inline constexpr int kSwitchModelId = 14;
+inline constexpr ModelId kModelId{12};
+inline constexpr ModelId kSwitchModelId{14};
 
 enum class Action {
   kConfirm = 1,  // The page's params, with kType and, for a corporate identity, kCorpId.

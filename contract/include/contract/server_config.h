@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kServerConfig, on which the servers of a private deployment are typed in. It checks
 // nothing.
 namespace contract::server_config {
 
-inline constexpr int kModelId = 223;
+inline constexpr ModelId kModelId{223};
 
 enum class Action {
   kFieldChanged = 0,  // account_form::kContent, and a Field as account_form::kField.

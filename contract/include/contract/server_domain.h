@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The two pages that ask for the domain of a private deployment: its start page, whose model
 // belongs to the sign-in runtime, and page::kServerConfigDomain, whose model is the application's.
 namespace contract::server_domain {
 
-inline constexpr int kModelId = 3;
+inline constexpr ModelId kModelId{3};
 
 enum class Action {
   kActivated = 0,      // kIsStartPage.

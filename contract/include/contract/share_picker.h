@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The share picker: the screens and windows that the user may share, and the application icons that
 // filter the windows. Without a comment, an action has no argument.
 namespace contract::share_picker {
 
-inline constexpr int kModelId = 29;
+inline constexpr ModelId kModelId{29};
 
 enum class Action {
   kRefreshLists = 1,  // When the picker opens, before kRefreshOptions.

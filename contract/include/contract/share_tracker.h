@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The frame around the window that the user shares. The toolbar opens and closes the page, and
 // hands on its own share rectangle with kUpdateRect; the page's model says the rest.
 namespace contract::share_tracker {
 
-inline constexpr int kModelId = 30;
+inline constexpr ModelId kModelId{30};
 
 enum class Action {
   kWindowRebuilt = 1,  // No argument: the frame was made anew for a larger rectangle.

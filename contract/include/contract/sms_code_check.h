@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The six boxes for an SMS code: contract::page::kCheckSmsCode. Each action carries the params that
 // the page was shown with, and keys of contract/account_form.h that the page has added to them.
 namespace contract::sms_code_check {
 
-inline constexpr int kModelId = 216;
+inline constexpr ModelId kModelId{216};
 
 enum class Action {
   kCheckCode = 2,  // kSmsCode: the last box was filled, and none is empty.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The field in which an SMS code is asked for and typed. Other keys are those of
 // contract/account_form.h. The field has no clock: a count-down is the model's.
 namespace contract::sms_code_input {
 
-inline constexpr int kModelId = 217;
+inline constexpr ModelId kModelId{217};
 
 enum class Action {
   kRequestSms = 1,    // kPhone, kArea, kBusinessId; after a captcha also kTicket and kRandString.

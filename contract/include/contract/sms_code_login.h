@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // Sign-in by SMS code: contract::page::kSmsCodeLogin, a page of the sign-in runtime. Keys are those
 // of contract/account_form.h; "show" may preset kPhone and kArea. Codes are asked for through
 // contract/sms_code_input.h.
 namespace contract::sms_code_login {
 
-inline constexpr int kModelId = 13;
+inline constexpr ModelId kModelId{13};
 
 enum class Action {
   kSignIn = 1,  // kPhone, kArea, kSmsCode.

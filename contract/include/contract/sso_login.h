@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // Single sign-on, by the organisation's domain or by an e-mail address. The pages check nothing.
 // Both models belong to the sign-in runtime, and have the same actions.
 namespace contract::sso_login {
@@ -17,7 +19,7 @@ enum class Action {
 // page::kSsoInputDomain.
 namespace contract::sso_domain {
 
-inline constexpr int kModelId = 6;
+inline constexpr ModelId kModelId{6};
 
 // Strings, unless noted.
 enum class Property {
@@ -38,7 +40,7 @@ enum class Property {
 // page::kSsoInputEmail.
 namespace contract::sso_mail {
 
-inline constexpr int kModelId = 7;
+inline constexpr ModelId kModelId{7};
 
 // Strings, unless noted.
 enum class Property {

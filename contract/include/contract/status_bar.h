@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The bar along the top of a meeting window. The full bar's model is attached with "window_type".
 namespace contract::status_bar {
 
-inline constexpr int kModelId = 23;
+inline constexpr ModelId kModelId{23};
 // The second window's reduced bar, which knows only the first three properties.
-inline constexpr int kSimpleModelId = 22;
+inline constexpr ModelId kSimpleModelId{22};
 
 enum class Action {
   kTips = 10,
@@ -43,5 +45,10 @@ inline constexpr char kSharingAudioTip[] = "sharing_screen_audio_tips";
 inline constexpr char kIsSender[] = "is_sender";  // Bool: the user may stop it.
 inline constexpr char kContent[] = "content";
 inline constexpr char kShowTimeMs[] = "show_time_ms";  // Without it, until it is clicked.
+
+struct Contract {
+  using Action = status_bar::Action;
+  using Property = status_bar::Property;
+};
 
 }  // namespace contract::status_bar

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The row of tip cards in the status bar. A card names the actions that its buttons send.
 namespace contract::status_tips {
 
-inline constexpr int kModelId = 20;
+inline constexpr ModelId kModelId{20};
 
 // The capacity-card picker's answers, each with the value that the picker gave.
 enum class Action {
@@ -41,5 +43,10 @@ inline constexpr char kButtonAction[] = "btn_action_id";             // The icon
 inline constexpr char kDismissAction[] = "dismiss_btn_action_id";
 inline constexpr char kHoverTip[] = "hover_tips";
 inline constexpr char kExtraData[] = "extra_data";
+
+struct Contract {
+  using Action = status_tips::Action;
+  using Property = status_tips::Property;
+};
 
 }  // namespace contract::status_tips

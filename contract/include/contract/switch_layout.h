@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The status bar's layout button. Like the two lists below, it is attached with "window_type".
 namespace contract::switch_layout {
 
-inline constexpr int kModelId = 170;
+inline constexpr ModelId kModelId{170};
 
 enum class Action {
   kLayoutButtonClicked = 820024,
@@ -43,12 +45,17 @@ enum class KeepOpen {
   kEnd = 810013,
 };
 
+struct Contract {
+  using Action = switch_layout::Action;
+  using Property = switch_layout::Property;
+};
+
 }  // namespace contract::switch_layout
 
 // The window's built-in layouts: grids of 9 and 25, then the strip at the right and on top.
 namespace contract::default_layouts {
 
-inline constexpr int kModelId = 169;
+inline constexpr ModelId kModelId{169};
 
 enum class Action {
   kChoose = 810037,  // String: the id.
@@ -64,12 +71,17 @@ enum class StateKey { kId = 810015, kState = 810016 };
 enum class TitleKey { kSection = 810020, kFirstGroup = 810021, kSecondGroup = 810022 };
 enum class ItemKey { kState = 810026, kName = 810027, kId = 810028, kToolTip = 810029 };
 
+struct Contract {
+  using Action = default_layouts::Action;
+  using Property = default_layouts::Property;
+};
+
 }  // namespace contract::default_layouts
 
 // The window's stored layouts, one page at a time.
 namespace contract::stored_layouts {
 
-inline constexpr int kModelId = 171;
+inline constexpr ModelId kModelId{171};
 
 inline constexpr int kItemsPerPage = 4;
 inline constexpr int kMaxPageDots = 20;
@@ -99,5 +111,10 @@ enum class TextKey { kTitle = 660027, kMore = 660028 };
 enum class StateKey { kId = 660032, kState = 660033 };
 enum class PictureKey { kId = 660037, kPicture = 660038 };
 enum class PageKey { kCount = 660042, kSelected = 660043, kDotsShown = 660044 };
+
+struct Contract {
+  using Action = stored_layouts::Action;
+  using Property = stored_layouts::Property;
+};
 
 }  // namespace contract::stored_layouts

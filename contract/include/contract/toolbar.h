@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/model_id.h"
 #include "contract/toolbar_menus.h"
 
 // The meeting's toolbar: the bar at the bottom of the window, and the top bar that stands in for it
@@ -10,7 +11,7 @@ using toolbar_menu::kMenuType;
 using toolbar_menu::kSelectedId;
 using toolbar_menu::MenuType;
 
-inline constexpr int kModelId = 13;
+inline constexpr ModelId kModelId{13};
 
 // Without a comment, an action has no argument.
 enum class Action {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // What the menus of the toolbar's arrows share. Each opening has a model of its own, which must
 // have published its rows by the time that the view attaches.
 namespace contract::toolbar_menu {
@@ -26,10 +28,10 @@ inline constexpr char kSeparator[] = "split";
 // and a title "title_type": kTitleWithIcon and "tool_tips".
 namespace contract::toolbar_item_menu {
 
-inline constexpr int kShareModelId = 91;
-inline constexpr int kRecordModelId = 130;
-inline constexpr int kRecordButtonModelId = 175;
-inline constexpr int kShareCooperationModelId = 204;
+inline constexpr ModelId kShareModelId{91};
+inline constexpr ModelId kRecordModelId{130};
+inline constexpr ModelId kRecordButtonModelId{175};
+inline constexpr ModelId kShareCooperationModelId{204};
 
 // The button that a menu belongs to; "toolbar_item_type" of its params.
 enum class Kind {
@@ -69,7 +71,7 @@ inline constexpr int kConditionalRecordRow = 0;
 // The menu of the arrow beside the microphone.
 namespace contract::audio_connect_menu {
 
-inline constexpr int kModelId = 36;
+inline constexpr ModelId kModelId{36};
 
 enum class Action {
   kChoose = 0,  // {kSelectedId}.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/model_id.h"
 #include "contract/pages.h"
 
 // The icon in the notification area, contract::page::kTray, and its menu, page::kTrayMenu.
@@ -8,7 +9,7 @@
 // what kUiData says and reports the pointer; the model decides what each click opens.
 namespace contract::tray {
 
-inline constexpr int kModelId = 197;
+inline constexpr ModelId kModelId{197};
 
 enum class Action {
   kLeftClick = 860019,
@@ -39,7 +40,7 @@ inline constexpr char kPointerY[] = "cursor_y";
 // read only when the page's view is made, so the model closes the page after kClosed.
 namespace contract::tray_menu {
 
-inline constexpr int kModelId = 198;
+inline constexpr ModelId kModelId{198};
 
 enum class Action {
   kChosen = 870030,  // Integer: the Entry::kId of the row.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // page::kUpgrade: self-update. The model checks, decides the policy and downloads; the UI asks the
 // user, shows the progress and runs the installer. Its view lives for the whole run.
 namespace contract::update {
 
-inline constexpr int kModelId = 6;
+inline constexpr ModelId kModelId{6};
 
 enum class Action {
   kCheck = 1,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The menu beside the toolbar's camera button. Each opening has a view and a model of its own.
 namespace contract::video_connect_menu {
 
-inline constexpr int kModelId = 37;
+inline constexpr ModelId kModelId{37};
 
 enum class Action {
   kChoose = 0,  // kSelectedId.
@@ -40,5 +42,10 @@ inline constexpr char kTitleType[] = "title_type";  // kCameraTitle adds an icon
 inline constexpr int kCameraTitle = 1;
 
 }  // namespace item
+
+struct Contract {
+  using Action = video_connect_menu::Action;
+  using Property = video_connect_menu::Property;
+};
 
 }  // namespace contract::video_connect_menu

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The grid layout. The view reports the size of its panel, and the model answers with the seats.
 namespace contract::video_grid {
 
-inline constexpr int kModelId = 137;
+inline constexpr ModelId kModelId{137};
 // The same contract, for a layout that the host has arranged.
-inline constexpr int kCustomModelId = 202;
+inline constexpr ModelId kCustomModelId{202};
 
 enum class Action {
   kPreviousPage = 550030,
@@ -36,6 +38,11 @@ enum class SeatKey {
   kTop = 550020,
   kWidth = 550021,
   kHeight = 550022,
+};
+
+struct Contract {
+  using Action = video_grid::Action;
+  using Property = video_grid::Property;
 };
 
 }  // namespace contract::video_grid

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // One video tile. Every tile has a model of its own, attached with "window_type" and kType. The
 // tile says whom it shows, and the model answers with kMemberInfo, then and after every change.
 namespace contract::video_item {
 
-inline constexpr int kModelId = 83;
+inline constexpr ModelId kModelId{83};
 
 enum class Type { kSmall = 0, kGrid = 1, kBig = 2 };
 
@@ -37,6 +39,7 @@ enum class State { kEmpty = 1, kShown = 2, kWaiting = 3 };
 inline constexpr char kType[] = "video_item_type";
 inline constexpr char kUserId[] = "user_id";
 inline constexpr char kStreamId[] = "stream_id";
+inline constexpr char kRenderKey[] = "key";  // Number, with kShowMember: the tile's video area.
 inline constexpr char kBackgroundColor[] = "background_color";  // "#RRGGBB", or empty for none.
 
 // Logical pixels.
@@ -90,5 +93,11 @@ inline constexpr char kActualScale[] = "video_actual_display_scale";  // Always 
 inline constexpr char kScale[] = "video_first_src_scale";  // Against the first size shown.
 
 }  // namespace display
+
+struct Contract {
+  using Action = video_item::Action;
+  using Property = video_item::Property;
+  using State = video_item::State;
+};
 
 }  // namespace contract::video_item

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The button over the presenter layout's big tile, which keeps its member there.
 namespace contract::lock_button {
 
-inline constexpr int kModelId = 190;
+inline constexpr ModelId kModelId{190};
 
 enum class Action { kToggle = 9 };
 
@@ -18,13 +20,18 @@ inline constexpr char kTitle[] = "title";
 inline constexpr char kTitleColor[] = "title_color";  // "#RRGGBB"; else white.
 inline constexpr char kLocked[] = "locked";           // Bool.
 
+struct Contract {
+  using Action = lock_button::Action;
+  using Property = lock_button::Property;
+};
+
 }  // namespace contract::lock_button
 
 // The button on a hovered tile, whose menu locks the tile's member to one of the meeting windows.
 // The model is attached with "window_type", "user_id" and "stream_id".
 namespace contract::lock_menu {
 
-inline constexpr int kModelId = 213;
+inline constexpr ModelId kModelId{213};
 
 // The model answers the first two with kOpenMenu.
 enum class Action {
@@ -50,5 +57,10 @@ enum class ChoiceKey { kIndex = 700027, kLock = 700028, kFrom = 700031 };
 enum class StreamKey { kUserId = 700035, kStreamId = 700036 };
 
 inline constexpr char kFromButton[] = "more_button";
+
+struct Contract {
+  using Action = lock_menu::Action;
+  using Property = lock_menu::Property;
+};
 
 }  // namespace contract::lock_menu

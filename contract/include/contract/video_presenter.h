@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The presenter layout: one big tile, and a strip of small ones that the view pages by itself. A
 // stream is an object with "user_id" and "stream_id".
 namespace contract::video_presenter {
 
-inline constexpr int kModelId = 189;
+inline constexpr ModelId kModelId{189};
 
 enum class Action {
   kSmallTileDoubleClicked = 1,  // The stream.
@@ -21,5 +23,10 @@ enum class Property {
 };
 
 enum class StripPosition { kRight = 0, kTop = 1 };
+
+struct Contract {
+  using Action = video_presenter::Action;
+  using Property = video_presenter::Property;
+};
 
 }  // namespace contract::video_presenter

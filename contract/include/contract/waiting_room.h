@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // What the meeting window shows while the user waits to be let in.
 namespace contract::waiting_room {
 
-inline constexpr int kModelId = 124;
+inline constexpr ModelId kModelId{124};
 
 enum class Action {
   kSetCamera = 0,  // Bool. Also echoes Property::kSwitches.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The notice that tells the host of people in the waiting room.
 namespace contract::waiting_room_notice {
 
-inline constexpr int kModelId = 117;
+inline constexpr ModelId kModelId{117};
 
 // None of them takes the notice away: the model does that.
 enum class Action {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/model_id.h"
+
 // The dialog that switches the meeting's watermark on or off and chooses its style. Its payloads
 // are objects with integer keys, those of Key.
 namespace contract::watermark {
 
-inline constexpr int kModelId = 203;
+inline constexpr ModelId kModelId{203};
 
 enum class Action {
   kCancel = 457,       // No argument.

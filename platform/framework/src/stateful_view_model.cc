@@ -142,7 +142,7 @@ void StatefulViewModel::DeliverFirstValues() {
     link_->held_back->emplace(entry.turn, [this, property, turn = entry.turn] {
       // A value that an earlier callback caused to be replaced has been delivered already.
       const Store::Entry current = store_->properties.at(property);
-      if (current.turn == turn) Deliver(property, current.value);
+      if (current.turn == turn) Deliver(Id(property), current.value);
     });
   }
   while (link_->held_back && !link_->held_back->empty()) {

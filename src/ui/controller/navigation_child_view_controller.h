@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "contract/model_id.h"
 #include "contract/pages.h"
 #include "framework/controller.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
@@ -12,7 +13,7 @@
 
 // The controller of a page that lives in the navigation bar which its params name. Every "show"
 // pushes a new view, constructed from the params; the bar builds it and keeps the page stack.
-template <class PageView, int kModelId, class Bars = NavigationBarViewController>
+template <class PageView, contract::ModelId kModelId, class Bars = NavigationBarViewController>
 class NavigationChildViewController : public framework::Controller {
  public:
   void Call(std::string_view action, framework::Variant params) override {

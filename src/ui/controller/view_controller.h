@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "contract/model_id.h"
 #include "contract/pages.h"
 #include "framework/controller.h"
 #include "uikit/view/app_base_view.h"
@@ -31,7 +32,7 @@ concept RoutedView = std::derived_from<PageView, AppBaseView> &&
 // The controller of a page that is only shown, raised and closed, in a window of its own. Each
 // "show" makes the view if it has no frame, then calls its `Show`; when that answers true, the
 // controller lets go of the view.
-template <RoutedView PageView, int kModelId>
+template <RoutedView PageView, contract::ModelId kModelId>
 class ViewController : public framework::Controller {
  public:
   void Call(std::string_view action, framework::Variant params) override {

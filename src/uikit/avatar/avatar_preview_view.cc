@@ -52,9 +52,9 @@ void AvatarPreviewView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kPicture, &AvatarPreviewView::OnAvatarImg);
 }
 
-void AvatarPreviewView::OnViewStatefulChanged(int state, const Variant&) {
-  ORVANE_LOG(Trace) << "on stateful changed:" << state;
-  if (State{state} == State::kLoaded) waiting_frame_->SetHidden(true);
+void AvatarPreviewView::OnStateEntered(State state, const Variant&) {
+  ORVANE_LOG(Trace) << "on stateful changed:" << static_cast<int>(state);
+  if (state == State::kLoaded) waiting_frame_->SetHidden(true);
 }
 
 void AvatarPreviewView::Show(const Variant& request) {

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "basalt/timer.h"
+#include "contract/avatar_preview.h"
 #include "uikit/avatar/avatar_view.h"
+#include "uikit/view/view_of.h"
 
 // Where a preview's body lies: centred below `anchor`, and moved no more than it takes to stay in
 // the work area.
 RECT PlaceAvatarPreview(SIZE size, const RECT& anchor, const RECT& work_area);
 
 // The larger picture under a hovered avatar. Requests are those of contract/avatar_preview.h.
-class AvatarPreviewView : public AppView {
+class AvatarPreviewView : public ViewOf<contract::avatar_preview::Contract> {
  public:
   static constexpr int kShowDelayMs = 300;
 
@@ -21,7 +23,7 @@ class AvatarPreviewView : public AppView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnDeactivate() override;
   void SubscribeProperties(Model* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void Show(const Variant& request);
   void OnAvatarImg(const Variant& picture);

@@ -74,7 +74,7 @@ void AvatarView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kSip, [this] { DrawDefaultAvatar(kDefaultSip); });
 }
 
-void AvatarView::OnViewStatefulChanged(int state, const Variant& data) {
+void AvatarView::OnStateEntered(State state, const Variant& data) {
   if (State{state} == State::kDraw) Refresh(data);
 }
 

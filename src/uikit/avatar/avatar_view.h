@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "contract/avatar.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // One person's avatar, which fills its host frame: a picture, a name on a disc or a default. Make
 // it through AvatarViewManager. Texts and paths are UTF-8.
-class AvatarView : public AppView {
+class AvatarView : public ViewOf<contract::avatar::Contract> {
  public:
   // Hands the avatar data of contract/avatar.h to the model, which answers with what to draw.
   void Update(const Variant& data = {});
@@ -34,7 +36,7 @@ class AvatarView : public AppView {
   void OnFrameDestoryed(IHVFrame* root) override;
   void OnActivate() override;
   void SubscribeProperties(Model* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void Refresh(const Variant& order);
   ATL::CComPtr<IHVImageDrawing> LoadPicture(std::string_view path);

@@ -27,9 +27,7 @@ void FloatMicButtonView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kToolTip, &FloatMicButtonView::OnToolTip);
 }
 
-void FloatMicButtonView::OnViewStatefulChanged(int state, const Variant&) {
-  face_.ShowState(State{state});
-}
+void FloatMicButtonView::OnStateEntered(State state, const Variant&) { face_.ShowState(state); }
 
 void FloatMicButtonView::OnToolTip(const Variant& text) {
   if (text.IsNull()) {

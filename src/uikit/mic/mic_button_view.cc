@@ -38,14 +38,14 @@ hv::Ref<IHVFrame> MicButtonView::BuildFrame(IHVFrame*, const Variant&) {
 void MicButtonView::OnActivate() {
   if (!view_model()) return;
   const framework::ModelState current = view_model()->GetCurrentState();
-  OnViewStatefulChanged(current.state, current.data);
+  OnStateEntered(static_cast<State>(current.state), current.data);
 }
 
 void MicButtonView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kAudioData, &MicButtonView::OnAudioData);
 }
 
-void MicButtonView::OnViewStatefulChanged(int state, const Variant& data) {
+void MicButtonView::OnStateEntered(State state, const Variant& data) {
   const std::wstring text = data.GetWStr(kText);
   for (MicButtonFace* face : {&main_, &top_}) {
     if (!text.empty()) face->button()->SetText(text);

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "contract/mic_button.h"
 #include "uikit/mic/mic_button_face.h"
+#include "uikit/view/view_of.h"
 
 // What a microphone button needs changed so that its icon lies on whole pixels at a display scale.
 struct MicButtonFit {
@@ -18,7 +20,7 @@ MicButtonFit FitTopMicButton(float scale);
 
 // Drives "micButton" of its host frame and "micButtonTop" of the container frame. It has no frame
 // of its own, and the clicks are the toolbar's business.
-class MicButtonView : public AppView {
+class MicButtonView : public ViewOf<contract::mic_button::Contract> {
  public:
   // `container` holds "micButtonTop".
   explicit MicButtonView(IHVFrame* container) : container_(container) {}
@@ -27,7 +29,7 @@ class MicButtonView : public AppView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void SubscribeProperties(Model* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void OnAudioData(const Variant& data);
 

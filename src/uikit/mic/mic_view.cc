@@ -68,7 +68,7 @@ void MicView::SetStyle(MicStyle style) {
     animation_->SetSteps(connect_type_ == ConnectType::kComputer ? kBriskRisingStep : 1, 1);
   }
   const auto current = view_model() ? view_model()->GetCurrentState() : framework::ModelState();
-  OnViewStatefulChanged(current.state, current.data);
+  OnStateEntered(static_cast<State>(current.state), current.data);
 }
 
 void MicView::SetConnectType(ConnectType type) {
@@ -91,7 +91,7 @@ void MicView::OnFrameDestoryed(IHVFrame* root) {
   MicViewManager::GetInstance().RemoveByFrame(root);
 }
 
-void MicView::OnViewStatefulChanged(int state, const Variant& data) {
+void MicView::OnStateEntered(State state, const Variant& data) {
   connect_type_ = data.GetEnum(kConnectType, connect_type_);
   SetConnectType(connect_type_);
 

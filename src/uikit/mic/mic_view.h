@@ -3,6 +3,7 @@
 #include "contract/mic.h"
 #include "uikit/loading/loading_frame.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // Which kind of host a microphone icon is drawn for.
 enum class MicStyle {
@@ -18,7 +19,7 @@ int MicLevelOf(int volume, contract::mic::ConnectType type, int picture_count);
 
 // One participant's microphone or telephone, centred in its host frame: an animation that follows
 // the volume, and a still picture as the host's background. Make it through MicViewManager.
-class MicView : public AppView {
+class MicView : public ViewOf<contract::mic::Contract> {
  public:
   void SetStyle(MicStyle style);
   // Only chooses the series of pictures, until the model reports again.
@@ -27,7 +28,7 @@ class MicView : public AppView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnFrameDestoryed(IHVFrame* root) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void ShowMuted();
   void ShowLive(int volume);

@@ -8,7 +8,7 @@
 namespace media_engine_link {
 namespace {
 
-using contract::media_engine::Code;
+using namespace contract::media_engine;
 using framework::Variant;
 
 Variant Send(Code code, const Variant& request) {
@@ -20,11 +20,11 @@ Variant Send(Code code, const Variant& request) {
 }
 
 void SendAboutArea(Code code, const RenderTarget& target, Variant request = Variant::Object()) {
-  if (target.IsBound()) Send(code, request.Set("root_view_id", target.root_view_id));
+  if (target.IsBound()) Send(code, request.Set(kRootViewId, target.root_view_id));
 }
 
 void SendAboutStream(Code code, const RenderTarget& target, Variant request = Variant::Object()) {
-  request.Set("video_view_id", target.video_view_id);
+  request.Set(kVideoViewId, target.video_view_id);
   SendAboutArea(code, target, std::move(request));
 }
 
@@ -32,10 +32,10 @@ void SendAboutStream(Code code, const RenderTarget& target, Variant request = Va
 
 void Bind(const RenderTarget& target, ID2D1BitmapRenderTarget* surface) {
   const SIZE size = target.PictureSize();
-  const Variant request = Variant::Object({{"render_target", surface},
-                                           {"width", size.cx},
-                                           {"height", size.cy},
-                                           {"bkg_color", target.background}});
+  const Variant request = Variant::Object({{kRenderTarget, surface},
+                                           {kWidth, size.cx},
+                                           {kHeight, size.cy},
+                                           {kBindBackground, target.background}});
   SendAboutStream(Code::kBind, target, request);
   SendAboutStream(Code::kStart, target, request);
   SendScaleType(target);
@@ -45,8 +45,8 @@ void Bind(const RenderTarget& target, ID2D1BitmapRenderTarget* surface) {
 
 void Rebind(const RenderTarget& target, std::string_view old_video_view_id) {
   SendAboutArea(Code::kRebind, target,
-                Variant::Object({{"old_video_view_id", old_video_view_id},
-                                 {"new_video_view_id", target.video_view_id}}));
+                Variant::Object({{kOldVideoViewId, old_video_view_id},
+                                 {kNewVideoViewId, target.video_view_id}}));
 }
 
 void Unbind(const RenderTarget& target) { SendAboutStream(Code::kUnbind, target); }
@@ -54,30 +54,28 @@ void Unbind(const RenderTarget& target) { SendAboutStream(Code::kUnbind, target)
 void Draw(const RenderTarget& target) { SendAboutArea(Code::kDraw, target); }
 
 void SendSurface(const RenderTarget& target, ID2D1BitmapRenderTarget* surface) {
-  SendAboutArea(Code::kReplaceTarget, target, Variant::Object({{"render_target", surface}}));
+  SendAboutArea(Code::kReplaceTarget, target, Variant::Object({{kRenderTarget, surface}}));
 }
 
 void SendSize(const RenderTarget& target, SIZE size) {
-  SendAboutStream(Code::kSetSize, target,
-                  Variant::Object({{"width", size.cx}, {"height", size.cy}}));
+  SendAboutStream(Code::kSetSize, target, Variant::Object({{kWidth, size.cx}, {kHeight, size.cy}}));
 }
 
 void SendScaleType(const RenderTarget& target) {
-  SendAboutStream(Code::kSetScaleType, target, Variant::Object({{"scale_type", target.mode}}));
+  SendAboutStream(Code::kSetScaleType, target, Variant::Object({{kScaleType, target.mode}}));
 }
 
 void SendMirror(const RenderTarget& target) {
-  SendAboutStream(Code::kSetMirror, target, Variant::Object({{"mirror", target.mirror}}));
+  SendAboutStream(Code::kSetMirror, target, Variant::Object({{kMirror, target.mirror}}));
 }
 
 void SendBackground(const RenderTarget& target) {
-  SendAboutArea(Code::kSetBackground, target,
-                Variant::Object({{"background_color", target.background}}));
+  SendAboutArea(Code::kSetBackground, target, Variant::Object({{kBackground, target.background}}));
 }
 
 bool IsDriverBlocked(std::string_view manufacture, std::string_view version) {
   return Send(Code::kIsDriverBlocked,
-              Variant::Object({{"manufacture_name", manufacture}, {"driver_version", version}}))
+              Variant::Object({{kManufacturer, manufacture}, {kDriverVersion, version}}))
       .AsBool();
 }
 

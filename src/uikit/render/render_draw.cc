@@ -254,10 +254,11 @@ void RenderDraw::ReportFailure(CreationFailure reason, HRESULT result) {
   if (std::exchange(reported, true) || !statistics) return;
 
   const Variant details = Variant::Object(
-      {{"reason", std::to_string(static_cast<int>(reason))}, {"hr", std::to_string(result)}});
-  statistics->Send(
-      contract::statistics_channel::Code::kReport,
-      Variant::Object({{"statistics_event", "d2d_create_fail"}, {"stat_data", details}}));
+      {{contract::statistics_channel::kFailedPart, std::to_string(static_cast<int>(reason))},
+       {contract::statistics_channel::kFailureResult, std::to_string(result)}});
+  statistics->Send(contract::statistics_channel::Code::kReport,
+                   Variant::Object({{contract::statistics_channel::kEvent, "d2d_create_fail"},
+                                    {contract::statistics_channel::kData, details}}));
 }
 
 bool RenderDraw::CreateRenderTargets() {

@@ -4,8 +4,7 @@
 
 #include "contract/render_view.h"
 
-using contract::render_view::Action;
-using contract::render_view::Property;
+using namespace contract::render_view;
 
 // The base's destructor would destroy the frame, which belongs to the owner.
 RenderView::~RenderView() { AdoptFrame(nullptr); }
@@ -13,7 +12,7 @@ RenderView::~RenderView() { AdoptFrame(nullptr); }
 void RenderView::SetRender(std::shared_ptr<VideoRender> render) { render_ = std::move(render); }
 
 void RenderView::SetStreamId(const std::string& stream_id) {
-  SendAction(Action::kSetStream, Variant::Object({{"stream_id", stream_id}}));
+  SendAction(Action::kSetStream, Variant::Object({{kStreamId, stream_id}}));
 }
 
 void RenderView::SubscribeProperties(framework::StatefulViewModel* model) {
@@ -21,7 +20,7 @@ void RenderView::SubscribeProperties(framework::StatefulViewModel* model) {
 }
 
 hv::Ref<IHVFrame> RenderView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
-  return FindChild<IHVFrame>(parent_frame(), params.GetWStr("name"));
+  return FindChild<IHVFrame>(parent_frame(), params.GetWStr(kFrameName));
 }
 
 void RenderView::OnDeactivate() { render_.reset(); }

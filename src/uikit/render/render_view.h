@@ -3,13 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "contract/render_view.h"
 #include "uikit/render/video_render.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // A preview in a frame of its owner's skin, which "name" of the params names. The owner attaches
 // and binds that frame; this view tells its model which stream is shown and follows its mirroring.
-class RenderView : public AppView {
+class RenderView : public ViewOf<contract::render_view::Contract> {
  public:
+  // In the params: the name of the owner's element in which the preview is drawn.
+  static constexpr char kFrameName[] = "name";
+
   ~RenderView() override;
 
   void SetRender(std::shared_ptr<VideoRender> render);

@@ -248,7 +248,7 @@ void VideoRenderImpl::MarkUpdated(RenderKey key, Weight weight) {
 
 void VideoRenderImpl::OnEventVideoRenderRedraw(const framework::Variant& event) {
   if (!config_.follows_redraw_events() || !render_draw_.window()) return;
-  const std::string root_view_id = event.GetStr("root_view_id");
+  const std::string root_view_id = event.GetStr(contract::media_engine::kRootViewId);
   if (root_view_id.empty()) {
     ORVANE_LOG(Error) << "root_view_id is empty.";
     return;

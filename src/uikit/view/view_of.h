@@ -26,9 +26,6 @@ class ViewOf : public Base {
 
   using Base::Base;
 
- protected:
-  using Model = framework::StatefulViewModel;
-
   void SendAction(Action action, const Variant& argument = {}) {
     Base::SendAction(framework::Id(action), argument);
   }
@@ -42,6 +39,9 @@ class ViewOf : public Base {
   void SendDoAction(Action action, Variant& argument) {
     Base::SendDoAction(framework::Id(action), argument);
   }
+
+ protected:
+  using Model = framework::StatefulViewModel;
 
   // The handler is a member function or a lambda, and takes a `const Variant&` or nothing.
   template <class Handler>

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "contract/model_id.h"
 #include "framework/controller.h"
 #include "uikit/view/app_view.h"
 
@@ -25,7 +26,7 @@ class BaseAccountController : public framework::Controller {
 //
 //   using PasswordResetController = AccountPageController<PasswordResetView, kModelId>;
 //   const PageRoute<PasswordResetController> kRoute(contract::page::kResetPassword);
-template <class PageView, int kModelId>
+template <class PageView, contract::ModelId kModelId>
 class AccountPageController : public BaseAccountController {
  private:
   std::shared_ptr<AppView> CreateView(framework::Variant params) override {

@@ -23,8 +23,9 @@ constexpr wchar_t kMode3Selected[] = L"res:app\\SpeakingMembersView\\icon_mode3_
 
 // Makes a content view and builds it at once in the floating window.
 template <typename View>
-std::shared_ptr<View> MakeContent(int model_id, const std::shared_ptr<AppBaseView>& owner,
-                                  IHVFrame* window, std::shared_ptr<VideoRender> render = {}) {
+std::shared_ptr<View> MakeContent(contract::ModelId model_id,
+                                  const std::shared_ptr<AppBaseView>& owner, IHVFrame* window,
+                                  std::shared_ptr<VideoRender> render = {}) {
   auto view = std::make_shared<View>();
   if constexpr (requires { view->SetVideoRender(render); }) view->SetVideoRender(render);
   view->SetViewModel(orvane::GetAppViewModel(model_id));

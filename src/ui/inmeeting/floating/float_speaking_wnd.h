@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "contract/floating.h"
 #include "uikit/render/video_render_helper.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 class SpeakingMembersView;
 class VideoUserListView;
@@ -12,7 +14,7 @@ class VoiceActivateVideoView;
 // The small always-on-top window that keeps the meeting in view. It holds who is speaking, the
 // video of the active speaker or a strip of member videos, as its model chooses, and sizes itself
 // to the one on show. The user drags it anywhere and picks the content with its switch bar.
-class FloatSpeakingWnd : public AppView {
+class FloatSpeakingWnd : public ViewOf<contract::float_speaking::Contract> {
  public:
   FloatSpeakingWnd();
   ~FloatSpeakingWnd() override;

@@ -2,14 +2,16 @@
 
 #include <memory>
 
+#include "contract/floating.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 class FloatMicButtonView;
 
 // The floating window's line of who is speaking, with the user's microphone and a way back to the
 // meeting. It also tells its model when the meeting window is minimised, restored, activated or
 // left for another program.
-class SpeakingMembersView : public AppView {
+class SpeakingMembersView : public ViewOf<contract::speaking_members::Contract> {
  public:
   SpeakingMembersView();
   ~SpeakingMembersView() override;

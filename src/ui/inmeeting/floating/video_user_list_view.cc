@@ -17,11 +17,10 @@ using framework::Variant;
 namespace tile = contract::video_item;
 
 // What the tile is told along with the ids.
-constexpr char kRenderKey[] = "key";
 
 Variant IdsOf(const Variant& record, uint32_t slot) {
   Variant ids = VideoItemView::Ids(record.GetStr(tile::kUserId), record.GetStr(tile::kStreamId));
-  return ids.Set(kRenderKey, VideoRenderHelper::GetRenderKey(render_key::kUserList, slot));
+  return ids.Set(tile::kRenderKey, VideoRenderHelper::GetRenderKey(render_key::kUserList, slot));
 }
 
 }  // namespace

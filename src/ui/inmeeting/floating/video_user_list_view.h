@@ -4,13 +4,16 @@
 #include <map>
 #include <memory>
 
+#include "contract/floating.h"
 #include "ui/inmeeting/view/video/strip_geometry.h"
 #include "ui/inmeeting/view/video/video_item_view.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The floating window's strip of member videos: at most five tiles one above the other, paged by
 // two buttons and the wheel. It tells its model who is on the page, so that their video comes.
-class VideoUserListView : public AppView, private IVideoItemViewDelegate {
+class VideoUserListView : public ViewOf<contract::video_user_list::Contract>,
+                          private IVideoItemViewDelegate {
  public:
   VideoUserListView();
   ~VideoUserListView() override;

@@ -12,7 +12,6 @@ using contract::active_speaker::Property;
 namespace tile = contract::video_item;
 
 // What the tile is told along with the ids.
-constexpr char kRenderKey[] = "key";
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void VoiceActivateVideoView::OnActiveSpeakerChanged(const Variant& speaker) {
   video_container_->UpdateLayout();
   Variant ids = VideoItemView::Ids(params_.GetStr(tile::kUserId), params_.GetStr(tile::kStreamId));
   video_item_view_->UpdateVideoId(
-      ids.Set(kRenderKey, VideoRenderHelper::GetRenderKey(render_key::kActiveSpeaker)));
+      ids.Set(tile::kRenderKey, VideoRenderHelper::GetRenderKey(render_key::kActiveSpeaker)));
   LayOut();
 }
 

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "contract/floating.h"
 #include "ui/inmeeting/view/video/video_item_view.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The floating window's video of whoever speaks: one small tile in a 16:9 area as wide as the
 // window. The model names the speaker; the tile is made for the first one and then kept.
-class VoiceActivateVideoView : public AppView, private IVideoItemViewDelegate {
+class VoiceActivateVideoView : public ViewOf<contract::active_speaker::Contract>,
+                               private IVideoItemViewDelegate {
  public:
   VoiceActivateVideoView();
   ~VoiceActivateVideoView() override;

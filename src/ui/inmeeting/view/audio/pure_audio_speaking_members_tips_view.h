@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/audio_layout.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // Names who is speaking, in the "SpeakingMembersFrame" of its host.
-class PureAudioSpeakingMembersTipsView : public AppView {
+class PureAudioSpeakingMembersTipsView : public ViewOf<contract::audio_speakers::Contract> {
  private:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

@@ -46,10 +46,12 @@ void HandsupTipsView::OnActivate() {
   messages_.AddListener(top_frame_, &HandsupTipsView::OnLayoutMessage);
 }
 
-bool HandsupTipsView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                      const Variant& /*argument*/, Variant* /*reply*/) {
+bool HandsupTipsView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                  const Variant& /*argument*/, Variant* /*reply*/) {
   using Event = in_meeting_event::Badge;
-  switch (static_cast<Event>(event)) {
+  const auto badge_event = event.As<Event>();
+  if (!badge_event) return false;
+  switch (*badge_event) {
     case Event::kShareModeEntered:
       on_top_ = true;
       if (shown_) top_.Show();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/handsup.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // Shows the host how many hands are up, in a badge that is lined up with the members button of
 // whichever toolbar is in use. It has no frame of its own: the bottom badge lies in its host, and
 // the top one in the share toolbar.
-class HandsupTipsView : public AppView {
+class HandsupTipsView : public ViewOf<contract::handsup::Contract> {
  public:
   // `top_frame` is the share toolbar's window.
   explicit HandsupTipsView(IHVFrame* top_frame) : top_frame_(top_frame) {}
@@ -23,8 +25,8 @@ class HandsupTipsView : public AppView {
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnHandsupInfoChanged(const Variant& info);
   void ShowBadge();

@@ -65,8 +65,8 @@ bool HandsupView::Show(const Variant& /*params*/) {
   return false;
 }
 
-void HandsupView::OnViewStatefulChanged(int state, const Variant& data) {
-  if (static_cast<State>(state) != State::kTexts) return;
+void HandsupView::OnStateEntered(State state, const Variant& data) {
+  if (state != State::kTexts) return;
   texts_ = data;
   SetChildButtonTextFromVariant(root_frame(), texts_, L"rejectAllButton", kRejectAllText);
   Reload();
@@ -98,7 +98,7 @@ ATL::CComPtr<IHVFrame> HandsupView::GetItemFrame(const uikit::ItemRequest& reque
   return row;
 }
 
-void HandsupView::Answer(framework::Id action, const std::string& user_id) {
+void HandsupView::Answer(Action action, const std::string& user_id) {
   const bool is_raised = std::ranges::any_of(
       hands_.AsArray(), [&](const Variant& hand) { return hand.GetStr(kUserId) == user_id; });
   if (is_raised) SendAction(action, Variant::Object({{kUserId, user_id}}));

@@ -4,8 +4,6 @@
 #include "ui/inmeeting/in_meeting_events.h"
 #include "util/log.h"
 
-using contract::status_bar::Property;
-
 InMeetingStatusBaseView::InMeetingStatusBaseView() { ORVANE_LOG(Trace) << LogPrefix(); }
 
 InMeetingStatusBaseView::~InMeetingStatusBaseView() { ORVANE_LOG(Trace) << LogPrefix(); }
@@ -19,7 +17,7 @@ void InMeetingStatusBaseView::SubscribeProperties(Model* model) {
   });
 }
 
-void InMeetingStatusBaseView::SubscribeValue(Model* model, framework::Id property,
+void InMeetingStatusBaseView::SubscribeValue(Model* model, Property property,
                                              Model::PropertyCallback handler) {
   Subscribe(model, property, [handler = std::move(handler)](const Variant& value) {
     if (!value.IsNull()) handler(value);
@@ -40,13 +38,12 @@ void InMeetingStatusBaseView::OnActivate() {
   On(full_screen_button_, hv::event::kToggled, &InMeetingStatusBaseView::OnFullScreenButtonClicked);
 }
 
-bool InMeetingStatusBaseView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                              const Variant& argument, Variant* /*reply*/) {
-  ORVANE_LOG(Trace) << LogPrefix() << event;
-  if (event == static_cast<int>(in_meeting_event::StatusBar::kFullScreen)) {
-    Find(L"toolbarTopTitle")->SetHidden(!argument.AsBool());
-    full_screen_button_->SetToggled(argument.AsBool());
-  }
+bool InMeetingStatusBaseView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                          const Variant& argument, Variant* /*reply*/) {
+  ORVANE_LOG(Trace) << LogPrefix() << event.number();
+  if (!event.Is(in_meeting_event::StatusBar::kFullScreen)) return false;
+  Find(L"toolbarTopTitle")->SetHidden(!argument.AsBool());
+  full_screen_button_->SetToggled(argument.AsBool());
   return true;
 }
 

@@ -3,11 +3,13 @@
 #include <functional>
 #include <string_view>
 
+#include "contract/status_bar.h"
+#include "uikit/view/view_of.h"
 #include "uikit/view/window_type_app_view.h"
 
 // What both status bars have: the full-screen button, and the title that shows in full screen. The
 // parent view is the meeting window.
-class InMeetingStatusBaseView : public WindowTypeAppView {
+class InMeetingStatusBaseView : public ViewOf<contract::status_bar::Contract, WindowTypeAppView> {
  public:
   ~InMeetingStatusBaseView() override;
 
@@ -21,15 +23,15 @@ class InMeetingStatusBaseView : public WindowTypeAppView {
   hv::Ref<IHVFrame> LoadBar(std::wstring_view skin, IHVFrame* host);
 
   // Like Subscribe, but a null value changes nothing.
-  void SubscribeValue(Model* model, framework::Id property, Model::PropertyCallback handler);
+  void SubscribeValue(Model* model, Property property, Model::PropertyCallback handler);
   template <typename Self>
-  void SubscribeValue(Model* model, framework::Id property, void (Self::*handler)(const Variant&)) {
+  void SubscribeValue(Model* model, Property property, void (Self::*handler)(const Variant&)) {
     SubscribeValue(model, property, std::bind_front(handler, static_cast<Self*>(this)));
   }
 
  private:
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnTitleChanged(const Variant& title);
   void OnFullScreenButtonClicked();

@@ -94,14 +94,14 @@ void InMeetingStatusView::OnDispose() {
   no_video_view_.Reset();
 }
 
-void InMeetingStatusView::ReportHoverOver(IHVButton* icon, framework::Id action) {
+void InMeetingStatusView::ReportHoverOver(IHVButton* icon, Action action) {
   On(icon, hv::event::kPointerEnter,
      [this, action] { SendHover(action, /*hovered=*/true, /*from_icon=*/true); });
   On(icon, hv::event::kPointerLeave,
      [this, action] { SendHover(action, /*hovered=*/false, /*from_icon=*/true); });
 }
 
-void InMeetingStatusView::SendHover(framework::Id action, bool hovered, bool from_icon) {
+void InMeetingStatusView::SendHover(Action action, bool hovered, bool from_icon) {
   SendAction(action, Variant::Object({{kHovered, hovered}, {kFromIcon, from_icon}}));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/status_bar.h"
 #include "ui/inmeeting/view/inmeeting_status/inmeeting_status_base_view.h"
 
 class MeetingInfoTips;
@@ -24,8 +25,8 @@ class InMeetingStatusView : public InMeetingStatusBaseView {
   template <typename View>
   std::shared_ptr<View> ActivateChild(framework::Id model_id, std::weak_ptr<AppBaseView> parent);
 
-  void ReportHoverOver(IHVButton* icon, framework::Id action);
-  void SendHover(framework::Id action, bool hovered, bool from_icon);
+  void ReportHoverOver(IHVButton* icon, Action action);
+  void SendHover(Action action, bool hovered, bool from_icon);
 
   void OnTimeChanged(const Variant& time);
   void OnTimeTipChanged(const Variant& tip);

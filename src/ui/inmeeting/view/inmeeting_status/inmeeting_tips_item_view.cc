@@ -50,8 +50,9 @@ InMeetingTipsItemView::InMeetingTipsItemView(AppBaseView& owner, IHVFrame* panel
 InMeetingTipsItemView::~InMeetingTipsItemView() { hv::helper::RemoveFrame(root_); }
 
 void InMeetingTipsItemView::ReportClicks(IHVButton* button, const Report& report) {
-  events_.AddEventHandler(button, hv::event::kClick,
-                          [this, &report] { owner_.SendAction(report.action, report.value); });
+  events_.AddEventHandler(button, hv::event::kClick, [this, &report] {
+    owner_.SendAction(framework::Id(report.action), report.value);
+  });
 }
 
 void InMeetingTipsItemView::Update(const Variant& description) {

@@ -13,6 +13,7 @@ class InMeetingTipsItemView {
   void Update(const framework::Variant& description);
 
  private:
+  // The card names the action that its button sends, and the model alone knows what it means.
   struct Report {
     int action = 0;
     framework::Variant value;

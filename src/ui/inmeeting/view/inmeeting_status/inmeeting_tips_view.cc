@@ -16,11 +16,10 @@ hv::Ref<IHVFrame> InMeetingTipsView::BuildFrame(IHVFrame* host, const Variant& /
 
 void InMeetingTipsView::OnDeactivate() { cards_.clear(); }
 
-bool InMeetingTipsView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
-                                        Variant* /*reply*/) {
-  const auto kind = static_cast<Event>(event);
-  if (kind == Event::kCardPicked) SendAction(Action::kCapacityCardPicked, argument);
-  if (kind == Event::kPickerCancelled) SendAction(Action::kCapacityCardCancelled, argument);
+bool InMeetingTipsView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                    const Variant& argument, Variant* /*reply*/) {
+  if (event.Is(Event::kCardPicked)) SendAction(Action::kCapacityCardPicked, argument);
+  if (event.Is(Event::kPickerCancelled)) SendAction(Action::kCapacityCardCancelled, argument);
   return true;
 }
 

@@ -3,11 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "contract/status_tips.h"
 #include "ui/inmeeting/view/inmeeting_status/inmeeting_tips_item_view.h"
+#include "uikit/view/view_of.h"
 #include "uikit/view/window_type_app_view.h"
 
 // Fills the "statusPanel" of its host with the model's tip cards. It has no frame of its own.
-class InMeetingTipsView : public WindowTypeAppView {
+class InMeetingTipsView : public ViewOf<contract::status_tips::Contract, WindowTypeAppView> {
  public:
   // From the capacity-card picker, each with the value for the model.
   enum class Event { kCardPicked = 1, kPickerCancelled = 2 };
@@ -16,8 +18,8 @@ class InMeetingTipsView : public WindowTypeAppView {
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnDeactivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnCardsChanged(const Variant& descriptions);
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "basalt/timer.h"
+#include "contract/record.h"
 #include "ui/inmeeting/view/record/record_look.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The base of the two recording indicators. It adopts "recordStateFrame" of the host's skin, and
 // looks after its two buttons and the beat of the pulse.
-class RecordIndicatorView : public AppView {
+class RecordIndicatorView : public ViewOf<contract::record_status::Contract> {
  protected:
   // `picture_set` is a literal; see record_look::IconsFor.
   explicit RecordIndicatorView(std::wstring_view picture_set) : picture_set_(picture_set) {}

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contract/record.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // Drives "recordButton" of the toolbar's skin, and the menu that its model may open there. The
 // toolbar sizes that button along with its own.
-class RecordMainButtonView : public AppView {
+class RecordMainButtonView : public ViewOf<contract::record_button::Contract> {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void SubscribeProperties(Model* model) override;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/record.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The modeless dialog that shows how far the transcoding of a recording has come.
-class RecordProgressBarView : public AppView {
+class RecordProgressBarView : public ViewOf<contract::record_progress::Contract> {
  public:
   // Always false: the page lasts until it is closed.
   bool Show(const Variant& params);

@@ -18,7 +18,8 @@ using item_menu::Kind;
 
 // Empties `slot` before the new view and its model come to be.
 template <typename View, typename... Arguments>
-std::shared_ptr<View> Renew(ViewHolder<AppView>& slot, int model_id, Arguments... arguments) {
+std::shared_ptr<View> Renew(ViewHolder<AppView>& slot, contract::ModelId model_id,
+                            Arguments... arguments) {
   slot.Reset();
   const auto view = MakeView<View>(orvane::GetAppViewModel(model_id), arguments...);
   slot = view;
@@ -62,7 +63,8 @@ void ToolbarMenus::OpenRecordMenu() {
   OpenItemMenu(record_menu_, Kind::kRecord, item_menu::kRecordModelId, MenuType::kBottom);
 }
 
-void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, int model_id, MenuType type) {
+void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, contract::ModelId model_id,
+                                MenuType type) {
   const auto menu = Renew<ToolbarItemMenuView>(slot, model_id, kind);
   menu->SetTopFrame(bar_.top);
   menu->Build(bar_.view.weak_from_this(), bar_.host, type);

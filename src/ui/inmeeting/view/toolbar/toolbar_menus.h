@@ -27,8 +27,8 @@ class ToolbarMenus {
   void Clear();
 
  private:
-  void OpenItemMenu(ViewHolder<AppView>& slot, ToolbarItemMenuView::Kind kind, int model_id,
-                    MenuType type);
+  void OpenItemMenu(ViewHolder<AppView>& slot, ToolbarItemMenuView::Kind kind,
+                    contract::ModelId model_id, MenuType type);
 
   ToolbarContext& bar_;
   ViewHolder<AppView> audio_menu_;

@@ -160,7 +160,7 @@ void GridLayoutView::UpdateVideoGridItems(Seats seats) {
     }
     Variant ids =
         VideoItemView::Ids(seat.GetStr(SeatKey::kUserId), seat.GetStr(SeatKey::kStreamId));
-    tile->second.view->UpdateVideoId(ids.Set("key", KeyOf(IdOf(seat))));
+    tile->second.view->UpdateVideoId(ids.Set(contract::video_item::kRenderKey, KeyOf(IdOf(seat))));
   }
 }
 

@@ -5,13 +5,16 @@
 #include <span>
 #include <string>
 
+#include "contract/video_grid.h"
 #include "ui/inmeeting/view/video/brand_icon_view.h"
 #include "ui/inmeeting/view/video/grid_background.h"
 #include "ui/inmeeting/view/video/layout_base_view.h"
 #include "ui/inmeeting/view/video/video_item_view.h"
+#include "uikit/view/view_of.h"
 
 // Keeps one tile on each seat that its model lists: contract/video_grid.h.
-class GridLayoutView : public LayoutBaseView, private IVideoItemViewDelegate {
+class GridLayoutView : public ViewOf<contract::video_grid::Contract, LayoutBaseView>,
+                       private IVideoItemViewDelegate {
  protected:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

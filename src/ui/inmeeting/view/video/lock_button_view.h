@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/video_lock.h"
+#include "uikit/view/view_of.h"
 #include "uikit/view/window_type_app_view.h"
 
 // What takes the top of the big tile.
@@ -14,7 +16,7 @@ struct LockButtonPlace {
 };
 
 // Works "LockButton" of the presenter layout that hosts it.
-class LockButtonView : public WindowTypeAppView {
+class LockButtonView : public ViewOf<contract::lock_button::Contract, WindowTypeAppView> {
  public:
   void UpdateMargin(bool strip_on_top);
 

@@ -35,8 +35,9 @@ void MultiScreenLockButtonView::OnDeactivate() {
   ShowButton(false);
 }
 
-bool MultiScreenLockButtonView::HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) {
-  if (static_cast<Event>(event) != Event::kTileRightClicked) return false;
+bool MultiScreenLockButtonView::OnViewEvent(AppBaseView*, ViewEvent event, const Variant&,
+                                            Variant*) {
+  if (!event.Is(Event::kTileRightClicked)) return false;
   SendAction(Action::kTileRightClicked);
   return true;
 }

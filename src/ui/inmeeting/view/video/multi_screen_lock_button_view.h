@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "contract/video_lock.h"
+#include "uikit/view/view_of.h"
 #include "uikit/view/window_type_app_view.h"
 
 // Works "multiScreenLockBtn" of the tile that hosts it, and the menu that the model answers with.
-class MultiScreenLockButtonView : public WindowTypeAppView {
+class MultiScreenLockButtonView : public ViewOf<contract::lock_menu::Contract, WindowTypeAppView> {
  public:
   enum class Event {
     kMenuClosed = 0,        // To the tile.
@@ -22,8 +24,8 @@ class MultiScreenLockButtonView : public WindowTypeAppView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
  private:
   void LockBtnClick();

@@ -61,10 +61,11 @@ void PresenterLayoutView::OnDispose() {
   brand_icon_.Reset();
 }
 
-bool PresenterLayoutView::HandleViewEvent(AppBaseView*, int event, const Variant& argument,
-                                          Variant*) {
-  if (!is_active()) return false;
-  switch (static_cast<in_meeting_event::Layout>(event)) {
+bool PresenterLayoutView::OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument,
+                                      Variant*) {
+  const auto layout_event = event.As<in_meeting_event::Layout>();
+  if (!is_active() || !layout_event) return false;
+  switch (*layout_event) {
     case in_meeting_event::Layout::kToolbarsHidden:
       OnToolbarHiddenChanged(argument.AsBool());
       return true;

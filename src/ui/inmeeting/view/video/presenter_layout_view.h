@@ -3,14 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "contract/video_presenter.h"
 #include "ui/inmeeting/view/video/brand_icon_view.h"
 #include "ui/inmeeting/view/video/layout_base_view.h"
 #include "ui/inmeeting/view/video/lock_button_view.h"
 #include "ui/inmeeting/view/video/presenter_strip.h"
 #include "ui/inmeeting/view/video/video_item_view.h"
+#include "uikit/view/view_of.h"
 
 // One big tile, and a strip of small ones that the user can fold away: contract/video_presenter.h.
-class PresenterLayoutView : public LayoutBaseView, private IVideoItemViewDelegate {
+class PresenterLayoutView : public ViewOf<contract::video_presenter::Contract, LayoutBaseView>,
+                            private IVideoItemViewDelegate {
  public:
   // As VideoItemView::GetVideoFrameRect; null without a big tile.
   Variant GetBigVideoFrameRect() const;
@@ -21,8 +24,8 @@ class PresenterLayoutView : public LayoutBaseView, private IVideoItemViewDelegat
   void OnActivate() override;
   void OnDeactivate() override;
   void OnDispose() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
  private:
   void OnVideoItemEvent(VideoItemView::Type type, const std::string& user_id,

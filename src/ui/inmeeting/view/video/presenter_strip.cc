@@ -122,7 +122,7 @@ void PresenterStrip::UpdateSmallVideoViews() {
   for (int slot = 0; slot < std::ssize(small_views_); ++slot) {
     const Variant& stream = streams_on_page()[slot];
     Variant ids = VideoItemView::Ids(stream.GetStr(kUserId), stream.GetStr(kStreamId));
-    small_views_[slot]->UpdateVideoId(ids.Set("key", KeyOf(slot)));
+    small_views_[slot]->UpdateVideoId(ids.Set(kRenderKey, KeyOf(slot)));
   }
 }
 

@@ -2,10 +2,11 @@
 
 #include "contract/video_connect_menu.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The menu of the toolbar's "videoMoreBtn" or "videoMoreBtnTop", which lies in its host frame. The
 // toolbar may dispose it as soon as it hears that the menu has closed.
-class VideoConnectMenuView : public AppView {
+class VideoConnectMenuView : public ViewOf<contract::video_connect_menu::Contract> {
  public:
   ~VideoConnectMenuView() override;
 

@@ -121,8 +121,8 @@ void CZRVideoViewItem::UpdateMic(const Variant& info) {
 }
 
 void CZRVideoViewItem::UpdateAvatar(Variant info) {
-  info.Set("big", !is_small());
-  if (!is_small()) info.Set("grid_mode", true).Set("is_support_scale", true);
+  info.Set(contract::avatar::kBig, !is_small());
+  if (!is_small()) info.Set(contract::avatar::kGridMode, true).Set(contract::avatar::kScales, true);
   const hv::Ref<IHVFrame> holder = Part(L"headFrame");
   if (!holder) return;
 

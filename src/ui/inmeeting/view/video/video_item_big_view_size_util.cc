@@ -10,6 +10,7 @@
 
 namespace {
 
+namespace media_engine = contract::media_engine;
 using framework::Variant;
 
 // An upright picture always takes the full height, even when it is then too wide.
@@ -74,10 +75,11 @@ void VideoItemBigViewSizeUtil::UpdateLayout(bool render_size_changed) {
 }
 
 void VideoItemBigViewSizeUtil::OnStreamSize(const Variant& event) {
-  if (event.GetStr("stream_id") != stream_id_) return;
+  if (event.GetStr(media_engine::kStreamId) != stream_id_) return;
   const auto alive = weak_from_this().lock();
   // The engine has the two names the other way round.
-  stream_size_ = {event.GetInt32("render_height"), event.GetInt32("render_width")};
+  stream_size_ = {event.GetInt32(media_engine::kRenderHeight),
+                  event.GetInt32(media_engine::kRenderWidth)};
   UpdateLayout(/*render_size_changed=*/true);
   if (delegate_) delegate_->OnRenderSizeChanged(stream_size_);
 }

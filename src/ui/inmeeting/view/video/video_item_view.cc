@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "contract/in_meeting.h"
 #include "ui/inmeeting/view/video/multi_screen_lock_button_view.h"
 #include "ui/inmeeting/view/video/overlapped_frames.h"
 #include "ui/inmeeting/view/video/tile_watermark.h"
@@ -74,10 +75,11 @@ Variant VideoItemView::GetVideoFrameRect() const {
   if (!parent) return {};
   const CDPIScaleIgnoreHelper device_pixels;
   const RECT rect = parent->GetRect();
-  return Variant::Object({{"video_frame_left", int64_t{rect.left}},
-                          {"video_frame_top", int64_t{rect.top}},
-                          {"video_frame_width", int64_t{hv::Width(rect)}},
-                          {"video_frame_height", int64_t{hv::Height(rect)}}});
+  namespace big_video = contract::in_meeting::big_video;
+  return Variant::Object({{big_video::kLeft, int64_t{rect.left}},
+                          {big_video::kTop, int64_t{rect.top}},
+                          {big_video::kWidth, int64_t{hv::Width(rect)}},
+                          {big_video::kHeight, int64_t{hv::Height(rect)}}});
 }
 
 hv::Ref<IHVFrame> VideoItemView::BuildFrame(IHVFrame* host, const Variant& params) {
@@ -147,8 +149,8 @@ void VideoItemView::SetUpBigTile() {
   ReportWatermarkRoom();
 }
 
-bool VideoItemView::HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) {
-  if (static_cast<LockEvent>(event) != LockEvent::kMenuClosed) return false;
+bool VideoItemView::OnViewEvent(AppBaseView*, ViewEvent event, const Variant&, Variant*) {
+  if (!event.Is(LockEvent::kMenuClosed)) return false;
   if (hv::helper::IsCursorInWindow(root_frame())) {
     ORVANE_LOG(Trace) << LogPrefix() << "cursor still in video item";
   } else if (lock_button_view_) {

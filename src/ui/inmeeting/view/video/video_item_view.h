@@ -9,6 +9,7 @@
 #include "ui/inmeeting/view/video/video_item.h"
 #include "ui/inmeeting/view/video/video_item_big_view_size_util.h"
 #include "uikit/render/video_render.h"
+#include "uikit/view/view_of.h"
 #include "uikit/view/window_type_app_view.h"
 
 class MultiScreenLockButtonView;
@@ -30,7 +31,8 @@ class IVideoItemViewDelegate {
 //   root_frame(),
 //                               render, this);
 //   tile_->UpdateVideoId(VideoItemView::Ids(user_id, stream_id));
-class VideoItemView : public WindowTypeAppView, private VideoItemRealSizeChangeListener {
+class VideoItemView : public ViewOf<contract::video_item::Contract, WindowTypeAppView>,
+                      private VideoItemRealSizeChangeListener {
  public:
   using Type = contract::video_item::Type;
 
@@ -66,17 +68,16 @@ class VideoItemView : public WindowTypeAppView, private VideoItemRealSizeChangeL
   // `ids` holds "user_id" and "stream_id". The video follows when the model has answered.
   void UpdateVideoId(const Variant& ids);
 
-  // A big tile's room, in device pixels: "video_frame_left", "_top", "_width" and "_height". Null
-  // for other tiles.
+  // A big tile's room, with the keys of contract::in_meeting::big_video. Null for other tiles.
   Variant GetVideoFrameRect() const;
 
  protected:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  void OnStateEntered(State state, const Variant& data) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
   void OnFrameDestoryed(IHVFrame* root) override;
   void OnDispose() override;
 

@@ -53,9 +53,9 @@ void VideoItemView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kHasLockButton, &VideoItemView::OnMultiScreenLockChanged);
 }
 
-void VideoItemView::OnViewStatefulChanged(int state, const Variant& data) {
+void VideoItemView::OnStateEntered(State state, const Variant& data) {
   ORVANE_LOG(Trace) << LogPrefix() << "state = " << state;
-  if (const auto content = ContentStateOf(static_cast<State>(state))) {
+  if (const auto content = ContentStateOf(state)) {
     video_item_frame_->SetContentState(*content);
   } else {
     ORVANE_LOG(Error) << "an error occurred.";

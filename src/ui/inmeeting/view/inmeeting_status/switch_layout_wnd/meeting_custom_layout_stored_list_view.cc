@@ -15,8 +15,7 @@ constexpr wchar_t kSelectedDot[] = L"res:app\\conf_Wnd\\dot_selected.png";
 
 }  // namespace
 
-MeetingCustomLayoutStoredListView::MeetingCustomLayoutStoredListView()
-    : LayoutListView(Action::kChoose) {}
+MeetingCustomLayoutStoredListView::MeetingCustomLayoutStoredListView() : ViewOf(Action::kChoose) {}
 
 void MeetingCustomLayoutStoredListView::SubscribeProperties(Model* model) {
   using Self = MeetingCustomLayoutStoredListView;

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "contract/switch_layout.h"
 #include "ui/inmeeting/view/inmeeting_status/switch_layout_wnd/layout_list_view.h"
+#include "uikit/view/view_of.h"
 
 // One page of the user's stored layouts, in the "customFrame" of its host. The model does the
 // paging. Items and dots are made when first needed, and then only shown and hidden.
-class MeetingCustomLayoutStoredListView : public LayoutListView {
+class MeetingCustomLayoutStoredListView
+    : public ViewOf<contract::stored_layouts::Contract, LayoutListView> {
  public:
   MeetingCustomLayoutStoredListView();
 

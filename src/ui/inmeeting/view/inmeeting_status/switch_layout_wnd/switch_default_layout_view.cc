@@ -16,7 +16,7 @@ constexpr int kLeftMarginsInGroup[] = {5, 3};
 
 }  // namespace
 
-SwitchDefaultLayoutView::SwitchDefaultLayoutView() : LayoutListView(Action::kChoose) {}
+SwitchDefaultLayoutView::SwitchDefaultLayoutView() : ViewOf(Action::kChoose) {}
 
 void SwitchDefaultLayoutView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kTitles, &SwitchDefaultLayoutView::OnTitlesChanged);

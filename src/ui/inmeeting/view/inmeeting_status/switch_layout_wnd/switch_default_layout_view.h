@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "contract/switch_layout.h"
 #include "ui/inmeeting/view/inmeeting_status/switch_layout_wnd/layout_list_view.h"
+#include "uikit/view/view_of.h"
 
 // The built-in layouts, in two groups of two, in the "defaultFrame" of its host.
-class SwitchDefaultLayoutView : public LayoutListView {
+class SwitchDefaultLayoutView : public ViewOf<contract::default_layouts::Contract, LayoutListView> {
  public:
   SwitchDefaultLayoutView();
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "contract/switch_layout.h"
+#include "uikit/view/view_of.h"
 #include "uikit/view/window_type_app_view.h"
 
 class SwitchLayoutWindow;
 
 // Works the "switchLayoutFrame" of its host: one of two buttons, and the layout window under it.
-class SwitchLayoutButtonView : public WindowTypeAppView {
+class SwitchLayoutButtonView : public ViewOf<contract::switch_layout::Contract, WindowTypeAppView> {
  public:
   SwitchLayoutButtonView();
   ~SwitchLayoutButtonView() override;
