@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "basalt/handles.h"
 #include "framework/variant.h"
 #include "hv/window.h"
 
@@ -38,12 +39,12 @@ std::wstring TitleOf(HWND window) {
 }
 
 std::string ExecutableOf(DWORD process_id) {
-  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
+  const basalt::UniqueHandle process(
+      OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
   if (!process) return {};
   wchar_t path[MAX_PATH] = {};
   DWORD length = MAX_PATH;
-  const bool known = QueryFullProcessImageNameW(process, 0, path, &length);
-  CloseHandle(process);
+  const bool known = QueryFullProcessImageNameW(process.Get(), 0, path, &length);
   return known ? ToUtf8(std::wstring_view(path, length)) : std::string();
 }
 

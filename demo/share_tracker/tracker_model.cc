@@ -42,7 +42,7 @@ class TrackerModel : public Model {
     if (!seen) return meeting_.share.Set({});
     if (seen == seen_) return;
     seen_ = seen;
-    const int frame_width = static_cast<int>(kFrameWidth * Util::HV::DPI::GetDPIScale());
+    const int frame_width = hv::dpi::Scaled(kFrameWidth);
     Publish(Property::kTrackInfo, DescribeTrackInfo(window_, *seen, frame_width));
   }
 

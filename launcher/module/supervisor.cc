@@ -38,15 +38,15 @@ void Supervisor::MakeMarker() {
                                .hInstance = GetModuleHandleW(nullptr),
                                .lpszClassName = kLauncherMarker};
   RegisterClassW(&window_class);
-  window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kLauncherMarker, nullptr, WS_POPUP, 0, 0, 0, 0,
-                            nullptr, nullptr, window_class.hInstance, nullptr);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  window_.Reset(CreateWindowExW(WS_EX_TOOLWINDOW, kLauncherMarker, nullptr, WS_POPUP, 0, 0, 0, 0,
+                                nullptr, nullptr, window_class.hInstance, nullptr));
+  SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   marker_.Reset(CreateMutexW(nullptr, FALSE, kLauncherMarker));
 }
 
 Supervisor::~Supervisor() {
   marker_.Reset();
-  DestroyWindow(window_);
+  window_.Reset();
 }
 
 int Supervisor::Run(const Arguments& launcher_arguments) {

@@ -28,7 +28,7 @@ class Supervisor {
   void OnClientEnded(size_t index);
 
   basalt::UniqueHandle marker_;
-  HWND window_ = nullptr;
+  basalt::UniqueWindow window_;
   // More than one only for a moment: a second client hands its arguments to the first and ends.
   std::vector<basalt::UniqueHandle> clients_;
   int exit_code_ = EXIT_FAILURE;

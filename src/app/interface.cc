@@ -39,7 +39,8 @@ void DropQuitMessage() {
 
 Orvane::Orvane() = default;
 
-Orvane& Orvane::operator=(const Orvane& other) = default;
+// The running mutex stays with the client that made it, which releases it once.
+Orvane& Orvane::operator=(const Orvane& /*other*/) { return *this; }
 
 Orvane::~Orvane() {
   DestroyToast();
@@ -95,16 +96,13 @@ void Orvane::CreateRunningMutex() {
       return;
     }
     if (error != ERROR_ALREADY_EXISTS) {
-      running_mutex_ = mutex.Detach();
+      running_mutex_.Reset(mutex.Detach());
       return;
     }
   }
 }
 
-void Orvane::ReleaseAndCloseRunningMutex() {
-  const basalt::UniqueHandle mutex(std::exchange(running_mutex_, nullptr));
-  if (mutex) ReleaseMutex(mutex.Get());
-}
+void Orvane::ReleaseAndCloseRunningMutex() { running_mutex_.Reset(); }
 
 void Orvane::DestroyLoading() { DestroyLoadingDialog(); }
 

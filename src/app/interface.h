@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "basalt/handles.h"
+
 // The client, as the launcher's side sees it. The class is exported, so its layout is fixed.
 class __declspec(dllexport) Orvane {
  public:
@@ -22,5 +24,5 @@ class __declspec(dllexport) Orvane {
   void DestroyToast();
 
   // Tells installers that a client is running.
-  HANDLE running_mutex_ = nullptr;
+  basalt::UniqueMutex running_mutex_;
 };

@@ -41,14 +41,14 @@ ClientIpc::ClientIpc() {
                                   .hInstance = GetModuleHandleW(nullptr),
                                   .lpszClassName = kOwnWindowClass};
   [[maybe_unused]] static const ATOM registered = RegisterClassW(&window_class);
-  window_ = CreateWindowW(kOwnWindowClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                          window_class.hInstance, nullptr);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  window_.Reset(CreateWindowW(kOwnWindowClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              window_class.hInstance, nullptr));
+  SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 ClientIpc::~ClientIpc() {
-  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-  DestroyWindow(window_);
+  SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, 0);
+  window_.Reset();
 }
 
 bool ClientIpc::Request(const std::string& command, const std::string& content, Callback callback) {
@@ -77,7 +77,7 @@ bool ClientIpc::Send(int64_t request_id, const std::string& command, const std::
                                           .AddString("content", payload));
   COPYDATASTRUCT data = {.cbData = static_cast<DWORD>(envelope.size()), .lpData = envelope.data()};
   // Lattix may take as long as its user does, but one that hangs must not take us with it.
-  SendMessageTimeoutW(peer, WM_COPYDATA, reinterpret_cast<WPARAM>(window_),
+  SendMessageTimeoutW(peer, WM_COPYDATA, reinterpret_cast<WPARAM>(window_.Get()),
                       reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kNoTimeLimit, nullptr);
   return true;
 }

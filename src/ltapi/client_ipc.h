@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "basalt/handles.h"
 #include "ltapi/types.h"
 
 namespace ltapi {
@@ -40,7 +41,7 @@ class ClientIpc : public std::enable_shared_from_this<ClientIpc> {
   bool Send(int64_t request_id, const std::string& command, const std::string& content);
   void OnMessage(std::string_view text);
 
-  HWND window_ = nullptr;
+  basalt::UniqueWindow window_;
   std::string key_;
   std::map<int64_t, Callback> pending_;
   std::function<void()> schema_handler_;

@@ -48,9 +48,8 @@ basalt::UniqueHandle CreateUniqueMutex(const std::wstring& name) {
 }
 
 void ReleaseUniqueMutex(basalt::UniqueHandle* mutex) {
-  if (!mutex || !*mutex) return;
-  ReleaseMutex(mutex->Get());
-  mutex->Reset();
+  // Nobody owns it, so closing it is all.
+  if (mutex) mutex->Reset();
 }
 
 int DisableDWM() {

@@ -31,6 +31,7 @@ TEST(FloatingGeometry, ThePositionIsTheModelsOrNearTheTopRight) {
   const Case cases[] = {
       {Variant::Object({{contract::kIsDefaultPosition, true}}), 1.0f, {1920 - 236, 62}},
       {Variant::Object({{contract::kIsDefaultPosition, true}}), 1.5f, {1920 - 354, 93}},
+      {Variant::Object({{contract::kIsDefaultPosition, true}}), 1.25f, {1920 - 295, 77}},
       // Truncated toward zero, and left where the model put it, off the screen too.
       {Variant::Object({{contract::kX, 100.9}, {contract::kY, 40.2}}), 1.5f, {100, 40}},
       {Variant::Object({{contract::kX, -20.7}, {contract::kY, 3000.0}}), 1.0f, {-20, 3000}},

@@ -109,4 +109,21 @@ TEST(Layout, SpeaksDevicePixelsOnlyInsideAScope) {
   hv::dpi::SetDPIScale(1);
 }
 
+// Lengths that code places itself are truncated, where the layout rounds.
+TEST(Layout, DesignLengthsAreTruncatedTowardZero) {
+  const struct {
+    int logical;
+    float scale;
+    int scaled;
+    int laid_out;
+  } kCases[] = {{62, 1.25f, 77, 78}, {37, 1.5f, 55, 56}, {-5, 1.5f, -7, -8}, {40, 2, 80, 80}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(hv::dpi::Scaled(c.logical, c.scale), c.scaled) << c.logical << " at " << c.scale;
+    hv::dpi::SetDPIScale(c.scale);
+    EXPECT_EQ(hv::dpi::Scaled(c.logical), c.scaled) << c.logical << " at " << c.scale;
+    EXPECT_EQ(hv::dpi::Scale(c.logical), c.laid_out) << c.logical << " at " << c.scale;
+  }
+  hv::dpi::SetDPIScale(1);
+}
+
 }  // namespace

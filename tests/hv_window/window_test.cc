@@ -9,6 +9,7 @@ namespace test {
 namespace {
 
 using enum hv::MessageId;
+using hv::WindowState;
 using testing::ElementsAre;
 using testing::IsEmpty;
 namespace event = hv::event;
@@ -136,7 +137,7 @@ TEST(Window, ClosingCanBeVetoedAtEitherStep) {
   EXPECT_TRUE(window->IsDestroyed());
 }
 
-TEST(Window, SystemButtonsActOnlyWhenNobodyListens) {
+TEST(Window, SystemButtonsActUnlessAListenerCancels) {
   const TestWindow window(kPlain);
   const auto spy = ATL::MakeRef<Spy>();
   Driver user;
@@ -147,14 +148,72 @@ TEST(Window, SystemButtonsActOnlyWhenNobodyListens) {
   user.DoubleClick("bar");
   user.WaitUntil([&] { return window.Find(L"body")->GetScreenRect() == normal; });
 
-  spy->WatchEvent(window.Find(L"system"), event::kSysClose);
+  spy->WatchEvent(window.Find(L"system"), event::kSysClose,
+                  [](IZRData* data) { data->SetBool(event::kCancelCommand, true); });
   user.Click("closebutton");
+  user.RunUntilIdle();
   EXPECT_THAT(spy->Take(), ElementsAre(From("system", event::kSysClose)));
+  EXPECT_FALSE(window->IsDestroyed());
 
+  // Hearing of it is not cancelling it.
+  spy->WatchEvent(window.Find(L"system"), event::kSysMinimize);
   user.Click("minimizebutton");
-  user.WaitUntil([&] { return IsIconic(window->GetHwnd()); });
+  user.WaitUntil([&] { return window->GetWindowState() == WindowState::kMinimized; });
+  EXPECT_THAT(spy->Take(), ElementsAre(From("system", event::kSysMinimize)));
   EXPECT_TRUE(window.Find(L"body")->IsVisible());
   EXPECT_EQ(window->GetSize(), hv::SizeOf(normal));
+}
+
+TEST(Window, CodeGivesTheTitleBarsCommandsAndFullScreen) {
+  const TestWindow window(R"(
+    <window name="win" size="320 200" shadow="8" resizable="true">
+      <frame name="body" size="fill"/>
+    </window>)");
+  Driver user;
+  const RECT normal = NativeRect(window.get());
+  const RECT monitor = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+
+  window->Maximize();
+  EXPECT_EQ(window->GetWindowState(), WindowState::kRestored);  // Until the command comes round.
+  user.WaitUntil([&] { return window->GetWindowState() == WindowState::kMaximized; });
+
+  window->SetFullScreen(true);
+  EXPECT_TRUE(window->IsFullScreen());
+  EXPECT_EQ(window->GetWindowState(), WindowState::kRestored);
+  EXPECT_EQ(NativeRect(window.get()), monitor);
+  EXPECT_EQ(window->GetBorderInsets(), hv::Insets{});
+  EXPECT_TRUE(window->IsTopMost());
+
+  window->SetFullScreen(false);
+  EXPECT_EQ(window->GetWindowState(), WindowState::kMaximized);
+  EXPECT_EQ(window->GetBorderInsets(), (hv::Insets{8, 8, 8, 8}));
+  EXPECT_FALSE(window->IsTopMost());
+
+  window->Restore();
+  user.WaitUntil([&] { return NativeRect(window.get()) == normal; });
+  window->Minimize();
+  user.WaitUntil([&] { return window->GetWindowState() == WindowState::kMinimized; });
+  window->Restore();
+  user.WaitUntil([&] { return window->GetWindowState() != WindowState::kMinimized; });
+  EXPECT_EQ(NativeRect(window.get()), normal);
+}
+
+TEST(Window, IsRaisedOrPlacedBelowAnotherWithoutTakingTheActivation) {
+  const TestWindow lower(R"(<window name="lower" size="200 100"/>)");
+  const TestWindow upper(R"(<window name="upper" size="200 100"/>)");
+  Driver user;
+  const auto is_above = [](IHVWin* window, IHVWin* other) {
+    HWND above = other->GetHwnd();
+    while (above && above != window->GetHwnd()) above = GetWindow(above, GW_HWNDPREV);
+    return above != nullptr;
+  };
+  ASSERT_TRUE(is_above(upper.get(), lower.get()));
+
+  lower->Raise();
+  EXPECT_TRUE(is_above(lower.get(), upper.get()));
+  lower->PlaceBelow(upper->GetHwnd());
+  EXPECT_TRUE(is_above(upper.get(), lower.get()));
+  EXPECT_EQ(GetActiveWindow(), upper->GetHwnd());
 }
 
 TEST(Window, OnlyTheBorderOfAResizableWindowResizes) {

@@ -118,6 +118,10 @@ TEST_F(JoinMeetingViewTest, TheHistoryOpensUnderTheEditAndReportsHowItCloses) {
   const RECT edit = user_.Find("MeetingCodeEdit")->GetScreenRect();
   EXPECT_EQ(user_.Find("HistoryMeetingListWnd")->GetPosition(),
             (POINT{edit.left + 2 - 7, edit.bottom - 7}));
+  // As tall as its rows.
+  const auto last_row = user_.Find(test::Text(L"Meeting 2"))->GetParent();
+  EXPECT_EQ(user_.Find("historyMeetingList")->GetHeight(), 3 * last_row->GetHeight());
+  EXPECT_EQ(user_.ObstacleTo(test::Text(L"Meeting 2")), "");
   user_.Click("historyBtn");
   user_.WaitUntilGone("HistoryMeetingListWnd");
 

@@ -109,9 +109,6 @@ TEST_F(TrayViewTest, PointerThatMovesAwayWithoutANoticeIsReportedOnce) {
   user_.MoveTo({300, 200});
   Notify(WM_MOUSEMOVE);
   model_->actions.Take();
-  // Another timer of the window is not the view's.
-  EXPECT_EQ(SendMessageW(window(), WM_TIMER, TrayView::kHoverTimer + 1, 0), 0);
-
   user_.MoveTo({500, 400});
   user_.WaitUntil([this] { return model_->actions.Count(Action::kPointerLeft) > 0; });
   EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kPointerLeft)));

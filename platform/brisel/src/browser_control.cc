@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "basalt/handles.h"
 #include "basalt/never_destroyed.h"
 #include "hv/window.h"
 
@@ -65,12 +66,13 @@ class BrowserControl::KeyboardHook {
 
   void Add(const ATL::CAxWindow* window) {
     windows_.push_back(window);
-    if (!hook_) hook_ = SetWindowsHookExW(WH_GETMESSAGE, &OnMessage, nullptr, GetCurrentThreadId());
+    if (!hook_)
+      hook_.Reset(SetWindowsHookExW(WH_GETMESSAGE, &OnMessage, nullptr, GetCurrentThreadId()));
   }
 
   void Remove(const ATL::CAxWindow* window) {
     std::erase(windows_, window);
-    if (windows_.empty() && hook_) UnhookWindowsHookEx(std::exchange(hook_, nullptr));
+    if (windows_.empty()) hook_.Reset();
   }
 
  private:
@@ -87,7 +89,7 @@ class BrowserControl::KeyboardHook {
   }
 
   std::vector<const ATL::CAxWindow*> windows_;
-  HHOOK hook_ = nullptr;
+  basalt::UniqueHook hook_;
 };
 
 BrowserControl::BrowserControl() = default;

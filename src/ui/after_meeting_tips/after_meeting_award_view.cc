@@ -14,8 +14,7 @@ namespace {
 // The start page keeps the main window above all others.
 bool IsMainWindowTopmost() {
   const auto main = QueryPage(contract::page::kLoading, contract::query::kWindow).AsPtr<IHVWin>();
-  const HWND handle = main ? main->GetHwnd() : nullptr;
-  return handle && IsWindowVisible(handle) && (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  return main && main->IsVisible() && main->IsTopMost();
 }
 
 }  // namespace
@@ -30,8 +29,7 @@ hv::Ref<IHVFrame> AfterMeetingAwardView::BuildFrame(IHVFrame* /*host*/, const Va
   if (!window_) return nullptr;
   window_->Center();
   // A button of its own on the task bar, since nothing else of the client may be on show.
-  const HWND handle = window_->GetHwnd();
-  SetWindowLongPtrW(handle, GWL_EXSTYLE, GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+  window_->ModifyExStyle(0, WS_EX_APPWINDOW);
   more_button_ = Find<IHVButton>(L"more_button");
   check_button_ = Find<IHVButton>(L"check_button");
   return root_frame();

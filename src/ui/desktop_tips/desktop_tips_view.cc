@@ -42,7 +42,7 @@ void DesktopTipsView::SubscribeProperties(Model* model) {
 hv::Ref<IHVFrame> DesktopTipsView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
   AdoptFrame(CreateStandardWnd(L"platformxtml:DesktopTipsWnd.xml|DesktopTipsWnd"));
   window()->SetFixedPosition(true);
-  GetCursorPos(&cursor_);
+  cursor_ = hv::CursorPosition();
   return root_frame();
 }
 

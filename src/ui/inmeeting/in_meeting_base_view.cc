@@ -26,10 +26,6 @@ using contract::meeting_window::Action;
 using contract::meeting_window::Property;
 using hv::MessageId;
 
-// The heights of "toolbarTop" and "toolbarBottom".
-constexpr int kStatusBarHeight = 30;
-constexpr int kToolbarHeight = 52;
-
 // The low bits of a system command are the system's own.
 constexpr UINT kSystemCommandMask = 0xFFF0;
 
@@ -76,10 +72,15 @@ void InMeetingBaseView::OnFrameCreated(IHVFrame* /*root*/) {
   messages_.AddListener(in_meeting_wnd_, &InMeetingBaseView::OnWindowMessage);
   messages_.AddPreListener(in_meeting_wnd_, &InMeetingBaseView::OnWindowPreMessage);
   messages_.AddListener(toolbar_top_, &InMeetingBaseView::OnToolbarMessage);
-  On(sys_button_, hv::event::kSysMaximize, [this] { HandleMaximize(true); });
-  On(sys_button_, hv::event::kSysRestore, [this] { HandleMaximize(false); });
+  On(sys_button_, hv::event::kSysMaximize,
+     [this](IZRData* command) { TakeOverMaximize(command, true); });
+  On(sys_button_, hv::event::kSysRestore,
+     [this](IZRData* command) { TakeOverMaximize(command, false); });
   On(sys_button_, hv::event::kSysMinimize, &InMeetingBaseView::OnMinimizeBtnClicked);
-  On(sys_button_, hv::event::kSysClose, &InMeetingBaseView::OnCloseBtnClicked);
+  On(sys_button_, hv::event::kSysClose, [this](IZRData* command) {
+    command->SetBool(hv::event::kCancelCommand, true);
+    OnCloseBtnClicked();
+  });
 
   CreateScreenZoomStatusBar();
   WindowDragManager::GetInstance().RegisterHostWindow(weak_from_this(),
@@ -189,9 +190,10 @@ std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
 
 void InMeetingBaseView::OnLayoutInsetsChanged(const Variant& avoids_toolbars) {
   if (!avoids_toolbars.IsBool()) return;
-  const int bottom = window_type_ == WindowType::kMain ? kToolbarHeight : 0;
+  // Only the main window has a bottom bar.
+  const int bottom = window_type_ == WindowType::kMain ? Find(L"toolbarBottom")->GetHeight() : 0;
   Find(L"layoutView")
-      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, kStatusBarHeight, 0, bottom}
+      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
                                             : hv::Insets{});
 }
 
@@ -272,8 +274,7 @@ void InMeetingBaseView::OnMouseLeave() {
   const CDPIScaleIgnoreHelper device_pixels;
   const RECT body =
       hv::Deflate(in_meeting_wnd_->GetScreenRect(), in_meeting_wnd_->GetBorderInsets());
-  POINT cursor = {};
-  GetCursorPos(&cursor);
+  const POINT cursor = hv::CursorPosition();
   if (!PtInRect(&body, cursor)) SendAction(Action::kPointerLeft);
 }
 
@@ -298,11 +299,11 @@ void InMeetingBaseView::HandleFullScreen(bool full) {
   PlaceScreenZoomStatusBar(full);
   if (full) {
     OnEnterFullScreen();
-    full_screen_.Enter(in_meeting_wnd_);
+    in_meeting_wnd_->SetFullScreen(true);
     ShowToastText(ZRLoadString(L"IDS_FULLSCREEN_TOAST"));
     EnableTopmostWindows();
   } else {
-    full_screen_.Leave(in_meeting_wnd_);
+    in_meeting_wnd_->SetFullScreen(false);
     DisableTopmostWindows();
     OnExitFullScreen();
   }
@@ -321,19 +322,25 @@ void InMeetingBaseView::HandleMaximize(bool maximize) {
     ORVANE_LOG(Notice) << "not allow maiximize";
     return;
   }
-  PostNativeMessage(WM_SYSCOMMAND, maximize ? SC_MAXIMIZE : SC_RESTORE, 0);
+  if (GetNativeWindow()) maximize ? in_meeting_wnd_->Maximize() : in_meeting_wnd_->Restore();
   SendAction(maximize ? Action::kMaximize : Action::kRestore);
 }
 
+// The bar's own maximising would pass by CanMaximize and the model.
+void InMeetingBaseView::TakeOverMaximize(IZRData* command, bool maximize) {
+  command->SetBool(hv::event::kCancelCommand, true);
+  HandleMaximize(maximize);
+}
+
+// The bar minimises the window itself.
 void InMeetingBaseView::OnMinimizeBtnClicked() {
   ORVANE_LOG(Trace);
-  PostNativeMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
   SendAction(Action::kMinimize);
 }
 
 void InMeetingBaseView::OnSysCommand(UINT command) {
   if (command != SC_MAXIMIZE && command != SC_RESTORE) return;
-  const bool minimized = IsIconic(in_meeting_wnd_->GetHwnd());
+  const bool minimized = in_meeting_wnd_->GetWindowState() == hv::WindowState::kMinimized;
   const bool maximize = command == SC_MAXIMIZE;
   ORVANE_LOG(Trace) << "minimized = " << minimized << " is_maximized_ = " << is_maximized_
                     << (maximize ? " do maximize" : " do restore");
@@ -355,10 +362,6 @@ void InMeetingBaseView::OnSize(const hv::Message& message) {
     sys_button_->SetNormalLook();
     ORVANE_LOG(Trace) << "restore: " << message.size.cx << " x " << message.size.cy;
   }
-}
-
-void InMeetingBaseView::PostNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (const HWND hwnd = GetNativeWindow()) PostMessageW(hwnd, message, wparam, lparam);
 }
 
 HWND InMeetingBaseView::GetNativeWindow() const {

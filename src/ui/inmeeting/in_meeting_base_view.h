@@ -1,7 +1,6 @@
 #pragma once
 
 #include "contract/in_meeting.h"
-#include "ui/inmeeting/full_screen_state.h"
 #include "uikit/render/video_render_helper.h"
 #include "uikit/view/app_view.h"
 
@@ -48,7 +47,6 @@ class InMeetingBaseView : public AppView {
   void ShowCooperationToolBar(bool show, int margin_bottom);
   // Null, after a log line, without a native window.
   HWND GetNativeWindow() const;
-  void PostNativeMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
   // Builds a child that has to know which of the two windows it lies in.
   void ActivateChild(AppBaseView& child, IHVFrame* host);
@@ -78,6 +76,7 @@ class InMeetingBaseView : public AppView {
   void OnMouseEnter(POINT cursor);
   void OnMouseLeave();
   void OnSize(const hv::Message& message);
+  void TakeOverMaximize(IZRData* command, bool maximize);
   void OnMinimizeBtnClicked();
 
   const contract::WindowType window_type_;
@@ -86,7 +85,6 @@ class InMeetingBaseView : public AppView {
   bool is_full_screen_ = false;
   bool cooperation_toolbar_visible_ = false;
   POINT last_cursor_pos_ = {};
-  FullScreenState full_screen_;
   VideoRenderHelper render_holder_;
   ViewHolder<AppView> screen_zoom_status_bar_;
   hv::Insets zoom_bar_margin_;

@@ -109,9 +109,7 @@ void InMeetingSecondaryView::OnToolbarsHidden(const Variant& hidden) {
 }
 
 void InMeetingSecondaryView::OnNeedUpdatePos() {
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  const RECT screen = hv::helper::GetMonitorRectFromPoint(cursor);
+  const RECT screen = hv::helper::GetMonitorRectFromPoint(hv::CursorPosition());
   const RECT window = in_meeting_wnd_->GetScreenRect();
   ORVANE_LOG(Trace) << "current_screen_rect(" << Describe(screen) << ") secondary_rect("
                     << Describe(window) << ")";
@@ -129,9 +127,9 @@ void InMeetingSecondaryView::OnPosUpdated(const Variant& rect) {
   const RECT target = {rect.GetInt32(RectKey::kLeft), rect.GetInt32(RectKey::kTop),
                        rect.GetInt32(RectKey::kRight), rect.GetInt32(RectKey::kBottom)};
   ORVANE_LOG(Trace) << "rect: (" << Describe(target) << ")";
-  if (const HWND hwnd = GetNativeWindow()) {
-    MoveWindow(hwnd, target.left, target.top, hv::Width(target), hv::Height(target), TRUE);
-  }
+  if (!GetNativeWindow()) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  in_meeting_wnd_->SetRect(target);
 }
 
 // By the window, since a minimised one has its rectangle far off every monitor.

@@ -349,7 +349,7 @@ void InMeetingView::OnExitFullScreen() {
 void InMeetingView::OnDisplayChange() {
   ORVANE_LOG(Trace) << "meeting_mode_ = " << meeting_mode_ << " is_maximized_ = " << is_maximized();
   if (meeting_mode_ == Mode::kScreenShare) return share_mode_.AdjustScreenModeWndPos();
-  if (is_maximized()) PostNativeMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  if (is_maximized()) in_meeting_wnd_->Maximize();
 }
 
 void InMeetingView::OnPosChanging(WINDOWPOS& pending) {

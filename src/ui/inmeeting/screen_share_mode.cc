@@ -117,8 +117,7 @@ void ScreenShareMode::NotifyBadges(Badge event) {
 // By a click on the task bar or on the toolbar, and not because some other window has closed.
 void ScreenShareMode::OnActivation(hv::Message& message) {
   if (!message.active) return;
-  POINT cursor = {};
-  GetCursorPos(&cursor);
+  const POINT cursor = hv::CursorPosition();
   const RECT work_area = hv::helper::GetWorkAreaFromPoint(cursor);
   const RECT toolbar = window_->GetScreenRect();
   if (!PtInRect(&work_area, cursor) || PtInRect(&toolbar, cursor)) {

@@ -45,7 +45,7 @@ void LoadingView::OnFrameDestoryed(IHVFrame* root) {
 
 void LoadingView::OnActivate() {
   for (const int type : {hv::event::kSysMinimize, hv::event::kSysClose}) {
-    On(L"SysButton", type, [this, type] { OnSysButtonEvt(type); });
+    On(L"SysButton", type, [this, type](IZRData* command) { OnSysButtonEvt(type, command); });
   }
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kCloseRequest,
                               &LoadingView::OnCloseRequest);
@@ -97,11 +97,11 @@ void LoadingView::OnSplashChanged(const Variant& splash) {
   }
 }
 
-void LoadingView::OnSysButtonEvt(int type) {
-  const HWND handle = window()->GetHwnd();
-  if (!handle) return;
+// The bar minimises the window itself, whereas closing is for the model to say.
+void LoadingView::OnSysButtonEvt(int type, IZRData* command) {
+  if (type == hv::event::kSysClose) command->SetBool(hv::event::kCancelCommand, true);
+  if (!window()->GetHwnd()) return;
   ORVANE_LOG(Trace) << "[UI Click] The clicked system button type is " << type;
-  if (type == hv::event::kSysMinimize) PostMessageW(handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   if (type == hv::event::kSysClose) SendAction(Action::kCloseRequested);
 }
 

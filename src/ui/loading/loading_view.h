@@ -25,7 +25,7 @@ class LoadingView : public AppView {
   void ShowGuidePage();
   void ShowMainPage();
   void OnSplashChanged(const Variant& splash);
-  void OnSysButtonEvt(int type);
+  void OnSysButtonEvt(int type, IZRData* command);
   void OnCloseRequest(hv::Message& message);
 
   hv::Ref<IHVFrame> container_;

@@ -27,9 +27,7 @@ MainView::MainView(std::shared_ptr<HomeView> home) : home_(std::move(home)) {}
 MainView::~MainView() = default;
 
 void MainView::HandleScheme(Variant params) {
-  if (const HWND handle = root_frame()->GetHwnd()) {
-    PostMessageW(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
-  }
+  if (IHVWin* const window = root_frame()->GetWindow()) window->Restore();
   if (params.GetBool(kIsLink)) JoinByLink(std::move(params));
 }
 

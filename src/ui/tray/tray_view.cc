@@ -22,12 +22,6 @@ UINT TaskbarCreatedMessage() {
   return message;
 }
 
-POINT CursorPosition() {
-  POINT point = {};
-  GetCursorPos(&point);
-  return point;
-}
-
 bool NotifyIcon(DWORD message, const NOTIFYICONDATAW& data) {
   return util::shell().notify_icon(message, data);
 }
@@ -80,10 +74,8 @@ void TrayView::Init() {
 }
 
 void TrayView::Uninit() {
-  if (hwnd()) {
-    KillTimer(hwnd(), kHoverTimer);
-    UnsubclassWindow();
-  }
+  hover_timer_.Stop();
+  if (hwnd()) UnsubclassWindow();
   Hide();
 }
 
@@ -138,7 +130,8 @@ void TrayView::Hide() {
   NotifyIcon(NIM_DELETE, notify_data_);
 }
 
-std::optional<LRESULT> TrayView::ProcessWindowMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+std::optional<LRESULT> TrayView::ProcessWindowMessage(UINT message, WPARAM /*wparam*/,
+                                                      LPARAM lparam) {
   // The handlers may end the view, which must outlive the call.
   const auto alive = weak_from_this().lock();
   if (!alive) return std::nullopt;
@@ -146,8 +139,6 @@ std::optional<LRESULT> TrayView::ProcessWindowMessage(UINT message, WPARAM wpara
     OnNotifyIcon(lparam);
   } else if (message == TaskbarCreatedMessage()) {
     OnTaskbarCreated();
-  } else if (message == WM_TIMER) {
-    OnTimer(wparam);
   } else if (message == WM_DESTROY) {
     ORVANE_LOG(Trace) << "the window is destroyed";
     Uninit();
@@ -166,7 +157,7 @@ void TrayView::OnNotifyIcon(LPARAM mouse_message) {
     case WM_LBUTTONUP:
       return SendAction(Action::kLeftClick);
     case WM_RBUTTONUP: {
-      const POINT cursor = CursorPosition();
+      const POINT cursor = hv::CursorPosition();
       // Otherwise the menu that the model opens would not close when the user clicks elsewhere.
       SetForegroundWindow(hwnd());
       return SendAction(Action::kRightClick,
@@ -181,20 +172,19 @@ void TrayView::OnNotifyIcon(LPARAM mouse_message) {
 
 // The shell says nothing when the pointer leaves the icon, so a timer watches for it.
 void TrayView::OnPointerMoved() {
-  hover_point_ = CursorPosition();
-  SetTimer(hwnd(), kHoverTimer, kHoverCheckMs, nullptr);
+  hover_point_ = hv::CursorPosition();
+  hover_timer_.StartRepeating(kHoverCheckMs, [this] { OnHoverCheck(); });
   const Variant tips_window = QueryPage(contract::page::kDesktopTips, contract::query::kWindow);
   if (tips_window.AsPtr<IHVWin>()) return;
-  const POINT cursor = CursorPosition();
+  const POINT cursor = hv::CursorPosition();
   SendAction(Action::kPointerMoved,
              Variant::Object({{kPointerX, cursor.x}, {kPointerY, cursor.y}}));
 }
 
-void TrayView::OnTimer(WPARAM id) {
-  if (id != kHoverTimer) return;
-  const POINT cursor = CursorPosition();
+void TrayView::OnHoverCheck() {
+  const POINT cursor = hv::CursorPosition();
   if (cursor.x == hover_point_.x && cursor.y == hover_point_.y) return;
-  KillTimer(hwnd(), kHoverTimer);
+  hover_timer_.Stop();
   SendAction(Action::kPointerLeft);
 }
 

@@ -7,6 +7,7 @@
 
 #include "atl/window.h"
 #include "basalt/handles.h"
+#include "basalt/timer.h"
 #include "uikit/view/app_view.h"
 
 // The client's icon in the notification area. It owns a hidden window that receives the icon's
@@ -19,7 +20,6 @@ class TrayView : public AppView, public ATL::CWindowImpl {
 
   // The callback message of the icon, which the window receives.
   static constexpr UINT kNotifyMessage = WM_USER + 125;
-  static constexpr UINT_PTR kHoverTimer = 1;
   static constexpr UINT kHoverCheckMs = 300;
   // Also the title of the hidden window.
   static constexpr wchar_t kWindowName[] = L"OrvaneNotifyIconWindow";
@@ -45,13 +45,14 @@ class TrayView : public AppView, public ATL::CWindowImpl {
 
   void OnNotifyIcon(LPARAM mouse_message);
   void OnPointerMoved();
-  void OnTimer(WPARAM id);
+  void OnHoverCheck();
   void OnTaskbarCreated();
 
   hv::Ref<IHVPopupWin> notify_window_;
   NOTIFYICONDATAW notify_data_ = {};
   basalt::UniqueIcon icon_;
   POINT hover_point_ = {};
+  basalt::Timer hover_timer_;
   // What the model asked for before the window could receive the icon's messages.
   Variant pending_data_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hv/window.h"
+
 namespace uikit {
 namespace {
 
@@ -33,12 +35,6 @@ std::optional<int> PointerEventFor(MessageId id) {
     default:
       return std::nullopt;
   }
-}
-
-POINT CursorPosition() {
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  return cursor;
 }
 
 }  // namespace
@@ -119,7 +115,7 @@ void ItemView::Relayout(Refresh refresh) {
 
   // Unless the window has seen the pointer come, it will not tell when the pointer leaves.
   if ((backgrounds_ || traits_.rehovers_without_backgrounds) && IsHovered()) {
-    SetHoverIndex(HitTestItem(CursorPosition()));
+    SetHoverIndex(HitTestItem(hv::CursorPosition()));
   }
   in_layout_ = false;
 }
@@ -238,7 +234,7 @@ void ItemView::UpdateHover(const hv::Message& message) {
     return;
   }
   // The pointer may have left for a window that lies over the items.
-  SetHoverIndex(IsSameElement(message.sender, this) ? kNoItem : HitTestItem(CursorPosition()));
+  SetHoverIndex(IsSameElement(message.sender, this) ? kNoItem : HitTestItem(hv::CursorPosition()));
 }
 
 void ItemView::FirePointerEvent(int id, hv::Message& message) {

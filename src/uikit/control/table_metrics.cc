@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "hv/dpi.h"
+
 namespace uikit {
 namespace {
 
-int DivideRoundingUp(int value, int divisor) { return (value + divisor - 1) / divisor; }
+using hv::dpi::Scaled;
 
-int Scaled(int logical, float scale) {
-  return static_cast<int>(static_cast<float>(logical) * scale);
-}
+int DivideRoundingUp(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
 }  // namespace
 

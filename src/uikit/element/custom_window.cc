@@ -13,6 +13,8 @@ HRESULT CustomPopupWin::CreateNative(HWND owner, DWORD style, DWORD ex_style,
 }
 void CustomPopupWin::Center() { InnerAs<IHVWin>()->Center(); }
 void CustomPopupWin::BringToTop() { InnerAs<IHVWin>()->BringToTop(); }
+void CustomPopupWin::Raise() { InnerAs<IHVWin>()->Raise(); }
+void CustomPopupWin::PlaceBelow(HWND other) { InnerAs<IHVWin>()->PlaceBelow(other); }
 int CustomPopupWin::RunModal(HWND owner) { return InnerAs<IHVWin>()->RunModal(owner); }
 void CustomPopupWin::Close(int code) { InnerAs<IHVWin>()->Close(code); }
 void CustomPopupWin::SetTitle(std::wstring_view title) { InnerAs<IHVWin>()->SetTitle(title); }
@@ -49,6 +51,14 @@ void CustomPopupWin::SetNoActivate(bool no_activate) {
   InnerAs<IHVWin>()->SetNoActivate(no_activate);
 }
 void CustomPopupWin::AddHotKey(UINT key) { InnerAs<IHVWin>()->AddHotKey(key); }
+void CustomPopupWin::Maximize() { InnerAs<IHVWin>()->Maximize(); }
+void CustomPopupWin::Minimize() { InnerAs<IHVWin>()->Minimize(); }
+void CustomPopupWin::Restore() { InnerAs<IHVWin>()->Restore(); }
+hv::WindowState CustomPopupWin::GetWindowState() { return InnerAs<IHVWin>()->GetWindowState(); }
+void CustomPopupWin::SetFullScreen(bool full_screen) {
+  InnerAs<IHVWin>()->SetFullScreen(full_screen);
+}
+bool CustomPopupWin::IsFullScreen() { return InnerAs<IHVWin>()->IsFullScreen(); }
 
 // IHVPopupWin
 void CustomPopupWin::SetAutoHide(bool auto_hide) { InnerAs<IHVPopupWin>()->SetAutoHide(auto_hide); }

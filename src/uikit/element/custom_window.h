@@ -21,6 +21,8 @@ class CustomPopupWin : public CustomControl, public virtual IHVPopupWin {
                        const RECT& rect) override;
   void Center() override;
   void BringToTop() override;
+  void Raise() override;
+  void PlaceBelow(HWND other) override;
   int RunModal(HWND owner) override;
   void Close(int code) override;
   void SetTitle(std::wstring_view title) override;
@@ -41,6 +43,12 @@ class CustomPopupWin : public CustomControl, public virtual IHVPopupWin {
   void SetClickThrough(bool click_through) override;
   void SetNoActivate(bool no_activate) override;
   void AddHotKey(UINT key) override;
+  void Maximize() override;
+  void Minimize() override;
+  void Restore() override;
+  hv::WindowState GetWindowState() override;
+  void SetFullScreen(bool full_screen) override;
+  bool IsFullScreen() override;
 
   // IHVPopupWin
   void SetAutoHide(bool auto_hide) override;

@@ -10,18 +10,6 @@ constexpr std::string_view kPagesByImportance[] = {
     contract::page::kJoin,      contract::page::kProfileEmail, contract::page::kMain,
 };
 
-// Only the process that had the last input may take the foreground. No program uses this key.
-void EarnForegroundRight() {
-  constexpr WORD kUnassignedKey = 0xD9;
-  INPUT inputs[2] = {};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = kUnassignedKey;
-  }
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
-}
-
 }  // namespace
 
 RECT CenterRect(SIZE size, const RECT& target) {
@@ -51,20 +39,16 @@ void CenterWindow(IHVWin* window) {
 
 bool TryCenterOverPage(IHVWin* window, std::string_view scheme) {
   const ATL::CComPtr<IHVWin> page = QueryPage(scheme, contract::query::kWindow).AsPtr<IHVWin>();
-  if (!page || !page->IsVisible() || !page->GetHwnd() || IsIconic(page->GetHwnd())) return false;
+  if (!page || !page->IsVisible() || !page->GetHwnd()) return false;
+  if (page->GetWindowState() == WindowState::kMinimized) return false;
   CenterWindow(window, page);
   return true;
 }
 
 bool BringWindowToFront(IHVWin* window) {
   const ATL::CComPtr<IHVWin> held(window);
-  const HWND handle = window ? window->GetHwnd() : nullptr;
-  if (!handle) return false;
-  if (GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != GetCurrentThreadId()) {
-    EarnForegroundRight();
-  }
-  ShowWindow(handle, IsIconic(handle) ? SW_RESTORE : SW_SHOW);
-  SetForegroundWindow(handle);
+  if (!window || !window->GetHwnd()) return false;
+  window->Show(window->GetWindowState() == WindowState::kMinimized ? SW_RESTORE : SW_SHOW);
   window->BringToTop();
   return true;
 }
@@ -75,8 +59,7 @@ bool IsFrameWindowActive(IHVFrame* frame) {
 }
 
 bool IsCursorInWindow(IHVFrame* window) {
-  POINT cursor = {};
-  return window && GetCursorPos(&cursor) && Contains(window->GetScreenRect(), cursor);
+  return window && Contains(window->GetScreenRect(), CursorPosition());
 }
 
 bool IsAppForeground() {

@@ -11,8 +11,8 @@ constexpr int kOpaque = 255;
 }  // namespace
 
 bool BubbleView::CanShowAt(IHVFrame* anchor) {
-  const HWND hwnd = anchor ? anchor->GetHwnd() : nullptr;
-  return hwnd && !IsIconic(hwnd);
+  IHVWin* const window = anchor ? anchor->GetWindow() : nullptr;
+  return window && window->GetHwnd() && window->GetWindowState() != hv::WindowState::kMinimized;
 }
 
 void BubbleView::LoadBubble(std::wstring_view skin, IHVFrame* host) {
@@ -49,7 +49,7 @@ void BubbleView::Show(bool topmost) {
 void BubbleView::ShowAt(IHVFrame* anchor) {
   if (!CanShowAt(anchor)) return;
   PlaceAt(anchor);
-  Show((GetWindowLongW(anchor->GetHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+  Show(anchor->GetWindow()->IsTopMost());
 }
 
 void BubbleView::Hide() {

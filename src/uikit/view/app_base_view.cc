@@ -162,7 +162,9 @@ void AppBaseView::ReportViewState(ViewState state) {
 ViewState AppBaseView::CurrentViewState() const {
   const HWND hwnd = root_frame_->GetHwnd();
   if (hwnd && hwnd == GetActiveWindow()) return ViewState::kActive;
-  return IsIconic(hwnd) ? ViewState::kMinimized : ViewState::kInactive;
+  IHVWin* const own = root_frame_->GetWindow();
+  const bool minimized = own && own->GetWindowState() == hv::WindowState::kMinimized;
+  return minimized ? ViewState::kMinimized : ViewState::kInactive;
 }
 
 void AppBaseView::OnWindowActivateMessage(hv::Message& message) {

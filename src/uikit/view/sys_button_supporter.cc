@@ -10,7 +10,8 @@ void HVSysButtonSupporter::Attach(IHVFrame* frame) {
 
 void HVSysButtonSupporter::OnSizeMessage(Message& message) {
   const auto bar = FindChildSysButton(message.sender, L"sysButton");
-  if (IsZoomed(message.sender->GetHwnd())) {
+  IHVWin* const window = message.sender->GetWindow();
+  if (window && window->GetWindowState() == hv::WindowState::kMaximized) {
     bar->SetMaximizedLook();
     OnMaximized();
   } else {

@@ -53,6 +53,13 @@ inline void CloseDC(HDC dc) { DeleteDC(dc); }
 inline void CloseIcon(HICON icon) { DestroyIcon(icon); }
 inline void CloseModule(HMODULE module) { FreeLibrary(module); }
 inline void CloseGlobal(HGLOBAL memory) { GlobalFree(memory); }
+inline void CloseWindowHandle(HWND window) { DestroyWindow(window); }
+inline void CloseHook(HHOOK hook) { UnhookWindowsHookEx(hook); }
+// Harmless where this thread does not own the mutex.
+inline void ReleaseAndCloseMutex(HANDLE mutex) {
+  ReleaseMutex(mutex);
+  CloseHandle(mutex);
+}
 
 template <typename Object>
 void CloseGdiObject(Object object) {
@@ -67,6 +74,11 @@ using UniqueDC = Unique<HDC, internal::CloseDC>;        // From CreateCompatible
 using UniqueIcon = Unique<HICON, internal::CloseIcon>;  // Cursors too.
 using UniqueModule = Unique<HMODULE, internal::CloseModule>;
 using UniqueGlobal = Unique<HGLOBAL, internal::CloseGlobal>;
+// A window of this thread that nothing else destroys, such as a message-only one.
+using UniqueWindow = Unique<HWND, internal::CloseWindowHandle>;
+using UniqueHook = Unique<HHOOK, internal::CloseHook>;  // From SetWindowsHookEx.
+// A mutex that this thread may own, which is released before it is closed.
+using UniqueMutex = Unique<HANDLE, internal::ReleaseAndCloseMutex>;
 
 template <typename Object>
 using UniqueGdiObject = Unique<Object, internal::CloseGdiObject<Object>>;

@@ -33,6 +33,23 @@ HV_EXPORT SIZE Unscale(SIZE device);
 HV_EXPORT RECT Unscale(const RECT& device);
 HV_EXPORT hv::Insets Unscale(const hv::Insets& device);
 
+// A design length that code places itself, in device pixels at `scale`: multiplied in single
+// precision and truncated toward zero. Element geometry (Scale) rounds instead.
+constexpr int Scaled(int logical, float scale) {
+  return static_cast<int>(static_cast<float>(logical) * scale);
+}
+constexpr SIZE Scaled(SIZE logical, float scale) {
+  return {Scaled(int{logical.cx}, scale), Scaled(int{logical.cy}, scale)};
+}
+constexpr POINT Scaled(POINT logical, float scale) {
+  return {Scaled(int{logical.x}, scale), Scaled(int{logical.y}, scale)};
+}
+// At the process's scale.
+template <typename Geometry>
+Geometry Scaled(const Geometry& logical) {
+  return Scaled(logical, GetDPIScale());
+}
+
 // From the units that the caller speaks at this moment to device pixels, and back.
 template <typename Geometry>
 Geometry FromCaller(const Geometry& value) {

@@ -22,11 +22,13 @@ inline constexpr int kScrollBarMoved = 1130;
 inline constexpr int kLinkClick = 101;
 inline constexpr int kRunClick = 704;  // "nIndex", "strLabel", "strText", "nX", "nY".
 
-// System buttons. The bar acts on its window itself when nobody listens to the event.
+// System buttons. Out: kCancelCommand. Then the bar posts the system command to its window,
+// unless a listener cancelled it.
 inline constexpr int kSysMinimize = 101;
 inline constexpr int kSysMaximize = 102;
 inline constexpr int kSysClose = 103;
 inline constexpr int kSysRestore = 104;
+inline constexpr wchar_t kCancelCommand[] = L"bCancel";
 
 // Windows and menus.
 inline constexpr int kWindowClosing = 256;  // Out: "bCancelClose".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hv/frame.h"
+#include "hv/message.h"
 
 // A top-level window, and the root frame of all that it shows. It exists, hidden, as soon as it is
 // created, and keeps itself alive while it is shown. Its hidden flag and its rectangle are those of
@@ -14,8 +15,13 @@ struct IHVWin : virtual IHVControl {
 
   // In the work area of its monitor; before the first show, of its owner's.
   virtual void Center() = 0;
-  // Raises and activates it. A hidden window stays hidden.
+  // Raises and activates it, and takes the foreground from another program. A hidden window stays
+  // hidden.
   virtual void BringToTop() = 0;
+  // Both leave the activation where it is. Raise puts it above the other windows of its band,
+  // topmost or not; PlaceBelow just below `other`, which may belong to another program.
+  virtual void Raise() = 0;
+  virtual void PlaceBelow(HWND other) = 0;
   // Shows it and dispatches messages until it is closed or destroyed, or the thread is told to
   // quit. `owner`, which may be null, is disabled meanwhile. Answers the code given to Close.
   virtual int RunModal(HWND owner) = 0;
@@ -53,6 +59,17 @@ struct IHVWin : virtual IHVControl {
 
   // While the window has the keyboard, that virtual key sends kHotKey.
   virtual void AddHotKey(UINT key) = 0;
+
+  // The system's commands, as the title bar's buttons give them. Each is posted, so it takes
+  // effect on a later turn, after the window's listeners have heard kSystemCommand.
+  virtual void Maximize() = 0;
+  virtual void Minimize() = 0;
+  virtual void Restore() = 0;
+  virtual hv::WindowState GetWindowState() = 0;
+  // Covers its whole monitor, task bar included, above other windows, without its shadow band and
+  // its foreground. Leaving puts it back where and as it was, maximised or not.
+  virtual void SetFullScreen(bool full_screen) = 0;
+  virtual bool IsFullScreen() = 0;
 };
 
 // A window without a button on the task bar. <popup>.
@@ -82,5 +99,8 @@ ATL_INTERFACE_ID(IHVSysButtonBar, "EB0C3B5C-0E7C-44A7-8037-0F7122632782");
 namespace hv {
 
 inline constexpr wchar_t kWindowClassName[] = L"ZRHavelWindow";
+
+// Where the pointer is on the screen, in device pixels. It belongs to no window.
+HV_EXPORT POINT CursorPosition();
 
 }  // namespace hv

@@ -92,9 +92,8 @@ class SystemButtonBar : public Kind<IHVSysButtonBar> {
 
   void CarryOut(Command command) {
     const Held<> alive(this);
-    const bool is_listened = HasListenerFor(command.event);
-    FireEvent(command.event);
-    if (const HWND hwnd = is_listened ? nullptr : GetHwnd()) {
+    const bool cancelled = hv::FireEvent(this, command.event)->GetBool(event::kCancelCommand);
+    if (const HWND hwnd = cancelled || IsDestroyed() ? nullptr : GetHwnd()) {
       PostMessageW(hwnd, WM_SYSCOMMAND, command.system_command, 0);
     }
   }

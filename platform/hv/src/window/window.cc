@@ -46,6 +46,32 @@ int WithoutActivation(int command) {
   return command == SW_SHOWNORMAL ? SW_SHOWNOACTIVATE : command;
 }
 
+// Only the process that had the last input may take the foreground. No program uses this key.
+void EarnForegroundRight() {
+  constexpr WORD kUnassignedKey = 0xD9;
+  INPUT inputs[2] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = kUnassignedKey;
+  }
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
+}
+
+bool IsForegroundElsewhere() {
+  return GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != GetCurrentThreadId();
+}
+
+// The whole monitor, task bar included.
+RECT MonitorRectOf(HWND hwnd) {
+  MONITORINFO info = {.cbSize = sizeof(MONITORINFO)};
+  if (GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info) &&
+      !IsRectEmpty(&info.rcMonitor)) {
+    return info.rcMonitor;
+  }
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 void Grow(Extent& extent, int by) {
   if (extent.size) *extent.size += by;
   if (extent.min > 0) extent.min = std::max(extent.min + by, 0);
@@ -189,7 +215,42 @@ void Window::BringToTop() {
   if (hwnd() && !IsInFront(hwnd())) {
     SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  if (hwnd() && !IsNoActivate() && GetForegroundWindow() != hwnd()) SetForegroundWindow(hwnd());
+  if (!hwnd() || IsNoActivate() || GetForegroundWindow() == hwnd()) return;
+  if (IsForegroundElsewhere()) EarnForegroundRight();
+  SetForegroundWindow(hwnd());
+}
+
+void Window::Raise() {
+  if (hwnd()) SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Window::PlaceBelow(HWND other) {
+  if (!hwnd() || !other) return;
+  SetWindowPos(hwnd(), other, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Window::SetFullScreen(bool full_screen) {
+  if (!hwnd() || IsDestroyed() || full_screen == IsFullScreen()) return;
+  const Held<> alive(this);
+  if (full_screen) {
+    NormalState& normal = full_screen_.emplace();
+    GetWindowPlacement(hwnd(), &normal.placement);
+    normal.band = band_;
+    normal.foreground = GetForeground();
+    SetBand({});
+    SetForeground(nullptr);
+    // A window that counts as maximised would be kept off the task bar.
+    native_.SetStyleBits(WS_MAXIMIZE, false);
+    const RECT monitor = MonitorRectOf(hwnd());
+    SetWindowPos(hwnd(), HWND_TOPMOST, monitor.left, monitor.top, Width(monitor), Height(monitor),
+                 0);
+  } else {
+    const NormalState normal = *std::exchange(full_screen_, std::nullopt);
+    SetBand(normal.band);
+    SetForeground(normal.foreground);
+    SetWindowPlacement(hwnd(), &normal.placement);
+    SetWindowPos(hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+  }
 }
 
 void Window::SetEnabled(bool enabled) {
@@ -244,8 +305,10 @@ void Window::SetShadowImage(IHVDrawing* drawing) {
   Invalidate();
 }
 
-void Window::SetBorderInsets(const Insets& insets) {
-  band_ = dpi::FromCaller(insets);
+void Window::SetBorderInsets(const Insets& insets) { SetBand(dpi::FromCaller(insets)); }
+
+void Window::SetBand(const Insets& band) {
+  band_ = band;
   InvalidateLayout();
   UpdateBlending();
 }
@@ -371,6 +434,12 @@ void Window::ReleaseInput(Element* subtree) {
   const Held<> alive(this);
   pointer_->Release(*subtree);
   focus_->Release(*subtree);
+}
+
+POINT CursorPosition() {
+  POINT point = {};
+  GetCursorPos(&point);
+  return point;
 }
 
 }  // namespace hv

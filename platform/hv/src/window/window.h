@@ -17,6 +17,13 @@ class KeyboardRouter;
 class PointerRouter;
 class WindowPainter;
 
+// What full screen takes away from a window, to be given back.
+struct NormalState {
+  WINDOWPLACEMENT placement = {.length = sizeof(WINDOWPLACEMENT)};
+  Insets band;
+  ATL::CComPtr<IHVDrawing> foreground;
+};
+
 // The root of a tree of elements. It keeps the tree and the native window in step, and hands
 // painting, the pointer and the keyboard to one helper each.
 class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate {
@@ -43,6 +50,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
                        const RECT& rect) override;
   void Center() override;
   void BringToTop() override;
+  void Raise() override;
+  void PlaceBelow(HWND other) override;
   int RunModal(HWND owner) override;
   void Close(int code) override;
   void SetTitle(std::wstring_view title) override { native_.SetTitle(title); }
@@ -63,6 +72,12 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void SetClickThrough(bool click_through) override;
   void SetNoActivate(bool no_activate) override;
   void AddHotKey(UINT key) override;
+  void Maximize() override { PostSystemCommand(SC_MAXIMIZE); }
+  void Minimize() override { PostSystemCommand(SC_MINIMIZE); }
+  void Restore() override { PostSystemCommand(SC_RESTORE); }
+  WindowState GetWindowState() override;
+  void SetFullScreen(bool full_screen) override;
+  bool IsFullScreen() override { return full_screen_.has_value(); }
 
   // Element
   Host* AsHost() override { return this; }
@@ -88,7 +103,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool IsNoActivate() const { return native_.HasExStyle(WS_EX_NOACTIVATE); }
   bool IsResizable() const { return native_.HasStyle(WS_THICKFRAME) && !fixed_size_; }
   bool IsMaximizable() const { return native_.HasStyle(WS_MAXIMIZEBOX) && !fixed_size_; }
-  void PostSystemCommand(UINT command) { PostMessageW(hwnd(), WM_SYSCOMMAND, command, 0); }
+  void PostSystemCommand(UINT command) {
+    if (hwnd()) PostMessageW(hwnd(), WM_SYSCOMMAND, command, 0);
+  }
   // On a later turn, brings the layout, the hovered element and a layered picture up to date.
   void ScheduleUpdate();
   // False where it is not, and where the pointer passes through it.
@@ -122,6 +139,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
 
  private:
   bool ApplyWindowAttribute(const Attribute& attribute);
+  void SetBand(const Insets& band);
   // Where the root goes: centred in the work area of `reference`'s monitor, unless it is placed.
   RECT Place(const RECT& bounds, HWND reference) const;
   // Where the first layout will put a window whose size does not wait for its content.
@@ -163,6 +181,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   HWND followed_owner_ = nullptr;
   std::optional<OwnerLock> owner_lock_;
   std::optional<RECT> imposed_rect_;  // The native rectangle, for the layout to take as it is.
+  std::optional<NormalState> full_screen_;
 
   Insets band_;
   ATL::CComPtr<IHVDrawing> shadow_image_;

@@ -32,6 +32,8 @@ WindowState StateOf(HWND hwnd) {
 
 }  // namespace
 
+WindowState Window::GetWindowState() { return StateOf(hwnd()); }
+
 std::optional<LRESULT> Window::OnNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const Held<> alive(this);
   if (message == WM_DESTROY) {
@@ -94,7 +96,7 @@ std::optional<LRESULT> Window::OnInputMessage(UINT message, WPARAM wparam, LPARA
 LRESULT Window::HitTestNative(POINT screen_point) const {
   if (painter_->blending().click_through) return HTTRANSPARENT;
   const RECT body = Offset(BodyRect(), ScreenOrigin());
-  if (IsResizable() && !IsZoomed(hwnd()) && !IsFullScreen(bounds())) {
+  if (IsResizable() && !IsZoomed(hwnd()) && !hv::IsFullScreen(bounds())) {
     const int border = HitTestBorder(body, screen_point, dpi::Scale(kResizeReach));
     if (border != HTCLIENT) return border;
   }

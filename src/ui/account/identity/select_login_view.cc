@@ -47,7 +47,7 @@ void SelectLoginView::OnActivate() {
   list_view_->OnDataSetChanged(/*reset=*/true);
   if (!identities().empty()) list_view_->SetSelectedIndex(selected_index_);
   list_view_->SetFocus();
-  if (const HWND handle = root_frame()->GetHwnd()) BringWindowToTop(handle);
+  if (IHVWin* const window = root_frame()->GetWindow()) window->BringToTop();
 }
 
 std::span<const Variant> SelectLoginView::identities() const {

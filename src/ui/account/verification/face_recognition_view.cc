@@ -62,7 +62,10 @@ void FaceRecognitionView::OnActivate() {
   const auto finish = [this] { SendAction(Action::kFinish); };
   const auto refresh = [this] { SendAction(Action::kRefresh); };
   OnClick(L"CompleteButton", finish);
-  On(L"sysButton", hv::event::kSysClose, finish);
+  On(L"sysButton", hv::event::kSysClose, [finish](IZRData* command) {
+    command->SetBool(hv::event::kCancelCommand, true);
+    finish();
+  });
   OnClick(L"ExpiredRefreshbtn", refresh);
   OnClick(L"FailedRefreshbtn", refresh);
 }

@@ -221,10 +221,8 @@ void FloatSpeakingWnd::OnInitialPosition(const Variant& position) {
   GetWindowRect(GetDesktopWindow(), &desktop);
   const POINT place =
       floating::WindowPositionFor(position, hv::Width(desktop), Util::HV::DPI::GetDPIScale());
-  const HWND window = float_wnd_->GetHwnd();
-  RECT rect = {};
-  GetWindowRect(window, &rect);
-  MoveWindow(window, place.x, place.y, hv::Width(rect), hv::Height(rect), TRUE);
+  const CDPIScaleIgnoreHelper device_pixels;
+  float_wnd_->SetPosition(place);
 }
 
 // ---- Messages -----------------------------------------------------------------------------------
@@ -239,11 +237,8 @@ void FloatSpeakingWnd::OnOwnWindowMessage(hv::Message& message) {
       if (!dragging_) return;
       const POINT point = message.point;
       if (point.x == drag_last_point_.x && point.y == drag_last_point_.y) return;
-      const HWND window = float_wnd_->GetHwnd();
-      RECT rect = {};
-      GetWindowRect(window, &rect);
-      OffsetRect(&rect, point.x - drag_last_point_.x, point.y - drag_last_point_.y);
-      MoveWindow(window, rect.left, rect.top, hv::Width(rect), hv::Height(rect), TRUE);
+      const CDPIScaleIgnoreHelper device_pixels;
+      float_wnd_->SetPosition(float_wnd_->GetPosition() + point - drag_last_point_);
       drag_last_point_ = point;
       return;
     }
@@ -284,8 +279,5 @@ void FloatSpeakingWnd::OnInMeetingWndMessage(hv::Message& message) {
 }
 
 bool FloatSpeakingWnd::IsCursorInside() {
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  const RECT rect = float_wnd_->GetScreenRect();
-  return PtInRect(&rect, cursor) != FALSE;
+  return hv::Contains(float_wnd_->GetScreenRect(), hv::CursorPosition());
 }

@@ -4,19 +4,17 @@
 #include <cmath>
 
 #include "contract/floating.h"
+#include "hv/dpi.h"
 
 namespace floating {
 namespace {
 
 namespace contract = ::contract::float_speaking;
+using hv::dpi::Scaled;
 
 constexpr int kMaxTiles = 5;
 // The strip's share of the window's extra room: the header and the speaking line.
 constexpr int kUserListHostExtra = kVideoFrameExtra + kVideoExtra;
-
-int Scaled(int logical, float scale) {
-  return static_cast<int>(std::lround(static_cast<float>(logical) * scale));
-}
 
 }  // namespace
 

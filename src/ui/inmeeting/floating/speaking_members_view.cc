@@ -161,14 +161,14 @@ void SpeakingMembersView::OnMicButtonMessage(hv::Message& message) {
 }
 
 void SpeakingMembersView::OnReturnButtonClick() {
-  if (!meeting_window_frame_) return;
-  const HWND window = meeting_window_frame_->GetHwnd();
-  if (IsIconic(window)) {
-    ShowWindow(window, SW_RESTORE);
+  IHVWin* const window = meeting_window_frame_ ? meeting_window_frame_->GetWindow() : nullptr;
+  if (!window) return;
+  if (window->GetWindowState() == hv::WindowState::kMinimized) {
+    window->Show(SW_RESTORE);
     SendAction(Action::kMeetingMinimized, Variant::Object({{kMinimized, false}}));
     ORVANE_LOG(Trace) << "InMeetingView restore, address: " << this;
   } else {
-    SetForegroundWindow(window);
+    window->BringToTop();
     ORVANE_LOG(Trace) << "InMeetingView foreground, address: " << this;
   }
 }

@@ -22,8 +22,6 @@ constexpr DWORD kTrackerExStyle = WS_EX_NOACTIVATE | WS_EX_TRANSPARENT;
 constexpr wchar_t kTrackerName[] = L"tracker_wnd";
 constexpr wchar_t kPlayPicture[] = L"res:app\\TrackerWnd\\share_tracker_play.png.gft";
 constexpr wchar_t kPausePicture[] = L"res:app\\TrackerWnd\\share_tracker_pause.png.gft";
-// Posted, so that a shared window that hangs cannot hold up the meeting.
-constexpr UINT kBelowFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS;
 
 HWND ToWindow(const framework::Variant& id) {
   return reinterpret_cast<HWND>(static_cast<uintptr_t>(id.AsInt64()));
@@ -164,10 +162,7 @@ void TrackerView::TakeDownWindow() {
 void TrackerView::ShowFrame(bool raise_after_show) {
   tracker_window_->Show(SW_SHOWNOACTIVATE);
   if (tracked_window_) return PlaceBelowTrackedWindow();
-  if (raise_after_show) {
-    SetWindowPos(tracker_window_->GetHwnd(), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
-  }
+  if (raise_after_show) tracker_window_->Raise();
 }
 
 void TrackerView::RaiseTrackedWindow() {
@@ -178,18 +173,14 @@ void TrackerView::RaiseTrackedWindow() {
     PostMessageW(tracked_window_, WM_SYSCOMMAND, SC_RESTORE, 0);
   }
 
-  const HWND tracker = tracker_window_->GetHwnd();
-  BringWindowToTop(tracker);
+  tracker_window_->BringToTop();
   BringWindowToTop(tracked_window_);
-  SetForegroundWindow(tracker);
   SetForegroundWindow(tracked_window_);
   PlaceBelowTrackedWindow();
   if (util::app::IsWindowsVistaOr7()) RepaintTrackedWindow();
 }
 
-void TrackerView::PlaceBelowTrackedWindow() {
-  SetWindowPos(tracker_window_->GetHwnd(), tracked_window_, 0, 0, 0, 0, kBelowFlags);
-}
+void TrackerView::PlaceBelowTrackedWindow() { tracker_window_->PlaceBelow(tracked_window_); }
 
 void TrackerView::RepaintTrackedWindow() {
   InvalidateRect(tracked_window_, nullptr, TRUE);

@@ -70,10 +70,10 @@ void SimultaneousSpeakSwitchView::Select(bool left) {
 void SimultaneousSpeakSwitchView::FitLabels(IHVStatic* left, IHVStatic* right) {
   const CDPIScaleIgnoreHelper device_pixels;
   const float scale = Util::HV::DPI::GetDPIScale();
-  const int spacing = static_cast<int>(kLabelSpacing * scale);
+  const int spacing = hv::dpi::Scaled(kLabelSpacing, scale);
   const int left_width = hv::helper::CalcLabelTextSize(left).cx + spacing;
   const int right_width = hv::helper::CalcLabelTextSize(right).cx + spacing;
-  if (std::max(left_width, right_width) <= static_cast<int>(kSkinHalfWidth * scale)) return;
+  if (std::max(left_width, right_width) <= hv::dpi::Scaled(kSkinHalfWidth, scale)) return;
 
   for (const wchar_t* name : {L"LeftBlue", L"LeftStaticFrame"}) Find(name)->SetWidth(left_width);
   for (const wchar_t* name : {L"RightBlue", L"RightStaticFrame"}) Find(name)->SetWidth(right_width);

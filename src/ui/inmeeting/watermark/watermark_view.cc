@@ -38,7 +38,6 @@ void WaterMarkView::Show(const Variant& params) {
   if (!window_) return;
   window_->Show(SW_SHOW);
   window_->BringToTop();
-  SetForegroundWindow(window_->GetHwnd());
   SendAction(Action::kShown, params);
 }
 
@@ -160,8 +159,7 @@ void WaterMarkView::AdjustWindowSize() {
 
   const float scale = Util::HV::DPI::GetDPIScale();
   const CDPIScaleIgnoreHelper device_pixels;
-  window_->SetSize(
-      {static_cast<int>(base_size_.cx * scale), static_cast<int>((base_size_.cy + extra) * scale)});
+  window_->SetSize(hv::dpi::Scaled(SIZE{base_size_.cx, base_size_.cy + extra}, scale));
 }
 
 void WaterMarkView::OnStyleClicked(WatermarkType type) {

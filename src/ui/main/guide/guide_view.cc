@@ -43,7 +43,7 @@ GuideView::~GuideView() = default;
 
 void GuideView::ShowGuideFrame(bool show) {
   root_frame()->SetHidden(!show);
-  if (const HWND handle = root_frame()->GetHwnd()) BringWindowToTop(handle);
+  if (IHVWin* const window = root_frame()->GetWindow()) window->BringToTop();
 }
 
 hv::Ref<IHVFrame> GuideView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {

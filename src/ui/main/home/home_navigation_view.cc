@@ -30,8 +30,7 @@ constexpr Tile kTiles[] = {
 };
 
 bool ContainsPointer(IHVFrame* frame) {
-  POINT pointer = {};
-  return frame && GetCursorPos(&pointer) && hv::Contains(frame->GetScreenRect(), pointer);
+  return frame && hv::Contains(frame->GetScreenRect(), hv::CursorPosition());
 }
 
 bool IsPointerOverPage(std::string_view scheme, std::string_view query) {

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "hv/dpi.h"
+
 namespace home {
 namespace {
+
+using hv::dpi::Scaled;
 
 constexpr int kSideMargin = 31;
 constexpr int kNominalButtonWidth = 44;
 constexpr int kMenuButtonGap = 7;
 constexpr int kMenuButtonTop = 50;
-
-int Scaled(int length, float scale) { return static_cast<int>(length * scale); }
 
 // How far a button reaches beyond the nominal width on each side.
 int Overhang(int button_width, float scale) {

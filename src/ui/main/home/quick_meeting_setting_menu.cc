@@ -77,8 +77,8 @@ void QuickMeetingSettingMenu::Hide() {
 }
 
 bool QuickMeetingSettingMenu::IsCursorOutside(bool anchor_only) const {
-  POINT cursor = {};
-  if (!GetCursorPos(&cursor) || !anchor_) return true;
+  const POINT cursor = hv::CursorPosition();
+  if (!anchor_) return true;
   if (!::IsCursorOutside(anchor_, cursor)) return false;
   return anchor_only || ::IsCursorOutside(popup_, cursor);
 }

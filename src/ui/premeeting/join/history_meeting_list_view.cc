@@ -13,7 +13,6 @@ constexpr char kClearText[] = "history_meeting_clear_text";
 constexpr char kLeft[] = "left";
 constexpr char kTop[] = "top";
 
-constexpr int kRowHeight = 34;
 constexpr int kRowsWithoutScrolling = 5;
 
 }  // namespace
@@ -31,7 +30,6 @@ hv::Ref<IHVFrame> HistoryMeetingListView::BuildFrame(IHVFrame* host, const Varia
                : L"platformxtml:JoinWnd.xml|HistoryMeetingListWnd",
            host);
   Find<IHVButton>(L"clearHistoryBtn")->SetText(params.GetWStr(kClearText));
-  window()->SetHeight(window()->GetHeight() + GetItemCount() * kRowHeight);
   MoveBodyTo({params.GetInt32(kLeft), params.GetInt32(kTop)});
   return root_frame();
 }
@@ -42,6 +40,8 @@ void HistoryMeetingListView::OnActivate() {
   list->SetItemBackgrounds(nullptr, highlight, highlight);
   list->SetAdapter(adapter_);
   list->OnDataSetChanged(/*reset=*/true);
+  // The skin's height is without the rows.
+  window()->SetHeight(window()->GetHeight() + list->GetContentView()->GetHeight());
 
   On(list, uikit::list_event::kClick, &HistoryMeetingListView::OnRowClicked);
   OnClick(L"clearHistoryBtn", [this] { SendViewEvent(Event::kClear); });

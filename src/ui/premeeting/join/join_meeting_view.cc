@@ -317,9 +317,7 @@ void JoinMeetingView::OpenHistory() {
 
 void JoinMeetingView::OnHistoryActivation(hv::Message& message) {
   if (message.active) return;
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  closed_by_history_button_ = root_frame()->FrameFromPoint(cursor) == history_button_;
+  closed_by_history_button_ = root_frame()->FrameFromPoint(hv::CursorPosition()) == history_button_;
   SendAction(closed_by_history_button_ ? Action::kToggleHistory : Action::kDismissHistory);
   CloseHistory();
 }

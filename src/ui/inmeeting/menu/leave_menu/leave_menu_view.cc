@@ -1,7 +1,5 @@
 #include "ui/inmeeting/menu/leave_menu/leave_menu_view.h"
 
-#include <cmath>
-
 #include "contract/leave_menu.h"
 #include "hv/dpi.h"
 #include "uikit/element/standard_wnd_impl.h"
@@ -29,7 +27,7 @@ constexpr hv::Color kEndText = 0xFFFF5F43;
 }  // namespace
 
 POINT LeaveMenuOrigin(POINT anchor, SIZE window, float dpi_scale) {
-  const int half_button = static_cast<int>(std::trunc(kAnchorHalfWidth * dpi_scale));
+  const int half_button = hv::dpi::Scaled(kAnchorHalfWidth, dpi_scale);
   return {anchor.x - window.cx / 2 + half_button, anchor.y - window.cy};
 }
 

@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#include "hv/dpi.h"
+
 namespace share_grid {
 namespace {
+
+using hv::dpi::Scaled;
 
 constexpr int kBandWidth = 800;
 constexpr int kBandHeight = 60;
@@ -14,8 +18,6 @@ constexpr int kIconLeft = 15;
 constexpr int kIconTop = 12;
 // Farther apart than this, two clicks are two single clicks.
 constexpr int kDoubleClickSlop = 21;
-
-int Scaled(int length, float scale) { return static_cast<int>(length * scale); }
 
 }  // namespace
 

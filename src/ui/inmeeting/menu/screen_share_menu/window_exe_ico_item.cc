@@ -36,13 +36,8 @@ HRESULT CZRWindowExeIcoItem::Create(IHVElement* parent, IZRData* attributes) {
 }
 
 void CZRWindowExeIcoItem::FinalDestroy() {
-  DestroyOwnIcon();
+  icon_.Reset();
   CustomControl::FinalDestroy();
-}
-
-void CZRWindowExeIcoItem::DestroyOwnIcon() {
-  if (icon_) DestroyIcon(icon_);
-  icon_ = nullptr;
 }
 
 void CZRWindowExeIcoItem::HandleMessage(hv::Message& message) {
@@ -88,13 +83,13 @@ void CZRWindowExeIcoItem::SetIcon(Kind kind, std::wstring_view executable,
                                   std::wstring_view fallback, const RECT& icon_rect) {
   icon_rect_ = icon_rect;
   if (!executable.empty()) {
-    DestroyOwnIcon();
+    icon_.Reset();
     const std::wstring path(executable);
     if (PathFileExistsW(path.c_str())) {
-      icon_ = ExtractIconW(GetModuleHandleW(nullptr), path.c_str(), 0);
+      icon_.Reset(ExtractIconW(GetModuleHandleW(nullptr), path.c_str(), 0));
       if (!icon_) {
-        PrivateExtractIconsW(path.c_str(), 0, kExtractedIconSize, kExtractedIconSize, &icon_,
-                             nullptr, 1, 0);
+        PrivateExtractIconsW(path.c_str(), 0, kExtractedIconSize, kExtractedIconSize,
+                             icon_.Receive(), nullptr, 1, 0);
       }
     }
   }
@@ -132,7 +127,7 @@ void CZRWindowExeIcoItem::Paint(xvisor::Canvas& canvas) {
 }
 
 bool CZRWindowExeIcoItem::DrawIconInto(xvisor::Canvas& canvas) {
-  const HICON icon = icon_ ? icon_ : default_icon_;
+  const HICON icon = icon_ ? icon_.Get() : default_icon_;
   if (!icon) return false;
   const HDC dc = canvas.Handle();
   if (!dc) return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "basalt/handles.h"
 #include "hv/text.h"
 #include "uikit/element/custom_control.h"
 
@@ -57,11 +58,10 @@ class CZRWindowExeIcoItem : public THVCustomControl<IZRWindowExeIcoItem> {
   void SetState(int state);
   void Paint(xvisor::Canvas& canvas);
   bool DrawIconInto(xvisor::Canvas& canvas);
-  void DestroyOwnIcon();
   // Shrinks the title's font down to a limit, until the title is no wider than `max_width`.
   void FitTitleFont(int max_width);
 
-  HICON icon_ = nullptr;          // Owned.
+  basalt::UniqueIcon icon_;
   HICON default_icon_ = nullptr;  // The system's; shared.
   RECT icon_rect_{};
   bool selected_ = false;

@@ -99,8 +99,7 @@ void CZRWindowItem::SetThumbnailImage(std::wstring_view path) {
   image->SetImagePath(path);
   const float scale = hv::dpi::GetDPIScale();
   const CDPIScaleIgnoreHelper device_pixels;
-  image->SetSize(
-      {static_cast<int>(kStillSize.cx * scale), static_cast<int>(kStillSize.cy * scale)});
+  image->SetSize(hv::dpi::Scaled(kStillSize, scale));
 }
 
 void CZRWindowItem::SetLiveThumbnail(HWND source, HTHUMBNAIL thumbnail) {

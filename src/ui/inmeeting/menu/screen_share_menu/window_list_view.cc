@@ -30,7 +30,7 @@ constexpr hv::Color kHeadTitleColor = 0xFFFFFFFF;
 // The numbers lie that far into each screen.
 constexpr int kMonitorIndexInset = 20;
 
-int Scaled(int length) { return static_cast<int>(length * hv::dpi::GetDPIScale()); }
+using hv::dpi::Scaled;
 
 std::wstring IconName(int index) { return L"icon_" + std::to_wstring(index); }
 
@@ -539,8 +539,9 @@ void WindowListView::ShowMonitorIndexWnds(const Variant& screens) {
     if (const auto text = FindChildStatic(window, L"MonitorIndexWndContent")) {
       text->SetText(std::to_wstring(number));
     }
-    window->SetPosition({static_cast<int>((screen.GetInt32("left") + kMonitorIndexInset) * scale),
-                         static_cast<int>((screen.GetInt32("top") + kMonitorIndexInset) * scale)});
+    window->SetPosition(hv::dpi::Scaled(POINT{screen.GetInt32("left") + kMonitorIndexInset,
+                                              screen.GetInt32("top") + kMonitorIndexInset},
+                                        scale));
     window->Show(SW_SHOWNOACTIVATE);
     window->SetTopMost(true);
     monitor_index_windows_[id] = window;

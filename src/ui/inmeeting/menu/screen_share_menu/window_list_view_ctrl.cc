@@ -173,8 +173,7 @@ void CWindowListViewCtrl::OnListViewEvent(hv::Message& message) {
   if (row == uikit::kNoItem || row == screen_rows_) return;
   const ATL::CComPtr<IHVFrame> row_frame(list_view_->GetVisibleItem(row));
   if (!row_frame) return;
-  POINT cursor{};
-  GetCursorPos(&cursor);
+  const POINT cursor = hv::CursorPosition();
   if (message.id == hv::MessageId::kPointerMove) return UpdatePointedItem(row_frame, cursor, row);
   if (TileAt(row_frame, cursor, nullptr)) owner_->OnWindowItemClick(cursor);
 }

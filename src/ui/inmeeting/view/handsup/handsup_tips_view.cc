@@ -122,8 +122,7 @@ void HandsupTipsView::OnLayoutMessage(hv::Message& message) {
 }
 
 void HandsupTipsView::OpenPage() {
-  POINT cursor = {};
-  GetCursorPos(&cursor);
+  const POINT cursor = hv::CursorPosition();
   CallPage(contract::page::kHandsup, contract::command::kShow,
            Variant::Object({{kPointerX, cursor.x}, {kPointerY, cursor.y}}));
 }

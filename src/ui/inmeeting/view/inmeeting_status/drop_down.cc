@@ -7,9 +7,7 @@ namespace {
 POINT BodyOrigin(IHVFrame* anchor, int reach) {
   const RECT rect = anchor ? anchor->GetScreenRect() : RECT{};
   if (!hv::IsEmpty(rect)) return {rect.right - hv::dpi::Scale(reach), rect.bottom};
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  return cursor;
+  return hv::CursorPosition();
 }
 
 }  // namespace

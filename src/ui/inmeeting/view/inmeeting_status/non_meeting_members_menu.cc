@@ -64,7 +64,6 @@ void NonMeetingMembersMenu::OnMessage(hv::Message& message) {
 }
 
 bool NonMeetingMembersMenu::IsPointerInside() const {
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  return hv::Contains(FindChildFrame(window_, L"NonMeetingMembersFrame")->GetScreenRect(), cursor);
+  return hv::Contains(FindChildFrame(window_, L"NonMeetingMembersFrame")->GetScreenRect(),
+                      hv::CursorPosition());
 }

@@ -140,7 +140,7 @@ void ToolbarItemMenuView::NotifyParent() {
 
 void ToolbarItemMenuView::PopupAtButton(IHVFrame* anchor) {
   const bool on_board = kind_ == Kind::kBoardCooperation || kind_ == Kind::kBoardClear;
-  const int lift = on_board ? static_cast<int>(kBoardButtonInset * hv::dpi::GetDPIScale()) : 0;
+  const int lift = on_board ? hv::dpi::Scaled(kBoardButtonInset) : 0;
   menu_->PopupAt(anchor, hv::Offset(anchor->GetScreenRect(), {0, -lift}),
                  toolbar_menu::PlacementOf(menu_type_));
 }

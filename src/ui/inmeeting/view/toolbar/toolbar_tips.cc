@@ -153,7 +153,8 @@ void ToolbarTips::ShowBubbleTips(IHVFrame* anchor, bool below, std::wstring_view
   bubble->SetCloseCallback([call] { call(&ToolbarTips::OnBubbleClosed); });
 
   entries_.push_back({bubble, anchor, type});
-  bubble->Show((GetWindowLongW(anchor->GetHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+  IHVWin* const anchor_window = anchor->GetWindow();
+  bubble->Show(anchor_window && anchor_window->IsTopMost());
 }
 
 void ToolbarTips::OnBubbleClicked(TipsBubble& bubble, TipsType type) {

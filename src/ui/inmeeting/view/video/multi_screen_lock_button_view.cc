@@ -76,9 +76,7 @@ void MultiScreenLockButtonView::AddMenuItem(const Variant& item) {
 
 void MultiScreenLockButtonView::PopUpMenu() {
   if (!menu_is_from_button_) {
-    POINT pointer = {};
-    GetCursorPos(&pointer);
-    return menu_->PopupAtPoint(pointer);
+    return menu_->PopupAtPoint(hv::CursorPosition());
   }
   // The button lies in the tile's right corner, so the menu hangs to its left.
   const CDPIScaleIgnoreHelper device_pixels;
