@@ -18,7 +18,7 @@ template <typename PromptView>
 void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner,
                   const framework::Variant& params) {
   if (prompt.HasFrame()) return;
-  prompt = std::make_shared<PromptView>();
+  prompt = MakeView<PromptView>(nullptr);
   prompt->InitAsChild(owner.weak_from_this(), params);
 }
 

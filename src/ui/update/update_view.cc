@@ -94,14 +94,14 @@ void UpdateView::OnShowPackageDownloadPage(const Variant& update) {
 }
 
 void UpdateView::OnShowAlreadyNewest(const Variant& report) {
-  const auto view = std::make_shared<UpdateNotifyAleadyNewView>();
+  const auto view = MakeView<UpdateNotifyAleadyNewView>(nullptr);
   already_newest_view_ = view;
   view->InitAsChild({}, report);
   SendViewEventTo(view.get(), UpdateNotifyAleadyNewView::Event::kRun);
 }
 
 UpdateView::Answer UpdateView::RunNotice(const Variant& update, NoticeEvent run) {
-  const auto notice = std::make_shared<UpdateNotifyView>();
+  const auto notice = MakeView<UpdateNotifyView>(nullptr);
   notice_view_ = notice;
   notice->InitAsChild({}, update);
   if (!SendViewEventTo(notice.get(), run)) return Answer::kNotShown;
@@ -121,7 +121,7 @@ void UpdateView::OnViewStatefulChanged(int state, const Variant& data) {
   const auto step = static_cast<State>(state);
   if (step < State::kDownloadStarted || step > State::kDownloadFinished) return;
   if (!progress_view_ || step == State::kDownloadStarted) {
-    progress_view_ = std::make_shared<UpdateProgressView>();
+    progress_view_ = MakeView<UpdateProgressView>(nullptr);
     progress_view_->InitAsChild({}, data);
   }
 

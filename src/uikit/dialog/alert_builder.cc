@@ -22,7 +22,7 @@ using DialogPtr = std::shared_ptr<CustomDialog>;
 
 template <typename Dialog>
 std::shared_ptr<Dialog> MakeDialog(IHVFrame* parent_frame) {
-  auto dialog = std::make_shared<Dialog>();
+  auto dialog = MakeView<Dialog>(nullptr);
   dialog->Init({}, parent_frame);
   return dialog;
 }

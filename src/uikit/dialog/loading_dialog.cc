@@ -58,7 +58,7 @@ void LoadingDialog::FreezeHostWindow(bool frozen) {
 void ShowLoadingDialog(IHVFrame* target_frame) {
   ViewHolder<LoadingDialog>& dialog = SharedDialog();
   if (!dialog.HasFrame()) {
-    dialog = std::make_shared<LoadingDialog>();
+    dialog = MakeView<LoadingDialog>(nullptr);
     dialog->InitAsChild({}, framework::Variant::Object({{kTargetFrame, target_frame}}));
   }
   dialog->Show();

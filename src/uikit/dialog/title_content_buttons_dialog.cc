@@ -5,7 +5,7 @@ CustomDialog::Result TitleContentButtonsDialog::ShowModal(std::wstring_view titl
                                                           std::wstring_view negative_text,
                                                           std::wstring_view positive_text,
                                                           IHVFrame* parent) {
-  ViewHolder<TitleContentButtonsDialog> dialog = std::make_shared<TitleContentButtonsDialog>();
+  ViewHolder<TitleContentButtonsDialog> dialog = MakeView<TitleContentButtonsDialog>(nullptr);
   dialog->Init({}, parent);
   dialog->SetTitle(title);
   dialog->SetContent(content);

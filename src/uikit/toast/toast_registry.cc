@@ -6,7 +6,7 @@ namespace {
 
 template <typename Toast>
 std::shared_ptr<Toast> Ensure(ViewHolder<Toast>& holder) {
-  if (!holder) holder = std::make_shared<Toast>();
+  if (!holder) holder = MakeView<Toast>(nullptr);
   return holder.shared();
 }
 

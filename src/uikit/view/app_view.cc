@@ -143,7 +143,7 @@ void AppView::ShowTipsBubble(std::wstring_view text, IHVFrame* anchor, TipsOptio
   if (!BubbleView::CanShowAt(root_frame()) || !anchor) return;
   if (options.only_in_foreground && !hv::helper::IsAppForeground()) return;
 
-  const auto bubble = std::make_shared<TipsBubble>();
+  const auto bubble = MakeView<TipsBubble>(nullptr);
   if (const auto previous = std::exchange(tips_bubble_, bubble)) previous->Dispose();
   if (tips_bubble_ != bubble) return;  // The close callback has shown a later tip.
 

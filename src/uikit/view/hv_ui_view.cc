@@ -3,10 +3,6 @@
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
-void HVUIView::BindViewModel(framework::module::IModuleRuntime* runtime, framework::Id page_id) {
-  SetViewModel(runtime ? runtime->GetViewModel(page_id) : nullptr);
-}
-
 void HVUIView::DoModal() {
   const auto alive = shared_from_this();
   const HWND owner = parent_frame() ? parent_frame()->GetHwnd() : nullptr;

@@ -5,8 +5,6 @@
 // A view whose root frame is, as a rule, a window of its own, shown modally or not.
 class HVUIView : public AppView {
  public:
-  void BindViewModel(framework::module::IModuleRuntime* runtime, framework::Id page_id);
-
   // Both return when the window has closed. The first disables the host frame's window meanwhile.
   void DoModal();
   virtual void DoModal(Variant params);

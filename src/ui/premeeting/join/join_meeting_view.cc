@@ -114,7 +114,7 @@ void JoinMeetingView::MakeNicknameInput() {
   auto answer = Variant::Object();
   SendAction(Action::kQueryNickname, answer);
 
-  nickname_input_ = std::make_shared<EditInputView>(this);
+  nickname_input_ = MakeView<EditInputView>(nullptr, this);
   nickname_input_->Init(weak_from_this(), Find(L"NickNameFrameContainer"));
   nickname_input_->SetDefaultText(answer.GetStr(kCustomNickname));
   nickname_input_->SetPlaceholder(util::Utf16ToUtf8(ZRLoadString(L"IDS_JOIN_INPUT_NICK_NAME")));
@@ -308,7 +308,7 @@ void JoinMeetingView::OpenHistory() {
       history_received_while_open_.IsNull() ? history_ : history_received_while_open_;
 
   history_button_->SetToggled(true);
-  history_list_ = std::make_shared<HistoryMeetingListView>();
+  history_list_ = MakeView<HistoryMeetingListView>(nullptr);
   history_list_->InitAsChild(
       weak_from_this(), HistoryMeetingListView::MakeParams(meetings, history_clear_text_, origin));
   history_messages_.AddMessageHandler(history_list_->root_frame(), hv::MessageId::kWindowActivation,

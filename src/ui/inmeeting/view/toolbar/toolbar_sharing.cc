@@ -49,9 +49,9 @@ void ToolbarSharing::OnSharePicker(const Variant& picker) {
     return;
   }
   // A picker that has closed itself is not built again.
-  if (!picker_ || !picker_->is_active()) picker_ = std::make_shared<ScreenShareMenuView>();
-  if (!picker_->root_frame()) {
-    picker_->SetOwnedHelper(
+  if (!picker_ || !picker_->is_active() || !picker_->root_frame()) {
+    picker_ = MakeView<ScreenShareMenuView>(
+        nullptr,
         MakeView<WindowListView>(orvane::GetAppViewModel(contract::share_picker::kModelId)));
     picker_->InitAsChild(bar_.view.weak_from_this());
   }

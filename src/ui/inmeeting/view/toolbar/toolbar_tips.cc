@@ -136,7 +136,7 @@ void ToolbarTips::ShowBubbleTips(IHVFrame* anchor, bool below, std::wstring_view
     return;
   }
 
-  const auto bubble = std::make_shared<TipsBubble>();
+  const auto bubble = MakeView<TipsBubble>(nullptr);
   bubble->Init(bar_.view.weak_from_this(), anchor->GetWindow(), TipsBubble::MakeParams(below));
   bubble->SetContent(text);
   bubble->SetPosition(GetBubbleAnchor(anchor->GetScreenRect(), below || bottom_hidden_));
