@@ -1,7 +1,7 @@
 #pragma once
 
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/app_view.h"
-#include "util/timer_callback.h"
 
 // A toast of two lines. It does not fade, and looks at the clock only once a second. Views show it
 // through AppView::ShowTitleToast.

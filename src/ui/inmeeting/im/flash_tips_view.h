@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hv/drawing.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/app_base_view.h"
-#include "util/timer_callback.h"
 
 // Draws attention to an element by flashing its background a few times.
 class FlashTipsView : public AppBaseView {

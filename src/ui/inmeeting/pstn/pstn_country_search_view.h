@@ -3,8 +3,8 @@
 #include <string>
 
 #include "contract/country_search.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/app_view.h"
-#include "util/timer_callback.h"
 
 class CPstnCountrySearchListWindow;
 struct IOVSearchEdit;

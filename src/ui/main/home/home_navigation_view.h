@@ -1,7 +1,7 @@
 #pragma once
 
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/app_view.h"
-#include "util/timer_callback.h"
 
 // The home page's row of large buttons (contract/home_navigation.h). Two of them have a menu, which
 // is another page's and stays open while the pointer rests on it or on its arrow.
