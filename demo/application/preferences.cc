@@ -11,6 +11,8 @@ using contract::settings_channel::Code;
 using framework::Variant;
 
 constexpr char kSection[] = "preferences";
+constexpr char kPersonalSection[] = "personal";  // An object for each owner.
+constexpr char kGuest[] = "guest";
 
 const ServiceRegistration<Preferences> kRegistration;
 
@@ -19,10 +21,13 @@ const ServiceRegistration<Preferences> kRegistration;
 Preferences::Preferences() {
   framework::EventChannel& channel = AppChannel(contract::Channel::kSettings);
   channel.Serve(Code::kQueryNickname, [this](const Variant&) {
-    return Variant::Object({{"custom_nickname", Get(kCustomNickname).AsStr()}});
+    return Variant::Object({{"custom_nickname", GetPersonal(kCustomNickname).AsStr()}});
   });
   channel.Serve(Code::kQueryHardwareAcceleration,
                 [this](const Variant&) { return Get(kHardwareAcceleration).AsBool(); });
+  account_changed_ = World::Get<Account>().changed.Connect([this] {
+    if (std::exchange(owner_, Owner()) != owner_) changed.Emit();
+  });
 }
 
 Variant Preferences::Get(std::string_view name) const { return saved_state_.Load(kSection)[name]; }
@@ -32,6 +37,23 @@ void Preferences::Set(std::string_view name, Variant value) {
   if (choices[name] == value) return;
   saved_state_.Save(kSection, choices.Set(name, std::move(value)));
   changed.Emit();
+}
+
+Variant Preferences::GetPersonal(std::string_view name) const {
+  return saved_state_.Load(kPersonalSection)[Owner()][name];
+}
+
+void Preferences::SetPersonal(std::string_view name, Variant value) {
+  Variant owners = saved_state_.Load(kPersonalSection);
+  Variant& own = owners.Mutable(Owner());
+  if (own[name] == value) return;
+  own.Set(name, std::move(value));
+  saved_state_.Save(kPersonalSection, std::move(owners));
+  changed.Emit();
+}
+
+std::string Preferences::Owner() const {
+  return account_.signed_in() ? account_.user_id() : kGuest;
 }
 
 }  // namespace demo

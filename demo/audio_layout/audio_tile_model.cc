@@ -26,10 +26,10 @@ class AudioTileModel : public ModelOf<Contract, StageModel> {
     const bool is_me = member == &meeting_.roster.me();
     // A good connection goes without saying, which leaves more room for the name.
     const bool is_great = member->network == NetworkQuality::kGreat;
+    const std::string name = is_me ? Text("IDS_DEMO_VIDEO_ME", {member->name}) : member->name;
     PublishChange(Property::kMemberInfo,
                   Variant::Object({{kUserId, member->id},
-                                   {kNickname, is_me ? Text("IDS_DEMO_VIDEO_ME", {member->name})
-                                                     : member->name},
+                                   {kNickname, WithSigns(*member, name)},
                                    {kNetwork, is_great ? 0 : static_cast<int>(member->network)},
                                    {kHost, member->is_host()},
                                    {kCoHost, member->role == Role::kCoHost},

@@ -64,7 +64,17 @@ bool IsWeekend(std::time_t time) {
   return weekday == kSaturday || weekday == kSunday;
 }
 
+constexpr const char* kWeekdays[] = {"IDS_DEMO_SUNDAY",    "IDS_DEMO_MONDAY",   "IDS_DEMO_TUESDAY",
+                                     "IDS_DEMO_WEDNESDAY", "IDS_DEMO_THURSDAY", "IDS_DEMO_FRIDAY",
+                                     "IDS_DEMO_SATURDAY"};
+
 }  // namespace
+
+std::string DayName(std::time_t day, std::time_t now) {
+  if (day == LocalDay(now)) return Text("IDS_DEMO_TODAY");
+  if (day == LocalDay(now, 1)) return Text("IDS_DEMO_TOMORROW");
+  return Text(kWeekdays[ToLocal(day).tm_wday]);
+}
 
 std::time_t LocalDay(std::time_t time, int days, int minutes) {
   const std::tm local = ToLocal(time);
@@ -127,6 +137,14 @@ std::vector<Appointment> Calendar::Upcoming(std::time_t now) const {
 
 const Appointment* Calendar::Find(uint64_t id) const {
   const auto found = std::ranges::find(appointments_, id, &Appointment::id);
+  return found == appointments_.end() ? nullptr : &*found;
+}
+
+const Appointment* Calendar::Next(std::string_view code, std::time_t now) const {
+  // The appointments are in the order of their beginning.
+  const auto found = std::ranges::find_if(appointments_, [&](const Appointment& appointment) {
+    return appointment.code == code && appointment.end > now;
+  });
   return found == appointments_.end() ? nullptr : &*found;
 }
 

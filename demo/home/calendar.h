@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "demo/core/signals.h"
@@ -20,6 +21,8 @@ struct Appointment {
 
 // The start of the local day that lies `days` after that of `time`, plus `minutes`.
 std::time_t LocalDay(std::time_t time, int days = 0, int minutes = 0);
+// "Today", "Tomorrow" or the day of the week of `day`, seen from `now`.
+std::string DayName(std::time_t day, std::time_t now);
 
 // The account's coming meetings. It starts as a working week and a half around the present moment,
 // with every meeting of the directory's own in it. An object of the world.
@@ -31,6 +34,8 @@ class Calendar {
   std::vector<Appointment> Upcoming(std::time_t now) const;
   // Null when there is none. It lasts until the next change.
   const Appointment* Find(uint64_t id) const;
+  // The earliest date of the meeting that has not ended by `now`; null when it has none.
+  const Appointment* Next(std::string_view code, std::time_t now) const;
 
   void Remove(uint64_t id);
 

@@ -17,18 +17,6 @@ constexpr int kSoonSeconds = 60 * 60;
 constexpr char kStartedColor[] = "#0C914B";
 constexpr char kSoonColor[] = "#E56A00";
 
-constexpr const char* kWeekdays[] = {"IDS_DEMO_SUNDAY",    "IDS_DEMO_MONDAY",   "IDS_DEMO_TUESDAY",
-                                     "IDS_DEMO_WEDNESDAY", "IDS_DEMO_THURSDAY", "IDS_DEMO_FRIDAY",
-                                     "IDS_DEMO_SATURDAY"};
-
-std::string DayName(std::time_t day, std::time_t now) {
-  if (day == LocalDay(now)) return Text("IDS_DEMO_TODAY");
-  if (day == LocalDay(now, 1)) return Text("IDS_DEMO_TOMORROW");
-  std::tm local = {};
-  localtime_s(&local, &day);
-  return Text(kWeekdays[local.tm_wday]);
-}
-
 Variant Entry(ItemId id, std::string_view title) {
   const bool destructive = id == ItemId::kCancel || id == ItemId::kRemove;
   return Variant::Object(

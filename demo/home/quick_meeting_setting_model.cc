@@ -19,7 +19,8 @@ class QuickMeetingSettingModel : public Model {
       Publish(Property::kSwitches, Variant::Object({{kVideoOn, options_.video_on},
                                                     {kUsePersonalId, options_.uses_personal_id}}));
     });
-    On(Action::kPersonalIdCopied, [] {});  // The view has done all there is to do.
+    // The view has put it on the clipboard.
+    On(Action::kPersonalIdCopied, [this] { Toast(Text("IDS_DEMO_INFO_CODE_COPIED")); });
     On(Action::kCopyInvitation, [this] { ToastMissingScreen(); });
     On(Action::kEditPersonalMeeting, [this] { ToastMissingScreen(); });
 

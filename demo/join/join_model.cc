@@ -14,7 +14,7 @@ namespace {
 
 using namespace contract::join_meeting;
 
-// In the preferences. The history is an array of codes, the latest first.
+// In the preferences, personal. The history is an array of codes, the latest first.
 constexpr char kHistoryPreference[] = "recent_meeting_codes";
 constexpr char kCameraPreference[] = "join_with_camera";
 constexpr size_t kLongestHistory = 10;
@@ -34,7 +34,8 @@ class JoinModel : public ModelOf<Contract> {
     On(Action::kCancelPassword, [this] { Prompt(PasswordPrompt::kClosed); });
     On(Action::kChooseHistory,
        [this](const Variant& row) { SendCommand(Property::kMeetingCode, row[kMeetingCode]); });
-    On(Action::kClearHistory, [this] { preferences_.Set(kHistoryPreference, Variant::Array()); });
+    On(Action::kClearHistory,
+       [this] { preferences_.SetPersonal(kHistoryPreference, Variant::Array()); });
     Follow(preferences_.changed, &JoinModel::PublishHistory);
     Watch(guest_.check_ended, &JoinModel::OnGuestCheckEnded);
   }
@@ -53,13 +54,13 @@ class JoinModel : public ModelOf<Contract> {
 
   std::string Name() const {
     const Account& account = World::Get<Account>();
-    return preferences_.Get(Preferences::kCustomNickname)
+    return preferences_.GetPersonal(Preferences::kCustomNickname)
         .AsStr(account.signed_in() ? account.nickname() : "");
   }
 
   Variant History() const {
     auto rows = Variant::Array();
-    const Variant codes = preferences_.Get(kHistoryPreference);
+    const Variant codes = preferences_.GetPersonal(kHistoryPreference);
     for (const Variant& code : codes.AsArray()) {
       const auto meeting = directory_.Find(code.AsStr());
       if (!meeting) continue;
@@ -117,16 +118,16 @@ class JoinModel : public ModelOf<Contract> {
   }
 
   void Remember(const std::string& code, const Variant& options) {
-    Variant history = preferences_.Get(kHistoryPreference);
+    Variant history = preferences_.GetPersonal(kHistoryPreference);
     std::vector<Variant>& codes = history.MutableArray();
     std::erase(codes, Variant(code));
     codes.insert(codes.begin(), code);
     codes.resize(std::min(codes.size(), kLongestHistory));
 
-    preferences_.Set(kHistoryPreference, history);
+    preferences_.SetPersonal(kHistoryPreference, history);
     preferences_.Set(kCameraPreference, options[kCameraOn]);
     if (!options[kNickname].empty()) {
-      preferences_.Set(Preferences::kCustomNickname, options[kNickname]);
+      preferences_.SetPersonal(Preferences::kCustomNickname, options[kNickname]);
     }
   }
 

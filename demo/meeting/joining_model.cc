@@ -83,7 +83,7 @@ void JoiningModel::OnGuestCheckEnded() {
 }
 
 void JoiningModel::ShowPrompt(bool with_password) {
-  const Variant nickname = World::Get<Preferences>().Get(Preferences::kCustomNickname);
+  const Variant nickname = World::Get<Preferences>().GetPersonal(Preferences::kCustomNickname);
   SendCommand(Property::kShowPrompt,
               Variant::Object(
                   {{"alert_type", with_password ? Prompt::kPasswordAndNickname : Prompt::kNickname},
@@ -102,7 +102,7 @@ void JoiningModel::JoinFromPrompt(const Variant& answer) {
     return EnterState(State::kJoinRefused,
                       Variant::Object({{"error_msg", DescribeRefusal(result)}}));
   }
-  World::Get<Preferences>().Set(Preferences::kCustomNickname, request.nickname);
+  World::Get<Preferences>().SetPersonal(Preferences::kCustomNickname, request.nickname);
   EnterState(State::kPromptAccepted);
   GiveUpUnlessJoined(result);
 }

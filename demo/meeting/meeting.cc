@@ -15,10 +15,17 @@ namespace {
 
 constexpr char kGuestId[] = "guest";
 
+// A guest who gave no name is not given the account's.
+std::string NameOf(const JoinRequest& request) {
+  const Account& account = World::Get<Account>();
+  if (!request.nickname.empty()) return request.nickname;
+  return account.signed_in() ? account.nickname() : Text("IDS_DEMO_GUEST_NAME");
+}
+
 Member MakeMe(const JoinRequest& request, bool is_host) {
   const Account& account = World::Get<Account>();
   return {.id = account.signed_in() ? account.user_id() : kGuestId,
-          .name = request.nickname.empty() ? account.nickname() : request.nickname,
+          .name = NameOf(request),
           .role = is_host ? Role::kHost : Role::kAttendee,
           .audio_connected = request.connects_audio,
           .camera_on = request.camera_on};

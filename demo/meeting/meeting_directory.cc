@@ -6,6 +6,7 @@
 #include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
 
@@ -26,7 +27,7 @@ std::string MeetingInfo::formatted_code() const {
   return code.substr(0, kGroup) + ' ' + code.substr(kGroup, kGroup) + ' ' + code.substr(2 * kGroup);
 }
 
-std::string MeetingInfo::join_url() const { return "orvane://page/inmeeting?meeting_code=" + code; }
+std::string MeetingInfo::join_url() const { return WebSite::kMeetingLinkUrl + code; }
 
 MeetingDirectory::MeetingDirectory()
     : meetings_{

@@ -15,7 +15,8 @@ struct MeetingInfo {
   framework::Variant ToMeetingItem() const;
   // "100 200 300".
   std::string formatted_code() const;
-  // The launch URL that joins this meeting.
+  // The link that people send: an address on the web, whose digits are the code, so that the join
+  // window takes it as it is pasted.
   std::string join_url() const;
 
   std::string code;  // Digits only.

@@ -19,6 +19,12 @@ constexpr std::string_view kFamilyNames[] = {"Raman",    "Okafor", "Lin",    "Fe
 
 }  // namespace
 
+std::string WithSigns(const Member& member, std::string name) {
+  if (!member.reaction.empty()) name = member.reaction + ' ' + name;
+  if (member.hand_raised) name = "\u270B " + name;
+  return name;
+}
+
 std::string Member::camera_stream_id() const { return CameraStreamId(id); }
 
 std::string Member::screen_stream_id() const { return ScreenStreamId(id); }

@@ -32,9 +32,13 @@ struct Member {
   bool mic_on = false;
   bool camera_on = false;
   bool hand_raised = false;
+  std::string reaction;    // The emoji that the member sent last, while it shows.
   int speaking_level = 0;  // 0 while silent, and always while the microphone is off.
   NetworkQuality network = NetworkQuality::kGreat;
 };
+
+// The name as a tile shows it: after the raised hand and the reaction of the moment.
+std::string WithSigns(const Member& member, std::string name);
 
 // The demo's people, the same in every meeting: 0 is Priya Raman, 1 Daniel Okafor, and so on
 // without end. The id of the n-th is "member-n".

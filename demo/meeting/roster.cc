@@ -74,6 +74,10 @@ void Roster::SetHandRaised(std::string_view id, bool raised) {
   Change(id, [raised](Member& member) { member.hand_raised = raised; });
 }
 
+void Roster::SetReaction(std::string_view id, std::string emoji) {
+  Change(id, [&emoji](Member& member) { member.reaction = std::move(emoji); });
+}
+
 void Roster::SetNetworkQuality(std::string_view id, NetworkQuality quality) {
   Change(id, [quality](Member& member) { member.network = quality; });
 }

@@ -2,6 +2,7 @@
 
 #include "contract/waiting_room.h"
 #include "demo/core/model.h"
+#include "demo/home/calendar.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/meeting.h"
 
@@ -11,13 +12,25 @@ namespace {
 using contract::waiting_room::Action;
 using contract::waiting_room::Property;
 
-std::string FormatTimeOfDay(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+std::string FormatTimeOfDay(std::time_t time) {
   std::tm local = {};
-  localtime_s(&local, &seconds);
+  localtime_s(&local, &time);
   char text[sizeof("23:59")] = {};
   std::strftime(text, sizeof(text), "%H:%M", &local);
   return text;
+}
+
+// As the calendar has it; a meeting that it does not know started when the first one came.
+std::string DescribeStart(const Meeting& meeting) {
+  const std::time_t now = std::time(nullptr);
+  const Appointment* appointment = World::Get<Calendar>().Next(meeting.info().code, now);
+  if (!appointment) {
+    return FormatTimeOfDay(std::chrono::system_clock::to_time_t(meeting.start_time()));
+  }
+  const std::time_t day = LocalDay(appointment->begin);
+  const std::string time = FormatTimeOfDay(appointment->begin);
+  if (day == LocalDay(now)) return time;
+  return Text("IDS_DEMO_WAITING_START_ON_DAY", {DayName(day, now), time});
 }
 
 class WaitingRoomModel : public Model {
@@ -52,9 +65,8 @@ class WaitingRoomModel : public Model {
  private:
   void PublishMeeting() {
     if (meeting_.phase() != Meeting::Phase::kWaitingRoom) return;
-    Publish(Property::kMeeting,
-            Variant::Object({{"content_theme", meeting_.info().subject},
-                             {"content_start_time", FormatTimeOfDay(meeting_.start_time())}}));
+    Publish(Property::kMeeting, Variant::Object({{"content_theme", meeting_.info().subject},
+                                                 {"content_start_time", DescribeStart(meeting_)}}));
     Publish(Property::kSwitches,
             Variant::Object({{"check_state_open_camera", roster_.me().camera_on},
                              {"check_state_connect_audio", roster_.me().audio_connected}}));

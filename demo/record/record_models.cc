@@ -102,6 +102,7 @@ class TranscodeModel : public Model {
   static constexpr int kDonePercent = 100;
 
   void Advance(int percent) {
+    if (stopped_) return;
     if (percent > kDonePercent) return Close();
     Publish(progress::Property::kProgress,
             Variant::Object({{progress::Key::kLabel, std::to_string(percent) + "%"},
@@ -109,7 +110,13 @@ class TranscodeModel : public Model {
     After(kServerDelayMs, [this, percent] { Advance(percent + kStepPercent); });
   }
 
-  void Close() { ClosePage(contract::page::kTranscodeProgress); }
+  // Ends the conversion at once, since this model may outlive the page that it closes.
+  void Close() {
+    stopped_ = true;
+    ClosePage(contract::page::kTranscodeProgress);
+  }
+
+  bool stopped_ = false;
 };
 
 const ModelRegistration<RecordButtonModel> kButtonRegistration(button::kModelId);

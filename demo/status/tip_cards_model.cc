@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <ctime>
+#include <optional>
 #include <string>
 
 #include "contract/status_tips.h"
+#include "demo/home/calendar.h"
 #include "demo/video/stage_model.h"
 
 namespace demo {
@@ -12,7 +16,8 @@ using namespace contract::status_tips;
 enum class CardAction { kExtend = 1, kFoldTime = 2, kUnfoldTime = 3, kDismissLarge = 4 };
 
 constexpr int kMinuteMs = 60'000;
-constexpr int kPlannedMinutes = 60;
+constexpr int kMinute = 60;
+constexpr int kUnplannedMinutes = 60;
 constexpr int kExtensionMinutes = 30;
 constexpr int kLastMinutes = 10;
 constexpr size_t kLargeMeeting = 100;
@@ -26,7 +31,7 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
  public:
   TipCardsModel() {
     OnCard(CardAction::kExtend,
-           [this] { Change(planned_minutes_, planned_minutes_ + kExtensionMinutes); });
+           [this] { Change(extension_minutes_, extension_minutes_ + kExtensionMinutes); });
     OnCard(CardAction::kFoldTime, [this] { Change(time_folded_, true); });
     OnCard(CardAction::kUnfoldTime, [this] { Change(time_folded_, false); });
     OnCard(CardAction::kDismissLarge, [this] { Change(large_dismissed_, true); });
@@ -49,6 +54,10 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
 
   void Refresh() override {
     auto cards = Variant::Array();
+    if (!meeting_.in_meeting()) {
+      planned_minutes_.reset();
+      extension_minutes_ = 0;
+    }
     if (meeting_.in_meeting() && meeting_.roster.me().is_host()) {
       cards.Append(DescribeTimeLeft());
       next_minute_.StartOnce(kMinuteMs - static_cast<int>(meeting_.elapsed_ms() % kMinuteMs),
@@ -60,13 +69,13 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
     PublishChange(Property::kCards, cards);
   }
 
-  Variant DescribeTimeLeft() const {
+  Variant DescribeTimeLeft() {
     if (time_folded_) {
       return Variant::Object({{kCellType, CellType::kIconOnly},
                               {kIcon, Icon::kClock},
                               {kButtonAction, CardAction::kUnfoldTime}});
     }
-    const int64_t left = planned_minutes_ - meeting_.elapsed_ms() / kMinuteMs;
+    const int64_t left = PlannedMinutes() - meeting_.elapsed_ms() / kMinuteMs;
     return Variant::Object(
         {{kCellType, CellType::kText},
          {kHint, left > 0 ? Text("IDS_DEMO_CARD_TIME_LEFT", {std::to_string(left)})
@@ -80,6 +89,19 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
          {kDismissAction, CardAction::kFoldTime}});
   }
 
+  // From the user's coming in to the end that the calendar plans, or the planned length for a
+  // meeting begun early; an hour for one that it does not know. Reckoned once, as the timers'
+  // clock need not keep to the calendar's.
+  int64_t PlannedMinutes() {
+    if (!planned_minutes_) {
+      const std::time_t came_in = std::time(nullptr) - meeting_.elapsed_ms() / 1000;
+      const Appointment* planned = World::Get<Calendar>().Next(meeting_.info().code, came_in);
+      planned_minutes_ = planned ? (planned->end - std::max(planned->begin, came_in)) / kMinute
+                                 : kUnplannedMinutes;
+    }
+    return *planned_minutes_ + extension_minutes_;
+  }
+
   Variant DescribeLargeMeeting() const {
     const std::string count = std::to_string(meeting_.roster.members().size());
     return Variant::Object({{kCellType, CellType::kText},
@@ -89,7 +111,8 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
                             {kDismissAction, CardAction::kDismissLarge}});
   }
 
-  int planned_minutes_ = kPlannedMinutes;
+  std::optional<int64_t> planned_minutes_;
+  int64_t extension_minutes_ = 0;
   bool time_folded_ = false;
   bool large_dismissed_ = false;
   basalt::Timer next_minute_;

@@ -2,6 +2,7 @@
 
 #include "contract/emoji_panel.h"
 #include "demo/core/model.h"
+#include "demo/toolbar/reactions.h"
 
 namespace demo {
 namespace {
@@ -12,15 +13,18 @@ class EmojiPanelModel : public Model {
  public:
   EmojiPanelModel() {
     OnDo(Action::kRequestList, [this] { PublishList(); });
-    OnDo(Action::kChosen, [] {});  // Nobody is there to see the reaction.
+    OnDo(Action::kChosen, [](const Variant& chosen) {
+      if (const std::string* emoji = Reactions::Emoji(chosen.GetInt32(kIndex))) {
+        World::Get<Reactions>().Send(*emoji);
+      }
+    });
     OnDo(Action::kBuilt, [] {});
   }
 
  private:
   void PublishList() {
-    constexpr int kCount = 8;
     Variant emojis = Variant::Array();
-    for (int index = 0; index < kCount; ++index) {
+    for (int index = 0; Reactions::Emoji(index); ++index) {
       const std::string path = "platformres:app\\emoji\\reaction_" + std::to_string(index) + ".png";
       emojis.Append(Variant::Object({{kIndex, index}, {kImagePath, path}}));
     }

@@ -153,6 +153,13 @@ class ToolbarModel : public Model {
     if (row == MoreRow::kConditional) OpenPage(contract::page::kHandsup);
   }
 
+  // The grid has no room for the mark, so the host is told where it shows.
+  void ToggleWatermark() {
+    const bool on = !meeting_.security->watermark;
+    meeting_.security.Set(&Security::watermark, on);
+    Toast(Text(on ? "IDS_DEMO_TOOLBAR_WATERMARK_ON" : "IDS_DEMO_TOOLBAR_WATERMARK_OFF"));
+  }
+
   void Choose(DemoRow row) {
     const Member& me = meeting_.roster.me();
     switch (row) {
@@ -161,7 +168,7 @@ class ToolbarModel : public Model {
       case DemoRow::kSecondWindow:
         return meeting_.window.Set(&WindowState::has_secondary, !meeting_.window->has_secondary);
       case DemoRow::kWatermark:
-        return meeting_.security.Set(&Security::watermark, !meeting_.security->watermark);
+        return ToggleWatermark();
       case DemoRow::kInterpretation:
         return interpretation_.state.Set({.running = !interpretation_.state->running});
       case DemoRow::kLeave:

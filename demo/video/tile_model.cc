@@ -77,10 +77,11 @@ class TileModel : public ModelOf<Contract, StageModel> {
     using namespace member;
     const bool in_big_tile = type_ == Type::kSmall && !meeting_.share->active() &&
                              shown.id == meeting_.layout->locked_member_id;
+    const std::string name = is_me ? Text("IDS_DEMO_VIDEO_ME", {shown.name}) : shown.name;
     auto info = Variant::Object({
         {kUserId, shown.id},
         {kStreamId, stream_id_},
-        {kNickname, is_me ? Text("IDS_DEMO_VIDEO_ME", {shown.name}) : shown.name},
+        {kNickname, WithSigns(shown, name)},
         {kHasVideo, shown.camera_on},
         {kStreamActive, shown.network != demo::NetworkQuality::kDisconnected},
         {kIsMainView, in_big_tile},
@@ -92,6 +93,7 @@ class TileModel : public ModelOf<Contract, StageModel> {
         {kNetwork, shown.network},
     });
     if (is_screen()) DescribeScreen(shown, info);
+    DescribeWatermark(info);
     return info;
   }
 
@@ -102,10 +104,14 @@ class TileModel : public ModelOf<Contract, StageModel> {
     info.Set(kScreenTip, Text("IDS_DEMO_VIDEO_SHARING"));
     info.Set(kPaused, meeting_.share->paused);
     info.Set(kPauseText, Text("IDS_DEMO_VIDEO_PAUSED", {sharer.name}));
-    if (meeting_.security->watermark) {
-      info.Set(kWatermarkText, meeting_.info().code + ' ' + meeting_.roster.me().name);
-      info.Set(kWatermarkType, meeting_.security->watermark_type);
-    }
+  }
+
+  // Only the big tile has room for it, whether it shows a screen or a camera.
+  void DescribeWatermark(Variant& info) const {
+    using namespace member;
+    if (type_ != Type::kBig || !meeting_.security->watermark) return;
+    info.Set(kWatermarkText, meeting_.info().code + ' ' + meeting_.roster.me().name);
+    info.Set(kWatermarkType, meeting_.security->watermark_type);
   }
 
   ScreenZoom& zoom_ = World::Get<ScreenZoom>();

@@ -16,6 +16,8 @@ class WebSite {
   static constexpr char kCaptchaUrl[] = "https://meeting.orvane.example/captcha";
   static constexpr char kHelpUrl[] = "https://meeting.orvane.example/help";
   static constexpr char kDebugUrl[] = "https://meeting.orvane.example/debug_webview/index.html";
+  // Followed by a meeting's code: the link that people send each other.
+  static constexpr char kMeetingLinkUrl[] = "https://meeting.orvane.example/j/";
 
   // The error with which an authorisation page ends when the user refuses.
   static constexpr char kAccessDenied[] = "access_denied";

@@ -63,6 +63,19 @@ TEST_F(GuestCheckPhoneTest, TheCheckCarriesTheCountryCodeOnShow) {
               ElementsAre(Sent(Action::kCheck, request), Sent(Action::kAfterCheck, request)));
 }
 
+// The page has no button that Return would press, and Tab still pairs the two edits.
+TEST_F(GuestCheckPhoneTest, ReturnInEitherEditDoesNothing) {
+  ShowFrom(page::kJoin);
+  model()->Publish(Property::kCheckEnabled, true);
+  user_.Click("PhoneNumberInputEdit");
+  model()->actions.Take();
+
+  user_.Type(L"\n\t\n");
+  EXPECT_TRUE(user_.Find("SmsInputEdit")->HasFocus());
+  EXPECT_THAT(model()->actions.Take(), testing::IsEmpty());
+  EXPECT_TRUE(user_.IsShown("GuestCheckPhoneFrame"));
+}
+
 TEST_F(GuestCheckPhoneTest, NavigationEventsLeaveThePage) {
   for (const NavigationFlag flag : {NavigationFlag::kPop, NavigationFlag::kPopAll}) {
     ShowFrom(page::kJoin);
@@ -88,6 +101,17 @@ TEST_F(GuestCheckPhoneTest, ForTheMeetingItIsAnEmptyWindowOfItsOwn) {
   host_->Call(page::kGuestCheckPhone, contract::command::kClose,
               Variant::Object({{kFromScheme, page::kInMeeting}}));
   EXPECT_TRUE(window->IsDestroyed());
+}
+
+TEST_F(GuestCheckPhoneTest, EscapeClosesTheMeetingsWindowAsItsCloseButtonDoes) {
+  for (const bool by_key : {false, true}) {
+    ShowFrom(page::kInMeeting);
+    const auto window = user_.Find<IHVWin>("GuestCheckWnd");
+    user_.Click("PhoneNumberInputEdit");
+    by_key ? user_.Press(VK_ESCAPE) : user_.Click("closebutton");
+    user_.WaitUntilGone("GuestCheckWnd");
+    EXPECT_TRUE(window->IsDestroyed()) << by_key;
+  }
 }
 
 }  // namespace

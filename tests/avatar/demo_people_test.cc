@@ -144,7 +144,7 @@ TEST_F(DemoPeople, TheButtonOffersWhatAClickWouldDo) {
   user_.WaitForText("micButton", L"Mute");
   user_.WaitUntilShown("micButton/micView");
   meeting_.roster.SetAudioConnected(me, false);
-  user_.WaitForText("micButtonTop", L"Join Audio");
+  user_.WaitForText("micButtonTop", L"Join audio");
 }
 
 TEST_F(DemoPeople, ABadgeIsNewOnlyOnce) {

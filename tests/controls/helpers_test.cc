@@ -4,6 +4,7 @@
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/helper/ui_helper.h"
 
@@ -98,6 +99,19 @@ TEST(HelpersTest, WalksTheTreeAndFindsFramesOnTheScreen) {
   RemoveFrame(window.Find(L"outer"));
   EXPECT_TRUE(inner->IsDestroyed());
   EXPECT_FALSE(IsChildEnabled(window.get(), L"inner"));
+}
+
+// What is missing is neither shown nor enabled, and has no size, name or text.
+TEST(HelpersTest, AnswerForNothingAsForWhatIsNotThere) {
+  EXPECT_TRUE(IsFrameHidden(nullptr));
+  EXPECT_FALSE(IsChildEnabled(nullptr, L"any"));
+  EXPECT_FALSE(FindChildButton(nullptr, L"any")->IsEnabled());
+  EXPECT_EQ(GetFrameWidth(nullptr), 0);
+  EXPECT_EQ(GetFrameName(nullptr), "");
+  EXPECT_EQ(GetEditText(nullptr), "");
+  EXPECT_FALSE(IsFrameWindowActive(nullptr));
+  EXPECT_FALSE(IsCursorInWindow(nullptr));
+  EXPECT_FALSE(IsDescendantFrame(nullptr, nullptr));
 }
 
 TEST(HelpersTest, FilteringAnEditKeepsTheCaretInItsPlace) {

@@ -202,6 +202,7 @@ TEST_F(ListViewTest, PassesOnTheEventsOfRowsInViewOnly) {
 }
 
 TEST_F(ListViewTest, AChangeKeepsThePlaceAndAResetDoesNot) {
+  UseBackgrounds();
   owner_.Attach(list_);
   list_->SetSelectedIndex(10);
   list_->ScrollToItem(5);
@@ -214,9 +215,13 @@ TEST_F(ListViewTest, AChangeKeepsThePlaceAndAResetDoesNot) {
   EXPECT_EQ(list_->GetSelectedIndex(), kNoItem);
 
   list_->SetSelectedIndex(1);
+  list_->ScrollToItem(5);
+  ASSERT_EQ(list_->GetScrollPos().y, 150);
   list_->OnDataSetChanged(/*reset=*/true);
   EXPECT_EQ(list_->GetSelectedIndex(), kNoItem);
-  EXPECT_TRUE(user_.IsShown("item0"));
+  EXPECT_EQ(list_->GetScrollPos().y, 0);
+  EXPECT_EQ(RectOf(0).top, 0);
+  EXPECT_NE(BackgroundOf(1), selected_);
   EXPECT_THAT(owner_.TakeEvents({kItemDeselected}), IsEmpty());
 }
 

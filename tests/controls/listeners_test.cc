@@ -60,6 +60,22 @@ TEST_F(ListenersTest, TheLatestHandlerOfAnEventRunsUntilItIsRemoved) {
   EXPECT_THAT(raise_all(), IsEmpty());
 }
 
+// A caller may leave a handler out; the event or message then reaches nobody.
+TEST_F(ListenersTest, AHandlerThatWasLeftOutIsNeverCalled) {
+  owner_->events.AddEventHandler(child_, kPing, std::function<void()>());
+  owner_->events.AddEventHandler(child_, kPong, static_cast<void (Owner::*)()>(nullptr));
+  owner_->messages.AddMessageHandler(child_, MessageId::kClick, std::function<void()>());
+  owner_->messages.AddListener(child_, std::function<void(hv::Message&)>());
+  owner_->messages.AddPreListener(child_, static_cast<void (Owner::*)()>(nullptr));
+  uikit::MessageListeners plain;
+  plain.AddBubbling(child_, {});
+
+  hv::FireEvent(child_, kPing);
+  hv::FireEvent(child_, kPong);
+  Send(child_, MessageId::kClick);
+  EXPECT_THAT(owner_->heard, IsEmpty());
+}
+
 TEST_F(ListenersTest, AHandlerMayClearItsHelperAndDropItsOwner) {
   const std::weak_ptr<Owner> weak = owner_;
   int calls = 0;

@@ -2,6 +2,7 @@
 
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/runtime/recording_runtime.h"
 #include "uikit/control/ov_flex_panel.h"
 #include "uikit/control/ov_grid_panel.h"
 #include "uikit/control/ov_tab_control.h"
@@ -9,7 +10,9 @@
 namespace {
 
 using State = IOVTabButton::State;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr GridTrack Pixels(double pixels) { return {GridTrack::Type::kPixels, pixels}; }
 constexpr GridTrack Fraction(double fraction) { return {GridTrack::Type::kFraction, fraction}; }
@@ -33,6 +36,18 @@ TEST(FlexPanelTest, PlacesChildrenByRatiosAndFollowsAResize) {
   user.RunUntilIdle();
   EXPECT_EQ(window.Find(L"middle")->GetRect(), (RECT{110, 0, 290, 200}));
   EXPECT_EQ(over->GetRect(), (RECT{120, 50, 200, 100}));
+}
+
+// Each child is placed once as the skin is built, and its fault is told once.
+TEST(FlexPanelTest, TellsOfAChildBeyondItsEdgesOnceFromASkin) {
+  test::RecordingAppRuntime runtime;
+  const test::TestWindow window(R"(<window size="200 100"><flex-panel size="fill">
+      <frame name="over" left_ratio="0.6" width_ratio="0.6" height_ratio="1"/>
+    </flex-panel></window>)");
+  test::Driver user;
+  user.RunUntilIdle();
+  EXPECT_THAT(runtime.TakeLog(),
+              Contains(HasSubstr("incorrect value: right(240) > width(200)")).Times(1));
 }
 
 TEST(FlexPanelTest, RefusesAChildWithoutLayoutAndPlacesAnEarlyOneLater) {

@@ -50,8 +50,8 @@ TEST_F(AccountTest, DamagedStateGivesDefaultsAndALogLine) {
   for (const std::string& text : {std::string(), std::string(R"({"account":{"signed_in":tr)"),
                                   std::string("[1]"), std::string("\"\xFF\""), deep}) {
     std::ofstream(StateFile()) << text;
-    world_.Restart();
     const size_t logged = world_.ReadLog().size();
+    world_.Restart();
     EXPECT_FALSE(account().signed_in());
     EXPECT_THAT(world_.ReadLog().substr(logged), HasSubstr("damaged"));
   }

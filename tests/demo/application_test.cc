@@ -87,7 +87,7 @@ TEST(LaunchUrlTest, AcceptsOnlyWhatItUnderstands) {
 }
 
 TEST_F(DemoClientTest, SettingsChannelAnswersWithSavedPreferences) {
-  World::Get<Preferences>().Set(Preferences::kCustomNickname, "Ada");
+  World::Get<Preferences>().SetPersonal(Preferences::kCustomNickname, "Ada");
   world_.Restart();
   Variant answer;
   orvane::GetAppChannel(contract::Channel::kSettings)

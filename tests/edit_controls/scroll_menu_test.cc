@@ -86,6 +86,17 @@ TEST_F(ScrollMenuTest, LeavesThePointerToItsEntriesAndClosesOnceOnAClickOutside)
   EXPECT_EQ(Track(/*height=*/84), -1);
 }
 
+TEST_F(ScrollMenuTest, EscapeClosesItOnce) {
+  menu_->Create([this] { heard_.push_back("closed"); });
+  Fill({L"one", L"two"});
+  Track(/*height=*/84);
+  user_.Hover(test::Text(L"two"));
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("innerScrollView");
+  EXPECT_EQ(std::ranges::count(heard_, "closed"), 1);
+  EXPECT_EQ(std::ranges::count(heard_, "click"), 0);
+}
+
 TEST_F(ScrollMenuTest, MayBeReleasedByAnEntryOrByItsCallback) {
   menu_->Create([this] { menu_.reset(); });
   Fill({L"one"});

@@ -79,6 +79,18 @@ TEST_F(HomeNavigationTest, TheQuickMenuStaysWhileThePointerIsOnItOrItsArrow) {
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kQuickMeetingSetting, command::kClose)));
 }
 
+// A click on the arrow brings the foreground to the home page, which closes an open menu.
+TEST_F(HomeNavigationTest, AClickOnAnArrowOpensItsMenuToo) {
+  const std::pair<const char*, const char*> kArrows[] = {
+      {"MenuBtn", page::kQuickMeetingSetting}, {"ScheduleMenuBtn", page::kScheduleSelect}};
+  for (const auto& [arrow, scheme] : kArrows) {
+    user_.Hover(arrow);
+    pages_.Take();
+    user_.Click(arrow);
+    EXPECT_THAT(pages_.Take(), ElementsAre(Command(scheme, command::kShow))) << arrow;
+  }
+}
+
 TEST_F(HomeNavigationTest, TheScheduleMenuReportsToThePanelAndDoesNotOutliveIt) {
   user_.Hover("ScheduleMenuBtn");
   const int64_t target = pages_.LastParams(page::kScheduleSelect).GetInt64("target_frame");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "basalt/timer.h"
 #include "demo/account/account.h"
 #include "demo/meeting/meeting.h"
 #include "home/sender_entry.h"
@@ -38,6 +39,22 @@ TEST_F(QuickStart, MeetNowUsesTheChosenOptions) {
   user_.WaitUntil([&] { return meeting_.in_meeting(); });
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kPersonalCode);
   EXPECT_TRUE(meeting_.roster.me().camera_on);
+}
+
+TEST_F(QuickStart, AClickOnTheArrowLeavesTheOptionsOpen) {
+  const basalt::ManualClock clock;
+  user_.Hover("MenuBtn");
+  user_.Click("MenuBtn");
+  user_.Advance(1000);
+  EXPECT_TRUE(user_.IsShown("VideoSwitchBtn"));
+}
+
+TEST_F(QuickStart, CopyingThePersonalIdSaysSo) {
+  user_.Hover("MenuBtn");
+  user_.Hover("PmiBtn");
+  user_.Click("CopyPmiBtn");
+  user_.WaitForText("ToastContent/Content", L"Meeting ID copied");
+  EXPECT_TRUE(user_.IsShown("ToastContent/Content"));
 }
 
 TEST_F(QuickStart, ACastAsksForTheRoomsPassword) {

@@ -37,6 +37,13 @@ TEST(Layout, PlacesTheChild) {
       {R"(layout="flow" gap="10")",
        R"(<frame size="100 20"/><frame name="a" size="100 30"/>)",
        {0, 30, 100, 60}},
+      // A child that fits to the pixel stays on the line, and one a pixel wider wraps.
+      {R"(layout="flow" gap="10")",
+       R"(<frame size="95 20"/><frame name="a" size="95 30"/>)",
+       {105, 0, 200, 30}},
+      {R"(layout="flow" gap="10")",
+       R"(<frame size="95 20" margin="0 0 1 0"/><frame name="a" size="95 30"/>)",
+       {0, 30, 95, 60}},
       {R"(layout="frame")",
        R"(<grid size="fill" rows="auto 1" columns="0.25 0.5">
             <frame height="30"/><frame name="a" row="1" column="1"/></grid>)",

@@ -94,10 +94,18 @@ TEST(Tree, SizeHandlersThatNeverAgreeStillEnd) {
   EXPECT_GT(root->GetWidth(), 40);
 }
 
+// Whoever asks a missing element whether to act is told no.
 TEST(Tree, AMissingElementIsDull) {
   const hv::Ref<IHVButton> missing;
   missing->SetText(L"lost");
+  missing->SetEnabled(true);
+  missing->SetHidden(false);
   EXPECT_EQ(missing->GetText(), L"");
+  EXPECT_FALSE(missing->IsEnabled());
+  EXPECT_TRUE(missing->IsHidden());
+  EXPECT_FALSE(missing->IsVisible());
+  EXPECT_FALSE(missing->HasFocus());
+  EXPECT_FALSE(hv::Ref<IHVCheckButton>()->IsChecked());
 }
 
 TEST(Tree, APrintIsPremultipliedAndFollowsOrderAndOpacity) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "basalt/strings.h"
+#include "hv/button.h"
+#include "hv/edit.h"
 #include "hv_window/spy.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -67,6 +70,63 @@ TEST_F(Keyboard, SpaceAndEnterClickTheFocusedButtonAndHotKeysReachTheWindow) {
                                         From("win", kHotKey)));
 }
 
+// A navigation bar lays each page over the last without hiding it. Only a sibling with a
+// background that covers all of an element takes it out of reach, not a card over a part of it.
+TEST(KeyboardPages, TabSkipsWhatAPageCovers) {
+  const TestWindow window(R"(
+    <window size="300 200" padding="24">
+      <frame name="bar" size="fill">
+        <column name="under" size="fill"><button name="hidden_by_page" text="Under"/></column>
+        <frame name="glass" size="fill"><button name="seen_through" text="Through"/></frame>
+        <frame name="card" size="120 40" background="#FFFFFF"/>
+        <column name="page" size="fill" background="#FFFFFF">
+          <button name="on_top" text="On top"/>
+        </column>
+      </frame>
+    </window>)");
+  Driver user;
+  const auto stops = [&] {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < 4; ++i) {
+      user.Press(VK_TAB);
+      for (const wchar_t* name : {L"hidden_by_page", L"seen_through", L"on_top"}) {
+        if (window.Find(name)->HasFocus()) names.push_back(name);
+      }
+    }
+    return names;
+  };
+  EXPECT_THAT(stops(), ElementsAre(L"on_top", L"on_top", L"on_top", L"on_top"));
+  window.Find(L"page")->SetHidden(true);
+  EXPECT_THAT(stops(),
+              ElementsAre(L"hidden_by_page", L"seen_through", L"hidden_by_page", L"seen_through"));
+}
+
+// A held key repeats its key-down messages; the press is the first one's alone.
+TEST_F(Keyboard, AHeldKeyPressesOnce) {
+  spy_->WatchEvent(window_.Find(L"first"), event::kClick);
+  user_.Press(VK_TAB);
+  for (const UINT key : {VK_SPACE, VK_RETURN}) {
+    for (int i = 0; i < 3; ++i) user_.KeyDown(key);
+    user_.KeyUp(key);
+  }
+  EXPECT_THAT(spy_->Take(),
+              ElementsAre(From("first", event::kClick), From("first", event::kClick)));
+}
+
+TEST_F(Keyboard, TheEnterThatMovedTheFocusToAButtonDoesNotPressIt) {
+  spy_->WatchEvent(window_.Find(L"last"), event::kClick);
+  spy_->Watch(window_.get(), {});
+  spy_->OnWayUp(kKeyDown, [&](hv::Message& message) {
+    if (message.key == VK_RETURN) window_.Find(L"last")->SetFocus();
+  });
+  user_.Click("field");
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(Focused(), L"last");
+  EXPECT_THAT(spy_->Take(), IsEmpty());
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("last", event::kClick)));
+}
+
 TEST_F(Keyboard, OnlyTheKeyboardShowsTheFocusRing) {
   const auto last = window_.Find(L"last");
   const auto edge = [&] { return Util::HV::PrintFrame(last)->PixelAt(20, 1); };
@@ -92,6 +152,109 @@ TEST_F(Keyboard, TheFocusLeavesAndComesBackWithTheWindow) {
   window_->BringToTop();
   user_.WaitUntil([&] { return window_->HasFocus(); });
   EXPECT_THAT(gains, ElementsAre(false, true));
+}
+
+// Enter and Escape as in a dialog of Windows: the push button with the focus, else the default
+// button; the pop-up shown last, else the cancel button.
+class DialogKeys : public testing::Test {
+ protected:
+  DialogKeys() {
+    for (const wchar_t* name : {L"ok", L"cancel", L"other", L"toggle", L"remember"}) {
+      spy_->WatchEvent(window_.Find(name), event::kClick);
+    }
+  }
+
+  TestWindow window_{R"(
+    <window name="win" size="360 320" layout="column" padding="24" gap="8">
+      <edit name="edit" width="fill"/>
+      <edit name="notes" width="fill" height="40" multi-line="true"/>
+      <row gap="8">
+        <check name="remember" text="Remember me"/>
+        <button name="toggle" style="secondary-button" toggle="true" text="Toggle"/>
+        <button name="other" style="secondary-button" text="Other"/>
+      </row>
+      <frame width="fill">
+        <row gap="8">
+          <button name="ok" style="primary-button" default="true" text="OK"/>
+          <button name="cancel" style="secondary-button" cancel="true" text="Cancel"/>
+        </row>
+        <frame name="page" size="fill" background="#FFFFFF" hidden="true"/>
+      </frame>
+    </window>)"};
+  ATL::CComPtr<Spy> spy_ = ATL::MakeRef<Spy>();
+  Driver user_;
+};
+
+TEST_F(DialogKeys, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
+  const auto remember = window_.Find<IHVCheckButton>(L"remember");
+  const auto toggle = window_.Find<IHVButton>(L"toggle");
+  struct Case {
+    const char* focus;
+    UINT key;
+    const char* pressed;
+  };
+  for (const Case& c : {Case{"edit", VK_RETURN, "ok"}, Case{"remember", VK_RETURN, "ok"},
+                        Case{"toggle", VK_RETURN, "ok"}, Case{"other", VK_RETURN, "other"},
+                        Case{"cancel", VK_RETURN, "cancel"}, Case{"remember", VK_SPACE, "remember"},
+                        Case{"toggle", VK_SPACE, "toggle"}, Case{"edit", VK_ESCAPE, "cancel"},
+                        Case{"remember", VK_ESCAPE, "cancel"}}) {
+    SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
+    window_.Find(basalt::ToWide(c.focus))->SetFocus();
+    user_.Press(c.key);
+    EXPECT_THAT(spy_->Take(), ElementsAre(From(c.pressed, event::kClick)));
+  }
+  EXPECT_TRUE(remember->IsChecked());
+  EXPECT_TRUE(toggle->IsToggled());
+}
+
+TEST_F(DialogKeys, EnterTypesALineBreakInAnEditOfSeveralLines) {
+  user_.Click("notes");
+  user_.Type(L"a\nb");
+  EXPECT_EQ(window_.Find<IHVEdit>(L"notes")->GetText(), L"a\rb");
+  EXPECT_THAT(spy_->Take(), IsEmpty());
+}
+
+// A page laid over the buttons, as a navigation bar lays the next page over the last, has them
+// out of reach: its own default button counts, and none is pressed while it has none.
+TEST_F(DialogKeys, ButtonsOutOfReachAreNotPressed) {
+  const auto page = window_.Find(L"page");
+  page->SetHidden(false);
+  window_.Find(L"edit")->SetFocus();
+  user_.Press(VK_RETURN);
+  user_.Press(VK_ESCAPE);
+  EXPECT_THAT(spy_->Take(), IsEmpty());
+
+  page->SetHidden(true);
+  window_.Find(L"ok")->SetEnabled(false);
+  window_.Find(L"cancel")->SetHidden(true);
+  user_.Press(VK_RETURN);
+  user_.Press(VK_ESCAPE);
+  EXPECT_THAT(spy_->Take(), IsEmpty());
+}
+
+TEST_F(DialogKeys, EscapeHidesThePopUpShownLastBeforeItCancels) {
+  const TestWindow list(R"(
+    <popup name="list" x="40" y="40" size="80 60" activate="false" auto-hide="true"/>)",
+                        SW_HIDE);
+  const TestWindow tip(R"(
+    <popup name="tip" x="60" y="60" size="80 40" activate="false" auto-hide="true"/>)",
+                       SW_HIDE);
+  const TestWindow stranger(R"(
+    <popup name="stranger" x="80" y="80" size="40" activate="false" auto-hide="true"/>)",
+                            SW_HIDE);
+  list->Create(window_.Find(L"edit"), nullptr);
+  tip->Create(window_.Find(L"notes"), nullptr);
+  for (const TestWindow* popup : {&list, &tip, &stranger}) (*popup)->Show(SW_SHOWNOACTIVATE);
+  spy_->WatchEvent(list.get(), event::kPopupAutoHidden);
+  spy_->WatchEvent(tip.get(), event::kPopupAutoHidden);
+
+  window_.Find(L"edit")->SetFocus();
+  for (int i = 0; i < 3; ++i) user_.Press(VK_ESCAPE);
+  EXPECT_THAT(spy_->Take(),
+              ElementsAre(From("tip", event::kPopupAutoHidden),
+                          From("list", event::kPopupAutoHidden), From("cancel", event::kClick)));
+  EXPECT_TRUE(list->IsHidden());
+  EXPECT_FALSE(stranger->IsHidden());
 }
 
 }  // namespace

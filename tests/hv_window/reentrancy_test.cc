@@ -143,6 +143,29 @@ TEST_F(Modal, RunsInsideAClickAndGivesTheOwnerBack) {
   EXPECT_THAT(results_, ElementsAre(7, 7));
 }
 
+// The system would activate the window that lies next below the one that goes, here a toast that
+// came up over the owner; a modal window goes back to the window that it was run for instead,
+// also one that was made without an owner.
+TEST_F(Modal, GivesTheActivationBackToItsOwnerPastAWindowAboveIt) {
+  const TestWindow toast(R"(<window name="toast" size="120 80" x="600" y="100"/>)", SW_HIDE);
+  for (const bool made_under_owner : {true, false}) {
+    SCOPED_TRACE(made_under_owner);
+    const hv::Ref<IHVWin> dialog = made_under_owner ? MakeDialog(7) : Build(L"Dialog");
+    toast->Show(SW_SHOWNOACTIVATE);
+    user_.RunUntilIdle();
+    ASSERT_EQ(GetActiveWindow(), main_->GetHwnd());
+
+    user_.Start([&] { results_.push_back(dialog->RunModal(main_->GetHwnd())); });
+    ASSERT_EQ(GetActiveWindow(), dialog->GetHwnd());
+    dialog->Close(7);
+    user_.RunUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), main_->GetHwnd());
+    EXPECT_EQ(GetFocus(), main_->GetHwnd());
+    toast->Show(SW_HIDE);
+  }
+  EXPECT_THAT(results_, ElementsAre(7, 7));
+}
+
 TEST_F(Modal, NestedRunsMayEndInAnyOrder) {
   const hv::Ref<IHVWin> outer = MakeDialog(1);
   const hv::Ref<IHVWin> inner = MakeDialog(2);

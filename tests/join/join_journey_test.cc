@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "basalt/strings.h"
 #include "demo/account/account.h"
 #include "demo/application/preferences.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
+#include "uikit/helper/hv_helper_func.h"
 
 namespace {
 
@@ -62,10 +64,26 @@ TEST_F(JoinJourney, AProtectedMeetingIsJoinedAtTheSecondTryAndRemembered) {
   user_.WaitForText("MeetingCodeEdit", L"100  200  301");
 }
 
+TEST_F(JoinJourney, TheLinkInAnInvitationJoinsItsMeetingAsItIsPasted) {
+  const auto meeting =
+      World::Get<demo::MeetingDirectory>().Find(demo::MeetingDirectory::kOrdinaryCode);
+  ASSERT_TRUE(meeting);
+  const std::string link = meeting->join_url();
+  EXPECT_TRUE(link.starts_with("https://")) << link;
+  ASSERT_TRUE(hv::helper::CopyTextToClipboard(basalt::ToWide(link)));
+  OpenJoinWindow();
+  user_.Click("MeetingCodeEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  user_.WaitForText("MeetingCodeEdit", L"100  200  300");
+  user_.Click("JoinWnd/JoinBtn");
+  user_.WaitUntil([&] { return meeting_.in_meeting(); });
+  EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kOrdinaryCode);
+}
+
 using JoinGallery = JoinJourney;
 
 TEST_F(JoinGallery, TheWindowItsHistoryAndThePassword) {
-  World::Get<demo::Preferences>().Set(
+  World::Get<demo::Preferences>().SetPersonal(
       "recent_meeting_codes", framework::Variant::Array({"100200300", "100200303", "100200304"}));
   OpenJoinWindow();
   user_.Shoot("join");

@@ -61,6 +61,17 @@ TEST_F(JoinMeetingViewTest, TheNinthDigitLightsJoinAndEnterSendsTheForm) {
                                                                        {kCameraOn, true},
                                                                        {kNickname, "Grace"}}));
 
+  EXPECT_EQ(model_->actions.Count(Action::kCheckCode), 1);
+
+  // On a check box, Enter joins as well, and only Space ticks it.
+  user_.Find("CameraCheckBtn")->SetFocus();
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(model_->actions.Count(Action::kCheckCode), 2);
+  EXPECT_EQ(model_->actions.Last(Action::kCheckCode)[kCameraOn], true);
+  user_.Press(VK_SPACE);
+  EXPECT_EQ(model_->actions.Count(Action::kCheckCode), 2);
+  EXPECT_FALSE(user_.Find<IHVCheckButton>("CameraCheckBtn")->IsChecked());
+
   user_.Click("ClearMeetingCodeBtn");
   EXPECT_FALSE(user_.IsShown("ClearMeetingCodeBtn"));
   EXPECT_FALSE(CanJoin());
@@ -144,6 +155,21 @@ TEST_F(JoinMeetingViewTest, ALongHistoryScrolls) {
   user_.Wheel("historyMeetingList", -10);
   user_.Click(test::Text(L"Meeting 9"));
   EXPECT_EQ(model_->actions.Last(Action::kChooseHistory)[kIndex], 9);
+}
+
+TEST_F(JoinMeetingViewTest, EscapeClosesTheHistoryAndThenTheWindow) {
+  PublishHistory(3);
+  user_.Click("historyBtn");
+  user_.WaitUntilShown("HistoryMeetingListWnd");
+  model_->actions.Take();
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("HistoryMeetingListWnd");
+  EXPECT_TRUE(view_.HasFrame());
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kDismissHistory)));
+
+  user_.Press(VK_ESCAPE);
+  EXPECT_FALSE(view_.HasFrame());
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kLeavePage)));
 }
 
 TEST_F(JoinMeetingViewTest, ClosingTheWindowLeavesThePage) {

@@ -1,13 +1,22 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <ctime>
+#include <optional>
 #include <set>
 
 #include "basalt/timer.h"
+#include "contract/home.h"
+#include "contract/status_tips.h"
+#include "contract/waiting_room.h"
 #include "demo/account/account.h"
+#include "demo/core/text.h"
+#include "demo/home/calendar.h"
+#include "demo/home/meeting_rows.h"
 #include "demo/meeting/meeting_life.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
 
 namespace demo {
 namespace {
@@ -30,6 +39,55 @@ TEST_F(DemoMeetingTest, RefusesAsAServerWould) {
   World::Get<Network>().up.Set(true);
   EXPECT_EQ(meeting_.Join({.code = "100 200 300"}), JoinResult::kJoined);
   EXPECT_EQ(meeting_.Join({.code = "100 200 300"}), JoinResult::kAlreadyInMeeting);
+}
+
+// The waiting room and the home page read one schedule.
+TEST_F(DemoMeetingTest, TheWaitingRoomTellsTheStartThatHomeLists) {
+  const std::time_t now = std::time(nullptr);
+  std::time_t listed = 0;
+  const framework::Variant rows = MakeMeetingRows(World::Get<Calendar>().Upcoming(now), now);
+  for (const framework::Variant& row : rows.AsArray()) {
+    if (row.GetStr(contract::home::kMeetingCode) != MeetingDirectory::kWaitingRoomCode) continue;
+    listed = row.GetInt64(contract::home::kBeginTime);
+    break;
+  }
+  ASSERT_NE(listed, 0);
+  std::tm local = {};
+  localtime_s(&local, &listed);
+  char time_of_day[sizeof("23:59")] = {};
+  std::strftime(time_of_day, sizeof(time_of_day), "%H:%M", &local);
+
+  const auto room = test::ModelProbe::Attach(contract::waiting_room::kModelId,
+                                             {contract::waiting_room::Property::kMeeting});
+  meeting_.Join({.code = MeetingDirectory::kWaitingRoomCode});
+  const std::string start = room->properties.Last(contract::waiting_room::Property::kMeeting)
+                                .GetStr("content_start_time");
+  EXPECT_THAT(start, testing::HasSubstr(time_of_day));
+  if (LocalDay(listed) != LocalDay(now)) {
+    EXPECT_THAT(start, testing::HasSubstr(DayName(LocalDay(listed), now)));
+  }
+}
+
+// A meeting of the user's own that is begun early keeps its planned length.
+TEST_F(DemoMeetingTest, TheHostsTimeLeftFollowsTheCalendar) {
+  const std::time_t now = std::time(nullptr);
+  const auto& directory = World::Get<MeetingDirectory>();
+  std::optional<Appointment> later;
+  for (const Appointment& appointment : World::Get<Calendar>().Upcoming(now)) {
+    if (appointment.begin > now && directory.Find(appointment.code)->is_mine) {
+      later = appointment;
+      break;
+    }
+  }
+  ASSERT_TRUE(later);
+  const auto cards = test::ModelProbe::Attach(contract::status_tips::kModelId,
+                                              {contract::status_tips::Property::kCards});
+  meeting_.Join({.code = later->code});
+  const std::string hint =
+      cards->properties.Last(contract::status_tips::Property::kCards)[0].GetStr(
+          contract::status_tips::kHint);
+  EXPECT_EQ(hint,
+            Text("IDS_DEMO_CARD_TIME_LEFT", {std::to_string((later->end - later->begin) / 60)}));
 }
 
 TEST_F(DemoMeetingTest, TheLargeMeetingHasThreeHundredDifferentPeople) {

@@ -104,6 +104,17 @@ TEST_F(CountrySearchTest, ARowIsChosenByKeysOrByAClickAndTheModelSaysWhatToShow)
               ElementsAre(Sent(Action::kChoose, 1), Sent(Action::kChoose, 1)));
 }
 
+TEST_F(CountrySearchTest, EscapeClosesTheListAndKeepsTheEdit) {
+  user_.Click(kEdit);
+  ShowResults(3);
+  user_.WaitUntilShown(kList);
+  user_.Type(L"4");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone(kList);
+  EXPECT_TRUE(user_.Find(kEdit)->HasFocus());
+  EXPECT_EQ(user_.TextOf(kEdit), L"864");
+}
+
 TEST_F(CountrySearchTest, AnUnknownCodeIsFlaggedAndKeptInAMeeting) {
   model_->Publish(Property::kTexts, Variant::Object({{kErrorText, "Unknown"}}));
   user_.Fill(kEdit, L"999");

@@ -2,6 +2,7 @@
 #include "contract/password_reset.h"
 #include "contract/router.h"
 #include "pages/controller_manager.h"
+#include "support/gui/test_window.h"
 #include "support/navigation/page_test.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
 
@@ -90,7 +91,13 @@ TEST_F(NavigationBarTest, TheResetPageClosesItsHostButNotOnceItHasGone) {
 
 TEST_F(NavigationBarTest, ANameInUseKeepsItsBar) {
   Show(page::kResetPassword);
-  NavigationBarViewController::GetInstance().CreateNavigationView(kBar, nullptr, nullptr);
+  const test::TestWindow other(R"(<window name="Other" size="376 628"/>)", SW_HIDE);
+  NavigationBarViewController::GetInstance().CreateNavigationView(kBar, nullptr, other.get());
+  EXPECT_FALSE(other->FindChild(L"ViewContainer"));
+  Show(page::kPasswordLogin);
+  EXPECT_EQ(user_.Find("AccountLoginWnd")->GetWindow(), host_->root_frame()->GetWindow());
+
+  user_.Click("Back");
   host_->Call(page::kResetPassword, command::kClose);
   user_.Click("Beneath");
 }

@@ -47,6 +47,26 @@ TEST_F(PasswordLoginTest, TabAlternatesAndEnterSignsInOnlyWhileAllowed) {
       Variant::Object({{kPhone, "7"}, {kArea, "1"}, {kPassword, "secret"}, {kRemember, true}}));
 }
 
+// Enter signs in from anywhere on the page, once; only Space ticks the box.
+TEST_F(PasswordLoginTest, EnterOnTheRememberBoxSignsInAndSpaceTicksIt) {
+  Show(contract::page::kPasswordLogin);
+  model_->Publish(Property::kSignInEnabled, true);
+  user_.Type(L"55\tsecret\n");
+  EXPECT_EQ(model_->actions.Count(Action::kSignIn), 1);
+
+  user_.Click("RemberPassword");
+  const auto remember = user_.Find<IHVCheckButton>("RemberPassword");
+  ASSERT_TRUE(remember->IsChecked());
+  user_.Press(VK_RETURN);
+  EXPECT_TRUE(remember->IsChecked());
+  EXPECT_EQ(model_->actions.Count(Action::kSignIn), 2);
+  EXPECT_EQ(model_->actions.Last(Action::kSignIn)[kRemember], true);
+
+  user_.Press(VK_SPACE);
+  EXPECT_FALSE(remember->IsChecked());
+  EXPECT_EQ(model_->actions.Count(Action::kSignIn), 2);
+}
+
 TEST_F(PasswordLoginTest, AClearButtonShowsOnlyInTheFieldThatIsBeingTyped) {
   Show(contract::page::kPasswordLogin);
   user_.MoveAway();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <cwchar>
+
 #include "basalt/timer.h"
+#include "demo/home/calendar.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "hv/button.h"
 #include "quiet_meeting.h"
@@ -17,12 +21,22 @@ TEST(StatusJourney, CountsTheTimeAndShowsTheCards) {
   QuietMeeting client;
   test::Driver& user = client.user;
   const basalt::ManualClock clock;
+  // As the calendar plans the meeting, give or take the second in which the card reckons it.
+  const std::time_t now = std::time(nullptr);
+  const demo::Appointment* planned =
+      demo::World::Get<demo::Calendar>().Next(client.meeting.info().code, now);
+  ASSERT_TRUE(planned);
+  const int64_t expected = (planned->end - now) / 60 - 2;
   user.Advance(125'000 - static_cast<int>(client.meeting.elapsed_ms()));
   user.WaitForText("timeTitleStatic", L"02:05");
-  user.WaitForText("statusPanel/title", L"58 min left");
+  const auto minutes_left = [&] {
+    return std::wcstol(user.TextOf("statusPanel/title").c_str(), nullptr, 10);
+  };
+  const int64_t left = minutes_left();
+  EXPECT_NEAR(left, expected, 1);
 
   user.Click(Text(L"Extend"));
-  user.WaitForText("statusPanel/title", L"88 min left");
+  user.WaitUntil([&] { return minutes_left() == left + 30; });
   user.Click("statusPanel/close");
   user.WaitUntilGone("statusPanel/title");
   user.Click("statusPanel/icon");

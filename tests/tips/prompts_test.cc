@@ -61,6 +61,23 @@ TEST_F(PromptTest, AnEmptyNicknameAndHiddenSwitchesKeepWhatWasGiven) {
   EXPECT_EQ(Answer()[kNoAudio], true);
 }
 
+// Enter on a switch joins as it does in the edit, once; only Space flips it. Escape leaves.
+TEST_F(PromptTest, EnterJoinsFromASwitchAndEscapeLeaves) {
+  const auto prompt = Open<InputNicknameToastView>();
+  user_.Find("CameraCBtn")->SetFocus();
+  user_.Press(VK_SPACE);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(host_->events.Count(Event::kAnswered), 1);
+  EXPECT_EQ(Answer()[kCameraOn], true);
+
+  user_.Click("NickNameEdit");
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(host_->events.Count(Event::kAnswered), 2);
+  user_.Press(VK_ESCAPE);
+  EXPECT_EQ(host_->events.Count(Event::kAnswered), 3);
+  EXPECT_EQ(Answer()[kLeaveMeeting], true);
+}
+
 TEST_F(PromptTest, EveryWayOutAsksToLeave) {
   const auto prompt = Open<InputPasswordToastView>();
   user_.Click("CancelBtn");

@@ -156,7 +156,7 @@ TEST_F(TipsGallery, Bubbles) {
   guide->ShowAt(other);
 
   const auto link = Make<LinkTipsBubble>();
-  link->SetContent(test::InRunLanguage(L"Cloud recording needs a licence.", L"云录制需要许可证。"));
+  link->SetContent(test::InRunLanguage(L"Cloud recording needs a license.", L"云录制需要许可证。"));
   link->SetLinkText(test::InRunLanguage(L"Learn more", L"了解更多"));
   link->ShowAt(other);
   user_.Shoot("tips_bubbles");

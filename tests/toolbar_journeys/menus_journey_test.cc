@@ -34,7 +34,7 @@ TEST(InterpretationJourney, TheUserListensAndThenInterprets) {
   TurnCamerasOff(client.meeting);
   const auto& state = demo::World::Get<demo::Interpretation>().state;
   user.Click("moreButton");
-  user.Click(Text(L"Start Interpretation"));
+  user.Click(Text(L"Start interpretation"));
   user.Click("simButton");
   user.Click(Text(L"Chinese"));
   user.WaitForText("simButton", L"Chinese");
@@ -48,7 +48,7 @@ TEST(InterpretationJourney, TheUserListensAndThenInterprets) {
   EXPECT_EQ(state->spoken_index, 0);
 
   user.Click("moreButton");
-  user.Click(Text(L"Stop Interpretation"));
+  user.Click(Text(L"Stop interpretation"));
   user.WaitUntilGone("SwitchSimBtn");
   user.WaitUntilGone("simButton");
 }

@@ -20,7 +20,7 @@ TEST(RecordJourney, TheUserRecordsPausesStopsAndCancelsTheConversion) {
     client.meeting.roster.SetCamera(member.id, false);
   }
   user.Click("recordButton");
-  user.Click(test::Text(L"This Computer"));
+  user.Click(test::Text(L"This computer"));
   user.WaitForText("recordTextMain", L"Recording");
   user.WaitForText("recordButton", L"Pause");
 

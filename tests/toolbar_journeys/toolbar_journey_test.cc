@@ -17,7 +17,7 @@ TEST(ToolbarJourney, TheUserSwitchesDevicesAndLeaves) {
   user.Click("micButton");
   user.WaitForText("micButton", L"Mute");
   user.Click("cameraButton");
-  user.WaitForText("cameraButton", L"Stop Video");
+  user.WaitForText("cameraButton", L"Stop video");
   EXPECT_TRUE(client.meeting.roster.me().mic_on && client.meeting.roster.me().camera_on);
 
   const demo::Devices& devices = World::Get<demo::Devices>();
@@ -57,7 +57,7 @@ TEST(ToolbarJourney, AnAttendeeIsToldWhyNot) {
   user.Click("micButton");
   user.WaitUntilShown(Text(L"The host has muted everyone. Raise your hand to ask to speak."));
   user.Click("moreButton");
-  user.Click("Raise Hand");
+  user.Click("Raise hand");
   EXPECT_TRUE(client.meeting.roster.me().hand_raised);
   EXPECT_FALSE(client.meeting.roster.me().mic_on);
 }
@@ -72,7 +72,7 @@ TEST(ToolbarJourney, MoreAndChatLeadOn) {
   EXPECT_EQ(*chat.unread, 0);
 
   user.Click("moreButton");
-  user.Click("Open Second Window");
+  user.Click("Open second window");
   user.WaitUntilShown("InMeetingSecondaryWnd");
 }
 
@@ -80,7 +80,7 @@ TEST(ToolbarJourney, MoreOpensTheRaisedHands) {
   test::MeetingClient client;
   client.meeting.roster.SetHandRaised("member-2", true);
   client.user.Click("moreButton");
-  client.user.Click("Raised Hands (1)");
+  client.user.Click("Raised hands (1)");
   client.user.WaitUntilShown("handsupControlWnd");
 }
 
@@ -95,7 +95,7 @@ TEST(ToolbarJourney, TheTopBarPausesCollapsesAndStops) {
   user.MoveAway();
   user.Advance(2 * demo::ToolbarVisibility::kRestMs);
   EXPECT_FALSE(user.IsShown("toolbarSmallTop")) << "An open menu keeps the bar up.";
-  user.Click(Text(L"Share Computer Sound"));
+  user.Click(Text(L"Share computer sound"));
 
   user.MoveAway();
   user.Advance(2 * demo::ToolbarVisibility::kRestMs);

@@ -118,8 +118,11 @@ TEST_F(UpdateViewTest, OnlyACompleteAndSignedInstallerIsStarted) {
         State::kDownloadFinished,
         Variant::Object({{kDownloadFailed, failed}, {kTips, "No room"}, {kInstallerPath, path}}));
   };
+  ReportAQuarter();
   finish(/*failed=*/true, /*is_signed=*/true);
   EXPECT_EQ(user_.TextOf("updateTips"), L"No room");
+  EXPECT_TRUE(user_.IsShown("updateTips"));
+  EXPECT_FALSE(user_.IsShown("updateProgress"));
   finish(/*failed=*/false, /*is_signed=*/false);
   EXPECT_THAT(runtime_.TakeLog(), Contains("an error occurred."));
   EXPECT_THAT(shell_.opened, IsEmpty());

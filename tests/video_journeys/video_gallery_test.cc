@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "demo/toolbar/reactions.h"
 #include "support/client/meeting_client.h"
 #include "support/client/stage_pixels.h"
 
@@ -23,6 +24,19 @@ TEST(VideoGallery, Grid) {
   client.user.Hover(test::Text(L"Mei Lin"));
   client.user.Click("multiScreenLockBtn");
   Shoot(client, "video_grid");
+}
+
+TEST(VideoGallery, RaisedHandsReactionsAndTheWatermark) {
+  test::MeetingClient client;
+  demo::Roster& roster = client.meeting.roster;
+  roster.SetCamera(roster.me().id, true);
+  roster.SetHandRaised("member-1", true);
+  demo::World::Get<demo::Reactions>().Send(*demo::Reactions::Emoji(0));
+  Shoot(client, "video_grid_signs");
+
+  client.meeting.layout.Set({.kind = Layout::Kind::kPresenter});
+  client.meeting.security.Set(&demo::Security::watermark, true);
+  Shoot(client, "video_presenter_watermark");
 }
 
 TEST(VideoGallery, CameraMenu) {

@@ -97,6 +97,37 @@ TEST_F(AlertTest, EveryButtonAnswersAndTheModelMayDisposeTheAlertInsideTheCallba
   }
 }
 
+// Enter gives the answer of the primary button and Escape that of the secondary one.
+TEST_F(AlertTest, EnterAndEscapeAnswerAsTheButtonsDo) {
+  const Variant two = With({kTitle, kPositive, kNegative});
+  const Variant three = With({kTitle, kPositive, kNegative, kNeutral});
+  const struct {
+    Variant description;
+    UINT key;
+    Result expected;
+  } kCases[] = {
+      {With({kTitle, kPositive}), VK_RETURN, Result::kPositive},
+      {two, VK_RETURN, Result::kPositive},
+      {two, VK_ESCAPE, Result::kNegative},
+      {three, VK_RETURN, Result::kPositive},
+      {three, VK_ESCAPE, Result::kNegative},
+      {With({kContent, kPositive}).Set(kProgressBar, true), VK_ESCAPE, Result::kNegative},
+      {CalendarAlert(), VK_ESCAPE, Result::kNegative},
+  };
+  for (const auto& [description, key, expected] : kCases) {
+    std::vector<Result> answers;
+    const Handle alert =
+        model_->BuildAlert(description, [&](Handle self, int result, const Variant&) {
+          answers.push_back(static_cast<Result>(result));
+          model_->DisposeAlert(self);
+        });
+    user_.Start([&] { model_->ShowAlert(alert); });
+    user_.Press(key);
+    user_.WaitUntil([&] { return !user_.IsInModalLoop(); });
+    EXPECT_THAT(answers, testing::ElementsAre(expected)) << description;
+  }
+}
+
 TEST_F(AlertTest, TheSecondCheckBoxAloneIsReportedToo) {
   ShowModeless(With({kTitle, kPositive, kNegative, kSecondCheckBox}));
   user_.Click("siCheckButton");

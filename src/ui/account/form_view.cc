@@ -9,6 +9,17 @@
 namespace form = contract::account_form;
 using framework::Variant;
 
+namespace {
+
+// The Enter is used up, so that the window's default button, which is often the same, is not
+// pressed as well.
+void Submit(hv::Message& enter, const std::function<void()>& submit) {
+  enter.handled = true;
+  submit();
+}
+
+}  // namespace
+
 void FormView::BindText(Model* model, framework::Id property, const wchar_t* text_or_button) {
   Subscribe(model, property, [this, text_or_button](const Variant& text) {
     Find<IHVStatic>(text_or_button)->SetText(text.AsWStr());
@@ -54,7 +65,8 @@ void FormView::SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button,
   messages_.AddPreListener(fields,
                            [submit = std::move(submit),
                             button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
-                             if (hv::helper::IsEnterKey(message) && button->IsEnabled()) submit();
+                             if (!submit || !hv::helper::IsEnterKey(message)) return;
+                             if (button->IsEnabled()) Submit(message, submit);
                            });
 }
 
@@ -62,7 +74,7 @@ void FormView::PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_butto
                          std::function<void()> submit) {
   const auto key_handler = [&](hv::Ref<IHVEdit> other) {
     return [other, submit, button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
-      if (message.key == VK_RETURN && button->IsEnabled()) submit();
+      if (message.key == VK_RETURN && submit && button->IsEnabled()) Submit(message, submit);
       if (message.key != VK_TAB || GetKeyState(VK_SHIFT) < 0) return;
       other->SetFocus();
       message.handled = true;

@@ -22,10 +22,11 @@ class FormView : public AppView {
 
   // Colours the named line while the edit has the focus.
   void UnderlineOnFocus(IHVEdit* edit, const wchar_t* line);
-  // Enter in an edit inside `fields` runs `submit` while `submit_button` is enabled.
+  // Enter in an edit inside `fields` runs `submit` while `submit_button` is enabled. An empty
+  // `submit` leaves Enter alone, as does one whose button is missing.
   void SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button, std::function<void()> submit);
   // Tab goes to and fro between the two edits; Shift+Tab still reaches the rest of the page. Enter
-  // in either runs `submit` while `submit_button` is enabled.
+  // in either runs `submit` while `submit_button` is enabled, as SubmitOnEnter says.
   void PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_button,
                  std::function<void()> submit);
 

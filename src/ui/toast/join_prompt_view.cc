@@ -71,6 +71,8 @@ void JoinPromptView::OnWindowPreMessage(hv::Message& message) {
     message.handled = true;
     OnLeaveClick();
   } else if (hv::helper::IsEnterKey(message) && CanJoin()) {
+    // Join is the default button, which must not be pressed a second time.
+    message.handled = true;
     OnJoinClick();
   }
 }

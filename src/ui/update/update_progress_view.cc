@@ -58,7 +58,11 @@ void UpdateProgressView::UpdateProgress(const Variant& data) {
 
 void UpdateProgressView::OnDownloadFinished(const Variant& data) {
   const bool failed = data.GetBool(update::kDownloadFailed);
-  if (failed) Find<IHVStatic>(L"updateTips")->SetText(data.GetWStr(update::kTips));
+  if (failed) {
+    Find<IHVStatic>(L"updateTips")->SetText(data.GetWStr(update::kTips));
+    // A bar under the failure, full or not, would say that the download goes on.
+    Find(L"updateProgress")->SetHidden(true);
+  }
   ShowWnd(failed);
 }
 

@@ -20,13 +20,6 @@ LONG ToCoordinate(double value) {
   return static_cast<LONG>(std::clamp(value + 0.5, -kFarthest, kFarthest));
 }
 
-LONG Limited(LONG edge, const char* edge_name, LONG limit, const char* limit_name) {
-  if (edge <= limit) return edge;
-  ORVANE_LOG(Error) << "incorrect value: " << edge_name << "(" << edge << ") > " << limit_name
-                    << "(" << limit << ")";
-  return limit;
-}
-
 }  // namespace
 
 REGISTER_CLASS(COVFlexPanel, IOVFlexPanel::kClassId);
@@ -100,22 +93,33 @@ COVFlexPanel::CellInfo COVFlexPanel::ReadCell(IHVFrame* child, const IZRData& la
   return cell;
 }
 
-RECT COVFlexPanel::CellRect(const CellInfo& cell, SIZE panel) {
+COVFlexPanel::Placement COVFlexPanel::CellRect(const CellInfo& cell, SIZE panel) {
   const double left = cell.left_ratio * panel.cx;
   const double top = cell.top_ratio * panel.cy;
   const LONG right = ToCoordinate(cell.width_ratio * panel.cx + left - cell.margin_right);
   const LONG bottom = ToCoordinate(cell.height_ratio * panel.cy + top - cell.margin_bottom);
-  return {ToCoordinate(left + cell.margin_left), ToCoordinate(top + cell.margin_top),
-          Limited(right, "right", panel.cx, "width"),
-          Limited(bottom, "bottom", panel.cy, "height")};
+  return {.rect = {ToCoordinate(left + cell.margin_left), ToCoordinate(top + cell.margin_top),
+                   std::min(right, panel.cx), std::min(bottom, panel.cy)},
+          .right = right,
+          .bottom = bottom};
 }
 
 void COVFlexPanel::UpdateFrame(const CellInfo& cell, SIZE panel) {
   // A child that was added twice keeps a cell when it is taken out once.
   if (!uikit::IsSameElement(cell.frame->GetParent(), this)) return;
-  const RECT rect = CellRect(cell, panel);
+  const Placement placement = CellRect(cell, panel);
+  const RECT& rect = placement.rect;
   const RECT old = cell.frame->GetRect();
   if (rect == old) return;
+  // Only for a child that moves, so that a fault is told once however often the panel is placed.
+  if (placement.right > panel.cx) {
+    ORVANE_LOG(Error) << "incorrect value: right(" << placement.right << ") > width(" << panel.cx
+                      << ")";
+  }
+  if (placement.bottom > panel.cy) {
+    ORVANE_LOG(Error) << "incorrect value: bottom(" << placement.bottom << ") > height(" << panel.cy
+                      << ")";
+  }
   ORVANE_LOG(Trace) << " new_rect(" << rect.left << "," << rect.top << " " << hv::Width(rect) << "x"
                     << hv::Height(rect) << ") old_rect(" << old.left << "," << old.top << " "
                     << hv::Width(old) << "x" << hv::Height(old) << ")";

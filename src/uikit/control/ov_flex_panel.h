@@ -34,8 +34,15 @@ class COVFlexPanel : public THVCustomControl<IOVFlexPanel> {
     ATL::CComPtr<IHVFrame> frame;
   };
 
+  // The child's rectangle, within the panel, and the edges that it would have beyond.
+  struct Placement {
+    RECT rect;
+    LONG right;
+    LONG bottom;
+  };
+
   static CellInfo ReadCell(IHVFrame* child, const IZRData& layout);
-  static RECT CellRect(const CellInfo& cell, SIZE panel);
+  static Placement CellRect(const CellInfo& cell, SIZE panel);
   void UpdateFrame(const CellInfo& cell, SIZE panel);
   void OnMsgSizeChange(const hv::Message& message);
   void OnChildDestroyed(IHVElement* child);

@@ -98,6 +98,11 @@ bool COVSearchEdit::OnKeyDown(UINT key) {
     if (list) list->ConfirmSelection();
     return true;
   }
+  // Only the list goes; a second Escape is the window's.
+  if (key == VK_ESCAPE && IsPopupShown()) {
+    list->ShowList(false);
+    return true;
+  }
   if (!list || (key != VK_UP && key != VK_DOWN)) return false;
 
   key == VK_UP ? list->SelectPrevious() : list->SelectNext();

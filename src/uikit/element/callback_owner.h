@@ -41,6 +41,19 @@ class CallbackOwner {
   void (*run_)(void* owner, const std::function<void()>& call) = nullptr;
 };
 
+// An empty std::function, or a null function or member pointer: a handler that a caller left out.
+// Whatever is made of one does nothing when called.
+template <typename Handler>
+bool IsMissingHandler(const Handler& handler) {
+  if constexpr (std::is_pointer_v<Handler> || std::is_member_pointer_v<Handler>) {
+    return handler == nullptr;
+  } else if constexpr (requires { handler.target_type(); }) {
+    return !handler;
+  } else {
+    return false;
+  }
+}
+
 // Makes a callable of `handler`. A member function is tied to `owner`, and may belong to a class
 // that derives from T.
 template <typename T, typename Handler>
@@ -61,6 +74,7 @@ auto BindToOwner(T* owner, Result (Class::*member)(Args...) const) {
 // The same for a handler that takes either an `Argument` or nothing. Its result is dropped.
 template <typename Argument, typename T, typename Handler>
 std::function<void(Argument)> BindHandler(T* owner, Handler handler) {
+  if (IsMissingHandler(handler)) return [](Argument /*value*/) {};
   return [bound = BindToOwner(owner, std::move(handler))]([[maybe_unused]] Argument value) mutable {
     if constexpr (std::is_invocable_v<decltype(bound)&, Argument>) {
       bound(value);

@@ -56,7 +56,7 @@ class EventListeners::Sink : public ATL::RefCounted<IHVEventListener> {
     const auto found = table.find(key);
     if (found == table.end()) return S_OK;
     const auto handler = found->second;
-    owner_.Run([&] { (*handler)(key, sender, data); });
+    if (*handler) owner_.Run([&] { (*handler)(key, sender, data); });
     return S_OK;
   }
 

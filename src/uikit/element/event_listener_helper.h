@@ -45,6 +45,8 @@ class EventListeners {
 // Makes a callable that takes (), (data) or (key, sender, data) take the last.
 template <typename Key, typename Callable>
 std::function<void(Key, IHVFrame*, IZRData*)> WidenEventHandler(Callable callable) {
+  if (IsMissingHandler(callable))
+    return [](Key /*key*/, IHVFrame* /*sender*/, IZRData* /*data*/) {};
   return
       [callable = std::move(callable)]([[maybe_unused]] Key key, [[maybe_unused]] IHVFrame* sender,
                                        [[maybe_unused]] IZRData* data) mutable {
@@ -94,7 +96,8 @@ class CHVEventListenerHelper : public uikit::EventListeners {
 
  private:
   template <typename Key, typename Callable>
-  auto Adapt(Callable handler) {
+  std::function<void(Key, IHVFrame*, IZRData*)> Adapt(Callable handler) {
+    if (uikit::IsMissingHandler(handler)) return {};
     return uikit::WidenEventHandler<Key>(uikit::BindToOwner(typed_owner_, std::move(handler)));
   }
 

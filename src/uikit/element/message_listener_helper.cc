@@ -53,7 +53,7 @@ class MessageListeners::Sink : public ATL::RefCounted<IHVMessageListener> {
 
  private:
   void Call(std::shared_ptr<Handler> handler, hv::Message& message) {
-    owner_.Run([&] { (*handler)(message); });
+    if (*handler) owner_.Run([&] { (*handler)(message); });
   }
 
   CallbackOwner owner_;

@@ -44,7 +44,7 @@ bool IsChildEnabled(IHVElement* root, std::wstring_view name) {
   return child && child->IsEnabled();
 }
 
-bool IsFrameHidden(IHVFrame* frame) { return frame && !frame->IsVisible(); }
+bool IsFrameHidden(IHVFrame* frame) { return !frame || !frame->IsVisible(); }
 
 int GetFrameWidth(IHVFrame* frame) { return frame ? frame->GetWidth() : 0; }
 

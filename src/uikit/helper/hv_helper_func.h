@@ -42,7 +42,7 @@ void SetChildEnabled(IHVElement* root, std::wstring_view name, bool enabled);
 void SetChildToolTip(IHVElement* root, std::wstring_view name, std::wstring_view text);
 bool IsChildEnabled(IHVElement* root, std::wstring_view name);
 
-// Also when only an ancestor or the window is hidden.
+// Also when only an ancestor or the window is hidden, and for null.
 bool IsFrameHidden(IHVFrame* frame);
 int GetFrameWidth(IHVFrame* frame);
 std::string GetFrameName(IHVElement* element);

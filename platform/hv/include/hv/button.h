@@ -3,7 +3,8 @@
 #include "hv/text.h"
 
 // A text and an icon, either of which may be missing, that raise event::kClick. It may hold
-// children. Space and Enter click the focused button. <button>.
+// children. Space clicks the focused button, and Enter too unless it toggles; Enter elsewhere
+// clicks the skin's default="true" button, and Escape its cancel="true" one. <button>.
 //
 // Setting one state leaves the others as they are. Null or an empty path clears a state, which
 // then looks like the normal one.

@@ -43,8 +43,9 @@ ATL::CComPtr<Interface> Make() {
 }
 
 // Holds an element, and makes a missing one dull: a call through an empty Ref goes to a fresh
-// element of that kind that lies in no window, so setters do nothing and getters give defaults.
-// Every call also keeps the element alive until it returns.
+// element of that kind that lies in no window, so setters do nothing and every query answers the
+// neutral value: not shown, not enabled, empty. Every call also keeps the element alive until it
+// returns.
 template <typename Interface>
 class Ref : public ATL::CComPtr<Interface> {
  public:
@@ -52,7 +53,19 @@ class Ref : public ATL::CComPtr<Interface> {
   Ref(ATL::CComPtr<Interface> element) : ATL::CComPtr<Interface>(std::move(element)) {}
 
   ATL::CComPtr<Interface> operator->() const {
-    return this->Get() ? ATL::CComPtr<Interface>(this->Get()) : Make<Interface>();
+    return this->Get() ? ATL::CComPtr<Interface>(this->Get()) : MakeDull();
+  }
+
+ private:
+  static ATL::CComPtr<Interface> MakeDull() {
+    ATL::CComPtr<Interface> dull = Make<Interface>();
+    if constexpr (requires(Interface* frame) { frame->SetEnabled(false); }) {
+      if (dull) {
+        dull->SetEnabled(false);
+        dull->SetHidden(true);
+      }
+    }
+    return dull;
   }
 };
 

@@ -33,6 +33,10 @@ class Held {
   ATL::CComPtr<IHVFrame> self_;  // A wrapper holds its inner element.
 };
 
+// What Enter or Escape does to an element when no control with the focus takes the key: a skin's
+// default="true" or cancel="true", as on a dialog's OK and Cancel.
+enum class KeyRole { kNone, kDefault, kCancel };
+
 // The plain control, and the base of every kind. A kind derives as
 //   class Button : public Kind<IHVButton>
 // and overrides the protected hooks. Everything but the public interface is in device pixels.
@@ -226,6 +230,11 @@ class Element : public virtual IHVControl,
   // A click is the business of the nearest element, from the one hit upwards, that accepts it.
   virtual bool AcceptsClick() const { return HasListenerFor(event::kClick); }
   virtual void PerformClick(POINT screen_point);
+  // Enter presses it when it has the focus. Other controls that Space presses or toggles, such as
+  // check boxes, leave Enter to the window's default button.
+  virtual bool IsPushButton() const { return AcceptsClick() && !TakesText(); }
+  KeyRole key_role() const { return key_role_; }
+  void SetKeyRole(KeyRole role) { key_role_ = role; }
   // True for what is dragged: it stays pressed when the held pointer leaves it.
   virtual bool FollowsDrag() const { return false; }
   virtual bool IsFocusable() const { return focusable_; }
@@ -234,6 +243,8 @@ class Element : public virtual IHVControl,
   bool is_drag_area() const { return drag_area_; }
   // The user can type into it.
   virtual bool TakesText() const { return false; }
+  // Enter types into it, rather than pressing the default button.
+  virtual bool TakesReturn() const { return false; }
   // Where the input method's window belongs; none switches the input method off.
   virtual std::optional<RECT> InputMethodCaret() { return std::nullopt; }
   // The text that it shows itself, for tools that read the screen.
@@ -360,6 +371,7 @@ class Element : public virtual IHVControl,
   bool mouse_transparent_ = false;
   bool focusable_ = false;
   bool drag_area_ = false;
+  KeyRole key_role_ = KeyRole::kNone;
 };
 
 // Adds the interface of a kind to `Base`.

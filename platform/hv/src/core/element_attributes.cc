@@ -115,6 +115,8 @@ bool Element::ApplyBehaviorAttribute(const Attribute& a) {
   else if (a.Is("cursor")) cursor_ = a.AsString();
   else if (a.Is("mouse")) mouse_transparent_ = !a.AsBool();
   else if (a.Is("drag")) drag_area_ = a.AsBool();
+  else if (a.Is("default")) key_role_ = a.AsBool() ? KeyRole::kDefault : KeyRole::kNone;
+  else if (a.Is("cancel")) key_role_ = a.AsBool() ? KeyRole::kCancel : KeyRole::kNone;
   else return false;
   return true;
 }

@@ -37,6 +37,7 @@ class EditBase : public Kind<IHVEditBase> {
   void HandleMessage(Message& message) override;
   bool ApplyAttribute(const Attribute& attribute) override;
   bool TakesText() const override { return !read_only_; }
+  bool TakesReturn() const override { return TakesText() && multi_line(); }
   std::optional<RECT> InputMethodCaret() override;
   std::wstring DisplayedText() override { return viewport().layout().text(); }
   bool HasClippedText() override;

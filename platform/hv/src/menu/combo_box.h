@@ -24,6 +24,7 @@ class ComboBox : public Kind<IHVComboBox> {
   void HandleMessage(Message& message) override;
   bool ApplyAttribute(const Attribute& attribute) override;
   bool AcceptsClick() const override { return true; }
+  bool IsPushButton() const override { return false; }
   std::wstring DisplayedText() override { return label_.text(); }
   bool HasClippedText() override { return label_.IsClippedIn(TextBox()); }
 

@@ -27,6 +27,7 @@ class Button : public Kind<IHVButton, Static> {
   bool AcceptsClick() const override { return true; }
   void PerformClick(POINT screen_point) override;
   bool IsFocusable() const override { return takes_focus_; }
+  bool IsPushButton() const override { return !toggles_on_click_; }
 
   // Clicks it in its middle.
   void ClickByKeyboard() { PerformClick(CenterOf(GetScreenRect())); }

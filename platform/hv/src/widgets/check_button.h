@@ -16,6 +16,7 @@ class CheckButton : public Kind<IHVCheckButton, Button> {
 
   // Element
   bool ApplyAttribute(const Attribute& attribute) override;
+  bool IsPushButton() const override { return false; }
 
  protected:
   void Activate() override;

@@ -13,6 +13,7 @@ class Slider : public Kind<IHVSlider, ProgressBar> {
   bool ApplyAttribute(const Attribute& attribute) override;
   bool AcceptsClick() const override { return true; }
   bool FollowsDrag() const override { return true; }
+  bool IsPushButton() const override { return false; }
   bool IsFocusable() const override { return true; }
 
  protected:

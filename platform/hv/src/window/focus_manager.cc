@@ -19,13 +19,14 @@ bool IsCovered(Element& parent, const Element& child) {
   return top->bounds().right >= bounds.right && top->bounds().bottom >= bounds.bottom;
 }
 
-// `current` is listed even if Tab does not stop there, so that the search can start from it.
-void CollectTabStops(Element& parent, const Element* current, std::vector<Element*>& stops) {
+// Answers the first element for which `visit` answers true.
+Element* VisitReachable(Element& parent, const std::function<bool(Element&)>& visit) {
   for (Element* child : parent.children()) {
     if (child->IsHidden() || !child->IsEnabled() || IsCovered(parent, *child)) continue;
-    if (child->IsFocusable() || child == current) stops.push_back(child);
-    CollectTabStops(*child, current, stops);
+    if (visit(*child)) return child;
+    if (Element* found = VisitReachable(*child, visit)) return found;
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -49,7 +50,12 @@ void FocusManager::FocusByPointer(Element& pressed) {
 void FocusManager::MoveFocus(bool backwards) {
   std::vector<Element*> stops;
   window_.EnsureLayout();
-  CollectTabStops(window_, focused_, stops);
+  // The focused element is listed even if Tab does not stop there, so that the search can start
+  // from it.
+  VisitReachable(window_, [&](Element& element) {
+    if (element.IsFocusable() || &element == focused()) stops.push_back(&element);
+    return false;
+  });
   if (stops.empty()) return;
   if (backwards) std::ranges::reverse(stops);
 
@@ -63,6 +69,11 @@ void FocusManager::Release(Element& subtree) {
   // A hidden window remembers its focus for the next time.
   if (&subtree == &window_ && !window_.IsDestroyed()) return;
   if (focused_ && subtree.Contains(focused_)) Focus(nullptr);
+}
+
+Element* FocusManager::FindReachable(const std::function<bool(const Element&)>& test) {
+  window_.EnsureLayout();
+  return VisitReachable(window_, test);
 }
 
 void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/element.h"
 
 namespace hv {
@@ -22,6 +24,9 @@ class FocusManager {
   // To the next or the previous focusable element in the order of the tree, going round.
   void MoveFocus(bool backwards);
   void Release(Element& subtree);
+  // The first element, in the order of the tree, that passes `test` and that the user can reach:
+  // shown, enabled and not covered by a page that lies over it.
+  Element* FindReachable(const std::function<bool(const Element&)>& test);
   void OnKeyboardChanged(bool window_has_keyboard);
 
  private:

@@ -26,6 +26,14 @@ std::wstring TakeTypedCharacters(HWND hwnd) {
 
 bool IsKeyDown(int key) { return GetKeyState(key) < 0; }
 
+// True for an element, which is then pressed unless the key is held.
+bool Press(Element* element, bool repeated) {
+  if (!element) return false;
+  const Held<> held = element;
+  if (!repeated) held->PerformClick(CenterOf(held->GetScreenRect()));
+  return true;
+}
+
 }  // namespace
 
 std::optional<LRESULT> KeyboardRouter::OnNativeMessage(HWND source, UINT message, WPARAM wparam,
@@ -80,16 +88,42 @@ bool KeyboardRouter::ActOnKey(UINT key, bool repeated) {
     return true;
   }
   if (IsKeyDown(VK_CONTROL)) return false;
-  if (key == VK_TAB) {
-    focus_.MoveFocus(/*backwards=*/IsKeyDown(VK_SHIFT));
-    return true;
+  switch (key) {
+    case VK_TAB:
+      focus_.MoveFocus(/*backwards=*/IsKeyDown(VK_SHIFT));
+      return true;
+    case VK_SPACE:
+      return Press(FocusedControl(), repeated);
+    case VK_RETURN:
+      return Press(ButtonForEnter(), repeated);
+    case VK_ESCAPE:
+      return !repeated && (DismissPopup() || Press(FindByRole(KeyRole::kCancel), repeated));
   }
+  return false;
+}
 
-  const Held<> target = Target();
-  const bool is_button = target.get() != &window_ && target->AcceptsClick() && !target->TakesText();
-  if (!is_button || (key != VK_SPACE && key != VK_RETURN)) return false;
-  if (!repeated) target->PerformClick(CenterOf(target->GetScreenRect()));
-  return true;
+Element* KeyboardRouter::FocusedControl() const {
+  Element* const target = Target();
+  return target != &window_ && target->AcceptsClick() && !target->TakesText() ? target : nullptr;
+}
+
+Element* KeyboardRouter::ButtonForEnter() const {
+  if (Target()->TakesReturn()) return nullptr;
+  Element* const focused = FocusedControl();
+  return focused && focused->IsPushButton() ? focused : FindByRole(KeyRole::kDefault);
+}
+
+Element* KeyboardRouter::FindByRole(KeyRole role) const {
+  return focus_.FindReachable([role](const Element& element) {
+    return element.key_role() == role && element.AcceptsClick();
+  });
+}
+
+bool KeyboardRouter::DismissPopup() const {
+  for (const Held<Window>& other : Window::All()) {
+    if (other->IsVisible() && window_.Owns(*other) && other->DismissByEscape()) return true;
+  }
+  return false;
 }
 
 }  // namespace hv

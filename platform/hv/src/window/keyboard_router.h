@@ -10,8 +10,11 @@ namespace hv {
 class FocusManager;
 class Window;
 
-// Sends a window's keys to its focused element, and acts on those that nobody handles: Tab, hot
-// keys, and Space and Enter on buttons.
+// Sends a window's keys to its focused element, and acts on those that nobody handles, as Windows
+// does: Tab and Shift+Tab walk the controls; Space presses or toggles the focused control; Enter
+// presses the focused push button, or else the default button; Escape closes the pop-up that was
+// shown last, else presses the cancel button. A key that is held, or the Enter that moved the focus
+// to a button, presses nothing.
 class KeyboardRouter {
  public:
   KeyboardRouter(Window& window, FocusManager& focus) : window_(window), focus_(focus) {}
@@ -26,6 +29,12 @@ class KeyboardRouter {
   bool Send(MessageId id, UINT key);
   void OnKeyDown(HWND source, UINT key, bool repeated);
   bool ActOnKey(UINT key, bool repeated);
+  // What Space presses: the focused element, when it takes clicks and no text.
+  Element* FocusedControl() const;
+  Element* ButtonForEnter() const;
+  Element* FindByRole(KeyRole role) const;
+  // Hides the pop-up of this window, or this window itself, that Escape dismisses.
+  bool DismissPopup() const;
 
   Window& window_;
   FocusManager& focus_;

@@ -22,6 +22,12 @@ bool PopupWindow::OnPressOutside(POINT /*screen_point*/) {
   return false;
 }
 
+bool PopupWindow::DismissByEscape() {
+  if (!auto_hide_) return false;
+  OnAbandoned();
+  return true;
+}
+
 void PopupWindow::OnAbandoned() {
   if (!auto_hide_) return;
   self()->SetHidden(true);

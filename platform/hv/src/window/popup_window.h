@@ -15,6 +15,8 @@ class PopupWindow : public Kind<IHVPopupWin, Window> {
   // Window
   bool ApplyAttribute(const Attribute& attribute) override;
   bool OnPressOutside(POINT screen_point) override;
+  // An auto-hiding pop-up goes as if the user had pressed outside.
+  bool DismissByEscape() override;
 
  protected:
   void OnAbandoned() override;

@@ -54,6 +54,9 @@ class SystemButtonBar : public Kind<IHVSysButtonBar> {
       minimize_->SetHidden(!attribute.AsBool());
     } else if (attribute.Is("maximize")) {
       maximize_->SetHidden(!attribute.AsBool());
+    } else if (attribute.Is("cancel")) {
+      // Escape closes the window as its close button does.
+      close_->SetKeyRole(attribute.AsBool() ? KeyRole::kCancel : KeyRole::kNone);
     } else if (attribute.Is("look")) {
       SetDark(attribute.AsChoice<bool>({{"light", false}, {"dark", true}}));
     } else {

@@ -116,6 +116,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   // While it is shown: a button went down in another of HV's windows, one that this one does not
   // own. Answering true swallows the press.
   virtual bool OnPressOutside(POINT /*screen_point*/) { return false; }
+  // Escape went unhandled in this window or in its owner while it was shown. Answering true
+  // means that it has gone, and the key with it.
+  virtual bool DismissByEscape() { return false; }
   // While true and shown, it is sent the keys of whichever window has the keyboard. Among several,
   // the one shown last wins.
   virtual bool BorrowsKeyboard() const { return false; }

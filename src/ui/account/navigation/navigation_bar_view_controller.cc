@@ -36,7 +36,7 @@ void NavigationBarViewController::CreateNavigationView(std::string_view name,
     return;
   }
   bar->root_frame()->SetHidden(true);
-  entries_.emplace(name, Entry{.host = std::move(host), .bar = bar});
+  entries_.insert_or_assign(std::string(name), Entry{.host = std::move(host), .bar = bar});
 }
 
 void NavigationBarViewController::CreateNavigationViewForParent(

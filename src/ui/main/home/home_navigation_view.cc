@@ -47,8 +47,11 @@ void HomeNavigationView::OnActivate() {
   for (const Tile& tile : kTiles) {
     OnClick(tile.button, [this, action = tile.action] { SendAction(action); });
   }
-  On(L"MenuBtn", hv::event::kPointerEnter, &HomeNavigationView::OnMenuBtnHover);
-  On(L"ScheduleMenuBtn", hv::event::kPointerEnter, &HomeNavigationView::OnScheduleMenuBtnHover);
+  // The menus open as the pointer comes to rest, and again on a click, which may have closed them.
+  for (const int event : {hv::event::kPointerEnter, hv::event::kClick}) {
+    On(L"MenuBtn", event, &HomeNavigationView::OnMenuBtnHover);
+    On(L"ScheduleMenuBtn", event, &HomeNavigationView::OnScheduleMenuBtnHover);
+  }
   // A stray key must not start a meeting.
   messages_.AddPreListener(root_frame(), [](hv::Message& message) {
     if (hv::IsKeyMessage(message.id)) message.handled = true;

@@ -177,9 +177,11 @@ void JoinMeetingView::OnMicCheckBtnStateChanged() {
 }
 
 void JoinMeetingView::OnEditPreMessage(hv::Message& message) {
-  if (!hv::helper::IsEnterKey(message)) return;
+  if (!hv::helper::IsEnterKey(message) || !join_button_->IsEnabled()) return;
   ORVANE_LOG(Trace) << "[Keyboard press] Join meeting by press enter key";
-  if (join_button_->IsEnabled()) CheckCode();
+  // The join button is the window's default one, and must not be pressed a second time.
+  message.handled = true;
+  CheckCode();
 }
 
 void JoinMeetingView::OnInlinePasswordChanged() {
@@ -317,7 +319,9 @@ void JoinMeetingView::OpenHistory() {
 
 void JoinMeetingView::OnHistoryActivation(hv::Message& message) {
   if (message.active) return;
-  closed_by_history_button_ = root_frame()->FrameFromPoint(hv::CursorPosition()) == history_button_;
+  // The press on the button that closes the list is under way; Escape closes it with no press.
+  closed_by_history_button_ = GetKeyState(VK_LBUTTON) < 0 &&
+                              root_frame()->FrameFromPoint(hv::CursorPosition()) == history_button_;
   SendAction(closed_by_history_button_ ? Action::kToggleHistory : Action::kDismissHistory);
   CloseHistory();
 }

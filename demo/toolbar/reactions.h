@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "basalt/timer.h"
+#include "demo/core/world.h"
+#include "demo/meeting/meeting.h"
+
+namespace demo {
+
+// The reactions that the user sends. Each shows beside the user's name for a while, as the others
+// would see it. An object of the world.
+class Reactions {
+ public:
+  static constexpr int kShownMs = 5000;
+
+  // The emojis of the toolbar's picker, in its order.
+  static const std::string* Emoji(int index);
+
+  void Send(std::string emoji);
+
+ private:
+  Meeting& meeting_ = World::Get<Meeting>();
+  std::string member_id_;  // Whose reaction shows.
+  basalt::Timer fade_;
+};
+
+}  // namespace demo
