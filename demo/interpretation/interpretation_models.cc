@@ -6,9 +6,15 @@
 namespace demo {
 namespace {
 
-using namespace contract::interpretation;
-using namespace contract::toolbar_menu;
-using State = Interpretation::State;
+namespace interpretation = contract::interpretation;
+using contract::interpretation::kCheck;
+using contract::interpretation::kChecked;
+using contract::interpretation::kId;
+using contract::interpretation::kSelectedIndex;
+using contract::toolbar_menu::kRowType;
+using contract::toolbar_menu::kSeparator;
+using contract::toolbar_menu::kText;
+using contract::toolbar_menu::kTitle;
 
 // A channel's row has its index as id.
 constexpr const char* kChannels[] = {"IDS_DEMO_INTERPRETATION_ORIGINAL",
@@ -16,31 +22,33 @@ constexpr const char* kChannels[] = {"IDS_DEMO_INTERPRETATION_ORIGINAL",
                                      "IDS_DEMO_INTERPRETATION_CHINESE"};
 constexpr int kInterpretRow = std::ssize(kChannels);
 
-class InterpretationModel : public Model {
+template <class Contract>
+class InterpretationModel : public ModelOf<Contract> {
  protected:
-  Observable<State>& state_ = World::Get<Interpretation>().state;
+  Observable<Interpretation::State>& state_ = World::Get<Interpretation>().state;
 };
 
-class IconModel : public InterpretationModel {
+class IconModel : public InterpretationModel<interpretation::IconContract> {
  public:
   IconModel() {
     Follow(state_.changed, [this] {
       const bool tuned = state_->channel != 0;
       const char* title = tuned ? kChannels[state_->channel] : "IDS_TOOLBAR_INTERPRETATION";
-      Publish(Property::kIcon,
-              Variant::Object(
-                  {{"title", Text(title)}, {"enable", state_->running}, {"colorful", tuned}}));
+      Publish(Property::kIcon, Variant::Object({{interpretation::kTitle, Text(title)},
+                                                {interpretation::kEnabled, state_->running},
+                                                {interpretation::kColorful, tuned}}));
     });
   }
 };
 
-class ChannelMenuModel : public InterpretationModel {
+class ChannelMenuModel : public InterpretationModel<interpretation::MenuContract> {
  public:
   ChannelMenuModel() {
     On(Action::kChoose, [this](const Variant& choice) {
       const int id = choice.GetInt32(kId);
-      if (id == kInterpretRow) state_.Set(&State::interpreting, !state_->interpreting);
-      if (id >= 0 && id < kInterpretRow) state_.Set(&State::channel, id);
+      if (id == kInterpretRow)
+        state_.Set(&Interpretation::State::interpreting, !state_->interpreting);
+      if (id >= 0 && id < kInterpretRow) state_.Set(&Interpretation::State::channel, id);
     });
     Follow(state_.changed, [this] { Publish(Property::kRows, DescribeRows()); });
   }
@@ -50,10 +58,10 @@ class ChannelMenuModel : public InterpretationModel {
     Variant rows = Variant::Array();
     const auto add_check = [&rows](int id, const char* text_id, bool checked) {
       rows.Append(Variant::Object(
-          {{kRowType, kCheck}, {kId, id}, {"text", Text(text_id)}, {kChecked, checked}}));
+          {{kRowType, kCheck}, {kId, id}, {kText, Text(text_id)}, {kChecked, checked}}));
     };
     rows.Append(
-        Variant::Object({{kRowType, kTitle}, {"text", Text("IDS_DEMO_INTERPRETATION_LISTEN")}}));
+        Variant::Object({{kRowType, kTitle}, {kText, Text("IDS_DEMO_INTERPRETATION_LISTEN")}}));
     for (int id = 0; id < kInterpretRow; ++id) add_check(id, kChannels[id], id == state_->channel);
     rows.Append(Variant::Object({{kRowType, kSeparator}}));
     add_check(kInterpretRow, "IDS_DEMO_INTERPRETATION_INTERPRET", state_->interpreting);
@@ -61,26 +69,27 @@ class ChannelMenuModel : public InterpretationModel {
   }
 };
 
-class SpeakSwitchModel : public InterpretationModel {
+class SpeakSwitchModel : public InterpretationModel<interpretation::SwitchContract> {
  public:
   SpeakSwitchModel() {
     On(Action::kSpeakSwitchClick, [this](const Variant& choice) {
-      state_.Set(&State::spoken_index, choice.GetInt32(kSelectedIndex));
+      state_.Set(&Interpretation::State::spoken_index, choice.GetInt32(kSelectedIndex));
     });
     Follow(state_.changed, [this] {
       Variant languages = Variant::Array();
       languages.Append(Text("IDS_DEMO_INTERPRETATION_ENGLISH"));
       languages.Append(Text("IDS_DEMO_INTERPRETATION_CHINESE"));
-      Publish(Property::kSpeakSwitch, Variant::Object({{"visible", state_->interpreting},
-                                                       {kSelectedIndex, state_->spoken_index},
-                                                       {"list", languages}}));
+      Publish(Property::kSpeakSwitch,
+              Variant::Object({{interpretation::kVisible, state_->interpreting},
+                               {kSelectedIndex, state_->spoken_index},
+                               {interpretation::kLanguages, languages}}));
     });
   }
 };
 
-const ModelRegistration<IconModel> kIconRegistration(kIconModelId);
-const ModelRegistration<ChannelMenuModel> kMenuRegistration(kMenuModelId);
-const ModelRegistration<SpeakSwitchModel> kSwitchRegistration(kSwitchModelId);
+const ModelRegistration<IconModel> kIconRegistration(interpretation::kIconModelId);
+const ModelRegistration<ChannelMenuModel> kMenuRegistration(interpretation::kMenuModelId);
+const ModelRegistration<SpeakSwitchModel> kSwitchRegistration(interpretation::kSwitchModelId);
 
 }  // namespace
 }  // namespace demo

@@ -39,10 +39,10 @@ std::string DescribeQuality(const Meeting& meeting) {
 class InMeetingModel : public JoiningModel {
  public:
   InMeetingModel() {
-    On(window::Action::kPointerActive, &InMeetingModel::OnPointerActive);
-    On(window::Action::kPointerLeft, [this] { toolbars_.Release(); });
-    On(window::Action::kFullScreenEntered, [this] { SetFullScreen(true); });
-    On(window::Action::kFullScreenLeft, [this] { SetFullScreen(false); });
+    OnWindow(window::Action::kPointerActive, &InMeetingModel::OnPointerActive);
+    OnWindow(window::Action::kPointerLeft, [this] { toolbars_.Release(); });
+    OnWindow(window::Action::kFullScreenEntered, [this] { SetFullScreen(true); });
+    OnWindow(window::Action::kFullScreenLeft, [this] { SetFullScreen(false); });
     On(Action::kRaiseWhileSharing, [this] {
       if (*toolbars_.hidden) toolbars_.ShowForAWhile();
     });
@@ -58,7 +58,7 @@ class InMeetingModel : public JoiningModel {
       Watch(*signal, &InMeetingModel::Refresh);
     }
     Watch(toolbars_.hidden.changed, [this] {
-      if (!closing_) Publish(window::Property::kToolbarsHidden, *toolbars_.hidden);
+      if (!closing_) PublishWindow(window::Property::kToolbarsHidden, *toolbars_.hidden);
     });
     Watch(network_.up.changed, &InMeetingModel::TellOfNetwork);
     Watch(client_.shutting_down, [this] { returns_home_ = false; });
@@ -109,12 +109,16 @@ class InMeetingModel : public JoiningModel {
   }
 
   template <class Value>
-  void PublishChange(framework::Id property, Value& published, const Value& value) {
+  void PublishChange(WindowProperty property, Value& published, const Value& value) {
+    if (std::exchange(published, value) != value) PublishWindow(property, value);
+  }
+  template <class Value>
+  void PublishChange(Property property, Value& published, const Value& value) {
     if (std::exchange(published, value) != value) Publish(property, value);
   }
 
   void OnPointerActive(const Variant& request) {
-    if (request.GetBool("request_with_no_timer")) return toolbars_.Hold();
+    if (request.GetBool(window::kOnToolbar)) return toolbars_.Hold();
     toolbars_.ShowForAWhile();
   }
 
@@ -122,9 +126,10 @@ class InMeetingModel : public JoiningModel {
 
   void TellOfNetwork() {
     if (*network_.up || !meeting_.in_meeting()) return;
-    SendCommand(Property::kAlertNotice,
-                Variant::Object({{"alert_title", Text("IDS_DEMO_CONNECTION_LOST")},
-                                 {"btn_title", Text("IDS_DEMO_GOT_IT")}}));
+    SendCommand(
+        Property::kAlertNotice,
+        Variant::Object({{contract::in_meeting::kAlertTitle, Text("IDS_DEMO_CONNECTION_LOST")},
+                         {contract::in_meeting::kAlertButtonTitle, Text("IDS_DEMO_GOT_IT")}}));
   }
 
   void AskToLeave() {

@@ -2,6 +2,8 @@
 
 #include "contract/guest_check_phone.h"
 #include "contract/in_meeting.h"
+#include "contract/join_meeting.h"
+#include "contract/join_prompt.h"
 #include "contract/pages.h"
 #include "demo/account/account.h"
 #include "demo/account/guest.h"
@@ -13,11 +15,9 @@ namespace demo {
 namespace {
 
 namespace alert = contract::alert;
-using contract::in_meeting::Action;
-using contract::in_meeting::Prompt;
-using contract::in_meeting::PromptField;
-using contract::in_meeting::Property;
-using contract::in_meeting::State;
+namespace join_meeting = contract::join_meeting;
+namespace join_prompt = contract::join_prompt;
+using namespace contract::in_meeting;
 
 constexpr char kNotADigit[] = "[^0-9]";
 
@@ -32,8 +32,7 @@ JoiningModel::JoiningModel() {
   On(Action::kJoinFromPrompt, &JoiningModel::JoinFromPrompt);
   On(Action::kPromptTextChanged, &JoiningModel::OnPromptTextChanged);
   On(Action::kPasswordChanged, [this](const Variant& change) {
-    ShowPasswordDialog(change["password"].empty() ? PasswordPrompt::kEmpty
-                                                  : PasswordPrompt::kTyped);
+    ShowPasswordDialog(change[kPassword].empty() ? PasswordPrompt::kEmpty : PasswordPrompt::kTyped);
   });
   On(Action::kJoinWithPassword, &JoiningModel::JoinWithPassword);
   On(Action::kCancelPasswordDialog, [this] { CloseWindow(); });
@@ -42,24 +41,24 @@ JoiningModel::JoiningModel() {
 
 void JoiningModel::Begin(const Variant& item) {
   if (meeting_.phase() != Meeting::Phase::kIdle) {
-    if (item.GetStr("meeting_code") == meeting_.info().code) return;
+    if (item.GetStr(kMeetingCode) == meeting_.info().code) return;
     return Toast(DescribeRefusal(JoinResult::kAlreadyInMeeting));
   }
   request_ = JoinRequest::FromMeetingItem(item);
   request_.camera_on |= World::Get<QuickMeetingOptions>().TakeCameraChoice(request_.code);
   ShowPasswordDialog(PasswordPrompt::kClosed);
-  Publish(Property::kWaitingTips, Variant::Object({{"show", true}}));
+  Publish(Property::kWaitingTips, Variant::Object({{kShow, true}}));
   After(kServerDelayMs, &JoiningModel::AskOrJoin);
 }
 
 void JoiningModel::AskOrJoin() {
-  Publish(Property::kWaitingTips, Variant::Object({{"show", false}}));
+  Publish(Property::kWaitingTips, Variant::Object({{kShow, false}}));
   if (meeting_.phase() != Meeting::Phase::kIdle) return;
 
   const auto info = World::Get<MeetingDirectory>().Find(request_.code);
   if (info && *World::Get<Network>().up) {
     if (World::Get<Guest>().MustConfirmPhoneFor(*info)) return CheckGuest();
-    const bool needs_password = info->ToMeetingItem().GetBool("need_auth");
+    const bool needs_password = info->ToMeetingItem().GetBool(join_meeting::kNeedsPassword);
     if (!World::Get<Account>().signed_in()) return ShowPrompt(needs_password);
     if (needs_password) return ShowPasswordDialog(PasswordPrompt::kEmpty);
   }
@@ -86,13 +85,13 @@ void JoiningModel::ShowPrompt(bool with_password) {
   const Variant nickname = World::Get<Preferences>().GetPersonal(Preferences::kCustomNickname);
   SendCommand(Property::kShowPrompt,
               Variant::Object(
-                  {{"alert_type", with_password ? Prompt::kPasswordAndNickname : Prompt::kNickname},
-                   {"nickname", nickname.AsStr()},
-                   {"pattern", kNotADigit},
-                   {"camera_on", request_.camera_on},
-                   {"not_connect_local_audio_device", !request_.connects_audio},
-                   {"not_connect_local_audio_device_text", Text("IDS_DEMO_JOIN_WITHOUT_AUDIO")},
-                   {"switch_visible", true}}));
+                  {{kPromptType, with_password ? Prompt::kPasswordAndNickname : Prompt::kNickname},
+                   {join_prompt::kNickname, nickname.AsStr()},
+                   {kPasswordPattern, kNotADigit},
+                   {join_prompt::kCameraOn, request_.camera_on},
+                   {join_prompt::kNoAudio, !request_.connects_audio},
+                   {join_prompt::kNoAudioText, Text("IDS_DEMO_JOIN_WITHOUT_AUDIO")},
+                   {join_prompt::kSwitchesVisible, true}}));
 }
 
 void JoiningModel::JoinFromPrompt(const Variant& answer) {
@@ -100,7 +99,7 @@ void JoiningModel::JoinFromPrompt(const Variant& answer) {
   const JoinResult result = meeting_.Join(request);
   if (result == JoinResult::kWrongPassword) {
     return EnterState(State::kJoinRefused,
-                      Variant::Object({{"error_msg", DescribeRefusal(result)}}));
+                      Variant::Object({{kErrorMessage, DescribeRefusal(result)}}));
   }
   World::Get<Preferences>().SetPersonal(Preferences::kCustomNickname, request.nickname);
   EnterState(State::kPromptAccepted);
@@ -108,8 +107,8 @@ void JoiningModel::JoinFromPrompt(const Variant& answer) {
 }
 
 void JoiningModel::OnPromptTextChanged(const Variant& change) {
-  if (change.GetEnum<PromptField>("type") != PromptField::kPassword) return;
-  SendCommand(Property::kPromptJoinEnabled, !change["content"].empty());
+  if (change.GetEnum<PromptField>(kPromptField) != PromptField::kPassword) return;
+  SendCommand(Property::kPromptJoinEnabled, !change[kContent].empty());
 }
 
 void JoiningModel::ShowPasswordDialog(PasswordPrompt prompt) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "demo/core/model.h"
 #include "demo/join/password_prompt.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/meeting_window_model.h"
 
 namespace demo {
 
 // The half of the meeting window's model that joins. A guest is asked by a prompt for a name, and
 // for the password if there is one; a user who is signed in only gets the password dialog.
-class JoiningModel : public Model {
+class JoiningModel : public MeetingWindowModel<contract::in_meeting::Contract> {
  protected:
   JoiningModel();
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "basalt/timer.h"
+#include "contract/join_meeting.h"
 #include "demo/account/account.h"
 #include "demo/application/client.h"
 #include "demo/core/text.h"
@@ -12,6 +13,8 @@
 
 namespace demo {
 namespace {
+
+namespace join_meeting = contract::join_meeting;
 
 constexpr char kGuestId[] = "guest";
 
@@ -41,11 +44,11 @@ std::vector<Member> MakeEverybody(const Member& me, int colleagues) {
 }  // namespace
 
 JoinRequest JoinRequest::FromMeetingItem(const framework::Variant& item) {
-  return {.code = item.GetStr("meeting_code"),
-          .password = item.GetStr("password"),
-          .nickname = item.GetStr("nickname"),
-          .camera_on = item.GetBool("camera_on"),
-          .connects_audio = !item.GetBool("not_connect_local_audio_device")};
+  return {.code = item.GetStr(join_meeting::kMeetingCode),
+          .password = item.GetStr(join_meeting::kPassword),
+          .nickname = item.GetStr(join_meeting::kNickname),
+          .camera_on = item.GetBool(join_meeting::kCameraOn),
+          .connects_audio = !item.GetBool(join_meeting::kNoAudio)};
 }
 
 std::string DescribeRefusal(JoinResult result) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "contract/home.h"
+#include "contract/join_meeting.h"
 #include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
@@ -10,15 +12,22 @@
 
 namespace demo {
 
+namespace {
+
+namespace home = contract::home;
+namespace join_meeting = contract::join_meeting;
+
+}  // namespace
+
 using framework::Variant;
 
 Variant MeetingInfo::ToMeetingItem() const {
   const bool is_host = is_mine && World::Get<Account>().signed_in();
-  return Variant::Object({{"meeting_id", "meeting-" + code},
-                          {"meeting_code", code},
-                          {"formatted_meeting_code", formatted_code()},
-                          {"subject", subject},
-                          {"need_auth", !password.empty() && !is_host}});
+  return Variant::Object({{home::kMeetingId, "meeting-" + code},
+                          {join_meeting::kMeetingCode, code},
+                          {home::kFormattedCode, formatted_code()},
+                          {join_meeting::kSubject, subject},
+                          {join_meeting::kNeedsPassword, !password.empty() && !is_host}});
 }
 
 std::string MeetingInfo::formatted_code() const {

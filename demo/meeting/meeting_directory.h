@@ -11,7 +11,8 @@ namespace demo {
 
 // A meeting as the "server" knows it before anybody has joined.
 struct MeetingInfo {
-  // "meeting_id", "meeting_code", "formatted_meeting_code", "subject" and "need_auth".
+  // home::kMeetingId, join_meeting::kMeetingCode, home::kFormattedCode, join_meeting::kSubject and
+  // join_meeting::kNeedsPassword.
   framework::Variant ToMeetingItem() const;
   // "100 200 300".
   std::string formatted_code() const;

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "contract/in_meeting.h"
-#include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/meeting_window_model.h"
 
 namespace demo {
 namespace {
@@ -20,7 +20,7 @@ int ShiftInto(int low, int high, int low_limit, int high_limit) {
 
 // The second window shows the layout that the main one does not, on the monitor that the user is
 // at.
-class SecondaryWindowModel : public Model {
+class SecondaryWindowModel : public MeetingWindowModel<contract::secondary_window::Contract> {
  public:
   SecondaryWindowModel() {
     On(Action::kClose, [this] { meeting_.window.Set(&WindowState::has_secondary, false); });
@@ -28,8 +28,8 @@ class SecondaryWindowModel : public Model {
     Watch(meeting_.share.changed, &SecondaryWindowModel::PublishLayout);
     Follow(meeting_.layout.changed, &SecondaryWindowModel::PublishLayout);
 
-    Publish(window::Property::kTitle, meeting_.info().subject);
-    Publish(window::Property::kLayoutAvoidsToolbars, true);
+    PublishWindow(window::Property::kTitle, meeting_.info().subject);
+    PublishWindow(window::Property::kLayoutAvoidsToolbars, true);
   }
 
  private:
@@ -38,10 +38,10 @@ class SecondaryWindowModel : public Model {
   void PublishLayout() {
     const bool main_has_grid =
         meeting_.layout->kind == Layout::Kind::kGrid && !meeting_.other_is_sharing();
-    Publish(window::Property::kLayout,
-            main_has_grid ? window::Layout::kPresenter : window::Layout::kGrid);
-    Publish(window::Property::kMode,
-            meeting_.i_am_sharing() ? window::Mode::kScreenShare : window::Mode::kNormal);
+    PublishWindow(window::Property::kLayout,
+                  main_has_grid ? window::Layout::kPresenter : window::Layout::kGrid);
+    PublishWindow(window::Property::kMode,
+                  meeting_.i_am_sharing() ? window::Mode::kScreenShare : window::Mode::kNormal);
   }
 
   void MoveOntoScreen(const Variant& rects) {

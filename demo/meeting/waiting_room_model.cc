@@ -9,8 +9,7 @@
 namespace demo {
 namespace {
 
-using contract::waiting_room::Action;
-using contract::waiting_room::Property;
+using namespace contract::waiting_room;
 
 std::string FormatTimeOfDay(std::time_t time) {
   std::tm local = {};
@@ -33,7 +32,7 @@ std::string DescribeStart(const Meeting& meeting) {
   return Text("IDS_DEMO_WAITING_START_ON_DAY", {DayName(day, now), time});
 }
 
-class WaitingRoomModel : public Model {
+class WaitingRoomModel : public ModelOf<Contract> {
  public:
   WaitingRoomModel() {
     On(Action::kSetCamera,
@@ -45,31 +44,29 @@ class WaitingRoomModel : public Model {
     Follow(meeting_.phase_changed, &WaitingRoomModel::PublishMeeting);
 
     Publish(Property::kCaptions,
-            Variant::Object({{"title_start_time", Text("IDS_DEMO_WAITING_START_TIME")},
-                             {"title_theme", Text("IDS_DEMO_WAITING_SUBJECT")},
-                             {"title_checkbox_open_camera", Text("IDS_DEMO_WAITING_CAMERA")},
-                             {"title_checkbox_connect_audio", Text("IDS_DEMO_WAITING_AUDIO")},
-                             {"title_button_test", Text("IDS_DEMO_WAITING_TEST")},
-                             {"title_button_leave_meeting", Text("IDS_DEMO_LEAVE")}}));
-    Publish(Property::kLayout,
-            Variant::Object({{"content_waiting_wording", Text("IDS_DEMO_WAITING_WORDING")},
-                             {"visible_of_waiting_wording", true},
-                             {"visible_of_theme", true},
-                             {"visible_of_start_time", true},
-                             {"visible_of_checkbox_open_camera", true},
-                             {"visible_of_checkbox_connect_audio", true},
-                             {"visible_of_button_test", true},
-                             {"visible_of_button_leave", true}}));
+            Variant::Object({{kStartTimeCaption, Text("IDS_DEMO_WAITING_START_TIME")},
+                             {kSubjectCaption, Text("IDS_DEMO_WAITING_SUBJECT")},
+                             {kCameraCaption, Text("IDS_DEMO_WAITING_CAMERA")},
+                             {kAudioCaption, Text("IDS_DEMO_WAITING_AUDIO")},
+                             {kTestCaption, Text("IDS_DEMO_WAITING_TEST")},
+                             {kLeaveCaption, Text("IDS_DEMO_LEAVE")}}));
+    Publish(Property::kLayout, Variant::Object({{kWaitingWording, Text("IDS_DEMO_WAITING_WORDING")},
+                                                {kShowWaitingWording, true},
+                                                {kShowSubject, true},
+                                                {kShowStartTime, true},
+                                                {kShowCameraSwitch, true},
+                                                {kShowAudioSwitch, true},
+                                                {kShowTestButton, true},
+                                                {kShowLeaveButton, true}}));
   }
 
  private:
   void PublishMeeting() {
     if (meeting_.phase() != Meeting::Phase::kWaitingRoom) return;
-    Publish(Property::kMeeting, Variant::Object({{"content_theme", meeting_.info().subject},
-                                                 {"content_start_time", DescribeStart(meeting_)}}));
-    Publish(Property::kSwitches,
-            Variant::Object({{"check_state_open_camera", roster_.me().camera_on},
-                             {"check_state_connect_audio", roster_.me().audio_connected}}));
+    Publish(Property::kMeeting, Variant::Object({{kSubject, meeting_.info().subject},
+                                                 {kStartTime, DescribeStart(meeting_)}}));
+    Publish(Property::kSwitches, Variant::Object({{kCameraChecked, roster_.me().camera_on},
+                                                  {kAudioChecked, roster_.me().audio_connected}}));
   }
 
   void TestDevices() {

@@ -26,7 +26,7 @@ Variant Entry(int id, EntryType type, std::string text, bool checked = false) {
 }
 
 // The bar of one meeting window over a screen that somebody else shares.
-class ScreenZoomBarModel : public Model {
+class ScreenZoomBarModel : public ModelOf<Contract> {
  public:
   ScreenZoomBarModel() {
     OnDo(Action::kOpenMenu, [this] { SendCommand(Property::kMenu, DescribeMenu()); });

@@ -14,16 +14,14 @@ namespace {
 
 using namespace contract::share_picker;
 
-constexpr char kAllApplications[] = "-1";
-
 Variant DescribeScreen(const Desktop::Screen& screen, int number) {
-  return Variant::Object({{"type", static_cast<int>(EntryType::kScreen)},
-                          {"monitor_id", screen.id},
-                          {"window_name", Text("IDS_DEMO_SHARE_SCREEN", {std::to_string(number)})},
-                          {"left", screen.rect.left},
-                          {"top", screen.rect.top},
-                          {"right", screen.rect.right},
-                          {"bottom", screen.rect.bottom}});
+  return Variant::Object({{kType, static_cast<int>(EntryType::kScreen)},
+                          {kMonitorId, screen.id},
+                          {kWindowName, Text("IDS_DEMO_SHARE_SCREEN", {std::to_string(number)})},
+                          {kLeft, screen.rect.left},
+                          {kTop, screen.rect.top},
+                          {kRight, screen.rect.right},
+                          {kBottom, screen.rect.bottom}});
 }
 
 std::string ApplicationOf(const Desktop::Window& window) {
@@ -31,14 +29,14 @@ std::string ApplicationOf(const Desktop::Window& window) {
 }
 
 Variant DescribeWindow(const Desktop::Window& window) {
-  return Variant::Object({{"type", static_cast<int>(EntryType::kWindow)},
-                          {"window_id", window.handle},
-                          {"window_name", window.title},
-                          {"process_file_path", ApplicationOf(window)},
-                          {"left", window.rect.left},
-                          {"top", window.rect.top},
-                          {"right", window.rect.right},
-                          {"bottom", window.rect.bottom}});
+  return Variant::Object({{kType, static_cast<int>(EntryType::kWindow)},
+                          {kWindowId, window.handle},
+                          {kWindowName, window.title},
+                          {kProcessPath, ApplicationOf(window)},
+                          {kLeft, window.rect.left},
+                          {kTop, window.rect.top},
+                          {kRight, window.rect.right},
+                          {kBottom, window.rect.bottom}});
 }
 
 std::string NameOfApplication(const std::string& path) {
@@ -47,16 +45,16 @@ std::string NameOfApplication(const std::string& path) {
 }
 
 // Lists the screens and windows as the picker opens, and starts the share that the user picks.
-class SharePickerModel : public Model {
+class SharePickerModel : public ModelOf<Contract> {
  public:
   SharePickerModel() {
     On(Action::kRefreshLists, &SharePickerModel::PublishLists);
     On(Action::kRefreshOptions, &SharePickerModel::PublishOptions);
     On(Action::kShareAudio,
-       [this](const Variant& audio) { with_sound_ = audio.GetBool("switch_on"); });
+       [this](const Variant& audio) { with_sound_ = audio.GetBool(kSwitchOn); });
     On(Action::kVideoQuality, [this](const Variant& on) { for_video_ = on.AsBool(); });
     On(Action::kFilter, [this](const Variant& filter) {
-      application_ = filter.GetStr("polymer_id", kAllApplications);
+      application_ = filter.GetStr(kFilterId, kAllApplications);
       PublishLists();
     });
     On(Action::kChoose, &SharePickerModel::Share);
@@ -80,15 +78,13 @@ class SharePickerModel : public Model {
 
     auto icons = Variant::Array();
     for (const std::string& path : applications) {
-      icons.Append(
-          Variant::Object({{"process_file_path", path}, {"major_name", NameOfApplication(path)}}));
+      icons.Append(Variant::Object({{kProcessPath, path}, {kMajorName, NameOfApplication(path)}}));
     }
-    Publish(Property::kAppIcons,
-            Variant::Object({{"window_app_icon_list", icons},
-                             {"is_polymer", application_ != kAllApplications},
-                             {"icon_list_title", Text("IDS_DEMO_SHARE_ALL")}}));
+    Publish(Property::kAppIcons, Variant::Object({{kIconList, icons},
+                                                  {kFiltered, application_ != kAllApplications},
+                                                  {kIconListTitle, Text("IDS_DEMO_SHARE_ALL")}}));
     Publish(Property::kLists,
-            Variant::Object({{"monitor_list", monitor_list}, {"window_list", window_list}}));
+            Variant::Object({{kMonitorList, monitor_list}, {kWindowList, window_list}}));
     PublishTracked();
   }
 
@@ -99,35 +95,34 @@ class SharePickerModel : public Model {
     for (size_t i = 0; i < windows_.size(); ++i) {
       if (windows_[i].handle == share.window) {
         return Publish(Property::kTracked,
-                       Variant::Object({{"type", kWindow}, {"index", static_cast<int>(i)}}));
+                       Variant::Object({{kType, kWindow}, {kIndex, static_cast<int>(i)}}));
       }
     }
     for (size_t i = 0; i < screens_.size(); ++i) {
       if (share.window == 0 && screens_[i].id == share.monitor_id) {
         return Publish(Property::kTracked,
-                       Variant::Object({{"type", kMonitor}, {"index", static_cast<int>(i)}}));
+                       Variant::Object({{kType, kMonitor}, {kIndex, static_cast<int>(i)}}));
       }
     }
   }
 
   void PublishOptions() {
-    Publish(Property::kShareAudio,
-            Variant::Object({{"tool_tips", Text("IDS_DEMO_SHARE_AUDIO_TIPS")},
-                             {"title", Text("IDS_DEMO_SHARE_AUDIO")},
-                             {"switch_on", with_sound_}}));
+    Publish(Property::kShareAudio, Variant::Object({{kToolTips, Text("IDS_DEMO_SHARE_AUDIO_TIPS")},
+                                                    {kTitle, Text("IDS_DEMO_SHARE_AUDIO")},
+                                                    {kSwitchOn, with_sound_}}));
     Publish(Property::kShareAudioShown, true);
     Publish(Property::kVideoQuality,
-            Variant::Object({{"video_quality_button_tips", Text("IDS_DEMO_SHARE_VIDEO_TIPS")},
-                             {"is_show", true},
-                             {"is_on", for_video_}}));
+            Variant::Object({{kVideoQualityTips, Text("IDS_DEMO_SHARE_VIDEO_TIPS")},
+                             {kShown, true},
+                             {kOn, for_video_}}));
     if (screens_.size() > 1) {
       // The numbers are placed in logical units, the captures in pixels.
       const float scale = hv::dpi::GetDPIScale();
       auto numbered = Variant::Array();
       for (const Desktop::Screen& screen : screens_) {
-        numbered.Append(Variant::Object({{"monitor_id", screen.id},
-                                         {"left", static_cast<int>(screen.rect.left / scale)},
-                                         {"top", static_cast<int>(screen.rect.top / scale)}}));
+        numbered.Append(Variant::Object({{kMonitorId, screen.id},
+                                         {kLeft, static_cast<int>(screen.rect.left / scale)},
+                                         {kTop, static_cast<int>(screen.rect.top / scale)}}));
       }
       SendCommand(Property::kMonitorIndex, numbered);
     }
@@ -138,7 +133,7 @@ class SharePickerModel : public Model {
     if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
     const size_t index = static_cast<size_t>(std::max(choice.GetInt32(kSelectIndex), 0));
     ScreenShare share{.member_id = meeting_.roster.me().id,
-                      .with_sound = choice.GetBool("share_audio_on")};
+                      .with_sound = choice.GetBool(kShareAudioOn)};
     if (choice.GetStr(kSelectType) == kWindow) {
       if (index >= windows_.size()) return;
       share.window = windows_[index].handle;

@@ -17,7 +17,7 @@ constexpr int kFrameWidth = 4;
 constexpr int kWatchIntervalMs = 50;
 
 // Follows the window that the user shares, while the frame is open.
-class TrackerModel : public Model {
+class TrackerModel : public ModelOf<Contract> {
  public:
   TrackerModel() { Follow(meeting_.share.changed, &TrackerModel::OnShareChanged); }
 

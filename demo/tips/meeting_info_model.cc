@@ -10,7 +10,7 @@ using namespace contract::meeting_info;
 // What the user would key in to link a telephone call to this seat.
 constexpr char kDemoParticipantId[] = "482 913";
 
-class MeetingInfoModel : public Model {
+class MeetingInfoModel : public ModelOf<Contract> {
  public:
   MeetingInfoModel() {
     On(Action::kCodeCopied, [this] { Toast(Text("IDS_DEMO_INFO_CODE_COPIED")); });

@@ -9,7 +9,7 @@ namespace {
 using namespace contract::waiting_room_notice;
 
 // Comes with each arrival, and stays until it is answered or nobody waits any more.
-class WaitingRoomNoticeModel : public Model {
+class WaitingRoomNoticeModel : public ModelOf<Contract> {
  public:
   WaitingRoomNoticeModel() {
     On(Action::kClose, [this] { SetVisible(false); });

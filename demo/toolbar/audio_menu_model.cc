@@ -7,9 +7,9 @@ namespace {
 
 using namespace contract::audio_connect_menu;
 
-class AudioMenuModel : public MenuModel {
+class AudioMenuModel : public MenuModelOf<Contract> {
  public:
-  AudioMenuModel() : MenuModel(Property::kRows, Action::kChoose) {
+  AudioMenuModel() : MenuModelOf(Property::kRows, Action::kChoose) {
     Devices& devices = World::Get<Devices>();
     AddDevices("IDS_DEMO_TOOLBAR_MICROPHONE", TitleType::kMicrophone, devices.microphones);
     AddDevices("IDS_DEMO_TOOLBAR_SPEAKER", TitleType::kSpeaker, devices.speakers);

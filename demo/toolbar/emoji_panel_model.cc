@@ -9,7 +9,7 @@ namespace {
 
 using namespace contract::emoji_panel;
 
-class EmojiPanelModel : public Model {
+class EmojiPanelModel : public ModelOf<Contract> {
  public:
   EmojiPanelModel() {
     OnDo(Action::kRequestList, [this] { PublishList(); });

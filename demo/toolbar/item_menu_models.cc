@@ -7,9 +7,9 @@ namespace {
 using namespace contract::toolbar_item_menu;
 
 // A menu that chooses whether the attendees have one of the rights of Security.
-class RightMenuModel : public MenuModel {
+class RightMenuModel : public MenuModelOf<Contract> {
  protected:
-  using MenuModel::MenuModel;
+  using MenuModelOf::MenuModelOf;
 
   void AddRight(bool Security::* right, std::string_view title_id, std::string_view without_id) {
     AddTitle(title_id, kTitleWithIcon);
@@ -45,14 +45,14 @@ class CooperationMenuModel : public RightMenuModel {
   }
 };
 
-class RecordMenuModel : public MenuModel {
+class RecordMenuModel : public MenuModelOf<Contract> {
  public:
   explicit RecordMenuModel(Property rows = Property::kRecordRows)
-      : MenuModel(rows, Action::kChoose) {
+      : MenuModelOf(rows, Action::kChoose) {
     if (meeting_.recording->state != Recording::State::kOff) {
       AddRow(Text("IDS_DEMO_TOOLBAR_RECORD_STOP"), /*checked=*/false, [this] {
         meeting_.recording.Set(&Recording::state, Recording::State::kOff);
-      }).Set("text_color", "#FF635C");
+      }).Set(kTextColor, "#FF635C");
       return;
     }
     AddTitle("IDS_DEMO_TOOLBAR_RECORD_TO", kTitleWithIcon);
@@ -68,9 +68,9 @@ class RecordMenuModel : public MenuModel {
       meeting_.recording.Set({.state = Recording::State::kRunning, .in_cloud = in_cloud});
     });
     if (meeting_.roster.me().can_manage() || meeting_.security->attendees_may_record) return;
-    row.Set("id", kConditionalRow)
-        .Set("is_enable", false)
-        .Set("tip", Text("IDS_DEMO_TOOLBAR_MAY_NOT_RECORD"));
+    row.Set(contract::toolbar_menu::kId, kConditionalRow)
+        .Set(kEnabled, false)
+        .Set(kDisabledTip, Text("IDS_DEMO_TOOLBAR_MAY_NOT_RECORD"));
   }
 };
 

@@ -30,7 +30,7 @@ void MenuModel::OnAttach() {
 
 void MenuModel::AddTitle(std::string_view text_id, Variant title_type) {
   rows_.Append(
-      Variant::Object({{kRowType, kTitle}, {"text", Text(text_id)}, {"title_type", title_type}}));
+      Variant::Object({{kRowType, kTitle}, {kText, Text(text_id)}, {kTitleType, title_type}}));
 }
 
 void MenuModel::AddSeparator() { rows_.Append(Variant::Object({{kRowType, kSeparator}})); }
@@ -39,7 +39,7 @@ Variant& MenuModel::AddRow(std::string text, bool checked, std::function<void()>
   const int id = kFirstId + static_cast<int>(choices_.size());
   choices_.push_back(std::move(choose));
   rows_.Append(Variant::Object(
-      {{kRowType, kContent}, {"id", id}, {"text", std::move(text)}, {"is_check", checked}}));
+      {{kRowType, kContent}, {kId, id}, {kText, std::move(text)}, {kChecked, checked}}));
   return rows_.MutableArray().back();
 }
 

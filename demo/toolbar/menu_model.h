@@ -33,4 +33,16 @@ class MenuModel : public Model {
   std::shared_ptr<void> toolbars_pin_;
 };
 
+// A MenuModel that speaks one contract: its rows go out as, and its choices come in as, that
+// contract's property and action.
+template <class Contract>
+class MenuModelOf : public ModelOf<Contract, MenuModel> {
+ protected:
+  using Property = framework::PropertyOf<Contract>;
+  using Action = framework::ActionOf<Contract>;
+
+  MenuModelOf(Property rows_property, Action choose_action)
+      : ModelOf<Contract, MenuModel>(rows_property, choose_action) {}
+};
+
 }  // namespace demo

@@ -7,9 +7,9 @@ namespace {
 
 using namespace contract::safety_menu;
 
-class SafetyMenuModel : public MenuModel {
+class SafetyMenuModel : public MenuModelOf<Contract> {
  public:
-  SafetyMenuModel() : MenuModel(Property::kRows, Action::kChoose) {
+  SafetyMenuModel() : MenuModelOf(Property::kRows, Action::kChoose) {
     AddTitle("IDS_DEMO_SAFETY_MEETING", TitleType::kMeetingControl);
     AddSwitch("IDS_DEMO_SAFETY_LOCK", &Security::locked);
     AddSwitch("IDS_DEMO_SAFETY_WAITING_ROOM", &Security::waiting_room);

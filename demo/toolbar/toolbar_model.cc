@@ -19,7 +19,7 @@ using namespace contract::toolbar;
 // Time for the pointer to get from the network icon to its bubble.
 constexpr int kBubbleLingerMs = 300;
 
-class ToolbarModel : public Model {
+class ToolbarModel : public ModelOf<Contract> {
  public:
   ToolbarModel() {
     On(Action::kToggleMic, &ToolbarModel::ToggleMic);
@@ -70,7 +70,7 @@ class ToolbarModel : public Model {
        [this] { meeting_.share.Set(&ScreenShare::paused, !meeting_.share->paused); });
     // The lock screen is nobody else's business.
     On(Action::kScreenLocked, [this](const Variant& screen) {
-      if (!meeting_.i_am_sharing() || !screen.GetBool("is_locked_screen_handle")) return;
+      if (!meeting_.i_am_sharing() || !screen.GetBool(kScreenIsLocked)) return;
       meeting_.share.Set(&ScreenShare::paused, true);
     });
   }
@@ -105,7 +105,7 @@ class ToolbarModel : public Model {
     if (!devices_.microphones.selected()) {
       return SendCommand(
           Property::kAudioMenuTips,
-          Variant::Object({{"show", true}, {"text", Text("IDS_DEMO_TOOLBAR_NO_MIC")}}));
+          Variant::Object({{kShow, true}, {kText, Text("IDS_DEMO_TOOLBAR_NO_MIC")}}));
     }
     if (!me.can_manage() && !meeting_.security->attendees_may_unmute) {
       return SendCommand(Property::kMicHint,
@@ -123,7 +123,7 @@ class ToolbarModel : public Model {
 
   void ChooseWhatToShare() {
     if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
-    SendCommand(Property::kSharePicker, Variant::Object({{"enable", true}}));
+    SendCommand(Property::kSharePicker, Variant::Object({{kEnabled, true}}));
   }
 
   void OpenChat() {
@@ -133,9 +133,9 @@ class ToolbarModel : public Model {
 
   void AnnounceMessage(std::string_view sender, std::string_view text) {
     SendCommand(Property::kPrompt, Variant::Object({{kTipsType, TipsType::kChatMessage},
-                                                    {"msg_sender", sender},
-                                                    {"sender_label", Text("IDS_DEMO_TOOLBAR_SAYS")},
-                                                    {"msg_content", text}}));
+                                                    {kSender, sender},
+                                                    {kSenderLabel, Text("IDS_DEMO_TOOLBAR_SAYS")},
+                                                    {kMessage, text}}));
   }
 
   void OnNetworkHover(const Variant& hover) {
@@ -143,7 +143,7 @@ class ToolbarModel : public Model {
       SendCommand(Property::kNetworkDetails, DescribeNetworkDetails(visible));
     };
     bubble_timer_.Stop();
-    if (hover.GetBool("hover_flag")) return show(true);
+    if (hover.GetBool(kHovered)) return show(true);
     bubble_timer_.StartOnce(kBubbleLingerMs, Guard([show] { show(false); }));
   }
 

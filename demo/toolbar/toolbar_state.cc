@@ -15,46 +15,53 @@ using namespace contract::toolbar;
 using framework::Variant;
 
 Variant DescribeShownButtons() {
-  return Variant::Object({{"is_show_safety", true},
-                          {"is_show_chat", true},
-                          {"is_show_record", true},
-                          {"is_show_emoji", true},
-                          {"is_show_more", true}});
+  Variant shown = Variant::Object();
+  for (const char* button :
+       {feature::kSafety, feature::kChat, feature::kRecord, feature::kEmoji, feature::kMore}) {
+    shown.Set(ShownKey(button), true);
+  }
+  return shown;
+}
+
+// `feature` is enabled, or else disabled for the reason `tips_id`.
+void DescribeEnabling(Variant& list, std::string_view feature, bool enabled,
+                      std::string_view tips_id) {
+  list.Set(EnabledKey(feature), enabled).Set(DisabledTipsKey(feature), Text(tips_id));
 }
 
 Variant DescribeEnabledButtons(const Meeting& meeting) {
   const bool manages = meeting.roster.me().can_manage();
-  return Variant::Object({{"is_enable_safety", manages},
-                          {"safety_disable_tips", Text("IDS_DEMO_TOOLBAR_HOST_ONLY")},
-                          {"is_enable_chat", manages || meeting.security->attendees_may_chat},
-                          {"chat_disable_tips", Text("IDS_DEMO_TOOLBAR_CHAT_OFF")}});
+  Variant list = Variant::Object();
+  DescribeEnabling(list, feature::kSafety, manages, "IDS_DEMO_TOOLBAR_HOST_ONLY");
+  DescribeEnabling(list, feature::kChat, manages || meeting.security->attendees_may_chat,
+                   "IDS_DEMO_TOOLBAR_CHAT_OFF");
+  return list;
 }
 
 Variant DescribeCamera(bool on) {
   return Variant::Object(
-      {{"camera_on", on},
-       {"text", Text(on ? "IDS_DEMO_TOOLBAR_STOP_VIDEO" : "IDS_DEMO_TOOLBAR_START_VIDEO")}});
+      {{kCameraOn, on},
+       {kText, Text(on ? "IDS_DEMO_TOOLBAR_STOP_VIDEO" : "IDS_DEMO_TOOLBAR_START_VIDEO")}});
 }
 
 Variant DescribeInvite(bool locked) {
   return Variant::Object(
-      {{"enable", !locked}, {"tips", locked ? Text("IDS_DEMO_TOOLBAR_LOCKED") : ""}});
+      {{kEnabled, !locked}, {kTips, locked ? Text("IDS_DEMO_TOOLBAR_LOCKED") : ""}});
 }
 
 Variant DescribePause(bool paused) {
   return Variant::Object(
-      {{"screen_pause", paused},
-       {"title", Text(paused ? "IDS_DEMO_TOOLBAR_RESUME" : "IDS_TOOLBAR_PAUSE")}});
+      {{kPaused, paused},
+       {kTitle, Text(paused ? "IDS_DEMO_TOOLBAR_RESUME" : "IDS_TOOLBAR_PAUSE")}});
 }
 
 Variant DescribeSmallBar(const ScreenShare& share) {
-  return Variant::Object(
-      {{"small_top_tips_text",
-        Text(share.paused ? "IDS_DEMO_TOOLBAR_SHARING_PAUSED" : "IDS_DEMO_TOOLBAR_SHARING")},
-       {"small_top_tips_bg_color", "#1B1D23"},
-       {"small_top_tips_bg_color_alpha", 0.94},
-       {"small_top_dot_icon", share.paused ? "yellow" : "green"},
-       {"show_audio_icon", share.with_sound}});
+  return Variant::Object({{kSmallBarText, Text(share.paused ? "IDS_DEMO_TOOLBAR_SHARING_PAUSED"
+                                                            : "IDS_DEMO_TOOLBAR_SHARING")},
+                          {kSmallBarColor, "#1B1D23"},
+                          {kSmallBarAlpha, 0.94},
+                          {kSmallBarDot, share.paused ? "yellow" : "green"},
+                          {kSmallBarAudio, share.with_sound}});
 }
 
 }  // namespace
@@ -81,10 +88,10 @@ std::map<Property, Variant> DescribeToolbar(const Meeting& meeting) {
       {Property::kLocked, meeting.security->locked},
       {Property::kInvite, DescribeInvite(meeting.security->locked)},
       {Property::kUnreadMessages,
-       Variant::Object({{"msg_unread_count", unread}, {"visibility", true}})},
+       Variant::Object({{kUnreadCount, unread}, {kUnreadVisible, true}})},
       {Property::kRecordArrow, true},
       {Property::kLeaveText,
-       Variant::Object({{"exit_text",
+       Variant::Object({{kLeaveButtonText,
                          Text(me.is_host() ? "IDS_DEMO_TOOLBAR_END" : "IDS_DEMO_TOOLBAR_LEAVE")}})},
 
       {Property::kSharing, meeting.i_am_sharing()},
@@ -93,17 +100,17 @@ std::map<Property, Variant> DescribeToolbar(const Meeting& meeting) {
       {Property::kShareArrowTop, true},
       {Property::kSharePause, DescribePause(meeting.share->paused)},
       {Property::kAnnotationShown, true},
-      {Property::kCooperation, Variant::Object({{"has_cooperation_permission", true}})},
+      {Property::kCooperation, Variant::Object({{kCooperationPermitted, true}})},
       {Property::kTopBarTitle, meeting.info().subject},
       {Property::kSmallBar, DescribeSmallBar(*meeting.share)},
-      {Property::kNetworkState, Variant::Object({{"network_display_state", network}})},
+      {Property::kNetworkState, Variant::Object({{kNetworkDisplayState, network}})},
   };
 }
 
 Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
   Variant rows = Variant::Array();
   const auto add = [&rows](Variant id, std::string title) -> Variant& {
-    rows.Append(Variant::Object({{"id", id}, {"title", std::move(title)}}));
+    rows.Append(Variant::Object({{contract::toolbar_menu::kId, id}, {kTitle, std::move(title)}}));
     return rows.MutableArray().back();
   };
 
@@ -118,8 +125,8 @@ Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
   if (me.can_manage()) {
     const size_t hands = meeting.roster.raised_hands().size();
     add(MoreRow::kConditional, Text("IDS_DEMO_TOOLBAR_RAISED_HANDS", {std::to_string(hands)}))
-        .Set("is_enable", hands > 0)
-        .Set("hover_content", Text("IDS_DEMO_TOOLBAR_NO_HANDS"));
+        .Set(kRowEnabled, hands > 0)
+        .Set(kHoverContent, Text("IDS_DEMO_TOOLBAR_NO_HANDS"));
     add(DemoRow::kWatermark, Text(meeting.security->watermark ? "IDS_DEMO_TOOLBAR_HIDE_WATERMARK"
                                                               : "IDS_DEMO_TOOLBAR_SHOW_WATERMARK"));
   } else {

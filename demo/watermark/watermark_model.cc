@@ -11,7 +11,7 @@ using namespace contract::watermark;
 using contract::video_item::WatermarkType;
 
 // The watermark dialog. The choice takes effect on confirm, and only for a host.
-class WatermarkModel : public Model {
+class WatermarkModel : public ModelOf<Contract> {
  public:
   WatermarkModel() {
     On(Action::kSwitch, [this](const Variant& on) { choice_.watermark = on.AsBool(); });

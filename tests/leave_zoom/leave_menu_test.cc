@@ -9,6 +9,7 @@
 
 namespace {
 
+namespace command = contract::command;
 namespace leave_menu = contract::leave_menu;
 using framework::Variant;
 using test::Sent;
@@ -42,9 +43,10 @@ class LeaveMenuTest : public testing::Test {
 
    private:
     hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant&) override { return host; }
-    bool HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) override {
-      events.push_back(static_cast<leave_menu::Event>(event));
-      return true;
+    bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant&, Variant*) override {
+      const auto from_menu = event.As<leave_menu::Event>();
+      if (from_menu) events.push_back(*from_menu);
+      return from_menu.has_value();
     }
   };
 
@@ -79,7 +81,7 @@ class LeaveMenuTest : public testing::Test {
 };
 
 TEST_F(LeaveMenuTest, OpensOverItsAnchorAndStaysThereWhileOpen) {
-  Call("show", {600, 500});
+  Call(command::kShow, {600, 500});
   const RECT rect = MenuRect();
   const float scale = Util::HV::DPI::GetDPIScale();
   const POINT origin = LeaveMenuOrigin({600, 500}, hv::SizeOf(rect), scale);
@@ -87,20 +89,20 @@ TEST_F(LeaveMenuTest, OpensOverItsAnchorAndStaysThereWhileOpen) {
   EXPECT_EQ(rect.bottom, 500);
   EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown));
 
-  Call("bringtotop", {100, 100});
+  Call(command::kBringToTop, {100, 100});
   EXPECT_EQ(MenuRect().left, rect.left);
   EXPECT_EQ(MenuRect().top, rect.top);
 }
 
 TEST_F(LeaveMenuTest, EachEntryTellsItsChoiceAndCloses) {
-  Call("show");
+  Call(command::kShow);
   user_.Click("LeaveFrame");
   user_.WaitUntilGone("leaveMenuWnd");
   EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kLeave,
                                           leave_menu::Event::kClosed));
 
   owner_->events.clear();
-  Call("show", {700, 600});
+  Call(command::kShow, {700, 600});
   EXPECT_EQ(MenuRect().bottom, 600);
   user_.Click("DisposeFrame");
   user_.WaitUntilGone("leaveMenuWnd");
@@ -109,39 +111,39 @@ TEST_F(LeaveMenuTest, EachEntryTellsItsChoiceAndCloses) {
 }
 
 TEST_F(LeaveMenuTest, AClickElsewhereOrEscapeClosesItWithoutAChoice) {
-  Call("show");
+  Call(command::kShow);
   user_.Click("OwnerWnd");
   user_.WaitUntilGone("leaveMenuWnd");
   EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kClosed));
 
   owner_->events.clear();
-  Call("show");
+  Call(command::kShow);
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("leaveMenuWnd");
   EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kClosed));
 }
 
 TEST_F(LeaveMenuTest, CloseClosesAnOpenMenuAndOpensNone) {
-  Call("close");
+  Call(command::kClose);
   user_.RunUntilIdle();
   EXPECT_FALSE(user_.IsShown("leaveMenuWnd"));
   EXPECT_TRUE(owner_->events.empty());
 
-  Call("show");
-  Call("close");
+  Call(command::kShow);
+  Call(command::kClose);
   user_.WaitUntilGone("leaveMenuWnd");
   EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kClosed));
 }
 
 TEST_F(LeaveMenuTest, OnlyLeavingIsOfferedToWhoCannotEnd) {
-  Call("show", {600, 500}, /*can_end=*/false);
+  Call(command::kShow, {600, 500}, /*can_end=*/false);
   user_.WaitUntilShown("LeaveFrame");
   EXPECT_FALSE(user_.IsShown("DisposeFrame"));
   EXPECT_EQ(MenuRect().bottom, 500);
 }
 
 TEST_F(LeaveMenuTest, TheEntryUnderThePointerLightsUp) {
-  Call("show");
+  Call(command::kShow);
   const auto leave = user_.Find("LeaveFrame");
   const auto leave_text = user_.Find<IHVStatic>("LeaveStatic");
   const auto end_text = user_.Find<IHVStatic>("DisposeStatic");
@@ -161,10 +163,13 @@ class LeaveMenuOfToolbarTest : public ToolbarTest {
  protected:
   void OpenMenuAsTheModelWould(const Variant& point) {
     Variant params = point;
-    params.Set(contract::param::kFrame, user_.Find("toolbarBottom").Get());
+    params.Set(contract::param::kFrame, toolbar_frame_.Get());
     CallPage(contract::page::kLeaveMenu, contract::command::kShow, params);
     user_.WaitUntilShown("leaveMenuWnd");
   }
+
+  // The toolbar's root frame, which steps aside while the user shares.
+  const hv::Ref<IHVFrame> toolbar_frame_ = user_.Find("toolbarBottom");
 };
 
 TEST_F(LeaveMenuOfToolbarTest, TheButtonGivesItsCornerAndTheChoicesBecomeActions) {
@@ -181,6 +186,17 @@ TEST_F(LeaveMenuOfToolbarTest, TheButtonGivesItsCornerAndTheChoicesBecomeActions
   OpenMenuAsTheModelWould(point);
   user_.Click("DisposeFrame");
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kEndMeeting, Variant::Object())));
+}
+
+// The toolbar tells the window of the menu in the window's own terms, and the window brings the
+// full bar back for it while the user shares.
+TEST_F(LeaveMenuOfToolbarTest, BringsTheFullShareBarBack) {
+  StartSharing();
+  model()->Publish(contract::meeting_window::Property::kToolbarsHidden, true);
+  user_.WaitUntilShown("toolbarSmallTop");
+  OpenMenuAsTheModelWould(
+      Variant::Object({{leave_menu::kPointX, 400}, {leave_menu::kPointY, 400}}));
+  user_.WaitUntilGone("toolbarSmallTop");
 }
 
 TEST_F(LeaveMenuOfToolbarTest, GoesWithTheMeetingWindow) {

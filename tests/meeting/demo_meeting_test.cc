@@ -61,7 +61,7 @@ TEST_F(DemoMeetingTest, TheWaitingRoomTellsTheStartThatHomeLists) {
                                              {contract::waiting_room::Property::kMeeting});
   meeting_.Join({.code = MeetingDirectory::kWaitingRoomCode});
   const std::string start = room->properties.Last(contract::waiting_room::Property::kMeeting)
-                                .GetStr("content_start_time");
+                                .GetStr(contract::waiting_room::kStartTime);
   EXPECT_THAT(start, testing::HasSubstr(time_of_day));
   if (LocalDay(listed) != LocalDay(now)) {
     EXPECT_THAT(start, testing::HasSubstr(DayName(LocalDay(listed), now)));

@@ -19,13 +19,13 @@ class JoinFlowTest : public MeetingWindowTest {
   void ShowPrompt(Prompt prompt) {
     model()->SendCommand(
         Property::kShowPrompt,
-        Variant::Object({{"alert_type", prompt}, {"nickname", "Ada"}, {"pattern", "[^0-9]"}}));
+        Variant::Object({{kPromptType, prompt}, {kNickname, "Ada"}, {kPasswordPattern, "[^0-9]"}}));
   }
 };
 
 TEST_F(JoinFlowTest, ShowingJoinsAndPutsTheOtherPagesAway) {
   Call(command::kShow, ItemFrom(page::kMain));
-  EXPECT_EQ(model()->actions.Last(Action::kJoin)["meeting_code"], "123456789");
+  EXPECT_EQ(model()->actions.Last(Action::kJoin)[kMeetingCode], "123456789");
   EXPECT_THAT(pages_.Take(), IsSupersetOf({Command(page::kLoading, command::kHide),
                                            Command(page::kJoin, command::kClose),
                                            Command(page::kSchedule, command::kClose)}));
@@ -39,14 +39,13 @@ TEST_F(JoinFlowTest, ShowingJoinsAndPutsTheOtherPagesAway) {
 }
 
 TEST_F(JoinFlowTest, ACastMeetingHasAWindowOnlyForItsWaitingRoom) {
-  Call(command::kShow, ItemFrom(page::kMain).Set("is_rooms_meeting_type", true));
+  Call(command::kShow, ItemFrom(page::kMain).Set(kRoomsMeeting, true));
   const HWND hwnd = QueryPage(page::kInMeeting, kWindowHandleQuery).AsPtr<HWND>();
   EXPECT_TRUE(IsWindow(hwnd));
   EXPECT_FALSE(IsWindowVisible(hwnd));
 
-  Call(command::kShow, ItemFrom(page::kMain)
-                           .Set("is_rooms_meeting_type", true)
-                           .Set("allow_auto_enter_waiting_room_switch", true));
+  Call(command::kShow,
+       ItemFrom(page::kMain).Set(kRoomsMeeting, true).Set(kShowForWaitingRoom, true));
   EXPECT_TRUE(IsWindowVisible(hwnd));
 }
 
@@ -54,12 +53,12 @@ TEST_F(JoinFlowTest, AShowRightAfterACloseGetsANewWindow) {
   Open();
   const auto first = model();
   Call(command::kClose);
-  Call(command::kShow, ItemFrom(page::kMain).Set("meeting_code", "222"));
+  Call(command::kShow, ItemFrom(page::kMain).Set(kMeetingCode, "222"));
   user_.RunUntilIdle();
 
   EXPECT_TRUE(first->released());
   EXPECT_EQ(first->actions.Count(Action::kJoin), 0);
-  EXPECT_EQ(model()->actions.Last(Action::kJoin)["meeting_code"], "222");
+  EXPECT_EQ(model()->actions.Last(Action::kJoin)[kMeetingCode], "222");
   EXPECT_TRUE(user_.IsShown("InMeetingWnd"));
 
   Call(command::kClose);
@@ -71,33 +70,33 @@ TEST_F(JoinFlowTest, AShowRightAfterACloseGetsANewWindow) {
 TEST_F(JoinFlowTest, AShowDuringAPromptStartsAgainWithTheLatestParams) {
   Open(ItemFrom(page::kMain));
   ShowPrompt(Prompt::kNickname);
-  Call(command::kShow, ItemFrom(page::kMain).Set("meeting_code", "222"));
-  Call(command::kShow, ItemFrom(page::kMain).Set("meeting_code", "333"));
+  Call(command::kShow, ItemFrom(page::kMain).Set(kMeetingCode, "222"));
+  Call(command::kShow, ItemFrom(page::kMain).Set(kMeetingCode, "333"));
   user_.RunUntilIdle();
 
   EXPECT_FALSE(user_.IsShown("NickNameEdit"));
   EXPECT_EQ(runtime_.Models(kModelId).size(), 2u);
   EXPECT_EQ(model()->actions.Count(Action::kJoin), 1);
-  EXPECT_EQ(model()->actions.Last(Action::kJoin)["meeting_code"], "333");
+  EXPECT_EQ(model()->actions.Last(Action::kJoin)[kMeetingCode], "333");
 }
 
 TEST_F(JoinFlowTest, ThePasswordPromptReportsTypingAndShowsARefusal) {
-  Open(ItemFrom(page::kScheme).Set("token", "secret-token"));
+  Open(ItemFrom(page::kScheme).Set(kToken, "secret-token"));
   ShowPrompt(Prompt::kPasswordAndNickname);
   user_.Fill("PasswordEdit", L"24x68");
   EXPECT_EQ(model()->actions.Last(Action::kPromptTextChanged),
-            Variant::Object({{"type", PromptField::kPassword}, {"content", "2468"}}));
+            Variant::Object({{kPromptField, PromptField::kPassword}, {kContent, "2468"}}));
 
   model()->SendCommand(Property::kPromptJoinEnabled, true);
   user_.Click("JoinBtn");
   const Variant answer = model()->actions.Last(Action::kJoinFromPrompt);
-  EXPECT_EQ(answer["password"], "2468");
-  EXPECT_EQ(answer["meeting_code"], "123456789");
-  EXPECT_EQ(answer["token"], "secret-token");
+  EXPECT_EQ(answer[kPassword], "2468");
+  EXPECT_EQ(answer[kMeetingCode], "123456789");
+  EXPECT_EQ(answer[kToken], "secret-token");
   EXPECT_THAT(runtime_.TakeLog(), Not(Contains(testing::HasSubstr("secret-token"))));
 
   model()->EnterState(State::kInputInvalid,
-                      Variant::Object({{"error_msg", "Taken"}, {"nickname_error", true}}));
+                      Variant::Object({{kErrorMessage, "Taken"}, {kNicknameError, true}}));
   EXPECT_EQ(user_.TextOf("NicknameErrorStatic"), L"Taken");
   model()->SendCommand(Property::kPasswordTips, "Wrong");
   EXPECT_EQ(user_.TextOf("PasswordErrorStatic"), L"Wrong");
@@ -118,16 +117,13 @@ TEST_F(JoinFlowTest, GivingUpAtAPromptClosesTheWindow) {
 TEST_F(JoinFlowTest, TheWaitingRoomTakesTheMeetingsPlaceAndReportsChoices) {
   Open();
   const auto room_model = runtime_.Model(room::kModelId);
-  room_model->Publish(room::Property::kCaptions,
-                      Variant::Object({{"title_button_leave_meeting", "Leave"}}));
+  room_model->Publish(room::Property::kCaptions, Variant::Object({{room::kLeaveCaption, "Leave"}}));
   room_model->Publish(room::Property::kCaptions, "not an object");
-  room_model->Publish(room::Property::kMeeting, Variant::Object({{"content_start_time", "9:30"}}));
-  room_model->Publish(room::Property::kSwitches,
-                      Variant::Object({{"check_state_open_camera", true}}));
-  room_model->Publish(room::Property::kLayout,
-                      Variant::Object({{"visible_of_start_time", true},
-                                       {"visible_of_checkbox_open_camera", true},
-                                       {"visible_of_button_leave", true}}));
+  room_model->Publish(room::Property::kMeeting, Variant::Object({{room::kStartTime, "9:30"}}));
+  room_model->Publish(room::Property::kSwitches, Variant::Object({{room::kCameraChecked, true}}));
+  room_model->Publish(room::Property::kLayout, Variant::Object({{room::kShowStartTime, true},
+                                                                {room::kShowCameraSwitch, true},
+                                                                {room::kShowLeaveButton, true}}));
   model()->EnterState(State::kInWaitingRoom);
   room_model->actions.Take();
 
@@ -148,11 +144,11 @@ TEST_F(JoinFlowTest, TheWaitingRoomTakesTheMeetingsPlaceAndReportsChoices) {
 }
 
 TEST_F(JoinFlowTest, APersonalRoomNeverShowsAStartTime) {
-  Open(ItemFrom(page::kJoin).Set("pmi_code", "2025550123"));
+  Open(ItemFrom(page::kJoin).Set(kPmiCode, "2025550123"));
   model()->EnterState(State::kInWaitingRoom);
   runtime_.Model(room::kModelId)
-      ->Publish(room::Property::kLayout, Variant::Object({{"visible_of_start_time", true},
-                                                          {"visible_of_button_test", true}}));
+      ->Publish(room::Property::kLayout,
+                Variant::Object({{room::kShowStartTime, true}, {room::kShowTestButton, true}}));
   EXPECT_TRUE(user_.IsShown("TestAudioAndVideo"));
   EXPECT_FALSE(user_.IsShown("start_time"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "contract/in_meeting.h"
 #include "contract/pages.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/window_geometry.h"
@@ -7,13 +8,14 @@
 
 namespace {
 
+namespace in_meeting_params = contract::in_meeting;
 namespace page = contract::page;
 using framework::Variant;
 
 Variant Params(const char* origin, Variant camera_on, Variant no_audio) {
-  return Variant::Object({{"from_where", origin},
-                          {"camera_on", camera_on},
-                          {"not_connect_local_audio_device", no_audio}});
+  return Variant::Object({{contract::param::kFromWhere, origin},
+                          {in_meeting_params::kCameraOn, camera_on},
+                          {in_meeting_params::kNoAudio, no_audio}});
 }
 
 TEST(JoinParams, TheOriginDecidesWhatTheChoicesMean) {
@@ -22,19 +24,20 @@ TEST(JoinParams, TheOriginDecidesWhatTheChoicesMean) {
     std::optional<Variant> sent;
   } kCases[] = {
       {Params(page::kScheme, "1", "0"), Params(page::kScheme, true, false)},
-      {Variant::Object({{"from_where", page::kScheme}}),
-       Variant::Object({{"from_where", page::kScheme}})},
+      {Variant::Object({{contract::param::kFromWhere, page::kScheme}}),
+       Variant::Object({{contract::param::kFromWhere, page::kScheme}})},
       {Params(page::kMain, true, true), Params(page::kMain, false, false)},
       {Params(page::kQuickMeetingSetting, true, true),
        Params(page::kQuickMeetingSetting, false, false)},
       {Params(page::kJoin, true, true), std::nullopt},
       {Params("router", true, true), std::nullopt},
-      {Params(page::kJoin, true, true).Set("pending", true),
-       Params(page::kJoin, true, true).Set("pending", true)},
+      {Params(page::kJoin, true, true).Set(in_meeting_params::kPending, true),
+       Params(page::kJoin, true, true).Set(in_meeting_params::kPending, true)},
   };
   for (const auto& [shown, sent] : kCases) {
     EXPECT_EQ(in_meeting::MakeJoinRequest(shown), sent) << shown;
-    EXPECT_EQ(in_meeting::HasJoinedAlready(shown), !sent && shown["from_where"] == page::kJoin);
+    EXPECT_EQ(in_meeting::HasJoinedAlready(shown),
+              !sent && shown[contract::param::kFromWhere] == page::kJoin);
   }
 }
 

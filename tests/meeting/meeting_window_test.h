@@ -18,7 +18,8 @@ class MeetingWindowTest : public testing::Test {
   MeetingWindowTest() { RegisterMainRoutes(); }
 
   static Variant ItemFrom(const char* origin) {
-    return Variant::Object({{"meeting_code", "123456789"}, {"from_where", origin}});
+    return Variant::Object(
+        {{contract::in_meeting::kMeetingCode, "123456789"}, {contract::param::kFromWhere, origin}});
   }
 
   static void Call(const char* command, Variant params = {}) {

@@ -1,4 +1,5 @@
 #include "basalt/handles.h"
+#include "contract/channels.h"
 #include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "meeting_window_test.h"
@@ -31,7 +32,7 @@ class WindowStateTest : public MeetingWindowTest {
   // As a child of the window does.
   void SendEvent(in_meeting_event::Window event, const Variant& argument = {}) {
     auto* view = static_cast<AppBaseView*>(
-        framework::ViewIdentity::FromContext(model()->context().GetInt64("view_context")));
+        framework::ViewIdentity::FromContext(model()->context().GetInt64(contract::kViewContext)));
     view->SendViewEventTo(view, event, argument);
     user_.RunUntilIdle();
   }
@@ -122,8 +123,7 @@ TEST_F(WindowStateTest, ReportsThePointerButNotItsTrembling) {
 
   user_.Hover("InMeetingWnd/toolbarTop");
   EXPECT_THAT(model()->actions.Take(),
-              Contains(test::Sent(Action::kPointerActive,
-                                  Variant::Object({{"request_with_no_timer", true}}))));
+              Contains(test::Sent(Action::kPointerActive, Variant::Object({{kOnToolbar, true}}))));
   user_.MoveAway();
   user_.WaitUntil([&] { return model()->actions.Count(Action::kPointerLeft) > 0; });
 }
@@ -199,7 +199,7 @@ TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
   EXPECT_FALSE(user_.IsShown("ShareScreenToolBarWnd/toolbarTop"));
   user_.WaitUntil(is_centred);
   user_.Hover("toolbarSmallTop");
-  EXPECT_TRUE(model()->actions.Last(Action::kPointerActive).GetBool("request_with_delay"));
+  EXPECT_TRUE(model()->actions.Last(Action::kPointerActive).GetBool(kOnSmallToolbar));
 
   model()->Publish(Property::kToolbarsHidden, false);
   model()->Publish(Property::kMode, Mode::kNormal);
@@ -246,7 +246,7 @@ TEST_F(WindowStateTest, TheSecondaryWindowLeavesItsPlaceAndItsEndToTheModel) {
                                              {secondary::RectKey::kRight, right.left + 700},
                                              {secondary::RectKey::kBottom, 550}}));
   EXPECT_EQ(second_model->actions.Last(secondary::Action::kScreenChanged),
-            Variant::Object({{"from_screen_index", 1}, {"to_screen_index", 0}}));
+            Variant::Object({{secondary::kFromScreen, 1}, {secondary::kToScreen, 0}}));
 
   model()->Publish(main_window::Property::kSecondaryWindow, false);
   EXPECT_FALSE(user_.IsShown("InMeetingSecondaryWnd"));

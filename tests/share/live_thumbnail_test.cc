@@ -77,19 +77,19 @@ class LiveThumbnailTest : public testing::Test {
   void PublishWindows(int count, int screen_count = 0) {
     auto screens = Variant::Array();
     for (int i = 0; i < screen_count; ++i) {
-      screens.Append(Variant::Object({{"type", static_cast<int>(EntryType::kScreen)},
-                                      {"monitor_id", "DISPLAY" + std::to_string(i)},
-                                      {"window_name", "Screen " + std::to_string(i)}}));
+      screens.Append(Variant::Object({{kType, static_cast<int>(EntryType::kScreen)},
+                                      {kMonitorId, "DISPLAY" + std::to_string(i)},
+                                      {kWindowName, "Screen " + std::to_string(i)}}));
     }
     auto windows = Variant::Array();
     for (int i = 0; i < count; ++i) {
-      windows.Append(Variant::Object({{"type", static_cast<int>(EntryType::kWindow)},
-                                      {"window_id", windows_.id(i % 2)},
-                                      {"window_name", "Window " + std::to_string(i)},
-                                      {"process_file_path", "C:\\apps\\editor.exe"}}));
+      windows.Append(Variant::Object({{kType, static_cast<int>(EntryType::kWindow)},
+                                      {kWindowId, windows_.id(i % 2)},
+                                      {kWindowName, "Window " + std::to_string(i)},
+                                      {kProcessPath, "C:\\apps\\editor.exe"}}));
     }
     model_->Publish(Property::kLists,
-                    Variant::Object({{"monitor_list", screens}, {"window_list", windows}}));
+                    Variant::Object({{kMonitorList, screens}, {kWindowList, windows}}));
     user_.RunUntilIdle();
   }
 

@@ -17,31 +17,31 @@ using test::Sent;
 using test::Text;
 
 Variant Entry(EntryType type, std::string name) {
-  return Variant::Object({{"type", static_cast<int>(type)},
-                          {"window_name", std::move(name)},
-                          {"left", 0},
-                          {"top", 0},
-                          {"right", 320},
-                          {"bottom", 180}});
+  return Variant::Object({{kType, static_cast<int>(type)},
+                          {kWindowName, std::move(name)},
+                          {kLeft, 0},
+                          {kTop, 0},
+                          {kRight, 320},
+                          {kBottom, 180}});
 }
 
 Variant Screen(int number) {
   return Entry(EntryType::kScreen, "Screen " + std::to_string(number))
-      .Set("monitor_id", "DISPLAY" + std::to_string(number));
+      .Set(kMonitorId, "DISPLAY" + std::to_string(number));
 }
 
 Variant Window(uint64_t id, std::string name, std::string path = "C:\\apps\\editor.exe") {
   return Entry(EntryType::kWindow, std::move(name))
-      .Set("window_id", id)
-      .Set("process_file_path", std::move(path));
+      .Set(kWindowId, id)
+      .Set(kProcessPath, std::move(path));
 }
 
 Variant Choice(int index, const char* type, bool is_double_click = false) {
-  return Variant::Object({{"share_audio_on", false},
+  return Variant::Object({{kShareAudioOn, false},
                           {kSelectIndex, index},
                           {kSelectType, type},
-                          {"need_operate_dwm", false},
-                          {"is_double_click", is_double_click}});
+                          {kOperatesDwm, false},
+                          {kDoubleClick, is_double_click}});
 }
 
 class WindowListViewTest : public testing::Test {
@@ -59,7 +59,7 @@ class WindowListViewTest : public testing::Test {
     auto windows = Variant::Array();
     for (int i = 0; i < window_count; ++i) {
       windows.Append(Window(windows_.id(i % 2), i % 2 ? "Budget 2027" : "Quarterly report"));
-      if (i >= 2) windows.MutableArray().back().Set("window_name", "Window " + std::to_string(i));
+      if (i >= 2) windows.MutableArray().back().Set(kWindowName, "Window " + std::to_string(i));
     }
     PublishLists(Variant::Array({Screen(1), Screen(2), Entry(EntryType::kComputerAudio, "Sound")}),
                  windows);
@@ -67,20 +67,19 @@ class WindowListViewTest : public testing::Test {
 
   void PublishLists(Variant screens, Variant windows) {
     model_->Publish(Property::kLists,
-                    Variant::Object({{"monitor_list", screens}, {"window_list", windows}}));
+                    Variant::Object({{kMonitorList, screens}, {kWindowList, windows}}));
     user_.RunUntilIdle();
   }
 
   void PublishIcons(int count) {
     auto icons = Variant::Array();
     for (int i = 0; i < count; ++i) {
-      icons.Append(
-          Variant::Object({{"process_file_path", "C:\\apps\\app" + std::to_string(i) + ".exe"},
-                           {"major_name", "App " + std::to_string(i)}}));
+      icons.Append(Variant::Object({{kProcessPath, "C:\\apps\\app" + std::to_string(i) + ".exe"},
+                                    {kMajorName, "App " + std::to_string(i)}}));
     }
-    model_->Publish(Property::kAppIcons, Variant::Object({{"window_app_icon_list", icons},
-                                                          {"is_polymer", false},
-                                                          {"icon_list_title", "All"}}));
+    model_->Publish(
+        Property::kAppIcons,
+        Variant::Object({{kIconList, icons}, {kFiltered, false}, {kIconListTitle, "All"}}));
     user_.RunUntilIdle();
   }
 
@@ -107,14 +106,14 @@ TEST_F(WindowListViewTest, AsksForTheListsAndSharesThePointedWindow) {
   PublishLists();
   PublishIcons(1);
   user_.Hover(Text(L"Budget 2027"));
-  EXPECT_EQ(model_->actions.Last(Action::kPointed),
-            Variant::Object(
-                {{kSelectType, kWindow}, {"window_id", static_cast<int64_t>(windows_.id(1))}}));
+  EXPECT_EQ(
+      model_->actions.Last(Action::kPointed),
+      Variant::Object({{kSelectType, kWindow}, {kWindowId, static_cast<int64_t>(windows_.id(1))}}));
   EXPECT_TRUE(TileOf(L"Budget 2027")->IsSelected());
 
   user_.Hover(Text(L"Screen 2"));
   EXPECT_EQ(model_->actions.Last(Action::kPointed),
-            Variant::Object({{kSelectType, kMonitor}, {"window_id", 1}}));
+            Variant::Object({{kSelectType, kMonitor}, {kWindowId, 1}}));
   EXPECT_FALSE(TileOf(L"Budget 2027")->IsSelected());
 
   user_.Hover(Text(L"Budget 2027"));
@@ -140,7 +139,7 @@ TEST_F(WindowListViewTest, WithoutASelectionTheChoiceCarriesNoEntry) {
   PublishLists();
   user_.Click("screenShareButton");
   EXPECT_EQ(model_->actions.Last(Action::kChoose),
-            Variant::Object({{"need_operate_dwm", false}, {"is_double_click", false}}));
+            Variant::Object({{kOperatesDwm, false}, {kDoubleClick, false}}));
 }
 
 TEST_F(WindowListViewTest, ADoubleClickOnATileShares) {
@@ -152,9 +151,9 @@ TEST_F(WindowListViewTest, ADoubleClickOnATileShares) {
 
 TEST_F(WindowListViewTest, TheSoundTileTurnsTheSoundSwitchOff) {
   model_->Publish(Property::kShareAudioShown, true);
-  model_->Publish(Property::kShareAudio, Variant::Object({{"tool_tips", "Others hear it"},
-                                                          {"title", "Share sound"},
-                                                          {"switch_on", true}}));
+  model_->Publish(
+      Property::kShareAudio,
+      Variant::Object({{kToolTips, "Others hear it"}, {kTitle, "Share sound"}, {kSwitchOn, true}}));
   PublishLists();
   EXPECT_EQ(user_.TextOf("shareAudioButtonSwitch"), L"Share sound");
   EXPECT_TRUE(AudioSwitch()->IsChecked());
@@ -162,26 +161,24 @@ TEST_F(WindowListViewTest, TheSoundTileTurnsTheSoundSwitchOff) {
   user_.Hover(Text(L"Sound"));
   EXPECT_FALSE(AudioSwitch()->IsChecked());
   EXPECT_FALSE(AudioSwitch()->IsEnabled());
-  EXPECT_EQ(model_->actions.Last(Action::kShareAudio), Variant::Object({{"switch_on", false}}));
+  EXPECT_EQ(model_->actions.Last(Action::kShareAudio), Variant::Object({{kSwitchOn, false}}));
 
   user_.Hover(Text(L"Quarterly report"));
   EXPECT_TRUE(AudioSwitch()->IsEnabled());
   EXPECT_FALSE(AudioSwitch()->IsChecked());
   user_.Click("shareAudioButtonSwitch");
-  EXPECT_EQ(model_->actions.Last(Action::kShareAudio), Variant::Object({{"switch_on", true}}));
+  EXPECT_EQ(model_->actions.Last(Action::kShareAudio), Variant::Object({{kSwitchOn, true}}));
   user_.Click("screenShareButton");
-  EXPECT_TRUE(model_->actions.Last(Action::kChoose).GetBool("share_audio_on"));
+  EXPECT_TRUE(model_->actions.Last(Action::kChoose).GetBool(kShareAudioOn));
 }
 
 TEST_F(WindowListViewTest, TheVideoOptionShowsOnlyWhenTheModelSays) {
-  model_->Publish(
-      Property::kVideoQuality,
-      Variant::Object(
-          {{"is_show", true}, {"is_on", true}, {"video_quality_button_tips", "Smooth"}}));
+  model_->Publish(Property::kVideoQuality,
+                  Variant::Object({{kShown, true}, {kOn, true}, {kVideoQualityTips, "Smooth"}}));
   user_.Click("shareVideoQualityButtonSwitch");
   EXPECT_EQ(model_->actions.Last(Action::kVideoQuality), Variant(false));
 
-  model_->Publish(Property::kVideoQuality, Variant::Object({{"is_show", false}, {"is_on", true}}));
+  model_->Publish(Property::kVideoQuality, Variant::Object({{kShown, false}, {kOn, true}}));
   user_.RunUntilIdle();
   EXPECT_FALSE(user_.IsShown("shareVideoQualityButtonSwitch"));
   EXPECT_FALSE(user_.IsShown("shareVideoQualityTipsButton"));
@@ -190,13 +187,13 @@ TEST_F(WindowListViewTest, TheVideoOptionShowsOnlyWhenTheModelSays) {
 TEST_F(WindowListViewTest, TheGuideKeepsTheTipsAwayUntilItCloses) {
   model_->Publish(Property::kShareAudioShown, true);
   model_->Publish(Property::kShareAudio,
-                  Variant::Object({{"tool_tips", "Others hear it"}, {"title", "Share sound"}}));
+                  Variant::Object({{kToolTips, "Others hear it"}, {kTitle, "Share sound"}}));
   user_.Hover("shareAudioTipsButton");
   user_.WaitUntilShown(Text(L"Others hear it"));
   user_.MoveAway();
   user_.WaitUntilGone(Text(L"Others hear it"));
 
-  model_->SendCommand(Property::kGuideTips, Variant::Object({{"guide_tips", "New: share sound"}}));
+  model_->SendCommand(Property::kGuideTips, Variant::Object({{kGuideTips, "New: share sound"}}));
   user_.WaitUntilShown(Text(L"New: share sound"));
   user_.Hover("shareAudioTipsButton");
   user_.RunUntilIdle();
@@ -206,18 +203,18 @@ TEST_F(WindowListViewTest, TheGuideKeepsTheTipsAwayUntilItCloses) {
 
 TEST_F(WindowListViewTest, ATrackedEntrySelectsItsTileAndStaysChosenOutOfView) {
   PublishLists(/*window_count=*/30);
-  model_->Publish(Property::kTracked, Variant::Object({{"type", kWindow}, {"index", 1}}));
+  model_->Publish(Property::kTracked, Variant::Object({{kType, kWindow}, {kIndex, 1}}));
   user_.RunUntilIdle();
   EXPECT_TRUE(TileOf(L"Budget 2027")->IsSelected());
 
   // Its row lies far below, so it has no tile yet; the choice is still of that window.
-  model_->Publish(Property::kTracked, Variant::Object({{"type", kWindow}, {"index", 25}}));
+  model_->Publish(Property::kTracked, Variant::Object({{kType, kWindow}, {kIndex, 25}}));
   user_.RunUntilIdle();
   EXPECT_FALSE(TileOf(L"Budget 2027")->IsSelected());
   user_.Click("screenShareButton");
   EXPECT_EQ(model_->actions.Last(Action::kChoose), Choice(25, kWindow));
 
-  model_->Publish(Property::kTrackedAgain, Variant::Object({{"type", kMonitor}, {"index", -1}}));
+  model_->Publish(Property::kTrackedAgain, Variant::Object({{kType, kMonitor}, {kIndex, -1}}));
   user_.Click("screenShareButton");
   EXPECT_FALSE(model_->actions.Last(Action::kChoose).Has(kSelectIndex));
 }
@@ -246,12 +243,13 @@ TEST_F(WindowListViewTest, AnApplicationIconFiltersOnceAndTheHeadIconShowsAll) {
 
   user_.Click("icon_1");
   EXPECT_EQ(model_->actions.Last(Action::kFilter),
-            Variant::Object({{"polymer_id", "C:\\apps\\app1.exe"}}));
+            Variant::Object({{kFilterId, "C:\\apps\\app1.exe"}}));
   EXPECT_FALSE(user_.Find<IZRWindowExeIcoItem>("icon_999")->IsSelected());
   user_.Click("icon_1");
   EXPECT_EQ(model_->actions.Count(Action::kFilter), 1);
   user_.Click("icon_999");
-  EXPECT_EQ(model_->actions.Last(Action::kFilter), Variant::Object({{"polymer_id", "-1"}}));
+  EXPECT_EQ(model_->actions.Last(Action::kFilter),
+            Variant::Object({{kFilterId, kAllApplications}}));
 }
 
 TEST_F(WindowListViewTest, TheTitleBandHoldsEveryRowOfIcons) {
@@ -269,7 +267,7 @@ TEST_F(WindowListViewTest, TheTitleBandHoldsEveryRowOfIcons) {
 
 TEST_F(WindowListViewTest, NumbersEachScreenOnceUntilToldToStop) {
   const auto record = [](const char* id, int left) {
-    return Variant::Object({{"monitor_id", id}, {"left", left}, {"top", 0}});
+    return Variant::Object({{kMonitorId, id}, {kLeft, left}, {kTop, 0}});
   };
   model_->SendCommand(Property::kMonitorIndex,
                       Variant::Array({record("A", 0), record("B", 400), record("A", 800)}));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "basalt/timer.h"
+#include "contract/model_id.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/view/app_view.h"
@@ -23,8 +24,9 @@ class HostView : public AppView {
     return LoadSkin(L"platformxtml:Host.xml|Host", host);
   }
 
-  bool HandleViewEvent(AppBaseView*, int event, const Variant& argument, Variant*) override {
-    events.Add({event, argument});
+  // Of whichever enum the child speaks: the tests look the events up by their own.
+  bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
+    events.Add({framework::Id(event.number()), argument});
     return true;
   }
 };
@@ -50,7 +52,10 @@ class HostTest : public testing::Test {
   RECT RectOf(const test::Target& target) { return user_.Find(target)->GetScreenRect(); }
 
   test::RecordingAppRuntime runtime_;
-  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(0);
+  // The one model of every view that these tests make.
+  static constexpr contract::ModelId kSharedModelId{0};
+
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kSharedModelId);
   ViewHolder<HostView> host_ = std::make_shared<HostView>();
   test::Driver user_;
 };

@@ -6,12 +6,13 @@
 
 namespace {
 
+namespace toolbar = contract::toolbar;
 using ToolbarBadgesTest = ToolbarTest;
 
 TEST_F(ToolbarBadgesTest, TheUnreadDotGrowsWithItsTextAndGoesAtZero) {
   const auto publish = [this](int count) {
     Publish(Property::kUnreadMessages,
-            Variant::Object({{"msg_unread_count", count}, {"visibility", true}}));
+            Variant::Object({{toolbar::kUnreadCount, count}, {toolbar::kUnreadVisible, true}}));
   };
   publish(7);
   const auto dot = user_.Find("chatButton/redPointView");
@@ -26,7 +27,7 @@ TEST_F(ToolbarBadgesTest, TheUnreadDotGrowsWithItsTextAndGoesAtZero) {
 TEST_F(ToolbarBadgesTest, AnUnreadMessageFlashesTheChatButtonTwice) {
   const basalt::ManualClock clock;
   Publish(Property::kUnreadMessages,
-          Variant::Object({{"msg_unread_count", 1}, {"visibility", true}}));
+          Variant::Object({{toolbar::kUnreadCount, 1}, {toolbar::kUnreadVisible, true}}));
   const auto flash = user_.Find("chatButton/flashFrame");
   for (const bool lit : {true, true, false, true, false, false, false}) {
     auto* const background = static_cast<IHVColorDrawing*>(flash->GetBackground());

@@ -1,10 +1,13 @@
+#include "contract/share_tracker.h"
 #include "toolbar/toolbar_test.h"
 #include "ui/inmeeting/view/toolbar/toolbar_badges.h"
 #include "ui/inmeeting/view/toolbar/top_bar_status.h"
 
 namespace {
 
+namespace command = contract::command;
 namespace page = contract::page;
+namespace toolbar = contract::toolbar;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -38,23 +41,25 @@ TEST_F(ToolbarTest, EachBottomButtonSendsItsAction) {
     user_.Click(button);
     EXPECT_THAT(TakeActions(), ElementsAre(Sent(action))) << button;
   }
-  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kMembers, "show")));
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kMembers, command::kShow)));
 }
 
 TEST_F(ToolbarTest, EachTopButtonSendsItsAction) {
   Publish(Property::kAnnotationShown, true);
   Publish(Property::kUnreadMessages,
-          Variant::Object({{"msg_unread_count", 12}, {"visibility", true}}));
+          Variant::Object({{toolbar::kUnreadCount, 12}, {toolbar::kUnreadVisible, true}}));
   StartSharing();
   const std::pair<const char*, Sent> cases[] = {
       {"micButtonTop", Sent(Action::kToggleMic)},
       {"cameraButtonTop", Sent(Action::kToggleCamera)},
       {"shareRestartButtonTop", Sent(Action::kShareAnew)},
       {"annotationButtonTop", Sent(Action::kAnnotate)},
-      {"moreButtonTop", Sent(Action::kRequestMoreMenu,
-                             Variant::Object({{"menu_type", 1}, {"chat_message_num", "12"}}))},
+      {"moreButtonTop",
+       Sent(Action::kRequestMoreMenu,
+            Variant::Object({{toolbar::kMenuType, 1}, {toolbar::kUnreadText, "12"}}))},
       {"stopScreenShareButton",
-       Sent(Action::kSetScreenShare, Variant::Object({{"enable", false}, {"floating", false}}))}};
+       Sent(Action::kSetScreenShare,
+            Variant::Object({{toolbar::kEnabled, false}, {toolbar::kFloating, false}}))}};
   for (const auto& [button, sent] : cases) {
     user_.Click(button);
     EXPECT_THAT(TakeActions(), ElementsAre(sent)) << button;
@@ -66,7 +71,8 @@ TEST_F(ToolbarTest, AButtonThatIsEnabledAgainGetsItsOwnToolTipBack) {
   chat->SetToolTip(L"Own");
   for (const char* reason : {"First", "Second"}) {
     Publish(Property::kEnabledButtons,
-            Variant::Object({{"is_enable_chat", false}, {"chat_disable_tips", reason}}));
+            Variant::Object({{toolbar::EnabledKey(toolbar::feature::kChat), false},
+                             {toolbar::DisabledTipsKey(toolbar::feature::kChat), reason}}));
   }
   EXPECT_NE(user_.ObstacleTo("chatButton"), "");
   EXPECT_EQ(chat->GetToolTip(), L"Second");
@@ -82,7 +88,7 @@ TEST_F(ToolbarTest, ButtonsFollowTheirArrowsAndTexts) {
   EXPECT_EQ(user_.Find("screenButton")->GetWidth(), 68);
   EXPECT_FALSE(user_.IsShown("shareMoreBtn"));
 
-  Publish(Property::kShownButtons, Variant::Object({{"button_auto_width", true}}));
+  Publish(Property::kShownButtons, Variant::Object({{toolbar::kAutoWidth, true}}));
   EXPECT_EQ(user_.Find("screenButton")->GetWidth(), 56);
   EXPECT_FALSE(user_.IsShown("chatButton"));
 
@@ -94,14 +100,16 @@ TEST_F(ToolbarTest, ButtonsFollowTheirArrowsAndTexts) {
 TEST_F(ToolbarTest, EveryStateHasItsPictures) {
   StartSharing();
   for (const bool on : {true, false}) {
-    Publish(Property::kCamera, Variant::Object({{"camera_on", on}, {"text", "Video"}}));
+    Publish(Property::kCamera,
+            Variant::Object({{toolbar::kCameraOn, on}, {toolbar::kText, "Video"}}));
     Publish(Property::kLocked, on);
     Publish(Property::kShareAvailable, on);
-    Publish(Property::kLive, Variant::Object({{"live_state", on}, {"live_text", "On air"}}));
+    Publish(Property::kLive,
+            Variant::Object({{toolbar::kLiveOn, on}, {toolbar::kLiveText, "On air"}}));
     EXPECT_EQ(user_.IsShown(test::Text(L"On air")), on);
   }
   for (const int state : {1, 2, 3, 4, 5, 0}) {
-    Publish(Property::kNetworkState, Variant::Object({{"network_display_state", state}}));
+    Publish(Property::kNetworkState, Variant::Object({{toolbar::kNetworkDisplayState, state}}));
     EXPECT_EQ(user_.IsShown("networkQualityIcon"), state >= 1 && state <= 4);
   }
 }
@@ -111,11 +119,13 @@ TEST_F(ToolbarTest, ResumingAPausedShareFirstBringsItsWindowBack) {
   pages_.Take();
   StartSharing();
   user_.Click("sharePauseButtonTop");
-  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker, "show")));
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker, command::kShow)));
 
-  Publish(Property::kSharePause, Variant::Object({{"screen_pause", true}, {"title", "Resume"}}));
+  Publish(Property::kSharePause,
+          Variant::Object({{toolbar::kPaused, true}, {toolbar::kTitle, "Resume"}}));
   user_.Click(test::Text(L"Resume"));
-  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker, "ensure_window_visible")));
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kShareTracker,
+                                                 contract::share_tracker::kEnsureWindowVisible)));
   EXPECT_EQ(toolbar()->actions.Count(Action::kToggleSharePause), 2);
 }
 
@@ -123,28 +133,31 @@ TEST_F(ToolbarTest, AnnotationIsShownOnceUntilItIsClosed) {
   pages_.Add(page::kAnnotation);
   const auto annotate = [this](bool on, bool shown, int type) {
     pages_.Take();
-    Publish(Property::kAnnotation,
-            Variant::Object({{"is_on", on}, {"is_show", shown}, {"type", type}}));
+    Publish(Property::kAnnotation, Variant::Object({{toolbar::kAnnotating, on},
+                                                    {toolbar::kAnnotationToolsShown, shown},
+                                                    {toolbar::kAnnotationType, type}}));
     std::vector<std::string> commands;
     for (const Command& command : pages_.Take()) commands.push_back(command.second);
     return commands;
   };
-  EXPECT_THAT(annotate(true, true, 2), ElementsAre("show", "show_toolbar"));
-  EXPECT_NE(pages_.LastParams(page::kAnnotation).GetInt64("toolbar_wnd"), 0);
-  EXPECT_THAT(annotate(true, true, 1), ElementsAre("show_toolbar"));
-  EXPECT_FALSE(pages_.LastParams(page::kAnnotation).Has("toolbar_wnd"));
-  EXPECT_THAT(annotate(false, true, 1), ElementsAre("close"));
-  EXPECT_THAT(annotate(true, false, 1), ElementsAre("show", "hide"));
+  constexpr int kOtherType = 1;
+  EXPECT_THAT(annotate(true, true, toolbar::kOwnedByTopBar),
+              ElementsAre(command::kShow, toolbar::kShowToolbar));
+  EXPECT_NE(pages_.LastParams(page::kAnnotation).GetInt64(toolbar::kTopBarWindow), 0);
+  EXPECT_THAT(annotate(true, true, kOtherType), ElementsAre(toolbar::kShowToolbar));
+  EXPECT_FALSE(pages_.LastParams(page::kAnnotation).Has(toolbar::kTopBarWindow));
+  EXPECT_THAT(annotate(false, true, kOtherType), ElementsAre(command::kClose));
+  EXPECT_THAT(annotate(true, false, kOtherType), ElementsAre(command::kShow, command::kHide));
 }
 
 TEST_F(ToolbarTest, TheSmallBarFitsWhatItShowsAndKeepsItsColourForABadOne) {
   StartSharing();
   model()->Publish(contract::meeting_window::Property::kToolbarsHidden, true);
   const auto describe = [](const char* color, bool audio) {
-    return Variant::Object({{"small_top_tips_text", "Sharing"},
-                            {"small_top_tips_bg_color", color},
-                            {"small_top_tips_bg_color_alpha", 1.0},
-                            {"show_audio_icon", audio}});
+    return Variant::Object({{toolbar::kSmallBarText, "Sharing"},
+                            {toolbar::kSmallBarColor, color},
+                            {toolbar::kSmallBarAlpha, 1.0},
+                            {toolbar::kSmallBarAudio, audio}});
   };
   Publish(Property::kSmallBar, describe("#3A3A3A", false));
   const auto bar = user_.Find("toolbarSmallTop");

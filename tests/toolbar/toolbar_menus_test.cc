@@ -1,9 +1,12 @@
 #include "contract/interpretation.h"
 #include "toolbar/toolbar_test.h"
+#include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
 
 namespace {
 
+namespace toolbar = contract::toolbar;
+namespace toolbar_menu = contract::toolbar_menu;
 namespace audio_menu = contract::audio_connect_menu;
 namespace channels = contract::interpretation;
 namespace item_menu = contract::toolbar_item_menu;
@@ -13,14 +16,15 @@ using test::Text;
 using testing::ElementsAre;
 
 Variant Row(const char* type, int id, const char* text) {
-  return Variant::Object({{"item_type", type}, {"id", id}, {"text", text}});
+  return Variant::Object(
+      {{toolbar_menu::kRowType, type}, {toolbar_menu::kId, id}, {toolbar_menu::kText, text}});
 }
 
 Variant MoreRow(int id, const char* title) {
-  return Variant::Object({{"id", id}, {"title", title}});
+  return Variant::Object({{toolbar_menu::kId, id}, {toolbar::kTitle, title}});
 }
 
-Variant Choice(int id) { return Variant::Object({{"selected_tab_id", id}}); }
+Variant Choice(int id) { return Variant::Object({{toolbar_menu::kSelectedId, id}}); }
 
 class ToolbarMenusTest : public ToolbarTest {
  protected:
@@ -39,10 +43,11 @@ class ToolbarMenusTest : public ToolbarTest {
 
 TEST_F(ToolbarMenusTest, TheAudioMenuOpensAwayFromEachBarAndGoesWithTheChoice) {
   Serve(audio_menu::kModelId, audio_menu::Property::kRows,
-        Variant::Array({Row("title", 0, "Microphone").Set("title_type", 1), Row("odd", 3, "Odd"),
-                        Row("content", 7, "Headset").Set("is_check", true), Row("split", 0, ""),
-                        Row("button", 1, "Test").Set("is_enable", false),
-                        Row("button", 5, "Options").Set("is_enable", false)}));
+        Variant::Array(
+            {Row("title", 0, "Microphone").Set(toolbar_menu::kTitleType, 1), Row("odd", 3, "Odd"),
+             Row("content", 7, "Headset").Set(toolbar_menu::kChecked, true), Row("split", 0, ""),
+             Row("button", 1, "Test").Set(audio_menu::kEnabled, false),
+             Row("button", 5, "Options").Set(audio_menu::kEnabled, false)}));
   user_.Click("audioMoreBtn");
   EXPECT_EQ(user_.Find<IHVMenu>("audioConnectMenu")->GetItemCount(), 5);
   EXPECT_LT(RectOf(Text(L"Options")).bottom, RectOf("audioMoreBtn").top);
@@ -63,9 +68,10 @@ TEST_F(ToolbarMenusTest, TheAudioMenuOpensAwayFromEachBarAndGoesWithTheChoice) {
 TEST_F(ToolbarMenusTest, TheInterpretationMenuLeavesOutAnOddRowAndSendsTheChannel) {
   Publish(Property::kInterpretationShown, true);
   runtime_.Model(channels::kIconModelId)
-      ->Publish(channels::Property::kIcon,
-                Variant::Object({{"title", "Interpretation"}, {"enable", true}}));
-  Serve(channels::kMenuModelId, channels::Property::kRows,
+      ->Publish(
+          channels::IconProperty::kIcon,
+          Variant::Object({{channels::kTitle, "Interpretation"}, {channels::kEnabled, true}}));
+  Serve(channels::kMenuModelId, channels::MenuProperty::kRows,
         Variant::Array({Row("title", 0, "Listen to"), Row("odd", 3, "Odd"),
                         Row("check", 2, "English").Set(channels::kChecked, true),
                         Row("check", 5, "Chinese")}));
@@ -75,15 +81,17 @@ TEST_F(ToolbarMenusTest, TheInterpretationMenuLeavesOutAnOddRowAndSendsTheChanne
   EXPECT_FALSE(user_.Find<IHVMenuItem>(Text(L"Chinese"))->IsChecked());
 
   user_.Click(Text(L"Chinese"));
-  EXPECT_EQ(Latest(channels::kMenuModelId)->actions.Last(channels::Action::kChoose),
+  EXPECT_EQ(Latest(channels::kMenuModelId)->actions.Last(channels::MenuAction::kChoose),
             Variant::Object({{channels::kId, 5}}));
 }
 
 TEST_F(ToolbarMenusTest, TheShareMenuDisablesOnlyItsConditionalRowAndClosesOnNewRows) {
   Serve(item_menu::kShareModelId, item_menu::Property::kShareRows,
-        Variant::Array({Row("title", 0, "Sharing").Set("title_type", 1),
-                        Row("content", 2, "Two").Set("is_enable", false).Set("tip", "Why"),
-                        Row("content", 3, "Three").Set("is_enable", false)}));
+        Variant::Array({Row("title", 0, "Sharing").Set(toolbar_menu::kTitleType, 1),
+                        Row("content", 2, "Two")
+                            .Set(item_menu::kEnabled, false)
+                            .Set(item_menu::kDisabledTip, "Why"),
+                        Row("content", 3, "Three").Set(item_menu::kEnabled, false)}));
   user_.Click("shareMoreBtn");
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kShareMenuOpening)));
   EXPECT_FALSE(IsEnabled(L"Two"));
@@ -105,9 +113,10 @@ TEST_F(ToolbarMenusTest, TheWhiteboardsMenuReportsToItsOwner) {
 
    private:
     hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
-    bool HandleViewEvent(AppBaseView*, int event, const Variant& argument, Variant*) override {
-      events.emplace_back(event, argument);
-      return true;
+    bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
+      const auto to_owner = event.As<ToolbarEvent>();
+      if (to_owner) events.emplace_back(*to_owner, argument);
+      return to_owner.has_value();
     }
   };
   user_.Find("chatButton")->SetName(L"clearButton");
@@ -118,15 +127,19 @@ TEST_F(ToolbarMenusTest, TheWhiteboardsMenuReportsToItsOwner) {
   menu->CreateItemFrame(Variant::Array({Row("content", 4, "Clear all")}));
   menu->NotifyParent();
   user_.Click(Text(L"Clear all"));
-  EXPECT_THAT(owner->events,
-              ElementsAre(Sent(628, 0), Sent(631, Choice(4)), Sent(633, 0), Sent(629, 0)));
+  using contract::toolbar::MenuType;
+  EXPECT_THAT(owner->events, ElementsAre(Sent(ToolbarEvent::kItemMenuOpened, MenuType::kBottom),
+                                         Sent(ToolbarEvent::kBoardClearChosen, Choice(4)),
+                                         Sent(ToolbarEvent::kBoardClearClosed, MenuType::kBottom),
+                                         Sent(ToolbarEvent::kItemMenuClosed, MenuType::kBottom)));
 }
 
 TEST_F(ToolbarMenusTest, TheMoreMenuReportsTheRowAndClosesOnce) {
   Publish(Property::kEnabledButtons,
-          Variant::Object({{"is_enable_emoji", false}, {"emoji_disable_tips", "No emoji"}}));
+          Variant::Object({{toolbar::EnabledKey(toolbar::feature::kEmoji), false},
+                           {toolbar::DisabledTipsKey(toolbar::feature::kEmoji), "No emoji"}}));
   const Variant rows = Variant::Array(
-      {MoreRow(2, "Files"), MoreRow(6, "Emoji"), MoreRow(40, "Polls").Set("is_new", true)});
+      {MoreRow(2, "Files"), MoreRow(6, "Emoji"), MoreRow(40, "Polls").Set(toolbar::kIsNew, true)});
   toolbar()->SendCommand(Property::kMoreMenu, rows);
   toolbar()->SendCommand(Property::kMoreMenu, rows);
   toolbar()->SendCommand(Property::kConditionChanged);
@@ -143,8 +156,9 @@ TEST_F(ToolbarMenusTest, TheMoreMenuReportsTheRowAndClosesOnce) {
 }
 
 TEST_F(ToolbarMenusTest, AChangedConditionClosesAMoreMenuThatHasItsRow) {
-  toolbar()->SendCommand(Property::kMoreMenu,
-                         Variant::Array({MoreRow(13, "Rooms").Set("hover_content", "Not yet")}));
+  toolbar()->SendCommand(
+      Property::kMoreMenu,
+      Variant::Array({MoreRow(13, "Rooms").Set(toolbar::kHoverContent, "Not yet")}));
   EXPECT_EQ(ToolTipOf(L"Rooms"), L"Not yet");
   toolbar()->SendCommand(Property::kConditionChanged);
   toolbar()->SendCommand(Property::kConditionChanged);

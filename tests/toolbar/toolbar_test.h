@@ -13,11 +13,14 @@ class ToolbarTest : public MeetingWindowTest {
     Open();
     model()->EnterState(contract::in_meeting::State::kInMeeting);
     Variant shown = Variant::Object();
-    for (const char* key : {"safety", "doc", "setting", "more", "live", "emoji", "chat"}) {
-      shown.Set(std::string("is_show_") + key, true);
+    namespace feature = contract::toolbar::feature;
+    for (const char* key : {feature::kSafety, feature::kDocuments, feature::kSettings,
+                            feature::kMore, feature::kLive, feature::kEmoji, feature::kChat}) {
+      shown.Set(contract::toolbar::ShownKey(key), true);
     }
     Publish(Property::kShownButtons, shown);
-    Publish(Property::kLeaveText, Variant::Object({{"exit_text", "Leave"}}));
+    Publish(Property::kLeaveText,
+            Variant::Object({{contract::toolbar::kLeaveButtonText, "Leave"}}));
     Publish(Property::kShareArrow, true);
   }
 

@@ -4,6 +4,7 @@
 
 namespace {
 
+namespace toolbar = contract::toolbar;
 using contract::toolbar::TipsType;
 using test::Sent;
 using test::Text;
@@ -13,14 +14,14 @@ using testing::IsEmpty;
 class ToolbarTipsTest : public ToolbarTest {
  protected:
   static Sent Closed(TipsType type) {
-    return Sent(Action::kTipsClosed, Variant::Object({{"tips_type", type}}));
+    return Sent(Action::kTipsClosed, Variant::Object({{toolbar::kTipsType, type}}));
   }
 
   void Prompt(TipsType type, const char* text) {
-    toolbar()->SendCommand(Property::kPrompt, Variant::Object({{"tips_type", type},
-                                                               {"tips_text", text},
-                                                               {"msg_sender", "Ada"},
-                                                               {"msg_content", text}}));
+    toolbar()->SendCommand(Property::kPrompt, Variant::Object({{toolbar::kTipsType, type},
+                                                               {toolbar::kTipsText, text},
+                                                               {toolbar::kSender, "Ada"},
+                                                               {toolbar::kMessage, text}}));
   }
 
   basalt::ManualClock clock_;
@@ -76,7 +77,7 @@ TEST_F(ToolbarTipsTest, AMinimisedWindowReportsItsTipsInsteadOfShowingThem) {
 
 TEST_F(ToolbarTipsTest, BubblesThatAreDroppedOrOutliveTheMeetingReportNothing) {
   Prompt(TipsType::kMembers, "Dropped");
-  toolbar()->SendCommand(Property::kAudioMenuTips, Variant::Object({{"show", false}}));
+  toolbar()->SendCommand(Property::kAudioMenuTips, Variant::Object({{toolbar::kShow, false}}));
   user_.WaitUntilGone(Text(L"Dropped"));
 
   Prompt(TipsType::kMembers, "Left open");
@@ -86,13 +87,24 @@ TEST_F(ToolbarTipsTest, BubblesThatAreDroppedOrOutliveTheMeetingReportNothing) {
 }
 
 TEST_F(ToolbarTipsTest, TheMoreButtonsTipComesBackWholeWhenItIsDismissed) {
-  const Variant tips = Variant::Object({{"content", "Look here"}, {"tips_type", 42}});
+  const Variant tips =
+      Variant::Object({{toolbar::kContent, "Look here"}, {toolbar::kTipsType, 42}});
   toolbar()->SendCommand(Property::kMoreButtonTips, tips);
   user_.WaitUntilShown(Text(L"Look here"));
   toolbar()->SendCommand(Property::kDismissPrompt,
-                         Variant::Object({{"tips_type", TipsType::kInterpretationOver}}));
+                         Variant::Object({{toolbar::kTipsType, TipsType::kInterpretationOver}}));
   user_.Advance(2000);
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kTipsClosed, tips)));
+}
+
+// As for a badge, the window brings the full bar back for it while the user shares.
+TEST_F(ToolbarTipsTest, TheMoreButtonsTipBringsTheFullShareBarBack) {
+  StartSharing();
+  model()->Publish(contract::meeting_window::Property::kToolbarsHidden, true);
+  user_.WaitUntilShown("toolbarSmallTop");
+  toolbar()->SendCommand(Property::kMoreButtonTips,
+                         Variant::Object({{toolbar::kContent, "Look here"}}));
+  user_.WaitUntilGone("toolbarSmallTop");
 }
 
 TEST_F(ToolbarTipsTest, TheGuideOpensItsCommandOnlyWhenConfirmed) {
@@ -101,10 +113,10 @@ TEST_F(ToolbarTipsTest, TheGuideOpensItsCommandOnlyWhenConfirmed) {
     EXPECT_THAT(shell.opened, IsEmpty());
     user_.Start([this] {
       toolbar()->SendCommand(Property::kGuide,
-                             Variant::Object({{"guide_title", "Allow the microphone"},
-                                              {"cancel_button_text", "Later"},
-                                              {"confirm_button_text", "Open"},
-                                              {"confirm_command", "ms-settings:privacy"}}));
+                             Variant::Object({{toolbar::kGuideTitle, "Allow the microphone"},
+                                              {toolbar::kGuideCancelText, "Later"},
+                                              {toolbar::kGuideConfirmText, "Open"},
+                                              {toolbar::kGuideCommand, "ms-settings:privacy"}}));
     });
     user_.Click(Text(answer));
     user_.WaitUntilGone(Text(answer));

@@ -22,6 +22,11 @@ enum class Property {
   kResults = 370182,           // Array of {kShowCode, kCountryName}. Opens the list.
 };
 
+struct Contract {
+  using Action = country_search::Action;
+  using Property = country_search::Property;
+};
+
 // Who is asking.
 enum class From { kMeeting = 0, kSignIn = 1 };
 

@@ -18,6 +18,11 @@ enum class Property {
   kEmojis = 130066,  // Array of {kIndex, kImagePath}.
 };
 
+struct Contract {
+  using Action = emoji_panel::Action;
+  using Property = emoji_panel::Property;
+};
+
 enum class PanelType { kToolbar = 2, kMoreMenu = 3, kBulletChat = 5 };
 
 inline constexpr int kIndex = 530012;

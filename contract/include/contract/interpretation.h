@@ -9,15 +9,36 @@ inline constexpr ModelId kMenuModelId{118};
 inline constexpr ModelId kIconModelId{119};
 inline constexpr ModelId kSwitchModelId{120};
 
-enum class Action {
-  kChoose = 0,            // Of the menu: {kId}.
-  kSpeakSwitchClick = 2,  // {kSelectedIndex}.
+// The listener's menu of channels.
+enum class MenuAction {
+  kChoose = 0,  // {kId}.
+};
+enum class MenuProperty {
+  kRows = 170175,  // Array of {toolbar_menu::kRowType, toolbar_menu::kText, kId, kChecked}.
+};
+struct MenuContract {
+  using Action = MenuAction;
+  using Property = MenuProperty;
 };
 
-enum class Property {
-  kRows = 170175,         // Array of {toolbar_menu::kRowType, "text", kId, kChecked}.
-  kIcon = 170176,         // {"title", "enable": bool, "colorful": bool}.
-  kSpeakSwitch = 170177,  // {"visible": bool, kSelectedIndex, "list": the two languages}.
+// The toolbar's button.
+enum class IconProperty {
+  kIcon = 170176,  // {kTitle, kEnabled: bool, kColorful: bool}.
+};
+struct IconContract {
+  using Property = IconProperty;
+};
+
+// The interpreter's switch.
+enum class SwitchAction {
+  kSpeakSwitchClick = 2,  // {kSelectedIndex}.
+};
+enum class SwitchProperty {
+  kSpeakSwitch = 170177,  // {kVisible: bool, kSelectedIndex, kLanguages: the two languages}.
+};
+struct SwitchContract {
+  using Action = SwitchAction;
+  using Property = SwitchProperty;
 };
 
 // The type of row that stands in for toolbar_menu::kContent here.
@@ -26,5 +47,10 @@ inline constexpr char kCheck[] = "check";
 inline constexpr char kId[] = "id";
 inline constexpr char kChecked[] = "checked";
 inline constexpr char kSelectedIndex[] = "selected_index";  // 0 is left, all else right.
+inline constexpr char kTitle[] = "title";
+inline constexpr char kEnabled[] = "enable";
+inline constexpr char kColorful[] = "colorful";
+inline constexpr char kVisible[] = "visible";
+inline constexpr char kLanguages[] = "list";
 
 }  // namespace contract::interpretation

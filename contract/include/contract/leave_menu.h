@@ -13,7 +13,7 @@ inline constexpr int kAnchorHalfWidth = 37;
 // Bool, true when missing: false hides the entry that ends the meeting for all.
 inline constexpr char kCanEnd[] = "can_end_meeting";
 
-// To the view whose root frame the params' "frame" is, which the router sets to the asker's.
+// To the view whose root frame the params' param::kFrame is, which the router sets to the asker's.
 enum class Event {
   kLeave = 4,
   kEndForAll = 5,

@@ -17,6 +17,11 @@ enum class Property {
   kInfo = 190111,  // Object with the keys below.
 };
 
+struct Contract {
+  using Action = meeting_info::Action;
+  using Property = meeting_info::Property;
+};
+
 inline constexpr char kSubject[] = "subject";
 inline constexpr char kCodeTitle[] = "meeting_code_title";
 inline constexpr char kCode[] = "meeting_code";

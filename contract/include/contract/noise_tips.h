@@ -15,6 +15,11 @@ enum class Property {
   kNoise = 170046,  // Object: the three keys below.
 };
 
+struct Contract {
+  using Action = noise_tips::Action;
+  using Property = noise_tips::Property;
+};
+
 inline constexpr char kBadgeHidden[] = "badge_hidden";
 inline constexpr char kTipsHidden[] = "tips_hidden";
 inline constexpr char kTipsText[] = "tips_text";

@@ -15,7 +15,12 @@ enum class Property {
   kRows = 120092,  // An open menu keeps the rows that it has.
 };
 
-// A title's "title_type". Any other has no icon.
+struct Contract {
+  using Action = safety_menu::Action;
+  using Property = safety_menu::Property;
+};
+
+// A title's toolbar_menu::kTitleType. Any other has no icon.
 enum class TitleType { kMeetingControl = 1, kAuthority = 2, kRecord = 3 };
 
 }  // namespace contract::safety_menu

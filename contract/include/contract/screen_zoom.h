@@ -27,6 +27,11 @@ enum class Property {
   kTips = 780016,        // {kTipsShown: bool, kTipsText}; false changes nothing.
 };
 
+struct Contract {
+  using Action = screen_zoom::Action;
+  using Property = screen_zoom::Property;
+};
+
 enum class EntryType { kChoice = 0, kHeader = 1, kSeparator = 2 };
 
 // The keys of the objects above are numbers.

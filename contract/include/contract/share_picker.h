@@ -10,44 +10,82 @@ inline constexpr ModelId kModelId{29};
 
 enum class Action {
   kRefreshLists = 1,  // When the picker opens, before kRefreshOptions.
-  kChoose = 2,        // {kSelectType, kSelectIndex, "share_audio_on", "is_double_click",
-                //  "need_operate_dwm": bool, "func_addr": uint64, the address of an int(), only
-                //  when that is true}. Calling it turns desktop composition off.
-                // The first three are missing while nothing is selected.
-  kShareAudio = 3,  // {"switch_on": bool}.
+  // {kSelectType, kSelectIndex, kShareAudioOn, kDoubleClick, kOperatesDwm: bool, kFunctionAddress:
+  // uint64, the address of an int(), only when that is true}. Calling it turns desktop composition
+  // off. The first three are missing while nothing is selected.
+  kChoose = 2,
+  kShareAudio = 3,  // {kSwitchOn: bool}.
   kRefreshOptions = 4,
   kVideoQuality = 5,  // Bool.
-  kFilter = 7,        // {"polymer_id": an icon's "process_file_path", or "-1" for all}.
-  kPointed = 8,       // {kSelectType, "window_id": a screen tile's grid index, or the window's id}.
+  kFilter = 7,        // {kFilterId: an icon's kProcessPath, or kAllApplications}.
+  kPointed = 8,       // {kSelectType, kWindowId: a screen tile's grid index, or the window's id}.
 };
 
 enum class Property {
-  // An array of {"monitor_id", "left", "top"}: number the screens, whose corners are in logical
-  // units (pixels over the scale).
+  // An array of {kMonitorId, kLeft, kTop}: number the screens, whose corners are in logical units
+  // (pixels over the scale).
   kMonitorIndex = 230017,
   kHideMonitorIndex = 230018,
-  // {"window_list", "monitor_list"}: arrays of entries. An entry has "type" (EntryType),
-  // "window_id" (uint64, a window's handle), "monitor_id", "window_name", "process_file_path",
-  // "left", "top", "right", "bottom" (in pixels).
+  // {kWindowList, kMonitorList}: arrays of entries. An entry has kType (EntryType), kWindowId
+  // (uint64, a window's handle), kMonitorId, kWindowName, kProcessPath, kLeft, kTop, kRight and
+  // kBottom (in pixels).
   kLists = 230020,
-  kTracked = 230022,  // {"type": "window", "monitor" or "unknown", "index"}: of its list; -1: none.
-  kClose = 230023,    // Sharing has started, or the picker is no longer wanted.
-  kVideoQuality = 230024,     // {"video_quality_button_tips", "is_show": bool, "is_on": bool}.
-  kShareAudio = 230025,       // {"tool_tips", "title", "switch_on": bool}.
+  // {kType: kWindow, kMonitor or kUnknown, kIndex}: of its list; -1: none.
+  kTracked = 230022,
+  kClose = 230023,            // Sharing has started, or the picker is no longer wanted.
+  kVideoQuality = 230024,     // {kVideoQualityTips, kShown: bool, kOn: bool}.
+  kShareAudio = 230025,       // {kToolTips, kTitle, kSwitchOn: bool}.
   kShareAudioShown = 230028,  // Bool.
-  kGuideTips = 230029,        // {"guide_tips"}.
-  // {"window_app_icon_list": [{"process_file_path", "major_name"}], "is_polymer": bool: a filter
-  // is chosen, "icon_list_title"}. kOtherProcess stands for all other applications.
+  kGuideTips = 230029,        // {kGuideTips}.
+  // {kIconList: [{kProcessPath, kMajorName}], kFiltered: bool: a filter is chosen,
+  // kIconListTitle}. kOtherProcess stands for all other applications.
   kAppIcons = 230030,
   kTrackedAgain = 230031,  // As kTracked.
 };
 
+struct Contract {
+  using Action = share_picker::Action;
+  using Property = share_picker::Property;
+};
+
+inline constexpr char kShareAudioOn[] = "share_audio_on";
+inline constexpr char kDoubleClick[] = "is_double_click";
+inline constexpr char kOperatesDwm[] = "need_operate_dwm";
+inline constexpr char kFunctionAddress[] = "func_addr";
+inline constexpr char kSwitchOn[] = "switch_on";
+inline constexpr char kFilterId[] = "polymer_id";
+inline constexpr char kAllApplications[] = "-1";
+inline constexpr char kWindowId[] = "window_id";
+
+inline constexpr char kMonitorId[] = "monitor_id";
+inline constexpr char kLeft[] = "left";
+inline constexpr char kTop[] = "top";
+inline constexpr char kRight[] = "right";
+inline constexpr char kBottom[] = "bottom";
+inline constexpr char kWindowList[] = "window_list";
+inline constexpr char kMonitorList[] = "monitor_list";
+inline constexpr char kType[] = "type";
+inline constexpr char kWindowName[] = "window_name";
+inline constexpr char kProcessPath[] = "process_file_path";
+inline constexpr char kIndex[] = "index";
+inline constexpr char kVideoQualityTips[] = "video_quality_button_tips";
+inline constexpr char kShown[] = "is_show";
+inline constexpr char kOn[] = "is_on";
+inline constexpr char kToolTips[] = "tool_tips";
+inline constexpr char kTitle[] = "title";
+inline constexpr char kGuideTips[] = "guide_tips";
+inline constexpr char kIconList[] = "window_app_icon_list";
+inline constexpr char kMajorName[] = "major_name";
+inline constexpr char kFiltered[] = "is_polymer";
+inline constexpr char kIconListTitle[] = "icon_list_title";
+
 enum class EntryType { kWindow = 1, kScreen = 2, kWhiteboard = 3, kComputerAudio = 4 };
 
-inline constexpr char kSelectType[] = "select_type";    // "monitor" or "window".
+inline constexpr char kSelectType[] = "select_type";    // kMonitor or kWindow.
 inline constexpr char kSelectIndex[] = "select_index";  // Within its list.
 inline constexpr char kMonitor[] = "monitor";
 inline constexpr char kWindow[] = "window";
+inline constexpr char kUnknown[] = "unknown";
 inline constexpr char kOtherProcess[] = "is_other_process";
 
 }  // namespace contract::share_picker

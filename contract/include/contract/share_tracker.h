@@ -19,6 +19,11 @@ enum class Property {
   kPaused = 38,  // Bool: the frame takes its paused look.
 };
 
+struct Contract {
+  using Action = share_tracker::Action;
+  using Property = share_tracker::Property;
+};
+
 // A frame rectangle: screen coordinates in physical pixels, the frame's own edges included.
 inline constexpr char kLeft[] = "left";
 inline constexpr char kTop[] = "top";

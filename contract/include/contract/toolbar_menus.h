@@ -13,10 +13,17 @@ enum class MenuType {
 };
 
 inline constexpr char kMenuType[] = "menu_type";
-inline constexpr char kSelectedId[] = "selected_tab_id";  // The "id" of the row that was chosen.
+inline constexpr char kSelectedId[] = "selected_tab_id";  // The kId of the row that was chosen.
+// A request for the audio selection page: {kShow: bool, kSelectedId}.
+inline constexpr char kShow[] = "show";
 
-// A row is {kRowType, "text", "id", "is_check": bool}. One of another type is left out.
+// A row is {kRowType, kText, kId, kChecked: bool}. One of another type is left out.
 inline constexpr char kRowType[] = "item_type";
+inline constexpr char kText[] = "text";
+inline constexpr char kId[] = "id";
+inline constexpr char kChecked[] = "is_check";
+// A title's type, of each menu's own enum.
+inline constexpr char kTitleType[] = "title_type";
 inline constexpr char kTitle[] = "title";
 inline constexpr char kContent[] = "content";
 inline constexpr char kButton[] = "button";
@@ -24,16 +31,19 @@ inline constexpr char kSeparator[] = "split";
 
 }  // namespace contract::toolbar_menu
 
-// The menus of sharing, recording and the whiteboard. A row may also have "text_color": "#RRGGBB",
-// and a title "title_type": kTitleWithIcon and "tool_tips".
+// The menus of sharing, recording and the whiteboard. A row may also have kTextColor: "#RRGGBB",
+// and a title toolbar_menu::kTitleType: kTitleWithIcon and kToolTips.
 namespace contract::toolbar_item_menu {
+
+inline constexpr char kTextColor[] = "text_color";
+inline constexpr char kToolTips[] = "tool_tips";
 
 inline constexpr ModelId kShareModelId{91};
 inline constexpr ModelId kRecordModelId{130};
 inline constexpr ModelId kRecordButtonModelId{175};
 inline constexpr ModelId kShareCooperationModelId{204};
 
-// The button that a menu belongs to; "toolbar_item_type" of its params.
+// The button that a menu belongs to; kKind of its params.
 enum class Kind {
   kShare = 0,
   kRecord = 1,
@@ -42,6 +52,8 @@ enum class Kind {
   kBoardClear = 4,
   kShareCooperation = 5,
 };
+
+inline constexpr char kKind[] = "toolbar_item_type";
 
 // Both with {kSelectedId}.
 enum class Action { kChoose = 0, kChooseCooperation = 430015 };
@@ -56,12 +68,21 @@ enum class Property {
   kShareCooperationRows = 430009,
 };
 
+struct Contract {
+  using Action = toolbar_item_menu::Action;
+  using Property = toolbar_item_menu::Property;
+};
+
 inline constexpr int kEmbeddedOption = 1;  // SetOption, for MenuType::kEmbedded.
 inline constexpr int kTitleWithIcon = 1;
 
 inline constexpr char kRecordContent[] = "content_record";  // A further type of row.
 
-// "is_enable" counts only for these ids. The reason is in "tip", and in "hover_tips" for the
+inline constexpr char kEnabled[] = "is_enable";  // Bool; true when missing.
+inline constexpr char kDisabledTip[] = "tip";
+inline constexpr char kHoverTips[] = "hover_tips";
+
+// kEnabled counts only for these ids. The reason is in kDisabledTip, and in kHoverTips for the
 // second.
 inline constexpr int kConditionalRow = 2;
 inline constexpr int kConditionalRecordRow = 0;
@@ -79,13 +100,19 @@ enum class Action {
 
 enum class Property {
   kRows = 120023,
-  kAudioSelect = 120024,  // {"show": bool, kSelectedId}: opens that page on that tab.
+  kAudioSelect = 120024,  // {toolbar_menu::kShow: bool, kSelectedId}: opens that page on that tab.
 };
 
-// A title's "title_type".
+struct Contract {
+  using Action = audio_connect_menu::Action;
+  using Property = audio_connect_menu::Property;
+};
+
+// A title's toolbar_menu::kTitleType.
 enum class TitleType { kMicrophone = 1, kSpeaker = 2 };
 
-// Only rows with these ids have "is_enable", and they must.
+// Only rows with these ids have kEnabled, and they must.
+inline constexpr char kEnabled[] = "is_enable";
 inline constexpr int kConditionalRows[] = {1, 2};
 
 }  // namespace contract::audio_connect_menu

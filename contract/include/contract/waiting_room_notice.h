@@ -21,6 +21,11 @@ enum class Property {
   kOnMonitor = 260032,   // Bool: places it at the top right of the screen, else of the meeting.
 };
 
+struct Contract {
+  using Action = waiting_room_notice::Action;
+  using Property = waiting_room_notice::Property;
+};
+
 inline constexpr char kNeverNotifyText[] = "waiting_room_no_notification";
 inline constexpr char kOpenText[] = "waiting_room_open_waiting_room";
 inline constexpr char kVisible[] = "notification_is_visible";  // Bool.

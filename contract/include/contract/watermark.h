@@ -25,6 +25,11 @@ enum class Property {
   kPayTips = 419,  // {kPayTipsShownNow: bool, kConfirmTooltip}.
 };
 
+struct Contract {
+  using Action = watermark::Action;
+  using Property = watermark::Property;
+};
+
 enum class Key {
   kOn = 422,                 // Bool: the watermark is on.
   kType = 423,               // Integer: video_item::WatermarkType.

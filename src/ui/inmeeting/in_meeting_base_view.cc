@@ -21,16 +21,18 @@
 
 namespace {
 
+namespace meeting_window = contract::meeting_window;
 using contract::WindowType;
-using contract::meeting_window::Action;
-using contract::meeting_window::Property;
+using Action = contract::meeting_window::Action;
+using Property = contract::meeting_window::Property;
 using hv::MessageId;
 
 // The low bits of a system command are the system's own.
 constexpr UINT kSystemCommandMask = 0xFFF0;
 
 HWND GetCooperationToolBarHandle() {
-  return QueryPage(contract::page::kCooperation, "get_toobar_handle").AsPtr<HWND>();
+  return QueryPage(contract::page::kCooperation, meeting_window::kCooperationToolbarQuery)
+      .AsPtr<HWND>();
 }
 
 }  // namespace
@@ -45,12 +47,14 @@ InMeetingBaseView::~InMeetingBaseView() { ORVANE_LOG(Trace); }
 // ---- Life ---------------------------------------------------------------------------------------
 
 void InMeetingBaseView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kLayout,
-            [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
-  Subscribe(model, Property::kTitle,
-            [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
-  Subscribe(model, Property::kCooperationToolbar, &InMeetingBaseView::OnCooperationToolBarVisible);
-  Subscribe(model, Property::kLayoutAvoidsToolbars, &InMeetingBaseView::OnLayoutInsetsChanged);
+  SubscribeWindow(model, Property::kLayout,
+                  [this](const Variant& type) { SetLayoutType(type.AsEnum(Layout::kNone)); });
+  SubscribeWindow(model, Property::kTitle,
+                  [this](const Variant& title) { in_meeting_wnd_->SetTitle(title.AsWStr()); });
+  SubscribeWindow(model, Property::kCooperationToolbar,
+                  &InMeetingBaseView::OnCooperationToolBarVisible);
+  SubscribeWindow(model, Property::kLayoutAvoidsToolbars,
+                  &InMeetingBaseView::OnLayoutInsetsChanged);
 }
 
 bool InMeetingBaseView::CreateMeetingWindow(std::wstring_view skin) {
@@ -199,9 +203,9 @@ void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {
   ORVANE_LOG(Trace) << "should_open_cooperation = " << show;
   WindowDragManager& drag_manager = WindowDragManager::GetInstance();
   if (show) {
-    CallPage(
-        contract::page::kCooperation, contract::command::kShow,
-        Variant::Object({{"parent", Find(L"rootView").Get()}, {"margin_bottom", margin_bottom}}));
+    CallPage(contract::page::kCooperation, contract::command::kShow,
+             Variant::Object({{meeting_window::kCooperationParent, Find(L"rootView").Get()},
+                              {meeting_window::kMarginBottom, margin_bottom}}));
     drag_manager.AddSubWindow(this, GetCooperationToolBarHandle());
   } else {
     drag_manager.RemoveSubWindow(this, GetCooperationToolBarHandle());
@@ -253,18 +257,19 @@ void InMeetingBaseView::OnWindowPreMessage(hv::Message& message) {
 
 void InMeetingBaseView::OnToolbarMessage(hv::Message& message) {
   if (message.id != MessageId::kPointerMove && message.id != MessageId::kPointerEnter) return;
-  SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+  SendWindowAction(Action::kPointerActive, Variant::Object({{meeting_window::kOnToolbar, true}}));
 }
 
 void InMeetingBaseView::OnMouseMove(POINT cursor) {
   const bool moved = in_meeting::HasPointerMoved(std::exchange(last_cursor_pos_, cursor), cursor);
   const bool is_annotating = cooperation_toolbar_visible_ && window_type_ == WindowType::kSecondary;
-  if (moved && !is_annotating) SendAction(Action::kPointerActive);
+  if (moved && !is_annotating) SendWindowAction(Action::kPointerActive);
 }
 
 // An element that appears under a resting pointer is entered too, which is no activity.
 void InMeetingBaseView::OnMouseEnter(POINT cursor) {
-  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor)) SendAction(Action::kPointerActive);
+  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor))
+    SendWindowAction(Action::kPointerActive);
 }
 
 void InMeetingBaseView::OnMouseLeave() {
@@ -272,7 +277,7 @@ void InMeetingBaseView::OnMouseLeave() {
   const RECT body =
       hv::Deflate(in_meeting_wnd_->GetScreenRect(), in_meeting_wnd_->GetBorderInsets());
   const POINT cursor = hv::CursorPosition();
-  if (!PtInRect(&body, cursor)) SendAction(Action::kPointerLeft);
+  if (!PtInRect(&body, cursor)) SendWindowAction(Action::kPointerLeft);
 }
 
 void InMeetingBaseView::OnKeyDown(const hv::Message& message) {
@@ -304,7 +309,7 @@ void InMeetingBaseView::HandleFullScreen(bool full) {
     DisableTopmostWindows();
     OnExitFullScreen();
   }
-  SendAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
+  SendWindowAction(full ? Action::kFullScreenEntered : Action::kFullScreenLeft);
   SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kFullScreen, full);
   SendViewEventTo(status_bar_view_.get(), in_meeting_event::StatusBar::kFullScreen, full);
 }
@@ -320,7 +325,7 @@ void InMeetingBaseView::HandleMaximize(bool maximize) {
     return;
   }
   if (GetNativeWindow()) maximize ? in_meeting_wnd_->Maximize() : in_meeting_wnd_->Restore();
-  SendAction(maximize ? Action::kMaximize : Action::kRestore);
+  SendWindowAction(maximize ? Action::kMaximize : Action::kRestore);
 }
 
 // The bar's own maximising would pass by CanMaximize and the model.
@@ -332,7 +337,7 @@ void InMeetingBaseView::TakeOverMaximize(IZRData* command, bool maximize) {
 // The bar minimises the window itself.
 void InMeetingBaseView::OnMinimizeBtnClicked() {
   ORVANE_LOG(Trace);
-  SendAction(Action::kMinimize);
+  SendWindowAction(Action::kMinimize);
 }
 
 void InMeetingBaseView::OnSysCommand(UINT command) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "contract/in_meeting.h"
 #include "uikit/render/video_render_helper.h"
 #include "uikit/view/app_view.h"
@@ -7,6 +9,9 @@
 // What the main and the secondary meeting window share: the layout, the status bar, and full
 // screen, maximising and minimising. A subclass builds the window into `in_meeting_wnd_`, from a
 // skin that has "titleView", "sysButton", "rootView", "toolbarTop" and "layoutView".
+//
+// Both windows' models speak contract::meeting_window besides their own contract, which the
+// subclass speaks through ViewOf<Contract, InMeetingBaseView>.
 class InMeetingBaseView : public AppView {
  public:
   ~InMeetingBaseView() override;
@@ -17,6 +22,8 @@ class InMeetingBaseView : public AppView {
  protected:
   using Layout = contract::meeting_window::Layout;
   using Mode = contract::meeting_window::Mode;
+  using WindowAction = contract::meeting_window::Action;
+  using WindowProperty = contract::meeting_window::Property;
 
   explicit InMeetingBaseView(contract::WindowType window_type);
 
@@ -24,6 +31,15 @@ class InMeetingBaseView : public AppView {
   void OnFrameCreated(IHVFrame* root) override;
   void OnFrameDestoryed(IHVFrame* root) override;
   void OnDispose() override;
+
+  // contract::meeting_window, which the model speaks besides the window's own contract.
+  void SendWindowAction(WindowAction action, const Variant& argument = {}) {
+    AppView::SendAction(action, argument);
+  }
+  template <class Handler>
+  void SubscribeWindow(Model* model, WindowProperty property, Handler handler) {
+    AppView::Subscribe(model, property, std::move(handler));
+  }
 
   virtual void OnCooperationToolBarVisible(const Variant& visible) = 0;
   virtual void OnCloseBtnClicked() = 0;

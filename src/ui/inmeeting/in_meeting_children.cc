@@ -1,7 +1,6 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
 #include "contract/handsup.h"
-#include "contract/in_meeting.h"
 #include "contract/interpretation.h"
 #include "contract/noise_tips.h"
 #include "contract/record.h"
@@ -18,16 +17,6 @@
 
 using framework::Variant;
 
-namespace {
-
-void ReportPointerOnToolbar(AppView& window, bool inside) {
-  using contract::meeting_window::Action;
-  if (!inside) return window.SendAction(Action::kPointerLeft);
-  window.SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
-}
-
-}  // namespace
-
 InMeetingChildren::InMeetingChildren() = default;
 
 InMeetingChildren::~InMeetingChildren() = default;
@@ -39,7 +28,6 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
   toolbar =
       MakeView<ToolbarView>(orvane::GetAppViewModel(contract::toolbar::kModelId), share_window);
   toolbar->Init(parent, window, params);
-  toolbar->SetOwnedCallback([&owner](bool inside) { ReportPointerOnToolbar(owner, inside); });
 
   handsup_tips =
       MakeView<HandsupTipsView>(orvane::GetAppViewModel(contract::handsup::kModelId), share_window);
@@ -79,6 +67,7 @@ void InMeetingChildren::Dispose() {
   interpretation_switch.Reset();
 }
 
-void InMeetingChildren::SendToolbarAction(framework::Id action, const Variant& argument) {
-  if (toolbar) toolbar->SendAction(action, argument);
+void InMeetingChildren::SendToolbarAction(contract::toolbar::Action action,
+                                          const Variant& argument) {
+  if (toolbar) toolbar->SendToolbarAction(action, argument);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/toolbar.h"
 #include "uikit/view/app_view.h"
 
 class HandsupTipsView;
@@ -17,7 +18,7 @@ struct InMeetingChildren {
   void Dispose();
 
   // Harmless without a toolbar.
-  void SendToolbarAction(framework::Id action, const framework::Variant& argument = {});
+  void SendToolbarAction(contract::toolbar::Action action, const framework::Variant& argument = {});
 
   ViewHolder<ToolbarView> toolbar;
   ViewHolder<HandsupTipsView> handsup_tips;

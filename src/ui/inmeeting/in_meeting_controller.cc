@@ -52,7 +52,7 @@ void InMeetingController::Show(Variant params) {
 void InMeetingController::CreateView(const Variant& params) {
   view_.Reset();
   const auto view = MakeView<InMeetingView>(GetViewModel(contract::in_meeting::kModelId),
-                                            params.GetStr("pmi_code"));
+                                            params.GetStr(contract::in_meeting::kPmiCode));
   // Held before it is built: its children ask this page for their owner window.
   view_ = view;
   view->InitAsChild({}, params);

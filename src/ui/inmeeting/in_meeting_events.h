@@ -3,22 +3,20 @@
 
 namespace in_meeting_event {
 
-// To the window. The secondary one takes only kTitle and kToggleFullScreen.
+// To the window. The secondary one takes only kTitle and kToggleFullScreen. The join prompts tell
+// the main one with JoinPromptView::Event.
 enum class Window {
   kLeave = 0,
   kShowMembers = 2,
   kClose = 4,            // Bool: true closes the window.
   kKeepApplication = 5,  // The user has decided against leaving.
-  kLeaveMenuShown = 50,
-  kBadgeShown = kLeaveMenuShown,  // It needs the toolbars just the same.
+  kLeaveMenuShown = 50,  // The toolbars come back, as for kBadgeShown.
   kBadgeGone = 51,
-  kPromptAnswered = 1000,  // The prompt's choices, or "leave_meeting".
-  kPasswordTyped = 1001,   // {"content": string}.
-  kNicknameTyped = 1002,   // {"content": string}.
-  kTitle = 1101,           // String.
+  kBadgeShown = 52,
+  kTitle = 1101,  // String.
   kToggleFullScreen = 1102,
   kTimeToolTip = 1110,  // String.
-  kTime = 1111,         // {"time": string, "visibility": bool}.
+  kTime = 1111,         // status_bar::Property::kTime's value: {kTime, kVisible}.
 };
 
 enum class Layout {

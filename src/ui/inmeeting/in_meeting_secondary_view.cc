@@ -21,8 +21,7 @@ std::string Describe(const RECT& rect) {
 
 }  // namespace
 
-InMeetingSecondaryView::InMeetingSecondaryView()
-    : InMeetingBaseView(contract::WindowType::kSecondary) {
+InMeetingSecondaryView::InMeetingSecondaryView() : ViewOf(contract::WindowType::kSecondary) {
   ORVANE_LOG(Trace);
 }
 
@@ -30,11 +29,12 @@ InMeetingSecondaryView::~InMeetingSecondaryView() { ORVANE_LOG(Trace); }
 
 void InMeetingSecondaryView::SubscribeProperties(Model* model) {
   InMeetingBaseView::SubscribeProperties(model);
-  Subscribe(model, meeting_window::Property::kMode, &InMeetingSecondaryView::OnMeetingModeChanged);
+  SubscribeWindow(model, meeting_window::Property::kMode,
+                  &InMeetingSecondaryView::OnMeetingModeChanged);
   Subscribe(model, Property::kRect, &InMeetingSecondaryView::OnPosUpdated);
   Subscribe(model, Property::kRequestRects, &InMeetingSecondaryView::OnNeedUpdatePos);
-  Subscribe(model, meeting_window::Property::kToolbarsHidden,
-            &InMeetingSecondaryView::OnToolbarsHidden);
+  SubscribeWindow(model, meeting_window::Property::kToolbarsHidden,
+                  &InMeetingSecondaryView::OnToolbarsHidden);
 }
 
 hv::Ref<IHVFrame> InMeetingSecondaryView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
@@ -42,7 +42,8 @@ hv::Ref<IHVFrame> InMeetingSecondaryView::BuildFrame(IHVFrame* /*host*/, const V
   if (!CreateMeetingWindow(L"platformxtml:InMeetingWnd.xml|InMeetingSecondaryWnd")) return nullptr;
   if (params.IsObject()) {
     const CDPIScaleIgnoreHelper device_pixels;
-    in_meeting_wnd_->SetPosition({params.GetInt32("left"), params.GetInt32("top")});
+    in_meeting_wnd_->SetPosition({params.GetInt32(contract::secondary_window::kLeft),
+                                  params.GetInt32(contract::secondary_window::kTop)});
   }
   in_meeting_wnd_->Show(SW_SHOW);
   in_meeting_wnd_->BringToTop();
@@ -54,13 +55,14 @@ void InMeetingSecondaryView::OnActivate() { SendAction(Action::kShown, true); }
 
 void InMeetingSecondaryView::OnDeactivate() { SendAction(Action::kShown, false); }
 
-bool InMeetingSecondaryView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                             const Variant& argument, Variant* /*reply*/) {
+bool InMeetingSecondaryView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                         const Variant& argument, Variant* /*reply*/) {
   using Event = in_meeting_event::Window;
-  const auto kind = static_cast<Event>(event);
-  if (kind != Event::kTime) ORVANE_LOG(Trace) << event;
-  if (kind == Event::kTitle) Find<IHVStatic>(L"meetingTitle")->SetText(argument.AsWStr());
-  if (kind == Event::kToggleFullScreen) HandleFullScreen(!is_full_screen());
+  const auto from_child = event.As<Event>();
+  if (!from_child) return false;
+  if (*from_child != Event::kTime) ORVANE_LOG(Trace) << event.number();
+  if (*from_child == Event::kTitle) Find<IHVStatic>(L"meetingTitle")->SetText(argument.AsWStr());
+  if (*from_child == Event::kToggleFullScreen) HandleFullScreen(!is_full_screen());
   return true;
 }
 
@@ -83,7 +85,8 @@ void InMeetingSecondaryView::OnPosChanged() {
   const DWORD previous = std::exchange(screen_flags_, flags);
   if (flags == previous) return;
   SendAction(Action::kScreenChanged,
-             Variant::Object({{"from_screen_index", previous}, {"to_screen_index", flags}}));
+             Variant::Object({{contract::secondary_window::kFromScreen, previous},
+                              {contract::secondary_window::kToScreen, flags}}));
 }
 
 void InMeetingSecondaryView::OnMeetingModeChanged(const Variant& mode) {

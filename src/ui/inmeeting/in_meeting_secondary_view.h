@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ui/inmeeting/in_meeting_base_view.h"
+#include "uikit/view/view_of.h"
 
-// The meeting window for a second monitor: a status bar and a layout. Its params are its "left" and
-// "top"; after that its model places it, and closes it.
-class InMeetingSecondaryView : public InMeetingBaseView {
+// The meeting window for a second monitor: a status bar and a layout. Its params are its
+// contract::secondary_window::kLeft and kTop; after that its model places it, and closes it.
+class InMeetingSecondaryView
+    : public ViewOf<contract::secondary_window::Contract, InMeetingBaseView> {
  public:
   InMeetingSecondaryView();
   ~InMeetingSecondaryView() override;
@@ -14,8 +16,8 @@ class InMeetingSecondaryView : public InMeetingBaseView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnCooperationToolBarVisible(const Variant& visible) override;
   void OnCloseBtnClicked() override;

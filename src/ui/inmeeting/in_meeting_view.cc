@@ -2,9 +2,9 @@
 
 #include "basalt/i18n.h"
 #include "contract/floating.h"
+#include "contract/status_bar.h"
 #include "pages/controller_manager.h"
 #include "ui/inmeeting/floating/float_speaking_wnd.h"
-#include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
@@ -23,6 +23,7 @@ namespace {
 namespace command = contract::command;
 namespace meeting_window = contract::meeting_window;
 namespace page = contract::page;
+namespace toolbar = contract::toolbar;
 using contract::in_meeting::Action;
 using contract::in_meeting::PromptField;
 using contract::in_meeting::Property;
@@ -37,7 +38,7 @@ constexpr int kSecondaryWindowOffset = 40;
 }  // namespace
 
 InMeetingView::InMeetingView(std::string pmi_code)
-    : InMeetingBaseView(contract::WindowType::kMain), pmi_code_(std::move(pmi_code)) {
+    : ViewOf(contract::WindowType::kMain), pmi_code_(std::move(pmi_code)) {
   ORVANE_LOG(Trace) << "New InMeeting view, address: " << this;
   meeting_mode_ = Mode::kNormal;
   in_meeting::PutAwayMainPages();
@@ -53,8 +54,9 @@ InMeetingView::~InMeetingView() {
 
 void InMeetingView::SubscribeProperties(Model* model) {
   InMeetingBaseView::SubscribeProperties(model);
-  Subscribe(model, meeting_window::Property::kMode, &InMeetingView::OnMeetingModeChanged);
-  Subscribe(model, meeting_window::Property::kToolbarsHidden, &InMeetingView::OnToolbarsHidden);
+  SubscribeWindow(model, meeting_window::Property::kMode, &InMeetingView::OnMeetingModeChanged);
+  SubscribeWindow(model, meeting_window::Property::kToolbarsHidden,
+                  &InMeetingView::OnToolbarsHidden);
   Subscribe(model, Property::kAlertNotice, &InMeetingView::OnAlertNotice);
   Subscribe(model, Property::kRestoreAfterSharing, [this] { share_mode_.RestoreNormalLayout(); });
   Subscribe(model, Property::kMaximizeAllowed, &InMeetingView::OnInMeetMaxButtonShow);
@@ -65,7 +67,7 @@ void InMeetingView::SubscribeProperties(Model* model) {
             [this](const Variant& text) { quality_tips_.SetText(text.AsWStr()); });
   Subscribe(model, Property::kMeetingConflict, &InMeetingView::OnProcessMeetingMutex);
   Subscribe(model, Property::kWaitingTips, [this](const Variant& tips) {
-    Find(L"waitingTips")->SetHidden(!tips.GetBool("show"));
+    Find(L"waitingTips")->SetHidden(!tips.GetBool(contract::in_meeting::kShow));
   });
   if (model) join_flow_.SubscribeProperties(*model);
 }
@@ -76,6 +78,9 @@ hv::Ref<IHVFrame> InMeetingView::BuildFrame(IHVFrame* /*host*/, const Variant& p
   in_meeting_wnd_->AddHotKey(VK_F1);
   share_mode_.CreateShareToolbar([this] { OnHotKey(); });
   children_.Build(*this, share_mode_.window(), params);
+  if (children_.toolbar) {
+    children_.toolbar->SetOwnedCallback([this](bool inside) { ReportPointerOnToolbar(inside); });
+  }
   join_flow_.set_params(params);
   Find(L"toolBar")->SetEnabled(false);
   return in_meeting_wnd_;
@@ -110,16 +115,27 @@ void InMeetingView::OnDispose() {
   InMeetingBaseView::OnDispose();
 }
 
-bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
-                                    Variant* /*reply*/) {
-  using Event = in_meeting_event::Window;
-  if (static_cast<Event>(event) != Event::kTime) {
-    ORVANE_LOG(Trace) << "[Receive view event] The type of the event that will be handled is "
-                      << event;
+bool InMeetingView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+                                Variant* /*reply*/) {
+  if (const auto from_child = event.As<in_meeting_event::Window>()) {
+    OnChildEvent(*from_child, argument);
+  } else if (const auto from_prompt = event.As<JoinPromptView::Event>()) {
+    OnPromptEvent(*from_prompt, argument);
+  } else {
+    return false;
   }
-  switch (static_cast<Event>(event)) {
+  return true;
+}
+
+void InMeetingView::OnChildEvent(in_meeting_event::Window event, const Variant& argument) {
+  using Event = in_meeting_event::Window;
+  if (event != Event::kTime) {
+    ORVANE_LOG(Trace) << "[Receive view event] The type of the event that will be handled is "
+                      << static_cast<int>(event);
+  }
+  switch (event) {
     case Event::kLeave:
-      children_.SendToolbarAction(contract::toolbar::Action::kLeave);
+      children_.SendToolbarAction(toolbar::Action::kLeave);
       break;
     case Event::kShowMembers:
       ORVANE_LOG(Trace) << "[UI Click] ";
@@ -132,18 +148,10 @@ bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Va
       closes_application_ = false;
       break;
     case Event::kLeaveMenuShown:
-      OnLeaveMenuShown();
+    case Event::kBadgeShown:
+      BringToolbarsBack();
       break;
     case Event::kBadgeGone:
-      break;
-    case Event::kPromptAnswered:
-      join_flow_.OnPromptAnswered(argument);
-      break;
-    case Event::kPasswordTyped:
-      join_flow_.OnPromptTextChanged(PromptField::kPassword, argument);
-      break;
-    case Event::kNicknameTyped:
-      join_flow_.OnPromptTextChanged(PromptField::kNickname, argument);
       break;
     case Event::kTitle:
       Find<IHVStatic>(L"meetingTitle")->SetText(argument.AsWStr());
@@ -156,10 +164,22 @@ bool InMeetingView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Va
       share_mode_.SetTimeToolTip(argument.AsWStr());
       break;
     case Event::kTime:
-      share_mode_.SetTime(argument.GetWStr("time"), argument.GetBool("visibility"));
+      share_mode_.SetTime(argument.GetWStr(contract::status_bar::kTime),
+                          argument.GetBool(contract::status_bar::kVisible));
       break;
   }
-  return true;
+}
+
+void InMeetingView::OnPromptEvent(JoinPromptView::Event event, const Variant& argument) {
+  ORVANE_LOG(Trace) << "[Receive view event] From a prompt: " << static_cast<int>(event);
+  switch (event) {
+    case JoinPromptView::Event::kAnswered:
+      return join_flow_.OnPromptAnswered(argument);
+    case JoinPromptView::Event::kPasswordChanged:
+      return join_flow_.OnPromptTextChanged(PromptField::kPassword, argument);
+    case JoinPromptView::Event::kNicknameChanged:
+      return join_flow_.OnPromptTextChanged(PromptField::kNickname, argument);
+  }
 }
 
 // ---- Joining ------------------------------------------------------------------------------------
@@ -194,14 +214,15 @@ void InMeetingView::DoJoinMeeting() {
   if (const auto request = in_meeting::MakeJoinRequest(params)) SendAction(Action::kJoin, *request);
 }
 
-void InMeetingView::OnViewStatefulChanged(int state, const Variant& data) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-  switch (static_cast<State>(state)) {
+void InMeetingView::OnStateEntered(State state, const Variant& data) {
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << static_cast<int>(state);
+  switch (state) {
     case State::kPromptAccepted:
       return join_flow_.ClosePrompts();
     case State::kJoinRefused:
     case State::kInputInvalid:
-      return join_flow_.ShowPromptError(data.GetWStr("error_msg"), data.GetBool("nickname_error"));
+      return join_flow_.ShowPromptError(data.GetWStr(contract::in_meeting::kErrorMessage),
+                                        data.GetBool(contract::in_meeting::kNicknameError));
     case State::kInMeeting:
       LeaveWaitingRoom();
       return OnMeetingEntered();
@@ -243,24 +264,21 @@ void InMeetingView::OnProcessMeetingMutex(const Variant& conflict) {
 
 // ---- Leaving ------------------------------------------------------------------------------------
 
-void InMeetingView::OnCloseBtnClicked() {
-  RequestLeave(contract::toolbar::LeaveReason::kCloseButton);
-}
+void InMeetingView::OnCloseBtnClicked() { RequestLeave(toolbar::LeaveReason::kCloseButton); }
 
-void InMeetingView::OnCloseRequest() {
-  RequestLeave(contract::toolbar::LeaveReason::kCloseRequest);
-}
+void InMeetingView::OnCloseRequest() { RequestLeave(toolbar::LeaveReason::kCloseRequest); }
 
-void InMeetingView::RequestLeave(contract::toolbar::LeaveReason reason) {
-  children_.SendToolbarAction(contract::toolbar::Action::kLeave,
-                              Variant::Object({{"reason_code", reason}}));
+void InMeetingView::RequestLeave(toolbar::LeaveReason reason) {
+  children_.SendToolbarAction(toolbar::Action::kLeave,
+                              Variant::Object({{toolbar::kReason, reason}}));
 }
 
 void InMeetingView::OnCloseApplication() {
   closes_application_ = true;
-  children_.SendToolbarAction(contract::toolbar::Action::kSetScreenShare,
-                              Variant::Object({{"enable", false}, {"floating", false}}));
-  children_.SendToolbarAction(contract::toolbar::Action::kLeave);
+  children_.SendToolbarAction(
+      toolbar::Action::kSetScreenShare,
+      Variant::Object({{toolbar::kEnabled, false}, {toolbar::kFloating, false}}));
+  children_.SendToolbarAction(toolbar::Action::kLeave);
 }
 
 void InMeetingView::OnDisposeInMeetingView(const Variant& close) {
@@ -273,8 +291,8 @@ void InMeetingView::OnDisposeInMeetingView(const Variant& close) {
 }
 
 void InMeetingView::HandleLockScreen(bool locked) {
-  children_.SendToolbarAction(contract::toolbar::Action::kScreenLocked,
-                              Variant::Object({{"is_locked_screen_handle", locked}}));
+  children_.SendToolbarAction(toolbar::Action::kScreenLocked,
+                              Variant::Object({{toolbar::kScreenIsLocked, locked}}));
   ORVANE_LOG(Trace) << "is_locked_screen_handle = [" << locked << "]";
 }
 
@@ -301,11 +319,18 @@ void InMeetingView::OnToolbarsHidden(const Variant& value) {
   SendViewEventTo(children_.toolbar.get(), in_meeting_event::Toolbar::kBottomHidden, hidden);
 }
 
-void InMeetingView::OnLeaveMenuShown() {
+void InMeetingView::BringToolbarsBack() {
   SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kToolbarsHidden, false);
   if (meeting_mode_ != Mode::kScreenShare) return;
   share_mode_.SetSmall(false);
   toolbar_top_->SetHidden(false);
+}
+
+// The network bubble of the top bar counts as part of the bar.
+void InMeetingView::ReportPointerOnToolbar(bool inside) {
+  if (!inside) return SendWindowAction(WindowAction::kPointerLeft);
+  SendWindowAction(WindowAction::kPointerActive,
+                   Variant::Object({{meeting_window::kOnToolbar, true}}));
 }
 
 void InMeetingView::OnCooperationToolBarVisible(const Variant& visible) {
@@ -376,8 +401,8 @@ void InMeetingView::OnAlertNotice(const Variant& notice) {
     alert_notify_->Create(in_meeting_wnd_);
     alert_notify_->SetConfirmCallback([this] { SendAction(Action::kAlertNoticeConfirmed); });
   }
-  alert_notify_->SetNotifyText(notice.GetStr("alert_title"));
-  alert_notify_->SetConfirmText(notice.GetStr("btn_title"));
+  alert_notify_->SetNotifyText(notice.GetStr(contract::in_meeting::kAlertTitle));
+  alert_notify_->SetConfirmText(notice.GetStr(contract::in_meeting::kAlertButtonTitle));
   alert_notify_->SetAnchor(Find(L"rootView"));
   alert_notify_->ShowNotify(/*on_monitor=*/meeting_mode_ == Mode::kScreenShare);
 }
@@ -399,8 +424,8 @@ void InMeetingView::OnShowSecondaryView(const Variant& show) {
   const RECT rect = in_meeting_wnd_->GetScreenRect();
   secondary_window_ = MakeChild<InMeetingSecondaryView>(
       contract::secondary_window::kModelId, in_meeting_wnd_,
-      Variant::Object({{"left", rect.left + kSecondaryWindowOffset},
-                       {"top", rect.top + kSecondaryWindowOffset}}));
+      Variant::Object({{contract::secondary_window::kLeft, rect.left + kSecondaryWindowOffset},
+                       {contract::secondary_window::kTop, rect.top + kSecondaryWindowOffset}}));
 }
 
 void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {

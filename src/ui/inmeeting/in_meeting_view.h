@@ -8,9 +8,12 @@
 #include "ui/inmeeting/desktop_watch.h"
 #include "ui/inmeeting/in_meeting_base_view.h"
 #include "ui/inmeeting/in_meeting_children.h"
+#include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/meeting_join_flow.h"
 #include "ui/inmeeting/quality_tips_window.h"
 #include "ui/inmeeting/screen_share_mode.h"
+#include "ui/toast/join_prompt_view.h"
+#include "uikit/view/view_of.h"
 
 class AlertNotifyView;
 class FloatSpeakingWnd;
@@ -18,7 +21,7 @@ class FloatSpeakingWnd;
 // The main meeting window. It starts the join when it is shown, and from then on follows its model
 // through the waiting room, the meeting and screen sharing. It never closes by itself: closing is a
 // request to the toolbar's model, which asks the user.
-class InMeetingView : public InMeetingBaseView {
+class InMeetingView : public ViewOf<contract::in_meeting::Contract, InMeetingBaseView> {
  public:
   explicit InMeetingView(std::string pmi_code);
   ~InMeetingView() override;
@@ -39,9 +42,9 @@ class InMeetingView : public InMeetingBaseView {
   void OnActivate() override;
   void OnDeactivate() override;
   void OnDispose() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void OnCooperationToolBarVisible(const Variant& visible) override;
   void OnCloseBtnClicked() override;
@@ -53,6 +56,9 @@ class InMeetingView : public InMeetingBaseView {
   void OnPosChanging(WINDOWPOS& pending) override;
   void OnEnterFullScreen() override;
   void OnExitFullScreen() override;
+
+  void OnChildEvent(in_meeting_event::Window event, const Variant& argument);
+  void OnPromptEvent(JoinPromptView::Event event, const Variant& argument);
 
   void ShowWnd(bool show, Variant params);
   void DoJoinMeeting();
@@ -68,7 +74,8 @@ class InMeetingView : public InMeetingBaseView {
 
   void OnMeetingModeChanged(const Variant& mode);
   void OnToolbarsHidden(const Variant& hidden);
-  void OnLeaveMenuShown();
+  void ReportPointerOnToolbar(bool inside);
+  void BringToolbarsBack();
   void OnInMeetMaxButtonShow(const Variant& allowed);
   void OnAlertNotice(const Variant& notice);
   void OnShowSecondaryView(const Variant& show);

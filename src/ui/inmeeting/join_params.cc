@@ -2,15 +2,21 @@
 
 #include <string>
 
+#include "contract/in_meeting.h"
 #include "contract/pages.h"
 
 namespace in_meeting {
 namespace {
 
+using contract::in_meeting::kCameraOn;
+using contract::in_meeting::kNoAudio;
+using contract::in_meeting::kPending;
+using contract::in_meeting::kRoomsMeeting;
+using contract::in_meeting::kShowForWaitingRoom;
 namespace page = contract::page;
 using framework::Variant;
 
-constexpr const char* kChoices[] = {"camera_on", "not_connect_local_audio_device"};
+constexpr const char* kChoices[] = {kCameraOn, kNoAudio};
 
 // These pages offer no choice of camera or audio.
 bool IsPageWithoutChoices(const std::string& origin) {
@@ -21,7 +27,7 @@ bool IsPageWithoutChoices(const std::string& origin) {
 }  // namespace
 
 std::optional<Variant> MakeJoinRequest(Variant params) {
-  if (params.GetBool("pending")) return params;
+  if (params.GetBool(kPending)) return params;
 
   const std::string origin = params.GetStr(contract::param::kFromWhere);
   if (origin == page::kScheme) {
@@ -36,12 +42,11 @@ std::optional<Variant> MakeJoinRequest(Variant params) {
 }
 
 bool HasJoinedAlready(const Variant& params) {
-  return !params.GetBool("pending") && params.GetStr(contract::param::kFromWhere) == page::kJoin;
+  return !params.GetBool(kPending) && params.GetStr(contract::param::kFromWhere) == page::kJoin;
 }
 
 bool NeedsWindow(const Variant& params) {
-  return params.GetBool("allow_auto_enter_waiting_room_switch") ||
-         !params.GetBool("is_rooms_meeting_type");
+  return params.GetBool(kShowForWaitingRoom) || !params.GetBool(kRoomsMeeting);
 }
 
 }  // namespace in_meeting

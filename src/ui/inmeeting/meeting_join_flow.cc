@@ -8,6 +8,7 @@
 
 namespace {
 
+namespace in_meeting = contract::in_meeting;
 namespace join_prompt = contract::join_prompt;
 using contract::in_meeting::Action;
 using contract::in_meeting::Prompt;
@@ -20,6 +21,12 @@ void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner,
   if (prompt.HasFrame()) return;
   prompt = MakeView<PromptView>(nullptr);
   prompt->InitAsChild(owner.weak_from_this(), params);
+}
+
+// The window's own properties; InMeetingView hands its model on.
+void Subscribe(framework::StatefulViewModel& model, Property property,
+               framework::StatefulViewModel::PropertyCallback handler) {
+  model.Subscribe(property, std::move(handler));
 }
 
 }  // namespace
@@ -43,31 +50,35 @@ void MeetingJoinFlow::Dispose() {
 }
 
 void MeetingJoinFlow::SubscribeProperties(framework::StatefulViewModel& model) {
-  model.Subscribe(Property::kShowPrompt, [this](const Variant& prompt) { OnShowEditView(prompt); });
-  model.Subscribe(Property::kPasswordDialog,
-                  [this](const Variant& dialog) { OnPasswordDialogChanged(dialog); });
-  model.Subscribe(Property::kPasswordTips, [this](const Variant& text) {
-    ShowPromptError(text.AsWStr(), /*at_nickname=*/false);
-  });
-  model.Subscribe(Property::kPromptIdle, [this](const Variant&) {
+  Subscribe(model, Property::kShowPrompt,
+            [this](const Variant& prompt) { OnShowEditView(prompt); });
+  Subscribe(model, Property::kPasswordDialog,
+            [this](const Variant& dialog) { OnPasswordDialogChanged(dialog); });
+  Subscribe(model, Property::kPasswordTips,
+            [this](const Variant& text) { ShowPromptError(text.AsWStr(), /*at_nickname=*/false); });
+  Subscribe(model, Property::kPromptIdle, [this](const Variant&) {
     if (password_prompt_) password_prompt_->SetLoading(false);
   });
-  model.Subscribe(Property::kPromptJoinEnabled, [this](const Variant& enabled) {
+  Subscribe(model, Property::kPromptJoinEnabled, [this](const Variant& enabled) {
     if (password_prompt_ && enabled.IsBool())
       password_prompt_->SetJoinButtonEnabled(enabled.AsBool());
   });
 }
 
+void MeetingJoinFlow::Send(Action action, const Variant& argument) {
+  owner_.SendAction(action, argument);
+}
+
 void MeetingJoinFlow::OnShowEditView(const Variant& description) {
   ORVANE_LOG(Trace) << "InMeetingView::OnShowEditView" << description;
-  switch (description.GetEnum<Prompt>("alert_type")) {
+  switch (description.GetEnum<Prompt>(in_meeting::kPromptType)) {
     case Prompt::kNickname:
       EnsurePrompt(nickname_prompt_, owner_, description);
       return nickname_prompt_->Show();
     case Prompt::kPassword:
     case Prompt::kPasswordAndNickname:
       EnsurePrompt(password_prompt_, owner_, description);
-      password_prompt_->SetPasswordPattern(description.GetStr("pattern"));
+      password_prompt_->SetPasswordPattern(description.GetStr(in_meeting::kPasswordPattern));
       return password_prompt_->Show();
   }
 }
@@ -83,19 +94,20 @@ void MeetingJoinFlow::ShowPromptError(std::wstring_view text, bool at_nickname) 
 
 void MeetingJoinFlow::OnPromptAnswered(Variant answer) {
   if (answer.GetBool(join_prompt::kLeaveMeeting)) {
-    owner_.SendAction(Action::kCancelPrompt);
+    Send(Action::kCancelPrompt);
     CallPage(contract::page::kInMeeting, contract::command::kClose);
     return;
   }
-  if (params_.Has("token")) answer.Set("token", params_.GetStr("token"));
-  answer.Set("meeting_code", params_.GetStr("meeting_code"));
-  owner_.SendAction(Action::kJoinFromPrompt, answer);
+  if (params_.Has(in_meeting::kToken))
+    answer.Set(in_meeting::kToken, params_.GetStr(in_meeting::kToken));
+  answer.Set(in_meeting::kMeetingCode, params_.GetStr(in_meeting::kMeetingCode));
+  Send(Action::kJoinFromPrompt, answer);
 }
 
 void MeetingJoinFlow::OnPromptTextChanged(PromptField field, const Variant& change) {
-  owner_.SendAction(
-      Action::kPromptTextChanged,
-      Variant::Object({{"type", field}, {"content", change.GetStr(join_prompt::kContent)}}));
+  Send(Action::kPromptTextChanged,
+       Variant::Object({{in_meeting::kPromptField, field},
+                        {in_meeting::kContent, change.GetStr(join_prompt::kContent)}}));
 }
 
 void MeetingJoinFlow::OnPasswordDialogChanged(const Variant& description) {
@@ -106,14 +118,14 @@ void MeetingJoinFlow::OnPasswordDialogChanged(const Variant& description) {
 void MeetingJoinFlow::OnPasswordInputChanged(PasswordInputDialog* /*dialog*/,
                                              const std::string& password) {
   password_ = password;
-  owner_.SendAction(Action::kPasswordChanged, Variant::Object({{"password", password}}));
+  Send(Action::kPasswordChanged, Variant::Object({{in_meeting::kPassword, password}}));
 }
 
 void MeetingJoinFlow::OnPasswordInputCancel(PasswordInputDialog* /*dialog*/) {
-  owner_.SendAction(Action::kCancelPasswordDialog);
+  Send(Action::kCancelPasswordDialog);
 }
 
 void MeetingJoinFlow::OnPasswordInputConfirm(PasswordInputDialog* /*dialog*/) {
   ORVANE_LOG(Trace) << "Joining meeting has been called";
-  owner_.SendAction(Action::kJoinWithPassword, password_);
+  Send(Action::kJoinWithPassword, password_);
 }

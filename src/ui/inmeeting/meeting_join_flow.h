@@ -35,6 +35,7 @@ class MeetingJoinFlow : public PasswordInputDelegate {
   void OnPromptTextChanged(contract::in_meeting::PromptField field, const Variant& change);
 
  private:
+  void Send(contract::in_meeting::Action action, const Variant& argument = {});
   void OnShowEditView(const Variant& description);
   void OnPasswordDialogChanged(const Variant& description);
 

@@ -20,7 +20,7 @@ void QualityTipsWindow::ShowQualityTips() {
   messages_.AddMessageHandler(window_, hv::MessageId::kHotKey, &QualityTipsWindow::HideQualityTips);
   messages_.AddMessageHandler(window_, hv::MessageId::kCloseRequest,
                               &QualityTipsWindow::OnCloseRequest);
-  owner_.SendAction(Action::kQualityTipsShown, true);
+  Send(Action::kQualityTipsShown, true);
   window_->Show(SW_SHOW);
   BringFrameWindowToTop(window_);
 }
@@ -28,7 +28,7 @@ void QualityTipsWindow::ShowQualityTips() {
 void QualityTipsWindow::HideQualityTips() {
   const hv::Ref<IHVStandardWin> window = std::exchange(window_, nullptr);
   if (!window) return;
-  owner_.SendAction(Action::kQualityTipsShown, false);
+  Send(Action::kQualityTipsShown, false);
   messages_.Clear();
   text_.Reset();
   window->FinalDestroy();
@@ -43,4 +43,8 @@ void QualityTipsWindow::SetText(std::wstring_view text) {
 void QualityTipsWindow::OnCloseRequest(hv::Message& message) {
   message.handled = true;
   HideQualityTips();
+}
+
+void QualityTipsWindow::Send(Action action, const framework::Variant& argument) {
+  owner_.SendAction(action, argument);
 }

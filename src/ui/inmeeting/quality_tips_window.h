@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "contract/in_meeting.h"
 #include "uikit/view/app_base_view.h"
 
 // The window with the meeting's raw quality figures, which F1 opens and closes. The model sends
@@ -19,6 +20,7 @@ class QualityTipsWindow {
  private:
   void ShowQualityTips();
   void OnCloseRequest(hv::Message& message);
+  void Send(contract::in_meeting::Action action, const framework::Variant& argument);
 
   AppBaseView& owner_;
   hv::Ref<IHVStandardWin> window_;

@@ -68,7 +68,8 @@ void ScreenShareMode::ExitScreenShareMode() {
   active_ = false;
   if (util::app::IsWindowsVistaOr7()) {
     const uint64_t address = reinterpret_cast<uintptr_t>(&util::app::EnableDWM);
-    owner_.SendAction(Action::kEnableComposition, Variant::Object({{"func_addr", address}}));
+    Send(Action::kEnableComposition,
+         Variant::Object({{contract::in_meeting::kFunctionAddress, address}}));
   } else {
     RestoreNormalLayout();
   }
@@ -109,6 +110,14 @@ void ScreenShareMode::SetTime(std::wstring_view time, bool visible) {
 
 void ScreenShareMode::SetTimeToolTip(std::wstring_view text) { time_title_->SetToolTip(text); }
 
+void ScreenShareMode::Send(Action action, const Variant& argument) {
+  owner_.SendAction(action, argument);
+}
+
+void ScreenShareMode::Send(meeting_window::Action action, const Variant& argument) {
+  owner_.SendAction(action, argument);
+}
+
 void ScreenShareMode::NotifyBadges(Badge event) {
   owner_.SendViewEventTo(children_.handsup_tips.get(), event);
   owner_.SendViewEventTo(children_.noise_tips.get(), event);
@@ -121,34 +130,34 @@ void ScreenShareMode::OnActivation(hv::Message& message) {
   const RECT work_area = hv::helper::GetWorkAreaFromPoint(cursor);
   const RECT toolbar = window_->GetScreenRect();
   if (!PtInRect(&work_area, cursor) || PtInRect(&toolbar, cursor)) {
-    owner_.SendAction(Action::kRaiseWhileSharing);
+    Send(Action::kRaiseWhileSharing);
   }
 }
 
 void ScreenShareMode::OnCloseRequest(hv::Message& message) {
   message.handled = true;
-  children_.SendToolbarAction(
-      contract::toolbar::Action::kLeave,
-      Variant::Object({{"reason_code", contract::toolbar::LeaveReason::kCloseButton}}));
+  children_.SendToolbarAction(contract::toolbar::Action::kLeave,
+                              Variant::Object({{contract::toolbar::kReason,
+                                                contract::toolbar::LeaveReason::kCloseButton}}));
 }
 
 void ScreenShareMode::OnToolbarMessage(hv::Message& message) {
   if (message.id == MessageId::kPointerMove || message.id == MessageId::kPointerEnter) {
     if (children_.toolbar) children_.toolbar->NotifyMouseEnter();
-    owner_.SendAction(meeting_window::Action::kPointerActive,
-                      Variant::Object({{"request_with_no_timer", true}}));
+    Send(meeting_window::Action::kPointerActive,
+         Variant::Object({{meeting_window::kOnToolbar, true}}));
   } else if (message.id == MessageId::kPointerLeave && message.sender == full_bar_) {
     if (children_.toolbar) children_.toolbar->NotifyMouseLeave();
-    owner_.SendAction(meeting_window::Action::kPointerLeft, Variant::Object({{"delay", true}}));
+    Send(meeting_window::Action::kPointerLeft, Variant::Object({{meeting_window::kDelay, true}}));
   }
 }
 
 void ScreenShareMode::OnPointerEnterSmallBar() {
   if (!active_) return;
   if (children_.toolbar) children_.toolbar->NotifyMouseEnter();
-  owner_.SendAction(
-      meeting_window::Action::kPointerActive,
-      Variant::Object({{"request_with_delay", true}, {"request_with_no_timer", true}}));
+  Send(meeting_window::Action::kPointerActive,
+       Variant::Object(
+           {{meeting_window::kOnSmallToolbar, true}, {meeting_window::kOnToolbar, true}}));
 }
 
 void ScreenShareMode::OnPointerLeaveSmallBar() {
@@ -156,5 +165,5 @@ void ScreenShareMode::OnPointerLeaveSmallBar() {
   if (children_.toolbar) children_.toolbar->NotifyMouseLeave();
   // The pointer also leaves a strip that has just made way for the full bar.
   if (small_bar_->IsHidden()) return;
-  owner_.SendAction(meeting_window::Action::kPointerLeft, Variant::Object({{"delay", true}}));
+  Send(meeting_window::Action::kPointerLeft, Variant::Object({{meeting_window::kDelay, true}}));
 }

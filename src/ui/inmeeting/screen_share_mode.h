@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "basalt/handles.h"
+#include "contract/in_meeting.h"
 #include "ui/inmeeting/in_meeting_children.h"
 #include "ui/inmeeting/in_meeting_events.h"
 
@@ -34,6 +35,9 @@ class ScreenShareMode {
 
  private:
   void NotifyBadges(in_meeting_event::Badge event);
+  // The window's model hears both.
+  void Send(contract::in_meeting::Action action, const framework::Variant& argument = {});
+  void Send(contract::meeting_window::Action action, const framework::Variant& argument = {});
 
   void OnActivation(hv::Message& message);
   void OnCloseRequest(hv::Message& message);

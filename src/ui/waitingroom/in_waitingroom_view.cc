@@ -6,8 +6,7 @@
 
 namespace {
 
-using contract::waiting_room::Action;
-using contract::waiting_room::Property;
+using namespace contract::waiting_room;
 
 struct Binding {
   const wchar_t* element;
@@ -15,21 +14,15 @@ struct Binding {
 };
 
 constexpr Binding kCaptions[] = {
-    {L"start_time_label", "title_start_time"},
-    {L"content_theme_label", "title_theme"},
-    {L"VideoSwitch", "title_checkbox_open_camera"},
-    {L"AudioSwitch", "title_checkbox_connect_audio"},
-    {L"TestAudioAndVideo", "title_button_test"},
-    {L"LeaveWaitingRoom", "title_button_leave_meeting"},
+    {L"start_time_label", kStartTimeCaption}, {L"content_theme_label", kSubjectCaption},
+    {L"VideoSwitch", kCameraCaption},         {L"AudioSwitch", kAudioCaption},
+    {L"TestAudioAndVideo", kTestCaption},     {L"LeaveWaitingRoom", kLeaveCaption},
 };
 
 constexpr Binding kVisibilities[] = {
-    {L"title_theme", "visible_of_waiting_wording"},
-    {L"content_theme", "visible_of_theme"},
-    {L"VideoSwitch", "visible_of_checkbox_open_camera"},
-    {L"AudioSwitch", "visible_of_checkbox_connect_audio"},
-    {L"TestAudioAndVideo", "visible_of_button_test"},
-    {L"LeaveWaitingRoom", "visible_of_button_leave"},
+    {L"title_theme", kShowWaitingWording},   {L"content_theme", kShowSubject},
+    {L"VideoSwitch", kShowCameraSwitch},     {L"AudioSwitch", kShowAudioSwitch},
+    {L"TestAudioAndVideo", kShowTestButton}, {L"LeaveWaitingRoom", kShowLeaveButton},
 };
 
 constexpr hv::Insets kSeparatorMargin = {0, 40, 0, 10};
@@ -92,16 +85,16 @@ void InWaitingRoomView::OnCaptionsChanged(const Variant& captions) {
 
 void InWaitingRoomView::OnSwitchesChanged(const Variant& switches) {
   // Each switch echoes its change to the model, which may publish again meanwhile.
-  const bool camera = switches.GetBool("check_state_open_camera");
-  const bool audio = switches.GetBool("check_state_connect_audio");
+  const bool camera = switches.GetBool(kCameraChecked);
+  const bool audio = switches.GetBool(kAudioChecked);
   camera_switch_->SetChecked(camera);
   audio_switch_->SetChecked(audio);
 }
 
 void InWaitingRoomView::OnLayoutChanged(const Variant& layout) {
-  Find<IHVStatic>(L"title_theme")->SetText(layout.GetWStr("content_waiting_wording"));
+  Find<IHVStatic>(L"title_theme")->SetText(layout.GetWStr(kWaitingWording));
   for (const auto& [element, key] : kVisibilities) Find(element)->SetHidden(!layout.GetBool(key));
-  if (!start_time_locked_) SetStartTimeShown(layout.GetBool("visible_of_start_time"));
+  if (!start_time_locked_) SetStartTimeShown(layout.GetBool(kShowStartTime));
 }
 
 void InWaitingRoomView::SetStartTimeShown(bool shown) {
@@ -111,10 +104,10 @@ void InWaitingRoomView::SetStartTimeShown(bool shown) {
 }
 
 void InWaitingRoomView::OnMeetingChanged(const Variant& meeting) {
-  Find<IHVStatic>(L"start_time")->SetText(meeting.GetWStr("content_start_time"));
+  Find<IHVStatic>(L"start_time")->SetText(meeting.GetWStr(kStartTime));
   const hv::Ref<IHVStatic> subject = Find<IHVStatic>(L"content_theme");
-  subject->SetText(meeting.GetWStr("content_theme"));
-  subject->SetToolTip(meeting.GetWStr("content_theme"));
+  subject->SetText(meeting.GetWStr(kSubject));
+  subject->SetToolTip(meeting.GetWStr(kSubject));
 }
 
 void InWaitingRoomView::OnClose() {

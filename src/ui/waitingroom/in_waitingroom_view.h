@@ -1,10 +1,11 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/waiting_room.h"
+#include "uikit/view/view_of.h"
 
 // What the meeting window shows in place of the meeting while the user waits to be let in. Its host
 // frame, a part of that window's skin, is also its root frame.
-class InWaitingRoomView : public AppView {
+class InWaitingRoomView : public ViewOf<contract::waiting_room::Contract> {
  public:
   InWaitingRoomView();
   ~InWaitingRoomView() override;

@@ -4,7 +4,7 @@
 
 #include "contract/country_search.h"
 #include "uikit/element/timer_callback.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 class CPstnCountrySearchListWindow;
 struct IOVSearchEdit;
@@ -22,7 +22,7 @@ class IPstnAreaDelegate {
 // It has no skin but takes over the host frame's "CountryCodeFrame", with the search edit
 // "CountryCodeSearchEdit" in it. An unknown code shows on the host's "CountryCodeListLine" and
 // "CountryCodeErrorFrame", whose text is "AreaCodeErrorStatic".
-class PstnCountrySearchView : public AppView {
+class PstnCountrySearchView : public ViewOf<contract::country_search::Contract> {
  public:
   // The view event that tells the parent, as a bool, whether the code is valid.
   enum class Event { kValidityChanged = 0 };

@@ -4,12 +4,13 @@
 
 #include <string_view>
 
-#include "uikit/view/app_view.h"
+#include "contract/share_tracker.h"
+#include "uikit/view/view_of.h"
 
 // The coloured frame around the window that the user shares. It is a window of its own that lies
 // right below the shared one, so that only its edges show, and it takes neither the pointer nor
 // the activation. Its model says where it goes, which window it follows and when it hides.
-class TrackerView : public AppView {
+class TrackerView : public ViewOf<contract::share_tracker::Contract> {
  public:
   ~TrackerView() override;
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+namespace interpretation = contract::interpretation;
+
 // Covers the button while that is disabled, so that the model can say why.
 constexpr wchar_t kHoverArea[] = L"SimBtnEnableFrame";
 
@@ -28,16 +30,15 @@ void SimultaneousIconView::OnActivate() {
 }
 
 void SimultaneousIconView::SubscribeProperties(Model* model) {
-  Subscribe(model, contract::interpretation::Property::kIcon,
-            &SimultaneousIconView::OnSimultaneousIconInfo);
+  Subscribe(model, Property::kIcon, &SimultaneousIconView::OnSimultaneousIconInfo);
 }
 
 void SimultaneousIconView::OnSimultaneousIconInfo(const Variant& info) {
   ORVANE_LOG(Trace) << framework::VariantToString(info);
-  button_->SetText(info.GetWStr("title"));
-  enabled_ = info.GetBool("enable");
+  button_->SetText(info.GetWStr(interpretation::kTitle));
+  enabled_ = info.GetBool(interpretation::kEnabled);
 
-  const std::wstring_view icon = enabled_ && info.GetBool("colorful")
+  const std::wstring_view icon = enabled_ && info.GetBool(interpretation::kColorful)
                                      ? L"platformres:app\\conf_Wnd\\Icon_Toolbar_Simul_Active.png"
                                      : L"platformres:app\\conf_Wnd\\Icon_Toolbar_Simul_Normal.png";
   hv::helper::SetButtonImages(button_, icon, icon, icon);

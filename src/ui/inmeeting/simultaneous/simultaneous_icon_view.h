@@ -1,9 +1,10 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/interpretation.h"
+#include "uikit/view/view_of.h"
 
 // Dresses "simButton" of the host frame. Its clicks are the toolbar's.
-class SimultaneousIconView : public AppView {
+class SimultaneousIconView : public ViewOf<contract::interpretation::IconContract> {
  public:
   bool IsEnabled() const { return enabled_; }
 

@@ -5,8 +5,13 @@
 
 namespace {
 
-using namespace contract::interpretation;
-using namespace contract::toolbar_menu;
+using contract::interpretation::kCheck;
+using contract::interpretation::kChecked;
+using contract::interpretation::kId;
+using contract::toolbar_menu::kButton;
+using contract::toolbar_menu::kSeparator;
+using contract::toolbar_menu::kTitle;
+using contract::toolbar_menu::MenuType;
 
 // The audio menu's looks.
 constexpr toolbar_menu::RowSkin kRowSkins[] = {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/interpretation.h"
+#include "uikit/view/view_of.h"
 
 // The menu of interpretation channels at "simButton" of the host frame.
-class SimultaneousMenuView : public AppView {
+class SimultaneousMenuView : public ViewOf<contract::interpretation::MenuContract> {
  public:
   // With the latest rows.
   void PopupAtButton();

@@ -9,7 +9,9 @@
 
 namespace {
 
-using namespace contract::interpretation;
+using contract::interpretation::kLanguages;
+using contract::interpretation::kSelectedIndex;
+using contract::interpretation::kVisible;
 
 constexpr int kLabelSpacing = 20;
 constexpr int kSkinHalfWidth = 88;
@@ -33,17 +35,13 @@ void SimultaneousSpeakSwitchView::SubscribeProperties(Model* model) {
             &SimultaneousSpeakSwitchView::OnSimultaneousSpeakSwitchInfo);
 }
 
-void SimultaneousSpeakSwitchView::OnViewStatefulChanged(int state, const Variant& /*data*/) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-}
-
 void SimultaneousSpeakSwitchView::OnSimultaneousSpeakSwitchInfo(const Variant& info) {
   ORVANE_LOG(Trace) << "btn name: " << root_frame()->GetName()
                     << ", params: " << framework::VariantToString(info);
-  root_frame()->SetHidden(!info.GetBool("visible"));
+  root_frame()->SetHidden(!info.GetBool(kVisible));
   Select(/*left=*/info.GetInt32(kSelectedIndex) == 0);
 
-  const auto& languages = info["list"].AsArray();
+  const auto& languages = info[kLanguages].AsArray();
   if (languages.size() != 2) return;
   const auto left = Find<IHVStatic>(L"LeftStatic");
   const auto right = Find<IHVStatic>(L"RightStatic");

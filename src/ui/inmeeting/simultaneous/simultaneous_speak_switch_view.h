@@ -1,14 +1,14 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/interpretation.h"
+#include "uikit/view/view_of.h"
 
 // The switch with which an interpreter chooses the language of their pair that they speak.
-class SimultaneousSpeakSwitchView : public AppView {
+class SimultaneousSpeakSwitchView : public ViewOf<contract::interpretation::SwitchContract> {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void SubscribeProperties(Model* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
 
   void OnSimultaneousSpeakSwitchInfo(const Variant& info);
   void OnClick();

@@ -70,6 +70,6 @@ void MeetingInfoTips::OnMeetingInfoChanged(const Variant& info) {
   link_to_copy_ = info.GetWStr(kLinkToCopy);
 }
 
-void MeetingInfoTips::Copy(const std::wstring& text, framework::Id action_when_copied) {
+void MeetingInfoTips::Copy(const std::wstring& text, Action action_when_copied) {
   if (hv::helper::CopyTextToClipboard(text)) SendAction(action_when_copied);
 }

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "contract/meeting_info.h"
 #include "ui/tips/hover_bubble.h"
+#include "uikit/view/view_of.h"
 
 // The meeting's subject, code, host, passwords and link. The status bar opens it:
 //
 //   bubble_ = MakeChild<MeetingInfoTips>(contract::meeting_info::kModelId, root_frame());
 //   bubble_->SetMouseHoverCallback(...);
 //   bubble_->ShowAt(icon);
-class MeetingInfoTips : public HoverBubble {
+class MeetingInfoTips : public ViewOf<contract::meeting_info::Contract, HoverBubble> {
  public:
   MeetingInfoTips() { SetActivateOnShow(false); }
 
@@ -22,7 +24,7 @@ class MeetingInfoTips : public HoverBubble {
   void OnActivate() override;
 
   void OnMeetingInfoChanged(const Variant& info);
-  void Copy(const std::wstring& text, framework::Id action_when_copied);
+  void Copy(const std::wstring& text, Action action_when_copied);
 
   std::wstring code_to_copy_;
   std::wstring link_to_copy_;

@@ -2,12 +2,13 @@
 
 #include <string_view>
 
+#include "contract/waiting_room_notice.h"
 #include "ui/inmeeting/tips/sliding_notice.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // Tells the host that people are in the waiting room. Its model says what it shows, where and when:
 // see contract/waiting_room_notice.h.
-class WaitingRoomNotifyView : public AppView {
+class WaitingRoomNotifyView : public ViewOf<contract::waiting_room_notice::Contract> {
  public:
   // The host frame for Init. It goes with the window of `owner`.
   static hv::Ref<IHVFrame> CreateHostWindow(IHVFrame* owner);

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "contract/video_item.h"
-#include "uikit/view/app_view.h"
+#include "contract/watermark.h"
+#include "uikit/view/view_of.h"
 
 // The dialog that switches the meeting's watermark on or off and chooses between one mark and a
 // tiled pattern, with a preview of each. Texts, defaults and the edition's limits come from the
 // model; the choice goes back only on confirm.
-class WaterMarkView : public AppView {
+class WaterMarkView : public ViewOf<contract::watermark::Contract> {
  public:
   // Raises the dialog, and tells the model with `params`.
   void Show(const Variant& params);

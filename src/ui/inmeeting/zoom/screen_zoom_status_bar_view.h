@@ -1,7 +1,9 @@
 #pragma once
 
 #include "basalt/timer.h"
+#include "contract/screen_zoom.h"
 #include "hv/geometry.h"
+#include "uikit/view/view_of.h"
 #include "uikit/view/window_type_app_view.h"
 
 // The title's margin beside the audio icon and the ratio button, top and bottom kept.
@@ -10,7 +12,7 @@ hv::Insets ScreenZoomTitleMargin(hv::Insets current, bool audio_shown, bool rati
 // The bar over a screen that another member shares: whose screen it is, whether its sound comes
 // along, and the button that opens the zoom menu. Its model decides all of it, and hears each
 // choice.
-class ScreenZoomStatusBarView : public WindowTypeAppView {
+class ScreenZoomStatusBarView : public ViewOf<contract::screen_zoom::Contract, WindowTypeAppView> {
  public:
   ~ScreenZoomStatusBarView() override;
 

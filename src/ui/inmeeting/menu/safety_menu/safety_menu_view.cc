@@ -72,7 +72,7 @@ hv::Ref<IHVMenu> SafetyMenuView::CreateMenu(IHVFrame* bar) {
 void SafetyMenuView::CreateMenuItem(IHVMenu* menu, const Variant& row) {
   const hv::Ref<IHVMenuItem> item = toolbar_menu::AppendRow(menu, kRowSkins, row);
   if (!item) return;
-  if (row.GetStr(kRowType) == kTitle) item->SetIcon(IconOf(row.GetEnum<TitleType>("title_type")));
+  if (row.GetStr(kRowType) == kTitle) item->SetIcon(IconOf(row.GetEnum<TitleType>(kTitleType)));
   On(item, hv::event::kMenuItemChosen,
      [this, choice = toolbar_menu::DescribeChoice(row)] { SendAction(Action::kChoose, choice); });
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "contract/safety_menu.h"
 #include "contract/toolbar_menus.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The security menu at "safetyButton" of the host frame, or at "safetyButtonTop" of the top bar
 // when the params' "menu_type" says so. What it offers is up to the model.
-class SafetyMenuView : public AppView {
+class SafetyMenuView : public ViewOf<contract::safety_menu::Contract> {
  public:
   void SetHostFrame(IHVFrame* top) { top_frame_ = top; }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "contract/share_picker.h"
 #include "hv/dpi.h"
 
 namespace share_grid {
@@ -53,9 +54,10 @@ int ListIndexOf(int grid_index, int padded_screens) {
 }
 
 std::optional<int> GridIndexOfTracked(std::string_view type, int index, int padded_screens) {
-  if (type == "window") return index + padded_screens;
-  if (type == "monitor") return index;
-  if (type == "unknown") return 0;
+  namespace share_picker = contract::share_picker;
+  if (type == share_picker::kWindow) return index + padded_screens;
+  if (type == share_picker::kMonitor) return index;
+  if (type == share_picker::kUnknown) return 0;
   return std::nullopt;
 }
 

@@ -134,8 +134,8 @@ void WindowListView::SubscribeProperties(Model* model) {
 void WindowListView::OnWindowListChange(const Variant& lists) {
   if (lists.IsNull()) return;
   window_data_ = lists;
-  window_count_ = static_cast<int>(lists["window_list"].size());
-  screen_count_ = static_cast<int>(lists["monitor_list"].size());
+  window_count_ = static_cast<int>(lists[kWindowList].size());
+  screen_count_ = static_cast<int>(lists[kMonitorList].size());
   ORVANE_LOG(Trace) << "selected icon " << selected_icon_index_ << ", lists "
                     << framework::VariantToString(lists);
   if (list_control_) list_control_->NotifyDataChanged();
@@ -144,9 +144,9 @@ void WindowListView::OnWindowListChange(const Variant& lists) {
 void WindowListView::OnWindowAppIconListChange(const Variant& icons) {
   if (icons.IsNull()) return;
   icon_data_ = icons;
-  icon_count_ = static_cast<int>(icons["window_app_icon_list"].size());
+  icon_count_ = static_cast<int>(icons[kIconList].size());
   ORVANE_LOG(Trace) << "icons " << framework::VariantToString(icons);
-  grouped_ = icons.GetBool("is_polymer");
+  grouped_ = icons.GetBool(kFiltered);
   if (!grouped_) {
     if (const auto head =
             FindChild<IZRWindowExeIcoItem>(root_frame(), IconName(share_grid::kHeadIcon))) {
@@ -158,8 +158,8 @@ void WindowListView::OnWindowAppIconListChange(const Variant& icons) {
 
 void WindowListView::OnCurrentTrackedWindowChange(const Variant& tracked) {
   if (tracked.IsNull()) return;
-  select_type_ = tracked.GetStr("type");
-  const int index = tracked.GetInt32("index", -1);
+  select_type_ = tracked.GetStr(kType);
+  const int index = tracked.GetInt32(kIndex, -1);
   chosen_index_ = index;
   if (index == -1) return;
 
@@ -179,11 +179,11 @@ void WindowListView::OnCurrentTrackedWindowChange(const Variant& tracked) {
 
 void WindowListView::OnShareAudioSwitchChange(const Variant& share_audio) {
   if (share_audio.IsNull()) return;
-  share_audio_tips_ = share_audio.GetWStr("tool_tips");
+  share_audio_tips_ = share_audio.GetWStr(kToolTips);
   if (!share_audio_switch_) return;
-  share_audio_switch_->SetText(share_audio.GetWStr("title"));
+  share_audio_switch_->SetText(share_audio.GetWStr(kTitle));
   const ScopedFlag setting(setting_switches_);
-  share_audio_switch_->SetChecked(share_audio.GetBool("switch_on"));
+  share_audio_switch_->SetChecked(share_audio.GetBool(kSwitchOn));
   share_audio_on_ = share_audio_switch_->IsChecked();
 }
 
@@ -195,11 +195,11 @@ void WindowListView::OnShareAudioVisibleChange(const Variant& visible) {
 
 void WindowListView::OnVideoQualitySwitchChange(const Variant& video_quality) {
   if (video_quality.IsNull()) return;
-  video_quality_tips_ = video_quality.GetWStr("video_quality_button_tips");
-  const bool shown = video_quality.GetBool("is_show");
+  video_quality_tips_ = video_quality.GetWStr(kVideoQualityTips);
+  const bool shown = video_quality.GetBool(kShown);
   if (video_quality_switch_) {
     const ScopedFlag setting(setting_switches_);
-    video_quality_switch_->SetChecked(shown && video_quality.GetBool("is_on"));
+    video_quality_switch_->SetChecked(shown && video_quality.GetBool(kOn));
   }
   ShowFrame(video_quality_switch_, shown);
   ShowFrame(video_quality_tips_button_, shown);
@@ -212,7 +212,7 @@ void WindowListView::OnGuideTipsChange(const Variant& guide) {
   const auto on_close = [alive = weak_from_this(), this] {
     if (alive.lock()) guide_showing_ = false;
   };
-  ShowTipsBubble(guide.GetWStr("guide_tips"), share_audio_tips_button_,
+  ShowTipsBubble(guide.GetWStr(kGuideTips), share_audio_tips_button_,
                  {.style = TipsStyle::kGuide, .on_close = on_close});
 }
 
@@ -224,7 +224,7 @@ void WindowListView::OnShareAudioSwitchStateChanged(IHVFrame* sender) {
   const bool checked = button && button->IsChecked();
   ORVANE_LOG(Trace) << "[UI Click] The status of audio checkbox changes to " << checked;
   share_audio_on_ = checked;
-  SendAction(Action::kShareAudio, Variant::Object({{"switch_on", share_audio_on_}}));
+  SendAction(Action::kShareAudio, Variant::Object({{kSwitchOn, share_audio_on_}}));
 }
 
 void WindowListView::OnShareVideoQualitySwitchStateChanged(IHVFrame* sender) {
@@ -254,11 +254,11 @@ void WindowListView::OnWindowItemHover(IHVFrame* frame) {
   const int type = tile->GetType();
   if (StandsForScreen(type)) {
     SendAction(Action::kPointed,
-               Variant::Object({{kSelectType, kMonitor}, {"window_id", tile->GetIndex()}}));
+               Variant::Object({{kSelectType, kMonitor}, {kWindowId, tile->GetIndex()}}));
   } else {
     SendAction(Action::kPointed,
                Variant::Object({{kSelectType, kWindow},
-                                {"window_id", static_cast<int64_t>(tile->GetWindowId())}}));
+                                {kWindowId, static_cast<int64_t>(tile->GetWindowId())}}));
   }
   if (!share_audio_switch_) return;
   if (type == static_cast<int>(EntryType::kComputerAudio)) {
@@ -266,7 +266,7 @@ void WindowListView::OnWindowItemHover(IHVFrame* frame) {
     share_audio_switch_->SetChecked(false);
     share_audio_switch_->SetEnabled(false);
     share_audio_on_ = false;
-    SendAction(Action::kShareAudio, Variant::Object({{"switch_on", false}}));
+    SendAction(Action::kShareAudio, Variant::Object({{kSwitchOn, false}}));
   } else {
     share_audio_switch_->SetEnabled(true);
   }
@@ -304,28 +304,27 @@ void WindowListView::OnIconItemClick(IZRData* data) {
   const auto icon = FindChild<IZRWindowExeIcoItem>(root_frame(), IconName(action_id));
   if (!icon || icon->GetIndex() == selected_icon_index_) return;
   SelectIconItem(icon);
-  const std::string polymer_id =
-      action_id == share_grid::kHeadIcon
-          ? "-1"
-          : icon_data_["window_app_icon_list"][action_id].GetStr("process_file_path");
-  SendAction(Action::kFilter, Variant::Object({{"polymer_id", polymer_id}}));
+  const std::string polymer_id = action_id == share_grid::kHeadIcon
+                                     ? kAllApplications
+                                     : icon_data_[kIconList][action_id].GetStr(kProcessPath);
+  SendAction(Action::kFilter, Variant::Object({{kFilterId, polymer_id}}));
 }
 
 void WindowListView::SendShareChoice(bool is_double_click) {
   auto choice = Variant::Object();
   if (chosen_index_ != -1) {
-    choice.Set("share_audio_on", share_audio_on_);
+    choice.Set(kShareAudioOn, share_audio_on_);
     choice.Set(kSelectIndex, share_grid::ListIndexOf(chosen_index_, padded_screen_count()));
     choice.Set(kSelectType, select_type_);
   }
   const bool operate_dwm = util::app::IsWindowsVistaOr7();
-  choice.Set("need_operate_dwm", operate_dwm);
+  choice.Set(kOperatesDwm, operate_dwm);
   if (operate_dwm) {
     // The whole address, which a 64-bit process needs.
     const uint64_t address = reinterpret_cast<uintptr_t>(&util::app::DisableDWM);
-    choice.Set("func_addr", address);
+    choice.Set(kFunctionAddress, address);
   }
-  choice.Set("is_double_click", is_double_click);
+  choice.Set(kDoubleClick, is_double_click);
   SendAction(Action::kChoose, choice);
 }
 
@@ -363,8 +362,8 @@ int WindowListView::ProvideWindowItem(int grid_index, IHVFrame* existing, IHVFra
     return kProvided;
   }
   const Variant& entry = grid_index < screen_count_
-                             ? window_data_["monitor_list"][grid_index]
-                             : window_data_["window_list"][grid_index - padded];
+                             ? window_data_[kMonitorList][grid_index]
+                             : window_data_[kWindowList][grid_index - padded];
   const ATL::CComPtr<IZRWindowItem> tile = BuildWindowItem(entry, grid_index, existing, parent);
   if (!tile) return kBeyondEntries;
   tile->SetHidden(false);
@@ -374,18 +373,18 @@ int WindowListView::ProvideWindowItem(int grid_index, IHVFrame* existing, IHVFra
 
 ATL::CComPtr<IZRWindowItem> WindowListView::BuildWindowItem(const Variant& entry, int grid_index,
                                                             IHVFrame* existing, IHVFrame* parent) {
-  const int type = entry.GetInt32("type");
+  const int type = entry.GetInt32(kType);
   std::string key;
   std::wstring path;
   HWND source = nullptr;
   uint64_t window_id = kNoWindowId;
   if (type == static_cast<int>(EntryType::kWindow)) {
-    window_id = static_cast<uint64_t>(entry.GetInt64("window_id"));
+    window_id = static_cast<uint64_t>(entry.GetInt64(kWindowId));
     key = std::to_string(window_id);
     source = reinterpret_cast<HWND>(static_cast<uintptr_t>(window_id & 0xFFFFFFFF));
-    path = entry.GetWStr("process_file_path");
+    path = entry.GetWStr(kProcessPath);
   } else if (type == static_cast<int>(EntryType::kScreen)) {
-    key = entry.GetStr("monitor_id");
+    key = entry.GetStr(kMonitorId);
   }
 
   ATL::CComPtr<IZRWindowItem> tile = ATL::QueryAs<IZRWindowItem>(existing);
@@ -398,7 +397,7 @@ ATL::CComPtr<IZRWindowItem> WindowListView::BuildWindowItem(const Variant& entry
   tile->SetIndex(grid_index);
   tile->SetWindowId(window_id);
   tile->SetSelected(false);
-  tile->SetWindowName(entry.GetWStr("window_name"));
+  tile->SetWindowName(entry.GetWStr(kWindowName));
   if (selected_index_ == grid_index && selected_icon_index_ == share_grid::kHeadIcon) {
     SelectWindowItem(tile);
   }
@@ -430,8 +429,8 @@ void WindowListView::ShowThumbnail(IZRWindowItem* tile, const Variant& entry, HW
   }
   auto& still = thumbnails_[key];
   if (!still) {
-    const RECT area = {entry.GetInt32("left"), entry.GetInt32("top"), entry.GetInt32("right"),
-                       entry.GetInt32("bottom")};
+    const RECT area = {entry.GetInt32(kLeft), entry.GetInt32(kTop), entry.GetInt32(kRight),
+                       entry.GetInt32(kBottom)};
     still = util::CaptureWindowThumbnail(source, area, kCaptureWidth, kCaptureHeight);
   }
   if (still && still->data && !still->data->empty()) {
@@ -505,16 +504,16 @@ ATL::CComPtr<IZRWindowExeIcoItem> WindowListView::BuildIconItem(int icon_index, 
                           Scaled(kIconSize - kIconInset)};
   if (head) {
     const std::wstring picture = MakePlatformResPath(L"res:app\\menu_Wnd\\group_icon.png");
-    const std::wstring title = icon_data_.GetWStr("icon_list_title");
+    const std::wstring title = icon_data_.GetWStr(kIconListTitle);
     icon->SetTitle(title, kHeadTitleColor, Scaled(kHeadTitleWidth));
     icon->SetToolTip(title);
     // While an application is chosen, refreshing the row keeps that choice.
     if (!existing || !grouped_) SelectIconItem(icon);
     icon->SetIcon(Kind::kGroupHead, picture, picture, icon_rect);
   } else {
-    const Variant& entry = icon_data_["window_app_icon_list"][icon_index];
-    const std::wstring path = entry.GetWStr("process_file_path");
-    icon->SetToolTip(entry.GetWStr("major_name"));
+    const Variant& entry = icon_data_[kIconList][icon_index];
+    const std::wstring path = entry.GetWStr(kProcessPath);
+    icon->SetToolTip(entry.GetWStr(kMajorName));
     const auto [kind, picture] = AppIconLook(path);
     icon->SetIcon(kind, path, picture, icon_rect);
   }
@@ -531,7 +530,7 @@ void WindowListView::ShowMonitorIndexWnds(const Variant& screens) {
   int number = 0;
   for (const Variant& screen : screens.AsArray()) {
     ++number;
-    const std::string id = screen.GetStr("monitor_id");
+    const std::string id = screen.GetStr(kMonitorId);
     // A screen that is listed twice keeps its first number.
     if (monitor_index_windows_.contains(id)) continue;
     const auto window = CreateHVStandardWinByXtml(L"platformxtml:menuWnd.xml|MonitorIndexWnd");
@@ -539,8 +538,8 @@ void WindowListView::ShowMonitorIndexWnds(const Variant& screens) {
     if (const auto text = FindChildStatic(window, L"MonitorIndexWndContent")) {
       text->SetText(std::to_wstring(number));
     }
-    window->SetPosition(hv::dpi::Scaled(POINT{screen.GetInt32("left") + kMonitorIndexInset,
-                                              screen.GetInt32("top") + kMonitorIndexInset},
+    window->SetPosition(hv::dpi::Scaled(POINT{screen.GetInt32(kLeft) + kMonitorIndexInset,
+                                              screen.GetInt32(kTop) + kMonitorIndexInset},
                                         scale));
     window->Show(SW_SHOWNOACTIVATE);
     window->SetTopMost(true);

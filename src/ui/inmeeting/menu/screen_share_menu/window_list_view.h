@@ -10,7 +10,7 @@
 #include "contract/share_picker.h"
 #include "ui/inmeeting/menu/screen_share_menu/share_grid.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_list_view_ctrl.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 #include "util/thumbnails.h"
 
 struct IZRWindowItem;
@@ -19,7 +19,7 @@ struct IZRWindowExeIcoItem;
 // The share picker: the screens and windows that the model lists, as tiles in a grid with a row of
 // application icons between them. The selection follows the pointer; a double click or the share
 // button starts sharing. It lies in the window of ScreenShareMenuView, which is its host frame.
-class WindowListView : public AppView, public IWindowListViewCtrl {
+class WindowListView : public ViewOf<contract::share_picker::Contract>, public IWindowListViewCtrl {
  public:
   // The view event by which the picker asks its host to close.
   enum class Event { kClose = 1 };
@@ -32,9 +32,6 @@ class WindowListView : public AppView, public IWindowListViewCtrl {
   size_t monitor_index_window_count() const { return monitor_index_windows_.size(); }
 
  private:
-  using Property = contract::share_picker::Property;
-  using Action = contract::share_picker::Action;
-
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;

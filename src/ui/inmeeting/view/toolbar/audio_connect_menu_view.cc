@@ -59,9 +59,9 @@ void AudioConnectMenuView::Popup() {
 void AudioConnectMenuView::CreateMenuItem(IHVMenu* menu, const Variant& row) {
   const hv::Ref<IHVMenuItem> item = toolbar_menu::AppendRow(menu, kRowSkins, row);
   if (!item) return;
-  if (row.GetStr(kRowType) == kTitle) item->SetIcon(IconOf(row.GetEnum<TitleType>("title_type")));
-  if (std::ranges::count(kConditionalRows, row.GetInt32("id")) > 0) {
-    item->SetEnabled(row.GetBool("is_enable"));
+  if (row.GetStr(kRowType) == kTitle) item->SetIcon(IconOf(row.GetEnum<TitleType>(kTitleType)));
+  if (std::ranges::count(kConditionalRows, row.GetInt32(kId)) > 0) {
+    item->SetEnabled(row.GetBool(kEnabled));
   }
   On(item, hv::event::kMenuItemChosen,
      [this, choice = toolbar_menu::DescribeChoice(row)] { SendAction(Action::kChoose, choice); });

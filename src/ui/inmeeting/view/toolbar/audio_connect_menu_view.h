@@ -1,11 +1,11 @@
 #pragma once
 
 #include "contract/toolbar_menus.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The menu of microphones and speakers at "audioMoreBtn" of the host frame, or at "audioMoreBtnTop"
 // of the top bar when the params' "menu_type" says so.
-class AudioConnectMenuView : public AppView {
+class AudioConnectMenuView : public ViewOf<contract::audio_connect_menu::Contract> {
  public:
   void SetHostFrame(IHVFrame* top) { top_frame_ = top; }
 

@@ -6,7 +6,7 @@
 #include "contract/emoji_panel.h"
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_table_view.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 struct EmojiTableLayout {
   int columns = 0;
@@ -17,7 +17,7 @@ struct EmojiTableLayout {
 EmojiTableLayout LayOutEmojiTable(int count, float dpi_scale);
 
 // The table of emojis. It sizes the pop-up or the menu that it lies in.
-class EmojiSelectPanelView : public AppView {
+class EmojiSelectPanelView : public ViewOf<contract::emoji_panel::Contract> {
  public:
   using PanelType = contract::emoji_panel::PanelType;
 

@@ -7,8 +7,12 @@
 
 namespace toolbar_menu {
 
+using contract::toolbar_menu::kChecked;
+using contract::toolbar_menu::kId;
 using contract::toolbar_menu::kRowType;
 using contract::toolbar_menu::kSelectedId;
+using contract::toolbar_menu::kShow;
+using contract::toolbar_menu::kText;
 using framework::Variant;
 
 std::wstring_view SkinOf(std::span<const RowSkin> skins, std::string_view type) {
@@ -26,8 +30,8 @@ hv::Ref<IHVMenuItem> AppendRow(IHVMenu* menu, std::span<const RowSkin> skins, co
     ORVANE_LOG(Trace) << "the menu_item is null, menu_type is " << row.GetStr(kRowType);
     return nullptr;
   }
-  item->SetText(row.GetWStr("text"));
-  item->SetChecked(row.GetBool("is_check"));
+  item->SetText(row.GetWStr(kText));
+  item->SetChecked(row.GetBool(kChecked));
   return item;
 }
 
@@ -37,7 +41,7 @@ void DisableRow(const hv::Ref<IHVMenuItem>& item, std::wstring_view reason) {
 }
 
 Variant DescribeChoice(const Variant& row) {
-  return Variant::Object({{kSelectedId, row.GetInt32("id")}});
+  return Variant::Object({{kSelectedId, row.GetInt32(kId)}});
 }
 
 hv::MenuPlacement PlacementOf(MenuType type) {
@@ -46,7 +50,7 @@ hv::MenuPlacement PlacementOf(MenuType type) {
 }
 
 void OpenAudioSelect(const Variant& request, IHVFrame* host) {
-  if (!request.GetBool("show")) return;
+  if (!request.GetBool(kShow)) return;
   CallPage(contract::page::kAudioSelect, contract::command::kShow,
            Variant::Object({{kSelectedId, request.GetInt32(kSelectedId)},
                             {contract::param::kParentFrame, host}}));

@@ -9,8 +9,14 @@
 
 namespace {
 
+namespace feature = contract::toolbar::feature;
 namespace item_menu = contract::toolbar_item_menu;
 using contract::toolbar::Action;
+using contract::toolbar::kHoverContent;
+using contract::toolbar::kIsNew;
+using contract::toolbar::kRowEnabled;
+using contract::toolbar::kTitle;
+using contract::toolbar::kUnreadText;
 using contract::toolbar::MenuType;
 using contract::toolbar::MoreRow;
 using framework::Variant;
@@ -31,7 +37,7 @@ void ShowMarks(const hv::Ref<IHVMenuItem>& item, MenuType type, const Variant& r
   const bool limit_free =
       type == MenuType::kBottom && row.GetBool(contract::toolbar::kLimitFreeShown);
   toolbar_look::SetLimitFreeBadge(item, limit_free, row);
-  hv::helper::SetChildHidden(item, L"newImage", !row.GetBool("is_new"));
+  hv::helper::SetChildHidden(item, L"newImage", !row.GetBool(kIsNew));
 
   const hv::Ref<IHVFrame> marks = FindChildFrame(item, L"marks");
   const int width = marks->GetWidth();
@@ -47,7 +53,7 @@ void MoreMenu::Request(MenuType type) {
   Variant request = Variant::Object({{contract::toolbar::kMenuType, type}});
   if (type == MenuType::kTop) {
     const std::wstring& unread = badges_.unread_text();
-    request.Set("chat_message_num", unread.empty() ? "0" : Variant(unread).AsStr());
+    request.Set(kUnreadText, unread.empty() ? "0" : Variant(unread).AsStr());
   }
   bar_.Send(Action::kRequestMoreMenu, request);
 }
@@ -75,7 +81,7 @@ void MoreMenu::Clear() {
 void MoreMenu::CreateMenuItem(MenuType type, const Variant& row) {
   const Item item = CreateHVMenuItemByXtml(SkinOf(type, L"showMoreMenuItem"), menu_);
   if (!item) return;
-  SetTitle(item, row.GetWStr("title"));
+  SetTitle(item, row.GetWStr(kTitle));
   ShowMarks(item, type, row);
   AddContent(item, row);
   events_.AddEventHandler(item, hv::event::kMenuItemChosen,
@@ -85,32 +91,32 @@ void MoreMenu::CreateMenuItem(MenuType type, const Variant& row) {
 }
 
 void MoreMenu::AddContent(const Item& item, const Variant& row) {
-  switch (row.GetEnum<MoreRow>("id")) {
+  switch (row.GetEnum<MoreRow>(contract::toolbar_menu::kId)) {
     case MoreRow::kChat:
       badges_.AddChatRowDot(item);
-      EnableByList(item, "chat");
+      EnableByList(item, feature::kChat);
       break;
     case MoreRow::kDocuments:
       documents_row_ = item;
-      EnableByList(item, "doc");
+      EnableByList(item, feature::kDocuments);
       break;
     case MoreRow::kEmoji:
-      if (EnableByList(item, "emoji")) AddEmojiTable(item);
+      if (EnableByList(item, feature::kEmoji)) AddEmojiTable(item);
       break;
     case MoreRow::kRecord:
       AddRecordMenu(item);
       break;
     case MoreRow::kConditional:
       has_conditional_row_ = true;
-      if (!row.GetBool("is_enable")) toolbar_menu::DisableRow(item, row.GetWStr("hover_content"));
+      if (!row.GetBool(kRowEnabled)) toolbar_menu::DisableRow(item, row.GetWStr(kHoverContent));
       break;
   }
 }
 
 bool MoreMenu::EnableByList(const Item& item, const std::string& feature) const {
   const Variant& list = buttons_.enable_list();
-  if (list.GetBool("is_enable_" + feature, /*fallback=*/true)) return true;
-  toolbar_menu::DisableRow(item, list.GetWStr(feature + "_disable_tips"));
+  if (list.GetBool(contract::toolbar::EnabledKey(feature), /*fallback=*/true)) return true;
+  toolbar_menu::DisableRow(item, list.GetWStr(contract::toolbar::DisabledTipsKey(feature)));
   return false;
 }
 

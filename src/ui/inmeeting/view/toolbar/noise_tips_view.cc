@@ -3,15 +3,19 @@
 #include "contract/noise_tips.h"
 #include "ui/inmeeting/in_meeting_events.h"
 
-using namespace contract::noise_tips;
+using contract::noise_tips::kBadgeHidden;
+using contract::noise_tips::kTipsHidden;
+using contract::noise_tips::kTipsText;
 
 hv::Ref<IHVFrame> NoiseTipsView::BuildFrame(IHVFrame*, const Variant&) {
   top_badge_ = FindChildFrame(top_frame_, L"noiseFlagTop");
   return FindChildFrame(parent_frame(), L"noiseFlag");
 }
 
-bool NoiseTipsView::HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) {
-  at_top_ = event == static_cast<int>(in_meeting_event::Badge::kShareModeEntered);
+bool NoiseTipsView::OnViewEvent(AppBaseView*, ViewEvent event, const Variant&, Variant*) {
+  const auto from_window = event.As<in_meeting_event::Badge>();
+  if (!from_window) return false;
+  at_top_ = *from_window == in_meeting_event::Badge::kShareModeEntered;
   return true;
 }
 

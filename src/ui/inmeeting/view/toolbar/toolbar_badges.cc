@@ -2,6 +2,9 @@
 
 namespace {
 
+using contract::toolbar::kUnreadCount;
+using contract::toolbar::kUnreadVisible;
+
 constexpr POINT kDotPosition = {37, 4};
 constexpr hv::Insets kTopDotMargin = {.top = 2, .right = 2};
 constexpr hv::Insets kRowDotMargin = {.top = 4, .right = 10};
@@ -57,7 +60,7 @@ void ToolbarBadges::AddChatRowDot(IHVFrame* row) {
 
 void ToolbarBadges::OnUnreadMessages(const Variant& unread) {
   unread_text_ =
-      FormatBadgeCount(unread.GetBool("visibility") ? unread.GetInt64("msg_unread_count") : 0);
+      FormatBadgeCount(unread.GetBool(kUnreadVisible) ? unread.GetInt64(kUnreadCount) : 0);
   for (RedPointView* dot : {&chat_dot_, &more_dot_, &chat_row_dot_}) ShowText(*dot, unread_text_);
   for (const ViewHolder<FlashTipsView>& flash : flashes_) {
     unread_text_.empty() ? flash->StopFlash() : flash->StartFlash();

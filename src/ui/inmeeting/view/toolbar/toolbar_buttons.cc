@@ -7,6 +7,21 @@
 
 namespace {
 
+namespace feature = contract::toolbar::feature;
+using contract::toolbar::DisabledTipsKey;
+using contract::toolbar::EnabledKey;
+using contract::toolbar::kAutoWidth;
+using contract::toolbar::kCameraOn;
+using contract::toolbar::kEnabled;
+using contract::toolbar::kLeaveButtonText;
+using contract::toolbar::kLiveButtonText;
+using contract::toolbar::kLiveOn;
+using contract::toolbar::kLiveText;
+using contract::toolbar::kLiveToolTip;
+using contract::toolbar::kText;
+using contract::toolbar::kTips;
+using contract::toolbar::kVisible;
+using contract::toolbar::ShownKey;
 using hv::helper::SetChildHidden;
 using toolbar_look::kClickSuffixes;
 using toolbar_look::SetIcons;
@@ -19,13 +34,13 @@ struct Feature {
 };
 
 constexpr Feature kFeatures[] = {
-    {"safety", L"safetyButton"},
-    {"doc", L"documentButton"},
-    {"setting", L"settingButton"},
-    {"more", L"moreButton"},
-    {"live", L"meetingLiveButton"},
-    {"emoji", L"sendEmojiButton"},
-    {"chat", L"chatButtonFrame", L"chatButton"},
+    {feature::kSafety, L"safetyButton"},
+    {feature::kDocuments, L"documentButton"},
+    {feature::kSettings, L"settingButton"},
+    {feature::kMore, L"moreButton"},
+    {feature::kLive, L"meetingLiveButton"},
+    {feature::kEmoji, L"sendEmojiButton"},
+    {feature::kChat, L"chatButtonFrame", L"chatButton"},
 };
 
 constexpr std::wstring_view kAutoWidthButtons[] = {
@@ -39,12 +54,12 @@ constexpr int kMinButtonWidth = 56;
 
 void ToolbarButtons::OnShownButtons(const Variant& list) {
   if (list.IsNull()) return;
-  SetChildHidden(bar_.top, L"safetyButtonTop", !list.GetBool("is_show_safety"));
+  SetChildHidden(bar_.top, L"safetyButtonTop", !list.GetBool(ShownKey(feature::kSafety)));
   for (const Feature& feature : kFeatures) {
-    SetChildHidden(bar_.host, feature.frame, !list.GetBool(std::string("is_show_") + feature.key));
+    SetChildHidden(bar_.host, feature.frame, !list.GetBool(ShownKey(feature.key)));
   }
-  SetChildHidden(bar_.host, L"recordButton", !list.GetBool("is_show_record"));
-  auto_width_ |= list.GetBool("button_auto_width");
+  SetChildHidden(bar_.host, L"recordButton", !list.GetBool(ShownKey(feature::kRecord)));
+  auto_width_ |= list.GetBool(kAutoWidth);
   ApplyButtonAutoWidth();
 }
 
@@ -61,10 +76,9 @@ void ToolbarButtons::OnEnabledButtons(const Variant& list) {
   if (list.IsNull()) return;
   enable_list_ = list;
   for (const Feature& feature : kFeatures) {
-    const std::string key = feature.key;
-    const bool enabled = list.GetBool("is_enable_" + key, /*fallback=*/true);
+    const bool enabled = list.GetBool(EnabledKey(feature.key), /*fallback=*/true);
     hv::helper::SetChildEnabled(bar_.host, feature.frame, enabled);
-    ExplainDisabling(feature.button, enabled, list.GetWStr(key + "_disable_tips"));
+    ExplainDisabling(feature.button, enabled, list.GetWStr(DisabledTipsKey(feature.key)));
   }
 }
 
@@ -80,8 +94,8 @@ void ToolbarButtons::ExplainDisabling(std::wstring_view button, bool enabled,
 }
 
 void ToolbarButtons::OnCamera(const Variant& camera) {
-  const std::wstring text = camera.GetWStr("text");
-  const std::wstring state = camera.GetBool("camera_on") ? L"_Open" : L"";
+  const std::wstring text = camera.GetWStr(kText);
+  const std::wstring state = camera.GetBool(kCameraOn) ? L"_Open" : L"";
   SetButtonState(bar_.Button(L"cameraButton"), text, L"Icon_Toolbar_View" + state);
   SetButtonState(bar_.TopButton(L"cameraButtonTop"), text, L"Icon_Toolbar_top_View" + state);
 }
@@ -116,30 +130,30 @@ void ToolbarButtons::OnLocked(const Variant& locked) {
 }
 
 void ToolbarButtons::OnLeaveText(const Variant& leave) {
-  if (!leave.Has("exit_text")) return;
+  if (!leave.Has(kLeaveButtonText)) return;
   const hv::Ref<IHVButton> button = bar_.Button(L"leaveButton");
-  button->SetText(leave.GetWStr("exit_text"));
+  button->SetText(leave.GetWStr(kLeaveButtonText));
   button->SetHidden(false);
 }
 
 void ToolbarButtons::OnInvite(const Variant& invite) {
   const hv::Ref<IHVButton> button = bar_.Button(L"inviteButton");
-  button->SetEnabled(invite.GetBool("enable"));
-  button->SetToolTip(invite.GetWStr("tips"));
+  button->SetEnabled(invite.GetBool(kEnabled));
+  button->SetToolTip(invite.GetWStr(kTips));
 }
 
 void ToolbarButtons::OnLive(const Variant& live) {
   if (!live.IsObject()) return;
-  const bool on_air = live.GetBool("live_state");
+  const bool on_air = live.GetBool(kLiveOn);
   const hv::Ref<IHVButton> button = bar_.Button(L"meetingLiveButton");
-  button->SetText(live.GetWStr("live_btn_text"));
+  button->SetText(live.GetWStr(kLiveButtonText));
   SetIcons(button, MeetingPicture(on_air ? L"toolbar_icon_live_news" : L"toolbar_icon_live"),
            {L"_normal", L"_hover", L"_push"});
 
-  SetChildStaticTextFromVariant(bar_.top, live, L"MeetingLiveStateTipsStatic", "live_text");
+  SetChildStaticTextFromVariant(bar_.top, live, L"MeetingLiveStateTipsStatic", kLiveText);
   for (const wchar_t* name : {L"MeetingLiveStateIcon", L"MeetingLiveStateTipsStatic"}) {
     SetChildHidden(bar_.top, name, !on_air);
-    hv::helper::SetChildToolTip(bar_.top, name, live.GetWStr("live_tooltips"));
+    hv::helper::SetChildToolTip(bar_.top, name, live.GetWStr(kLiveToolTip));
   }
 }
 
@@ -162,5 +176,5 @@ void ToolbarButtons::OnNewImage(const Variant& shown) {
 }
 
 void ToolbarButtons::OnLimitFreeBadge(const Variant& badge) {
-  toolbar_look::SetLimitFreeBadge(bar_.view.root_frame(), badge.GetBool("visible"), badge);
+  toolbar_look::SetLimitFreeBadge(bar_.view.root_frame(), badge.GetBool(kVisible), badge);
 }

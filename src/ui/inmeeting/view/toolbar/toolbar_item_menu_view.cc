@@ -53,7 +53,7 @@ constexpr Anchor kAnchors[] = {
 
 void ToolbarItemMenuView::Build(std::weak_ptr<AppBaseView> parent, IHVFrame* host,
                                 MenuType menu_type) {
-  const Variant params = Variant::Object({{kMenuType, menu_type}, {"toolbar_item_type", kind_}});
+  const Variant params = Variant::Object({{kMenuType, menu_type}, {kKind, kind_}});
   Activate(std::move(parent), host, params, /*context=*/params);
 }
 
@@ -105,19 +105,19 @@ void ToolbarItemMenuView::AddRow(const Variant& row) {
 
 void ToolbarItemMenuView::DressRow(const hv::Ref<IHVMenuItem>& item, const Variant& row) const {
   const std::string type = row.GetStr(kRowType);
-  const int id = row.GetInt32("id");
-  const bool enabled = row.GetBool("is_enable", /*fallback=*/true);
+  const int id = row.GetInt32(kId);
+  const bool enabled = row.GetBool(kEnabled, /*fallback=*/true);
   if (type == kTitle) {
-    if (row.GetInt32("title_type") == kTitleWithIcon) item->SetIcon(TitleIconOf(kind_));
-    item->SetToolTip(row.GetWStr("tool_tips"));
+    if (row.GetInt32(kTitleType) == kTitleWithIcon) item->SetIcon(TitleIconOf(kind_));
+    item->SetToolTip(row.GetWStr(kToolTips));
   } else if (type == kRecordContent) {
     if (id == kConditionalRecordRow && !enabled) {
-      toolbar_menu::DisableRow(item, row.GetWStr("hover_tips"));
+      toolbar_menu::DisableRow(item, row.GetWStr(kHoverTips));
     }
   } else if (type != kSeparator && id == kConditionalRow && !enabled) {
-    toolbar_menu::DisableRow(item, row.GetWStr("tip"));
+    toolbar_menu::DisableRow(item, row.GetWStr(kDisabledTip));
   }
-  if (row.Has("text_color")) item->SetTextColor(util::app::ColorFromUtf8(row.GetStr("text_color")));
+  if (row.Has(kTextColor)) item->SetTextColor(util::app::ColorFromUtf8(row.GetStr(kTextColor)));
 }
 
 hv::Ref<IHVButton> ToolbarItemMenuView::FindAnchorButton() const {

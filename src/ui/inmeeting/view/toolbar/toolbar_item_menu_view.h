@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "contract/toolbar_menus.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // One opening of the menu at a button of the toolbar or of the whiteboard's. Its owner disposes it
 // on ToolbarEvent::kItemMenuClosed.
@@ -11,7 +11,7 @@
 //   menu_ = MakeView<ToolbarItemMenuView>(model, Kind::kRecordButton);
 //   menu_->Build(weak_from_this(), host, MenuType::kBottom);
 //   menu_->NotifyParent();
-class ToolbarItemMenuView : public AppView {
+class ToolbarItemMenuView : public ViewOf<contract::toolbar_item_menu::Contract> {
  public:
   using Kind = contract::toolbar_item_menu::Kind;
   using MenuType = contract::toolbar_menu::MenuType;

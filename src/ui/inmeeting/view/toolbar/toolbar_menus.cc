@@ -2,6 +2,7 @@
 
 #include "contract/interpretation.h"
 #include "contract/safety_menu.h"
+#include "contract/video_connect_menu.h"
 #include "ui/inmeeting/menu/safety_menu/safety_menu_view.h"
 #include "ui/inmeeting/simultaneous/simultaneous_menu_view.h"
 #include "ui/inmeeting/view/toolbar/audio_connect_menu_view.h"
@@ -101,11 +102,11 @@ void ToolbarMenus::OpenEmojiPicker() {
   emoji_picker_->Show(true);
 }
 
-void ToolbarMenus::OnMenuEvent(ToolbarEvent event) {
-  if (event == ToolbarEvent::kAudioMenuClosed) audio_menu_.Reset();
-  if (event == ToolbarEvent::kVideoMenuClosed) video_menu_.Reset();
-  if (event == ToolbarEvent::kSafetyMenuClosed) safety_menu_.Reset();
-  if (event == ToolbarEvent::kItemMenuClosed) {
+void ToolbarMenus::OnMenuEvent(ViewEvent event) {
+  if (event.Is(ToolbarEvent::kAudioMenuClosed)) audio_menu_.Reset();
+  if (event.Is(contract::video_connect_menu::MenuEvent::kClosed)) video_menu_.Reset();
+  if (event.Is(ToolbarEvent::kSafetyMenuClosed)) safety_menu_.Reset();
+  if (event.Is(ToolbarEvent::kItemMenuClosed)) {
     share_menu_.Reset();
     record_menu_.Reset();
   }

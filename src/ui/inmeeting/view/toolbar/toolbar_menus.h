@@ -23,7 +23,7 @@ class ToolbarMenus {
   void OpenEmojiPicker();
 
   // Lets go of the menu whose closing `event` tells of, if it does.
-  void OnMenuEvent(ToolbarEvent event);
+  void OnMenuEvent(ViewEvent event);
   void Clear();
 
  private:

@@ -17,13 +17,23 @@ namespace {
 namespace command = contract::command;
 namespace page = contract::page;
 using contract::toolbar::Action;
+using contract::toolbar::kAnnotating;
+using contract::toolbar::kAnnotationToolsShown;
+using contract::toolbar::kAnnotationType;
+using contract::toolbar::kButtonText;
+using contract::toolbar::kCooperationPermitted;
+using contract::toolbar::kEnabled;
+using contract::toolbar::kFloating;
+using contract::toolbar::kOwnedByTopBar;
+using contract::toolbar::kParent;
+using contract::toolbar::kPaused;
+using contract::toolbar::kShowToolbar;
+using contract::toolbar::kTitle;
+using contract::toolbar::kTopBarWindow;
+using contract::toolbar::kWindowTitle;
 using hv::helper::SetChildHidden;
 using toolbar_look::SetIcons;
 using toolbar_look::Suffixes;
-
-constexpr char kShowToolbar[] = "show_toolbar";
-// The "type" of an annotation whose window is owned by the top bar.
-constexpr int kOwnedByTopBar = 2;
 
 }  // namespace
 
@@ -35,7 +45,7 @@ void ToolbarSharing::Start() {
 
 void ToolbarSharing::Stop() {
   ResumeTopmostWindows();
-  bar_.Send(Action::kSetScreenShare, Variant::Object({{"enable", false}, {"floating", false}}));
+  bar_.Send(Action::kSetScreenShare, Variant::Object({{kEnabled, false}, {kFloating, false}}));
 }
 
 void ToolbarSharing::TogglePause() {
@@ -44,7 +54,7 @@ void ToolbarSharing::TogglePause() {
 }
 
 void ToolbarSharing::OnSharePicker(const Variant& picker) {
-  if (!picker.GetBool("enable")) {
+  if (!picker.GetBool(kEnabled)) {
     if (const auto closing = std::move(picker_)) closing->Dispose();
     return;
   }
@@ -63,12 +73,12 @@ void ToolbarSharing::OnShareRect(const Variant& rect) {
 }
 
 void ToolbarSharing::OnSharePause(const Variant& pause) {
-  paused_ = pause.GetBool("screen_pause");
+  paused_ = pause.GetBool(kPaused);
   const hv::Ref<IHVButton> button = bar_.TopButton(L"sharePauseButtonTop");
   SetIcons(button,
            MeetingPicture(paused_ ? L"toolbar_icon_share_play" : L"toolbar_icon_share_pause"),
            {L"_default", L"_mousehover", L"_mousedown"});
-  button->SetText(pause.GetWStr("title"));
+  button->SetText(pause.GetWStr(kTitle));
 }
 
 void ToolbarSharing::OnShareAvailable(const Variant& available) {
@@ -96,18 +106,18 @@ void ToolbarSharing::OnTopBarTitle(const Variant& title) {
 }
 
 void ToolbarSharing::OnAnnotation(const Variant& annotation) {
-  bar_.TopButton(L"annotationButtonTop")->SetText(annotation.GetWStr("button_text"));
-  if (!annotation.GetBool("is_on")) {
+  bar_.TopButton(L"annotationButtonTop")->SetText(annotation.GetWStr(kButtonText));
+  if (!annotation.GetBool(kAnnotating)) {
     annotation_shown_ = false;
     return CallPage(page::kAnnotation, command::kClose);
   }
 
   Variant params = annotation;
-  if (annotation.GetInt32("type") == kOwnedByTopBar) {
-    params.Set("toolbar_wnd", uint64_t{reinterpret_cast<uintptr_t>(bar_.top->GetHwnd())});
+  if (annotation.GetInt32(kAnnotationType) == kOwnedByTopBar) {
+    params.Set(kTopBarWindow, uint64_t{reinterpret_cast<uintptr_t>(bar_.top->GetHwnd())});
   }
   if (!std::exchange(annotation_shown_, true)) CallPage(page::kAnnotation, command::kShow, params);
-  if (annotation.GetBool("is_show")) {
+  if (annotation.GetBool(kAnnotationToolsShown)) {
     CallPage(page::kAnnotation, kShowToolbar, params);
   } else {
     CallPage(page::kAnnotation, command::kHide);
@@ -121,7 +131,7 @@ void ToolbarSharing::OnAnnotationShown(const Variant& shown) {
 void ToolbarSharing::OnWhiteboard(const Variant& shown) {
   if (!shown.AsBool()) return CallPage(page::kWhiteboard, command::kClose);
   CallPage(page::kWhiteboard, command::kShow,
-           Variant::Object({{"parent", bar_.host.Get()}, {"wnd_title", title_}}));
+           Variant::Object({{kParent, bar_.host.Get()}, {kWindowTitle, title_}}));
 }
 
 void ToolbarSharing::OnWhiteboardToolbar(const Variant& toolbar) {
@@ -133,7 +143,7 @@ void ToolbarSharing::OnShowCooperationSettingMenu(const Variant& cooperation) {
     ORVANE_LOG(Error) << "param is nullptr!";
     return;
   }
-  const bool permitted = cooperation.GetBool("has_cooperation_permission");
+  const bool permitted = cooperation.GetBool(kCooperationPermitted);
   SetChildHidden(bar_.top, L"shareCooperateBtnTop", !permitted);
   if (!permitted) return;
   toolbar_look::SetLimitFreeBadge(bar_.top, cooperation.GetBool(contract::toolbar::kLimitFreeShown),

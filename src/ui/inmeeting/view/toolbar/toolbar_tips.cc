@@ -1,7 +1,7 @@
 #include "ui/inmeeting/view/toolbar/toolbar_tips.h"
 
 #include "basalt/i18n.h"
-#include "ui/inmeeting/view/toolbar/toolbar_events.h"
+#include "ui/inmeeting/in_meeting_events.h"
 #include "uikit/dialog/title_content_buttons_dialog.h"
 #include "uikit/tips/tips_bubble.h"
 #include "util/log.h"
@@ -11,6 +11,17 @@
 namespace {
 
 using contract::toolbar::Action;
+using contract::toolbar::kContent;
+using contract::toolbar::kGuideCancelText;
+using contract::toolbar::kGuideCommand;
+using contract::toolbar::kGuideConfirmText;
+using contract::toolbar::kGuideText;
+using contract::toolbar::kGuideTitle;
+using contract::toolbar::kMessage;
+using contract::toolbar::kSender;
+using contract::toolbar::kSenderLabel;
+using contract::toolbar::kShow;
+using contract::toolbar::kText;
 using contract::toolbar::kTipsText;
 using contract::toolbar::kTipsType;
 using contract::toolbar::TipsType;
@@ -21,8 +32,8 @@ constexpr int kAutoHideMs = 5000;
 TipsType TypeOf(const Variant& tips) { return tips.GetEnum<TipsType>(kTipsType); }
 
 std::wstring DescribeChatMessage(const Variant& prompt) {
-  return prompt.GetWStr("msg_sender") + prompt.GetWStr("sender_label") + L"\r" +
-         util::ReplaceEmoji(prompt.GetWStr("msg_content"), ZRLoadString(L"IDS_IM_EMOJILABEL"));
+  return prompt.GetWStr(kSender) + prompt.GetWStr(kSenderLabel) + L"\r" +
+         util::ReplaceEmoji(prompt.GetWStr(kMessage), ZRLoadString(L"IDS_IM_EMOJILABEL"));
 }
 
 }  // namespace
@@ -69,12 +80,12 @@ void ToolbarTips::OnMicHint(const Variant& tips) {
 }
 
 void ToolbarTips::OnMicTips(const Variant& tips) {
-  ShowBubbleTips(ButtonInUse(L"micButton"), bar_.sharing, tips.GetWStr("text"), TypeOf(tips));
+  ShowBubbleTips(ButtonInUse(L"micButton"), bar_.sharing, tips.GetWStr(kText), TypeOf(tips));
 }
 
 void ToolbarTips::OnAudioMenuTips(const Variant& tips) {
-  if (!tips.GetBool("show")) return DropBubbles();
-  ShowBubbleTips(ButtonInUse(L"audioMoreBtn"), bar_.sharing, tips.GetWStr("text"), TypeOf(tips));
+  if (!tips.GetBool(kShow)) return DropBubbles();
+  ShowBubbleTips(ButtonInUse(L"audioMoreBtn"), bar_.sharing, tips.GetWStr(kText), TypeOf(tips));
 }
 
 void ToolbarTips::OnCooperationTips(const Variant& tips) {
@@ -92,19 +103,19 @@ void ToolbarTips::OnMoreFeatureTips(const Variant& tips) {
 
 void ToolbarTips::ShowMoreButtonTips(const Variant& tips) {
   // As for a badge, the window brings its bars back.
-  bar_.view.SendViewEvent(ToolbarEvent::kBadgeShown, tips);
-  const auto report = [toolbar = bar_.view.weak_from_this(), tips] {
-    if (const auto view = toolbar.lock()) view->SendAction(Action::kTipsClosed, tips);
+  bar_.view.SendViewEvent(in_meeting_event::Window::kBadgeShown, tips);
+  const auto report = [this, toolbar = bar_.view.weak_from_this(), tips] {
+    if (const auto alive = toolbar.lock()) bar_.Send(Action::kTipsClosed, tips);
   };
-  bar_.view.ShowTipsBubble(tips.GetWStr("content"), ButtonInUse(L"moreButton"),
+  bar_.view.ShowTipsBubble(tips.GetWStr(kContent), ButtonInUse(L"moreButton"),
                            {.up = bar_.sharing, .only_in_foreground = true, .on_close = report});
 }
 
 void ToolbarTips::ShowGuideDialog(const Variant& guide) {
-  const std::wstring command = guide.GetWStr("confirm_command");
+  const std::wstring command = guide.GetWStr(kGuideCommand);
   const auto answer = TitleContentButtonsDialog::ShowModal(
-      guide.GetWStr("guide_title"), guide.GetWStr("guide_text"),
-      guide.GetWStr("cancel_button_text"), guide.GetWStr("confirm_button_text"), bar_.host);
+      guide.GetWStr(kGuideTitle), guide.GetWStr(kGuideText), guide.GetWStr(kGuideCancelText),
+      guide.GetWStr(kGuideConfirmText), bar_.host);
   if (answer != contract::alert::Result::kPositive) return;
   util::shell().open({.target = command, .show = SW_HIDE});
 }

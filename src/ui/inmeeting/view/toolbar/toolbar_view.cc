@@ -1,11 +1,13 @@
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 
+#include "contract/in_meeting.h"
 #include "contract/interpretation.h"
 #include "contract/leave_menu.h"
 #include "contract/mic_button.h"
 #include "contract/pages.h"
 #include "contract/record.h"
 #include "contract/screen_share_button.h"
+#include "contract/video_connect_menu.h"
 #include "pages/controller_manager.h"
 #include "ui/common/screen_share_button_view.h"
 #include "ui/inmeeting/in_meeting_events.h"
@@ -19,6 +21,9 @@
 namespace {
 
 using contract::toolbar::Action;
+using contract::toolbar::kEnabled;
+using contract::toolbar::kHover;
+using contract::toolbar::kOnBar;
 using contract::toolbar::MenuType;
 using contract::toolbar::Property;
 using contract::toolbar::TipsType;
@@ -95,7 +100,7 @@ void ToolbarView::OnDeactivate() {
   menus_.Clear();
   more_menu_.Clear();
   badges_.Clear();
-  sharing_.OnSharePicker(Variant::Object({{"enable", false}}));
+  sharing_.OnSharePicker(Variant::Object({{kEnabled, false}}));
   mic_button_.Reset();
   share_button_.Reset();
   record_indicator_.Reset();
@@ -240,7 +245,7 @@ void ToolbarView::WatchPointerAndLayout() {
 
   messages_.AddListener(root_frame(), [this](hv::Message& message) {
     if (message.id != MessageId::kPointerMove && message.id != MessageId::kPointerEnter) return;
-    SendAction(Action::kPointerActive, Variant::Object({{"request_with_no_timer", true}}));
+    SendAction(Action::kPointerActive, Variant::Object({{kOnBar, true}}));
   });
 
   const auto follow = [this] { tips_.RepositionBubbleTips(); };
@@ -266,61 +271,70 @@ void ToolbarView::OnInterpretationClicked() {
 
 // ---- View events --------------------------------------------------------------------------------
 
-bool ToolbarView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
-                                  Variant* /*reply*/) {
-  using WindowEvent = in_meeting_event::Toolbar;
-  if (WindowEvent{event} == WindowEvent::kMeetingEntered) {
-    OnMeetingEntered();
-  } else if (WindowEvent{event} == WindowEvent::kBottomHidden) {
-    tips_.SetBottomHidden(argument.AsBool());
+bool ToolbarView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+                              Variant* /*reply*/) {
+  if (const auto from_window = event.As<in_meeting_event::Toolbar>()) {
+    OnWindowEvent(*from_window, argument);
+  } else if (const auto from_leave_menu = event.As<contract::leave_menu::Event>()) {
+    OnLeaveMenuEvent(*from_leave_menu);
+  } else if (const auto from_child = event.As<ToolbarEvent>()) {
+    OnChildEvent(*from_child);
+  } else if (event.As<contract::video_connect_menu::MenuEvent>()) {
+    menus_.OnMenuEvent(event);
   } else {
-    HandleChildEvent(ToolbarEvent{event}, argument);
+    return false;
   }
   return true;
 }
 
-void ToolbarView::HandleChildEvent(ToolbarEvent event, const Variant& argument) {
+void ToolbarView::OnWindowEvent(in_meeting_event::Toolbar event, const Variant& argument) {
+  switch (event) {
+    case in_meeting_event::Toolbar::kMeetingEntered:
+      return OnMeetingEntered();
+    case in_meeting_event::Toolbar::kBottomHidden:
+      return tips_.SetBottomHidden(argument.AsBool());
+  }
+}
+
+// The window brings its bars back for the menu, as for a badge.
+void ToolbarView::OnLeaveMenuEvent(contract::leave_menu::Event event) {
+  switch (event) {
+    case contract::leave_menu::Event::kLeave:
+      return SendAction(Action::kLeaveAtOnce, Variant::Object());
+    case contract::leave_menu::Event::kEndForAll:
+      return SendAction(Action::kEndMeeting, Variant::Object());
+    case contract::leave_menu::Event::kShown:
+      SendViewEvent(in_meeting_event::Window::kLeaveMenuShown);
+      return;
+    case contract::leave_menu::Event::kClosed:  // The bars stay as they are.
+      return;
+  }
+}
+
+void ToolbarView::OnChildEvent(ToolbarEvent event) {
   switch (event) {
     case ToolbarEvent::kToggleMic:
       return SendAction(Action::kToggleMic);
     case ToolbarEvent::kToggleCamera:
       return SendAction(Action::kToggleCamera);
-    case ToolbarEvent::kLeaveAtOnce:
-      return SendAction(Action::kLeaveAtOnce, Variant::Object());
-    case ToolbarEvent::kEndMeeting:
-      return SendAction(Action::kEndMeeting, Variant::Object());
-    case ToolbarEvent::kBadgeShown:
-    case ToolbarEvent::kBadgeGone:
-      SendViewEvent(event);
-      return;
-    case ToolbarEvent::kLeaveMenuDismissed:
-      return tips_.ReportClosed(TipsType::kLeaveMenu);
     case ToolbarEvent::kInterpretationEntered:
     case ToolbarEvent::kInterpretationLeft:
       return ReportInterpretationHover(event == ToolbarEvent::kInterpretationEntered);
-    case ToolbarEvent::kVideoMenuOpened:
-    case ToolbarEvent::kVideoMenuClosed:
-    case ToolbarEvent::kItemMenuOpened:
-    case ToolbarEvent::kItemMenuClosed:
-    case ToolbarEvent::kAudioMenuOpened:
-    case ToolbarEvent::kAudioMenuClosed:
-    case ToolbarEvent::kSafetyMenuOpened:
-    case ToolbarEvent::kSafetyMenuClosed:
-      SendViewEvent(event, argument);
-      return menus_.OnMenuEvent(event);
     default:
-      return;
+      return menus_.OnMenuEvent(event);
   }
 }
 
 void ToolbarView::OnMeetingEntered() {
-  if (!params().Has("audio") || !params().Has("video")) return;
+  if (!params().Has(contract::in_meeting::kAudio) || !params().Has(contract::in_meeting::kVideo)) {
+    return;
+  }
   SendAction(Action::kToggleMic);
   SendAction(Action::kToggleCamera);
 }
 
 void ToolbarView::ReportInterpretationHover(bool inside) {
-  const Variant hover = Variant::Object({{"hover", inside}});
+  const Variant hover = Variant::Object({{kHover, inside}});
   ORVANE_LOG(Trace) << "kActionSimulBeforeStartTip: " << hover;
   SendAction(Action::kInterpretationHover, hover);
 }

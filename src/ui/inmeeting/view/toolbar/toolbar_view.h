@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "contract/leave_menu.h"
+#include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/simultaneous/simultaneous_icon_view.h"
 #include "ui/inmeeting/view/toolbar/more_menu.h"
 #include "ui/inmeeting/view/toolbar/toolbar_badges.h"
@@ -11,14 +13,20 @@
 #include "ui/inmeeting/view/toolbar/toolbar_sharing.h"
 #include "ui/inmeeting/view/toolbar/toolbar_tips.h"
 #include "ui/inmeeting/view/toolbar/top_bar_status.h"
+#include "uikit/view/view_of.h"
 
 // The meeting's toolbar. It has no skin of its own, but works two bars at once: "toolbarBottom" of
 // the meeting window, which is its host, and the window that stands in for that while the user
 // shares. This class only routes clicks, properties and events to its parts.
-class ToolbarView : public AppView {
+class ToolbarView : public ViewOf<contract::toolbar::Contract> {
  public:
   // `top` is the window of the top bar.
   explicit ToolbarView(IHVFrame* top) { bar_.top = top; }
+
+  // For the window, which asks the toolbar's model to leave, among others.
+  void SendToolbarAction(Action action, const Variant& argument = {}) {
+    SendAction(action, argument);
+  }
 
   // Hears the pointer enter and leave the top bar's network bubble, which counts as part of the
   // bar.
@@ -34,12 +42,11 @@ class ToolbarView : public AppView {
   void OnActivate() override;
   void OnDeactivate() override;
   void OnDispose() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   template <typename Part>
-  void Route(Model* model, contract::toolbar::Property property, Part& part,
-             void (Part::*handler)(const Variant&));
+  void Route(Model* model, Property property, Part& part, void (Part::*handler)(const Variant&));
   void SubscribeButtons(Model* model);
   void SubscribeSharing(Model* model);
   void SubscribeTips(Model* model);
@@ -50,7 +57,9 @@ class ToolbarView : public AppView {
   void BindOtherButtons();
   void WatchPointerAndLayout();
 
-  void HandleChildEvent(ToolbarEvent event, const Variant& argument);
+  void OnWindowEvent(in_meeting_event::Toolbar event, const Variant& argument);
+  void OnLeaveMenuEvent(contract::leave_menu::Event event);
+  void OnChildEvent(ToolbarEvent event);
   void OnMeetingEntered();
   void OnSharingChanged(const Variant& sharing);
   void OnMembersClicked();

@@ -12,6 +12,14 @@
 namespace {
 
 using contract::toolbar::Action;
+using contract::toolbar::kFromIcon;
+using contract::toolbar::kHovered;
+using contract::toolbar::kNetworkDisplayState;
+using contract::toolbar::kSmallBarAlpha;
+using contract::toolbar::kSmallBarAudio;
+using contract::toolbar::kSmallBarColor;
+using contract::toolbar::kSmallBarDot;
+using contract::toolbar::kSmallBarText;
 
 constexpr wchar_t kNetworkIcon[] = L"networkQualityIcon";
 constexpr wchar_t kSmallNetworkIcon[] = L"tipsNetworkQualityIconSmallTop";
@@ -44,7 +52,7 @@ TopBarStatus::TopBarStatus(ToolbarContext& bar) : bar_(bar) {}
 TopBarStatus::~TopBarStatus() { CloseNetworkBubble(); }
 
 void TopBarStatus::OnNetworkStateChanged(const Variant& state) {
-  const std::wstring picture = NetworkPictureOf(state.GetInt32("network_display_state"));
+  const std::wstring picture = NetworkPictureOf(state.GetInt32(kNetworkDisplayState));
   for (const wchar_t* name : {kSmallNetworkIcon, kNetworkIcon}) {
     const hv::Ref<IHVImage> icon = FindChildImage(bar_.top, name);
     icon->SetHidden(picture.empty());
@@ -86,22 +94,21 @@ void TopBarStatus::OnBubbleHover(bool inside) {
 }
 
 void TopBarStatus::ReportHover(bool inside, bool from_icon) {
-  bar_.Send(Action::kNetworkHover,
-            Variant::Object({{"hover_flag", inside}, {"from_icon", from_icon}}));
+  bar_.Send(Action::kNetworkHover, Variant::Object({{kHovered, inside}, {kFromIcon, from_icon}}));
 }
 
 void TopBarStatus::OnSmallTopBarChanged(const Variant& strip) {
-  if (const auto color = ParseSmallBarColor(strip.GetStr("small_top_tips_bg_color"),
-                                            strip.GetDouble("small_top_tips_bg_color_alpha"))) {
+  if (const auto color =
+          ParseSmallBarColor(strip.GetStr(kSmallBarColor), strip.GetDouble(kSmallBarAlpha))) {
     hv::helper::SetBackgroundColor(FindChildFrame(bar_.top, L"toolbarSmallTop"), *color);
   }
-  const std::wstring dot = strip.GetWStr("small_top_dot_icon");
+  const std::wstring dot = strip.GetWStr(kSmallBarDot);
   if (dot == L"green" || dot == L"yellow") {
     FindChildImage(bar_.top, L"tipsIconSmallTop")
         ->SetImagePath(MeetingPicture(L"tips_dot_" + dot + L".png"));
   }
-  SetChildStaticTextFromVariant(bar_.top, strip, L"tipsSmallTop", "small_top_tips_text");
-  hv::helper::SetChildHidden(bar_.top, L"tipsAudioIconSmall", !strip.GetBool("show_audio_icon"));
+  SetChildStaticTextFromVariant(bar_.top, strip, L"tipsSmallTop", kSmallBarText);
+  hv::helper::SetChildHidden(bar_.top, L"tipsAudioIconSmall", !strip.GetBool(kSmallBarAudio));
   FitSmallBar();
 }
 
