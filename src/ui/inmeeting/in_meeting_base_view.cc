@@ -191,11 +191,23 @@ std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
 
 void InMeetingBaseView::OnLayoutInsetsChanged(const Variant& avoids_toolbars) {
   if (!avoids_toolbars.IsBool()) return;
+  layout_avoids_toolbars_ = avoids_toolbars.AsBool();
+  ApplyLayoutInsets();
+}
+
+void InMeetingBaseView::ReserveRoomAboveToolbar(int height) {
+  if (std::exchange(room_above_toolbar_, std::max(height, 0)) == room_above_toolbar_) return;
+  ApplyLayoutInsets();
+}
+
+void InMeetingBaseView::ApplyLayoutInsets() {
   // Only the main window has a bottom bar.
-  const int bottom = window_type_ == WindowType::kMain ? Find(L"toolbarBottom")->GetHeight() : 0;
+  const int bottom = window_type_ == WindowType::kMain
+                         ? Find(L"toolbarBottom")->GetHeight() + room_above_toolbar_
+                         : 0;
   Find(L"layoutView")
-      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
-                                            : hv::Insets{});
+      ->SetPadding(layout_avoids_toolbars_ ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
+                                           : hv::Insets{});
 }
 
 void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {

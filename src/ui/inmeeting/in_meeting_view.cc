@@ -9,6 +9,7 @@
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
 #include "ui/inmeeting/tips/alert_notify_view.h"
+#include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/inmeeting_status/inmeeting_status_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
@@ -115,9 +116,12 @@ void InMeetingView::OnDispose() {
   InMeetingBaseView::OnDispose();
 }
 
-bool InMeetingView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+bool InMeetingView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                                 Variant* /*reply*/) {
   if (const auto from_child = event.As<in_meeting_event::Window>()) {
+    if (sender == children_.handsup_tips.get()) {
+      ReserveRoomForHandsBadge(*from_child == in_meeting_event::Window::kBadgeShown);
+    }
     OnChildEvent(*from_child, argument);
   } else if (const auto from_prompt = event.As<JoinPromptView::Event>()) {
     OnPromptEvent(*from_prompt, argument);
@@ -331,6 +335,15 @@ void InMeetingView::ReportPointerOnToolbar(bool inside) {
   if (!inside) return SendWindowAction(WindowAction::kPointerLeft);
   SendWindowAction(WindowAction::kPointerActive,
                    Variant::Object({{meeting_window::kOnToolbar, true}}));
+}
+
+// The badge of raised hands floats above the bottom toolbar, where it would cover the names at
+// the foot of the tiles.
+void InMeetingView::ReserveRoomForHandsBadge(bool shown) {
+  const hv::Ref<IHVFrame> badge = Find(L"handsupButton");
+  const int top_above_toolbar =
+      badge->GetMargin().bottom + badge->GetHeight() - Find(L"toolbarBottom")->GetHeight();
+  ReserveRoomAboveToolbar(shown ? top_above_toolbar : 0);
 }
 
 void InMeetingView::OnCooperationToolBarVisible(const Variant& visible) {

@@ -32,15 +32,21 @@ class EmojiSelectPanelView : public ViewOf<contract::emoji_panel::Contract> {
   void CreatTableView();
   void OnBulletListUpdate(const Variant& emojis);
   void FitHost(SIZE content);
-  int GetEmojiItemCount() { return static_cast<int>(emojis_.size()); }
+  int emoji_count() const { return static_cast<int>(emojis_.size()); }
+  bool IsEmoji(int index) const { return index < emoji_count(); }
+  // Every row is full: blank cells pad the last one.
+  int GetEmojiItemCount() const;
+  int GetEmojiItemType(int index) const { return IsEmoji(index) ? 0 : 1; }
   ATL::CComPtr<IHVFrame> GetEmojiItemFrame(const uikit::ItemRequest& request);
   void OnEmojiItemClick(IHVFrame* cell);
 
   std::function<void(int)> on_click_;
   ATL::CComPtr<COVTableView> table_;
   COVTableViewAdpaterPtr<EmojiSelectPanelView> adapter_{
-      this, &EmojiSelectPanelView::GetEmojiItemCount, &EmojiSelectPanelView::GetEmojiItemFrame};
+      this, &EmojiSelectPanelView::GetEmojiItemCount, &EmojiSelectPanelView::GetEmojiItemFrame,
+      &EmojiSelectPanelView::IsEmoji, &EmojiSelectPanelView::GetEmojiItemType};
   std::vector<Variant> emojis_;
+  int columns_ = 5;
   const bool dark_;
   const PanelType type_;
 };
