@@ -7,9 +7,10 @@
   resource/I18N/config*.xml                one for each language, naming its bundle
   resource/I18N/<locale>/StringBundle.xml  the texts of that language
 
-A module that ships beside the program, such as the demo's back end, has its own skins and texts in
-one pack (--module): the skins by their file names, and i18n/<language code>.xml with the texts of
-each language. Basalt's AddModulePack adds them to the program's.
+A module that ships beside the program, such as the demo's back end, has its own skins, texts and
+pictures in one pack (--module): the skins by their file names, i18n/<language code>.xml with the
+texts of each language, and the pictures by their paths. Basalt's AddModulePack adds them to the
+program's.
 
 A file is written only when its contents change. The pack format is described in
 platform/basalt/src/resource_pack.h.
@@ -109,8 +110,8 @@ def pack_skins(paths, target):
     write_if_changed(target, build_pack(named_contents((path.name, path) for path in paths)))
 
 
-def pack_pictures(folder, target):
-    """Reads the pictures only when something in their folder is newer than the pack."""
+def picture_files(folder):
+    """The (name, path) pairs of the finished pictures, and when the folder last changed."""
     pictures = []
     changed = 0
     for directory, _, names in os.walk(folder):
@@ -121,6 +122,12 @@ def pack_pictures(folder, target):
             changed = max(changed, os.stat(path).st_mtime_ns)
             if not name.startswith("."):
                 pictures.append(("/".join(prefix + (name,)), path))
+    return pictures, changed
+
+
+def pack_pictures(folder, target):
+    """Reads the pictures only when something in their folder is newer than the pack."""
+    pictures, changed = picture_files(folder)
     if not target.exists() or target.stat().st_mtime_ns <= changed:
         write_if_changed(target, build_pack(named_contents(pictures)))
         target.touch()
@@ -169,13 +176,16 @@ def skin_files(source):
     return sorted(source.glob("skins/**/*.xml"))
 
 
-def pack_module(source, target):
-    """The skins and texts of a module, in one pack."""
+def pack_module(source, pictures, target):
+    """The skins, texts and pictures of a module, in one pack."""
     skins = skin_files(source)
     for path in skins:
         parse_xml(path)
     strings = read_strings(sorted(source.glob("strings/*.xml")))
-    entries = named_contents((path.name, path) for path in skins)
+    named = [(path.name, path) for path in skins]
+    if pictures:
+        named += picture_files(pictures)[0]
+    entries = named_contents(named)
     for language in LANGUAGES:
         entries[f"i18n/{language.code}.xml"] = string_bundle(language, strings)
     write_if_changed(target, build_pack(entries))
@@ -198,13 +208,13 @@ def main():
     parser.add_argument("pictures", type=Path, nargs="?", help="the folder of finished pictures")
     parser.add_argument("output", type=Path, help="the program's folder, or the module's pack")
     parser.add_argument("--module", action="store_true",
-                        help="pack the skins and texts of a module into the file OUTPUT")
+                        help="pack the skins, texts and pictures of a module into the file OUTPUT")
     arguments = parser.parse_args()
     if not arguments.module and not arguments.pictures:
         parser.error("the program's resources need the folder of pictures")
     try:
         if arguments.module:
-            pack_module(arguments.source, arguments.output)
+            pack_module(arguments.source, arguments.pictures, arguments.output)
         else:
             pack(arguments.source, arguments.pictures, arguments.output)
     except SourceError as error:

@@ -8,7 +8,7 @@
 #include "hv/button.h"
 #include "hv/drawing.h"
 #include "pages/controller_manager.h"
-#include "support/demo_texts.h"
+#include "support/demo_resources.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
@@ -188,7 +188,7 @@ using WatermarkGallery = WatermarkPage;
 
 // The texts of the demo, in the gallery's language.
 Variant TranslatedTexts(int type) {
-  test::UseDemoTexts();
+  test::UseDemoResources();
   const auto text = [](const wchar_t* id) { return ZRLoadString(id); };
   return Variant::Object({{Key::kTitle, text(L"IDS_DEMO_WATERMARK_TITLE")},
                           {Key::kSwitchText, text(L"IDS_DEMO_WATERMARK_SWITCH")},

@@ -16,8 +16,8 @@ namespace {
 
 constexpr wchar_t kDefaultPlatformFile[] = L"Orvane.tpc";
 constexpr std::wstring_view kDiskScheme = L"OSRoot";
-// Where modules' skins are found, after the program's.
-constexpr std::wstring_view kSkinScheme = L"platformxtml";
+// Where modules' skins and pictures are found, after the program's.
+constexpr std::wstring_view kModuleSchemes[] = {L"platformxtml", L"platformres", L"res"};
 
 struct CurrentFileSystem {
   std::recursive_mutex mutex;  // Mounting logs, and a log sink may do anything.
@@ -93,7 +93,10 @@ FileSystem::Location FileSystem::Locate(std::wstring_view path) const {
       if (IsDiskFile(disk_path)) return {.disk_path = std::move(disk_path)};
     }
   }
-  if (!EqualsIgnoringCase(parts.scheme, kSkinScheme)) return {};
+  const auto is_scheme = [&](std::wstring_view scheme) {
+    return EqualsIgnoringCase(parts.scheme, scheme);
+  };
+  if (std::ranges::none_of(kModuleSchemes, is_scheme)) return {};
   for (const ResourcePack& pack : ModulePacks::All()) {
     if (auto bytes = pack.Find(ToUtf8(name))) return {.packed = std::move(bytes)};
   }

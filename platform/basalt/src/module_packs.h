@@ -10,6 +10,7 @@ namespace basalt {
 // The packs that modules ship beside themselves (AddModulePack), as pack.py --module writes them:
 //
 //   demopages.xml         a skin, by its file name, as the program's skins are
+//   app/demo/logo.png     a picture, by its path, as the program's pictures are
 //   i18n/en-us.xml        the texts of a language: <StringBundle><String id="" text=""/>
 //
 // They outlive the file system and the texts, which are made anew when the platform starts or the

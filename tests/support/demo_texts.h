@@ -1,9 +1,0 @@
-#pragma once
-
-namespace test {
-
-// Adds the demo's skins and texts, as the demo does when its world starts, for a test that shows
-// what the demo's models would say without starting one. Its area NEEDS demo_resources.
-void UseDemoTexts();
-
-}  // namespace test
