@@ -146,7 +146,7 @@ TEST_F(ResourcesTest, AnUnusableLanguageLeavesTheOneInUse) {
   EXPECT_EQ(ZRI18N::GetLanguage(), "ko");
 }
 
-TEST_F(ResourcesTest, AModulesPackAddsItsSkinsAndTextsToTheProgramsOwn) {
+TEST_F(ResourcesTest, AModulesPackAddsItsSkinsTextsAndPicturesToTheProgramsOwn) {
   const std::wstring pack = ProgramFolder() + L"\\basalt_fixture_module.res";
   ASSERT_TRUE(ZRI18N::SetLanguage("zh-cn"));
   std::string problems;
@@ -161,7 +161,10 @@ TEST_F(ResourcesTest, AModulesPackAddsItsSkinsAndTextsToTheProgramsOwn) {
   EXPECT_EQ(ZRLoadString(L"IDS_JOIN"), L"加入");
   EXPECT_EQ(TextOf(L"platformxtml:ModuleView.xml"), "<skin name=\"module\"/>\n");
   EXPECT_EQ(TextOf(L"platformxtml:HomeView.xml"), "<skin/>\n");
-  EXPECT_EQ(TextOf(L"res:ModuleView.xml"), "missing");
+  EXPECT_EQ(TextOf(L"res:app\\Module\\icon.txt"), "icon\n");
+  EXPECT_EQ(TextOf(L"platformres:app/module/ICON.txt"), "icon\n");
+  EXPECT_EQ(TextOf(L"platform:app\\module\\icon.txt"), "missing");
+  EXPECT_EQ(TextOf(L"res:app\\Home\\join.txt"), "join\n");
 
   SetProblemObserver([](const std::string&) {});
   ASSERT_TRUE(ZRI18N::SetLanguage("ja"));
