@@ -5,6 +5,7 @@
 #include <ranges>
 #include <string>
 
+#include "contract/guide.h"
 #include "contract/scheme_launch.h"
 
 namespace demo {
@@ -33,10 +34,12 @@ std::string_view QueryValue(std::string_view url, const std::string& name) {
 
 framework::Variant ParseLaunchUrl(std::string_view url) {
   const bool is_sso = url.find(contract::scheme_launch::kSsoAnswerUrl) != std::string_view::npos;
-  const std::string key = is_sso ? "sso_auth_code" : "meeting_code";
+  const std::string key =
+      is_sso ? contract::guide::kSsoAuthCode : contract::scheme_launch::kMeetingCode;
   const std::string_view value = QueryValue(url, key);
-  return framework::Variant::Object(
-      {{"scheme", !value.empty()}, {"scheme_url", url}, {key, value}});
+  return framework::Variant::Object({{contract::scheme_launch::kHandle, !value.empty()},
+                                     {contract::scheme_launch::kSchemeUrl, url},
+                                     {key, value}});
 }
 
 }  // namespace demo

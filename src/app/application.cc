@@ -82,7 +82,8 @@ Variant MakeLaunchParams(Arguments arguments, std::string_view language) {
   for (const auto& [name, value] : ParseLauncherParams(arguments)) {
     launcher_params.Set(util::Utf16ToUtf8(name), util::Utf16ToUtf8(value));
   }
-  return Variant::Object({{"launcher_params", launcher_params}, {"language", language}});
+  return Variant::Object({{contract::application::kLauncherParams, launcher_params},
+                          {contract::application::kLanguage, language}});
 }
 
 uint64_t Join(DWORD high, DWORD low) { return ULARGE_INTEGER{.u = {low, high}}.QuadPart; }

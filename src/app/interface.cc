@@ -78,7 +78,7 @@ void Orvane::SetScheme(int argc, wchar_t** argv) {
   if (url.empty()) return;
   ApplicationController::GetInstance().Call(
       contract::application::kParseSchemeUrl,
-      framework::Variant::Object({{"scheme_url", util::Utf16ToUtf8(url)}}));
+      framework::Variant::Object({{contract::application::kSchemeUrl, util::Utf16ToUtf8(url)}}));
 }
 
 void Orvane::CreateRunningMutex() {

@@ -23,8 +23,9 @@ TEST(HelpersTest, ReadsOpaqueColours) {
       {"#", 0xFF000000},       {"#123456789ABC", 0xFF000000}, {"#violet", 0xFF000000},
   };
   for (const auto& [text, expected] : cases) {
-    const auto data = framework::Variant::Object({{"color", text}});
-    EXPECT_EQ(ui_helper::GetColorFromVariant(data, "color"), expected) << text;
+    constexpr char kKey[] = "color";  // The helper reads the member that it is told to.
+    const auto data = framework::Variant::Object({{kKey, text}});
+    EXPECT_EQ(ui_helper::GetColorFromVariant(data, kKey), expected) << text;
   }
 }
 

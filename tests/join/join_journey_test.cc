@@ -84,7 +84,8 @@ using JoinGallery = JoinJourney;
 
 TEST_F(JoinGallery, TheWindowItsHistoryAndThePassword) {
   World::Get<demo::Preferences>().SetPersonal(
-      "recent_meeting_codes", framework::Variant::Array({"100200300", "100200303", "100200304"}));
+      demo::Preferences::kRecentMeetingCodes,
+      framework::Variant::Array({"100200300", "100200303", "100200304"}));
   OpenJoinWindow();
   user_.Shoot("join");
   user_.Click("historyBtn");

@@ -27,13 +27,18 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using Command = test::RecordingPages::Command;
 
+namespace launch = contract::scheme_launch;
+
+// A name of the launcher's command line, as it hands it on.
+constexpr char kParentProcess[] = "--ppid";
+
 std::wstring ThisProgram() { return basalt::ModulePathOf(GetModuleHandleW(nullptr)); }
 
 class ApplicationTest : public testing::Test {
  protected:
   ApplicationTest() {
     RegisterMainRoutes();
-    Call(kInit, Variant::Object({{"launcher_params", Variant::Object({{"--ppid", "1"}})}}));
+    Call(kInit, Variant::Object({{kLauncherParams, Variant::Object({{kParentProcess, "1"}})}}));
   }
   ~ApplicationTest() override { Call(kReleaseView); }
 
@@ -42,7 +47,7 @@ class ApplicationTest : public testing::Test {
   }
   void Launch(const char* url, bool handle = true) {
     model_->SendCommand(Property::kSchemeRequest,
-                        Variant::Object({{"scheme", handle}, {"scheme_url", url}}));
+                        Variant::Object({{launch::kHandle, handle}, {launch::kSchemeUrl, url}}));
   }
 
   test::RecordingAppRuntime runtime_;
@@ -55,10 +60,10 @@ TEST_F(ApplicationTest, InitConfiguresTheBackEnd) {
   const std::vector<test::Sent> actions = model_->actions.Take();
   ASSERT_EQ(actions.size(), 3u);
   const Variant& configuration = actions[0].argument;
-  EXPECT_EQ(configuration["launcher_params"]["--ppid"], "1");
-  EXPECT_EQ(configuration["language"], "zh-cn");
-  EXPECT_THAT(configuration.GetStr("data_directory"), EndsWith("Roaming\\Brovik\\Orvane\\"));
-  EXPECT_THAT(configuration.GetStr("temp_directory"), EndsWith("emp\\Brovik\\Orvane\\"));
+  EXPECT_EQ(configuration[kLauncherParams][kParentProcess], "1");
+  EXPECT_EQ(configuration[kLanguage], "zh-cn");
+  EXPECT_THAT(configuration.GetStr(kDataDirectory), EndsWith("Roaming\\Brovik\\Orvane\\"));
+  EXPECT_THAT(configuration.GetStr(kTempDirectory), EndsWith("emp\\Brovik\\Orvane\\"));
   EXPECT_EQ(actions[1], test::Sent(Action::kConfigured));
   EXPECT_THAT(actions[2].argument.AsArray(),
               Contains(Variant(installation::ModuleDirectory() + L"HV.dll")));
@@ -78,7 +83,7 @@ TEST_F(ApplicationTest, LaunchUrlGoesToTheMeetingPage) {
   Launch("orvane://x", /*handle=*/false);
   Launch("orvane://y");
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kInMeeting, "show")));
-  EXPECT_EQ(pages_.LastParams(page::kInMeeting)["scheme_url"], "orvane://y");
+  EXPECT_EQ(pages_.LastParams(page::kInMeeting)[launch::kSchemeUrl], "orvane://y");
   EXPECT_EQ(pages_.LastParams(page::kInMeeting)[contract::param::kFromWhere], page::kScheme);
   EXPECT_EQ(runtime_.Models(contract::scheme_launch::kModelId).size(), 1u);
 }
@@ -89,7 +94,7 @@ TEST_F(ApplicationTest, SingleSignOnAnswerGoesToTheGuidePage) {
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0], Variant::Object({{router::kScheme, page::kGuide}}));
   EXPECT_EQ(requests[1][router::kMethod], "sso_login");
-  EXPECT_EQ(requests[1][router::kParam]["scheme_url"], "x orvane://auth/sso?a");
+  EXPECT_EQ(requests[1][router::kParam][launch::kSchemeUrl], "x orvane://auth/sso?a");
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kLoading, "bringtotop")));
 }
 
@@ -110,7 +115,7 @@ TEST_F(ApplicationTest, OnlyASignedInstallerThatStartedEndsTheClient) {
     shell_.files_are_signed = is_signed;
     shell_.opening_succeeds = starts;
     runtime_.TakeLog();
-    model_->EnterState(State::kInstallerReady, Variant::Object({{"path", path}}));
+    model_->EnterState(State::kInstallerReady, Variant::Object({{kPath, path}}));
     ASSERT_EQ(shell_.opened.size(), opened);
     EXPECT_EQ(shell_.process_ended, ended);
     EXPECT_EQ(std::ranges::count(runtime_.TakeLog(), "an error occurred."), !ended);

@@ -100,8 +100,10 @@ TEST_F(QRCodeTest, TheBindingPageRunsOneWindowAfterAnother) {
   EXPECT_FALSE(page()->OnBeforeBrowse(kLanding));
   user_.WaitUntilGone("QRCodeWindow");
 
-  const Variant result = Variant::Object(
-      {{"auth_code", "s3cret"}, {"state", "xyz"}, {"error_code", ""}, {"app_type", -1}});
+  const Variant result = Variant::Object({{qr_code::kAuthCode, "s3cret"},
+                                          {qr_code::kState, "xyz"},
+                                          {qr_code::kErrorCode, ""},
+                                          {qr_code::kAppType, qr_code::AppType::kUnspecified}});
   EXPECT_THAT(binding_->actions.Take(),
               ElementsAre(Sent(bind::Action::kCancelled), Sent(bind::Action::kAuthorized, result)));
   EXPECT_THAT(runtime_.TakeLog(), Not(Contains(HasSubstr("s3cret"))));

@@ -181,7 +181,8 @@ TEST_F(WebGallery, Windows) {
   user_.WaitUntilShown("HelpPage");
   user_.Shoot("web_window");
   CallPage(page::kStandardWebview, command::kShow,
-           Variant::Object({{"url", std::string(WebSite::kRoot) + "missing"}}));
+           Variant::Object(
+               {{contract::standard_webview::kUrl, std::string(WebSite::kRoot) + "missing"}}));
   user_.WaitUntilShown("reloadButton");
   user_.Shoot("web_window_error");
 }

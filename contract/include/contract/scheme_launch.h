@@ -9,9 +9,11 @@ inline constexpr ModelId kModelId{7};
 
 // Page commands.
 inline constexpr char kCreate[] = "create";
-// "scheme" (true to handle it), "scheme_url", and whatever the back end read from the URL, such as
-// "sso_auth_code" or "meeting_code". All of it is passed on to the page that gets the URL.
+// kHandle (true to handle it), kSchemeUrl, and whatever the back end read from the URL, such as
+// guide::kSsoAuthCode or kMeetingCode. All of it is passed on to the page that gets the URL.
 inline constexpr char kHandle[] = "scheme";
+inline constexpr char kSchemeUrl[] = "scheme_url";
+inline constexpr char kMeetingCode[] = "meeting_code";
 
 // A URL that holds this is a single-sign-on answer, and goes to the guide page as kSsoLogin. Any
 // other is shown to the meeting page.

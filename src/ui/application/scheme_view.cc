@@ -11,8 +11,8 @@ namespace page = contract::page;
 namespace router = contract::router;
 
 void SchemeView::HandleScheme(Variant request) {
-  if (!request.GetBool("scheme")) return;
-  const std::string url = request.GetStr("scheme_url");
+  if (!request.GetBool(contract::scheme_launch::kHandle)) return;
+  const std::string url = request.GetStr(contract::scheme_launch::kSchemeUrl);
   if (url.find(contract::scheme_launch::kSsoAnswerUrl) != std::string::npos) {
     return SignInWithAnswer(request);
   }

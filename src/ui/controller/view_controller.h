@@ -13,8 +13,9 @@
 // A view with the model `model_id` of `runtime`, built under `host` and activated.
 template <class PageView>
 std::shared_ptr<PageView> MakePageView(framework::module::IModuleRuntime* runtime,
-                                       framework::Id model_id, std::weak_ptr<AppBaseView> parent,
-                                       IHVFrame* host, framework::Variant params) {
+                                       contract::ModelId model_id,
+                                       std::weak_ptr<AppBaseView> parent, IHVFrame* host,
+                                       framework::Variant params) {
   auto view = MakeView<PageView>(runtime ? runtime->GetViewModel(model_id) : nullptr);
   view->Init(std::move(parent), host, std::move(params));
   return view;

@@ -54,7 +54,7 @@ Variant MainController::Query(std::string_view key, Variant /*params*/) {
 void MainController::Show(const Variant& params) {
   const auto view = EnsureView();
   view->SetViewShown(true);
-  view->SendAction(main_page::Action::kShown, params);
+  view->ReportShown(params);
   view->SendRouterEvent(
       orvane::GetAppChannel(contract::Channel::kRouter),
       Variant::Object({{router::kScheme, page::kGuide}, {router::kActionFlag, router::kClose}}));

@@ -63,9 +63,10 @@ void QRCodeView::OnActivate() {
 
 void QRCodeView::OnDeactivate() { web_frame_.Close(); }
 
-void QRCodeView::OnViewStatefulChanged(int state, const Variant& /*data*/) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-  if (state < kFirstKnownState || state > kLastKnownState) ORVANE_LOG(Failure) << "Unknow state";
+void QRCodeView::OnStateEntered(State state, const Variant& /*data*/) {
+  const int number = static_cast<int>(state);
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << number;
+  if (number < kFirstKnownState || number > kLastKnownState) ORVANE_LOG(Failure) << "Unknow state";
 }
 
 bool QRCodeView::OnBeforeNavigate(std::wstring_view url) {

@@ -7,11 +7,11 @@
 #include "contract/qr_code.h"
 #include "ui/qrcode/landing_url.h"
 #include "ui/webview/webview_frame.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The modal window with another app's authorisation page, a QR code to scan. It catches the
 // redirect in which that page ends and hands the result on. Whoever gets it disposes the view.
-class QRCodeView : public AppView, private WebviewDelegate {
+class QRCodeView : public ViewOf<contract::qr_code::Contract>, private WebviewDelegate {
  public:
   // To the event target, or else the parent view. The keys are those of contract/qr_code.h.
   enum class Event {
@@ -34,7 +34,7 @@ class QRCodeView : public AppView, private WebviewDelegate {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   bool OnBeforeNavigate(std::wstring_view url) override;
   void OnNavigateComplete(std::wstring_view url) override;

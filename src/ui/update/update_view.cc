@@ -117,23 +117,22 @@ void UpdateView::Accept(const Variant& update, bool optional) {
 
 // ---- The download -----------------------------------------------------------------------------
 
-void UpdateView::OnViewStatefulChanged(int state, const Variant& data) {
-  const auto step = static_cast<State>(state);
-  if (step < State::kDownloadStarted || step > State::kDownloadFinished) return;
-  if (!progress_view_ || step == State::kDownloadStarted) {
+void UpdateView::OnStateEntered(State state, const Variant& data) {
+  if (state < State::kDownloadStarted || state > State::kDownloadFinished) return;
+  if (!progress_view_ || state == State::kDownloadStarted) {
     progress_view_ = MakeView<UpdateProgressView>(nullptr);
     progress_view_->InitAsChild({}, data);
   }
 
-  if (step == State::kDownloadFinished) {
+  if (state == State::kDownloadFinished) {
     downloading_ = false;
     TellProgressView(ProgressEvent::kFinished, data);
     if (!data.GetBool(contract::update::kDownloadFailed)) InstallUpdate(data);
     return;
   }
   const bool was_downloading = std::exchange(downloading_, true);
-  if (step == State::kDownloadStarted || !was_downloading) TellProgressView(ProgressEvent::kShow);
-  if (step == State::kDownloadProgress) TellProgressView(ProgressEvent::kProgress, data);
+  if (state == State::kDownloadStarted || !was_downloading) TellProgressView(ProgressEvent::kShow);
+  if (state == State::kDownloadProgress) TellProgressView(ProgressEvent::kProgress, data);
 }
 
 void UpdateView::TellProgressView(ProgressEvent event, const Variant& data) {

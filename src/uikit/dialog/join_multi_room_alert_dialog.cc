@@ -21,8 +21,8 @@ void JoinMultiRoomAlertDialog::UpdateUiData(const Variant& data) {
   SetTextFromVariant(Find<IHVStatic>(L"PositiveButton"), data, key::kPositive);
 
   const Variant& meeting = data[key::kCustomViewData];
-  SetTextFromVariant(Find<IHVStatic>(L"meeting_code_title"), meeting, "meeting_code_title");
-  SetTextFromVariant(Find<IHVStatic>(L"meeting_code"), meeting, "meeting_code");
-  SetTextFromVariant(Find<IHVStatic>(L"subject_title"), meeting, "subject_title");
-  SetTextFromVariant(Find<IHVStatic>(L"subject"), meeting, "subject");
+  SetTextFromVariant(Find<IHVStatic>(L"meeting_code_title"), meeting, key::kMeetingCodeTitle);
+  SetTextFromVariant(Find<IHVStatic>(L"meeting_code"), meeting, key::kMeetingCode);
+  SetTextFromVariant(Find<IHVStatic>(L"subject_title"), meeting, key::kSubjectTitle);
+  SetTextFromVariant(Find<IHVStatic>(L"subject"), meeting, key::kSubject);
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr char kTargetFrame[] = "target_frame";
-
 ViewHolder<LoadingDialog>& SharedDialog() {
   static basalt::NeverDestroyed<ViewHolder<LoadingDialog>> dialog;
   return *dialog;
@@ -59,7 +57,8 @@ void ShowLoadingDialog(IHVFrame* target_frame) {
   ViewHolder<LoadingDialog>& dialog = SharedDialog();
   if (!dialog.HasFrame()) {
     dialog = MakeView<LoadingDialog>(nullptr);
-    dialog->InitAsChild({}, framework::Variant::Object({{kTargetFrame, target_frame}}));
+    dialog->InitAsChild({},
+                        framework::Variant::Object({{LoadingDialog::kTargetFrame, target_frame}}));
   }
   dialog->Show();
 }

@@ -3,9 +3,11 @@
 #include "uikit/view/hv_ui_view.h"
 
 // A small window with a spinner, which the user cannot close. It is centred over the window of the
-// frame that "target_frame" of its params names.
+// frame that kTargetFrame of its params names.
 class LoadingDialog : public HVUIView {
  public:
+  static constexpr char kTargetFrame[] = "target_frame";  // Pointer.
+
   bool Show(const Variant& params = {}) override;
 
  private:

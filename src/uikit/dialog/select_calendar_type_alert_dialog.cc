@@ -35,22 +35,22 @@ void SelectCalendarTypeAlertDialog::SetUiData(const Variant& data) {
 void SelectCalendarTypeAlertDialog::UpdateUiData(const Variant& data) {
   if (data.Has(key::kCalendarTexts)) {
     const Variant& texts = data[key::kCalendarTexts];
-    SetTextFromVariant(Find<IHVStatic>(L"Title"), texts, "title");
-    SetTextFromVariant(Find<IHVStatic>(L"PositiveButton"), texts, "positive_text");
-    SetTextFromVariant(Find<IHVStatic>(L"NegativeButton"), texts, "negative_text");
+    SetTextFromVariant(Find<IHVStatic>(L"Title"), texts, key::kTitle);
+    SetTextFromVariant(Find<IHVStatic>(L"PositiveButton"), texts, key::kPositiveText);
+    SetTextFromVariant(Find<IHVStatic>(L"NegativeButton"), texts, key::kNegativeText);
   }
   for (const Variant& choice : data[key::kCalendarChoices].AsArray()) FillChoice(choice);
 }
 
 void SelectCalendarTypeAlertDialog::FillChoice(const Variant& choice) {
   const bool has_outlook = outlook_choice_->IsEnabled();
-  const bool checked = choice.GetBool("checked");
-  const auto type = choice.GetEnum<CalendarType>("type");
+  const bool checked = choice.GetBool(key::kChoiceChecked);
+  const auto type = choice.GetEnum<CalendarType>(key::kChoiceType);
   if (type == CalendarType::kOutlook) {
-    outlook_choice_->SetText(choice.GetWStr("name"));
+    outlook_choice_->SetText(choice.GetWStr(key::kChoiceName));
     outlook_choice_->SetChecked(has_outlook && (checked || stored_data_.AsStr().empty()));
   } else if (type == CalendarType::kOther) {
-    other_choice_->SetText(choice.GetWStr("name"));
+    other_choice_->SetText(choice.GetWStr(key::kChoiceName));
     other_choice_->SetChecked(!has_outlook || checked);
   }
 }

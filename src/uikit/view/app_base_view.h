@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "basalt/diagnostics.h"
+#include "contract/model_id.h"
 #include "framework/app_sdk.h"
 #include "framework/view.h"
 #include "uikit/element/element_helpers.h"
@@ -120,7 +121,7 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   // built under `host` and activated. What the child needs before it is built goes to its
   // constructor, never to a setter.
   template <typename View, typename... Arguments>
-  std::shared_ptr<View> MakeChild(framework::Id model_id, IHVFrame* host, Variant params = {},
+  std::shared_ptr<View> MakeChild(contract::ModelId model_id, IHVFrame* host, Variant params = {},
                                   Arguments&&... arguments);
 
   std::shared_ptr<AppBaseView> parent_view() const { return parent_view_.lock(); }
@@ -167,8 +168,8 @@ std::shared_ptr<View> MakeView(std::shared_ptr<framework::StatefulViewModel> mod
 }
 
 template <typename View, typename... Arguments>
-std::shared_ptr<View> AppBaseView::MakeChild(framework::Id model_id, IHVFrame* host, Variant params,
-                                             Arguments&&... arguments) {
+std::shared_ptr<View> AppBaseView::MakeChild(contract::ModelId model_id, IHVFrame* host,
+                                             Variant params, Arguments&&... arguments) {
   auto view =
       MakeView<View>(orvane::GetAppViewModel(model_id), std::forward<Arguments>(arguments)...);
   view->Init(weak_from_this(), host, std::move(params));

@@ -34,7 +34,7 @@ void AppView::RegisterViewHandlers(Model* model) {
 }
 
 void AppView::OnStatefulEvent(const Variant& event) {
-  OnViewStatefulChanged(event.GetInt32("state"), event["data"]);
+  OnViewStatefulChanged(event.GetInt32(Model::kStateKey), event[Model::kDataKey]);
 }
 
 IHVWin* AppView::GetTopFrameWindow() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "contract/phone_input.h"
 #include "ui/account/form_view.h"
 #include "ui/inmeeting/pstn/pstn_country_search_view.h"
 
@@ -20,7 +21,8 @@ class IPhoneInputViewDelegate {
 //
 //   phone_view_ = PhoneInputView::Make(this);
 //   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
-class PhoneInputView : public FormView, public IPstnAreaDelegate {
+class PhoneInputView : public FormViewOf<contract::phone_input::Contract>,
+                       public IPstnAreaDelegate {
  public:
   // With its model. The delegate must outlive the view. The edits start with the number and the
   // area given; without an area, the model's default is shown.

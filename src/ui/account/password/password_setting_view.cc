@@ -28,7 +28,7 @@ void PasswordSettingView::SubscribeProperties(Model* model) {
   BindTerms<Property>(model);
 }
 
-void PasswordSettingView::BindNickname(Model* model, framework::Id property,
+void PasswordSettingView::BindNickname(Model* model, Property property,
                                        void (EditInputView::*setter)(std::string_view)) {
   Subscribe(model, property, [this, setter](const Variant& text) {
     if (text.IsString() && nickname_view_) (nickname_view_.get()->*setter)(text.AsStr());

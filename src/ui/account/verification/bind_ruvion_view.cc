@@ -19,18 +19,17 @@ void BindRuvionView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kCloseQrCode, &BindRuvionView::CloseQRCodeWindow);
 }
 
-bool BindRuvionView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
-                                     Variant* /*reply*/) {
-  switch (static_cast<QRCodeView::Event>(event)) {
-    case QRCodeView::Event::kBindingResult:
-      if (CloseQRCodeWindow()) SendAction(Action::kAuthorized, argument);
-      return true;
-    case QRCodeView::Event::kCancelled:
-      if (CloseQRCodeWindow()) SendAction(Action::kCancelled);
-      return true;
-    default:
-      return false;
+bool BindRuvionView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+                                 Variant* /*reply*/) {
+  if (event.Is(QRCodeView::Event::kBindingResult)) {
+    if (CloseQRCodeWindow()) SendAction(Action::kAuthorized, argument);
+    return true;
   }
+  if (event.Is(QRCodeView::Event::kCancelled)) {
+    if (CloseQRCodeWindow()) SendAction(Action::kCancelled);
+    return true;
+  }
+  return false;
 }
 
 void BindRuvionView::OpenQRCodeWindow(const Variant& request) {

@@ -55,7 +55,10 @@ void QuickMeetingSettingView::OnDispose() { menu_.reset(); }
 
 void QuickMeetingSettingView::Show(const Variant& params) {
   SendAction(Action::kShowing);
-  if (params.Has("x") && params.Has("y")) SetPosition(params.GetInt32("x"), params.GetInt32("y"));
+  namespace menu = contract::menu_page;
+  if (params.Has(menu::kX) && params.Has(menu::kY)) {
+    SetPosition(params.GetInt32(menu::kX), params.GetInt32(menu::kY));
+  }
   window()->Show(SW_SHOW);
   window()->BringToTop();
 }
