@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "basalt/handles.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
-#include "ui/controller/controller_manager.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/helper/ui_helper.h"

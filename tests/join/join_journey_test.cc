@@ -5,8 +5,8 @@
 #include "demo/application/preferences.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
-#include "ui/controller/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "contract/router.h"
 #include "hv/image.h"
 #include "hv/window.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "demo/account/account.h"
 #include "framework/view.h"
 #include "hv/inspect.h"
+#include "pages/controller_manager.h"
 #include "support/client/meeting_client.h"
-#include "ui/controller/controller_manager.h"
 #include "uikit/helper/monitors.h"
 
 namespace {

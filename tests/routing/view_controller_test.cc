@@ -30,6 +30,16 @@ class PageView : public WindowView {
   }
 };
 
+// The route would make such a view and never show it, so it does not compile.
+class ShowsItselfView : public WindowView {
+ public:
+  void Show() {}
+};
+class UnshownView : public WindowView {};
+static_assert(RoutedView<PageView>);
+static_assert(!RoutedView<ShowsItselfView>);
+static_assert(!RoutedView<UnshownView>);
+
 class ViewControllerTest : public testing::Test {
  protected:
   ViewControllerTest() { controller_.set_runtime(&runtime_); }
@@ -42,7 +52,7 @@ class ViewControllerTest : public testing::Test {
   }
 
   test::RecordingRuntime runtime_;
-  framework::ViewController<PageView, kModelId> controller_;
+  ViewController<PageView, kModelId> controller_;
   test::Driver user_;
 };
 

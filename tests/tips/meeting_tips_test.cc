@@ -122,8 +122,8 @@ TEST_F(MeetingTipsTest, AnAlertSlidesInAndOnlyConfirmingCallsBack) {
 }
 
 TEST_F(MeetingTipsTest, TheWaitingNoticeStaysUntilItsModelTakesItOut) {
-  ViewHolder<WaitingRoomNotifyView> notice = MakeView<WaitingRoomNotifyView>(model_);
-  notice->SetAnchorFrame(host_->root_frame());
+  ViewHolder<WaitingRoomNotifyView> notice =
+      MakeView<WaitingRoomNotifyView>(model_, host_->root_frame());
   model_->Publish(waiting::Property::kText, "2 are waiting");
   model_->Publish(waiting::Property::kOnMonitor, false);
   model_->Publish(waiting::Property::kVisibility, Variant::Object({{waiting::kVisible, true}}));

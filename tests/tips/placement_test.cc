@@ -3,7 +3,7 @@
 #include "contract/desktop_tips.h"
 #include "ui/desktop_tips/desktop_tips_view.h"
 #include "ui/inmeeting/tips/sliding_notice.h"
-#include "ui/tips/bubble_placement.h"
+#include "uikit/tips/bubble_placement.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "support/gui/screenshots.h"
-#include "ui/dialog/alert_builder.h"
-#include "ui/dialog/title_content_buttons_dialog.h"
+#include "uikit/dialog/alert_builder.h"
+#include "uikit/dialog/title_content_buttons_dialog.h"
 #include "views/plain_view.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "contract/captcha.h"
 #include "contract/identity_verification.h"
+#include "pages/controller_manager.h"
 #include "support/shell/recording_shell.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "ui/webview/web_view_base_view.h"
 #include "web_test.h"

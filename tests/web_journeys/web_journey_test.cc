@@ -8,9 +8,9 @@
 #include "demo/account/ruvion_link.h"
 #include "demo/meeting/network.h"
 #include "demo/web/web_site.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
 #include "support/demo/model_probe.h"
-#include "ui/controller/controller_manager.h"
 
 namespace {
 

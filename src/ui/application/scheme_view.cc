@@ -5,7 +5,7 @@
 #include "contract/channels.h"
 #include "contract/router.h"
 #include "contract/scheme_launch.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 
 namespace page = contract::page;
 namespace router = contract::router;

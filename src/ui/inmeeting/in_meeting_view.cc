@@ -3,7 +3,7 @@
 #include "basalt/i18n.h"
 #include "contract/floating.h"
 #include "contract/status_bar.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/inmeeting/floating/float_speaking_wnd.h"
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
@@ -17,7 +17,6 @@
 #include "ui/waitingroom/in_waitingroom_view.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "uikit/helper/hv_helper_func.h"
-#include "uikit/view/view_build_request.h"
 #include "util/log.h"
 
 namespace {
@@ -39,7 +38,8 @@ constexpr int kSecondaryWindowOffset = 40;
 
 }  // namespace
 
-InMeetingView::InMeetingView() : ViewOf(contract::WindowType::kMain) {
+InMeetingView::InMeetingView(std::string pmi_code)
+    : ViewOf(contract::WindowType::kMain), pmi_code_(std::move(pmi_code)) {
   ORVANE_LOG(Trace) << "New InMeeting view, address: " << this;
   meeting_mode_ = Mode::kNormal;
   in_meeting::PutAwayMainPages();
@@ -435,14 +435,10 @@ void InMeetingView::OnShowSecondaryView(const Variant& show) {
     return;
   }
   const RECT rect = in_meeting_wnd_->GetScreenRect();
-  ViewBuildRequest<InMeetingSecondaryView> request(contract::secondary_window::kModelId);
-  request.parent_frame = in_meeting_wnd_;
-  secondary_window_ =
-      request.SetOwner(shared_from_this())
-          .SetParams(Variant::Object(
-              {{contract::secondary_window::kLeft, rect.left + kSecondaryWindowOffset},
-               {contract::secondary_window::kTop, rect.top + kSecondaryWindowOffset}}))
-          .Build();
+  secondary_window_ = MakeChild<InMeetingSecondaryView>(
+      contract::secondary_window::kModelId, in_meeting_wnd_,
+      Variant::Object({{contract::secondary_window::kLeft, rect.left + kSecondaryWindowOffset},
+                       {contract::secondary_window::kTop, rect.top + kSecondaryWindowOffset}}));
 }
 
 void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {
@@ -450,11 +446,11 @@ void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {
     ORVANE_LOG(Failure) << "already created";
     return;
   }
-  auto window = std::make_shared<FloatSpeakingWnd>();
-  window->SetViewModel(orvane::GetAppViewModel(contract::float_speaking::kModelId));
-  float_speaking_wnd_ = window;
-  window->Init(weak_from_this(), in_meeting_wnd_,
-               Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
+  // Held before it is built, so that it is known when it first tells this view.
+  float_speaking_wnd_ =
+      MakeView<FloatSpeakingWnd>(orvane::GetAppViewModel(contract::float_speaking::kModelId));
+  float_speaking_wnd_->Init(weak_from_this(), in_meeting_wnd_,
+                            Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
 }
 
 void InMeetingView::DestroyFloatSpeakingWnd() { float_speaking_wnd_.Reset(); }

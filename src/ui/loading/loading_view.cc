@@ -3,7 +3,7 @@
 #include "contract/channels.h"
 #include "contract/loading.h"
 #include "contract/router.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 

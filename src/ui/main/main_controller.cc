@@ -62,13 +62,10 @@ void MainController::Show(const Variant& params) {
 
 std::shared_ptr<MainView> MainController::EnsureView() {
   if (view_) return view_.shared();
-  auto home = MakeView<HomeView>(GetViewModel(contract::home::kModelId));
-  home->SetNavigationView(
-      MakeView<HomeNavigationView>(GetViewModel(contract::home_navigation::kModelId)));
-
-  const auto view = MakeView<MainView>(GetViewModel(main_page::kModelId));
+  auto navigation = MakeView<HomeNavigationView>(GetViewModel(contract::home_navigation::kModelId));
+  auto home = MakeView<HomeView>(GetViewModel(contract::home::kModelId), std::move(navigation));
+  const auto view = MakeView<MainView>(GetViewModel(main_page::kModelId), std::move(home));
   view_ = view;
-  view->SetHomeView(std::move(home));
   view->Init({},
              QueryPage(page::kLoading, contract::loading::kContainerFrameQuery).AsPtr<IHVFrame>());
   return view;

@@ -1,8 +1,8 @@
 #include "ui/main/main_view.h"
 
 #include "contract/main_page.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/main/home/home_view.h"
 #include "uikit/system/system_message_window.h"
 #include "util/log.h"
@@ -22,11 +22,9 @@ void JoinByLink(framework::Variant params) {
 
 }  // namespace
 
-MainView::MainView() = default;
+MainView::MainView(std::shared_ptr<HomeView> home) : home_(std::move(home)) {}
 
 MainView::~MainView() = default;
-
-void MainView::SetHomeView(std::shared_ptr<HomeView> home) { home_ = std::move(home); }
 
 void MainView::HandleScheme(Variant params) {
   if (IHVWin* const window = root_frame()->GetWindow()) window->Restore();

@@ -10,11 +10,9 @@
 // the home page's head. It has no window of its own.
 class MainView : public ViewOf<contract::main_page::Contract> {
  public:
-  MainView();
+  // `home` is built under this view.
+  explicit MainView(std::shared_ptr<HomeView> home);
   ~MainView() override;
-
-  // Before Init.
-  void SetHomeView(std::shared_ptr<HomeView> home);
 
   // Both hand a meeting link in `params` to the meeting page.
   void HandleScheme(Variant params);

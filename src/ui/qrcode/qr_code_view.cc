@@ -17,13 +17,14 @@ constexpr int kLastKnownState = 4;
 
 }  // namespace
 
-void QRCodeView::SetQRCodeParam(std::string url, std::string title, qr_code::AppType app_type,
-                                ResultMode result_mode) {
-  ORVANE_LOG(Trace) << util::WithoutQuery(url);
-  url_ = std::move(url);
-  title_ = std::move(title);
-  app_type_ = app_type;
-  result_mode_ = result_mode;
+QRCodeView::QRCodeView(std::string url, std::string title, qr_code::AppType app_type,
+                       ResultMode result_mode, std::weak_ptr<AppBaseView> event_target)
+    : url_(std::move(url)),
+      title_(std::move(title)),
+      app_type_(app_type),
+      result_mode_(result_mode),
+      event_target_(std::move(event_target)) {
+  ORVANE_LOG(Trace) << util::WithoutQuery(url_);
 }
 
 void QRCodeView::DoModal() {

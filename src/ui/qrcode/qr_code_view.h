@@ -23,10 +23,9 @@ class QRCodeView : public ViewOf<contract::qr_code::Contract>, private WebviewDe
   // Which of the two events carries the result.
   enum class ResultMode { kSignIn = 0, kBinding = 1 };
 
-  // Both come before Init.
-  void SetQRCodeParam(std::string url, std::string title, contract::qr_code::AppType app_type,
-                      ResultMode result_mode);
-  void SetEventTarget(std::weak_ptr<AppBaseView> target) { event_target_ = std::move(target); }
+  // The window shows `url` under `title`. Without an event target, the parent view hears.
+  QRCodeView(std::string url, std::string title, contract::qr_code::AppType app_type,
+             ResultMode result_mode, std::weak_ptr<AppBaseView> event_target = {});
 
   // Returns when the window has been destroyed.
   void DoModal();
@@ -48,11 +47,11 @@ class QRCodeView : public ViewOf<contract::qr_code::Contract>, private WebviewDe
   void SendToTarget(Event event, Variant argument);
 
   WebviewFrame web_frame_{this};
-  std::string url_;
-  std::string title_;
-  contract::qr_code::AppType app_type_ = contract::qr_code::AppType::kUnspecified;
-  ResultMode result_mode_ = ResultMode::kBinding;
-  std::weak_ptr<AppBaseView> event_target_;
+  const std::string url_;
+  const std::string title_;
+  const contract::qr_code::AppType app_type_;
+  const ResultMode result_mode_;
+  const std::weak_ptr<AppBaseView> event_target_;
   int reload_count_ = 0;
   bool loading_ = true;
 };

@@ -3,7 +3,7 @@
 #include "contract/main_page.h"
 #include "contract/update.h"
 #include "hv/theme.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "util/log.h"
 
 UpdateNotifyView::~UpdateNotifyView() {

@@ -94,14 +94,14 @@ void UpdateView::OnShowPackageDownloadPage(const Variant& update) {
 }
 
 void UpdateView::OnShowAlreadyNewest(const Variant& report) {
-  const auto view = std::make_shared<UpdateNotifyAleadyNewView>();
+  const auto view = MakeView<UpdateNotifyAleadyNewView>(nullptr);
   already_newest_view_ = view;
   view->InitAsChild({}, report);
   SendViewEventTo(view.get(), UpdateNotifyAleadyNewView::Event::kRun);
 }
 
 UpdateView::Answer UpdateView::RunNotice(const Variant& update, NoticeEvent run) {
-  const auto notice = std::make_shared<UpdateNotifyView>();
+  const auto notice = MakeView<UpdateNotifyView>(nullptr);
   notice_view_ = notice;
   notice->InitAsChild({}, update);
   if (!SendViewEventTo(notice.get(), run)) return Answer::kNotShown;
@@ -120,7 +120,7 @@ void UpdateView::Accept(const Variant& update, bool optional) {
 void UpdateView::OnStateEntered(State state, const Variant& data) {
   if (state < State::kDownloadStarted || state > State::kDownloadFinished) return;
   if (!progress_view_ || state == State::kDownloadStarted) {
-    progress_view_ = std::make_shared<UpdateProgressView>();
+    progress_view_ = MakeView<UpdateProgressView>(nullptr);
     progress_view_->InitAsChild({}, data);
   }
 

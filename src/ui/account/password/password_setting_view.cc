@@ -45,7 +45,7 @@ hv::Ref<IHVFrame> PasswordSettingView::BuildFrame(IHVFrame* host, const Variant&
 void PasswordSettingView::CreateInputViews() {
   password_view_ = PasswordInputView::Make(this);
   password_view_->Init(weak_from_this(), Find(L"PasswordContainer"));
-  nickname_view_ = std::make_shared<PasswordSettingEditInputView>(this);
+  nickname_view_ = MakeView<PasswordSettingEditInputView>(nullptr, this);
   nickname_view_->Init(weak_from_this(), Find(L"NicknameContainer"));
 }
 

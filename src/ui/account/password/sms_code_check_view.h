@@ -5,7 +5,7 @@
 
 #include "contract/sms_code_check.h"
 #include "ui/account/form_view.h"
-#include "util/timer_callback.h"
+#include "uikit/element/timer_callback.h"
 
 // The page with one box for each digit of an SMS code (contract/sms_code_check.h). It hands the
 // params that it was opened with on to its model, and never reads them.

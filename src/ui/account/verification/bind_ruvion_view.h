@@ -12,6 +12,9 @@ class BindRuvionView : public ViewOf<contract::bind_ruvion::Contract, HVUIView> 
   BindRuvionView();
   ~BindRuvionView() override;
 
+  // There is nothing to show until the model asks for the QR window.
+  bool Show(const Variant& /*params*/) override { return false; }
+
  private:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) override {

@@ -1,7 +1,7 @@
 #include "ui/account/verification/face_recognition_view.h"
 
 #include "contract/identity_verification.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "util/log.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "contract/guide.h"
 #include "contract/qr_code.h"
 #include "contract/server_domain.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "ui/main/server_config/private_main_view.h"
 #include "ui/qrcode/qr_code_view.h"
@@ -150,12 +150,11 @@ void GuideView::SetHostWindowTopmost(bool topmost) { HostWindow()->SetTopMost(to
 void GuideView::OpenQRCodeWindow(const Variant& request) {
   if (qr_view_.HasFrame()) return;
   framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
-  const auto view =
-      MakeView<QRCodeView>(runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr);
+  const auto view = MakeView<QRCodeView>(
+      runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr, request.GetStr(kUrl),
+      request.GetStr(kScanTitle), request.GetEnum<contract::qr_code::AppType>(kAppType),
+      QRCodeView::ResultMode::kSignIn);
   qr_view_ = view;
-  view->SetQRCodeParam(request.GetStr(kUrl), request.GetStr(kScanTitle),
-                       request.GetEnum<contract::qr_code::AppType>(kAppType),
-                       QRCodeView::ResultMode::kSignIn);
   view->InitAsChild(weak_from_this());
   view->DoModal();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contract/guide.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
-#include "util/timer_callback.h"
 
 // The start page: joining as a guest, and the ways to sign in. The sign-in pages are pushed over
 // it, and a progress page replaces it while the model signs in.

@@ -4,8 +4,8 @@
 
 #include "contract/cast_input.h"
 #include "hv/edit.h"
-#include "ui/dialog/loading_dialog.h"
 #include "ui/dialog/password_input_dialog.h"
+#include "uikit/dialog/loading_dialog.h"
 #include "uikit/view/view_of.h"
 
 // Takes the code that a meeting room's device shows, and its password if it has one.

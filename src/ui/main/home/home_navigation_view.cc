@@ -3,7 +3,7 @@
 #include "contract/home_navigation.h"
 #include "contract/pages.h"
 #include "contract/quick_meeting_setting.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/main/home/navigation_layout.h"
 
 using namespace contract::home_navigation;

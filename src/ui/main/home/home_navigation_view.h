@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contract/home_navigation.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
-#include "util/timer_callback.h"
 
 // The home page's row of large buttons (contract/home_navigation.h). Two of them have a menu, which
 // is another page's and stays open while the pointer rests on it or on its arrow.

@@ -4,7 +4,7 @@
 #include "contract/avatar_red_dot.h"
 #include "contract/home.h"
 #include "contract/main_page.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/main/home/meeting_list_view.h"
 #include "ui/main/home/red_dot_view.h"
 #include "ui/main/home/row_pages.h"
@@ -30,20 +30,16 @@ constexpr int kProfileCardGap = 5;      // Device pixels.
 
 }  // namespace
 
-HomeView::HomeView() = default;
+HomeView::HomeView(std::shared_ptr<AppBaseView> navigation) : navigation_(std::move(navigation)) {}
 
 HomeView::~HomeView() = default;
-
-void HomeView::SetNavigationView(std::shared_ptr<AppBaseView> navigation) {
-  navigation_ = std::move(navigation);
-}
 
 hv::Ref<IHVFrame> HomeView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   const hv::Ref<IHVFrame> root = LoadSkin(L"platformxtml:HomeView.xml|HomeFrame", host);
   navigation_->Init(weak_from_this(), root);
   root->InsertFrame(navigation_->root_frame(), kNavigationPosition);
 
-  list_ = std::make_shared<MeetingListView>();
+  list_ = MakeView<MeetingListView>(nullptr);
   list_->Init(weak_from_this(), root);
   announcement_ = MakeChild<AnnouncementView>(contract::announcement::kModelId, root);
   red_dot_ = MakeChild<RedDotView>(contract::avatar_red_dot::kModelId, root);

@@ -30,11 +30,9 @@ class HomeView : public ViewOf<contract::home::Contract> {
     kSettingsToolTip = 411,
   };
 
-  HomeView();
+  // `navigation` is built under the head.
+  explicit HomeView(std::shared_ptr<AppBaseView> navigation);
   ~HomeView() override;
-
-  // Before Init.
-  void SetNavigationView(std::shared_ptr<AppBaseView> navigation);
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

@@ -2,7 +2,7 @@
 
 #include "contract/pages.h"
 #include "hv/dpi.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 
 using namespace contract::quick_meeting_setting;

@@ -21,10 +21,9 @@ class EmojiSelectPanelView : public ViewOf<contract::emoji_panel::Contract> {
  public:
   using PanelType = contract::emoji_panel::PanelType;
 
-  // Both before Init.
-  void SetPanelType(PanelType type) { type_ = type; }
-  void SetDarkStyle(bool dark) { dark_ = dark; }
-  void SetItemClickCallback(std::function<void(int)> callback) { on_click_ = std::move(callback); }
+  // `on_click` hears the index of the emoji that was clicked.
+  EmojiSelectPanelView(PanelType type, bool dark, std::function<void(int)> on_click)
+      : on_click_(std::move(on_click)), dark_(dark), type_(type) {}
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
@@ -48,6 +47,6 @@ class EmojiSelectPanelView : public ViewOf<contract::emoji_panel::Contract> {
       &EmojiSelectPanelView::IsEmoji, &EmojiSelectPanelView::GetEmojiItemType};
   std::vector<Variant> emojis_;
   int columns_ = 5;
-  bool dark_ = false;
-  PanelType type_ = PanelType::kBulletChat;
+  const bool dark_;
+  const PanelType type_;
 };
