@@ -1,6 +1,6 @@
 #include "bench/figures.h"
 #include "bench/harness.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/control/ov_list_view.h"
 #include "uikit/element/element_helpers.h"
 #include "xvisor/canvas.h"

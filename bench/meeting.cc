@@ -6,7 +6,7 @@
 #include "bench/figures.h"
 #include "bench/harness.h"
 #include "demo/core/world.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/element/event_listener_helper.h"
 
 namespace bench {

@@ -10,16 +10,22 @@ namespace {
 using framework::Variant;
 
 constexpr char kSection[] = "account";
+// The keys of the saved state.
+constexpr char kSignedIn[] = "signed_in";
+constexpr char kAsCompany[] = "as_company";
+constexpr char kNickname[] = "nickname";
+constexpr char kEmail[] = "email";
+constexpr char kPasswordHash[] = "password_hash";
 
 }  // namespace
 
 Account::Account() {
   const Variant saved = saved_state_.Load(kSection);
-  signed_in_ = saved.GetBool("signed_in");
-  identity_ = saved.GetBool("as_company") ? Identity::kCompany : Identity::kPersonal;
-  nickname_ = saved.GetStr("nickname", "Alex Morgan");
-  email_ = saved.GetStr("email", "alex.morgan@harborline.example");
-  password_hash_ = saved.GetStr("password_hash");
+  signed_in_ = saved.GetBool(kSignedIn);
+  identity_ = saved.GetBool(kAsCompany) ? Identity::kCompany : Identity::kPersonal;
+  nickname_ = saved.GetStr(kNickname, "Alex Morgan");
+  email_ = saved.GetStr(kEmail, "alex.morgan@harborline.example");
+  password_hash_ = saved.GetStr(kPasswordHash);
 }
 
 Account::Verdict Account::CheckPassword(std::string_view phone_number,
@@ -64,11 +70,11 @@ bool Account::SetPassword(std::string_view password) {
 }
 
 void Account::Commit() {
-  saved_state_.Save(kSection, Variant::Object({{"signed_in", signed_in_},
-                                               {"as_company", identity_ == Identity::kCompany},
-                                               {"nickname", nickname_},
-                                               {"email", email_},
-                                               {"password_hash", password_hash_}}));
+  saved_state_.Save(kSection, Variant::Object({{kSignedIn, signed_in_},
+                                               {kAsCompany, identity_ == Identity::kCompany},
+                                               {kNickname, nickname_},
+                                               {kEmail, email_},
+                                               {kPasswordHash, password_hash_}}));
   changed.Emit();
 }
 

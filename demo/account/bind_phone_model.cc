@@ -16,7 +16,7 @@ namespace form = contract::account_form;
 namespace guide = contract::guide;
 
 // Somebody whom an organisation or Ruvion vouches for proves that the account's number is theirs.
-class BindPhoneModel : public FormModel {
+class BindPhoneModel : public ModelOf<Contract, FormModel> {
  public:
   BindPhoneModel() {
     On(Action::kFieldChanged, &BindPhoneModel::NoteChange);

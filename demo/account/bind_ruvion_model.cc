@@ -10,7 +10,7 @@ namespace {
 using namespace contract::bind_ruvion;
 namespace qr_code = contract::qr_code;
 
-class BindRuvionModel : public Model {
+class BindRuvionModel : public ModelOf<Contract> {
  public:
   BindRuvionModel() {
     On(Action::kAuthorized, &BindRuvionModel::Bind);

@@ -15,7 +15,7 @@ using contract::account_form::Field;
 using contract::router::NavigationFlag;
 
 // Whoever opened the page goes on joining when Guest::check_ended says so.
-class GuestCheckPhoneModel : public FormModel {
+class GuestCheckPhoneModel : public ModelOf<Contract, FormModel> {
  public:
   GuestCheckPhoneModel() {
     On(Action::kFieldChanged, &GuestCheckPhoneModel::NoteChange);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace contract::select_identity;
 
-class SelectIdentityModel : public FormModel {
+class SelectIdentityModel : public ModelOf<Contract, FormModel> {
  public:
   SelectIdentityModel() {
     On(Action::kConfirm, [this](const Variant& choice) {

@@ -14,8 +14,6 @@ using verification::Shown;
 using Outcome = IdentityCheck::Outcome;
 
 constexpr char kCodePicture[] = "platformres:app\\demo_web\\qr_code_large.png";
-// The view tells states apart only by what they show.
-constexpr int kPlainState = 0;
 
 Variant Showing(std::initializer_list<Shown> parts) {
   auto data = Variant::Object();
@@ -36,7 +34,7 @@ Variant DescribeTexts() {
                           {Key::kTryAgain, Text("IDS_DEMO_VERIFY_TRY_AGAIN")}});
 }
 
-class IdentityVerificationModel : public Model {
+class IdentityVerificationModel : public ModelOf<contract::identity_verification::Contract> {
  public:
   IdentityVerificationModel() {
     Publish(Property::kTitle, Text("IDS_DEMO_VERIFY_TITLE"));
@@ -50,7 +48,7 @@ class IdentityVerificationModel : public Model {
   void OnAttach() override { RequestCode(); }
 
   void RequestCode() {
-    EnterState(kPlainState, Showing({Shown::kWaiting, Shown::kInstructions}));
+    EnterState(State::kPlain, Showing({Shown::kWaiting, Shown::kInstructions}));
     next_step_.StartOnce(kServerDelayMs, Guard(&IdentityVerificationModel::ShowCode));
   }
 
@@ -66,12 +64,12 @@ class IdentityVerificationModel : public Model {
     next_step_.Stop();
     switch (outcome) {
       case Outcome::kPassed:
-        return EnterState(kPlainState, Showing({Shown::kComplete, Shown::kCompleteButton}));
+        return EnterState(State::kPlain, Showing({Shown::kComplete, Shown::kCompleteButton}));
       case Outcome::kFailed:
-        return EnterState(kPlainState, Showing({Shown::kFailedPanel}));
+        return EnterState(State::kPlain, Showing({Shown::kFailedPanel}));
       case Outcome::kExpired:
-        return EnterState(kPlainState, Showing({Shown::kImage, Shown::kInstructions,
-                                                Shown::kExpiredPanel, Shown::kExpiredContent}));
+        return EnterState(State::kPlain, Showing({Shown::kImage, Shown::kInstructions,
+                                                  Shown::kExpiredPanel, Shown::kExpiredContent}));
     }
   }
 

@@ -14,7 +14,7 @@ namespace form = contract::account_form;
 constexpr size_t kLongestNickname = 20;
 
 // The demo has one account, so signing up sets that one up afresh.
-class PasswordSettingModel : public FormModel {
+class PasswordSettingModel : public ModelOf<Contract, FormModel> {
  public:
   PasswordSettingModel() {
     On(Action::kFieldChanged, &PasswordSettingModel::NoteChange);

@@ -10,7 +10,7 @@ namespace {
 using namespace contract::ruvion_binding_confirm;
 
 // Its page follows the phone binding page, whose form it gets as its params.
-class RuvionBindingConfirmModel : public FormModel {
+class RuvionBindingConfirmModel : public ModelOf<Contract, FormModel> {
  public:
   RuvionBindingConfirmModel() {
     On(Action::kActivated, [this](const Variant& form) {

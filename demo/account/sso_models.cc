@@ -17,21 +17,25 @@ namespace page = contract::page;
 constexpr char kDomainSuffix[] = ".orvane.example";
 constexpr char kHelpUrl[] = "https://meeting.orvane.example/help/sso";
 
-class SsoModel : public FormModel {
+// `Contract` is the page's, sso_domain's or sso_mail's, which share the actions.
+template <class Contract>
+class SsoModel : public ModelOf<Contract, FormModel> {
  protected:
   SsoModel(std::string_view own_page, std::string_view other_page) {
-    On(Action::kActivated,
-       [this](const Variant& params) { bar_ = params.GetStr(contract::param::kNavigationBar); });
-    On(Action::kInputChanged, [this](const Variant& text) {
+    this->On(Action::kActivated, [this](const Variant& params) {
+      bar_ = params.GetStr(contract::param::kNavigationBar);
+    });
+    this->On(Action::kInputChanged, [this](const Variant& text) {
       input_ = NormalizeAddress(text.AsStr());
       PublishEnabled();
     });
-    On(Action::kUseOtherPage, [this, own_page, other_page] {
-      ClosePage(own_page, bar_);
-      OpenPage(other_page, {}, bar_);
+    this->On(Action::kUseOtherPage, [this, own_page, other_page] {
+      this->ClosePage(own_page, bar_);
+      this->OpenPage(other_page, {}, bar_);
     });
-    On(Action::kSignIn, [this] { Submit([this] { return Refuse(); }, [this] { Accept(); }); });
-    On(Action::kLearnMore, [] { OpenUrl(kHelpUrl); });
+    this->On(Action::kSignIn,
+             [this] { this->Submit([this] { return Refuse(); }, [this] { Accept(); }); });
+    this->On(Action::kLearnMore, [] { OpenUrl(kHelpUrl); });
   }
 
   virtual void PublishEnabled() = 0;
@@ -40,16 +44,16 @@ class SsoModel : public FormModel {
   // A real back end opens the organisation's page in the browser, whose answer comes back as a
   // launch URL. The demo gives that answer itself.
   virtual void Accept() {
-    Route({.scheme = page::kGuide,
-           .params = Variant::Object({{contract::guide::kSsoAuthCode, "sso-demo"}}),
-           .method = contract::scheme_launch::kSsoLogin});
+    this->Route({.scheme = page::kGuide,
+                 .params = Variant::Object({{contract::guide::kSsoAuthCode, "sso-demo"}}),
+                 .method = contract::scheme_launch::kSsoLogin});
   }
 
   std::string bar_;
   std::string input_;
 };
 
-class SsoDomainModel : public SsoModel {
+class SsoDomainModel : public SsoModel<contract::sso_domain::Contract> {
  public:
   SsoDomainModel() : SsoModel(page::kSsoInputDomain, page::kSsoInputEmail) {
     Publish(Property::kTitle, Text("IDS_DEMO_SSO_TITLE"));
@@ -63,8 +67,6 @@ class SsoDomainModel : public SsoModel {
   }
 
  private:
-  using Property = contract::sso_domain::Property;
-
   void PublishEnabled() override { Publish(Property::kSignInEnabled, !input_.empty()); }
 
   std::string Refuse() const override {
@@ -72,7 +74,7 @@ class SsoDomainModel : public SsoModel {
   }
 };
 
-class SsoMailModel : public SsoModel {
+class SsoMailModel : public SsoModel<contract::sso_mail::Contract> {
  public:
   SsoMailModel() : SsoModel(page::kSsoInputEmail, page::kSsoInputDomain) {
     Publish(Property::kTitle, Text("IDS_DEMO_SSO_TITLE"));
@@ -85,8 +87,6 @@ class SsoMailModel : public SsoModel {
   }
 
  private:
-  using Property = contract::sso_mail::Property;
-
   void PublishEnabled() override {
     const size_t at = input_.find('@');
     const bool is_address = at != 0 && at != input_.npos && at + 1 < input_.size();

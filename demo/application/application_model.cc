@@ -11,10 +11,11 @@
 namespace demo {
 namespace {
 
+namespace app = contract::application;
 using contract::application::Action;
 using contract::application::Property;
 
-class ApplicationModel : public Model {
+class ApplicationModel : public ModelOf<contract::application::Contract> {
  public:
   ApplicationModel() {
     On(Action::kConfigure, &ApplicationModel::Configure);
@@ -28,25 +29,26 @@ class ApplicationModel : public Model {
 
  private:
   void Configure(const Variant& values) {
-    app_id_ = values.GetStr("app_id");
+    app_id_ = values.GetStr(app::kAppId);
     World::Get<Configuration>().Configure(values);
   }
 
   // The account is asked for only now, when it can find its saved state.
   void Begin() {
     // This gives the demo the hot keys of the debug window.
-    Publish(Property::kBuildKind, Variant::Object({{"is_pre_release_version", true}}));
+    Publish(Property::kBuildKind, Variant::Object({{app::kIsPreRelease, true}}));
     Account& account = World::Get<Account>();
     Follow(account.changed, [this, &account] {
       if (!account.signed_in()) return;
-      Publish(Property::kUserIdentity,
-              Variant::Object({{"app_id", app_id_}, {"unique_id", "1_" + account.user_id()}}));
+      Publish(
+          Property::kUserIdentity,
+          Variant::Object({{app::kAppId, app_id_}, {app::kUniqueId, "1_" + account.user_id()}}));
     });
   }
 
   // A URL that the client was started with arrives before any window, and waits for the first page.
   void TakeLaunchUrl(const Variant& argument) {
-    const std::string url = argument.GetStr("scheme_url");
+    const std::string url = argument.GetStr(app::kSchemeUrl);
     if (url.starts_with(kPrivateDeploymentUrl))
       return World::Get<Deployment>().is_private.Set(true);
     launch_request_ = ParseLaunchUrl(url);
@@ -61,8 +63,8 @@ class ApplicationModel : public Model {
   }
 
   void SendToast(std::string_view text) {
-    SendCommand(Property::kToast,
-                Variant::Object({{"toast_content", text}, {"toast_duration", kToastDurationMs}}));
+    SendCommand(Property::kToast, Variant::Object({{app::kToastContent, text},
+                                                   {app::kToastDuration, kToastDurationMs}}));
   }
 
   Client& client_ = World::Get<Client>();

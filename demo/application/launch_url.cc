@@ -11,7 +11,9 @@
 namespace demo {
 namespace {
 
-constexpr char kMeetingCode[] = "meeting_code";
+using contract::scheme_launch::kHandle;
+using contract::scheme_launch::kMeetingCode;
+using contract::scheme_launch::kSchemeUrl;
 
 // Both values that the demo reads are plain tokens, so anything else counts as absent. A meeting
 // code may be written in groups.
@@ -64,12 +66,12 @@ framework::Variant ParseLaunchUrl(std::string_view url) {
     const std::string code = QueryValue(url, contract::guide::kSsoAuthCode);
     if (!code.empty()) {
       return framework::Variant::Object(
-          {{"scheme", true}, {"scheme_url", url}, {contract::guide::kSsoAuthCode, code}});
+          {{kHandle, true}, {kSchemeUrl, url}, {contract::guide::kSsoAuthCode, code}});
     }
   }
   // The meeting page answers an empty code as it answers an unknown one.
   return framework::Variant::Object(
-      {{"scheme", true}, {"scheme_url", url}, {kMeetingCode, QueryValue(url, kMeetingCode)}});
+      {{kHandle, true}, {kSchemeUrl, url}, {kMeetingCode, QueryValue(url, kMeetingCode)}});
 }
 
 bool HasLaunchCode(const framework::Variant& request) {

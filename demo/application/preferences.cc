@@ -22,7 +22,8 @@ const ServiceRegistration<Preferences> kRegistration;
 Preferences::Preferences() {
   framework::EventChannel& channel = AppChannel(contract::Channel::kSettings);
   channel.Serve(Code::kQueryNickname, [this](const Variant&) {
-    return Variant::Object({{"custom_nickname", GetPersonal(kCustomNickname).AsStr()}});
+    return Variant::Object(
+        {{contract::settings_channel::kCustomNickname, GetPersonal(kCustomNickname).AsStr()}});
   });
   channel.Serve(Code::kQueryHardwareAcceleration,
                 [this](const Variant&) { return Get(kHardwareAcceleration).AsBool(); });

@@ -12,16 +12,25 @@
 namespace demo {
 
 // The user's choices, by name, kept over a restart. Serves the settings channel. An object of the
-// world. A choice that several models use gets a constant beside the object that it concerns.
+// world. The names are here, so that tests can set and read them; the video's are in stage.h.
 //
 // Personal values belong to whoever uses the client: the identity that is signed in, or else the
 // guest. As on a server, one's never reaches another: signing out or switching leaves them behind,
 // and signing in again finds them.
 class Preferences {
  public:
-  static constexpr char kCustomNickname[] =
-      "custom_nickname";  // Personal: the name last joined with.
+  // Personal: the name last joined with.
+  static constexpr char kCustomNickname[] = "custom_nickname";
   static constexpr char kHardwareAcceleration[] = "hardware_acceleration";
+  // Personal: an array of the codes of the meetings joined by code, the latest first.
+  static constexpr char kRecentMeetingCodes[] = "recent_meeting_codes";
+  static constexpr char kJoinWithCamera[] = "join_with_camera";
+  // The demo keeps no password, only this choice: its account stays signed in either way.
+  static constexpr char kRememberSignIn[] = "remember_sign_in";
+  static constexpr char kAvatarBadgeSeen[] = "avatar_badge_seen";
+  static constexpr char kDesktopTips[] = "desktop_tips";  // Bool, true by default.
+  static constexpr char kWelcomeAnnouncementClosed[] = "welcome_announcement_closed";
+  static constexpr char kFirstMeetingAwarded[] = "first_meeting_awarded";
 
   Preferences();
 

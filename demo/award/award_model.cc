@@ -12,7 +12,7 @@ using namespace contract::after_meeting_award;
 
 constexpr char kBadgesUrl[] = "https://meeting.orvane.example/badges";
 
-class AwardModel : public Model {
+class AwardModel : public ModelOf<Contract> {
  public:
   AwardModel() {
     On(Action::kMainButton, &AwardModel::Close);

@@ -7,7 +7,6 @@
 namespace demo {
 namespace {
 
-constexpr char kFirstMeetingAwarded[] = "first_meeting_awarded";
 constexpr int64_t kMinuteMs = 60 * 1000;
 
 const ServiceRegistration<Awards> kRegistration;
@@ -23,8 +22,9 @@ void Awards::OnPhaseChanged() {
   }
   if (entered_at_ms_ < 0) return;
   const int64_t duration_ms = basalt::NowMs() - std::exchange(entered_at_ms_, -1);
-  if (duration_ms < kFirstMeetingMs || preferences_.Get(kFirstMeetingAwarded).AsBool()) return;
-  preferences_.Set(kFirstMeetingAwarded, true);
+  const bool awarded = preferences_.Get(Preferences::kFirstMeetingAwarded).AsBool();
+  if (duration_ms < kFirstMeetingMs || awarded) return;
+  preferences_.Set(Preferences::kFirstMeetingAwarded, true);
   minutes_ = static_cast<int>(duration_ms / kMinuteMs);
   timer_.StartOnce(kDelayMs, [] { PushPage(contract::page::kAfterMeetingAward); });
 }

@@ -1,11 +1,13 @@
 #include "demo/core/configuration.h"
 
+#include "contract/application.h"
+
 namespace demo {
 
 void Configuration::Configure(const framework::Variant& values) {
   if (!data_directory_.empty()) return;
-  data_directory_ = values.GetWStr("data_directory");
-  temp_directory_ = values.GetWStr("temp_directory");
+  data_directory_ = values.GetWStr(contract::application::kDataDirectory);
+  temp_directory_ = values.GetWStr(contract::application::kTempDirectory);
   changed.Emit();
 }
 

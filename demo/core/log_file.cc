@@ -57,7 +57,9 @@ LogFile::LogFile() {
 
   AppChannel(contract::Channel::kLog)
       .Serve(contract::log_channel::Code::kRecord, [this](const Variant& record) {
-        Write(record.GetInt32("level"), record.GetStr("func"), record.GetStr("content"));
+        namespace log = contract::log_channel;
+        Write(record.GetInt32(log::kLevel), record.GetStr(log::kFunction),
+              record.GetStr(log::kContent));
         return Variant();
       });
   AppChannel(contract::Channel::kStatistics)

@@ -13,6 +13,7 @@
 
 #include "basalt/timer.h"
 #include "contract/alerts.h"
+#include "contract/model_id.h"
 #include "contract/router.h"
 #include "demo/core/runtimes.h"
 #include "demo/core/signals.h"
@@ -203,7 +204,7 @@ class ModelOf : public Base {
 //   const ModelRegistration<GuideModel> kRegistration(kModelId, {.module = Module::kLogin});
 template <class ModelClass>
 struct ModelRegistration {
-  explicit ModelRegistration(framework::Id model_id, ModelTraits traits = {}) {
+  explicit ModelRegistration(contract::ModelId model_id, ModelTraits traits = {}) {
     RegisterModel(model_id, traits,
                   []() -> std::shared_ptr<Model> { return std::make_shared<ModelClass>(); });
   }

@@ -1,9 +1,16 @@
 #include "demo/core/text.h"
 
 #include "basalt/i18n.h"
+#include "basalt/resources.h"
 #include "basalt/strings.h"
 
 namespace demo {
+
+void AddDemoResources() {
+  const std::wstring binary =
+      basalt::ModulePathOf(reinterpret_cast<const void*>(&AddDemoResources));
+  basalt::AddModulePack(Util::FS::GetParentDir(binary) + L"\\orvane_app_sdk.res");
+}
 
 std::string Text(std::string_view id, std::initializer_list<std::string_view> arguments) {
   constexpr size_t kPlaceholderSize = sizeof("{0}") - 1;

@@ -6,8 +6,12 @@
 
 namespace demo {
 
-// A text of resources/strings in the user's language, as UTF-8. "{0}", "{1}" and so on are replaced
-// by the arguments.
+// The demo's skins and texts, of demo/resources, lie in a pack beside its binary and go with it
+// when a real back end takes its place. Adds them to the program's.
+void AddDemoResources();
+
+// A text of demo/resources/strings in the user's language, as UTF-8. "{0}", "{1}" and so on are
+// replaced by the arguments.
 std::string Text(std::string_view id, std::initializer_list<std::string_view> arguments = {});
 
 }  // namespace demo

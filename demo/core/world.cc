@@ -4,6 +4,7 @@
 #include "contract/pages.h"
 #include "demo/core/configuration.h"
 #include "demo/core/runtimes.h"
+#include "demo/core/text.h"
 #include "framework/app_sdk.h"
 
 namespace demo {
@@ -26,6 +27,7 @@ void internal::RegisterService(void (*make)()) { Services().push_back(make); }
 
 void World::Start(const std::filesystem::path& data_directory) {
   Stop();
+  AddDemoResources();
   Runtimes& runtimes = Get<Runtimes>();
   Get<Configuration>().PinDataDirectory(data_directory);
   for (const auto make : Services()) make();

@@ -17,7 +17,7 @@ using Identity = Account::Identity;
 // Long enough to be cancelled.
 constexpr int kSignInMs = 1200;
 
-class GuideModel : public Model {
+class GuideModel : public ModelOf<Contract> {
  public:
   GuideModel() {
     On(Action::kJoin, [this] { OpenPage(page::kJoin); });

@@ -17,7 +17,7 @@ using contract::navigation_bar::kPrivateMain;
 constexpr char kServerPort[] = "443";
 
 // One of the two servers is enough.
-class ServerConfigModel : public FormModel {
+class ServerConfigModel : public ModelOf<Contract, FormModel> {
  public:
   ServerConfigModel() {
     On(Action::kFieldChanged, &ServerConfigModel::NoteChange);

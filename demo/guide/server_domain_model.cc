@@ -15,7 +15,7 @@ namespace page = contract::page;
 using contract::navigation_bar::kPrivateMain;
 
 // The company's server knows who sits at this computer, so finding it signs in.
-class ServerDomainModel : public FormModel {
+class ServerDomainModel : public ModelOf<Contract, FormModel> {
  public:
   ServerDomainModel() {
     On(Action::kActivated,

@@ -7,16 +7,14 @@ namespace {
 
 using namespace contract::avatar_red_dot;
 
-constexpr char kSeenPreference[] = "avatar_badge_seen";
-
 // Draws a new user's eye to the avatar, until that has been clicked once.
-class AvatarRedDotModel : public Model {
+class AvatarRedDotModel : public ModelOf<Contract> {
  public:
   AvatarRedDotModel() {
-    OnDo(contract::avatar_red_dot::DoAction::kClear,
-         [this] { preferences_.Set(kSeenPreference, true); });
-    Follow(preferences_.changed,
-           [this] { Publish(Property::kShown, !preferences_.Get(kSeenPreference).AsBool()); });
+    OnDo(Action::kClear, [this] { preferences_.Set(Preferences::kAvatarBadgeSeen, true); });
+    Follow(preferences_.changed, [this] {
+      Publish(Property::kShown, !preferences_.Get(Preferences::kAvatarBadgeSeen).AsBool());
+    });
   }
 
  private:

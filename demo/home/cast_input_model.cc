@@ -11,7 +11,7 @@ namespace {
 using namespace contract::cast_input;
 
 // A room's code is the code of the meeting that is held in it.
-class CastInputModel : public Model {
+class CastInputModel : public ModelOf<Contract> {
  public:
   CastInputModel() {
     On(Action::kCodeChanged, [this](const Variant& edit) {

@@ -15,14 +15,14 @@ using namespace contract::home;
 constexpr size_t kPageSize = 8;
 constexpr int kRefreshIntervalMs = 60'000;
 
-class HomeModel : public Model {
+class HomeModel : public ModelOf<Contract> {
  public:
   HomeModel() {
     On(Action::kOpenMeeting, [this](const Variant& id) { Join(id.AsInt64()); });
     On(Action::kRowCommand, &HomeModel::RunRowCommand);
     On(Action::kLoadMore, [this] { After(kServerDelayMs, &HomeModel::ShowNextPage); });
     On(Action::kFocusChanged, &HomeModel::RefreshIfChanged);
-    OnDo(contract::home::DoAction::kOpenHistory, [this] { ToastMissingScreen(); });
+    OnDo(Action::kOpenHistory, [this] { ToastMissingScreen(); });
 
     Publish(Property::kHistory,
             Variant::Object({{kVisible, true}, {kTitle, Text("IDS_DEMO_HOME_HISTORY")}}));

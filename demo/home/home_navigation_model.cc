@@ -12,7 +12,7 @@ namespace {
 using namespace contract::home_navigation;
 namespace page = contract::page;
 
-class HomeNavigationModel : public Model {
+class HomeNavigationModel : public ModelOf<Contract> {
  public:
   HomeNavigationModel() {
     On(Action::kJoin,

@@ -16,7 +16,7 @@ namespace alert = contract::alert;
 constexpr char kNameColor[] = "#323650";
 constexpr int kReconnectMs = 1500;
 
-class MainModel : public Model {
+class MainModel : public ModelOf<Contract> {
  public:
   MainModel() {
     On(Action::kAvatarClicked, &MainModel::OfferSignOut);

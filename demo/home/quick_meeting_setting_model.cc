@@ -8,7 +8,7 @@ namespace {
 
 using namespace contract::quick_meeting_setting;
 
-class QuickMeetingSettingModel : public Model {
+class QuickMeetingSettingModel : public ModelOf<Contract> {
  public:
   QuickMeetingSettingModel() {
     On(Action::kSetSwitches, [this](const Variant& switches) {

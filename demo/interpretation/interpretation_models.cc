@@ -34,11 +34,9 @@ class IconModel : public InterpretationModel<interpretation::IconContract> {
     Follow(state_.changed, [this] {
       const bool tuned = state_->channel != 0;
       const char* title = tuned ? kChannels[state_->channel] : "IDS_TOOLBAR_INTERPRETATION";
-      Publish(Property::kIcon,
-              Variant::Object(
-                  {{interpretation::kTitle, Text(title)},
-                   {interpretation::kEnabled, state_->running},
-                   {interpretation::kColorful, tuned}}));
+      Publish(Property::kIcon, Variant::Object({{interpretation::kTitle, Text(title)},
+                                                {interpretation::kEnabled, state_->running},
+                                                {interpretation::kColorful, tuned}}));
     });
   }
 };
@@ -48,7 +46,8 @@ class ChannelMenuModel : public InterpretationModel<interpretation::MenuContract
   ChannelMenuModel() {
     On(Action::kChoose, [this](const Variant& choice) {
       const int id = choice.GetInt32(kId);
-      if (id == kInterpretRow) state_.Set(&Interpretation::State::interpreting, !state_->interpreting);
+      if (id == kInterpretRow)
+        state_.Set(&Interpretation::State::interpreting, !state_->interpreting);
       if (id >= 0 && id < kInterpretRow) state_.Set(&Interpretation::State::channel, id);
     });
     Follow(state_.changed, [this] { Publish(Property::kRows, DescribeRows()); });

@@ -14,9 +14,6 @@ namespace {
 
 using namespace contract::join_meeting;
 
-// In the preferences, personal. The history is an array of codes, the latest first.
-constexpr char kHistoryPreference[] = "recent_meeting_codes";
-constexpr char kCameraPreference[] = "join_with_camera";
 constexpr size_t kLongestHistory = 10;
 constexpr int kLongestCode = 12;
 
@@ -35,7 +32,7 @@ class JoinModel : public ModelOf<Contract> {
     On(Action::kChooseHistory,
        [this](const Variant& row) { SendCommand(Property::kMeetingCode, row[kMeetingCode]); });
     On(Action::kClearHistory,
-       [this] { preferences_.SetPersonal(kHistoryPreference, Variant::Array()); });
+       [this] { preferences_.SetPersonal(Preferences::kRecentMeetingCodes, Variant::Array()); });
     Follow(preferences_.changed, &JoinModel::PublishHistory);
     Watch(guest_.check_ended, &JoinModel::OnGuestCheckEnded);
   }
@@ -46,10 +43,11 @@ class JoinModel : public ModelOf<Contract> {
     // The start page keeps the main window on top of all others.
     Publish(Property::kTopMost, !World::Get<Account>().signed_in());
     Publish(Property::kHistoryClearText, Text("IDS_DEMO_JOIN_CLEAR_HISTORY"));
-    EnterState(State::kConfigure,
-               Variant::Object({{kHideHistoryButton, History().empty()},
-                                {kNoAudioText, Text("IDS_JOIN_NO_AUDIO")},
-                                {kCameraOnDefault, preferences_.Get(kCameraPreference)}}));
+    EnterState(
+        State::kConfigure,
+        Variant::Object({{kHideHistoryButton, History().empty()},
+                         {kNoAudioText, Text("IDS_JOIN_NO_AUDIO")},
+                         {kCameraOnDefault, preferences_.Get(Preferences::kJoinWithCamera)}}));
   }
 
   std::string Name() const {
@@ -60,7 +58,7 @@ class JoinModel : public ModelOf<Contract> {
 
   Variant History() const {
     auto rows = Variant::Array();
-    const Variant codes = preferences_.GetPersonal(kHistoryPreference);
+    const Variant codes = preferences_.GetPersonal(Preferences::kRecentMeetingCodes);
     for (const Variant& code : codes.AsArray()) {
       const auto meeting = directory_.Find(code.AsStr());
       if (!meeting) continue;
@@ -118,14 +116,14 @@ class JoinModel : public ModelOf<Contract> {
   }
 
   void Remember(const std::string& code, const Variant& options) {
-    Variant history = preferences_.GetPersonal(kHistoryPreference);
+    Variant history = preferences_.GetPersonal(Preferences::kRecentMeetingCodes);
     std::vector<Variant>& codes = history.MutableArray();
     std::erase(codes, Variant(code));
     codes.insert(codes.begin(), code);
     codes.resize(std::min(codes.size(), kLongestHistory));
 
-    preferences_.SetPersonal(kHistoryPreference, history);
-    preferences_.Set(kCameraPreference, options[kCameraOn]);
+    preferences_.SetPersonal(Preferences::kRecentMeetingCodes, history);
+    preferences_.Set(Preferences::kJoinWithCamera, options[kCameraOn]);
     if (!options[kNickname].empty()) {
       preferences_.SetPersonal(Preferences::kCustomNickname, options[kNickname]);
     }

@@ -15,7 +15,7 @@ using contract::loading::Property;
 using contract::loading::State;
 
 // The main window: the splash while the session is restored, then whichever page fits the account.
-class LoadingModel : public Model {
+class LoadingModel : public ModelOf<contract::loading::Contract> {
  public:
   LoadingModel() {
     On(Action::kCloseRequested, &LoadingModel::Close);
@@ -24,7 +24,8 @@ class LoadingModel : public Model {
     Watch(client_.quit_requested, &LoadingModel::Quit);
 
     Publish(Property::kWindowTitle, Text("IDS_LOADING_WINDOW_TITLE"));
-    Publish(Property::kSplash, Variant::Object({{"slogan", Text("IDS_LOADING_SLOGAN")}}));
+    Publish(Property::kSplash,
+            Variant::Object({{contract::loading::kSlogan, Text("IDS_LOADING_SLOGAN")}}));
   }
 
  private:

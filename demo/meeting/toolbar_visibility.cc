@@ -3,21 +3,29 @@
 namespace demo {
 
 ToolbarVisibility::ToolbarVisibility()
-    : share_connection_(meeting_.share.changed.Connect([this] { ShowForAWhile(); })),
-      window_connection_(meeting_.window.changed.Connect([this] { ShowForAWhile(); })) {}
+    : share_connection_(meeting_.share.changed.Connect([this] { OnMeetingChanged(); })),
+      window_connection_(meeting_.window.changed.Connect([this] { OnMeetingChanged(); })) {}
 
 void ToolbarVisibility::ShowForAWhile() {
-  Hold();
-  if (MayHide()) timer_.StartOnce(kRestMs, [this] { OnRested(); });
+  pointer_on_toolbar_ = false;
+  OnMeetingChanged();
 }
 
 void ToolbarVisibility::Hold() {
+  pointer_on_toolbar_ = true;
   timer_.Stop();
   hidden.Set(false);
 }
 
 void ToolbarVisibility::Release() {
+  pointer_on_toolbar_ = false;
   if (!*hidden) ShowForAWhile();
+}
+
+void ToolbarVisibility::OnMeetingChanged() {
+  timer_.Stop();
+  hidden.Set(false);
+  if (!pointer_on_toolbar_ && MayHide()) timer_.StartOnce(kRestMs, [this] { OnRested(); });
 }
 
 std::shared_ptr<void> ToolbarVisibility::Pin() { return pins_; }

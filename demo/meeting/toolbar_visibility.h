@@ -19,7 +19,8 @@ class ToolbarVisibility {
 
   // The pointer moved over the video: they go after kRestMs.
   void ShowForAWhile();
-  // "request_with_no_timer": the pointer is on a toolbar, and they stay.
+  // "request_with_no_timer": the pointer is on a toolbar, and they stay until it leaves, whatever
+  // a click on them changes meanwhile.
   void Hold();
   // The pointer has gone elsewhere: they go after kRestMs, unless they have gone already.
   void Release();
@@ -30,10 +31,13 @@ class ToolbarVisibility {
 
  private:
   bool MayHide() const;
+  // The share or the window changed: they show, and go after kRestMs unless the pointer is on them.
+  void OnMeetingChanged();
   void OnRested();
 
   Meeting& meeting_ = World::Get<Meeting>();
   basalt::Timer timer_;
+  bool pointer_on_toolbar_ = false;
   std::shared_ptr<bool> pins_ = std::make_shared<bool>();
   Connection share_connection_;
   Connection window_connection_;

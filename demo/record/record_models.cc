@@ -9,16 +9,17 @@ namespace {
 namespace button = contract::record_button;
 namespace progress = contract::record_progress;
 namespace status = contract::record_status;
-using State = Recording::State;
+// The recording's own state, apart from the states that the contracts name.
+using Phase = Recording::State;
 
 void PauseOrResume(Meeting& meeting) {
-  const State state = meeting.recording->state;
-  if (state == State::kOff) return;
+  const Phase state = meeting.recording->state;
+  if (state == Phase::kOff) return;
   meeting.recording.Set(&Recording::state,
-                        state == State::kPaused ? State::kRunning : State::kPaused);
+                        state == Phase::kPaused ? Phase::kRunning : Phase::kPaused);
 }
 
-class RecordButtonModel : public Model {
+class RecordButtonModel : public ModelOf<button::Contract> {
  public:
   RecordButtonModel() {
     On(button::Action::kClick, &RecordButtonModel::Click);
@@ -28,18 +29,18 @@ class RecordButtonModel : public Model {
 
  private:
   void Click() {
-    if (meeting_.recording->state != State::kOff) return PauseOrResume(meeting_);
+    if (meeting_.recording->state != Phase::kOff) return PauseOrResume(meeting_);
     SendCommand(button::Property::kOpenMenu, true);
   }
 
   void Update() {
-    const State state = meeting_.recording->state;
-    if (state == State::kOff) Show(button::State::kOff, "IDS_TOOLBAR_RECORD");
-    if (state == State::kRunning) Show(button::State::kOn, "IDS_DEMO_RECORD_PAUSE");
-    if (state == State::kPaused) Show(button::State::kPaused, "IDS_DEMO_RECORD_RESUME");
+    const Phase state = meeting_.recording->state;
+    if (state == Phase::kOff) Show(button::State::kOff, "IDS_TOOLBAR_RECORD");
+    if (state == Phase::kRunning) Show(button::State::kOn, "IDS_DEMO_RECORD_PAUSE");
+    if (state == Phase::kPaused) Show(button::State::kPaused, "IDS_DEMO_RECORD_RESUME");
 
-    const bool records_locally = state != State::kOff && !meeting_.recording->in_cloud;
-    if (std::exchange(recorded_locally_, records_locally) && state == State::kOff) {
+    const bool records_locally = state != Phase::kOff && !meeting_.recording->in_cloud;
+    if (std::exchange(recorded_locally_, records_locally) && state == Phase::kOff) {
       OpenPage(contract::page::kTranscodeProgress);
     }
   }
@@ -53,11 +54,11 @@ class RecordButtonModel : public Model {
   bool recorded_locally_ = false;
 };
 
-class RecordStatusModel : public Model {
+class RecordStatusModel : public ModelOf<status::Contract> {
  public:
   RecordStatusModel() {
     On(status::Action::kPauseOrResume, [this] { PauseOrResume(meeting_); });
-    On(status::Action::kStop, [this] { meeting_.recording.Set(&Recording::state, State::kOff); });
+    On(status::Action::kStop, [this] { meeting_.recording.Set(&Recording::state, Phase::kOff); });
     Follow(meeting_.recording.changed, &RecordStatusModel::Update);
   }
 
@@ -65,11 +66,11 @@ class RecordStatusModel : public Model {
   void Update() {
     using status::Key;
     const Recording& recording = *meeting_.recording;
-    const bool running = recording.state == State::kRunning;
+    const bool running = recording.state == Phase::kRunning;
     const status::State place = recording.in_cloud ? status::State::kCloud : status::State::kLocal;
     Publish(status::Property::kStatus,
             Variant::Object({
-                {Key::kHidden, recording.state == State::kOff},
+                {Key::kHidden, recording.state == Phase::kOff},
                 {Key::kState, running ? place : status::State::kPaused},
                 {Key::kText, Text(running ? "IDS_DEMO_RECORD_RUNNING" : "IDS_DEMO_RECORD_PAUSED")},
                 {Key::kPauseShown, 1},
@@ -83,7 +84,7 @@ class RecordStatusModel : public Model {
   Meeting& meeting_ = World::Get<Meeting>();
 };
 
-class TranscodeModel : public Model {
+class TranscodeModel : public ModelOf<progress::Contract> {
  public:
   TranscodeModel() {
     using progress::Key;

@@ -27,7 +27,7 @@ class SeenBadges {
   Variant seen_ = saved_state_.Load(kSection);
 };
 
-class RedDotModel : public Model {
+class RedDotModel : public ModelOf<Contract> {
  public:
   RedDotModel() {
     On(Action::kSetPath, &RedDotModel::SetPath);

@@ -88,10 +88,14 @@ class SharePickerModel : public ModelOf<Contract> {
     PublishTracked();
   }
 
-  // What is shared now starts selected.
+  // What is shared now starts selected, or else the first screen, so that Share always has a
+  // choice.
   void PublishTracked() {
     const ScreenShare& share = *meeting_.share;
-    if (!meeting_.i_am_sharing()) return;
+    if (!meeting_.i_am_sharing()) {
+      if (screens_.empty()) return;
+      return Publish(Property::kTracked, Variant::Object({{kType, kMonitor}, {kIndex, 0}}));
+    }
     for (size_t i = 0; i < windows_.size(); ++i) {
       if (windows_[i].handle == share.window) {
         return Publish(Property::kTracked,

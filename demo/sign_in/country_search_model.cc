@@ -12,7 +12,7 @@ Variant DescribeCode(std::string_view code) {
   return Variant::Object({{kShowCode, code}, {kDialCode, code}});
 }
 
-class CountrySearchModel : public Model {
+class CountrySearchModel : public ModelOf<Contract> {
  public:
   CountrySearchModel() {
     On(Action::kSearch, &CountrySearchModel::Search);

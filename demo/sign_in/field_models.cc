@@ -9,10 +9,8 @@
 namespace demo {
 namespace {
 
-class PhoneInputModel : public Model {
+class PhoneInputModel : public ModelOf<contract::phone_input::Contract> {
  private:
-  using Property = contract::phone_input::Property;
-
   void OnAttach() override {
     Publish(Property::kTitle, Text("IDS_DEMO_PHONE_TITLE"));
     Publish(Property::kPlaceholder, Text("IDS_DEMO_EXAMPLE", {Account::kPhoneNumber}));
@@ -20,17 +18,15 @@ class PhoneInputModel : public Model {
   }
 };
 
-class PasswordInputModel : public Model {
+class PasswordInputModel : public ModelOf<contract::password_input::Contract> {
  public:
   PasswordInputModel() {
-    On(contract::password_input::Action::kChanged, [this](const Variant& password) {
+    On(Action::kChanged, [this](const Variant& password) {
       Publish(Property::kClearButtonShown, !password.AsStr().empty());
     });
   }
 
  private:
-  using Property = contract::password_input::Property;
-
   void OnAttach() override {
     Publish(Property::kTitle, Text("IDS_DEMO_NEW_PASSWORD_TITLE"));
     Publish(Property::kPlaceholder, Text("IDS_DEMO_NEW_PASSWORD_HINT"));
@@ -38,18 +34,15 @@ class PasswordInputModel : public Model {
   }
 };
 
-class SmsCodeInputModel : public CodeSenderModel {
+class SmsCodeInputModel : public ModelOf<contract::sms_code_input::Contract, CodeSenderModel> {
  public:
   SmsCodeInputModel() {
-    using namespace contract::sms_code_input;
     On(Action::kRequestSms,
        [this](const Variant& request) { RequestCode(request, State::kCaptchaNeeded); });
     On(Action::kRequestVoice, [this] { Toast(Text("IDS_DEMO_CODE_CALL", {Account::kSmsCode})); });
   }
 
  private:
-  using Property = contract::sms_code_input::Property;
-
   void OnAttach() override {
     Publish(Property::kTitle, Text("IDS_DEMO_CODE_TITLE"));
     Publish(Property::kPlaceholder, Text("IDS_DEMO_CODE_HINT"));

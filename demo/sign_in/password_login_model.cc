@@ -11,10 +11,7 @@ namespace {
 using namespace contract::password_login;
 namespace page = contract::page;
 
-// The demo keeps no password, only the choice: its account stays signed in either way.
-constexpr char kRememberPreference[] = "remember_sign_in";
-
-class PasswordLoginModel : public SignInModel {
+class PasswordLoginModel : public ModelOf<Contract, SignInModel> {
  public:
   PasswordLoginModel() {
     On(Action::kFieldChanged, [this](const Variant& change) {
@@ -34,7 +31,7 @@ class PasswordLoginModel : public SignInModel {
     Publish(Property::kPasswordTitle, Text("IDS_DEMO_PASSWORD_TITLE"));
     Publish(Property::kForgotPasswordText, Text("IDS_DEMO_FORGOT_PASSWORD"));
     Publish(Property::kRememberText, Text("IDS_DEMO_REMEMBER"));
-    Publish(Property::kRememberChecked, preferences_.Get(kRememberPreference).AsBool());
+    Publish(Property::kRememberChecked, preferences_.Get(Preferences::kRememberSignIn).AsBool());
     Publish(Property::kSignInText, Text("IDS_DEMO_SIGN_IN_BUTTON"));
     Publish(Property::kUseSmsCodeText, Text("IDS_DEMO_USE_SMS_CODE"));
     Publish(Property::kRegisterText, Text("IDS_DEMO_REGISTER"));
@@ -50,7 +47,7 @@ class PasswordLoginModel : public SignInModel {
   void SignIn(const Variant& form) {
     Submit([form] { return RefusePassword(form); },
            [this, remember = form.GetBool(kRemember)] {
-             preferences_.Set(kRememberPreference, remember);
+             preferences_.Set(Preferences::kRememberSignIn, remember);
              account_.SignIn(account_.identity());
            });
   }

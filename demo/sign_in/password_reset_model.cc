@@ -13,7 +13,7 @@ using namespace contract::password_reset;
 namespace form = contract::account_form;
 using contract::router::NavigationFlag;
 
-class PasswordResetModel : public Model {
+class PasswordResetModel : public ModelOf<Contract> {
  public:
   PasswordResetModel() {
     On(Action::kChanged, [this](const Variant& change) {

@@ -9,7 +9,7 @@ namespace {
 
 using namespace contract::sms_code_check;
 
-class SmsCodeCheckModel : public CodeSenderModel {
+class SmsCodeCheckModel : public ModelOf<Contract, CodeSenderModel> {
  public:
   SmsCodeCheckModel() {
     On(Action::kRequestCode, [this](const Variant& request) {

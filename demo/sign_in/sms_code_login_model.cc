@@ -10,7 +10,7 @@ namespace {
 using namespace contract::sms_code_login;
 namespace page = contract::page;
 
-class SmsCodeLoginModel : public SignInModel {
+class SmsCodeLoginModel : public ModelOf<Contract, SignInModel> {
  public:
   SmsCodeLoginModel() {
     On(Action::kFieldChanged, [this](const Variant& change) {

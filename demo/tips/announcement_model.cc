@@ -9,8 +9,6 @@ namespace {
 
 using namespace contract::announcement;
 
-constexpr char kWelcomeClosedPreference[] = "welcome_announcement_closed";
-
 Variant Run(std::string text, const char* color = "#323650") {
   return Variant::Object({{kText, std::move(text)}, {kFontColor, color}});
 }
@@ -27,12 +25,12 @@ Variant Welcome() {
 }
 
 // Welcomes the user until it is closed.
-class AnnouncementModel : public Model {
+class AnnouncementModel : public ModelOf<Contract> {
  public:
   AnnouncementModel() {
     On(Action::kOpenLink, [this](const Variant& run) { OpenPage(run.GetStr(kScheme)); });
     On(Action::kClose, [this] {
-      preferences_.Set(kWelcomeClosedPreference, true);
+      preferences_.Set(Preferences::kWelcomeAnnouncementClosed, true);
       Refresh();
     });
   }
@@ -41,7 +39,9 @@ class AnnouncementModel : public Model {
   void OnAttach() override { Refresh(); }
 
   void Refresh() {
-    if (preferences_.Get(kWelcomeClosedPreference).AsBool()) return EnterState(State::kHidden);
+    if (preferences_.Get(Preferences::kWelcomeAnnouncementClosed).AsBool()) {
+      return EnterState(State::kHidden);
+    }
     EnterState(State::kShown, Welcome());
   }
 

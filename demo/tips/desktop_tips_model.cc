@@ -77,7 +77,7 @@ Variant PlaceWindow(const Variant& placement) {
                           {Edge::kBottom, logical(top) + logical(height)}});
 }
 
-class DesktopTipsModel : public Model {
+class DesktopTipsModel : public ModelOf<Contract> {
  public:
   DesktopTipsModel() {
     OnDo(Action::kShowRequested, [this] { TurnTo(0); });

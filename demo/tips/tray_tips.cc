@@ -4,18 +4,13 @@
 #include "demo/core/pages.h"
 
 namespace demo {
-namespace {
-
-constexpr char kEnabledPreference[] = "desktop_tips";
-
-}  // namespace
 
 void TrayTips::PointerEnteredIcon(const framework::Variant& cursor) {
-  if (preferences_.Get(kEnabledPreference).AsBool(/*fallback=*/true)) {
+  if (preferences_.Get(Preferences::kDesktopTips).AsBool(/*fallback=*/true)) {
     PushPage(contract::page::kDesktopTips, cursor);
   }
 }
 
-void TrayTips::SetEnabled(bool enabled) { preferences_.Set(kEnabledPreference, enabled); }
+void TrayTips::SetEnabled(bool enabled) { preferences_.Set(Preferences::kDesktopTips, enabled); }
 
 }  // namespace demo

@@ -27,7 +27,7 @@ Variant Item(EntryId id, std::string_view text) {
 Variant Separator() { return Variant::Object({{Entry::kKind, EntryKind::kSeparator}}); }
 
 // What the client can do from the tray: meetings first, then the client itself.
-class TrayMenuModel : public Model {
+class TrayMenuModel : public ModelOf<Contract> {
  public:
   TrayMenuModel() {
     On(Action::kChosen, [this](const Variant& id) { Choose(id.AsUint32()); });

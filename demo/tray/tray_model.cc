@@ -11,7 +11,7 @@ using namespace contract::tray;
 
 // The icon is always there. A left click brings the client forward, a right click opens the menu,
 // and resting on the icon shows the tips.
-class TrayModel : public Model {
+class TrayModel : public ModelOf<Contract> {
  public:
   TrayModel() {
     On(Action::kLeftClick, [this] { client_.Raise(); });

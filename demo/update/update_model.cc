@@ -21,7 +21,7 @@ Variant Branded(Variant report) {
 
 // The first check finds nothing new, and every later one an optional update. Its download ends in
 // a failure, since there is no signed installer to hand over.
-class UpdateModel : public Model {
+class UpdateModel : public ModelOf<Contract> {
  public:
   UpdateModel() {
     On(Action::kCheck, [this] { After(kServerDelayMs, &UpdateModel::AnswerCheck); });

@@ -20,7 +20,7 @@ std::string DataDirectory() {
   return basalt::ToUtf8(World::Get<Configuration>().data_directory().wstring());
 }
 
-class BrowserModel : public Model {
+class BrowserModel : public ModelOf<Contract> {
  public:
   BrowserModel() {
     Publish(Property::kWhiteSchemes,

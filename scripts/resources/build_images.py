@@ -67,20 +67,22 @@ def update_folder(folder, wanted):
     record.write_text(json.dumps(wanted))
 
 
-def fingerprint(images):
+def fingerprint(images, theme, drawings):
     scripts = Path(__file__).parent.rglob("*.py")
-    files = [images.parent / "theme.xml", *images.rglob("*.*"), *scripts]
+    drawn = [file for folder in drawings for file in folder.rglob("*.svg")]
+    files = [theme, *images.rglob("*.*"), *drawn, *scripts]
     return hashlib.sha1(b"".join(bytes(file) + file.read_bytes() for file in files)).hexdigest()
 
 
-def build(images, output, sheet):
+def build(images, output, sheet, theme=None, drawings=()):
+    theme = theme or images.parent / "theme.xml"
     stamp = output.with_suffix(".stamp")
-    inputs = fingerprint(images)
+    inputs = fingerprint(images, theme, drawings)
     if sheet is None and output.exists() and stamp.exists() and stamp.read_text() == inputs:
         return
     stamp.unlink(missing_ok=True)
 
-    art = Art(images)
+    art = Art(images, theme, drawings)
     jobs = {}
     wanted = {}
     pictures = image_list.read_all(images)
@@ -108,9 +110,13 @@ def main():
     parser.add_argument("output", type=Path, nargs="?", default=root / "build" / "pictures")
     parser.add_argument("--sheet", nargs="?", const="", metavar="WORD",
                         help="also show, on one sheet, the pictures whose list or path has WORD")
+    parser.add_argument("--theme", type=Path, help="the theme, if not beside the folder of lists")
+    parser.add_argument("--drawings", type=Path, action="append", default=[], metavar="FOLDER",
+                        help="another folder of svg drawings, after the lists' own svg/")
     arguments = parser.parse_args()
     try:
-        build(arguments.images, arguments.output, arguments.sheet)
+        build(arguments.images, arguments.output, arguments.sheet, arguments.theme,
+              arguments.drawings)
     except ListError as error:
         sys.exit(str(error))
 

@@ -7,6 +7,11 @@
   resource/I18N/config*.xml                one for each language, naming its bundle
   resource/I18N/<locale>/StringBundle.xml  the texts of that language
 
+A module that ships beside the program, such as the demo's back end, has its own skins, texts and
+pictures in one pack (--module): the skins by their file names, i18n/<language code>.xml with the
+texts of each language, and the pictures by their paths. Basalt's AddModulePack adds them to the
+program's.
+
 A file is written only when its contents change. The pack format is described in
 platform/basalt/src/resource_pack.h.
 """
@@ -72,17 +77,22 @@ def serialize_xml(root):
     return ElementTree.tostring(root, encoding="utf-8", xml_declaration=True) + b"\n"
 
 
-def build_pack(named_files):
-    """The pack of (name, path) pairs."""
+def named_contents(named_files):
+    """The contents of (name, path) pairs by their names as packs spell them."""
     files = {}
     for name, path in named_files:
-        key = name.lower().encode()
+        key = name.lower()
         if key in files:
             raise SourceError(f"{path} and {files[key]} have the same resource name")
         files[key] = path
+    return {name: Path(path).read_bytes() for name, path in files.items()}
 
-    names = sorted(files)
-    contents = [Path(files[name]).read_bytes() for name in names]
+
+def build_pack(entries):
+    """The pack of names, in lower case, and their contents."""
+    ordered = sorted((name.encode(), data) for name, data in entries.items())
+    names = [name for name, _ in ordered]
+    contents = [data for _, data in ordered]
     name_offset = PACK_HEADER.size + PACK_ENTRY.size * len(names)
     contents_offset = name_offset + sum(map(len, names))
     table = [PACK_HEADER.pack(b"ZRDB", len(names))]
@@ -97,11 +107,11 @@ def pack_skins(paths, target):
     """Skins are known by their file names alone, whichever folder they are in."""
     for path in paths:
         parse_xml(path)
-    write_if_changed(target, build_pack((path.name, path) for path in paths))
+    write_if_changed(target, build_pack(named_contents((path.name, path) for path in paths)))
 
 
-def pack_pictures(folder, target):
-    """Reads the pictures only when something in their folder is newer than the pack."""
+def picture_files(folder):
+    """The (name, path) pairs of the finished pictures, and when the folder last changed."""
     pictures = []
     changed = 0
     for directory, _, names in os.walk(folder):
@@ -112,8 +122,14 @@ def pack_pictures(folder, target):
             changed = max(changed, os.stat(path).st_mtime_ns)
             if not name.startswith("."):
                 pictures.append(("/".join(prefix + (name,)), path))
+    return pictures, changed
+
+
+def pack_pictures(folder, target):
+    """Reads the pictures only when something in their folder is newer than the pack."""
+    pictures, changed = picture_files(folder)
     if not target.exists() or target.stat().st_mtime_ns <= changed:
-        write_if_changed(target, build_pack(pictures))
+        write_if_changed(target, build_pack(named_contents(pictures)))
         target.touch()
 
 
@@ -138,13 +154,17 @@ def read_strings(paths):
     return strings
 
 
-def write_language(language, strings, folder):
+def string_bundle(language, strings):
     bundle = ElementTree.Element("StringBundle")
     for string_id, texts in sorted(strings.items()):
         text = texts.get(language.attribute, texts[ENGLISH.attribute])
         ElementTree.SubElement(bundle, "String", id=string_id, text=text)
+    return serialize_xml(bundle)
+
+
+def write_language(language, strings, folder):
     bundle_name = f"{language.locale}/StringBundle.xml"
-    write_if_changed(folder / bundle_name, serialize_xml(bundle))
+    write_if_changed(folder / bundle_name, string_bundle(language, strings))
 
     config = ElementTree.Element("I18N")
     ElementTree.SubElement(config, "Language", code=language.code,
@@ -152,10 +172,29 @@ def write_language(language, strings, folder):
     write_if_changed(folder / language.config, serialize_xml(config))
 
 
+def skin_files(source):
+    return sorted(source.glob("skins/**/*.xml"))
+
+
+def pack_module(source, pictures, target):
+    """The skins, texts and pictures of a module, in one pack."""
+    skins = skin_files(source)
+    for path in skins:
+        parse_xml(path)
+    strings = read_strings(sorted(source.glob("strings/*.xml")))
+    named = [(path.name, path) for path in skins]
+    if pictures:
+        named += picture_files(pictures)[0]
+    entries = named_contents(named)
+    for language in LANGUAGES:
+        entries[f"i18n/{language.code}.xml"] = string_bundle(language, strings)
+    write_if_changed(target, build_pack(entries))
+
+
 def pack(source, pictures, output):
     write_if_changed(output / "Orvane.tpc", PLATFORM_FILE.encode())
     pack_skins(sorted(source.glob("theme.xml")), output / "resources/orvane.res")
-    pack_skins(sorted(source.glob("skins/**/*.xml")), output / "resource/Default/Xtml.rdb")
+    pack_skins(skin_files(source), output / "resource/Default/Xtml.rdb")
     pack_pictures(pictures, output / "resource/Default/Res.rdb")
     strings = read_strings(sorted(source.glob("strings/*.xml")))
     for language in LANGUAGES:
@@ -166,11 +205,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("source", type=Path, help="the folder of theme.xml, skins/ and strings/")
-    parser.add_argument("pictures", type=Path, help="the folder of finished pictures")
-    parser.add_argument("output", type=Path, help="the program's folder")
+    parser.add_argument("pictures", type=Path, nargs="?", help="the folder of finished pictures")
+    parser.add_argument("output", type=Path, help="the program's folder, or the module's pack")
+    parser.add_argument("--module", action="store_true",
+                        help="pack the skins, texts and pictures of a module into the file OUTPUT")
     arguments = parser.parse_args()
+    if not arguments.module and not arguments.pictures:
+        parser.error("the program's resources need the folder of pictures")
     try:
-        pack(arguments.source, arguments.pictures, arguments.output)
+        if arguments.module:
+            pack_module(arguments.source, arguments.pictures, arguments.output)
+        else:
+            pack(arguments.source, arguments.pictures, arguments.output)
     except SourceError as error:
         sys.exit(f"error: {error}")
 

@@ -12,10 +12,10 @@
 #include "contract/application.h"
 #include "framework/app_sdk.h"
 #include "hv/dpi.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/application/application_controller.h"
 #include "ui/application/installation.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "uikit/avatar/avatar_view_manager.h"
@@ -82,7 +82,8 @@ Variant MakeLaunchParams(Arguments arguments, std::string_view language) {
   for (const auto& [name, value] : ParseLauncherParams(arguments)) {
     launcher_params.Set(util::Utf16ToUtf8(name), util::Utf16ToUtf8(value));
   }
-  return Variant::Object({{"launcher_params", launcher_params}, {"language", language}});
+  return Variant::Object({{contract::application::kLauncherParams, launcher_params},
+                          {contract::application::kLanguage, language}});
 }
 
 uint64_t Join(DWORD high, DWORD low) { return ULARGE_INTEGER{.u = {low, high}}.QuadPart; }

@@ -8,10 +8,10 @@
 #include "basalt/handles.h"
 #include "contract/application.h"
 #include "contract/scheme_launch.h"
+#include "pages/controller_manager.h"
 #include "ui/application/application_controller.h"
-#include "ui/controller/controller_manager.h"
-#include "ui/dialog/loading_dialog.h"
-#include "ui/toast/toast_registry.h"
+#include "uikit/dialog/loading_dialog.h"
+#include "uikit/toast/toast_registry.h"
 #include "util/app_system.h"
 #include "util/log.h"
 #include "util/text.h"
@@ -78,7 +78,7 @@ void Orvane::SetScheme(int argc, wchar_t** argv) {
   if (url.empty()) return;
   ApplicationController::GetInstance().Call(
       contract::application::kParseSchemeUrl,
-      framework::Variant::Object({{"scheme_url", util::Utf16ToUtf8(url)}}));
+      framework::Variant::Object({{contract::application::kSchemeUrl, util::Utf16ToUtf8(url)}}));
 }
 
 void Orvane::CreateRunningMutex() {

@@ -58,7 +58,7 @@ std::wstring QueryCustomNickname() {
   if (!settings) return {};
   auto answer = framework::Variant::Object();
   settings->Send(contract::settings_channel::Code::kQueryNickname, {}, &answer);
-  return answer.GetWStr("custom_nickname");
+  return answer.GetWStr(contract::settings_channel::kCustomNickname);
 }
 
 }  // namespace

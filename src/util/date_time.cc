@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "contract/home.h"
 #include "util/text.h"
 
 namespace util {
@@ -37,9 +38,9 @@ TimeZoneInfo DescribeTimeZone(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
   std::ostringstream text;
   text << "(GMT" << (offset < 0 ? '-' : '+') << distance / kMinutesPerHour << ':' << std::setw(2)
        << std::setfill('0') << distance % kMinutesPerHour << ") " << Utf16ToUtf8(zone.StandardName);
-  return {{"time_zone", text.str()},
-          {"time_zone_id", Utf16ToUtf8(zone.TimeZoneKeyName)},
-          {"time_zone_offset", std::to_string(offset)}};
+  return {{contract::home::kZoneName, text.str()},
+          {contract::home::kZoneId, Utf16ToUtf8(zone.TimeZoneKeyName)},
+          {contract::home::kZoneOffset, std::to_string(offset)}};
 }
 
 std::tm GmTime(int64_t seconds, int64_t offset_seconds) {

@@ -9,6 +9,7 @@
 
 namespace {
 
+namespace image = contract::text_to_image_channel;
 using framework::Variant;
 using Job = ui_helper::BoxPaintTextToPic::Job;
 using Picture = ui_helper::BoxPaintTextToPic::TextPaintInfo;
@@ -20,26 +21,26 @@ framework::IChannel* TextToImageChannel() {
 }
 
 Picture ReadRequest(const Variant& request) {
-  const auto width = static_cast<uint64_t>(request.GetInt64("width"));
-  const auto height = static_cast<uint64_t>(request.GetInt64("height"));
-  std::string text = request.GetStr("nickname");
+  const auto width = static_cast<uint64_t>(request.GetInt64(image::kWidth));
+  const auto height = static_cast<uint64_t>(request.GetInt64(image::kHeight));
+  std::string text = request.GetStr(image::kNickname);
   ORVANE_LOG(Trace) << "get text:" << text << ", width:" << width << ",height:" << height;
   return {.width = static_cast<uint32_t>(width),
           .height = static_cast<uint32_t>(height),
           .text_size = kTextSize,
           .text = std::move(text),
-          .device_ext_num = request.GetInt32("device_ext_num"),
+          .device_ext_num = request.GetInt32(image::kDeviceExtNum),
           .request = request};
 }
 
 Variant MakeResult(const Picture& picture) {
   Variant result = picture.request;
-  result.Set("bits", static_cast<const void*>(picture.pixels))
-      .Set("height", picture.height)
-      .Set("width", picture.width)
-      .Set("bits_pixel", picture.bytes_per_pixel)
-      .Set("total_bytes", picture.pixel_bytes)
-      .Set("nickname", picture.text);
+  result.Set(image::kBits, static_cast<const void*>(picture.pixels))
+      .Set(image::kHeight, picture.height)
+      .Set(image::kWidth, picture.width)
+      .Set(image::kBytesPerPixel, picture.bytes_per_pixel)
+      .Set(image::kTotalBytes, picture.pixel_bytes)
+      .Set(image::kNickname, picture.text);
   return result;
 }
 

@@ -13,14 +13,15 @@ LogRecord::LogRecord(int level, std::string_view file, int line, std::string_vie
     : level_(level), line_(line), file_(file), function_(function) {}
 
 LogRecord::~LogRecord() {
+  namespace log = contract::log_channel;
   framework::IChannel* channel = orvane::GetAppChannel(contract::Channel::kLog);
   if (!channel) return;
   channel->Send(contract::log_channel::Code::kRecord,
-                framework::Variant::Object({{"level", level_},
-                                            {"line", line_},
-                                            {"src", std::move(file_)},
-                                            {"func", std::move(function_)},
-                                            {"content", stream_.str()}}));
+                framework::Variant::Object({{log::kLevel, level_},
+                                            {log::kLine, line_},
+                                            {log::kSource, std::move(file_)},
+                                            {log::kFunction, std::move(function_)},
+                                            {log::kContent, stream_.str()}}));
 }
 
 void LogRecord::WriteText(const char* text) { stream_ << (text ? text : "nullptr"); }

@@ -50,13 +50,14 @@ TEST_F(BindingTest, TheOpenerChoosesTheFlow) {
 
 TEST_F(BindingTest, KeysDoNotReachThePageThatTheConfirmationCovers) {
   using namespace contract::ruvion_binding_confirm;
+  constexpr char kPageParam[] = "token";  // Any: the page hands its params to the model.
   Show(contract::page::kBindPhone);
   user_.Fill("PhoneNumberInputEdit", L"55");
-  Show(contract::page::kConfirmRuvionBinding, Variant::Object({{"token", "t"}}));
+  Show(contract::page::kConfirmRuvionBinding, Variant::Object({{kPageParam, "t"}}));
   user_.Type(L"6\t\n");
   EXPECT_EQ(user_.TextOf("PhoneNumberInputEdit"), L"55");
 
-  const auto params = Variant::Object({{"token", "t"}, {contract::param::kNavigationBar, kBar}});
+  const auto params = Variant::Object({{kPageParam, "t"}, {contract::param::kNavigationBar, kBar}});
   EXPECT_THAT(app_.Model(kModelId)->actions.Take(),
               testing::ElementsAre(test::Sent(Action::kActivated, params),
                                    test::Sent(Action::kConfirm, params)));

@@ -2,6 +2,7 @@
 #include "contract/image.h"
 #include "contract/select_identity.h"
 #include "hv/theme.h"
+#include "support/demo_resources.h"
 #include "support/navigation/page_test.h"
 
 namespace {
@@ -109,7 +110,8 @@ TEST_F(IdentityGallery, ManyOrganisations) {
                        Variant::Object({{contract::image::kPath, request[contract::image::kUrl]}}));
     });
   });
-  // A back end sends these texts in the user's language, so the scene takes them from the table.
+  // A back end sends these texts in the user's language, so the scene takes the demo's.
+  test::UseDemoResources();
   const auto text = [](const wchar_t* id) { return Variant(ZRLoadString(id)); };
   const auto model = login_.Model(kModelId);
   model->Publish(Property::kTitle, text(L"IDS_DEMO_IDENTITY_TITLE"));

@@ -1,7 +1,7 @@
 #include "contract/server_config.h"
 #include "contract/server_domain.h"
+#include "pages/controller_manager.h"
 #include "support/navigation/page_test.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/main/server_config/private_main_view.h"
 
 namespace {

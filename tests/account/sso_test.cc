@@ -10,11 +10,12 @@ using SsoTest = PageTest;
 
 TEST_F(SsoTest, TheDomainPageReportsAllAndEnterObeysTheButton) {
   using namespace contract::sso_domain;
+  constexpr char kPageParam[] = "hint";  // Any: the page hands its params to the model.
   const auto model = login_.Model(kModelId);
   model->Publish(Property::kUseMailText, "Mail");
   model->Publish(Property::kLearnMoreText, "More");
-  Show(contract::page::kSsoInputDomain, Variant::Object({{"hint", 1}}));
-  EXPECT_EQ(model->actions.Last(Action::kActivated)["hint"], 1);
+  Show(contract::page::kSsoInputDomain, Variant::Object({{kPageParam, 1}}));
+  EXPECT_EQ(model->actions.Last(Action::kActivated)[kPageParam], 1);
   EXPECT_TRUE(model->shown.empty());
   model->actions.Take();
 

@@ -86,9 +86,8 @@ class DemoPeople : public testing::Test {
   }
 
   std::shared_ptr<MicButtonView> MakeToolbarButtons() {
-    const auto view =
-        MakeView<MicButtonView>(orvane::GetAppViewModel(contract::mic_button::kModelId));
-    view->SetContainerFrame(window_.get());
+    const auto view = MakeView<MicButtonView>(
+        orvane::GetAppViewModel(contract::mic_button::kModelId), window_.get());
     view->Init({}, window_.get());
     return view;
   }

@@ -102,8 +102,7 @@ TEST_F(Mic, TheToolbarButtonsFollowTheirModel) {
   const Variant audio = Variant::Object({{mic::kUserId, "7"}});
   model->Publish(button::Property::kAudioData, audio);
   model->EnterState(button::State::kMicMuted, Variant::Object({{button::kText, "Unmute"}}));
-  const auto view = MakeView<MicButtonView>(runtime_.GetViewModel(button::kModelId));
-  view->SetContainerFrame(window_.get());
+  const auto view = MakeView<MicButtonView>(runtime_.GetViewModel(button::kModelId), window_.get());
   view->Init({}, window_.get());
   EXPECT_EQ(IconOf(L"micButton"), L"Icon_Toolbar_Voice_Normal");
   EXPECT_EQ(IconOf(L"micButtonTop"), L"Icon_Toolbar_top_Voice_Normal");
@@ -132,8 +131,7 @@ TEST_F(Mic, TheToolbarButtonsFollowTheirModel) {
 TEST_F(Mic, ButtonsThatHaveGoneGetNoAnimation) {
   const auto model = runtime_.Model(button::kModelId);
   model->EnterState(button::State::kMicMuted);
-  const auto view = MakeView<MicButtonView>(runtime_.GetViewModel(button::kModelId));
-  view->SetContainerFrame(window_.get());
+  const auto view = MakeView<MicButtonView>(runtime_.GetViewModel(button::kModelId), window_.get());
   view->Init({}, window_.get());
   for (const wchar_t* name : {L"micButton", L"micButtonTop"}) window_.Find(name)->FinalDestroy();
 

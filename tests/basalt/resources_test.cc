@@ -146,6 +146,39 @@ TEST_F(ResourcesTest, AnUnusableLanguageLeavesTheOneInUse) {
   EXPECT_EQ(ZRI18N::GetLanguage(), "ko");
 }
 
+TEST_F(ResourcesTest, AModulesPackAddsItsSkinsTextsAndPicturesToTheProgramsOwn) {
+  const std::wstring pack = ProgramFolder() + L"\\basalt_fixture_module.res";
+  ASSERT_TRUE(ZRI18N::SetLanguage("zh-cn"));
+  std::string problems;
+  const auto previous = SetProblemObserver([&](const std::string& text) { problems += text; });
+  ASSERT_TRUE(AddModulePack(pack));
+  ASSERT_TRUE(AddModulePack(pack));
+  SetProblemObserver(previous);
+  EXPECT_EQ(problems, "a module's text has the id of another: IDS_JOIN");
+
+  EXPECT_EQ(ZRLoadString(L"IDS_MODULE_HELLO"), L"你好");
+  EXPECT_EQ(ZRLoadString(L"IDS_MODULE_ENGLISH_ONLY"), L"Only English");
+  EXPECT_EQ(ZRLoadString(L"IDS_JOIN"), L"加入");
+  EXPECT_EQ(TextOf(L"platformxtml:ModuleView.xml"), "<skin name=\"module\"/>\n");
+  EXPECT_EQ(TextOf(L"platformxtml:HomeView.xml"), "<skin/>\n");
+  EXPECT_EQ(TextOf(L"res:app\\Module\\icon.txt"), "icon\n");
+  EXPECT_EQ(TextOf(L"platformres:app/module/ICON.txt"), "icon\n");
+  EXPECT_EQ(TextOf(L"platform:app\\module\\icon.txt"), "missing");
+  EXPECT_EQ(TextOf(L"res:app\\Home\\join.txt"), "join\n");
+
+  SetProblemObserver([](const std::string&) {});
+  ASSERT_TRUE(ZRI18N::SetLanguage("ja"));
+  EXPECT_EQ(ZRLoadString(L"IDS_MODULE_HELLO"), L"Hello");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(ResourceExists(L"platformxtml:ModuleView.xml"));
+
+  core_center_->Shutdown();
+  ASSERT_TRUE(Start());
+  SetProblemObserver(previous);
+  EXPECT_FALSE(ResourceExists(L"platformxtml:ModuleView.xml"));
+  EXPECT_FALSE(AddModulePack(root_ + L"\\missing.res"));
+}
+
 TEST_F(ResourcesTest, AnUnknownTextIsEmptyAndAProblem) {
   std::string problems;
   const auto previous = SetProblemObserver([&](const std::string& text) { problems += text; });

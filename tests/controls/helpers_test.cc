@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "basalt/handles.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
-#include "ui/controller/controller_manager.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/helper/ui_helper.h"
@@ -23,8 +23,9 @@ TEST(HelpersTest, ReadsOpaqueColours) {
       {"#", 0xFF000000},       {"#123456789ABC", 0xFF000000}, {"#violet", 0xFF000000},
   };
   for (const auto& [text, expected] : cases) {
-    const auto data = framework::Variant::Object({{"color", text}});
-    EXPECT_EQ(ui_helper::GetColorFromVariant(data, "color"), expected) << text;
+    constexpr char kKey[] = "color";  // The helper reads the member that it is told to.
+    const auto data = framework::Variant::Object({{kKey, text}});
+    EXPECT_EQ(ui_helper::GetColorFromVariant(data, kKey), expected) << text;
   }
 }
 

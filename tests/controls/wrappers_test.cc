@@ -68,10 +68,10 @@ TEST_F(WrappersTest, ChildrenAreFoundByNameAndKind) {
   EXPECT_EQ(FindChildButton(card, L"title"), nullptr);
   EXPECT_EQ(FindChildStatic(nullptr, L"title")->GetText(), L"");
 
-  SetChildStaticTextFromVariant(card, {}, L"title", "key");
+  constexpr char kKey[] = "key";  // The helper reads the member that it is told to.
+  SetChildStaticTextFromVariant(card, {}, L"title", kKey);
   EXPECT_EQ(FindChildStatic(card, L"title")->GetText(), L"Hello");
-  SetChildStaticTextFromVariant(card, framework::Variant::Object({{"key", "会议"}}), L"title",
-                                "key");
+  SetChildStaticTextFromVariant(card, framework::Variant::Object({{kKey, "会议"}}), L"title", kKey);
   EXPECT_EQ(FindChildStatic(card, L"title")->GetText(), L"会议");
   SetChildImagePath(card, L"icon", L"res:app\\logo.png");
   EXPECT_EQ(FindChildImage(card, L"icon")->GetImagePath(), L"platformres:app\\logo.png");

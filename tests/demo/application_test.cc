@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/channels.h"
+#include "contract/guide.h"
 #include "contract/loading.h"
+#include "contract/scheme_launch.h"
 #include "contract/window_drag.h"
 #include "demo/account/account.h"
 #include "demo/application/client.h"
@@ -17,7 +20,9 @@ namespace demo {
 namespace {
 
 namespace application = contract::application;
+namespace launch = contract::scheme_launch;
 namespace loading = contract::loading;
+namespace log_channel = contract::log_channel;
 using test::ModelProbe;
 using test::Sent;
 using testing::ElementsAre;
@@ -58,13 +63,14 @@ TEST_F(DemoClientTest, ClosingTheMainWindowQuitsUnlessSomethingKeepsTheClientRun
 TEST_F(DemoClientTest, LaunchUrlWaitsForTheFirstPage) {
   constexpr auto kRequest = application::Property::kSchemeRequest;
   const auto view = ModelProbe::Attach(application::kModelId, {kRequest});
-  view->SendAction(application::Action::kParseSchemeUrl,
-                   Variant::Object({{"scheme_url", "orvane://page/inmeeting?meeting_code=123"}}));
+  view->SendAction(
+      application::Action::kParseSchemeUrl,
+      Variant::Object({{application::kSchemeUrl, "orvane://page/inmeeting?meeting_code=123"}}));
   clock_.Advance(kServerDelayMs);
   EXPECT_EQ(view->properties.Count(kRequest), 0);
 
   World::Get<Client>().MarkStarted();
-  EXPECT_EQ(view->properties.Last(kRequest)["meeting_code"], "123");
+  EXPECT_EQ(view->properties.Last(kRequest)[launch::kMeetingCode], "123");
 }
 
 // Every URL is answered; one without a code of its kind goes to the meeting page with none.
@@ -74,26 +80,26 @@ TEST(LaunchUrlTest, ReadsTheCodeOfEachKindAndAnswersEveryUrl) {
     const char* key;
     std::string value;
   } kCases[] = {
-      {"orvane://page/inmeeting?a=1&meeting_code=42#x", "meeting_code", "42"},
-      {"orvane://auth/sso?sso_auth_code=a-B_1", "sso_auth_code", "a-B_1"},
-      {"ORVANE://Auth/sso?sso_auth_code=a", "meeting_code", ""},
-      {"Orvane://auth/sso#x?sso_auth_code=a", "meeting_code", ""},
-      {"ORVANE://auth/sso?sso_auth_code=a", "sso_auth_code", "a"},
-      {"orvane://page/inmeeting?meeting_code=100%20200+300", "meeting_code", "100 200 300"},
-      {"orvane://page/inmeeting?meeting%5Fcode=%34%32", "meeting_code", "42"},
-      {"orvane://page/inmeeting?r=orvane://auth/sso&meeting_code=42", "meeting_code", "42"},
-      {"orvane://page/inmeeting?r=orvane://auth/sso?sso_auth_code=a", "meeting_code", ""},
-      {"orvane://auth/ssox?sso_auth_code=a", "meeting_code", ""},
-      {"orvane://auth/sso?code=a", "meeting_code", ""},
-      {"orvane://page/inmeeting?meeting_code=4%2", "meeting_code", ""},
-      {"orvane://page/inmeeting?meeting_code=4%00", "meeting_code", ""},
-      {"orvane://page/inmeeting?xmeeting_code=42&&", "meeting_code", ""},
-      {"orvane://page/inmeeting?meeting_code=4 2\xFF", "meeting_code", ""},
-      {"orvane://", "meeting_code", ""},
+      {"orvane://page/inmeeting?a=1&meeting_code=42#x", launch::kMeetingCode, "42"},
+      {"orvane://auth/sso?sso_auth_code=a-B_1", contract::guide::kSsoAuthCode, "a-B_1"},
+      {"ORVANE://Auth/sso?sso_auth_code=a", launch::kMeetingCode, ""},
+      {"Orvane://auth/sso#x?sso_auth_code=a", launch::kMeetingCode, ""},
+      {"ORVANE://auth/sso?sso_auth_code=a", contract::guide::kSsoAuthCode, "a"},
+      {"orvane://page/inmeeting?meeting_code=100%20200+300", launch::kMeetingCode, "100 200 300"},
+      {"orvane://page/inmeeting?meeting%5Fcode=%34%32", launch::kMeetingCode, "42"},
+      {"orvane://page/inmeeting?r=orvane://auth/sso&meeting_code=42", launch::kMeetingCode, "42"},
+      {"orvane://page/inmeeting?r=orvane://auth/sso?sso_auth_code=a", launch::kMeetingCode, ""},
+      {"orvane://auth/ssox?sso_auth_code=a", launch::kMeetingCode, ""},
+      {"orvane://auth/sso?code=a", launch::kMeetingCode, ""},
+      {"orvane://page/inmeeting?meeting_code=4%2", launch::kMeetingCode, ""},
+      {"orvane://page/inmeeting?meeting_code=4%00", launch::kMeetingCode, ""},
+      {"orvane://page/inmeeting?xmeeting_code=42&&", launch::kMeetingCode, ""},
+      {"orvane://page/inmeeting?meeting_code=4 2\xFF", launch::kMeetingCode, ""},
+      {"orvane://", launch::kMeetingCode, ""},
   };
   for (const auto& [url, key, value] : kCases) {
     const Variant request = ParseLaunchUrl(url);
-    EXPECT_TRUE(request.GetBool("scheme")) << url;
+    EXPECT_TRUE(request.GetBool(launch::kHandle)) << url;
     EXPECT_TRUE(request.Has(key)) << url;
     EXPECT_EQ(request.GetStr(key), value) << url;
     EXPECT_EQ(HasLaunchCode(request), !value.empty()) << url;
@@ -106,13 +112,15 @@ TEST_F(DemoClientTest, SettingsChannelAnswersWithSavedPreferences) {
   Variant answer;
   orvane::GetAppChannel(contract::Channel::kSettings)
       ->Send(contract::settings_channel::Code::kQueryNickname, {}, &answer);
-  EXPECT_EQ(answer["custom_nickname"], "Ada");
+  EXPECT_EQ(answer[contract::settings_channel::kCustomNickname], "Ada");
 }
 
 TEST_F(DemoClientTest, LogRecordIsOneLineOfTheFile) {
   orvane::GetAppChannel(contract::Channel::kLog)
       ->Send(contract::log_channel::Code::kRecord,
-             Variant::Object({{"level", 3}, {"func", "A::B"}, {"content", "one\ntwo"}}));
+             Variant::Object({{log_channel::kLevel, 3},
+                              {log_channel::kFunction, "A::B"},
+                              {log_channel::kContent, "one\ntwo"}}));
   EXPECT_THAT(world_.ReadLog(), testing::EndsWith("A::B: one two\n"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/model_id.h"
 #include "contract/pages.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
@@ -13,10 +14,15 @@ using test::ModelProbe;
 using test::Sent;
 using testing::ElementsAre;
 
-constexpr int kCounterId = 9001;
-constexpr int kSharedId = 9002;
+constexpr contract::ModelId kCounterId{9001};
+constexpr contract::ModelId kSharedId{9002};
 enum class Action { kAdd = 1, kAsk, kAddLater, kReset, kLeave };
 enum class Property { kCount = 1, kOwn };
+struct Contract {
+  using Action = demo::Action;
+  using Property = demo::Property;
+};
+constexpr char kCount[] = "count";  // In the answer to kAsk.
 
 struct Counter {
   void Add(int amount) {
@@ -28,12 +34,12 @@ struct Counter {
   Signal<> changed;
 };
 
-class CounterModel : public Model {
+class CounterModel : public ModelOf<Contract> {
  public:
   CounterModel() {
     On(Action::kAdd, &CounterModel::Add);
     OnDo(Action::kAdd, [this](const Variant& value) { Publish(Property::kOwn, value); });
-    On(Action::kAsk, [this](Variant& answer) { answer.Set("count", counter_.count); });
+    On(Action::kAsk, [this](Variant& answer) { answer.Set(kCount, counter_.count); });
     On(Action::kAddLater, [this] { After(kServerDelayMs, [this] { Add(1); }); });
     On(Action::kReset,
        [this] { Confirm("Reset?", "", "Reset", [this] { Add(-counter_.count); }); });
@@ -54,7 +60,7 @@ const ModelRegistration<CounterModel> kShared(kSharedId, {.module = Module::kLog
 
 class ModelTest : public testing::Test {
  protected:
-  static std::shared_ptr<ModelProbe> Attach(int id, Module module = Module::kApp) {
+  static std::shared_ptr<ModelProbe> Attach(contract::ModelId id, Module module = Module::kApp) {
     return ModelProbe::Attach(id, {Property::kCount, Property::kOwn}, module);
   }
 
@@ -72,7 +78,7 @@ TEST_F(ModelTest, EveryObjectFollowsThePlainObject) {
 
   Variant answer;
   other->SendAction(Action::kAsk, answer);
-  EXPECT_EQ(answer["count"], 2);
+  EXPECT_EQ(answer[kCount], 2);
 }
 
 TEST_F(ModelTest, SharedStateLastsAsLongAsItsObjects) {

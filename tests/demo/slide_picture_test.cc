@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basalt/i18n.h"
+#include "support/demo_resources.h"
 #include "xvisor/canvas.h"
 
 namespace {
@@ -22,6 +23,7 @@ std::vector<xvisor::Pixel> Paint(const demo::SlidePicture& slide) {
 // The slide is painted where the video is drawn, which may be another thread: its texts are those
 // of the language that was in use when it was made.
 TEST(SlidePicture, SpeaksTheLanguageOfWhenItWasMade) {
+  test::UseDemoResources();
   const std::string language = ZRI18N::GetLanguage();
   ASSERT_TRUE(ZRI18N::SetLanguage("zh-cn"));
   const demo::SlidePicture chinese;

@@ -6,8 +6,8 @@
 #include "framework/view.h"
 #include "hv/inspect.h"
 #include "support/client/meeting_client.h"
-#include "ui/toast/toast_content.h"
 #include "uikit/element/element_helpers.h"
+#include "uikit/toast/toast_content.h"
 
 namespace {
 

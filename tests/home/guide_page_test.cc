@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "contract/channels.h"
 #include "contract/guide.h"
 #include "contract/loading.h"
+#include "contract/qr_code.h"
 #include "contract/scheme_launch.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "ui/main/guide/guide_view.h"
+#include "ui/qrcode/qr_code_view.h"
 
 namespace {
 
@@ -29,9 +32,9 @@ class GuidePageTest : public testing::Test {
   }
   ~GuidePageTest() override { CallPage(page::kGuide, command::kClose); }
 
-  void SendFromChild(GuideView::Event event, const Variant& argument) {
+  void SendFromChild(ViewEvent event, const Variant& argument) {
     auto* const view = dynamic_cast<GuideView*>(
-        framework::ViewIdentity::FromContext(model_->context().GetInt64("view_context")));
+        framework::ViewIdentity::FromContext(model_->context().GetInt64(contract::kViewContext)));
     view->SendViewEventTo(view, event, argument);
   }
 
@@ -85,32 +88,41 @@ TEST_F(GuidePageTest, EachButtonSendsItsAction) {
 
 TEST_F(GuidePageTest, AuthorisationResultsBecomeActions) {
   using enum AppType;
-  using enum GuideView::Event;
+  using enum QRCodeView::Event;
   const auto grant = Variant::Object({{kAuthCode, "c"}, {kState, "s"}});
   const struct {
-    GuideView::Event event;
+    QRCodeView::Event event;
     AppType app;
     const char* code;
     const char* error;
     std::vector<Sent> sent;
   } kCases[] = {
-      {kAuthResult,
+      {kSignInResult,
        kRuvion,
        "c",
        "",
        {{Action::kRuvionAuthorized, Variant(grant).Set(kCode, "c")}}},
-      {kAuthResult, kLattix, "c", "", {{Action::kLattixAuthorized, grant}}},
-      {kAuthResult, kLattix, "", "3rdapp_not_installed", {{Action::kLattixFailed, 5}}},
-      {kAuthResult, kLattix, "", "user_not_in_3rdapp_range", {{Action::kLattixFailed, 6}}},
-      {kAuthResult, kLattix, "", "other", {}},
-      {kAuthResult, AppType{9}, "c", "", {}},
-      {kQrCodeCancelled, kRuvion, "", "", {{Action::kRuvionFailed, 2}}},
-      {kQrCodeCancelled, kLattix, "", "", {{Action::kLattixFailed, 2}}},
+      {kSignInResult, kLattix, "c", "", {{Action::kLattixAuthorized, grant}}},
+      {kSignInResult,
+       kLattix,
+       "",
+       "3rdapp_not_installed",
+       {{Action::kLattixFailed, Failure::kAppNotInstalled}}},
+      {kSignInResult,
+       kLattix,
+       "",
+       "user_not_in_3rdapp_range",
+       {{Action::kLattixFailed, Failure::kUserNotInRange}}},
+      {kSignInResult, kLattix, "", "other", {}},
+      {kSignInResult, AppType{9}, "c", "", {}},
+      {kCancelled, kRuvion, "", "", {{Action::kRuvionFailed, Failure::kCancelled}}},
+      {kCancelled, kLattix, "", "", {{Action::kLattixFailed, Failure::kCancelled}}},
   };
   for (const auto& [event, app, code, error, sent] : kCases) {
-    SendFromChild(event,
-                  Variant::Object(
-                      {{kAppType, app}, {kAuthCode, code}, {kState, "s"}, {"error_code", error}}));
+    SendFromChild(event, Variant::Object({{kAppType, app},
+                                          {kAuthCode, code},
+                                          {kState, "s"},
+                                          {contract::qr_code::kErrorCode, error}}));
     EXPECT_EQ(model_->actions.Take(), sent);
   }
 

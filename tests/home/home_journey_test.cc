@@ -7,8 +7,8 @@
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
-#include "ui/controller/controller_manager.h"
 
 namespace {
 

@@ -48,8 +48,9 @@ TEST_F(HomeNavigationTest, ButtonsSendTheirActionsAndCloseRanksWithoutShare) {
 }
 
 TEST_F(HomeNavigationTest, OpensOnlyItsOwnPages) {
+  constexpr char kItemMember[] = "subject";  // Any: the meeting item is handed on as it is.
   const auto extra =
-      Variant::Object({{kMeetingItem, Variant::Object({{"subject", "Now"}})}, {kJoinFrom, 4}});
+      Variant::Object({{kMeetingItem, Variant::Object({{kItemMember, "Now"}})}, {kJoinFrom, 4}});
   for (const char* scheme : {page::kProfile, page::kJoin, page::kInMeeting}) {
     navigation_->SendCommand(
         Property::kOpenPage,
@@ -58,7 +59,7 @@ TEST_F(HomeNavigationTest, OpensOnlyItsOwnPages) {
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kJoin, command::kShow),
                                          Command(page::kInMeeting, command::kShow)));
   EXPECT_EQ(pages_.LastParams(page::kInMeeting),
-            Variant::Object({{"subject", "Now"},
+            Variant::Object({{kItemMember, "Now"},
                              {kNickname, "Ada"},
                              {kJoinFrom, 4},
                              {contract::param::kFromWhere, page::kMain}}));
@@ -93,7 +94,8 @@ TEST_F(HomeNavigationTest, AClickOnAnArrowOpensItsMenuToo) {
 
 TEST_F(HomeNavigationTest, TheScheduleMenuReportsToThePanelAndDoesNotOutliveIt) {
   user_.Hover("ScheduleMenuBtn");
-  const int64_t target = pages_.LastParams(page::kScheduleSelect).GetInt64("target_frame");
+  const int64_t target =
+      pages_.LastParams(page::kScheduleSelect).GetInt64(contract::menu_page::kReportTo);
   auto* const panel = dynamic_cast<AppBaseView*>(framework::ViewIdentity::FromContext(target));
   ASSERT_TRUE(panel);
   panel->SendViewEventTo(panel, HomeNavigationView::Event::kSchedulePrivately);

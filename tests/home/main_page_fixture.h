@@ -6,11 +6,11 @@
 #include "contract/home_navigation.h"
 #include "contract/loading.h"
 #include "contract/main_page.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 
 namespace test {

@@ -81,8 +81,8 @@ TEST_F(MainPageTest, TheHeadReportsItsClicks) {
   EXPECT_THAT(main_->actions.Take(),
               ElementsAre(Sent(Action::kAvatarClicked), Sent(Action::kUserNameClicked),
                           Sent(Action::kSettingsClicked)));
-  EXPECT_EQ(red_dot->do_actions.Count(contract::avatar_red_dot::DoAction::kClear), 1);
-  EXPECT_EQ(pages_.LastParams(page::kProfile)["y"],
+  EXPECT_EQ(red_dot->do_actions.Count(contract::avatar_red_dot::Action::kClear), 1);
+  EXPECT_EQ(pages_.LastParams(page::kProfile)[contract::profile_page::kY],
             user_.Find("HeadFrame")->GetScreenRect().bottom + 5);
 }
 

@@ -70,7 +70,7 @@ TEST_F(MeetingListTest, ShowsDaysAndMeetingsOrTheEmptyPanel) {
   home_->EnterState(State::kEmpty);
   user_.WaitUntilShown("BodyNoMeetingPanel");
   user_.Click("historyBtn");
-  EXPECT_EQ(home_->do_actions.Count(DoAction::kOpenHistory), 2);
+  EXPECT_EQ(home_->do_actions.Count(Action::kOpenHistory), 2);
 }
 
 TEST_F(MeetingListTest, ButtonsShowUnderThePointerAndOnTheSelectedRow) {
@@ -155,7 +155,7 @@ TEST_F(MeetingListTest, AsksForMoreOnceForEachState) {
 TEST(RowPages, EachPageGetsItsOwnParams) {
   using contract::param::kFromWhere;
   using contract::param::kParentFrame;
-  const auto item = Variant::Object({{kMeetingType, 1}});
+  const auto item = Variant::Object({{kMeetingType, MeetingType::kRecurring}});
   const auto param = Variant::Object({{kMeetingItem, item},
                                       {kNickname, "Ada"},
                                       {kMeetingId, 7},
@@ -174,14 +174,14 @@ TEST(RowPages, EachPageGetsItsOwnParams) {
   } kCases[] = {
       {page::kInMeeting, page::kInMeeting,
        Variant(item).Set(kNickname, "Ada").Set(kFromWhere, page::kMain)},
-      {page::kSchedule, page::kSchedule, Variant(param).Set("modify_scene", 0).Set(kModifyFrom, 1)},
+      {page::kSchedule, page::kSchedule, Variant(param).Set(kModifyScene, 0).Set(kModifyFrom, 1)},
       {page::kMeetingInfo, page::kSchedule,
        Variant::Object({{kMeetingId, 7}, {kFromWhere, "home_list"}})},
       {page::kInvite, page::kInvite,
        Variant::Object({{kMeetingId, 7},
                         {kMeetingCode, "12"},
                         {kFormattedCode, "1 2"},
-                        {kMeetingType, 1},
+                        {kMeetingType, MeetingType::kRecurring},
                         {kFromWhere, page::kMain},
                         {kParentFrame, no_frame}})},
       {page::kPeriodMeetingList, page::kPeriodMeetingList,

@@ -51,7 +51,10 @@ class QuickMeetingSettingTest : public testing::Test {
   }
   ~QuickMeetingSettingTest() override { page_.Call(command::kClose, {}); }
 
-  void Show() { page_.Call(command::kShow, Variant::Object({{"x", 400}, {"y", 200}})); }
+  void Show() {
+    page_.Call(command::kShow,
+               Variant::Object({{contract::menu_page::kX, 400}, {contract::menu_page::kY, 200}}));
+  }
 
   test::RecordingAppRuntime runtime_;
   test::RecordingPages pages_{page::kQuickMeetingSetting};

@@ -5,8 +5,8 @@
 #include "demo/application/preferences.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
-#include "ui/controller/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 
 namespace {
@@ -84,7 +84,8 @@ using JoinGallery = JoinJourney;
 
 TEST_F(JoinGallery, TheWindowItsHistoryAndThePassword) {
   World::Get<demo::Preferences>().SetPersonal(
-      "recent_meeting_codes", framework::Variant::Array({"100200300", "100200303", "100200304"}));
+      demo::Preferences::kRecentMeetingCodes,
+      framework::Variant::Array({"100200300", "100200303", "100200304"}));
   OpenJoinWindow();
   user_.Shoot("join");
   user_.Click("historyBtn");

@@ -21,7 +21,7 @@ class JoinMeetingViewTest : public testing::Test {
                        [](Variant& answer) { answer.Set(kCustomNickname, "Ada"); });
     view_ = MakeView<JoinMeetingView>(model_);
     view_->InitAsChild();
-    view_->Show();
+    view_->Show({});
     model_->actions.Take();
   }
 

@@ -21,9 +21,9 @@ class LattixTest : public testing::Test {
  protected:
   void SetUp() override {
     util::app::WriteConfigInfo("lattix", "payload_iv", "000102030405060708090a0b0c0d0e0F");
-    model_->Publish(Property::kUser, Variant::Object({{"lattix_open_userid", "me"}}));
+    model_->Publish(Property::kUser, Variant::Object({{kUserId, "me"}}));
     model_->WhenAction(Action::kSign, [this](Variant&) {
-      model_->SendCommand(Property::kSignature, Variant::Object({{"signature", "signed"}}));
+      model_->SendCommand(Property::kSignature, Variant::Object({{kSignatureKey, "signed"}}));
     });
     model_->WhenAction(Action::kExchangeCode, [this](Variant&) { GiveSessionKey(); });
   }
@@ -37,11 +37,11 @@ class LattixTest : public testing::Test {
 
   // The peer takes the application's id for its mode.
   void Behave(const char* mode) {
-    model_->Publish(Property::kAppId, Variant::Object({{"lattix_appid", mode}}));
+    model_->Publish(Property::kAppId, Variant::Object({{kAppIdKey, mode}}));
   }
 
   void GiveSessionKey() {
-    model_->SendCommand(Property::kSessionKey, Variant::Object({{"session_key", "secret"}}));
+    model_->SendCommand(Property::kSessionKey, Variant::Object({{kSessionKeyKey, "secret"}}));
   }
 
   void EnsureSession() {
@@ -76,7 +76,7 @@ TEST_F(LattixTest, ASessionIsMadeAndContactsArePicked) {
   EXPECT_EQ(picker_code_, ltapi::kBadSession);
 
   EnsureSession();
-  EXPECT_EQ(model_->actions.Last(Action::kExchangeCode)["auth_code"], "code for me");
+  EXPECT_EQ(model_->actions.Last(Action::kExchangeCode)[kAuthCode], "code for me");
   clock_.Advance(5000);
   EXPECT_THAT(session_codes_, ElementsAre(ltapi::kOk));
 

@@ -5,10 +5,10 @@
 #include "contract/router.h"
 #include "hv/image.h"
 #include "hv/window.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 
 namespace {
@@ -42,7 +42,7 @@ using LoadingGallery = LoadingPageTest;
 
 TEST_F(LoadingGallery, Splash) {
   model_->Publish(Property::kSplash,
-                  Variant::Object({{"slogan", ZRLoadString(L"IDS_LOADING_SLOGAN")}}));
+                  Variant::Object({{kSlogan, ZRLoadString(L"IDS_LOADING_SLOGAN")}}));
   RunMainLoop();
   user_.Shoot("splash");
 }
@@ -57,13 +57,13 @@ TEST_F(LoadingPageTest, DoesNothingBeforeItIsShown) {
 
 TEST_F(LoadingPageTest, SplashShowsWhatTheModelSays) {
   model_->Publish(Property::kWindowTitle, "会议");
-  model_->Publish(Property::kSplash, Variant::Object({{"slogan", "Hello"}}));
+  model_->Publish(Property::kSplash, Variant::Object({{kSlogan, "Hello"}}));
   RunMainLoop();
   EXPECT_EQ(Window()->GetTitle(), L"会议");
   EXPECT_EQ(user_.TextOf("slogan"), L"Hello");
 
   const std::wstring cloud = user_.Find<IHVImage>("CloudLogo")->GetImagePath();
-  model_->Publish(Property::kSplash, Variant::Object({{"splash_logo_path", "res:app\\logo.png"}}));
+  model_->Publish(Property::kSplash, Variant::Object({{kSplashLogoPath, "res:app\\logo.png"}}));
   EXPECT_EQ(user_.Find<IHVImage>("SplashLogo")->GetImagePath(), L"platformres:app\\logo.png");
   EXPECT_EQ(user_.Find<IHVImage>("CloudLogo")->GetImagePath(), cloud);
 }

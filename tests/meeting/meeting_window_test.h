@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "contract/in_meeting.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "uikit/element/element_helpers.h"
 

@@ -3,8 +3,9 @@
 #include "demo/account/account.h"
 #include "framework/view.h"
 #include "hv/inspect.h"
+#include "pages/controller_manager.h"
 #include "support/client/meeting_client.h"
-#include "ui/controller/controller_manager.h"
+#include "uikit/helper/monitors.h"
 
 namespace {
 
@@ -143,6 +144,40 @@ TEST(MeetingJourney, TheSecondWindowShowsTheOtherLayoutUntilItIsClosed) {
   client.user.Click("InMeetingSecondaryWnd/closebutton");
   client.user.WaitUntilGone("InMeetingSecondaryWnd");
   EXPECT_TRUE(client.meeting.in_meeting());
+}
+
+// Each window goes into full screen and out of it by itself, by its button or by Escape.
+TEST(MeetingJourney, TheSecondWindowLeavesFullScreenAsItEntersIt) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  client.meeting.window.Set(&demo::WindowState::has_secondary, true);
+  const auto second = user.Find<IHVWin>("InMeetingSecondaryWnd");
+  user.WaitUntilShown("InMeetingSecondaryWnd/fullScreenButton");
+  const RECT normal = second->GetScreenRect();
+  const RECT monitor = hv::helper::GetMonitorInfoOfWindow(second->GetHwnd()).rcMonitor;
+  const RECT main_window = user.Find("InMeetingWnd")->GetScreenRect();
+  const auto has_rect = [&](const RECT& expected) {
+    return [&, expected] {
+      const RECT rect = second->GetScreenRect();
+      return EqualRect(&rect, &expected) != FALSE;
+    };
+  };
+
+  for (const bool by_escape : {false, true}) {
+    SCOPED_TRACE(by_escape ? "Escape" : "the button");
+    user.Click("InMeetingSecondaryWnd/fullScreenButton");
+    EXPECT_TRUE(user.WaitUntil(has_rect(monitor)));
+    EXPECT_FALSE(user.IsShown("InMeetingSecondaryWnd/titleView"));
+    if (by_escape) {
+      user.Press(VK_ESCAPE);
+    } else {
+      user.Click("InMeetingSecondaryWnd/fullScreenButton");
+    }
+    EXPECT_TRUE(user.WaitUntil(has_rect(normal)));
+    EXPECT_TRUE(user.IsShown("InMeetingSecondaryWnd/titleView"));
+  }
+  EXPECT_FALSE(client.meeting.window->full_screen) << "The main window's is its own";
+  EXPECT_EQ(user.Find("InMeetingWnd")->GetScreenRect(), main_window);
 }
 
 TEST(MeetingJourney, TheHostEndsTheMeetingWhileTheUserIsAskedToLeave) {

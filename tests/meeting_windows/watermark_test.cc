@@ -7,11 +7,12 @@
 #include "contract/pages.h"
 #include "hv/button.h"
 #include "hv/drawing.h"
+#include "pages/controller_manager.h"
+#include "support/demo_resources.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 
 namespace {
@@ -187,6 +188,7 @@ using WatermarkGallery = WatermarkPage;
 
 // The texts of the demo, in the gallery's language.
 Variant TranslatedTexts(int type) {
+  test::UseDemoResources();
   const auto text = [](const wchar_t* id) { return ZRLoadString(id); };
   return Variant::Object({{Key::kTitle, text(L"IDS_DEMO_WATERMARK_TITLE")},
                           {Key::kSwitchText, text(L"IDS_DEMO_WATERMARK_SWITCH")},

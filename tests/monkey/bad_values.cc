@@ -77,11 +77,11 @@ std::string SendBadValue(Dice& dice) {
   const auto& [property, view_name] = key;
 
   framework::ModelInspector inspector(*model);
-  Variant value = inspector.CurrentValue(property);
+  Variant value = inspector.CurrentValue(framework::Id(property));
   Spoil(value, dice);
   const std::string sent = std::to_string(property) + " of " + view_name + " = " +
                            framework::VariantToString(value).substr(0, 160);
-  inspector.SendCommand(property, std::move(value));
+  inspector.SendCommand(framework::Id(property), std::move(value));
   return sent;
 }
 

@@ -8,7 +8,7 @@
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 #include "demo/toolbar/chat.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 
 namespace monkey {
 namespace {

@@ -197,6 +197,31 @@ TEST(RenderDrawing, MissingSurfacesAreNoFailure) {
   EXPECT_FALSE(draw.GetVideoRenderTarget(kKey, {9, 9}, kDefaultTargetLevel).target);
 }
 
+// Whoever holds a key's target needs the new one only when the old one was discarded.
+TEST(RenderDrawing, SaysWhenATargetReplacedAnother) {
+  const test::TestWindow window(kSkin);
+  const RenderConfig config;
+  RenderDraw draw(config, RenderDraw::EndDraw);
+  ASSERT_TRUE(draw.AttachWindow(window.get()));
+
+  const auto first = draw.GetVideoRenderTarget(kKey, {100, 60}, kDefaultTargetLevel);
+  ASSERT_TRUE(first.target);
+  EXPECT_FALSE(first.replaced) << "A key's first target";
+  const auto same = draw.GetVideoRenderTarget(kKey, {200, 100}, kDefaultTargetLevel);
+  EXPECT_EQ(same.target, first.target);
+  EXPECT_FALSE(same.replaced);
+
+  const auto larger = draw.GetVideoRenderTarget(kKey, {1000, 600}, kDefaultTargetLevel);
+  ASSERT_TRUE(larger.target);
+  EXPECT_NE(larger.target, first.target);
+  EXPECT_TRUE(larger.replaced) << "A frame that outgrew its target";
+  const auto leveled = draw.GetVideoRenderTarget(kKey, {1000, 600}, 2560);
+  EXPECT_NE(leveled.target, larger.target);
+  EXPECT_TRUE(leveled.replaced) << "Another level";
+  EXPECT_FALSE(draw.GetVideoRenderTarget(kKey + 1, {100, 60}, kDefaultTargetLevel).replaced);
+  draw.DettachWindow();
+}
+
 TEST(RenderHelper, MakesOneRenderAndDetachesItWhenForgotten) {
   test::RecordingAppRuntime runtime;
   const test::TestWindow window(kSkin);

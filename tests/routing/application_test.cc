@@ -6,13 +6,13 @@
 #include "contract/guide.h"
 #include "contract/router.h"
 #include "contract/scheme_launch.h"
+#include "pages/controller_manager.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
 #include "ui/application/application_controller.h"
 #include "ui/application/crash_reporter.h"
 #include "ui/application/installation.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "util/shell/code_signature.h"
 
@@ -28,13 +28,18 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using Command = test::RecordingPages::Command;
 
+namespace launch = contract::scheme_launch;
+
+// A name of the launcher's command line, as it hands it on.
+constexpr char kParentProcess[] = "--ppid";
+
 std::wstring ThisProgram() { return basalt::ModulePathOf(GetModuleHandleW(nullptr)); }
 
 class ApplicationTest : public testing::Test {
  protected:
   ApplicationTest() {
     RegisterMainRoutes();
-    Call(kInit, Variant::Object({{"launcher_params", Variant::Object({{"--ppid", "1"}})}}));
+    Call(kInit, Variant::Object({{kLauncherParams, Variant::Object({{kParentProcess, "1"}})}}));
   }
   ~ApplicationTest() override { Call(kReleaseView); }
 
@@ -43,7 +48,7 @@ class ApplicationTest : public testing::Test {
   }
   void Launch(const char* url, bool handle = true) {
     model_->SendCommand(Property::kSchemeRequest,
-                        Variant::Object({{"scheme", handle}, {"scheme_url", url}}));
+                        Variant::Object({{launch::kHandle, handle}, {launch::kSchemeUrl, url}}));
   }
 
   test::RecordingAppRuntime runtime_;
@@ -56,10 +61,10 @@ TEST_F(ApplicationTest, InitConfiguresTheBackEnd) {
   const std::vector<test::Sent> actions = model_->actions.Take();
   ASSERT_EQ(actions.size(), 3u);
   const Variant& configuration = actions[0].argument;
-  EXPECT_EQ(configuration["launcher_params"]["--ppid"], "1");
-  EXPECT_EQ(configuration["language"], "zh-cn");
-  EXPECT_THAT(configuration.GetStr("data_directory"), EndsWith("Roaming\\Brovik\\Orvane\\"));
-  EXPECT_THAT(configuration.GetStr("temp_directory"), EndsWith("emp\\Brovik\\Orvane\\"));
+  EXPECT_EQ(configuration[kLauncherParams][kParentProcess], "1");
+  EXPECT_EQ(configuration[kLanguage], "zh-cn");
+  EXPECT_THAT(configuration.GetStr(kDataDirectory), EndsWith("Roaming\\Brovik\\Orvane\\"));
+  EXPECT_THAT(configuration.GetStr(kTempDirectory), EndsWith("emp\\Brovik\\Orvane\\"));
   EXPECT_EQ(actions[1], test::Sent(Action::kConfigured));
   EXPECT_THAT(actions[2].argument.AsArray(),
               Contains(Variant(installation::ModuleDirectory() + L"HV.dll")));
@@ -79,22 +84,22 @@ TEST_F(ApplicationTest, LaunchUrlGoesToTheMeetingPage) {
   Launch("orvane://x", /*handle=*/false);
   Launch("orvane://y");
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kInMeeting, "show")));
-  EXPECT_EQ(pages_.LastParams(page::kInMeeting)["scheme_url"], "orvane://y");
+  EXPECT_EQ(pages_.LastParams(page::kInMeeting)[launch::kSchemeUrl], "orvane://y");
   EXPECT_EQ(pages_.LastParams(page::kInMeeting)[contract::param::kFromWhere], page::kScheme);
   EXPECT_EQ(runtime_.Models(contract::scheme_launch::kModelId).size(), 1u);
 }
 
 TEST_F(ApplicationTest, SingleSignOnAnswerGoesToTheGuidePage) {
   constexpr char kAnswer[] = "ORVANE://auth/sso?sso_auth_code=a";
-  model_->SendCommand(
-      Property::kSchemeRequest,
-      Variant::Object(
-          {{"scheme", true}, {"scheme_url", kAnswer}, {contract::guide::kSsoAuthCode, "a"}}));
+  model_->SendCommand(Property::kSchemeRequest,
+                      Variant::Object({{launch::kHandle, true},
+                                       {launch::kSchemeUrl, kAnswer},
+                                       {contract::guide::kSsoAuthCode, "a"}}));
   const std::vector<Variant> requests = runtime_.TakeRouterRequests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0], Variant::Object({{router::kScheme, page::kGuide}}));
   EXPECT_EQ(requests[1][router::kMethod], "sso_login");
-  EXPECT_EQ(requests[1][router::kParam]["scheme_url"], kAnswer);
+  EXPECT_EQ(requests[1][router::kParam][launch::kSchemeUrl], kAnswer);
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kLoading, "bringtotop")));
 }
 
@@ -106,10 +111,10 @@ TEST_F(ApplicationTest, AnythingElseGoesToTheMeetingPage) {
       {"orvane://auth/sso?code=a", ""},
   };
   for (const auto& [url, code] : kRequests) {
-    model_->SendCommand(
-        Property::kSchemeRequest,
-        Variant::Object(
-            {{"scheme", true}, {"scheme_url", url}, {contract::guide::kSsoAuthCode, code}}));
+    model_->SendCommand(Property::kSchemeRequest,
+                        Variant::Object({{launch::kHandle, true},
+                                         {launch::kSchemeUrl, url},
+                                         {contract::guide::kSsoAuthCode, code}}));
     EXPECT_THAT(runtime_.TakeRouterRequests(), IsEmpty()) << url;
     EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kInMeeting, "show"))) << url;
   }
@@ -132,7 +137,7 @@ TEST_F(ApplicationTest, OnlyASignedInstallerThatStartedEndsTheClient) {
     shell_.files_are_signed = is_signed;
     shell_.opening_succeeds = starts;
     runtime_.TakeLog();
-    model_->EnterState(State::kInstallerReady, Variant::Object({{"path", path}}));
+    model_->EnterState(State::kInstallerReady, Variant::Object({{kPath, path}}));
     ASSERT_EQ(shell_.opened.size(), opened);
     EXPECT_EQ(shell_.process_ended, ended);
     EXPECT_EQ(std::ranges::count(runtime_.TakeLog(), "an error occurred."), !ended);

@@ -84,10 +84,11 @@ TEST_F(RoutingTest, FlagsAndMethodChooseTheCommand) {
 }
 
 TEST_F(RoutingTest, PageGetsTheSendersFramesWhileTheyExist) {
-  Route(page::kJoin, Variant::Object({{router::kParam, Variant::Object({{"code", 7}})},
+  constexpr char kPageParam[] = "code";  // Any: the router passes the page's params on.
+  Route(page::kJoin, Variant::Object({{router::kParam, Variant::Object({{kPageParam, 7}})},
                                       {router::kNavigationBar, "bar"}}));
   EXPECT_EQ(pages_.LastParams(page::kJoin),
-            Variant::Object({{"code", 7},
+            Variant::Object({{kPageParam, 7},
                              {param::kNavigationBar, "bar"},
                              {param::kFrame, view_->root_frame().Get()},
                              {param::kParentFrame, host_->root_frame().Get()},
@@ -120,8 +121,8 @@ TEST_F(RoutingTest, BadEventsAreHarmless) {
   Route(page::kJoin, Variant::Object({{router::kContext, 0}}));
   for (const Variant& event : {Variant(), Variant("text"), Variant::Array({1})}) {
     for (int kind = 0; kind <= static_cast<int>(router::Event::kOpenFile); ++kind) {
-      runtime_.Channel(contract::Channel::kRouter).Emit(kind, event);
-      runtime_.Channel(contract::Channel::kNavigator).Emit(kind, event);
+      runtime_.Channel(contract::Channel::kRouter).Emit(framework::Id(kind), event);
+      runtime_.Channel(contract::Channel::kNavigator).Emit(framework::Id(kind), event);
     }
   }
   Route("orvane://page/HOME");

@@ -13,12 +13,15 @@ namespace command = contract::command;
 using framework::Variant;
 
 constexpr contract::ModelId kModelId{5};
+// The page's params.
+constexpr char kTitle[] = "title";
+constexpr char kModal[] = "modal";  // Bool: Show runs the window modally.
 
 class PageView : public WindowView {
  public:
   bool Show(const Variant& params) {
-    window()->SetTitle(params.GetWStr("title"));
-    if (params.GetBool("modal")) {
+    window()->SetTitle(params.GetWStr(kTitle));
+    if (params.GetBool(kModal)) {
       window()->RunModal(nullptr);
       return true;
     }
@@ -26,6 +29,16 @@ class PageView : public WindowView {
     return false;
   }
 };
+
+// The route would make such a view and never show it, so it does not compile.
+class ShowsItselfView : public WindowView {
+ public:
+  void Show() {}
+};
+class UnshownView : public WindowView {};
+static_assert(RoutedView<PageView>);
+static_assert(!RoutedView<ShowsItselfView>);
+static_assert(!RoutedView<UnshownView>);
 
 class ViewControllerTest : public testing::Test {
  protected:
@@ -39,7 +52,7 @@ class ViewControllerTest : public testing::Test {
   }
 
   test::RecordingRuntime runtime_;
-  framework::ViewController<PageView, kModelId> controller_;
+  ViewController<PageView, kModelId> controller_;
   test::Driver user_;
 };
 
@@ -49,7 +62,7 @@ TEST_F(ViewControllerTest, KeepsOneViewUntilItIsClosed) {
   EXPECT_FALSE(Window());
 
   Show();
-  Show(Variant::Object({{"title", "second"}}));
+  Show(Variant::Object({{kTitle, "second"}}));
   EXPECT_EQ(runtime_.Models(kModelId).size(), 1u);
   EXPECT_EQ(Window()->GetTitle(), L"second");
 
@@ -79,11 +92,11 @@ TEST_F(ViewControllerTest, RaisesItsWindow) {
 }
 
 TEST_F(ViewControllerTest, EndOfAModalRunDropsOnlyItsOwnView) {
-  Show(Variant::Object({{"modal", true}}));
+  Show(Variant::Object({{kModal, true}}));
   Window()->Close(0);
   user_.WaitUntil([&] { return runtime_.Model(kModelId)->released(); });
 
-  Show(Variant::Object({{"modal", true}}));
+  Show(Variant::Object({{kModal, true}}));
   controller_.Call(command::kClose, {});
   controller_.Call(command::kShow, {});
   user_.WaitUntil([&] { return !user_.IsInModalLoop(); });

@@ -63,9 +63,9 @@ TEST_F(WindowDragTest, ReportsCompanionsOnceTheHostHasWhollyLeftItsMonitor) {
 
   MoveTo(host_, kBorder);
   EXPECT_EQ(channel_.Last(Code::kScreenChanged),
-            Variant::Object({{"from_screen_index", 1},
-                             {"to_screen_index", 0},
-                             {"window_title_array", Variant::Array({""})}}));
+            Variant::Object({{contract::window_drag::kFromScreens, 1},
+                             {contract::window_drag::kToScreens, 0},
+                             {contract::window_drag::kWindowTitles, Variant::Array({""})}}));
   EXPECT_EQ(channel_.Last(Code::kWindows)[1][RecordKey::kMonitorLeft], kBorder);
   EXPECT_THAT(TakeReportedWindows(), ElementsAre(HandleOf(companion_), HandleOf(host_)));
 

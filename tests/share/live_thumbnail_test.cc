@@ -69,7 +69,6 @@ class FakeWindowManager {
 class LiveThumbnailTest : public testing::Test {
  protected:
   LiveThumbnailTest() {
-    host_->SetOwnedHelper(MakeView<WindowListView>(model_));
     host_->InitAsChild();
     host_->Show(true);
     user_.MoveAway();
@@ -113,7 +112,8 @@ class LiveThumbnailTest : public testing::Test {
   test::TestWindows windows_{{{L"Report"}, {L"Budget"}}};
   test::RecordingAppRuntime runtime_;
   const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
-  ViewHolder<ScreenShareMenuView> host_ = std::make_shared<ScreenShareMenuView>();
+  ViewHolder<ScreenShareMenuView> host_ =
+      MakeView<ScreenShareMenuView>(nullptr, MakeView<WindowListView>(model_));
   test::Driver user_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "basalt/i18n.h"
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
 #include "hv/window.h"
 #include "share/test_windows.h"
@@ -11,6 +12,11 @@ namespace {
 using demo::Desktop;
 using demo::World;
 using test::Text;
+
+void SetTwoScreens() {
+  World::Get<Desktop>().SetScreens({{.id = "DISPLAY1", .rect = {0, 0, 1280, 720}, .primary = true},
+                                    {.id = "DISPLAY2", .rect = {1280, 0, 2560, 720}}});
+}
 
 TEST(ShareJourney, TheUserSharesAWindowAndComesBackToTheMeeting) {
   const test::TestWindows windows(
@@ -45,8 +51,7 @@ TEST(ShareJourney, TheUserSharesAWindowAndComesBackToTheMeeting) {
 TEST(ShareJourney, EachScreenIsNumberedWhileThePickerIsOpen) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  World::Get<Desktop>().SetScreens({{.id = "DISPLAY1", .rect = {0, 0, 1280, 720}, .primary = true},
-                                    {.id = "DISPLAY2", .rect = {1280, 0, 2560, 720}}});
+  SetTwoScreens();
   user.Click("screenButton");
   user.WaitUntilShown(Text(L"Screen 2"));
   user.WaitUntilShown(Text(L"1"));
@@ -65,6 +70,41 @@ TEST(ShareJourney, EachScreenIsNumberedWhileThePickerIsOpen) {
   user.Click("screenShareButton");
   user.WaitUntilGone("screenShareMenuWnd");
   EXPECT_EQ(client.meeting.share->monitor_id, "DISPLAY2");
+}
+
+// Share is never a button that does nothing: the picker opens with the first screen chosen.
+TEST(ShareJourney, ThePickerOpensWithTheFirstScreenChosen) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  SetTwoScreens();
+  user.Click("screenButton");
+  user.WaitUntilShown("item_1");
+  user.Click("screenShareButton");
+  user.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_TRUE(client.meeting.i_am_sharing());
+  EXPECT_EQ(client.meeting.share->monitor_id, "DISPLAY1");
+}
+
+// The bar steps aside only when the pointer has left it: a click on it is no reason to go.
+TEST(ShareJourney, TheToolbarStaysOpenUnderThePointer) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.WaitUntilShown("ShareScreenToolBarWnd");
+  user.Hover("sharePauseButtonTop");
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user.IsShown("toolbarTop")) << "Resting on the bar";
+
+  user.Click("sharePauseButtonTop");
+  user.WaitForText("sharePauseButtonTop", L"Resume");
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user.IsShown("toolbarTop")) << "After a click on the bar";
+
+  user.MoveAway();
+  const auto bar = user.Find("toolbarTop");
+  user.WaitUntil([&] { return !bar->IsHovered(); });
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user.IsShown("toolbarSmallTop"));
 }
 
 TEST(ShareGallery, ThePickerWithScreensWindowsAndApplications) {

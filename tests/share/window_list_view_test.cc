@@ -47,8 +47,7 @@ Variant Choice(int index, const char* type, bool is_double_click = false) {
 class WindowListViewTest : public testing::Test {
  protected:
   void SetUp() override {
-    host_ = std::make_shared<ScreenShareMenuView>();
-    host_->SetOwnedHelper(MakeView<WindowListView>(model_));
+    host_ = MakeView<ScreenShareMenuView>(nullptr, MakeView<WindowListView>(model_));
     host_->InitAsChild();
     host_->Show(true);
     user_.MoveAway();
@@ -128,9 +127,9 @@ TEST_F(WindowListViewTest, AsksForTheListsAndSharesThePointedWindow) {
 }
 
 TEST_F(WindowListViewTest, ActivationAsksForListsThenOptions) {
-  ViewHolder<ScreenShareMenuView> second = std::make_shared<ScreenShareMenuView>();
   const auto model = runtime_.Model(kModelId);
-  second->SetOwnedHelper(MakeView<WindowListView>(model));
+  ViewHolder<ScreenShareMenuView> second =
+      MakeView<ScreenShareMenuView>(nullptr, MakeView<WindowListView>(model));
   second->InitAsChild();
   EXPECT_THAT(model->actions.Take(),
               testing::ElementsAre(Sent(Action::kRefreshLists), Sent(Action::kRefreshOptions)));

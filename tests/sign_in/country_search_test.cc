@@ -24,6 +24,9 @@ Variant Country(std::string_view code) {
 
 class CountrySearchTest : public testing::Test {
  protected:
+  explicit CountrySearchTest(From from = From::kMeeting)
+      : view_(MakeView<PstnCountrySearchView>(model_, from)) {}
+
   void SetUp() override {
     view_->Init({}, window_.get());
     EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kLoad)));
@@ -46,7 +49,7 @@ class CountrySearchTest : public testing::Test {
   test::TestWindow window_{R"(<window size="376 400" padding="32"><column width="fill">
       <edit name="normalPhoneNumberEdit"/>
       <use skin="AccountViewXML/PhoneInputView.xml|PhoneNumberFrame"/></column></window>)"};
-  ViewHolder<PstnCountrySearchView> view_ = MakeView<PstnCountrySearchView>(model_);
+  ViewHolder<PstnCountrySearchView> view_;
   test::Driver user_;
 };
 
@@ -112,7 +115,7 @@ TEST_F(CountrySearchTest, EscapeClosesTheListAndKeepsTheEdit) {
   EXPECT_EQ(user_.TextOf(kEdit), L"864");
 }
 
-TEST_F(CountrySearchTest, AnUnknownCodeIsFlaggedAndOnlySignInTakesItBack) {
+TEST_F(CountrySearchTest, AnUnknownCodeIsFlaggedAndKeptInAMeeting) {
   model_->Publish(Property::kTexts, Variant::Object({{kErrorText, "Unknown"}}));
   user_.Fill(kEdit, L"999");
   ShowResults(0);
@@ -122,8 +125,17 @@ TEST_F(CountrySearchTest, AnUnknownCodeIsFlaggedAndOnlySignInTakesItBack) {
   user_.Click("normalPhoneNumberEdit");
   model_->SendCommand(Property::kCheckResult, Country(""));
   EXPECT_EQ(user_.TextOf(kEdit), L"999");
+}
 
-  view_->SetFrom(From::kSignIn);
+class SignInCountrySearchTest : public CountrySearchTest {
+ protected:
+  SignInCountrySearchTest() : CountrySearchTest(From::kSignIn) {}
+};
+
+TEST_F(SignInCountrySearchTest, AnUnknownCodeIsTakenBack) {
+  user_.Fill(kEdit, L"999");
+  ShowResults(0);
+  user_.Click("normalPhoneNumberEdit");
   model_->SendCommand(Property::kCheckResult, Country(""));
   EXPECT_EQ(user_.TextOf(kEdit), L"86");
   EXPECT_TRUE(user_.Find(kEdit)->HasFocus());

@@ -1,10 +1,10 @@
 #include "contract/channels.h"
 #include "contract/password_reset.h"
 #include "contract/router.h"
+#include "pages/controller_manager.h"
 #include "support/gui/test_window.h"
 #include "support/navigation/page_test.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 
 namespace {
 

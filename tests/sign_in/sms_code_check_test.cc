@@ -9,9 +9,12 @@ using namespace contract::sms_code_check;
 
 class SmsCodeCheckTest : public PageTest {
  protected:
+  // Any: the page adds its params to what it sends.
+  static constexpr char kPageParam[] = "purpose";
+
   void SetUp() override {
     model_->Publish(Property::kResendText, "Again");
-    Show(contract::page::kCheckSmsCode, Variant::Object({{"purpose", 7}}));
+    Show(contract::page::kCheckSmsCode, Variant::Object({{kPageParam, 7}}));
     user_.WaitUntil([&] { return HasFocus("SmsCodeInputEdit1"); });
   }
 
@@ -36,7 +39,7 @@ TEST_F(SmsCodeCheckTest, TheSixthDigitSendsTheCodeOnceWithTheParams) {
   EXPECT_EQ(Boxes(), L"12345[6]");
   EXPECT_EQ(model_->actions.Count(Action::kCheckCode), 1);
   EXPECT_EQ(model_->actions.Last(Action::kCheckCode)[kSmsCode], "123456");
-  EXPECT_EQ(model_->actions.Last(Action::kCheckCode)["purpose"], 7);
+  EXPECT_EQ(model_->actions.Last(Action::kCheckCode)[kPageParam], 7);
 }
 
 TEST_F(SmsCodeCheckTest, KeysEmptyTheBoxThatTheyMoveTo) {

@@ -61,10 +61,8 @@ TEST_F(HandsupPage, LateTextsReachTheRowsAndOnlyTheHostHasAny) {
 class HandsupBadge : public HandsupTest {
  protected:
   HandsupBadge() {
-    const auto view = MakeView<HandsupTipsView>(orvane::GetAppViewModel(kModelId));
-    view_ = view;
-    view->SetHostFrame(bars_.Find(L"top"));
-    view->Init(parent_, bars_.Find(L"bottom"));
+    view_ = MakeView<HandsupTipsView>(orvane::GetAppViewModel(kModelId), bars_.Find(L"top"));
+    view_->Init(parent_, bars_.Find(L"bottom"));
   }
 
   void Tell(Badge event) { parent_->SendViewEventTo(view_.get(), event); }

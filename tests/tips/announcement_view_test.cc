@@ -46,7 +46,8 @@ TEST_F(AnnouncementTest, OnlyLinksAndTheCloseButtonReachTheModel) {
   ClickText();
   EXPECT_THAT(model_->actions.Take(), IsEmpty());
 
-  const auto link = Variant::Object({{kText, "Read"}, {kScheme, "x://y"}, {"web_inner_app", 1}});
+  constexpr char kLinkMember[] = "web_inner_app";  // Any: the link is reported as it is.
+  const auto link = Variant::Object({{kText, "Read"}, {kScheme, "x://y"}, {kLinkMember, 1}});
   Announce(link, Variant::Object({{kClosable, true}, {kIcon, kReminderIcon}}));
   ClickText();
   user_.Click("Cancel");

@@ -2,6 +2,7 @@
 
 #include "contract/desktop_tips.h"
 #include "host_view.h"
+#include "support/demo_resources.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ using testing::ElementsAre;
 
 class DesktopTipsViewTest : public HostTest {
  protected:
+  // The tip shows the demo's banner.
+  DesktopTipsViewTest() { test::UseDemoResources(); }
+
   ViewHolder<DesktopTipsView> view_ = Make<DesktopTipsView>();
 };
 

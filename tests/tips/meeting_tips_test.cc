@@ -122,14 +122,17 @@ TEST_F(MeetingTipsTest, AnAlertSlidesInAndOnlyConfirmingCallsBack) {
 }
 
 TEST_F(MeetingTipsTest, TheWaitingNoticeStaysUntilItsModelTakesItOut) {
-  ViewHolder<WaitingRoomNotifyView> notice = MakeView<WaitingRoomNotifyView>(model_);
-  notice->SetAnchorFrame(host_->root_frame());
-  model_->Publish(waiting::Property::kText, "Somebody is waiting");
+  ViewHolder<WaitingRoomNotifyView> notice =
+      MakeView<WaitingRoomNotifyView>(model_, host_->root_frame());
+  model_->Publish(waiting::Property::kText, "2 are waiting");
   model_->Publish(waiting::Property::kOnMonitor, false);
   model_->Publish(waiting::Property::kVisibility, Variant::Object({{waiting::kVisible, true}}));
   notice->Init(host_.shared(), WaitingRoomNotifyView::CreateHostWindow(host_->root_frame()));
   user_.Advance(kAnimationMs);
-  EXPECT_EQ(user_.TextOf("NotifyInfo"), L"Somebody is waiting");
+  EXPECT_EQ(user_.TextOf("NotifyInfo"), L"2 are waiting");
+  // Without the count there is nothing to tell.
+  model_->Publish(waiting::Property::kText, "Somebody is waiting");
+  EXPECT_EQ(user_.TextOf("NotifyInfo"), L"");
 
   for (const char* button : {"NeverNotifyBtn", "ShowWaitingRoomBtn", "CloseNotifyButton"}) {
     user_.Click(button);

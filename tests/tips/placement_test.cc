@@ -3,7 +3,7 @@
 #include "contract/desktop_tips.h"
 #include "ui/desktop_tips/desktop_tips_view.h"
 #include "ui/inmeeting/tips/sliding_notice.h"
-#include "ui/tips/bubble_placement.h"
+#include "uikit/tips/bubble_placement.h"
 
 namespace {
 
@@ -26,6 +26,10 @@ TEST(NoticePlacement, ScalesItsOffsetsAndItsSize) {
   EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1700, 950}, 1.5f), (RECT{1250, 102, 1685, 237}));
   EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.0f), (RECT{1610, 20, 1900, 110}));
   EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.5f), (RECT{1455, 30, 1890, 165}));
+  // Scaled lengths that end in a half are cut, whichever way they go.
+  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.25f), (RECT{1533, 25, 1895, 137}));
+  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.75f), (RECT{1378, 35, 1885, 192}));
+  EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1300, 800}, 1.25f), (RECT{925, 93, 1287, 205}));
 }
 
 TEST(DesktopTipsSize, FollowsTheTypeAndThePicture) {

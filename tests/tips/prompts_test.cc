@@ -1,6 +1,7 @@
 #include "basalt/i18n.h"
 #include "contract/join_prompt.h"
 #include "host_view.h"
+#include "support/demo_resources.h"
 #include "ui/toast/input_nickname_toast.h"
 #include "ui/toast/input_password_toast.h"
 #include "ui/toast/modify_nickname_toast.h"
@@ -148,6 +149,7 @@ TEST_F(PromptGallery, Password) {
   const auto prompt = Open<InputPasswordToastView>();
   user_.Type(L"2486");
   prompt->SetJoinButtonEnabled(true);
+  test::UseDemoResources();
   prompt->ShowPasswordTips(ZRLoadString(L"IDS_DEMO_JOIN_WRONG_PASSWORD"));
   user_.Shoot("tips_prompt_password");
   user_.Type(L"0");

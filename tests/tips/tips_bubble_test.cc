@@ -1,4 +1,4 @@
-#include "ui/tips/tips_bubble.h"
+#include "uikit/tips/tips_bubble.h"
 
 #include "host_view.h"
 #include "support/gui/screenshots.h"

@@ -46,6 +46,35 @@ TEST_F(ToolbarBadgesTest, ThePickerSendsTheChosenEmoji) {
   user_.WaitUntilGone("OVEmojiSelectWnd");
 }
 
+// Blank cells fill the last row, so that its emojis stand under those of the rows above.
+TEST_F(ToolbarBadgesTest, AShortLastRowOfEmojisStartsAtTheLeft) {
+  namespace emoji = contract::emoji_panel;
+  user_.Click("sendEmojiButton");
+  const auto panel = runtime_.Model(emoji::kModelId);
+  auto emojis = Variant::Array();
+  for (int index = 0; index < 7; ++index) emojis.Append(Variant::Object({{emoji::kIndex, index}}));
+  panel->Publish(emoji::Property::kEmojis, emojis);
+
+  std::vector<RECT> emoji_cells;
+  std::vector<RECT> blank_cells;
+  for (const auto& cell : user_.Find("emojiTableView/proxy_content_view")->GetChildren()) {
+    if (cell->IsHidden()) continue;
+    (cell->GetName() == L"emojiListItem" ? emoji_cells : blank_cells)
+        .push_back(cell->GetScreenRect());
+  }
+  ASSERT_EQ(emoji_cells.size(), 7u);
+  ASSERT_EQ(blank_cells.size(), 3u);
+  for (int column : {0, 1}) {
+    EXPECT_EQ(emoji_cells[5 + column].left, emoji_cells[column].left);
+    EXPECT_GT(emoji_cells[5 + column].top, emoji_cells[column].top);
+  }
+  EXPECT_EQ(blank_cells[0].left, emoji_cells[2].left);
+
+  user_.ClickAt(hv::CenterOf(blank_cells[0]));
+  EXPECT_EQ(panel->do_actions.Count(emoji::Action::kChosen), 0);
+  EXPECT_TRUE(user_.IsShown("OVEmojiSelectWnd"));
+}
+
 TEST_F(ToolbarBadgesTest, TheNoiseBadgeFollowsItsModel) {
   namespace noise = contract::noise_tips;
   for (const bool hidden : {false, true}) {

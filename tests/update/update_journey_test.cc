@@ -6,8 +6,8 @@
 #include "contract/update.h"
 #include "demo/account/account.h"
 #include "hv/range.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
-#include "ui/controller/controller_manager.h"
 
 namespace {
 

@@ -61,7 +61,8 @@ TEST(AppTextTest, TheDefaultNicknameIsTheLastOneElseTheLoginName) {
   std::wstring last_name;
   runtime.Channel(contract::Channel::kSettings)
       .Serve(contract::settings_channel::Code::kQueryNickname, [&](const framework::Variant&) {
-        return framework::Variant::Object({{"custom_nickname", last_name}});
+        return framework::Variant::Object(
+            {{contract::settings_channel::kCustomNickname, last_name}});
       });
   EXPECT_NE(GetDefaultNickname(), L"");
   EXPECT_EQ(GetDefaultNickname(), device::GetSystemUserName());

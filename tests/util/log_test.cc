@@ -19,6 +19,7 @@ struct Speaker {
 };
 
 TEST(LogTest, SendsOneRecordWithItsPlace) {
+  namespace log = contract::log_channel;
   Speaker::Speak();  // Nobody listens yet.
   test::RecordingAppRuntime runtime;
   const int line = Speaker::Speak();
@@ -26,11 +27,11 @@ TEST(LogTest, SendsOneRecordWithItsPlace) {
   const auto& channel = runtime.Channel(contract::Channel::kLog);
   EXPECT_EQ(channel.Count(contract::log_channel::Code::kRecord), 1);
   EXPECT_EQ(channel.Last(contract::log_channel::Code::kRecord),
-            Variant::Object({{"level", 3},
-                             {"line", line},
-                             {"src", __FILE__},
-                             {"func", "Speaker::Speak"},
-                             {"content", ""}}));
+            Variant::Object({{log::kLevel, 3},
+                             {log::kLine, line},
+                             {log::kSource, __FILE__},
+                             {log::kFunction, "Speaker::Speak"},
+                             {log::kContent, ""}}));
 }
 
 TEST(LogTest, WritesPointersNumbersAndBothKindsOfText) {

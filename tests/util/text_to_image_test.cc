@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace image = contract::text_to_image_channel;
+
 using framework::Variant;
 using testing::Contains;
 using testing::IsEmpty;
@@ -20,16 +22,18 @@ using testing::IsEmpty;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
 
 Variant Request(const char* nickname, int64_t width, int64_t height) {
-  return Variant::Object(
-      {{"nickname", nickname}, {"width", width}, {"height", height}, {"device_ext_num", 7}});
+  return Variant::Object({{image::kNickname, nickname},
+                          {image::kWidth, width},
+                          {image::kHeight, height},
+                          {image::kDeviceExtNum, 7}});
 }
 
 // The box round the pixels that are not background.
 RECT InkOf(const Variant& result) {
-  const auto* pixels = result.GetPtr<uint32_t>("bits");
-  const int width = result.GetInt32("width");
+  const auto* pixels = result.GetPtr<uint32_t>(image::kBits);
+  const int width = result.GetInt32(image::kWidth);
   RECT ink = {};
-  for (int i = 0; i < result.GetInt32("total_bytes") / 4; ++i) {
+  for (int i = 0; i < result.GetInt32(image::kTotalBytes) / 4; ++i) {
     const RECT pixel = {i % width, i / width, i % width + 1, i / width + 1};
     if (pixels[i] != kOpaqueBlack) UnionRect(&ink, &ink, &pixel);
   }
@@ -83,11 +87,11 @@ TEST_F(TextToImageTest, AnswersInReverseOrderWithCenteredOrWrappedText) {
 
   ASSERT_EQ(results_.size(), 2u);
   const Variant& first = results_[1];
-  EXPECT_EQ(first["nickname"], "Ada");
-  EXPECT_EQ(first["total_bytes"], 16000);
-  EXPECT_EQ(first["bits_pixel"], 4);
-  EXPECT_EQ(first["device_ext_num"], 7);
-  EXPECT_EQ(results_[0].GetPtr<char>("bits"), first.GetPtr<char>("bits") + 16000);
+  EXPECT_EQ(first[image::kNickname], "Ada");
+  EXPECT_EQ(first[image::kTotalBytes], 16000);
+  EXPECT_EQ(first[image::kBytesPerPixel], 4);
+  EXPECT_EQ(first[image::kDeviceExtNum], 7);
+  EXPECT_EQ(results_[0].GetPtr<char>(image::kBits), first.GetPtr<char>(image::kBits) + 16000);
 
   const RECT& line = inks_[1];
   EXPECT_GT(line.left, 20);
@@ -104,11 +108,11 @@ TEST_F(TextToImageTest, ASizeThatWouldWrapIsLeftWithoutPixels) {
   Finish();
 
   ASSERT_EQ(results_.size(), 4u);
-  EXPECT_EQ(results_[0]["total_bytes"], 8000);
+  EXPECT_EQ(results_[0][image::kTotalBytes], 8000);
   EXPECT_FALSE(IsRectEmpty(&inks_[0]));
   for (const size_t refused : {2, 3}) {
-    EXPECT_EQ(results_[refused].GetPtr("bits"), nullptr);
-    EXPECT_EQ(results_[refused]["total_bytes"], 0);
+    EXPECT_EQ(results_[refused].GetPtr(image::kBits), nullptr);
+    EXPECT_EQ(results_[refused][image::kTotalBytes], 0);
   }
 }
 

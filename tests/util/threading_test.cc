@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "uikit/element/timer_callback.h"
 #include "util/exclusive_lock.h"
 #include "util/thread_pool.h"
-#include "util/timer_callback.h"
 
 namespace {
 

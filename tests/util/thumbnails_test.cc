@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "support/gui/driver.h"
 #include "util/dwm_api.h"
 
 namespace util {
@@ -72,8 +73,18 @@ TEST(ThumbnailsTest, CapturesAWindowAtEachSize) {
   }
 }
 
+// What a window draws reaches the screen a moment later, and later still on a busy machine.
+void WaitUntilOnScreen(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  const basalt::WindowDC screen(nullptr);
+  test::Driver user;
+  user.WaitUntil([&] { return GetPixel(screen.Get(), rect.left, rect.top) == kWindowColor; });
+}
+
 TEST(ThumbnailsTest, TakesFromTheScreenAWindowThatDoesNotPrintItself) {
   const auto window = ShowColoredWindow(400, 200, IgnorePrinting);
+  WaitUntilOnScreen(window.Get());
   const auto thumbnail = CaptureWindowThumbnail(window.Get(), {}, 142, 80);
   EXPECT_EQ(thumbnail->width, 142);
   EXPECT_EQ(FirstPixel(*thumbnail), kWindowColor);

@@ -4,6 +4,7 @@
 
 #include "contract/channels.h"
 #include "contract/media_engine.h"
+#include "contract/pointer.h"
 #include "contract/video_grid.h"
 #include "contract/video_lock.h"
 #include "support/gui/driver.h"
@@ -13,6 +14,7 @@
 #include "ui/inmeeting/view/video/grid_layout_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/view/video/video_connect_menu_view.h"
+#include "uikit/view/topmost_windows.h"
 
 namespace {
 
@@ -104,6 +106,30 @@ TEST_F(VideoViews, TheGridKeepsTheTileOfASeatThatStays) {
   EXPECT_EQ(model->actions.Last(grid::Action::kTileDoubleClicked), Stream(9));
 }
 
+// The window hears nothing of the pointer over these parts, so that the layouts' own reports are
+// all that keeps the toolbars in a full screen.
+TEST_F(VideoViews, TheLayoutsReportThePointerOverTheirPartsToTheirModels) {
+  const Variant on_layout = Variant::Object({{contract::pointer::kOnControl, true}});
+  const ModelPtr grid_model = Show<GridLayoutView>(grid::kModelId);
+  grid_model->Publish(grid::Property::kSeats, Variant::Array({Seat(0, 20)}));
+  grid_model->Publish(grid::Property::kNextShown, true);
+  user_.Hover(user_.Find("gridVideoView")->GetChildren().front());
+  EXPECT_EQ(grid_model->actions.Count(grid::Action::kPointerOnPageButton), 0) << "On a tile";
+  user_.Hover("gridVideoPageNextButton");
+  EXPECT_EQ(grid_model->actions.Last(grid::Action::kPointerOnPageButton), on_layout);
+  const int on_button = grid_model->actions.Count(grid::Action::kPointerOnPageButton);
+  user_.MoveTo(hv::CenterOf(user_.Find("gridVideoPageNextButton")->GetScreenRect()) + POINT{4, 4});
+  EXPECT_GT(grid_model->actions.Count(grid::Action::kPointerOnPageButton), on_button);
+
+  const ModelPtr presenter_model = Show<PresenterLayoutView>(presenter::kModelId);
+  presenter_model->Publish(presenter::Property::kBigStream, Stream(0));
+  user_.Hover("videoView");
+  EXPECT_EQ(presenter_model->actions.Last(presenter::Action::kPointerMoved), on_layout);
+  const int moves = presenter_model->actions.Count(presenter::Action::kPointerMoved);
+  user_.MoveTo(hv::CenterOf(user_.Find("videoView")->GetScreenRect()) + POINT{30, 10});
+  EXPECT_GT(presenter_model->actions.Count(presenter::Action::kPointerMoved), moves);
+}
+
 TEST_F(VideoViews, TheGridShowsAndRemovesItsBackground) {
   ShowGridTile();
   const ModelPtr model = runtime_.Model(grid::kModelId);
@@ -185,6 +211,11 @@ TEST_F(VideoViews, TheStripAppearsWhenTheListComesBeforeItsPosition) {
   EXPECT_EQ(model->actions.Last(presenter::Action::kStreamsShown), Streams(3, 5).Append(Stream(0)));
   user_.Click("videoPageFoldButtonRight");
   EXPECT_EQ(model->actions.Last(presenter::Action::kStreamsShown), Streams(0, 1));
+  // The tab that unfolds the strip keeps the strip's width beside it.
+  const int strip_width = window_.Find(L"videoSmallViewRight")->GetWidth();
+  EXPECT_GT(strip_width, 0);
+  EXPECT_EQ(user_.Find("videoPageExpandButtonRight")->GetMargin(),
+            (hv::Insets{.left = strip_width}));
 
   view_->SendViewEventTo(view_.get(), in_meeting_event::Layout::kToolbarsHidden, true);
   EXPECT_FALSE(user_.IsShown("videoPageExpandButtonRight"));
@@ -236,8 +267,8 @@ class MenuOwner : public AppView {
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
-  bool HandleViewEvent(AppBaseView*, int event, const Variant&, Variant*) override {
-    if (event == static_cast<int>(menu::MenuEvent::kClosed)) menu_view.Reset();
+  bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant&, Variant*) override {
+    if (event.Is(menu::MenuEvent::kClosed)) menu_view.Reset();
     return true;
   }
 };
@@ -257,6 +288,14 @@ TEST_F(VideoViews, TheVideoMenuMayBeReleasedWhileItCloses) {
   };
   const auto items = Variant::Array(
       {item("title", "Camera"), item("separator", "Unknown"), item("button", "Background")});
+  // A menu closes when its window loses the activation, as it does for a click elsewhere, and an
+  // activation still on its way to a window that has only just been shown would close it at once.
+  // The user opens it from a window that is in front.
+  BringFrameWindowToTop(window_.get());
+  user_.WaitUntil([&] {
+    const HWND window = window_->GetHwnd();
+    return GetForegroundWindow() == window && GetActiveWindow() == window;
+  });
   open({});
 
   ModelPtr model = open(items);

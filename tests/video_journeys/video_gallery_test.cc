@@ -64,6 +64,10 @@ TEST(VideoGallery, Presenter) {
                              .strip = Layout::Strip::kRight,
                              .locked_member_id = "member-2"});
   Shoot(client, "video_presenter_locked");
+
+  client.user.Click("videoPageFoldButtonRight");
+  client.user.Hover("videoPageExpandButtonRight");
+  Shoot(client, "video_presenter_folded");
 }
 
 TEST(VideoGallery, SharedScreen) {

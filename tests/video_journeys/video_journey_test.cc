@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/video/screen_zoom.h"
 #include "hv/theme.h"
 #include "support/client/meeting_client.h"
@@ -169,6 +170,9 @@ TEST_P(VideoJourney, TheStripPagesFoldsAndMoves) {
   user().Click("videoPageFoldButtonRight");
   user().WaitUntilShown("videoPageExpandButtonRight");
   EXPECT_EQ(CountTiles(), 1);
+  user().Click("videoPageExpandButtonRight");
+  user().WaitUntil([] { return HasPicture(FindTile(kSofia)); });
+  EXPECT_FALSE(user().IsShown("videoPageExpandButtonRight"));
 }
 
 TEST_P(VideoJourney, ALockedMemberStaysWhoeverSpeaks) {
@@ -231,6 +235,76 @@ TEST_P(VideoJourney, ASharedScreenZoomsAndPansUnderItsWatermark) {
   WaitForBigTile(kPriya);
   user().WaitUntil(
       [&] { return test::ColorAt(tile, beside_picture) == hv::theme::GetColor("stage"); });
+}
+
+// The badge of raised hands floats above the toolbar, over the foot of the tiles, where the names
+// are.
+TEST(VideoHands, TheBadgeOfRaisedHandsLeavesEveryNameInSight) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const std::vector<std::wstring> names = {L"Alex Morgan (me)", kPriya, kDaniel, kMei,
+                                           L"Lucas Ferreira",   kSofia};
+  const auto lowest_name = [&] {
+    LONG lowest = 0;
+    for (const std::wstring& name : names) {
+      if (const auto label = Text(name).Find()) {
+        lowest = std::max(lowest, label->GetScreenRect().bottom);
+      }
+    }
+    return lowest;
+  };
+  const auto covered_names = [&] {
+    const RECT badge = user.Find("handsupButton")->GetScreenRect();
+    std::vector<std::wstring> covered;
+    for (const std::wstring& name : names) {
+      const auto label = Text(name).Find();
+      RECT overlap = {};
+      const RECT place = label ? label->GetScreenRect() : RECT{};
+      if (IntersectRect(&overlap, &place, &badge)) covered.push_back(name);
+    }
+    return covered;
+  };
+  for (const Layout& layout :
+       {Layout{.kind = Layout::Kind::kGrid, .stored_id = "spotlight"},
+        Layout{.kind = Layout::Kind::kPresenter}, Layout{.kind = Layout::Kind::kGrid}}) {
+    client.meeting.layout.Set(layout);
+    user.MoveAway();
+    test::WaitForVideo(user);
+    const LONG lowest = lowest_name();
+    client.meeting.roster.SetHandRaised("member-2", true);
+    user.WaitUntilShown("handsupButton");
+    // The tiles make way once the layout has heard of the new room.
+    user.WaitUntil([&] { return covered_names().empty(); });
+    EXPECT_EQ(covered_names(), std::vector<std::wstring>{}) << layout.stored_id;
+
+    client.meeting.roster.SetHandRaised("member-2", false);
+    user.WaitUntilGone("handsupButton");
+    EXPECT_TRUE(user.WaitUntil([&] { return lowest_name() == lowest; })) << "The room comes back";
+  }
+}
+
+// In full screen the toolbars step aside while the pointer rests, and come back when it moves over
+// the video, which the layouts report to their models rather than to the window.
+TEST(VideoToolbars, ComeBackWhenThePointerMovesOverTheLayouts) {
+  test::MeetingClient client(MeetingDirectory::kLargeCode);
+  test::Driver& user = client.user;
+  client.meeting.window.Set(&demo::WindowState::full_screen, true);
+  const auto rest = [&] {
+    user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+    user.WaitUntilGone("toolbarBottom");
+  };
+
+  user.MoveTo(hv::CenterOf(user.WaitUntilShown("gridVideoView")->GetScreenRect()));
+  rest();
+  user.Hover("gridVideoPageNextButton");
+  user.WaitUntilShown("toolbarBottom");
+
+  client.meeting.layout.Set({.kind = Layout::Kind::kPresenter});
+  const RECT video = user.WaitUntilShown("videoView")->GetScreenRect();
+  user.MoveTo(hv::CenterOf(video));
+  rest();
+  user.MoveTo(hv::CenterOf(video) + POINT{40, 20});
+  user.WaitUntilShown("toolbarBottom");
 }
 
 }  // namespace

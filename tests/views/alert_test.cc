@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "support/gui/screenshots.h"
-#include "ui/dialog/alert_builder.h"
-#include "ui/dialog/title_content_buttons_dialog.h"
+#include "uikit/dialog/alert_builder.h"
+#include "uikit/dialog/title_content_buttons_dialog.h"
 #include "views/plain_view.h"
 
 namespace {
@@ -19,14 +19,14 @@ Variant With(std::initializer_list<const char*> texts) {
 
 Variant CalendarAlert() {
   const auto choice = [](CalendarType type, const char* name) {
-    return Variant::Object({{"type", type}, {"name", name}});
+    return Variant::Object({{kChoiceType, type}, {kChoiceName, name}});
   };
   return Variant::Object(
       {{kCustomView, kSelectCalendarTypeView},
        {kCalendarTexts,
-        Variant::Object({{"title", test::InRunLanguage("Add to your calendar", "添加到日历")},
-                         {"positive_text", test::InRunLanguage("Add", "添加")},
-                         {"negative_text", test::InRunLanguage("Cancel", "取消")}})},
+        Variant::Object({{kTitle, test::InRunLanguage("Add to your calendar", "添加到日历")},
+                         {kPositiveText, test::InRunLanguage("Add", "添加")},
+                         {kNegativeText, test::InRunLanguage("Cancel", "取消")}})},
        {kCalendarChoices,
         Variant::Array(
             {choice(CalendarType::kOutlook, "Outlook"),
@@ -221,10 +221,10 @@ TEST_F(AlertGallery, EveryKind) {
            .Set(kTitle, text("You are in a meeting", "您正在会议中"))
            .Set(kContent, text("Leave it and join this one?", "是否离开并加入新的会议？"))
            .Set(kPositive, text("Join", "加入"))
-           .Set(kCustomViewData, Variant::Object({{"subject_title", text("Subject", "会议主题")},
-                                                  {"subject", text("Design review", "设计评审")},
-                                                  {"meeting_code_title", text("Code", "会议号")},
-                                                  {"meeting_code", "100 200 300"}}))},
+           .Set(kCustomViewData, Variant::Object({{kSubjectTitle, text("Subject", "会议主题")},
+                                                  {kSubject, text("Design review", "设计评审")},
+                                                  {kMeetingCodeTitle, text("Code", "会议号")},
+                                                  {kMeetingCode, "100 200 300"}}))},
       {"alert_calendar", CalendarAlert()},
   };
   user_.MoveAway();

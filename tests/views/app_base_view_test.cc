@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contract/channels.h"
 #include "uikit/view/async_deleter.h"
 #include "uikit/view/topmost_windows.h"
 #include "views/plain_view.h"
@@ -11,13 +12,13 @@ using testing::ElementsAre;
 using AppBaseViewTest = PlainViewTest;
 
 TEST_F(AppBaseViewTest, FirstValuesComeBetweenBuildingAndActivation) {
-  model_->Publish(PlainView::kProperty, 1);
+  model_->Publish(plain::Property::kSteps, 1);
   Open();
-  EXPECT_EQ(model_->context()["view_context"], view_->view_context());
+  EXPECT_EQ(model_->context()[contract::kViewContext], view_->view_context());
 
   const auto view = view_.shared();
   view_.Reset();
-  model_->Publish(PlainView::kProperty, 2);
+  model_->Publish(plain::Property::kSteps, 2);
   EXPECT_THAT(view->steps, ElementsAre("build", "property", "activate", "deactivate", "dispose"));
   EXPECT_TRUE(model_->released());
 }

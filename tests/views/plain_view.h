@@ -2,21 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "contract/model_id.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
+
+namespace plain {
+
+inline constexpr contract::ModelId kModelId{0};
+enum class Property { kSteps = 1 };  // Anything: each value is a step.
+struct Contract {
+  using Property = plain::Property;
+};
+
+}  // namespace plain
 
 // A view that is only a window with a button, and writes down the steps of its life.
-class PlainView : public AppView {
+class PlainView : public ViewOf<plain::Contract> {
  public:
-  static constexpr int kProperty = 1;
-
   std::vector<std::string> steps;
   std::function<void()> on_click;
 
  private:
   void SubscribeProperties(Model* model) override {
-    Subscribe(model, kProperty, [this] { steps.push_back("property"); });
+    Subscribe(model, Property::kSteps, [this] { steps.push_back("property"); });
   }
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant&) override {
     hv::AddSkinSource(L"platformxtml:Plain.xml", R"(
@@ -43,7 +52,7 @@ class PlainViewTest : public testing::Test {
   }
 
   test::RecordingAppRuntime runtime_;
-  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(0);
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(plain::kModelId);
   ViewHolder<PlainView> view_;
   test::Driver user_;
 };

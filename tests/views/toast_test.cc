@@ -1,8 +1,8 @@
 #include "contract/alerts.h"
 #include "hv/animation.h"
 #include "support/gui/screenshots.h"
-#include "ui/toast/toast_content.h"
 #include "uikit/loading/loading_frame.h"
+#include "uikit/toast/toast_content.h"
 #include "views/plain_view.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "contract/bind_ruvion.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/qrcode/qr_code_view.h"
 #include "web_test.h"
 
@@ -34,8 +34,8 @@ TEST(LandingUrl, KeysMatchWholeAndValuesStayEncoded) {
 class QRCodeTest : public test::WebTest {
  protected:
   void OpenWindow(const char* url) {
-    view_ = MakeView<QRCodeView>(runtime_.GetViewModel(qr_code::kModelId));
-    view_->SetQRCodeParam(url, "Scan", qr_code::AppType::kRuvion, QRCodeView::ResultMode::kSignIn);
+    view_ = MakeView<QRCodeView>(runtime_.GetViewModel(qr_code::kModelId), url, "Scan",
+                                 qr_code::AppType::kRuvion, QRCodeView::ResultMode::kSignIn);
     view_->InitAsChild();
     user_.Start([view = view_.shared()] { view->DoModal(); });
   }
@@ -78,7 +78,8 @@ TEST_F(QRCodeTest, ItOffersToGiveUpAfterThreeReloads) {
 }
 
 TEST_F(QRCodeTest, AResultForAViewThatHasGoneIsDropped) {
-  view_ = std::make_shared<QRCodeView>();
+  view_ = MakeView<QRCodeView>(nullptr, "", "", qr_code::AppType::kUnspecified,
+                               QRCodeView::ResultMode::kSignIn);
   view_->InitAsChild();
   page()->OnBeforeBrowse(kLanding);
   view_.Reset();
@@ -99,8 +100,10 @@ TEST_F(QRCodeTest, TheBindingPageRunsOneWindowAfterAnother) {
   EXPECT_FALSE(page()->OnBeforeBrowse(kLanding));
   user_.WaitUntilGone("QRCodeWindow");
 
-  const Variant result = Variant::Object(
-      {{"auth_code", "s3cret"}, {"state", "xyz"}, {"error_code", ""}, {"app_type", -1}});
+  const Variant result = Variant::Object({{qr_code::kAuthCode, "s3cret"},
+                                          {qr_code::kState, "xyz"},
+                                          {qr_code::kErrorCode, ""},
+                                          {qr_code::kAppType, qr_code::AppType::kUnspecified}});
   EXPECT_THAT(binding_->actions.Take(),
               ElementsAre(Sent(bind::Action::kCancelled), Sent(bind::Action::kAuthorized, result)));
   EXPECT_THAT(runtime_.TakeLog(), Not(Contains(HasSubstr("s3cret"))));

@@ -56,7 +56,8 @@ class WebTest : public testing::Test {
     runtime_.WhenCreated(contract::browser::kModelId, [](RecordingViewModel& model) {
       model.WhenAction(contract::browser::Action::kQuerySettings, [&model](Variant&) {
         model.SendCommand(contract::browser::Property::kSettings,
-                          Variant::Object({{"user_agent", "UA"}, {"log_path", "logs\\"}}));
+                          Variant::Object({{contract::browser::kUserAgent, "UA"},
+                                           {contract::browser::kLogPath, "logs\\"}}));
       });
     });
     RegisterMainRoutes();
@@ -73,9 +74,9 @@ class WebTest : public testing::Test {
   }
 
   void CallBack(contract::browser::Callback callback, Variant param = {}) {
-    browser_model()->SendCommand(
-        contract::browser::Property::kCallback,
-        Variant::Object({{"callback_action", callback}, {"param", std::move(param)}}));
+    browser_model()->SendCommand(contract::browser::Property::kCallback,
+                                 Variant::Object({{contract::browser::kCallbackAction, callback},
+                                                  {contract::browser::kParam, std::move(param)}}));
   }
 
   std::vector<std::string> calls_;

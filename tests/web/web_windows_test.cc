@@ -1,7 +1,7 @@
 #include "contract/captcha.h"
 #include "contract/identity_verification.h"
+#include "pages/controller_manager.h"
 #include "support/shell/recording_shell.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "ui/webview/web_view_base_view.h"
 #include "web_test.h"
@@ -10,7 +10,9 @@ namespace {
 
 using namespace contract::browser;
 namespace command = contract::command;
+namespace captcha = contract::captcha;
 namespace scheme = contract::page;
+namespace standard = contract::standard_webview;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -25,11 +27,12 @@ class PageWithButtons : public WebViewBaseView {
 };
 
 TEST_F(WebWindows, TheStandardWindowFollowsItsPage) {
+  constexpr char kCookieName[] = "k";
   CallPage(scheme::kStandardWebview, command::kShow,
-           Variant::Object({{"url", "https://a/"},
-                            {"wnd_size_type", 1},
-                            {"web_view_title", "First"},
-                            {"cookie_data", Variant::Object({{"k", "v"}})}}));
+           Variant::Object({{standard::kUrl, "https://a/"},
+                            {standard::kSizeType, standard::kPhoneSize},
+                            {standard::kTitle, "First"},
+                            {standard::kCookies, Variant::Object({{kCookieName, "v"}})}}));
   EXPECT_EQ(user_.Find("StandardWebViewWnd")->GetSize(), (SIZE{375, 681}));
   EXPECT_THAT(TakeCalls(), Contains("set k=v;"));
 
@@ -45,7 +48,8 @@ TEST_F(WebWindows, TheStandardWindowFollowsItsPage) {
   EXPECT_THAT(TakeCalls(), ElementsAre("reload"));
 
   CallPage(scheme::kStandardWebview, command::kClose);
-  CallPage(scheme::kStandardWebview, command::kShow, Variant::Object({{"url", "https://b/"}}));
+  CallPage(scheme::kStandardWebview, command::kShow,
+           Variant::Object({{standard::kUrl, "https://b/"}}));
   EXPECT_THAT(TakeCalls(), Contains("navigate https://b/"));
   EXPECT_EQ(user_.TextOf("titleText"), L"First");
   runtime_.Model(kWindowModelId)
@@ -91,7 +95,8 @@ TEST_F(WebWindows, ASimpleWindowIsKeptUntilItIsClosed) {
 
 TEST_F(WebWindows, TheDebugWindowObeysBothModels) {
   test::RecordingShell shell;
-  CallPage(scheme::kDebug, command::kShow, Variant::Object({{"topmost", true}}));
+  CallPage(scheme::kDebug, command::kShow,
+           Variant::Object({{contract::debug_window::kTopMost, true}}));
   EXPECT_TRUE(user_.Find<IHVWin>("MainWnd")->IsTopMost());
   EXPECT_EQ(browser_model()->actions.Last(Action::kModuleAction)[kModule], "DevtoolWebviewPlugin");
 
@@ -129,7 +134,8 @@ TEST_F(WebWindows, TheCaptchaEndsWithTheModelsResultOrAsCancelled) {
 
   page()->OnScriptCall(L"done", L"x");
   EXPECT_EQ(browser_model()->actions.Last(Action::kScriptCall)[kUrl], "https://c/");
-  const Variant result = Variant::Object({{"ret", 0}, {"ticket", "t"}});
+  const Variant result =
+      Variant::Object({{captcha::kResult, captcha::kSolved}, {captcha::kTicket, "t"}});
   CallBack(Callback::kClose, result);
   EXPECT_TRUE(user_.IsShown("CaptchaDialog"));
   CallBack(Callback::kCaptchaResult, result);
@@ -137,7 +143,7 @@ TEST_F(WebWindows, TheCaptchaEndsWithTheModelsResultOrAsCancelled) {
 
   user_.Start(ask);
   user_.Click("BtnClose");
-  EXPECT_EQ(answer, Variant::Object({{"ret", -1}}));
+  EXPECT_EQ(answer, Variant::Object({{captcha::kResult, captcha::kCancelled}}));
 }
 
 TEST_F(WebWindows, IdentityVerificationShowsWhatItsModelSays) {
@@ -148,9 +154,10 @@ TEST_F(WebWindows, IdentityVerificationShowsWhatItsModelSays) {
   const auto model = runtime_.Model(verification::kModelId);
 
   model->EnterState(verification::State::kImageReady,
-                    Variant::Object({{Shown::kWaiting, true}, {"path", kPicture}}));
+                    Variant::Object({{Shown::kWaiting, true}, {verification::kPath, kPicture}}));
   EXPECT_TRUE(user_.IsShown("MaskFrame"));
-  model->EnterState(1, Variant::Object({{Shown::kImage, true}, {"path", "other"}}));
+  model->EnterState(verification::State::kPlain,
+                    Variant::Object({{Shown::kImage, true}, {verification::kPath, "other"}}));
   EXPECT_FALSE(user_.IsShown("MaskFrame"));
   EXPECT_EQ(user_.Find<IHVImage>("RecognitionImage")->GetImagePath(), kPicture);
 

@@ -8,9 +8,9 @@
 #include "demo/account/ruvion_link.h"
 #include "demo/meeting/network.h"
 #include "demo/web/web_site.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
 #include "support/demo/model_probe.h"
-#include "ui/controller/controller_manager.h"
 
 namespace {
 
@@ -181,7 +181,8 @@ TEST_F(WebGallery, Windows) {
   user_.WaitUntilShown("HelpPage");
   user_.Shoot("web_window");
   CallPage(page::kStandardWebview, command::kShow,
-           Variant::Object({{"url", std::string(WebSite::kRoot) + "missing"}}));
+           Variant::Object(
+               {{contract::standard_webview::kUrl, std::string(WebSite::kRoot) + "missing"}}));
   user_.WaitUntilShown("reloadButton");
   user_.Shoot("web_window_error");
 }

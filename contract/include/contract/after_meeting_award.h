@@ -21,6 +21,11 @@ enum class Property {
   kUiData = 410009,  // Object: UiData.
 };
 
+struct Contract {
+  using Action = after_meeting_award::Action;
+  using Property = after_meeting_award::Property;
+};
+
 enum class UiData {
   kPictureUrl = 410012,  // String. Only the first picture of a window is shown.
   kTitle = 410013,

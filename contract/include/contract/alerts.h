@@ -37,12 +37,22 @@ inline constexpr char kSelectCalendarTypeView[] = "select_calendar_app_type";
 inline constexpr char kPositiveLoading[] = "positive_loading";  // Bool.
 inline constexpr char kNegativeEnabled[] = "negative_enabled";  // Bool.
 
-// For kJoinMultiRoomView. Object: "meeting_code_title", "meeting_code", "subject_title", "subject".
+// For kJoinMultiRoomView. Object: kMeetingCodeTitle, kMeetingCode, kSubjectTitle, kSubject.
 inline constexpr char kCustomViewData[] = "custom_view_data";
+inline constexpr char kMeetingCodeTitle[] = "meeting_code_title";
+inline constexpr char kMeetingCode[] = "meeting_code";
+inline constexpr char kSubjectTitle[] = "subject_title";
+inline constexpr char kSubject[] = "subject";
 
-// For kSelectCalendarTypeView. Object: "title", "positive_text", "negative_text".
+// For kSelectCalendarTypeView. Object: kTitle, kPositiveText, kNegativeText.
 inline constexpr char kCalendarTexts[] = "ui_data";
-inline constexpr char kCalendarChoices[] = "item_arr";    // Array of {"type", "name", "checked"}.
+// Array of {kChoiceType, kChoiceName, kChoiceChecked}.
+inline constexpr char kCalendarChoices[] = "item_arr";
+inline constexpr char kPositiveText[] = "positive_text";
+inline constexpr char kNegativeText[] = "negative_text";
+inline constexpr char kChoiceType[] = "type";  // CalendarType.
+inline constexpr char kChoiceName[] = "name";
+inline constexpr char kChoiceChecked[] = "checked";       // Bool.
 inline constexpr char kCalendarType[] = "calendar_type";  // In its positive result.
 
 enum class CalendarType {

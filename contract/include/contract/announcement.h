@@ -17,6 +17,11 @@ enum class State {
   kHidden = 1,
 };
 
+struct Contract {
+  using Action = announcement::Action;
+  using State = announcement::State;
+};
+
 inline constexpr char kIcon[] = "icon_path";                    // One of those below, or none.
 inline constexpr char kBackgroundColor[] = "background_color";  // "#RRGGBB"; white by default.
 inline constexpr char kClosable[] = "enable_close";             // Bool.

@@ -30,6 +30,11 @@ enum class Property {
   kPoliciesUrl = 300302,
 };
 
+struct Contract {
+  using Action = bind_phone::Action;
+  using Property = bind_phone::Property;
+};
+
 // An optional param. Its two known values choose the request and the business of the SMS code.
 inline constexpr char kFromPage[] = "from_page";
 inline constexpr char kGoogleRegister[] = "google_register";

@@ -18,6 +18,11 @@ enum class Property {
   kOpenQrCode = 440010,  // Object: Key.
 };
 
+struct Contract {
+  using Action = bind_ruvion::Action;
+  using Property = bind_ruvion::Property;
+};
+
 enum class Key {
   kTitle = 440013,
   kUrl = 440014,

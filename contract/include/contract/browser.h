@@ -19,10 +19,7 @@ enum class Action {
   kModuleAction = 2,    // kModule, kAction, kParam.
   kPageState = 3,       // kAction: a PageState, with its kParam.
   kQuerySettings = 13,  // An empty kUserAgent. Answer with Property::kSettings.
-};
-
-enum class DoAction {
-  kMessage = 4,  // Whatever the window has to tell.
+  kMessage = 4,         // Sent with SendDoAction: whatever the window has to tell.
 };
 
 enum class Property {
@@ -31,6 +28,11 @@ enum class Property {
   kWhiteSchemes = 90012,   // kSchemes. Once there are any, a URL must begin with one of them.
   kSettings = 90016,       // kUserAgent, kLogPath. Nothing loads until they have come.
   kTicketChanged = 90017,  // kUrl: the page whose ticket cookie is to be set anew.
+};
+
+struct Contract {
+  using Action = browser::Action;
+  using Property = browser::Property;
 };
 
 enum class PageState {
@@ -99,7 +101,8 @@ inline constexpr int kPhoneSize = 1;
 // contract::page::kDebug.
 namespace contract::debug_window {
 
-inline constexpr char kTopMost[] = "topmost";  // Bool, in a command's params.
+inline constexpr char kTopMost[] = "topmost";     // Bool, in a command's params.
+inline constexpr char kNewWindow[] = "newdebug";  // Bool, in "show": the second debug window.
 
 // The window announces itself with this browser::Action::kModuleAction.
 inline constexpr char kModule[] = "DevtoolWebviewPlugin";

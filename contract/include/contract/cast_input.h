@@ -26,6 +26,11 @@ enum class Property {
   kPasswordPattern = 125,  // kPattern.
 };
 
+struct Contract {
+  using Action = cast_input::Action;
+  using Property = cast_input::Property;
+};
+
 // This page's objects have integer keys.
 enum class Key {
   kIsLoading = 128,

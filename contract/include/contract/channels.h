@@ -30,8 +30,14 @@ inline constexpr char kViewContext[] = "view_context";
 namespace log_channel {
 
 enum class Code {
-  kRecord = 1,  // "level", "line", "src", "func", "content". Sent from any thread.
+  kRecord = 1,  // kLevel, kLine, kSource, kFunction, kContent. Sent from any thread.
 };
+
+inline constexpr char kLevel[] = "level";
+inline constexpr char kLine[] = "line";
+inline constexpr char kSource[] = "src";  // The source file.
+inline constexpr char kFunction[] = "func";
+inline constexpr char kContent[] = "content";
 
 }  // namespace log_channel
 
@@ -53,22 +59,32 @@ inline constexpr char kFailureResult[] = "hr";
 namespace settings_channel {
 
 enum class Code {
-  kQueryNickname = 2,              // Answers "custom_nickname": the name last joined with.
+  kQueryNickname = 2,              // Answers kCustomNickname: the name last joined with.
   kQueryHardwareAcceleration = 5,  // Answers a bool.
 };
+
+inline constexpr char kCustomNickname[] = "custom_nickname";
 
 }  // namespace settings_channel
 
 namespace text_to_image_channel {
 
 enum class Code {
-  // The requests in reverse order, each with "bits" (lent), "bits_pixel" and "total_bytes".
+  // The requests in reverse order, each with kBits (lent), kBytesPerPixel and kTotalBytes.
   kResults = 2,
 };
 
 enum class Event {
-  kRequests = 0,  // Array of "nickname", "width", "height", "device_ext_num".
+  kRequests = 0,  // Array of kNickname, kWidth, kHeight, kDeviceExtNum.
 };
+
+inline constexpr char kNickname[] = "nickname";
+inline constexpr char kWidth[] = "width";
+inline constexpr char kHeight[] = "height";
+inline constexpr char kDeviceExtNum[] = "device_ext_num";
+inline constexpr char kBits[] = "bits";
+inline constexpr char kBytesPerPixel[] = "bits_pixel";
+inline constexpr char kTotalBytes[] = "total_bytes";
 
 }  // namespace text_to_image_channel
 }  // namespace contract

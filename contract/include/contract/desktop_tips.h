@@ -27,6 +27,11 @@ enum class Property {
   kWindowRect = 520010,  // Object: Edge.
 };
 
+struct Contract {
+  using Action = desktop_tips::Action;
+  using Property = desktop_tips::Property;
+};
+
 enum class TipType { kPicture = 1, kText = 3 };
 
 enum class Tip {

@@ -33,6 +33,11 @@ enum class Property {
   kWindowTitle = 480021,  // Of whichever window holds the page.
 };
 
+struct Contract {
+  using Action = guest_check_phone::Action;
+  using Property = guest_check_phone::Property;
+};
+
 // The keys that the page adds to its actions are integers.
 enum class Key {
   kArea = 480034,

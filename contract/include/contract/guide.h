@@ -49,6 +49,12 @@ enum class State {
   kSigningIn = 2,  // A progress page with a cancel button replaces the start page.
 };
 
+struct Contract {
+  using Action = guide::Action;
+  using Property = guide::Property;
+  using State = guide::State;
+};
+
 // Who vouches for the user.
 enum class AppType { kRuvion = 1, kLattix = 2, kSso = 3 };
 

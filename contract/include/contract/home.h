@@ -13,12 +13,9 @@ enum class Action {
   kRowCommand = 1,    // kMeetingItem (the row) and kItemId; with kEdit also kModifyFrom.
   kLoadMore = 2,      // A spinner shows until the next state.
   kFocusChanged = 3,  // kFocused: whether the main window is active.
-  kTimeZone = 4,      // "time_zone", "time_zone_id", "time_zone_offset"; all strings.
+  kTimeZone = 4,      // kZoneName, kZoneId, kZoneOffset; all strings.
   kRegion = 6,        // kGeoInfo.
-};
-
-enum class DoAction {
-  kOpenHistory = 5,
+  kOpenHistory = 5,   // Sent with SendDoAction.
 };
 
 enum class Property {
@@ -33,6 +30,12 @@ enum class Property {
 enum class State {
   kEmpty = 3,
   kListed = 4,
+};
+
+struct Contract {
+  using Action = home::Action;
+  using Property = home::Property;
+  using State = home::State;
 };
 
 // A button or a menu entry of a row, and what kRowCommand reports.
@@ -50,9 +53,15 @@ inline constexpr char kMeetingList[] = "meeting_list";  // Array of rows.
 inline constexpr char kMeetingItem[] = "meeting_item";
 inline constexpr char kItemId[] = "item_id";
 inline constexpr char kModifyFrom[] = "modify_from";
-inline constexpr char kFocused[] = "focused";   // Bool.
-inline constexpr char kGeoInfo[] = "geo_info";  // The two letters of the user's region.
-inline constexpr char kVisible[] = "visible";   // Bool.
+// In the params of page::kSchedule, with kModifyFrom: 0 changes one date of a recurring meeting.
+inline constexpr char kModifyScene[] = "modify_scene";
+inline constexpr char kFocused[] = "focused";  // Bool.
+inline constexpr char kGeoInfo[] = "geo_info";
+inline constexpr char kZoneName[] = "time_zone";  // "(GMT+08:00) " and the zone's name.
+inline constexpr char kZoneId[] = "time_zone_id";
+inline constexpr char kZoneOffset[] =
+    "time_zone_offset";  // Minutes east of UTC.  // The two letters of the user's region.
+inline constexpr char kVisible[] = "visible";  // Bool.
 inline constexpr char kTitle[] = "title";
 
 // The pages that kOpenPage opens, and what its kParam holds for each:

@@ -23,6 +23,11 @@ enum class Property {
   kShareButton = 340106,    // kVisibility; optional kTitle. It also spaces the buttons.
 };
 
+struct Contract {
+  using Action = home_navigation::Action;
+  using Property = home_navigation::Property;
+};
+
 inline constexpr char kIsPrivate[] = "is_private";
 inline constexpr char kSchemeUrl[] = "scheme_url";
 inline constexpr char kNickname[] = "nickname";

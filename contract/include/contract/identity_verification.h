@@ -44,7 +44,14 @@ enum class Shown {
 
 // The model may have further states.
 enum class State {
+  kPlain = 0,       // Only what the data shows.
   kImageReady = 3,  // kPath.
+};
+
+struct Contract {
+  using Action = identity_verification::Action;
+  using Property = identity_verification::Property;
+  using State = identity_verification::State;
 };
 
 inline constexpr char kPath[] = "path";  // The picture's file.

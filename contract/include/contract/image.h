@@ -15,12 +15,12 @@ enum class State {
   kReady = 1,  // kPath: the picture on this computer.
 };
 
-inline constexpr char kUrl[] = "url";
-inline constexpr char kPath[] = "path";
-
 struct Contract {
   using Action = image::Action;
   using State = image::State;
 };
+
+inline constexpr char kUrl[] = "url";
+inline constexpr char kPath[] = "path";
 
 }  // namespace contract::image

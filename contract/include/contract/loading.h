@@ -12,7 +12,7 @@ enum class Action {
 };
 
 enum class Property {
-  kSplash = 340015,  // "slogan"; optional "splash_logo_path", "cloud_logo_path" ("res:app...").
+  kSplash = 340015,       // kSlogan; optional kSplashLogoPath, kCloudLogoPath ("res:app...").
   kWindowTitle = 340017,  // String.
   kShowWindow = 340018,   // Command. Bool: shows or hides the window.
 };
@@ -24,7 +24,17 @@ enum class State {
   kFinished = 7,  // Destroys the window, which ends the client.
 };
 
+struct Contract {
+  using Action = loading::Action;
+  using Property = loading::Property;
+  using State = loading::State;
+};
+
 // Query. Pointer: the IHVFrame that hosts the guide page and the main page, lent.
 inline constexpr char kContainerFrameQuery[] = "get_container_frame";
+
+inline constexpr char kSlogan[] = "slogan";
+inline constexpr char kSplashLogoPath[] = "splash_logo_path";
+inline constexpr char kCloudLogoPath[] = "cloud_logo_path";
 
 }  // namespace contract::loading

@@ -31,6 +31,12 @@ enum class State {
   kCloseMeeting = 101,
 };
 
+struct Contract {
+  using Action = main_page::Action;
+  using Property = main_page::Property;
+  using State = main_page::State;
+};
+
 enum class AuthState { kSignedIn = 2 };
 
 inline constexpr char kAuthState[] = "auth_state";

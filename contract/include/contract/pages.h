@@ -117,6 +117,28 @@ inline constexpr char kIsNavigatorContext[] = "__is_navigator_context__";
 
 }  // namespace contract::param
 
+// The params of the menus that hang under a button: page::kQuickMeetingSetting and
+// page::kScheduleSelect. The point is on the screen, in device pixels.
+namespace contract::menu_page {
+
+inline constexpr char kX[] = "x";
+inline constexpr char kY[] = "y";
+// Int64, for kScheduleSelect: the view context of the view that hears the choice.
+inline constexpr char kReportTo[] = "target_frame";
+
+}  // namespace contract::menu_page
+
+// The params of page::kProfile, the card under the user's avatar. The point is that of the card's
+// arrow, on the screen in device pixels.
+namespace contract::profile_page {
+
+inline constexpr char kAppUid[] = "app_uid";  // Empty: the signed-in user.
+inline constexpr char kAppId[] = "app_id";
+inline constexpr char kX[] = "x";
+inline constexpr char kY[] = "y";
+
+}  // namespace contract::profile_page
+
 // The page stacks that sign-in and account pages are pushed onto.
 namespace contract::navigation_bar {
 

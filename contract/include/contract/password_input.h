@@ -18,4 +18,9 @@ enum class Property {
   kPlaceholder = 300087,       // String.
 };
 
+struct Contract {
+  using Action = password_input::Action;
+  using Property = password_input::Property;
+};
+
 }  // namespace contract::password_input

@@ -35,6 +35,11 @@ enum class Property {
   kForgotPasswordShown = 300025,  // Bool.
 };
 
+struct Contract {
+  using Action = password_login::Action;
+  using Property = password_login::Property;
+};
+
 inline constexpr char kRemember[] = "need_save_password";  // Bool.
 
 }  // namespace contract::password_login

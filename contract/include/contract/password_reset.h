@@ -18,6 +18,11 @@ enum class Property {
   kTexts = 300151,           // Object: kTitle, kConfirmText.
 };
 
+struct Contract {
+  using Action = password_reset::Action;
+  using Property = password_reset::Property;
+};
+
 inline constexpr char kTitle[] = "title_of_view";
 inline constexpr char kConfirmText[] = "confirm_button_title";
 

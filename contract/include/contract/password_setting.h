@@ -32,6 +32,11 @@ enum class Property {
   kNicknameTitle = 300120,
 };
 
+struct Contract {
+  using Action = password_setting::Action;
+  using Property = password_setting::Property;
+};
+
 inline constexpr char kName[] = "name";
 inline constexpr char kAuthCode[] = "auth_code";
 inline constexpr char kFrom[] = "from";

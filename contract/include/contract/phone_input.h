@@ -21,4 +21,9 @@ enum class Property {
   kArea = 300068,
 };
 
+struct Contract {
+  using Action = phone_input::Action;
+  using Property = phone_input::Property;
+};
+
 }  // namespace contract::phone_input

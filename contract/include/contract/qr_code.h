@@ -19,6 +19,10 @@ enum class Action {
   kGivenUp = 6,  // After three reloads.
 };
 
+struct Contract {
+  using Action = qr_code::Action;
+};
+
 enum class AppType {
   kUnspecified = -1,
   kRuvion = 1,

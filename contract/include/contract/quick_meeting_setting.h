@@ -25,6 +25,11 @@ enum class Property {
   kOpenPage = 80197,         // kSchemeUrl; kAppendParam holds kSelfInfo and kMeetingItem.
 };
 
+struct Contract {
+  using Action = quick_meeting_setting::Action;
+  using Property = quick_meeting_setting::Property;
+};
+
 inline constexpr char kPersonalId[] = "personal_meeting_id";
 inline constexpr char kCodeType[] = "meeting_code_type";
 inline constexpr int kLimitedCodeType = 1;

@@ -16,6 +16,11 @@ enum class Property {
   kStatus = 0,  // Object: kIsShown, and when that is true kStyle and perhaps kContent.
 };
 
+struct Contract {
+  using Action = red_dot::Action;
+  using Property = red_dot::Property;
+};
+
 inline constexpr char kPath[] = "path";
 inline constexpr char kIsShown[] = "is_show";
 inline constexpr char kStyle[] = "style";

@@ -17,7 +17,7 @@ enum class Event {
   kOpenFile = 4,      // kFilePath.
 };
 
-// Int64: the "view_context" of the view that the event is about. An event without one is dropped.
+// Int64: the kViewContext of the view that the event is about. An event without one is dropped.
 inline constexpr char kContext[] = "router_context";
 inline constexpr char kScheme[] = "router_scheme";           // One of contract::page.
 inline constexpr char kParam[] = "router_param";             // Object: the command's params.

@@ -22,4 +22,9 @@ enum class Property {
   kTips = 300056,
 };
 
+struct Contract {
+  using Action = ruvion_binding_confirm::Action;
+  using Property = ruvion_binding_confirm::Property;
+};
+
 }  // namespace contract::ruvion_binding_confirm

@@ -11,11 +11,13 @@ inline constexpr ModelId kModelId{7};
 
 // Page commands.
 inline constexpr char kCreate[] = "create";
-// "scheme" (true to handle it), "scheme_url", and whatever the back end read from the URL, such as
-// "sso_auth_code" or "meeting_code". All of it is passed on to the page that gets the URL.
+// kHandle (true to handle it), kSchemeUrl, and whatever the back end read from the URL, such as
+// guide::kSsoAuthCode or kMeetingCode. All of it is passed on to the page that gets the URL.
 inline constexpr char kHandle[] = "scheme";
+inline constexpr char kSchemeUrl[] = "scheme_url";
+inline constexpr char kMeetingCode[] = "meeting_code";
 
-// A URL that begins with this, and from which the back end read an "sso_auth_code", is a
+// A URL that begins with this, and from which the back end read a guide::kSsoAuthCode, is a
 // single-sign-on answer, and goes to the guide page as kSsoLogin. Any other is shown to the meeting
 // page, which answers a URL that it cannot use as it answers an unknown meeting code.
 inline constexpr char kSsoAnswerUrl[] = "orvane://auth/sso";

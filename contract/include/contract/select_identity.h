@@ -20,6 +20,11 @@ enum class Property {
   kConfirmEnabled = 300162,  // Bool.
 };
 
+struct Contract {
+  using Action = select_identity::Action;
+  using Property = select_identity::Property;
+};
+
 // In the page's params: an array of identities, one for each card.
 inline constexpr char kIdentities[] = "corp_detail";
 

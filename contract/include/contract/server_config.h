@@ -22,6 +22,11 @@ enum class Property {
   kSignInEnabled = 300172,  // Bool.
 };
 
+struct Contract {
+  using Action = server_config::Action;
+  using Property = server_config::Property;
+};
+
 enum class Field {
   kInternalAddress = 1,
   kInternalPort = 2,

@@ -29,6 +29,12 @@ enum class State {
   kCaptchaNeeded = 1,  // account_form::kUrl.
 };
 
+struct Contract {
+  using Action = server_domain::Action;
+  using Property = server_domain::Property;
+  using State = server_domain::State;
+};
+
 inline constexpr char kIsStartPage[] = "is_home_page";  // Bool.
 inline constexpr char kDomain[] = "domain";
 

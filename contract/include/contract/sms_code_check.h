@@ -25,4 +25,10 @@ enum class State {
   kCaptchaNeeded = 1,  // kUrl.
 };
 
+struct Contract {
+  using Action = sms_code_check::Action;
+  using Property = sms_code_check::Property;
+  using State = sms_code_check::State;
+};
+
 }  // namespace contract::sms_code_check

@@ -27,6 +27,12 @@ enum class State {
   kCaptchaNeeded = 1,  // kUrl. Once it is solved, the field sends kRequestSms.
 };
 
+struct Contract {
+  using Action = sms_code_input::Action;
+  using Property = sms_code_input::Property;
+  using State = sms_code_input::State;
+};
+
 inline constexpr char kBusinessId[] = "business_id";  // Business.
 
 // What the code is for.

@@ -26,4 +26,9 @@ enum class Property {
   kRegisterShown = 300185,    // Bool.
 };
 
+struct Contract {
+  using Action = sms_code_login::Action;
+  using Property = sms_code_login::Property;
+};
+
 }  // namespace contract::sms_code_login

@@ -35,6 +35,11 @@ enum class Property {
   kLearnMoreText = 300213,
 };
 
+struct Contract {
+  using Action = sso_login::Action;
+  using Property = sso_domain::Property;
+};
+
 }  // namespace contract::sso_domain
 
 // page::kSsoInputEmail.
@@ -53,6 +58,11 @@ enum class Property {
   kSignInEnabled = 300228,  // Bool. True also hides the spinner.
   kInput = 300229,          // Replaces what the user has typed.
   kLearnMoreText = 300230,
+};
+
+struct Contract {
+  using Action = sso_login::Action;
+  using Property = sso_mail::Property;
 };
 
 }  // namespace contract::sso_mail

@@ -23,6 +23,11 @@ enum class Property {
   kUiData = 860009,  // Object: UiData.
 };
 
+struct Contract {
+  using Action = tray::Action;
+  using Property = tray::Property;
+};
+
 enum class UiData {
   kVisible = 860011,  // Bool: whether the icon is in the notification area.
   kTip = 860012,      // String: at most 127 characters are shown.
@@ -51,6 +56,11 @@ enum class Property {
   kEntries = 870009,      // Array of Entry, for the next "show".
   kCheckUpdate = 870010,  // Any value: the update page starts a check.
   kRedDot = 870011,       // Entry with kId and kRedDot, for the open menu.
+};
+
+struct Contract {
+  using Action = tray_menu::Action;
+  using Property = tray_menu::Property;
 };
 
 enum class Entry {

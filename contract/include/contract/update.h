@@ -38,6 +38,12 @@ enum class State {
   kDownloadFinished = 5,  // kDownloadFailed with kTips, or kInstallerPath.
 };
 
+struct Contract {
+  using Action = update::Action;
+  using Property = update::Property;
+  using State = update::State;
+};
+
 inline constexpr char kDisplayVersion[] = "display_version";
 inline constexpr char kFeatures[] = "features_description";
 inline constexpr char kLogoPath[] = "app_logo_image_path";  // "res:app...".

@@ -6,8 +6,12 @@ namespace contract::window_drag {
 
 enum class Code {
   kWindows = 0,        // Array of records: the companions to move, then the host.
-  kScreenChanged = 1,  // "from_screen_index", "to_screen_index", "window_title_array".
+  kScreenChanged = 1,  // kFromScreens, kToScreens, kWindowTitles.
 };
+
+inline constexpr char kFromScreens[] = "from_screen_index";
+inline constexpr char kToScreens[] = "to_screen_index";
+inline constexpr char kWindowTitles[] = "window_title_array";
 
 enum class Event {
   kMove = 0,  // Array of moves.

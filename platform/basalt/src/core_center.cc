@@ -2,6 +2,7 @@
 #include "atl/object_map.h"
 #include "basalt/boot.h"
 #include "file_system.h"
+#include "module_packs.h"
 #include "string_table.h"
 
 namespace basalt {
@@ -18,6 +19,7 @@ class CoreCenter : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS>,
   void Shutdown() override {
     StringTable::SetCurrent(nullptr);
     FileSystem::SetCurrent(nullptr);
+    ModulePacks::Clear();
   }
 };
 

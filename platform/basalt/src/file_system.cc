@@ -8,6 +8,7 @@
 #include "basalt/never_destroyed.h"
 #include "basalt/strings.h"
 #include "disk_files.h"
+#include "module_packs.h"
 #include "xml_list.h"
 
 namespace basalt {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr wchar_t kDefaultPlatformFile[] = L"Orvane.tpc";
 constexpr std::wstring_view kDiskScheme = L"OSRoot";
+// Where modules' skins and pictures are found, after the program's.
+constexpr std::wstring_view kModuleSchemes[] = {L"platformxtml", L"platformres", L"res"};
 
 struct CurrentFileSystem {
   std::recursive_mutex mutex;  // Mounting logs, and a log sink may do anything.
@@ -89,6 +92,13 @@ FileSystem::Location FileSystem::Locate(std::wstring_view path) const {
       std::wstring disk_path = mount.folder + L'\\' + Replace(name, L"/", L"\\");
       if (IsDiskFile(disk_path)) return {.disk_path = std::move(disk_path)};
     }
+  }
+  const auto is_scheme = [&](std::wstring_view scheme) {
+    return EqualsIgnoringCase(parts.scheme, scheme);
+  };
+  if (std::ranges::none_of(kModuleSchemes, is_scheme)) return {};
+  for (const ResourcePack& pack : ModulePacks::All()) {
+    if (auto bytes = pack.Find(ToUtf8(name))) return {.packed = std::move(bytes)};
   }
   return {};
 }

@@ -18,7 +18,8 @@ namespace basalt {
 //     <Mount scheme="platformxtml" pack="resource\Default\Xtml.rdb"/>
 //   </Platform>
 //
-// A scheme can have several mounts, which are searched in order. Never changes once it is made.
+// A scheme can have several mounts, which are searched in order; the skins and pictures of modules'
+// packs (ModulePacks) come after all of them. Never changes once it is made.
 class FileSystem {
  public:
   // Where a path leads: into a pack, or else to the disk. Both are empty when it leads nowhere.

@@ -8,6 +8,7 @@
 #include "basalt/never_destroyed.h"
 #include "basalt/resources.h"
 #include "basalt/strings.h"
+#include "module_packs.h"
 #include "xml_list.h"
 
 namespace basalt {
@@ -32,6 +33,21 @@ std::optional<std::vector<XmlRecord>> ReadList(std::wstring_view path, const cha
   return records;
 }
 
+// A module has no texts of a language it does not know; it then shows none of that language.
+void AddModuleTexts(StringTable& table) {
+  const std::string name = ModulePacks::TextsOf(table.language);
+  for (const ResourcePack& pack : ModulePacks::All()) {
+    const std::optional<ResourceBytes> file = pack.Find(name);
+    auto strings = file ? ParseXmlList(file->text(), "String") : std::nullopt;
+    if (!strings) continue;
+    for (XmlRecord& string : *strings) {
+      if (!table.texts.emplace(std::move(string["id"]), std::move(string["text"])).second) {
+        ReportProblem("a module's text has the id of another: " + ToUtf8(string["id"]));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<const StringTable> StringTable::Load(std::wstring_view config_path) {
@@ -42,10 +58,12 @@ std::shared_ptr<const StringTable> StringTable::Load(std::wstring_view config_pa
   if (!strings) return nullptr;
 
   const auto table = std::make_shared<StringTable>();
+  table->config_path = config_path;
   table->language = ToUtf8(language["code"]);
   for (XmlRecord& string : *strings) {
     table->texts.emplace(std::move(string["id"]), std::move(string["text"]));
   }
+  AddModuleTexts(*table);
   return table;
 }
 
@@ -58,6 +76,12 @@ std::shared_ptr<const StringTable> StringTable::Current() {
 void StringTable::SetCurrent(std::shared_ptr<const StringTable> table) {
   const std::lock_guard lock(State().mutex);
   State().table = std::move(table);
+}
+
+void StringTable::Reload() {
+  const std::lock_guard lock(State().mutex);
+  if (!State().table) return;
+  if (auto table = Load(State().table->config_path)) State().table = std::move(table);
 }
 
 }  // namespace basalt

@@ -272,8 +272,8 @@ void StatefulViewModel::DeliverState(const ModelState& state) {
   const Hold hold(*this);
   const StatefulHandler handler = link_->handlers.stateful;
   if (!handler || !hold.view_listens()) return;
-  auto event = Variant::Object({{"state", state.state}});
-  if (!state.data.IsNull()) event.Set("data", state.data);
+  auto event = Variant::Object({{kStateKey, state.state}});
+  if (!state.data.IsNull()) event.Set(kDataKey, state.data);
   handler(event);
 }
 

@@ -10,9 +10,11 @@ SVG = re.compile(r"<svg\b([^>]*)>(.*)</svg>", re.DOTALL)
 
 
 class Art:
-    def __init__(self, images):
-        self._drawings = images / "svg"
-        theme = ElementTree.parse(images.parent / "theme.xml")
+    """`images` is the folder of the lists; its svg/ comes before the other `drawings` folders."""
+
+    def __init__(self, images, theme=None, drawings=()):
+        self._drawings = [images / "svg", *drawings]
+        theme = ElementTree.parse(theme or images.parent / "theme.xml")
         self._colors = {"black": "#000000", "none": "#00000000"}
         self._colors |= {color.get("name"): color.get("value") for color in theme.iter("color")}
 
@@ -30,7 +32,8 @@ class Art:
         return self._read(ICONS / f"{name}.svg")
 
     def drawing(self, name):
-        return self._read(self._drawings / f"{name}.svg")
+        files = [folder / f"{name}.svg" for folder in self._drawings]
+        return self._read(next((file for file in files if file.is_file()), files[0]))
 
     @functools.cache
     def _read(self, file):

@@ -1,8 +1,8 @@
 #include "ui/account/form_view.h"
 
 #include "contract/captcha.h"
+#include "pages/controller_manager.h"
 #include "ui/account/input/field_look.h"
-#include "ui/controller/controller_manager.h"
 #include "uikit/helper/edit_helper.h"
 #include "util/shell/shell.h"
 

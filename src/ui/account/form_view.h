@@ -4,6 +4,7 @@
 
 #include "contract/account_form.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The base of the account pages and their fields, whose models decide nearly all that they show.
 class FormView : public AppView {
@@ -15,7 +16,7 @@ class FormView : public AppView {
   void BindPlaceholder(Model* model, framework::Id property, const wchar_t* edit);
   void BindEnabled(Model* model, framework::Id property, const wchar_t* element);
   void BindShown(Model* model, framework::Id property, const wchar_t* element);
-  // Opens the property's "url" in the browser.
+  // Opens the property's contract::account_form::kUrl in the browser.
   void BindLink(Model* model, framework::Id property);
 
   void SendFieldChange(framework::Id action, Field field, std::string_view content);
@@ -33,4 +34,35 @@ class FormView : public AppView {
   // Runs the captcha dialog, and answers as contract/captcha.h says.
   Variant RunCaptcha(std::string_view url);
   static Variant WithCaptchaProof(Variant request, const Variant& answer);
+};
+
+// A form page that speaks its model's contract: the helpers above then take only its enums.
+// `Base` is FormView or one derived from it.
+template <class Contract, class Base = FormView>
+class FormViewOf : public ViewOf<Contract, Base> {
+ public:
+  using ViewOf<Contract, Base>::ViewOf;
+
+ protected:
+  using Action = framework::ActionOf<Contract>;
+  using Property = framework::PropertyOf<Contract>;
+  using Model = framework::StatefulViewModel;
+
+  void BindText(Model* model, Property property, const wchar_t* text_or_button) {
+    Base::BindText(model, framework::Id(property), text_or_button);
+  }
+  void BindPlaceholder(Model* model, Property property, const wchar_t* edit) {
+    Base::BindPlaceholder(model, framework::Id(property), edit);
+  }
+  void BindEnabled(Model* model, Property property, const wchar_t* element) {
+    Base::BindEnabled(model, framework::Id(property), element);
+  }
+  void BindShown(Model* model, Property property, const wchar_t* element) {
+    Base::BindShown(model, framework::Id(property), element);
+  }
+  void BindLink(Model* model, Property property) { Base::BindLink(model, framework::Id(property)); }
+  void SendFieldChange(Action action, contract::account_form::Field field,
+                       std::string_view content) {
+    Base::SendFieldChange(framework::Id(action), field, content);
+  }
 };

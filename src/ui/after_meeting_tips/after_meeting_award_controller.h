@@ -6,4 +6,4 @@
 
 // A "show" while the window is open only raises it, with what it shows already.
 using AfterMeetingAwardController =
-    framework::ViewController<AfterMeetingAwardView, contract::after_meeting_award::kModelId>;
+    ViewController<AfterMeetingAwardView, contract::after_meeting_award::kModelId>;

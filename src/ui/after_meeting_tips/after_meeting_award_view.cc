@@ -2,8 +2,8 @@
 
 #include "contract/after_meeting_award.h"
 #include "contract/pages.h"
+#include "pages/controller_manager.h"
 #include "ui/common/image_view.h"
-#include "ui/controller/controller_manager.h"
 #include "util/log.h"
 #include "util/text.h"
 

@@ -2,13 +2,14 @@
 
 #include <memory>
 
-#include "uikit/view/app_view.h"
+#include "contract/after_meeting_award.h"
+#include "uikit/view/view_of.h"
 
 class ImageView;
 
 // The award that the model presents after a meeting. Everything it shows comes from the model,
 // and its buttons only report their clicks. contract/after_meeting_award.h has the conversation.
-class AfterMeetingAwardView : public AppView {
+class AfterMeetingAwardView : public ViewOf<contract::after_meeting_award::Contract> {
  public:
   // Showing also raises and activates the window.
   void Show(bool show);

@@ -20,7 +20,7 @@ void ApplicationController::Call(std::string_view action, framework::Variant par
   } else if (action == application::kUninit) {
     EnsureView()->Uninit();
   } else if (action == application::kParseSchemeUrl) {
-    EnsureView()->SendAction(application::Action::kParseSchemeUrl, params);
+    EnsureView()->ParseSchemeUrl(params);
   } else if (action == application::kReleaseView) {
     view_.reset();
   } else if (action == contract::command::kBringToTop) {

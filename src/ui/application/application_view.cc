@@ -1,9 +1,10 @@
 #include "ui/application/application_view.h"
 
 #include "contract/application.h"
+#include "contract/browser.h"
 #include "contract/scheme_launch.h"
+#include "pages/controller_manager.h"
 #include "ui/application/installation.h"
-#include "ui/controller/controller_manager.h"
 #include "uikit/system/system_message_window.h"
 #include "util/app_settings.h"
 #include "util/app_system.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+namespace app = contract::application;
 namespace command = contract::command;
 namespace page = contract::page;
 using contract::application::Action;
@@ -23,7 +25,10 @@ constexpr char kAppId[] = "9841534609";
 constexpr int kInstanceId = 1;
 constexpr int kLogEverything = 7;
 constexpr int kDebugPort = 443;
+// In config_info.ini.
 constexpr char kSettingsSection[] = "application";
+constexpr char kDebugServerSetting[] = "debug_server";
+constexpr char kAppSecretSetting[] = "app_secret";
 
 std::string Setting(std::string_view key, std::string_view fallback) {
   return util::app::GetConfigInfoValue(kSettingsSection, key, fallback);
@@ -33,22 +38,22 @@ Variant MakeConfiguration(const Variant& launch) {
   const std::string data = util::Utf16ToUtf8(installation::UserDataDirectory());
   const std::string program = util::Utf16ToUtf8(installation::ModuleDirectory());
   return Variant::Object({
-      {"app_id", kAppId},
-      {"instance_id", kInstanceId},
-      {"debug_mode", false},
-      {"data_directory", data},
-      {"storage_directory", data},
-      {"temp_directory", util::Utf16ToUtf8(installation::UserTempDirectory())},
-      {"log_level", kLogEverything},
-      {"debug_server", Setting("debug_server", "localhost")},
-      {"debug_port", kDebugPort},
-      {"app_secret", Setting("app_secret", "00000")},
-      {"string_res_path", program + "resources\\strings\\"},
-      {"resource_directory", program + "resources\\"},
-      {"install_directory", program},
-      {"color_res_path", program + "resources\\colors\\"},
-      {"launcher_params", launch["launcher_params"]},
-      {"language", launch.GetStr("language", util::app::kSimplifiedChinese)},
+      {app::kAppId, kAppId},
+      {app::kInstanceId, kInstanceId},
+      {app::kDebugMode, false},
+      {app::kDataDirectory, data},
+      {app::kStorageDirectory, data},
+      {app::kTempDirectory, util::Utf16ToUtf8(installation::UserTempDirectory())},
+      {app::kLogLevel, kLogEverything},
+      {app::kDebugServer, Setting(kDebugServerSetting, "localhost")},
+      {app::kDebugPort, kDebugPort},
+      {app::kAppSecret, Setting(kAppSecretSetting, "00000")},
+      {app::kStringsDirectory, program + "resources\\strings\\"},
+      {app::kResourceDirectory, program + "resources\\"},
+      {app::kInstallDirectory, program},
+      {app::kColorsDirectory, program + "resources\\colors\\"},
+      {app::kLauncherParams, launch[app::kLauncherParams]},
+      {app::kLanguage, launch.GetStr(app::kLanguage, util::app::kSimplifiedChinese)},
   });
 }
 
@@ -91,9 +96,9 @@ void ApplicationView::SubscribeProperties(framework::StatefulViewModel* model) {
   Subscribe(model, Property::kToast, &ApplicationView::OnToastRequested);
 }
 
-void ApplicationView::OnViewStatefulChanged(int state, const Variant& data) {
-  if (static_cast<State>(state) != State::kInstallerReady) return;
-  if (!installation::RunInstallerAndExit(data.GetWStr("path"))) {
+void ApplicationView::OnStateEntered(State state, const Variant& data) {
+  if (state != State::kInstallerReady) return;
+  if (!installation::RunInstallerAndExit(data.GetWStr(app::kPath))) {
     ORVANE_LOG(Error) << "an error occurred.";
   }
 }
@@ -109,23 +114,26 @@ void ApplicationView::ReportOwnModules() {
 }
 
 void ApplicationView::OnBuildKind(const Variant& kind) {
-  const bool is_release = kind.GetBool("is_release_version", /*fallback=*/true);
-  if (is_release && !kind.GetBool("is_pre_release_version")) return;
+  const bool is_release = kind.GetBool(app::kIsRelease, /*fallback=*/true);
+  if (is_release && !kind.GetBool(app::kIsPreRelease)) return;
 
   SystemMessageWindow* const system = SystemMessageWindow::GetInstance();
   system->RegisterMessageHandler(kSystemEventHotKeyCtrlAltF1, view_context(),
                                  [](int, int) { CallPage(page::kDebug, command::kShow); });
   system->RegisterMessageHandler(kSystemEventHotKeyCtrlAltF2, view_context(), [](int, int) {
-    CallPage(page::kDebug, command::kShow, Variant::Object({{"newdebug", true}}));
+    CallPage(page::kDebug, command::kShow,
+             Variant::Object({{contract::debug_window::kNewWindow, true}}));
   });
 }
 
 void ApplicationView::OnUserIdentityChanged(const Variant& identity) {
-  if (identity.Has("app_id")) crash_reporter_.SetUser(ParseCrashUser(identity.GetStr("unique_id")));
+  if (identity.Has(app::kAppId)) {
+    crash_reporter_.SetUser(ParseCrashUser(identity.GetStr(app::kUniqueId)));
+  }
 }
 
 void ApplicationView::OnToastRequested(const Variant& toast) {
-  const std::wstring text = toast.GetWStr("toast_content");
-  const int duration_ms = toast.GetInt32("toast_duration");
+  const std::wstring text = toast.GetWStr(app::kToastContent);
+  const int duration_ms = toast.GetInt32(app::kToastDuration);
   if (!text.empty() && duration_ms != 0) ShowToastText(text, duration_ms, /*flags=*/0);
 }

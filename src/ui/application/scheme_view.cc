@@ -6,14 +6,14 @@
 #include "contract/guide.h"
 #include "contract/router.h"
 #include "contract/scheme_launch.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 
 namespace page = contract::page;
 namespace router = contract::router;
 
 void SchemeView::HandleScheme(Variant request) {
-  if (!request.GetBool("scheme")) return;
-  const std::string url = request.GetStr("scheme_url");
+  if (!request.GetBool(contract::scheme_launch::kHandle)) return;
+  const std::string url = request.GetStr(contract::scheme_launch::kSchemeUrl);
   if (contract::scheme_launch::IsSsoAnswerUrl(url) &&
       !request[contract::guide::kSsoAuthCode].empty()) {
     return SignInWithAnswer(request);

@@ -24,7 +24,7 @@ void CaptchaView::Run() {
 }
 
 void CaptchaView::SubscribeProperties(Model* model) {
-  Subscribe(model, browser::Property::kCallback, &CaptchaView::OnCallback);
+  Subscribe(model, Property::kCallback, &CaptchaView::OnCallback);
 }
 
 hv::Ref<IHVFrame> CaptchaView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
@@ -54,7 +54,7 @@ void CaptchaView::OnDeactivate() { browser_.reset(); }
 void CaptchaView::OnJSInvoke(std::wstring_view function, std::wstring_view parameters) {
   ORVANE_LOG(Trace) << "url[" << util::WithoutQuery(captcha_url_) << "], func_name[" << function
                     << "]";
-  SendAction(browser::Action::kScriptCall,
+  SendAction(Action::kScriptCall,
              Variant::Object({{browser::kUrl, captcha_url_},
                               {browser::kFunction, util::Utf16ToUtf8(function)},
                               {browser::kParameters, util::Utf16ToUtf8(parameters)}}));

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "brisel/browser.h"
+#include "contract/browser.h"
 #include "uikit/view/hv_ui_view.h"
+#include "uikit/view/view_of.h"
 
 // The dialog in which the user proves to be human. The page tells the model, and the model ends the
 // dialog with the result.
-class CaptchaView : public HVUIView {
+class CaptchaView : public ViewOf<contract::browser::Contract, HVUIView> {
  public:
   // Returns when the dialog has closed.
   void Run();

@@ -20,8 +20,8 @@ hv::Ref<IHVFrame> ImageView::BuildFrame(IHVFrame* host, const Variant&) {
 
 void ImageView::OnActivate() { SendAction(Action::kLoad, Variant::Object({{kUrl, image_path_}})); }
 
-void ImageView::OnViewStatefulChanged(int state, const Variant& data) {
-  if (State{state} != State::kReady) return;
+void ImageView::OnStateEntered(State state, const Variant& data) {
+  if (state != State::kReady) return;
   Find<IHVImage>(L"ImageStatic")->SetImagePath(data.GetWStr(kPath));
 }
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "uikit/view/app_view.h"
+#include "contract/image.h"
+#include "uikit/view/view_of.h"
 
 // A picture that is known only by its address, fitted into the host frame once the model of
 // contract/image.h has fetched it.
-class ImageView : public AppView {
+class ImageView : public ViewOf<contract::image::Contract> {
  public:
   // A path or a URL, which is asked for at the next activation.
   void SetImagePath(std::string path) { image_path_ = std::move(path); }
@@ -15,7 +16,7 @@ class ImageView : public AppView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   std::string image_path_;
 };

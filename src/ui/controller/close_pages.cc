@@ -1,7 +1,7 @@
 #include "ui/controller/close_pages.h"
 
 #include "contract/router.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 
 namespace ui_helper {
 namespace {

@@ -8,13 +8,13 @@
 #include "framework/variant.h"
 #include "hv/frame.h"
 
-// The value of "from_where" for a request that does not say.
+// The value of contract::param::kFromWhere for a request that does not say.
 inline constexpr char kFromRouter[] = "router";
 
 // The scheme whose controller serves `scheme`.
 std::string ServingScheme(std::string_view scheme);
 
-// Sets "frame" and "parent_frame" to those of the view that `view_context` names. Both are null
+// Sets param::kFrame and kParentFrame to those of the view that `view_context` names. Both are null
 // when that view has gone, as it has when a model closes its own page and then opens the next.
 void SetFramesOfView(int64_t view_context, framework::Variant& params);
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 
 // Which runtime a page's controller is bound to, and so when the page comes to exist.
 enum class RouteTable { kMain, kLogin };
@@ -11,8 +11,8 @@ enum class RouteTable { kMain, kLogin };
 struct RouteRow {
   std::string_view scheme;
   RouteTable table;
-  bool (framework::IocContainer<framework::Controller>::*register_type)(
-      framework::module::IModuleRuntime*, std::string_view);
+  bool (IocContainer<framework::Controller>::*register_type)(framework::module::IModuleRuntime*,
+                                                             std::string_view);
 };
 
 // The rows of both tables, in no particular order.
@@ -20,13 +20,12 @@ std::vector<RouteRow>& GetRouteRows();
 
 // A row of the route tables. It stands in the controller's own source file:
 //
-//   const PageRoute<JoinMeetingController> kRoute(contract::page::kJoin);
+//   const PageRoute<ViewController<JoinMeetingView, kModelId>> kRoute(contract::page::kJoin);
 //   const PageRoute<GuideController> kRoute(contract::page::kGuide, RouteTable::kLogin);
 template <class PageController>
 struct PageRoute {
   explicit PageRoute(std::string_view scheme, RouteTable table = RouteTable::kMain) {
     GetRouteRows().push_back(
-        {scheme, table,
-         &framework::IocContainer<framework::Controller>::RegisterType<PageController>});
+        {scheme, table, &IocContainer<framework::Controller>::RegisterType<PageController>});
   }
 };

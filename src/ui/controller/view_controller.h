@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -12,22 +13,30 @@
 // A view with the model `model_id` of `runtime`, built under `host` and activated.
 template <class PageView>
 std::shared_ptr<PageView> MakePageView(framework::module::IModuleRuntime* runtime,
-                                       framework::Id model_id, std::weak_ptr<AppBaseView> parent,
-                                       IHVFrame* host, framework::Variant params) {
+                                       contract::ModelId model_id,
+                                       std::weak_ptr<AppBaseView> parent, IHVFrame* host,
+                                       framework::Variant params) {
   auto view = MakeView<PageView>(runtime ? runtime->GetViewModel(model_id) : nullptr);
   view->Init(std::move(parent), host, std::move(params));
   return view;
 }
 
-namespace framework {
+// What the one-line route asks of its view. The route shows the view only through this `Show`,
+// which answers true when the page is over already, as after a modal run. A view that shows itself
+// in another way does not fit, and the compiler says so where its route is written.
+template <class PageView>
+concept RoutedView = std::derived_from<PageView, AppBaseView> &&
+                     requires(PageView& view, const framework::Variant& params) {
+                       { view.Show(params) } -> std::same_as<bool>;
+                     };
 
 // The controller of a page that is only shown, raised and closed, in a window of its own. Each
-// "show" ends in the view's `bool Show(const Variant& params)`, if it has one. That answers true
-// when the page is over already, as after a modal run, and the controller then lets go of the view.
-template <class PageView, contract::ModelId kModelId>
-class ViewController : public Controller {
+// "show" makes the view if it has no frame, then calls its `Show`; when that answers true, the
+// controller lets go of the view.
+template <RoutedView PageView, contract::ModelId kModelId>
+class ViewController : public framework::Controller {
  public:
-  void Call(std::string_view action, Variant params) override {
+  void Call(std::string_view action, framework::Variant params) override {
     if (action == contract::command::kShow) return Show(params);
     if (action == contract::command::kClose) return view_.Reset();
     if (action == contract::command::kBringToTop) {
@@ -35,24 +44,20 @@ class ViewController : public Controller {
     }
   }
 
-  Variant Query(std::string_view key, Variant /*params*/) override {
+  framework::Variant Query(std::string_view key, framework::Variant /*params*/) override {
     if (key != contract::query::kWindow || !view_) return {};
     return OwnWindow().Get();
   }
 
  private:
-  void Show(const Variant& params) {
+  void Show(const framework::Variant& params) {
     if (!view_.HasFrame()) CreateView(params);
-    if constexpr (requires {
-                    { view_->Show(params) } -> std::same_as<bool>;
-                  }) {
-      // During a modal run the page may have been closed, and even opened anew.
-      const std::shared_ptr<PageView> view = view_.shared();
-      if (view && view->Show(params) && view == view_.shared()) view_.Release();
-    }
+    // During a modal run the page may have been closed, and even opened anew.
+    const std::shared_ptr<PageView> view = view_.shared();
+    if (view && view->Show(params) && view == view_.shared()) view_.Release();
   }
 
-  void CreateView(const Variant& params) {
+  void CreateView(const framework::Variant& params) {
     view_.Reset();
     IHVFrame* host = params.GetPtr<IHVFrame>(contract::param::kParentFrame);
     view_ = MakePageView<PageView>(runtime(), kModelId, {}, host, params);
@@ -64,5 +69,3 @@ class ViewController : public Controller {
 
   ViewHolder<PageView> view_;
 };
-
-}  // namespace framework

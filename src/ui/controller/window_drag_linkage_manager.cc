@@ -146,9 +146,9 @@ void WindowDragLinkageManager::HostWindowDidChangeScreen(DWORD from_flags, DWORD
   if (!channel) return;
   channel->Send(contract::window_drag::Code::kWindows, records);
   channel->Send(contract::window_drag::Code::kScreenChanged,
-                Variant::Object({{"from_screen_index", from_flags},
-                                 {"to_screen_index", to_flags},
-                                 {"window_title_array", titles}}));
+                Variant::Object({{contract::window_drag::kFromScreens, from_flags},
+                                 {contract::window_drag::kToScreens, to_flags},
+                                 {contract::window_drag::kWindowTitles, titles}}));
 }
 
 std::vector<HWND> WindowDragLinkageManager::FindWindowsLeftBehind(HWND host_window) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "contract/browser.h"
 #include "ui/webview/browser_view.h"
+#include "uikit/view/view_of.h"
 
 // The developers' window. Its page is chosen by the back end, which it announces itself to.
-class DevHelperView : public AppView, private BrowserViewDelegate {
+class DevHelperView : public ViewOf<contract::browser::Contract>, private BrowserViewDelegate {
  public:
   explicit DevHelperView(bool topmost) : topmost_(topmost) {}
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/desktop_tips.h"
+#include "uikit/view/view_of.h"
 
 // The card over the tray icon. Its model chooses what it shows and where it lies; it never takes
 // the activation. contract/desktop_tips.h has the conversation.
-class DesktopTipsView : public AppView {
+class DesktopTipsView : public ViewOf<contract::desktop_tips::Contract> {
  public:
   void Show(Variant request);
 

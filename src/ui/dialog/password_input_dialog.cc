@@ -13,7 +13,7 @@ void PasswordInputDialog::Follow(ViewHolder<PasswordInputDialog>& dialog,
   if (!description.GetBool(key::kVisible)) return dialog.Reset();
   if (dialog.HasFrame()) return dialog->UpdateUiData(description);
 
-  dialog = std::make_shared<PasswordInputDialog>(delegate);
+  dialog = MakeView<PasswordInputDialog>(nullptr, delegate);
   dialog->Init({}, host);
   dialog->SetTopMost(top_most);
   dialog->UpdateUiData(description);

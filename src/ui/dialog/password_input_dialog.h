@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/dialog/custom_dialog.h"
+#include "uikit/dialog/custom_dialog.h"
 
 class PasswordInputDialog;
 

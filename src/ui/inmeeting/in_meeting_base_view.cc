@@ -6,7 +6,7 @@
 #include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "contract/video_presenter.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/controller/window_drag_manager.h"
 #include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/view/audio/audio_view.h"
@@ -171,20 +171,17 @@ void InMeetingBaseView::SetLayoutType(Layout type) {
 }
 
 std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
-  const auto with_video = [this](std::shared_ptr<LayoutBaseView> layout) {
-    layout->SetVideoRender(render_holder_.CreateRenderWhenNeeded(root_frame()));
-    return layout;
-  };
+  const auto render = [this] { return render_holder_.CreateRenderWhenNeeded(root_frame()); };
   switch (type) {
     case Layout::kPresenter:
-      return with_video(MakeView<PresenterLayoutView>(
-          orvane::GetAppViewModel(contract::video_presenter::kModelId)));
+      return MakeView<PresenterLayoutView>(
+          orvane::GetAppViewModel(contract::video_presenter::kModelId), render());
     case Layout::kGrid:
-      return with_video(
-          MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kModelId)));
+      return MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kModelId),
+                                      render());
     case Layout::kCustomGrid:
-      return with_video(
-          MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kCustomModelId)));
+      return MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kCustomModelId),
+                                      render());
     case Layout::kAudio:
       return MakeView<AudioView>(orvane::GetAppViewModel(contract::audio_layout::kModelId));
     default:
@@ -194,11 +191,23 @@ std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
 
 void InMeetingBaseView::OnLayoutInsetsChanged(const Variant& avoids_toolbars) {
   if (!avoids_toolbars.IsBool()) return;
+  layout_avoids_toolbars_ = avoids_toolbars.AsBool();
+  ApplyLayoutInsets();
+}
+
+void InMeetingBaseView::ReserveRoomAboveToolbar(int height) {
+  if (std::exchange(room_above_toolbar_, std::max(height, 0)) == room_above_toolbar_) return;
+  ApplyLayoutInsets();
+}
+
+void InMeetingBaseView::ApplyLayoutInsets() {
   // Only the main window has a bottom bar.
-  const int bottom = window_type_ == WindowType::kMain ? Find(L"toolbarBottom")->GetHeight() : 0;
+  const int bottom = window_type_ == WindowType::kMain
+                         ? Find(L"toolbarBottom")->GetHeight() + room_above_toolbar_
+                         : 0;
   Find(L"layoutView")
-      ->SetPadding(avoids_toolbars.AsBool() ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
-                                            : hv::Insets{});
+      ->SetPadding(layout_avoids_toolbars_ ? hv::Insets{0, toolbar_top_->GetHeight(), 0, bottom}
+                                           : hv::Insets{});
 }
 
 void InMeetingBaseView::ShowCooperationToolBar(bool show, int margin_bottom) {

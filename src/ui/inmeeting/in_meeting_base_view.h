@@ -61,6 +61,8 @@ class InMeetingBaseView : public AppView {
   bool SetMeetingMode(Mode mode);
   // Does nothing when the toolbar is that way already.
   void ShowCooperationToolBar(bool show, int margin_bottom);
+  // While the bottom toolbar has a badge above it, the video ends above the badge.
+  void ReserveRoomAboveToolbar(int height);
   // Null, after a log line, without a native window.
   HWND GetNativeWindow() const;
 
@@ -82,6 +84,7 @@ class InMeetingBaseView : public AppView {
   // Null for a type that does not exist.
   std::shared_ptr<AppView> MakeLayout(Layout type);
   void OnLayoutInsetsChanged(const Variant& avoids_toolbars);
+  void ApplyLayoutInsets();
   void CreateScreenZoomStatusBar();
   void PlaceScreenZoomStatusBar(bool full_screen);
 
@@ -100,6 +103,8 @@ class InMeetingBaseView : public AppView {
   bool is_maximized_ = false;  // Also while it is minimised or in full screen.
   bool is_full_screen_ = false;
   bool cooperation_toolbar_visible_ = false;
+  bool layout_avoids_toolbars_ = false;
+  int room_above_toolbar_ = 0;
   POINT last_cursor_pos_ = {};
   VideoRenderHelper render_holder_;
   ViewHolder<AppView> screen_zoom_status_bar_;

@@ -1,8 +1,12 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
+#include "contract/handsup.h"
 #include "contract/interpretation.h"
 #include "contract/noise_tips.h"
 #include "contract/record.h"
+#include "contract/toolbar.h"
+#include "contract/waiting_room.h"
+#include "contract/waiting_room_notice.h"
 #include "ui/inmeeting/simultaneous/simultaneous_speak_switch_view.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
@@ -21,36 +25,32 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
   const std::weak_ptr<AppBaseView> parent = owner.weak_from_this();
   const hv::Ref<IHVFrame> window = owner.root_frame();
 
-  if (toolbar) {
-    toolbar->SetHostFrame(share_window);
-    toolbar->Init(parent, window, params);
-  }
+  toolbar =
+      MakeView<ToolbarView>(orvane::GetAppViewModel(contract::toolbar::kModelId), share_window);
+  toolbar->Init(parent, window, params);
 
-  if (handsup_tips) {
-    handsup_tips->SetHostFrame(share_window);
-    handsup_tips->Init(parent, window, params);
-  }
+  handsup_tips =
+      MakeView<HandsupTipsView>(orvane::GetAppViewModel(contract::handsup::kModelId), share_window);
+  handsup_tips->Init(parent, window, params);
 
-  if (waiting_room) {
-    waiting_room->Init(parent, FindChildFrame(window, L"WaitingRoomStackPannel"));
-    waiting_room->HideWaitingRoom();
-  }
+  waiting_room =
+      MakeView<InWaitingRoomView>(orvane::GetAppViewModel(contract::waiting_room::kModelId));
+  waiting_room->Init(parent, FindChildFrame(window, L"WaitingRoomStackPannel"));
+  waiting_room->HideWaitingRoom();
 
-  const auto noise =
-      MakeView<NoiseTipsView>(orvane::GetAppViewModel(contract::noise_tips::kModelId));
-  noise_tips = noise;
-  noise->SetHostFrame(share_window);
-  noise->Init(parent, window);
+  noise_tips = MakeView<NoiseTipsView>(orvane::GetAppViewModel(contract::noise_tips::kModelId),
+                                       share_window);
+  noise_tips->Init(parent, window);
 
   const auto record_bar =
       MakeView<RecordStatusBarView>(orvane::GetAppViewModel(contract::record_status::kModelId));
   record_status_bar = record_bar;
   record_bar->Init(parent, window);
 
-  if (waiting_member_notice) {
-    waiting_member_notice->SetAnchorFrame(FindChildFrame(window, L"rootView"));
-    waiting_member_notice->Init(parent, WaitingRoomNotifyView::CreateHostWindow(window));
-  }
+  waiting_member_notice = MakeView<WaitingRoomNotifyView>(
+      orvane::GetAppViewModel(contract::waiting_room_notice::kModelId),
+      FindChildFrame(window, L"rootView"));
+  waiting_member_notice->Init(parent, WaitingRoomNotifyView::CreateHostWindow(window));
 
   interpretation_switch = MakeView<SimultaneousSpeakSwitchView>(
       orvane::GetAppViewModel(contract::interpretation::kSwitchModelId));

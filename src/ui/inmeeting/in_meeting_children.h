@@ -13,15 +13,13 @@ struct InMeetingChildren {
   InMeetingChildren();
   ~InMeetingChildren();
 
-  // Builds those that the controller has handed in, and makes the others. The toolbar and its
-  // badges also have elements in `share_window`.
+  // Makes and builds them. The toolbar and its badges also have elements in `share_window`.
   void Build(AppView& owner, IHVWin* share_window, const framework::Variant& params);
   void Dispose();
 
   // Harmless without a toolbar.
   void SendToolbarAction(contract::toolbar::Action action, const framework::Variant& argument = {});
 
-  // From the controller.
   ViewHolder<ToolbarView> toolbar;
   ViewHolder<HandsupTipsView> handsup_tips;
   ViewHolder<WaitingRoomNotifyView> waiting_member_notice;

@@ -1,14 +1,7 @@
 #include "ui/inmeeting/in_meeting_controller.h"
 
-#include "contract/handsup.h"
-#include "contract/waiting_room.h"
-#include "contract/waiting_room_notice.h"
 #include "ui/controller/page_route.h"
 #include "ui/inmeeting/in_meeting_view.h"
-#include "ui/inmeeting/tips/waiting_room_notify_view.h"
-#include "ui/inmeeting/view/handsup/handsup_tips_view.h"
-#include "ui/inmeeting/view/toolbar/toolbar_view.h"
-#include "ui/waitingroom/in_waitingroom_view.h"
 
 namespace {
 
@@ -58,21 +51,10 @@ void InMeetingController::Show(Variant params) {
 
 void InMeetingController::CreateView(const Variant& params) {
   view_.Reset();
-  const auto view = MakeView<InMeetingView>(GetViewModel(contract::in_meeting::kModelId));
+  const auto view = MakeView<InMeetingView>(GetViewModel(contract::in_meeting::kModelId),
+                                            params.GetStr(contract::in_meeting::kPmiCode));
   // Held before it is built: its children ask this page for their owner window.
   view_ = view;
-  view->SetPmiCode(params.GetStr(contract::in_meeting::kPmiCode));
-
-  InMeetingChildren& children = view->children();
-  children.toolbar = MakeView<ToolbarView>(GetViewModel(contract::toolbar::kModelId));
-
-  children.handsup_tips = MakeView<HandsupTipsView>(GetViewModel(contract::handsup::kModelId));
-
-  children.waiting_member_notice =
-      MakeView<WaitingRoomNotifyView>(GetViewModel(contract::waiting_room_notice::kModelId));
-
-  children.waiting_room =
-      MakeView<InWaitingRoomView>(GetViewModel(contract::waiting_room::kModelId));
   view->InitAsChild({}, params);
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "framework/controller.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/view_holder.h"
-#include "util/timer_callback.h"
 
 class InMeetingView;
 

@@ -3,12 +3,13 @@
 #include "basalt/i18n.h"
 #include "contract/floating.h"
 #include "contract/status_bar.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/inmeeting/floating/float_speaking_wnd.h"
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
 #include "ui/inmeeting/tips/alert_notify_view.h"
+#include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/inmeeting_status/inmeeting_status_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
@@ -16,7 +17,6 @@
 #include "ui/waitingroom/in_waitingroom_view.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "uikit/helper/hv_helper_func.h"
-#include "uikit/view/view_build_request.h"
 #include "util/log.h"
 
 namespace {
@@ -38,7 +38,8 @@ constexpr int kSecondaryWindowOffset = 40;
 
 }  // namespace
 
-InMeetingView::InMeetingView() : ViewOf(contract::WindowType::kMain) {
+InMeetingView::InMeetingView(std::string pmi_code)
+    : ViewOf(contract::WindowType::kMain), pmi_code_(std::move(pmi_code)) {
   ORVANE_LOG(Trace) << "New InMeeting view, address: " << this;
   meeting_mode_ = Mode::kNormal;
   in_meeting::PutAwayMainPages();
@@ -115,9 +116,12 @@ void InMeetingView::OnDispose() {
   InMeetingBaseView::OnDispose();
 }
 
-bool InMeetingView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+bool InMeetingView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                                 Variant* /*reply*/) {
   if (const auto from_child = event.As<in_meeting_event::Window>()) {
+    if (sender == children_.handsup_tips.get()) {
+      ReserveRoomForHandsBadge(*from_child == in_meeting_event::Window::kBadgeShown);
+    }
     OnChildEvent(*from_child, argument);
   } else if (const auto from_prompt = event.As<JoinPromptView::Event>()) {
     OnPromptEvent(*from_prompt, argument);
@@ -333,6 +337,15 @@ void InMeetingView::ReportPointerOnToolbar(bool inside) {
                    Variant::Object({{meeting_window::kOnToolbar, true}}));
 }
 
+// The badge of raised hands floats above the bottom toolbar, where it would cover the names at
+// the foot of the tiles.
+void InMeetingView::ReserveRoomForHandsBadge(bool shown) {
+  const hv::Ref<IHVFrame> badge = Find(L"handsupButton");
+  const int top_above_toolbar =
+      badge->GetMargin().bottom + badge->GetHeight() - Find(L"toolbarBottom")->GetHeight();
+  ReserveRoomAboveToolbar(shown ? top_above_toolbar : 0);
+}
+
 void InMeetingView::OnCooperationToolBarVisible(const Variant& visible) {
   ShowCooperationToolBar(visible.AsBool(), Find(L"toolbarBottom")->GetHeight());
 }
@@ -422,14 +435,10 @@ void InMeetingView::OnShowSecondaryView(const Variant& show) {
     return;
   }
   const RECT rect = in_meeting_wnd_->GetScreenRect();
-  ViewBuildRequest<InMeetingSecondaryView> request(contract::secondary_window::kModelId);
-  request.parent_frame = in_meeting_wnd_;
-  secondary_window_ =
-      request.SetOwner(shared_from_this())
-          .SetParams(Variant::Object(
-              {{contract::secondary_window::kLeft, rect.left + kSecondaryWindowOffset},
-               {contract::secondary_window::kTop, rect.top + kSecondaryWindowOffset}}))
-          .Build();
+  secondary_window_ = MakeChild<InMeetingSecondaryView>(
+      contract::secondary_window::kModelId, in_meeting_wnd_,
+      Variant::Object({{contract::secondary_window::kLeft, rect.left + kSecondaryWindowOffset},
+                       {contract::secondary_window::kTop, rect.top + kSecondaryWindowOffset}}));
 }
 
 void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {
@@ -437,11 +446,11 @@ void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {
     ORVANE_LOG(Failure) << "already created";
     return;
   }
-  auto window = std::make_shared<FloatSpeakingWnd>();
-  window->SetViewModel(orvane::GetAppViewModel(contract::float_speaking::kModelId));
-  float_speaking_wnd_ = window;
-  window->Init(weak_from_this(), in_meeting_wnd_,
-               Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
+  // Held before it is built, so that it is known when it first tells this view.
+  float_speaking_wnd_ =
+      MakeView<FloatSpeakingWnd>(orvane::GetAppViewModel(contract::float_speaking::kModelId));
+  float_speaking_wnd_->Init(weak_from_this(), in_meeting_wnd_,
+                            Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
 }
 
 void InMeetingView::DestroyFloatSpeakingWnd() { float_speaking_wnd_.Reset(); }

@@ -23,12 +23,8 @@ class FloatSpeakingWnd;
 // request to the toolbar's model, which asks the user.
 class InMeetingView : public ViewOf<contract::in_meeting::Contract, InMeetingBaseView> {
  public:
-  InMeetingView();
+  explicit InMeetingView(std::string pmi_code);
   ~InMeetingView() override;
-
-  // For the controller, before Init.
-  InMeetingChildren& children() { return children_; }
-  void SetPmiCode(std::string code) { pmi_code_ = std::move(code); }
 
   // `params` are those of contract/in_meeting.h.
   void Show(bool show, Variant params);
@@ -80,6 +76,7 @@ class InMeetingView : public ViewOf<contract::in_meeting::Contract, InMeetingBas
   void OnToolbarsHidden(const Variant& hidden);
   void ReportPointerOnToolbar(bool inside);
   void BringToolbarsBack();
+  void ReserveRoomForHandsBadge(bool shown);
   void OnInMeetMaxButtonShow(const Variant& allowed);
   void OnAlertNotice(const Variant& notice);
   void OnShowSecondaryView(const Variant& show);

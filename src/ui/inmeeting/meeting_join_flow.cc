@@ -1,7 +1,7 @@
 #include "ui/inmeeting/meeting_join_flow.h"
 
 #include "contract/join_prompt.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/toast/input_nickname_toast.h"
 #include "ui/toast/input_password_toast.h"
 #include "util/log.h"
@@ -19,7 +19,7 @@ template <typename PromptView>
 void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner,
                   const framework::Variant& params) {
   if (prompt.HasFrame()) return;
-  prompt = std::make_shared<PromptView>();
+  prompt = MakeView<PromptView>(nullptr);
   prompt->InitAsChild(owner.weak_from_this(), params);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/inmeeting/other_pages.h"
 
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 
 namespace in_meeting {
 

@@ -3,10 +3,11 @@
 #include "contract/channels.h"
 #include "contract/loading.h"
 #include "contract/router.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
+namespace loading = contract::loading;
 namespace router = contract::router;
 using contract::loading::Action;
 using contract::loading::Property;
@@ -58,8 +59,8 @@ void LoadingView::SubscribeProperties(framework::StatefulViewModel* model) {
   Subscribe(model, Property::kShowWindow, [this](const Variant& show) { Show(show.AsBool()); });
 }
 
-void LoadingView::OnViewStatefulChanged(int state, const Variant& /*data*/) {
-  switch (static_cast<State>(state)) {
+void LoadingView::OnStateEntered(State state, const Variant& /*data*/) {
+  switch (state) {
     case State::kSignedOut:
       return ShowGuidePage();
     case State::kSignedIn:
@@ -88,12 +89,12 @@ void LoadingView::ShowMainPage() {
 }
 
 void LoadingView::OnSplashChanged(const Variant& splash) {
-  SetChildStaticText(splash_, L"slogan", splash.GetStr("slogan"));
-  if (splash.Has("splash_logo_path")) {
-    SetChildImagePath(splash_, L"SplashLogo", splash.GetWStr("splash_logo_path"));
+  SetChildStaticText(splash_, L"slogan", splash.GetStr(loading::kSlogan));
+  if (splash.Has(loading::kSplashLogoPath)) {
+    SetChildImagePath(splash_, L"SplashLogo", splash.GetWStr(loading::kSplashLogoPath));
   }
-  if (splash.Has("cloud_logo_path")) {
-    SetChildImagePath(splash_, L"CloudLogo", splash.GetWStr("cloud_logo_path"));
+  if (splash.Has(loading::kCloudLogoPath)) {
+    SetChildImagePath(splash_, L"CloudLogo", splash.GetWStr(loading::kCloudLogoPath));
   }
 }
 

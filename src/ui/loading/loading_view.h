@@ -1,10 +1,11 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/loading.h"
+#include "uikit/view/view_of.h"
 
 // The main window. It shows the splash until the model knows who is signed in; from then on the
 // guide page and the main page take turns in its container frame.
-class LoadingView : public AppView {
+class LoadingView : public ViewOf<contract::loading::Contract> {
  public:
   LoadingView();
 
@@ -20,7 +21,7 @@ class LoadingView : public AppView {
   void OnFrameDestoryed(IHVFrame* root) override;
   void OnActivate() override;
   void SubscribeProperties(framework::StatefulViewModel* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void ShowGuidePage();
   void ShowMainPage();

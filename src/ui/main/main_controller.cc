@@ -54,7 +54,7 @@ Variant MainController::Query(std::string_view key, Variant /*params*/) {
 void MainController::Show(const Variant& params) {
   const auto view = EnsureView();
   view->SetViewShown(true);
-  view->SendAction(main_page::Action::kShown, params);
+  view->ReportShown(params);
   view->SendRouterEvent(
       orvane::GetAppChannel(contract::Channel::kRouter),
       Variant::Object({{router::kScheme, page::kGuide}, {router::kActionFlag, router::kClose}}));
@@ -62,13 +62,10 @@ void MainController::Show(const Variant& params) {
 
 std::shared_ptr<MainView> MainController::EnsureView() {
   if (view_) return view_.shared();
-  auto home = MakeView<HomeView>(GetViewModel(contract::home::kModelId));
-  home->SetNavigationView(
-      MakeView<HomeNavigationView>(GetViewModel(contract::home_navigation::kModelId)));
-
-  const auto view = MakeView<MainView>(GetViewModel(main_page::kModelId));
+  auto navigation = MakeView<HomeNavigationView>(GetViewModel(contract::home_navigation::kModelId));
+  auto home = MakeView<HomeView>(GetViewModel(contract::home::kModelId), std::move(navigation));
+  const auto view = MakeView<MainView>(GetViewModel(main_page::kModelId), std::move(home));
   view_ = view;
-  view->SetHomeView(std::move(home));
   view->Init({},
              QueryPage(page::kLoading, contract::loading::kContainerFrameQuery).AsPtr<IHVFrame>());
   return view;

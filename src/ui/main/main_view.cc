@@ -1,8 +1,8 @@
 #include "ui/main/main_view.h"
 
 #include "contract/main_page.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/main/home/home_view.h"
 #include "uikit/system/system_message_window.h"
 #include "util/log.h"
@@ -22,11 +22,9 @@ void JoinByLink(framework::Variant params) {
 
 }  // namespace
 
-MainView::MainView() = default;
+MainView::MainView(std::shared_ptr<HomeView> home) : home_(std::move(home)) {}
 
 MainView::~MainView() = default;
-
-void MainView::SetHomeView(std::shared_ptr<HomeView> home) { home_ = std::move(home); }
 
 void MainView::HandleScheme(Variant params) {
   if (IHVWin* const window = root_frame()->GetWindow()) window->Restore();
@@ -91,9 +89,9 @@ void MainView::SubscribeProperties(Model* model) {
   relay(Property::kSettingsToolTip, Notice::kSettingsToolTip);
 }
 
-void MainView::OnViewStatefulChanged(int state, const Variant& data) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-  switch (static_cast<State>(state)) {
+void MainView::OnStateEntered(State state, const Variant& data) {
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << static_cast<int>(state);
+  switch (state) {
     case State::kAuthChanged:
       TellHome(Notice::kAuthChanged, data);
       return TellHome(Notice::kAuthSettled, data);
@@ -102,10 +100,11 @@ void MainView::OnViewStatefulChanged(int state, const Variant& data) {
   }
 }
 
-bool MainView::HandleViewEvent(AppBaseView* sender, int event, const Variant& /*argument*/,
-                               Variant* /*reply*/) {
-  if (sender != home_.get()) return false;
-  switch (static_cast<HomeView::Event>(event)) {
+bool MainView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& /*argument*/,
+                           Variant* /*reply*/) {
+  const auto from_home = event.As<HomeView::Event>();
+  if (sender != home_.get() || !from_home) return false;
+  switch (*from_home) {
     case HomeView::Event::kUserNameClicked:
       SendAction(Action::kUserNameClicked);
       break;
@@ -119,6 +118,6 @@ bool MainView::HandleViewEvent(AppBaseView* sender, int event, const Variant& /*
   return false;
 }
 
-void MainView::TellHome(ViewEvent event, const Variant& argument) {
-  SendViewEventTo(home_.get(), event, argument);
+void MainView::TellHome(Notice notice, const Variant& argument) {
+  SendViewEventTo(home_.get(), notice, argument);
 }

@@ -2,23 +2,23 @@
 
 #include <memory>
 
-#include "uikit/view/app_view.h"
-
-class HomeView;
+#include "contract/main_page.h"
+#include "ui/main/home/home_view.h"
+#include "uikit/view/view_of.h"
 
 // Holds the home page and the pages that are pushed over it, and passes between its own model and
 // the home page's head. It has no window of its own.
-class MainView : public AppView {
+class MainView : public ViewOf<contract::main_page::Contract> {
  public:
-  MainView();
+  // `home` is built under this view.
+  explicit MainView(std::shared_ptr<HomeView> home);
   ~MainView() override;
-
-  // Before Init.
-  void SetHomeView(std::shared_ptr<HomeView> home);
 
   // Both hand a meeting link in `params` to the meeting page.
   void HandleScheme(Variant params);
   void Show(bool visible, Variant params);
+  // Tells the model that the page was shown with `params`.
+  void ReportShown(const Variant& params) { SendAction(Action::kShown, params); }
   // Only logs, since there is no window to run.
   void DoModal();
   void Logout();
@@ -30,11 +30,11 @@ class MainView : public AppView {
   void OnDeactivate() override;
   void OnDispose() override;
   void SubscribeProperties(Model* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  void OnStateEntered(State state, const Variant& data) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
-  void TellHome(ViewEvent event, const Variant& argument = {});
+  void TellHome(HomeView::Notice notice, const Variant& argument = {});
 
   ViewHolder<HomeView> home_;
 };

@@ -1,8 +1,8 @@
 #include "ui/navigator/navigator_manager.h"
 
 #include "hv/frame.h"
+#include "pages/controller_manager.h"
 #include "ui/controller/close_pages.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/page_params.h"
 #include "util/log.h"
 

@@ -17,13 +17,14 @@ constexpr int kLastKnownState = 4;
 
 }  // namespace
 
-void QRCodeView::SetQRCodeParam(std::string url, std::string title, framework::Id app_type,
-                                ResultMode result_mode) {
-  ORVANE_LOG(Trace) << util::WithoutQuery(url);
-  url_ = std::move(url);
-  title_ = std::move(title);
-  app_type_ = static_cast<qr_code::AppType>(app_type.value);
-  result_mode_ = result_mode;
+QRCodeView::QRCodeView(std::string url, std::string title, qr_code::AppType app_type,
+                       ResultMode result_mode, std::weak_ptr<AppBaseView> event_target)
+    : url_(std::move(url)),
+      title_(std::move(title)),
+      app_type_(app_type),
+      result_mode_(result_mode),
+      event_target_(std::move(event_target)) {
+  ORVANE_LOG(Trace) << util::WithoutQuery(url_);
 }
 
 void QRCodeView::DoModal() {
@@ -62,9 +63,10 @@ void QRCodeView::OnActivate() {
 
 void QRCodeView::OnDeactivate() { web_frame_.Close(); }
 
-void QRCodeView::OnViewStatefulChanged(int state, const Variant& /*data*/) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
-  if (state < kFirstKnownState || state > kLastKnownState) ORVANE_LOG(Failure) << "Unknow state";
+void QRCodeView::OnStateEntered(State state, const Variant& /*data*/) {
+  const int number = static_cast<int>(state);
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << number;
+  if (number < kFirstKnownState || number > kLastKnownState) ORVANE_LOG(Failure) << "Unknow state";
 }
 
 bool QRCodeView::OnBeforeNavigate(std::wstring_view url) {

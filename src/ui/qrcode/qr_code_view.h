@@ -7,11 +7,11 @@
 #include "contract/qr_code.h"
 #include "ui/qrcode/landing_url.h"
 #include "ui/webview/webview_frame.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The modal window with another app's authorisation page, a QR code to scan. It catches the
 // redirect in which that page ends and hands the result on. Whoever gets it disposes the view.
-class QRCodeView : public AppView, private WebviewDelegate {
+class QRCodeView : public ViewOf<contract::qr_code::Contract>, private WebviewDelegate {
  public:
   // To the event target, or else the parent view. The keys are those of contract/qr_code.h.
   enum class Event {
@@ -23,10 +23,9 @@ class QRCodeView : public AppView, private WebviewDelegate {
   // Which of the two events carries the result.
   enum class ResultMode { kSignIn = 0, kBinding = 1 };
 
-  // Both come before Init.
-  void SetQRCodeParam(std::string url, std::string title, framework::Id app_type,
-                      ResultMode result_mode);
-  void SetEventTarget(std::weak_ptr<AppBaseView> target) { event_target_ = std::move(target); }
+  // The window shows `url` under `title`. Without an event target, the parent view hears.
+  QRCodeView(std::string url, std::string title, contract::qr_code::AppType app_type,
+             ResultMode result_mode, std::weak_ptr<AppBaseView> event_target = {});
 
   // Returns when the window has been destroyed.
   void DoModal();
@@ -35,7 +34,7 @@ class QRCodeView : public AppView, private WebviewDelegate {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   bool OnBeforeNavigate(std::wstring_view url) override;
   void OnNavigateComplete(std::wstring_view url) override;
@@ -48,11 +47,11 @@ class QRCodeView : public AppView, private WebviewDelegate {
   void SendToTarget(Event event, Variant argument);
 
   WebviewFrame web_frame_{this};
-  std::string url_;
-  std::string title_;
-  contract::qr_code::AppType app_type_ = contract::qr_code::AppType::kUnspecified;
-  ResultMode result_mode_ = ResultMode::kBinding;
-  std::weak_ptr<AppBaseView> event_target_;
+  const std::string url_;
+  const std::string title_;
+  const contract::qr_code::AppType app_type_;
+  const ResultMode result_mode_;
+  const std::weak_ptr<AppBaseView> event_target_;
   int reload_count_ = 0;
   bool loading_ = true;
 };

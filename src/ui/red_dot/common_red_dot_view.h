@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "uikit/view/app_view.h"
+#include "contract/red_dot.h"
+#include "uikit/view/view_of.h"
 
 // The badge that marks a tab or an item as new. Its model decides whether it shows.
-class CommonRedDotView : public AppView {
+class CommonRedDotView : public ViewOf<contract::red_dot::Contract> {
  public:
   // Tells the model which badge this is.
   void SetPath(std::string_view path);

@@ -35,9 +35,9 @@ void AnnouncementView::OnActivate() {
   OnClick(L"Cancel", [this] { SendAction(Action::kClose); });
 }
 
-void AnnouncementView::OnViewStatefulChanged(int state, const Variant& data) {
+void AnnouncementView::OnStateEntered(State state, const Variant& data) {
   if (!root_frame()) return;
-  switch (static_cast<State>(state)) {
+  switch (state) {
     case State::kShown:
       return ShowContent(data);
     case State::kHidden:

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/announcement.h"
+#include "uikit/view/view_of.h"
 
 // Shows what contract/announcement.h describes, in a bar that is part of its host's skin:
 //
 //   <use skin="AnnouncementBar.xml|announcementFrameBar" name="announcementFrameBar"/>
-class AnnouncementView : public AppView {
+class AnnouncementView : public ViewOf<contract::announcement::Contract> {
  public:
   // To the parent view, which makes room for the bar.
   enum class Event {
@@ -17,7 +18,7 @@ class AnnouncementView : public AppView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void ShowContent(const Variant& data);
   void AppendRun(const Variant& run);

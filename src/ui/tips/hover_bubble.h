@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/tips/bubble_view.h"
+#include "uikit/tips/bubble_view.h"
 
 // A bubble with something to click in it. Its owner opens and closes it, and is told when the
 // pointer is on it so as to leave it open meanwhile.

@@ -1,6 +1,6 @@
 #include "ui/tips/link_tips_bubble.h"
 
-#include "ui/tips/bubble_placement.h"
+#include "uikit/tips/bubble_placement.h"
 #include "util/shell/shell.h"
 #include "util/text.h"
 

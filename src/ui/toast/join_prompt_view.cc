@@ -2,7 +2,7 @@
 
 #include "contract/join_prompt.h"
 #include "contract/pages.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/helper/edit_helper.h"
 #include "util/log.h"
 

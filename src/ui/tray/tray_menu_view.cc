@@ -4,7 +4,7 @@
 
 #include "contract/tray.h"
 #include "contract/update.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "util/log.h"
 #include "util/text.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/tray.h"
+#include "uikit/view/view_of.h"
 
 // The menu over the tray icon. Its rows come from the model, which hears which one was chosen.
 // contract/tray.h has the conversation.
-class TrayMenuView : public AppView {
+class TrayMenuView : public ViewOf<contract::tray_menu::Contract> {
  public:
   // With the latest rows, at the place that the page was first shown at. A menu without rows is
   // closed instead.

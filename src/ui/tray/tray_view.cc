@@ -5,7 +5,7 @@
 #include "contract/desktop_tips.h"
 #include "contract/tray.h"
 #include "hv/images.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/element/object_map.h"
 #include "util/log.h"
 #include "util/shell/shell.h"

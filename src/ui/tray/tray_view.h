@@ -8,12 +8,13 @@
 #include "atl/window.h"
 #include "basalt/handles.h"
 #include "basalt/timer.h"
-#include "uikit/view/app_view.h"
+#include "contract/tray.h"
+#include "uikit/view/view_of.h"
 
 // The client's icon in the notification area. It owns a hidden window that receives the icon's
 // messages and reports the pointer to the model, which decides what each click opens.
 // contract/tray.h has the conversation.
-class TrayView : public AppView, public ATL::CWindowImpl {
+class TrayView : public ViewOf<contract::tray::Contract>, public ATL::CWindowImpl {
  public:
   TrayView();
   ~TrayView() override;

@@ -19,9 +19,9 @@ void UpdateController::Call(std::string_view action, framework::Variant params) 
 
   if (action == update::kCheckCommand ||
       params.GetStr(update::kFrom) == update::kFromAnnouncement) {
-    view_->SendAction(update::Action::kCheck);
+    view_->Check();
   } else if (action == contract::command::kClose) {
-    view_->SendAction(update::Action::kPageClosed);
+    view_->ReportPageClosed();
     view_->CloseAll();
   } else if (action == update::kShowAboutUsCommand) {
     view_->ShowAboutUs();

@@ -23,10 +23,10 @@ void UpdateNotifyAleadyNewView::OnActivate() {
   OnClick(L"iSeeBtn", [this] { Dispose(); });
 }
 
-bool UpdateNotifyAleadyNewView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                                const Variant& /*argument*/, Variant* /*reply*/) {
+bool UpdateNotifyAleadyNewView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                            const Variant& /*argument*/, Variant* /*reply*/) {
   const hv::Ref<IHVWin> own = window();
-  if (!own || static_cast<Event>(event) != Event::kRun) return false;
+  if (!own || !event.Is(Event::kRun)) return false;
   own->RunModal(nullptr);
   return true;
 }

@@ -14,8 +14,8 @@ class UpdateNotifyAleadyNewView : public UpdateWindowView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   // The skin has the words on either side of the version.
   std::wstring DescribeVersion(const std::wstring& version) const;

@@ -3,7 +3,7 @@
 #include "contract/main_page.h"
 #include "contract/update.h"
 #include "hv/theme.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "util/log.h"
 
 UpdateNotifyView::~UpdateNotifyView() {
@@ -25,11 +25,11 @@ void UpdateNotifyView::OnActivate() {
   On(root_frame(), hv::event::kWindowClosing, [this] { answered_ = true; });
 }
 
-bool UpdateNotifyView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                       const Variant& /*argument*/, Variant* /*reply*/) {
-  const auto run = static_cast<Event>(event);
+bool UpdateNotifyView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                   const Variant& /*argument*/, Variant* /*reply*/) {
+  const auto run = event.As<Event>();
   const hv::Ref<IHVWin> own = window();
-  if (!own || (run != Event::kRunOptional && run != Event::kRunMandatory)) return false;
+  if (!own || !run) return false;
 
   Find(L"updateLaterBtn")->SetHidden(run == Event::kRunMandatory);
   answered_ = false;

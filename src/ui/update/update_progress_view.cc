@@ -32,10 +32,11 @@ void UpdateProgressView::OnActivate() {
   On(root_frame(), hv::event::kWindowClosing, &UpdateProgressView::OnClosing);
 }
 
-bool UpdateProgressView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                         const Variant& argument, Variant* /*reply*/) {
-  if (!root_frame()) return closed_;
-  switch (static_cast<Event>(event)) {
+bool UpdateProgressView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                     const Variant& argument, Variant* /*reply*/) {
+  const auto step = event.As<Event>();
+  if (!root_frame() || !step) return closed_;
+  switch (*step) {
     case Event::kShow:
       ShowWnd(true);
       break;

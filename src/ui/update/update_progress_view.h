@@ -17,8 +17,8 @@ class UpdateProgressView : public UpdateWindowView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void UpdateProgress(const Variant& data);
   void OnDownloadFinished(const Variant& data);

@@ -94,14 +94,14 @@ void UpdateView::OnShowPackageDownloadPage(const Variant& update) {
 }
 
 void UpdateView::OnShowAlreadyNewest(const Variant& report) {
-  const auto view = std::make_shared<UpdateNotifyAleadyNewView>();
+  const auto view = MakeView<UpdateNotifyAleadyNewView>(nullptr);
   already_newest_view_ = view;
   view->InitAsChild({}, report);
   SendViewEventTo(view.get(), UpdateNotifyAleadyNewView::Event::kRun);
 }
 
 UpdateView::Answer UpdateView::RunNotice(const Variant& update, NoticeEvent run) {
-  const auto notice = std::make_shared<UpdateNotifyView>();
+  const auto notice = MakeView<UpdateNotifyView>(nullptr);
   notice_view_ = notice;
   notice->InitAsChild({}, update);
   if (!SendViewEventTo(notice.get(), run)) return Answer::kNotShown;
@@ -117,23 +117,22 @@ void UpdateView::Accept(const Variant& update, bool optional) {
 
 // ---- The download -----------------------------------------------------------------------------
 
-void UpdateView::OnViewStatefulChanged(int state, const Variant& data) {
-  const auto step = static_cast<State>(state);
-  if (step < State::kDownloadStarted || step > State::kDownloadFinished) return;
-  if (!progress_view_ || step == State::kDownloadStarted) {
-    progress_view_ = std::make_shared<UpdateProgressView>();
+void UpdateView::OnStateEntered(State state, const Variant& data) {
+  if (state < State::kDownloadStarted || state > State::kDownloadFinished) return;
+  if (!progress_view_ || state == State::kDownloadStarted) {
+    progress_view_ = MakeView<UpdateProgressView>(nullptr);
     progress_view_->InitAsChild({}, data);
   }
 
-  if (step == State::kDownloadFinished) {
+  if (state == State::kDownloadFinished) {
     downloading_ = false;
     TellProgressView(ProgressEvent::kFinished, data);
     if (!data.GetBool(contract::update::kDownloadFailed)) InstallUpdate(data);
     return;
   }
   const bool was_downloading = std::exchange(downloading_, true);
-  if (step == State::kDownloadStarted || !was_downloading) TellProgressView(ProgressEvent::kShow);
-  if (step == State::kDownloadProgress) TellProgressView(ProgressEvent::kProgress, data);
+  if (state == State::kDownloadStarted || !was_downloading) TellProgressView(ProgressEvent::kShow);
+  if (state == State::kDownloadProgress) TellProgressView(ProgressEvent::kProgress, data);
 }
 
 void UpdateView::TellProgressView(ProgressEvent event, const Variant& data) {

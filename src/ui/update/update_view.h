@@ -3,18 +3,21 @@
 #include <memory>
 #include <string>
 
+#include "contract/update.h"
 #include "ui/update/update_notify_aleady_new_view.h"
 #include "ui/update/update_notify_view.h"
 #include "ui/update/update_progress_view.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // Turns the reports of contract/update.h into windows, and the user's answers into actions. It has
 // no frame of its own.
-class UpdateView : public AppView {
+class UpdateView : public ViewOf<contract::update::Contract> {
  public:
   ~UpdateView() override;
 
   void ShowAboutUs();
+  void Check() { SendAction(Action::kCheck); }
+  void ReportPageClosed() { SendAction(Action::kPageClosed); }
   // All but the download window, which a running download keeps.
   void CloseAll();
 
@@ -24,7 +27,7 @@ class UpdateView : public AppView {
 
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void SubscribeProperties(Model* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void OnShowPackageUpdatePolicyOptionalAlert(const Variant& update);
   void OnShowPackageUpdatePolicyMandatoryAlert(const Variant& update);

@@ -1,7 +1,7 @@
 #include "ui/waitingroom/in_waitingroom_view.h"
 
 #include "contract/waiting_room.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "util/log.h"
 
 namespace {

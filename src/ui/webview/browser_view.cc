@@ -23,7 +23,8 @@ constexpr int kNoHttpStatus = 0;  // A local file's.
 std::string UrlOf(const IZRData* event) { return Utf16ToUtf8(event->GetString(key::kUrl)); }
 
 Variant DescribeFrame(const IZRData* event) {
-  return Variant::Object({{"URL", UrlOf(event)}, {"bMain", int{event->GetBool(key::kMainFrame)}}});
+  return Variant::Object({{browser_state::kUrl, UrlOf(event)},
+                          {browser_state::kMainFrame, int{event->GetBool(key::kMainFrame)}}});
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void BrowserView::SendLoadTag(std::string_view tag) {
 }
 
 void BrowserView::SendModelMessage(const Variant& message) {
-  SendDoAction(DoAction::kMessage, message);
+  SendDoAction(Action::kMessage, message);
 }
 
 void BrowserView::SubscribeProperties(Model* model) {
@@ -223,9 +224,9 @@ void BrowserView::OnNavigateError(IZRData* event) {
 void BrowserView::OnNavigationStateChanged(IZRData* event) {
   if (!delegate_) return;
   auto state = Variant::Object();
-  for (const wchar_t* flag : {key::kIsLoading, key::kCanGoBack, key::kCanGoForward}) {
-    state.Set(Utf16ToUtf8(flag), int{event->GetBool(flag)});
-  }
+  state.Set(browser_state::kIsLoading, int{event->GetBool(key::kIsLoading)})
+      .Set(browser_state::kCanGoBack, int{event->GetBool(key::kCanGoBack)})
+      .Set(browser_state::kCanGoForward, int{event->GetBool(key::kCanGoForward)});
   delegate_->OnNavigationStateChanged(state);
 }
 

@@ -10,12 +10,12 @@
 #include "brisel/browser.h"
 #include "contract/browser.h"
 #include "ui/webview/browser_view_delegate.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // A web page inside another view's frame. It decides what may load, sets the identity cookies and
 // carries calls between the page's script and its model (contract/browser.h). Until that model has
 // sent the settings there is no browser, and what needs one does nothing.
-class BrowserView : public AppView {
+class BrowserView : public ViewOf<contract::browser::Contract> {
  public:
   // With a model of its own, filling `host`. Keep it in a ViewHolder, so that it is disposed before
   // its delegate goes.

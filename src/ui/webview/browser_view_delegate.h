@@ -2,6 +2,17 @@
 
 #include "framework/variant.h"
 
+// The keys of what the navigation and load calls below get: the browser element's own names.
+namespace browser_state {
+
+inline constexpr char kIsLoading[] = "isLoading";
+inline constexpr char kCanGoBack[] = "canGoBack";
+inline constexpr char kCanGoForward[] = "canGoForward";
+inline constexpr char kUrl[] = "URL";
+inline constexpr char kMainFrame[] = "bMain";
+
+}  // namespace browser_state
+
 // What a BrowserView tells the view that it lies in.
 class BrowserViewDelegate {
  public:
@@ -11,9 +22,9 @@ class BrowserViewDelegate {
   virtual void OnJSExecute(const framework::Variant& /*request*/) {}
   // The browser view listens to its model.
   virtual void OnBrowserReady() {}
-  // "isLoading", "canGoBack" and "canGoForward", each 0 or 1.
+  // browser_state::kIsLoading, kCanGoBack and kCanGoForward, each 0 or 1.
   virtual void OnNavigationStateChanged(const framework::Variant& /*state*/) {}
-  // "URL" and "bMain". Both come for every frame of the page.
+  // browser_state::kUrl and kMainFrame. Both come for every frame of the page.
   virtual void OnLoadStart(const framework::Variant& /*frame*/) {}
   virtual void OnLoadEnd(const framework::Variant& /*frame*/) {}
 

@@ -15,7 +15,7 @@ std::shared_ptr<SimpleWebview> SimpleWebviewFactory::FindView(const std::string&
 }
 
 std::shared_ptr<SimpleWebview> SimpleWebviewFactory::CreateView(const std::string& key) {
-  const auto view = std::make_shared<SimpleWebview>();
+  const auto view = MakeView<SimpleWebview>(nullptr);
   view->InitAsChild();
   view->SetDelegate(this);
   views_[key] = view;

@@ -18,7 +18,6 @@ void StandardWebView::LoadUrl(const std::string& url) {
 }
 
 void StandardWebView::SubscribeProperties(Model* model) {
-  using contract::browser::Property;
   Subscribe(model, Property::kExecute, [this](const Variant& request) { OnJSExecute(request); });
   Subscribe(model, Property::kCallback, [this](const Variant& value) { OnJSCallback(value); });
 }

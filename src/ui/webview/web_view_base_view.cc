@@ -65,9 +65,9 @@ void WebViewBaseView::OnJSCallback(const Variant& callback) {
 }
 
 void WebViewBaseView::OnNavigationStateChanged(const Variant& state) {
-  EnableOperation(kBackButton, state.GetBool("canGoBack"));
-  EnableOperation(kForwardButton, state.GetBool("canGoForward"));
-  EnableOperation(kRefreshButton, !state.GetBool("isLoading"));
+  EnableOperation(kBackButton, state.GetBool(browser_state::kCanGoBack));
+  EnableOperation(kForwardButton, state.GetBool(browser_state::kCanGoForward));
+  EnableOperation(kRefreshButton, !state.GetBool(browser_state::kIsLoading));
 }
 
 void WebViewBaseView::OnLoadStart(const Variant&) { EnableOperation(kRefreshButton, false); }

@@ -1,4 +1,4 @@
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 

@@ -22,8 +22,8 @@ MicButtonFit FitTopMicButton(float scale);
 // of its own, and the clicks are the toolbar's business.
 class MicButtonView : public ViewOf<contract::mic_button::Contract> {
  public:
-  // Before Init.
-  void SetContainerFrame(IHVFrame* container) { container_ = container; }
+  // `container` holds "micButtonTop".
+  explicit MicButtonView(IHVFrame* container) : container_(container) {}
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

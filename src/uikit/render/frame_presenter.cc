@@ -52,10 +52,11 @@ void FramePresenter::Stop() {
 }
 
 ATL::CComPtr<ID2D1BitmapRenderTarget> FramePresenter::UpdateSurface(RenderKey key,
-                                                                    const RenderTarget& target) {
-  const auto [surface, is_new] =
+                                                                    const RenderTarget& target,
+                                                                    bool engine_has_none) {
+  const auto [surface, replaced] =
       render_draw_.GetVideoRenderTarget(key, hv::SizeOf(target.DeviceRect()), target.level);
-  if (is_new) media_engine_link::SendSurface(target, surface);
+  if (surface && (replaced || engine_has_none)) media_engine_link::SendSurface(target, surface);
   return surface;
 }
 
@@ -257,6 +258,6 @@ void FramePresenter::RecreateTargetsAndRebind() {
   if (!render_draw_.ReCreateRenderTargets()) return;
 
   for (const auto& [key, target] : targets) {
-    if (target->IsBound()) UpdateSurface(key, *target);
+    if (target->IsBound()) UpdateSurface(key, *target, /*engine_has_none=*/true);
   }
 }

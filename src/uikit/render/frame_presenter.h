@@ -26,8 +26,10 @@ class FramePresenter final : RedrawScheduler::Delegate, FrameComposer::Delegate 
   void Start();
   void Stop();
 
-  // The key's Direct2D target. The media engine is told when it is a new one.
-  ATL::CComPtr<ID2D1BitmapRenderTarget> UpdateSurface(RenderKey key, const RenderTarget& target);
+  // The key's Direct2D target. The media engine is told when it replaces the one that the engine
+  // has, or whenever it has none that is of use (after a lost device).
+  ATL::CComPtr<ID2D1BitmapRenderTarget> UpdateSurface(RenderKey key, const RenderTarget& target,
+                                                      bool engine_has_none = false);
 
   // Draws the last frame into HV's canvas.
   void OnTargetOnPaint(RenderKey key, const RenderTarget& target, const hv::Message& paint);

@@ -134,9 +134,10 @@ RenderDraw::VideoTarget RenderDraw::GetVideoRenderTarget(RenderKey key, SIZE fra
     ORVANE_LOG(Error) << (key == 0 ? "an error occurred." : "d2d_render_target_ is null");
     return {};
   }
-  if (const auto found = video_render_targets_.find(key); found != video_render_targets_.end()) {
-    const VideoRenderTargetEntry& entry = found->second;
-    if (FitsInto(frame_size, entry.size) && entry.level == level) return {entry.target};
+  const auto found = video_render_targets_.find(key);
+  const bool replaces = found != video_render_targets_.end();
+  if (replaces && FitsInto(frame_size, found->second.size) && found->second.level == level) {
+    return {found->second.target};
   }
 
   const SIZE default_size = DefaultTargetSize(key, level, ScreenSize());
@@ -148,7 +149,7 @@ RenderDraw::VideoTarget RenderDraw::GetVideoRenderTarget(RenderKey key, SIZE fra
   const auto target = CreateCompatibleRenderTarget(size);
   if (!target) return {};
   video_render_targets_[key] = {target, size, level};
-  return {target, /*is_new=*/true};
+  return {target, replaces};
 }
 
 void RenderDraw::Upload(const xvisor::Texture& texture, ATL::CComPtr<ID2D1Bitmap>& bitmap) {

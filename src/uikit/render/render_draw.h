@@ -55,7 +55,9 @@ class RenderDraw {
 
   struct VideoTarget {
     ATL::CComPtr<ID2D1BitmapRenderTarget> target;
-    bool is_new = false;
+    // The key's old target was discarded for this one, which whoever had the old one now needs.
+    // A key's first target replaces none: it reaches the engine with the binding.
+    bool replaced = false;
   };
 
   static HRESULT EndDraw(ID2D1RenderTarget& target);

@@ -126,12 +126,7 @@ bool AppBaseView::SendViewEventTo(AppBaseView* target, ViewEvent event, const Va
   return target->OnViewEvent(this, event, argument, reply);
 }
 
-bool AppBaseView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
-                              Variant* reply) {
-  return HandleViewEvent(sender, event.number(), argument, reply);
-}
-
-bool AppBaseView::HandleViewEvent(AppBaseView*, int, const Variant&, Variant*) { return false; }
+bool AppBaseView::OnViewEvent(AppBaseView*, ViewEvent, const Variant&, Variant*) { return false; }
 
 void AppBaseView::SendRouterEvent(framework::IChannel* router, Variant request) {
   if (!router || request.IsNull()) return;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "basalt/diagnostics.h"
+#include "contract/model_id.h"
 #include "framework/app_sdk.h"
 #include "framework/view.h"
 #include "uikit/element/element_helpers.h"
@@ -73,9 +74,6 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   // Answers whether the event was for this view. `event.As<MyEvent>()` reads it.
   virtual bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                            Variant* reply);
-  // The older form, which takes the bare number; OnViewEvent calls it unless overridden.
-  virtual bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                               Variant* reply);
   virtual void AttachViewModel(bool attach, Variant context);
   virtual void ReleaseViewModel();
 
@@ -116,9 +114,12 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
     On(name_or_element, hv::event::kClick, std::move(handler));
   }
 
-  // Makes a view with a model of the application's runtime, and builds it under `host`.
-  template <typename View>
-  std::shared_ptr<View> MakeChild(framework::Id model_id, IHVFrame* host, Variant params = {});
+  // Makes a child: a `View(arguments...)` with the model `model_id` of the application's runtime,
+  // built under `host` and activated. What the child needs before it is built goes to its
+  // constructor, never to a setter.
+  template <typename View, typename... Arguments>
+  std::shared_ptr<View> MakeChild(contract::ModelId model_id, IHVFrame* host, Variant params = {},
+                                  Arguments&&... arguments);
 
   std::shared_ptr<AppBaseView> parent_view() const { return parent_view_.lock(); }
   const Variant& params() const { return params_; }
@@ -153,7 +154,8 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   CHVMessageListenerHelper<AppBaseView> frame_messages_{this};
 };
 
-// A view with its model, ready for Init. `arguments` go to its constructor.
+// A view with its model, ready for its one Init. `arguments` go to its constructor: a view takes
+// there what it needs before it is built. A child of a view is made with MakeChild.
 template <typename View, typename... Arguments>
 std::shared_ptr<View> MakeView(std::shared_ptr<framework::StatefulViewModel> model,
                                Arguments&&... arguments) {
@@ -162,10 +164,11 @@ std::shared_ptr<View> MakeView(std::shared_ptr<framework::StatefulViewModel> mod
   return view;
 }
 
-template <typename View>
-std::shared_ptr<View> AppBaseView::MakeChild(framework::Id model_id, IHVFrame* host,
-                                             Variant params) {
-  auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
+template <typename View, typename... Arguments>
+std::shared_ptr<View> AppBaseView::MakeChild(contract::ModelId model_id, IHVFrame* host,
+                                             Variant params, Arguments&&... arguments) {
+  auto view =
+      MakeView<View>(orvane::GetAppViewModel(model_id), std::forward<Arguments>(arguments)...);
   view->Init(weak_from_this(), host, std::move(params));
   return view;
 }

@@ -1,11 +1,11 @@
 #include "uikit/view/app_view.h"
 
 #include "contract/alerts.h"
-#include "ui/dialog/alert_builder.h"
-#include "ui/dialog/loading_dialog.h"
-#include "ui/tips/tips_bubble.h"
-#include "ui/toast/toast_registry.h"
+#include "uikit/dialog/alert_builder.h"
+#include "uikit/dialog/loading_dialog.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "uikit/tips/tips_bubble.h"
+#include "uikit/toast/toast_registry.h"
 #include "util/log.h"
 
 AppView::AppView() = default;
@@ -34,7 +34,7 @@ void AppView::RegisterViewHandlers(Model* model) {
 }
 
 void AppView::OnStatefulEvent(const Variant& event) {
-  OnViewStatefulChanged(event.GetInt32("state"), event["data"]);
+  OnViewStatefulChanged(event.GetInt32(Model::kStateKey), event[Model::kDataKey]);
 }
 
 IHVWin* AppView::GetTopFrameWindow() {
@@ -143,7 +143,7 @@ void AppView::ShowTipsBubble(std::wstring_view text, IHVFrame* anchor, TipsOptio
   if (!BubbleView::CanShowAt(root_frame()) || !anchor) return;
   if (options.only_in_foreground && !hv::helper::IsAppForeground()) return;
 
-  const auto bubble = std::make_shared<TipsBubble>();
+  const auto bubble = MakeView<TipsBubble>(nullptr);
   if (const auto previous = std::exchange(tips_bubble_, bubble)) previous->Dispose();
   if (tips_bubble_ != bubble) return;  // The close callback has shown a later tip.
 

@@ -3,13 +3,10 @@
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
-void HVUIView::BindViewModel(framework::module::IModuleRuntime* runtime, framework::Id page_id) {
-  SetViewModel(runtime ? runtime->GetViewModel(page_id) : nullptr);
-}
-
 void HVUIView::DoModal() {
   const auto alive = shared_from_this();
-  if (const auto window = StandardWindow()) window->RunModal(parent_frame()->GetHwnd());
+  const HWND owner = parent_frame() ? parent_frame()->GetHwnd() : nullptr;
+  if (const auto window = StandardWindow()) window->RunModal(owner);
 }
 
 void HVUIView::DoModal(Variant /*params*/) {
@@ -17,12 +14,13 @@ void HVUIView::DoModal(Variant /*params*/) {
   if (const auto window = StandardWindow()) window->RunModal(nullptr);
 }
 
-void HVUIView::Show(Variant /*params*/) {
+bool HVUIView::Show(const Variant& /*params*/) {
   const auto window = StandardWindow();
-  if (!window) return;
+  if (!window) return false;
   hv::helper::CenterWindow(window);
   window->Show(SW_SHOW);
   window->BringToTop();
+  return false;
 }
 
 hv::Ref<IHVFrame> HVUIView::CreateMainWnd(std::wstring_view skin, IHVElement* parent) {

@@ -5,14 +5,13 @@
 // A view whose root frame is, as a rule, a window of its own, shown modally or not.
 class HVUIView : public AppView {
  public:
-  void BindViewModel(framework::module::IModuleRuntime* runtime, framework::Id page_id);
-
   // Both return when the window has closed. The first disables the host frame's window meanwhile.
   void DoModal();
   virtual void DoModal(Variant params);
 
-  // Centred over the page that is open, and activated.
-  virtual void Show(Variant params = {});
+  // Centred over the page that is open, and activated. Answers false: the window stays until it is
+  // closed, which is what a page's controller wants to know (RoutedView).
+  virtual bool Show(const Variant& params = {});
 
  protected:
   // For BuildFrame. A later call answers the same frame.

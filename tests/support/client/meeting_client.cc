@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "demo/account/account.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 
 namespace test {
 

@@ -10,13 +10,13 @@ namespace test {
 
 using framework::Variant;
 
-std::shared_ptr<ModelProbe> ModelProbe::Attach(framework::Id model_id,
+std::shared_ptr<ModelProbe> ModelProbe::Attach(contract::ModelId model_id,
                                                std::initializer_list<framework::Id> properties,
                                                demo::Module module, Variant context) {
   const auto probe = std::make_shared<ModelProbe>();
   const auto model = demo::World::Get<demo::Runtimes>().Of(module).GetViewModel(model_id);
   if (!model) {
-    ADD_FAILURE() << "no demo model has the id " << model_id.value;
+    ADD_FAILURE() << "no demo model has the id " << static_cast<int>(model_id);
     return probe;
   }
   probe->SetViewModel(model);
@@ -41,8 +41,9 @@ void ModelProbe::AnswerAlert(contract::alert::Result result, const Variant& extr
 }
 
 void ModelProbe::RegisterViewHandlers(Model* model) {
-  model->SetStatefulHandler(
-      [this](const Variant& event) { states.Add({event.GetInt32("state"), event["data"]}); });
+  model->SetStatefulHandler([this](const Variant& event) {
+    states.Add({framework::Id(event.GetInt32(Model::kStateKey)), event[Model::kDataKey]});
+  });
   model->SetAlertHandlers(
       [this](const Variant& description, Model::ResultCallback on_result) {
         alerts_[++last_alert_] = {description, std::move(on_result)};

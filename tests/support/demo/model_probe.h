@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "contract/alerts.h"
+#include "contract/model_id.h"
 #include "demo/core/runtimes.h"
 #include "framework/view.h"
 #include "support/runtime/recording_view_model.h"
@@ -19,7 +20,7 @@ namespace test {
 class ModelProbe : public framework::View<framework::StatefulViewModel>,
                    public std::enable_shared_from_this<ModelProbe> {
  public:
-  static std::shared_ptr<ModelProbe> Attach(framework::Id model_id,
+  static std::shared_ptr<ModelProbe> Attach(contract::ModelId model_id,
                                             std::initializer_list<framework::Id> properties = {},
                                             demo::Module module = demo::Module::kApp,
                                             framework::Variant context = {});

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/dialog/loading_dialog.h"
-#include "ui/toast/toast_registry.h"
+#include "uikit/dialog/loading_dialog.h"
 #include "uikit/element/object_map.h"
+#include "uikit/toast/toast_registry.h"
 
 namespace {
 

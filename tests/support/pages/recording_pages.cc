@@ -1,6 +1,6 @@
 #include "support/pages/recording_pages.h"
 
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/controller/route_tables.h"
 
 namespace test {

@@ -35,16 +35,17 @@ std::vector<Sent> RecordingChannel::Take() {
   return sent_.Take();
 }
 
-RecordingRuntime::ModelPtr RecordingRuntime::Model(Id model_id) {
-  const auto& models = handed_out_[model_id.value];
+RecordingRuntime::ModelPtr RecordingRuntime::Model(contract::ModelId model_id) {
+  const auto& models = handed_out_[static_cast<int>(model_id)];
   if (!models.empty()) return models.back();
-  ModelPtr& waiting = waiting_[model_id.value];
+  ModelPtr& waiting = waiting_[static_cast<int>(model_id)];
   if (!waiting) waiting = std::make_shared<RecordingViewModel>();
   return waiting;
 }
 
-void RecordingRuntime::WhenCreated(Id model_id, std::function<void(RecordingViewModel&)> prepare) {
-  preparations_[model_id.value] = std::move(prepare);
+void RecordingRuntime::WhenCreated(contract::ModelId model_id,
+                                   std::function<void(RecordingViewModel&)> prepare) {
+  preparations_[static_cast<int>(model_id)] = std::move(prepare);
 }
 
 RecordingChannel& RecordingRuntime::Channel(Id number) {
@@ -71,7 +72,7 @@ RecordingAppRuntime::~RecordingAppRuntime() { orvane::SetAppModuleRuntime(previo
 std::vector<std::string> RecordingAppRuntime::TakeLog() {
   std::vector<std::string> texts;
   for (const Sent& record : Channel(contract::Channel::kLog).Take()) {
-    texts.push_back(record.argument.GetStr("content"));
+    texts.push_back(record.argument.GetStr(contract::log_channel::kContent));
   }
   return texts;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/model_id.h"
 #include "framework/event_channel.h"
 #include "framework/module_runtime.h"
 #include "support/runtime/recording_view_model.h"
@@ -36,11 +37,13 @@ class RecordingRuntime : public framework::module::IModuleRuntime {
 
   // The model of that id that was handed out last. While there is none, it is the one that the
   // first request will get, so that a test can give it first values.
-  ModelPtr Model(framework::Id model_id);
+  ModelPtr Model(contract::ModelId model_id);
   // All that were handed out, oldest first: one for each row or tile.
-  std::vector<ModelPtr> Models(framework::Id model_id) { return handed_out_[model_id.value]; }
+  std::vector<ModelPtr> Models(contract::ModelId model_id) {
+    return handed_out_[static_cast<int>(model_id)];
+  }
   // Runs for each model of that id just before it is handed out.
-  void WhenCreated(framework::Id model_id, std::function<void(RecordingViewModel&)> prepare);
+  void WhenCreated(contract::ModelId model_id, std::function<void(RecordingViewModel&)> prepare);
 
   RecordingChannel& Channel(framework::Id number);
 

@@ -53,12 +53,12 @@ bool RecordingViewModel::released() const {
 }
 
 void RecordingViewModel::OnAction(int action, Variant& argument) {
-  actions.Add({action, argument});
+  actions.Add({Id(action), argument});
   if (const Responder responder = action_responders_[action]) responder(argument);
 }
 
 void RecordingViewModel::OnDoAction(int action, Variant& argument) {
-  do_actions.Add({action, argument});
+  do_actions.Add({Id(action), argument});
   if (const Responder responder = do_action_responders_[action]) responder(argument);
 }
 

@@ -42,6 +42,13 @@ class ResourceBytes {
 BASALT_EXPORT std::optional<ResourceBytes> ReadResource(std::wstring_view path);
 BASALT_EXPORT bool ResourceExists(std::wstring_view path);
 
+// Adds the skins, texts and pictures that a module ships in a pack of its own, beside the
+// program's: its skins are found under "platformxtml:", its pictures under "platformres:" and
+// "res:", and its texts by ZRLoadString, in every language, wherever the program's have none of
+// that name. Adding a pack twice adds it once. False, after a log line,
+// when the pack is missing or damaged.
+BASALT_EXPORT bool AddModulePack(const std::wstring& path);
+
 // The file of the executable or DLL that contains `address`.
 BASALT_EXPORT std::wstring ModulePathOf(const void* address);
 

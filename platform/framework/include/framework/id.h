@@ -7,7 +7,7 @@ namespace framework {
 // The number of a model, property, action, state, channel or event. Interfaces take an Id so that
 // callers pass the contract's enumerators as they are, without a cast.
 struct Id {
-  constexpr Id(int number) : value(number) {}
+  explicit constexpr Id(int number) : value(number) {}
 
   template <class Enum>
     requires std::is_enum_v<Enum>

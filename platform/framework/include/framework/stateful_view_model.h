@@ -41,7 +41,9 @@ class FRAMEWORK_EXPORT StatefulViewModel : public std::enable_shared_from_this<S
   using Handle = int64_t;
 
   using PropertyCallback = std::function<void(const Variant& value)>;
-  // Gets {"state": number, "data": any}; "data" is left out when there is none.
+  // Gets {kStateKey: number, kDataKey: any}; kDataKey is left out when there is none.
+  static constexpr char kStateKey[] = "state";
+  static constexpr char kDataKey[] = "data";
   using StatefulHandler = std::function<void(const Variant& event)>;
   // Descriptions, results and operations are those of contract/alerts.h.
   using ResultCallback = std::function<void(Handle handle, int result, const Variant& extra)>;

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "contract/bind_phone.h"
 #include "ui/account/input/phone_input_view.h"
 #include "ui/account/input/sms_code_input_view.h"
 #include "ui/account/terms_form_view.h"
 
 // The page that binds a phone number, proved by an SMS code, to the account.
-class BindMobilePhoneView : public TermsFormView,
+class BindMobilePhoneView : public FormViewOf<contract::bind_phone::Contract, TermsFormView>,
                             public IPhoneInputViewDelegate,
                             public ISmsCodeInputViewDelegate {
  public:

@@ -1,8 +1,8 @@
 #include "ui/account/guest/guest_check_phone_view.h"
 
 #include "contract/guest_check_phone.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "util/log.h"
 
@@ -67,8 +67,7 @@ bool GuestCheckPhoneView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 }
 
 void GuestCheckPhoneView::CreateChildViews() {
-  phone_view_ = PhoneInputView::Make(this);
-  phone_view_->SetInitialPhoneNumber(phone_);
+  phone_view_ = PhoneInputView::Make(this, phone_);
   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
 
   using enum SmsCodeInputView::Business;

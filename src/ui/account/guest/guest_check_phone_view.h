@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "contract/guest_check_phone.h"
 #include "ui/account/input/phone_input_view.h"
 #include "ui/account/input/sms_code_input_view.h"
 #include "ui/account/terms_form_view.h"
 #include "ui/controller/scheme_router_manager.h"
 
 // The page on which a guest confirms a phone number with an SMS code before joining a meeting.
-class GuestCheckPhoneView : public TermsFormView,
+class GuestCheckPhoneView : public FormViewOf<contract::guest_check_phone::Contract, TermsFormView>,
                             public IPhoneInputViewDelegate,
                             public ISmsCodeInputViewDelegate,
                             public SchemeRouterNavigationDelegate {

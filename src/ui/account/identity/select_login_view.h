@@ -3,12 +3,13 @@
 #include <map>
 #include <span>
 
+#include "contract/select_identity.h"
 #include "ui/account/form_view.h"
 #include "ui/account/identity/identity_card.h"
 #include "uikit/control/ov_list_view.h"
 
 // The page on which the user chooses among the account's identities, one card for each.
-class SelectLoginView : public FormView {
+class SelectLoginView : public FormViewOf<contract::select_identity::Contract> {
  public:
   explicit SelectLoginView(Variant params) : page_params_(std::move(params)) {}
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contract/password_input.h"
 #include "ui/account/form_view.h"
 
 class IPasswordInputViewDelegate {
@@ -13,7 +14,7 @@ class IPasswordInputViewDelegate {
 };
 
 // The field for a new password, with the rules beneath it and an eye that shows what was typed.
-class PasswordInputView : public FormView {
+class PasswordInputView : public FormViewOf<contract::password_input::Contract> {
  public:
   enum class Event {
     kTakeFocus = 1,  // Puts the caret into the field.

@@ -15,8 +15,11 @@ constexpr char kFallbackArea[] = "86";
 
 }  // namespace
 
-std::shared_ptr<PhoneInputView> PhoneInputView::Make(IPhoneInputViewDelegate* delegate) {
-  return MakeView<PhoneInputView>(orvane::GetAppViewModel(kModelId), delegate);
+std::shared_ptr<PhoneInputView> PhoneInputView::Make(IPhoneInputViewDelegate* delegate,
+                                                     std::string initial_phone,
+                                                     std::string initial_area) {
+  return MakeView<PhoneInputView>(orvane::GetAppViewModel(kModelId), delegate,
+                                  std::move(initial_phone), std::move(initial_area));
 }
 
 void PhoneInputView::SubscribeProperties(Model* model) {
@@ -37,11 +40,10 @@ hv::Ref<IHVFrame> PhoneInputView::BuildFrame(IHVFrame* host, const Variant& /*pa
   edit_ = Find<IHVEdit>(L"PhoneNumberInputEdit");
   clear_button_ = Find<IHVButton>(L"ClearPhoneNumberBtn");
 
-  country_selector_ = MakeView<PstnCountrySearchView>(orvane::GetAppViewModel(country::kModelId));
-  country_selector_->SetLoadOnActivate(false);
+  country_selector_ =
+      MakeView<PstnCountrySearchView>(orvane::GetAppViewModel(country::kModelId),
+                                      country::From::kSignIn, this, /*load_on_activate=*/false);
   country_selector_->Init(weak_from_this(), root_frame());
-  country_selector_->SetFrom(country::From::kSignIn);
-  country_selector_->SetDelegate(this);
   return root_frame();
 }
 

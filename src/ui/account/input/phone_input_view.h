@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "contract/phone_input.h"
 #include "ui/account/form_view.h"
 #include "ui/inmeeting/pstn/pstn_country_search_view.h"
 
@@ -20,16 +21,20 @@ class IPhoneInputViewDelegate {
 //
 //   phone_view_ = PhoneInputView::Make(this);
 //   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
-class PhoneInputView : public FormView, public IPstnAreaDelegate {
+class PhoneInputView : public FormViewOf<contract::phone_input::Contract>,
+                       public IPstnAreaDelegate {
  public:
-  // With its model. The delegate must outlive the view.
-  static std::shared_ptr<PhoneInputView> Make(IPhoneInputViewDelegate* delegate);
+  // With its model. The delegate must outlive the view. The edits start with the number and the
+  // area given; without an area, the model's default is shown.
+  static std::shared_ptr<PhoneInputView> Make(IPhoneInputViewDelegate* delegate,
+                                              std::string initial_phone = {},
+                                              std::string initial_area = {});
 
-  explicit PhoneInputView(IPhoneInputViewDelegate* delegate) : delegate_(delegate) {}
-
-  // Both come before Init.
-  void SetInitialPhoneNumber(std::string_view phone) { initial_phone_ = phone; }
-  void SetInitialArea(std::string_view area) { initial_area_ = area; }
+  PhoneInputView(IPhoneInputViewDelegate* delegate, std::string initial_phone,
+                 std::string initial_area)
+      : delegate_(delegate),
+        initial_phone_(std::move(initial_phone)),
+        initial_area_(std::move(initial_area)) {}
 
   // A leading plus sign is dropped.
   void SetCountryCode(std::string_view code);
@@ -51,8 +56,8 @@ class PhoneInputView : public FormView, public IPstnAreaDelegate {
   void ReportNumber(std::string_view phone);
 
   IPhoneInputViewDelegate* const delegate_;
-  std::string initial_phone_;
-  std::string initial_area_;
+  const std::string initial_phone_;
+  const std::string initial_area_;
   hv::Ref<IHVEdit> edit_;
   hv::Ref<IHVButton> clear_button_;
   ViewHolder<PstnCountrySearchView> country_selector_;

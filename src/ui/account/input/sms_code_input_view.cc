@@ -38,8 +38,8 @@ void SmsCodeInputView::OnActivate() {
                               &SmsCodeInputView::OnFocusChanged);
 }
 
-void SmsCodeInputView::OnViewStatefulChanged(int state, const Variant& data) {
-  if (static_cast<State>(state) != State::kCaptchaNeeded) return;
+void SmsCodeInputView::OnStateEntered(State state, const Variant& data) {
+  if (state != State::kCaptchaNeeded) return;
   const Variant answer = RunCaptcha(data.GetStr(form::kUrl));
   if (answer.GetInt32(captcha::kResult, captcha::kCancelled) != captcha::kSolved) return;
   SendAction(Action::kRequestSms, WithCaptchaProof(MakeRequest(), answer));

@@ -17,7 +17,7 @@ class ISmsCodeInputViewDelegate {
 
 // The field for a verification code, with the buttons that ask for one by SMS or by a call. It runs
 // the captcha dialog when its model wants that.
-class SmsCodeInputView : public FormView {
+class SmsCodeInputView : public FormViewOf<contract::sms_code_input::Contract> {
  public:
   using Business = contract::sms_code_input::Business;
 
@@ -36,7 +36,7 @@ class SmsCodeInputView : public FormView {
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void OnTextChanged();
   void OnFocusChanged(hv::Message& message);

@@ -70,9 +70,7 @@ bool AccountLoginView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 }
 
 void AccountLoginView::CreatePhoneInputView() {
-  phone_view_ = PhoneInputView::Make(this);
-  phone_view_->SetInitialPhoneNumber(phone_);
-  phone_view_->SetInitialArea(area_);
+  phone_view_ = PhoneInputView::Make(this, phone_, area_);
   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
 }
 

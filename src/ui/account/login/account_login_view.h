@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "contract/password_login.h"
 #include "ui/account/input/phone_input_view.h"
 
 // The page that signs in with a phone number and a password (contract/password_login.h).
-class AccountLoginView : public FormView, public IPhoneInputViewDelegate {
+class AccountLoginView : public FormViewOf<contract::password_login::Contract>,
+                         public IPhoneInputViewDelegate {
  public:
   explicit AccountLoginView(const Variant& params);
 

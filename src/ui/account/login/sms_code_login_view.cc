@@ -57,9 +57,7 @@ bool SmsCodeLoginView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 }
 
 void SmsCodeLoginView::MakeFields() {
-  phone_view_ = PhoneInputView::Make(this);
-  phone_view_->SetInitialPhoneNumber(phone_);
-  phone_view_->SetInitialArea(area_);
+  phone_view_ = PhoneInputView::Make(this, phone_, area_);
   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
   area_ = phone_view_->GetShowCountryCode();
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "contract/sms_code_login.h"
 #include "ui/account/input/phone_input_view.h"
 #include "ui/account/input/sms_code_input_view.h"
 
 // The page that signs in with a phone number and an SMS code (contract/sms_code_login.h).
-class SmsCodeLoginView : public FormView,
+class SmsCodeLoginView : public FormViewOf<contract::sms_code_login::Contract>,
                          public IPhoneInputViewDelegate,
                          public ISmsCodeInputViewDelegate {
  public:

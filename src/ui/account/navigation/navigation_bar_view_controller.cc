@@ -20,7 +20,7 @@ NavigationBarViewController& NavigationBarViewController::GetInstance() {
 void NavigationBarViewController::Call(std::string_view action, framework::Variant params) {
   const std::string name = params.GetStr(contract::param::kNavigationBar);
   if (action != kPushCommand || entries_.contains(name)) return;
-  const auto bar = std::make_shared<NavigationBarView>();
+  const auto bar = MakeView<NavigationBarView>(nullptr);
   bar->InitAsChild();
   entries_.emplace(name, Entry{.bar = bar});
 }
@@ -29,7 +29,7 @@ void NavigationBarViewController::CreateNavigationView(std::string_view name,
                                                        std::shared_ptr<AppBaseView> host,
                                                        IHVFrame* frame) {
   if (entries_.contains(name)) return;
-  const auto bar = std::make_shared<NavigationBarView>();
+  const auto bar = MakeView<NavigationBarView>(nullptr);
   bar->Init(host, frame);
   if (!bar->root_frame()) {
     ORVANE_LOG(Error) << "navigation_bar_view->frame() is nullptr !!!!";

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "contract/password_reset.h"
 #include "ui/account/input/password_input_view.h"
 #include "ui/controller/scheme_router_manager.h"
 
 // The page on which a new password is chosen (contract/password_reset.h).
-class PasswordResetView : public FormView,
+class PasswordResetView : public FormViewOf<contract::password_reset::Contract>,
                           public IPasswordInputViewDelegate,
                           public SchemeRouterNavigationDelegate {
  public:

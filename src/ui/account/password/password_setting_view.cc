@@ -28,7 +28,7 @@ void PasswordSettingView::SubscribeProperties(Model* model) {
   BindTerms<Property>(model);
 }
 
-void PasswordSettingView::BindNickname(Model* model, framework::Id property,
+void PasswordSettingView::BindNickname(Model* model, Property property,
                                        void (EditInputView::*setter)(std::string_view)) {
   Subscribe(model, property, [this, setter](const Variant& text) {
     if (text.IsString() && nickname_view_) (nickname_view_.get()->*setter)(text.AsStr());
@@ -45,7 +45,7 @@ hv::Ref<IHVFrame> PasswordSettingView::BuildFrame(IHVFrame* host, const Variant&
 void PasswordSettingView::CreateInputViews() {
   password_view_ = PasswordInputView::Make(this);
   password_view_->Init(weak_from_this(), Find(L"PasswordContainer"));
-  nickname_view_ = std::make_shared<PasswordSettingEditInputView>(this);
+  nickname_view_ = MakeView<PasswordSettingEditInputView>(nullptr, this);
   nickname_view_->Init(weak_from_this(), Find(L"NicknameContainer"));
 }
 

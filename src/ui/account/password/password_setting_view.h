@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "contract/password_setting.h"
 #include "ui/account/input/password_input_view.h"
 #include "ui/account/password/password_setting_edit_input_view.h"
 #include "ui/account/terms_form_view.h"
 
 // The page on which a new user chooses a password and a nickname.
-class PasswordSettingView : public TermsFormView,
+class PasswordSettingView : public FormViewOf<contract::password_setting::Contract, TermsFormView>,
                             public IPasswordInputViewDelegate,
                             public IEditInputViewDelegate {
  public:
@@ -23,7 +24,7 @@ class PasswordSettingView : public TermsFormView,
   void OnPasswordChanged(const std::string& password) override;
   void OnEditInputChanged(EditInputView* view, const std::string& text) override;
 
-  void BindNickname(Model* model, framework::Id property,
+  void BindNickname(Model* model, Property property,
                     void (EditInputView::*setter)(std::string_view));
   void CreateInputViews();
   void Confirm();

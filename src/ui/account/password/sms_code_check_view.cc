@@ -44,8 +44,8 @@ void SmsCodeCheckView::OnActivate() {
 
 void SmsCodeCheckView::OnDeactivate() { first_focus_.EraseAll(); }
 
-void SmsCodeCheckView::OnViewStatefulChanged(int state, const Variant& data) {
-  if (static_cast<State>(state) != State::kCaptchaNeeded) return;
+void SmsCodeCheckView::OnStateEntered(State state, const Variant& data) {
+  if (state != State::kCaptchaNeeded) return;
   const Variant answer = RunCaptcha(data.GetStr(form::kUrl));
   const bool cancelled =
       answer.GetInt32(captcha::kResult, captcha::kCancelled) == captcha::kCancelled;

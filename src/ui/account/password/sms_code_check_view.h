@@ -3,12 +3,13 @@
 #include <array>
 #include <string>
 
+#include "contract/sms_code_check.h"
 #include "ui/account/form_view.h"
-#include "util/timer_callback.h"
+#include "uikit/element/timer_callback.h"
 
 // The page with one box for each digit of an SMS code (contract/sms_code_check.h). It hands the
 // params that it was opened with on to its model, and never reads them.
-class SmsCodeCheckView : public FormView {
+class SmsCodeCheckView : public FormViewOf<contract::sms_code_check::Contract> {
  public:
   explicit SmsCodeCheckView(Variant params) : request_(std::move(params)) {}
 
@@ -19,7 +20,7 @@ class SmsCodeCheckView : public FormView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void OnBoxChanged(int index);
   void OnBoxKey(int index, IZRData* data);

@@ -3,7 +3,7 @@
 #include "ui/account/sso/sso_login_view.h"
 
 // Single sign-on by an e-mail address. Its button shows a spinner while the model looks that up.
-class SSOLoginMailView : public SSOLoginView {
+class SSOLoginMailView : public SSOLoginView<contract::sso_mail::Contract> {
  public:
   explicit SSOLoginMailView(Variant params);
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "contract/sso_login.h"
 #include "ui/account/form_view.h"
 
 // What the two single sign-on pages share: one edit, whose every change goes to the model, and the
-// buttons around it.
-class SSOLoginView : public FormView {
+// buttons around it. `Contract` is the page's: sso_domain's or sso_mail's, which share the actions.
+template <class Contract>
+class SSOLoginView : public FormViewOf<Contract> {
  protected:
+  using Variant = framework::Variant;
+  using Model = framework::StatefulViewModel;
+  using Property = framework::PropertyOf<Contract>;
+
   struct Names {
     const wchar_t* skin;
     const wchar_t* edit;
@@ -20,7 +26,7 @@ class SSOLoginView : public FormView {
   virtual void UseOtherPage();
 
   // Has the edit's text follow a property.
-  void BindInput(Model* model, framework::Id property);
+  void BindInput(Model* model, Property property);
 
   hv::Ref<IHVEdit> edit_;
   hv::Ref<IHVButton> sign_in_button_;
@@ -33,3 +39,6 @@ class SSOLoginView : public FormView {
   const Names names_;
   const Variant page_params_;
 };
+
+extern template class SSOLoginView<contract::sso_domain::Contract>;
+extern template class SSOLoginView<contract::sso_mail::Contract>;

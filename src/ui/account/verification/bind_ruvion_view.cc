@@ -8,8 +8,7 @@
 
 using namespace contract::bind_ruvion;
 
-const PageRoute<framework::ViewController<BindRuvionView, kModelId>> kRoute(
-    contract::page::kBindRuvion);
+const PageRoute<ViewController<BindRuvionView, kModelId>> kRoute(contract::page::kBindRuvion);
 
 BindRuvionView::BindRuvionView() { ORVANE_LOG(Trace); }
 
@@ -20,27 +19,24 @@ void BindRuvionView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kCloseQrCode, &BindRuvionView::CloseQRCodeWindow);
 }
 
-bool BindRuvionView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
-                                     Variant* /*reply*/) {
-  switch (static_cast<QRCodeView::Event>(event)) {
-    case QRCodeView::Event::kBindingResult:
-      if (CloseQRCodeWindow()) SendAction(Action::kAuthorized, argument);
-      return true;
-    case QRCodeView::Event::kCancelled:
-      if (CloseQRCodeWindow()) SendAction(Action::kCancelled);
-      return true;
-    default:
-      return false;
+bool BindRuvionView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+                                 Variant* /*reply*/) {
+  if (event.Is(QRCodeView::Event::kBindingResult)) {
+    if (CloseQRCodeWindow()) SendAction(Action::kAuthorized, argument);
+    return true;
   }
+  if (event.Is(QRCodeView::Event::kCancelled)) {
+    if (CloseQRCodeWindow()) SendAction(Action::kCancelled);
+    return true;
+  }
+  return false;
 }
 
 void BindRuvionView::OpenQRCodeWindow(const Variant& request) {
   CloseQRCodeWindow();
-  qr_view_ = std::make_shared<QRCodeView>();
-  qr_view_->SetEventTarget(weak_from_this());
-  qr_view_->SetQRCodeParam(request.GetStr(Key::kUrl), request.GetStr(Key::kTitle),
-                           contract::qr_code::AppType::kUnspecified,
-                           QRCodeView::ResultMode::kBinding);
+  qr_view_ = MakeView<QRCodeView>(nullptr, request.GetStr(Key::kUrl), request.GetStr(Key::kTitle),
+                                  contract::qr_code::AppType::kUnspecified,
+                                  QRCodeView::ResultMode::kBinding, weak_from_this());
   qr_view_->Init({}, QueryPage(contract::page::kMain, contract::query::kWindow).AsPtr<IHVWin>());
 
   // The model is not kept waiting for the modal run.

@@ -1,7 +1,7 @@
 #include "ui/account/verification/face_recognition_view.h"
 
 #include "contract/identity_verification.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "util/log.h"
 
 namespace {
@@ -74,8 +74,8 @@ void FaceRecognitionView::OnDeactivate() {
   CallPage(contract::page::kSchedule, kScheduleModalCommand, false);
 }
 
-void FaceRecognitionView::OnViewStatefulChanged(int state, const Variant& data) {
-  ORVANE_LOG(Trace) << "[View state change] The state changes to " << state;
+void FaceRecognitionView::OnStateEntered(State state, const Variant& data) {
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << static_cast<int>(state);
   if (!HasWindow()) return;
   if (data.IsNull()) {
     ORVANE_LOG(Error) << "data is nullptr.";
@@ -83,7 +83,7 @@ void FaceRecognitionView::OnViewStatefulChanged(int state, const Variant& data) 
   }
   ShowLoading(data.GetBool(Shown::kWaiting));
   for (const auto& [key, name] : kSwitchedElements) Find(name)->SetHidden(!data.GetBool(key));
-  if (static_cast<State>(state) == State::kImageReady) {
+  if (state == State::kImageReady) {
     Find<IHVImage>(L"RecognitionImage")->SetImagePath(data.GetWStr(kPath));
   }
 }

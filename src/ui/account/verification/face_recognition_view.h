@@ -1,9 +1,10 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/identity_verification.h"
+#include "uikit/view/view_of.h"
 
 // The identity verification window. Its model decides all that it shows, and when it closes.
-class FaceRecognitionView : public AppView {
+class FaceRecognitionView : public ViewOf<contract::identity_verification::Contract> {
  public:
   void Show();
   void DoModal();
@@ -13,7 +14,7 @@ class FaceRecognitionView : public AppView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void OnUpdateUi(const Variant& texts);
   void SetTitle(const Variant& title);

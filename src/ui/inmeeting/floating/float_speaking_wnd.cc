@@ -22,13 +22,12 @@ constexpr wchar_t kMode3Normal[] = L"res:app\\SpeakingMembersView\\icon_mode3_no
 constexpr wchar_t kMode3Selected[] = L"res:app\\SpeakingMembersView\\icon_mode3_selected.png";
 
 // Makes a content view and builds it at once in the floating window.
-template <typename View>
+template <typename View, typename... Arguments>
 std::shared_ptr<View> MakeContent(contract::ModelId model_id,
                                   const std::shared_ptr<AppBaseView>& owner, IHVFrame* window,
-                                  std::shared_ptr<VideoRender> render = {}) {
-  auto view = std::make_shared<View>();
-  if constexpr (requires { view->SetVideoRender(render); }) view->SetVideoRender(render);
-  view->SetViewModel(orvane::GetAppViewModel(model_id));
+                                  Arguments&&... arguments) {
+  auto view =
+      MakeView<View>(orvane::GetAppViewModel(model_id), std::forward<Arguments>(arguments)...);
   view->Init(owner, window);
   return view;
 }

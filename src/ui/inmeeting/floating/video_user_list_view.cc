@@ -25,7 +25,8 @@ Variant IdsOf(const Variant& record, uint32_t slot) {
 
 }  // namespace
 
-VideoUserListView::VideoUserListView() {
+VideoUserListView::VideoUserListView(std::shared_ptr<VideoRender> render)
+    : video_render_(std::move(render)) {
   ORVANE_LOG(Trace) << "New VideoUserListView, address: " << this;
 }
 

@@ -15,11 +15,9 @@
 class VideoUserListView : public ViewOf<contract::video_user_list::Contract>,
                           private IVideoItemViewDelegate {
  public:
-  VideoUserListView();
+  // `render` is that of the window that the view lies in.
+  explicit VideoUserListView(std::shared_ptr<VideoRender> render);
   ~VideoUserListView() override;
-
-  // Before the view is built: the render of the window that it lies in.
-  void SetVideoRender(std::shared_ptr<VideoRender> render) { video_render_ = std::move(render); }
 
  private:
   void SubscribeProperties(Model* model) override;
@@ -46,7 +44,7 @@ class VideoUserListView : public ViewOf<contract::video_user_list::Contract>,
   StripPager pager_;
   Variant members_;
   std::shared_ptr<Variant> extra_;
-  std::shared_ptr<VideoRender> video_render_;
+  const std::shared_ptr<VideoRender> video_render_;
   hv::Ref<IHVFrame> video_user_list_frame_;
   hv::Ref<IHVGrid> grid_;
   std::map<uint32_t, ViewHolder<VideoItemView>> tiles_;  // By slot, from the top.

@@ -15,7 +15,8 @@ namespace tile = contract::video_item;
 
 }  // namespace
 
-VoiceActivateVideoView::VoiceActivateVideoView() {
+VoiceActivateVideoView::VoiceActivateVideoView(std::shared_ptr<VideoRender> render)
+    : video_render_(std::move(render)) {
   ORVANE_LOG(Trace) << "New VoiceActivateVideoView, address: " << this;
 }
 

@@ -12,11 +12,9 @@
 class VoiceActivateVideoView : public ViewOf<contract::active_speaker::Contract>,
                                private IVideoItemViewDelegate {
  public:
-  VoiceActivateVideoView();
+  // `render` is that of the window that the view lies in.
+  explicit VoiceActivateVideoView(std::shared_ptr<VideoRender> render);
   ~VoiceActivateVideoView() override;
-
-  // Before the view is built: the render of the window that it lies in.
-  void SetVideoRender(std::shared_ptr<VideoRender> render) { video_render_ = std::move(render); }
 
  private:
   void SubscribeProperties(Model* model) override;
@@ -32,7 +30,7 @@ class VoiceActivateVideoView : public ViewOf<contract::active_speaker::Contract>
   void OnVideoItemEvent(contract::video_item::Type type, const std::string& user_id,
                         const std::string& stream_id) override;
 
-  std::shared_ptr<VideoRender> video_render_;
+  const std::shared_ptr<VideoRender> video_render_;
   ViewHolder<VideoItemView> video_item_view_;
   hv::Ref<IHVFrame> activate_video_frame_;
   hv::Ref<IHVGrid> video_container_;

@@ -1,7 +1,10 @@
 #include "ui/inmeeting/im/flash_tips_view.h"
 
-FlashTipsView::FlashTipsView(hv::Color color, int interval_ms, int max_steps)
-    : on_(hv::MakeColorDrawing(color)), interval_ms_(interval_ms), max_steps_(max_steps) {}
+FlashTipsView::FlashTipsView(hv::Color color, int interval_ms, int max_steps, IHVFrame* frame)
+    : frame_(frame),
+      on_(hv::MakeColorDrawing(color)),
+      interval_ms_(interval_ms),
+      max_steps_(max_steps) {}
 
 hv::Ref<IHVFrame> FlashTipsView::BuildFrame(IHVFrame*, const Variant&) {
   if (!frame_) frame_ = LoadSkin(L"platformxtml:chat_panel.xml|flashTipsFrame", parent_frame());

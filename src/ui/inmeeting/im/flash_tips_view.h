@@ -1,16 +1,15 @@
 #pragma once
 
 #include "hv/drawing.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/app_base_view.h"
-#include "util/timer_callback.h"
 
 // Draws attention to an element by flashing its background a few times.
 class FlashTipsView : public AppBaseView {
  public:
-  FlashTipsView(hv::Color color, int interval_ms, int max_steps);
+  // Without a `frame`, the view flashes a frame of its own that fills its host.
+  FlashTipsView(hv::Color color, int interval_ms, int max_steps, IHVFrame* frame = nullptr);
 
-  // Before Init. Without it, the view flashes a frame of its own that fills its host.
-  void SetFrame(IHVFrame* frame) { frame_ = frame; }
   // Does nothing during a run.
   void StartFlash();
   void StopFlash();

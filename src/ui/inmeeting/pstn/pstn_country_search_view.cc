@@ -10,7 +10,9 @@
 using namespace contract::country_search;
 using framework::Variant;
 
-PstnCountrySearchView::PstnCountrySearchView() = default;
+PstnCountrySearchView::PstnCountrySearchView(contract::country_search::From from,
+                                             IPstnAreaDelegate* delegate, bool load_on_activate)
+    : from_(from), delegate_(delegate), load_on_activate_(load_on_activate) {}
 PstnCountrySearchView::~PstnCountrySearchView() = default;
 
 void PstnCountrySearchView::SubscribeProperties(Model* model) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "contract/country_search.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
-#include "util/timer_callback.h"
 
 class CPstnCountrySearchListWindow;
 struct IOVSearchEdit;
@@ -27,13 +27,12 @@ class PstnCountrySearchView : public ViewOf<contract::country_search::Contract> 
   // The view event that tells the parent, as a bool, whether the code is valid.
   enum class Event { kValidityChanged = 0 };
 
-  PstnCountrySearchView();
+  // `load_on_activate` says whether the model is asked for the default country. The delegate must
+  // outlive the view.
+  explicit PstnCountrySearchView(
+      contract::country_search::From from = contract::country_search::From::kMeeting,
+      IPstnAreaDelegate* delegate = nullptr, bool load_on_activate = true);
   ~PstnCountrySearchView() override;
-
-  // Before Init: whether the model is asked for the default country.
-  void SetLoadOnActivate(bool load) { load_on_activate_ = load; }
-  void SetFrom(contract::country_search::From from) { from_ = from; }
-  void SetDelegate(IPstnAreaDelegate* delegate) { delegate_ = delegate; }
 
   // `country` is as in contract/country_search.h. The delegate hears of it too.
   void SetCountryCode(const Variant& country);
@@ -75,9 +74,9 @@ class PstnCountrySearchView : public ViewOf<contract::country_search::Contract> 
   std::string dial_country_code_;
   std::string show_country_code_;
   bool country_code_valid_ = true;
-  contract::country_search::From from_ = contract::country_search::From::kMeeting;
-  IPstnAreaDelegate* delegate_ = nullptr;
-  bool load_on_activate_ = true;
+  const contract::country_search::From from_;
+  IPstnAreaDelegate* const delegate_;
+  const bool load_on_activate_;
   bool choice_completed_ = true;  // Nothing has been typed since, so a click lists all countries.
   // Runs once the focus has settled, when a move into the list can be told from one elsewhere.
   CZRAsyncCallbackPtr<PstnCountrySearchView> check_{this, &PstnCountrySearchView::CheckTypedCode};

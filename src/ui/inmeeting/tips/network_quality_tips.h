@@ -7,7 +7,7 @@
 // The network's state and figures. The status bar and the toolbar each open one and keep it up to
 // date:
 //
-//   bubble_ = std::make_shared<NetworkQualityTips>();
+//   bubble_ = MakeView<NetworkQualityTips>(nullptr);
 //   bubble_->InitAsChild(weak_from_this());
 //   bubble_->SetTitleTexts(details);
 //   bubble_->SetQualityValues(details);

@@ -11,10 +11,11 @@ namespace {
 constexpr SIZE kPopupSize = {290, 90};
 constexpr SIZE kCardSize = {270, 90};
 
-// `offset` is in logical pixels.
+// `offset` is in logical pixels. Each scaled length is cut to whole pixels before it is added, so
+// that one leftwards and one rightwards come to the same length.
 POINT Moved(POINT point, POINT offset, float scale) {
   const auto move = [scale](LONG from, LONG by) {
-    return static_cast<LONG>(static_cast<float>(from) + static_cast<float>(by) * scale);
+    return from + static_cast<LONG>(static_cast<float>(by) * scale);
   };
   return {move(point.x, offset.x), move(point.y, offset.y)};
 }

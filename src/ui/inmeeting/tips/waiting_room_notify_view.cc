@@ -51,8 +51,9 @@ void WaitingRoomNotifyView::OnTextChanged(const Variant& value) {
   const auto [before, count, after] = SplitAtFirstNumber(text);
   const auto info = Find<IHVTextView>(L"NotifyInfo");
   info->ClearRuns();
-  info->AppendRun({.text = std::wstring(before)});
+  // The notice is there to tell how many wait: a text without the count says nothing of use.
   if (count.empty()) return;
+  info->AppendRun({.text = std::wstring(before)});
   info->AppendRun({.text = std::wstring(count), .color = hv::theme::GetColor("accent")});
   info->AppendRun({.text = std::wstring(after)});
 }

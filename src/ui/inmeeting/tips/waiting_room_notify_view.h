@@ -13,8 +13,8 @@ class WaitingRoomNotifyView : public ViewOf<contract::waiting_room_notice::Contr
   // The host frame for Init. It goes with the window of `owner`.
   static hv::Ref<IHVFrame> CreateHostWindow(IHVFrame* owner);
 
-  // Before Init, with which the model's first values arrive.
-  void SetAnchorFrame(IHVFrame* anchor) { anchor_ = anchor; }
+  // The notice is placed by `anchor`, which the model's first values need.
+  explicit WaitingRoomNotifyView(IHVFrame* anchor) : anchor_(anchor) {}
 
  private:
   void SubscribeProperties(Model* model) override;

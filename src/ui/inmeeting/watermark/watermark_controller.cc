@@ -2,7 +2,7 @@
 
 #include "contract/pages.h"
 #include "contract/watermark.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/controller/page_route.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "ui/main/guide/guide_view.h"
 
 #include "contract/guide.h"
+#include "contract/qr_code.h"
 #include "contract/server_domain.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/controller/route_tables.h"
 #include "ui/main/server_config/private_main_view.h"
 #include "ui/qrcode/qr_code_view.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr int kQrCloseDelayMs = 300;
 
-constexpr char kErrorCode[] = "error_code";
+using contract::qr_code::kErrorCode;
+// The values of kErrorCode that the model hears of.
 constexpr char kAppNotInstalled[] = "3rdapp_not_installed";
 constexpr char kUserNotInRange[] = "user_not_in_3rdapp_range";
 
@@ -110,27 +112,22 @@ void GuideView::SubscribeTexts(Model* model) {
             [this](const Variant& text) { Find(L"SettingButton")->SetToolTip(text.AsWStr()); });
 }
 
-void GuideView::OnViewStatefulChanged(int state, const Variant& /*data*/) {
-  const bool signing_in = static_cast<State>(state) == State::kSigningIn;
+void GuideView::OnStateEntered(State state, const Variant& /*data*/) {
+  const bool signing_in = state == State::kSigningIn;
   root_frame()->SetHidden(signing_in);
   loading_frame_->SetHidden(!signing_in);
   if (signing_in) qr_close_timer_.SetTimeout(kQrCloseDelayMs);
 }
 
-bool GuideView::HandleViewEvent(AppBaseView* /*sender*/, int event, const Variant& argument,
-                                Variant* /*reply*/) {
-  switch (const auto kind = static_cast<Event>(event)) {
-    case Event::kShowGuide:
-    case Event::kHideGuide:
-      root_frame()->SetHidden(kind == Event::kHideGuide);
-      SetViewShown(kind == Event::kShowGuide);
-      break;
-    case Event::kAuthResult:
-      OnThirdAppAuthResult(argument);
-      break;
-    case Event::kQrCodeCancelled:
-      OnQRCodeCancelled(argument);
-      break;
+bool GuideView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+                            Variant* /*reply*/) {
+  if (const auto kind = event.As<Event>()) {
+    root_frame()->SetHidden(kind == Event::kHideGuide);
+    SetViewShown(kind == Event::kShowGuide);
+  } else if (event.Is(QRCodeView::Event::kSignInResult)) {
+    OnThirdAppAuthResult(argument);
+  } else if (event.Is(QRCodeView::Event::kCancelled)) {
+    OnQRCodeCancelled(argument);
   }
   return false;
 }
@@ -153,11 +150,11 @@ void GuideView::SetHostWindowTopmost(bool topmost) { HostWindow()->SetTopMost(to
 void GuideView::OpenQRCodeWindow(const Variant& request) {
   if (qr_view_.HasFrame()) return;
   framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
-  const auto view =
-      MakeView<QRCodeView>(runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr);
+  const auto view = MakeView<QRCodeView>(
+      runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr, request.GetStr(kUrl),
+      request.GetStr(kScanTitle), request.GetEnum<contract::qr_code::AppType>(kAppType),
+      QRCodeView::ResultMode::kSignIn);
   qr_view_ = view;
-  view->SetQRCodeParam(request.GetStr(kUrl), request.GetStr(kScanTitle), request.GetInt32(kAppType),
-                       QRCodeView::ResultMode::kSignIn);
   view->InitAsChild(weak_from_this());
   view->DoModal();
 }

@@ -1,25 +1,24 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
-#include "util/timer_callback.h"
+#include "contract/guide.h"
+#include "uikit/element/timer_callback.h"
+#include "uikit/view/view_of.h"
 
 // The start page: joining as a guest, and the ways to sign in. The sign-in pages are pushed over
 // it, and a progress page replaces it while the model signs in.
-class GuideView : public AppView {
+class GuideView : public ViewOf<contract::guide::Contract> {
  public:
-  // From its child views.
+  // From its child views. It also hears the QR code window's results (QRCodeView::Event).
   enum class Event {
     kShowGuide = 1,
     kHideGuide = 2,
-    kAuthResult = 3,       // As for OnThirdAppAuthResult.
-    kQrCodeCancelled = 4,  // "app_type".
   };
 
   GuideView();
   ~GuideView() override;
 
   void ShowGuideFrame(bool show);
-  // `result` holds "auth_code", "state", "error_code" and "app_type".
+  // `result` holds the kAuthCode, kState, kErrorCode and kAppType of contract/qr_code.h.
   void OnThirdAppAuthResult(const Variant& result);
 
  private:
@@ -28,9 +27,9 @@ class GuideView : public AppView {
   void OnDeactivate() override;
   void OnDispose() override;
   void SubscribeProperties(Model* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  void OnStateEntered(State state, const Variant& data) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void SubscribeTexts(Model* model);
   void OnLogoChanged(const Variant& path);

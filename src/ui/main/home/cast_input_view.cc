@@ -3,7 +3,7 @@
 #include "contract/cast_input.h"
 #include "contract/pages.h"
 #include "contract/password_dialog.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/main/home/cast_sender.h"
 #include "ui/main/home/rooms_code.h"
 #include "uikit/helper/edit_helper.h"
@@ -82,8 +82,9 @@ void CastInputView::OnLoadingChanged(const Variant& loading) {
   if (loading.IsNull()) return;
   if (!loading.GetBool(Key::kIsLoading)) return loading_dialog_.Reset();
   if (loading_dialog_) return;
-  loading_dialog_ = std::make_shared<LoadingDialog>();
-  loading_dialog_->Init({}, root_frame(), Variant::Object({{"target_frame", root_frame().Get()}}));
+  loading_dialog_ = MakeView<LoadingDialog>(nullptr);
+  loading_dialog_->Init({}, root_frame(),
+                        Variant::Object({{LoadingDialog::kTargetFrame, root_frame().Get()}}));
   loading_dialog_->Show();
 }
 

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "contract/cast_input.h"
 #include "hv/edit.h"
-#include "ui/dialog/loading_dialog.h"
 #include "ui/dialog/password_input_dialog.h"
-#include "uikit/view/app_view.h"
+#include "uikit/dialog/loading_dialog.h"
+#include "uikit/view/view_of.h"
 
 // Takes the code that a meeting room's device shows, and its password if it has one.
-class CastInputView : public AppView, public PasswordInputDelegate {
+class CastInputView : public ViewOf<contract::cast_input::Contract>, public PasswordInputDelegate {
  public:
   CastInputView();
   ~CastInputView() override;

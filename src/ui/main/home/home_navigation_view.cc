@@ -1,8 +1,9 @@
 #include "ui/main/home/home_navigation_view.h"
 
 #include "contract/home_navigation.h"
+#include "contract/pages.h"
 #include "contract/quick_meeting_setting.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/main/home/navigation_layout.h"
 
 using namespace contract::home_navigation;
@@ -10,6 +11,7 @@ using namespace contract::home_navigation;
 namespace {
 
 namespace command = contract::command;
+namespace menu = contract::menu_page;
 namespace page = contract::page;
 
 constexpr int kMenuCheckIntervalMs = 500;
@@ -71,9 +73,9 @@ void HomeNavigationView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kShareButton, &HomeNavigationView::OnShareButtonChanged);
 }
 
-bool HomeNavigationView::HandleViewEvent(AppBaseView* /*sender*/, int event,
-                                         const Variant& /*argument*/, Variant* /*reply*/) {
-  if (static_cast<Event>(event) == Event::kSchedulePrivately) {
+bool HomeNavigationView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                     const Variant& /*argument*/, Variant* /*reply*/) {
+  if (event.Is(Event::kSchedulePrivately)) {
     SendAction(Action::kSchedule, Variant::Object({{kIsPrivate, true}}));
   }
   return true;
@@ -129,7 +131,7 @@ void HomeNavigationView::OnMenuBtnHover() {
   timer_.SetInterval(kMenuCheckIntervalMs, kQuickMenuTimer);
   // The arrow stands beside the tile's caption, which the options must not cover.
   CallPage(page::kQuickMeetingSetting, command::kShow,
-           Variant::Object({{"x", arrow.left}, {"y", arrow.bottom}}));
+           Variant::Object({{menu::kX, arrow.left}, {menu::kY, arrow.bottom}}));
 }
 
 void HomeNavigationView::OnScheduleMenuBtnHover() {
@@ -137,10 +139,10 @@ void HomeNavigationView::OnScheduleMenuBtnHover() {
   schedule_menu_open_ = true;
   timer_.SetInterval(kMenuCheckIntervalMs, kScheduleMenuTimer);
   CallPage(page::kScheduleSelect, command::kShow,
-           Variant::Object({{"x", arrow.left + hv::SizeOf(arrow).cx / 2},
-                            {"y", arrow.bottom},
+           Variant::Object({{menu::kX, arrow.left + hv::SizeOf(arrow).cx / 2},
+                            {menu::kY, arrow.bottom},
                             {contract::param::kParentFrame, parent_frame().Get()},
-                            {"target_frame", view_context()}}));
+                            {menu::kReportTo, view_context()}}));
 }
 
 void HomeNavigationView::OnMenuTimer(ZRTimerId id) {

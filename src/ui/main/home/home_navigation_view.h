@@ -1,13 +1,14 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
-#include "util/timer_callback.h"
+#include "contract/home_navigation.h"
+#include "uikit/element/timer_callback.h"
+#include "uikit/view/view_of.h"
 
 // The home page's row of large buttons (contract/home_navigation.h). Two of them have a menu, which
 // is another page's and stays open while the pointer rests on it or on its arrow.
-class HomeNavigationView : public AppView {
+class HomeNavigationView : public ViewOf<contract::home_navigation::Contract> {
  public:
-  // From the schedule menu, which is given this view as its "target_frame".
+  // From the schedule menu, which is given this view as its contract::menu_page::kReportTo.
   enum class Event { kSchedulePrivately = 100 };
 
  private:
@@ -17,8 +18,8 @@ class HomeNavigationView : public AppView {
   void OnActivate() override;
   void OnDeactivate() override;
   void SubscribeProperties(Model* model) override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnSchemeUrl(const Variant& request);
   void OnErrorMessage(const Variant& error);

@@ -4,7 +4,7 @@
 #include "contract/avatar_red_dot.h"
 #include "contract/home.h"
 #include "contract/main_page.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/main/home/meeting_list_view.h"
 #include "ui/main/home/red_dot_view.h"
 #include "ui/main/home/row_pages.h"
@@ -20,6 +20,7 @@ using namespace contract::home;
 namespace {
 
 namespace main_page = contract::main_page;
+namespace profile = contract::profile_page;
 
 constexpr wchar_t kBreakBar[] = L"NetworkBreakPromptBar";
 constexpr wchar_t kReconnectBar[] = L"NetworkReconnectPromptBar";
@@ -29,20 +30,16 @@ constexpr int kProfileCardGap = 5;      // Device pixels.
 
 }  // namespace
 
-HomeView::HomeView() = default;
+HomeView::HomeView(std::shared_ptr<AppBaseView> navigation) : navigation_(std::move(navigation)) {}
 
 HomeView::~HomeView() = default;
-
-void HomeView::SetNavigationView(std::shared_ptr<AppBaseView> navigation) {
-  navigation_ = std::move(navigation);
-}
 
 hv::Ref<IHVFrame> HomeView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   const hv::Ref<IHVFrame> root = LoadSkin(L"platformxtml:HomeView.xml|HomeFrame", host);
   navigation_->Init(weak_from_this(), root);
   root->InsertFrame(navigation_->root_frame(), kNavigationPosition);
 
-  list_ = std::make_shared<MeetingListView>();
+  list_ = MakeView<MeetingListView>(nullptr);
   list_->Init(weak_from_this(), root);
   announcement_ = MakeChild<AnnouncementView>(contract::announcement::kModelId, root);
   red_dot_ = MakeChild<RedDotView>(contract::avatar_red_dot::kModelId, root);
@@ -56,14 +53,14 @@ void HomeView::OnActivate() {
   list_->Reactivate();
   if (view_model()) {
     const framework::ModelState current = view_model()->GetCurrentState();
-    OnViewStatefulChanged(current.state, current.data);
+    OnStateEntered(static_cast<State>(current.state), current.data);
   }
   CreateAvatar();
   ShowHomeContent(true);
 
   messages_.AddMessageHandler(window(), hv::MessageId::kWindowActivation,
                               &HomeView::OnWindowActivated);
-  OnClick(L"historyBtn", [this] { SendDoAction(DoAction::kOpenHistory); });
+  OnClick(L"historyBtn", [this] { SendDoAction(Action::kOpenHistory); });
   OnClick(L"MainSettingButton", [this] { SendViewEvent(Event::kSettingsClicked); });
   OnClick(L"HeadUserName", [this] {
     if (user_name_clickable_) SendViewEvent(Event::kUserNameClicked);
@@ -89,25 +86,24 @@ void HomeView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kHistory, &HomeView::OnHistoryChanged);
 }
 
-void HomeView::OnViewStatefulChanged(int state, const Variant& data) {
+void HomeView::OnStateEntered(State state, const Variant& data) {
   if (!data.Has(kMeetingList)) {
-    ORVANE_LOG(Warning) << "meeting list is null when state changed to [" << state << "].";
+    ORVANE_LOG(Warning) << "meeting list is null when state changed to [" << static_cast<int>(state)
+                        << "].";
   }
-  const bool listed = static_cast<State>(state) == State::kListed;
+  const bool listed = state == State::kListed;
   ShowListOrEmptyPanel(listed, !listed);
   list_->SetRows(data[kMeetingList]);
 }
 
-bool HomeView::HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                               Variant* /*reply*/) {
-  const auto announced = static_cast<AnnouncementView::Event>(event);
-  if (sender == list_.get()) {
-    OnListEvent(event, argument);
-  } else if (announced == AnnouncementView::Event::kShown ||
-             announced == AnnouncementView::Event::kHidden) {
+bool HomeView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                           Variant* /*reply*/) {
+  if (const auto from_list = event.As<MeetingListView::Event>()) {
+    if (sender == list_.get()) OnListEvent(*from_list, argument);
+  } else if (const auto announced = event.As<AnnouncementView::Event>()) {
     AnnouncementShowEvent(announced == AnnouncementView::Event::kShown);
-  } else {
-    OnNotice(static_cast<Notice>(event), argument);
+  } else if (const auto notice = event.As<Notice>()) {
+    OnNotice(*notice, argument);
   }
   return false;
 }
@@ -134,8 +130,8 @@ void HomeView::OnNotice(Notice notice, const Variant& value) {
   }
 }
 
-void HomeView::OnListEvent(int event, const Variant& argument) {
-  switch (static_cast<MeetingListView::Event>(event)) {
+void HomeView::OnListEvent(MeetingListView::Event event, const Variant& argument) {
+  switch (event) {
     case MeetingListView::Event::kOpenMeeting:
       return SendAction(Action::kOpenMeeting, argument);
     case MeetingListView::Event::kRowCommand:
@@ -143,7 +139,7 @@ void HomeView::OnListEvent(int event, const Variant& argument) {
     case MeetingListView::Event::kLoadMore:
       return SendAction(Action::kLoadMore);
     case MeetingListView::Event::kOpenHistory:
-      return SendDoAction(DoAction::kOpenHistory);
+      return SendDoAction(Action::kOpenHistory);
   }
 }
 
@@ -215,10 +211,10 @@ void HomeView::OnAvatarClicked() {
 void HomeView::OpenProfileCard() {
   const RECT avatar = Find(L"HeadFrame")->GetScreenRect();
   CallPage(contract::page::kProfile, contract::command::kShow,
-           Variant::Object({{"app_uid", ""},
-                            {"app_id", ""},
-                            {"x", avatar.left + hv::SizeOf(avatar).cx / 2},
-                            {"y", avatar.bottom + kProfileCardGap}}));
+           Variant::Object({{profile::kAppUid, ""},
+                            {profile::kAppId, ""},
+                            {profile::kX, avatar.left + hv::SizeOf(avatar).cx / 2},
+                            {profile::kY, avatar.bottom + kProfileCardGap}}));
 }
 
 void HomeView::OnWindowActivated(hv::Message& message) {
@@ -228,7 +224,7 @@ void HomeView::OnWindowActivated(hv::Message& message) {
 void HomeView::ReportTimeZone() {
   const util::TimeZoneInfo zone = util::GetTimeZoneInfo();
   auto report = Variant::Object();
-  for (const char* key : {"time_zone", "time_zone_id", "time_zone_offset"}) {
+  for (const char* key : {kZoneName, kZoneId, kZoneOffset}) {
     if (!zone.contains(key)) return;
     report.Set(key, zone.at(key));
   }

@@ -2,16 +2,17 @@
 
 #include <memory>
 
-#include "uikit/view/app_view.h"
+#include "contract/home.h"
+#include "ui/main/home/meeting_list_view.h"
+#include "uikit/view/view_of.h"
 
 class AnnouncementView;
 class AvatarView;
-class MeetingListView;
 class RedDotView;
 
 // What a signed-in user sees first: who they are, the large buttons, and their meetings. The skin
 // gives the list whatever room the network bars and the announcement leave.
-class HomeView : public AppView {
+class HomeView : public ViewOf<contract::home::Contract> {
  public:
   // To the main view.
   enum class Event { kUserNameClicked = 1, kAvatarClicked = 2, kSettingsClicked = 3 };
@@ -29,23 +30,21 @@ class HomeView : public AppView {
     kSettingsToolTip = 411,
   };
 
-  HomeView();
+  // `navigation` is built under the head.
+  explicit HomeView(std::shared_ptr<AppBaseView> navigation);
   ~HomeView() override;
-
-  // Before Init.
-  void SetNavigationView(std::shared_ptr<AppBaseView> navigation);
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
   void SubscribeProperties(Model* model) override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
-  bool HandleViewEvent(AppBaseView* sender, int event, const Variant& argument,
-                       Variant* reply) override;
+  void OnStateEntered(State state, const Variant& data) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnNotice(Notice notice, const Variant& value);
-  void OnListEvent(int event, const Variant& argument);
+  void OnListEvent(MeetingListView::Event event, const Variant& argument);
   void AnnouncementShowEvent(bool show);
 
   void ShowHomeContent(bool show);

@@ -2,7 +2,7 @@
 
 #include "contract/pages.h"
 #include "hv/dpi.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 
 using namespace contract::quick_meeting_setting;
@@ -55,7 +55,10 @@ void QuickMeetingSettingView::OnDispose() { menu_.reset(); }
 
 void QuickMeetingSettingView::Show(const Variant& params) {
   SendAction(Action::kShowing);
-  if (params.Has("x") && params.Has("y")) SetPosition(params.GetInt32("x"), params.GetInt32("y"));
+  namespace menu = contract::menu_page;
+  if (params.Has(menu::kX) && params.Has(menu::kY)) {
+    SetPosition(params.GetInt32(menu::kX), params.GetInt32(menu::kY));
+  }
   window()->Show(SW_SHOW);
   window()->BringToTop();
 }

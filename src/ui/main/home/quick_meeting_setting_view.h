@@ -4,11 +4,12 @@
 #include <string>
 
 #include "basalt/timer.h"
+#include "contract/quick_meeting_setting.h"
 #include "ui/main/home/quick_meeting_setting_menu.h"
-#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
 
 // The switches of the next quick meeting. Like a pop-up, it goes when it loses the foreground.
-class QuickMeetingSettingView : public AppView {
+class QuickMeetingSettingView : public ViewOf<contract::quick_meeting_setting::Contract> {
  public:
   void Show(const Variant& params);
   IHVWin* GetMenuWindow() const;

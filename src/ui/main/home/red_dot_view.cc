@@ -5,7 +5,7 @@
 
 using namespace contract::avatar_red_dot;
 
-void RedDotView::ClearRedDot() { SendDoAction(DoAction::kClear); }
+void RedDotView::ClearRedDot() { SendDoAction(Action::kClear); }
 
 hv::Ref<IHVFrame> RedDotView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
   if (!LoadSkin(L"platformxtml:HomeView.xml|redDot", nullptr)) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "uikit/view/app_view.h"
+#include "contract/avatar_red_dot.h"
+#include "uikit/view/view_of.h"
 
 // The badge on the home page's avatar. Its frame is built without a parent, for the owner to place.
-class RedDotView : public AppView {
+class RedDotView : public ViewOf<contract::avatar_red_dot::Contract> {
  public:
   void ClearRedDot();
 

@@ -12,7 +12,6 @@ using contract::param::kFromWhere;
 using contract::param::kParentFrame;
 using framework::Variant;
 
-constexpr char kModifyScene[] = "modify_scene";
 constexpr char kFromHomeList[] = "home_list";
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "contract/server_config.h"
 #include "ui/main/server_config/server_page_view.h"
 
 // The page on which the internal and the external server of a private deployment are typed in.
-class ServerConfigView : public ServerPageView {
+class ServerConfigView : public ServerPageView<contract::server_config::Contract> {
  public:
   explicit ServerConfigView(const Variant& params);
 

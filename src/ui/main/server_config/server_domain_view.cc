@@ -55,8 +55,8 @@ void ServerDomainView::OnActivate() {
   SendAction(Action::kActivated, Variant::Object({{kIsStartPage, traits_.is_start_page}}));
 }
 
-void ServerDomainView::OnViewStatefulChanged(int state, const Variant& data) {
-  if (static_cast<State>(state) != State::kCaptchaNeeded) return;
+void ServerDomainView::OnStateEntered(State state, const Variant& data) {
+  if (state != State::kCaptchaNeeded) return;
   const Variant answer = RunCaptcha(data.GetStr(contract::account_form::kUrl));
   if (answer.GetInt32(captcha::kResult, captcha::kCancelled) != captcha::kSolved) return;
   SendAction(Action::kCaptchaSolved, WithCaptchaProof(Variant::Object(), answer));

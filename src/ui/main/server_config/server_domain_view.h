@@ -1,10 +1,11 @@
 #pragma once
 
+#include "contract/server_domain.h"
 #include "ui/main/server_config/server_page_view.h"
 
 // What the two pages that ask for the enterprise domain share: the field, the Start button with its
 // spinner, the way to the manual settings, and the captcha.
-class ServerDomainView : public ServerPageView {
+class ServerDomainView : public ServerPageView<contract::server_domain::Contract> {
  protected:
   struct Traits {
     const wchar_t* skin;
@@ -23,7 +24,7 @@ class ServerDomainView : public ServerPageView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  void OnViewStatefulChanged(int state, const Variant& data) override;
+  void OnStateEntered(State state, const Variant& data) override;
 
   void UpdateUI(const Variant& texts);
   void UpdateCommitButtonText(const Variant& text);

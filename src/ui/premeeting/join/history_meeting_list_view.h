@@ -8,7 +8,7 @@
 class HistoryMeetingListView : public AppView {
  public:
   enum class Event {
-    kChosen = 0,  // "meeting_code" as shown, and "index".
+    kChosen = 0,  // kMeetingCode as shown, and kIndex (contract/join_meeting.h).
     kClear = 1,
   };
 

@@ -2,8 +2,10 @@
 
 #include "basalt/i18n.h"
 #include "contract/join_meeting.h"
+#include "pages/controller_manager.h"
 #include "ui/account/navigation/navigation_bar_view_controller.h"
-#include "ui/controller/controller_manager.h"
+#include "ui/controller/page_route.h"
+#include "ui/controller/view_controller.h"
 #include "ui/premeeting/join/meeting_code_input.h"
 #include "uikit/helper/edit_helper.h"
 #include "util/app_text.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr char kLogPrefix[] = "[Join meeting from join meeting view] ";
 
 }  // namespace
+
+const PageRoute<ViewController<JoinMeetingView, kModelId>> kRoute(contract::page::kJoin);
 
 void JoinMeetingView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kHistory, &JoinMeetingView::OnHistoryChanged);
@@ -73,9 +77,10 @@ void JoinMeetingView::OnDeactivate() {
   bars.RemoveNavigationView(contract::navigation_bar::kJoin);
 }
 
-void JoinMeetingView::Show() {
+bool JoinMeetingView::Show(const Variant& /*params*/) {
   window()->Show(SW_SHOWNORMAL);
   window()->BringToTop();
+  return false;
 }
 
 void JoinMeetingView::OnStateEntered(State state, const Variant& data) {
@@ -109,7 +114,7 @@ void JoinMeetingView::MakeNicknameInput() {
   auto answer = Variant::Object();
   SendAction(Action::kQueryNickname, answer);
 
-  nickname_input_ = std::make_shared<EditInputView>(this);
+  nickname_input_ = MakeView<EditInputView>(nullptr, this);
   nickname_input_->Init(weak_from_this(), Find(L"NickNameFrameContainer"));
   nickname_input_->SetDefaultText(answer.GetStr(kCustomNickname));
   nickname_input_->SetPlaceholder(util::Utf16ToUtf8(ZRLoadString(L"IDS_JOIN_INPUT_NICK_NAME")));
@@ -305,7 +310,7 @@ void JoinMeetingView::OpenHistory() {
       history_received_while_open_.IsNull() ? history_ : history_received_while_open_;
 
   history_button_->SetToggled(true);
-  history_list_ = std::make_shared<HistoryMeetingListView>();
+  history_list_ = MakeView<HistoryMeetingListView>(nullptr);
   history_list_->InitAsChild(
       weak_from_this(), HistoryMeetingListView::MakeParams(meetings, history_clear_text_, origin));
   history_messages_.AddMessageHandler(history_list_->root_frame(), hv::MessageId::kWindowActivation,

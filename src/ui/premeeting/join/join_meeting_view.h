@@ -14,7 +14,8 @@ class JoinMeetingView : public ViewOf<contract::join_meeting::Contract>,
                         public IEditInputViewDelegate,
                         public PasswordInputDelegate {
  public:
-  void Show();
+  // Brings the window up; the page goes on until it is closed.
+  bool Show(const Variant& params);
 
  private:
   // AppView

@@ -35,7 +35,7 @@ void LattixSDKInstance::EnsureSession(SessionCallback callback) {
   if (!session_key_.empty()) return Answer(ltapi::kOk);
 
   key_code_timeout_.StartOnce(kKeyCodeTimeoutMs, [this] { OnTimer(); });
-  SendAction(Action::kSign, Variant::Object({{"open_userid", config_.open_userid}}));
+  SendAction(Action::kSign, Variant::Object({{kOpenUserId, config_.open_userid}}));
 }
 
 void LattixSDKInstance::SelectContact(const ltapi::Client::ContactsCallback& callback) {
@@ -47,10 +47,10 @@ void LattixSDKInstance::FetchSession(const std::string& code, const ltapi::Statu
   ORVANE_LOG(Trace) << "fetch ltapi error_code " << status.error_code;
   key_code_timeout_.Stop();
   if (!status.ok()) return Answer(status.error_code, status.error_message);
-  SendAction(Action::kExchangeCode, Variant::Object({{"auth_code", code}}));
+  SendAction(Action::kExchangeCode, Variant::Object({{kAuthCode, code}}));
 }
 
-void LattixSDKInstance::Subscribe(framework::Id property,
+void LattixSDKInstance::Subscribe(Property property,
                                   void (LattixSDKInstance::*handler)(const Variant&)) {
   model_->Subscribe(property, [this, handler](const Variant& value) {
     if (!value.IsNull()) (this->*handler)(value);
@@ -58,23 +58,23 @@ void LattixSDKInstance::Subscribe(framework::Id property,
 }
 
 void LattixSDKInstance::OnAppIdProperty(const Variant& value) {
-  config_.appid = value.GetStr("lattix_appid");
+  config_.appid = value.GetStr(kAppIdKey);
 }
 
 void LattixSDKInstance::OnUserProperty(const Variant& value) {
-  config_.open_userid = value.GetStr("lattix_open_userid");
-  session_key_ = value.GetStr("lattix_session_key_desktop");
+  config_.open_userid = value.GetStr(kUserId);
+  session_key_ = value.GetStr(kDesktopSessionKey);
 }
 
 void LattixSDKInstance::OnSignatureProperty(const Variant& value) {
-  config_.timestamp = value.GetInt32("timestamp");
-  config_.noncestr = value.GetStr("noncestr");
-  config_.signature = value.GetStr("signature");
+  config_.timestamp = value.GetInt32(kTimestamp);
+  config_.noncestr = value.GetStr(kNonce);
+  config_.signature = value.GetStr(kSignatureKey);
   client_.SetConfig(config_);
 }
 
 void LattixSDKInstance::OnSessionKeyProperty(const Variant& value) {
-  session_key_ = value.GetStr("session_key");
+  session_key_ = value.GetStr(kSessionKeyKey);
   client_.SetSessionKey(session_key_);
   Answer(ltapi::kOk);
 }
@@ -84,7 +84,7 @@ void LattixSDKInstance::OnTimer() {
   Answer(ltapi::kUnreachable);
 }
 
-void LattixSDKInstance::SendAction(framework::Id action, Variant argument) {
+void LattixSDKInstance::SendAction(Action action, Variant argument) {
   if (model_) model_->Action(action, &argument);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "basalt/timer.h"
+#include "contract/lattix.h"
 #include "framework/stateful_view_model.h"
 #include "ltapi/client.h"
 
@@ -28,7 +29,7 @@ class LattixSDKInstance final : public ltapi::ClientDelegate {
   void FetchSession(const std::string& code, const ltapi::Status& status,
                     const std::function<bool(const std::string&)>& verifier) override;
 
-  void Subscribe(framework::Id property,
+  void Subscribe(contract::lattix::Property property,
                  void (LattixSDKInstance::*handler)(const framework::Variant&));
   void OnAppIdProperty(const framework::Variant& value);
   void OnUserProperty(const framework::Variant& value);
@@ -36,7 +37,7 @@ class LattixSDKInstance final : public ltapi::ClientDelegate {
   void OnSessionKeyProperty(const framework::Variant& value);
   void OnTimer();
 
-  void SendAction(framework::Id action, framework::Variant argument);
+  void SendAction(contract::lattix::Action action, framework::Variant argument);
   void Answer(int64_t error_code, const std::string& message = {});
 
   const std::shared_ptr<framework::StatefulViewModel> model_;

@@ -34,7 +34,7 @@ void LeaveMenuController::Call(std::string_view action, framework::Variant param
     return;
   }
   if (!view_ || !view_->root_frame()) {
-    view_ = std::make_shared<LeaveMenuView>();
+    view_ = MakeView<LeaveMenuView>(nullptr);
     view_->InitAsChild(AskingView(params), std::move(params));
   }
   const auto view = view_;

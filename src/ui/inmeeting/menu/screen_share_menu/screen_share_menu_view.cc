@@ -4,12 +4,11 @@
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
+ScreenShareMenuView::ScreenShareMenuView(std::shared_ptr<WindowListView> picker)
+    : picker_(std::move(picker)) {}
+
 ScreenShareMenuView::~ScreenShareMenuView() {
   if (screen_share_menu_wnd_) ORVANE_LOG(Error) << "screen_share_menu_wnd_ is not nullptr.";
-}
-
-void ScreenShareMenuView::SetOwnedHelper(std::shared_ptr<WindowListView> picker) {
-  picker_ = std::move(picker);
 }
 
 hv::Ref<IHVFrame> ScreenShareMenuView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {

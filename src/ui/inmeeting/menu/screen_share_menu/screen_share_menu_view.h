@@ -10,10 +10,9 @@ class WindowListView;
 // picker says so, or when its owner disposes it.
 class ScreenShareMenuView : public AppView {
  public:
+  // `picker` is built in this window.
+  explicit ScreenShareMenuView(std::shared_ptr<WindowListView> picker);
   ~ScreenShareMenuView() override;
-
-  // Before it is built.
-  void SetOwnedHelper(std::shared_ptr<WindowListView> picker);
   virtual void Show(bool show);
 
   const std::shared_ptr<WindowListView>& picker() const { return picker_; }

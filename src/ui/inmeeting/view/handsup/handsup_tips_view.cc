@@ -4,7 +4,7 @@
 
 #include "contract/handsup.h"
 #include "contract/pages.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/inmeeting/in_meeting_events.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"

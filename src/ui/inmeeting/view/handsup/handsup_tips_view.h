@@ -9,8 +9,8 @@
 // the top one in the share toolbar.
 class HandsupTipsView : public ViewOf<contract::handsup::Contract> {
  public:
-  // The share toolbar's window. Before Init.
-  void SetHostFrame(IHVFrame* frame) { top_frame_ = frame; }
+  // `top_frame` is the share toolbar's window.
+  explicit HandsupTipsView(IHVFrame* top_frame) : top_frame_(top_frame) {}
 
  private:
   // The badge is centred in its parent, and moved from there by its left margin.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "contract/handsup.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/controller/page_route.h"
 #include "ui/controller/view_controller.h"
 #include "ui/inmeeting/view/handsup/handsup_view_item.h"
@@ -18,7 +18,7 @@ using namespace contract::handsup;
 constexpr SIZE kCell = {494, 48};
 constexpr int kCellGap = 10;
 
-using HandsupController = framework::ViewController<HandsupView, kModelId>;
+using HandsupController = ViewController<HandsupView, kModelId>;
 const PageRoute<HandsupController> kRoute(contract::page::kHandsup);
 
 }  // namespace

@@ -154,7 +154,7 @@ void InMeetingStatusView::OnNetworkDetailsChanged(const Variant& details) {
 }
 
 void InMeetingStatusView::OpenNetworkBubble(const Variant& details) {
-  const auto bubble = std::make_shared<NetworkQualityTips>();
+  const auto bubble = MakeView<NetworkQualityTips>(nullptr);
   network_bubble_ = bubble;
   bubble->InitAsChild(weak_from_this(), Variant::Object());
   bubble->SetTitleTexts(details);

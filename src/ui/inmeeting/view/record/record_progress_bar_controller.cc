@@ -6,7 +6,7 @@
 namespace {
 
 using RecordProgressBarController =
-    framework::ViewController<RecordProgressBarView, contract::record_progress::kModelId>;
+    ViewController<RecordProgressBarView, contract::record_progress::kModelId>;
 
 const PageRoute<RecordProgressBarController> kRoute(contract::page::kTranscodeProgress);
 

@@ -57,8 +57,8 @@ void EmojiSelectPanelView::OnBulletListUpdate(const Variant& emojis) {
     return;
   }
   emojis_.assign(emojis.AsArray().begin(), emojis.AsArray().end());
-  const EmojiTableLayout layout =
-      LayOutEmojiTable(GetEmojiItemCount(), Util::HV::DPI::GetDPIScale());
+  const EmojiTableLayout layout = LayOutEmojiTable(emoji_count(), Util::HV::DPI::GetDPIScale());
+  columns_ = layout.columns;
   table_->SetMargin({.top = kEndPadding, .right = layout.right_inset, .bottom = kEndPadding});
   FitHost(layout.content);
   table_->OnDataSetChanged(/*reset=*/true);
@@ -70,7 +70,14 @@ void EmojiSelectPanelView::FitHost(SIZE content) {
   if (const auto item = ATL::QueryAs<IHVMenuItem>(parent_frame().Get())) item->SetSize(content);
 }
 
+int EmojiSelectPanelView::GetEmojiItemCount() const {
+  return (emoji_count() + columns_ - 1) / columns_ * columns_;
+}
+
 ATL::CComPtr<IHVFrame> EmojiSelectPanelView::GetEmojiItemFrame(const uikit::ItemRequest& request) {
+  if (!IsEmoji(request.index)) {
+    return request.ReuseOrLoad(L"platformxtml:EmojiFloatWnd.xml|emojiBlankCell").Get();
+  }
   const hv::Ref<IHVFrame> cell =
       request.ReuseOrLoad(L"platformxtml:EmojiFloatWnd.xml|emojiListItem");
   const hv::Ref<IHVButton> button = FindChildButton(cell, L"emojiBtn");
@@ -84,7 +91,7 @@ ATL::CComPtr<IHVFrame> EmojiSelectPanelView::GetEmojiItemFrame(const uikit::Item
 
 void EmojiSelectPanelView::OnEmojiItemClick(IHVFrame* cell) {
   const int position = table_->GetItemIndex(cell);
-  if (position < 0 || position >= GetEmojiItemCount()) return;
+  if (position < 0 || !IsEmoji(position)) return;
   const int index = static_cast<int>(emojis_[position].GetInt64(kIndex));
   SendDoAction(Action::kChosen, Variant::Object({{kIndex, index}}));
   if (const auto callback = on_click_) return callback(index);

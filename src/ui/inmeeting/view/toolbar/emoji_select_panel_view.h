@@ -21,10 +21,9 @@ class EmojiSelectPanelView : public ViewOf<contract::emoji_panel::Contract> {
  public:
   using PanelType = contract::emoji_panel::PanelType;
 
-  // Both before Init.
-  void SetPanelType(PanelType type) { type_ = type; }
-  void SetDarkStyle(bool dark) { dark_ = dark; }
-  void SetItemClickCallback(std::function<void(int)> callback) { on_click_ = std::move(callback); }
+  // `on_click` hears the index of the emoji that was clicked.
+  EmojiSelectPanelView(PanelType type, bool dark, std::function<void(int)> on_click)
+      : on_click_(std::move(on_click)), dark_(dark), type_(type) {}
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
@@ -33,15 +32,21 @@ class EmojiSelectPanelView : public ViewOf<contract::emoji_panel::Contract> {
   void CreatTableView();
   void OnBulletListUpdate(const Variant& emojis);
   void FitHost(SIZE content);
-  int GetEmojiItemCount() { return static_cast<int>(emojis_.size()); }
+  int emoji_count() const { return static_cast<int>(emojis_.size()); }
+  bool IsEmoji(int index) const { return index < emoji_count(); }
+  // Every row is full: blank cells pad the last one.
+  int GetEmojiItemCount() const;
+  int GetEmojiItemType(int index) const { return IsEmoji(index) ? 0 : 1; }
   ATL::CComPtr<IHVFrame> GetEmojiItemFrame(const uikit::ItemRequest& request);
   void OnEmojiItemClick(IHVFrame* cell);
 
   std::function<void(int)> on_click_;
   ATL::CComPtr<COVTableView> table_;
   COVTableViewAdpaterPtr<EmojiSelectPanelView> adapter_{
-      this, &EmojiSelectPanelView::GetEmojiItemCount, &EmojiSelectPanelView::GetEmojiItemFrame};
+      this, &EmojiSelectPanelView::GetEmojiItemCount, &EmojiSelectPanelView::GetEmojiItemFrame,
+      &EmojiSelectPanelView::IsEmoji, &EmojiSelectPanelView::GetEmojiItemType};
   std::vector<Variant> emojis_;
-  bool dark_ = false;
-  PanelType type_ = PanelType::kBulletChat;
+  int columns_ = 5;
+  const bool dark_;
+  const PanelType type_;
 };

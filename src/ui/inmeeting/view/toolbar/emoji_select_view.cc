@@ -12,13 +12,14 @@ hv::Ref<IHVFrame> EmojiSelectView::BuildFrame(IHVFrame*, const Variant&) {
 }
 
 void EmojiSelectView::OnFrameCreated(IHVFrame*) {
-  panel_ = MakeView<EmojiSelectPanelView>(orvane::GetAppViewModel(contract::emoji_panel::kModelId));
-  panel_->SetPanelType(EmojiSelectPanelView::PanelType::kToolbar);
-  panel_->Init(weak_from_this(), Find(L"content"));
-  panel_->SetItemClickCallback([this, life = weak_from_this()](int index) {
+  const auto on_click = [this, life = weak_from_this()](int index) {
     ORVANE_LOG(Trace) << "emoji itm click:" << index;
     if (const auto self = life.lock()) OnHide();
-  });
+  };
+  panel_ = MakeView<EmojiSelectPanelView>(orvane::GetAppViewModel(contract::emoji_panel::kModelId),
+                                          EmojiSelectPanelView::PanelType::kToolbar,
+                                          /*dark=*/false, on_click);
+  panel_->Init(weak_from_this(), Find(L"content"));
 }
 
 void EmojiSelectView::OnActivate() {

@@ -1,7 +1,7 @@
 #include "ui/inmeeting/view/toolbar/menu_rows.h"
 
 #include "contract/pages.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "uikit/element/element_helpers.h"
 #include "util/log.h"
 

@@ -123,12 +123,11 @@ bool MoreMenu::EnableByList(const Item& item, const std::string& feature) const 
 void MoreMenu::AddEmojiTable(const Item& item) {
   const auto submenu = CreateHVMenuByXtml(L"platformxtml:InMeetingWnd.xml|emojiMenu");
   const Item host = CreateHVMenuItemByXtml(L"platformxtml:InMeetingWnd.xml|emojiMenuItm", submenu);
-  const auto table =
-      MakeView<EmojiSelectPanelView>(orvane::GetAppViewModel(contract::emoji_panel::kModelId));
+  const auto table = MakeView<EmojiSelectPanelView>(
+      orvane::GetAppViewModel(contract::emoji_panel::kModelId),
+      EmojiSelectPanelView::PanelType::kMoreMenu, /*dark=*/false,
+      [](int index) { ORVANE_LOG(Trace) << "emoji itm click:" << index; });
   emoji_table_ = table;
-  table->SetPanelType(EmojiSelectPanelView::PanelType::kMoreMenu);
-  table->SetDarkStyle(false);
-  table->SetItemClickCallback([](int index) { ORVANE_LOG(Trace) << "emoji itm click:" << index; });
   table->Init(bar_.view.weak_from_this(), host);
   item->SetSubMenu(submenu);
 }

@@ -6,8 +6,8 @@
 // The noise badge on both toolbars, and the bubble that explains it at the one in use.
 class NoiseTipsView : public ViewOf<contract::noise_tips::Contract> {
  public:
-  // Before Init: the frame that holds the top toolbar.
-  void SetHostFrame(IHVFrame* top_frame) { top_frame_ = top_frame; }
+  // `top_frame` holds the top toolbar.
+  explicit NoiseTipsView(IHVFrame* top_frame) : top_frame_(top_frame) {}
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

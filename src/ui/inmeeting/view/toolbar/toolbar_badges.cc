@@ -41,8 +41,8 @@ void ToolbarBadges::Build() {
 
   for (const hv::Ref<IHVButton>& button : {chat, more}) {
     if (!button) continue;
-    const auto flash = std::make_shared<FlashTipsView>(kFlashColor, kFlashIntervalMs, kFlashSteps);
-    flash->SetFrame(FindChildFrame(button, L"flashFrame"));
+    const auto flash = MakeView<FlashTipsView>(nullptr, kFlashColor, kFlashIntervalMs, kFlashSteps,
+                                               FindChildFrame(button, L"flashFrame"));
     flash->Init(bar_.view.weak_from_this(), button);
     flashes_.emplace_back(flash);
   }

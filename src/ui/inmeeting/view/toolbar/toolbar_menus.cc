@@ -91,7 +91,7 @@ void ToolbarMenus::OpenEmojiPicker() {
   if (!emoji_picker_.HasFrame()) {
     const Variant tips = Variant::Object(
         {{contract::toolbar::kTipsType, contract::toolbar::TipsType::kEmojiPicker}});
-    emoji_picker_ = std::make_shared<EmojiSelectView>();
+    emoji_picker_ = MakeView<EmojiSelectView>(nullptr);
     emoji_picker_->InitAsChild(bar_.view.weak_from_this());
     bar_.Send(Action::kTipsOpened, tips);
     emoji_picker_->SetSelectCallback([this, tips] {

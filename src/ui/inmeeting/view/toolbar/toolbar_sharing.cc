@@ -3,7 +3,7 @@
 #include "contract/pages.h"
 #include "contract/share_picker.h"
 #include "contract/share_tracker.h"
-#include "ui/controller/controller_manager.h"
+#include "pages/controller_manager.h"
 #include "ui/inmeeting/meeting_picture.h"
 #include "ui/inmeeting/menu/screen_share_menu/screen_share_menu_view.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_list_view.h"
@@ -59,9 +59,9 @@ void ToolbarSharing::OnSharePicker(const Variant& picker) {
     return;
   }
   // A picker that has closed itself is not built again.
-  if (!picker_ || !picker_->is_active()) picker_ = std::make_shared<ScreenShareMenuView>();
-  if (!picker_->root_frame()) {
-    picker_->SetOwnedHelper(
+  if (!picker_ || !picker_->is_active() || !picker_->root_frame()) {
+    picker_ = MakeView<ScreenShareMenuView>(
+        nullptr,
         MakeView<WindowListView>(orvane::GetAppViewModel(contract::share_picker::kModelId)));
     picker_->InitAsChild(bar_.view.weak_from_this());
   }

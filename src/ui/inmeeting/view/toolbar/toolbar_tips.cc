@@ -1,9 +1,9 @@
 #include "ui/inmeeting/view/toolbar/toolbar_tips.h"
 
 #include "basalt/i18n.h"
-#include "ui/dialog/title_content_buttons_dialog.h"
 #include "ui/inmeeting/in_meeting_events.h"
-#include "ui/tips/tips_bubble.h"
+#include "uikit/dialog/title_content_buttons_dialog.h"
+#include "uikit/tips/tips_bubble.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
 #include "util/text.h"
@@ -147,7 +147,7 @@ void ToolbarTips::ShowBubbleTips(IHVFrame* anchor, bool below, std::wstring_view
     return;
   }
 
-  const auto bubble = std::make_shared<TipsBubble>();
+  const auto bubble = MakeView<TipsBubble>(nullptr);
   bubble->Init(bar_.view.weak_from_this(), anchor->GetWindow(), TipsBubble::MakeParams(below));
   bubble->SetContent(text);
   bubble->SetPosition(GetBubbleAnchor(anchor->GetScreenRect(), below || bottom_hidden_));

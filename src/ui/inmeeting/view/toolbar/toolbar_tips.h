@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/inmeeting/view/toolbar/toolbar_context.h"
-#include "util/timer_callback.h"
+#include "uikit/element/timer_callback.h"
 
 class TipsBubble;
 

@@ -8,8 +8,8 @@
 #include "contract/record.h"
 #include "contract/screen_share_button.h"
 #include "contract/video_connect_menu.h"
+#include "pages/controller_manager.h"
 #include "ui/common/screen_share_button_view.h"
-#include "ui/controller/controller_manager.h"
 #include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/view/record/record_main_button_view.h"
 #include "ui/inmeeting/view/record/record_status_top_bar_view.h"
@@ -77,10 +77,9 @@ hv::Ref<IHVFrame> ToolbarView::BuildFrame(IHVFrame* /*host*/, const Variant& /*p
 }
 
 void ToolbarView::OnActivate() {
-  const auto mic = MakeView<MicButtonView>(orvane::GetAppViewModel(contract::mic_button::kModelId));
-  mic_button_ = mic;
-  mic->SetContainerFrame(bar_.top);
-  mic->Init(weak_from_this(), bar_.host, mic_params_);
+  mic_button_ =
+      MakeView<MicButtonView>(orvane::GetAppViewModel(contract::mic_button::kModelId), bar_.top);
+  mic_button_->Init(weak_from_this(), bar_.host, mic_params_);
   // That view has just given its button a size.
   buttons_.ApplyButtonAutoWidth();
   share_button_ =

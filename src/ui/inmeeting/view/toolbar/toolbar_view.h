@@ -20,13 +20,14 @@
 // shares. This class only routes clicks, properties and events to its parts.
 class ToolbarView : public ViewOf<contract::toolbar::Contract> {
  public:
+  // `top` is the window of the top bar.
+  explicit ToolbarView(IHVFrame* top) { bar_.top = top; }
+
   // For the window, which asks the toolbar's model to leave, among others.
   void SendToolbarAction(Action action, const Variant& argument = {}) {
     SendAction(action, argument);
   }
 
-  // The window of the top bar. Before Init.
-  void SetHostFrame(IHVFrame* top) { bar_.top = top; }
   // Hears the pointer enter and leave the top bar's network bubble, which counts as part of the
   // bar.
   void SetOwnedCallback(std::function<void(bool inside)> callback);

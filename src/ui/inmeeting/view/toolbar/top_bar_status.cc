@@ -68,7 +68,7 @@ void TopBarStatus::OnNetworkDetailChanged(const Variant& details) {
 }
 
 void TopBarStatus::ShowNetworkBubble(const Variant& details) {
-  bubble_ = std::make_shared<NetworkQualityTips>();
+  bubble_ = MakeView<NetworkQualityTips>(nullptr);
   bubble_->Init(bar_.view.weak_from_this(), FindChildFrame(bar_.top, L"toolbarTop"));
   bubble_->SetTitleTexts(details);
   bubble_->SetQualityValues(details);

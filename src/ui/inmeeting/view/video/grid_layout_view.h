@@ -15,6 +15,9 @@
 // Keeps one tile on each seat that its model lists: contract/video_grid.h.
 class GridLayoutView : public ViewOf<contract::video_grid::Contract, LayoutBaseView>,
                        private IVideoItemViewDelegate {
+ public:
+  using ViewOf::ViewOf;
+
  protected:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

@@ -9,8 +9,9 @@
 // The base of the layouts that place video tiles in a meeting window.
 class LayoutBaseView : public WindowTypeAppView {
  public:
-  // Before Activate.
-  void SetVideoRender(std::shared_ptr<VideoRender> render) { video_render_ = std::move(render); }
+  // The tiles draw through `render`; without one, they have no video.
+  explicit LayoutBaseView(std::shared_ptr<VideoRender> render = nullptr)
+      : video_render_(std::move(render)) {}
 
  protected:
   const std::shared_ptr<VideoRender>& video_render() const { return video_render_; }
@@ -28,5 +29,5 @@ class LayoutBaseView : public WindowTypeAppView {
   void ReportPointer(framework::Id action, hv::Message& message);
 
  private:
-  std::shared_ptr<VideoRender> video_render_;
+  const std::shared_ptr<VideoRender> video_render_;
 };

@@ -15,6 +15,8 @@
 class PresenterLayoutView : public ViewOf<contract::video_presenter::Contract, LayoutBaseView>,
                             private IVideoItemViewDelegate {
  public:
+  using ViewOf::ViewOf;
+
   // As VideoItemView::GetVideoFrameRect; null without a big tile.
   Variant GetBigVideoFrameRect() const;
 

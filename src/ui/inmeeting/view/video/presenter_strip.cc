@@ -47,6 +47,7 @@ PresenterStrip::PresenterStrip(Layout layout, Position position)
   next_button_ = FindChildFrame(frame_, names.next_button);
   masks_[0] = FindChildFrame(frame_, names.first_mask);
   masks_[1] = FindChildFrame(frame_, names.last_mask);
+  if (on_right()) expand_button_ = FindChildFrame(layout_.frame, L"videoPageExpandButtonRight");
 }
 
 PresenterStrip::~PresenterStrip() { SetHidden(true); }
@@ -89,6 +90,8 @@ void PresenterStrip::UpdateSmallViewSize() {
   frame_->SetSize(sizes.strip);
   panel_->SetSize(sizes.panel);
   for (const hv::Ref<IHVFrame>& mask : masks_) mask->SetSize(sizes.mask);
+  // The tab that brings a folded strip back keeps the strip's width free beside it.
+  if (on_right()) expand_button_->SetMargin({.left = sizes.strip.cx});
 }
 
 bool PresenterStrip::Contains(IHVFrame* element) const {

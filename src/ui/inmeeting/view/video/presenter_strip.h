@@ -58,6 +58,7 @@ class PresenterStrip {
   hv::Ref<IHVFrame> previous_button_;
   hv::Ref<IHVFrame> next_button_;
   hv::Ref<IHVFrame> masks_[2];
+  hv::Ref<IHVFrame> expand_button_;  // Only on the right.
 
   std::vector<framework::Variant> streams_;
   StripPager pager_;

@@ -41,6 +41,6 @@ void TileWatermark::ShowSingle(const std::string& text) {
 
 void TileWatermark::ShowTiled(const std::string& text) {
   if (tiled_) return tiled_->OnWatermarkInfoupdate(text);
-  tiled_ = std::make_shared<MultiWatermarkView>();
+  tiled_ = MakeView<MultiWatermarkView>(nullptr);
   tiled_->Init({}, tiled_frame_, text);
 }

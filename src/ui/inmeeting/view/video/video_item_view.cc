@@ -30,10 +30,8 @@ constexpr char kBorder[] = "small_video_border_type";
 std::shared_ptr<VideoItemView> VideoItemView::Make(const Setup& setup, IHVFrame* host,
                                                    std::shared_ptr<VideoRender> render,
                                                    IVideoItemViewDelegate* delegate) {
-  const auto tile = MakeView<VideoItemView>(orvane::GetAppViewModel(kModelId));
-  tile->SetContainerFrame(setup.container);
-  tile->SetVideoRender(std::move(render));
-  tile->SetDelegate(delegate);
+  const auto tile = MakeView<VideoItemView>(orvane::GetAppViewModel(kModelId), setup.container,
+                                            std::move(render), delegate);
 
   const auto context =
       Variant::Object({{contract::kWindowType, setup.window_type}, {kType, setup.type}});
@@ -50,7 +48,9 @@ Variant VideoItemView::Ids(std::string_view user_id, std::string_view stream_id)
   return Variant::Object({{kUserId, user_id}, {kStreamId, stream_id}});
 }
 
-VideoItemView::VideoItemView() = default;
+VideoItemView::VideoItemView(IHVFrame* container, std::shared_ptr<VideoRender> render,
+                             IVideoItemViewDelegate* delegate)
+    : video_render_d2d_(std::move(render)), delegate_(delegate), container_frame_(container) {}
 
 VideoItemView::~VideoItemView() {
   if (big_view_size_util_) big_view_size_util_->SetDelegate(nullptr);

@@ -55,15 +55,9 @@ class VideoItemView : public ViewOf<contract::video_item::Contract, WindowTypeAp
                                              IVideoItemViewDelegate* delegate);
   static Variant Ids(std::string_view user_id, std::string_view stream_id);
 
-  VideoItemView();
+  VideoItemView(IHVFrame* container, std::shared_ptr<VideoRender> render,
+                IVideoItemViewDelegate* delegate);
   ~VideoItemView() override;
-
-  // Before Activate.
-  void SetContainerFrame(IHVFrame* container) { container_frame_ = container; }
-  void SetVideoRender(std::shared_ptr<VideoRender> render) {
-    video_render_d2d_ = std::move(render);
-  }
-  void SetDelegate(IVideoItemViewDelegate* delegate) { delegate_ = delegate; }
 
   // `ids` holds "user_id" and "stream_id". The video follows when the model has answered.
   void UpdateVideoId(const Variant& ids);
@@ -112,9 +106,9 @@ class VideoItemView : public ViewOf<contract::video_item::Contract, WindowTypeAp
 
   Type video_item_type_ = Type::kSmall;
   RenderKey video_render_key_ = render_key::kNone;
-  std::shared_ptr<VideoRender> video_render_d2d_;
-  IVideoItemViewDelegate* delegate_ = nullptr;
-  hv::Ref<IHVFrame> container_frame_;
+  std::shared_ptr<VideoRender> video_render_d2d_;  // Let go of when the tile is disposed.
+  IVideoItemViewDelegate* const delegate_;
+  const hv::Ref<IHVFrame> container_frame_;
   hv::Ref<IZRVideoViewItem> video_item_frame_;
   ViewHolder<MultiScreenLockButtonView> lock_button_view_;
 

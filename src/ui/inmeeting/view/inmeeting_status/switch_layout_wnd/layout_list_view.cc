@@ -8,7 +8,7 @@ void LayoutListView::SubscribeProperties(Model* model) {
 }
 
 void LayoutListView::AddItem(IHVFrame* container, int left_margin) {
-  const auto item = std::make_shared<SwitchLayoutItem>();
+  const auto item = MakeView<SwitchLayoutItem>(nullptr);
   item->Init(weak_from_this(), container);
   hv::Insets margin = item->root_frame()->GetMargin();
   margin.left = left_margin;

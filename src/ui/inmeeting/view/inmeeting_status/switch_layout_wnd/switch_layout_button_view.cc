@@ -61,7 +61,7 @@ void SwitchLayoutButtonView::OnShowSwitchLayoutWindow(const Variant& show) {
   if (!show.AsBool()) return CloseLayoutWindow();
 
   if (!layout_window_.HasFrame()) {
-    layout_window_ = std::make_shared<SwitchLayoutWindow>();
+    layout_window_ = MakeView<SwitchLayoutWindow>(nullptr);
     layout_window_->InitAsChild(weak_from_this(), params());
     messages_.AddListener(layout_window_->root_frame(),
                           &SwitchLayoutButtonView::OnLayoutWindowMessage);

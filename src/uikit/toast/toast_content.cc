@@ -1,0 +1,80 @@
+#include "uikit/toast/toast_content.h"
+
+#include <algorithm>
+
+#include "contract/alerts.h"
+#include "uikit/element/standard_wnd_impl.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
+
+namespace {
+
+constexpr int kNormalPoints = 10;
+constexpr int kLargePoints = 15;
+constexpr int kOpaque = 255;
+
+}  // namespace
+
+SIZE ToastSize(int text_width, bool large) {
+  constexpr SIZE kSmallest = {205, 53};
+  constexpr int kSideRoom = 42;
+  const int growth = large ? kLargePoints * 2 - 14 : 0;
+  return {std::max<LONG>(text_width + kSideRoom, kSmallest.cx) + growth, kSmallest.cy + growth};
+}
+
+hv::Ref<IHVFrame> ToastContent::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
+  AdoptFrame(CreateStandardWnd(L"platformxtml:ToastWnd.xml|ToastContent"));
+  window()->SetFixedPosition(true);
+  content_ = Find<IHVStatic>(L"Content");
+  return root_frame();
+}
+
+void ToastContent::OnDeactivate() {
+  stay_timer_.Stop();
+  content_.Reset();
+}
+
+void ToastContent::SetContent(std::wstring_view text) {
+  if (content_ && !text.empty()) {
+    content_->SetText(text);
+  } else {
+    ORVANE_LOG(Error) << "content_ is nullptr or str empty";
+  }
+  UpdateFont();
+  window()->SetAutoSize(/*width=*/true, /*height=*/false);
+  window()->SetSize(ToastSize(content_->GetWidth(), IsLarge()));
+}
+
+void ToastContent::Show(IHVWin* parent) {
+  if (!window()) {
+    ORVANE_LOG(Error) << "toast_wnd_ is nullptr.";
+    return;
+  }
+  if (parent && !(flags_ & contract::toast::kNotOverView)) {
+    hv::helper::CenterWindow(window(), parent);
+  } else {
+    window()->Center();
+  }
+  window()->Show(SW_SHOWNOACTIVATE);
+  StopAnimation();
+  stay_timer_.StartOnce(duration_ms_, [this] { StartAnimation(); });
+}
+
+bool ToastContent::IsForeground() const {
+  return window() && window()->GetHwnd() == GetForegroundWindow();
+}
+
+bool ToastContent::IsLarge() const { return (flags_ & contract::toast::kLarge) != 0; }
+
+void ToastContent::UpdateFont() {
+  const auto font = content_->GetFont();
+  font->SetSize(IsLarge() ? kLargePoints : kNormalPoints);
+  content_->SetFont(font);
+}
+
+void ToastContent::StartAnimation() { Util::HV::LightInLightOut(window(), kOpaque, 0, on_faded_); }
+
+void ToastContent::StopAnimation() {
+  Util::HV::StopLightInLightOut(window());
+  window()->SetOpacity(kOpaque);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "contract/model_id.h"
+
+// The worked example of "Adding a screen" in docs/architecture.md. In the product, the first
+// namespace is a line of contract/pages.h and the second is contract/include/contract/notes.h.
+
+namespace contract::page {
+
+// Params: contract::param::kParentFrame, the frame of the window that owns the dialog.
+inline constexpr char kNotes[] = "orvane://page/notes";
+
+}  // namespace contract::page
+
+// The notes dialog: contract::page::kNotes. It shows kText; Save sends kSave and closes it, and
+// Cancel only closes it.
+namespace contract::notes {
+
+inline constexpr ModelId kModelId{224};
+
+enum class Action {
+  kSave = 1,  // kText, as the user left it.
+};
+
+enum class Property {
+  kText = 1,  // String: replaces what the edit holds.
+};
+
+struct Contract {
+  using Action = notes::Action;
+  using Property = notes::Property;
+};
+
+inline constexpr char kText[] = "text";
+
+}  // namespace contract::notes
