@@ -14,6 +14,7 @@
 #include "uikit/element/message_listener_helper.h"
 #include "uikit/render/draw_primitive.h"
 #include "uikit/render/render_config.h"
+#include "uikit/render/render_device.h"
 #include "uikit/render/render_key.h"
 #include "util/exclusive_lock.h"
 #include "xvisor/canvas.h"
@@ -98,7 +99,7 @@ class RenderDraw {
 
  private:
   // The numbers are reported.
-  enum class CreationFailure { kFactory = 1, kDcTarget = 2, kBitmapTarget = 3 };
+  enum class CreationFailure { kDcTarget = 2, kBitmapTarget = 3 };
 
   struct VideoRenderTargetEntry {
     ATL::CComPtr<ID2D1BitmapRenderTarget> target;
@@ -109,7 +110,6 @@ class RenderDraw {
   static void ReportFailure(CreationFailure reason, HRESULT result);
 
   bool CreateRenderTargets();
-  bool CreateFactory();
   bool CreateDcTarget();
   bool CreateCompositionBitmap();
   ATL::CComPtr<ID2D1BitmapRenderTarget> CreateCompatibleRenderTarget(SIZE size);
@@ -139,10 +139,11 @@ class RenderDraw {
 
   const RenderConfig& config_;
   const EndDrawFunction end_draw_;
-  framework::ExclusiveLock lock_;
+  RenderDevice& device_;
+  framework::ExclusiveLock& lock_;  // The device's.
+  uint64_t generation_ = 0;         // The device's, when the targets were taken.
   SIZE bitmap_size_ = {};
   ATL::CComPtr<IHVWin> d2d_target_win_;
-  ATL::CComPtr<ID2D1Factory> d2d_factory_;
   ATL::CComPtr<ID2D1DCRenderTarget> d2d_render_target_;
   ATL::CComPtr<ID2D1BitmapRenderTarget> d2d_compatible_render_target_;
   std::map<RenderKey, VideoRenderTargetEntry> video_render_targets_;
