@@ -37,7 +37,8 @@ class Moderation {
   static constexpr size_t kMaxNameLength = 20;
 
   CommandResult Mute(std::string_view by, std::string_view member_id);
-  // A member of no role may unmute themselves only while the meeting allows it.
+  // A member of no role may unmute themselves only while the meeting allows it. The demo's people
+  // agree at once when a host asks them to speak.
   CommandResult Unmute(std::string_view by, std::string_view member_id);
   // Everybody whom the caller may act on, but the caller; and whether they may unmute themselves.
   CommandResult MuteAll(std::string_view by, bool members_may_unmute);
