@@ -28,8 +28,8 @@ constexpr char kSkin[] = R"(<skin>
     <column style="page" gap="16">
       <edit name="noteEdit" width="fill" height="fill" multi-line="true"/>
       <row style="dialog-buttons">
-        <button name="cancelButton" style="secondary-button dialog-button" text="Cancel"/>
-        <button name="saveButton" style="primary-button dialog-button" text="Save"/>
+        <button name="cancelButton" style="secondary-button dialog-button" text="Cancel" cancel="true"/>
+        <button name="saveButton" style="primary-button dialog-button" text="Save" default="true"/>
       </row>
     </column>
   </window>
@@ -82,9 +82,13 @@ TEST_F(NotesDialogTest, IsModalOverItsOwnerAndSavesWhatTheUserWrote) {
   EXPECT_TRUE(model_->released());
 }
 
-TEST_F(NotesDialogTest, CancelAndTheCloseButtonTellTheModelNothing) {
+TEST_F(NotesDialogTest, CancelEscapeAndTheCloseButtonTellTheModelNothing) {
   OpenOverOwner();
   user_.Click("cancelButton");
+  user_.WaitUntilGone("NotesDialog");
+
+  OpenOverOwner();
+  user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("NotesDialog");
 
   OpenOverOwner();
