@@ -100,7 +100,8 @@ void MeetingLife::Invite() {
   meeting_.Arrive(NextArrival());
 }
 
-// While the waiting room is on, the visitor knocks, and the user lets them in if they host.
+// Every few turns a visitor comes, or the last one goes again. While the waiting room is on, they
+// knock first.
 void MeetingLife::ComeAndGo(int turn) {
   if (turn % kTurnsPerVisit != kTurnsPerVisit - 1) return;
   if (meeting_.roster.Find(visitor_id_)) {

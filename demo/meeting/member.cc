@@ -17,7 +17,8 @@ constexpr std::string_view kFamilyNames[] = {"Raman",    "Okafor", "Lin",    "Fe
                                              "Kim",      "Haddad", "Dubois", "Novak",    "Rahman",
                                              "Berg",     "Larsen", "Costa",  "Park"};
 
-// Every eighth colleague comes from outside, most of the others are the account's company's.
+// Every eighth colleague is a guest, and every fifth works for a partner; the others for the
+// account's company.
 constexpr int kGuestEvery = 8;
 constexpr int kGuestOffset = 4;
 constexpr int kPartnerEvery = 5;
