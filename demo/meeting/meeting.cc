@@ -31,6 +31,7 @@ Member MakeMe(const JoinRequest& request, bool is_host) {
           .name = NameOf(request),
           .role = is_host ? Role::kHost : Role::kAttendee,
           .guest = !account.signed_in(),
+          .internal = account.signed_in() && account.identity() == Account::Identity::kCompany,
           .audio_connected = request.connects_audio,
           .camera_on = request.camera_on};
 }
@@ -131,7 +132,7 @@ void Meeting::SendMeToWaitingRoom() {
 }
 
 void Meeting::Arrive(Member member) {
-  if (!in_meeting() || security->locked) return;
+  if (!in_meeting() || security->locked || (security->internal_only && !member.internal)) return;
   if (!security->waiting_room) return roster.Add(std::move(member));
   std::vector<Member> waiting = *waiting_members;
   waiting.push_back(std::move(member));

@@ -34,7 +34,8 @@ struct Member {
   std::string name;
   Role role = Role::kAttendee;
   bool guest = false;        // Came in without an account.
-  std::string organization;  // As the account's directory has it; empty for a guest.
+  bool internal = false;     // Of the company that holds the meeting.
+  std::string organization;  // The department, or another company; empty for a guest.
   std::string remark;        // What the host noted beside the name, such as a part in the agenda.
   bool audio_connected = true;
   bool mic_on = false;

@@ -144,6 +144,12 @@ CommandResult Moderation::Lock(std::string_view by, bool locked) {
   return permit.result;
 }
 
+CommandResult Moderation::LimitJoining(std::string_view by, bool internal_only) {
+  const Permit permit = Managing(by);
+  if (permit) meeting_.security.Set(&Security::internal_only, internal_only);
+  return permit.result;
+}
+
 CommandResult Moderation::Admit(std::string_view by, std::string_view member_id) {
   const Permit permit = Waiting(by, member_id);
   if (permit) meeting_.Admit(std::string(member_id));

@@ -54,6 +54,8 @@ class Moderation {
   CommandResult Remove(std::string_view by, std::string_view member_id);
   // No one new comes in while it is locked.
   CommandResult Lock(std::string_view by, bool locked);
+  // Whether everybody may come in, or only the company's own people.
+  CommandResult LimitJoining(std::string_view by, bool internal_only);
 
   // The waiting room. Whom the host lets in joins the meeting.
   CommandResult Admit(std::string_view by, std::string_view member_id);

@@ -145,6 +145,7 @@ TEST_F(ModerationTest, APlainMemberCannotActAsHost) {
       {"unmake the co-host", [&] { return moderation_.WithdrawCoHost(m, "member-1"); }, kNo},
       {"remove", [&] { return moderation_.Remove(m, "member-40"); }, kNo},
       {"lock", [&] { return moderation_.Lock(m, true); }, kNo},
+      {"limit who joins", [&] { return moderation_.LimitJoining(m, true); }, kNo},
       {"allow", [&] { return moderation_.Admit(m, "member-41"); }, kNo},
       {"allow all", [&] { return moderation_.AdmitAll(m); }, kNo},
       {"remove from waiting", [&] { return moderation_.Dismiss(m, "member-41"); }, kNo},
@@ -320,6 +321,23 @@ TEST_F(ModerationTest, ALockedMeetingLetsNobodyIn) {
   EXPECT_EQ(moderation_.Lock(me(), false), CommandResult::kDone);
   meeting_.Arrive(MakeColleague(40));
   EXPECT_EQ(meeting_.waiting_members->size(), 1u);
+}
+
+TEST_F(ModerationTest, ALimitedMeetingLetsOnlyTheCompanysPeopleIn) {
+  Join(MeetingDirectory::kOrdinaryCode);
+  const Member guest = MakeColleague(12);
+  const Member partner = MakeColleague(9);
+  const Member colleague = MakeColleague(40);
+  ASSERT_TRUE(guest.guest && !partner.guest && !partner.internal && colleague.internal);
+
+  EXPECT_EQ(moderation_.LimitJoining(me(), true), CommandResult::kDone);
+  for (const Member& member : {guest, partner, colleague}) meeting_.Arrive(member);
+  ASSERT_EQ(meeting_.waiting_members->size(), 1u);
+  EXPECT_EQ(meeting_.waiting_members->front().id, colleague.id);
+
+  EXPECT_EQ(moderation_.LimitJoining(me(), false), CommandResult::kDone);
+  meeting_.Arrive(partner);
+  EXPECT_EQ(meeting_.waiting_members->size(), 2u);
 }
 
 TEST_F(ModerationTest, WhomTheHostAllowsInGetsATile) {
