@@ -20,7 +20,8 @@ void MeasureVideo();
 void MeasureLatency();
 void MeasureGrowth();
 
-// With no client running. It leaves the last one that it has started at home.
+// With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);
+void MeasureStateLoad(const Landmark& home);
 
 }  // namespace bench

@@ -37,4 +37,5 @@ int main(int argc, char** argv) {
   Orvane().Run(1, arguments);
   measuring.join();
   if (wanted.contains("start")) MeasureStart(home);
+  if (wanted.contains("state_load")) MeasureStateLoad(home);
 }

@@ -1,14 +1,20 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "basalt/handles.h"
 #include "bench/figures.h"
 #include "bench/harness.h"
+#include "demo/core/json/json.h"
 #include "hv/window.h"
+#include "ui/application/installation.h"
 
 namespace bench {
 namespace {
 
 constexpr int kStarts = 7;
+constexpr int kSavedPreferences = 100'000;
 
 void Launch(std::wstring program) {
   STARTUPINFOW startup = {.cb = sizeof(startup)};
@@ -48,6 +54,27 @@ double TimeStart(const wchar_t* program, const wchar_t* window_class, const Land
   });
 }
 
+double MedianStart(const Landmark& home) {
+  return MedianOf(kStarts, [&] { return TimeStart(L"zazozadov.exe", hv::kWindowClassName, home); });
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteText(const std::filesystem::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), std::ssize(text));
+}
+
+framework::Variant ManyPreferences() {
+  auto preferences = framework::Variant::Object();
+  for (int i = 0; i < kSavedPreferences; ++i) {
+    preferences.Set("bench_choice_" + std::to_string(i), i % 2 ? framework::Variant(i) : "on");
+  }
+  return preferences;
+}
+
 }  // namespace
 
 Landmark FindHomeLandmark() {
@@ -70,9 +97,22 @@ void MeasureStart(const Landmark& home) {
   const double floor = MedianOf(kStarts, [] {
     return TimeStart(L"bench_floor.exe", L"BenchFloor", {{10, 10}, RGB(0, 0, 0)});
   });
-  const double start =
-      MedianOf(kStarts, [&] { return TimeStart(L"zazozadov.exe", hv::kWindowClassName, home); });
+  const double start = MedianStart(home);
   Report("start", start, floor);
+}
+
+void MeasureStateLoad(const Landmark& home) {
+  // As the benchmark's own client left it, signed in, with the preferences of each run.
+  const std::filesystem::path file = installation::UserDataDirectory() + L"demo_state.json";
+  const std::string left = ReadText(file);
+  framework::Variant state = demo::ParseJson(left).value_or(framework::Variant::Object());
+
+  WriteText(file, VariantToString(state.Set("preferences", framework::Variant::Object())));
+  const double floor = MedianStart(home);
+  WriteText(file, VariantToString(state.Set("preferences", ManyPreferences())));
+  const double loaded = MedianStart(home);
+  WriteText(file, left);
+  Report("state_load", loaded, floor);
 }
 
 }  // namespace bench

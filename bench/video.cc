@@ -1,4 +1,6 @@
-#include <d2d1.h>
+#include <d2d1_1.h>
+
+#include <cstdio>
 
 #include "basalt/handles.h"
 #include "basalt/timer.h"
@@ -22,6 +24,13 @@ RECT TileRect(int tile) {
   return hv::MakeRect({tile % kSide * kTile.cx, tile / kSide * kTile.cy}, kTile);
 }
 
+// A floor that did less than it says would flatter the product.
+void Check(HRESULT result, const char* what) {
+  if (SUCCEEDED(result)) return;
+  std::fprintf(stderr, "The video floor could not %s (0x%08lx).\n", what, result);
+  TerminateProcess(GetCurrentProcess(), 1);
+}
+
 std::string StreamOf(int tile) { return demo::CameraStreamId("member-" + std::to_string(tile)); }
 
 hv::Ref<IHVFrame> ShowStage() {
@@ -34,35 +43,67 @@ hv::Ref<IHVFrame> ShowStage() {
   return ShowSkin(xml + "</flow></window>");
 }
 
-// One target, and each picture uploaded and drawn once.
+// The least that any client must do for a frame with these means: each picture is painted and
+// copied into a Direct2D target, as the media engine does, and the stage is read back once and
+// copied to the window once. Drawing a bitmap would cost a pass of Direct2D over its pixels.
 double TimeBareFrame(HWND window) {
+  constexpr SIZE kStage = {kSide * kTile.cx, kSide * kTile.cy};
   ATL::CComPtr<ID2D1Factory> factory;
   ATL::CComPtr<ID2D1DCRenderTarget> target;
-  D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, __uuidof(ID2D1Factory), nullptr,
-                    factory.ReceiveVoid());
+  Check(D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, __uuidof(ID2D1Factory), nullptr,
+                          factory.ReceiveVoid()),
+        "make a factory");
   const D2D1_RENDER_TARGET_PROPERTIES properties = {.pixelFormat = kFormat};
-  factory->CreateDCRenderTarget(&properties, target.Receive());
+  Check(factory->CreateDCRenderTarget(&properties, target.Receive()), "make a target");
   const basalt::WindowDC dc(window);
-  const RECT stage = {0, 0, kSide * kTile.cx, kSide * kTile.cy};
-  target->BindDC(dc.Get(), &stage);
+  const RECT stage = hv::MakeRect({}, kStage);
+  Check(target->BindDC(dc.Get(), &stage), "bind the window");
+
+  ATL::CComPtr<ID2D1BitmapRenderTarget> tiles;
+  ATL::CComPtr<ID2D1Bitmap> pixels_of_tiles;
+  Check(target->CreateCompatibleRenderTarget(D2D1::SizeF(kStage.cx, kStage.cy), tiles.Receive()),
+        "make the tiles' target");
+  tiles->GetBitmap(pixels_of_tiles.Receive());
+  ATL::CComPtr<ID2D1DeviceContext> context;
+  ATL::CComPtr<ID2D1Bitmap1> readable;
+  Check(target->QueryInterface(__uuidof(ID2D1DeviceContext), context.ReceiveVoid()),
+        "find the device context");
+  const D2D1_BITMAP_PROPERTIES1 readable_properties = {
+      .pixelFormat = kFormat,
+      .bitmapOptions = D2D1_BITMAP_OPTIONS_CPU_READ | D2D1_BITMAP_OPTIONS_CANNOT_DRAW};
+  Check(context->CreateBitmap({kStage.cx, kStage.cy}, nullptr, 0, &readable_properties,
+                              readable.Receive()),
+        "make a readable bitmap");
 
   std::vector<std::unique_ptr<demo::Picture>> pictures;
-  std::vector<ATL::CComPtr<ID2D1Bitmap>> bitmaps(kTiles);
-  for (int tile = 0; tile < kTiles; ++tile) {
+  for (int tile = 0; tile < kTiles; ++tile)
     pictures.push_back(demo::Picture::ForStream(StreamOf(tile)));
-    target->CreateBitmap({kTile.cx, kTile.cy}, nullptr, 0, {kFormat}, bitmaps[tile].Receive());
-  }
-
   xvisor::Canvas canvas(kTile.cx, kTile.cy);
   const auto draw_frame = [&] {
-    target->BeginDraw();
     for (int tile = 0; tile < kTiles; ++tile) {
       pictures[tile]->Paint(canvas, pictures[tile]->FrameAt(basalt::NowMs()));
-      bitmaps[tile]->CopyFromMemory(nullptr, canvas.pixels().data,
-                                    kTile.cx * sizeof(xvisor::Pixel));
-      target->DrawBitmap(bitmaps[tile], ToRectF(TileRect(tile)));
+      const RECT place = TileRect(tile);
+      const D2D1_RECT_U into = {static_cast<UINT32>(place.left), static_cast<UINT32>(place.top),
+                                static_cast<UINT32>(place.right),
+                                static_cast<UINT32>(place.bottom)};
+      Check(pixels_of_tiles->CopyFromMemory(&into, canvas.pixels().data,
+                                            kTile.cx * sizeof(xvisor::Pixel)),
+            "copy a picture");
     }
-    target->EndDraw();
+    Check(readable->CopyFromBitmap(nullptr, pixels_of_tiles, nullptr), "read the tiles");
+    D2D1_MAPPED_RECT mapped = {};
+    Check(readable->Map(D2D1_MAP_OPTIONS_READ, &mapped), "map the tiles");
+    const BITMAPINFOHEADER header = {.biSize = sizeof(header),
+                                     .biWidth = static_cast<LONG>(mapped.pitch / 4),
+                                     .biHeight = -kStage.cy,
+                                     .biPlanes = 1,
+                                     .biBitCount = 32,
+                                     .biCompression = BI_RGB};
+    const int copied =
+        SetDIBitsToDevice(dc.Get(), 0, 0, kStage.cx, kStage.cy, 0, 0, 0, kStage.cy, mapped.bits,
+                          reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS);
+    Check(copied == kStage.cy ? S_OK : E_FAIL, "copy to the window");
+    readable->Unmap();
   };
   return MedianOf(kFrames, [&] { return TimeMs(draw_frame); });
 }

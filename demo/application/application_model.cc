@@ -52,9 +52,8 @@ class ApplicationModel : public ModelOf<contract::application::Contract> {
     if (url.starts_with(kPrivateDeploymentUrl))
       return World::Get<Deployment>().is_private.Set(true);
     launch_request_ = ParseLaunchUrl(url);
-    WriteLog(basalt::LogLevel::kTrace, launch_request_.GetBool(contract::scheme_launch::kHandle)
-                                           ? "launch URL accepted"
-                                           : "launch URL not understood");
+    WriteLog(basalt::LogLevel::kTrace,
+             HasLaunchCode(launch_request_) ? "launch URL accepted" : "launch URL not understood");
     if (client_.started()) After(0, &ApplicationModel::PassOnLaunchUrl);
   }
 

@@ -11,21 +11,50 @@
 namespace demo {
 namespace {
 
-// Both values that the demo reads are plain tokens, so anything else counts as absent.
+using contract::scheme_launch::kHandle;
+using contract::scheme_launch::kMeetingCode;
+using contract::scheme_launch::kSchemeUrl;
+
+// Both values that the demo reads are plain tokens, so anything else counts as absent. A meeting
+// code may be written in groups.
 bool IsToken(std::string_view text) {
-  return std::ranges::all_of(
-      text, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
+  return std::ranges::all_of(text, [](unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == ' ';
+  });
 }
 
-std::string_view QueryValue(std::string_view url, const std::string& name) {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// "%XX" and "+" as a form writes them. An escape that is cut short stays as it is.
+std::string Decoded(std::string_view text) {
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const int high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+    if (low >= 0) {
+      decoded += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      decoded += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return decoded;
+}
+
+std::string QueryValue(std::string_view url, std::string_view name) {
   url = url.substr(0, url.find('#'));
   const size_t query = url.find('?');
   if (query == std::string_view::npos) return {};
   for (const auto piece : std::views::split(url.substr(query + 1), '&')) {
     const std::string_view pair(piece.begin(), piece.end());
-    if (!pair.starts_with(name + '=')) continue;
-    const std::string_view value = pair.substr(name.size() + 1);
-    return IsToken(value) ? value : std::string_view();
+    const size_t equals = pair.find('=');
+    if (equals == std::string_view::npos || Decoded(pair.substr(0, equals)) != name) continue;
+    std::string value = Decoded(pair.substr(equals + 1));
+    return IsToken(value) ? value : std::string();
   }
   return {};
 }
@@ -33,13 +62,20 @@ std::string_view QueryValue(std::string_view url, const std::string& name) {
 }  // namespace
 
 framework::Variant ParseLaunchUrl(std::string_view url) {
-  const bool is_sso = url.find(contract::scheme_launch::kSsoAnswerUrl) != std::string_view::npos;
-  const std::string key =
-      is_sso ? contract::guide::kSsoAuthCode : contract::scheme_launch::kMeetingCode;
-  const std::string_view value = QueryValue(url, key);
-  return framework::Variant::Object({{contract::scheme_launch::kHandle, !value.empty()},
-                                     {contract::scheme_launch::kSchemeUrl, url},
-                                     {key, value}});
+  if (contract::scheme_launch::IsSsoAnswerUrl(url)) {
+    const std::string code = QueryValue(url, contract::guide::kSsoAuthCode);
+    if (!code.empty()) {
+      return framework::Variant::Object(
+          {{kHandle, true}, {kSchemeUrl, url}, {contract::guide::kSsoAuthCode, code}});
+    }
+  }
+  // The meeting page answers an empty code as it answers an unknown one.
+  return framework::Variant::Object(
+      {{kHandle, true}, {kSchemeUrl, url}, {kMeetingCode, QueryValue(url, kMeetingCode)}});
+}
+
+bool HasLaunchCode(const framework::Variant& request) {
+  return !request[contract::guide::kSsoAuthCode].empty() || !request[kMeetingCode].empty();
 }
 
 }  // namespace demo

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "demo/core/configuration.h"
 #include "demo/core/runtimes.h"
 
 namespace demo {
@@ -26,6 +27,20 @@ Preferences::Preferences() {
   });
   channel.Serve(Code::kQueryHardwareAcceleration,
                 [this](const Variant&) { return Get(kHardwareAcceleration).AsBool(); });
+  // The account reads its saved session when it is made, so it is asked for only once the UI has
+  // named the data folder; made before, it would restore none.
+  Configuration& configuration = World::Get<Configuration>();
+  if (!configuration.data_directory().empty()) {
+    FollowAccount();
+    return;
+  }
+  configured_ = configuration.changed.Connect([this] {
+    if (!account_changed_) FollowAccount();
+  });
+}
+
+void Preferences::FollowAccount() {
+  owner_ = Owner();
   account_changed_ = World::Get<Account>().changed.Connect([this] {
     if (std::exchange(owner_, Owner()) != owner_) changed.Emit();
   });
@@ -54,7 +69,8 @@ void Preferences::SetPersonal(std::string_view name, Variant value) {
 }
 
 std::string Preferences::Owner() const {
-  return account_.signed_in() ? account_.user_id() : kGuest;
+  const Account& account = World::Get<Account>();
+  return account.signed_in() ? account.user_id() : kGuest;
 }
 
 }  // namespace demo

@@ -46,10 +46,11 @@ class Preferences {
 
  private:
   std::string Owner() const;
+  void FollowAccount();
 
   SavedState& saved_state_ = World::Get<SavedState>();
-  const Account& account_ = World::Get<Account>();
-  std::string owner_ = Owner();
+  std::string owner_;
+  Connection configured_;
   Connection account_changed_;
 };
 

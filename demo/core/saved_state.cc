@@ -37,7 +37,7 @@ bool Replace(const fs::path& path, std::string_view text) {
 
 }  // namespace
 
-Variant SavedState::Load(std::string_view section) {
+const Variant& SavedState::Load(std::string_view section) {
   ReadOnce();
   return sections_[section];
 }
@@ -57,9 +57,9 @@ void SavedState::ReadOnce() {
 
   std::ifstream file(path_, std::ios::binary);
   if (!file) return;
-  const auto saved = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+  auto saved = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
   if (saved && saved->IsObject()) {
-    sections_ = *saved;
+    sections_ = std::move(*saved);
   } else {
     WriteLog(basalt::LogLevel::kFailure, "the saved state is damaged; starting with defaults");
   }

@@ -12,8 +12,8 @@ namespace demo {
 // come back as they were. Nothing secret belongs here. An object of the world.
 class SavedState {
  public:
-  // Null when nothing was saved, or when the file is damaged.
-  framework::Variant Load(std::string_view section);
+  // Null when nothing was saved, or when the file is damaged. Lasts until the next Save.
+  const framework::Variant& Load(std::string_view section);
   // The file is replaced in one step, so a crash leaves either the old state or the new.
   void Save(std::string_view section, framework::Variant value);
 

@@ -19,8 +19,10 @@ Arguments OriginalArguments(const Arguments& launcher_arguments) {
   const auto first = std::ranges::find_if(launcher_arguments, starts_with(kOriginalCommand));
   Arguments original(first, std::find_if(first, launcher_arguments.end(), starts_with(kShell)));
   if (!original.empty()) original.front().erase(0, kOriginalCommand.size());
+  // Only the launcher itself names the client's parent.
   std::erase_if(original, [](const std::wstring& argument) {
-    return argument.empty() || argument.starts_with(kCommand);
+    return argument.empty() || argument.starts_with(kCommand) ||
+           argument.starts_with(kParentProcess);
   });
   return original;
 }

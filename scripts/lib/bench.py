@@ -17,12 +17,13 @@ from run_client import install_language
 
 _LIMITS = {
     "start": 4,  # Process start to home painted, over a program that only shows a window.
+    "state_load": 1.5,  # The same start with 100,000 saved preferences, over one with none.
     "memory": 60,  # Proportional set size at home, in MB.
     "idle": 1,  # Per cent of one core at home.
     "repaint": 4,  # Painting all of home, over one AlphaBlend of that area.
     "open": 5,  # A click on Join to the join window painted, over showing an empty window.
     "scroll": 1.5,  # A step in 10,000 rows, over one in 100.
-    "video": 1.5,  # A frame of 25 tiles, over a bare Direct2D loop.
+    "video": 1.5,  # A frame of 25 tiles, over the least that any client must do for them.
     "latency": 50,  # The 95th percentile from a click to its handler with 25 tiles, in ms.
     "growth": 2,  # Of the heap between the 5th and the 50th meeting, in MB.
 }

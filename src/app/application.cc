@@ -180,6 +180,11 @@ void ZazozaDov::CheckResourceFiles() {
       return installation::ReportDamageAndExit();
     }
   }
+  // A pack that was cut short still opens, but its pictures or skins are gone.
+  if (!Util::Boot::InitPlatformFileSystem()) {
+    ORVANE_LOG(Error) << "a resource pack cannot be read whole";
+    installation::ReportDamageAndExit();
+  }
 }
 
 bool ZazozaDov::CheckFileAttribute(const std::wstring& path) {

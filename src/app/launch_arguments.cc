@@ -1,9 +1,13 @@
 #include "app/launch_arguments.h"
 
+#include <winternl.h>
+
 #include <algorithm>
+#include <charconv>
 #include <ranges>
 
 #include "basalt/command_line.h"
+#include "basalt/handles.h"
 #include "basalt/strings.h"
 #include "contract/launcher.h"
 #include "util/log.h"
@@ -25,7 +29,8 @@ constexpr std::wstring_view kLattixSchemes[] = {
 };
 
 constexpr std::wstring_view kLauncherSwitches[] = {
-    kCommand, kTarget, kOriginalCommand, kShell, kDetach, kHangTimeout, kProcessId, kModule,
+    kCommand,     kTarget,    kOriginalCommand, kShell,         kDetach,
+    kHangTimeout, kProcessId, kModule,          kParentProcess,
 };
 
 // The payload is Base64 of a JSON text, in which the URL may stand under any key.
@@ -70,6 +75,14 @@ std::wstring JoinPassedArguments(Arguments arguments) {
   return joined;
 }
 
+// The URL with its scheme in lower case; empty when it is none of ours.
+std::wstring OwnUrl(std::wstring url) {
+  const std::wstring_view scheme = std::wstring_view(url).substr(0, kUrlPrefix.size());
+  if (!basalt::EqualsIgnoringCase(scheme, kUrlPrefix)) return {};
+  url.replace(0, kUrlPrefix.size(), kUrlPrefix);
+  return url;
+}
+
 std::wstring Quoted(std::wstring_view folder, std::wstring_view file = {}) {
   return std::wstring(L"\"").append(folder).append(file).append(L"\"");
 }
@@ -81,9 +94,33 @@ std::vector<std::wstring> CopyArguments(int argc, wchar_t** argv) {
   return {argv, argv + argc};
 }
 
-bool HasParentProcessArgument(Arguments arguments) {
-  return std::ranges::any_of(
-      arguments, [](const std::wstring& argument) { return argument.starts_with(kParentProcess); });
+std::optional<DWORD> ParentProcessArgument(Arguments arguments) {
+  if (arguments.size() < 2 || !arguments.back().starts_with(kParentProcess)) return std::nullopt;
+  const std::string digits = util::Utf16ToUtf8(arguments.back().substr(kParentProcess.size()));
+  DWORD id = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  if (error != std::errc() || end != digits.data() + digits.size() || id == 0) return std::nullopt;
+  return id;
+}
+
+bool IsStartedByLauncher(Arguments arguments) {
+  const std::optional<DWORD> named = ParentProcessArgument(arguments);
+  if (!named) return false;
+
+  auto* const query = basalt::FindExport<decltype(NtQueryInformationProcess)>(
+      GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess");
+  PROCESS_BASIC_INFORMATION own = {};
+  if (!query || query(GetCurrentProcess(), ProcessBasicInformation, &own, sizeof(own), nullptr) ||
+      own.InheritedFromUniqueProcessId != *named) {
+    return false;
+  }
+
+  const basalt::UniqueHandle parent(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, *named));
+  std::wstring path(MAX_PATH * 4, L'\0');
+  auto size = static_cast<DWORD>(path.size());
+  if (!parent || !QueryFullProcessImageNameW(parent.Get(), 0, path.data(), &size)) return false;
+  path.resize(size);
+  return basalt::EqualsIgnoringCase(path, basalt::ProgramPath());
 }
 
 std::map<std::wstring, std::wstring> ParseLauncherParams(Arguments arguments) {
@@ -99,8 +136,7 @@ std::wstring ExtractLaunchUrl(std::wstring_view argument) {
   if (const size_t at = argument.find(kRuvionSwitch); at != kNotFound) {
     return UnwrapRuvionPayload(argument.substr(at + kRuvionSwitch.size()));
   }
-  const std::wstring url = RewriteLattixReturn(std::wstring(argument));
-  return url.starts_with(kUrlPrefix) ? url : std::wstring();
+  return OwnUrl(RewriteLattixReturn(std::wstring(argument)));
 }
 
 std::wstring MakeRelaunchCommandLine(std::wstring_view program, std::wstring_view module_directory,

@@ -1,7 +1,10 @@
 // Reading the process's arguments, the first of which is the program's name.
 #pragma once
 
+#include <windows.h>
+
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,8 +14,12 @@ using Arguments = std::span<const std::wstring>;
 
 std::vector<std::wstring> CopyArguments(int argc, wchar_t** argv);
 
-// Whether the launcher started this process.
-bool HasParentProcessArgument(Arguments arguments);
+// The process that the last argument names as the launcher; none when it names none.
+std::optional<DWORD> ParentProcessArgument(Arguments arguments);
+
+// Whether the launcher started this process: the last argument names this process's own parent,
+// which runs this very program. Whoever starts the program can pass any argument.
+bool IsStartedByLauncher(Arguments arguments);
 
 // The arguments of the form name=value, with exactly one "=" and a value. The last of a name wins.
 std::map<std::wstring, std::wstring> ParseLauncherParams(Arguments arguments);

@@ -18,7 +18,7 @@ extern "C" __declspec(dllexport) int OrvaneRun(int argc, wchar_t** argv) {
   }
 
   const std::vector<std::wstring> arguments = CopyArguments(argc, argv);
-  if (!HasParentProcessArgument(arguments)) {
+  if (!IsStartedByLauncher(arguments)) {
     guard.ReleaseInstanceMutex();
     if (!RelaunchThroughLauncher(arguments)) ShowRelaunchErrorDialog();
     return E_FAIL;

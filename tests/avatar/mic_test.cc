@@ -126,6 +126,25 @@ TEST_F(Mic, TheToolbarButtonsFollowTheirModel) {
   }
 }
 
+// The window of the buttons or the tile may be gone before the view, and the model may still
+// report.
+TEST_F(Mic, ButtonsThatHaveGoneGetNoAnimation) {
+  const auto model = runtime_.Model(button::kModelId);
+  model->EnterState(button::State::kMicMuted);
+  const auto view = MakeView<MicButtonView>(runtime_.GetViewModel(button::kModelId), window_.get());
+  view->Init({}, window_.get());
+  for (const wchar_t* name : {L"micButton", L"micButtonTop"}) window_.Find(name)->FinalDestroy();
+
+  model->EnterState(button::State::kMicOn);
+  model->EnterState(button::State::kPhoneOn);
+  EXPECT_TRUE(runtime_.Models(mic::kModelId).empty());
+
+  const hv::Ref<IHVFrame> tile_host = window_.Find(L"host");
+  tile_host->FinalDestroy();
+  ShowMicView(tile_host, Report(ConnectType::kComputer, 3), MicStyle::kTile);
+  EXPECT_FALSE(FindChildLoadingFrame(tile_host, L"micView"));
+}
+
 TEST_F(Mic, TheFloatingButtonKeepsItsPictureWithoutAudio) {
   const auto view = MakeView<FloatMicButtonView>(runtime_.GetViewModel(button::kModelId));
   view->Init({}, window_.get());

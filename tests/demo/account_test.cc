@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "demo/core/configuration.h"
 #include "support/demo/demo_world.h"
 
 namespace demo {
@@ -27,6 +28,15 @@ TEST_F(AccountTest, RefusesWrongCredentials) {
   EXPECT_EQ(account().CheckPassword("2025550100", Account::kInitialPassword), kUnknownPhone);
   EXPECT_EQ(account().CheckSmsCode(Account::kPhoneNumber, Account::kSmsCode), kAccepted);
   EXPECT_EQ(account().CheckSmsCode(Account::kPhoneNumber, "654321"), kWrongCode);
+}
+
+// As in the product, whose UI names the data folder only once the world has started.
+TEST_F(AccountTest, IsRestoredWhenTheFolderIsNamedAfterTheStart) {
+  account().SignIn(Account::Identity::kPersonal);
+  World::Start();
+  World::Get<Configuration>().Configure(
+      framework::Variant::Object({{"data_directory", world_.data_directory().wstring()}}));
+  EXPECT_TRUE(account().signed_in());
 }
 
 TEST_F(AccountTest, SurvivesARestartWithoutSavingThePassword) {

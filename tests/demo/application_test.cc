@@ -73,7 +73,8 @@ TEST_F(DemoClientTest, LaunchUrlWaitsForTheFirstPage) {
   EXPECT_EQ(view->properties.Last(kRequest)[launch::kMeetingCode], "123");
 }
 
-TEST(LaunchUrlTest, AcceptsOnlyWhatItUnderstands) {
+// Every URL is answered; one without a code of its kind goes to the meeting page with none.
+TEST(LaunchUrlTest, ReadsTheCodeOfEachKindAndAnswersEveryUrl) {
   const struct {
     const char* url;
     const char* key;
@@ -81,14 +82,27 @@ TEST(LaunchUrlTest, AcceptsOnlyWhatItUnderstands) {
   } kCases[] = {
       {"orvane://page/inmeeting?a=1&meeting_code=42#x", launch::kMeetingCode, "42"},
       {"orvane://auth/sso?sso_auth_code=a-B_1", contract::guide::kSsoAuthCode, "a-B_1"},
+      {"ORVANE://Auth/sso?sso_auth_code=a", launch::kMeetingCode, ""},
+      {"Orvane://auth/sso#x?sso_auth_code=a", launch::kMeetingCode, ""},
+      {"ORVANE://auth/sso?sso_auth_code=a", contract::guide::kSsoAuthCode, "a"},
+      {"orvane://page/inmeeting?meeting_code=100%20200+300", launch::kMeetingCode, "100 200 300"},
+      {"orvane://page/inmeeting?meeting%5Fcode=%34%32", launch::kMeetingCode, "42"},
+      {"orvane://page/inmeeting?r=orvane://auth/sso&meeting_code=42", launch::kMeetingCode, "42"},
+      {"orvane://page/inmeeting?r=orvane://auth/sso?sso_auth_code=a", launch::kMeetingCode, ""},
+      {"orvane://auth/ssox?sso_auth_code=a", launch::kMeetingCode, ""},
+      {"orvane://auth/sso?code=a", launch::kMeetingCode, ""},
+      {"orvane://page/inmeeting?meeting_code=4%2", launch::kMeetingCode, ""},
+      {"orvane://page/inmeeting?meeting_code=4%00", launch::kMeetingCode, ""},
       {"orvane://page/inmeeting?xmeeting_code=42&&", launch::kMeetingCode, ""},
       {"orvane://page/inmeeting?meeting_code=4 2\xFF", launch::kMeetingCode, ""},
       {"orvane://", launch::kMeetingCode, ""},
   };
   for (const auto& [url, key, value] : kCases) {
     const Variant request = ParseLaunchUrl(url);
+    EXPECT_TRUE(request.GetBool(launch::kHandle)) << url;
+    EXPECT_TRUE(request.Has(key)) << url;
     EXPECT_EQ(request.GetStr(key), value) << url;
-    EXPECT_EQ(request.GetBool(launch::kHandle), !value.empty()) << url;
+    EXPECT_EQ(HasLaunchCode(request), !value.empty()) << url;
   }
 }
 

@@ -51,6 +51,47 @@ TEST(VariantTest, ObjectKeepsStringAndIntegerKeysApartAndInOrder) {
   EXPECT_EQ(VariantToString(object), R"({"1":"replaced","1":"number","":5,"1099511627776":true})");
 }
 
+// Large objects keep an index of their keys; every size must behave the same.
+TEST(VariantTest, ObjectsOfAnySizeFindWriteRemoveAndCopyAlike) {
+  for (const int size : {3, 25, 400}) {
+    Variant object = Variant::Object();
+    for (int i = 0; i < size; ++i) object.Set(std::to_string(i), i).Set(i, -i);
+    object.Set("0", "again");
+    object.Remove(std::to_string(size - 1));
+    object.Remove(0);
+    object.Set(std::to_string(size - 1), "back");
+    const Variant copy = object;
+    object.Remove("1");
+
+    ASSERT_EQ(copy.size(), 2u * size - 1) << size;
+    EXPECT_EQ(copy["0"], "again") << size;
+    EXPECT_EQ(copy[std::to_string(size - 1)], "back") << size;
+    EXPECT_EQ(copy["1"], 1) << size;
+    EXPECT_FALSE(copy.Has(0)) << size;
+    EXPECT_FALSE(copy.Has("x")) << size;
+    for (int i = 1; i < size; ++i) EXPECT_EQ(copy[i], -i) << size << ": " << i;
+    EXPECT_FALSE(object.Has("1")) << size;
+    EXPECT_EQ(object[size - 1], 1 - size) << size;
+
+    // In the order of the first Set, the one put back last.
+    const auto members = copy.Members();
+    EXPECT_EQ(members.front().key, "0") << size;
+    EXPECT_EQ(members[1].key, "1") << size;
+    EXPECT_EQ(members.back().key, std::to_string(size - 1)) << size;
+
+    Variant reversed = Variant::Object();
+    for (auto member = members.rbegin(); member != members.rend(); ++member) {
+      if (member->key.IsString()) {
+        reversed.Set(member->key.AsStr(), member->value);
+      } else {
+        reversed.Set(member->key.AsInt64(), member->value);
+      }
+    }
+    EXPECT_EQ(reversed, copy) << size;
+    EXPECT_NE(object, copy) << size;
+  }
+}
+
 TEST(VariantTest, WritesInPlaceAndCopiesDeeply) {
   Variant form;
   form.Mutable("rule").Mutable("days").Append(1).Append(3);

@@ -61,6 +61,21 @@ TEST(MeetingJourney, AGuestStartsTheClientByALinkAndGivesAName) {
   EXPECT_FALSE(World::Get<Meeting>().roster.me().is_host());
 }
 
+// A link in capitals, percent-encoded or quoting a sign-in address is still a meeting link, and
+// one that cannot be used is answered as an unknown code is.
+TEST(MeetingJourney, LinksAreReadAsPeopleWriteThemAndNoneIsDroppedInSilence) {
+  test::Client client;
+  client.Start(L"orvane://page/inmeeting?meeting_code=%FF");
+  client.user.WaitUntilShown(Text(L"There is no meeting with this ID."));
+  client.user.Click(Text(L"OK"));
+  client.user.WaitUntilGone(Text(L"There is no meeting with this ID."));
+
+  client.HandOff(L"ORVANE://page/inmeeting?from=orvane://auth/sso&meeting_code=100%20200+300");
+  client.user.Fill("NickNameEdit", L"Grace\n");
+  WaitUntilInMeeting(client.user);
+  EXPECT_EQ(World::Get<Meeting>().info().code, MeetingDirectory::kOrdinaryCode);
+}
+
 TEST(MeetingJourney, AGuestsSecondLinkReplacesTheFirstAndAsksForThePassword) {
   test::Client client;
   client.Start(LaunchUrl(MeetingDirectory::kOrdinaryCode));

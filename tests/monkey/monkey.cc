@@ -15,25 +15,24 @@ constexpr UINT kNoDoubleClicks = 1;
 
 Monkey::Monkey(unsigned seed) : dice_(seed) {
   SetDoubleClickTime(kNoDoubleClicks);
-  StartClient();
+  Restart();
 }
 
 Monkey::~Monkey() {
-  clock_.reset();
   client_.Quit();
   SetDoubleClickTime(0);
 }
 
-void Monkey::StartClient() {
-  clock_.reset();
+void Monkey::Restart(int busy_ms) {
   client_.Restart();
-  clock_.emplace();
+  const ULONGLONG until = GetTickCount64() + busy_ms;
+  user_.WaitUntil([until] { return GetTickCount64() >= until; });
 }
 
 std::string Monkey::Step() {
   // Some properties rightly end the process, which here only leaves a note.
   if (std::exchange(client_.shell.process_ended, false) || !client_.running()) {
-    StartClient();
+    Restart();
     return "restart";
   }
   if (test::ShownWindows().empty() && dice_.OneIn(2)) {

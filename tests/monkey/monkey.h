@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "basalt/timer.h"
@@ -17,6 +16,9 @@ class Monkey {
 
   // Does one thing, and answers what.
   std::string Step();
+  // As a step does when the client has ended. `busy_ms` of real time pass while it starts, as
+  // they do on a busy machine; the clock of the program stands still all the same.
+  void Restart(int busy_ms = 0);
 
  private:
   // As a rule a control of the topmost window. Null while no window is shown.
@@ -38,12 +40,11 @@ class Monkey {
   std::string Join();
   std::string BadValue();
 
-  void StartClient();
-
   Dice dice_;
   test::Client client_;
   test::Driver& user_ = client_.user;
-  std::optional<basalt::ManualClock> clock_;
+  // Held from the first start on, starts included, so that a seed replays however long they take.
+  basalt::ManualClock clock_;
 };
 
 }  // namespace monkey

@@ -52,6 +52,29 @@ TEST_P(MonkeyTest, NothingCrashesHangsOrLeaks) {
   }
 }
 
+// On a busy machine a start takes longer, which must not change what the seed does after it. The
+// first walk leaves the settings that a second start of the program finds.
+TEST(MonkeyReplay, ASeedReplaysHoweverLongARestartTakes) {
+  constexpr int kSeed = 3;
+  constexpr int kBusyMs = 3000;
+  const auto walk = [](int busy_ms) {
+    std::string trail;
+    monkey::Monkey monkey(kSeed);
+    for (int event = 0; event < 30; ++event) trail += monkey.Step() + "\n";
+    monkey.Restart(busy_ms);
+    trail += "restart\n";
+    for (int event = 0; event < 40; ++event) trail += monkey.Step() + "\n";
+    return trail;
+  };
+  test::ProblemLog problems;
+  walk(0);
+  const std::string at_rest = walk(0);
+  EXPECT_EQ(walk(kBusyMs), at_rest);
+  for (const std::string& problem : problems.Take()) {
+    if (problem.find(monkey::kJunk) == problem.npos) ADD_FAILURE() << problem;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyTest, testing::Range(kFirstSeed, kFirstSeed + kRounds),
                          testing::PrintToStringParamName());
 

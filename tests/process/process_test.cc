@@ -120,6 +120,19 @@ TEST_F(ProcessTest, PlainStartRelaunchesRunsAndQuitsCleanly) {
   EXPECT_EQ(CountInLog("~LoadingController"), 1);
 }
 
+// Else the client would run with no launcher to restart it.
+TEST_F(ProcessTest, APlainStartNamingAParentStillGoesThroughTheLauncher) {
+  for (const DWORD named : {DWORD{1}, GetCurrentProcessId()}) {
+    EXPECT_EQ(ExitCodeOf(Start(L"--ppid=" + std::to_wstring(named))), 0u) << named;
+    const HWND window = WaitForMainWindow();
+    ASSERT_TRUE(window);
+    const UniqueHandle& launcher = Own(FindWindowW(kLauncherMarker, nullptr));
+    ASSERT_TRUE(launcher) << named;
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ExitCodeOf(launcher), 0u) << named;
+  }
+}
+
 TEST_F(ProcessTest, SecondStartHandsOverItsUrlAndRaisesTheFirstWindow) {
   Start(std::wstring(kStartup));
   const HWND window = WaitForMainWindow();
@@ -191,22 +204,39 @@ TEST_F(ProcessTest, LauncherWithoutAWindowGivesTheErrorDialog) {
   EXPECT_NE(ExitCodeOf(process), STILL_ACTIVE);
 }
 
-TEST_F(ProcessTest, MissingResourceFileShowsTheMessageAndEndsTheProcess) {
-  const fs::path folder = DataFolder() / "damaged";
-  fs::create_directories(folder);
-  for (const auto& file : fs::directory_iterator(InstallFolder())) {
-    const fs::path& entry = file.path();
-    if (entry.extension() == ".exe" && entry.filename() != kProgram) continue;
-    fs::copy(entry, folder / entry.filename(), fs::copy_options::recursive);
-  }
-  ASSERT_TRUE(fs::remove(folder / "resource" / "Default" / "Xtml.rdb"));
+// A file that is missing, or a pack cut to half its size.
+TEST_F(ProcessTest, DamagedResourceFilesShowTheMessageAndEndTheProcess) {
+  const struct {
+    const char* file;
+    bool cut;
+    const char* logged;
+  } kCases[] = {
+      {"Xtml.rdb", false, "get file attribute error"},
+      {"Res.rdb", true, "a resource pack cannot be read whole"},
+  };
+  for (const auto& [name, cut, logged] : kCases) {
+    const fs::path folder = DataFolder() / "damaged";
+    test::RemoveTree(folder);
+    fs::create_directories(folder);
+    for (const auto& file : fs::directory_iterator(InstallFolder())) {
+      const fs::path& entry = file.path();
+      if (entry.extension() == ".exe" && entry.filename() != kProgram) continue;
+      fs::copy(entry, folder / entry.filename(), fs::copy_options::recursive);
+    }
+    const fs::path damaged = folder / "resource" / "Default" / name;
+    if (cut) {
+      fs::resize_file(damaged, fs::file_size(damaged) / 2);
+    } else {
+      ASSERT_TRUE(fs::remove(damaged));
+    }
 
-  const UniqueHandle& launcher = Start(std::wstring(kStartup), folder);
-  const HWND box = WaitForWindow(kDialogClass, L"程序初始化异常");
-  ASSERT_TRUE(box);
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-  EXPECT_EQ(ExitCodeOf(launcher), 0u);
-  EXPECT_EQ(CountInLog("get file attribute error"), 1);
+    const UniqueHandle& launcher = Start(std::wstring(kStartup), folder);
+    const HWND box = WaitForWindow(kDialogClass, L"程序初始化异常");
+    ASSERT_TRUE(box) << name;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(ExitCodeOf(launcher), 0u) << name;
+    EXPECT_EQ(CountInLog(logged), 1) << name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "basalt/resources.h"
+#include "contract/guide.h"
 #include "contract/router.h"
 #include "contract/scheme_launch.h"
 #include "pages/controller_manager.h"
@@ -89,13 +90,34 @@ TEST_F(ApplicationTest, LaunchUrlGoesToTheMeetingPage) {
 }
 
 TEST_F(ApplicationTest, SingleSignOnAnswerGoesToTheGuidePage) {
-  Launch("x orvane://auth/sso?a");
+  constexpr char kAnswer[] = "ORVANE://auth/sso?sso_auth_code=a";
+  model_->SendCommand(Property::kSchemeRequest,
+                      Variant::Object({{launch::kHandle, true},
+                                       {launch::kSchemeUrl, kAnswer},
+                                       {contract::guide::kSsoAuthCode, "a"}}));
   const std::vector<Variant> requests = runtime_.TakeRouterRequests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0], Variant::Object({{router::kScheme, page::kGuide}}));
   EXPECT_EQ(requests[1][router::kMethod], "sso_login");
-  EXPECT_EQ(requests[1][router::kParam][launch::kSchemeUrl], "x orvane://auth/sso?a");
+  EXPECT_EQ(requests[1][router::kParam][launch::kSchemeUrl], kAnswer);
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kLoading, "bringtotop")));
+}
+
+// The meeting page answers what it cannot use as it answers an unknown meeting code.
+TEST_F(ApplicationTest, AnythingElseGoesToTheMeetingPage) {
+  const std::pair<const char*, const char*> kRequests[] = {
+      {"x orvane://auth/sso?sso_auth_code=a", "a"},
+      {"orvane://page/inmeeting?r=orvane://auth/sso", "a"},
+      {"orvane://auth/sso?code=a", ""},
+  };
+  for (const auto& [url, code] : kRequests) {
+    model_->SendCommand(Property::kSchemeRequest,
+                        Variant::Object({{launch::kHandle, true},
+                                         {launch::kSchemeUrl, url},
+                                         {contract::guide::kSsoAuthCode, code}}));
+    EXPECT_THAT(runtime_.TakeRouterRequests(), IsEmpty()) << url;
+    EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kInMeeting, "show"))) << url;
+  }
 }
 
 TEST_F(ApplicationTest, OnlyASignedInstallerThatStartedEndsTheClient) {

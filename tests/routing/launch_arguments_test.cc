@@ -1,5 +1,7 @@
 #include "app/launch_arguments.h"
 
+#include <windows.h>
+
 #include <gmock/gmock.h>
 
 #include "basalt/command_line.h"
@@ -15,10 +17,30 @@ std::wstring Ruvion(std::string_view json) {
   return L"--ruvion=" + basalt::ToWide(Util::Encode::Base64Encode(json));
 }
 
-TEST(LaunchArgumentsTest, ParentProcessArgumentMustLeadItsArgument) {
-  EXPECT_TRUE(HasParentProcessArgument(Strings{L"a.exe", L"x", L"--ppid="}));
-  EXPECT_FALSE(HasParentProcessArgument(Strings{L"a.exe", L"x--ppid=1", L"--PPID=1"}));
-  EXPECT_FALSE(HasParentProcessArgument(CopyArguments(-1, nullptr)));
+TEST(LaunchArgumentsTest, ParentProcessArgumentIsTheLastAndANumber) {
+  const std::pair<Strings, std::optional<DWORD>> kCases[] = {
+      {{L"a.exe", L"x", L"--ppid=12"}, 12},
+      {{L"a.exe", L"--ppid=12", L"x"}, std::nullopt},
+      {{L"a.exe", L"x--ppid=1"}, std::nullopt},
+      {{L"a.exe", L"--PPID=1"}, std::nullopt},
+      {{L"a.exe", L"--ppid="}, std::nullopt},
+      {{L"a.exe", L"--ppid=0"}, std::nullopt},
+      {{L"a.exe", L"--ppid=1x"}, std::nullopt},
+      {{L"a.exe", L"--ppid=99999999999"}, std::nullopt},
+      {{L"--ppid=1"}, std::nullopt},
+      {CopyArguments(-1, nullptr), std::nullopt},
+  };
+  for (const auto& [arguments, id] : kCases) {
+    EXPECT_EQ(ParentProcessArgument(arguments), id) << arguments.back();
+  }
+}
+
+// Neither is this process's parent. ProcessTest names the real parent, which runs another program.
+TEST(LaunchArgumentsTest, AProcessThatIsNoParentIsNoLauncher) {
+  for (const DWORD named : {DWORD{1}, GetCurrentProcessId()}) {
+    EXPECT_FALSE(IsStartedByLauncher(Strings{L"a.exe", L"--ppid=" + std::to_wstring(named)}))
+        << named;
+  }
 }
 
 TEST(LaunchArgumentsTest, LauncherParamsNeedExactlyOneEqualsSignAndAValue) {
@@ -30,6 +52,8 @@ TEST(LaunchArgumentsTest, LauncherParamsNeedExactlyOneEqualsSignAndAValue) {
 TEST(LaunchArgumentsTest, FindsTheLaunchUrl) {
   const std::pair<std::wstring, std::wstring> kCases[] = {
       {L"orvane://page/join?code=1", L"orvane://page/join?code=1"},
+      {L"ORVANE://Page/join?code=A", L"orvane://Page/join?code=A"},
+      {L"orvane:/page", L""},
       {L"x orvane://page/join", L""},
       {L"", L""},
       {Ruvion(R"({"a":1,"url":"orvane://b?c=1","d":2})"), L"orvane://b?c=1"},
@@ -54,7 +78,8 @@ TEST(LaunchArgumentsTest, RelaunchCommandLineFollowsTheProtocol) {
 TEST(LaunchArgumentsTest, ArgumentsCannotAddLauncherSwitches) {
   const Strings hostile = {L"z.exe",         L"orvane://a --target=evil.dll",
                            L"--module=evil", LR"(x" --shell=evil "y\)",
-                           L"tab\t\\\\",     LR"(\\")"};
+                           L"tab\t\\\\",     LR"(\\")",
+                           L"--ppid=1"};
   const Strings parsed = basalt::SplitCommandLine(MakeRelaunchCommandLine(L"z", L"D:\\", hostile));
   EXPECT_THAT(parsed, ElementsAre(L"z", L"--command=startup", L"--target=D:\\orvane.dll",
                                   L"--originalcmd=" + hostile[1], hostile[3], hostile[4],

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -13,7 +14,8 @@ namespace framework {
 namespace {
 
 using Items = std::vector<Variant>;
-using MemberList = std::vector<Variant::Member>;
+// Below this many members, looking at each is quicker than keeping an index.
+constexpr size_t kIndexedFrom = 24;
 
 std::string ToUtf8(std::wstring_view text) {
   const int length = static_cast<int>(text.size());
@@ -55,6 +57,104 @@ bool HaveEqualMembers(const Variant& a, const Variant& b) {
 
 }  // namespace
 
+struct Variant::MemberTable::Index {
+  std::map<std::string, size_t, std::less<>> names;
+  std::map<int64_t, size_t> numbers;
+};
+
+Variant::MemberTable::MemberTable() = default;
+
+Variant::MemberTable::MemberTable(const MemberTable& other)
+    : list_(other.list_), index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
+
+Variant::MemberTable::MemberTable(MemberTable&& other) noexcept = default;
+
+Variant::MemberTable& Variant::MemberTable::operator=(MemberTable other) noexcept {
+  list_ = std::move(other.list_);
+  index_ = std::move(other.index_);
+  return *this;
+}
+
+Variant::MemberTable::~MemberTable() = default;
+
+std::span<const Variant::Member> Variant::MemberTable::list() const { return list_; }
+
+const Variant* Variant::MemberTable::Find(const Key& key) const {
+  if (index_) {
+    if (key.is_number_) {
+      const auto found = index_->numbers.find(key.number_);
+      return found == index_->numbers.end() ? nullptr : &list_[found->second].value;
+    }
+    const auto found = index_->names.find(key.name_);
+    return found == index_->names.end() ? nullptr : &list_[found->second].value;
+  }
+  for (const Member& member : list_) {
+    const auto* name = std::get_if<std::string>(&member.key.value_);
+    const bool matches =
+        key.is_number_ ? !name && member.key.AsInt64() == key.number_ : name && *name == key.name_;
+    if (matches) return &member.value;
+  }
+  return nullptr;
+}
+
+Variant& Variant::MemberTable::FindOrAdd(const Key& key) {
+  if (!index_) {
+    if (const Variant* found = Find(key)) return const_cast<Variant&>(*found);
+    list_.push_back({key.is_number_ ? Variant(key.number_) : Variant(key.name_), Variant()});
+    if (list_.size() >= kIndexedFrom) {
+      index_ = std::make_unique<Index>();
+      IndexFrom(0);
+    }
+    return list_.back().value;
+  }
+  // One search serves both, since objects are mostly built member by member.
+  if (key.is_number_) {
+    auto& numbers = index_->numbers;
+    const auto at = numbers.lower_bound(key.number_);
+    if (at != numbers.end() && at->first == key.number_) return list_[at->second].value;
+    numbers.emplace_hint(at, key.number_, list_.size());
+    list_.push_back({Variant(key.number_), Variant()});
+  } else {
+    auto& names = index_->names;
+    const auto at = names.lower_bound(key.name_);
+    if (at != names.end() && at->first == key.name_) return list_[at->second].value;
+    names.emplace_hint(at, std::string(key.name_), list_.size());
+    list_.push_back({Variant(key.name_), Variant()});
+  }
+  return list_.back().value;
+}
+
+void Variant::MemberTable::Remove(const Variant* value) {
+  const auto member = std::ranges::find(list_, value, [](const Member& m) { return &m.value; });
+  if (member == list_.end()) return;
+  const size_t position = static_cast<size_t>(member - list_.begin());
+  if (index_) {
+    if (const auto* name = std::get_if<std::string>(&member->key.value_)) {
+      index_->names.erase(index_->names.find(*name));
+    } else {
+      index_->numbers.erase(member->key.AsInt64());
+    }
+    // The members after it move up by one.
+    const auto move_up = [position](auto& entries) {
+      for (auto& [key, at] : entries) at -= at > position;
+    };
+    move_up(index_->names);
+    move_up(index_->numbers);
+  }
+  list_.erase(member);
+}
+
+void Variant::MemberTable::IndexFrom(size_t position) {
+  for (; position < list_.size(); ++position) {
+    const Variant& key = list_[position].key;
+    if (const auto* name = std::get_if<std::string>(&key.value_)) {
+      index_->names.emplace(*name, position);
+    } else {
+      index_->numbers.emplace(key.AsInt64(), position);
+    }
+  }
+}
+
 Variant::Variant() = default;
 Variant::Variant(std::nullptr_t) {}
 Variant::Variant(bool value) : value_(value) {}
@@ -83,7 +183,7 @@ Variant& Variant::operator=(Variant other) noexcept {
 
 Variant Variant::Object() {
   Variant object;
-  object.value_.emplace<MemberList>();
+  object.value_.emplace<MemberTable>();
   return object;
 }
 
@@ -157,8 +257,8 @@ std::span<const Variant> Variant::AsArray() const {
 }
 
 std::span<const Variant::Member> Variant::Members() const {
-  const auto* members = std::get_if<MemberList>(&value_);
-  return members ? std::span<const Member>(*members) : std::span<const Member>();
+  const auto* members = std::get_if<MemberTable>(&value_);
+  return members ? members->list() : std::span<const Member>();
 }
 
 const Variant& Variant::operator[](Key key) const {
@@ -212,16 +312,13 @@ void Variant::Remove(Key key) {
     items->erase(items->begin() + (found - items->data()));
     return;
   }
-  auto& members = std::get<MemberList>(value_);
-  members.erase(std::ranges::find(members, found, [](const Member& m) { return &m.value; }));
+  std::get<MemberTable>(value_).Remove(found);
 }
 
 Variant& Variant::Mutable(Key key) {
-  if (const Variant* found = Find(key)) return const_cast<Variant&>(*found);
-  if (!IsObject()) value_.emplace<MemberList>();
-  auto& members = std::get<MemberList>(value_);
-  members.push_back({key.is_number_ ? Variant(key.number_) : Variant(key.name_), Variant()});
-  return members.back().value;
+  if (auto* members = std::get_if<MemberTable>(&value_)) return members->FindOrAdd(key);
+  if (const Variant* item = Find(key)) return const_cast<Variant&>(*item);
+  return value_.emplace<MemberTable>().FindOrAdd(key);
 }
 
 std::vector<Variant>& Variant::MutableArray() {
@@ -234,13 +331,8 @@ const Variant* Variant::Find(Key key) const {
     const bool in_range = key.is_number_ && key.number_ >= 0 && key.number_ < std::ssize(*items);
     return in_range ? &(*items)[static_cast<size_t>(key.number_)] : nullptr;
   }
-  for (const Member& member : Members()) {
-    const auto* name = std::get_if<std::string>(&member.key.value_);
-    const bool matches =
-        key.is_number_ ? !name && member.key.AsInt64() == key.number_ : name && *name == key.name_;
-    if (matches) return &member.value;
-  }
-  return nullptr;
+  const auto* members = std::get_if<MemberTable>(&value_);
+  return members ? members->Find(key) : nullptr;
 }
 
 void* Variant::Address() const { return IsPointer() ? std::get<void*>(value_) : nullptr; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "contract/channels.h"
+#include "contract/guide.h"
 #include "contract/router.h"
 #include "contract/scheme_launch.h"
 #include "pages/controller_manager.h"
@@ -13,7 +14,8 @@ namespace router = contract::router;
 void SchemeView::HandleScheme(Variant request) {
   if (!request.GetBool(contract::scheme_launch::kHandle)) return;
   const std::string url = request.GetStr(contract::scheme_launch::kSchemeUrl);
-  if (url.find(contract::scheme_launch::kSsoAnswerUrl) != std::string::npos) {
+  if (contract::scheme_launch::IsSsoAnswerUrl(url) &&
+      !request[contract::guide::kSsoAuthCode].empty()) {
     return SignInWithAnswer(request);
   }
   request.Set(contract::param::kFromWhere, page::kScheme);

@@ -59,6 +59,8 @@ void MicButtonFace::ShowStill(std::wstring_view picture) {
 }
 
 void MicButtonFace::ShowLive(ConnectType type) {
+  // The button may be gone with its window while its view still hears from the model.
+  if (!mic_frame_ || mic_frame_->IsDestroyed()) return;
   SetPictures({});
   mic_frame_->SetHidden(false);
 

@@ -12,7 +12,8 @@ MicViewManager& MicViewManager::GetInstance() {
 std::shared_ptr<MicView> MicViewManager::Create(IHVFrame* parent, const Variant& data,
                                                 MicStyle style) {
   const auto view = MakeView<MicView>(orvane::GetAppViewModel(contract::mic::kModelId));
-  if (!parent) return view;
+  // A host that has gone cannot take the animation.
+  if (!parent || parent->IsDestroyed()) return view;
 
   view->Init({}, parent);
   view->SendAction(contract::mic::Action::kUpdate, data);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -179,9 +180,35 @@ class FRAMEWORK_EXPORT Variant {
   bool Equals(const Variant& other) const;
   std::ostream& Print(std::ostream& out) const;
 
+  // An object's members in the order they were set, and, once there are many, an index of their
+  // keys, so that building an object of n members costs n log n rather than n squared.
+  class MemberTable {
+   public:
+    MemberTable();
+    MemberTable(const MemberTable& other);
+    MemberTable(MemberTable&& other) noexcept;
+    MemberTable& operator=(MemberTable other) noexcept;
+    ~MemberTable();
+
+    std::span<const Member> list() const;
+    // Null when there is no such member.
+    const Variant* Find(const Key& key) const;
+    // The member's value, added as null at the end when there is none.
+    Variant& FindOrAdd(const Key& key);
+    void Remove(const Variant* value);
+
+   private:
+    struct Index;
+
+    void IndexFrom(size_t position);
+
+    std::vector<Member> list_;
+    std::unique_ptr<Index> index_;
+  };
+
   // The alternatives stand in the order of Kind.
   std::variant<std::monostate, bool, std::string, std::wstring, uint32_t, uint64_t, int32_t,
-               int64_t, double, void*, std::vector<Variant>, std::vector<Member>>
+               int64_t, double, void*, std::vector<Variant>, MemberTable>
       value_;
 };
 
