@@ -92,7 +92,7 @@ void ToolbarMenus::OpenEmojiPicker() {
     const Variant tips = Variant::Object(
         {{contract::toolbar::kTipsType, contract::toolbar::TipsType::kEmojiPicker}});
     emoji_picker_ = MakeView<EmojiSelectView>(nullptr);
-    emoji_picker_->InitAsChild(bar_.view.weak_from_this());
+    emoji_picker_->Init(bar_.view.weak_from_this(), bar_.view.root_frame());
     bar_.Send(Action::kTipsOpened, tips);
     emoji_picker_->SetSelectCallback([this, tips] {
       bar_.Send(Action::kTipsClosed, tips);
