@@ -16,10 +16,8 @@ class ToolbarItemMenuView : public ViewOf<contract::toolbar_item_menu::Contract>
   using Kind = contract::toolbar_item_menu::Kind;
   using MenuType = contract::toolbar_menu::MenuType;
 
-  explicit ToolbarItemMenuView(Kind kind) : kind_(kind) {}
-
-  // For MenuType::kTop, before the rows arrive.
-  void SetTopFrame(IHVFrame* top) { top_frame_ = top; }
+  // `top` is the top toolbar's frame, which a menu of MenuType::kTop hangs from.
+  explicit ToolbarItemMenuView(Kind kind, IHVFrame* top = nullptr) : kind_(kind), top_frame_(top) {}
 
   // Its one Init, with the kind and `menu_type` as params and context: the model's rows then
   // build the menu.

@@ -66,8 +66,7 @@ void ToolbarMenus::OpenRecordMenu() {
 
 void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, contract::ModelId model_id,
                                 MenuType type) {
-  const auto menu = Renew<ToolbarItemMenuView>(slot, model_id, kind);
-  menu->SetTopFrame(bar_.top);
+  const auto menu = Renew<ToolbarItemMenuView>(slot, model_id, kind, bar_.top);
   menu->Build(bar_.view.weak_from_this(), bar_.host, type);
   menu->NotifyParent();
 }
