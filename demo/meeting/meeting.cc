@@ -30,14 +30,35 @@ Member MakeMe(const JoinRequest& request, bool is_host) {
   return {.id = account.signed_in() ? account.user_id() : kGuestId,
           .name = NameOf(request),
           .role = is_host ? Role::kHost : Role::kAttendee,
+          .guest = !account.signed_in(),
+          .internal = account.signed_in() && account.identity() == Account::Identity::kCompany,
           .audio_connected = request.connects_audio,
           .camera_on = request.camera_on};
 }
 
-std::vector<Member> MakeEverybody(const Member& me, int colleagues) {
+// In a lively meeting a few of the many hold up a hand or talk; most are muted.
+void Enliven(Member& colleague, int index) {
+  constexpr int kUnmutedEvery = 7;
+  constexpr int kSpeakingEvery = 3;  // Of those unmuted.
+  constexpr int kHandEvery = 17;
+  constexpr int kSpeakingLevel = 40;
+  colleague.mic_on = index < 3 || index % kUnmutedEvery == 1;
+  if (colleague.mic_on && index % (kUnmutedEvery * kSpeakingEvery) == 1) {
+    colleague.speaking_level = kSpeakingLevel;
+  }
+  colleague.hand_raised = index % kHandEvery == kHandEvery - 1;
+}
+
+std::vector<Member> MakeEverybody(const Member& me, const MeetingInfo& info) {
   std::vector<Member> members = {me};
-  for (int i = 0; i < colleagues; ++i) members.push_back(MakeColleague(i));
-  if (colleagues > 0 && !me.is_host()) members[1].role = Role::kHost;
+  for (int i = 0; i < info.colleagues; ++i) {
+    Member colleague = MakeColleague(i);
+    if (i < std::ssize(info.remarks)) colleague.remark = info.remarks[i];
+    if (info.lively) Enliven(colleague, i);
+    members.push_back(std::move(colleague));
+  }
+  if (info.colleagues > 0 && !me.is_host()) members[1].role = Role::kHost;
+  if (info.colleagues > 1 && info.has_co_host) members[2].role = Role::kCoHost;
   return members;
 }
 
@@ -83,13 +104,13 @@ JoinResult Meeting::Join(const JoinRequest& request) {
   info_ = *info;
   start_time_ = std::chrono::system_clock::now();
   keep_client_running_ = World::Get<Client>().KeepRunning();
-  security.Set({.waiting_room = info_.waiting_room});
+  security.Set({.waiting_room = info_.waiting_room || (is_host && info_.host_has_waiting_room)});
   layout.Set({});
   const Member me = MakeMe(request, is_host);
   if (info_.waiting_room && !is_host) {
     Enter(Phase::kWaitingRoom, {me});
   } else {
-    Enter(Phase::kInMeeting, MakeEverybody(me, info_.colleagues));
+    Enter(Phase::kInMeeting, MakeEverybody(me, info_));
   }
   return JoinResult::kJoined;
 }
@@ -103,7 +124,7 @@ void Meeting::Leave(Ending ending) {
 
 void Meeting::AdmitMe() {
   if (phase_ != Phase::kWaitingRoom) return;
-  Enter(Phase::kInMeeting, MakeEverybody(roster.me(), info_.colleagues));
+  Enter(Phase::kInMeeting, MakeEverybody(roster.me(), info_));
 }
 
 void Meeting::SendMeToWaitingRoom() {
@@ -111,7 +132,7 @@ void Meeting::SendMeToWaitingRoom() {
 }
 
 void Meeting::Arrive(Member member) {
-  if (!in_meeting() || security->locked) return;
+  if (!in_meeting() || security->locked || (security->internal_only && !member.internal)) return;
   if (!security->waiting_room) return roster.Add(std::move(member));
   std::vector<Member> waiting = *waiting_members;
   waiting.push_back(std::move(member));

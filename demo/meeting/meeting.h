@@ -52,7 +52,8 @@ class Meeting {
   void AdmitMe();
   void SendMeToWaitingRoom();
 
-  // Somebody arrives: into the waiting room while that is on, and not at all while locked.
+  // Somebody arrives: into the waiting room while that is on, and not at all while locked, nor
+  // while only the company's people may come and they are not.
   void Arrive(Member member);
   void Admit(std::string member_id);
   void Dismiss(std::string member_id);

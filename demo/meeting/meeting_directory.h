@@ -25,7 +25,12 @@ struct MeetingInfo {
   std::string password;       // Empty: none. The owner is not asked for it.
   bool is_mine = false;       // The account owns it: the user is its host when signed in.
   bool waiting_room = false;  // All but the host wait to be let in.
-  int colleagues = 0;         // How many others are there already.
+  // While the user hosts it, those who come wait to be let in, and some come from time to time.
+  bool host_has_waiting_room = false;
+  int colleagues = 0;                // How many others are there already.
+  bool has_co_host = false;          // The second of them, after the host.
+  bool lively = false;               // Some hold up a hand, some talk, most are muted.
+  std::vector<std::string> remarks;  // The host's notes on the colleagues, the first one's first.
   bool colleague_shares = false;
   bool checks_guests = false;  // Who is not signed in confirms a phone number first.
 };
@@ -40,6 +45,7 @@ class MeetingDirectory {
   static constexpr char kSharedScreenCode[] = "100200303";
   static constexpr char kLargeCode[] = "100200304";  // 300 members.
   static constexpr char kCheckedGuestsCode[] = "100200305";
+  static constexpr char kMemberCode[] = "100200306";     // The user is a plain member.
   static constexpr char kPersonalCode[] = "2025550123";  // The account's personal meeting room.
   static constexpr char kPassword[] = "2468";
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "demo/core/text.h"
 #include "demo/toolbar/chat.h"
@@ -13,7 +16,7 @@ namespace {
 // One speaker's turn. It ends with a breath before the next one begins.
 constexpr int kLevels[MeetingLife::kBeatsPerTurn] = {45, 70, 55, 85, 60, 35, 75, 90, 50, 65, 30, 0};
 
-constexpr int kTalkers = 5;  // Only the first few speak, so that it shows on the first page.
+constexpr size_t kTalkers = 5;  // Only the first few speak, so that it shows on the first page.
 constexpr int kTurnOfChatMessage = 2;
 constexpr int kTurnsPerHand = 8;
 constexpr int kTurnsWithHandUp = 3;
@@ -34,6 +37,7 @@ void MeetingLife::SetEnabled(bool enabled) {
 void MeetingLife::Restart() {
   beats_ = 0;
   arrivals_ = 0;
+  visitor_id_.clear();
   timer_.Stop();
   if (enabled_ && meeting_.phase() != Meeting::Phase::kIdle) {
     timer_.StartRepeating(kBeatMs, [this] { Beat(); });
@@ -51,15 +55,22 @@ void MeetingLife::Beat() {
   if (beats_ % kBeatsPerTurn != 0) return;
   RaiseOrLowerHand(turn);
   Invite();
+  ComeAndGo(turn);
+  LetTheWaitingIn();
   WriteInChat(turn);
 }
 
 void MeetingLife::Converse(int turn, int beat_of_turn) {
   Roster& roster = meeting_.roster;
-  const int talkers = std::min<int>(kTalkers, std::ssize(roster.members()) - 1);
-  if (talkers < 1) return;
-  const int talker = turn % talkers;
-  const std::string id = roster.members()[1 + talker].id;
+  // A visitor only listens.
+  std::vector<std::string> talkers;
+  for (const Member& member : roster.members() | std::views::drop(1)) {
+    if (member.id != visitor_id_) talkers.push_back(member.id);
+    if (talkers.size() == kTalkers) break;
+  }
+  if (talkers.empty()) return;
+  const int talker = turn % std::ssize(talkers);
+  const std::string& id = talkers[talker];
   if (beat_of_turn == 0) roster.SetMic(id, true);
   roster.SetSpeakingLevel(id, kLevels[beat_of_turn]);
   const bool mutes_afterwards = talker % 2 == 1;
@@ -82,12 +93,37 @@ void MeetingLife::WriteInChat(int turn) {
 // One more also knocks once the host has turned the waiting room on.
 void MeetingLife::Invite() {
   if (!meeting_.roster.me().is_host() || !meeting_.waiting_members->empty()) return;
-  const int index = meeting_.info().colleagues + arrivals_;
+  const int index = meeting_.info().colleagues + arrivals_;  // Of the next to arrive.
   const bool is_small = index + 1 < kSmallMeeting;
   const bool is_first_to_knock = meeting_.security->waiting_room && arrivals_ == 0;
   if (!is_small && !is_first_to_knock) return;
-  ++arrivals_;
-  meeting_.Arrive(MakeColleague(index));
+  meeting_.Arrive(NextArrival());
+}
+
+// Every few turns a visitor comes, or the last one goes again. While the waiting room is on, they
+// knock first.
+void MeetingLife::ComeAndGo(int turn) {
+  if (turn % kTurnsPerVisit != kTurnsPerVisit - 1) return;
+  if (meeting_.roster.Find(visitor_id_)) {
+    meeting_.roster.Remove(std::exchange(visitor_id_, {}));
+    return;
+  }
+  if (std::ssize(*meeting_.waiting_members) >= kMostWaiting) return;
+  Member visitor = NextArrival();
+  visitor_id_ = visitor.id;
+  meeting_.Arrive(std::move(visitor));
+}
+
+// The host whom the demo plays lets everybody in at the end of a turn.
+void MeetingLife::LetTheWaitingIn() {
+  if (meeting_.roster.me().can_manage()) return;
+  std::vector<std::string> waiting;
+  for (const Member& member : *meeting_.waiting_members) waiting.push_back(member.id);
+  for (std::string& id : waiting) meeting_.Admit(std::move(id));
+}
+
+Member MeetingLife::NextArrival() {
+  return MakeColleague(meeting_.info().colleagues + arrivals_++);
 }
 
 }  // namespace demo

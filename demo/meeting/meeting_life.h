@@ -7,13 +7,16 @@
 namespace demo {
 
 // Plays the other people, at a calm pace and always in the same order: they speak in turn, mute,
-// raise a hand, drop into a meeting that the user has started, and let the user in from the waiting
-// room. An object of the world, which tests keep switched off.
+// raise a hand, drop into a meeting that the user has started, come and go, knock at the waiting
+// room of a meeting that the user hosts, and let the user and the others in from the waiting room
+// of one that somebody else hosts. An object of the world, which tests keep switched off.
 class MeetingLife {
  public:
   static constexpr int kBeatMs = 500;
   static constexpr int kBeatsInWaitingRoom = 16;
   static constexpr int kBeatsPerTurn = 12;
+  static constexpr int kTurnsPerVisit = 4;  // A visitor comes, and stays as long.
+  static constexpr int kMostWaiting = 3;    // No one else knocks while so many wait.
 
   MeetingLife();
 
@@ -25,12 +28,16 @@ class MeetingLife {
   void Converse(int turn, int beat_of_turn);
   void RaiseOrLowerHand(int turn);
   void Invite();
+  void ComeAndGo(int turn);
+  void LetTheWaitingIn();
+  Member NextArrival();
   void WriteInChat(int turn);
 
   Meeting& meeting_ = World::Get<Meeting>();
   bool enabled_ = true;
   int beats_ = 0;
   int arrivals_ = 0;
+  std::string visitor_id_;  // Who came last to go again.
   basalt::Timer timer_;
   Connection phase_connection_;
 };

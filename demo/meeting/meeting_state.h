@@ -32,6 +32,7 @@ struct Security {
   bool operator==(const Security&) const = default;
 
   bool locked = false;
+  bool internal_only = false;  // Only the company's own people come in.
   bool waiting_room = false;
   bool watermark = false;
   contract::video_item::WatermarkType watermark_type = contract::video_item::WatermarkType::kTiled;

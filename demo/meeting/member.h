@@ -5,7 +5,11 @@
 
 namespace demo {
 
+// What a member may do: a co-host manages the meeting beside its one host.
 enum class Role { kAttendee, kCoHost, kHost };
+
+// What the member list calls somebody.
+enum class ShownRole { kHost, kCoHost, kMember, kGuest };
 
 // The values of "network_display_state".
 enum class NetworkQuality { kGreat = 1, kNormal = 2, kBad = 3, kDisconnected = 4 };
@@ -18,6 +22,7 @@ struct Member {
   // The host and the co-hosts.
   bool can_manage() const { return role != Role::kAttendee; }
   bool speaking() const { return speaking_level > 0; }
+  ShownRole shown_role() const;
 
   // What the media engine knows this member's pictures by.
   std::string camera_stream_id() const;
@@ -28,6 +33,10 @@ struct Member {
   std::string id;
   std::string name;
   Role role = Role::kAttendee;
+  bool guest = false;        // Came in without an account.
+  bool internal = false;     // Of the company that holds the meeting.
+  std::string organization;  // The department, or another company; empty for a guest.
+  std::string remark;        // What the host noted beside the name, such as a part in the agenda.
   bool audio_connected = true;
   bool mic_on = false;
   bool camera_on = false;
@@ -41,7 +50,7 @@ struct Member {
 std::string WithSigns(const Member& member, std::string name);
 
 // The demo's people, the same in every meeting: 0 is Priya Raman, 1 Daniel Okafor, and so on
-// without end. The id of the n-th is "member-n".
+// without end. The id of the n-th is "member-n". Every eighth, from the fifth on, is a guest.
 Member MakeColleague(int index);
 
 }  // namespace demo

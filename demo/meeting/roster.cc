@@ -78,6 +78,10 @@ void Roster::SetReaction(std::string_view id, std::string emoji) {
   Change(id, [&emoji](Member& member) { member.reaction = std::move(emoji); });
 }
 
+void Roster::SetName(std::string_view id, std::string name) {
+  Change(id, [&name](Member& member) { member.name = std::move(name); });
+}
+
 void Roster::SetNetworkQuality(std::string_view id, NetworkQuality quality) {
   Change(id, [quality](Member& member) { member.network = quality; });
 }

@@ -40,6 +40,7 @@ class Roster {
   void SetCamera(std::string_view id, bool on);
   void SetHandRaised(std::string_view id, bool raised);
   void SetReaction(std::string_view id, std::string emoji);
+  void SetName(std::string_view id, std::string name);
   void SetNetworkQuality(std::string_view id, NetworkQuality quality);
   // A new host makes the old one an attendee.
   void SetRole(std::string_view id, Role role);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contract/image.h"
+#include "contract/pages.h"
 #include "contract/red_dot.h"
 #include "picture_files.h"
 #include "support/gui/driver.h"
@@ -27,7 +28,9 @@ TEST_F(SmallView, TheRedDotIsAPointOrAThirdOfAPicture) {
   using namespace contract::red_dot;
   const PictureFiles files;
   const auto view = MakeView<CommonRedDotView>(runtime_.GetViewModel(kModelId));
-  view->InitAsChild({}, Variant::Object({{"parent_frame", static_cast<IHVFrame*>(host_.Get())}}));
+  view->Init(
+      {}, nullptr,
+      Variant::Object({{contract::param::kParentFrame, static_cast<IHVFrame*>(host_.Get())}}));
   const auto model = runtime_.Model(kModelId);
   const auto image = window_.Find(L"redDotImage");
   EXPECT_FALSE(image->IsVisible());

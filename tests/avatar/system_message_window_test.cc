@@ -104,7 +104,7 @@ TEST_F(SystemMessages, HotKeysOpenTheDebugPageOfAFocusedPreRelease) {
   test::RecordingPages pages({contract::page::kDebug});
   const auto view =
       MakeView<ApplicationView>(runtime_.GetViewModel(contract::application::kModelId));
-  view->InitAsChild();
+  view->Init({}, nullptr);
   const auto model = runtime_.Model(contract::application::kModelId);
   const test::TestWindow window(R"(<window size="200 100"/>)");
   test::Driver user;

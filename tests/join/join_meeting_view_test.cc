@@ -20,7 +20,7 @@ class JoinMeetingViewTest : public testing::Test {
     model_->WhenAction(Action::kQueryNickname,
                        [](Variant& answer) { answer.Set(kCustomNickname, "Ada"); });
     view_ = MakeView<JoinMeetingView>(model_);
-    view_->InitAsChild();
+    view_->Init({}, nullptr);
     view_->Show({});
     model_->actions.Take();
   }

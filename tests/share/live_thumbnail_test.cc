@@ -69,7 +69,7 @@ class FakeWindowManager {
 class LiveThumbnailTest : public testing::Test {
  protected:
   LiveThumbnailTest() {
-    host_->InitAsChild();
+    host_->Init({}, nullptr);
     host_->Show(true);
     user_.MoveAway();
   }

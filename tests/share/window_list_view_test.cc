@@ -48,7 +48,7 @@ class WindowListViewTest : public testing::Test {
  protected:
   void SetUp() override {
     host_ = MakeView<ScreenShareMenuView>(nullptr, MakeView<WindowListView>(model_));
-    host_->InitAsChild();
+    host_->Init({}, nullptr);
     host_->Show(true);
     user_.MoveAway();
     model_->actions.Take();
@@ -130,7 +130,7 @@ TEST_F(WindowListViewTest, ActivationAsksForListsThenOptions) {
   const auto model = runtime_.Model(kModelId);
   ViewHolder<ScreenShareMenuView> second =
       MakeView<ScreenShareMenuView>(nullptr, MakeView<WindowListView>(model));
-  second->InitAsChild();
+  second->Init({}, nullptr);
   EXPECT_THAT(model->actions.Take(),
               testing::ElementsAre(Sent(Action::kRefreshLists), Sent(Action::kRefreshOptions)));
 }

@@ -34,7 +34,7 @@ class HostedViewTest : public testing::Test {
   std::shared_ptr<View> Host(framework::Id model_id, std::wstring_view host = L"host") {
     const auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
     view_ = view;
-    view->Activate(parent_, window_.Find(host));
+    view->Init(parent_, window_.Find(host));
     return view;
   }
 

@@ -36,7 +36,7 @@ class HostTest : public testing::Test {
   using Variant = framework::Variant;
 
   HostTest() {
-    host_->InitAsChild();
+    host_->Init({}, nullptr);
     host_->window()->Show(SW_SHOW);
     user_.MoveAway();
   }
@@ -44,7 +44,7 @@ class HostTest : public testing::Test {
   template <typename View>
   std::shared_ptr<View> Make(Variant params = {}) {
     const auto view = MakeView<View>(model_);
-    view->InitAsChild(host_.shared(), std::move(params));
+    view->Init(host_.shared(), host_->root_frame(), std::move(params));
     return view;
   }
 

@@ -53,7 +53,7 @@ class VideoViews : public testing::Test {
   template <typename View>
   ModelPtr Show(contract::ModelId model_id) {
     view_ = MakeView<View>(orvane::GetAppViewModel(model_id));
-    view_->Activate({}, window_.get());
+    view_->Init({}, window_.get());
     return runtime_.Model(model_id);
   }
 
@@ -277,7 +277,7 @@ TEST_F(VideoViews, TheVideoMenuMayBeReleasedWhileItCloses) {
   const auto owner = std::make_shared<MenuOwner>();
   const auto open = [&](const Variant& items) {
     owner->menu_view = MakeView<VideoConnectMenuView>(orvane::GetAppViewModel(menu::kModelId));
-    owner->menu_view->Activate(owner, window_.get());
+    owner->menu_view->Init(owner, window_.get());
     if (!items.IsNull()) runtime_.Model(menu::kModelId)->Publish(menu::Property::kItems, items);
     owner->menu_view->ShowMenu();
     return runtime_.Model(menu::kModelId);

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "contract/channels.h"
+#include "contract/pages.h"
+#include "contract/window_type.h"
 #include "uikit/view/async_deleter.h"
 #include "uikit/view/topmost_windows.h"
 #include "views/plain_view.h"
 
 namespace {
 
+using framework::Variant;
 using framework::ViewState;
 using testing::ElementsAre;
 using AppBaseViewTest = PlainViewTest;
@@ -21,6 +26,34 @@ TEST_F(AppBaseViewTest, FirstValuesComeBetweenBuildingAndActivation) {
   model_->Publish(plain::Property::kSteps, 2);
   EXPECT_THAT(view->steps, ElementsAre("build", "property", "activate", "deactivate", "dispose"));
   EXPECT_TRUE(model_->released());
+}
+
+TEST_F(AppBaseViewTest, TheModelIsAttachedWithTheContextOfInit) {
+  using contract::param::kIsNavigatorContext;
+  const Variant navigator_params = Variant::Object({{kIsNavigatorContext, true}});
+  const Variant context =
+      Variant::Object({{contract::kWindowType, contract::WindowType::kSecondary}});
+  const struct {
+    const char* name;
+    Variant params;
+    std::optional<Variant> context;
+    bool has_navigator_flag;
+    bool has_window_type;
+  } kCases[] = {
+      {"no context, plain params", Variant::Object(), std::nullopt, false, false},
+      {"no context, a navigator's params", navigator_params, std::nullopt, true, false},
+      {"a context, plain params", Variant::Object(), context, false, true},
+      {"a context, a navigator's params", navigator_params, context, false, true},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.name);
+    const auto view = MakeView<PlainView>(model_);
+    view->Init({}, nullptr, test.params, test.context);
+    EXPECT_EQ(model_->context()[contract::kViewContext], view->view_context());
+    EXPECT_EQ(model_->context().Has(kIsNavigatorContext), test.has_navigator_flag);
+    EXPECT_EQ(model_->context().Has(contract::kWindowType), test.has_window_type);
+    view->Dispose();
+  }
 }
 
 TEST_F(AppBaseViewTest, ADeactivatedViewHearsNothingUntilItIsReactivated) {

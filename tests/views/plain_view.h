@@ -47,7 +47,7 @@ class PlainViewTest : public testing::Test {
  protected:
   void Open(bool show = true) {
     view_ = MakeView<PlainView>(model_);
-    view_->InitAsChild();
+    view_->Init({}, nullptr);
     if (show) view_->window()->Show(SW_SHOW);
   }
 

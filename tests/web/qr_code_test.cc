@@ -36,7 +36,7 @@ class QRCodeTest : public test::WebTest {
   void OpenWindow(const char* url) {
     view_ = MakeView<QRCodeView>(runtime_.GetViewModel(qr_code::kModelId), url, "Scan",
                                  qr_code::AppType::kRuvion, QRCodeView::ResultMode::kSignIn);
-    view_->InitAsChild();
+    view_->Init({}, nullptr);
     user_.Start([view = view_.shared()] { view->DoModal(); });
   }
 
@@ -80,7 +80,7 @@ TEST_F(QRCodeTest, ItOffersToGiveUpAfterThreeReloads) {
 TEST_F(QRCodeTest, AResultForAViewThatHasGoneIsDropped) {
   view_ = MakeView<QRCodeView>(nullptr, "", "", qr_code::AppType::kUnspecified,
                                QRCodeView::ResultMode::kSignIn);
-  view_->InitAsChild();
+  view_->Init({}, nullptr);
   page()->OnBeforeBrowse(kLanding);
   view_.Reset();
   user_.RunUntilIdle();

@@ -67,7 +67,7 @@ TEST_F(WebWindows, TheCardListHasNoModelAndObeysClose) {
 
 TEST_F(WebWindows, TheNavigationButtonsFollowTheHistory) {
   const ViewHolder<PageWithButtons> view = std::make_shared<PageWithButtons>();
-  view->InitAsChild();
+  view->Init({}, nullptr);
   view->window()->Show(SW_SHOW);
   page()->OnNavigationState({.loading = true, .can_go_back = true});
   EXPECT_FALSE(user_.Find("goForwardBtn")->IsEnabled() || user_.Find("refreshBtn")->IsEnabled());

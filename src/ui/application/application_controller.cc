@@ -16,9 +16,9 @@ ApplicationController& ApplicationController::GetInstance() {
 
 void ApplicationController::Call(std::string_view action, framework::Variant params) {
   if (action == application::kInit) {
-    EnsureView()->Init(params);
+    EnsureView()->Start(params);
   } else if (action == application::kUninit) {
-    EnsureView()->Uninit();
+    EnsureView()->ShutDown();
   } else if (action == application::kParseSchemeUrl) {
     EnsureView()->ParseSchemeUrl(params);
   } else if (action == application::kReleaseView) {
@@ -33,7 +33,7 @@ void ApplicationController::Call(std::string_view action, framework::Variant par
 std::shared_ptr<ApplicationView> ApplicationController::EnsureView() {
   if (!view_) {
     view_ = MakeView<ApplicationView>(GetViewModel(application::kModelId));
-    view_->InitAsChild();
+    view_->Init({}, nullptr);
   }
   return view_;
 }

@@ -63,14 +63,14 @@ ApplicationView::ApplicationView() { SystemMessageWindow::GetInstance(); }
 
 ApplicationView::~ApplicationView() { SystemMessageWindow::ReleaseInstance(); }
 
-void ApplicationView::Init(const Variant& launch) {
+void ApplicationView::Start(const Variant& launch) {
   SendAction(Action::kConfigure, MakeConfiguration(launch));
   SendAction(Action::kConfigured);
   crash_reporter_.Start(LoadCrashAgent(), installation::UserDataDirectory() + L"Logs\\");
   ReportOwnModules();
 }
 
-void ApplicationView::Uninit() {
+void ApplicationView::ShutDown() {
   SendAction(Action::kShutDown);
   util::app::InstallDebugHook();
 }

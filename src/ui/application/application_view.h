@@ -13,8 +13,8 @@ class ApplicationView : public ViewOf<contract::application::Contract> {
   ~ApplicationView() override;
 
   // `launch` holds the kLauncherParams and kLanguage of contract/application.h.
-  void Init(const Variant& launch);
-  void Uninit();
+  void Start(const Variant& launch);
+  void ShutDown();
   // Hands a launch URL in `params` to the model.
   void ParseSchemeUrl(const Variant& params) { SendAction(Action::kParseSchemeUrl, params); }
 

@@ -26,5 +26,5 @@ void SchemeController::Call(std::string_view action, framework::Variant params) 
 void SchemeController::CreateView() {
   if (view_) return;
   view_ = MakeView<SchemeView>(GetViewModel(scheme_launch::kModelId));
-  view_->InitAsChild();
+  view_->Init({}, nullptr);
 }

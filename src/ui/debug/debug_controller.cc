@@ -13,6 +13,6 @@ void DebugController::Call(std::string_view action, framework::Variant params) {
 void DebugController::ShowView() {
   if (view_.HasFrame()) return;
   view_ = MakeView<DevHelperView>(GetViewModel(contract::browser::kWindowModelId), topmost_);
-  view_->InitAsChild();
+  view_->Init({}, nullptr);
   if (view_) view_->ShowWindow(SW_SHOWNORMAL);
 }

@@ -23,5 +23,5 @@ framework::Variant DesktopTipsController::Query(std::string_view key,
 void DesktopTipsController::EnsureView() {
   if (view_.HasFrame()) return;
   view_ = MakeView<DesktopTipsView>(GetViewModel(contract::desktop_tips::kModelId));
-  view_->InitAsChild();
+  view_->Init({}, nullptr);
 }

@@ -120,7 +120,7 @@ bool InMeetingBaseView::SetMeetingMode(Mode mode) {
 
 void InMeetingBaseView::ActivateChild(AppBaseView& child, IHVFrame* host) {
   const Variant params = Variant::Object({{contract::kWindowType, window_type_}});
-  child.Activate(weak_from_this(), host, params, params);
+  child.Init(weak_from_this(), host, params, params);
 }
 
 void InMeetingBaseView::CreateTopStatusBar() {

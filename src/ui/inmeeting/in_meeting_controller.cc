@@ -55,7 +55,7 @@ void InMeetingController::CreateView(const Variant& params) {
                                             params.GetStr(contract::in_meeting::kPmiCode));
   // Held before it is built: its children ask this page for their owner window.
   view_ = view;
-  view->InitAsChild({}, params);
+  view->Init({}, nullptr, params);
 }
 
 void InMeetingController::Close() {

@@ -20,7 +20,7 @@ void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner,
                   const framework::Variant& params) {
   if (prompt.HasFrame()) return;
   prompt = MakeView<PromptView>(nullptr);
-  prompt->InitAsChild(owner.weak_from_this(), params);
+  prompt->Init(owner.weak_from_this(), owner.root_frame(), params);
 }
 
 // The window's own properties; InMeetingView hands its model on.

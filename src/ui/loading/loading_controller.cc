@@ -47,6 +47,6 @@ std::shared_ptr<LoadingView> LoadingController::EnsureView() {
   const auto view = MakeView<LoadingView>(GetViewModel(contract::loading::kModelId));
   // Held before it is built: the model's first state may open a page that asks for the container.
   view_ = view;
-  view->InitAsChild();
+  view->Init({}, nullptr);
   return view;
 }

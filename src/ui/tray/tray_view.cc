@@ -33,7 +33,7 @@ TrayView::TrayView() {
   TaskbarCreatedMessage();
 }
 
-TrayView::~TrayView() { Uninit(); }
+TrayView::~TrayView() { StopIcon(); }
 
 std::wstring TrayView::CutTip(std::wstring_view tip) {
   constexpr size_t kTipCapacity = std::size(NOTIFYICONDATAW{}.szTip);
@@ -55,7 +55,7 @@ hv::Ref<IHVFrame> TrayView::BuildFrame(IHVFrame* /*host*/, const Variant& /*para
   return AdoptFrame(notify_window_);
 }
 
-void TrayView::Init() {
+void TrayView::StartIcon() {
   const HWND window = notify_window_ ? notify_window_->GetHwnd() : nullptr;
   if (!window || !IsWindow(window)) {
     ORVANE_LOG(Error) << "get hwnd fail";
@@ -73,7 +73,7 @@ void TrayView::Init() {
   if (!pending_data_.IsNull()) Apply(std::exchange(pending_data_, {}));
 }
 
-void TrayView::Uninit() {
+void TrayView::StopIcon() {
   hover_timer_.Stop();
   if (hwnd()) UnsubclassWindow();
   Hide();
@@ -141,7 +141,7 @@ std::optional<LRESULT> TrayView::ProcessWindowMessage(UINT message, WPARAM /*wpa
     OnTaskbarCreated();
   } else if (message == WM_DESTROY) {
     ORVANE_LOG(Trace) << "the window is destroyed";
-    Uninit();
+    StopIcon();
     // The window's own procedure has its end to see to as well.
     return std::nullopt;
   } else {

@@ -31,12 +31,12 @@ class TrayView : public ViewOf<contract::tray::Contract>, public ATL::CWindowImp
  private:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
-  void OnActivate() override { Init(); }
-  void OnDeactivate() override { Uninit(); }
+  void OnActivate() override { StartIcon(); }
+  void OnDeactivate() override { StopIcon(); }
   std::optional<LRESULT> ProcessWindowMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
-  void Init();
-  void Uninit();
+  void StartIcon();
+  void StopIcon();
   void OnUiData(const Variant& data);
   void Apply(const Variant& data);
   void UpdateIcon(const std::wstring& tip);

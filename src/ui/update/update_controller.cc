@@ -14,7 +14,7 @@ const PageRoute<UpdateController> kRoute(contract::page::kUpgrade);
 void UpdateController::Call(std::string_view action, framework::Variant params) {
   if (!view_) {
     view_ = MakeView<UpdateView>(GetViewModel(update::kModelId));
-    view_->InitAsChild();
+    view_->Init({}, nullptr);
   }
 
   if (action == update::kCheckCommand ||

@@ -96,14 +96,14 @@ void UpdateView::OnShowPackageDownloadPage(const Variant& update) {
 void UpdateView::OnShowAlreadyNewest(const Variant& report) {
   const auto view = MakeView<UpdateNotifyAleadyNewView>(nullptr);
   already_newest_view_ = view;
-  view->InitAsChild({}, report);
+  view->Init({}, nullptr, report);
   SendViewEventTo(view.get(), UpdateNotifyAleadyNewView::Event::kRun);
 }
 
 UpdateView::Answer UpdateView::RunNotice(const Variant& update, NoticeEvent run) {
   const auto notice = MakeView<UpdateNotifyView>(nullptr);
   notice_view_ = notice;
-  notice->InitAsChild({}, update);
+  notice->Init({}, nullptr, update);
   if (!SendViewEventTo(notice.get(), run)) return Answer::kNotShown;
   if (!notice->IsAnswered()) return Answer::kInterrupted;
   return notice->IsAccepted() ? Answer::kAccepted : Answer::kDeclined;
@@ -121,7 +121,7 @@ void UpdateView::OnStateEntered(State state, const Variant& data) {
   if (state < State::kDownloadStarted || state > State::kDownloadFinished) return;
   if (!progress_view_ || state == State::kDownloadStarted) {
     progress_view_ = MakeView<UpdateProgressView>(nullptr);
-    progress_view_->InitAsChild({}, data);
+    progress_view_->Init({}, nullptr, data);
   }
 
   if (state == State::kDownloadFinished) {

@@ -16,7 +16,7 @@ std::shared_ptr<SimpleWebview> SimpleWebviewFactory::FindView(const std::string&
 
 std::shared_ptr<SimpleWebview> SimpleWebviewFactory::CreateView(const std::string& key) {
   const auto view = MakeView<SimpleWebview>(nullptr);
-  view->InitAsChild();
+  view->Init({}, nullptr);
   view->SetDelegate(this);
   views_[key] = view;
   return view;

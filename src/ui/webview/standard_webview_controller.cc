@@ -19,7 +19,7 @@ void StardandWebviewController::Show(framework::Variant params) {
     view_->LoadUrl(params.GetStr(contract::standard_webview::kUrl));
   } else {
     view_ = MakeView<StandardWebView>(MakeWindowModel());
-    view_->InitAsChild({}, std::move(params));
+    view_->Init({}, nullptr, std::move(params));
   }
   if (!view_) return;
   view_->window()->Show(SW_SHOWNORMAL);

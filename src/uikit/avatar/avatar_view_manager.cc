@@ -54,7 +54,7 @@ void AvatarViewManager::ShowPreview(const Variant& request) {
   if (!preview_) {
     preview_ =
         MakeView<AvatarPreviewView>(orvane::GetAppViewModel(contract::avatar_preview::kModelId));
-    preview_->InitAsChild();
+    preview_->Init({}, nullptr);
   }
   if (const auto preview = preview_) {
     preview->UpdatePosition(request);

@@ -57,8 +57,8 @@ void ShowLoadingDialog(IHVFrame* target_frame) {
   ViewHolder<LoadingDialog>& dialog = SharedDialog();
   if (!dialog.HasFrame()) {
     dialog = MakeView<LoadingDialog>(nullptr);
-    dialog->InitAsChild({},
-                        framework::Variant::Object({{LoadingDialog::kTargetFrame, target_frame}}));
+    dialog->Init({}, nullptr,
+                 framework::Variant::Object({{LoadingDialog::kTargetFrame, target_frame}}));
   }
   dialog->Show();
 }

@@ -14,7 +14,7 @@ AppBaseView::AppBaseView() = default;
 AppBaseView::~AppBaseView() { AppBaseView::Dispose(); }
 
 bool AppBaseView::Init(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params,
-                       bool activate) {
+                       std::optional<Variant> context) {
   const auto alive = weak_from_this().lock();
   parent_frame_ = host ? host : params.GetPtr<IHVFrame>(contract::param::kParentFrame);
   parent_view_ = std::move(parent);
@@ -26,24 +26,11 @@ bool AppBaseView::Init(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Varian
     OnFrameCreated(root_frame_);
   }
 
-  if (activate) {
-    Reactivate(params.GetBool(contract::param::kIsNavigatorContext) ? params : Variant());
+  if (!context) {
+    context = params.GetBool(contract::param::kIsNavigatorContext) ? params : Variant();
   }
+  Reactivate(*std::move(context));
   return true;
-}
-
-bool AppBaseView::InitAsChild(std::weak_ptr<AppBaseView> parent, Variant params) {
-  const auto parent_view = parent.lock();
-  const hv::Ref<IHVFrame> host = parent_view ? parent_view->root_frame_ : nullptr;
-  return Init(std::move(parent), host, std::move(params));
-}
-
-bool AppBaseView::Activate(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params,
-                           Variant context) {
-  const auto alive = weak_from_this().lock();
-  const bool built = Init(std::move(parent), host, std::move(params), /*activate=*/false);
-  Reactivate(std::move(context));
-  return built;
 }
 
 void AppBaseView::Reactivate(Variant context) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "basalt/diagnostics.h"
@@ -14,10 +15,11 @@
 #include "uikit/view/view_holder.h"
 
 // The root of every view: it owns one tree of elements and talks to one view model. A view is held
-// by std::shared_ptr, and lives through these steps:
+// by std::shared_ptr, made by MakeView or MakeChild, and lives through these steps:
 //
 //   SetViewModel   SubscribeProperties
-//   Init           BuildFrame, OnFrameCreated; the model's current values arrive; OnActivate
+//   Init           BuildFrame, OnFrameCreated; the model is attached with the context, and its
+//                  current values arrive; OnActivate
 //   Dispose        OnFrameDestoryed, OnDeactivate, OnDispose; the model is released
 //
 // A view whose frame is destroyed by someone else, as when its window is closed, is deactivated.
@@ -28,14 +30,14 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
 
   ~AppBaseView() override;
 
-  // Builds the view under `host`, or else under the frame that "parent_frame" of `params` names.
-  bool Init(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params = {},
-            bool activate = true);
-  // Builds it under the parent's root frame. Without a parent, this makes a top-level view.
-  bool InitAsChild(std::weak_ptr<AppBaseView> parent = {}, Variant params = {});
-  // Builds it, and attaches it to its model with `context`.
-  virtual bool Activate(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params = {},
-                        Variant context = {});
+  // Builds the view and activates it: the one way to make one. It is built under `host`, or else
+  // under the frame that "parent_frame" of `params` names; a child that lies in its parent's root
+  // frame passes `parent->root_frame()`, and a view with neither makes a window of its own, or
+  // none. `parent` hears its view events. The model is attached with `context`; without one, with
+  // `params` when they are a navigator's context (contract::param::kIsNavigatorContext), and with
+  // no more than the view's own context otherwise.
+  virtual bool Init(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params = {},
+                    std::optional<Variant> context = {});
 
   // Between these two, the view keeps its frame but hears neither its model nor its elements.
   virtual void Deactivate();

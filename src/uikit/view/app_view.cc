@@ -107,7 +107,7 @@ void AppView::ShowToast(const Variant& description) {
 
 void AppView::ShowToastText(std::wstring_view text, int duration_ms, uint32_t flags) {
   const auto toast = ToastRegistry::GetInstance().GetToastContent(toast_key_);
-  if (!toast->root_frame()) toast->InitAsChild();
+  if (!toast->root_frame()) toast->Init({}, nullptr);
   if (!toast->root_frame()) return;
 
   if (duration_ms != 0) toast->SetDuration(duration_ms);
@@ -119,7 +119,7 @@ void AppView::ShowToastText(std::wstring_view text, int duration_ms, uint32_t fl
 void AppView::ShowTitleToast(std::wstring_view content, std::wstring_view content_ext,
                              int duration_ms) {
   const auto toast = ToastRegistry::GetInstance().GetToastTitleContent(toast_key_);
-  if (!toast->root_frame()) toast->InitAsChild();
+  if (!toast->root_frame()) toast->Init({}, nullptr);
   if (duration_ms != 0) toast->SetDuration(duration_ms);
   toast->Show(content, content_ext, GetTopFrameWindow());
 }
@@ -149,7 +149,7 @@ void AppView::ShowTipsBubble(std::wstring_view text, IHVFrame* anchor, TipsOptio
 
   bubble->SetCloseCallback(std::move(options.on_close));
   bubble->SetClickCallback(std::move(options.on_click));
-  bubble->InitAsChild(weak_from_this(), TipsBubble::MakeParams(options.up));
+  bubble->Init(weak_from_this(), root_frame(), TipsBubble::MakeParams(options.up));
   bubble->SetStyle(options.style);
   bubble->SetContent(text);
   bubble->SetAutoHideTimeout(options.auto_hide_ms);

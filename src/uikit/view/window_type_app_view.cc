@@ -4,11 +4,11 @@
 
 using contract::WindowType;
 
-bool WindowTypeAppView::Activate(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params,
-                                 Variant context) {
+bool WindowTypeAppView::Init(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params,
+                             std::optional<Variant> context) {
   if (!params.IsNull()) window_type_ = params.GetEnum(contract::kWindowType, WindowType::kMain);
   if (window_type_ == WindowType::kSecondary) toast_key_ = window_type_;
-  return AppView::Activate(std::move(parent), host, std::move(params), std::move(context));
+  return AppView::Init(std::move(parent), host, std::move(params), std::move(context));
 }
 
 framework::Variant WindowTypeAppView::WithWindowType(Variant params) const {

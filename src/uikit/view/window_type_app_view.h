@@ -4,12 +4,12 @@
 
 #include "uikit/view/app_view.h"
 
-// The base of the views that exist in both meeting windows. Activate tells it which one it lies in,
-// by contract::kWindowType of the params.
+// The base of the views that exist in both meeting windows. Init tells it which one it lies in, by
+// contract::kWindowType of the params; null params leave it as it was.
 class WindowTypeAppView : public AppView {
  public:
-  bool Activate(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params = {},
-                Variant context = {}) override;
+  bool Init(std::weak_ptr<AppBaseView> parent, IHVFrame* host, Variant params = {},
+            std::optional<Variant> context = {}) override;
 
  protected:
   contract::WindowType window_type() const { return window_type_; }

@@ -7,7 +7,7 @@ namespace test {
 
 std::shared_ptr<BarHost> BarHost::Open(std::string_view bar) {
   const auto host = std::make_shared<BarHost>(bar);
-  host->InitAsChild();
+  host->Init({}, nullptr);
   return host;
 }
 

@@ -21,7 +21,7 @@ void GuestCheckPhoneController::CallWindow(std::string_view action, Variant para
   if (action == command::kClose) view_.Reset();
   if (action != command::kShow) return;
   CreateView(std::move(params));
-  view_->InitAsChild();
+  view_->Init({}, nullptr);
   if (view_) view_->Show(true);
 }
 

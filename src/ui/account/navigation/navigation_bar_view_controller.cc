@@ -21,7 +21,7 @@ void NavigationBarViewController::Call(std::string_view action, framework::Varia
   const std::string name = params.GetStr(contract::param::kNavigationBar);
   if (action != kPushCommand || entries_.contains(name)) return;
   const auto bar = MakeView<NavigationBarView>(nullptr);
-  bar->InitAsChild();
+  bar->Init({}, nullptr);
   entries_.emplace(name, Entry{.bar = bar});
 }
 

@@ -22,6 +22,6 @@ std::shared_ptr<FaceRecognitionView> FaceRecognitionController::EnsureView() {
   const auto view =
       MakeView<FaceRecognitionView>(GetViewModel(contract::identity_verification::kModelId));
   view_ = view;
-  view->InitAsChild();
+  view->Init({}, nullptr);
   return view;
 }

@@ -23,7 +23,7 @@ void TrackerController::Call(std::string_view action, framework::Variant params)
 void TrackerController::Show() {
   if (view_.HasFrame()) return;
   view_ = MakeView<TrackerView>(GetViewModel(tracker::kModelId));
-  view_->InitAsChild();
+  view_->Init({}, nullptr);
 }
 
 void TrackerController::Close() {

@@ -8,7 +8,7 @@
 // date:
 //
 //   bubble_ = MakeView<NetworkQualityTips>(nullptr);
-//   bubble_->InitAsChild(weak_from_this());
+//   bubble_->Init(weak_from_this(), root_frame());
 //   bubble_->SetTitleTexts(details);
 //   bubble_->SetQualityValues(details);
 //   bubble_->ShowAt(icon);

@@ -155,7 +155,7 @@ void GuideView::OpenQRCodeWindow(const Variant& request) {
       request.GetStr(kScanTitle), request.GetEnum<contract::qr_code::AppType>(kAppType),
       QRCodeView::ResultMode::kSignIn);
   qr_view_ = view;
-  view->InitAsChild(weak_from_this());
+  view->Init(weak_from_this(), root_frame());
   view->DoModal();
 }
 

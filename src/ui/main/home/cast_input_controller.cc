@@ -25,6 +25,6 @@ std::shared_ptr<CastInputView> CastInputController::EnsureView() {
   view_.Reset();
   const auto view = MakeView<CastInputView>(GetViewModel(contract::cast_input::kModelId));
   view_ = view;
-  view->InitAsChild();
+  view->Init({}, nullptr);
   return view;
 }

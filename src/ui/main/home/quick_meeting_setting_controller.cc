@@ -31,5 +31,5 @@ Variant QuickMeetingSettingController::Query(std::string_view key, Variant /*par
 void QuickMeetingSettingController::EnsureView() {
   if (view_.HasFrame()) return;
   view_ = MakeView<QuickMeetingSettingView>(GetViewModel(kModelId));
-  view_->InitAsChild();
+  view_->Init({}, nullptr);
 }

@@ -311,8 +311,8 @@ void JoinMeetingView::OpenHistory() {
 
   history_button_->SetToggled(true);
   history_list_ = MakeView<HistoryMeetingListView>(nullptr);
-  history_list_->InitAsChild(
-      weak_from_this(), HistoryMeetingListView::MakeParams(meetings, history_clear_text_, origin));
+  history_list_->Init(weak_from_this(), root_frame(),
+                      HistoryMeetingListView::MakeParams(meetings, history_clear_text_, origin));
   history_messages_.AddMessageHandler(history_list_->root_frame(), hv::MessageId::kWindowActivation,
                                       &JoinMeetingView::OnHistoryActivation);
 }

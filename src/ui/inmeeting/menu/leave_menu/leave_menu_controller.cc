@@ -11,12 +11,12 @@ const PageRoute<LeaveMenuController> kRoute(contract::page::kLeaveMenu);
 
 // The view whose root frame is the params' "frame": the one on whose behalf the page was asked
 // for. Its model asks, and it acts on the choice.
-std::weak_ptr<AppBaseView> AskingView(const framework::Variant& params) {
+std::shared_ptr<AppBaseView> AskingView(const framework::Variant& params) {
   IHVFrame* const frame = params.GetPtr<IHVFrame>(contract::param::kFrame);
   if (!frame) return {};
   for (framework::ViewIdentity* identity : framework::ViewIdentity::LiveViews()) {
     auto* const view = dynamic_cast<AppBaseView*>(identity);
-    if (view && view->root_frame().Get() == frame) return view->weak_from_this();
+    if (view && view->root_frame().Get() == frame) return view->weak_from_this().lock();
   }
   return {};
 }
@@ -35,7 +35,8 @@ void LeaveMenuController::Call(std::string_view action, framework::Variant param
   }
   if (!view_ || !view_->root_frame()) {
     view_ = MakeView<LeaveMenuView>(nullptr);
-    view_->InitAsChild(AskingView(params), std::move(params));
+    const auto asking = AskingView(params);
+    view_->Init(asking, asking ? asking->root_frame().Get() : nullptr, std::move(params));
   }
   const auto view = view_;
   view->Show(true);

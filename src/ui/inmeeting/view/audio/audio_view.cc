@@ -61,7 +61,7 @@ ATL::CComPtr<IHVFrame> AudioView::GetItemFrame(const uikit::ItemRequest& request
 
   const auto tile =
       MakeView<AudioItemView>(orvane::GetAppViewModel(contract::audio_item::kModelId), member);
-  tile->Activate(weak_from_this(), request.parent, WithWindowType());
+  tile->Init(weak_from_this(), request.parent, WithWindowType());
   if (tile->root_frame()) tiles_[tile->root_frame()] = tile;
   return tile->root_frame();
 }

@@ -61,7 +61,7 @@ template <typename View>
 std::shared_ptr<View> InMeetingStatusView::ActivateChild(framework::Id model_id,
                                                          std::weak_ptr<AppBaseView> parent) {
   auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
-  view->Activate(std::move(parent), root_frame(), WithWindowType(), WithWindowType());
+  view->Init(std::move(parent), root_frame(), WithWindowType(), WithWindowType());
   return view;
 }
 
@@ -156,7 +156,7 @@ void InMeetingStatusView::OnNetworkDetailsChanged(const Variant& details) {
 void InMeetingStatusView::OpenNetworkBubble(const Variant& details) {
   const auto bubble = MakeView<NetworkQualityTips>(nullptr);
   network_bubble_ = bubble;
-  bubble->InitAsChild(weak_from_this(), Variant::Object());
+  bubble->Init(weak_from_this(), root_frame(), Variant::Object());
   bubble->SetTitleTexts(details);
   bubble->SetQualityValues(details);
   bubble->SetMouseHoverCallback(

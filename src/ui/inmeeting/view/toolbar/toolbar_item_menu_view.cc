@@ -54,7 +54,7 @@ constexpr Anchor kAnchors[] = {
 void ToolbarItemMenuView::Build(std::weak_ptr<AppBaseView> parent, IHVFrame* host,
                                 MenuType menu_type) {
   const Variant params = Variant::Object({{kMenuType, menu_type}, {kKind, kind_}});
-  Activate(std::move(parent), host, params, /*context=*/params);
+  Init(std::move(parent), host, params, /*context=*/params);
 }
 
 hv::Ref<IHVFrame> ToolbarItemMenuView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {

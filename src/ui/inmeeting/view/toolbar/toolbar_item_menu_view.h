@@ -16,12 +16,11 @@ class ToolbarItemMenuView : public ViewOf<contract::toolbar_item_menu::Contract>
   using Kind = contract::toolbar_item_menu::Kind;
   using MenuType = contract::toolbar_menu::MenuType;
 
-  explicit ToolbarItemMenuView(Kind kind) : kind_(kind) {}
+  // `top` is the top toolbar's frame, which a menu of MenuType::kTop hangs from.
+  explicit ToolbarItemMenuView(Kind kind, IHVFrame* top = nullptr) : kind_(kind), top_frame_(top) {}
 
-  // For MenuType::kTop, before the rows arrive.
-  void SetTopFrame(IHVFrame* top) { top_frame_ = top; }
-
-  // Activates it, which builds the menu from the model's rows.
+  // Its one Init, with the kind and `menu_type` as params and context: the model's rows then
+  // build the menu.
   void Build(std::weak_ptr<AppBaseView> parent, IHVFrame* host, MenuType menu_type);
   // For an owner that has no model, and gives the rows itself after Build.
   void CreateItemFrame(const Variant& rows);

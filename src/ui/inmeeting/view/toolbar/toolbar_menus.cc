@@ -66,8 +66,7 @@ void ToolbarMenus::OpenRecordMenu() {
 
 void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, contract::ModelId model_id,
                                 MenuType type) {
-  const auto menu = Renew<ToolbarItemMenuView>(slot, model_id, kind);
-  menu->SetTopFrame(bar_.top);
+  const auto menu = Renew<ToolbarItemMenuView>(slot, model_id, kind, bar_.top);
   menu->Build(bar_.view.weak_from_this(), bar_.host, type);
   menu->NotifyParent();
 }
@@ -92,7 +91,7 @@ void ToolbarMenus::OpenEmojiPicker() {
     const Variant tips = Variant::Object(
         {{contract::toolbar::kTipsType, contract::toolbar::TipsType::kEmojiPicker}});
     emoji_picker_ = MakeView<EmojiSelectView>(nullptr);
-    emoji_picker_->InitAsChild(bar_.view.weak_from_this());
+    emoji_picker_->Init(bar_.view.weak_from_this(), bar_.view.root_frame());
     bar_.Send(Action::kTipsOpened, tips);
     emoji_picker_->SetSelectCallback([this, tips] {
       bar_.Send(Action::kTipsClosed, tips);

@@ -63,7 +63,7 @@ void ToolbarSharing::OnSharePicker(const Variant& picker) {
     picker_ = MakeView<ScreenShareMenuView>(
         nullptr,
         MakeView<WindowListView>(orvane::GetAppViewModel(contract::share_picker::kModelId)));
-    picker_->InitAsChild(bar_.view.weak_from_this());
+    picker_->Init(bar_.view.weak_from_this(), bar_.view.root_frame());
   }
   picker_->Show(true);
 }

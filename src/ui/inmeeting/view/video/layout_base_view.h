@@ -21,7 +21,7 @@ class LayoutBaseView : public WindowTypeAppView {
   template <typename View>
   std::shared_ptr<View> MakeCompanion(framework::Id model_id) {
     auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
-    view->Activate(weak_from_this(), root_frame(), WithWindowType(), WithWindowType());
+    view->Init(weak_from_this(), root_frame(), WithWindowType(), WithWindowType());
     return view;
   }
 

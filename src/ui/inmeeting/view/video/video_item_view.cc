@@ -40,7 +40,7 @@ std::shared_ptr<VideoItemView> VideoItemView::Make(const Setup& setup, IHVFrame*
   params.Set(kRow, setup.row).Set(kColumn, setup.column);
   params.Set(kMarginLeft, setup.margin.left).Set(kMarginTop, setup.margin.top);
   params.Set(kMarginRight, setup.margin.right).Set(kMarginBottom, setup.margin.bottom);
-  tile->Activate({}, host, std::move(params), context);
+  tile->Init({}, host, std::move(params), context);
   return tile;
 }
 

@@ -199,7 +199,7 @@ void VideoItemView::OnMultiScreenLockChanged(const Variant& has_button) {
   const Variant params = WithWindowType(Ids(user_id_, stream_id_));
   lock_button_view_ =
       MakeView<MultiScreenLockButtonView>(orvane::GetAppViewModel(contract::lock_menu::kModelId));
-  lock_button_view_->Activate(weak_from_this(), root_frame(), params, params);
+  lock_button_view_->Init(weak_from_this(), root_frame(), params, params);
 }
 
 void VideoItemView::OnRealSizeChanged(const Variant& size) {

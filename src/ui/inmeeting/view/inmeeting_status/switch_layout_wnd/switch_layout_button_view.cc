@@ -62,7 +62,7 @@ void SwitchLayoutButtonView::OnShowSwitchLayoutWindow(const Variant& show) {
 
   if (!layout_window_.HasFrame()) {
     layout_window_ = MakeView<SwitchLayoutWindow>(nullptr);
-    layout_window_->InitAsChild(weak_from_this(), params());
+    layout_window_->Init(weak_from_this(), root_frame(), params());
     messages_.AddListener(layout_window_->root_frame(),
                           &SwitchLayoutButtonView::OnLayoutWindowMessage);
   }

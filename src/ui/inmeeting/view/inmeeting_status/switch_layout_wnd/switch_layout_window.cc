@@ -23,7 +23,7 @@ hv::Ref<IHVFrame> SwitchLayoutWindow::BuildFrame(IHVFrame* host, const Variant& 
   const Variant window_type =
       Variant::Object({{contract::kWindowType, params.GetUint32(contract::kWindowType)}});
   for (const auto& list : {default_layouts_.shared(), stored_layouts_.shared()}) {
-    list->Activate(weak_from_this(), root_frame(), window_type, window_type);
+    list->Init(weak_from_this(), root_frame(), window_type, window_type);
   }
   return root_frame();
 }
