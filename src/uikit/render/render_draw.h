@@ -20,11 +20,13 @@
 #include "xvisor/canvas.h"
 #include "xvisor/texture.h"
 
-// Every Direct2D object of one render: the target that draws on device contexts, the bitmap in
+// What one render draws with: the device's target that draws on device contexts, the bitmap in
 // which a frame is put together, and one target for each key, into which the media engine draws.
+// All of them come from the RenderDevice that the process's renders share.
 //
 // DrawCompatibleToDC may be called on any thread, the rest on the main thread. Drawing is
-// serialised, so the worker never reads a video bitmap that is only half drawn. CopyPresented
+// serialised under the device's lock, so the worker never reads a video bitmap that is only half
+// drawn. CopyPresented
 // takes no part in that: it reads pixels that were kept apart under a lock of their own.
 class RenderDraw {
  public:
