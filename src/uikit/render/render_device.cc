@@ -27,10 +27,7 @@ HRESULT CreateD2DFactory(D2D1_FACTORY_TYPE type, REFIID interface_id, void** fac
 }
 
 // Whether the device's own reference is the last one.
-bool IsUnused(IUnknown& object) {
-  object.AddRef();
-  return object.Release() == 1;
-}
+bool IsUnused(IUnknown& object) { return ATL::IsOnlyReference(object); }
 
 template <typename Kept>
 typename Kept::mapped_type FindUnused(const Kept& kept, SIZE size) {
