@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/render/debug_marks.h"
@@ -22,6 +23,19 @@ bool IsOnScreen(HWND window) {
 }
 
 bool IsLayered(HWND window) { return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED; }
+
+// Clear would do it, but under Wine each Clear on a device that lasts keeps memory until the
+// device goes, and the device lasts as long as the process. Copying the colour in keeps nothing.
+void FillBackground(ID2D1RenderTarget& surface, SIZE size, uint32_t rgb) {
+  ATL::CComPtr<ID2D1BitmapRenderTarget> bitmap_target;
+  ATL::CComPtr<ID2D1Bitmap> pixels;
+  surface.QueryInterface(__uuidof(ID2D1BitmapRenderTarget), bitmap_target.ReceiveVoid());
+  if (bitmap_target) bitmap_target->GetBitmap(pixels.Receive());
+  if (!pixels || size.cx <= 0 || size.cy <= 0) return;
+  const std::vector<xvisor::Pixel> fill(static_cast<size_t>(size.cx) * size.cy, 0xFF000000 | rgb);
+  const D2D1_RECT_U into = {0, 0, static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
+  pixels->CopyFromMemory(&into, fill.data(), static_cast<UINT32>(size.cx * sizeof(xvisor::Pixel)));
+}
 
 }  // namespace
 
@@ -157,8 +171,7 @@ HRESULT FramePresenter::DrawVideoToBitmap(ID2D1RenderTarget& surface, const Rend
   const DrawList marks =
       config_.use_debug_frame ? NextDebugMarks(hv::SizeOf(target.DeviceRect())) : DrawList();
   const HRESULT result = render_draw_.DrawOnVideoTarget(surface, size, [&] {
-    // An opaque frame needs no fill beneath it, which saves a pass over all its pixels.
-    surface.Clear(ToColorF(target.background));
+    FillBackground(surface, size, target.background);
     media_engine_link::Draw(target);
     RunDrawList(marks, surface);
   });

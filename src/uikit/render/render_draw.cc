@@ -21,27 +21,12 @@ namespace {
 using framework::AutoExclusiveLock;
 using framework::Variant;
 
-constexpr D2D1_PIXEL_FORMAT kPixelFormat = {DXGI_FORMAT_B8G8R8A8_UNORM,
-                                            D2D1_ALPHA_MODE_PREMULTIPLIED};
-// At this resolution, Direct2D's units are pixels whatever the system's scale.
-constexpr float kDpi = USER_DEFAULT_SCREEN_DPI;
 // A maximised window reaches this far beyond its screen.
 constexpr hv::Insets kScreenMargin = {4, 4, 4, 4};
 
 SIZE ScreenSize() {
   const RECT screen = hv::helper::GetPrimaryDisplayRect();
   return hv::IsEmpty(screen) ? SIZE{} : hv::SizeOf(hv::Inflate(screen, kScreenMargin));
-}
-
-// Direct2D brings the graphics stack with it, so it is loaded with the first render rather than
-// with the module, which every start of the program loads.
-HRESULT CreateD2DFactory(D2D1_FACTORY_TYPE type, REFIID interface_id,
-                         const D2D1_FACTORY_OPTIONS* options, void** factory) {
-  using Create = HRESULT WINAPI(D2D1_FACTORY_TYPE, REFIID, const D2D1_FACTORY_OPTIONS*, void**);
-  static auto* const create = basalt::FindExport<Create>(
-      LoadLibraryExW(L"d2d1.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "D2D1CreateFactory");
-  return create ? create(type, interface_id, options, factory)
-                : HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
 }
 
 std::string ToText(SIZE size) { return std::to_string(size.cx) + "x" + std::to_string(size.cy); }
@@ -88,7 +73,12 @@ const draw_primitive::Bitmap* AsPlainCopy(const DrawList& steps, const RECT& rec
 HRESULT RenderDraw::EndDraw(ID2D1RenderTarget& target) { return target.EndDraw(nullptr, nullptr); }
 
 RenderDraw::RenderDraw(const RenderConfig& config, EndDrawFunction end_draw)
-    : config_(config), end_draw_(std::move(end_draw)) {}
+    : config_(config),
+      end_draw_(std::move(end_draw)),
+      device_(RenderDevice::Get(config.uses_worker() ? D2D1_FACTORY_TYPE_MULTI_THREADED
+                                                     : D2D1_FACTORY_TYPE_SINGLE_THREADED,
+                                config.render_type)),
+      lock_(device_.lock()) {}
 
 bool RenderDraw::AttachWindow(IHVWin* window) {
   if (!window || d2d_target_win_) {
@@ -97,6 +87,7 @@ bool RenderDraw::AttachWindow(IHVWin* window) {
   }
   ORVANE_LOG(Trace) << "pop_win = " << window;
   d2d_target_win_ = window;
+  const AutoExclusiveLock lock(lock_);
   if (!CreateRenderTargets()) {
     d2d_target_win_.Reset();
     return false;
@@ -124,6 +115,7 @@ bool RenderDraw::ReCreateRenderTargets() {
                     << " bitmap_height_ = " << bitmap_size_.cy << " " << targets.str();
 
   const AutoExclusiveLock lock(lock_);
+  device_.Lose(generation_);
   ReleaseRenderTargets();
   return d2d_target_win_ && CreateRenderTargets();
 }
@@ -168,9 +160,10 @@ void RenderDraw::Upload(const xvisor::Texture& texture, ATL::CComPtr<ID2D1Bitmap
 
   bitmap.Reset();
   if (!d2d_render_target_) return;
-  const D2D1_BITMAP_PROPERTIES properties = {kPixelFormat, kDpi, kDpi};
-  d2d_render_target_->CreateBitmap(size, texture.pixels().data, pitch, &properties,
-                                   bitmap.Receive());
+  bitmap = device_.TakeBitmap({texture.width(), texture.height()});
+  if (bitmap && FAILED(bitmap->CopyFromMemory(nullptr, texture.pixels().data, pitch))) {
+    bitmap.Reset();
+  }
 }
 
 HRESULT RenderDraw::DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
@@ -263,44 +256,21 @@ void RenderDraw::ReportFailure(CreationFailure reason, HRESULT result) {
 }
 
 bool RenderDraw::CreateRenderTargets() {
-  if (CreateFactory() && CreateDcTarget() && CreateCompositionBitmap()) return true;
+  generation_ = device_.generation();
+  if (CreateDcTarget() && CreateCompositionBitmap()) return true;
   ReleaseRenderTargets();
   return false;
 }
 
-bool RenderDraw::CreateFactory() {
-  const D2D1_FACTORY_TYPE type =
-      config_.uses_worker() ? D2D1_FACTORY_TYPE_MULTI_THREADED : D2D1_FACTORY_TYPE_SINGLE_THREADED;
-  const HRESULT result =
-      CreateD2DFactory(type, __uuidof(ID2D1Factory), nullptr, d2d_factory_.ReceiveVoid());
-  if (SUCCEEDED(result)) return true;
-
-  ORVANE_LOG(Error) << "D2D1CreateFactory failed, hr = " << result;
-  ReportFailure(CreationFailure::kFactory, result);
-  return false;
-}
-
 bool RenderDraw::CreateDcTarget() {
-  const D2D1_RENDER_TARGET_PROPERTIES properties = {.type = config_.render_type,
-                                                    .pixelFormat = kPixelFormat,
-                                                    .dpiX = kDpi,
-                                                    .dpiY = kDpi,
-                                                    .usage = D2D1_RENDER_TARGET_USAGE_NONE,
-                                                    .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
-  const HRESULT result =
-      d2d_factory_->CreateDCRenderTarget(&properties, d2d_render_target_.Receive());
-  if (FAILED(result)) {
-    ORVANE_LOG(Error) << "CreateDCRenderTarget failed, hr = " << result
-                      << " render_config_->render_type = " << config_.render_type;
-    ReportFailure(CreationFailure::kDcTarget, result);
+  d2d_render_target_ = device_.dc_target();
+  if (!d2d_render_target_) {
+    ORVANE_LOG(Error) << "no DC target, render_config_->render_type = " << config_.render_type;
+    ReportFailure(CreationFailure::kDcTarget, E_FAIL);
     return false;
   }
   // Without it, before Direct2D 1.1, the pixels are read back through a device context.
   d2d_render_target_->QueryInterface(__uuidof(ID2D1DeviceContext), device_context_.ReceiveVoid());
-  ORVANE_LOG(Trace) << "maximum_bitmap_size = " << d2d_render_target_->GetMaximumBitmapSize()
-                    << " render_config_->render_type = " << config_.render_type
-                    << " d2d_render_target_[" << d2d_render_target_.Get() << "] d2d_factory_["
-                    << d2d_factory_.Get() << "] ";
   return true;
 }
 
@@ -315,18 +285,8 @@ bool RenderDraw::CreateCompositionBitmap() {
 }
 
 ATL::CComPtr<ID2D1BitmapRenderTarget> RenderDraw::CreateCompatibleRenderTarget(SIZE size) {
-  const D2D1_SIZE_F desired = {static_cast<float>(size.cx), static_cast<float>(size.cy)};
-  ATL::CComPtr<ID2D1BitmapRenderTarget> target;
-  const HRESULT result = d2d_render_target_->CreateCompatibleRenderTarget(
-      &desired, nullptr, nullptr, D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS_NONE, target.Receive());
-  if (FAILED(result)) {
-    ORVANE_LOG(Error) << "CreateCompatibleRenderTarget failed, hr = " << result
-                      << " bitmap: " << ToText(size);
-    ReportFailure(CreationFailure::kBitmapTarget, result);
-    return nullptr;
-  }
-  ORVANE_LOG(Trace) << "CreateCompatibleRenderTarget succeeded, bitmap: " << ToText(size)
-                    << " render_target = " << target.Get();
+  auto target = device_.TakeTarget(size);
+  if (!target) ReportFailure(CreationFailure::kBitmapTarget, E_FAIL);
   return target;
 }
 
@@ -336,7 +296,6 @@ void RenderDraw::ReleaseRenderTargets() {
   readable_.Reset();
   device_context_.Reset();
   d2d_render_target_.Reset();
-  d2d_factory_.Reset();
   staging_.reset();
   bitmap_size_ = {};
   const std::scoped_lock presented_lock(presented_mutex_);
@@ -492,12 +451,7 @@ bool RenderDraw::PrepareReadBack(SIZE size) {
     if (FitsInto(size, {static_cast<LONG>(had.width), static_cast<LONG>(had.height)})) return true;
   }
   readable_.Reset();
-  const D2D1_BITMAP_PROPERTIES1 properties = {
-      kPixelFormat, kDpi, kDpi, D2D1_BITMAP_OPTIONS_CPU_READ | D2D1_BITMAP_OPTIONS_CANNOT_DRAW};
-  const D2D1_SIZE_U pixels = {static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
-  const HRESULT result =
-      device_context_->CreateBitmap(pixels, nullptr, 0, &properties, readable_.Receive());
-  if (FAILED(result)) ORVANE_LOG(Error) << "CreateBitmap failed, hr = " << result;
+  readable_ = device_.TakeReadable(size);
   return readable_ != nullptr;
 }
 

@@ -14,16 +14,19 @@
 #include "uikit/element/message_listener_helper.h"
 #include "uikit/render/draw_primitive.h"
 #include "uikit/render/render_config.h"
+#include "uikit/render/render_device.h"
 #include "uikit/render/render_key.h"
 #include "util/exclusive_lock.h"
 #include "xvisor/canvas.h"
 #include "xvisor/texture.h"
 
-// Every Direct2D object of one render: the target that draws on device contexts, the bitmap in
+// What one render draws with: the device's target that draws on device contexts, the bitmap in
 // which a frame is put together, and one target for each key, into which the media engine draws.
+// All of them come from the RenderDevice that the process's renders share.
 //
 // DrawCompatibleToDC may be called on any thread, the rest on the main thread. Drawing is
-// serialised, so the worker never reads a video bitmap that is only half drawn. CopyPresented
+// serialised under the device's lock, so the worker never reads a video bitmap that is only half
+// drawn. CopyPresented
 // takes no part in that: it reads pixels that were kept apart under a lock of their own.
 class RenderDraw {
  public:
@@ -98,7 +101,7 @@ class RenderDraw {
 
  private:
   // The numbers are reported.
-  enum class CreationFailure { kFactory = 1, kDcTarget = 2, kBitmapTarget = 3 };
+  enum class CreationFailure { kDcTarget = 2, kBitmapTarget = 3 };
 
   struct VideoRenderTargetEntry {
     ATL::CComPtr<ID2D1BitmapRenderTarget> target;
@@ -109,7 +112,6 @@ class RenderDraw {
   static void ReportFailure(CreationFailure reason, HRESULT result);
 
   bool CreateRenderTargets();
-  bool CreateFactory();
   bool CreateDcTarget();
   bool CreateCompositionBitmap();
   ATL::CComPtr<ID2D1BitmapRenderTarget> CreateCompatibleRenderTarget(SIZE size);
@@ -139,10 +141,11 @@ class RenderDraw {
 
   const RenderConfig& config_;
   const EndDrawFunction end_draw_;
-  framework::ExclusiveLock lock_;
+  RenderDevice& device_;
+  framework::ExclusiveLock& lock_;  // The device's.
+  uint64_t generation_ = 0;         // The device's, when the targets were taken.
   SIZE bitmap_size_ = {};
   ATL::CComPtr<IHVWin> d2d_target_win_;
-  ATL::CComPtr<ID2D1Factory> d2d_factory_;
   ATL::CComPtr<ID2D1DCRenderTarget> d2d_render_target_;
   ATL::CComPtr<ID2D1BitmapRenderTarget> d2d_compatible_render_target_;
   std::map<RenderKey, VideoRenderTargetEntry> video_render_targets_;

@@ -89,6 +89,13 @@ CComPtr<U> QueryAs(const CComPtr<T>& object) {
   return QueryAs<U>(object.Get());
 }
 
+// Whether the one reference that `object` has is the caller's. The count is the object's own, so
+// this serves a pool of objects that it made itself, never as proof of anything across threads.
+inline bool IsOnlyReference(IUnknown& object) {
+  object.AddRef();
+  return object.Release() == 1;
+}
+
 }  // namespace ATL
 
 template <typename T>

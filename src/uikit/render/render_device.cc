@@ -1,0 +1,150 @@
+#include "uikit/render/render_device.h"
+
+#include <iterator>
+#include <memory>
+
+#include "basalt/handles.h"
+#include "uikit/render/render_log.h"
+
+namespace {
+
+constexpr D2D1_PIXEL_FORMAT kPixelFormat = {DXGI_FORMAT_B8G8R8A8_UNORM,
+                                            D2D1_ALPHA_MODE_PREMULTIPLIED};
+// At this resolution, Direct2D's units are pixels whatever the system's scale.
+constexpr float kDpi = USER_DEFAULT_SCREEN_DPI;
+// Of each kind, what nobody holds beyond this many is let go, so that a process that meets many
+// sizes does not keep them all.
+constexpr size_t kUnusedKept = 64;
+
+// Direct2D brings the graphics stack with it, so it is loaded with the first render rather than
+// with the module, which every start of the program loads.
+HRESULT CreateD2DFactory(D2D1_FACTORY_TYPE type, REFIID interface_id, void** factory) {
+  using Create = HRESULT WINAPI(D2D1_FACTORY_TYPE, REFIID, const D2D1_FACTORY_OPTIONS*, void**);
+  static auto* const create = basalt::FindExport<Create>(
+      LoadLibraryExW(L"d2d1.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "D2D1CreateFactory");
+  return create ? create(type, interface_id, nullptr, factory)
+                : HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
+}
+
+// Whether the device's own reference is the last one.
+bool IsUnused(IUnknown& object) { return ATL::IsOnlyReference(object); }
+
+template <typename Kept>
+typename Kept::mapped_type FindUnused(const Kept& kept, SIZE size) {
+  const auto [first, last] = kept.equal_range({size.cx, size.cy});
+  for (auto each = first; each != last; ++each) {
+    if (IsUnused(*each->second)) return each->second;
+  }
+  return nullptr;
+}
+
+// Keeps `made`, and lets go of what nobody holds beyond the limit.
+template <typename Kept>
+typename Kept::mapped_type Keep(Kept& kept, SIZE size, typename Kept::mapped_type made) {
+  if (!made) return nullptr;
+  kept.emplace(std::pair(size.cx, size.cy), made);
+  size_t unused = 0;
+  for (auto each = kept.begin(); each != kept.end();) {
+    const bool surplus = IsUnused(*each->second) && ++unused > kUnusedKept;
+    each = surplus ? kept.erase(each) : std::next(each);
+  }
+  return made;
+}
+
+}  // namespace
+
+RenderDevice& RenderDevice::Get(D2D1_FACTORY_TYPE factory_type,
+                                D2D1_RENDER_TARGET_TYPE render_type) {
+  // Never destroyed: the end of the process takes Direct2D down in an order of its own.
+  using Devices = std::map<std::pair<D2D1_FACTORY_TYPE, D2D1_RENDER_TARGET_TYPE>,
+                           std::unique_ptr<RenderDevice>>;
+  static auto* const devices = new Devices;
+  static framework::ExclusiveLock devices_lock;
+  const framework::AutoExclusiveLock lock(devices_lock);
+  auto& device = (*devices)[{factory_type, render_type}];
+  if (!device) device = std::make_unique<RenderDevice>(factory_type, render_type);
+  return *device;
+}
+
+RenderDevice::RenderDevice(D2D1_FACTORY_TYPE factory_type, D2D1_RENDER_TARGET_TYPE render_type)
+    : factory_type_(factory_type), render_type_(render_type) {}
+
+ID2D1DCRenderTarget* RenderDevice::dc_target() {
+  if (!dc_target_ && !CreateDcTarget()) return nullptr;
+  return dc_target_;
+}
+
+void RenderDevice::Lose(uint64_t generation) {
+  if (generation != generation_) return;
+  ++generation_;
+  targets_.clear();
+  bitmaps_.clear();
+  readables_.clear();
+  device_context_.Reset();
+  dc_target_.Reset();
+  factory_.Reset();
+}
+
+ATL::CComPtr<ID2D1BitmapRenderTarget> RenderDevice::TakeTarget(SIZE size) {
+  if (auto unused = FindUnused(targets_, size)) return unused;
+  if (!dc_target()) return nullptr;
+  const D2D1_SIZE_F desired = {static_cast<float>(size.cx), static_cast<float>(size.cy)};
+  ATL::CComPtr<ID2D1BitmapRenderTarget> target;
+  const HRESULT result = dc_target_->CreateCompatibleRenderTarget(
+      &desired, nullptr, nullptr, D2D1_COMPATIBLE_RENDER_TARGET_OPTIONS_NONE, target.Receive());
+  if (FAILED(result)) {
+    ORVANE_LOG(Error) << "CreateCompatibleRenderTarget failed, hr = " << result
+                      << " bitmap: " << size.cx << "x" << size.cy;
+  }
+  return Keep(targets_, size, target);
+}
+
+ATL::CComPtr<ID2D1Bitmap> RenderDevice::TakeBitmap(SIZE size) {
+  if (auto unused = FindUnused(bitmaps_, size)) return unused;
+  if (!dc_target()) return nullptr;
+  const D2D1_BITMAP_PROPERTIES properties = {kPixelFormat, kDpi, kDpi};
+  const D2D1_SIZE_U pixels = {static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
+  ATL::CComPtr<ID2D1Bitmap> bitmap;
+  const HRESULT result =
+      dc_target_->CreateBitmap(pixels, nullptr, 0, &properties, bitmap.Receive());
+  if (FAILED(result)) ORVANE_LOG(Error) << "CreateBitmap failed, hr = " << result;
+  return Keep(bitmaps_, size, bitmap);
+}
+
+ATL::CComPtr<ID2D1Bitmap1> RenderDevice::TakeReadable(SIZE size) {
+  if (auto unused = FindUnused(readables_, size)) return unused;
+  if (!dc_target() || !device_context_) return nullptr;
+  const D2D1_BITMAP_PROPERTIES1 properties = {
+      kPixelFormat, kDpi, kDpi, D2D1_BITMAP_OPTIONS_CPU_READ | D2D1_BITMAP_OPTIONS_CANNOT_DRAW};
+  const D2D1_SIZE_U pixels = {static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
+  ATL::CComPtr<ID2D1Bitmap1> readable;
+  const HRESULT result =
+      device_context_->CreateBitmap(pixels, nullptr, 0, &properties, readable.Receive());
+  if (FAILED(result)) ORVANE_LOG(Error) << "CreateBitmap failed, hr = " << result;
+  return Keep(readables_, size, readable);
+}
+
+bool RenderDevice::CreateDcTarget() {
+  if (!factory_) {
+    const HRESULT result =
+        CreateD2DFactory(factory_type_, __uuidof(ID2D1Factory), factory_.ReceiveVoid());
+    if (FAILED(result)) {
+      ORVANE_LOG(Error) << "D2D1CreateFactory failed, hr = " << result;
+      return false;
+    }
+  }
+  const D2D1_RENDER_TARGET_PROPERTIES properties = {.type = render_type_,
+                                                    .pixelFormat = kPixelFormat,
+                                                    .dpiX = kDpi,
+                                                    .dpiY = kDpi,
+                                                    .usage = D2D1_RENDER_TARGET_USAGE_NONE,
+                                                    .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
+  const HRESULT result = factory_->CreateDCRenderTarget(&properties, dc_target_.Receive());
+  if (FAILED(result)) {
+    ORVANE_LOG(Error) << "CreateDCRenderTarget failed, hr = " << result;
+    return false;
+  }
+  // Without it, before Direct2D 1.1, the pixels are read back through a device context.
+  dc_target_->QueryInterface(__uuidof(ID2D1DeviceContext), device_context_.ReceiveVoid());
+  return true;
+}
