@@ -1,3 +1,4 @@
+#include "contract/documents.h"
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
@@ -10,6 +11,7 @@
 #include "demo/tips/network_details.h"
 #include "demo/toolbar/chat.h"
 #include "demo/toolbar/toolbar_state.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
 namespace {
@@ -28,10 +30,11 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kLeaveAtOnce, [this] { meeting_.Leave(); });
     On(Action::kEndMeeting, [this] { meeting_.Leave(Meeting::Ending::kEndedByMe); });
     On(Action::kChat, &ToolbarModel::OpenChat);
+    On(Action::kDocuments, &ToolbarModel::OpenDocuments);
     On(Action::kPointerActive, [this] { toolbars_.Hold(); });
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
     for (const auto action : {Action::kMembers, Action::kInvite, Action::kSettings, Action::kLive,
-                              Action::kDocuments, Action::kAnnotate, Action::kCheckNetwork}) {
+                              Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
@@ -131,6 +134,11 @@ class ToolbarModel : public ModelOf<Contract> {
     ToastMissingScreen();
   }
 
+  void OpenDocuments() {
+    SendCommand(Property::kDocuments,
+                Variant::Object({{contract::documents::kListUrl, WebSite::kDocumentsUrl}}));
+  }
+
   void AnnounceMessage(std::string_view sender, std::string_view text) {
     SendCommand(Property::kPrompt, Variant::Object({{kTipsType, TipsType::kChatMessage},
                                                     {kSender, sender},
@@ -149,7 +157,7 @@ class ToolbarModel : public ModelOf<Contract> {
 
   void ChooseCommon(MoreRow row) {
     if (row == MoreRow::kChat) OpenChat();
-    if (row == MoreRow::kDocuments) ToastMissingScreen();
+    if (row == MoreRow::kDocuments) OpenDocuments();
     if (row == MoreRow::kConditional) OpenPage(contract::page::kHandsup);
   }
 

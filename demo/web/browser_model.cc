@@ -1,9 +1,12 @@
 #include "basalt/strings.h"
 #include "contract/browser.h"
+#include "contract/documents.h"
 #include "contract/qr_code.h"
 #include "demo/core/configuration.h"
 #include "demo/core/json/json.h"
 #include "demo/core/model.h"
+#include "demo/documents/meeting_documents.h"
+#include "demo/meeting/meeting.h"
 #include "demo/web/script_functions.h"
 #include "demo/web/web_site.h"
 
@@ -11,6 +14,7 @@ namespace demo {
 namespace {
 
 using namespace contract::browser;
+namespace documents = contract::documents;
 
 constexpr int kFirstProgress = 30;
 // A navigation that the view has refused is never heard of again.
@@ -64,6 +68,10 @@ class BrowserModel : public ModelOf<Contract> {
       CallBack(Callback::kTitle, *parameters);
     } else if (function == script::kClose) {
       CallBack(Callback::kClose);
+    } else if (function == script::kOpenDocument && parameters->IsObject()) {
+      OpenDocument(parameters->GetStr(documents::kDocumentId));
+    } else if (function == script::kOpenLink && parameters->IsString()) {
+      CallBack(Callback::kOpenLink, *parameters);
     } else if (call.GetStr(kUrl) == WebSite::kDebugUrl) {
       OnDebugCall(function);
     }
@@ -82,8 +90,69 @@ class BrowserModel : public ModelOf<Contract> {
   }
 
   void OnModuleAction(const Variant& action) {
+    if (action.GetStr(kModule) == documents::kModule) return OnDocumentsAction(action);
     if (action.GetStr(kModule) != contract::debug_window::kModule) return;
     CallBack(Callback::kLoadUrl, Variant::Object({{kUrl, WebSite::kDebugUrl}}));
+  }
+
+  // ---- The documents' plug-in ----
+
+  void OnDocumentsAction(const Variant& action) {
+    using documents::ModuleAction;
+    const Variant& param = action[kParam];
+    switch (action.GetEnum<ModuleAction>(kAction)) {
+      case ModuleAction::kParams:
+        return OnDocumentsParams(param);
+      case ModuleAction::kSelectEditor:
+        return CallBack(Callback::kEditorMenu, DescribeEditorMenu());
+      case ModuleAction::kChooseEditor:
+        documents_.editor.Set(param.GetEnum<MeetingDocuments::Editor>(documents::kAction));
+        return TellEditor();
+      default:
+        return;
+    }
+  }
+
+  void OnDocumentsParams(const Variant& params) {
+    if (params.GetEnum<documents::WindowType>(documents::kWindowType) ==
+        documents::WindowType::kDocument) {
+      return TellEditor();
+    }
+    const bool manages = World::Get<Meeting>().roster.me().can_manage();
+    CallBack(Callback::kRoleType, Variant::Object({{documents::kRoleType, manages ? 1 : 0}}));
+  }
+
+  void OpenDocument(const std::string& id) {
+    const MeetingDocuments::Document* document = documents_.Find(id);
+    if (!document) return;
+    CallBack(Callback::kOpenDocument,
+             Variant::Object({{documents::kDocumentUrl, DocumentUrl(id)},
+                              {documents::kDocumentName, Text(document->name)},
+                              {documents::kDocumentId, id},
+                              {documents::kEditable, document->editable},
+                              {documents::kStopNavigateUrls,
+                               Variant::Array({WebSite::kDocumentsUrl})}}));
+  }
+
+  Variant DescribeEditorMenu() const {
+    Variant items = Variant::Array();
+    for (const auto editor : {MeetingDocuments::Editor::kInClient,
+                              MeetingDocuments::Editor::kInBrowser}) {
+      items.Append(Variant::Object({{documents::kTitle, EditorTitle(editor)},
+                                    {documents::kChecked, editor == *documents_.editor},
+                                    {documents::kAction, editor}}));
+    }
+    return Variant::Object({{documents::kItems, std::move(items)}});
+  }
+
+  void TellEditor() {
+    CallBack(Callback::kCurrentEditor,
+             Variant::Object({{documents::kCurrentEditor, EditorTitle(*documents_.editor)}}));
+  }
+
+  static std::string EditorTitle(MeetingDocuments::Editor editor) {
+    return Text(editor == MeetingDocuments::Editor::kInClient ? "IDS_DEMO_DOCS_EDIT_IN_CLIENT"
+                                                              : "IDS_DEMO_DOCS_EDIT_IN_BROWSER");
   }
 
   void CallBack(Callback callback, Variant param = {}) {
@@ -91,14 +160,14 @@ class BrowserModel : public ModelOf<Contract> {
                 Variant::Object({{kCallbackAction, callback}, {kParam, std::move(param)}}));
   }
 
+  MeetingDocuments& documents_ = World::Get<MeetingDocuments>();
   basalt::Timer time_limit_;
   int pings_ = 0;
 };
 
 const ModelRegistration<BrowserModel> kRegistration(kModelId);
 
-// The demo has nothing to say to these windows, and keeps no statistics about them.
-const ModelRegistration<Model> kWindowRegistration(kWindowModelId);
+// The demo has nothing to say to this window, and keeps no statistics about it.
 const ModelRegistration<Model> kQrCodeRegistration(contract::qr_code::kModelId,
                                                    {.module = Module::kLogin});
 

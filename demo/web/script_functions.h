@@ -7,6 +7,10 @@ inline constexpr char kCaptchaSolved[] = "captchaSolved";  // The answer of cont
 inline constexpr char kSetTitle[] = "setTitle";            // String.
 inline constexpr char kClose[] = "close";
 
+// For the documents' pages.
+inline constexpr char kOpenDocument[] = "openDocument";  // {contract::documents::kDocumentId}.
+inline constexpr char kOpenLink[] = "openLink";          // String: for the user's browser.
+
 // For the debug page only.
 inline constexpr char kOpenDataFolder[] = "openDataFolder";
 inline constexpr char kHideWindow[] = "hideWindow";

@@ -16,6 +16,9 @@ class WebSite {
   static constexpr char kCaptchaUrl[] = "https://meeting.orvane.example/captcha";
   static constexpr char kHelpUrl[] = "https://meeting.orvane.example/help";
   static constexpr char kDebugUrl[] = "https://meeting.orvane.example/debug_webview/index.html";
+  static constexpr char kDocumentsUrl[] = "https://meeting.orvane.example/docs";
+  // With "?id=" and the document's id.
+  static constexpr char kDocumentUrl[] = "https://meeting.orvane.example/docs/view";
   // Followed by a meeting's code: the link that people send each other.
   static constexpr char kMeetingLinkUrl[] = "https://meeting.orvane.example/j/";
 
