@@ -18,6 +18,7 @@ using framework::Variant;
 constexpr char kIdQuery[] = "?id=";
 
 void RunList(WebPage& page) {
+  page.CallClient(script::kSetTitle, Text("IDS_DEMO_DOCS_LIST_TITLE"));
   for (const MeetingDocuments::Document& document : World::Get<MeetingDocuments>().documents()) {
     page.OnClick(basalt::ToWide("open_" + document.id), [&page, id = document.id] {
       page.CallClient(script::kOpenDocument, Variant::Object({{documents::kDocumentId, id}}));

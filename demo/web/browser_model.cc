@@ -43,6 +43,9 @@ class BrowserModel : public ModelOf<Contract> {
 
   void OnPageState(const Variant& report) {
     const auto state = report.GetEnum<PageState>(kAction);
+    if (state == PageState::kLoaded && report[kParam].GetStr(kUrl) == WebSite::kDocumentsUrl) {
+      TellRole();
+    }
     if (state == PageState::kLoaded || state == PageState::kFailed) {
       return EndLoading(/*failed=*/state == PageState::kFailed);
     }
@@ -118,6 +121,11 @@ class BrowserModel : public ModelOf<Contract> {
         documents::WindowType::kDocument) {
       return TellEditor();
     }
+    TellRole();
+  }
+
+  // The list page shows it once it is there.
+  void TellRole() {
     const bool manages = World::Get<Meeting>().roster.me().can_manage();
     CallBack(Callback::kRoleType, Variant::Object({{documents::kRoleType, manages ? 1 : 0}}));
   }
@@ -126,18 +134,18 @@ class BrowserModel : public ModelOf<Contract> {
     const MeetingDocuments::Document* document = documents_.Find(id);
     if (!document) return;
     CallBack(Callback::kOpenDocument,
-             Variant::Object({{documents::kDocumentUrl, DocumentUrl(id)},
-                              {documents::kDocumentName, Text(document->name)},
-                              {documents::kDocumentId, id},
-                              {documents::kEditable, document->editable},
-                              {documents::kStopNavigateUrls,
-                               Variant::Array({WebSite::kDocumentsUrl})}}));
+             Variant::Object(
+                 {{documents::kDocumentUrl, DocumentUrl(id)},
+                  {documents::kDocumentName, Text(document->name)},
+                  {documents::kDocumentId, id},
+                  {documents::kEditable, document->editable},
+                  {documents::kStopNavigateUrls, Variant::Array({WebSite::kDocumentsUrl})}}));
   }
 
   Variant DescribeEditorMenu() const {
     Variant items = Variant::Array();
-    for (const auto editor : {MeetingDocuments::Editor::kInClient,
-                              MeetingDocuments::Editor::kInBrowser}) {
+    for (const auto editor :
+         {MeetingDocuments::Editor::kInClient, MeetingDocuments::Editor::kInBrowser}) {
       items.Append(Variant::Object({{documents::kTitle, EditorTitle(editor)},
                                     {documents::kChecked, editor == *documents_.editor},
                                     {documents::kAction, editor}}));
