@@ -2,6 +2,7 @@
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
+#include "contract/vote_list.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/devices.h"
@@ -181,6 +182,9 @@ class ToolbarModel : public ModelOf<Contract> {
         return interpretation_.state.Set({.running = !interpretation_.state->running});
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
+      case DemoRow::kVotes:
+        return OpenPage(contract::page::kVoteList,
+                        Variant::Object({{contract::vote_list::kVoteUrl, WebSite::kVotesUrl}}));
       default:
         return ToastMissingScreen();
     }

@@ -19,6 +19,7 @@ class WebSite {
   static constexpr char kDocumentsUrl[] = "https://meeting.orvane.example/docs";
   // With "?id=" and the document's id.
   static constexpr char kDocumentUrl[] = "https://meeting.orvane.example/docs/view";
+  static constexpr char kVotesUrl[] = "https://meeting.orvane.example/votes";
   // Followed by a meeting's code: the link that people send each other.
   static constexpr char kMeetingLinkUrl[] = "https://meeting.orvane.example/j/";
 
