@@ -44,16 +44,16 @@ class ProfileModel : public ModelOf<Contract> {
       OpenPage(contract::page::kSwitchLogin, DescribeIdentities(), contract::navigation_bar::kHome);
     });
     On(Action::kBindRuvion, [this] { OpenPage(contract::page::kBindRuvion); });
+    On(Action::kEditNickname, [this] { OpenPage(contract::page::kProfileNickname); });
     On(Action::kAbout, [this] {
       Route({.scheme = contract::page::kUpgrade, .method = contract::update::kShowAboutUsCommand});
     });
     // The update page checks by itself.
     On(Action::kCheckVersion, [] {});
     for (const auto action :
-         {Action::kUpgrade, Action::kEditNickname, Action::kPersonalInfo, Action::kMeetingSettings,
-          Action::kUnbindRuvion, Action::kHelp, Action::kFeedback, Action::kMessages,
-          Action::kOpenWeb, Action::kPersonalMeetingCode, Action::kPracticeCenter,
-          Action::kCards}) {
+         {Action::kUpgrade, Action::kPersonalInfo, Action::kMeetingSettings, Action::kUnbindRuvion,
+          Action::kHelp, Action::kFeedback, Action::kMessages, Action::kOpenWeb,
+          Action::kPersonalMeetingCode, Action::kPracticeCenter, Action::kCards}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     Watch(account_.changed, &ProfileModel::PublishProfile);

@@ -27,6 +27,9 @@ TEST(ProfileGallery, ThePersonalCenter) {
   StartSignedIn(client);
   OpenProfile(client.user);
   client.user.Shoot("profile");
+  client.user.Click("PersonalCenterViewWnd/UsernameBtn");
+  client.user.WaitUntilShown("AccountChangeEdit");
+  client.user.Shoot("profile_nickname");
 }
 
 TEST(ProfileJourney, TheCardHidesLikeAMenuAndSignsOut) {
@@ -46,6 +49,24 @@ TEST(ProfileJourney, TheCardHidesLikeAMenuAndSignsOut) {
   user.WaitUntilGone("front_view");
   EXPECT_FALSE(World::Get<demo::Account>().signed_in());
   EXPECT_FALSE(user.IsShown("PersonalCenterViewWnd"));
+}
+
+TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenProfile(user);
+  user.Click("PersonalCenterViewWnd/UsernameBtn");
+  user.WaitForText("AccountChangeEdit", L"Alex Morgan");
+  EXPECT_TRUE(user.IsShown("PersonalCenterViewWnd"));  // The page is the card's own.
+
+  user.Click("ClearBtn");
+  user.Type(L"Alex M. Morgan, product and design lead of the team");
+  EXPECT_EQ(user.TextOf("AccountChangeEdit"), L"Alex M. Morgan, product and design l");
+  user.Click("OkBtn");
+  user.WaitUntilGone("ProfileNicknameView");
+  user.WaitForText("HeadUserName", L"Alex M. Morgan, product and design l");
+  EXPECT_EQ(World::Get<demo::Account>().nickname(), "Alex M. Morgan, product and design l");
 }
 
 }  // namespace
