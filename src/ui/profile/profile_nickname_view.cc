@@ -3,6 +3,7 @@
 #include "contract/pages.h"
 #include "pages/controller_manager.h"
 #include "ui/profile/nickname_width.h"
+#include "uikit/view/modal_window.h"
 #include "uikit/view/topmost_windows.h"
 #include "util/log.h"
 #include "util/text.h"
@@ -32,15 +33,7 @@ void ProfileNicknameView::Show(const Variant& params) {
   SendAction(Action::kShown, params);
 }
 
-void ProfileNicknameView::DoModal() {
-  const auto window = this->window();
-  if (!window) {
-    ORVANE_LOG(Error) << "profile_nickname_wnd_ is nullptr.";
-    return;
-  }
-  const auto alive = shared_from_this();
-  window->RunModal(parent_frame() ? parent_frame()->GetHwnd() : nullptr);
-}
+void ProfileNicknameView::DoModal() { RunViewModal(*this, "profile_nickname_wnd_ is nullptr."); }
 
 void ProfileNicknameView::Hide() {
   if (root_frame()) root_frame()->SetHidden(true);

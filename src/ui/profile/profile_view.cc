@@ -9,6 +9,7 @@
 #include "ui/common/image_view.h"
 #include "uikit/avatar/avatar_view.h"
 #include "uikit/avatar/avatar_view_manager.h"
+#include "uikit/view/modal_window.h"
 #include "uikit/view/topmost_windows.h"
 #include "util/app_settings.h"
 #include "util/app_text.h"
@@ -71,15 +72,7 @@ void ProfileView::Show(const Variant& params) {
   SendAction(Action::kRefresh);
 }
 
-void ProfileView::DoModal() {
-  const auto window = this->window();
-  if (!window) {
-    ORVANE_LOG(Error) << "profile_wnd_ is nullptr.";
-    return;
-  }
-  const auto alive = shared_from_this();
-  window->RunModal(parent_frame() ? parent_frame()->GetHwnd() : nullptr);
-}
+void ProfileView::DoModal() { RunViewModal(*this, "profile_wnd_ is nullptr."); }
 
 void ProfileView::Hide() {
   if (root_frame()) root_frame()->SetHidden(true);

@@ -1,5 +1,6 @@
 #include "ui/vote_wnd/vote_view.h"
 
+#include "uikit/view/modal_window.h"
 #include "uikit/view/topmost_windows.h"
 #include "util/log.h"
 
@@ -22,15 +23,7 @@ void VoteView::Show() {
   BringFrameWindowToTop(root_frame());
 }
 
-void VoteView::DoModal() {
-  const auto window = this->window();
-  if (!window) {
-    ORVANE_LOG(Error) << "vote_wnd_ is nullptr.";
-    return;
-  }
-  const auto alive = shared_from_this();
-  window->RunModal(parent_frame() ? parent_frame()->GetHwnd() : nullptr);
-}
+void VoteView::DoModal() { RunViewModal(*this, "vote_wnd_ is nullptr."); }
 
 hv::Ref<IHVFrame> VoteView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   if (root_frame()) return root_frame();
