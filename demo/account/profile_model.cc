@@ -45,15 +45,16 @@ class ProfileModel : public ModelOf<Contract> {
     });
     On(Action::kBindRuvion, [this] { OpenPage(contract::page::kBindRuvion); });
     On(Action::kEditNickname, [this] { OpenPage(contract::page::kProfileNickname); });
+    On(Action::kEmail, [this] { OpenPage(contract::page::kProfileEmail); });
     On(Action::kAbout, [this] {
       Route({.scheme = contract::page::kUpgrade, .method = contract::update::kShowAboutUsCommand});
     });
     // The update page checks by itself.
     On(Action::kCheckVersion, [] {});
     for (const auto action :
-         {Action::kUpgrade, Action::kPersonalInfo, Action::kMeetingSettings, Action::kUnbindRuvion,
-          Action::kHelp, Action::kFeedback, Action::kMessages, Action::kOpenWeb,
-          Action::kPersonalMeetingCode, Action::kPracticeCenter, Action::kCards}) {
+         {Action::kUpgrade, Action::kPersonalInfo, Action::kSettings, Action::kUnbindRuvion,
+          Action::kFeedback, Action::kMessages, Action::kOpenWeb, Action::kPersonalMeetingCode,
+          Action::kPracticeCenter, Action::kCards}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     Watch(account_.changed, &ProfileModel::PublishProfile);
@@ -97,10 +98,11 @@ class ProfileModel : public ModelOf<Contract> {
     const bool bound = *ruvion_.bound;
     return Variant::Array({
         Row(CellType::kPersonalInfo, Text("IDS_DEMO_PROFILE_ACCOUNT"), MaskedPhone()),
+        Row(CellType::kEmail, Text("IDS_DEMO_PROFILE_EMAIL"), account_.email()),
         Row(CellType::kRuvion, Text("IDS_DEMO_PROFILE_RUVION"),
             Text(bound ? "IDS_DEMO_PROFILE_RUVION_BOUND" : "IDS_DEMO_PROFILE_RUVION_UNBOUND")),
         Separator(),
-        Row(CellType::kMeetingSettings, Text("IDS_DEMO_PROFILE_SETTINGS")),
+        Row(CellType::kSettings, Text("IDS_DEMO_PROFILE_SETTINGS")),
         Row(CellType::kMessages, Text("IDS_DEMO_PROFILE_MESSAGES")),
         Row(CellType::kCheckVersion, Text("IDS_DEMO_PROFILE_VERSION"), "3.12.0"),
         Row(CellType::kAbout, Text("IDS_DEMO_PROFILE_ABOUT")),

@@ -69,4 +69,34 @@ TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   EXPECT_EQ(World::Get<demo::Account>().nickname(), "Alex M. Morgan, product and design l");
 }
 
+// The e-mail page asks for a captcha before it sends a code, then counts down.
+void AskForEmailCode(test::Driver& user) {
+  OpenProfile(user);
+  user.Click(Text(InRunLanguage(L"E-mail", L"邮箱")));
+  user.Fill("email", L"alex@harborline.example");
+  user.Click("GetVerificationCode");
+  user.Click("solve");
+  user.WaitUntilGone("CaptchaDialog");
+}
+
+TEST(ProfileGallery, TheEmailPageCountsDown) {
+  test::Client client;
+  StartSignedIn(client);
+  AskForEmailCode(client.user);
+  client.user.Fill("VerificationCodeEdit", L"123456");
+  client.user.Shoot("profile_email");
+}
+
+TEST(ProfileJourney, AnEmailAddressIsBoundWithTheCodeSentToIt) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  AskForEmailCode(user);
+  EXPECT_FALSE(user.Find("GetVerificationCode")->IsEnabled());
+  user.Fill("VerificationCodeEdit", L"123456");
+  user.Click("OkBtn");
+  user.WaitUntilGone("ProfileEmailView");
+  EXPECT_EQ(World::Get<demo::Account>().email(), "alex@harborline.example");
+}
+
 }  // namespace

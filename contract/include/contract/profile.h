@@ -14,9 +14,9 @@ enum class Action {
   kUpgrade = 2,  // None.
   // The rows, by CellType; none of them carries anything unless it says.
   kPersonalInfo = 3,
-  kMeetingSettings = 4,
+  kEmail = 4,
   kUnbindRuvion = 5,  // kRuvion while the account is bound.
-  kHelp = 7,
+  kSettings = 7,
   kFeedback = 8,
   kMessages = 9,
   kAbout = 10,
@@ -47,9 +47,9 @@ struct Contract {
 enum class CellType {
   kSeparator = 0,
   kPersonalInfo = 1,
-  kMeetingSettings = 2,
+  kEmail = 2,
   kRuvion = 3,
-  kHelp = 5,
+  kSettings = 5,
   kFeedback = 6,
   kAbout = 7,
   kHidden = 8,  // Not shown at all.

@@ -34,8 +34,8 @@ constexpr wchar_t kTeamTag[] = L"res:app\\ProfileWnd\\profile_team_icon.png";
 // The action of a click on a row of each type, when the row may be clicked.
 const std::map<CellType, Action> kCellActions = {
     {CellType::kPersonalInfo, Action::kPersonalInfo},
-    {CellType::kMeetingSettings, Action::kMeetingSettings},
-    {CellType::kHelp, Action::kHelp},
+    {CellType::kEmail, Action::kEmail},
+    {CellType::kSettings, Action::kSettings},
     {CellType::kFeedback, Action::kFeedback},
     {CellType::kAbout, Action::kAbout},
     {CellType::kPracticeCenter, Action::kPracticeCenter},
