@@ -46,14 +46,15 @@ class ProfileModel : public ModelOf<Contract> {
     On(Action::kBindRuvion, [this] { OpenPage(contract::page::kBindRuvion); });
     On(Action::kEditNickname, [this] { OpenPage(contract::page::kProfileNickname); });
     On(Action::kEmail, [this] { OpenPage(contract::page::kProfileEmail); });
+    On(Action::kUnbindRuvion, [this] { OpenPage(contract::page::kUnbindRuvion); });
     On(Action::kAbout, [this] {
       Route({.scheme = contract::page::kUpgrade, .method = contract::update::kShowAboutUsCommand});
     });
     // The update page checks by itself.
     On(Action::kCheckVersion, [] {});
     for (const auto action :
-         {Action::kUpgrade, Action::kPersonalInfo, Action::kSettings, Action::kUnbindRuvion,
-          Action::kFeedback, Action::kMessages, Action::kOpenWeb, Action::kPersonalMeetingCode,
+         {Action::kUpgrade, Action::kPersonalInfo, Action::kSettings, Action::kFeedback,
+          Action::kMessages, Action::kOpenWeb, Action::kPersonalMeetingCode,
           Action::kPracticeCenter, Action::kCards}) {
       On(action, [this] { ToastMissingScreen(); });
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "demo/account/account.h"
+#include "demo/account/ruvion_link.h"
 #include "support/client/client.h"
 #include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
@@ -79,6 +80,16 @@ void AskForEmailCode(test::Driver& user) {
   user.WaitUntilGone("CaptchaDialog");
 }
 
+TEST(ProfileGallery, TheRuvionUnlinking) {
+  test::Client client;
+  World::Get<demo::RuvionLink>().bound.Set(true);
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Click(Text(InRunLanguage(L"Linked", L"已绑定")));
+  client.user.WaitUntilShown("UnbindRuvionView");
+  client.user.Shoot("profile_unbind_ruvion");
+}
+
 TEST(ProfileGallery, TheEmailPageCountsDown) {
   test::Client client;
   StartSignedIn(client);
@@ -97,6 +108,20 @@ TEST(ProfileJourney, AnEmailAddressIsBoundWithTheCodeSentToIt) {
   user.Click("OkBtn");
   user.WaitUntilGone("ProfileEmailView");
   EXPECT_EQ(World::Get<demo::Account>().email(), "alex@harborline.example");
+}
+
+TEST(ProfileJourney, RuvionIsUnlinkedAfterAConfirmation) {
+  test::Client client;
+  test::Driver& user = client.user;
+  World::Get<demo::RuvionLink>().bound.Set(true);
+  StartSignedIn(client);
+  OpenProfile(user);
+  user.Click(Text(L"Linked"));
+  user.Click("UnbindRuvionView/OkBtn");
+  user.WaitUntilGone("UnbindRuvionView");
+  EXPECT_FALSE(*World::Get<demo::RuvionLink>().bound);
+  OpenProfile(user);
+  user.WaitUntilShown(Text(L"Not linked"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "contract/pages.h"
 #include "pages/controller_manager.h"
+#include "ui/controller/page_route.h"
+#include "ui/profile/edit_page_controller.h"
 #include "ui/profile/nickname_width.h"
 #include "uikit/view/modal_window.h"
 #include "uikit/view/topmost_windows.h"
@@ -14,6 +16,9 @@ using namespace contract::profile_nickname;
 
 // From the top-left corner of the window that opens it.
 constexpr POINT kOffset = {-100, 100};
+
+const PageRoute<EditPageController<ProfileNicknameView, kModelId>> kRoute(
+    contract::page::kProfileNickname);
 
 }  // namespace
 
