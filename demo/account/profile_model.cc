@@ -2,12 +2,12 @@
 #include "contract/navigator.h"
 #include "contract/pages.h"
 #include "contract/profile.h"
-#include "contract/update.h"
 #include "demo/account/account.h"
 #include "demo/account/identities.h"
 #include "demo/account/ruvion_link.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
+#include "demo/update/versions.h"
 
 namespace demo {
 namespace {
@@ -47,9 +47,7 @@ class ProfileModel : public ModelOf<Contract> {
     On(Action::kEditNickname, [this] { OpenPage(contract::page::kProfileNickname); });
     On(Action::kEmail, [this] { OpenPage(contract::page::kProfileEmail); });
     On(Action::kUnbindRuvion, [this] { OpenPage(contract::page::kUnbindRuvion); });
-    On(Action::kAbout, [this] {
-      Route({.scheme = contract::page::kUpgrade, .method = contract::update::kShowAboutUsCommand});
-    });
+    On(Action::kAbout, [this] { OpenPage(contract::page::kAboutUs); });
     // The update page checks by itself.
     On(Action::kCheckVersion, [] {});
     for (const auto action :
@@ -105,7 +103,7 @@ class ProfileModel : public ModelOf<Contract> {
         Separator(),
         Row(CellType::kSettings, Text("IDS_DEMO_PROFILE_SETTINGS")),
         Row(CellType::kMessages, Text("IDS_DEMO_PROFILE_MESSAGES")),
-        Row(CellType::kCheckVersion, Text("IDS_DEMO_PROFILE_VERSION"), "3.12.0"),
+        Row(CellType::kCheckVersion, Text("IDS_DEMO_PROFILE_VERSION"), kInstalledVersion),
         Row(CellType::kAbout, Text("IDS_DEMO_PROFILE_ABOUT")),
         Variant::Object({{kCellType, CellType::kPracticeCenter}, {kClickable, true}}),
     });

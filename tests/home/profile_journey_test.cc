@@ -90,6 +90,15 @@ TEST(ProfileGallery, TheRuvionUnlinking) {
   client.user.Shoot("profile_unbind_ruvion");
 }
 
+TEST(ProfileGallery, TheAboutBox) {
+  test::Client client;
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Click(Text(InRunLanguage(L"About", L"关于")));
+  client.user.WaitUntilShown("AppAboutView");
+  client.user.Shoot("profile_about");
+}
+
 TEST(ProfileGallery, TheEmailPageCountsDown) {
   test::Client client;
   StartSignedIn(client);
