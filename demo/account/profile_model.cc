@@ -86,6 +86,7 @@ class ProfileModel : public ModelOf<Contract> {
                             {kNicknameColor, kNameColor},
                             {kNicknameClickable, true},
                             {kCanRename, true},
+                            {kAccountCardShown, true},
                             {kPayTagShown, company},
                             {kPayTag, PayTag::kEnterprise},
                             {kCompanyShown, company},

@@ -80,6 +80,17 @@ void AskForEmailCode(test::Driver& user) {
   user.WaitUntilGone("CaptchaDialog");
 }
 
+TEST(ProfileGallery, AFreeAccountWithItsPlan) {
+  test::Client client;
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  client.Start();
+  client.user.WaitUntilShown("MeetingItemFrame");
+  OpenProfile(client.user);
+  client.user.Hover("AccountTypeDetailButton");
+  client.user.WaitUntilShown("ProfilePayInfoDetailWnd");
+  client.user.Shoot("profile_free_account");
+}
+
 TEST(ProfileGallery, TheRuvionUnlinking) {
   test::Client client;
   World::Get<demo::RuvionLink>().bound.Set(true);

@@ -74,6 +74,7 @@ inline constexpr char kPayTagIcon[] = "pay_tag_icon";  // For any other tag: a p
 inline constexpr char kCompanyShown[] = "corp_name_visible";
 inline constexpr char kCompanyName[] = "corp_name";
 inline constexpr char kCompanyColor[] = "corp_name_color";
+inline constexpr char kAccountCardShown[] = "account_card_visibility";  // contract/pay_info.h.
 
 enum class PayTag { kEnterprise = 2, kTeam = 11 };
 

@@ -143,11 +143,13 @@ void ProfileView::OnFocusWatch() {
   const HWND foreground = GetForegroundWindow();
   const HWND nickname_page =
       QueryPage(contract::page::kProfileNickname, kWindowHandleQuery).AsPtr<HWND>();
+  const bool card_pop_up = pay_info_view_ && pay_info_view_->OwnsWindow(foreground);
   if (foreground == root_frame()->GetHwnd() || (nickname_page && foreground == nickname_page) ||
-      IsToastForeground()) {
+      card_pop_up || IsToastForeground()) {
     return;
   }
   focus_watch_.Stop();
+  if (pay_info_view_) pay_info_view_->HideDetails();
   if (!root_frame()->IsVisible()) return;
   // What the next show rebuilds is not seen before it.
   Hide();
@@ -159,9 +161,14 @@ void ProfileView::OnFocusWatch() {
 void ProfileView::OnProfileInfoChanged(const Variant& info) {
   const Variant& header = info[kHeader];
   nickname_clickable_ = header.GetBool(kNicknameClickable);
+  if (header.GetBool(kAccountCardShown) && !pay_info_view_) {
+    pay_info_view_ =
+        MakeChild<ProfilePayInfoView>(contract::pay_info::kModelId, Find(L"PayCardPanel"));
+  }
   UpdateHeader(header);
   BuildCells(info);
   if (!std::exchange(show_pending_, false)) return;
+  if (pay_info_view_) pay_info_view_->ShowPayInfo();
   window()->Show(SW_SHOW);
   BringFrameWindowToTop(root_frame());
   // The watch may have ended while the card waited for these data.

@@ -8,6 +8,7 @@
 #include "basalt/timer.h"
 #include "contract/profile.h"
 #include "ui/common/image_view.h"
+#include "ui/profile/pay_info_view.h"
 #include "uikit/view/view_of.h"
 
 class AvatarView;
@@ -59,6 +60,7 @@ class ProfileView : public ViewOf<contract::profile::Contract> {
   hv::Ref<IHVFrame> content_frame_;
   std::shared_ptr<AvatarView> avatar_view_;
   ViewHolder<ImageView> pay_tag_image_view_;
+  ViewHolder<ProfilePayInfoView> pay_info_view_;
   basalt::Timer focus_watch_;
 
   std::vector<std::pair<hv::Ref<IHVFrame>, CellType>> cells_;
