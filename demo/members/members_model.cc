@@ -9,6 +9,7 @@
 #include "demo/meeting/invitees.h"
 #include "demo/meeting/meeting.h"
 #include "demo/members/member_order.h"
+#include "demo/members/member_row_model.h"
 
 namespace demo {
 namespace {
@@ -18,30 +19,6 @@ using namespace contract::members;
 // Rows of a search section before its more button.
 constexpr int kInMeetingRowsShown = 5;
 constexpr int kWaitingRowsShown = 3;
-
-constexpr char kInvitedColor[] = "#939699";
-constexpr char kCallingColor[] = "#006FFF";
-constexpr char kDeclinedColor[] = "#FF3C33";
-
-Variant InviteeEntry(const Invitee& invitee) {
-  const auto [status, text, color] = [&] {
-    switch (invitee.status) {
-      case Invitee::Status::kCalling:
-        return std::tuple(ParticipationStatus::kCalling, "IDS_DEMO_MEMBERS_CALLING", kCallingColor);
-      case Invitee::Status::kDeclined:
-        return std::tuple(ParticipationStatus::kDeclined, "IDS_DEMO_MEMBERS_DECLINED",
-                          kDeclinedColor);
-      case Invitee::Status::kInvited:
-        break;
-    }
-    return std::tuple(ParticipationStatus::kInvited, "IDS_DEMO_MEMBERS_INVITED", kInvitedColor);
-  }();
-  return Variant::Object({{kUserId, invitee.id},
-                          {kNickname, invitee.name},
-                          {kParticipationStatus, static_cast<int>(status)},
-                          {kParticipationText, Text(text)},
-                          {kParticipationTextColor, color}});
-}
 
 Variant WaitingEntry(const Member& member) {
   return Variant::Object({{kUserId, member.id},
@@ -72,8 +49,9 @@ class MembersModel : public ModelOf<Contract> {
       if (!search_.empty()) return PublishSearch(/*only_changes=*/false);
       if (was_searching) Republish(Property::kMembers, MemberList());
     });
-    for (Signal<>* changed : {&meeting_.roster.changed, &meeting_.waiting_members.changed,
-                              &meeting_.security.changed, &meeting_.phase_changed}) {
+    for (Signal<>* changed :
+         {&meeting_.roster.changed, &meeting_.waiting_members.changed, &meeting_.security.changed,
+          &meeting_.phase_changed, &invitees_.changed}) {
       Watch(*changed, &MembersModel::Refresh);
     }
     Refresh();
@@ -107,15 +85,15 @@ class MembersModel : public ModelOf<Contract> {
     for (const Member* member : OrderForMemberList(roster_.members(), roster_.me().id)) {
       list.Append(member->id);
     }
-    for (const Invitee& invitee : Invitees()) list.Append(InviteeEntry(invitee));
+    for (const Invitee& invitee : AbsentInvitees()) list.Append(DescribeInvitee(invitee));
     return list;
   }
 
-  std::vector<Invitee> Invitees() const {
+  std::vector<Invitee> AbsentInvitees() const {
     std::vector<Invitee> absent;
     if (!meeting_.in_meeting()) return absent;
-    for (Invitee& invitee : InviteesOf(meeting_.info())) {
-      if (!roster_.Find(invitee.id)) absent.push_back(std::move(invitee));
+    for (const Invitee& invitee : invitees_.list()) {
+      if (!roster_.Find(invitee.id)) absent.push_back(invitee);
     }
     return absent;
   }
@@ -146,8 +124,8 @@ class MembersModel : public ModelOf<Contract> {
          OrderForMemberList(roster_.members(), roster_.me().id, Activity::kIgnored)) {
       if (MatchesSearch(*member, search_)) in_meeting.Append(member->id);
     }
-    for (const Invitee& invitee : Invitees()) {
-      if (MatchesSearch(invitee.name, search_)) in_meeting.Append(InviteeEntry(invitee));
+    for (const Invitee& invitee : AbsentInvitees()) {
+      if (MatchesSearch(invitee.name, search_)) in_meeting.Append(DescribeInvitee(invitee));
     }
     auto waiting = Variant::Array();
     if (WaitingRoomShown()) {
@@ -174,6 +152,7 @@ class MembersModel : public ModelOf<Contract> {
 
   Meeting& meeting_ = World::Get<Meeting>();
   Roster& roster_ = meeting_.roster;
+  Invitees& invitees_ = World::Get<Invitees>();
   std::string search_;  // Folded; empty while no search stands.
   std::map<int, Variant> published_;
 };
