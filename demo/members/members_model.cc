@@ -10,6 +10,7 @@
 #include "demo/meeting/meeting.h"
 #include "demo/members/member_order.h"
 #include "demo/members/member_row_model.h"
+#include "demo/members/waiting_entries.h"
 
 namespace demo {
 namespace {
@@ -19,14 +20,6 @@ using namespace contract::members;
 // Rows of a search section before its more button.
 constexpr int kInMeetingRowsShown = 5;
 constexpr int kWaitingRowsShown = 3;
-
-Variant WaitingEntry(const Member& member) {
-  return Variant::Object({{kUserId, member.id},
-                          {kNickname, member.name},
-                          {kAllowText, Text("IDS_DEMO_MEMBERS_ADMIT")},
-                          {kRemoveText, Text("IDS_DEMO_MEMBERS_REMOVE")},
-                          {kBusyText, Text("IDS_DEMO_MEMBERS_BUSY")}});
-}
 
 Variant SearchSection(Variant list, int rows_shown, std::string_view title_id) {
   const size_t count = list.AsArray().size();
