@@ -6,9 +6,12 @@
 
 #include "contract/members.h"
 #include "demo/core/model.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/invitees.h"
 #include "demo/meeting/meeting.h"
 #include "demo/members/member_order.h"
+#include "demo/members/member_row_model.h"
+#include "demo/members/waiting_entries.h"
 
 namespace demo {
 namespace {
@@ -18,38 +21,6 @@ using namespace contract::members;
 // Rows of a search section before its more button.
 constexpr int kInMeetingRowsShown = 5;
 constexpr int kWaitingRowsShown = 3;
-
-constexpr char kInvitedColor[] = "#939699";
-constexpr char kCallingColor[] = "#006FFF";
-constexpr char kDeclinedColor[] = "#FF3C33";
-
-Variant InviteeEntry(const Invitee& invitee) {
-  const auto [status, text, color] = [&] {
-    switch (invitee.status) {
-      case Invitee::Status::kCalling:
-        return std::tuple(ParticipationStatus::kCalling, "IDS_DEMO_MEMBERS_CALLING", kCallingColor);
-      case Invitee::Status::kDeclined:
-        return std::tuple(ParticipationStatus::kDeclined, "IDS_DEMO_MEMBERS_DECLINED",
-                          kDeclinedColor);
-      case Invitee::Status::kInvited:
-        break;
-    }
-    return std::tuple(ParticipationStatus::kInvited, "IDS_DEMO_MEMBERS_INVITED", kInvitedColor);
-  }();
-  return Variant::Object({{kUserId, invitee.id},
-                          {kNickname, invitee.name},
-                          {kParticipationStatus, static_cast<int>(status)},
-                          {kParticipationText, Text(text)},
-                          {kParticipationTextColor, color}});
-}
-
-Variant WaitingEntry(const Member& member) {
-  return Variant::Object({{kUserId, member.id},
-                          {kNickname, member.name},
-                          {kAllowText, Text("IDS_DEMO_MEMBERS_ADMIT")},
-                          {kRemoveText, Text("IDS_DEMO_MEMBERS_REMOVE")},
-                          {kBusyText, Text("IDS_DEMO_MEMBERS_BUSY")}});
-}
 
 Variant SearchSection(Variant list, int rows_shown, std::string_view title_id) {
   const size_t count = list.AsArray().size();
@@ -72,8 +43,11 @@ class MembersModel : public ModelOf<Contract> {
       if (!search_.empty()) return PublishSearch(/*only_changes=*/false);
       if (was_searching) Republish(Property::kMembers, MemberList());
     });
-    for (Signal<>* changed : {&meeting_.roster.changed, &meeting_.waiting_members.changed,
-                              &meeting_.security.changed, &meeting_.phase_changed}) {
+    On(Action::kClose, [this] { dock_.Close(DockState::Panel::kMembers); });
+    On(Action::kPopOut, [this] { dock_.PopOut(DockState::Panel::kMembers); });
+    for (Signal<>* changed :
+         {&dock_.changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
+          &meeting_.security.changed, &meeting_.phase_changed, &invitees_.changed}) {
       Watch(*changed, &MembersModel::Refresh);
     }
     Refresh();
@@ -89,6 +63,7 @@ class MembersModel : public ModelOf<Contract> {
     PublishChange(Property::kInMeetingTabText, Text("IDS_DEMO_MEMBERS_TAB", {count}));
     PublishChange(Property::kWaitingTabText,
                   Text("IDS_DEMO_MEMBERS_WAITING_TAB", {std::to_string(waiting)}));
+    PublishChange(Property::kDocked, dock_.is_docked(DockState::Panel::kMembers));
     PublishChange(Property::kWaitingRoomAvailable, waiting_room);
     PublishChange(Property::kLock, Variant::Object({{kFlag, meeting_.security->locked},
                                                     {kTips, Text("IDS_DEMO_MEMBERS_LOCKED")}}));
@@ -107,15 +82,15 @@ class MembersModel : public ModelOf<Contract> {
     for (const Member* member : OrderForMemberList(roster_.members(), roster_.me().id)) {
       list.Append(member->id);
     }
-    for (const Invitee& invitee : Invitees()) list.Append(InviteeEntry(invitee));
+    for (const Invitee& invitee : AbsentInvitees()) list.Append(DescribeInvitee(invitee));
     return list;
   }
 
-  std::vector<Invitee> Invitees() const {
+  std::vector<Invitee> AbsentInvitees() const {
     std::vector<Invitee> absent;
     if (!meeting_.in_meeting()) return absent;
-    for (Invitee& invitee : InviteesOf(meeting_.info())) {
-      if (!roster_.Find(invitee.id)) absent.push_back(std::move(invitee));
+    for (const Invitee& invitee : invitees_.list()) {
+      if (!roster_.Find(invitee.id)) absent.push_back(invitee);
     }
     return absent;
   }
@@ -146,8 +121,8 @@ class MembersModel : public ModelOf<Contract> {
          OrderForMemberList(roster_.members(), roster_.me().id, Activity::kIgnored)) {
       if (MatchesSearch(*member, search_)) in_meeting.Append(member->id);
     }
-    for (const Invitee& invitee : Invitees()) {
-      if (MatchesSearch(invitee.name, search_)) in_meeting.Append(InviteeEntry(invitee));
+    for (const Invitee& invitee : AbsentInvitees()) {
+      if (MatchesSearch(invitee.name, search_)) in_meeting.Append(DescribeInvitee(invitee));
     }
     auto waiting = Variant::Array();
     if (WaitingRoomShown()) {
@@ -174,6 +149,8 @@ class MembersModel : public ModelOf<Contract> {
 
   Meeting& meeting_ = World::Get<Meeting>();
   Roster& roster_ = meeting_.roster;
+  Invitees& invitees_ = World::Get<Invitees>();
+  DockState& dock_ = World::Get<DockState>();
   std::string search_;  // Folded; empty while no search stands.
   std::map<int, Variant> published_;
 };

@@ -16,12 +16,18 @@ TEST(InviteesTest, TheNextColleaguesAreInvitedAndCome) {
   Meeting& meeting = World::Get<Meeting>();
   ASSERT_EQ(meeting.Join({.code = MeetingDirectory::kOrdinaryCode}), JoinResult::kJoined);
 
-  const std::vector<Invitee> invitees = InviteesOf(meeting.info());
+  const std::vector<Invitee> invitees = World::Get<Invitees>().list();
   ASSERT_EQ(invitees.size(), 4u);
   for (const Invitee& invitee : invitees) EXPECT_EQ(meeting.roster.Find(invitee.id), nullptr);
   EXPECT_EQ(invitees[0].id, MakeColleague(meeting.info().colleagues).id);
   EXPECT_EQ(invitees[0].name, MakeColleague(meeting.info().colleagues).name);
   EXPECT_EQ(invitees[3].name, "王芳");
+
+  World::Get<Invitees>().Cancel(invitees[0].id);
+  meeting.Leave();
+  EXPECT_THAT(World::Get<Invitees>().list(), testing::IsEmpty());
+  ASSERT_EQ(meeting.Join({.code = MeetingDirectory::kOrdinaryCode}), JoinResult::kJoined);
+  EXPECT_EQ(World::Get<Invitees>().list(), invitees);
 }
 
 TEST(InviteesTest, AMeetingWithoutOthersInvitesNobody) {

@@ -33,15 +33,10 @@ enum class Property {
   kOrganisationsChanged = 180040,  // Any value: the rows read their organisation again.
 };
 
-// An entry of kMembers is a member's kUserId as a string, which the row's model reads, or an
-// invitee: an object of kUserId, kNickname and the three kParticipation keys.
+// An entry of kMembers is a member's kUserId as a string, which the row's model reads
+// (member_row.h), or an invitee: an object with the keys of contract::invitee.
 inline constexpr char kUserId[] = "user_id";
 inline constexpr char kNickname[] = "nickname";
-inline constexpr char kParticipationStatus[] = "participation_status";  // ParticipationStatus.
-inline constexpr char kParticipationText[] = "participation_status_text";
-inline constexpr char kParticipationTextColor[] = "participation_status_text_color";  // "#RRGGBB".
-
-enum class ParticipationStatus { kInvited = 0, kCalling = 1, kDeclined = 2 };
 
 // kSpeakers.
 inline constexpr char kVisible[] = "visible";           // Bool.
@@ -51,11 +46,6 @@ inline constexpr char kMembersText[] = "members_text";  // String: all of them, 
 // kLock.
 inline constexpr char kFlag[] = "flag";  // Bool.
 inline constexpr char kTips[] = "tips";  // String: the lock's tool tip.
-
-// An entry of kWaitingMembers: kUserId, kNickname, the avatar's data and these.
-inline constexpr char kAllowText[] = "allow_in_btn_desc";
-inline constexpr char kRemoveText[] = "remove_out_btn_desc";
-inline constexpr char kBusyText[] = "loading_wording";  // Shown while a command is under way.
 
 inline constexpr char kSearchText[] = "search_text";
 
