@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo/core/signals.h"
+#include "demo/meeting/meeting_directory.h"
 
 namespace demo {
 
@@ -19,9 +20,12 @@ struct Invitee {
   Status status = Status::kCalling;
 };
 
-// The meeting's invitation list. An object of the world; an unknown id changes nothing.
+// The meeting's invitation list. An object of the world; an unknown id changes nothing. It starts
+// afresh with each meeting, from InviteesOf.
 class Invitees {
  public:
+  Invitees();
+
   const std::vector<Invitee>& list() const { return list_; }
   const Invitee* Find(std::string_view id) const;
 
@@ -36,6 +40,12 @@ class Invitees {
 
  private:
   std::vector<Invitee> list_;
+  Connection phase_connection_;
 };
+
+// Whom the invitation of a meeting with others names beside them: the three colleagues who come
+// next, as MeetingLife brings them, and a contact. The member list shows those who are not in the
+// meeting. None for a meeting without others.
+std::vector<Invitee> InviteesOf(const MeetingInfo& info);
 
 }  // namespace demo
