@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/inmeeting/view/members/members_view.h"
 #include "uikit/helper/monitors.h"
 #include "uikit/view/topmost_windows.h"
 #include "util/log.h"
@@ -26,12 +27,21 @@ bool Floats(const hv::Ref<IHVStandardWin>& window) { return window && !window->I
 
 }  // namespace
 
+// The chat panel joins the member panel here once the client has one.
 DockWndView::Panels DockWndView::ClientPanels() {
   return {
-      .make = [](WndType, IHVFrame*, const Variant&) -> std::shared_ptr<AppBaseView> {
-        return nullptr;
+      .make = [](WndType type, IHVFrame* container,
+                 const Variant& params) -> std::shared_ptr<AppBaseView> {
+        if (type != WndType::kMemberList) return nullptr;
+        const auto members =
+            MakeView<MembersView>(orvane::GetAppViewModel(contract::members::kModelId));
+        members->Init({}, container, params);
+        return members;
       },
-      .switch_tab = [](AppBaseView&, const Variant&) {},
+      .switch_tab =
+          [](AppBaseView& member_panel, const Variant& tab) {
+            static_cast<MembersView&>(member_panel).OnSwitchTab(tab);
+          },
   };
 }
 
@@ -120,8 +130,9 @@ void DockWndView::OnSwitchTab(const Variant& tab) {
 void DockWndView::ShowWnd(Slot& slot, const dock::DockWndInfo& info) {
   switch (static_cast<WndState>(info.wnd_state)) {
     case WndState::kDocked:
-      SetMeetingMinSize(info.in_meeting_dock_min_width, info.in_meeting_dock_min_height);
+      // After the widening, which the least size would otherwise take in advance.
       DockWnd(slot, info);
+      SetMeetingMinSize(info.in_meeting_dock_min_width, info.in_meeting_dock_min_height);
       slot.docked = true;
       return FitWndToMonitor();
     case WndState::kFloating:
