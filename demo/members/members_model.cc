@@ -6,10 +6,12 @@
 
 #include "contract/members.h"
 #include "demo/core/model.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/invitees.h"
 #include "demo/meeting/meeting.h"
 #include "demo/members/member_order.h"
 #include "demo/members/member_row_model.h"
+#include "demo/members/waiting_entries.h"
 
 namespace demo {
 namespace {
@@ -19,14 +21,6 @@ using namespace contract::members;
 // Rows of a search section before its more button.
 constexpr int kInMeetingRowsShown = 5;
 constexpr int kWaitingRowsShown = 3;
-
-Variant WaitingEntry(const Member& member) {
-  return Variant::Object({{kUserId, member.id},
-                          {kNickname, member.name},
-                          {kAllowText, Text("IDS_DEMO_MEMBERS_ADMIT")},
-                          {kRemoveText, Text("IDS_DEMO_MEMBERS_REMOVE")},
-                          {kBusyText, Text("IDS_DEMO_MEMBERS_BUSY")}});
-}
 
 Variant SearchSection(Variant list, int rows_shown, std::string_view title_id) {
   const size_t count = list.AsArray().size();
@@ -49,9 +43,11 @@ class MembersModel : public ModelOf<Contract> {
       if (!search_.empty()) return PublishSearch(/*only_changes=*/false);
       if (was_searching) Republish(Property::kMembers, MemberList());
     });
+    On(Action::kClose, [this] { dock_.Close(DockState::Panel::kMembers); });
+    On(Action::kPopOut, [this] { dock_.PopOut(DockState::Panel::kMembers); });
     for (Signal<>* changed :
-         {&meeting_.roster.changed, &meeting_.waiting_members.changed, &meeting_.security.changed,
-          &meeting_.phase_changed, &invitees_.changed}) {
+         {&dock_.changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
+          &meeting_.security.changed, &meeting_.phase_changed, &invitees_.changed}) {
       Watch(*changed, &MembersModel::Refresh);
     }
     Refresh();
@@ -67,6 +63,7 @@ class MembersModel : public ModelOf<Contract> {
     PublishChange(Property::kInMeetingTabText, Text("IDS_DEMO_MEMBERS_TAB", {count}));
     PublishChange(Property::kWaitingTabText,
                   Text("IDS_DEMO_MEMBERS_WAITING_TAB", {std::to_string(waiting)}));
+    PublishChange(Property::kDocked, dock_.is_docked(DockState::Panel::kMembers));
     PublishChange(Property::kWaitingRoomAvailable, waiting_room);
     PublishChange(Property::kLock, Variant::Object({{kFlag, meeting_.security->locked},
                                                     {kTips, Text("IDS_DEMO_MEMBERS_LOCKED")}}));
@@ -153,6 +150,7 @@ class MembersModel : public ModelOf<Contract> {
   Meeting& meeting_ = World::Get<Meeting>();
   Roster& roster_ = meeting_.roster;
   Invitees& invitees_ = World::Get<Invitees>();
+  DockState& dock_ = World::Get<DockState>();
   std::string search_;  // Folded; empty while no search stands.
   std::map<int, Variant> published_;
 };

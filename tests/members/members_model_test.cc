@@ -3,6 +3,7 @@
 #include "contract/members.h"
 #include "demo/account/account.h"
 #include "demo/core/world.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/moderation.h"
 #include "demo/members/member_order.h"
@@ -151,6 +152,18 @@ TEST_F(MembersModelTest, TheLockAndTheSpeakersFollowTheMeeting) {
   EXPECT_THAT(Last(Property::kSpeakers).GetStr(kText), testing::HasSubstr("Daniel Okafor"));
   for (const Member& member : roster_.speakers()) roster_.SetSpeakingLevel(member.id, 0);
   EXPECT_FALSE(Last(Property::kSpeakers).GetBool(kVisible));
+}
+
+TEST_F(MembersModelTest, CloseAndPopOutMoveThePanelOfTheDock) {
+  DockState& dock = World::Get<DockState>();
+  const auto docked = test::ModelProbe::Attach(kModelId, {Property::kDocked});
+  dock.Open(DockState::Panel::kMembers);
+  EXPECT_EQ(docked->properties.Last(Property::kDocked), true);
+  docked->SendAction(framework::Id(Action::kPopOut));
+  EXPECT_EQ(dock.window(DockState::Panel::kMembers).where, DockState::Where::kFloating);
+  EXPECT_EQ(docked->properties.Last(Property::kDocked), false);
+  docked->SendAction(framework::Id(Action::kClose));
+  EXPECT_FALSE(dock.is_open(DockState::Panel::kMembers));
 }
 
 TEST(MembersModelOtherMeetingsTest, APlainMemberHasNoWaitingRoom) {

@@ -47,11 +47,6 @@ inline constexpr char kMembersText[] = "members_text";  // String: all of them, 
 inline constexpr char kFlag[] = "flag";  // Bool.
 inline constexpr char kTips[] = "tips";  // String: the lock's tool tip.
 
-// An entry of kWaitingMembers: kUserId, kNickname, the avatar's data and these.
-inline constexpr char kAllowText[] = "allow_in_btn_desc";
-inline constexpr char kRemoveText[] = "remove_out_btn_desc";
-inline constexpr char kBusyText[] = "loading_wording";  // Shown while a command is under way.
-
 inline constexpr char kSearchText[] = "search_text";
 
 // kSearchResult: two sections, each of the four keys after them.

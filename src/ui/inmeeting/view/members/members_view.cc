@@ -3,14 +3,21 @@
 #include <algorithm>
 
 #include "basalt/i18n.h"
+#include "contract/host_control.h"
+#include "contract/member_control.h"
 #include "contract/pages.h"
+#include "contract/waiting_members.h"
 #include "hv/button.h"
 #include "hv/edit.h"
 #include "hv/events.h"
 #include "hv/menu.h"
 #include "hv/text.h"
 #include "ui/controller/page_route.h"
+#include "ui/inmeeting/view/members/host_control_view.h"
+#include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
+#include "ui/inmeeting/view/members/member_control_view.h"
 #include "ui/inmeeting/view/members/members_layout.h"
+#include "ui/inmeeting/view/members/waiting_host_control_view.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
@@ -82,7 +89,16 @@ void MembersView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kLock, &MembersView::OnTitleLockTipChanged);
   Subscribe(model, Property::kWaitingRoomAvailable, &MembersView::OnWaitingRoomEnabledChanged);
   Subscribe(model, Property::kMembers, &MembersView::OnMemberListChanged);
+  Subscribe(model, Property::kScrollToTop, [this](const Variant& flag) {
+    if (in_meeting_list_) in_meeting_list_->ScrollToTop(flag);
+  });
   Subscribe(model, Property::kWaitingMembers, &MembersView::OnWaitingListChanged);
+  Subscribe(model, Property::kListedWaitingMembers, [this](const Variant& members) {
+    if (waiting_list_) waiting_list_->ReportListedMembers(members);
+  });
+  Subscribe(model, Property::kScrollWaitingToTop, [this](const Variant& flag) {
+    if (waiting_list_) waiting_list_->ScrollToTop(flag);
+  });
   Subscribe(model, Property::kInMeetingTabText, [this](const Variant& text) {
     if (!text.IsNull()) SetText(in_meeting_tab_, text.AsWStr());
   });
@@ -111,15 +127,38 @@ hv::Ref<IHVFrame> MembersView::BuildFrame(IHVFrame* host, const Variant& /*param
   waiting_tab_ = Find<IHVButton>(L"waitingMemberTabBtn");
   speakers_panel_ = Find(L"SpeakingMembersPanel");
 
-  in_meeting_frame_ = CreateByXtml<IHVFrame>(kInMeetingSkin, inner_member_panel_);
-  waiting_frame_ = CreateByXtml<IHVFrame>(kWaitingSkin, inner_member_panel_);
-  no_waiting_ = FindChild<IHVFrame>(waiting_frame_, L"NoWaitingMembersStatic");
-  BuildSection(kInMeetingSearchSkin, inner_member_panel_, in_meeting_search_);
-  BuildSection(kWaitingSearchSkin, search_panel_, waiting_search_);
+  BuildInMeetingTab();
+  BuildWaitingTab();
+  in_meeting_search_list_ = MakeView<InMeetingMembersListView>(nullptr);
+  in_meeting_search_list_->Init(
+      weak_from_this(),
+      BuildSection(kInMeetingSearchSkin, inner_member_panel_, in_meeting_search_));
+  waiting_search_list_ = MakeChild<WaitingMembersListView>(
+      contract::waiting_members::kModelId,
+      BuildSection(kWaitingSearchSkin, search_panel_, waiting_search_), {}, this);
 
   window_menu_ = CreateByXtml<IHVMenu>(kWindowMenuSkin);
   SetCurrentTab(current_tab_);
   return member_view_frame_;
+}
+
+void MembersView::BuildInMeetingTab() {
+  in_meeting_frame_ = CreateByXtml<IHVFrame>(kInMeetingSkin, inner_member_panel_);
+  const auto content = FindChild<IHVFrame>(in_meeting_frame_, L"contentPanel");
+  in_meeting_list_ = MakeView<InMeetingMembersListView>(nullptr);
+  in_meeting_list_->Init(weak_from_this(), content);
+  host_control_ = MakeChild<HostControlView>(contract::host_control::kModelId, content);
+  member_control_ = MakeChild<MemberControlView>(contract::member_control::kModelId, content);
+}
+
+void MembersView::BuildWaitingTab() {
+  waiting_frame_ = CreateByXtml<IHVFrame>(kWaitingSkin, inner_member_panel_);
+  no_waiting_ = FindChild<IHVFrame>(waiting_frame_, L"NoWaitingMembersStatic");
+  const auto content = FindChild<IHVFrame>(waiting_frame_, L"contentPanel");
+  waiting_list_ =
+      MakeChild<WaitingMembersListView>(contract::waiting_members::kModelId, content, {}, this);
+  waiting_host_control_ =
+      MakeChild<WaitingHostControlView>(contract::host_control::kModelId, content);
 }
 
 hv::Ref<IHVFrame> MembersView::BuildSection(std::wstring_view skin, IHVFrame* parent,
@@ -159,6 +198,11 @@ void MembersView::OnActivate() {
 }
 
 void MembersView::OnDeactivate() {
+  waiting_list_ = nullptr;
+  waiting_host_control_ = nullptr;
+  in_meeting_list_ = nullptr;
+  host_control_ = nullptr;
+  member_control_ = nullptr;
   if (window_menu_) window_menu_->FinalDestroy();
   window_menu_ = nullptr;
   member_view_frame_ = nullptr;
@@ -213,6 +257,10 @@ void MembersView::OnDockStateChanged(const Variant& docked) {
   if (docked.IsNull()) return;
   hv::helper::SetChildHidden(member_view_frame_, L"wndCtrlMenuBtn", !docked.AsBool());
   hv::helper::SetChildHidden(member_view_frame_, L"sysButton", docked.AsBool());
+  if (host_control_) host_control_->SetDocked(docked.AsBool());
+  if (member_control_) member_control_->SetStubHidden(docked.AsBool());
+  if (waiting_host_control_) waiting_host_control_->SetDocked(docked.AsBool());
+  if (waiting_list_) waiting_list_->SetDocked(docked.AsBool());
 }
 
 void MembersView::OnWaitingRoomEnabledChanged(const Variant& available) {
@@ -228,6 +276,7 @@ void MembersView::OnMemberListChanged(const Variant& list) {
   ShowMemberLists();
   SetCurrentTab(current_tab_);
   member_list_ = list;
+  if (in_meeting_list_) in_meeting_list_->UpdateMemberList(list);
 }
 
 void MembersView::ShowMemberLists() {
@@ -242,6 +291,8 @@ void MembersView::ShowMemberLists() {
   SetHidden(search_panel_, true);
   SetHidden(in_meeting_search_.frame, true);
   SetHidden(waiting_search_.frame, true);
+  if (in_meeting_search_list_) in_meeting_search_list_->HideDetailTips();
+  if (waiting_search_list_) waiting_search_list_->HideDetailTips();
   // Back at the tabs, the dock may choose one again.
   in_meeting_search_.display = Display::kNone;
   waiting_search_.display = Display::kNone;
@@ -250,6 +301,7 @@ void MembersView::ShowMemberLists() {
 void MembersView::OnWaitingListChanged(const Variant& list) {
   if (list.IsNull()) return;
   SetHidden(no_waiting_, !list.AsArray().empty());
+  if (waiting_list_) waiting_list_->UpdateUserList(list);
 }
 
 void MembersView::OnSpeakingMembersChanged(const Variant& speakers) {
@@ -277,6 +329,11 @@ void MembersView::OnUserOrgInfoUpdate(const Variant& value) {
     return;
   }
   ORVANE_LOG(Trace) << framework::VariantToString(value);
+  if (in_meeting_list_ && !member_list_.IsNull()) in_meeting_list_->UpdateMemberList(member_list_);
+}
+
+void MembersView::OnWaitingMemberAction(const Variant& member) {
+  SendAction(Action::kListedWaitingMember, member);
 }
 
 // ---- The title bar ------------------------------------------------------------------------------
@@ -364,6 +421,14 @@ void MembersView::ShowSearchNotFound() {
   SetHidden(search_panel_, true);
   SetHidden(search_separator_, true);
   SetHidden(not_found_, false);
+  HideDetailTips();
+}
+
+void MembersView::HideDetailTips() {
+  if (in_meeting_list_) in_meeting_list_->HideDetailTips();
+  if (waiting_list_) waiting_list_->HideDetailTips();
+  if (in_meeting_search_list_) in_meeting_search_list_->HideDetailTips();
+  if (waiting_search_list_) waiting_search_list_->HideDetailTips();
 }
 
 void MembersView::ShowInMeetingSearchResult(Display display) {
@@ -372,6 +437,10 @@ void MembersView::ShowInMeetingSearchResult(Display display) {
     case Display::kCollapsed:
       SetText(section.title, section.info[kSectionDesc]);
       SetText(section.more, section.info[kShowMoreDesc].AsWStr());
+      HideDetailTips();
+      if (in_meeting_search_list_) {
+        in_meeting_search_list_->UpdateMemberList(section.list(), section.max_count());
+      }
       SetHidden(not_found_, true);
       SetHidden(switch_panel_, true);
       SetHidden(in_meeting_frame_, true);
@@ -390,6 +459,8 @@ void MembersView::ShowInMeetingSearchResult(Display display) {
       // The whole section takes the content: the waiting section's panel would lie over its rows.
       SetHidden(waiting_search_.frame, true);
       SetHidden(search_panel_, true);
+      HideDetailTips();
+      if (in_meeting_search_list_) in_meeting_search_list_->UpdateMemberList(section.list());
       SetText(section.more, ZRLoadString(L"IDS_COLLAPSE_ALL"));
       SetHidden(search_separator_, true);
       return;
@@ -404,6 +475,10 @@ void MembersView::ShowWaitingSearchResult(Display display) {
     case Display::kCollapsed:
       SetText(section.title, section.info[kSectionDesc]);
       SetText(section.more, section.info[kShowMoreDesc].AsWStr());
+      HideDetailTips();
+      if (waiting_search_list_) {
+        waiting_search_list_->UpdateSearchUserList(section.list(), section.max_count());
+      }
       SetHidden(not_found_, true);
       SetHidden(switch_panel_, true);
       SetHidden(in_meeting_frame_, true);
@@ -420,6 +495,8 @@ void MembersView::ShowWaitingSearchResult(Display display) {
       return;
     case Display::kExpanded: {
       SetHidden(in_meeting_search_.frame, true);
+      HideDetailTips();
+      if (waiting_search_list_) waiting_search_list_->UpdateUserList(section.list());
       if (search_panel_ && content_panel_) search_panel_->SetRect(content_panel_->GetRect());
       SetText(section.more, ZRLoadString(L"IDS_COLLAPSE_ALL"));
       SetHidden(search_separator_, true);

@@ -4,7 +4,13 @@
 
 #include "contract/members.h"
 #include "framework/controller.h"
+#include "ui/inmeeting/view/members/host_control_view.h"
+#include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
+#include "ui/inmeeting/view/members/member_control_view.h"
+#include "ui/inmeeting/view/members/waiting_host_control_view.h"
+#include "ui/inmeeting/view/members/waiting_members_list_view.h"
 #include "uikit/view/app_view.h"
+#include "uikit/view/view_holder.h"
 #include "uikit/view/view_of.h"
 
 struct IHVButton;
@@ -17,7 +23,8 @@ struct IHVStatic;
 // shown, its two sections take the place of the tabs. The dock makes it and moves it between
 // itself and a window of its own. The model orders, counts and matches: the panel hands each list
 // on whole.
-class MembersView : public ViewOf<contract::members::Contract> {
+class MembersView : public ViewOf<contract::members::Contract>,
+                    public IWaitingMemberActionDelegate {
  public:
   enum class Tab { kInMeeting = 1, kWaiting = 2 };
 
@@ -25,6 +32,8 @@ class MembersView : public ViewOf<contract::members::Contract> {
 
   // The dock's tab: 0 the meeting's, 1 the waiting room's. Ignored while a search is shown.
   void OnSwitchTab(const Variant& index);
+  // A waiting list found one of the members that the model asked about.
+  void OnWaitingMemberAction(const Variant& member) override;
 
  private:
   // How a section of the search results shows: not yet, with its first rows, or whole.
@@ -48,6 +57,9 @@ class MembersView : public ViewOf<contract::members::Contract> {
   void OnDeactivate() override;
 
   hv::Ref<IHVFrame> BuildSection(std::wstring_view skin, IHVFrame* parent, Section& section);
+  void BuildInMeetingTab();
+  void BuildWaitingTab();
+  void HideDetailTips();
   void AdjustLayout();
   void SetCurrentTab(Tab tab);
 
@@ -92,6 +104,14 @@ class MembersView : public ViewOf<contract::members::Contract> {
 
   Section in_meeting_search_;
   Section waiting_search_;
+
+  ViewHolder<InMeetingMembersListView> in_meeting_list_;
+  ViewHolder<HostControlView> host_control_;
+  ViewHolder<MemberControlView> member_control_;
+  ViewHolder<WaitingMembersListView> waiting_list_;
+  ViewHolder<WaitingHostControlView> waiting_host_control_;
+  ViewHolder<InMeetingMembersListView> in_meeting_search_list_;
+  ViewHolder<WaitingMembersListView> waiting_search_list_;
 
   Tab current_tab_ = Tab::kInMeeting;
   Variant member_list_;
