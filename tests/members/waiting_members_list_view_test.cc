@@ -188,16 +188,4 @@ TEST(WaitingRowText, OrganisationsKeepBothEnds) {
   EXPECT_EQ(ShortenOrganization(L""), L"");
 }
 
-TEST(WaitingDetailCard, GoesRightOfTheRowWhileItFits) {
-  struct Case {
-    int row_x;
-    int expected_x;
-  };
-  const RECT monitor = {0, 0, 1920, 1080};
-  for (const Case& c : {Case{100, 460}, Case{1359, 1719}, Case{1360, 1160}, Case{1500, 1300}}) {
-    EXPECT_EQ(PlaceDetailCard(monitor, {c.row_x, 40}, 360, 200).x, c.expected_x) << c.row_x;
-  }
-  EXPECT_EQ(PlaceDetailCard(monitor, {100, 40}, 360, 200).y, 40);
-}
-
 }  // namespace

@@ -150,6 +150,17 @@ TEST_F(WaitingRoomTest, AnOperationEndsWithTheMeetingAndRefusalsAreSaid) {
   EXPECT_EQ(results.size(), 1u);
 }
 
+TEST_F(WaitingRoomTest, TheCardNamesTheMemberUnderThePointerUntilThePanelHidesIt) {
+  Knock(21);
+  user_.Hover(InRow(0, L"nickName"));
+  user_.Advance(MemberDetailTips::kShowDelayMs);
+  EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"),
+            util::Utf8ToUtf16(demo::MakeColleague(21).name));
+  list_->HideDetailTips();
+  user_.Advance(100);
+  EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+}
+
 class WaitingRoomGallery : public WaitingRoomTest {};
 
 TEST_F(WaitingRoomGallery, TheWaitingRoomsRows) {
@@ -157,6 +168,7 @@ TEST_F(WaitingRoomGallery, TheWaitingRoomsRows) {
   Knock(21);
   Knock(22);
   user_.Hover(InRow(1, L"nickName"));
+  user_.Advance(MemberDetailTips::kShowDelayMs);
   user_.Shoot("waiting_room_rows");
 
   user_.Click(InRow(1, L"allowActionBtn"));

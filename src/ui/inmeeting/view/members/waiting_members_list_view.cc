@@ -6,6 +6,7 @@
 #include "hv/drawing.h"
 #include "hv/theme.h"
 #include "uikit/control/item_events.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
 namespace {
@@ -14,14 +15,12 @@ using namespace contract::waiting_members;
 
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr SIZE kMoreMenuItemSize = {144, 34};
+constexpr int kCardWidth = 200;
+// The card waits so long before it hides, so that the pointer can move onto it.
+constexpr int kHideDelayMs = 500;
+constexpr int kQuickHideDelayMs = 100;
 
 }  // namespace
-
-POINT PlaceDetailCard(const RECT& monitor, POINT row_position, int row_width, int card_width) {
-  const int space = (monitor.right - monitor.left) - row_position.x - row_width;
-  const int x = space > card_width ? row_position.x + row_width : row_position.x - card_width;
-  return {x, row_position.y};
-}
 
 WaitingMembersListView::WaitingMembersListView(IWaitingMemberActionDelegate* delegate)
     : delegate_(delegate) {}
@@ -64,7 +63,9 @@ void WaitingMembersListView::ScrollToTop(const Variant& flag) {
   list_->ScrollToItem(0);
 }
 
-void WaitingMembersListView::HideDetailTips() {}
+void WaitingMembersListView::HideDetailTips() {
+  if (member_detail_tips_) member_detail_tips_->Hide(kQuickHideDelayMs);
+}
 
 void WaitingMembersListView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kMenuGroups, &WaitingMembersListView::OnInitUIData);
@@ -86,6 +87,11 @@ hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Varia
   list_->SetAdapter(adapter_);
   const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
   list_->SetItemBackgrounds(nullptr, highlight, highlight);
+
+  const auto tips = MakeView<MemberDetailTips>(nullptr);
+  tips->Init(weak_from_this(), nullptr);
+  tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
+  member_detail_tips_ = tips;
   return root_frame();
 }
 
@@ -93,6 +99,9 @@ void WaitingMembersListView::OnActivate() {
   using namespace uikit::list_event;
   On(list_, kItemEntered, &WaitingMembersListView::OnRowEntered);
   On(list_, kItemSelected, &WaitingMembersListView::OnRowEntered);
+  On(list_, kItemLeft, [this] {
+    if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
+  });
   list_->OnDataSetChanged(/*reset=*/false);
 }
 
@@ -101,6 +110,7 @@ void WaitingMembersListView::OnDeactivate() {
   if (more_menu_) more_menu_->FinalDestroy();
   more_menu_ = nullptr;
   last_hovered_row_ = nullptr;
+  member_detail_tips_.Reset();
 }
 
 ATL::CComPtr<IHVFrame> WaitingMembersListView::GetItemFrame(const uikit::ItemRequest& request) {
@@ -165,7 +175,34 @@ void WaitingMembersListView::OnRowEntered(IZRData* data) {
   SetDetailTips(row, found->second->user_info());
 }
 
-void WaitingMembersListView::SetDetailTips(IHVFrame* /*row*/, const Variant& /*user_info*/) {}
+void WaitingMembersListView::SetDetailTips(IHVFrame* row, const Variant& user_info) {
+  if (!member_detail_tips_) {
+    ORVANE_LOG(Error) << "member_detail_tips_ is null!!!";
+    return;
+  }
+  if (!row || user_info.IsNull()) {
+    ORVANE_LOG(Error) << (row ? "user_info is null!!!" : "member_item is null!!!");
+    return;
+  }
+  if (!list_->IsVisible()) {
+    ORVANE_LOG(Trace) << "list is not at the front";
+    return;
+  }
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT row_rect = row->GetScreenRect();
+  const POINT row_point = hv::OriginOf(row_rect);
+  const RECT monitor = hv::helper::GetMonitorInfoFromRect(row_rect).rcMonitor;
+  const POINT card =
+      PlaceMemberCard(monitor, row_point, row_rect, Util::HV::DPI::Scaled(kCardWidth));
+  member_detail_tips_->SetPosition(card, row_rect, row_point);
+  member_detail_tips_->Show(user_info);
+}
+
+void WaitingMembersListView::OnDetailTipsHover(hv::MessageId message) {
+  if (!member_detail_tips_) return;
+  if (message == hv::MessageId::kPointerEnter) member_detail_tips_->MoveToTips();
+  if (message == hv::MessageId::kPointerLeave) member_detail_tips_->Hide(kHideDelayMs);
+}
 
 void WaitingMembersListView::OnMoreActionBtnClicked() {
   if (!last_hovered_row_) {
@@ -173,6 +210,8 @@ void WaitingMembersListView::OnMoreActionBtnClicked() {
     return;
   }
   SendAction(Action::kOpenMore);
+  // The card would lie over the menu.
+  HideDetailTips();
 
   if (more_menu_) more_menu_->FinalDestroy();
   more_menu_ =
