@@ -260,6 +260,16 @@ TEST_F(DockWndViewTest, AMaximisedWindowKeepsItsSizeAndMakesRoomForTheDock) {
   Publish({Hidden(WndType::kMemberList)});
   EXPECT_EQ(window_->GetWidth(), maximised_width);
   EXPECT_FALSE(DockShown());
+
+  // Opened while maximised, the dock took no width that closing it could give back: the window
+  // comes back at least as wide as the dock's least size asks, and stays so.
+  Publish({Docked(WndType::kMemberList)});
+  window_->Restore();
+  user_.RunUntilIdle();
+  const int restored_width = window_->GetWidth();
+  ASSERT_EQ(restored_width, 1300);
+  Publish({Hidden(WndType::kMemberList)});
+  EXPECT_EQ(window_->GetWidth(), restored_width);
 }
 
 TEST_F(DockWndViewTest, TellsTheModelWhenTheMeetingFillsTheScreenAndWhenItComesBack) {

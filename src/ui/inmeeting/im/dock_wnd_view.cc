@@ -1,6 +1,7 @@
 #include "ui/inmeeting/im/dock_wnd_view.h"
 
-#include <cmath>
+#include <algorithm>
+#include <utility>
 
 #include "ui/inmeeting/view/members/members_view.h"
 #include "uikit/helper/monitors.h"
@@ -174,7 +175,7 @@ void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
 void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
   SaveWndPosIfNeeded();
   if (dock_view_->IsHidden()) {
-    ResizeMeetingWidth(Truncated(info.dock_width));
+    WidenMeetingWindow(Truncated(info.dock_width));
     KeepWndInMonitor();
     main_splitter_->SetMinExtent(Truncated(info.dock_width));
     main_splitter_->SetMaxExtent(Truncated(info.dock_max_width));
@@ -273,7 +274,7 @@ void DockWndView::CollapseDock() {
   const int width = dock_view_->GetWidth();
   dock_view_->SetHidden(true);
   main_splitter_->SetHidden(true);
-  ResizeMeetingWidth(-width);
+  NarrowMeetingWindow(width);
   SendAction(Action::kSaveDockWidth, static_cast<double>(width));
 }
 
@@ -327,11 +328,22 @@ void DockWndView::SetMeetingMinSize(double width, double height) {
   meeting_wnd_->SetMinSize({std::min(Truncated(width), monitor_width), Truncated(height)});
 }
 
-// A maximised or full-screen window keeps its size, and the meeting gives the dock its room.
-void DockWndView::ResizeMeetingWidth(int by) {
-  if (meeting_wnd_->GetWindowState() != hv::WindowState::kRestored) return;
-  if (meeting_wnd_->IsFullScreen()) return;
-  meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() + by);
+// A maximised or full-screen window keeps its size, and the meeting gives the dock its room. So
+// the window is narrowed again only if the dock widened it.
+bool DockWndView::IsMeetingWindowNormal() {
+  return meeting_wnd_->GetWindowState() == hv::WindowState::kRestored &&
+         !meeting_wnd_->IsFullScreen();
+}
+
+void DockWndView::WidenMeetingWindow(int by) {
+  widened_ = IsMeetingWindowNormal();
+  if (widened_) meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() + by);
+}
+
+void DockWndView::NarrowMeetingWindow(int by) {
+  if (std::exchange(widened_, false) && IsMeetingWindowNormal()) {
+    meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() - by);
+  }
 }
 
 void DockWndView::KeepWndInMonitor() {

@@ -76,7 +76,9 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   dock::Ratio CalcRatioFromPos(const RECT& screen_rect, SIZE logical_size);
   POINT CalcWndPosFromRatio(dock::Ratio ratio, SIZE logical_size);
   void SetMeetingMinSize(double width, double height);
-  void ResizeMeetingWidth(int by);
+  bool IsMeetingWindowNormal();
+  void WidenMeetingWindow(int by);
+  void NarrowMeetingWindow(int by);
   void KeepWndInMonitor();
   void FitWndToMonitor();
 
@@ -89,6 +91,7 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   bool minimised_ = false;
   dock::DockWndInfo info_;
   bool can_dock_ = false;
+  bool widened_ = false;  // The dock made the meeting window wider as it opened.
   hv::Ref<IHVWin> meeting_wnd_;
   hv::Ref<IHVStackPanel> dock_panel_;
   hv::Ref<IHVFrame> dock_splitter_;
