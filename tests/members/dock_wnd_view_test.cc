@@ -320,7 +320,7 @@ TEST_F(DockWndViewTest, AStateOfNoKindChangesNothing) {
   Publish({Describe(WndType::kMemberList, 7)});
   EXPECT_TRUE(made_.empty());
   EXPECT_FALSE(DockShown());
-  EXPECT_THAT(runtime_.TakeLog(), Contains(testing::HasSubstr("Show member_list_wnd_ Error!!!")));
+  EXPECT_THAT(runtime_.TakeLog(), Contains(testing::HasSubstr("Show Member List Wnd Error!!!")));
 }
 
 }  // namespace

@@ -51,11 +51,15 @@ DockWndView::DockWndView(Panels panels)
       slots_{Slot{.type = WndType::kChat,
                   .container = L"containerBottom",
                   .window_skin = L"platformxtml:IMWnd.xml|imWnd",
-                  .log_name = "im_wnd_"},
+                  .unknown_state = "Show Im Wnd Error!!!",
+                  .no_container = "container_bottom is nil",
+                  .place_not_kept = "im_wnd_ maxmized or minimized."},
              Slot{.type = WndType::kMemberList,
                   .container = L"containerTop",
                   .window_skin = L"platformxtml:MemberListWnd.xml|memberListWnd",
-                  .log_name = "member_list_wnd_"}} {}
+                  .unknown_state = "Show Member List Wnd Error!!!",
+                  .no_container = "container_top is nil",
+                  .place_not_kept = "member_list_wnd_ maxmized or minimized."}} {}
 
 DockWndView::~DockWndView() {
   deferred_.EraseAll();
@@ -139,7 +143,7 @@ void DockWndView::ShowWnd(Slot& slot, const dock::DockWndInfo& info) {
     case WndState::kFloating:
       return FloatWnd(slot, info);
   }
-  ORVANE_LOG(Error) << "Show " << slot.log_name << " Error!!! wnd_state = " << info.wnd_state;
+  ORVANE_LOG(Error) << slot.unknown_state << " wnd_state = " << info.wnd_state;
 }
 
 void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
@@ -242,7 +246,7 @@ void DockWndView::RemoveFromDock(Slot& slot) {
   if (!dock_panel_) return;
   const hv::Ref<IHVFrame> own = FindChildFrame(dock_panel_, slot.container);
   if (!own) {
-    ORVANE_LOG(Failure) << slot.container << " is nil";
+    ORVANE_LOG(Failure) << slot.no_container;
     return;
   }
   if (own->IsHidden() || dock_view_->IsHidden()) return;
@@ -283,7 +287,7 @@ void DockWndView::SaveWndPosIfNeeded() {
   for (const Slot& slot : slots_) {
     if (!Floats(slot.window)) continue;
     if (slot.window->GetWindowState() != hv::WindowState::kRestored) {
-      ORVANE_LOG(Trace) << slot.log_name << " maxmized or minimized.";
+      ORVANE_LOG(Trace) << slot.place_not_kept;
       continue;
     }
     SaveWndPos(slot);

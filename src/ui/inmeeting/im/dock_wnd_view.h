@@ -43,7 +43,10 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
     WndType type;
     const wchar_t* container;  // Its container in the dock.
     const wchar_t* window_skin;
-    const char* log_name;
+    // What the log says of it.
+    const char* unknown_state;
+    const char* no_container;
+    const char* place_not_kept;
     bool docked = false;
     hv::Ref<IHVStandardWin> window;  // While it floats.
     ViewHolder<AppBaseView> view;
