@@ -172,16 +172,10 @@ hv::Ref<IHVFrame> MembersView::BuildSection(std::wstring_view skin, IHVFrame* pa
 }
 
 void MembersView::OnActivate() {
-  OnClick(in_meeting_tab_, [this] {
-    ORVANE_LOG(Trace) << "[UI Click] The in-meeting tab";
-    SetCurrentTab(Tab::kInMeeting);
-  });
-  OnClick(waiting_tab_, [this] {
-    ORVANE_LOG(Trace) << "[UI Click] The waiting-room tab";
-    SetCurrentTab(Tab::kWaiting);
-  });
-  OnClick(in_meeting_search_.more, [this] { OnSearchMoreClick(in_meeting_search_); });
-  OnClick(waiting_search_.more, [this] { OnSearchMoreClick(waiting_search_); });
+  OnClick(in_meeting_tab_, &MembersView::OnInMeetingTabBtnClick);
+  OnClick(waiting_tab_, &MembersView::OnWaitingMemberTabBtnClick);
+  OnClick(in_meeting_search_.more, &MembersView::OnInMeetingSearchMoreClick);
+  OnClick(waiting_search_.more, &MembersView::OnInWaitingRoomSearchMoreClick);
   OnClick(L"wndCtrlMenuBtn", &MembersView::OnWndCtrlMenuBtnClick);
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
@@ -189,9 +183,7 @@ void MembersView::OnActivate() {
   }
   On(search_edit_, hv::event::kFocusChanged, &MembersView::OnSearchEditFocusChanged);
   On(search_edit_, hv::event::kTextChanged, &MembersView::SearchEditChanged);
-  OnClick(clear_button_, [this] {
-    if (search_edit_) search_edit_->SetText(L"");
-  });
+  OnClick(clear_button_, &MembersView::OnClearBtnClick);
   messages_.AddMessageHandler(member_view_frame_, hv::MessageId::kSizeChanged,
                               [this] { AdjustLayout(); });
   AdjustLayout();
@@ -221,10 +213,24 @@ void MembersView::AdjustLayout() {
   const RECT panel = member_view_frame_->GetRect();
   content_panel_->SetRect(members_layout::ContentRect(
       {panel.right - panel.left, panel.bottom - panel.top}, speakers_height));
+  LayoutTabButtons();
+}
+
+void MembersView::LayoutTabButtons() {
   if (!switch_panel_ || !in_meeting_tab_ || !waiting_tab_) return;
   const auto buttons = members_layout::SplitTabButtons(switch_panel_->GetRect());
   in_meeting_tab_->SetRect(buttons.in_meeting);
   waiting_tab_->SetRect(buttons.waiting);
+}
+
+void MembersView::OnInMeetingTabBtnClick() {
+  ORVANE_LOG(Trace) << "[UI Click] The in-meeting tab";
+  SetCurrentTab(Tab::kInMeeting);
+}
+
+void MembersView::OnWaitingMemberTabBtnClick() {
+  ORVANE_LOG(Trace) << "[UI Click] The waiting-room tab";
+  SetCurrentTab(Tab::kWaiting);
 }
 
 void MembersView::SetCurrentTab(Tab tab) {
@@ -384,6 +390,11 @@ void MembersView::SearchEditChanged() {
   SendAction(Action::kSearch, Variant::Object({{kSearchText, text}}));
 }
 
+// The edit raises its change for the emptied text, as for a typed one, so the search ends there.
+void MembersView::OnClearBtnClick() {
+  if (search_edit_) search_edit_->SetText(L"");
+}
+
 void MembersView::OnSearchEditFocusChanged(IZRData* data) {
   if (!search_edit_ || !data) return;
   const bool focused = data->GetInt(L"bFocus") != 0;
@@ -441,14 +452,7 @@ void MembersView::ShowInMeetingSearchResult(Display display) {
       if (in_meeting_search_list_) {
         in_meeting_search_list_->UpdateMemberList(section.list(), section.max_count());
       }
-      SetHidden(not_found_, true);
-      SetHidden(switch_panel_, true);
-      SetHidden(in_meeting_frame_, true);
-      SetHidden(waiting_frame_, true);
-      SetHidden(search_panel_, true);
-      SetHidden(search_separator_, true);
-      SetHidden(inner_member_panel_, false);
-      SetHidden(section.frame, false);
+      ShowInMeetingSearchFrame();
       if (waiting_search_.count != 0) {
         SetHidden(search_separator_, false);
         SetHidden(waiting_search_.frame, false);
@@ -479,10 +483,6 @@ void MembersView::ShowWaitingSearchResult(Display display) {
       if (waiting_search_list_) {
         waiting_search_list_->UpdateSearchUserList(section.list(), section.max_count());
       }
-      SetHidden(not_found_, true);
-      SetHidden(switch_panel_, true);
-      SetHidden(in_meeting_frame_, true);
-      SetHidden(waiting_frame_, true);
       // The in-meeting section first, so that the waiting one is placed under its rows.
       if (in_meeting_search_.count != 0) {
         SetHidden(in_meeting_search_.frame, false);
@@ -490,8 +490,7 @@ void MembersView::ShowWaitingSearchResult(Display display) {
       }
       PlaceWaitingSection();
       SetHidden(search_separator_, false);
-      SetHidden(section.frame, false);
-      SetHidden(search_panel_, false);
+      ShowWaitingSearchFrame();
       return;
     case Display::kExpanded: {
       SetHidden(in_meeting_search_.frame, true);
@@ -505,6 +504,26 @@ void MembersView::ShowWaitingSearchResult(Display display) {
     case Display::kNone:
       return;
   }
+}
+
+void MembersView::ShowInMeetingSearchFrame() {
+  SetHidden(not_found_, true);
+  SetHidden(switch_panel_, true);
+  SetHidden(in_meeting_frame_, true);
+  SetHidden(waiting_frame_, true);
+  SetHidden(search_panel_, true);
+  SetHidden(search_separator_, true);
+  SetHidden(inner_member_panel_, false);
+  SetHidden(in_meeting_search_.frame, false);
+}
+
+void MembersView::ShowWaitingSearchFrame() {
+  SetHidden(not_found_, true);
+  SetHidden(switch_panel_, true);
+  SetHidden(in_meeting_frame_, true);
+  SetHidden(waiting_frame_, true);
+  SetHidden(waiting_search_.frame, false);
+  SetHidden(search_panel_, false);
 }
 
 // Under the in-meeting rows that are really shown: the collapsed section's first rows.
@@ -521,13 +540,23 @@ void MembersView::PlaceWaitingSection() {
   search_panel_->SetRect(place.panel);
 }
 
-void MembersView::OnSearchMoreClick(Section& section) {
-  ORVANE_LOG(Trace) << "[UI Click] A search section's more button";
-  if (section.display == Display::kNone) return;
-  section.display =
-      section.display == Display::kCollapsed ? Display::kExpanded : Display::kCollapsed;
-  if (&section == &in_meeting_search_) return ShowInMeetingSearchResult(section.display);
-  ShowWaitingSearchResult(section.display);
+void MembersView::OnInMeetingSearchMoreClick() {
+  ORVANE_LOG(Trace) << "[UI Click] The more button of the meeting's results";
+  in_meeting_search_.Toggle();
+  ShowInMeetingSearchResult(in_meeting_search_.display);
+}
+
+void MembersView::OnInWaitingRoomSearchMoreClick() {
+  ORVANE_LOG(Trace) << "[UI Click] The more button of the waiting room's results";
+  waiting_search_.Toggle();
+  ShowWaitingSearchResult(waiting_search_.display);
+}
+
+void MembersView::Section::Toggle() {
+  if (display == Display::kCollapsed)
+    display = Display::kExpanded;
+  else if (display == Display::kExpanded)
+    display = Display::kCollapsed;
 }
 
 // ---- The controller
