@@ -80,6 +80,11 @@ unsigned MembersView::Section::max_count() const {
 
 const Variant& MembersView::Section::list() const { return info[kSearchList]; }
 
+void MembersView::Section::ShowCollapsedTexts() const {
+  SetText(title, info[kSectionDesc]);
+  SetText(more, info[kShowMoreDesc].AsWStr());
+}
+
 void MembersView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kTitle, [this](const Variant& title) {
     if (!title.IsNull()) SetText(Find<IHVStatic>(L"titleStatic"), title);
@@ -446,8 +451,7 @@ void MembersView::ShowInMeetingSearchResult(Display display) {
   Section& section = in_meeting_search_;
   switch (display) {
     case Display::kCollapsed:
-      SetText(section.title, section.info[kSectionDesc]);
-      SetText(section.more, section.info[kShowMoreDesc].AsWStr());
+      section.ShowCollapsedTexts();
       HideDetailTips();
       if (in_meeting_search_list_) {
         in_meeting_search_list_->UpdateMemberList(section.list(), section.max_count());
@@ -477,8 +481,7 @@ void MembersView::ShowWaitingSearchResult(Display display) {
   Section& section = waiting_search_;
   switch (display) {
     case Display::kCollapsed:
-      SetText(section.title, section.info[kSectionDesc]);
-      SetText(section.more, section.info[kShowMoreDesc].AsWStr());
+      section.ShowCollapsedTexts();
       HideDetailTips();
       if (waiting_search_list_) {
         waiting_search_list_->UpdateSearchUserList(section.list(), section.max_count());

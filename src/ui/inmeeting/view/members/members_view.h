@@ -51,6 +51,8 @@ class MembersView : public ViewOf<contract::members::Contract>,
     const Variant& list() const;
     // Between its first rows and all of them; a section not shown yet stays so.
     void Toggle();
+    // Its title, and what its more button offers.
+    void ShowCollapsedTexts() const;
   };
 
   void SubscribeProperties(Model* model) override;
