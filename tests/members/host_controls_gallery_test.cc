@@ -3,12 +3,16 @@
 #include "basalt/timer.h"
 #include "contract/host_control.h"
 #include "contract/member_control.h"
+#include "contract/pages.h"
 #include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
+#include "pages/controller_manager.h"
 #include "support/demo/demo_world.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/pages/recording_pages.h"
+#include "ui/controller/route_tables.h"
 #include "ui/inmeeting/view/members/host_control_view.h"
 #include "ui/inmeeting/view/members/member_control_view.h"
 #include "ui/inmeeting/view/members/waiting_host_control_view.h"
@@ -86,6 +90,34 @@ TEST_F(HostControlsGallery, PlainMemberInAWindowOfItsOwn) {
   clock_.Advance(demo::kServerDelayMs);
   user_.RunUntilIdle();
   user_.Shoot("members_member_bar");
+}
+
+TEST(KickOutGallery, SearchAndConfirm) {
+  basalt::ManualClock clock;
+  test::DemoWorld world;
+  test::RecordingPages meeting_window({contract::page::kInMeeting});
+  RegisterMainRoutes();
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  ASSERT_EQ(World::Get<demo::Meeting>().Join({.code = demo::MeetingDirectory::kLargeCode}),
+            demo::JoinResult::kJoined);
+  demo::Roster& roster = World::Get<demo::Meeting>().roster;
+  roster.SetRole(roster.me().id, demo::Role::kHost);
+  test::Driver user;
+  CallPage(contract::page::kKickOut, contract::command::kShow);
+  user.WaitUntilShown("KickOutMembersWnd");
+  user.Hover("memberlistview/kickout_btn");
+  user.Shoot("members_kick_out");
+
+  user.Click("SearchEdit");
+  user.Type(L"an");
+  user.Shoot("members_kick_out_search");
+  user.Click("kickout_btn");
+  user.Shoot("members_kick_out_confirm");
+  user.Press(VK_ESCAPE);
+  user.Click("ClearBtn");
+  user.Type(L"zzz");
+  user.Shoot("members_kick_out_not_found");
+  CallPage(contract::page::kKickOut, contract::command::kClose);
 }
 
 }  // namespace

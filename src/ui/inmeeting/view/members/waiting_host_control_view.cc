@@ -34,7 +34,7 @@ void WaitingHostControlView::OnActivate() {
 
 void WaitingHostControlView::OnDeactivate() {
   setting_list_ = {};
-  if (const hv::Ref<IHVMenu> menu = std::exchange(more_menu_, {})) menu->FinalDestroy();
+  members_bar::DestroyMenu(more_menu_);
 }
 
 void WaitingHostControlView::AttachViewModel(bool attach, Variant context) {
@@ -65,7 +65,7 @@ void WaitingHostControlView::OnSettingListChanged(const Variant& list) {
 }
 
 void WaitingHostControlView::OnMoreCtrlButtonClick() {
-  if (const hv::Ref<IHVMenu> old = std::exchange(more_menu_, {})) old->FinalDestroy();
+  members_bar::DestroyMenu(more_menu_);
   more_menu_ =
       CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|hostMoreCtrlMenu", root_frame());
   if (!more_menu_) return;
