@@ -5,8 +5,8 @@
 
 #include "hv/drawing.h"
 #include "hv/theme.h"
+#include "ui/inmeeting/view/members/member_card_placement.h"
 #include "uikit/control/item_events.h"
-#include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
 namespace {
@@ -15,7 +15,6 @@ using namespace contract::waiting_members;
 
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr SIZE kMoreMenuItemSize = {144, 34};
-constexpr int kCardWidth = 200;
 // The card waits so long before it hides, so that the pointer can move onto it.
 constexpr int kHideDelayMs = 500;
 constexpr int kQuickHideDelayMs = 100;
@@ -188,20 +187,11 @@ void WaitingMembersListView::SetDetailTips(IHVFrame* row, const Variant& user_in
     ORVANE_LOG(Trace) << "list is not at the front";
     return;
   }
-  const CDPIScaleIgnoreHelper device_pixels;
-  const RECT row_rect = row->GetScreenRect();
-  const POINT row_point = hv::OriginOf(row_rect);
-  const RECT monitor = hv::helper::GetMonitorInfoFromRect(row_rect).rcMonitor;
-  const POINT card =
-      PlaceMemberCard(monitor, row_point, row_rect, Util::HV::DPI::Scaled(kCardWidth));
-  member_detail_tips_->SetPosition(card, row_rect, row_point);
-  member_detail_tips_->Show(user_info);
+  ShowCardBesideRow(*member_detail_tips_.get(), row, user_info);
 }
 
 void WaitingMembersListView::OnDetailTipsHover(hv::MessageId message) {
-  if (!member_detail_tips_) return;
-  if (message == hv::MessageId::kPointerEnter) member_detail_tips_->MoveToTips();
-  if (message == hv::MessageId::kPointerLeave) member_detail_tips_->Hide(kHideDelayMs);
+  if (member_detail_tips_) FollowCardHover(*member_detail_tips_.get(), message, kHideDelayMs);
 }
 
 void WaitingMembersListView::OnMoreActionBtnClicked() {
