@@ -106,6 +106,26 @@ TEST_F(WaitingListTest, ButtonsActOnTheMemberOfTheRowLastEntered) {
                           Sent(Action::kOperate, static_cast<int>(Operation::kRemove))));
 }
 
+TEST_F(WaitingListTest, AButtonPressedFromTheKeyboardActsOnItsOwnRow) {
+  list_->UpdateUserList(Entries({"ada", "bob"}));
+  user_.Hover(InRow(0, L"nickName"));
+  InRow(1, L"removeActionBtn")->SetFocus();
+  user_.Press(VK_SPACE);
+  EXPECT_EQ(model_->actions.Last(Action::kHover), Entry("bob"));
+  EXPECT_EQ(model_->actions.Last(Action::kOperate), static_cast<int>(Operation::kRemove));
+}
+
+TEST_F(WaitingListTest, RowsPassedOnTheWayToTheOpenMenuNameNobody) {
+  list_->UpdateUserList(Entries({"ada", "bob"}));
+  user_.Hover(InRow(0, L"nickName"));
+  user_.Click(InRow(0, L"moreItemBtn"));
+  model_->actions.Take();
+  // The menu's entry is about ada however the pointer gets there.
+  const auto list = FindChildListView(window_.get(), L"waitingMemberListView");
+  list->SetSelectedIndex(1);
+  EXPECT_THAT(model_->actions.Take(), IsEmpty());
+}
+
 TEST_F(WaitingListTest, SearchResultsAreCutFromTheEnd) {
   list_->UpdateSearchUserList(Entries({"a", "b", "c", "d", "e", "f", "g"}), 5);
   EXPECT_EQ(RowCount(), 5);
@@ -122,6 +142,12 @@ TEST_F(WaitingListTest, ReportsTheListedMembersThatItHolds) {
   list_->UpdateUserList(Entries({"ada", "bob", "cy"}));
   list_->ReportListedMembers(Entries({"cy", "zed", "ada", "cy"}));
   EXPECT_THAT(delegate_.ids, ElementsAre("ada", "cy", "cy"));
+
+  delegate_.ids.clear();
+  auto nameless = Variant::Array({Variant::Object({{kNickname, "Ada"}})});
+  list_->UpdateUserList(nameless);
+  list_->ReportListedMembers(nameless);
+  EXPECT_THAT(delegate_.ids, IsEmpty());
 }
 
 TEST_F(WaitingListTest, TheMoreMenuOpensBesideTheRightButtonAndSendsItsEntry) {
