@@ -10,9 +10,9 @@
 
 #include "contract/waiting_members.h"
 #include "support/gui/driver.h"
-#include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/element/element_helpers.h"
+#include "waiting_list_host.h"
 
 namespace {
 
@@ -58,34 +58,18 @@ class WaitingListTest : public testing::Test {
     return deeds;
   }
 
-  WaitingListTest() {
-    list_ = MakeView<WaitingMembersListView>(orvane::GetAppViewModel(kModelId), &delegate_);
-    list_->Init({}, window_.Find<IHVFrame>(L"host"));
-  }
-  ~WaitingListTest() override { holder_.Reset(); }
-
-  hv::Ref<IHVFrame> Row(int index) {
-    user_.RunUntilIdle();
-    return FindChildListView(window_.get(), L"waitingMemberListView")->GetVisibleItem(index);
-  }
-  hv::Ref<IHVFrame> InRow(int index, const wchar_t* name) { return Row(index)->FindChild(name); }
+  hv::Ref<IHVFrame> InRow(int index, const wchar_t* name) { return list_.InRow(index, name); }
   int RowCount() {
-    user_.RunUntilIdle();
     int count = 0;
-    while (Row(count)) ++count;
+    while (list_.Row(count)) ++count;
     return count;
   }
 
   test::RecordingAppRuntime runtime_;
   const test::RecordingRuntime::ModelPtr model_ = runtime_.Model(kModelId);
-  test::TestWindow window_{R"(
-      <window size="420 360" background="surface">
-        <frame name="host" size="fill"/>
-      </window>)"};
   RecordingDelegate delegate_;
-  std::shared_ptr<WaitingMembersListView> list_;
-  ViewHolder<WaitingMembersListView> holder_{list_};
   test::Driver user_;
+  test::WaitingListHost list_{&delegate_, user_};
 };
 
 TEST_F(WaitingListTest, ButtonsActOnTheMemberOfTheRowLastEntered) {
@@ -121,7 +105,7 @@ TEST_F(WaitingListTest, RowsPassedOnTheWayToTheOpenMenuNameNobody) {
   user_.Click(InRow(0, L"moreItemBtn"));
   model_->actions.Take();
   // The menu's entry is about ada however the pointer gets there.
-  const auto list = FindChildListView(window_.get(), L"waitingMemberListView");
+  const auto list = FindChildListView(list_.window(), L"waitingMemberListView");
   list->SetSelectedIndex(1);
   EXPECT_THAT(model_->actions.Take(), IsEmpty());
 }
