@@ -41,9 +41,21 @@ TEST(WaitingRoomJourney, TheHostLetsOneInAndTurnsOneAway) {
   user.WaitUntilShown(test::Text(util::Utf8ToUtf16(guest.name)));
 }
 
-}  // namespace
+TEST(WaitingRoomJourney, AVisitorFoundBySearchIsLetInFromTheResults) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const demo::Member guest = demo::MakeColleague(30);
+  client.meeting.Arrive(guest);
+  client.meeting.Arrive(demo::MakeColleague(31));
 
-namespace {
+  user.Click("memberButton");
+  user.Fill("SearchEdit", util::Utf8ToUtf16(guest.name.substr(0, 4)));
+  const std::string results = "WaitingMemberSearchFrame/waitingMemberListView/";
+  user.WaitForText(results + "nickName", util::Utf8ToUtf16(guest.name));
+  user.Hover(results + "nickName");
+  user.Click(results + "allowActionBtn");
+  user.WaitUntil([&] { return client.meeting.roster.Find(guest.id) != nullptr; });
+}
 
 TEST(WaitingTabGallery, TheWaitingTabOfTheDockedPanel) {
   test::MeetingClient client;
