@@ -112,25 +112,29 @@ TEST_F(WaitingRoomTest, ARowThatComesBackIntoViewIsStillBusy) {
   EXPECT_FALSE(InRow(0, L"allowActionBtn")->IsVisible());
 }
 
-TEST_F(WaitingRoomTest, AnOperationEndsWithTheMeetingAndRefusalsAreSaid) {
+TEST_F(WaitingRoomTest, AnOperationIsRefusedAsTheServerWouldOrEndsUnanswered) {
   Knock(20);
+  Knock(21);
   demo::WaitingRoomOperations& operations = demo::World::Get<demo::WaitingRoomOperations>();
+  const std::string me = meeting_.roster.me().id;
   std::vector<demo::CommandResult> results;
   const auto note = [&](demo::CommandResult result) { results.push_back(result); };
   EXPECT_TRUE(operations.Start("member-1", "member-20", demo::WaitingOperation::kAdmit, note));
-  EXPECT_FALSE(operations.Start(meeting_.roster.me().id, "member-20",
-                                demo::WaitingOperation::kDismiss, note));
-  EXPECT_FALSE(operations.Start(meeting_.roster.me().id, "member-99",
-                                demo::WaitingOperation::kDismiss, note));
+  EXPECT_FALSE(operations.Start(me, "member-20", demo::WaitingOperation::kDismiss, note));
+  EXPECT_FALSE(operations.Start(me, "member-99", demo::WaitingOperation::kDismiss, note));
   user_.Advance(demo::WaitingRoomOperations::kDelayMs);
   // A member without a role lets nobody in.
   EXPECT_THAT(results, testing::ElementsAre(demo::CommandResult::kNotAllowed));
   EXPECT_TRUE(Waiting("member-20"));
 
-  EXPECT_TRUE(
-      operations.Start(meeting_.roster.me().id, "member-20", demo::WaitingOperation::kAdmit, note));
-  meeting_.Leave();
+  // Somebody else has let them in meanwhile, which answers the operation.
+  EXPECT_TRUE(operations.Start(me, "member-20", demo::WaitingOperation::kDismiss, note));
+  meeting_.Admit("member-20");
   EXPECT_FALSE(operations.IsBusy("member-20"));
+  // The meeting ends, and what was under way with it.
+  EXPECT_TRUE(operations.Start(me, "member-21", demo::WaitingOperation::kAdmit, note));
+  meeting_.Leave();
+  EXPECT_FALSE(operations.IsBusy("member-21"));
   user_.Advance(demo::WaitingRoomOperations::kDelayMs);
   EXPECT_EQ(results.size(), 1u);
 }
