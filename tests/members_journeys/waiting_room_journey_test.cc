@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/waiting_room_operations.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
@@ -68,6 +69,18 @@ TEST(WaitingTabGallery, TheWaitingTabOfTheDockedPanel) {
   user.WaitUntilShown("waitingMemberListView/JoinWording");
   user.MoveAway();
   user.Shoot("waiting_tab_docked");
+}
+
+TEST(WaitingTabGallery, TheMoreMenuOfTheFloatingPanel) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  for (const int colleague : {30, 31}) client.meeting.Arrive(demo::MakeColleague(colleague));
+  demo::World::Get<demo::DockState>().OpenMembers(demo::DockState::MembersTab::kWaitingRoom);
+  demo::World::Get<demo::DockState>().PopOut(demo::DockState::Panel::kMembers);
+  user.Hover("waitingMemberListView/nickName");
+  user.Click("waitingMemberListView/moreItemBtn");
+  user.WaitUntilShown("actionMoreMenuItem");
+  user.Shoot("waiting_tab_floating_menu");
 }
 
 }  // namespace
