@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   const std::set<std::string> wanted(argv + 1, argv + argc);
   const std::pair<const char*, void (*)()> kFigures[] = {
       {"repaint", MeasureRepaint}, {"open", MeasureOpen},       {"scroll", MeasureScroll},
-      {"video", MeasureVideo},     {"latency", MeasureLatency}, {"growth", MeasureGrowth}};
+      {"video", MeasureVideo},     {"latency", MeasureLatency}, {"growth", MeasureGrowth},
+      {"members", MeasureMembers}};
 
   Landmark home;
   std::thread measuring;
