@@ -4,6 +4,7 @@
 #include "contract/member_row.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/standard_wnd_impl.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "uikit/view/topmost_windows.h"
 #include "util/log.h"
 
@@ -11,14 +12,11 @@ namespace {
 
 using namespace contract::member_row;
 
-// The card's height beside its organisation line: the name, the remark and the paddings.
-constexpr int kFixedHeight = 76;
-
 }  // namespace
 
 POINT PlaceMemberCard(const RECT& monitor, POINT row_point, const RECT& row, int card_width) {
   const int row_width = hv::Width(row);
-  const bool fits_right = hv::Width(monitor) - (row_point.x + row_width) > card_width;
+  const bool fits_right = monitor.right - (row_point.x + row_width) > card_width;
   return {fits_right ? row_point.x + row_width : row_point.x - card_width, row_point.y};
 }
 
@@ -32,7 +30,7 @@ hv::Ref<IHVFrame> MemberDetailTips::BuildFrame(IHVFrame* host, const Variant& /*
 }
 
 void MemberDetailTips::OnActivate() {
-  messages_.AddListener(root_frame(), &MemberDetailTips::OnMessage);
+  messages_.AddListener(Find(L"cardBody"), &MemberDetailTips::OnMessage);
 }
 
 void MemberDetailTips::OnDeactivate() {
@@ -79,15 +77,22 @@ void MemberDetailTips::MoveToTips() {
   timers_.Erase(kHideTimer);
 }
 
+bool MemberDetailTips::IsPointerOnCard() const {
+  return pointer_inside_ || hv::Contains(window()->GetScreenRect(), hv::CursorPosition());
+}
+
 bool MemberDetailTips::is_shown() const { return window() && !window()->IsHidden(); }
 
 void MemberDetailTips::OnTimer(ZRTimerId id) {
   if (id == kHideTimer) {
     hide_pending_ = false;
-    window()->Show(SW_HIDE);
+    // The row may tell that the pointer has left it only after the card has seen it come.
+    if (!IsPointerOnCard()) window()->Show(SW_HIDE);
     return;
   }
   UpdateContent();
+  // A card that is shown already is only refreshed, and stays under a menu opened meanwhile.
+  if (is_shown()) return;
   window()->Show(SW_SHOWNOACTIVATE);
   BringFrameWindowToTop(root_frame(), /*activate=*/false);
 }
@@ -125,10 +130,9 @@ void MemberDetailTips::UpdateWndSize() {
     ORVANE_LOG(Error) << "tips_wnd_ is nullptr.";
     return;
   }
+  // The window follows its content, so its height follows the organisation line.
   const CDPIScaleIgnoreHelper device_pixels;
-  const hv::Ref<IHVFrame> rank = Find(L"rankInformation");
-  const int rank_height = rank->IsHidden() ? 0 : hv::Height(rank->GetRect());
-  const int height = rank_height + Util::HV::DPI::Scaled(kFixedHeight);
-  const SIZE size = {hv::Width(window()->GetRect()), height};
-  window()->SetRect(hv::MakeRect({card_.x, CenterCardOnRow(row_point_, row_, height)}, size));
+  window()->UpdateLayout();
+  const int height = hv::Height(window()->GetRect());
+  window()->SetPosition({card_.x, CenterCardOnRow(row_point_, row_, height)});
 }
