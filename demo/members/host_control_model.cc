@@ -102,7 +102,7 @@ class HostControlModel : public ModelOf<Contract, StageModel> {
         Tell(moderation_.SetWaitingRoom(me(), !security.waiting_room));
         return;
       case Entry::kRemoveMembers:
-        if (roster_.me().can_manage()) OpenPage(contract::page::kKickOut);
+        if (Tell(Managing())) OpenPage(contract::page::kKickOut);
         return;
       case Entry::kLimit:  // Its submenu chooses.
         return;
@@ -156,6 +156,12 @@ class HostControlModel : public ModelOf<Contract, StageModel> {
       if (member.id != me.id && MayActOn(me, member)) return true;
     }
     return false;
+  }
+
+  // For what asks first: Moderation refuses only when the answer comes.
+  CommandResult Managing() const {
+    if (!meeting_.in_meeting()) return CommandResult::kNotInMeeting;
+    return roster_.me().can_manage() ? CommandResult::kDone : CommandResult::kNotAllowed;
   }
 
   // Shows a refusal; answers whether the command was carried out.

@@ -27,6 +27,9 @@ inline constexpr char kSearchText[] = "search_text";
 inline constexpr char kUserId[] = "user_id";
 inline constexpr char kNickname[] = "nickname";
 
+// A command of the page, beside contract::command::kShow and kClose, which it also takes.
+inline constexpr char kCloseWindow[] = "close_window";
+
 struct Contract {
   using Action = kick_out::Action;
   using Property = kick_out::Property;

@@ -5,6 +5,7 @@
 
 #include "hv/drawing.h"
 #include "hv/theme.h"
+#include "ui/inmeeting/view/members/member_card_placement.h"
 #include "uikit/control/item_events.h"
 #include "util/log.h"
 
@@ -14,14 +15,11 @@ using namespace contract::waiting_members;
 
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr SIZE kMoreMenuItemSize = {144, 34};
+// The card waits so long before it hides, so that the pointer can move onto it.
+constexpr int kHideDelayMs = 500;
+constexpr int kQuickHideDelayMs = 100;
 
 }  // namespace
-
-POINT PlaceDetailCard(const RECT& monitor, POINT row_position, int row_width, int card_width) {
-  const int space = (monitor.right - monitor.left) - row_position.x - row_width;
-  const int x = space > card_width ? row_position.x + row_width : row_position.x - card_width;
-  return {x, row_position.y};
-}
 
 WaitingMembersListView::WaitingMembersListView(IWaitingMemberActionDelegate* delegate)
     : delegate_(delegate) {}
@@ -52,6 +50,8 @@ void WaitingMembersListView::ReportListedMembers(const Variant& members) {
   if (members.IsNull() || !delegate_) return;
   for (const Variant& listed : members_.AsArray()) {
     const std::string user_id = listed.GetStr(kUserId);
+    // Entries without an id are nobody in particular.
+    if (user_id.empty()) continue;
     for (const Variant& named : members.AsArray()) {
       if (named.GetStr(kUserId) != user_id) continue;
       delegate_->OnWaitingMemberAction(Variant::Object({{kUserId, user_id}}));
@@ -64,7 +64,9 @@ void WaitingMembersListView::ScrollToTop(const Variant& flag) {
   list_->ScrollToItem(0);
 }
 
-void WaitingMembersListView::HideDetailTips() {}
+void WaitingMembersListView::HideDetailTips() {
+  if (member_detail_tips_) member_detail_tips_->Hide(kQuickHideDelayMs);
+}
 
 void WaitingMembersListView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kMenuGroups, &WaitingMembersListView::OnInitUIData);
@@ -86,6 +88,11 @@ hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Varia
   list_->SetAdapter(adapter_);
   const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
   list_->SetItemBackgrounds(nullptr, highlight, highlight);
+
+  const auto tips = MakeView<MemberDetailTips>(nullptr);
+  tips->Init(weak_from_this(), nullptr);
+  tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
+  member_detail_tips_ = tips;
   return root_frame();
 }
 
@@ -93,6 +100,9 @@ void WaitingMembersListView::OnActivate() {
   using namespace uikit::list_event;
   On(list_, kItemEntered, &WaitingMembersListView::OnRowEntered);
   On(list_, kItemSelected, &WaitingMembersListView::OnRowEntered);
+  On(list_, kItemLeft, [this] {
+    if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
+  });
   list_->OnDataSetChanged(/*reset=*/false);
 }
 
@@ -101,6 +111,7 @@ void WaitingMembersListView::OnDeactivate() {
   if (more_menu_) more_menu_->FinalDestroy();
   more_menu_ = nullptr;
   last_hovered_row_ = nullptr;
+  member_detail_tips_.Reset();
 }
 
 ATL::CComPtr<IHVFrame> WaitingMembersListView::GetItemFrame(const uikit::ItemRequest& request) {
@@ -131,13 +142,32 @@ std::shared_ptr<WaitingItemView> WaitingMembersListView::MakeRow(const Variant& 
   const hv::Ref<IHVFrame> frame = row->root_frame();
   if (!frame) return nullptr;
   rows_[frame.Get()] = row;
-  OnClick(frame->FindChild(L"allowActionBtn"),
-          [this] { SendAction(Action::kOperate, static_cast<int>(Operation::kAllow)); });
-  OnClick(frame->FindChild(L"removeActionBtn"),
-          [this] { SendAction(Action::kOperate, static_cast<int>(Operation::kRemove)); });
-  OnClick(frame->FindChild(L"moreItemBtn"), &WaitingMembersListView::OnMoreActionBtnClicked);
+  IHVFrame* const key = frame.Get();
+  OnClick(frame->FindChild(L"allowActionBtn"), [this, key] {
+    FollowClickedRow(key);
+    SendAction(Action::kOperate, static_cast<int>(Operation::kAllow));
+  });
+  OnClick(frame->FindChild(L"removeActionBtn"), [this, key] {
+    FollowClickedRow(key);
+    SendAction(Action::kOperate, static_cast<int>(Operation::kRemove));
+  });
+  OnClick(frame->FindChild(L"moreItemBtn"), [this, key] {
+    FollowClickedRow(key);
+    OnMoreActionBtnClicked();
+  });
   return row;
 }
+
+// A button pressed from the keyboard belongs to a row that the pointer may never have entered.
+void WaitingMembersListView::FollowClickedRow(IHVFrame* row) {
+  if (row == last_hovered_row_.Get()) return;
+  const auto found = rows_.find(row);
+  if (found == rows_.end()) return;
+  last_hovered_row_ = row;
+  SendAction(Action::kHover, found->second->data());
+}
+
+bool WaitingMembersListView::IsMoreMenuOpen() const { return more_menu_ && more_menu_->IsOpen(); }
 
 void WaitingMembersListView::UpdateItemView(CWaitingMemberViewItem* item, const Variant& entry) {
   if (!item) return;
@@ -155,7 +185,8 @@ void WaitingMembersListView::OnRowEntered(IZRData* data) {
   const std::span<const Variant> members = members_.AsArray();
   if (index < 0 || index >= std::ssize(members)) return;
   const hv::Ref<IHVFrame> row = list_->GetVisibleItem(index);
-  if (!row) return;
+  // The menu's entry is for the member whose row opened it, wherever the pointer passes meanwhile.
+  if (!row || IsMoreMenuOpen()) return;
 
   last_hovered_row_ = row;
   SendAction(Action::kHover, members[index]);
@@ -165,7 +196,25 @@ void WaitingMembersListView::OnRowEntered(IZRData* data) {
   SetDetailTips(row, found->second->user_info());
 }
 
-void WaitingMembersListView::SetDetailTips(IHVFrame* /*row*/, const Variant& /*user_info*/) {}
+void WaitingMembersListView::SetDetailTips(IHVFrame* row, const Variant& user_info) {
+  if (!member_detail_tips_) {
+    ORVANE_LOG(Error) << "member_detail_tips_ is null!!!";
+    return;
+  }
+  if (!row || user_info.IsNull()) {
+    ORVANE_LOG(Error) << (row ? "user_info is null!!!" : "member_item is null!!!");
+    return;
+  }
+  if (!list_->IsVisible()) {
+    ORVANE_LOG(Trace) << "list is not at the front";
+    return;
+  }
+  ShowCardBesideRow(*member_detail_tips_.get(), row, user_info);
+}
+
+void WaitingMembersListView::OnDetailTipsHover(hv::MessageId message) {
+  if (member_detail_tips_) FollowCardHover(*member_detail_tips_.get(), message, kHideDelayMs);
+}
 
 void WaitingMembersListView::OnMoreActionBtnClicked() {
   if (!last_hovered_row_) {
@@ -173,6 +222,8 @@ void WaitingMembersListView::OnMoreActionBtnClicked() {
     return;
   }
   SendAction(Action::kOpenMore);
+  // The card would lie over the menu.
+  HideDetailTips();
 
   if (more_menu_) more_menu_->FinalDestroy();
   more_menu_ =

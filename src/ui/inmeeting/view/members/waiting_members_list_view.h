@@ -5,6 +5,7 @@
 
 #include "contract/waiting_members.h"
 #include "hv/menu.h"
+#include "ui/inmeeting/view/members/member_detail_tips.h"
 #include "ui/inmeeting/view/members/waiting_item_view.h"
 #include "uikit/control/ov_list_view.h"
 #include "uikit/view/view_of.h"
@@ -17,10 +18,6 @@ class IWaitingMemberActionDelegate {
  protected:
   ~IWaitingMemberActionDelegate() = default;
 };
-
-// Where the hover card goes beside a row, in device pixels: to its right while `card_width` fits
-// between the row and the right of the monitor, else to its left.
-POINT PlaceDetailCard(const RECT& monitor, POINT row_position, int row_width, int card_width);
 
 // The scrolling list of the members who wait in the waiting room. The member panel has two, for
 // its waiting-room tab and for search results, and feeds each its array of entries
@@ -56,8 +53,11 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   std::shared_ptr<WaitingItemView> MakeRow(const Variant& entry, IHVFrame* parent);
   void UpdateItemView(CWaitingMemberViewItem* item, const Variant& entry);
 
+  void FollowClickedRow(IHVFrame* row);
+  bool IsMoreMenuOpen() const;
   void OnRowEntered(IZRData* data);
   void SetDetailTips(IHVFrame* row, const Variant& user_info);
+  void OnDetailTipsHover(hv::MessageId message);
   void OnMoreActionBtnClicked();
   void OnInitUIData(const Variant& groups);
 
@@ -67,6 +67,7 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   hv::Ref<IHVMenu> more_menu_;
   hv::Ref<IHVFrame> last_hovered_row_;
   std::map<IHVFrame*, ViewHolder<WaitingItemView>> rows_;  // By their root frames.
+  ViewHolder<MemberDetailTips> member_detail_tips_;
   std::wstring more_menu_title_;
   bool docked_ = false;
   COVListViewAdpaterPtr<WaitingMembersListView> adapter_{
