@@ -11,6 +11,14 @@ WaitingRoomOperations::WaitingRoomOperations() {
     if (!std::exchange(pending_, {}).empty()) changed.Emit();
     if (!meeting_.in_meeting()) barred_.clear();
   });
+  // Whom somebody else let in or sent away meanwhile needs nothing more.
+  waiting_connection_ = meeting_.waiting_members.changed.Connect([this] {
+    const size_t erased = std::erase_if(pending_, [this](const auto& entry) {
+      return std::ranges::find(*meeting_.waiting_members, entry.first, &Member::id) ==
+             meeting_.waiting_members->end();
+    });
+    if (erased > 0) changed.Emit();
+  });
 }
 
 bool WaitingRoomOperations::Start(std::string_view by, std::string_view member_id,

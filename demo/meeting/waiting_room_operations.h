@@ -60,6 +60,7 @@ class WaitingRoomOperations {
   std::map<std::string, Pending, std::less<>> pending_;
   std::set<std::string, std::less<>> barred_;
   Connection phase_connection_;
+  Connection waiting_connection_;
 };
 
 }  // namespace demo

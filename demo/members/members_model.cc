@@ -11,6 +11,7 @@
 #include "demo/meeting/meeting.h"
 #include "demo/members/member_order.h"
 #include "demo/members/member_row_model.h"
+#include "demo/members/member_search.h"
 #include "demo/members/waiting_entries.h"
 
 namespace demo {
@@ -117,10 +118,7 @@ class MembersModel : public ModelOf<Contract> {
   // Results keep their order while people talk, so that a section that the user opened stays.
   void PublishSearch(bool only_changes) {
     auto in_meeting = Variant::Array();
-    for (const Member* member :
-         OrderForMemberList(roster_.members(), roster_.me().id, Activity::kIgnored)) {
-      if (MatchesSearch(*member, search_)) in_meeting.Append(member->id);
-    }
+    for (const std::string* id : search_index_.Find(search_)) in_meeting.Append(*id);
     for (const Invitee& invitee : AbsentInvitees()) {
       if (MatchesSearch(invitee.name, search_)) in_meeting.Append(DescribeInvitee(invitee));
     }
@@ -149,6 +147,7 @@ class MembersModel : public ModelOf<Contract> {
 
   Meeting& meeting_ = World::Get<Meeting>();
   Roster& roster_ = meeting_.roster;
+  MemberSearchIndex search_index_{roster_};
   Invitees& invitees_ = World::Get<Invitees>();
   DockState& dock_ = World::Get<DockState>();
   std::string search_;  // Folded; empty while no search stands.

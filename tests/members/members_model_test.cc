@@ -113,6 +113,8 @@ TEST_F(MembersModelTest, ASearchFollowsComingAndGoingUntilItIsCleared) {
 
   roster_.Remove("member-1");
   EXPECT_THAT(IdsOf(SearchList(kInMeetingSearch)), testing::IsEmpty());
+  roster_.SetName("member-3", "Noa Okafor");
+  EXPECT_THAT(IdsOf(SearchList(kInMeetingSearch)), ElementsAre("member-3"));
   Search("raman");
   roster_.SetSpeakingLevel(roster_.me().id, 0);
   EXPECT_EQ(panel_->properties.Count(Property::kMembers), lists);

@@ -10,9 +10,9 @@
 
 #include "contract/waiting_members.h"
 #include "support/gui/driver.h"
-#include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/element/element_helpers.h"
+#include "waiting_list_host.h"
 
 namespace {
 
@@ -58,34 +58,18 @@ class WaitingListTest : public testing::Test {
     return deeds;
   }
 
-  WaitingListTest() {
-    list_ = MakeView<WaitingMembersListView>(orvane::GetAppViewModel(kModelId), &delegate_);
-    list_->Init({}, window_.Find<IHVFrame>(L"host"));
-  }
-  ~WaitingListTest() override { holder_.Reset(); }
-
-  hv::Ref<IHVFrame> Row(int index) {
-    user_.RunUntilIdle();
-    return FindChildListView(window_.get(), L"waitingMemberListView")->GetVisibleItem(index);
-  }
-  hv::Ref<IHVFrame> InRow(int index, const wchar_t* name) { return Row(index)->FindChild(name); }
+  hv::Ref<IHVFrame> InRow(int index, const wchar_t* name) { return list_.InRow(index, name); }
   int RowCount() {
-    user_.RunUntilIdle();
     int count = 0;
-    while (Row(count)) ++count;
+    while (list_.Row(count)) ++count;
     return count;
   }
 
   test::RecordingAppRuntime runtime_;
   const test::RecordingRuntime::ModelPtr model_ = runtime_.Model(kModelId);
-  test::TestWindow window_{R"(
-      <window size="420 360" background="surface">
-        <frame name="host" size="fill"/>
-      </window>)"};
   RecordingDelegate delegate_;
-  std::shared_ptr<WaitingMembersListView> list_;
-  ViewHolder<WaitingMembersListView> holder_{list_};
   test::Driver user_;
+  test::WaitingListHost list_{&delegate_, user_};
 };
 
 TEST_F(WaitingListTest, ButtonsActOnTheMemberOfTheRowLastEntered) {
@@ -106,6 +90,26 @@ TEST_F(WaitingListTest, ButtonsActOnTheMemberOfTheRowLastEntered) {
                           Sent(Action::kOperate, static_cast<int>(Operation::kRemove))));
 }
 
+TEST_F(WaitingListTest, AButtonPressedFromTheKeyboardActsOnItsOwnRow) {
+  list_->UpdateUserList(Entries({"ada", "bob"}));
+  user_.Hover(InRow(0, L"nickName"));
+  InRow(1, L"removeActionBtn")->SetFocus();
+  user_.Press(VK_SPACE);
+  EXPECT_EQ(model_->actions.Last(Action::kHover), Entry("bob"));
+  EXPECT_EQ(model_->actions.Last(Action::kOperate), static_cast<int>(Operation::kRemove));
+}
+
+TEST_F(WaitingListTest, RowsPassedOnTheWayToTheOpenMenuNameNobody) {
+  list_->UpdateUserList(Entries({"ada", "bob"}));
+  user_.Hover(InRow(0, L"nickName"));
+  user_.Click(InRow(0, L"moreItemBtn"));
+  model_->actions.Take();
+  // The menu's entry is about ada however the pointer gets there.
+  const auto list = FindChildListView(list_.window(), L"waitingMemberListView");
+  list->SetSelectedIndex(1);
+  EXPECT_THAT(model_->actions.Take(), IsEmpty());
+}
+
 TEST_F(WaitingListTest, SearchResultsAreCutFromTheEnd) {
   list_->UpdateSearchUserList(Entries({"a", "b", "c", "d", "e", "f", "g"}), 5);
   EXPECT_EQ(RowCount(), 5);
@@ -122,6 +126,12 @@ TEST_F(WaitingListTest, ReportsTheListedMembersThatItHolds) {
   list_->UpdateUserList(Entries({"ada", "bob", "cy"}));
   list_->ReportListedMembers(Entries({"cy", "zed", "ada", "cy"}));
   EXPECT_THAT(delegate_.ids, ElementsAre("ada", "cy", "cy"));
+
+  delegate_.ids.clear();
+  auto nameless = Variant::Array({Variant::Object({{kNickname, "Ada"}})});
+  list_->UpdateUserList(nameless);
+  list_->ReportListedMembers(nameless);
+  EXPECT_THAT(delegate_.ids, IsEmpty());
 }
 
 TEST_F(WaitingListTest, TheMoreMenuOpensBesideTheRightButtonAndSendsItsEntry) {

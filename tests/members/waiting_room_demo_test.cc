@@ -12,10 +12,10 @@
 #include "demo/members/waiting_entries.h"
 #include "support/demo/demo_world.h"
 #include "support/gui/driver.h"
-#include "support/gui/test_window.h"
 #include "ui/inmeeting/view/members/waiting_members_list_view.h"
 #include "uikit/element/element_helpers.h"
 #include "util/text.h"
+#include "waiting_list_host.h"
 
 namespace {
 
@@ -31,15 +31,10 @@ class WaitingRoomTest : public testing::Test {
   WaitingRoomTest() {
     demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
     meeting_.Join({.code = demo::MeetingDirectory::kOrdinaryCode});
-    list_ = MakeView<WaitingMembersListView>(
-        orvane::GetAppViewModel(contract::waiting_members::kModelId), &no_delegate_);
-    list_->Init({}, window_.Find<IHVFrame>(L"host"));
     list_->SetDocked(true);
     feed_ = meeting_.waiting_members.changed.Connect([this] { Feed(); });
     Feed();
   }
-  ~WaitingRoomTest() override { holder_.Reset(); }
-
   void Feed() {
     auto entries = Variant::Array();
     for (const demo::Member& member : *meeting_.waiting_members) {
@@ -50,12 +45,7 @@ class WaitingRoomTest : public testing::Test {
 
   void Knock(int colleague) { meeting_.Arrive(demo::MakeColleague(colleague)); }
 
-  hv::Ref<IHVFrame> InRow(int index, const wchar_t* name) {
-    user_.RunUntilIdle();
-    const auto list = FindChildListView(window_.get(), L"waitingMemberListView");
-    const hv::Ref<IHVFrame> row = list->GetVisibleItem(index);
-    return row ? hv::Ref<IHVFrame>(row->FindChild(name)) : nullptr;
-  }
+  hv::Ref<IHVFrame> InRow(int index, const wchar_t* name) { return list_.InRow(index, name); }
 
   bool InMeeting(const char* id) const { return meeting_.roster.Find(id) != nullptr; }
   bool Waiting(const char* id) const {
@@ -66,15 +56,10 @@ class WaitingRoomTest : public testing::Test {
   basalt::ManualClock clock_;
   test::DemoWorld world_;
   demo::Meeting& meeting_ = demo::World::Get<demo::Meeting>();
-  test::TestWindow window_{R"(
-      <window size="360 320" background="surface">
-        <frame name="host" size="fill"/>
-      </window>)"};
   NoDelegate no_delegate_;
-  std::shared_ptr<WaitingMembersListView> list_;
-  ViewHolder<WaitingMembersListView> holder_{list_};
-  demo::Connection feed_;
   test::Driver user_;
+  test::WaitingListHost list_{&no_delegate_, user_};
+  demo::Connection feed_;
 };
 
 TEST_F(WaitingRoomTest, AnAllowedMemberIsBusyAMomentAndThenInTheMeeting) {
@@ -127,25 +112,29 @@ TEST_F(WaitingRoomTest, ARowThatComesBackIntoViewIsStillBusy) {
   EXPECT_FALSE(InRow(0, L"allowActionBtn")->IsVisible());
 }
 
-TEST_F(WaitingRoomTest, AnOperationEndsWithTheMeetingAndRefusalsAreSaid) {
+TEST_F(WaitingRoomTest, AnOperationIsRefusedAsTheServerWouldOrEndsUnanswered) {
   Knock(20);
+  Knock(21);
   demo::WaitingRoomOperations& operations = demo::World::Get<demo::WaitingRoomOperations>();
+  const std::string me = meeting_.roster.me().id;
   std::vector<demo::CommandResult> results;
   const auto note = [&](demo::CommandResult result) { results.push_back(result); };
   EXPECT_TRUE(operations.Start("member-1", "member-20", demo::WaitingOperation::kAdmit, note));
-  EXPECT_FALSE(operations.Start(meeting_.roster.me().id, "member-20",
-                                demo::WaitingOperation::kDismiss, note));
-  EXPECT_FALSE(operations.Start(meeting_.roster.me().id, "member-99",
-                                demo::WaitingOperation::kDismiss, note));
+  EXPECT_FALSE(operations.Start(me, "member-20", demo::WaitingOperation::kDismiss, note));
+  EXPECT_FALSE(operations.Start(me, "member-99", demo::WaitingOperation::kDismiss, note));
   user_.Advance(demo::WaitingRoomOperations::kDelayMs);
   // A member without a role lets nobody in.
   EXPECT_THAT(results, testing::ElementsAre(demo::CommandResult::kNotAllowed));
   EXPECT_TRUE(Waiting("member-20"));
 
-  EXPECT_TRUE(
-      operations.Start(meeting_.roster.me().id, "member-20", demo::WaitingOperation::kAdmit, note));
-  meeting_.Leave();
+  // Somebody else has let them in meanwhile, which answers the operation.
+  EXPECT_TRUE(operations.Start(me, "member-20", demo::WaitingOperation::kDismiss, note));
+  meeting_.Admit("member-20");
   EXPECT_FALSE(operations.IsBusy("member-20"));
+  // The meeting ends, and what was under way with it.
+  EXPECT_TRUE(operations.Start(me, "member-21", demo::WaitingOperation::kAdmit, note));
+  meeting_.Leave();
+  EXPECT_FALSE(operations.IsBusy("member-21"));
   user_.Advance(demo::WaitingRoomOperations::kDelayMs);
   EXPECT_EQ(results.size(), 1u);
 }

@@ -163,7 +163,9 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
       return OnRowEntered(index, row);
     case kItemLeft:
       DetachActionStrip();
-      hover_user_id_.clear();
+      // A reload leaves and enters the rows again, and the pointer leaves for the menu: the
+      // invitee whose menu is open stays known meanwhile.
+      if (!item_action_view_ || !item_action_view_->IsActionMenuOpen()) hover_user_id_.clear();
       if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
       return;
     case kItemDeselected:

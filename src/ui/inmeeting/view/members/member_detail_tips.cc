@@ -4,6 +4,7 @@
 #include "contract/member_row.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/standard_wnd_impl.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "uikit/view/topmost_windows.h"
 #include "util/log.h"
 
@@ -18,7 +19,7 @@ constexpr int kFixedHeight = 76;
 
 POINT PlaceMemberCard(const RECT& monitor, POINT row_point, const RECT& row, int card_width) {
   const int row_width = hv::Width(row);
-  const bool fits_right = hv::Width(monitor) - (row_point.x + row_width) > card_width;
+  const bool fits_right = monitor.right - (row_point.x + row_width) > card_width;
   return {fits_right ? row_point.x + row_width : row_point.x - card_width, row_point.y};
 }
 
@@ -32,7 +33,7 @@ hv::Ref<IHVFrame> MemberDetailTips::BuildFrame(IHVFrame* host, const Variant& /*
 }
 
 void MemberDetailTips::OnActivate() {
-  messages_.AddListener(root_frame(), &MemberDetailTips::OnMessage);
+  messages_.AddListener(Find(L"cardBody"), &MemberDetailTips::OnMessage);
 }
 
 void MemberDetailTips::OnDeactivate() {
@@ -79,12 +80,17 @@ void MemberDetailTips::MoveToTips() {
   timers_.Erase(kHideTimer);
 }
 
+bool MemberDetailTips::IsPointerOnCard() const {
+  return pointer_inside_ || hv::Contains(window()->GetScreenRect(), hv::CursorPosition());
+}
+
 bool MemberDetailTips::is_shown() const { return window() && !window()->IsHidden(); }
 
 void MemberDetailTips::OnTimer(ZRTimerId id) {
   if (id == kHideTimer) {
     hide_pending_ = false;
-    window()->Show(SW_HIDE);
+    // The row may tell that the pointer has left it only after the card has seen it come.
+    if (!IsPointerOnCard()) window()->Show(SW_HIDE);
     return;
   }
   UpdateContent();

@@ -36,6 +36,7 @@ class MemberDetailTips : public AppView {
 
   void OnTimer(ZRTimerId id);
   void OnMessage(hv::Message& message);
+  bool IsPointerOnCard() const;
   void UpdateContent();
   void UpdateWndSize();
 
@@ -43,6 +44,7 @@ class MemberDetailTips : public AppView {
   std::function<void(hv::MessageId)> hover_callback_;
   Variant user_info_;
   bool hide_pending_ = false;
+  bool pointer_inside_ = false;
   POINT card_ = {};
   RECT row_ = {};
   POINT row_point_ = {};

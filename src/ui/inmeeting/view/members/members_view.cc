@@ -80,6 +80,11 @@ unsigned MembersView::Section::max_count() const {
 
 const Variant& MembersView::Section::list() const { return info[kSearchList]; }
 
+void MembersView::Section::ShowCollapsedTexts() const {
+  SetText(title, info[kSectionDesc]);
+  SetText(more, info[kShowMoreDesc].AsWStr());
+}
+
 void MembersView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kTitle, [this](const Variant& title) {
     if (!title.IsNull()) SetText(Find<IHVStatic>(L"titleStatic"), title);
@@ -172,16 +177,10 @@ hv::Ref<IHVFrame> MembersView::BuildSection(std::wstring_view skin, IHVFrame* pa
 }
 
 void MembersView::OnActivate() {
-  OnClick(in_meeting_tab_, [this] {
-    ORVANE_LOG(Trace) << "[UI Click] The in-meeting tab";
-    SetCurrentTab(Tab::kInMeeting);
-  });
-  OnClick(waiting_tab_, [this] {
-    ORVANE_LOG(Trace) << "[UI Click] The waiting-room tab";
-    SetCurrentTab(Tab::kWaiting);
-  });
-  OnClick(in_meeting_search_.more, [this] { OnSearchMoreClick(in_meeting_search_); });
-  OnClick(waiting_search_.more, [this] { OnSearchMoreClick(waiting_search_); });
+  OnClick(in_meeting_tab_, &MembersView::OnInMeetingTabBtnClick);
+  OnClick(waiting_tab_, &MembersView::OnWaitingMemberTabBtnClick);
+  OnClick(in_meeting_search_.more, &MembersView::OnInMeetingSearchMoreClick);
+  OnClick(waiting_search_.more, &MembersView::OnInWaitingRoomSearchMoreClick);
   OnClick(L"wndCtrlMenuBtn", &MembersView::OnWndCtrlMenuBtnClick);
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
@@ -189,9 +188,7 @@ void MembersView::OnActivate() {
   }
   On(search_edit_, hv::event::kFocusChanged, &MembersView::OnSearchEditFocusChanged);
   On(search_edit_, hv::event::kTextChanged, &MembersView::SearchEditChanged);
-  OnClick(clear_button_, [this] {
-    if (search_edit_) search_edit_->SetText(L"");
-  });
+  OnClick(clear_button_, &MembersView::OnClearBtnClick);
   messages_.AddMessageHandler(member_view_frame_, hv::MessageId::kSizeChanged,
                               [this] { AdjustLayout(); });
   AdjustLayout();
@@ -221,10 +218,24 @@ void MembersView::AdjustLayout() {
   const RECT panel = member_view_frame_->GetRect();
   content_panel_->SetRect(members_layout::ContentRect(
       {panel.right - panel.left, panel.bottom - panel.top}, speakers_height));
+  LayoutTabButtons();
+}
+
+void MembersView::LayoutTabButtons() {
   if (!switch_panel_ || !in_meeting_tab_ || !waiting_tab_) return;
   const auto buttons = members_layout::SplitTabButtons(switch_panel_->GetRect());
   in_meeting_tab_->SetRect(buttons.in_meeting);
   waiting_tab_->SetRect(buttons.waiting);
+}
+
+void MembersView::OnInMeetingTabBtnClick() {
+  ORVANE_LOG(Trace) << "[UI Click] The in-meeting tab";
+  SetCurrentTab(Tab::kInMeeting);
+}
+
+void MembersView::OnWaitingMemberTabBtnClick() {
+  ORVANE_LOG(Trace) << "[UI Click] The waiting-room tab";
+  SetCurrentTab(Tab::kWaiting);
 }
 
 void MembersView::SetCurrentTab(Tab tab) {
@@ -384,6 +395,11 @@ void MembersView::SearchEditChanged() {
   SendAction(Action::kSearch, Variant::Object({{kSearchText, text}}));
 }
 
+// The edit raises its change for the emptied text, as for a typed one, so the search ends there.
+void MembersView::OnClearBtnClick() {
+  if (search_edit_) search_edit_->SetText(L"");
+}
+
 void MembersView::OnSearchEditFocusChanged(IZRData* data) {
   if (!search_edit_ || !data) return;
   const bool focused = data->GetInt(L"bFocus") != 0;
@@ -435,20 +451,12 @@ void MembersView::ShowInMeetingSearchResult(Display display) {
   Section& section = in_meeting_search_;
   switch (display) {
     case Display::kCollapsed:
-      SetText(section.title, section.info[kSectionDesc]);
-      SetText(section.more, section.info[kShowMoreDesc].AsWStr());
+      section.ShowCollapsedTexts();
       HideDetailTips();
       if (in_meeting_search_list_) {
         in_meeting_search_list_->UpdateMemberList(section.list(), section.max_count());
       }
-      SetHidden(not_found_, true);
-      SetHidden(switch_panel_, true);
-      SetHidden(in_meeting_frame_, true);
-      SetHidden(waiting_frame_, true);
-      SetHidden(search_panel_, true);
-      SetHidden(search_separator_, true);
-      SetHidden(inner_member_panel_, false);
-      SetHidden(section.frame, false);
+      ShowInMeetingSearchFrame();
       if (waiting_search_.count != 0) {
         SetHidden(search_separator_, false);
         SetHidden(waiting_search_.frame, false);
@@ -473,16 +481,11 @@ void MembersView::ShowWaitingSearchResult(Display display) {
   Section& section = waiting_search_;
   switch (display) {
     case Display::kCollapsed:
-      SetText(section.title, section.info[kSectionDesc]);
-      SetText(section.more, section.info[kShowMoreDesc].AsWStr());
+      section.ShowCollapsedTexts();
       HideDetailTips();
       if (waiting_search_list_) {
         waiting_search_list_->UpdateSearchUserList(section.list(), section.max_count());
       }
-      SetHidden(not_found_, true);
-      SetHidden(switch_panel_, true);
-      SetHidden(in_meeting_frame_, true);
-      SetHidden(waiting_frame_, true);
       // The in-meeting section first, so that the waiting one is placed under its rows.
       if (in_meeting_search_.count != 0) {
         SetHidden(in_meeting_search_.frame, false);
@@ -490,8 +493,7 @@ void MembersView::ShowWaitingSearchResult(Display display) {
       }
       PlaceWaitingSection();
       SetHidden(search_separator_, false);
-      SetHidden(section.frame, false);
-      SetHidden(search_panel_, false);
+      ShowWaitingSearchFrame();
       return;
     case Display::kExpanded: {
       SetHidden(in_meeting_search_.frame, true);
@@ -505,6 +507,26 @@ void MembersView::ShowWaitingSearchResult(Display display) {
     case Display::kNone:
       return;
   }
+}
+
+void MembersView::ShowInMeetingSearchFrame() {
+  SetHidden(not_found_, true);
+  SetHidden(switch_panel_, true);
+  SetHidden(in_meeting_frame_, true);
+  SetHidden(waiting_frame_, true);
+  SetHidden(search_panel_, true);
+  SetHidden(search_separator_, true);
+  SetHidden(inner_member_panel_, false);
+  SetHidden(in_meeting_search_.frame, false);
+}
+
+void MembersView::ShowWaitingSearchFrame() {
+  SetHidden(not_found_, true);
+  SetHidden(switch_panel_, true);
+  SetHidden(in_meeting_frame_, true);
+  SetHidden(waiting_frame_, true);
+  SetHidden(waiting_search_.frame, false);
+  SetHidden(search_panel_, false);
 }
 
 // Under the in-meeting rows that are really shown: the collapsed section's first rows.
@@ -521,13 +543,23 @@ void MembersView::PlaceWaitingSection() {
   search_panel_->SetRect(place.panel);
 }
 
-void MembersView::OnSearchMoreClick(Section& section) {
-  ORVANE_LOG(Trace) << "[UI Click] A search section's more button";
-  if (section.display == Display::kNone) return;
-  section.display =
-      section.display == Display::kCollapsed ? Display::kExpanded : Display::kCollapsed;
-  if (&section == &in_meeting_search_) return ShowInMeetingSearchResult(section.display);
-  ShowWaitingSearchResult(section.display);
+void MembersView::OnInMeetingSearchMoreClick() {
+  ORVANE_LOG(Trace) << "[UI Click] The more button of the meeting's results";
+  in_meeting_search_.Toggle();
+  ShowInMeetingSearchResult(in_meeting_search_.display);
+}
+
+void MembersView::OnInWaitingRoomSearchMoreClick() {
+  ORVANE_LOG(Trace) << "[UI Click] The more button of the waiting room's results";
+  waiting_search_.Toggle();
+  ShowWaitingSearchResult(waiting_search_.display);
+}
+
+void MembersView::Section::Toggle() {
+  if (display == Display::kCollapsed)
+    display = Display::kExpanded;
+  else if (display == Display::kExpanded)
+    display = Display::kCollapsed;
 }
 
 // ---- The controller

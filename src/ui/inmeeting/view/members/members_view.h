@@ -49,6 +49,10 @@ class MembersView : public ViewOf<contract::members::Contract>,
 
     unsigned max_count() const;
     const Variant& list() const;
+    // Between its first rows and all of them; a section not shown yet stays so.
+    void Toggle();
+    // Its title, and what its more button offers.
+    void ShowCollapsedTexts() const;
   };
 
   void SubscribeProperties(Model* model) override;
@@ -61,6 +65,9 @@ class MembersView : public ViewOf<contract::members::Contract>,
   void BuildWaitingTab();
   void HideDetailTips();
   void AdjustLayout();
+  void LayoutTabButtons();
+  void OnInMeetingTabBtnClick();
+  void OnWaitingMemberTabBtnClick();
   void SetCurrentTab(Tab tab);
 
   void OnDockStateChanged(const Variant& docked);
@@ -81,8 +88,12 @@ class MembersView : public ViewOf<contract::members::Contract>,
   void ShowSearchNotFound();
   void ShowInMeetingSearchResult(Display display);
   void ShowWaitingSearchResult(Display display);
+  void OnClearBtnClick();
+  void ShowInMeetingSearchFrame();
+  void ShowWaitingSearchFrame();
   void PlaceWaitingSection();
-  void OnSearchMoreClick(Section& section);
+  void OnInMeetingSearchMoreClick();
+  void OnInWaitingRoomSearchMoreClick();
   bool IsSearchShown() const;
 
   hv::Ref<IHVFrame> member_view_frame_;

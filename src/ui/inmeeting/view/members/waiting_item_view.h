@@ -13,6 +13,7 @@ class WaitingItemView : public ViewOf<contract::waiting_member::Contract> {
 
   // The row shows this entry now; the model hears of it.
   void UpdateData(const Variant& entry);
+  const Variant& data() const { return data_; }
   // The model's last description of the member; null before the first.
   const Variant& user_info() const { return user_info_; }
 

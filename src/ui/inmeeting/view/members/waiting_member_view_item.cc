@@ -6,6 +6,7 @@
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/object_map.h"
+#include "uikit/helper/hv_helper_func.h"
 
 REGISTER_CLASS(CWaitingMemberViewItem, IWaitingMemberViewItem::kClassId);
 
@@ -52,7 +53,7 @@ void CWaitingMemberViewItem::HandleMessage(hv::Message& message) {
   const bool resized =
       message.id == hv::MessageId::kSizeChanged || message.id == hv::MessageId::kPositionChanged;
   if (!creating_ && resized &&
-      (message.sender == static_cast<IHVFrame*>(this) || message.sender == action_panel_.Get())) {
+      (hv::helper::IsSameFrame(message.sender, this) || message.sender == action_panel_.Get())) {
     relayout_.Post();
   }
   CustomControl::HandleMessage(message);

@@ -5,8 +5,8 @@
 
 #include "hv/drawing.h"
 #include "hv/theme.h"
+#include "ui/inmeeting/view/members/member_card_placement.h"
 #include "uikit/control/item_events.h"
-#include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
 namespace {
@@ -15,7 +15,6 @@ using namespace contract::waiting_members;
 
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr SIZE kMoreMenuItemSize = {144, 34};
-constexpr int kCardWidth = 200;
 // The card waits so long before it hides, so that the pointer can move onto it.
 constexpr int kHideDelayMs = 500;
 constexpr int kQuickHideDelayMs = 100;
@@ -51,6 +50,8 @@ void WaitingMembersListView::ReportListedMembers(const Variant& members) {
   if (members.IsNull() || !delegate_) return;
   for (const Variant& listed : members_.AsArray()) {
     const std::string user_id = listed.GetStr(kUserId);
+    // Entries without an id are nobody in particular.
+    if (user_id.empty()) continue;
     for (const Variant& named : members.AsArray()) {
       if (named.GetStr(kUserId) != user_id) continue;
       delegate_->OnWaitingMemberAction(Variant::Object({{kUserId, user_id}}));
@@ -141,13 +142,32 @@ std::shared_ptr<WaitingItemView> WaitingMembersListView::MakeRow(const Variant& 
   const hv::Ref<IHVFrame> frame = row->root_frame();
   if (!frame) return nullptr;
   rows_[frame.Get()] = row;
-  OnClick(frame->FindChild(L"allowActionBtn"),
-          [this] { SendAction(Action::kOperate, static_cast<int>(Operation::kAllow)); });
-  OnClick(frame->FindChild(L"removeActionBtn"),
-          [this] { SendAction(Action::kOperate, static_cast<int>(Operation::kRemove)); });
-  OnClick(frame->FindChild(L"moreItemBtn"), &WaitingMembersListView::OnMoreActionBtnClicked);
+  IHVFrame* const key = frame.Get();
+  OnClick(frame->FindChild(L"allowActionBtn"), [this, key] {
+    FollowClickedRow(key);
+    SendAction(Action::kOperate, static_cast<int>(Operation::kAllow));
+  });
+  OnClick(frame->FindChild(L"removeActionBtn"), [this, key] {
+    FollowClickedRow(key);
+    SendAction(Action::kOperate, static_cast<int>(Operation::kRemove));
+  });
+  OnClick(frame->FindChild(L"moreItemBtn"), [this, key] {
+    FollowClickedRow(key);
+    OnMoreActionBtnClicked();
+  });
   return row;
 }
+
+// A button pressed from the keyboard belongs to a row that the pointer may never have entered.
+void WaitingMembersListView::FollowClickedRow(IHVFrame* row) {
+  if (row == last_hovered_row_.Get()) return;
+  const auto found = rows_.find(row);
+  if (found == rows_.end()) return;
+  last_hovered_row_ = row;
+  SendAction(Action::kHover, found->second->data());
+}
+
+bool WaitingMembersListView::IsMoreMenuOpen() const { return more_menu_ && more_menu_->IsOpen(); }
 
 void WaitingMembersListView::UpdateItemView(CWaitingMemberViewItem* item, const Variant& entry) {
   if (!item) return;
@@ -165,7 +185,8 @@ void WaitingMembersListView::OnRowEntered(IZRData* data) {
   const std::span<const Variant> members = members_.AsArray();
   if (index < 0 || index >= std::ssize(members)) return;
   const hv::Ref<IHVFrame> row = list_->GetVisibleItem(index);
-  if (!row) return;
+  // The menu's entry is for the member whose row opened it, wherever the pointer passes meanwhile.
+  if (!row || IsMoreMenuOpen()) return;
 
   last_hovered_row_ = row;
   SendAction(Action::kHover, members[index]);
@@ -188,20 +209,11 @@ void WaitingMembersListView::SetDetailTips(IHVFrame* row, const Variant& user_in
     ORVANE_LOG(Trace) << "list is not at the front";
     return;
   }
-  const CDPIScaleIgnoreHelper device_pixels;
-  const RECT row_rect = row->GetScreenRect();
-  const POINT row_point = hv::OriginOf(row_rect);
-  const RECT monitor = hv::helper::GetMonitorInfoFromRect(row_rect).rcMonitor;
-  const POINT card =
-      PlaceMemberCard(monitor, row_point, row_rect, Util::HV::DPI::Scaled(kCardWidth));
-  member_detail_tips_->SetPosition(card, row_rect, row_point);
-  member_detail_tips_->Show(user_info);
+  ShowCardBesideRow(*member_detail_tips_.get(), row, user_info);
 }
 
 void WaitingMembersListView::OnDetailTipsHover(hv::MessageId message) {
-  if (!member_detail_tips_) return;
-  if (message == hv::MessageId::kPointerEnter) member_detail_tips_->MoveToTips();
-  if (message == hv::MessageId::kPointerLeave) member_detail_tips_->Hide(kHideDelayMs);
+  if (member_detail_tips_) FollowCardHover(*member_detail_tips_.get(), message, kHideDelayMs);
 }
 
 void WaitingMembersListView::OnMoreActionBtnClicked() {

@@ -53,6 +53,8 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   std::shared_ptr<WaitingItemView> MakeRow(const Variant& entry, IHVFrame* parent);
   void UpdateItemView(CWaitingMemberViewItem* item, const Variant& entry);
 
+  void FollowClickedRow(IHVFrame* row);
+  bool IsMoreMenuOpen() const;
   void OnRowEntered(IZRData* data);
   void SetDetailTips(IHVFrame* row, const Variant& user_info);
   void OnDetailTipsHover(hv::MessageId message);
