@@ -56,7 +56,6 @@ class DockState {
   void Close(Panel panel);
   // Into a window of its own, where it stood the last time.
   void PopOut(Panel panel);
-  void Dock(Panel panel);
 
   // What the dock reports; these change no window, so they tell nobody.
   void SavePlace(Panel panel, const Place& place);

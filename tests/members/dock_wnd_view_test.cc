@@ -260,6 +260,16 @@ TEST_F(DockWndViewTest, AMaximisedWindowKeepsItsSizeAndMakesRoomForTheDock) {
   Publish({Hidden(WndType::kMemberList)});
   EXPECT_EQ(window_->GetWidth(), maximised_width);
   EXPECT_FALSE(DockShown());
+
+  // Opened while maximised, the dock took no width that closing it could give back: the window
+  // comes back at least as wide as the dock's least size asks, and stays so.
+  Publish({Docked(WndType::kMemberList)});
+  window_->Restore();
+  user_.RunUntilIdle();
+  const int restored_width = window_->GetWidth();
+  ASSERT_EQ(restored_width, 1300);
+  Publish({Hidden(WndType::kMemberList)});
+  EXPECT_EQ(window_->GetWidth(), restored_width);
 }
 
 TEST_F(DockWndViewTest, TellsTheModelWhenTheMeetingFillsTheScreenAndWhenItComesBack) {
@@ -310,7 +320,7 @@ TEST_F(DockWndViewTest, AStateOfNoKindChangesNothing) {
   Publish({Describe(WndType::kMemberList, 7)});
   EXPECT_TRUE(made_.empty());
   EXPECT_FALSE(DockShown());
-  EXPECT_THAT(runtime_.TakeLog(), Contains(testing::HasSubstr("Show member_list_wnd_ Error!!!")));
+  EXPECT_THAT(runtime_.TakeLog(), Contains(testing::HasSubstr("Show Member List Wnd Error!!!")));
 }
 
 }  // namespace

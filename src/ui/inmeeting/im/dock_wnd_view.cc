@@ -1,6 +1,7 @@
 #include "ui/inmeeting/im/dock_wnd_view.h"
 
-#include <cmath>
+#include <algorithm>
+#include <utility>
 
 #include "ui/inmeeting/view/members/members_view.h"
 #include "uikit/helper/monitors.h"
@@ -50,11 +51,15 @@ DockWndView::DockWndView(Panels panels)
       slots_{Slot{.type = WndType::kChat,
                   .container = L"containerBottom",
                   .window_skin = L"platformxtml:IMWnd.xml|imWnd",
-                  .log_name = "im_wnd_"},
+                  .unknown_state = "Show Im Wnd Error!!!",
+                  .no_container = "container_bottom is nil",
+                  .place_not_kept = "im_wnd_ maxmized or minimized."},
              Slot{.type = WndType::kMemberList,
                   .container = L"containerTop",
                   .window_skin = L"platformxtml:MemberListWnd.xml|memberListWnd",
-                  .log_name = "member_list_wnd_"}} {}
+                  .unknown_state = "Show Member List Wnd Error!!!",
+                  .no_container = "container_top is nil",
+                  .place_not_kept = "member_list_wnd_ maxmized or minimized."}} {}
 
 DockWndView::~DockWndView() {
   deferred_.EraseAll();
@@ -138,7 +143,7 @@ void DockWndView::ShowWnd(Slot& slot, const dock::DockWndInfo& info) {
     case WndState::kFloating:
       return FloatWnd(slot, info);
   }
-  ORVANE_LOG(Error) << "Show " << slot.log_name << " Error!!! wnd_state = " << info.wnd_state;
+  ORVANE_LOG(Error) << slot.unknown_state << " wnd_state = " << info.wnd_state;
 }
 
 void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
@@ -174,7 +179,7 @@ void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
 void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
   SaveWndPosIfNeeded();
   if (dock_view_->IsHidden()) {
-    ResizeMeetingWidth(Truncated(info.dock_width));
+    WidenMeetingWindow(Truncated(info.dock_width));
     KeepWndInMonitor();
     main_splitter_->SetMinExtent(Truncated(info.dock_width));
     main_splitter_->SetMaxExtent(Truncated(info.dock_max_width));
@@ -241,7 +246,7 @@ void DockWndView::RemoveFromDock(Slot& slot) {
   if (!dock_panel_) return;
   const hv::Ref<IHVFrame> own = FindChildFrame(dock_panel_, slot.container);
   if (!own) {
-    ORVANE_LOG(Failure) << slot.container << " is nil";
+    ORVANE_LOG(Failure) << slot.no_container;
     return;
   }
   if (own->IsHidden() || dock_view_->IsHidden()) return;
@@ -273,7 +278,7 @@ void DockWndView::CollapseDock() {
   const int width = dock_view_->GetWidth();
   dock_view_->SetHidden(true);
   main_splitter_->SetHidden(true);
-  ResizeMeetingWidth(-width);
+  NarrowMeetingWindow(width);
   SendAction(Action::kSaveDockWidth, static_cast<double>(width));
 }
 
@@ -282,7 +287,7 @@ void DockWndView::SaveWndPosIfNeeded() {
   for (const Slot& slot : slots_) {
     if (!Floats(slot.window)) continue;
     if (slot.window->GetWindowState() != hv::WindowState::kRestored) {
-      ORVANE_LOG(Trace) << slot.log_name << " maxmized or minimized.";
+      ORVANE_LOG(Trace) << slot.place_not_kept;
       continue;
     }
     SaveWndPos(slot);
@@ -327,11 +332,22 @@ void DockWndView::SetMeetingMinSize(double width, double height) {
   meeting_wnd_->SetMinSize({std::min(Truncated(width), monitor_width), Truncated(height)});
 }
 
-// A maximised or full-screen window keeps its size, and the meeting gives the dock its room.
-void DockWndView::ResizeMeetingWidth(int by) {
-  if (meeting_wnd_->GetWindowState() != hv::WindowState::kRestored) return;
-  if (meeting_wnd_->IsFullScreen()) return;
-  meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() + by);
+// A maximised or full-screen window keeps its size, and the meeting gives the dock its room. So
+// the window is narrowed again only if the dock widened it.
+bool DockWndView::IsMeetingWindowNormal() {
+  return meeting_wnd_->GetWindowState() == hv::WindowState::kRestored &&
+         !meeting_wnd_->IsFullScreen();
+}
+
+void DockWndView::WidenMeetingWindow(int by) {
+  widened_ = IsMeetingWindowNormal();
+  if (widened_) meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() + by);
+}
+
+void DockWndView::NarrowMeetingWindow(int by) {
+  if (std::exchange(widened_, false) && IsMeetingWindowNormal()) {
+    meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() - by);
+  }
 }
 
 void DockWndView::KeepWndInMonitor() {

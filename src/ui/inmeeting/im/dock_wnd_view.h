@@ -43,7 +43,10 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
     WndType type;
     const wchar_t* container;  // Its container in the dock.
     const wchar_t* window_skin;
-    const char* log_name;
+    // What the log says of it.
+    const char* unknown_state;
+    const char* no_container;
+    const char* place_not_kept;
     bool docked = false;
     hv::Ref<IHVStandardWin> window;  // While it floats.
     ViewHolder<AppBaseView> view;
@@ -76,7 +79,9 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   dock::Ratio CalcRatioFromPos(const RECT& screen_rect, SIZE logical_size);
   POINT CalcWndPosFromRatio(dock::Ratio ratio, SIZE logical_size);
   void SetMeetingMinSize(double width, double height);
-  void ResizeMeetingWidth(int by);
+  bool IsMeetingWindowNormal();
+  void WidenMeetingWindow(int by);
+  void NarrowMeetingWindow(int by);
   void KeepWndInMonitor();
   void FitWndToMonitor();
 
@@ -89,6 +94,7 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   bool minimised_ = false;
   dock::DockWndInfo info_;
   bool can_dock_ = false;
+  bool widened_ = false;  // The dock made the meeting window wider as it opened.
   hv::Ref<IHVWin> meeting_wnd_;
   hv::Ref<IHVStackPanel> dock_panel_;
   hv::Ref<IHVFrame> dock_splitter_;

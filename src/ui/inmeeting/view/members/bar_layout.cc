@@ -1,5 +1,7 @@
 #include "ui/inmeeting/view/members/bar_layout.h"
 
+#include <utility>
+
 #include "basalt/data.h"
 #include "basalt/strings.h"
 #include "uikit/element/element_helpers.h"
@@ -12,6 +14,10 @@ void SetDocked(IHVFrame* stub, bool docked) {
   if (IHVFrame* bar = stub->GetParent()) {
     bar->SetContentAlignment(docked ? L"CENTER" : L"RIGHTCENTER");
   }
+}
+
+void DestroyMenu(hv::Ref<IHVMenu>& menu) {
+  if (const hv::Ref<IHVMenu> old = std::exchange(menu, {})) old->FinalDestroy();
 }
 
 void PopupAtMoreButton(IHVMenu* menu, IHVFrame* bar) {

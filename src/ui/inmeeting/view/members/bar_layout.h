@@ -14,6 +14,9 @@ namespace members_bar {
 // in a window of its own keeps them at the right, clear of the window's corner.
 void SetDocked(IHVFrame* stub, bool docked);
 
+// Destroys the menu that a bar made last, and forgets it. An open one closes.
+void DestroyMenu(hv::Ref<IHVMenu>& menu);
+
 // Opens a bar's menu under its button "moreCtrlButton".
 void PopupAtMoreButton(IHVMenu* menu, IHVFrame* bar);
 

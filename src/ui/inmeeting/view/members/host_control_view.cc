@@ -52,7 +52,7 @@ void HostControlView::OnActivate() {
 void HostControlView::OnDeactivate() {
   entries_ = {};
   limit_menu_ = nullptr;
-  if (const hv::Ref<IHVMenu> menu = std::exchange(more_menu_, {})) menu->FinalDestroy();
+  members_bar::DestroyMenu(more_menu_);
 }
 
 void HostControlView::AttachViewModel(bool attach, Variant context) {
@@ -92,7 +92,7 @@ void HostControlView::OnLimitChecksChanged(const Variant& checks) {
 }
 
 void HostControlView::OpenMoreMenu() {
-  if (const hv::Ref<IHVMenu> old = std::exchange(more_menu_, {})) old->FinalDestroy();
+  members_bar::DestroyMenu(more_menu_);
   more_menu_ = CreateHVMenuByXtml(kMoreMenuSkin, root_frame());
   UpdateMoreMenu();
   members_bar::PopupAtMoreButton(more_menu_, root_frame());
@@ -149,7 +149,7 @@ void HostControlView::SetUpItem(IHVMenuItem* item, const Variant& entry) {
 }
 
 void HostControlView::AttachLimitMenu(IHVMenuItem* item, const Variant& entry) {
-  if (const hv::Ref<IHVMenu> old = std::exchange(limit_menu_, {})) old->FinalDestroy();
+  members_bar::DestroyMenu(limit_menu_);
   limit_menu_ = CreateHVMenuByXtml(kLimitMenuSkin);
   if (!limit_menu_) return;
   AddLimitItem(entry, kLimitAll, Limit::kEveryone);

@@ -48,9 +48,7 @@ void MemberControlView::OnActivate() {
   }
 }
 
-void MemberControlView::OnDeactivate() {
-  if (const hv::Ref<IHVMenu> menu = std::exchange(more_menu_, {})) menu->FinalDestroy();
-}
+void MemberControlView::OnDeactivate() { members_bar::DestroyMenu(more_menu_); }
 
 void MemberControlView::OnHiddenChanged(const Variant& hidden) {
   if (!hidden.IsNull()) root_frame()->SetHidden(hidden.AsBool());
@@ -73,7 +71,7 @@ void MemberControlView::OnMoreButtonChanged(const Variant& button) {
 
 void MemberControlView::OnMoreMenuItems(const Variant& items) {
   if (!root_frame()) return;
-  if (const hv::Ref<IHVMenu> old = std::exchange(more_menu_, {})) old->FinalDestroy();
+  members_bar::DestroyMenu(more_menu_);
   more_menu_ =
       CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|memberMoreCtrlMenu", root_frame());
   if (!more_menu_) return;

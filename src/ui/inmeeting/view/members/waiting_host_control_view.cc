@@ -34,7 +34,7 @@ void WaitingHostControlView::OnActivate() {
 
 void WaitingHostControlView::OnDeactivate() {
   setting_list_ = {};
-  if (const hv::Ref<IHVMenu> menu = std::exchange(more_menu_, {})) menu->FinalDestroy();
+  members_bar::DestroyMenu(more_menu_);
 }
 
 void WaitingHostControlView::AttachViewModel(bool attach, Variant context) {
@@ -61,11 +61,20 @@ void WaitingHostControlView::OnSettingListChanged(const Variant& list) {
     ORVANE_LOG(Error) << "item_count != items.size().";
     return;
   }
+  // A line cannot turn into an entry, nor an entry into a line: such a list waits, like one of
+  // another length, for the next opening.
+  for (int i = 0; i < count; ++i) {
+    if (members_bar::IsSeparator(more_menu_->GetItemAt(i)) !=
+        members_bar::IsSeparator(entries[i])) {
+      ORVANE_LOG(Error) << "the menu's separators moved.";
+      return;
+    }
+  }
   for (int i = 0; i < count; ++i) UpdateMenuItem(more_menu_->GetItemAt(i), entries[i]);
 }
 
 void WaitingHostControlView::OnMoreCtrlButtonClick() {
-  if (const hv::Ref<IHVMenu> old = std::exchange(more_menu_, {})) old->FinalDestroy();
+  members_bar::DestroyMenu(more_menu_);
   more_menu_ =
       CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|hostMoreCtrlMenu", root_frame());
   if (!more_menu_) return;
