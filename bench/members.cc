@@ -1,69 +1,63 @@
 #include <string>
-#include <vector>
 
 #include "bench/figures.h"
 #include "bench/harness.h"
 #include "demo/core/world.h"
-#include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
-#include "pages/controller_manager.h"
+#include "demo/meeting/meeting_directory.h"
+#include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
+#include "uikit/control/ov_list_view.h"
 
 namespace bench {
 namespace {
 
-using demo::DockState;
-using demo::Meeting;
-using demo::World;
+constexpr int kLargestMeeting = 3'000;
 
-constexpr int kMembers = 3'000;
+// The first `count` members, as the member panel hands them over.
+framework::Variant MemberKeys(const demo::Roster& roster, int count) {
+  auto keys = framework::Variant::Array();
+  for (const demo::Member& member : roster.members()) {
+    if (static_cast<int>(keys.size()) == count) break;
+    keys.Append(member.id);
+  }
+  return keys;
+}
 
-// The large meeting, grown to kMembers, with its member panel in the dock.
-void JoinWithPanel() {
-  OnMainThread([] {
-    Meeting& meeting = World::Get<Meeting>();
-    meeting.Join({.code = demo::MeetingDirectory::kLargeCode});
-    std::vector<demo::Member> members = {meeting.roster.me()};
-    for (int i = 0; i < kMembers - 1; ++i) members.push_back(demo::MakeColleague(i));
-    meeting.roster.Reset(std::move(members));
-    CallPage(
-        contract::page::kInMeeting, contract::command::kShow,
-        meeting.info().ToMeetingItem().Set(contract::param::kFromWhere, contract::page::kJoin));
+double TimeMemberScrollStep(const framework::Variant& keys) {
+  constexpr int kStep = 40;
+  const auto window = ShowSkin(R"(
+      <window name="root" size="360 600"><frame name="contentPanel" size="fill"/></window>)");
+  const auto members = MakeView<InMeetingMembersListView>(nullptr);
+  members->Init({}, FindChildFrame(window, L"contentPanel"));
+  members->UpdateMemberList(keys);
+  const auto list = FindChildListView(window, L"memberListView");
+  list->ScrollToItem(static_cast<int>(keys.size()) / 10);
+  UpdateWindow(window->GetHwnd());
+
+  const double time = MedianOf(60, [&] {
+    return TimeMs([&] {
+      list->SetScrollPos(list->GetScrollPos() + POINT{0, kStep});
+      UpdateWindow(window->GetHwnd());
+    });
   });
-  WaitUntilShown(L"InMeetingWnd");
-  OnMainThread([] { World::Get<DockState>().Open(DockState::Panel::kMembers); });
-  WaitUntilShown(L"memberViewFrame");
+  members->Dispose();
+  window->FinalDestroy();
+  return time;
 }
 
 }  // namespace
 
-void MeasureMemberSearch() {
-  constexpr DWORD kSettleMs = 100;
-  JoinWithPanel();
-  PointAt(L"SearchEdit");
-  Click();
-  const double time = MedianOf(15, [&] {
-    Sleep(kSettleMs);
-    // Posted as the system would after the key, so that the figure leaves out the input's way
-    // through the desktop.
-    const double searching = TimeMs([] {
-      OnMainThread([] { PostMessageW(FindShown(L"SearchEdit")->GetHwnd(), WM_CHAR, L'a', 1); });
-      WaitUntilShown(L"inMeetingMemberSearchFrame");
-    });
-    Press(VK_BACK);
-    WaitUntilShown(L"inMeetingMemberViewFrame");
-    return searching;
+void MeasureMembers() {
+  OnMainThread([] {
+    demo::Meeting& meeting = demo::World::Get<demo::Meeting>();
+    meeting.Join({.code = demo::MeetingDirectory::kLargeCode});
+    for (int i = static_cast<int>(meeting.roster.members().size()); i < kLargestMeeting; ++i) {
+      meeting.roster.Add(demo::MakeColleague(i));
+    }
+    const double floor = TimeMemberScrollStep(MemberKeys(meeting.roster, 100));
+    Report("members", TimeMemberScrollStep(MemberKeys(meeting.roster, kLargestMeeting)), floor);
+    meeting.Leave();
   });
-  RECT panel = {};
-  OnMainThread([&] { panel = FindShown(L"memberViewFrame")->GetScreenRect(); });
-  const double floor = MedianOf(15, [&] {
-    double empty = 0;
-    Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(panel); });
-    return empty;
-  });
-  OnMainThread([] { World::Get<Meeting>().Leave(); });
-  WaitUntilShown(L"InMeetingWnd", false);
-  Report("member_search", time, floor);
 }
 
 }  // namespace bench

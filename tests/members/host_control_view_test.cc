@@ -181,6 +181,10 @@ TEST_F(WaitingHostControlViewTest, MenuIsRefreshedInPlaceOnlyWhenItKeepsItsLengt
   EXPECT_FALSE(menu->GetItemAt(0)->IsChecked());
   EXPECT_TRUE(menu->GetItemAt(2)->IsChecked());
 
+  SetMenu(Variant::Array({Separator(), Entry(3, "A3"), Entry(7, "B3")}));
+  EXPECT_EQ(menu->GetItemAt(0)->GetText(), L"A2") << "Nor does one whose separators moved";
+  EXPECT_EQ(menu->GetItemAt(1)->GetName(), L"separator");
+
   SetMenu(Variant::Array({Entry(3, "Only")}));
   EXPECT_EQ(menu->GetItemCount(), 3);
   EXPECT_EQ(menu->GetItemAt(0)->GetText(), L"A2");

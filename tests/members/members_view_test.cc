@@ -175,6 +175,14 @@ TEST_F(MembersViewTest, EachResultShowsOnlyItsOwnSections) {
   Publish(Property::kSearchResult, Result(Section(5, 3), Section(4, 3)));
   EXPECT_TRUE(user_.IsShown("inMeetingMemberSearchFrame/MoreBtn"));
   EXPECT_TRUE(user_.IsShown("WaitingMemberSearchFrame/MoreBtn"));
+  // An open section has the content to itself; closed again, the other one comes back.
+  user_.Click("inMeetingMemberSearchFrame/MoreBtn");
+  EXPECT_FALSE(user_.IsShown("searchPanel"));
+  user_.Click("inMeetingMemberSearchFrame/MoreBtn");
+  EXPECT_TRUE(user_.IsShown("WaitingMemberSearchFrame"));
+  user_.Click("WaitingMemberSearchFrame/MoreBtn");
+  EXPECT_FALSE(user_.IsShown("inMeetingMemberSearchFrame"));
+  EXPECT_EQ(PlaceOf(L"searchPanel").top, 80);
 
   Publish(Property::kSearchResult, Result(Section(2, 3), Section(3, 3)));
   EXPECT_TRUE(user_.IsShown("inMeetingMemberSearchFrame"));

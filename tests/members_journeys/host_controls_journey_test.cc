@@ -4,11 +4,23 @@
 
 #include "basalt/strings.h"
 #include "demo/core/model.h"
+#include "hv/text.h"
 #include "support/client/meeting_client.h"
 
 namespace {
 
 using demo::Member;
+
+// The shown static below `root` that says `text`.
+ATL::CComPtr<IHVFrame> FindText(IHVFrame* root, std::wstring_view text) {
+  if (!root || root->IsHidden()) return nullptr;
+  const ATL::CComPtr<IHVStatic> label = ATL::QueryAs<IHVStatic>(root);
+  if (label && label->GetText() == text) return root;
+  for (const auto& child : root->GetChildren()) {
+    if (auto found = FindText(child, text)) return found;
+  }
+  return nullptr;
+}
 
 class HostControlsJourney : public testing::Test {
  protected:
@@ -76,6 +88,17 @@ TEST_F(HostControlsJourney, TheHostLetsTheWholeWaitingRoomIn) {
   user_.Click("allowAllInButton");
   user_.WaitUntil([this] { return roster_.Find("visitor-1") && roster_.Find("visitor-2"); });
   EXPECT_TRUE(client_.meeting.waiting_members->empty());
+}
+
+TEST_F(HostControlsJourney, HandingTheMeetingOverTakesTheHostControlsAway) {
+  OpenPanel();
+  const std::wstring daniel = basalt::ToWide(roster_.Find("member-1")->name);
+  user_.RightClick(FindText(user_.Find("InMeetingWnd/memberViewFrame"), daniel));
+  user_.Click(test::Text(L"Make host"));
+  user_.WaitUntilGone("hostCtrlFrame");
+  EXPECT_TRUE(roster_.Find("member-1")->is_host());
+  EXPECT_FALSE(user_.IsShown("muteAllButton"));
+  user_.WaitUntilShown("handsUpButton");
 }
 
 class PlainMemberJourney : public HostControlsJourney {

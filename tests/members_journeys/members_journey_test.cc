@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "demo/meeting/member.h"
+#include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/gui/screenshots.h"
 
@@ -62,6 +63,23 @@ TEST(MembersGallery, Panel) {
   client.user.Type(L"zzz");
   client.user.WaitUntilShown("NotFoundStatic");
   client.user.Shoot("members_not_found");
+}
+
+// At the meeting window's smallest size, both sections of a search and their more buttons.
+TEST(MembersGallery, SmallestWindow) {
+  test::MeetingClient client;
+  client.meeting.security.Set(&demo::Security::waiting_room, true);
+  for (const int colleague : {30, 31, 33, 37})
+    client.meeting.Arrive(demo::MakeColleague(colleague));
+  client.user.Click("memberButton");
+  client.user.WaitUntilShown("memberViewFrame");
+  client.user.Find<IHVWin>("InMeetingWnd")->SetSize({1, 1});
+  client.user.RunUntilIdle();
+  client.user.Click("SearchEdit");
+  client.user.Type(L"r");
+  client.user.WaitUntilShown("WaitingMemberSearchFrame/MoreBtn");
+  client.user.MoveAway();
+  client.user.Shoot("members_search_smallest");
 }
 
 TEST(MembersGallery, LargeMeeting) {

@@ -12,9 +12,6 @@ namespace {
 
 using namespace contract::member_row;
 
-// The card's height beside its organisation line: the name, the remark and the paddings.
-constexpr int kFixedHeight = 76;
-
 }  // namespace
 
 POINT PlaceMemberCard(const RECT& monitor, POINT row_point, const RECT& row, int card_width) {
@@ -94,6 +91,8 @@ void MemberDetailTips::OnTimer(ZRTimerId id) {
     return;
   }
   UpdateContent();
+  // A card that is shown already is only refreshed, and stays under a menu opened meanwhile.
+  if (is_shown()) return;
   window()->Show(SW_SHOWNOACTIVATE);
   BringFrameWindowToTop(root_frame(), /*activate=*/false);
 }
@@ -131,10 +130,9 @@ void MemberDetailTips::UpdateWndSize() {
     ORVANE_LOG(Error) << "tips_wnd_ is nullptr.";
     return;
   }
+  // The window follows its content, so its height follows the organisation line.
   const CDPIScaleIgnoreHelper device_pixels;
-  const hv::Ref<IHVFrame> rank = Find(L"rankInformation");
-  const int rank_height = rank->IsHidden() ? 0 : hv::Height(rank->GetRect());
-  const int height = rank_height + Util::HV::DPI::Scaled(kFixedHeight);
-  const SIZE size = {hv::Width(window()->GetRect()), height};
-  window()->SetRect(hv::MakeRect({card_.x, CenterCardOnRow(row_point_, row_, height)}, size));
+  window()->UpdateLayout();
+  const int height = hv::Height(window()->GetRect());
+  window()->SetPosition({card_.x, CenterCardOnRow(row_point_, row_, height)});
 }

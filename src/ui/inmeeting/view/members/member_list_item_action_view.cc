@@ -18,8 +18,6 @@ constexpr wchar_t kSkin[] = L"platformxtml:InMeetingMemberView.xml|";
 constexpr int kButtonPadding = 16;
 constexpr int kButtonMinWidth = 56;
 constexpr int kButtonHeight = 24;
-constexpr SIZE kActionEntrySize = {64, 24};
-constexpr SIZE kRightClickEntrySize = {72, 26};
 constexpr char kReportWindow[] = "reportView";
 
 struct ButtonKeys {
@@ -32,13 +30,12 @@ std::wstring Skin(std::wstring_view name) { return kSkin + std::wstring(name); }
 // Each entry's name is its index, which its click sends.
 template <typename OnChosen>
 void FillMenu(IHVMenu* menu, const framework::Variant& entries, std::wstring_view item_skin,
-              SIZE size, OnChosen on_chosen) {
+              OnChosen on_chosen) {
   menu->RemoveAllItems();
   const auto& texts = entries.AsArray();
   for (int index = 0; index < std::ssize(texts); ++index) {
     const hv::Ref<IHVMenuItem> item = CreateHVMenuItemByXtml(item_skin, menu);
     if (!item) continue;
-    item->SetSize(size);
     item->SetText(texts[index].AsWStr());
     item->SetName(std::to_wstring(index));
     on_chosen(item.Get(), index);
@@ -120,7 +117,7 @@ void MemberListItemActionView::OpenActionMenu() {
 }
 
 void MemberListItemActionView::FillActionMenu() {
-  FillMenu(action_menu_, action_menu_entries_, Skin(L"actionCtrlMenuItem"), kActionEntrySize,
+  FillMenu(action_menu_, action_menu_entries_, Skin(L"actionCtrlMenuItem"),
            [this](IHVMenuItem* item, int index) {
              OnClick(item, [this, index] { SendAction(Action::kChooseMenuEntry, index); });
            });
@@ -137,7 +134,7 @@ void MemberListItemActionView::ShowRightClickMenu() {
   right_click_menu_ = CreateHVMenuByXtml(Skin(L"rightClickMenu"), MenuOwner());
   if (!right_click_menu_) return;
   FillMenu(right_click_menu_, right_click_entries_, Skin(L"rightClickMenuItem"),
-           kRightClickEntrySize, [this](IHVMenuItem* item, int index) {
+           [this](IHVMenuItem* item, int index) {
              OnClick(item, [this, index] { SendAction(Action::kChooseRightClickEntry, index); });
            });
   right_click_menu_->PopupAtPoint(hv::CursorPosition());

@@ -61,6 +61,15 @@ void WaitingHostControlView::OnSettingListChanged(const Variant& list) {
     ORVANE_LOG(Error) << "item_count != items.size().";
     return;
   }
+  // A line cannot turn into an entry, nor an entry into a line: such a list waits, like one of
+  // another length, for the next opening.
+  for (int i = 0; i < count; ++i) {
+    if (members_bar::IsSeparator(more_menu_->GetItemAt(i)) !=
+        members_bar::IsSeparator(entries[i])) {
+      ORVANE_LOG(Error) << "the menu's separators moved.";
+      return;
+    }
+  }
   for (int i = 0; i < count; ++i) UpdateMenuItem(more_menu_->GetItemAt(i), entries[i]);
 }
 
