@@ -6,6 +6,7 @@
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/devices.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
@@ -34,7 +35,8 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kDocuments, &ToolbarModel::OpenDocuments);
     On(Action::kPointerActive, [this] { toolbars_.Hold(); });
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
-    for (const auto action : {Action::kMembers, Action::kInvite, Action::kSettings, Action::kLive,
+    On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
+    for (const auto action : {Action::kInvite, Action::kSettings, Action::kLive,
                               Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
@@ -195,6 +197,7 @@ class ToolbarModel : public ModelOf<Contract> {
   Interpretation& interpretation_ = World::Get<Interpretation>();
   Devices& devices_ = World::Get<Devices>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
+  DockState& dock_ = World::Get<DockState>();
 
   std::map<Property, Variant> published_;
   std::shared_ptr<void> more_menu_pin_;
