@@ -1,6 +1,7 @@
 #include "contract/main_page.h"
 #include "contract/navigator.h"
 #include "contract/pages.h"
+#include "contract/practice_center.h"
 #include "contract/profile.h"
 #include "demo/account/account.h"
 #include "demo/account/identities.h"
@@ -8,6 +9,7 @@
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "demo/update/versions.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
 namespace {
@@ -48,12 +50,17 @@ class ProfileModel : public ModelOf<Contract> {
     On(Action::kEmail, [this] { OpenPage(contract::page::kProfileEmail); });
     On(Action::kUnbindRuvion, [this] { OpenPage(contract::page::kUnbindRuvion); });
     On(Action::kAbout, [this] { OpenPage(contract::page::kAboutUs); });
+    On(Action::kPracticeCenter, [this] {
+      namespace practice = contract::practice_center;
+      OpenPage(contract::page::kPracticeCenter,
+               Variant::Object({{practice::kUrl, WebSite::kPracticeUrl},
+                                {practice::kTitle, Text("IDS_DEMO_PRACTICE_TITLE")}}));
+    });
     // The update page checks by itself.
     On(Action::kCheckVersion, [] {});
     for (const auto action :
          {Action::kUpgrade, Action::kPersonalInfo, Action::kSettings, Action::kFeedback,
-          Action::kMessages, Action::kOpenWeb, Action::kPersonalMeetingCode,
-          Action::kPracticeCenter, Action::kCards}) {
+          Action::kMessages, Action::kOpenWeb, Action::kPersonalMeetingCode, Action::kCards}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     Watch(account_.changed, &ProfileModel::PublishProfile);

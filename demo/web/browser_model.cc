@@ -1,6 +1,7 @@
 #include "basalt/strings.h"
 #include "contract/browser.h"
 #include "contract/documents.h"
+#include "contract/practice_center.h"
 #include "contract/qr_code.h"
 #include "demo/core/configuration.h"
 #include "demo/core/json/json.h"
@@ -73,6 +74,8 @@ class BrowserModel : public ModelOf<Contract> {
       CallBack(Callback::kClose);
     } else if (function == script::kOpenDocument && parameters->IsObject()) {
       OpenDocument(parameters->GetStr(documents::kDocumentId));
+    } else if (function == script::kHoldCloseButton && parameters->IsBool()) {
+      HoldCloseButton(parameters->AsBool());
     } else if (function == script::kOpenLink && parameters->IsString()) {
       CallBack(Callback::kOpenLink, *parameters);
     } else if (call.GetStr(kUrl) == WebSite::kDebugUrl) {
@@ -94,8 +97,25 @@ class BrowserModel : public ModelOf<Contract> {
 
   void OnModuleAction(const Variant& action) {
     if (action.GetStr(kModule) == documents::kModule) return OnDocumentsAction(action);
+    if (action.GetStr(kModule) == contract::practice_center::kModule) {
+      // The page lets the user go at the second try.
+      HoldCloseButton(false);
+      return SendCommand(Property::kExecute, Variant::Object({{kScript, script::kAskToLeave}}));
+    }
     if (action.GetStr(kModule) != contract::debug_window::kModule) return;
     CallBack(Callback::kLoadUrl, Variant::Object({{kUrl, WebSite::kDebugUrl}}));
+  }
+
+  void HoldCloseButton(bool hold) {
+    namespace practice = contract::practice_center;
+    Variant widgets = Variant::Array();
+    if (hold) {
+      widgets.Append(Variant::Object(
+          {{practice::kWidgetId, practice::kCloseWidget}, {practice::kForce, practice::kForced}}));
+    }
+    CallBack(Callback::kPagePlugins,
+             Variant::Object({{practice::kPageTitle, Text("IDS_DEMO_PRACTICE_TITLE")},
+                              {practice::kWidgets, std::move(widgets)}}));
   }
 
   // ---- The documents' plug-in ----

@@ -11,6 +11,10 @@ inline constexpr char kClose[] = "close";
 inline constexpr char kOpenDocument[] = "openDocument";  // {contract::documents::kDocumentId}.
 inline constexpr char kOpenLink[] = "openLink";          // String: for the user's browser.
 
+// For the practice center: it keeps the window's close button while the user practises.
+inline constexpr char kHoldCloseButton[] = "holdCloseButton";  // Bool.
+inline constexpr char kAskToLeave[] = "askToLeave()";          // Run in the page.
+
 // For the debug page only.
 inline constexpr char kOpenDataFolder[] = "openDataFolder";
 inline constexpr char kHideWindow[] = "hideWindow";

@@ -144,4 +144,38 @@ TEST(ProfileJourney, RuvionIsUnlinkedAfterAConfirmation) {
   user.WaitUntilShown(Text(L"Not linked"));
 }
 
+void OpenPracticeCenter(test::Driver& user) {
+  OpenProfile(user);
+  user.Click("ParcticeCenterItem/listItemBackgroundBtn");
+  user.WaitUntilShown("PracticePage");
+}
+
+TEST(ProfileGallery, ThePracticeCenter) {
+  test::Client client;
+  StartSignedIn(client);
+  OpenPracticeCenter(client.user);
+  client.user.Shoot("profile_practice_center");
+}
+
+TEST(ProfileJourney, ThePracticeCenterGoesBackAndForthAndAsksBeforeItCloses) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenPracticeCenter(user);
+  user.Click("next");
+  user.WaitUntilShown("PracticeStepPage");
+  user.Click("goBackBtn");
+  user.WaitUntilShown("PracticePage");
+  user.Click("goForwardBtn");
+  user.WaitUntilShown("PracticeStepPage");
+  user.Click("goBackBtn");
+  user.Click("refreshBtn");
+  user.WaitUntilShown("PracticePage");
+
+  user.Click("PracticeCenterWnd/closebutton");
+  user.WaitForText("PracticePage/status", L"Your place is kept. Close the window again to leave.");
+  user.Click("PracticeCenterWnd/closebutton");
+  user.WaitUntilGone("PracticeCenterWnd");
+}
+
 }  // namespace
