@@ -50,6 +50,7 @@ class ProfileModel : public ModelOf<Contract> {
     On(Action::kEmail, [this] { OpenPage(contract::page::kProfileEmail); });
     On(Action::kUnbindRuvion, [this] { OpenPage(contract::page::kUnbindRuvion); });
     On(Action::kAbout, [this] { OpenPage(contract::page::kAboutUs); });
+    On(Action::kPersonalInfo, [this] { OpenPage(contract::page::kProfileAuthentication); });
     On(Action::kPracticeCenter, [this] {
       namespace practice = contract::practice_center;
       OpenPage(contract::page::kPracticeCenter,
@@ -59,8 +60,8 @@ class ProfileModel : public ModelOf<Contract> {
     // The update page checks by itself.
     On(Action::kCheckVersion, [] {});
     for (const auto action :
-         {Action::kUpgrade, Action::kPersonalInfo, Action::kSettings, Action::kFeedback,
-          Action::kMessages, Action::kOpenWeb, Action::kPersonalMeetingCode, Action::kCards}) {
+         {Action::kUpgrade, Action::kSettings, Action::kFeedback, Action::kMessages,
+          Action::kOpenWeb, Action::kPersonalMeetingCode, Action::kCards}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     Watch(account_.changed, &ProfileModel::PublishProfile);

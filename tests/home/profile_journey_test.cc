@@ -178,4 +178,27 @@ TEST(ProfileJourney, ThePracticeCenterGoesBackAndForthAndAsksBeforeItCloses) {
   user.WaitUntilGone("PracticeCenterWnd");
 }
 
+void CheckIdentity(test::Driver& user) {
+  OpenProfile(user);
+  user.Click(Text(InRunLanguage(L"Account", L"账号")));
+  user.WaitUntilShown("AuthenticationView");
+}
+
+TEST(ProfileGallery, TheIdentityCheck) {
+  test::Client client;
+  StartSignedIn(client);
+  CheckIdentity(client.user);
+  client.user.Shoot("profile_identity_check");
+}
+
+TEST(ProfileJourney, TheIdentityCheckAsksForACaptchaFirst) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  CheckIdentity(user);
+  EXPECT_EQ(user.TextOf("phoneNum"), L"+1 202****0123");
+  user.Click("AuthenticationView/OkBtn");
+  user.WaitUntilShown("CaptchaPage");
+}
+
 }  // namespace
