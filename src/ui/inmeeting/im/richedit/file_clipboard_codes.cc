@@ -13,6 +13,9 @@
 
 namespace {
 
+// What the rich edit's text holds in the place of an OLE object.
+constexpr wchar_t kObjectCharacter = 0xFFFC;
+
 std::wstring& ImageDirectory() {
   static std::wstring folder;
   return folder;
@@ -156,8 +159,11 @@ BOOL CTextClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
   if (!edit || !data) return FALSE;
   const CHARRANGE selection = edit->GetSelection();
   if (selection.cpMax <= selection.cpMin) return FALSE;
-  return SetClipboardBytes(data, CF_UNICODETEXT,
-                           chat_clipboard::EncodeUnicodeText(edit->GetSelectedText()));
+  // Pictures have formats of their own; in plain text they would be boxes.
+  std::wstring text = edit->GetSelectedText();
+  std::erase(text, kObjectCharacter);
+  if (text.empty()) return FALSE;
+  return SetClipboardBytes(data, CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(text));
 }
 
 BOOL CTextClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <richedit.h>
+#include <richole.h>
 #include <unknwn.h>
 
 #include <string>
