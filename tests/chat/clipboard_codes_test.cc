@@ -81,11 +81,11 @@ TEST(ChatClipboard, OffersTheFormatsThatTheSelectionHas) {
     std::vector<CLIPFORMAT> formats;
   } kCases[] = {
       {L"just text", {CF_UNICODETEXT}},
-      {L"[C:\\p.png]", {html, CF_HDROP, CF_DIB}},
+      {L"[C:\\p.png]", {html, CF_HDROP, CF_DIB, CF_UNICODETEXT}},
       {L"a[C:\\p.png]b[C:\\q.png]", {html, CF_HDROP, CF_UNICODETEXT}},
       {L"sent[mark]", {html, CF_UNICODETEXT}},
-      {L"[C:\\p.png][mark]", {html}},
-      {L"[mark]", {}},  // The rich edit's own copy takes it.
+      {L"a[C:\\p.png]", {html, CF_HDROP, CF_UNICODETEXT}},
+      {L"[mark]", {CF_UNICODETEXT}},  // Neither text nor a picture for HTML.
   };
   for (const auto& [text, formats] : kCases) {
     TextBox box;

@@ -105,7 +105,7 @@ TEST_F(ChatClipboardPeer, AnotherProgramPastesTheChatsSelection) {
   EXPECT_NE(fragment->find(L"look:&nbsp;<IMG src=\"file:///C:\\pics\\cat.png\" ><br>nice"),
             std::wstring::npos)
       << *fragment;
-  EXPECT_EQ(WideText(PeerReads(L"13")), L"look: \r\nnice");
+  EXPECT_EQ(WideText(PeerReads(L"13")), L"look: \xFFFC\r\nnice");
   const std::wstring files[] = {L"C:\\pics\\cat.png"};
   const std::vector<uint8_t> list = PeerReads(L"15");
   ASSERT_GE(list.size(), chat_clipboard::EncodeFileList(files).size());

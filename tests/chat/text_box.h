@@ -17,7 +17,20 @@ class Picture : public ATL::RefCounted<IOVRichPicObj> {
       : path_(std::move(path)), texture_(std::move(texture)) {}
 
   const std::wstring& path() const { return path_; }
+  int released = 0;
 
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (out && iid == __uuidof(IOVRichBaseObj)) {
+      AddRef();
+      *out = static_cast<IOVRichBaseObj*>(this);
+      return S_OK;
+    }
+    return RefCounted::QueryInterface(iid, out);
+  }
+  HRESULT STDMETHODCALLTYPE ReleaseResource() override {
+    ++released;
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE GetShowFilePath(BSTR* path) override {
     *path = SysAllocStringLen(path_.data(), static_cast<UINT>(path_.size()));
     return S_OK;
@@ -81,6 +94,11 @@ class TextBox : public IOVRichEditCtrl {
 
   void SelectAll() { selection_ = {0, static_cast<LONG>(text_.size())}; }
   std::vector<std::wstring> inserted_pictures;
+  bool selection_hidden = true;
+  DWORD event_mask = ENM_CHANGE | ENM_SELCHANGE;
+  std::vector<DWORD> event_masks;  // As they were set.
+  bool read_only = false;
+  HWND window = nullptr;
 
   // IOVRichEditCtrl
   CHARRANGE GetSelection() override { return selection_; }
@@ -121,6 +139,14 @@ class TextBox : public IOVRichEditCtrl {
     const auto object = objects_.find(position);
     return object == objects_.end() ? nullptr : object->second;
   }
+  void HideSelection(bool hide) override { selection_hidden = hide; }
+  DWORD GetEventMask() override { return event_mask; }
+  void SetEventMask(DWORD mask) override {
+    event_mask = mask;
+    event_masks.push_back(mask);
+  }
+  bool IsReadOnly() override { return read_only; }
+  HWND GetNativeWindow() override { return window; }
   bool InsertPicture(const std::wstring& path) override {
     inserted_pictures.push_back(path);
     Insert(ATL::MakeRef<Picture>(path));

@@ -13,9 +13,6 @@
 
 namespace {
 
-// What the rich edit's text holds in the place of an OLE object.
-constexpr wchar_t kObjectCharacter = 0xFFFC;
-
 std::wstring& ImageDirectory() {
   static std::wstring folder;
   return folder;
@@ -159,11 +156,8 @@ BOOL CTextClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
   if (!edit || !data) return FALSE;
   const CHARRANGE selection = edit->GetSelection();
   if (selection.cpMax <= selection.cpMin) return FALSE;
-  // Pictures have formats of their own; in plain text they would be boxes.
-  std::wstring text = edit->GetSelectedText();
-  std::erase(text, kObjectCharacter);
-  if (text.empty()) return FALSE;
-  return SetClipboardBytes(data, CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(text));
+  return SetClipboardBytes(data, CF_UNICODETEXT,
+                           chat_clipboard::EncodeUnicodeText(edit->GetSelectedText()));
 }
 
 BOOL CTextClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {

@@ -31,6 +31,13 @@ class IOVRichEditCtrl {
   virtual LONG GetTextLength() = 0;
   // The OLE object at `position`, or null.
   virtual ATL::CComPtr<IUnknown> GetOleObjectAt(LONG position) = 0;
+  virtual void HideSelection(bool hide) = 0;
+  // The ENM_ notifications that the control sends.
+  virtual DWORD GetEventMask() = 0;
+  virtual void SetEventMask(DWORD mask) = 0;
+  virtual bool IsReadOnly() = 0;
+  // The window that the control is shown in.
+  virtual HWND GetNativeWindow() = 0;
   // Makes a picture object for the file and inserts it at the caret, behind the control's
   // cancellable insert event; false when it was not inserted.
   virtual bool InsertPicture(const std::wstring& path) = 0;
@@ -39,8 +46,15 @@ class IOVRichEditCtrl {
   ~IOVRichEditCtrl() = default;
 };
 
+// What the picture and send-status objects in the rich edit's text have in common.
+struct IOVRichBaseObj : IUnknown {
+  // Stops the object's downloads, timers and players; the rich edit has deleted it.
+  virtual HRESULT STDMETHODCALLTYPE ReleaseResource() = 0;
+};
+ATL_INTERFACE_ID(IOVRichBaseObj, "EFB1E1AF-AB85-45A9-AB5F-07BED1A94961");
+
 // A picture in the rich edit's text.
-struct IOVRichPicObj : IUnknown {
+struct IOVRichPicObj : IOVRichBaseObj {
   // The file that the picture shows, as a plain path.
   virtual HRESULT STDMETHODCALLTYPE GetShowFilePath(BSTR* path) = 0;
   // The picture as it is shown now; E_INVALIDARG for null.
