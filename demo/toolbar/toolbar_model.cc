@@ -4,6 +4,7 @@
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/devices.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
@@ -30,8 +31,9 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kChat, &ToolbarModel::OpenChat);
     On(Action::kPointerActive, [this] { toolbars_.Hold(); });
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
-    for (const auto action : {Action::kMembers, Action::kInvite, Action::kSettings, Action::kLive,
-                              Action::kDocuments, Action::kAnnotate, Action::kCheckNetwork}) {
+    On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
+    for (const auto action : {Action::kInvite, Action::kSettings, Action::kLive, Action::kDocuments,
+                              Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
@@ -183,6 +185,7 @@ class ToolbarModel : public ModelOf<Contract> {
   Interpretation& interpretation_ = World::Get<Interpretation>();
   Devices& devices_ = World::Get<Devices>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
+  DockState& dock_ = World::Get<DockState>();
 
   std::map<Property, Variant> published_;
   std::shared_ptr<void> more_menu_pin_;
