@@ -13,6 +13,7 @@
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/html_clipboard_code.h"
 #include "ui/inmeeting/im/richedit/ole_data_source.h"
+#include "ui/inmeeting/im/richedit/rich_ole.h"
 #include "xvisor/texture.h"
 
 namespace {
@@ -37,38 +38,25 @@ ATL::CComPtr<IDataObject> OfferHtml(const std::wstring& fragment) {
   return Offer(HtmlClipboardFormat(), {reinterpret_cast<const uint8_t*>(html.data()), html.size()});
 }
 
-// What the callback does on copy: every codec writes its format of the selection.
+// The data that the chat's callback makes on copy; null when no codec wrote.
 ATL::CComPtr<IDataObject> Copy(TextBox& box) {
-  ATL::CComPtr<IDataObject> data = ATL::MakeObject<CZROleDataSource>();
-  CHtmlClipboardCode html;
-  CDropFileClipboardCode files;
-  CImageClipboardCode image;
-  CTextClipboardCode text;
-  for (COVClipboardCode* codec :
-       std::initializer_list<COVClipboardCode*>{&html, &files, &image, &text}) {
-    const CHARRANGE selection = box.GetSelection();
-    codec->Write(&box, data);
-    box.SetSelection(selection);
-  }
+  const ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
+  callback->SetRichEditCtrl(&box);
+  ATL::CComPtr<IDataObject> data;
+  callback->GetClipboardData(nullptr, RECO_COPY, data.Receive());
   return data;
 }
 
-// What the callback does on paste: the first codec that reads the data wins.
 bool Paste(TextBox& box, IDataObject* data) {
-  CHtmlClipboardCode html;
-  CDropFileClipboardCode files;
-  CImageClipboardCode image;
-  CTextClipboardCode text;
-  for (COVClipboardCode* codec :
-       std::initializer_list<COVClipboardCode*>{&html, &files, &image, &text})
-    if (codec->Read(&box, data, RECO_PASTE)) return true;
-  return false;
+  const ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
+  callback->SetRichEditCtrl(&box);
+  return callback->Import(data, RECO_PASTE) == S_OK;
 }
 
 std::vector<CLIPFORMAT> Formats(IDataObject* data) {
   ATL::CComPtr<IEnumFORMATETC> formats;
   std::vector<CLIPFORMAT> offered;
-  if (FAILED(data->EnumFormatEtc(DATADIR_GET, formats.Receive()))) return offered;
+  if (!data || FAILED(data->EnumFormatEtc(DATADIR_GET, formats.Receive()))) return offered;
   FORMATETC format;
   while (formats->Next(1, &format, nullptr) == S_OK) offered.push_back(format.cfFormat);
   return offered;

@@ -10,8 +10,7 @@
 #include "tests/support/files.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
-#include "ui/inmeeting/im/richedit/html_clipboard_code.h"
-#include "ui/inmeeting/im/richedit/ole_data_source.h"
+#include "ui/inmeeting/im/richedit/rich_ole.h"
 
 namespace {
 
@@ -71,14 +70,9 @@ class ChatClipboardPeer : public testing::Test {
   bool Paste(TextBox& box) {
     ATL::CComPtr<IDataObject> data;
     if (FAILED(OleGetClipboard(data.Receive()))) return false;
-    CHtmlClipboardCode html;
-    CDropFileClipboardCode files;
-    CImageClipboardCode image;
-    CTextClipboardCode text;
-    for (COVClipboardCode* codec :
-         std::initializer_list<COVClipboardCode*>{&html, &files, &image, &text})
-      if (codec->Read(&box, data, RECO_PASTE)) return true;
-    return false;
+    const ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
+    callback->SetRichEditCtrl(&box);
+    return callback->Import(data, RECO_PASTE) == S_OK;
   }
 
   const std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
@@ -93,10 +87,10 @@ TEST_F(ChatClipboardPeer, AnotherProgramPastesTheChatsSelection) {
   TextBox box;
   box.Type(L"look: [C:\\pics\\cat.png]\rnice");
   box.SelectAll();
-  ATL::CComPtr<IDataObject> data = ATL::MakeObject<CZROleDataSource>();
-  CHtmlClipboardCode().Write(&box, data);
-  CDropFileClipboardCode().Write(&box, data);
-  CTextClipboardCode().Write(&box, data);
+  const ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
+  callback->SetRichEditCtrl(&box);
+  ATL::CComPtr<IDataObject> data;
+  ASSERT_EQ(callback->GetClipboardData(nullptr, RECO_COPY, data.Receive()), S_OK);
   ASSERT_EQ(OleSetClipboard(data), S_OK);
 
   const std::optional<std::wstring> fragment =

@@ -26,11 +26,6 @@ void FillOffset(std::string& text, std::string_view label, size_t value) {
   text.replace(at + label.size() + 1, 8, digits, 8);
 }
 
-void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to) {
-  for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 int HexValue(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
   if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
@@ -49,6 +44,11 @@ T ReadAt(std::span<const uint8_t> bytes, size_t offset) {
 constexpr uint64_t kMostPixelBytes = uint64_t{512} << 20;
 
 }  // namespace
+
+void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to) {
+  for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
 
 std::string EncodeHtmlClipboard(std::wstring_view fragment) {
   std::string text = kHtmlHeader;

@@ -14,6 +14,9 @@
 // what does not add up.
 namespace chat_clipboard {
 
+// Replaces every `from` in `text`, never within what it has put in.
+void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to);
+
 // "HTML Format": the header, the fragment and the footer in UTF-8, with the four offsets filled
 // in, and the terminating zero byte.
 std::string EncodeHtmlClipboard(std::wstring_view fragment);

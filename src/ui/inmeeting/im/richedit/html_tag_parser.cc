@@ -2,7 +2,11 @@
 
 #include <cwctype>
 
+#include "ui/inmeeting/im/richedit/clipboard_formats.h"
+
 namespace {
+
+using chat_clipboard::ReplaceAll;
 
 constexpr std::wstring_view kBlanks = L" \t\r\n\f\v";
 
@@ -18,11 +22,6 @@ std::wstring Lower(std::wstring_view text) {
   std::wstring lower(text);
   for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
   return lower;
-}
-
-void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to) {
-  for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
