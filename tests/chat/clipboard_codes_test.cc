@@ -18,6 +18,9 @@
 
 namespace {
 
+using chat_test::CallbackFor;
+using chat_test::Formats;
+using chat_test::Offer;
 using chat_test::TextBox;
 
 std::vector<uint8_t> BytesOf(IDataObject* data, CLIPFORMAT format) {
@@ -27,12 +30,6 @@ std::vector<uint8_t> BytesOf(IDataObject* data, CLIPFORMAT format) {
   return {bytes.begin(), bytes.end()};
 }
 
-ATL::CComPtr<IDataObject> Offer(CLIPFORMAT format, std::span<const uint8_t> bytes) {
-  ATL::CComPtr<IDataObject> data = ATL::MakeObject<CZROleDataSource>();
-  EXPECT_TRUE(SetClipboardBytes(data, format, bytes));
-  return data;
-}
-
 ATL::CComPtr<IDataObject> OfferHtml(const std::wstring& fragment) {
   const std::string html = chat_clipboard::EncodeHtmlClipboard(fragment);
   return Offer(HtmlClipboardFormat(), {reinterpret_cast<const uint8_t*>(html.data()), html.size()});
@@ -40,26 +37,13 @@ ATL::CComPtr<IDataObject> OfferHtml(const std::wstring& fragment) {
 
 // The data that the chat's callback makes on copy; null when no codec wrote.
 ATL::CComPtr<IDataObject> Copy(TextBox& box) {
-  const ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
-  callback->SetRichEditCtrl(&box);
   ATL::CComPtr<IDataObject> data;
-  callback->GetClipboardData(nullptr, RECO_COPY, data.Receive());
+  CallbackFor(box)->GetClipboardData(nullptr, RECO_COPY, data.Receive());
   return data;
 }
 
 bool Paste(TextBox& box, IDataObject* data) {
-  const ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
-  callback->SetRichEditCtrl(&box);
-  return callback->Import(data, RECO_PASTE) == S_OK;
-}
-
-std::vector<CLIPFORMAT> Formats(IDataObject* data) {
-  ATL::CComPtr<IEnumFORMATETC> formats;
-  std::vector<CLIPFORMAT> offered;
-  if (!data || FAILED(data->EnumFormatEtc(DATADIR_GET, formats.Receive()))) return offered;
-  FORMATETC format;
-  while (formats->Next(1, &format, nullptr) == S_OK) offered.push_back(format.cfFormat);
-  return offered;
+  return CallbackFor(box)->Import(data, RECO_PASTE) == S_OK;
 }
 
 TEST(ChatClipboard, OffersTheFormatsThatTheSelectionHas) {

@@ -70,9 +70,7 @@ class ChatClipboardPeer : public testing::Test {
   bool Paste(TextBox& box) {
     ATL::CComPtr<IDataObject> data;
     if (FAILED(OleGetClipboard(data.Receive()))) return false;
-    const ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
-    callback->SetRichEditCtrl(&box);
-    return callback->Import(data, RECO_PASTE) == S_OK;
+    return chat_test::CallbackFor(box)->Import(data, RECO_PASTE) == S_OK;
   }
 
   const std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
@@ -87,10 +85,9 @@ TEST_F(ChatClipboardPeer, AnotherProgramPastesTheChatsSelection) {
   TextBox box;
   box.Type(L"look: [C:\\pics\\cat.png]\rnice");
   box.SelectAll();
-  const ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
-  callback->SetRichEditCtrl(&box);
   ATL::CComPtr<IDataObject> data;
-  ASSERT_EQ(callback->GetClipboardData(nullptr, RECO_COPY, data.Receive()), S_OK);
+  ASSERT_EQ(chat_test::CallbackFor(box)->GetClipboardData(nullptr, RECO_COPY, data.Receive()),
+            S_OK);
   ASSERT_EQ(OleSetClipboard(data), S_OK);
 
   const std::optional<std::wstring> fragment =

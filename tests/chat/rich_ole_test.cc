@@ -11,28 +11,10 @@
 
 namespace {
 
+using chat_test::CallbackFor;
+using chat_test::Formats;
+using chat_test::Offer;
 using chat_test::TextBox;
-
-ATL::CComPtr<COVRichOle> CallbackFor(TextBox& box) {
-  ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
-  callback->SetRichEditCtrl(&box);
-  return callback;
-}
-
-std::vector<CLIPFORMAT> Formats(IDataObject* data) {
-  std::vector<CLIPFORMAT> offered;
-  ATL::CComPtr<IEnumFORMATETC> formats;
-  if (!data || FAILED(data->EnumFormatEtc(DATADIR_GET, formats.Receive()))) return offered;
-  FORMATETC format;
-  while (formats->Next(1, &format, nullptr) == S_OK) offered.push_back(format.cfFormat);
-  return offered;
-}
-
-ATL::CComPtr<IDataObject> Offer(CLIPFORMAT format, std::span<const uint8_t> bytes) {
-  ATL::CComPtr<IDataObject> data = ATL::MakeObject<CZROleDataSource>();
-  SetClipboardBytes(data, format, bytes);
-  return data;
-}
 
 TEST(RichOle, CopyWritesEveryFormatOfTheSelectionAndKeepsIt) {
   TextBox box;

@@ -6,7 +6,9 @@
 
 #include "atl/automation.h"
 #include "atl/ref_counted.h"
+#include "ui/inmeeting/im/richedit/ole_data_source.h"
 #include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
+#include "ui/inmeeting/im/richedit/rich_ole.h"
 
 namespace chat_test {
 
@@ -159,5 +161,28 @@ class TextBox : public IOVRichEditCtrl {
   std::map<LONG, ATL::CComPtr<IUnknown>> objects_;
   CHARRANGE selection_{};
 };
+
+inline ATL::CComPtr<COVRichOle> CallbackFor(TextBox& box) {
+  ATL::CComPtr<COVRichOle> callback = ATL::MakeObject<COVRichOle>();
+  callback->SetRichEditCtrl(&box);
+  return callback;
+}
+
+// The formats of `data` in the order it lists them.
+inline std::vector<CLIPFORMAT> Formats(IDataObject* data) {
+  std::vector<CLIPFORMAT> offered;
+  ATL::CComPtr<IEnumFORMATETC> formats;
+  if (!data || FAILED(data->EnumFormatEtc(DATADIR_GET, formats.Receive()))) return offered;
+  FORMATETC format;
+  while (formats->Next(1, &format, nullptr) == S_OK) offered.push_back(format.cfFormat);
+  return offered;
+}
+
+// Data such as another program offers: `bytes` as `format`.
+inline ATL::CComPtr<IDataObject> Offer(CLIPFORMAT format, std::span<const uint8_t> bytes) {
+  ATL::CComPtr<IDataObject> data = ATL::MakeObject<CZROleDataSource>();
+  SetClipboardBytes(data, format, bytes);
+  return data;
+}
 
 }  // namespace chat_test
