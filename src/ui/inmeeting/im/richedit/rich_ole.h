@@ -1,15 +1,11 @@
 #pragma once
 
-#include <richole.h>
-
 #include <memory>
 #include <vector>
 
 #include "atl/object.h"
+#include "atl/rich_edit.h"
 #include "ui/inmeeting/im/richedit/clipboard_code.h"
-
-// The system's headers name no IID for it.
-ATL_INTERFACE_ID(IRichEditOleCallback, "00020D03-0000-0000-C000-000000000046");
 
 // What the chat's rich edit control asks of its OLE callback besides the rich edit's own calls.
 struct IOVRichOle : IUnknown {
