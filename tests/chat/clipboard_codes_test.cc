@@ -198,6 +198,20 @@ TEST_F(ChatClipboardFiles, SavesAPastedBitmapUprightAsPng) {
   }
 }
 
+TEST_F(ChatClipboardFiles, PutsPastedBitmapsBehindTheDirectoryAsItStands) {
+  SetImageDirectory(folder_.wstring());  // No separator: the name starts with the folder's.
+  TextBox box;
+  ASSERT_TRUE(CImageClipboardCode().Read(&box, Offer(CF_DIB, RedOverBlue(false)), RECO_PASTE));
+  const std::filesystem::path saved = box.inserted_pictures.at(0);
+  EXPECT_EQ(saved.parent_path(), folder_.parent_path());
+  EXPECT_TRUE(saved.filename().wstring().starts_with(folder_.filename().wstring() + L"{"));
+  EXPECT_EQ(GetImageFileSize(saved.wstring()).cx, 2);
+  EXPECT_EQ(GetLocalFileSize(saved.wstring()), std::filesystem::file_size(saved));
+  std::filesystem::remove(saved);
+  EXPECT_EQ(GetLocalFileSize(saved.wstring()), 0u);
+  EXPECT_EQ(GetImageFileSize(saved.wstring()).cx, 0);
+}
+
 TEST_F(ChatClipboardFiles, RefusesABitmapWhoseHeaderLies) {
   std::vector<uint8_t> lying = RedOverBlue(true);
   reinterpret_cast<BITMAPINFOHEADER*>(lying.data())->biHeight = 2000;
