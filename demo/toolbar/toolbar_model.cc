@@ -1,3 +1,4 @@
+#include "contract/audio_select.h"
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
@@ -100,7 +101,7 @@ class ToolbarModel : public ModelOf<Contract> {
 
   void ToggleMic() {
     const Member& me = meeting_.roster.me();
-    if (!me.audio_connected) return meeting_.roster.SetAudioConnected(me.id, true);
+    if (!me.audio_connected) return ChooseAudio();
     if (me.mic_on) return meeting_.roster.SetMic(me.id, false);
     if (!devices_.microphones.selected()) {
       return SendCommand(
@@ -112,6 +113,15 @@ class ToolbarModel : public ModelOf<Contract> {
                          Variant::Object({{kTipsText, Text("IDS_DEMO_TOOLBAR_MAY_NOT_UNMUTE")}}));
     }
     meeting_.roster.SetMic(me.id, true);
+  }
+
+  // The user joins the audio in the window that offers the ways to, on the computer's tab.
+  void ChooseAudio() {
+    namespace menu = contract::toolbar_menu;
+    SendCommand(
+        Property::kAudioSelect,
+        Variant::Object({{menu::kShow, true},
+                         {menu::kSelectedId, contract::audio_select::Tab::kComputerAudio}}));
   }
 
   void ToggleCamera() {
