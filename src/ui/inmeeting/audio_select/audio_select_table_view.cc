@@ -47,7 +47,7 @@ AudioSelectTableView::~AudioSelectTableView() {
 
 void AudioSelectTableView::Show(const Variant& params) {
   if (!window_) {
-    ORVANE_LOG(Trace) << "audio_select_wnd_  is nullptr.";
+    ORVANE_LOG(Error) << "audio_select_wnd_  is nullptr.";
     return;
   }
   if (params.Has(kSelectedTab)) {
@@ -131,7 +131,7 @@ ATL::CComPtr<IHVFrame> AudioSelectTableView::CreatePage(IHVTabButton* tab, IHVFr
     }
     page = computer_audio_->root_frame();
   }
-  if (!page) ORVANE_LOG(Trace) << "view is nullptr.";
+  if (!page) ORVANE_LOG(Error) << "view is nullptr.";
   return ATL::CComPtr<IHVFrame>(page.Get());
 }
 
