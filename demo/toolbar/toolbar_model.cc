@@ -4,6 +4,7 @@
 #include "contract/toolbar.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
+#include "demo/live/live_stream.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
@@ -31,7 +32,8 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kChat, &ToolbarModel::OpenChat);
     On(Action::kPointerActive, [this] { toolbars_.Hold(); });
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
-    for (const auto action : {Action::kMembers, Action::kInvite, Action::kSettings, Action::kLive,
+    On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
+    for (const auto action : {Action::kMembers, Action::kInvite, Action::kSettings,
                               Action::kDocuments, Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
@@ -44,6 +46,7 @@ class ToolbarModel : public ModelOf<Contract> {
           &interpretation_.state.changed, &World::Get<Network>().up.changed}) {
       Watch(*signal, &ToolbarModel::Refresh);
     }
+    Follow(live_.state.changed, &ToolbarModel::ShowLive);
     Watch(chat_.received, &ToolbarModel::AnnounceMessage);
     Refresh();
   }
@@ -115,6 +118,15 @@ class ToolbarModel : public ModelOf<Contract> {
     meeting_.roster.SetMic(me.id, true);
   }
 
+  // The top bar of a shared screen says when the meeting is on the air.
+  void ShowLive() {
+    const char* text = live_.on_air() ? "IDS_DEMO_LIVE_ON_AIR" : "IDS_DEMO_TOOLBAR_LIVE";
+    Publish(Property::kLive, Variant::Object({{kLiveOn, live_.on_air()},
+                                              {kLiveButtonText, Text(text)},
+                                              {kLiveToolTip, live_.viewing_link()},
+                                              {kLiveText, Text("IDS_DEMO_LIVE_ON_AIR")}}));
+  }
+
   // The user joins the audio in the window that offers the ways to, on the computer's tab.
   void ChooseAudio() {
     namespace menu = contract::toolbar_menu;
@@ -183,6 +195,8 @@ class ToolbarModel : public ModelOf<Contract> {
         return interpretation_.state.Set({.running = !interpretation_.state->running});
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
+      case DemoRow::kLive:
+        return OpenPage(contract::page::kLive);
       default:
         return ToastMissingScreen();
     }
@@ -191,6 +205,7 @@ class ToolbarModel : public ModelOf<Contract> {
   Meeting& meeting_ = World::Get<Meeting>();
   Chat& chat_ = World::Get<Chat>();
   Interpretation& interpretation_ = World::Get<Interpretation>();
+  LiveStream& live_ = World::Get<LiveStream>();
   Devices& devices_ = World::Get<Devices>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
 
