@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "basalt/handles.h"
 #include "contract/live.h"
 #include "contract/pages.h"
 #include "hv/button.h"
@@ -11,6 +10,7 @@
 #include "hv/edit.h"
 #include "hv/image.h"
 #include "pages/controller_manager.h"
+#include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
@@ -23,22 +23,12 @@ namespace {
 namespace page = contract::page;
 using namespace contract::live;
 using framework::Variant;
+using test::ClipboardText;
 using test::Sent;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
-
-std::wstring ClipboardText() {
-  if (!OpenClipboard(nullptr)) return L"(the clipboard is busy)";
-  std::wstring text;
-  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    const basalt::ScopedGlobalLock lock(data);
-    text = reinterpret_cast<const wchar_t*>(lock.bytes().data());
-  }
-  CloseClipboard();
-  return text;
-}
 
 Variant Target(std::string_view id, bool link_hidden, bool enabled = true) {
   return Variant::Object({{kPushId, id},

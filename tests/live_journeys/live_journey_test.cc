@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "basalt/handles.h"
 #include "basalt/timer.h"
 #include "demo/live/live_stream.h"
 #include "hv/button.h"
 #include "support/client/meeting_client.h"
+#include "support/gui/clipboard.h"
 #include "uikit/control/ov_list_view.h"
 
 namespace {
 
 using demo::LiveStream;
+using test::ClipboardText;
 using test::Text;
-
-std::wstring ClipboardText() {
-  if (!OpenClipboard(nullptr)) return L"(the clipboard is busy)";
-  std::wstring text;
-  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    const basalt::ScopedGlobalLock lock(data);
-    text = reinterpret_cast<const wchar_t*>(lock.bytes().data());
-  }
-  CloseClipboard();
-  return text;
-}
 
 class LiveJourney : public testing::Test {
  protected:
