@@ -36,14 +36,9 @@ constexpr std::array<TabIcons, 3> kTabIcons = {{
 
 }  // namespace
 
+// Out of line, where the tabs' classes are whole.
 AudioSelectTableView::AudioSelectTableView() = default;
-
-// The tabs go before the window that holds their frames.
-AudioSelectTableView::~AudioSelectTableView() {
-  dial_in_.Reset();
-  computer_audio_.Reset();
-  call_me_.Reset();
-}
+AudioSelectTableView::~AudioSelectTableView() = default;
 
 void AudioSelectTableView::Show(const Variant& params) {
   if (!window_) {

@@ -30,9 +30,6 @@ const wchar_t* StyleOf(const Variant& data) {
 
 }  // namespace
 
-PstnConnectView::PstnConnectView() = default;
-PstnConnectView::~PstnConnectView() = default;
-
 hv::Ref<IHVFrame> PstnConnectView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   const hv::Ref<IHVFrame> page = LoadSkin(kSkin, host);
   if (!page) return nullptr;
@@ -87,8 +84,6 @@ void PstnConnectView::OnActivate() {
   const framework::ModelState current = view_model()->GetCurrentState();
   OnStateEntered(static_cast<State>(current.state), current.data);
 }
-
-void PstnConnectView::OnDeactivate() { messages_.Clear(); }
 
 bool PstnConnectView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
                                   Variant* /*reply*/) {

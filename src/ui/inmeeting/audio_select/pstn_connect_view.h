@@ -11,15 +11,10 @@
 // after the call, the number, what the call is doing and the buttons for it. The model decides
 // everything about the call, and says which of its states it is in.
 class PstnConnectView : public ViewOf<contract::call_me::Contract> {
- public:
-  PstnConnectView();
-  ~PstnConnectView() override;
-
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void SubscribeProperties(Model* model) override;
   void OnActivate() override;
-  void OnDeactivate() override;
   bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                    Variant* reply) override;
   void OnStateEntered(State state, const Variant& data) override;

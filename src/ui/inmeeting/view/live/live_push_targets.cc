@@ -214,7 +214,8 @@ void LivePushTargets::OnTitleChanged() {
 void LivePushTargets::OnFieldFocusChanged(IHVFrame* edit, IZRData* event) {
   const bool focused = event->GetBool(L"bFocus");
   edit->SetStyle(focused ? L"frame-border-focus" : L"frame-border-normal");
-  if (!focused) ATL::QueryAs<IHVEdit>(edit)->SetSel(0, 0);
+  if (focused) return;
+  if (const hv::Ref<IHVEdit> text = ATL::QueryAs<IHVEdit>(edit)) text->SetSel(0, 0);
 }
 
 void LivePushTargets::Save() {
