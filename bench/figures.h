@@ -19,6 +19,8 @@ void MeasureScroll();
 void MeasureVideo();
 void MeasureLatency();
 void MeasureGrowth();
+void MeasureMembers();
+void MeasureMemberSearch();
 
 // With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);

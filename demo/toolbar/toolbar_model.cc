@@ -6,6 +6,7 @@
 #include "demo/interpretation/interpretation.h"
 #include "demo/live/live_stream.h"
 #include "demo/meeting/devices.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
@@ -32,9 +33,10 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kChat, &ToolbarModel::OpenChat);
     On(Action::kPointerActive, [this] { toolbars_.Hold(); });
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
+    On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
     On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
-    for (const auto action : {Action::kMembers, Action::kInvite, Action::kSettings,
-                              Action::kDocuments, Action::kAnnotate, Action::kCheckNetwork}) {
+    for (const auto action : {Action::kInvite, Action::kSettings, Action::kDocuments,
+                              Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
@@ -208,6 +210,7 @@ class ToolbarModel : public ModelOf<Contract> {
   LiveStream& live_ = World::Get<LiveStream>();
   Devices& devices_ = World::Get<Devices>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
+  DockState& dock_ = World::Get<DockState>();
 
   std::map<Property, Variant> published_;
   std::shared_ptr<void> more_menu_pin_;
