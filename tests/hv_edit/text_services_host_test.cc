@@ -32,7 +32,6 @@ class TextServicesHostTest : public testing::Test {
   }
 
   std::wstring Text() {
-    ATL::CComPtr<IUnknown> unused;
     BSTR text = nullptr;
     host_->services()->TxGetText(&text);
     std::wstring result = text ? text : L"";
