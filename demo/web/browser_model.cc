@@ -1,6 +1,8 @@
 #include "basalt/strings.h"
 #include "contract/browser.h"
 #include "contract/documents.h"
+#include "contract/message_center.h"
+#include "contract/pages.h"
 #include "contract/practice_center.h"
 #include "contract/qr_code.h"
 #include "demo/core/configuration.h"
@@ -34,6 +36,7 @@ class BrowserModel : public ModelOf<Contract> {
     On(Action::kPageState, &BrowserModel::OnPageState);
     On(Action::kScriptCall, &BrowserModel::OnScriptCall);
     On(Action::kModuleAction, &BrowserModel::OnModuleAction);
+    OnDo(Action::kMessage, &BrowserModel::OnWindowMessage);
   }
 
  private:
@@ -74,6 +77,18 @@ class BrowserModel : public ModelOf<Contract> {
       CallBack(Callback::kClose);
     } else if (function == script::kOpenDocument && parameters->IsObject()) {
       OpenDocument(parameters->GetStr(documents::kDocumentId));
+    } else if (function == script::kOpenHelp) {
+      namespace center = contract::message_center;
+      CallBack(
+          Callback::kOpenDestination,
+          Variant::Object({{center::kUrl, WebSite::kHelpUrl},
+                           {center::kScript, script::kHelpOpened},
+                           {center::kTarget,
+                            Variant::Object({{center::kDestination, center::kStandardWindow}})},
+                           {center::kChoice, center::kWithoutCookies}}));
+    } else if (function == script::kOpenInNewWindow) {
+      CallBack(Callback::kOpenSubWindow,
+               Variant::Object({{contract::message_center::kUrl, call.GetStr(kUrl)}}));
     } else if (function == script::kHoldCloseButton && parameters->IsBool()) {
       HoldCloseButton(parameters->AsBool());
     } else if (function == script::kOpenLink && parameters->IsString()) {
@@ -93,6 +108,13 @@ class BrowserModel : public ModelOf<Contract> {
       SendCommand(Property::kExecute,
                   Variant::Object({{kScript, "pong(" + std::to_string(++pings_) + ")"}}));
     }
+  }
+
+  // A window asks for another page: only the standard web window may be opened so.
+  void OnWindowMessage(const Variant& message) {
+    namespace center = contract::message_center;
+    if (message.GetStr(center::kSchemeUrl) != contract::page::kStandardWebview) return;
+    OpenPage(contract::page::kStandardWebview, message[center::kParams]);
   }
 
   void OnModuleAction(const Variant& action) {

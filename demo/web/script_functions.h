@@ -15,6 +15,11 @@ inline constexpr char kOpenLink[] = "openLink";          // String: for the user
 inline constexpr char kHoldCloseButton[] = "holdCloseButton";  // Bool.
 inline constexpr char kAskToLeave[] = "askToLeave()";          // Run in the page.
 
+// For the message center.
+inline constexpr char kOpenHelp[] = "openHelp";
+inline constexpr char kOpenInNewWindow[] = "openInNewWindow";
+inline constexpr char kHelpOpened[] = "helpOpened()";  // Run in the page.
+
 // For the debug page only.
 inline constexpr char kOpenDataFolder[] = "openDataFolder";
 inline constexpr char kHideWindow[] = "hideWindow";

@@ -2,6 +2,8 @@
 
 #include "demo/account/account.h"
 #include "demo/account/ruvion_link.h"
+#include "hv/window.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
 #include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
@@ -199,6 +201,38 @@ TEST(ProfileJourney, TheIdentityCheckAsksForACaptchaFirst) {
   EXPECT_EQ(user.TextOf("phoneNum"), L"+1 202****0123");
   user.Click("AuthenticationView/OkBtn");
   user.WaitUntilShown("CaptchaPage");
+}
+
+TEST(ProfileGallery, TheMessageCenter) {
+  test::Client client;
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Shoot("profile_messages_entrance");
+  client.user.Click("MessageCenterBtn");
+  client.user.WaitUntilShown("MessagesPage");
+  client.user.Shoot("profile_messages");
+}
+
+TEST(ProfileJourney, AMessageIsReadAndItsLinkOpensAndTheDotClears) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenProfile(user);
+  EXPECT_TRUE(user.IsShown("MessageCenterBtn/redDot"));
+  user.Click("MessageCenterBtn");
+  user.Click("open_update");
+  user.Click("learnMore");
+  user.WaitUntilShown("HelpPage");
+  user.WaitForText("MessagePage/status", L"Opened beside this window.");
+  user.Click("HelpPage/done");
+  user.Click("newWindow");
+  user.WaitUntil([&] { return user.Find<IHVWin>("messageCenterWnd")->GetSize().cx == 960; });
+
+  // The second window goes with the first.
+  CallPage(contract::page::kMessageCenter, contract::command::kClose);
+  user.WaitUntilGone("messageCenterWnd");
+  OpenProfile(user);
+  EXPECT_FALSE(user.IsShown("MessageCenterBtn/redDot"));
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ enum class Callback {
   kUpdateToken = 209,         // String, for the list page. A secret.
   kDocumentsClosed = 700,     // The window closes.
   kDocumentsClosedToo = 701,  // The same.
+  // The message center's (contract/message_center.h).
+  kOpenSubWindow = 121,    // {kUrl}: a second message-center window.
+  kOpenDestination = 113,  // See contract::message_center.
   // The practice center's (contract/practice_center.h).
   kPracticeEvent = 107,  // Anything: told to its window's model.
   kPagePlugins = 600,    // {kTitle, kWidgets: [{kWidgetId, kForce}]}: strings.

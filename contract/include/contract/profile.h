@@ -75,6 +75,8 @@ inline constexpr char kCompanyShown[] = "corp_name_visible";
 inline constexpr char kCompanyName[] = "corp_name";
 inline constexpr char kCompanyColor[] = "corp_name_color";
 inline constexpr char kAccountCardShown[] = "account_card_visibility";  // contract/pay_info.h.
+// Bool: contract::message_center_entrance.
+inline constexpr char kMessagesShown[] = "message_center_entrance_visibility";
 
 enum class PayTag { kEnterprise = 2, kTeam = 11 };
 

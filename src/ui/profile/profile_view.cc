@@ -154,6 +154,7 @@ void ProfileView::OnFocusWatch() {
   // What the next show rebuilds is not seen before it.
   Hide();
   ClearCells();
+  messages_entrance_.Reset();
 }
 
 // ---- The header --------------------------------------------------------------------------------
@@ -164,6 +165,11 @@ void ProfileView::OnProfileInfoChanged(const Variant& info) {
   if (header.GetBool(kAccountCardShown) && !pay_info_view_) {
     pay_info_view_ =
         MakeChild<ProfilePayInfoView>(contract::pay_info::kModelId, Find(L"PayCardPanel"));
+  }
+  const bool on_show = show_pending_ || root_frame()->IsVisible();
+  if (header.GetBool(kMessagesShown) && !messages_entrance_ && on_show) {
+    messages_entrance_ = MakeChild<ProfileMessageCenterEntranceView>(
+        contract::message_center_entrance::kModelId, Find(L"UserInfoPanel"));
   }
   UpdateHeader(header);
   BuildCells(info);

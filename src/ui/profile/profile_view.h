@@ -8,6 +8,7 @@
 #include "basalt/timer.h"
 #include "contract/profile.h"
 #include "ui/common/image_view.h"
+#include "ui/profile/message_center_entrance_view.h"
 #include "ui/profile/pay_info_view.h"
 #include "uikit/view/view_of.h"
 
@@ -61,6 +62,8 @@ class ProfileView : public ViewOf<contract::profile::Contract> {
   std::shared_ptr<AvatarView> avatar_view_;
   ViewHolder<ImageView> pay_tag_image_view_;
   ViewHolder<ProfilePayInfoView> pay_info_view_;
+  // Made again by the first data after a hide of the focus watch.
+  ViewHolder<ProfileMessageCenterEntranceView> messages_entrance_;
   basalt::Timer focus_watch_;
 
   std::vector<std::pair<hv::Ref<IHVFrame>, CellType>> cells_;
