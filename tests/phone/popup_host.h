@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 
 #include "framework/app_sdk.h"
@@ -14,6 +15,8 @@
 class PopupHost : public AppView {
  public:
   test::SentLog events;
+  // Runs as each event arrives.
+  std::function<void()> on_event;
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant&) override {
@@ -35,6 +38,7 @@ class PopupHost : public AppView {
   // Of whichever enum the child speaks: the tests look the events up by their own.
   bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
     events.Add({framework::Id(event.number()), argument});
+    if (on_event) on_event();
     return true;
   }
 };

@@ -8,6 +8,7 @@ namespace contract::interpretation {
 inline constexpr ModelId kMenuModelId{118};
 inline constexpr ModelId kIconModelId{119};
 inline constexpr ModelId kSwitchModelId{120};
+inline constexpr ModelId kLanguageListModelId{122};
 
 // The listener's menu of channels.
 enum class MenuAction {
@@ -41,6 +42,15 @@ struct SwitchContract {
   using Property = SwitchProperty;
 };
 
+// The languages that a pair of an interpreter can name. A language is {kIdentifier, kLanguage,
+// kName}.
+enum class LanguageListProperty {
+  kLanguageList = 170178,  // Array of languages, in the order shown.
+};
+struct LanguageListContract {
+  using Property = LanguageListProperty;
+};
+
 // The type of row that stands in for toolbar_menu::kContent here.
 inline constexpr char kCheck[] = "check";
 
@@ -52,5 +62,10 @@ inline constexpr char kEnabled[] = "enable";
 inline constexpr char kColorful[] = "colorful";
 inline constexpr char kVisible[] = "visible";
 inline constexpr char kLanguages[] = "list";
+
+inline constexpr char kIdentifier[] = "identifier";  // 64-bit integer.
+inline constexpr char kLanguage[] = "language";      // A code such as "en".
+inline constexpr char kName[] = "name";              // As shown.
+inline constexpr char kIndex[] = "index";
 
 }  // namespace contract::interpretation
