@@ -17,8 +17,6 @@ hv::Ref<IHVFrame> PopupListView::BuildFrame(IHVFrame* host, const Variant& /*par
   list_->SetItemBackgrounds(nullptr, highlight, highlight);
   list_->SetAdapter(adapter_);
   On(list_, uikit::list_event::kClick, &PopupListView::OnListClick);
-  const CDPIScaleIgnoreHelper device_pixels;
-  tallest_list_ = list_->GetHeight();
   return root_frame();
 }
 
@@ -49,12 +47,14 @@ void PopupListView::RefillRows() {
 
 void PopupListView::FitHeightToRows() {
   const CDPIScaleIgnoreHelper device_pixels;
-  const int rows = list_->GetContentView()->GetHeight();
-  const int wanted = std::clamp(rows, 1, tallest_list_);
-  if (const int excess = list_->GetHeight() - wanted) {
-    window()->SetHeight(window()->GetHeight() - excess);
-    window()->UpdateLayout();
-  }
+  window()->UpdateLayout();
+  // The skin's height, before the first fit.
+  if (!tallest_list_) tallest_list_ = std::max(list_->GetHeight(), 1);
+  IHVFrame* const first = list_->GetVisibleItem(0);
+  const int rows = first ? GetItemCount() * first->GetHeight() : 0;
+  const int band = window()->GetHeight() - list_->GetHeight();
+  window()->SetHeight(band + std::clamp(rows, 1, tallest_list_));
+  window()->UpdateLayout();
 }
 
 void PopupListView::OnListClick(IZRData* data) {
