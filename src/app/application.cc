@@ -20,6 +20,7 @@
 #include "ui/webview/simple_webview_factory.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/object_map.h"
+#include "uikit/render/render_device.h"
 #include "uikit/view/async_deleter.h"
 #include "util/app_settings.h"
 #include "util/device.h"
@@ -220,6 +221,7 @@ void ZazozaDov::ReleaseViews() {
   AsyncDeleter::GetInstance().Stop();
   ApplicationController::GetInstance().Call(contract::application::kUninit, {});
   ApplicationController::GetInstance().Call(contract::application::kReleaseView, {});
+  RenderDevice::ReleaseAll();
 }
 
 void ZazozaDov::ShutDownPlatform() {

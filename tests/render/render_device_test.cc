@@ -48,4 +48,21 @@ TEST_F(RenderDeviceTest, ALossForgetsWhatWasMadeOnce) {
   EXPECT_TRUE(device_.dc_target());
 }
 
+TEST(RenderDevices, AreLetGoWholeAndComeBackOnUse) {
+  RenderDevice& shared =
+      RenderDevice::Get(D2D1_FACTORY_TYPE_MULTI_THREADED, D2D1_RENDER_TARGET_TYPE_SOFTWARE);
+  uint64_t before = 0;
+  {
+    const framework::AutoExclusiveLock lock(shared.lock());
+    ASSERT_TRUE(shared.TakeBitmap({8, 8}));
+    before = shared.generation();
+  }
+  RenderDevice::ReleaseAll();
+
+  const framework::AutoExclusiveLock lock(shared.lock());
+  EXPECT_EQ(shared.kept_count(), 0u);
+  EXPECT_NE(shared.generation(), before);
+  EXPECT_TRUE(shared.TakeBitmap({8, 8}));
+}
+
 }  // namespace

@@ -53,17 +53,38 @@ typename Kept::mapped_type Keep(Kept& kept, SIZE size, typename Kept::mapped_typ
 
 }  // namespace
 
+namespace {
+
+using Devices =
+    std::map<std::pair<D2D1_FACTORY_TYPE, D2D1_RENDER_TARGET_TYPE>, std::unique_ptr<RenderDevice>>;
+
+// Never destroyed, so that no render met late in the process finds its device gone.
+Devices& AllDevices() {
+  static auto* const devices = new Devices;
+  return *devices;
+}
+
+framework::ExclusiveLock& DevicesLock() {
+  static auto* const lock = new framework::ExclusiveLock;
+  return *lock;
+}
+
+}  // namespace
+
 RenderDevice& RenderDevice::Get(D2D1_FACTORY_TYPE factory_type,
                                 D2D1_RENDER_TARGET_TYPE render_type) {
-  // Never destroyed: the end of the process takes Direct2D down in an order of its own.
-  using Devices = std::map<std::pair<D2D1_FACTORY_TYPE, D2D1_RENDER_TARGET_TYPE>,
-                           std::unique_ptr<RenderDevice>>;
-  static auto* const devices = new Devices;
-  static framework::ExclusiveLock devices_lock;
-  const framework::AutoExclusiveLock lock(devices_lock);
-  auto& device = (*devices)[{factory_type, render_type}];
+  const framework::AutoExclusiveLock lock(DevicesLock());
+  auto& device = AllDevices()[{factory_type, render_type}];
   if (!device) device = std::make_unique<RenderDevice>(factory_type, render_type);
   return *device;
+}
+
+void RenderDevice::ReleaseAll() {
+  const framework::AutoExclusiveLock lock(DevicesLock());
+  for (const auto& [kind, device] : AllDevices()) {
+    const framework::AutoExclusiveLock device_lock(device->lock());
+    device->Lose(device->generation());
+  }
 }
 
 RenderDevice::RenderDevice(D2D1_FACTORY_TYPE factory_type, D2D1_RENDER_TARGET_TYPE render_type)

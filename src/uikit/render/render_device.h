@@ -18,11 +18,15 @@
 // Once a meeting's renders have been through, the next meeting makes nothing new.
 //
 // Every call but lock() is made with the lock held, which also serialises all drawing on the
-// device, from whichever thread.
+// device, from whichever thread. A device that is used again after ReleaseAll comes back.
 class RenderDevice {
  public:
   // Of each kind of device that the process asks for, the one.
   static RenderDevice& Get(D2D1_FACTORY_TYPE factory_type, D2D1_RENDER_TARGET_TYPE render_type);
+  // Lets every device go, with all that was made on it, once nothing renders any more. The end of
+  // the process must not find a device: under Wine its threads would be cut off mid-work, and the
+  // graphics stack beneath can then corrupt its memory as the process ends.
+  static void ReleaseAll();
 
   RenderDevice(D2D1_FACTORY_TYPE factory_type, D2D1_RENDER_TARGET_TYPE render_type);
   RenderDevice(const RenderDevice&) = delete;

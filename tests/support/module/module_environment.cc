@@ -3,6 +3,7 @@
 #include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "uikit/dialog/loading_dialog.h"
 #include "uikit/element/object_map.h"
+#include "uikit/render/render_device.h"
 #include "uikit/toast/toast_registry.h"
 
 namespace {
@@ -23,6 +24,8 @@ class ModuleEnvironment : public testing::Environment {
     uikit::PublishModuleClasses();
     testing::UnitTest::GetInstance()->listeners().Append(new ModuleTeardown);
   }
+  // As the client does when it ends: what renders without one has used the devices too.
+  void TearDown() override { RenderDevice::ReleaseAll(); }
 };
 
 // GoogleTest takes ownership.
