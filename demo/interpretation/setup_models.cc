@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cctype>
 #include <set>
 #include <string>
 
@@ -14,14 +12,6 @@ namespace demo {
 namespace {
 
 using namespace contract::interpretation;
-
-bool HoldsIgnoringCase(std::string_view text, std::string_view key) {
-  const auto same = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-  };
-  return !std::ranges::search(text, key, same).empty();
-}
 
 Variant DescribeMember(const Member& member) {
   return Variant::Object(

@@ -1,7 +1,6 @@
 #include "demo/phone/contacts.h"
 
-#include <algorithm>
-#include <cctype>
+#include "demo/core/text.h"
 
 namespace demo {
 namespace {
@@ -15,14 +14,6 @@ constexpr Contact kContacts[] = {
     {"Kenji Watanabe", "Research and Development, Platform Infrastructure Group", "", "81",
      "9012345678"},
 };
-
-bool HoldsIgnoringCase(std::string_view text, std::string_view key) {
-  const auto same = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-  };
-  return std::ranges::search(text, key, same).begin() != text.end() || key.empty();
-}
 
 }  // namespace
 

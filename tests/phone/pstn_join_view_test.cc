@@ -5,9 +5,9 @@
 #include <future>
 #include <thread>
 
-#include "basalt/handles.h"
 #include "framework/app_sdk.h"
 #include "support/demo/demo_world.h"
+#include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -16,6 +16,7 @@ namespace {
 
 using namespace contract::pstn_numbers;
 using framework::Variant;
+using test::ClipboardText;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -24,17 +25,6 @@ constexpr char kWindow[] = "PstnJoinWnd";
 
 Variant Number(std::string_view shown, std::string_view switchboard) {
   return Variant::Object({{kDisplayNumber, shown}, {kSwitchboard, switchboard}});
-}
-
-std::wstring ClipboardText() {
-  if (!OpenClipboard(nullptr)) return L"(the clipboard is busy)";
-  std::wstring text;
-  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    const basalt::ScopedGlobalLock lock(data);
-    text = reinterpret_cast<const wchar_t*>(lock.bytes().data());
-  }
-  CloseClipboard();
-  return text;
 }
 
 void PutOnClipboard(const wchar_t* text) { ASSERT_TRUE(hv::helper::CopyTextToClipboard(text)); }
