@@ -98,4 +98,16 @@ hv::Ref<IHVFrame> ShowSkin(const std::string& xml) {
   return window;
 }
 
+double TimeEmptyWindow(const RECT& rect) {
+  HWND window = nullptr;
+  const double time = TimeMs([&] {
+    window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
+                           hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+  });
+  DestroyWindow(window);
+  return time;
+}
+
 }  // namespace bench

@@ -35,6 +35,8 @@ void Click();
 
 // A visible element or window; empty when there is none.
 hv::Ref<IHVFrame> FindShown(std::wstring_view name);
+// Making and showing a plain window of that rectangle, the floor of opening one.
+double TimeEmptyWindow(const RECT& rect);
 // A shown window from the content of a skin whose root is named "root".
 hv::Ref<IHVFrame> ShowSkin(const std::string& xml);
 

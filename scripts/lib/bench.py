@@ -26,6 +26,7 @@ _LIMITS = {
     "video": 1.5,  # A frame of 25 tiles, over the least that any client must do for them.
     "latency": 50,  # The 95th percentile from a click to its handler with 25 tiles, in ms.
     "growth": 2,  # Of the heap between the 5th and the 50th meeting, in MB.
+    "interpretation": 5,  # The setup window with 60 interpreters, over an empty window of its size.
 }
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10

@@ -258,6 +258,17 @@ TEST_F(SetupWindowTest, TheModelClosesTheWindowAndAReadOnlyPhoneRowIsGrey) {
   user_.WaitUntilGone(kWindow);
 }
 
+TEST_F(SetupWindowTest, AFieldThatTheClosingWindowTookTheFocusFromChecksNothing) {
+  Open();
+  user_.Click(In(Rows()[0], L"SimultaneousEdit"));
+  user_.RunUntilIdle();
+  Checks();
+  model_->EnterState(SetupState::kClose);
+  user_.WaitUntilGone(kWindow);
+  user_.RunUntilIdle();
+  EXPECT_THAT(Checks(), IsEmpty());
+}
+
 using SetupWindowGallery = SetupWindowTest;
 
 TEST_F(SetupWindowGallery, TwoInterpretersAndAnError) {

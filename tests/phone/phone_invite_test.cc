@@ -141,6 +141,13 @@ TEST_F(PhoneInviteTest, TheModelsStatesShowErrorsAndEmptyTheForm) {
   EXPECT_FALSE(CallEnabled());  // There is no number.
 }
 
+TEST_F(PhoneInviteTest, ShowingTheTabPutsTheKeyboardAtTheNumber) {
+  user_.Click("NicknameEdit");
+  view_->root_frame()->SetHidden(true);
+  view_->root_frame()->SetHidden(false);
+  EXPECT_TRUE(user_.Find("PhoneNumberEdit")->HasFocus());
+}
+
 TEST_F(PhoneInviteTest, AnEmptyFieldThatIsLeftSitsLower) {
   user_.Click("NicknameEdit");
   EXPECT_EQ(TopMarginOf("PhoneNumberEdit"), 25);

@@ -60,6 +60,11 @@ void PstnInviteView::OnActivate() {
      [this](IZRData* data) { OnFieldFocusChange(phone_number_, data); });
   OnClick(invite_button_, &PstnInviteView::OnInviteClick);
   OnClick(L"MemberSearchButton", &PstnInviteView::OnMemberSearchClick);
+  // The invite window shows its tabs in turn; this one starts at the number.
+  messages_.AddMessageHandler(root_frame(), hv::MessageId::kHiddenChanged,
+                              [this](hv::Message& message) {
+                                if (message.shown) phone_number_->SetFocus();
+                              });
   phone_number_->SetFocus();
 }
 

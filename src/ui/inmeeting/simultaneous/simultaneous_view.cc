@@ -60,7 +60,9 @@ void SimultaneousView::SubscribeProperties(Model* model) {
 }
 
 hv::Ref<IHVFrame> SimultaneousView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
-  return CreateMainWnd(L"platformxtml:SimultaneousView.xml|SimultaneousWnd", host);
+  if (!CreateMainWnd(L"platformxtml:SimultaneousView.xml|SimultaneousWnd", host)) return nullptr;
+  list_ = Find(L"List");
+  return root_frame();
 }
 
 void SimultaneousView::OnActivate() {
@@ -75,6 +77,13 @@ void SimultaneousView::OnActivate() {
   messages_.AddPreListener(root_frame(),
                            [this](hv::Message& message) { OnPressInWindow(message); });
   UpdateStartButtons();
+}
+
+// The rows go with the window, and so does a check that their focus left behind.
+void SimultaneousView::OnDeactivate() {
+  focus_check_.EraseAll();
+  ClosePopups();
+  rows_.clear();
 }
 
 // The model closes the window through its page, which keeps the view while this call runs.
@@ -95,7 +104,6 @@ SimultaneousView::Row& SimultaneousView::AddRow(Variant entry) {
   const auto frame =
       CreateHVFrameByXtml(L"platformxtml:SimultaneousView.xml|ListItem", Find(L"List"));
   rows_.push_back({frame, "interpreter-" + std::to_string(next_guid_++), std::move(entry)});
-  BindRow(frame);
   return rows_.back();
 }
 
@@ -109,8 +117,8 @@ void SimultaneousView::AddInterpreterRow(const Variant& entry) {
     FindChildFrame(frame, L"PhoneFrame")->SetHidden(!phone);
   }
   if (phone) {
-    SetChildEditTextFromVariant(frame, entry, L"PhoneEdit", kPhoneNumber);
-    SetChildEditTextFromVariant(frame, entry, L"AreaEdit", kPhoneArea);
+    SetChildStaticTextFromVariant(frame, entry, L"PhoneEdit", kPhoneNumber);
+    SetChildStaticTextFromVariant(frame, entry, L"AreaEdit", kPhoneArea);
   } else if (entry[kUserInfo].IsObject()) {
     SetChildEditTextFromVariant(frame, entry[kUserInfo], kNameEdit, kNickname);
   }
@@ -121,10 +129,9 @@ void SimultaneousView::AddInterpreterRow(const Variant& entry) {
        {L"PhoneEnableFrame", L"LeftLangEnableFrame", L"RightLangEnableFrame"})
     FindChildFrame(frame, cover)->SetHidden(enabled);
   NameEditOf(frame)->SetReadOnly(!enabled);
-  for (const wchar_t* text : {L"AreaCodePlus", L"FromLangStatic", L"ToLangStatic"})
+  for (const wchar_t* text :
+       {L"AreaCodePlus", L"AreaEdit", L"PhoneEdit", L"FromLangStatic", L"ToLangStatic"})
     FindChild<IHVStatic>(frame, text)->SetTextColor(enabled ? kEnabledText : kReadOnlyText);
-  for (const wchar_t* edit : {L"AreaEdit", L"PhoneEdit"})
-    FindChild<IHVEdit>(frame, edit)->SetTextColor(enabled ? kEnabledText : kReadOnlyText);
   for (const wchar_t* arrow : {L"LeftHistoryBtn", L"RightHistoryBtn"})
     FindChildFrame(frame, arrow)->SetOpacity(enabled ? kEnabledOpacity : kReadOnlyOpacity);
 
@@ -133,11 +140,13 @@ void SimultaneousView::AddInterpreterRow(const Variant& entry) {
     ShowLanguage(row, /*from=*/true, languages[0]);
     ShowLanguage(row, /*from=*/false, languages[1]);
   }
-  RowsChanged();
+  // Bound once filled, so that the model's names are not taken for typing.
+  BindRow(frame);
 }
 
 void SimultaneousView::AddEmptyInterpreterRow() {
   Row& row = AddRow(Variant::Object({{kType, kTypeMember}, {kEnable, true}}));
+  BindRow(row.frame);
   const auto edit = NameEditOf(row.frame);
   edit->SetHidden(false);
   edit->SetFocus();
@@ -194,9 +203,10 @@ void SimultaneousView::ShowLanguage(Row& row, bool from, const Variant& language
 }
 
 void SimultaneousView::RowsChanged() {
+  const std::wstring title = ZRLoadString(L"IDS_SIM_TRANSLATOR");
   for (size_t i = 0; i < rows_.size(); ++i) {
     FindChild<IHVStatic>(rows_[i].frame, L"TranslatorTitle")
-        ->SetText(ZRLoadString(L"IDS_SIM_TRANSLATOR") + std::to_wstring(i + 1));
+        ->SetText(title + std::to_wstring(i + 1));
   }
   UpdateAddButton();
   UpdateStartButtons();
@@ -376,7 +386,8 @@ void SimultaneousView::OnSimultaneousManageData(const Variant& data) {
   RemoveAllRows();
   const Variant& members = data[kMemberList];
   for (const Variant& entry : members.AsArray()) AddInterpreterRow(entry);
-  if (rows_.empty()) AddEmptyInterpreterRow();
+  if (rows_.empty()) return AddEmptyInterpreterRow();
+  RowsChanged();
 }
 
 // Only the rows that exist are marked, and each keeps one entry.

@@ -42,12 +42,14 @@ class SimultaneousView : public ViewOf<contract::interpretation::SetupContract, 
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
+  void OnDeactivate() override;
   void OnStateEntered(State state, const Variant& data) override;
   bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                    Variant* reply) override;
 
   // Rows.
   Row& AddRow(Variant entry);
+  // The caller renumbers the rows when it has added them all.
   void AddInterpreterRow(const Variant& entry);
   void AddEmptyInterpreterRow();
   void RemoveRow(IHVFrame* frame);
@@ -87,6 +89,7 @@ class SimultaneousView : public ViewOf<contract::interpretation::SetupContract, 
   void CloseLanguageListView();
   void ClosePopups();
 
+  hv::Ref<IHVFrame> list_;  // Holds the rows' frames.
   std::vector<Row> rows_;
   int next_guid_ = 1;
   ViewHolder<SimultaneousMemberQueryView> member_query_;
