@@ -19,6 +19,8 @@ void MeasureScroll();
 void MeasureVideo();
 void MeasureLatency();
 void MeasureGrowth();
+void MeasureMembers();
+void MeasureMemberSearch();
 // The setup window with 60 interpreters, over an empty window of its size.
 void MeasureInterpretation();
 

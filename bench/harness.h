@@ -22,6 +22,9 @@ double MedianOf(int count, const std::function<double()>& sample);
 // Ends the benchmark when the condition does not come true.
 void WaitUntil(const std::function<bool()>& condition);
 
+// Making and showing a plain window of that place: the least that any window costs.
+double TimeEmptyWindow(const RECT& rect);
+
 // ---- For the measuring thread -----------------------------------------------------------------
 
 // Returns when `work` has run.
@@ -30,13 +33,12 @@ void OnMainThread(const std::function<void()>& work);
 void WaitUntilShown(std::wstring_view name, bool shown = true);
 void PointAt(std::wstring_view name);
 void Click();
+void Press(WORD virtual_key);
 
 // ---- For the main thread ----------------------------------------------------------------------
 
 // A visible element or window; empty when there is none.
 hv::Ref<IHVFrame> FindShown(std::wstring_view name);
-// Making and showing a plain window of that rectangle, the floor of opening one.
-double TimeEmptyWindow(const RECT& rect);
 // A shown window from the content of a skin whose root is named "root".
 hv::Ref<IHVFrame> ShowSkin(const std::string& xml);
 
