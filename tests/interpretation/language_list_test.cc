@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "interpretation/language.h"
 #include "phone/popup_host.h"
 #include "support/demo/demo_world.h"
 #include "ui/inmeeting/simultaneous/simultaneous_language_list_view.h"
@@ -8,16 +9,12 @@ namespace {
 
 using namespace contract::interpretation;
 using framework::Variant;
+using test::Language;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kPopup[] = "SimAreaCodeSelectListWnd";
-
-Variant Language(int64_t identifier, std::string_view name) {
-  return Variant::Object(
-      {{kIdentifier, identifier}, {kLanguage, "l" + std::to_string(identifier)}, {kName, name}});
-}
 
 Variant Chosen(int index, int64_t identifier, std::string_view name) {
   return Language(identifier, name).Set(kIndex, index);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contract/pages.h"
+#include "interpretation/language.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -13,16 +14,12 @@ namespace {
 
 using namespace contract::interpretation;
 using framework::Variant;
+using test::Language;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kWindow[] = "SimultaneousWnd";
-
-Variant Language(int64_t identifier, std::string_view name) {
-  return Variant::Object(
-      {{kIdentifier, identifier}, {kLanguage, "l" + std::to_string(identifier)}, {kName, name}});
-}
 
 Variant Member(std::string_view name, std::string_view id) {
   return Variant::Object({{kNickname, name}, {kAppUid, id}});
