@@ -20,21 +20,7 @@ void OpenInBrowser(const std::string& url) {
 
 }  // namespace
 
-void AppAboutView::Show(const Variant& /*params*/) {
-  const auto window = this->window();
-  if (!window) {
-    ORVANE_LOG(Error) << "about_us_wnd_ is nullptr.";
-    return;
-  }
-  window->Show(SW_SHOW);
-  BringFrameWindowToTop(root_frame());
-}
-
-void AppAboutView::DoModal() { RunViewModal(*this, "about_us_wnd_ is nullptr."); }
-
-void AppAboutView::Hide() {
-  if (root_frame()) root_frame()->SetHidden(true);
-}
+void AppAboutView::Show(const Variant& /*params*/) { ShowWindow(); }
 
 void AppAboutView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kAbout, &AppAboutView::OnAboutInfo);

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "contract/about_us.h"
-#include "uikit/view/view_of.h"
+#include "ui/profile/profile_page_view.h"
 
 // The about box: the logo, the version, the copyright and five links, all from the model. A link
 // is reported, then opened in the user's browser.
-class AppAboutView : public ViewOf<contract::about_us::Contract> {
+class AppAboutView : public ProfilePageView<contract::about_us::Contract> {
  public:
+  AppAboutView() : ProfilePageView("about_us_wnd_") {}
+
   // The params are the page's, and read by nobody.
   void Show(const Variant& params);
-  void DoModal();
-  void Hide();
 
  private:
   void SubscribeProperties(Model* model) override;

@@ -19,22 +19,6 @@ constexpr int kTextTopMargin = 25;
 
 }  // namespace
 
-void ProfileAuthenticationView::Show() {
-  const auto window = this->window();
-  if (!window) {
-    ORVANE_LOG(Error) << "profile_auth_wnd_ is nullptr.";
-    return;
-  }
-  window->Show(SW_SHOW);
-  BringFrameWindowToTop(root_frame());
-}
-
-void ProfileAuthenticationView::DoModal() { RunViewModal(*this, "profile_auth_wnd_ is nullptr."); }
-
-void ProfileAuthenticationView::Hide() {
-  if (root_frame()) root_frame()->SetHidden(true);
-}
-
 void ProfileAuthenticationView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kTexts, &ProfileAuthenticationView::OnTexts);
 }

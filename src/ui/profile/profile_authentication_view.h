@@ -4,18 +4,18 @@
 
 #include "contract/profile_authentication.h"
 #include "ui/controller/scheme_router_manager.h"
-#include "uikit/view/view_of.h"
+#include "ui/profile/profile_page_view.h"
 
 // Asks the user to confirm, by the account's phone number and a captcha, that it is them. The
 // page that the model opens next in its name is shown in its window, with the captcha's proof.
-class ProfileAuthenticationView : public ViewOf<contract::profile_authentication::Contract>,
-                                  private SchemeRouterDelegate {
+class ProfileAuthenticationView
+    : public ProfilePageView<contract::profile_authentication::Contract>,
+      private SchemeRouterDelegate {
  public:
-  explicit ProfileAuthenticationView(Variant page_params) : page_params_(std::move(page_params)) {}
+  explicit ProfileAuthenticationView(Variant page_params)
+      : ProfilePageView("profile_auth_wnd_"), page_params_(std::move(page_params)) {}
 
-  void Show();
-  void DoModal();
-  void Hide();
+  void Show() { ShowWindow(); }
 
  private:
   void SubscribeProperties(Model* model) override;

@@ -15,21 +15,7 @@ namespace captcha = contract::captcha;
 
 }  // namespace
 
-void ProfileEmailView::Show() {
-  const auto window = this->window();
-  if (!window) {
-    ORVANE_LOG(Error) << "email_bind_wnd_ is nullptr.";
-    return;
-  }
-  window->Show(SW_SHOWNORMAL);
-  BringFrameWindowToTop(root_frame());
-}
-
-void ProfileEmailView::DoModal() { RunViewModal(*this, "email_bind_wnd_ is nullptr."); }
-
-void ProfileEmailView::Hide() {
-  if (root_frame()) root_frame()->SetHidden(true);
-}
+void ProfileEmailView::Show() { ShowWindow(SW_SHOWNORMAL); }
 
 void ProfileEmailView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kCountdownText, &ProfileEmailView::OnCountdownText);

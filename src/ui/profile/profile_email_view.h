@@ -1,19 +1,18 @@
 #pragma once
 
 #include "contract/profile_email.h"
-#include "uikit/view/view_of.h"
+#include "ui/profile/profile_page_view.h"
 
 // A window in which the user binds an e-mail address to the account: the address, a code sent to
 // it, and saving. The model checks both, counts down until a code may be asked for again, asks
 // for a captcha and closes the page.
-class ProfileEmailView : public ViewOf<contract::profile_email::Contract> {
+class ProfileEmailView : public ProfilePageView<contract::profile_email::Contract> {
  public:
   // What the model hears of in its kShown.
-  explicit ProfileEmailView(Variant show_params) : show_params_(std::move(show_params)) {}
+  explicit ProfileEmailView(Variant show_params)
+      : ProfilePageView("email_bind_wnd_"), show_params_(std::move(show_params)) {}
 
   void Show();
-  void DoModal();
-  void Hide();
 
  private:
   void SubscribeProperties(Model* model) override;

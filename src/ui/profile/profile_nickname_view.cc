@@ -25,7 +25,7 @@ const PageRoute<EditPageController<ProfileNicknameView, kModelId>> kRoute(
 void ProfileNicknameView::Show(const Variant& params) {
   const auto window = this->window();
   if (!window) {
-    ORVANE_LOG(Error) << "profile_nickname_wnd_ is nullptr.";
+    ORVANE_LOG(Error) << Complaint();
     return;
   }
   if (IHVFrame* const opener = params.GetPtr<IHVFrame>(contract::param::kFrame)) {
@@ -33,15 +33,8 @@ void ProfileNicknameView::Show(const Variant& params) {
     const RECT owner = opener->GetWindow()->GetScreenRect();
     window->SetPosition({owner.left + kOffset.x, owner.top + kOffset.y});
   }
-  window->Show(SW_SHOW);
-  BringFrameWindowToTop(root_frame());
+  ShowWindow();
   SendAction(Action::kShown, params);
-}
-
-void ProfileNicknameView::DoModal() { RunViewModal(*this, "profile_nickname_wnd_ is nullptr."); }
-
-void ProfileNicknameView::Hide() {
-  if (root_frame()) root_frame()->SetHidden(true);
 }
 
 void ProfileNicknameView::SubscribeProperties(Model* model) {

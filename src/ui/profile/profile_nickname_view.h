@@ -3,16 +3,16 @@
 #include <string>
 
 #include "contract/profile_nickname.h"
-#include "uikit/view/view_of.h"
+#include "ui/profile/profile_page_view.h"
 
 // A small window in which the user changes the account's name. The model says whether the name
 // is taken, and closes the page.
-class ProfileNicknameView : public ViewOf<contract::profile_nickname::Contract> {
+class ProfileNicknameView : public ProfilePageView<contract::profile_nickname::Contract> {
  public:
+  ProfileNicknameView() : ProfilePageView("profile_nickname_wnd_") {}
+
   // Over the window of the params' contract::param::kFrame, else centred.
   void Show(const Variant& params);
-  void DoModal();
-  void Hide();
 
  private:
   void SubscribeProperties(Model* model) override;

@@ -16,22 +16,7 @@ const PageRoute<EditPageController<ProfileUnbindRuvionView, kModelId>> kRoute(
 }  // namespace
 
 void ProfileUnbindRuvionView::Show(const Variant& params) {
-  const auto window = this->window();
-  if (!window) {
-    ORVANE_LOG(Error) << "profile_unbind_ruvion_wnd_ is nullptr.";
-    return;
-  }
-  window->Show(SW_SHOW);
-  BringFrameWindowToTop(root_frame());
-  SendAction(Action::kShown, params);
-}
-
-void ProfileUnbindRuvionView::DoModal() {
-  RunViewModal(*this, "profile_unbind_ruvion_wnd_ is nullptr.");
-}
-
-void ProfileUnbindRuvionView::Hide() {
-  if (root_frame()) root_frame()->SetHidden(true);
+  if (ShowWindow()) SendAction(Action::kShown, params);
 }
 
 void ProfileUnbindRuvionView::SubscribeProperties(Model* model) {

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "contract/unbind_ruvion.h"
-#include "uikit/view/view_of.h"
+#include "ui/profile/profile_page_view.h"
 
 // Asks the user to confirm that the account is to be untied from Ruvion. The model does it, and
 // closes the page.
-class ProfileUnbindRuvionView : public ViewOf<contract::unbind_ruvion::Contract> {
+class ProfileUnbindRuvionView : public ProfilePageView<contract::unbind_ruvion::Contract> {
  public:
+  ProfileUnbindRuvionView() : ProfilePageView("profile_unbind_ruvion_wnd_") {}
+
   void Show(const Variant& params);
-  void DoModal();
-  void Hide();
 
  private:
   void SubscribeProperties(Model* model) override;
