@@ -7,13 +7,13 @@
 #include "demo/meeting/invitees.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/moderation.h"
+#include "demo/members/member_report_page.h"
 
 namespace demo {
 namespace {
 
 using namespace contract::member_actions;
 
-constexpr char kDemoReportUrl[] = "https://meeting.orvane.example/report";
 constexpr char kDemoReportDomain[] = "meeting.orvane.example";
 constexpr char kDemoReportCookie[] = "report_user";
 constexpr int kReportPageWidth = 420;
@@ -195,7 +195,7 @@ class MemberActionsModel : public ModelOf<Contract> {
     if (!member) return;
     SendCommand(
         Property::kReportPage,
-        Variant::Object({{kReportUrl, std::string(kDemoReportUrl) + "?user=" + member->id},
+        Variant::Object({{kReportUrl, std::string(kMemberReportUrl) + "?user=" + member->id},
                          {kReportTitle, Text("IDS_DEMO_MEMBER_ROW_REPORT_TITLE", {member->name})},
                          {kCookieKey, kDemoReportCookie},
                          {kCookieValue, member->id},

@@ -272,6 +272,17 @@ TEST_F(DockWndViewTest, AMaximisedWindowKeepsItsSizeAndMakesRoomForTheDock) {
   EXPECT_EQ(window_->GetWidth(), restored_width);
 }
 
+// On a monitor narrower than the dock's least size the window takes the monitor's width.
+TEST_F(DockWndViewTest, TheWidenedWindowFitsANarrowMonitor) {
+  const hv::helper::ScopedMonitors monitors({{.cbSize = sizeof(MONITORINFO),
+                                              .rcMonitor = {0, 0, 1280, 1024},
+                                              .rcWork = {0, 0, 1280, 984},
+                                              .dwFlags = MONITORINFOF_PRIMARY}});
+  Publish({Docked(WndType::kMemberList)});
+  EXPECT_EQ(window_->GetWidth(), 1280);
+  EXPECT_TRUE(DockShown());
+}
+
 TEST_F(DockWndViewTest, TellsTheModelWhenTheMeetingFillsTheScreenAndWhenItComesBack) {
   window_->Maximize();
   user_.RunUntilIdle();

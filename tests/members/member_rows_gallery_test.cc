@@ -10,6 +10,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
+#include "ui/webview/simple_webview_factory.h"
 
 namespace {
 
@@ -94,6 +95,12 @@ TEST_F(MemberRowsGallery, AsPlainMember) {
   user_.Click("moreActionBtn");
   user_.WaitUntilShown("actionCtrlMenu");
   user_.Shoot("members_rows_member");
+
+  user_.Click("0");
+  user_.Click("submit");
+  user_.WaitUntilShown("answer");
+  user_.Shoot("members_report_page");
+  SimpleWebviewFactory::GetInstance().CloseAllViews();
 }
 
 }  // namespace

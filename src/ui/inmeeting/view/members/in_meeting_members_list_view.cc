@@ -178,7 +178,7 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
 void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row) {
   if (!row || !item_action_view_) return;
   if (const MeetingItemView* const view = FindItemView(row)) {
-    const Variant& record = view->GetUserInfo();
+    const Variant record = view->GetUserInfo();
     if (record.IsNull()) {
       ORVANE_LOG(Error) << "an error occurred.";
       return;
@@ -196,10 +196,11 @@ void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row) {
   const bool menu_open = item_action_view_->IsActionMenuOpen();
   DetachActionStrip();
   if (!row) return;
-  const Variant& element = member_list_[index];
+  // Copies: the models answer inside these calls.
+  const Variant element = member_list_[index];
   if (MeetingItemView* const view = FindItemView(row)) {
     view->UpdateElement(element);
-    const Variant& record = view->GetUserInfo();
+    const Variant record = view->GetUserInfo();
     if (record.IsNull()) {
       ORVANE_LOG(Error) << "an error occurred.";
     } else {

@@ -30,7 +30,8 @@ hv::Ref<IHVFrame> MemberDetailTips::BuildFrame(IHVFrame* host, const Variant& /*
 }
 
 void MemberDetailTips::OnActivate() {
-  messages_.AddListener(Find(L"cardBody"), &MemberDetailTips::OnMessage);
+  card_body_ = Find(L"cardBody");
+  messages_.AddListener(card_body_, &MemberDetailTips::OnMessage);
 }
 
 void MemberDetailTips::OnDeactivate() {
@@ -84,6 +85,7 @@ bool MemberDetailTips::IsPointerOnCard() const {
 bool MemberDetailTips::is_shown() const { return window() && !window()->IsHidden(); }
 
 void MemberDetailTips::OnTimer(ZRTimerId id) {
+  if (!window()) return;
   if (id == kHideTimer) {
     hide_pending_ = false;
     // The row may tell that the pointer has left it only after the card has seen it come.
@@ -100,7 +102,10 @@ void MemberDetailTips::OnTimer(ZRTimerId id) {
 void MemberDetailTips::OnMessage(hv::Message& message) {
   const bool hover =
       message.id == hv::MessageId::kPointerEnter || message.id == hv::MessageId::kPointerLeave;
-  if (hover && hover_callback_) hover_callback_(message.id);
+  // The body counts its children as inside, so its own messages say where the pointer is.
+  if (!hover || !hv::helper::IsSameFrame(message.sender, card_body_)) return;
+  pointer_inside_ = message.id == hv::MessageId::kPointerEnter;
+  if (hover_callback_) hover_callback_(message.id);
 }
 
 void MemberDetailTips::UpdateContent() {

@@ -42,6 +42,7 @@ class MemberDetailTips : public AppView {
 
   CZRTimerCallbackPtr<MemberDetailTips> timers_{this, &MemberDetailTips::OnTimer};
   std::function<void(hv::MessageId)> hover_callback_;
+  hv::Ref<IHVFrame> card_body_;
   Variant user_info_;
   bool hide_pending_ = false;
   bool pointer_inside_ = false;
