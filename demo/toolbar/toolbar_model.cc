@@ -1,6 +1,7 @@
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
+#include "demo/chat/chat.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/devices.h"
@@ -9,7 +10,6 @@
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/tips/network_details.h"
-#include "demo/toolbar/chat.h"
 #include "demo/toolbar/toolbar_state.h"
 
 namespace demo {
