@@ -1,5 +1,6 @@
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "contract/greeting.h"
 #include "demo/core/model.h"
@@ -27,20 +28,29 @@ int LocalHour() {
   return local.tm_hour;
 }
 
-// Greets the user by the time of day soon after the meeting window opens, and lets it fade.
+// Greets the user by the time of day soon after they are let into the meeting, and lets it fade.
 class GreetingModel : public ModelOf<Contract> {
  public:
   GreetingModel() {
-    After(kShowDelayMs, [this] {
-      const std::string& name = World::Get<Meeting>().roster.me().name;
-      Publish(Property::kGreeting,
-              Variant::Object({{kText, Text(GreetingForHour(LocalHour()), {name})},
-                               {kType, static_cast<int>(GreetingType::kClock)}}));
-      After(kShownMs, [this] {
-        Publish(Property::kFadeDuration, Variant::Object({{kDuration, kFadeDuration}}));
-      });
+    Follow(meeting_.phase_changed, [this] {
+      if (meeting_.in_meeting() && !std::exchange(greeted_, true))
+        After(kShowDelayMs, &GreetingModel::Greet);
     });
   }
+
+ private:
+  void Greet() {
+    const std::string& name = meeting_.roster.me().name;
+    Publish(Property::kGreeting,
+            Variant::Object({{kText, Text(GreetingForHour(LocalHour()), {name})},
+                             {kType, static_cast<int>(GreetingType::kClock)}}));
+    After(kShownMs, [this] {
+      Publish(Property::kFadeDuration, Variant::Object({{kDuration, kFadeDuration}}));
+    });
+  }
+
+  Meeting& meeting_ = World::Get<Meeting>();
+  bool greeted_ = false;
 };
 
 const ModelRegistration<GreetingModel> kRegistration(kModelId);

@@ -66,10 +66,10 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
   interpretation_switch->Init(parent, FindChildFrame(window, L"rootView"));
 
   bullets = MakeView<EmojiFloatWndView>(orvane::GetAppViewModel(contract::bullet_chat::kModelId));
-  bullets->Init(parent, FindChildFrame(window, L"rootView"));
+  bullets->Init(parent, FindChildFrame(window, L"emojiPanelContainer"));
 
   greeting = MakeView<SolicitudeWndView>(orvane::GetAppViewModel(contract::greeting::kModelId));
-  greeting->Init(parent, FindChildFrame(window, L"rootView"));
+  greeting->Init(parent, FindChildFrame(window, L"solicitudePanelContainer"));
 }
 
 void InMeetingChildren::Dispose() {

@@ -86,7 +86,6 @@ hv::Ref<IHVFrame> EmojiFloatWndView::BuildFrame(IHVFrame*, const Variant&) {
   text_tips_ = Find<IHVStatic>(L"QuickReplyTextTips");
   text_button_ = Find<IHVButton>(L"QuickReplyTextBtn");
   text_panel_ = Find(L"QuickReplyTextPanel");
-  member_button_ = Find<IHVButton>(L"memberListBtn");
   text_edit_ = Find<IHVEdit>(L"QuickReplyTextEdit");
   emoji_button_ = Find<IHVButton>(L"QuickReplyEmojiBtn");
   delimiter_ = Find(L"QuickReplyDelimiter");
@@ -201,7 +200,8 @@ void EmojiFloatWndView::OnShowOrHideBulletMsg(const Variant& show) {
 
 void EmojiFloatWndView::OnChatPermissionUpdate(const Variant& permission) {
   const bool only_host = permission.GetBool(kOnlyHost);
-  SetHidden(member_button_, only_host);
+  // The receiver button stays as the skin has it until the choice of receivers comes with the
+  // chat's member list.
   SetHidden(text_edit_, only_host);
   SetHidden(text_tips_, !only_host);
   text_tips_->SetText(permission.GetWStr(kDisabledText));

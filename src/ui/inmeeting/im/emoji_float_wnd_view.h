@@ -77,7 +77,6 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   hv::Ref<IHVStatic> text_tips_;
   hv::Ref<IHVButton> text_button_;
   hv::Ref<IHVFrame> text_panel_;
-  hv::Ref<IHVButton> member_button_;
   hv::Ref<IHVEdit> text_edit_;
   hv::Ref<IHVButton> emoji_button_;
   hv::Ref<IHVFrame> delimiter_;
