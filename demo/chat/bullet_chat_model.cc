@@ -2,6 +2,7 @@
 #include "demo/chat/chat.h"
 #include "demo/core/model.h"
 #include "demo/meeting/dock_state.h"
+#include "demo/toolbar/reactions.h"
 
 namespace demo {
 namespace {
@@ -54,10 +55,19 @@ class BulletChatModel : public ModelOf<Contract> {
   void Float(std::string_view sender, std::string_view text) {
     if (dock_.is_open(Panel::kChat)) return;
     if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
-    SendCommand(Property::kNewMessage,
-                Variant::Object({{kMsgType, static_cast<int>(MessageType::kText)},
-                                 {kSender, sender},
-                                 {kContent, text}}));
+    SendCommand(Property::kNewMessage, Describe(sender, text));
+  }
+
+  // A message that is one of the pickers' emojis floats as its picture.
+  static Variant Describe(std::string_view sender, std::string_view text) {
+    if (const int emoji = Reactions::IndexOf(text); emoji >= 0) {
+      return Variant::Object({{kMsgType, static_cast<int>(MessageType::kEmoji)},
+                              {kSender, sender},
+                              {kEmojiIndex, emoji},
+                              {kEmojiImage, Reactions::ImagePath(emoji)}});
+    }
+    return Variant::Object(
+        {{kMsgType, static_cast<int>(MessageType::kText)}, {kSender, sender}, {kContent, text}});
   }
 
   Chat& chat_ = World::Get<Chat>();

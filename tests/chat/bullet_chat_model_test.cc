@@ -2,6 +2,7 @@
 
 #include "basalt/timer.h"
 #include "contract/bullet_chat.h"
+#include "contract/emoji_panel.h"
 #include "contract/greeting.h"
 #include "demo/account/account.h"
 #include "demo/chat/chat.h"
@@ -55,6 +56,20 @@ TEST_F(BulletChatModelTest, AQuickReplyGoesIntoTheChatAndFloatsToo) {
   EXPECT_EQ(chat_.messages()[0].text, "On my way");
   EXPECT_EQ(bullets_->properties.Last(Property::kNewMessage)[bullet::kContent], "On my way");
   EXPECT_EQ(*chat_.unread, 0);
+}
+
+TEST_F(BulletChatModelTest, AnEmojiOfTheQuickReplyPickerGoesIntoTheChatAndFloatsAsItsPicture) {
+  namespace emoji = contract::emoji_panel;
+  const auto picker = test::ModelProbe::Attach(emoji::kModelId, {emoji::Property::kEmojis});
+  picker->SendDoAction(emoji::Action::kRequestList,
+                       static_cast<int>(emoji::PanelType::kBulletChat));
+  picker->SendDoAction(emoji::Action::kChosen, Variant::Object({{emoji::kIndex, 0}}));
+  ASSERT_EQ(chat_.messages().size(), 1u);
+  EXPECT_EQ(chat_.messages()[0].text, "👍");
+  const Variant bullet = bullets_->properties.Last(Property::kNewMessage);
+  EXPECT_EQ(bullet[bullet::kMsgType], static_cast<int>(bullet::MessageType::kEmoji));
+  EXPECT_EQ(bullet[bullet::kEmojiIndex], 0);
+  EXPECT_FALSE(bullet.GetStr(bullet::kEmojiImage).empty());
 }
 
 TEST_F(BulletChatModelTest, WhileFoldedAMessageBlinksTheUnfoldButtonInstead) {
