@@ -51,11 +51,9 @@ TEST(BulletAnimation, ADimmedControlFadesToHalfAndStaysThere) {
 }
 
 TEST(BulletEmojiPicker, OpensLeftOfTheButtonAndJustAboveIt) {
-  const RECT placed = PlaceBulletEmojiPicker({500, 700, 532, 732}, {200, 120});
-  EXPECT_EQ(placed.left, 484);
-  EXPECT_EQ(placed.top, 578);
-  EXPECT_EQ(placed.right, 684);
-  EXPECT_EQ(placed.bottom, 698);
+  const POINT placed = PlaceBulletEmojiPicker({500, 700, 532, 732}, {200, 120});
+  EXPECT_EQ(placed.x, 484);
+  EXPECT_EQ(placed.y, 578);
 }
 
 class BulletsViewTest : public testing::Test {
