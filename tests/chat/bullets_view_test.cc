@@ -4,10 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "basalt/timer.h"
-#include "support/gui/driver.h"
-#include "support/gui/test_window.h"
-#include "support/runtime/recording_runtime.h"
+#include "chat/over_stage_test.h"
 #include "ui/inmeeting/im/bullet_emoji_select_view.h"
 #include "ui/inmeeting/im/emoji_float_wnd_view.h"
 
@@ -56,11 +53,9 @@ TEST(BulletEmojiPicker, OpensLeftOfTheButtonAndJustAboveIt) {
   EXPECT_EQ(placed.y, 578);
 }
 
-class BulletsViewTest : public testing::Test {
+class BulletsViewTest : public test::OverStageTest<EmojiFloatWndView> {
  protected:
-  BulletsViewTest() {
-    bullets_ = MakeView<EmojiFloatWndView>(model_);
-    bullets_->Init({}, window_.Find(L"rootView"));
+  BulletsViewTest() : OverStageTest(kModelId) {
     Show(true);
     user_.RunUntilIdle();
   }
@@ -88,14 +83,6 @@ class BulletsViewTest : public testing::Test {
   int Opacity(const wchar_t* name) const { return window_.Find(name)->GetOpacity(); }
 
   std::vector<Sent> TakeActions() { return model_->actions.Take(); }
-
-  basalt::ManualClock clock_;
-  test::RecordingAppRuntime runtime_;
-  test::TestWindow window_{
-      R"(<window size="720 480"><frame name="rootView" size="fill"/></window>)"};
-  test::Driver user_;
-  std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
-  ViewHolder<EmojiFloatWndView> bullets_;
 };
 
 TEST_F(BulletsViewTest, FiveBulletsShowNewestAtTheBottomAndASixthPushesOutTheOldest) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "basalt/timer.h"
-#include "support/gui/driver.h"
-#include "support/gui/test_window.h"
-#include "support/runtime/recording_runtime.h"
+#include "chat/over_stage_test.h"
 #include "ui/inmeeting/im/solicitude_float_wnd_view.h"
 
 namespace {
@@ -11,12 +8,9 @@ namespace {
 using namespace contract::greeting;
 using framework::Variant;
 
-class GreetingViewTest : public testing::Test {
+class GreetingViewTest : public test::OverStageTest<SolicitudeWndView> {
  protected:
-  GreetingViewTest() {
-    greeting_ = MakeView<SolicitudeWndView>(model_);
-    greeting_->Init({}, window_.Find(L"rootView"));
-  }
+  GreetingViewTest() : OverStageTest(kModelId) {}
 
   void Greet(const char* text, int type) {
     model_->Publish(Property::kGreeting, Variant::Object({{kText, text}, {kType, type}}));
@@ -28,14 +22,6 @@ class GreetingViewTest : public testing::Test {
   }
 
   hv::Ref<IHVFrame> Item() const { return FindChildFrame(window_.get(), L"solicitudeMsgItm"); }
-
-  basalt::ManualClock clock_;
-  test::RecordingAppRuntime runtime_;
-  test::TestWindow window_{
-      R"(<window size="720 480"><frame name="rootView" size="fill"/></window>)"};
-  test::Driver user_;
-  std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
-  ViewHolder<SolicitudeWndView> greeting_;
 };
 
 TEST_F(GreetingViewTest, AGreetingWaitsSoftlyThenFadesAtThePaceItIsGiven) {
