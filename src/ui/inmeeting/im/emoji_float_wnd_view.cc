@@ -26,7 +26,7 @@ void SetHidden(IHVFrame* element, bool hidden) {
 
 bool IsHidden(IHVFrame* element) { return !element || element->IsHidden(); }
 
-void SetAlpha(IHVFrame* element, int alpha) {
+void SetFrameAlpha(IHVFrame* element, int alpha) {
   if (element) element->SetOpacity(alpha);
 }
 
@@ -233,23 +233,23 @@ void EmojiFloatWndView::StepBlink() {
   if (IsHidden(unfold_button_)) return;
   const std::optional<int> alpha = GetBlinkAlpha(blink_step_);
   if (!alpha) return;
-  SetAlpha(unfold_button_, *alpha);
+  SetFrameAlpha(unfold_button_, *alpha);
   ++blink_step_;
 }
 
 void EmojiFloatWndView::StepUnfoldDimming() {
   const int alpha = StepDimmingAlpha(unfold_alpha_, unfold_dimmed_);
   if (alpha == std::exchange(unfold_alpha_, alpha)) return;
-  SetAlpha(unfold_button_, alpha);
+  SetFrameAlpha(unfold_button_, alpha);
 }
 
 void EmojiFloatWndView::StepQuickReplyDimming() {
   const int alpha = StepDimmingAlpha(reply_alpha_, no_items_ && idle_);
   if (alpha == std::exchange(reply_alpha_, alpha)) return;
-  SetAlpha(text_button_, alpha);
-  SetAlpha(emoji_button_, alpha);
-  SetAlpha(fold_button_, alpha);
-  SetAlpha(quick_reply_panel_, alpha);
+  SetFrameAlpha(text_button_, alpha);
+  SetFrameAlpha(emoji_button_, alpha);
+  SetFrameAlpha(fold_button_, alpha);
+  SetFrameAlpha(quick_reply_panel_, alpha);
 }
 
 void EmojiFloatWndView::OnHideBtnClick() { SendAction(Action::kFold, false); }
