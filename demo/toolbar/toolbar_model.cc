@@ -4,6 +4,7 @@
 #include "contract/pages.h"
 #include "contract/toolbar.h"
 #include "contract/vote_list.h"
+#include "demo/chat/chat.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/live/live_stream.h"
@@ -13,7 +14,6 @@
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/tips/network_details.h"
-#include "demo/toolbar/chat.h"
 #include "demo/toolbar/toolbar_state.h"
 #include "demo/web/web_site.h"
 
@@ -39,8 +39,8 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
     On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
     On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
-    for (const auto action : {Action::kInvite, Action::kSettings,
-                              Action::kAnnotate, Action::kCheckNetwork}) {
+    for (const auto action :
+         {Action::kInvite, Action::kSettings, Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
