@@ -1,0 +1,181 @@
+#include "edit/system_rich_edit.h"
+
+#include "basalt/data.h"
+#include "core/attribute.h"
+#include "core/registry.h"
+#include "hv/message.h"
+#include "xvisor/canvas.h"
+
+namespace hv {
+namespace {
+
+const KindRegistration kSystemRichEdit =
+    RegisterKind<SystemRichEdit, IHVSystemRichEdit>("system-rich-edit");
+
+constexpr DWORD kPropertyBits = TXTBIT_RICHTEXT | TXTBIT_MULTILINE | TXTBIT_WORDWRAP;
+constexpr int kWheelLines = 3;
+
+WPARAM KeyFlags() {
+  WPARAM flags = 0;
+  if (GetKeyState(VK_CONTROL) < 0) flags |= MK_CONTROL;
+  if (GetKeyState(VK_SHIFT) < 0) flags |= MK_SHIFT;
+  return flags;
+}
+
+}  // namespace
+
+HRESULT SystemRichEdit::OnCreate() {
+  host_ =
+      TextServicesHost::Create(GetHwnd(), ClientInWindow(), kPropertyBits,
+                               {.invalidate = [this](const RECT*) { Invalidate(); },
+                                .notify = [this](DWORD code, void* data) { OnNotify(code, data); },
+                                .caret_changed = [this] { Invalidate(); }});
+  if (!host_) return E_FAIL;
+  host_->Send(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_LINK);
+  return S_OK;
+}
+
+void SystemRichEdit::OnDestroy() { host_.reset(); }
+
+LRESULT SystemRichEdit::Send(UINT message, WPARAM wparam, LPARAM lparam) {
+  return host_ ? host_->Send(message, wparam, lparam) : 0;
+}
+
+void SystemRichEdit::SetOleCallback(IRichEditOleCallback* callback) {
+  if (host_) host_->SetOleCallback(callback);
+}
+
+HRESULT SystemRichEdit::Paste() {
+  if (!host_) return E_FAIL;
+  if (read_only_) return S_FALSE;
+  return host_->Paste();
+}
+
+void SystemRichEdit::SetReadOnly(bool read_only) {
+  read_only_ = read_only;
+  if (host_) host_->SetPropertyBits(TXTBIT_READONLY, read_only ? TXTBIT_READONLY : 0);
+}
+
+bool SystemRichEdit::ApplyAttribute(const Attribute& attribute) {
+  if (attribute.Is("read-only")) {
+    SetReadOnly(attribute.AsBool());
+  } else if (attribute.Is("paper")) {
+    background_ = attribute.AsColor();
+  } else {
+    return Element::ApplyAttribute(attribute);
+  }
+  return true;
+}
+
+RECT SystemRichEdit::ClientInWindow() const {
+  const RECT window = BoundsInWindow();
+  return Offset(content_bounds(), OriginOf(window));
+}
+
+POINT SystemRichEdit::ToClient(POINT screen_point) {
+  return ScreenToLocal(screen_point) + OriginOf(BoundsInWindow());
+}
+
+void SystemRichEdit::OnBoundsChanged() {
+  if (!host_) return;
+  host_->SetWindow(GetHwnd());
+  host_->SetClient(ClientInWindow());
+}
+
+void SystemRichEdit::SendPointer(UINT message, POINT screen_point) {
+  const POINT client = ToClient(screen_point);
+  WPARAM flags = KeyFlags();
+  if (pressed_) flags |= MK_LBUTTON;
+  host_->Send(message, flags, MAKELPARAM(client.x, client.y));
+}
+
+void SystemRichEdit::HandleMessage(Message& message) {
+  if (!host_) return;
+  if (message.id == MessageId::kWheel) {
+    const UINT code = message.wheel_delta > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int line = 0; line < kWheelLines; ++line) host_->Send(WM_VSCROLL, code);
+    message.handled = true;
+    return;
+  }
+  if (From(message.sender) != this) return;
+
+  switch (message.id) {
+    case MessageId::kFocusChanged:
+      focused_ = message.active;
+      host_->SetWindow(GetHwnd());
+      host_->Send(focused_ ? WM_SETFOCUS : WM_KILLFOCUS);
+      return Invalidate();
+    case MessageId::kKeyDown: {
+      // What the text services leave, characters among it, goes on as a character or to the
+      // window.
+      LRESULT result = 0;
+      message.handled =
+          host_->services()->TxSendMessage(WM_KEYDOWN, message.key, 0, &result) == S_OK;
+      return;
+    }
+    case MessageId::kKeyUp:
+      host_->Send(WM_KEYUP, message.key);
+      return;
+    case MessageId::kChar:
+      if (read_only_ && message.key != 3) return;  // Ctrl+C still copies.
+      host_->Send(WM_CHAR, message.key);
+      message.handled = true;
+      return;
+    case MessageId::kLeftDown:
+      if (!focused_) SetFocus();
+      pressed_ = true;
+      return SendPointer(WM_LBUTTONDOWN, message.point);
+    // The text services count the presses of a double or triple click themselves.
+    case MessageId::kPointerMove:
+      return SendPointer(WM_MOUSEMOVE, message.point);
+    case MessageId::kLeftUp:
+      SendPointer(WM_LBUTTONUP, message.point);
+      pressed_ = false;
+      return;
+    case MessageId::kCaptureLost:
+      pressed_ = false;
+      host_->Send(WM_CAPTURECHANGED);
+      return;
+    case MessageId::kHostWindowChanged:
+      host_->SetWindow(GetHwnd());
+      return;
+    default:
+      return;
+  }
+}
+
+std::optional<RECT> SystemRichEdit::InputMethodCaret() {
+  if (!host_) return std::nullopt;
+  const RECT window = BoundsInWindow();
+  return Offset(host_->caret().rect, {-window.left, -window.top});
+}
+
+void SystemRichEdit::OnNotify(DWORD code, void* data) {
+  ATL::CComPtr<IZRData> notice = Util::Data::CreateZRData();
+  notice->SetInt(L"dwNotify", static_cast<int>(code));
+  notice->SetInt64(L"dwParam", static_cast<int64_t>(reinterpret_cast<intptr_t>(data)));
+  FireEvent(event::kRichEditNotify, notice);
+}
+
+void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
+  if (!host_) return;
+  const RECT content = content_bounds();
+  canvas.FillRect(content, background_);
+  HDC dc = canvas.Handle();
+  if (!dc) return;
+  // The text services draw in the window's client coordinates, where their pointer and caret are.
+  const RECT window = BoundsInWindow();
+  POINT origin = {};
+  GetViewportOrgEx(dc, &origin);
+  SetViewportOrgEx(dc, origin.x - window.left, origin.y - window.top, nullptr);
+  host_->Draw(dc, Offset(content, OriginOf(window)));
+  const TextServicesHost::Caret& caret = host_->caret();
+  if (focused_ && caret.shown && !read_only_) {
+    RECT bar = caret.rect;
+    FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  }
+  SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  canvas.RestoreAlpha(content);
+}
+
+}  // namespace hv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "core/element.h"
+#include "edit/text_services_host.h"
+#include "hv/system_rich_edit.h"
+
+namespace hv {
+
+// Hosts the system's text services: hands them what the user does and draws them, with the caret,
+// over an opaque background.
+class SystemRichEdit : public Kind<IHVSystemRichEdit> {
+ public:
+  // IHVSystemRichEdit
+  LRESULT Send(UINT message, WPARAM wparam, LPARAM lparam) override;
+  ITextServices* GetTextServices() override { return host_ ? host_->services() : nullptr; }
+  void SetOleCallback(IRichEditOleCallback* callback) override;
+  HRESULT Paste() override;
+  void SetReadOnly(bool read_only) override;
+  bool IsReadOnly() override { return read_only_; }
+
+  // Element
+  void HandleMessage(Message& message) override;
+  bool ApplyAttribute(const Attribute& attribute) override;
+  bool IsFocusable() const override { return true; }
+  bool TakesText() const override { return !read_only_; }
+  bool TakesReturn() const override { return TakesText(); }
+  std::optional<RECT> InputMethodCaret() override;
+
+ protected:
+  HRESULT OnCreate() override;
+  void OnDestroy() override;
+  void OnBoundsChanged() override;
+  void PaintContent(xvisor::Canvas& canvas) override;
+
+ private:
+  // Where the content lies in the window's client area.
+  RECT ClientInWindow() const;
+  POINT ToClient(POINT screen_point);
+  void SendPointer(UINT message, POINT screen_point);
+  void OnNotify(DWORD code, void* data);
+
+  std::unique_ptr<TextServicesHost> host_;
+  bool read_only_ = false;
+  bool focused_ = false;
+  bool pressed_ = false;
+  Color background_ = 0xFFFFFFFF;
+};
+
+}  // namespace hv
