@@ -13,7 +13,8 @@ struct ITextServices;
 // canvas, so it composes with layered windows and pop-ups, and takes the pointer, the keys, the
 // input method and the wheel as a windowed rich edit would. It raises kRichEditNotify for the
 // EN_ notifications, with "dwNotify" (the code) and "dwParam" (the address of its structure).
-// Positions are the text services' character positions; its background is opaque.
+// It raises kRichEditScrolled and kRichEditResized when what it shows moves. Positions are the
+// text services' character positions; its background is opaque, and its text follows the scale.
 struct IHVSystemRichEdit : virtual IHVControl {
   // A message for the text services, EM_ and WM_ alike; what they answer.
   virtual LRESULT Send(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) = 0;
@@ -31,4 +32,6 @@ ATL_INTERFACE_ID(IHVSystemRichEdit, "0F6B7E52-3C1D-4A8E-9B47-6E2D5C8A1F93");
 namespace hv::event {
 // "dwNotify", "dwParam".
 inline constexpr int kRichEditNotify = 672;
+inline constexpr int kRichEditScrolled = 673;
+inline constexpr int kRichEditResized = 675;
 }  // namespace hv::event

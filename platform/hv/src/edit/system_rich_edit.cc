@@ -14,6 +14,7 @@ const KindRegistration kSystemRichEdit =
 
 constexpr DWORD kPropertyBits = TXTBIT_RICHTEXT | TXTBIT_MULTILINE | TXTBIT_WORDWRAP;
 constexpr int kWheelLines = 3;
+constexpr int kZoomBase = 1000;
 
 WPARAM KeyFlags() {
   WPARAM flags = 0;
@@ -31,7 +32,9 @@ HRESULT SystemRichEdit::OnCreate() {
                                 .notify = [this](DWORD code, void* data) { OnNotify(code, data); },
                                 .caret_changed = [this] { Invalidate(); }});
   if (!host_) return E_FAIL;
-  host_->Send(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_LINK);
+  host_->Send(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_LINK | ENM_SCROLL);
+  // The text services measure in points at the screen's resolution; HV's scale is on top of it.
+  host_->Send(EM_SETZOOM, dpi::Scale(kZoomBase), kZoomBase);
   return S_OK;
 }
 
@@ -80,6 +83,7 @@ void SystemRichEdit::OnBoundsChanged() {
   if (!host_) return;
   host_->SetWindow(GetHwnd());
   host_->SetClient(ClientInWindow());
+  FireEvent(event::kRichEditResized);
 }
 
 void SystemRichEdit::SendPointer(UINT message, POINT screen_point) {
@@ -95,6 +99,7 @@ void SystemRichEdit::HandleMessage(Message& message) {
     const UINT code = message.wheel_delta > 0 ? SB_LINEUP : SB_LINEDOWN;
     for (int line = 0; line < kWheelLines; ++line) host_->Send(WM_VSCROLL, code);
     message.handled = true;
+    FireEvent(event::kRichEditScrolled);
     return;
   }
   if (From(message.sender) != this) return;
@@ -151,6 +156,7 @@ std::optional<RECT> SystemRichEdit::InputMethodCaret() {
 }
 
 void SystemRichEdit::OnNotify(DWORD code, void* data) {
+  if (code == EN_VSCROLL) return FireEvent(event::kRichEditScrolled);
   ATL::CComPtr<IZRData> notice = Util::Data::CreateZRData();
   notice->SetInt(L"dwNotify", static_cast<int>(code));
   notice->SetInt64(L"dwParam", static_cast<int64_t>(reinterpret_cast<intptr_t>(data)));
