@@ -1,5 +1,7 @@
 #include "edit/system_rich_edit.h"
 
+#include <algorithm>
+
 #include "basalt/data.h"
 #include "core/attribute.h"
 #include "core/registry.h"
@@ -178,6 +180,7 @@ void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
   const TextServicesHost::Caret& caret = host_->caret();
   if (focused_ && caret.shown && !read_only_) {
     RECT bar = caret.rect;
+    bar.right = std::max<LONG>(bar.right, bar.left + dpi::Scale(1));
     FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   }
   SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
