@@ -5,6 +5,8 @@
 
 #include "atl/ref_counted.h"
 #include "basalt/data.h"
+#include "basalt/handles.h"
+#include "basalt/timer.h"
 #include "hv/menu.h"
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
@@ -199,6 +201,56 @@ TEST_F(ChatRichEditTest, OffersTheEditCommandsThatApply) {
   user_.RightClick(edit_);
   user_.RunUntilIdle();
   EXPECT_FALSE(user_.IsShown("57634"));
+}
+
+// Another window holds the clipboard open, as a program that is copying does.
+class ClipboardHolder {
+ public:
+  ClipboardHolder()
+      : window_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                                nullptr)) {
+    EXPECT_TRUE(OpenClipboard(window_.Get()));
+  }
+  ~ClipboardHolder() { Let(); }
+  void Let() {
+    if (GetOpenClipboardWindow() == window_.Get()) CloseClipboard();
+  }
+
+ private:
+  basalt::UniqueWindow window_;
+};
+
+TEST_F(ChatRichEditTest, TriesAPasteAgainWhileTheClipboardIsBusy) {
+  const basalt::ManualClock clock;
+  PutTextOnClipboard(L"pasted");
+  {
+    ClipboardHolder holder;
+    edit_->TryToPaste();
+    user_.Advance(COVRichEditCtrl::kRetryPasteIntervalMs * 2);
+    EXPECT_EQ(COVRichEditCtrl::paste_retries(), 2);
+    EXPECT_EQ(Text(), L"");
+    holder.Let();
+    user_.Advance(COVRichEditCtrl::kRetryPasteIntervalMs);
+  }
+  EXPECT_EQ(Text(), L"pasted");
+  EXPECT_EQ(COVRichEditCtrl::paste_retries(), 0);
+  user_.Advance(COVRichEditCtrl::kRetryPasteIntervalMs * 4);
+  EXPECT_EQ(Text(), L"pasted");  // The retry has stopped.
+
+  ClipboardHolder holder;
+  edit_->TryToPaste();
+  user_.Advance(COVRichEditCtrl::kRetryPasteIntervalMs * COVRichEditCtrl::kRetryPasteLimit);
+  EXPECT_EQ(COVRichEditCtrl::paste_retries(), 0);  // It gave up after the last try.
+  holder.Let();
+  user_.Advance(COVRichEditCtrl::kRetryPasteIntervalMs * 4);
+  EXPECT_EQ(Text(), L"pasted");
+}
+
+TEST_F(ChatRichEditTest, PastesWithControlV) {
+  PutTextOnClipboard(L"from the keys");
+  user_.Click(edit_);
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(Text(), L"from the keys");
 }
 
 TEST_F(ChatRichEditTest, InsertsObjectsUnlessAListenerCancels) {

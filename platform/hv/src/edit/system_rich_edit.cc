@@ -113,6 +113,13 @@ void SystemRichEdit::HandleMessage(Message& message) {
       host_->Send(focused_ ? WM_SETFOCUS : WM_KILLFOCUS);
       return Invalidate();
     case MessageId::kKeyDown: {
+      const bool control = GetKeyState(VK_CONTROL) < 0;
+      const bool shift = GetKeyState(VK_SHIFT) < 0;
+      if ((control && message.key == 'V') || (shift && message.key == VK_INSERT)) {
+        Paste();  // Through the OLE callback, which the text services' own paste leaves out.
+        message.handled = true;
+        return;
+      }
       // What the text services leave, characters among it, goes on as a character or to the
       // window.
       LRESULT result = 0;

@@ -103,14 +103,14 @@ void TextServicesHost::SetOleCallback(IRichEditOleCallback* callback) {
 }
 
 HRESULT TextServicesHost::Paste() {
+  // The system's data object reads a clipboard that another program holds as empty, so a busy
+  // one is found out first.
+  if (!OpenClipboard(window_)) return CLIPBRD_E_CANT_OPEN;
+  CloseClipboard();
   ATL::CComPtr<IDataObject> data;
-  if (callback_) {
-    const HRESULT opened = OleGetClipboard(data.Receive());
-    if (opened == CLIPBRD_E_CANT_OPEN) return opened;
+  if (callback_ && SUCCEEDED(OleGetClipboard(data.Receive()))) {
     CLIPFORMAT format = 0;
-    if (SUCCEEDED(opened) &&
-        callback_->QueryAcceptData(data, &format, RECO_PASTE, TRUE, nullptr) != S_OK)
-      return S_OK;
+    if (callback_->QueryAcceptData(data, &format, RECO_PASTE, TRUE, nullptr) != S_OK) return S_OK;
   }
   LRESULT result = 0;
   const HRESULT sent = services_->TxSendMessage(WM_PASTE, 0, 0, &result);
