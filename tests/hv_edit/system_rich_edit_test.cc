@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/element.h"
 #include "event_log.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -73,6 +74,20 @@ TEST_F(SystemRichEditTest, RaisesSelectionNotices) {
   CHARRANGE range = {0, 2};
   edit_->Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
   EXPECT_THAT(log_.Take(), testing::Contains("notice"));
+}
+
+TEST_F(SystemRichEditTest, PlacesTheInputMethodAtTheCaret) {
+  user_.Click(edit_);
+  Element* element = edit_->GetImplementation();
+  const std::optional<RECT> start = element->InputMethodCaret();
+  ASSERT_TRUE(start);
+  user_.Type(L"输入法");
+  const std::optional<RECT> after = element->InputMethodCaret();
+  ASSERT_TRUE(after);
+  EXPECT_GT(after->left, start->left + 20);
+  EXPECT_GT(after->bottom, after->top);
+  edit_->SetReadOnly(true);
+  EXPECT_FALSE(element->InputMethodCaret());
 }
 
 TEST_F(SystemRichEditTest, ReadOnlyRefusesTyping) {

@@ -159,7 +159,7 @@ void SystemRichEdit::HandleMessage(Message& message) {
 }
 
 std::optional<RECT> SystemRichEdit::InputMethodCaret() {
-  if (!host_) return std::nullopt;
+  if (!host_ || read_only_) return std::nullopt;
   const RECT window = BoundsInWindow();
   return Offset(host_->caret().rect, {-window.left, -window.top});
 }
