@@ -6,6 +6,7 @@
 
 #include "core/element.h"
 #include "event_log.h"
+#include "hv/scroll.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 
@@ -88,6 +89,26 @@ TEST_F(SystemRichEditTest, PlacesTheInputMethodAtTheCaret) {
   EXPECT_GT(after->bottom, after->top);
   edit_->SetReadOnly(true);
   EXPECT_FALSE(element->InputMethodCaret());
+}
+
+TEST_F(SystemRichEditTest, ScrollsByWheelAndItsBar) {
+  for (int line = 0; line < 20; ++line)
+    edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"a line of text\r"));
+  log_.Watch(edit_, event::kRichEditScrolled, "scrolled");
+  POINT top = {};
+  edit_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&top));
+  user_.Wheel(edit_, -1);
+  POINT at = {};
+  edit_->Send(EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&at));
+  EXPECT_GT(at.y, 0);
+  EXPECT_THAT(log_.Take(), testing::Contains("scrolled"));
+
+  const auto bar = ATL::QueryAs<IHVScrollBar>(edit_->FindChild(L"re_vscroll"));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->GetPos(), at.y);
+  bar->SetPos(0);
+  edit_->Send(EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&at));
+  EXPECT_EQ(at.y, 0);
 }
 
 TEST_F(SystemRichEditTest, ReadOnlyRefusesTyping) {

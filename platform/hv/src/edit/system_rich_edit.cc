@@ -4,6 +4,7 @@
 
 #include "basalt/data.h"
 #include "core/attribute.h"
+#include "core/layout.h"
 #include "core/registry.h"
 #include "hv/message.h"
 #include "xvisor/canvas.h"
@@ -15,7 +16,6 @@ const KindRegistration kSystemRichEdit =
     RegisterKind<SystemRichEdit, IHVSystemRichEdit>("system-rich-edit");
 
 constexpr DWORD kPropertyBits = TXTBIT_RICHTEXT | TXTBIT_MULTILINE | TXTBIT_WORDWRAP;
-constexpr int kWheelLines = 3;
 constexpr int kZoomBase = 1000;
 
 WPARAM KeyFlags() {
@@ -30,17 +30,56 @@ WPARAM KeyFlags() {
 HRESULT SystemRichEdit::OnCreate() {
   host_ =
       TextServicesHost::Create(GetHwnd(), ClientInWindow(), kPropertyBits,
-                               {.invalidate = [this](const RECT*) { Invalidate(); },
+                               {.invalidate =
+                                    [this](const RECT*) {
+                                      Invalidate();
+                                      UpdateScrollBar();
+                                    },
                                 .notify = [this](DWORD code, void* data) { OnNotify(code, data); },
                                 .caret_changed = [this] { Invalidate(); }});
   if (!host_) return E_FAIL;
+  scroll_bar_ = MakePart<ScrollBar>("scroll-bar");
+  scroll_bar_->SetName(L"re_vscroll");
+  scroll_bar_->SetCursor(L"arrow");
+  scroll_bar_->SetScrollHandler([this](int position) { ScrollTo(position); });
+  AddPart(scroll_bar_);
   host_->Send(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_LINK | ENM_SCROLL);
   // The text services measure in points at the screen's resolution; HV's scale is on top of it.
   host_->Send(EM_SETZOOM, dpi::Scale(kZoomBase), kZoomBase);
   return S_OK;
 }
 
-void SystemRichEdit::OnDestroy() { host_.reset(); }
+void SystemRichEdit::OnDestroy() {
+  scroll_bar_ = {};
+  host_.reset();
+}
+
+void SystemRichEdit::ArrangeChildren() {
+  Element::ArrangeChildren();
+  if (!scroll_bar_) return;
+  // In the padding, clear of the text.
+  scroll_bar_->Arrange(PlaceInArea(*scroll_bar_, local_bounds(), {}));
+  UpdateScrollBar();
+}
+
+void SystemRichEdit::UpdateScrollBar() {
+  if (!scroll_bar_ || !host_) return;
+  LONG min = 0, max = 0, position = 0, page = 0;
+  BOOL enabled = FALSE;
+  if (FAILED(host_->services()->TxGetVScroll(&min, &max, &position, &page, &enabled))) return;
+  const int viewport = Height(content_bounds());
+  scroll_bar_->SetMetrics({.content = std::max<int>(max - min, viewport),
+                           .viewport = viewport,
+                           .position = position - min});
+}
+
+void SystemRichEdit::ScrollTo(int position) {
+  if (!host_) return;
+  POINT at = {0, position};
+  host_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&at));
+  UpdateScrollBar();
+  FireEvent(event::kRichEditScrolled);
+}
 
 LRESULT SystemRichEdit::Send(UINT message, WPARAM wparam, LPARAM lparam) {
   return host_ ? host_->Send(message, wparam, lparam) : 0;
@@ -97,11 +136,8 @@ void SystemRichEdit::SendPointer(UINT message, POINT screen_point) {
 
 void SystemRichEdit::HandleMessage(Message& message) {
   if (!host_) return;
-  if (message.id == MessageId::kWheel) {
-    const UINT code = message.wheel_delta > 0 ? SB_LINEUP : SB_LINEDOWN;
-    for (int line = 0; line < kWheelLines; ++line) host_->Send(WM_VSCROLL, code);
-    message.handled = true;
-    FireEvent(event::kRichEditScrolled);
+  if (message.id == MessageId::kWheel && scroll_bar_) {
+    message.handled = scroll_bar_->ScrollByWheel(message.wheel_delta);
     return;
   }
   if (From(message.sender) != this) return;
@@ -165,7 +201,10 @@ std::optional<RECT> SystemRichEdit::InputMethodCaret() {
 }
 
 void SystemRichEdit::OnNotify(DWORD code, void* data) {
-  if (code == EN_VSCROLL) return FireEvent(event::kRichEditScrolled);
+  if (code == EN_VSCROLL) {
+    UpdateScrollBar();
+    return FireEvent(event::kRichEditScrolled);
+  }
   ATL::CComPtr<IZRData> notice = Util::Data::CreateZRData();
   notice->SetInt(L"dwNotify", static_cast<int>(code));
   notice->SetInt64(L"dwParam", static_cast<int64_t>(reinterpret_cast<intptr_t>(data)));

@@ -5,6 +5,7 @@
 #include "core/element.h"
 #include "edit/text_services_host.h"
 #include "hv/system_rich_edit.h"
+#include "widgets/scroll_bar.h"
 
 namespace hv {
 
@@ -32,6 +33,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit> {
   HRESULT OnCreate() override;
   void OnDestroy() override;
   void OnBoundsChanged() override;
+  void ArrangeChildren() override;
   void PaintContent(xvisor::Canvas& canvas) override;
 
  private:
@@ -40,8 +42,12 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit> {
   POINT ToClient(POINT screen_point);
   void SendPointer(UINT message, POINT screen_point);
   void OnNotify(DWORD code, void* data);
+  // Follows what the text services say of their vertical scrolling.
+  void UpdateScrollBar();
+  void ScrollTo(int position);
 
   std::unique_ptr<TextServicesHost> host_;
+  Held<ScrollBar> scroll_bar_;
   bool read_only_ = false;
   bool focused_ = false;
   bool pressed_ = false;
