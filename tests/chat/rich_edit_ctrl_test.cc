@@ -312,6 +312,8 @@ TEST_F(ChatRichEditTest, AsksObjectsToCheckTheirVisibilityWhenItScrolls) {
   const auto object = ATL::MakeRef<Object>();
   edit_->InsertOleObject(object);
   for (int line = 0; line < 30; ++line) Type(L"line\r");
+  POINT top = {};
+  edit_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&top));
   const int before = object->visibility_checks;
   user_.Wheel(edit_, -1);
   EXPECT_GT(object->visibility_checks, before);
