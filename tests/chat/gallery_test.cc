@@ -18,8 +18,8 @@ TEST(ChatRichEditGallery, TextSelectionAndCaret) {
         <chat-rich-edit name="input" height="72" style="frame-border-focus" padding="8 6"/>
       </window>)");
   test::Driver user;
-  const auto list = ATL::QueryAs<IOVRichEditCtrl>(window.Find<IHVFrame>(L"list"));
-  const auto input = ATL::QueryAs<IOVRichEditCtrl>(window.Find<IHVFrame>(L"input"));
+  const auto list = FindChildRichEditCtrl(window.get(), L"list");
+  const auto input = FindChildRichEditCtrl(window.get(), L"input");
   auto* list_text = dynamic_cast<COVRichEditCtrl*>(list.Get());
   const std::wstring messages = test::InRunLanguage(
       L"Ann Lee: The slides are ready, 幻灯片已经准备好了。\rBo Chen: 好的, I'll share my screen "

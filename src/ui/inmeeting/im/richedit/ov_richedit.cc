@@ -28,6 +28,14 @@ constexpr int kLogicalDpi = 96;
 // Shared by all rich edits: a retry that starts while another runs carries on its count.
 int paste_retry_count = 0;
 
+// A line of the log as the rich edit has always written them.
+template <typename Value>
+std::wstring FormatLine(const wchar_t* format, Value value) {
+  wchar_t line[160];
+  swprintf(line, std::size(line), format, value);
+  return line;
+}
+
 // The objects of the text, by index, with their positions.
 std::vector<REOBJECT> ObjectsOf(IRichEditOle* ole) {
   std::vector<REOBJECT> objects;
@@ -223,8 +231,8 @@ void COVRichEditCtrl::OnMenuCommand(int, IHVFrame* item, IZRData*) {
 
 HRESULT COVRichEditCtrl::PasteAndLog() {
   const HRESULT result = Paste();
-  ORVANE_LOG(Failure) << "COVRichEditCtrl::TryToPaste, SendMessage return hr = " << std::hex
-                      << static_cast<unsigned long>(result);
+  ORVANE_LOG(Failure) << FormatLine(L"COVRichEditCtrl::TryToPaste, SendMessage return hr = %x",
+                                    static_cast<unsigned>(result));
   return result;
 }
 

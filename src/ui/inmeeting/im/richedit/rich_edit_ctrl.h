@@ -102,6 +102,12 @@ struct IOVRichEditCtrl : virtual IHVSystemRichEdit {
 };
 ATL_INTERFACE_ID(IOVRichEditCtrl, "81B2E3D3-0461-4BDB-89F4-03F8BB77142A");
 
+// The chat rich edit of that name under `root`; null when there is none.
+inline ATL::CComPtr<IOVRichEditCtrl> FindChildRichEditCtrl(IHVElement* root,
+                                                           std::wstring_view name) {
+  return root ? ATL::QueryAs<IOVRichEditCtrl>(root->FindChild(name)) : nullptr;
+}
+
 namespace chat_richedit {
 
 // Raised on the rich edit with "IOleObject"; a listener may set "bCancelInsert".
