@@ -11,6 +11,7 @@
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "text_box.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 
 namespace {
@@ -251,6 +252,41 @@ TEST_F(ChatRichEditTest, PastesWithControlV) {
   user_.Click(edit_);
   user_.Press({VK_CONTROL, 'V'});
   EXPECT_EQ(Text(), L"from the keys");
+}
+
+TEST_F(ChatRichEditTest, TakesDropsWhereTheyAreLetGo) {
+  // As the system keeps it for the window.
+  auto* target = static_cast<IDropTarget*>(GetPropW(edit_->GetHwnd(), L"OleDropTargetInterface"));
+  ASSERT_TRUE(target);
+  Type(L"abcd");
+  POINTL at = {};
+  edit_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), 2);
+  const RECT screen = edit_->GetScreenRect();
+  const RECT in_window = edit_->GetRectInWindow();
+  const POINTL point = {screen.left - in_window.left + at.x + 1,
+                        screen.top - in_window.top + at.y + 4};
+  const std::wstring dropped = L"XY";
+  const auto data = chat_test::Offer(
+      CF_UNICODETEXT, {reinterpret_cast<const uint8_t*>(dropped.c_str()), 3 * sizeof(wchar_t)});
+
+  DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  ASSERT_EQ(target->DragEnter(data, 0, point, &effect), S_OK);
+  EXPECT_EQ(effect, DROPEFFECT_COPY);
+  effect = DROPEFFECT_COPY;
+  ASSERT_EQ(target->Drop(data, 0, point, &effect), S_OK);
+  EXPECT_EQ(effect, DROPEFFECT_COPY);
+  EXPECT_EQ(Text(), L"abXYcd");
+
+  edit_->SetReadOnly(true);
+  effect = DROPEFFECT_COPY;
+  target->DragEnter(data, 0, point, &effect);
+  EXPECT_EQ(effect, DROPEFFECT_NONE);
+  target->DragLeave();
+  const POINTL outside = {screen.right + 40, screen.bottom + 40};
+  effect = DROPEFFECT_COPY;
+  target->Drop(data, 0, outside, &effect);
+  EXPECT_EQ(effect, DROPEFFECT_NONE);
+  EXPECT_EQ(Text(), L"abXYcd");
 }
 
 TEST_F(ChatRichEditTest, InsertsObjectsUnlessAListenerCancels) {

@@ -1,6 +1,7 @@
 #include "edit/system_rich_edit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "basalt/data.h"
 #include "core/attribute.h"
@@ -50,6 +51,7 @@ HRESULT SystemRichEdit::OnCreate() {
 }
 
 void SystemRichEdit::OnDestroy() {
+  if (drop_window_) WindowDropTarget::Remove(std::exchange(drop_window_, nullptr), this);
   scroll_bar_ = {};
   host_.reset();
 }
@@ -120,9 +122,36 @@ POINT SystemRichEdit::ToClient(POINT screen_point) {
   return ScreenToLocal(screen_point) + OriginOf(BoundsInWindow());
 }
 
+void SystemRichEdit::FollowWindow() {
+  const HWND window = GetHwnd();
+  host_->SetWindow(window);
+  if (window == drop_window_) return;
+  if (drop_window_) WindowDropTarget::Remove(drop_window_, this);
+  drop_window_ = WindowDropTarget::Add(window, this) ? window : nullptr;
+}
+
+DWORD SystemRichEdit::DropEffect(IDataObject* data, POINT, DWORD allowed) {
+  IRichEditOleCallback* callback = host_ ? host_->ole_callback() : nullptr;
+  if (read_only_ || !callback || !(allowed & DROPEFFECT_COPY)) return DROPEFFECT_NONE;
+  CLIPFORMAT format = 0;
+  const HRESULT accepts = callback->QueryAcceptData(data, &format, RECO_DROP, FALSE, nullptr);
+  return SUCCEEDED(accepts) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+}
+
+DWORD SystemRichEdit::Drop(IDataObject* data, POINT screen_point, DWORD allowed) {
+  if (DropEffect(data, screen_point, allowed) == DROPEFFECT_NONE) return DROPEFFECT_NONE;
+  // It lands where it was let go.
+  POINTL client = {ToClient(screen_point).x, ToClient(screen_point).y};
+  const LRESULT position = host_->Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&client));
+  host_->Send(EM_SETSEL, position, position);
+  CLIPFORMAT format = 0;
+  host_->ole_callback()->QueryAcceptData(data, &format, RECO_DROP, TRUE, nullptr);
+  return DROPEFFECT_COPY;
+}
+
 void SystemRichEdit::OnBoundsChanged() {
   if (!host_) return;
-  host_->SetWindow(GetHwnd());
+  FollowWindow();
   host_->SetClient(ClientInWindow());
   FireEvent(event::kRichEditResized);
 }
@@ -187,8 +216,7 @@ void SystemRichEdit::HandleMessage(Message& message) {
       host_->Send(WM_CAPTURECHANGED);
       return;
     case MessageId::kHostWindowChanged:
-      host_->SetWindow(GetHwnd());
-      return;
+      return FollowWindow();
     default:
       return;
   }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/element.h"
+#include "edit/drop_target.h"
 #include "edit/text_services_host.h"
 #include "hv/system_rich_edit.h"
 #include "widgets/scroll_bar.h"
@@ -11,7 +12,8 @@ namespace hv {
 
 // Hosts the system's text services: hands them what the user does and draws them, with the caret,
 // over an opaque background.
-class SystemRichEdit : public Kind<IHVSystemRichEdit> {
+// Things dropped on it go through the OLE callback, as a paste does.
+class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
  public:
   // IHVSystemRichEdit
   LRESULT Send(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -44,10 +46,18 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit> {
   void OnNotify(DWORD code, void* data);
   // Follows what the text services say of their vertical scrolling.
   void UpdateScrollBar();
+  // Takes drops in the window that it now lies in.
+  void FollowWindow();
+
+  // DropReceiver
+  RECT DropArea() override { return GetScreenRect(); }
+  DWORD DropEffect(IDataObject* data, POINT screen_point, DWORD allowed) override;
+  DWORD Drop(IDataObject* data, POINT screen_point, DWORD allowed) override;
   void ScrollTo(int position);
 
   std::unique_ptr<TextServicesHost> host_;
   Held<ScrollBar> scroll_bar_;
+  HWND drop_window_ = nullptr;
   bool read_only_ = false;
   bool focused_ = false;
   bool pressed_ = false;

@@ -52,6 +52,7 @@ class TextServicesHost final : public ITextHost {
 
   // The callback of the text services, which the host also asks itself before a paste.
   void SetOleCallback(IRichEditOleCallback* callback);
+  IRichEditOleCallback* ole_callback() const { return callback_.Get(); }
 
   // Pastes the clipboard through the OLE callback first, and lets the text services paste only
   // what it leaves to them. CLIPBRD_E_CANT_OPEN while another program holds the clipboard.
