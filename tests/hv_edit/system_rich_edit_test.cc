@@ -69,6 +69,17 @@ TEST_F(SystemRichEditTest, PlacesTheCaretAndSelectsByPointer) {
   EXPECT_GE(Selection().cpMax, 7);
 }
 
+TEST_F(SystemRichEditTest, SelectsByDragging) {
+  edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"drag across these words"));
+  user_.MoveTo(PointOf(0));
+  user_.MouseDown();
+  user_.MoveTo(PointOf(10));
+  user_.MoveTo(PointOf(11));
+  user_.MouseUp();
+  EXPECT_EQ(Selection().cpMin, 0);
+  EXPECT_EQ(Selection().cpMax, 11);
+}
+
 TEST_F(SystemRichEditTest, RaisesSelectionNotices) {
   edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"abc"));
   log_.Watch(edit_, event::kRichEditNotify, "notice");
