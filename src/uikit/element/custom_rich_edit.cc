@@ -25,5 +25,8 @@ void CustomSystemRichEdit::SetReadOnly(bool read_only) {
   InnerAs<IHVSystemRichEdit>()->SetReadOnly(read_only);
 }
 bool CustomSystemRichEdit::IsReadOnly() { return InnerAs<IHVSystemRichEdit>()->IsReadOnly(); }
+ATL::CComPtr<IOleClientSite> CustomSystemRichEdit::MakeObjectSite() {
+  return InnerAs<IHVSystemRichEdit>()->MakeObjectSite();
+}
 
 }  // namespace uikit

@@ -37,6 +37,7 @@ class CustomSystemRichEdit : public CustomControl, public virtual IHVSystemRichE
   HRESULT Paste() override;
   void SetReadOnly(bool read_only) override;
   bool IsReadOnly() override;
+  ATL::CComPtr<IOleClientSite> MakeObjectSite() override;
 };
 
 }  // namespace uikit

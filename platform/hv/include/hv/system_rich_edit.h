@@ -5,6 +5,7 @@
 #include <richedit.h>
 #include <richole.h>
 
+#include "atl/com_ptr.h"
 #include "hv/frame.h"
 
 struct ITextServices;
@@ -25,6 +26,9 @@ struct IHVSystemRichEdit : virtual IHVControl {
   virtual HRESULT Paste() = 0;
   virtual void SetReadOnly(bool read_only) = 0;
   virtual bool IsReadOnly() = 0;
+  // A client site for an object to be inserted, which tells the object where it lies in the
+  // window's client area (IOleInPlaceSite::GetWindowContext). Null without the text services.
+  virtual ATL::CComPtr<IOleClientSite> MakeObjectSite() = 0;
 };
 
 ATL_INTERFACE_ID(IHVSystemRichEdit, "0F6B7E52-3C1D-4A8E-9B47-6E2D5C8A1F93");

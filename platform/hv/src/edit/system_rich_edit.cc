@@ -18,6 +18,8 @@ const KindRegistration kSystemRichEdit =
 
 constexpr DWORD kPropertyBits = TXTBIT_RICHTEXT | TXTBIT_MULTILINE | TXTBIT_WORDWRAP;
 constexpr int kZoomBase = 1000;
+constexpr int kLogicalDpi = 96;
+constexpr LONG kHimetricPerInch = 2540;
 
 WPARAM KeyFlags() {
   WPARAM flags = 0;
@@ -51,6 +53,8 @@ HRESULT SystemRichEdit::OnCreate() {
 }
 
 void SystemRichEdit::OnDestroy() {
+  for (const auto& site : sites_) site->Detach();
+  sites_.clear();
   if (drop_window_) WindowDropTarget::Remove(std::exchange(drop_window_, nullptr), this);
   scroll_bar_ = {};
   host_.reset();
@@ -120,6 +124,43 @@ RECT SystemRichEdit::ClientInWindow() const {
 
 POINT SystemRichEdit::ToClient(POINT screen_point) {
   return ScreenToLocal(screen_point) + OriginOf(BoundsInWindow());
+}
+
+ATL::CComPtr<IOleClientSite> SystemRichEdit::MakeObjectSite() {
+  ATL::CComPtr<IRichEditOle> ole;
+  if (!host_) return nullptr;
+  host_->Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
+  ATL::CComPtr<IOleClientSite> inner;
+  if (!ole || FAILED(ole->GetClientSite(inner.Receive()))) return nullptr;
+  ATL::CComPtr<ObjectSite> site;
+  site.Attach(new ObjectSite(
+      std::move(inner), GetHwnd(),
+      [this](IOleClientSite* asking, RECT* rect) { return LocateObject(asking, rect); }));
+  sites_.push_back(site);
+  return ATL::CComPtr<IOleClientSite>(static_cast<IOleClientSite*>(site.Get()));
+}
+
+bool SystemRichEdit::LocateObject(IOleClientSite* site, RECT* rect) {
+  ATL::CComPtr<IRichEditOle> ole;
+  if (!host_) return false;
+  host_->Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
+  if (!ole) return false;
+  const LONG count = ole->GetObjectCount();
+  for (LONG index = 0; index < count; ++index) {
+    REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
+    if (FAILED(ole->GetObject(index, &object, REO_GETOBJ_POLESITE)) || !object.polesite) continue;
+    const bool found = object.polesite == site;
+    object.polesite->Release();
+    if (!found) continue;
+    POINTL at = {};
+    host_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
+    // The extent is in hundredths of a millimetre.
+    const int width = dpi::Scale(MulDiv(object.sizel.cx, kLogicalDpi, kHimetricPerInch));
+    const int height = dpi::Scale(MulDiv(object.sizel.cy, kLogicalDpi, kHimetricPerInch));
+    *rect = {at.x, at.y, at.x + width, at.y + height};
+    return true;
+  }
+  return false;
 }
 
 void SystemRichEdit::FollowWindow() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/element.h"
 #include "edit/drop_target.h"
+#include "edit/object_site.h"
 #include "edit/text_services_host.h"
 #include "hv/system_rich_edit.h"
 #include "widgets/scroll_bar.h"
@@ -22,6 +24,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   HRESULT Paste() override;
   void SetReadOnly(bool read_only) override;
   bool IsReadOnly() override { return read_only_; }
+  ATL::CComPtr<IOleClientSite> MakeObjectSite() override;
 
   // Element
   void HandleMessage(Message& message) override;
@@ -48,6 +51,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   void UpdateScrollBar();
   // Takes drops in the window that it now lies in.
   void FollowWindow();
+  bool LocateObject(IOleClientSite* site, RECT* rect);
 
   // DropReceiver
   RECT DropArea() override { return GetScreenRect(); }
@@ -58,6 +62,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   std::unique_ptr<TextServicesHost> host_;
   Held<ScrollBar> scroll_bar_;
   HWND drop_window_ = nullptr;
+  std::vector<ATL::CComPtr<ObjectSite>> sites_;
   bool read_only_ = false;
   bool focused_ = false;
   bool pressed_ = false;

@@ -22,7 +22,6 @@ constexpr LONG kFontTwips = 210;
 constexpr LONG kLineSpacingTwips = 330;
 constexpr BYTE kLineSpacingAtLeast = 3;
 constexpr wchar_t kMenuStyle[] = L"whiteBkgMenu";
-constexpr LONG kHimetricPerInch = 2540;
 constexpr int kLogicalDpi = 96;
 
 // Shared by all rich edits: a retry that starts while another runs carries on its count.
@@ -53,27 +52,17 @@ void ReleaseAll(std::vector<REOBJECT>& objects) {
   for (REOBJECT& object : objects) object.poleobj->Release();
 }
 
-// Where an object lies in the client area: as its site says, or else from its position and extent,
-// for text services whose site cannot say.
-RECT ObjectRectOf(IHVSystemRichEdit* edit, const REOBJECT& object) {
-  RECT rect = {};
+// Where an object lies in the client area, as its site says.
+bool ObjectRectOf(IOleObject* object, RECT* rect) {
   ATL::CComPtr<IOleClientSite> site;
-  if (SUCCEEDED(object.poleobj->GetClientSite(site.Receive())) && site) {
-    if (const auto in_place = ATL::QueryAs<IOleInPlaceSite>(site)) {
-      ATL::CComPtr<IOleInPlaceFrame> frame;
-      ATL::CComPtr<IOleInPlaceUIWindow> document;
-      RECT clip = {};
-      OLEINPLACEFRAMEINFO info = {.cb = sizeof info};
-      if (SUCCEEDED(
-              in_place->GetWindowContext(frame.Receive(), document.Receive(), &rect, &clip, &info)))
-        return rect;
-    }
-  }
-  POINTL at = {};
-  edit->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
-  const int width = hv::dpi::Scale(MulDiv(object.sizel.cx, kLogicalDpi, kHimetricPerInch));
-  const int height = hv::dpi::Scale(MulDiv(object.sizel.cy, kLogicalDpi, kHimetricPerInch));
-  return {at.x, at.y, at.x + width, at.y + height};
+  if (FAILED(object->GetClientSite(site.Receive())) || !site) return false;
+  const auto in_place = ATL::QueryAs<IOleInPlaceSite>(site);
+  ATL::CComPtr<IOleInPlaceFrame> frame;
+  ATL::CComPtr<IOleInPlaceUIWindow> document;
+  RECT clip = {};
+  OLEINPLACEFRAMEINFO info = {.cb = sizeof info};
+  return in_place && SUCCEEDED(in_place->GetWindowContext(frame.Receive(), document.Receive(), rect,
+                                                          &clip, &info));
 }
 
 }  // namespace
@@ -264,9 +253,8 @@ HRESULT COVRichEditCtrl::InsertOleObject(IZRRichOleObj* object) {
 
   const ATL::CComPtr<IRichEditOle> ole = RichEditOle();
   if (!ole) return E_NOINTERFACE;
-  ATL::CComPtr<IOleClientSite> site;
-  const HRESULT got_site = ole->GetClientSite(site.Receive());
-  if (FAILED(got_site) || !site) return FAILED(got_site) ? got_site : E_FAIL;
+  const ATL::CComPtr<IOleClientSite> site = MakeObjectSite();
+  if (!site) return E_FAIL;
 
   object->SetClientSite(site);
   object->SetHostElement(static_cast<IOVRichEditCtrl*>(this));
@@ -296,8 +284,9 @@ HRESULT COVRichEditCtrl::HitTestOleObject(int x, int y, IZRRichOleObj** object) 
   hit.Attach(found.poleobj);
 
   const ATL::CComPtr<IZRRichOleObj> chat_object = ATL::QueryAs<IZRRichOleObj>(hit);
-  const RECT rect = ObjectRectOf(this, found);
-  if (!chat_object || !object || !PtInRect(&rect, {x, y})) return E_NOINTERFACE;
+  RECT rect = {};
+  if (!chat_object || !ObjectRectOf(hit, &rect) || !object || !PtInRect(&rect, {x, y}))
+    return E_NOINTERFACE;
   *object = chat_object;
   (*object)->AddRef();
   return S_OK;
