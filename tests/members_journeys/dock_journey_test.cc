@@ -49,6 +49,23 @@ TEST_F(DockJourney, ThePanelDocksPopsOutAndComesBackWhereItWas) {
   EXPECT_EQ(back.top, 80);
 }
 
+// The system's close of the panel's own window, as Alt+F4, is the panel's close.
+TEST_F(DockJourney, AltF4ClosesThePoppedOutPanel) {
+  const int width = MeetingWidth();
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+  PopOut();
+  user_.Click("memberListWnd/SearchEdit");
+  user_.Press({VK_MENU, VK_F4});
+  user_.WaitUntilGone("memberListWnd");
+  EXPECT_FALSE(user_.IsShown("memberViewFrame"));
+  EXPECT_EQ(MeetingWidth(), width);
+
+  // Closed as by its button: Members opens it again, docked.
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+}
+
 TEST_F(DockJourney, TheWaitingRoomNoticeOpensTheWaitingTab) {
   client_.meeting.Arrive({.id = "visitor-1", .name = "Noor Haddad"});
   user_.Click("ShowWaitingRoomBtn");

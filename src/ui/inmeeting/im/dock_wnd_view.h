@@ -28,6 +28,8 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
         make;
     // The member panel is to show a tab of contract::dock::MembersTab.
     std::function<void(AppBaseView& member_panel, const Variant& tab)> switch_tab;
+    // The panel of a window closes as by its own close button.
+    std::function<void(AppBaseView& panel)> close;
   };
   static Panels ClientPanels();
 
