@@ -78,6 +78,7 @@ DockWndView::~DockWndView() {
 hv::Ref<IHVFrame> DockWndView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   meeting_wnd_ = ATL::QueryAs<IHVWin>(host);
   dock_view_ = FindChildFrame(host, L"dockView");
+  default_dock_width_ = dock_view_->GetWidth();
   main_splitter_ = FindChild<IHVSplitter>(host, L"inMeetingMainSplitter");
   return nullptr;
 }
@@ -189,7 +190,8 @@ void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
   if (dock_view_->IsHidden()) {
     WidenMeetingWindow(Truncated(info.dock_width));
     KeepWndInMonitor();
-    main_splitter_->SetMinExtent(Truncated(info.dock_width));
+    // The width that it opens at may be one that the user widened it to.
+    main_splitter_->SetMinExtent(std::min(Truncated(info.dock_width), default_dock_width_));
     main_splitter_->SetMaxExtent(Truncated(info.dock_max_width));
     dock_view_->SetWidth(Truncated(info.dock_width));
     dock_view_->SetHidden(false);

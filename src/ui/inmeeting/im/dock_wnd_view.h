@@ -97,6 +97,8 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   dock::DockWndInfo info_;
   bool can_dock_ = false;
   bool widened_ = false;  // The dock made the meeting window wider as it opened.
+  // The skin's width of the dock, to which the user can always narrow it back.
+  int default_dock_width_ = 0;
   hv::Ref<IHVWin> meeting_wnd_;
   hv::Ref<IHVStackPanel> dock_panel_;
   hv::Ref<IHVFrame> dock_splitter_;
