@@ -1,16 +1,21 @@
+#include "contract/audio_select.h"
+#include "contract/documents.h"
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
+#include "contract/vote_list.h"
+#include "demo/chat/chat.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
+#include "demo/live/live_stream.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/tips/network_details.h"
-#include "demo/toolbar/chat.h"
 #include "demo/toolbar/toolbar_state.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
 namespace {
@@ -29,11 +34,13 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kLeaveAtOnce, [this] { meeting_.Leave(); });
     On(Action::kEndMeeting, [this] { meeting_.Leave(Meeting::Ending::kEndedByMe); });
     On(Action::kChat, &ToolbarModel::OpenChat);
+    On(Action::kDocuments, &ToolbarModel::OpenDocuments);
     On(Action::kPointerActive, [this] { toolbars_.Hold(); });
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
     On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
-    for (const auto action : {Action::kInvite, Action::kSettings, Action::kLive, Action::kDocuments,
-                              Action::kAnnotate, Action::kCheckNetwork}) {
+    On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
+    for (const auto action :
+         {Action::kInvite, Action::kSettings, Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
@@ -45,6 +52,7 @@ class ToolbarModel : public ModelOf<Contract> {
           &interpretation_.state.changed, &World::Get<Network>().up.changed}) {
       Watch(*signal, &ToolbarModel::Refresh);
     }
+    Follow(live_.state.changed, &ToolbarModel::ShowLive);
     Watch(chat_.received, &ToolbarModel::AnnounceMessage);
     Refresh();
   }
@@ -102,7 +110,7 @@ class ToolbarModel : public ModelOf<Contract> {
 
   void ToggleMic() {
     const Member& me = meeting_.roster.me();
-    if (!me.audio_connected) return meeting_.roster.SetAudioConnected(me.id, true);
+    if (!me.audio_connected) return ChooseAudio();
     if (me.mic_on) return meeting_.roster.SetMic(me.id, false);
     if (!devices_.microphones.selected()) {
       return SendCommand(
@@ -114,6 +122,24 @@ class ToolbarModel : public ModelOf<Contract> {
                          Variant::Object({{kTipsText, Text("IDS_DEMO_TOOLBAR_MAY_NOT_UNMUTE")}}));
     }
     meeting_.roster.SetMic(me.id, true);
+  }
+
+  // The top bar of a shared screen says when the meeting is on the air.
+  void ShowLive() {
+    const char* text = live_.on_air() ? "IDS_DEMO_LIVE_ON_AIR" : "IDS_DEMO_TOOLBAR_LIVE";
+    Publish(Property::kLive, Variant::Object({{kLiveOn, live_.on_air()},
+                                              {kLiveButtonText, Text(text)},
+                                              {kLiveToolTip, live_.viewing_link()},
+                                              {kLiveText, Text("IDS_DEMO_LIVE_ON_AIR")}}));
+  }
+
+  // The user joins the audio in the window that offers the ways to, on the computer's tab.
+  void ChooseAudio() {
+    namespace menu = contract::toolbar_menu;
+    SendCommand(
+        Property::kAudioSelect,
+        Variant::Object({{menu::kShow, true},
+                         {menu::kSelectedId, contract::audio_select::Tab::kComputerAudio}}));
   }
 
   void ToggleCamera() {
@@ -131,6 +157,11 @@ class ToolbarModel : public ModelOf<Contract> {
   void OpenChat() {
     chat_.unread.Set(0);
     ToastMissingScreen();
+  }
+
+  void OpenDocuments() {
+    SendCommand(Property::kDocuments,
+                Variant::Object({{contract::documents::kListUrl, WebSite::kDocumentsUrl}}));
   }
 
   void AnnounceMessage(std::string_view sender, std::string_view text) {
@@ -151,7 +182,7 @@ class ToolbarModel : public ModelOf<Contract> {
 
   void ChooseCommon(MoreRow row) {
     if (row == MoreRow::kChat) OpenChat();
-    if (row == MoreRow::kDocuments) ToastMissingScreen();
+    if (row == MoreRow::kDocuments) OpenDocuments();
     if (row == MoreRow::kConditional) OpenPage(contract::page::kHandsup);
   }
 
@@ -172,9 +203,14 @@ class ToolbarModel : public ModelOf<Contract> {
       case DemoRow::kWatermark:
         return ToggleWatermark();
       case DemoRow::kInterpretation:
-        return interpretation_.state.Set({.running = !interpretation_.state->running});
+        return OpenPage(contract::page::kSimultaneous);
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
+      case DemoRow::kVotes:
+        return OpenPage(contract::page::kVoteList,
+                        Variant::Object({{contract::vote_list::kVoteUrl, WebSite::kVotesUrl}}));
+      case DemoRow::kLive:
+        return OpenPage(contract::page::kLive);
       default:
         return ToastMissingScreen();
     }
@@ -183,6 +219,7 @@ class ToolbarModel : public ModelOf<Contract> {
   Meeting& meeting_ = World::Get<Meeting>();
   Chat& chat_ = World::Get<Chat>();
   Interpretation& interpretation_ = World::Get<Interpretation>();
+  LiveStream& live_ = World::Get<LiveStream>();
   Devices& devices_ = World::Get<Devices>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
   DockState& dock_ = World::Get<DockState>();
