@@ -10,6 +10,7 @@
 #include "demo/tips/network_details.h"
 #include "demo/toolbar/chat.h"
 #include "demo/toolbar/toolbar_state.h"
+#include "demo/whiteboard/board.h"
 
 namespace demo {
 namespace {
@@ -40,7 +41,8 @@ class ToolbarModel : public ModelOf<Contract> {
     for (Signal<>* signal :
          {&meeting_.phase_changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
           &meeting_.share.changed, &meeting_.security.changed, &chat_.unread.changed,
-          &interpretation_.state.changed, &World::Get<Network>().up.changed}) {
+          &interpretation_.state.changed, &World::Get<Network>().up.changed,
+          &board_.sharer.changed}) {
       Watch(*signal, &ToolbarModel::Refresh);
     }
     Watch(chat_.received, &ToolbarModel::AnnounceMessage);
@@ -173,12 +175,20 @@ class ToolbarModel : public ModelOf<Contract> {
         return interpretation_.state.Set({.running = !interpretation_.state->running});
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
+      case DemoRow::kWhiteboard:
+        return ShareWhiteboard(me.id);
       default:
         return ToastMissingScreen();
     }
   }
 
+  void ShareWhiteboard(const std::string& member_id) {
+    if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
+    board_.Open(member_id);
+  }
+
   Meeting& meeting_ = World::Get<Meeting>();
+  Board& board_ = World::Get<Board>();
   Chat& chat_ = World::Get<Chat>();
   Interpretation& interpretation_ = World::Get<Interpretation>();
   Devices& devices_ = World::Get<Devices>();

@@ -1,0 +1,130 @@
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "contract/whiteboard.h"
+#include "demo/core/model.h"
+#include "demo/meeting/meeting.h"
+#include "demo/whiteboard/board.h"
+#include "xvisor/canvas.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::whiteboard;
+
+constexpr xvisor::Color kPaper = 0xFFFFFFFF;
+constexpr xvisor::Color kInk = 0xFF1F2A44;
+constexpr float kPenWidth = 3;  // Logical pixels.
+
+// Draws the shared board into the pixels that the view lends, a segment at a time as strokes
+// grow, and the whole of it after the view's bitmap was made anew.
+class WhiteboardModel : public ModelOf<Contract> {
+ public:
+  WhiteboardModel() {
+    On(Action::kBitmapCreated, &WhiteboardModel::TakeBitmap);
+    On(Action::kBitmapResized, &WhiteboardModel::TakeBitmap);
+    On(Action::kPointer, &WhiteboardModel::OnPointer);
+    Watch(board_.stroke_grew, &WhiteboardModel::DrawGrowth);
+    Watch(board_.cleared, [this] {
+      own_stroke_.reset();
+      Redraw();
+    });
+  }
+
+ private:
+  void OnAttach() override {
+    Publish(Property::kToolType, Variant::Object({{kType, kToolTypePen}}));
+    Publish(Property::kCursor, Variant::Object({{kToolType, kToolTypePen}, {kFileName, ""}}));
+  }
+
+  // The view's pixels go with it.
+  void OnDetach() override {
+    canvas_.reset();
+    own_stroke_.reset();
+    if (board_.sharer.operator*() == meeting_.roster.me().id) {
+      basalt::Post([] { World::Get<Board>().Close(); });
+    }
+  }
+
+  void TakeBitmap(const Variant& bitmap) {
+    const int width = bitmap.GetInt32(kWidth);
+    const int height = bitmap.GetInt32(kHeight);
+    const int row_bytes = bitmap.GetInt32(kRowBytes);
+    auto* data = bitmap.GetPtr<xvisor::Pixel>(kData);
+    if (!data || width <= 0 || height <= 0 || row_bytes < width * 4) return canvas_.reset();
+    canvas_ = std::make_unique<xvisor::Canvas>(
+        xvisor::Pixels{data, width, height, row_bytes / static_cast<int>(sizeof(xvisor::Pixel))});
+    scale_ = static_cast<float>(bitmap.GetDouble(kScale, 1));
+    Redraw();
+  }
+
+  void OnPointer(const Variant& event) {
+    if (!canvas_) return;
+    const std::string type = event.GetStr(kEventType);
+    const xvisor::PointF at = ToBoard(event.GetInt32(kCx), event.GetInt32(kCy));
+    if (type == kLeftDown) {
+      own_stroke_ =
+          board_.BeginStroke(meeting_.roster.me().id, kInk,
+                             kPenWidth * scale_ / static_cast<float>(canvas_->width()), at);
+      return;
+    }
+    if (!own_stroke_) return;
+    if (type == kMove || type == kLeftUp) board_.ExtendStroke(*own_stroke_, at);
+    if (type == kLeftUp) own_stroke_.reset();
+  }
+
+  xvisor::PointF ToBoard(int x, int y) const {
+    const auto width = static_cast<float>(canvas_->width());
+    return {(static_cast<float>(x) + 0.5F) / width, (static_cast<float>(y) + 0.5F) / width};
+  }
+
+  xvisor::PointF ToPixels(xvisor::PointF point) const {
+    const auto width = static_cast<float>(canvas_->width());
+    return {point.x * width, point.y * width};
+  }
+
+  float WidthOf(const Stroke& stroke) const {
+    return stroke.width * static_cast<float>(canvas_->width());
+  }
+
+  void DrawGrowth(size_t index) {
+    if (!canvas_ || index >= board_.strokes().size()) return;
+    const Stroke& stroke = board_.strokes()[index];
+    const size_t count = stroke.points.size();
+    if (count == 1) {
+      canvas_->FillCircle(ToPixels(stroke.points[0]), WidthOf(stroke) / 2, stroke.color);
+    } else {
+      canvas_->DrawLine(ToPixels(stroke.points[count - 2]), ToPixels(stroke.points[count - 1]),
+                        WidthOf(stroke), stroke.color);
+    }
+    SendCommand(Property::kContentChanged);
+  }
+
+  void Redraw() {
+    if (!canvas_) return;
+    canvas_->Clear({0, 0, canvas_->width(), canvas_->height()}, kPaper);
+    for (const Stroke& stroke : board_.strokes()) {
+      std::vector<xvisor::PointF> points;
+      points.reserve(stroke.points.size());
+      for (const xvisor::PointF point : stroke.points) points.push_back(ToPixels(point));
+      if (points.size() == 1) {
+        canvas_->FillCircle(points[0], WidthOf(stroke) / 2, stroke.color);
+      } else {
+        canvas_->DrawPolyline(points, WidthOf(stroke), stroke.color);
+      }
+    }
+    SendCommand(Property::kContentChanged);
+  }
+
+  Meeting& meeting_ = World::Get<Meeting>();
+  Board& board_ = World::Get<Board>();
+  std::unique_ptr<xvisor::Canvas> canvas_;
+  std::optional<size_t> own_stroke_;
+  float scale_ = 1;
+};
+
+const ModelRegistration<WhiteboardModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo
