@@ -12,7 +12,7 @@ namespace {
 constexpr int kMemberPenMs = 16;
 constexpr int kMemberSteps = 120;
 constexpr xvisor::Color kMemberColor = 0xFFFF801A;
-constexpr float kMemberWidth = 0.004F;
+constexpr float kMemberWidth = 0.0025F;
 
 // The other member writes a wave across the upper part of the board.
 xvisor::PointF MemberPoint(int step) {
