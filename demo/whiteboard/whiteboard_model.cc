@@ -15,7 +15,15 @@ using namespace contract::whiteboard;
 
 constexpr xvisor::Color kPaper = 0xFFFFFFFF;
 constexpr xvisor::Color kInk = 0xFF1F2A44;
-constexpr float kPenWidth = 3;  // Logical pixels.
+constexpr xvisor::Color kHighlight = 0x66FFD000;
+// Logical pixels.
+constexpr float kPenWidth = 3;
+constexpr float kHighlighterWidth = 16;
+constexpr float kEraserRadius = 10;
+constexpr char kPenCursor[] = "platformres:demo\\whiteboard\\pen.cur";
+constexpr char kEraserCursor[] = "platformres:demo\\whiteboard\\eraser.cur";
+
+bool IsOpaque(xvisor::Color color) { return (color >> 24) == 0xFF; }
 
 // Draws the shared board into the pixels that the view lends, a segment at a time as strokes
 // grow, and the whole of it after the view's bitmap was made anew.
@@ -26,16 +34,17 @@ class WhiteboardModel : public ModelOf<Contract> {
     On(Action::kBitmapResized, &WhiteboardModel::TakeBitmap);
     On(Action::kPointer, &WhiteboardModel::OnPointer);
     Watch(board_.stroke_grew, &WhiteboardModel::DrawGrowth);
-    Watch(board_.cleared, [this] {
-      own_stroke_.reset();
-      Redraw();
-    });
+    Watch(board_.redrawn, &WhiteboardModel::Redraw);
+    Follow(board_.my_tool.changed, &WhiteboardModel::PublishTool);
   }
 
  private:
-  void OnAttach() override {
+  void PublishTool() {
+    const bool erasing = *board_.my_tool == PenTool::kEraser;
     Publish(Property::kToolType, Variant::Object({{kType, kToolTypePen}}));
-    Publish(Property::kCursor, Variant::Object({{kToolType, kToolTypePen}, {kFileName, ""}}));
+    Publish(Property::kCursor,
+            Variant::Object(
+                {{kToolType, kToolTypePen}, {kFileName, erasing ? kEraserCursor : kPenCursor}}));
   }
 
   // The view's pixels go with it.
@@ -63,10 +72,18 @@ class WhiteboardModel : public ModelOf<Contract> {
     if (!canvas_) return;
     const std::string type = event.GetStr(kEventType);
     const xvisor::PointF at = ToBoard(event.GetInt32(kCx), event.GetInt32(kCy));
+    const std::string& me = meeting_.roster.me().id;
+    if (*board_.my_tool == PenTool::kEraser) {
+      if (type == kLeftDown) erasing_ = true;
+      if (erasing_ && type != kUpdatePosition) board_.EraseAt(me, at, ToBoardLength(kEraserRadius));
+      if (type == kLeftUp) erasing_ = false;
+      return;
+    }
     if (type == kLeftDown) {
+      const bool highlighter = *board_.my_tool == PenTool::kHighlighter;
       own_stroke_ =
-          board_.BeginStroke(meeting_.roster.me().id, kInk,
-                             kPenWidth * scale_ / static_cast<float>(canvas_->width()), at);
+          board_.BeginStroke(me, highlighter ? kHighlight : kInk,
+                             ToBoardLength(highlighter ? kHighlighterWidth : kPenWidth), at);
       return;
     }
     if (!own_stroke_) return;
@@ -77,6 +94,10 @@ class WhiteboardModel : public ModelOf<Contract> {
   xvisor::PointF ToBoard(int x, int y) const {
     const auto width = static_cast<float>(canvas_->width());
     return {(static_cast<float>(x) + 0.5F) / width, (static_cast<float>(y) + 0.5F) / width};
+  }
+
+  float ToBoardLength(float logical) const {
+    return logical * scale_ / static_cast<float>(canvas_->width());
   }
 
   xvisor::PointF ToPixels(xvisor::PointF point) const {
@@ -91,6 +112,8 @@ class WhiteboardModel : public ModelOf<Contract> {
   void DrawGrowth(size_t index) {
     if (!canvas_ || index >= board_.strokes().size()) return;
     const Stroke& stroke = board_.strokes()[index];
+    // A see-through stroke would darken where its segments meet.
+    if (!IsOpaque(stroke.color)) return Redraw();
     const size_t count = stroke.points.size();
     if (count == 1) {
       canvas_->FillCircle(ToPixels(stroke.points[0]), WidthOf(stroke) / 2, stroke.color);
@@ -120,7 +143,8 @@ class WhiteboardModel : public ModelOf<Contract> {
   Meeting& meeting_ = World::Get<Meeting>();
   Board& board_ = World::Get<Board>();
   std::unique_ptr<xvisor::Canvas> canvas_;
-  std::optional<size_t> own_stroke_;
+  std::optional<uint64_t> own_stroke_;
+  bool erasing_ = false;
   float scale_ = 1;
 };
 

@@ -102,4 +102,77 @@ inline constexpr char kUpdateTextSize[] = "update_text_size";    // {kFontSize}.
 inline constexpr char kUpdateTextColor[] = "update_text_color";  // {kFontColor}.
 inline constexpr char kIsSuccess[] = "is_success";               // Bool: the answer of each query.
 
+// The toolbar of the whiteboard window (kToolbarModelId), and those of the other boards.
+namespace toolbar {
+
+enum class Action {
+  kNotify = 0,  // No argument.
+  kItem = 2,    // {kId}: a tool button was clicked, or a menu closed.
+  kColor = 3,   // {kColorInt}.
+  kThickness = 4,
+  kSave = 6,   // {kFileName}: the whiteboard window's, to be written by the model.
+  kSaved = 7,  // {kFileName}: the screen image was written there.
+  kBrushStateClosed = 8,
+  kSaveFailed = 9,   // False.
+  kClear = 10,       // {kClearType}: a row of the clear menu.
+  kShape = 11,       // {kShapeType}.
+  kDrawStyle = 12,   // {kDrawStyle}.
+  kFontSize = 13,    // {kFontSize}.
+  kShiftState = 16,  // {kShiftDown}.
+};
+
+enum class Property {
+  kItems = 270029,          // Array of {kId, kTitle}: the buttons to show; kClose shows close.
+  kBrushState = 270031,     // {kShow, kCurrentItemId, ...}: the brush-state pop-up.
+  kToolbarHidden = 270032,  // {kToolbarHidden}.
+  kSelection = 270033,      // {kSelectedItemId, kUnselectedItemId}.
+  kUndoEnabled = 270034,    // Bool.
+  kRedoEnabled = 270035,    // Bool.
+  kSaveImage = 270036,      // {kDefaultName, kTitle}: ask where to save the board.
+  kClearMenu = 270038,      // {kShow, kClearTypeList}: rows of the menu at the clear button.
+  kBrushOptions = 270041,   // {kDrawStyleEnabled, kThicknessEnabled}.
+};
+
+struct Contract {
+  using Action = toolbar::Action;
+  using Property = toolbar::Property;
+};
+
+// The tool buttons, by the ids that clicks, lists and selections speak.
+enum class Item {
+  kChoice = 2,
+  kLaser = 3,
+  kBrush = 5,
+  kHighlighter = 6,
+  kText = 7,
+  kShape = 8,
+  kEraser = 10,
+  kUndo = 11,
+  kRedo = 12,
+  kSave = 14,
+  kClear = 15,
+  kMouse = 16,
+  kClose = 17,
+  kCooperation = 18,
+};
+
+inline constexpr char kId[] = "id";
+inline constexpr char kTitle[] = "title";
+inline constexpr char kShow[] = "show";
+inline constexpr char kCurrentItemId[] = "cur_toolbar_item_id";
+inline constexpr char kToolbarHidden[] = "toolbar_hidden";
+inline constexpr char kSelectedItemId[] = "selected_item_id";
+inline constexpr char kUnselectedItemId[] = "unselected_item_id";
+inline constexpr char kDefaultName[] = "default_name";
+inline constexpr char kClearTypeList[] = "clear_type_list";
+inline constexpr char kClearType[] = "clear_type";
+inline constexpr char kDrawStyleEnabled[] = "draw_style_enable";
+inline constexpr char kThicknessEnabled[] = "thickness_enable";
+inline constexpr char kThickness[] = "thickness";
+inline constexpr char kShapeType[] = "shape_type";
+inline constexpr char kDrawStyle[] = "drawstyle";
+inline constexpr char kShiftDown[] = "shift_down";
+
+}  // namespace toolbar
+
 }  // namespace contract::whiteboard

@@ -12,6 +12,9 @@ class WhiteboardController : public framework::Controller {
 
  private:
   void CreateView(const framework::Variant& params);
+  void CreateToolbar();
+  void ShowToolbar(bool show);
 
   ViewHolder<WhiteboardView> view_;
+  ViewHolder<WhiteboardToolbarView> toolbar_;
 };

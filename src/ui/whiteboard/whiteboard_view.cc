@@ -46,6 +46,10 @@ void WhiteboardView::OnActivate() {
   WhiteboardBaseView::OnActivate();
 }
 
+void WhiteboardView::OnBoardPressWithoutShift() {
+  if (const auto toolbar = toolbar_.lock()) toolbar->ResetShiftState();
+}
+
 void WhiteboardView::UpdateWindowSize(int screen_width) {
   const WhiteboardWindowSize size = WhiteboardWindowSizeFor(screen_width);
   window_->SetMinSize(size.min_size);
@@ -53,6 +57,13 @@ void WhiteboardView::UpdateWindowSize(int screen_width) {
 }
 
 void WhiteboardView::OnWindowMessage(hv::Message& message) {
+  if (message.key == VK_SHIFT && hv::IsKeyMessage(message.id)) {
+    const bool key_down =
+        message.id == hv::MessageId::kKeyDown || message.id == hv::MessageId::kSysKeyDown;
+    if (const auto toolbar = toolbar_.lock())
+      toolbar->SendShiftState(key_down && GetKeyState(VK_SHIFT) < 0);
+    return;
+  }
   if (message.sender != window_.Get()) return;
   if (message.id == hv::MessageId::kDisplayChanged) {
     return UpdateWindowSize(
@@ -73,6 +84,7 @@ void WhiteboardView::ShowWhiteboard(bool show) {
   window_->SetHidden(!show);
   window_->BringToTop();
   window_->Center();
+  if (const auto toolbar = toolbar_.lock(); show && toolbar) toolbar->ShowToolbar(true);
   if (Model* model = view_model()) model->SetViewShown(show);
 }
 
