@@ -78,6 +78,26 @@ TEST_F(WhiteboardJourney, TheDrawingSurvivesAResize) {
       HasInk(*shot, y + 1, 150 * shot->width() / width_before, 250 * shot->width() / width_before));
 }
 
+TEST_F(WhiteboardJourney, TheToolbarUndoesErasesAndClosesTheBoard) {
+  ShareTheWhiteboard();
+  DrawLine({100, 100}, {300, 100});
+  DrawLine({100, 200}, {300, 200});
+  user.Click("undoButton");
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
+  user.Click("redoButton");
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 2u);
+
+  user.Click("eraserButton");
+  DrawLine({200, 80}, {200, 120});
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
+  EXPECT_FALSE(HasInk(*user.Capture("whiteboardFrame"), 100, 150, 250));
+
+  user.Click("closeButton");
+  user.WaitUntilGone("whiteboardWnd");
+  user.WaitUntilGone("whiteboardToolbarWnd");
+  EXPECT_FALSE(World::Get<Board>().open());
+}
+
 class WhiteboardGallery : public WhiteboardJourney {};
 
 TEST_F(WhiteboardGallery, AWhiteboardWithTheUsersAndAMembersStrokes) {

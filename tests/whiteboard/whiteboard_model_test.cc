@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "basalt/timer.h"
@@ -108,6 +109,67 @@ TEST_F(WhiteboardModelTest, AnotherMemberDrawsWhileTheBoardIsOpen) {
   EXPECT_NE(board_.strokes()[0].member_id, meeting_.roster.me().id);
   EXPECT_GT(board_.strokes()[0].points.size(), 20u);
   EXPECT_GE(view->properties.Count(wb::Property::kContentChanged), 20);
+}
+
+TEST_F(WhiteboardModelTest, UndoAndRedoTakeBackOnlyTheUsersOwnSteps) {
+  const std::string me = meeting_.roster.me().id;
+  const auto toolbar = test::ModelProbe::Attach(
+      wb::kToolbarModelId,
+      {wb::toolbar::Property::kUndoEnabled, wb::toolbar::Property::kRedoEnabled});
+  EXPECT_EQ(toolbar->properties.Last(wb::toolbar::Property::kUndoEnabled), false);
+  board_.BeginStroke(me, 0xFF000000, 0.01F, {0.1F, 0.1F});
+  board_.BeginStroke("member-1", 0xFF000000, 0.01F, {0.2F, 0.2F});
+  EXPECT_EQ(toolbar->properties.Last(wb::toolbar::Property::kUndoEnabled), true);
+
+  const auto click = [&](wb::toolbar::Item item) {
+    toolbar->SendAction(wb::toolbar::Action::kItem,
+                        Variant::Object({{wb::toolbar::kId, static_cast<int>(item)}}));
+  };
+  click(wb::toolbar::Item::kUndo);
+  ASSERT_EQ(board_.strokes().size(), 1u);
+  EXPECT_EQ(board_.strokes()[0].member_id, "member-1");
+  EXPECT_EQ(toolbar->properties.Last(wb::toolbar::Property::kUndoEnabled), false);
+  EXPECT_EQ(toolbar->properties.Last(wb::toolbar::Property::kRedoEnabled), true);
+  click(wb::toolbar::Item::kRedo);
+  EXPECT_EQ(board_.strokes().size(), 2u);
+  EXPECT_EQ(toolbar->properties.Last(wb::toolbar::Property::kRedoEnabled), false);
+}
+
+TEST_F(WhiteboardModelTest, TheEraserAndEachRowOfTheClearMenu) {
+  const std::string me = meeting_.roster.me().id;
+  Bitmap bitmap(400, 225);
+  const auto view = Attach(bitmap);
+  const auto draw = [&](const std::string& member, float y) {
+    board_.ExtendStroke(board_.BeginStroke(member, 0xFF000000, 0.01F, {0.1F, y}), {0.9F, y});
+  };
+  draw(me, 0.1F);
+  draw("member-1", 0.3F);
+  board_.my_tool.Set(PenTool::kEraser);
+  view->SendAction(wb::Action::kPointer, Pointer(wb::kLeftDown, 200, 40));
+  view->SendAction(wb::Action::kPointer, Pointer(wb::kLeftUp, 200, 40));
+  ASSERT_EQ(board_.strokes().size(), 1u);
+  EXPECT_TRUE(bitmap.IsPaper(200, 40));
+  EXPECT_FALSE(bitmap.IsPaper(200, 120));
+
+  struct Case {
+    Board::ClearKind kind;
+    size_t mine_left;
+    size_t others_left;
+  };
+  for (const Case c : {Case{Board::ClearKind::kMine, 0, 1}, Case{Board::ClearKind::kOthers, 1, 0},
+                       Case{Board::ClearKind::kAll, 0, 0}}) {
+    board_.Clear(Board::ClearKind::kAll, me);
+    draw(me, 0.1F);
+    draw("member-1", 0.3F);
+    board_.Clear(c.kind, me);
+    const auto count = [&](bool mine) {
+      return static_cast<size_t>(
+          std::count_if(board_.strokes().begin(), board_.strokes().end(),
+                        [&](const Stroke& s) { return (s.member_id == me) == mine; }));
+    };
+    EXPECT_EQ(count(true), c.mine_left) << static_cast<int>(c.kind);
+    EXPECT_EQ(count(false), c.others_left) << static_cast<int>(c.kind);
+  }
 }
 
 TEST_F(WhiteboardModelTest, TheBoardEndsWithTheMeeting) {
