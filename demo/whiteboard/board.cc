@@ -95,6 +95,13 @@ void Board::ExtendStroke(uint64_t id, xvisor::PointF to) {
   stroke_grew.Emit(static_cast<size_t>(std::distance(stroke, strokes_.rend()) - 1));
 }
 
+void Board::AddText(std::string member_id, xvisor::Color color, float size, xvisor::PointF at,
+                    std::wstring text) {
+  strokes_.push_back({next_id_++, member_id, color, size, {at}, std::move(text)});
+  Record(member_id, {.added = true, .strokes = {strokes_.back()}});
+  redrawn.Emit();
+}
+
 void Board::EraseAt(const std::string& member_id, xvisor::PointF at, float radius) {
   Step step{.added = false};
   for (const Stroke& stroke : strokes_) {

@@ -20,10 +20,11 @@ struct Stroke {
   xvisor::Color color = 0;
   float width = 0;  // In units of the board's width.
   std::vector<xvisor::PointF> points;
+  std::wstring text;  // A text item: its first point is its top left, its width its font size.
 };
 
 // The tools of the user's own pen, by the toolbar's item ids.
-enum class PenTool { kPen = 5, kHighlighter = 6, kEraser = 10 };
+enum class PenTool { kPen = 5, kHighlighter = 6, kText = 7, kEraser = 10 };
 
 class Board {
  public:
@@ -42,6 +43,8 @@ class Board {
   // A stroke grows point by point, as its member draws it.
   uint64_t BeginStroke(std::string member_id, xvisor::Color color, float width, xvisor::PointF at);
   void ExtendStroke(uint64_t id, xvisor::PointF to);
+  void AddText(std::string member_id, xvisor::Color color, float size, xvisor::PointF at,
+               std::wstring text);
   // Takes away the strokes that pass within `radius` of `at`.
   void EraseAt(const std::string& member_id, xvisor::PointF at, float radius);
   void Clear(ClearKind kind, const std::string& member_id);
@@ -53,6 +56,9 @@ class Board {
   bool CanRedo(const std::string& member_id) const;
 
   const std::vector<Stroke>& strokes() const { return strokes_; }
+
+  // The width in pixels of the user's own board, which the text boxes are placed on.
+  int my_board_width = 0;
 
   Signal<size_t> stroke_grew;  // By its index; its last segment is new.
   Signal<> redrawn;            // Strokes went or came back.

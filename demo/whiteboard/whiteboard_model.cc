@@ -7,6 +7,7 @@
 #include "demo/meeting/meeting.h"
 #include "demo/whiteboard/board.h"
 #include "xvisor/canvas.h"
+#include "xvisor/text.h"
 
 namespace demo {
 namespace {
@@ -21,6 +22,8 @@ constexpr float kPenWidth = 3;
 constexpr float kHighlighterWidth = 16;
 constexpr float kEraserRadius = 10;
 constexpr char kPenCursor[] = "platformres:demo\\whiteboard\\pen.cur";
+constexpr char kTextCursor[] = "ibeam";
+constexpr int kTextSize = 24;  // Of the text boxes, in the model's units.
 constexpr char kEraserCursor[] = "platformres:demo\\whiteboard\\eraser.cur";
 
 bool IsOpaque(xvisor::Color color) { return (color >> 24) == 0xFF; }
@@ -40,11 +43,17 @@ class WhiteboardModel : public ModelOf<Contract> {
 
  private:
   void PublishTool() {
-    const bool erasing = *board_.my_tool == PenTool::kEraser;
-    Publish(Property::kToolType, Variant::Object({{kType, kToolTypePen}}));
-    Publish(Property::kCursor,
-            Variant::Object(
-                {{kToolType, kToolTypePen}, {kFileName, erasing ? kEraserCursor : kPenCursor}}));
+    const PenTool tool = *board_.my_tool;
+    const int type = tool == PenTool::kText ? kToolTypeText : kToolTypePen;
+    const char* cursor = tool == PenTool::kText     ? kTextCursor
+                         : tool == PenTool::kEraser ? kEraserCursor
+                                                    : kPenCursor;
+    Publish(Property::kToolType, Variant::Object({{kType, type}}));
+    Publish(Property::kCursor, Variant::Object({{kToolType, type}, {kFileName, cursor}}));
+    Publish(Property::kTextStyle,
+            Variant::Object({{kIsInit, true},
+                             {kFontSize, kTextSize},
+                             {kColorInt, static_cast<int>(kInk & 0xFFFFFF)}}));
   }
 
   // The view's pixels go with it.
@@ -65,6 +74,7 @@ class WhiteboardModel : public ModelOf<Contract> {
     canvas_ = std::make_unique<xvisor::Canvas>(
         xvisor::Pixels{data, width, height, row_bytes / static_cast<int>(sizeof(xvisor::Pixel))});
     scale_ = static_cast<float>(bitmap.GetDouble(kScale, 1));
+    board_.my_board_width = width;
     Redraw();
   }
 
@@ -73,6 +83,7 @@ class WhiteboardModel : public ModelOf<Contract> {
     const std::string type = event.GetStr(kEventType);
     const xvisor::PointF at = ToBoard(event.GetInt32(kCx), event.GetInt32(kCy));
     const std::string& me = meeting_.roster.me().id;
+    if (*board_.my_tool == PenTool::kText) return;
     if (*board_.my_tool == PenTool::kEraser) {
       if (type == kLeftDown) erasing_ = true;
       if (erasing_ && type != kUpdatePosition) board_.EraseAt(me, at, ToBoardLength(kEraserRadius));
@@ -128,6 +139,10 @@ class WhiteboardModel : public ModelOf<Contract> {
     if (!canvas_) return;
     canvas_->Clear({0, 0, canvas_->width(), canvas_->height()}, kPaper);
     for (const Stroke& stroke : board_.strokes()) {
+      if (!stroke.text.empty()) {
+        DrawText(stroke);
+        continue;
+      }
       std::vector<xvisor::PointF> points;
       points.reserve(stroke.points.size());
       for (const xvisor::PointF point : stroke.points) points.push_back(ToPixels(point));
@@ -138,6 +153,12 @@ class WhiteboardModel : public ModelOf<Contract> {
       }
     }
     SendCommand(Property::kContentChanged);
+  }
+
+  void DrawText(const Stroke& item) {
+    const xvisor::TextLayout layout(item.text, {.size = WidthOf(item)});
+    const xvisor::PointF at = ToPixels(item.points[0]);
+    layout.Draw(*canvas_, {static_cast<LONG>(at.x), static_cast<LONG>(at.y)}, item.color);
   }
 
   Meeting& meeting_ = World::Get<Meeting>();

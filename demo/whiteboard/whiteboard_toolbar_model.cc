@@ -19,6 +19,7 @@ struct Tool {
 constexpr Tool kTools[] = {
     {Item::kBrush, "IDS_DEMO_WHITEBOARD_PEN"},
     {Item::kHighlighter, "IDS_DEMO_WHITEBOARD_HIGHLIGHTER"},
+    {Item::kText, "IDS_DEMO_WHITEBOARD_TEXT"},
     {Item::kEraser, "IDS_DEMO_WHITEBOARD_ERASER"},
     {Item::kUndo, "IDS_DEMO_WHITEBOARD_UNDO"},
     {Item::kRedo, "IDS_DEMO_WHITEBOARD_REDO"},
@@ -75,6 +76,8 @@ class WhiteboardToolbarModel : public ModelOf<Contract> {
         return board_.my_tool.Set(PenTool::kPen);
       case Item::kHighlighter:
         return board_.my_tool.Set(PenTool::kHighlighter);
+      case Item::kText:
+        return board_.my_tool.Set(PenTool::kText);
       case Item::kEraser:
         return board_.my_tool.Set(PenTool::kEraser);
       case Item::kUndo:

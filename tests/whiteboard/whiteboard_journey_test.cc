@@ -98,6 +98,27 @@ TEST_F(WhiteboardJourney, TheToolbarUndoesErasesAndClosesTheBoard) {
   EXPECT_FALSE(World::Get<Board>().open());
 }
 
+TEST_F(WhiteboardJourney, TheTextToolWritesTwoLinesOntoTheBoard) {
+  ShareTheWhiteboard();
+  user.Click("textButton");
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + 120, board.top + 150});
+  user.WaitUntilShown("whiteboardTextEdit");
+  user.Type(L"Agenda");
+  user.Press(VK_RETURN);
+  user.Type(L"Budget");
+  EXPECT_EQ(user.TextOf("whiteboardTextEdit"), L"Agenda\rBudget");
+
+  // A click elsewhere closes the box, and the text stays on the board.
+  user.ClickAt({board.left + 600, board.top + 400});
+  user.WaitUntilGone("whiteboardTextEdit");
+  const auto& strokes = World::Get<Board>().strokes();
+  ASSERT_EQ(strokes.size(), 1u);
+  EXPECT_EQ(strokes[0].text, L"Agenda\rBudget");
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  EXPECT_TRUE(HasInk(*shot, 150 + 14, 120, 200) || HasInk(*shot, 150 + 12, 120, 200));
+}
+
 class WhiteboardGallery : public WhiteboardJourney {};
 
 TEST_F(WhiteboardGallery, AWhiteboardWithTheUsersAndAMembersStrokes) {
@@ -108,6 +129,12 @@ TEST_F(WhiteboardGallery, AWhiteboardWithTheUsersAndAMembersStrokes) {
   user.WaitUntil([] { return World::Get<Board>().strokes().size() >= 3; });
   user.Advance(2500);
   user.Shoot("whiteboard");
+
+  user.Click("textButton");
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + 760, board.top + 300});
+  user.Type(L"Next steps");
+  user.Shoot("whiteboard_text");
 }
 
 }  // namespace

@@ -102,6 +102,29 @@ inline constexpr char kUpdateTextSize[] = "update_text_size";    // {kFontSize}.
 inline constexpr char kUpdateTextColor[] = "update_text_color";  // {kFontColor}.
 inline constexpr char kIsSuccess[] = "is_success";               // Bool: the answer of each query.
 
+// The text boxes of every board (kTextModelId). The box reports through DoAction.
+namespace text {
+
+enum class Action {
+  kNewText = 7,       // {kX, kY, kDrawingText}: the whole text of a new box.
+  kReleased = 8,      // No argument: the box was closed.
+  kItemLines = 9,     // Array of {kText: one line as shown, kX, kY}: the text of a reopened item.
+  kSizeChanged = 14,  // No argument: the font size of a reopened item changed.
+};
+
+enum class Property {
+  kBoxSize = 270018,  // {kWidth, kHeight}: each taken only when positive.
+};
+
+struct Contract {
+  using Action = text::Action;
+  using Property = text::Property;
+};
+
+inline constexpr char kDrawingText[] = "DrawingText";
+
+}  // namespace text
+
 // The toolbar of the whiteboard window (kToolbarModelId), and those of the other boards.
 namespace toolbar {
 
