@@ -19,6 +19,10 @@ void MeasureScroll();
 void MeasureVideo();
 void MeasureLatency();
 void MeasureGrowth();
+void MeasureMembers();
+void MeasureMemberSearch();
+// The setup window with 60 interpreters, over an empty window of its size.
+void MeasureInterpretation();
 
 // With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);

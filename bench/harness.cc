@@ -82,6 +82,25 @@ void Click() {
   SendInput(std::size(inputs), inputs, sizeof(INPUT));
 }
 
+void Press(WORD virtual_key) {
+  INPUT inputs[] = {
+      {.type = INPUT_KEYBOARD, .ki = {.wVk = virtual_key}},
+      {.type = INPUT_KEYBOARD, .ki = {.wVk = virtual_key, .dwFlags = KEYEVENTF_KEYUP}}};
+  SendInput(std::size(inputs), inputs, sizeof(INPUT));
+}
+
+double TimeEmptyWindow(const RECT& rect) {
+  HWND window = nullptr;
+  const double time = TimeMs([&] {
+    window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
+                           hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+  });
+  DestroyWindow(window);
+  return time;
+}
+
 hv::Ref<IHVFrame> FindShown(std::wstring_view name) {
   for (const auto& window : hv::inspect::GetWindows()) {
     IHVFrame* frame = window->GetName() == name ? window.Get() : window->FindChild(name);

@@ -22,6 +22,9 @@ double MedianOf(int count, const std::function<double()>& sample);
 // Ends the benchmark when the condition does not come true.
 void WaitUntil(const std::function<bool()>& condition);
 
+// Making and showing a plain window of that place: the least that any window costs.
+double TimeEmptyWindow(const RECT& rect);
+
 // ---- For the measuring thread -----------------------------------------------------------------
 
 // Returns when `work` has run.
@@ -30,6 +33,7 @@ void OnMainThread(const std::function<void()>& work);
 void WaitUntilShown(std::wstring_view name, bool shown = true);
 void PointAt(std::wstring_view name);
 void Click();
+void Press(WORD virtual_key);
 
 // ---- For the main thread ----------------------------------------------------------------------
 

@@ -21,18 +21,6 @@ double TimeAlphaBlend(SIZE size) {
   });
 }
 
-double TimeEmptyWindow(const RECT& rect) {
-  HWND window = nullptr;
-  const double time = TimeMs([&] {
-    window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
-                           hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-  });
-  DestroyWindow(window);
-  return time;
-}
-
 double TimeScrollStep(int rows) {
   constexpr int kStep = 40;
   const auto window = ShowSkin(R"(

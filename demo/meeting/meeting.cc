@@ -10,6 +10,7 @@
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/meeting/network.h"
+#include "demo/meeting/waiting_room_operations.h"
 
 namespace demo {
 namespace {
@@ -133,6 +134,7 @@ void Meeting::SendMeToWaitingRoom() {
 
 void Meeting::Arrive(Member member) {
   if (!in_meeting() || security->locked || (security->internal_only && !member.internal)) return;
+  if (World::Get<WaitingRoomOperations>().IsBarred(member.id)) return;
   if (!security->waiting_room) return roster.Add(std::move(member));
   std::vector<Member> waiting = *waiting_members;
   waiting.push_back(std::move(member));

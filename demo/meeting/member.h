@@ -38,6 +38,7 @@ struct Member {
   std::string organization;  // The department, or another company; empty for a guest.
   std::string remark;        // What the host noted beside the name, such as a part in the agenda.
   bool audio_connected = true;
+  bool audio_by_phone = false;  // The audio comes by a phone call, not through the computer.
   bool mic_on = false;
   bool camera_on = false;
   bool hand_raised = false;

@@ -150,6 +150,12 @@ CommandResult Moderation::LimitJoining(std::string_view by, bool internal_only) 
   return permit.result;
 }
 
+CommandResult Moderation::SetWaitingRoom(std::string_view by, bool on) {
+  const Permit permit = Managing(by);
+  if (permit) meeting_.security.Set(&Security::waiting_room, on);
+  return permit.result;
+}
+
 CommandResult Moderation::Admit(std::string_view by, std::string_view member_id) {
   const Permit permit = Waiting(by, member_id);
   if (permit) meeting_.Admit(std::string(member_id));

@@ -56,6 +56,8 @@ class Moderation {
   CommandResult Lock(std::string_view by, bool locked);
   // Whether everybody may come in, or only the company's own people.
   CommandResult LimitJoining(std::string_view by, bool internal_only);
+  // Whether those who arrive wait until they are let in.
+  CommandResult SetWaitingRoom(std::string_view by, bool on);
 
   // The waiting room. Whom the host lets in joins the meeting.
   CommandResult Admit(std::string_view by, std::string_view member_id);

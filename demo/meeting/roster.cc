@@ -62,7 +62,15 @@ void Roster::SetMic(std::string_view id, bool on) {
 void Roster::SetAudioConnected(std::string_view id, bool connected) {
   Change(id, [connected](Member& member) {
     member.audio_connected = connected;
+    member.audio_by_phone = false;
     member.mic_on &= connected;
+  });
+}
+
+void Roster::SetAudioByPhone(std::string_view id) {
+  Change(id, [](Member& member) {
+    member.audio_connected = true;
+    member.audio_by_phone = true;
   });
 }
 

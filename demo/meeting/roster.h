@@ -36,7 +36,10 @@ class Roster {
 
   // Turning the microphone on also connects the audio.
   void SetMic(std::string_view id, bool on);
+  // Through the computer, or not at all.
   void SetAudioConnected(std::string_view id, bool connected);
+  // A phone call carries the member's audio from now on.
+  void SetAudioByPhone(std::string_view id);
   void SetCamera(std::string_view id, bool on);
   void SetHandRaised(std::string_view id, bool raised);
   void SetReaction(std::string_view id, std::string emoji);

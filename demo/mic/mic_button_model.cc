@@ -12,13 +12,15 @@ using namespace contract::mic_button;
 
 State StateOf(const Member& me) {
   if (!me.audio_connected) return State::kNoAudio;
+  if (me.audio_by_phone) return me.mic_on ? State::kPhoneOn : State::kPhoneMuted;
   return me.mic_on ? State::kMicOn : State::kMicMuted;
 }
 
 // What a click does in that state.
 std::string CaptionOf(State state) {
   if (state == State::kNoAudio) return Text("IDS_DEMO_MIC_BUTTON_JOIN_AUDIO");
-  return Text(state == State::kMicOn ? "IDS_DEMO_MIC_BUTTON_MUTE" : "IDS_DEMO_MIC_BUTTON_UNMUTE");
+  const bool on = state == State::kMicOn || state == State::kPhoneOn;
+  return Text(on ? "IDS_DEMO_MIC_BUTTON_MUTE" : "IDS_DEMO_MIC_BUTTON_UNMUTE");
 }
 
 class MicButtonModel : public ModelOf<Contract> {

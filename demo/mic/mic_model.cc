@@ -34,7 +34,9 @@ class MicModel : public ModelOf<Contract> {
 
   void Report() {
     const Member* const member = roster_.Find(member_id_);
-    auto report = Variant::Object({{kConnectType, ConnectType::kComputer}});
+    const bool by_phone = member && member->audio_by_phone;
+    auto report = Variant::Object(
+        {{kConnectType, by_phone ? ConnectType::kTelephone : ConnectType::kComputer}});
     next_report_.Stop();
     if (!member || !member->mic_on) return EnterState(State::kMuted, report);
 

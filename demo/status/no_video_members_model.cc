@@ -2,6 +2,7 @@
 #include <string>
 
 #include "contract/no_video_members.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/video/stage_model.h"
 
 namespace demo {
@@ -16,7 +17,7 @@ class NoVideoMembersModel : public ModelOf<Contract, StageModel> {
     On(Action::kButtonClicked, &NoVideoMembersModel::OpenMenu);
     On(Action::kShowMembers,
        [this] { meeting_.layout.Set(&Layout::hides_members_without_video, !are_hidden()); });
-    On(Action::kManageMembers, [this] { ToastMissingScreen(); });
+    On(Action::kManageMembers, [] { World::Get<DockState>().Open(DockState::Panel::kMembers); });
   }
 
  private:

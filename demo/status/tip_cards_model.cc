@@ -5,6 +5,7 @@
 
 #include "contract/status_tips.h"
 #include "demo/home/calendar.h"
+#include "demo/live/live_stream.h"
 #include "demo/video/stage_model.h"
 
 namespace demo {
@@ -25,11 +26,13 @@ constexpr size_t kLargeMeeting = 100;
 constexpr char kQuietColor[] = "#A4A8B3";
 constexpr char kWarningColor[] = "#FF801A";
 constexpr char kLinkColor[] = "#5CA3FF";
+constexpr char kLiveColor[] = "#FF3C33";
 
 // The host is told how much of the planned time is left, and everybody that a meeting is large.
 class TipCardsModel : public ModelOf<Contract, StageModel> {
  public:
   TipCardsModel() {
+    Watch(live_.state.changed, &TipCardsModel::Refresh);
     OnCard(CardAction::kExtend,
            [this] { Change(extension_minutes_, extension_minutes_ + kExtensionMinutes); });
     OnCard(CardAction::kFoldTime, [this] { Change(time_folded_, true); });
@@ -63,6 +66,7 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
       next_minute_.StartOnce(kMinuteMs - static_cast<int>(meeting_.elapsed_ms() % kMinuteMs),
                              Guard(&TipCardsModel::Refresh));
     }
+    if (meeting_.in_meeting() && live_.on_air()) cards.Append(DescribeLive());
     if (meeting_.roster.members().size() >= kLargeMeeting && !large_dismissed_) {
       cards.Append(DescribeLargeMeeting());
     }
@@ -102,6 +106,14 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
     return *planned_minutes_ + extension_minutes_;
   }
 
+  Variant DescribeLive() const {
+    return Variant::Object({{kCellType, CellType::kBadge},
+                            {kIcon, Icon::kLive},
+                            {kHint, Text("IDS_DEMO_LIVE_CARD")},
+                            {kHintColor, kLiveColor},
+                            {kHoverTip, Text("IDS_DEMO_LIVE_CARD_TIP", {live_.viewing_link()})}});
+  }
+
   Variant DescribeLargeMeeting() const {
     const std::string count = std::to_string(meeting_.roster.members().size());
     return Variant::Object({{kCellType, CellType::kText},
@@ -111,6 +123,7 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
                             {kDismissAction, CardAction::kDismissLarge}});
   }
 
+  LiveStream& live_ = World::Get<LiveStream>();
   std::optional<int64_t> planned_minutes_;
   int64_t extension_minutes_ = 0;
   bool time_folded_ = false;

@@ -1,6 +1,6 @@
-#include "contract/pages.h"
 #include "contract/waiting_room_notice.h"
 #include "demo/core/model.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
 
 namespace demo {
@@ -19,7 +19,7 @@ class WaitingRoomNoticeModel : public ModelOf<Contract> {
     });
     On(Action::kOpenWaitingRoom, [this] {
       SetVisible(false);
-      OpenPage(contract::page::kMembers);
+      World::Get<DockState>().OpenMembers(DockState::MembersTab::kWaitingRoom);
     });
     Watch(meeting_.waiting_members.changed, &WaitingRoomNoticeModel::OnWaitingChanged);
     Watch(meeting_.share.changed, &WaitingRoomNoticeModel::Place);

@@ -1,3 +1,4 @@
+#include "contract/audio_select.h"
 #include "contract/toolbar_menus.h"
 #include "demo/meeting/devices.h"
 #include "demo/toolbar/menu_model.h"
@@ -17,7 +18,12 @@ class AudioMenuModel : public MenuModelOf<Contract> {
     const bool connected = meeting_.roster.me().audio_connected;
     AddRow(Text(connected ? "IDS_DEMO_TOOLBAR_DISCONNECT_AUDIO" : "IDS_DEMO_TOOLBAR_CONNECT_AUDIO"),
            /*checked=*/false, [this, connected] {
-             meeting_.roster.SetAudioConnected(meeting_.roster.me().id, !connected);
+             if (connected)
+               return meeting_.roster.SetAudioConnected(meeting_.roster.me().id, false);
+             SendCommand(Property::kAudioSelect,
+                         Variant::Object({{contract::toolbar_menu::kShow, true},
+                                          {contract::toolbar_menu::kSelectedId,
+                                           contract::audio_select::Tab::kComputerAudio}}));
            });
   }
 

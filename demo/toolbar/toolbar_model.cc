@@ -1,9 +1,12 @@
+#include "contract/audio_select.h"
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
+#include "demo/live/live_stream.h"
 #include "demo/meeting/devices.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
@@ -31,8 +34,10 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kChat, &ToolbarModel::OpenChat);
     On(Action::kPointerActive, [this] { toolbars_.Hold(); });
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
-    for (const auto action : {Action::kMembers, Action::kInvite, Action::kSettings, Action::kLive,
-                              Action::kDocuments, Action::kAnnotate, Action::kCheckNetwork}) {
+    On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
+    On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
+    for (const auto action : {Action::kInvite, Action::kSettings, Action::kDocuments,
+                              Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
@@ -45,6 +50,7 @@ class ToolbarModel : public ModelOf<Contract> {
           &board_.sharer.changed}) {
       Watch(*signal, &ToolbarModel::Refresh);
     }
+    Follow(live_.state.changed, &ToolbarModel::ShowLive);
     Watch(chat_.received, &ToolbarModel::AnnounceMessage);
     Refresh();
   }
@@ -102,7 +108,7 @@ class ToolbarModel : public ModelOf<Contract> {
 
   void ToggleMic() {
     const Member& me = meeting_.roster.me();
-    if (!me.audio_connected) return meeting_.roster.SetAudioConnected(me.id, true);
+    if (!me.audio_connected) return ChooseAudio();
     if (me.mic_on) return meeting_.roster.SetMic(me.id, false);
     if (!devices_.microphones.selected()) {
       return SendCommand(
@@ -114,6 +120,24 @@ class ToolbarModel : public ModelOf<Contract> {
                          Variant::Object({{kTipsText, Text("IDS_DEMO_TOOLBAR_MAY_NOT_UNMUTE")}}));
     }
     meeting_.roster.SetMic(me.id, true);
+  }
+
+  // The top bar of a shared screen says when the meeting is on the air.
+  void ShowLive() {
+    const char* text = live_.on_air() ? "IDS_DEMO_LIVE_ON_AIR" : "IDS_DEMO_TOOLBAR_LIVE";
+    Publish(Property::kLive, Variant::Object({{kLiveOn, live_.on_air()},
+                                              {kLiveButtonText, Text(text)},
+                                              {kLiveToolTip, live_.viewing_link()},
+                                              {kLiveText, Text("IDS_DEMO_LIVE_ON_AIR")}}));
+  }
+
+  // The user joins the audio in the window that offers the ways to, on the computer's tab.
+  void ChooseAudio() {
+    namespace menu = contract::toolbar_menu;
+    SendCommand(
+        Property::kAudioSelect,
+        Variant::Object({{menu::kShow, true},
+                         {menu::kSelectedId, contract::audio_select::Tab::kComputerAudio}}));
   }
 
   void ToggleCamera() {
@@ -172,11 +196,13 @@ class ToolbarModel : public ModelOf<Contract> {
       case DemoRow::kWatermark:
         return ToggleWatermark();
       case DemoRow::kInterpretation:
-        return interpretation_.state.Set({.running = !interpretation_.state->running});
+        return OpenPage(contract::page::kSimultaneous);
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
       case DemoRow::kWhiteboard:
         return ShareWhiteboard(me.id);
+      case DemoRow::kLive:
+        return OpenPage(contract::page::kLive);
       default:
         return ToastMissingScreen();
     }
@@ -191,8 +217,10 @@ class ToolbarModel : public ModelOf<Contract> {
   Board& board_ = World::Get<Board>();
   Chat& chat_ = World::Get<Chat>();
   Interpretation& interpretation_ = World::Get<Interpretation>();
+  LiveStream& live_ = World::Get<LiveStream>();
   Devices& devices_ = World::Get<Devices>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
+  DockState& dock_ = World::Get<DockState>();
 
   std::map<Property, Variant> published_;
   std::shared_ptr<void> more_menu_pin_;

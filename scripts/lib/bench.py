@@ -26,6 +26,11 @@ _LIMITS = {
     "video": 1.5,  # A frame of 25 tiles, over the least that any client must do for them.
     "latency": 50,  # The 95th percentile from a click to its handler with 25 tiles, in ms.
     "growth": 2,  # Of the heap between the 5th and the 50th meeting, in MB.
+    "members": 1.2,  # A step in a member list of 3,000, over one in a list of 100.
+    # A typed character to the member panel's results painted, with 3,000 members, over showing an
+    # empty window of the panel's size.
+    "member_search": 2,
+    "interpretation": 5,  # The setup window with 60 interpreters, over an empty window of its size.
 }
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10

@@ -7,9 +7,11 @@
 #include <optional>
 #include <utility>
 
+#include "basalt/strings.h"
 #include "util/dwm_api.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
+#include "util/text.h"
 
 namespace util::app {
 namespace {
@@ -33,6 +35,12 @@ LRESULT CALLBACK DebugHookProc(int code, WPARAM wparam, LPARAM lparam) {
 }
 
 }  // namespace
+
+std::string CreateGuidString() {
+  GUID guid;
+  if (FAILED(CoCreateGuid(&guid))) return {};
+  return Utf16ToUtf8(basalt::GuidToString(guid));
+}
 
 int GetExitCode() { return g_exit_code; }
 

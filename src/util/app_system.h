@@ -7,6 +7,9 @@
 
 namespace util::app {
 
+// A new GUID, "{A5DFF81A-B003-4967-A286-87EB38041C7C}"; empty when none can be made.
+std::string CreateGuidString();
+
 // Tells the launcher to start the client again.
 inline constexpr int kRestartExitCode = 2001;
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "basalt/handles.h"
 #include "basalt/timer.h"
 #include "contract/pages.h"
+#include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
@@ -17,20 +17,10 @@ using namespace contract::quick_meeting_setting;
 namespace command = contract::command;
 namespace page = contract::page;
 using framework::Variant;
+using test::ClipboardText;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-std::wstring ClipboardText() {
-  if (!OpenClipboard(nullptr)) return L"(the clipboard is busy)";
-  std::wstring text;
-  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    const basalt::ScopedGlobalLock lock(data);
-    text = reinterpret_cast<const wchar_t*>(lock.bytes().data());
-  }
-  CloseClipboard();
-  return text;
-}
 
 class QuickMeetingSettingTest : public testing::Test {
  protected:

@@ -146,6 +146,7 @@ TEST_F(ModerationTest, APlainMemberCannotActAsHost) {
       {"remove", [&] { return moderation_.Remove(m, "member-40"); }, kNo},
       {"lock", [&] { return moderation_.Lock(m, true); }, kNo},
       {"limit who joins", [&] { return moderation_.LimitJoining(m, true); }, kNo},
+      {"open the waiting room", [&] { return moderation_.SetWaitingRoom(m, false); }, kNo},
       {"allow", [&] { return moderation_.Admit(m, "member-41"); }, kNo},
       {"allow all", [&] { return moderation_.AdmitAll(m); }, kNo},
       {"remove from waiting", [&] { return moderation_.Dismiss(m, "member-41"); }, kNo},
@@ -338,6 +339,18 @@ TEST_F(ModerationTest, ALimitedMeetingLetsOnlyTheCompanysPeopleIn) {
   EXPECT_EQ(moderation_.LimitJoining(me(), false), CommandResult::kDone);
   meeting_.Arrive(partner);
   EXPECT_EQ(meeting_.waiting_members->size(), 2u);
+}
+
+TEST_F(ModerationTest, WithoutTheWaitingRoomNewcomersComeStraightIn) {
+  Join(MeetingDirectory::kOrdinaryCode);
+  EXPECT_EQ(moderation_.SetWaitingRoom(me(), true), CommandResult::kDone);
+  meeting_.Arrive(MakeColleague(40));
+  EXPECT_EQ(meeting_.waiting_members->size(), 1u);
+
+  EXPECT_EQ(moderation_.SetWaitingRoom(me(), false), CommandResult::kDone);
+  meeting_.Arrive(MakeColleague(41));
+  EXPECT_EQ(meeting_.waiting_members->size(), 1u);
+  EXPECT_TRUE(roster_.Find("member-41"));
 }
 
 TEST_F(ModerationTest, WhomTheHostAllowsInGetsATile) {

@@ -35,13 +35,10 @@ TEST_F(ToolbarTest, EachBottomButtonSendsItsAction) {
       {"chatButton", Action::kChat},          {"documentButton", Action::kDocuments},
       {"meetingLiveButton", Action::kLive},   {"settingButton", Action::kSettings},
       {"memberButton", Action::kMembers}};
-  pages_.Add(page::kMembers);
-  pages_.Take();
   for (const auto& [button, action] : cases) {
     user_.Click(button);
     EXPECT_THAT(TakeActions(), ElementsAre(Sent(action))) << button;
   }
-  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kMembers, command::kShow)));
 }
 
 TEST_F(ToolbarTest, EachTopButtonSendsItsAction) {

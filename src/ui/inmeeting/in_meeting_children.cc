@@ -1,5 +1,6 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
+#include "contract/dock.h"
 #include "contract/handsup.h"
 #include "contract/interpretation.h"
 #include "contract/noise_tips.h"
@@ -7,6 +8,7 @@
 #include "contract/toolbar.h"
 #include "contract/waiting_room.h"
 #include "contract/waiting_room_notice.h"
+#include "ui/inmeeting/im/dock_wnd_view.h"
 #include "ui/inmeeting/simultaneous/simultaneous_speak_switch_view.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
@@ -52,6 +54,9 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
       FindChildFrame(window, L"rootView"));
   waiting_member_notice->Init(parent, WaitingRoomNotifyView::CreateHostWindow(window));
 
+  dock = MakeView<DockWndView>(orvane::GetAppViewModel(contract::dock::kModelId));
+  dock->Init(parent, window, params);
+
   interpretation_switch = MakeView<SimultaneousSpeakSwitchView>(
       orvane::GetAppViewModel(contract::interpretation::kSwitchModelId));
   interpretation_switch->Init(parent, FindChildFrame(window, L"rootView"));
@@ -65,6 +70,7 @@ void InMeetingChildren::Dispose() {
   noise_tips.Reset();
   record_status_bar.Reset();
   interpretation_switch.Reset();
+  dock.Reset();
 }
 
 void InMeetingChildren::SendToolbarAction(contract::toolbar::Action action,

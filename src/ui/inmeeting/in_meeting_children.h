@@ -3,6 +3,7 @@
 #include "contract/toolbar.h"
 #include "uikit/view/app_view.h"
 
+class DockWndView;
 class HandsupTipsView;
 class InWaitingRoomView;
 class ToolbarView;
@@ -24,6 +25,7 @@ struct InMeetingChildren {
   ViewHolder<HandsupTipsView> handsup_tips;
   ViewHolder<WaitingRoomNotifyView> waiting_member_notice;
   ViewHolder<InWaitingRoomView> waiting_room;
+  ViewHolder<DockWndView> dock;
 
   ViewHolder<AppView> noise_tips;
   ViewHolder<AppView> record_status_bar;

@@ -5,6 +5,7 @@
 #include "contract/status_bar.h"
 #include "pages/controller_manager.h"
 #include "ui/inmeeting/floating/float_speaking_wnd.h"
+#include "ui/inmeeting/im/dock_wnd_view.h"
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
@@ -372,6 +373,7 @@ void InMeetingView::OnInMeetMaxButtonShow(const Variant& allowed) {
 }
 
 void InMeetingView::OnEnterFullScreen() {
+  if (children_.dock) children_.dock->OnFullScreenChanged(true);
   // A window of its own would fall behind the full screen.
   if (!float_speaking_wnd_) return;
   DestroyFloatSpeakingWnd();
@@ -379,6 +381,7 @@ void InMeetingView::OnEnterFullScreen() {
 }
 
 void InMeetingView::OnExitFullScreen() {
+  if (children_.dock) children_.dock->OnFullScreenChanged(false);
   if (!float_speaking_wnd_) return;
   DestroyFloatSpeakingWnd();
   CreateFloatSpeakingWnd(false);

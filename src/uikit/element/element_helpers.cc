@@ -107,6 +107,11 @@ void SetChildStaticText(IHVElement* root, std::wstring_view name, std::string_vi
   FindChildStatic(root, name)->SetText(basalt::ToWide(utf8));
 }
 
+std::string GetChildEditText(IHVElement* root, std::wstring_view name) {
+  const hv::Ref<IHVEdit> edit = FindChildEdit(root, name);
+  return edit ? basalt::ToUtf8(edit->GetText()) : std::string();
+}
+
 void SetChildButtonText(IHVElement* root, std::wstring_view name, std::string_view utf8) {
   FindChildButton(root, name)->SetText(basalt::ToWide(utf8));
 }

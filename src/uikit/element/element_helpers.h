@@ -62,6 +62,8 @@ hv::Ref<IHVStackPanel> CreateHVStackPanelByXtml(std::wstring_view skin,
 hv::Ref<IHVStandardWin> CreateHVStandardWinByXtml(std::wstring_view skin,
                                                   IHVElement* parent = nullptr);
 
+// UTF-8; empty when there is no such edit.
+std::string GetChildEditText(IHVElement* root, std::wstring_view name);
 void SetChildStaticText(IHVElement* root, std::wstring_view name, std::string_view utf8);
 void SetChildButtonText(IHVElement* root, std::wstring_view name, std::string_view utf8);
 void SetChildStaticTextColor(IHVElement* root, std::wstring_view name, hv::Color color);

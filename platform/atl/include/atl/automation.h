@@ -22,6 +22,7 @@ inline std::wstring_view TextOf(const VARIANT* value) {
 
 class CComBSTR {
  public:
+  CComBSTR() : text_(nullptr) {}
   explicit CComBSTR(std::wstring_view text)
       : text_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
   CComBSTR(const CComBSTR&) = delete;
@@ -29,6 +30,13 @@ class CComBSTR {
   ~CComBSTR() { SysFreeString(text_); }
 
   operator BSTR() const { return text_; }
+
+  // Empties the holder and lends it as an out-parameter.
+  BSTR* Receive() {
+    SysFreeString(text_);
+    text_ = nullptr;
+    return &text_;
+  }
 
  private:
   BSTR text_;

@@ -147,7 +147,8 @@ struct IHVFrame : IHVElement {
 
   virtual void SetToolTip(std::wstring_view text) = 0;
   virtual std::wstring GetToolTip() = 0;
-  // "arrow", "hand", "ibeam" or the path of a cursor file. Empty takes the parent's.
+  // "arrow", "hand", "ibeam", "size-we", "size-ns" or the path of a cursor file. Empty takes the
+  // parent's.
   virtual void SetCursor(std::wstring_view cursor) = 0;
   // The pointer passes through the element and its children.
   virtual void SetMouseTransparent(bool transparent) = 0;

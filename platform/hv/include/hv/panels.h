@@ -34,5 +34,16 @@ struct IHVGrid : virtual IHVControl {
   virtual int GetColumnCount() = 0;
 };
 
+// A bar between two shown siblings of a row or a column, which the user drags to share the room
+// between them: a bar taller than wide moves sideways. It sets the size of the sibling after it,
+// within the extents; the one before gives way, by its own size or by filling what is left.
+// <splitter>.
+struct IHVSplitter : virtual IHVControl {
+  // Of the sibling after the bar, along the stack. 0 or less is no limit.
+  virtual void SetMinExtent(int extent) = 0;
+  virtual void SetMaxExtent(int extent) = 0;
+};
+
 ATL_INTERFACE_ID(IHVStackPanel, "FCAA4CE1-0CCE-4D72-BC81-E95F3CCB86D9");
+ATL_INTERFACE_ID(IHVSplitter, "CDF73A5D-3387-42EC-8C5F-607B6FB61EEE");
 ATL_INTERFACE_ID(IHVGrid, "CB72BBA9-E038-45BE-ABFE-9E56394054BB");

@@ -13,6 +13,8 @@ LPCWSTR SystemCursorId(const std::wstring& name) {
   if (name.empty() || name == L"arrow") return IDC_ARROW;
   if (name == L"hand") return IDC_HAND;
   if (name == L"ibeam") return IDC_IBEAM;
+  if (name == L"size-we") return IDC_SIZEWE;
+  if (name == L"size-ns") return IDC_SIZENS;
   return nullptr;
 }
 

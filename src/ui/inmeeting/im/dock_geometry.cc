@@ -1,0 +1,65 @@
+#include "ui/inmeeting/im/dock_geometry.h"
+
+#include <algorithm>
+
+#include "contract/dock.h"
+#include "hv/geometry.h"
+
+namespace dock {
+
+namespace key = contract::dock;
+using contract::dock::WndState;
+
+DockWndInfo ParseDockWndInfo(const framework::Variant& description) {
+  DockWndInfo info;
+  const auto read = [&description](double& field, const char* name) {
+    field = description.GetDouble(name, field);
+  };
+  info.wnd_state = description.GetInt32(key::kWndState, info.wnd_state);
+  info.force_activate = description.GetBool(key::kForceActivate, false);
+  if (info.wnd_state == static_cast<int>(WndState::kDocked)) {
+    read(info.splitter_pos, key::kSplitterPos);
+    read(info.dock_width, key::kDockWidth);
+    read(info.dock_max_width, key::kDockMaxWidth);
+  } else {
+    read(info.center_x, key::kCenterX);
+    read(info.center_y, key::kCenterY);
+    read(info.width, key::kWidth);
+    read(info.height, key::kHeight);
+    read(info.min_width, key::kMinWidth);
+    read(info.min_height, key::kMinHeight);
+  }
+  read(info.in_meeting_width, key::kInMeetingWidth);
+  read(info.in_meeting_height, key::kInMeetingHeight);
+  read(info.in_meeting_min_width, key::kInMeetingMinWidth);
+  read(info.in_meeting_min_height, key::kInMeetingMinHeight);
+  read(info.in_meeting_dock_min_width, key::kInMeetingDockMinWidth);
+  read(info.in_meeting_dock_min_height, key::kInMeetingDockMinHeight);
+  return info;
+}
+
+DockSplit SplitDockHeight(int height, double splitter_pos) {
+  const int top = static_cast<int>(height * splitter_pos);
+  return {top - 1, height - top - 1};
+}
+
+Ratio RatioFromWindowRect(const RECT& screen_rect, SIZE logical_size, const RECT& monitor) {
+  const int width = hv::Width(monitor);
+  const int height = hv::Height(monitor);
+  if (width <= 0 || height <= 0) return {0.5, 0.5};
+  const int center_x = screen_rect.left + logical_size.cx / 2;
+  const int center_y = screen_rect.top + logical_size.cy / 2;
+  return {static_cast<double>(center_x) / width, static_cast<double>(center_y) / height};
+}
+
+POINT PlaceByRatio(Ratio ratio, SIZE logical_size, const RECT& monitor) {
+  return {static_cast<int>(hv::Width(monitor) * ratio.x) - logical_size.cx / 2,
+          static_cast<int>(hv::Height(monitor) * ratio.y) - logical_size.cy / 2};
+}
+
+POINT KeepOnMonitor(POINT top_left, SIZE device_size, const RECT& monitor) {
+  return {std::min(std::max(top_left.x, monitor.left), monitor.right - device_size.cx),
+          std::min(std::max(top_left.y, monitor.top), monitor.bottom - device_size.cy)};
+}
+
+}  // namespace dock

@@ -1,0 +1,413 @@
+#include "ui/inmeeting/im/dock_wnd_view.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/inmeeting/view/members/members_view.h"
+#include "uikit/helper/monitors.h"
+#include "uikit/view/topmost_windows.h"
+#include "util/log.h"
+
+namespace {
+
+namespace key = contract::dock;
+using contract::dock::Action;
+using contract::dock::Property;
+using contract::dock::WndState;
+using WndType = DockWndView::WndType;
+
+constexpr ZRTimerId kReportRestore = 1;
+constexpr UINT kSystemCommandMask = 0xFFF0;
+
+// The chat's window takes no least size from the model.
+constexpr SIZE kChatMinSize = {380, 280};
+
+int Truncated(double value) { return static_cast<int>(value); }
+
+bool Floats(const hv::Ref<IHVStandardWin>& window) { return window && !window->IsDestroyed(); }
+
+}  // namespace
+
+// The chat panel joins the member panel here once the client has one.
+DockWndView::Panels DockWndView::ClientPanels() {
+  return {
+      .make = [](WndType type, IHVFrame* container,
+                 const Variant& params) -> std::shared_ptr<AppBaseView> {
+        if (type != WndType::kMemberList) return nullptr;
+        const auto members =
+            MakeView<MembersView>(orvane::GetAppViewModel(contract::members::kModelId));
+        members->Init({}, container, params);
+        return members;
+      },
+      .switch_tab =
+          [](AppBaseView& member_panel, const Variant& tab) {
+            static_cast<MembersView&>(member_panel).OnSwitchTab(tab);
+          },
+  };
+}
+
+DockWndView::DockWndView(Panels panels)
+    : panels_(std::move(panels)),
+      slots_{Slot{.type = WndType::kChat,
+                  .container = L"containerBottom",
+                  .window_skin = L"platformxtml:IMWnd.xml|imWnd",
+                  .unknown_state = "Show Im Wnd Error!!!",
+                  .no_container = "container_bottom is nil",
+                  .place_not_kept = "im_wnd_ maxmized or minimized."},
+             Slot{.type = WndType::kMemberList,
+                  .container = L"containerTop",
+                  .window_skin = L"platformxtml:MemberListWnd.xml|memberListWnd",
+                  .unknown_state = "Show Member List Wnd Error!!!",
+                  .no_container = "container_top is nil",
+                  .place_not_kept = "member_list_wnd_ maxmized or minimized."}} {}
+
+DockWndView::~DockWndView() {
+  deferred_.EraseAll();
+  for (Slot& slot : slots_) {
+    slot.view.Reset();
+    if (Floats(slot.window)) slot.window->Close(0);
+  }
+}
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+hv::Ref<IHVFrame> DockWndView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  meeting_wnd_ = ATL::QueryAs<IHVWin>(host);
+  dock_view_ = FindChildFrame(host, L"dockView");
+  main_splitter_ = FindChild<IHVSplitter>(host, L"inMeetingMainSplitter");
+  return nullptr;
+}
+
+void DockWndView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kCanDock, [this](const Variant& can) { can_dock_ = can.AsBool(); });
+  Subscribe(model, Property::kWndInfo, &DockWndView::OnWndInfoUpdate);
+  Subscribe(model, Property::kMembersTab, &DockWndView::OnSwitchTab);
+}
+
+void DockWndView::OnActivate() {
+  messages_.AddMessageHandler(dock_view_, hv::MessageId::kSizeChanged,
+                              &DockWndView::OnDockViewSizeChanged);
+  messages_.AddMessageHandler(meeting_wnd_, hv::MessageId::kSystemCommand,
+                              &DockWndView::OnSysCommand);
+}
+
+void DockWndView::OnDeactivate() {
+  for (const Slot& slot : slots_) {
+    if (slot.docked) SendAction(Action::kPanelDeactivated, static_cast<int>(slot.type));
+  }
+  for (Slot& slot : slots_) {
+    if (!slot.window) continue;
+    RemoveWnd(slot);
+    SendAction(Action::kPanelDeactivated, static_cast<int>(slot.type));
+  }
+  messages_.Clear();
+  deferred_.EraseAll();
+}
+
+DockWndView::Slot& DockWndView::SlotOf(WndType type) {
+  return type == WndType::kChat ? slots_[0] : slots_[1];
+}
+
+DockWndView::Slot& DockWndView::OtherSlot(const Slot& slot) {
+  return &slot == &slots_[0] ? slots_[1] : slots_[0];
+}
+
+// ---- What the model asks for --------------------------------------------------------------------
+
+void DockWndView::OnWndInfoUpdate(const Variant& descriptions) {
+  for (const Variant& description : descriptions.AsArray()) {
+    Slot& slot = SlotOf(description.GetEnum<WndType>(key::kWndType));
+    info_ = dock::ParseDockWndInfo(description);
+    if (description.GetBool(key::kShow)) {
+      ShowWnd(slot, info_);
+    } else {
+      RemoveWnd(slot);
+    }
+  }
+}
+
+void DockWndView::OnSwitchTab(const Variant& tab) {
+  if (AppBaseView* const members = SlotOf(WndType::kMemberList).view.get()) {
+    panels_.switch_tab(*members, tab);
+  }
+}
+
+void DockWndView::ShowWnd(Slot& slot, const dock::DockWndInfo& info) {
+  switch (static_cast<WndState>(info.wnd_state)) {
+    case WndState::kDocked:
+      // After the widening, which the least size would otherwise take in advance.
+      DockWnd(slot, info);
+      SetMeetingMinSize(info.in_meeting_dock_min_width, info.in_meeting_dock_min_height);
+      slot.docked = true;
+      return FitWndToMonitor();
+    case WndState::kFloating:
+      return FloatWnd(slot, info);
+  }
+  ORVANE_LOG(Error) << slot.unknown_state << " wnd_state = " << info.wnd_state;
+}
+
+void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
+  RemoveFromDock(slot);
+  if (Floats(slot.window) && !info.force_activate) {
+    slot.docked = false;
+    return;
+  }
+  if (!Floats(slot.window)) {
+    slot.window = CreateHVStandardWinByXtml(slot.window_skin, meeting_wnd_);
+    // Its close button is the panel's; the system's own closing would lose the panel.
+    messages_.AddMessageHandler(slot.window, hv::MessageId::kCloseRequest,
+                                [](hv::Message& message) { message.handled = true; });
+  }
+  const SIZE size = {Truncated(info.width), Truncated(info.height)};
+  slot.window->SetSize(size);
+  slot.window->SetMinSize(slot.type == WndType::kChat
+                              ? kChatMinSize
+                              : SIZE{Truncated(info.min_width), Truncated(info.min_height)});
+  AddToContainer(slot, slot.window);
+  if (slot.view) slot.view->root_frame()->SetFillParent();
+
+  const POINT place = CalcWndPosFromRatio({info.center_x, info.center_y}, size);
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    slot.window->SetPosition(place);
+    slot.window->Show(SW_SHOW);
+  }
+  BringFrameWindowToTop(slot.window);
+  slot.docked = false;
+}
+
+void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
+  SaveWndPosIfNeeded();
+  if (dock_view_->IsHidden()) {
+    WidenMeetingWindow(Truncated(info.dock_width));
+    KeepWndInMonitor();
+    main_splitter_->SetMinExtent(Truncated(info.dock_width));
+    main_splitter_->SetMaxExtent(Truncated(info.dock_max_width));
+    dock_view_->SetWidth(Truncated(info.dock_width));
+    dock_view_->SetHidden(false);
+    main_splitter_->SetHidden(false);
+  }
+  CreateDockPanel();
+
+  const hv::Ref<IHVFrame> own = FindChildFrame(dock_panel_, slot.container);
+  const hv::Ref<IHVFrame> other = FindChildFrame(dock_panel_, OtherSlot(slot).container);
+  AddToContainer(slot, own);
+  own->SetHidden(false);
+  dock_splitter_->SetHidden(other->IsHidden());
+
+  const int height = dock_panel_->GetHeight();
+  if (other->IsHidden()) {
+    own->SetHeight(height);
+  } else {
+    const dock::DockSplit split = dock::SplitDockHeight(height, info.splitter_pos);
+    FindChildFrame(dock_panel_, L"containerTop")->SetHeight(split.top);
+    FindChildFrame(dock_panel_, L"containerBottom")->SetHeight(split.bottom);
+  }
+  if (Floats(slot.window)) slot.window->Close(0);
+  slot.window = nullptr;
+}
+
+void DockWndView::CreateDockPanel() {
+  if (dock_panel_) return;
+  dock_panel_ =
+      CreateByXtml<IHVStackPanel>(L"platformxtml:InmeetingWnd.xml|meetingDockPannel", dock_view_);
+  dock_splitter_ = FindChildFrame(dock_panel_, L"meetingSplitter");
+}
+
+void DockWndView::AddToContainer(Slot& slot, IHVFrame* container) {
+  if (dock_panel_) {
+    const hv::Ref<IHVFrame> other = FindChildFrame(dock_panel_, OtherSlot(slot).container);
+    if (!other->IsHidden()) other->SetHeight(dock_panel_->GetHeight());
+  }
+  if (!slot.view) {
+    const Variant params = slot.type == WndType::kChat
+                               ? Variant::Object({{key::kCanDockWnd, can_dock_}})
+                               : this->params();
+    slot.view = panels_.make(slot.type, container, params);
+    return;
+  }
+  const hv::Ref<IHVFrame> root = slot.view->root_frame();
+  if (IHVFrame* const parent = root->GetParent()) parent->DelFrame(root);
+  container->InsertFrame(root, 0);
+}
+
+void DockWndView::RemoveWnd(Slot& slot) {
+  RemoveFromDock(slot);
+  slot.view.Reset();
+  if (slot.window) {
+    SaveWndPosIfNeeded();
+    if (Floats(slot.window)) slot.window->Close(0);
+    slot.window = nullptr;
+  }
+  slot.docked = false;
+}
+
+void DockWndView::RemoveFromDock(Slot& slot) {
+  if (!dock_panel_) return;
+  const hv::Ref<IHVFrame> own = FindChildFrame(dock_panel_, slot.container);
+  if (!own) {
+    ORVANE_LOG(Failure) << slot.no_container;
+    return;
+  }
+  if (own->IsHidden() || dock_view_->IsHidden()) return;
+
+  const hv::Ref<IHVFrame> other = FindChildFrame(dock_panel_, OtherSlot(slot).container);
+  if (slot.view) own->DelFrame(slot.view->root_frame());
+  own->SetHidden(true);
+  dock_splitter_->SetHidden(true);
+  if (other->IsHidden()) return CollapseDock();
+  SaveSplitterPos();
+  other->SetHeight(dock_panel_->GetHeight());
+}
+
+// ---- What the dock reports ----------------------------------------------------------------------
+
+void DockWndView::SaveSplitterPos() {
+  const int height = dock_panel_->GetHeight();
+  if (height <= 0) return;
+  const hv::Ref<IHVFrame> top = FindChildFrame(dock_panel_, L"containerTop");
+  const double top_height = top ? top->GetHeight()
+                                : height - dock_splitter_->GetHeight() -
+                                      FindChildFrame(dock_panel_, L"containerBottom")->GetHeight();
+  const double share = top_height / height;
+  if (share > 0) SendAction(Action::kSaveSplitterPos, share);
+}
+
+void DockWndView::CollapseDock() {
+  SetMeetingMinSize(info_.in_meeting_min_width, info_.in_meeting_min_height);
+  const int width = dock_view_->GetWidth();
+  dock_view_->SetHidden(true);
+  main_splitter_->SetHidden(true);
+  NarrowMeetingWindow(width);
+  SendAction(Action::kSaveDockWidth, static_cast<double>(width));
+}
+
+// A window that is minimised or maximised has no place of its own to keep; the other may still.
+void DockWndView::SaveWndPosIfNeeded() {
+  for (const Slot& slot : slots_) {
+    if (!Floats(slot.window)) continue;
+    if (slot.window->GetWindowState() != hv::WindowState::kRestored) {
+      ORVANE_LOG(Trace) << slot.place_not_kept;
+      continue;
+    }
+    SaveWndPos(slot);
+  }
+}
+
+void DockWndView::SaveWndPos(const Slot& slot) {
+  const RECT rect = slot.window->GetScreenRect();
+  const float scale = hv::dpi::GetDPIScale();
+  const SIZE logical = {Truncated(hv::Width(rect) / scale), Truncated(hv::Height(rect) / scale)};
+  // Too low to be of use, as a window that has not yet been laid out.
+  if (logical.cy <= 100) return;
+  const dock::Ratio ratio = CalcRatioFromPos(rect, logical);
+  SendAction(Action::kSaveWndPos, Variant::Object({{key::kWndType, static_cast<int>(slot.type)},
+                                                   {key::kCenterX, ratio.x},
+                                                   {key::kCenterY, ratio.y},
+                                                   {key::kWidth, double{logical.cx}},
+                                                   {key::kHeight, double{logical.cy}}}));
+}
+
+// ---- The meeting window and its monitor ---------------------------------------------------------
+
+RECT DockWndView::MeetingMonitor() {
+  const RECT rect = meeting_wnd_->GetScreenRect();
+  return hv::helper::GetMonitorRectFromPoint(hv::CenterOf(rect));
+}
+
+dock::Ratio DockWndView::CalcRatioFromPos(const RECT& screen_rect, SIZE logical_size) {
+  return dock::RatioFromWindowRect(screen_rect, logical_size, MeetingMonitor());
+}
+
+POINT DockWndView::CalcWndPosFromRatio(dock::Ratio ratio, SIZE logical_size) {
+  const POINT place = dock::PlaceByRatio(ratio, logical_size, MeetingMonitor());
+  return dock::KeepOnMonitor(place, hv::dpi::Scaled(logical_size),
+                             hv::helper::GetMonitorRectFromPoint(place));
+}
+
+// Never wider than the monitor, which the window could then not fit.
+void DockWndView::SetMeetingMinSize(double width, double height) {
+  const RECT monitor = MeetingMonitor();
+  const int monitor_width = hv::dpi::Unscale(hv::Width(monitor));
+  meeting_wnd_->SetMinSize({std::min(Truncated(width), monitor_width), Truncated(height)});
+}
+
+// A maximised or full-screen window keeps its size, and the meeting gives the dock its room. So
+// the window is narrowed again only if the dock widened it.
+bool DockWndView::IsMeetingWindowNormal() {
+  return meeting_wnd_->GetWindowState() == hv::WindowState::kRestored &&
+         !meeting_wnd_->IsFullScreen();
+}
+
+void DockWndView::WidenMeetingWindow(int by) {
+  widened_ = IsMeetingWindowNormal();
+  if (widened_) meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() + by);
+}
+
+void DockWndView::NarrowMeetingWindow(int by) {
+  if (std::exchange(widened_, false) && IsMeetingWindowNormal()) {
+    meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() - by);
+  }
+}
+
+void DockWndView::KeepWndInMonitor() {
+  const RECT rect = meeting_wnd_->GetScreenRect();
+  const RECT monitor = hv::helper::GetMonitorRectFromPoint(hv::OriginOf(rect));
+  if (rect.right > monitor.right) meeting_wnd_->Center();
+}
+
+void DockWndView::FitWndToMonitor() {
+  const RECT rect = meeting_wnd_->GetScreenRect();
+  const RECT monitor = hv::helper::GetMonitorRectFromPoint(hv::OriginOf(rect));
+  if (hv::Width(rect) <= hv::Width(monitor)) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  meeting_wnd_->SetSize({hv::Width(monitor), hv::Height(rect)});
+  meeting_wnd_->Center();
+}
+
+// ---- Messages -----------------------------------------------------------------------------------
+
+void DockWndView::OnDockViewSizeChanged() {
+  if (!dock_panel_) return;
+  const int height = dock_panel_->GetHeight();
+  const hv::Ref<IHVFrame> top = FindChildFrame(dock_panel_, L"containerTop");
+  const hv::Ref<IHVFrame> bottom = FindChildFrame(dock_panel_, L"containerBottom");
+  if (!top->IsHidden() && !bottom->IsHidden()) {
+    top->SetHeight(height / 2 - 1);
+    bottom->SetHeight(height / 2 - 1);
+  } else if (!top->IsHidden()) {
+    top->SetHeight(height);
+  } else if (!bottom->IsHidden()) {
+    bottom->SetHeight(height);
+  }
+}
+
+// Owned windows hide and come back with the meeting window by themselves.
+void DockWndView::OnSysCommand(const hv::Message& message) {
+  switch (message.code & kSystemCommandMask) {
+    case SC_MAXIMIZE:
+      SendAction(Action::kMeetingFilled);
+      maximised_ = true;
+      minimised_ = false;
+      return;
+    case SC_RESTORE:
+      minimised_ = meeting_wnd_->GetWindowState() == hv::WindowState::kMinimized;
+      if (maximised_ && !minimised_) {
+        deferred_.Post(kReportRestore);
+        maximised_ = false;
+      }
+      minimised_ = false;
+      return;
+    case SC_MINIMIZE:
+      minimised_ = true;
+      return;
+  }
+}
+
+void DockWndView::OnAsyncCall(ZRTimerId id) {
+  if (id == kReportRestore) SendAction(Action::kMeetingRestored);
+}
+
+void DockWndView::OnFullScreenChanged(bool full_screen) {
+  SendAction(full_screen ? Action::kMeetingFilled : Action::kMeetingRestored);
+}

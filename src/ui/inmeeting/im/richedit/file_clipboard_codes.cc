@@ -1,0 +1,182 @@
+#include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
+
+#include <shellapi.h>
+
+#include <vector>
+
+#include "basalt/handles.h"
+#include "hv/images.h"
+#include "ui/inmeeting/im/richedit/clipboard_formats.h"
+#include "ui/inmeeting/im/richedit/html_clipboard_code.h"
+#include "util/log.h"
+#include "util/text.h"
+
+namespace {
+
+std::wstring& ImageDirectory() {
+  static std::wstring folder;
+  return folder;
+}
+
+std::wstring NewPictureName() {
+  GUID guid{};
+  if (FAILED(CoCreateGuid(&guid))) return {};
+  wchar_t text[40] = {};
+  StringFromGUID2(guid, text, static_cast<int>(std::size(text)));
+  return std::wstring(text) + L".png";
+}
+
+// The whole name, however long; empty when there is none at `index`.
+std::wstring DroppedFileName(HDROP drop, UINT index) {
+  const UINT length = DragQueryFileW(drop, index, nullptr, 0);
+  if (length == 0) return {};
+  std::wstring name(length + 1, L'\0');
+  name.resize(DragQueryFileW(drop, index, name.data(), length + 1));
+  return name;
+}
+
+// Cuts `text` to `room` characters without leaving half a surrogate pair.
+void CutTo(std::wstring& text, size_t room) {
+  if (text.size() <= room) return;
+  if (room > 0 && IS_HIGH_SURROGATE(text[room - 1])) --room;
+  text.resize(room);
+}
+
+}  // namespace
+
+void SetImageDirectory(std::wstring folder) { ImageDirectory() = std::move(folder); }
+
+std::wstring GetImageDirectory() { return ImageDirectory(); }
+
+uint64_t GetLocalFileSize(const std::wstring& path) {
+  basalt::UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.Get(), &size)) return 0;
+  return static_cast<uint64_t>(size.QuadPart);
+}
+
+SIZE GetImageFileSize(const std::wstring& path) { return Util::HV::GetImageSize(path); }
+
+// ---- Files
+
+BOOL CDropFileClipboardCode::CanRead(IDataObject* data) {
+  return HasClipboardFormat(data, CF_HDROP);
+}
+
+BOOL CDropFileClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
+  if (!edit || !data) return FALSE;
+  const CHARRANGE selection = edit->GetSelection();
+  std::vector<std::wstring> paths;
+  for (LONG position = selection.cpMin; position < selection.cpMax; ++position) {
+    const ATL::CComPtr<IUnknown> object = edit->GetOleObjectAt(position);
+    if (!object) continue;
+    std::wstring path = PicturePathOf(object);
+    if (path.empty()) return FALSE;  // A send-status mark is no file.
+    paths.push_back(std::move(path));
+  }
+  if (paths.empty()) return FALSE;
+  return SetClipboardBytes(data, CF_HDROP, chat_clipboard::EncodeFileList(paths),
+                           GMEM_MOVEABLE | GMEM_ZEROINIT);
+}
+
+BOOL CDropFileClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {
+  if (!edit || !HasClipboardFormat(data, CF_HDROP)) return FALSE;
+  ATL::CStgMedium medium;
+  if (!GetClipboardHGlobal(data, medium.Receive(), CF_HDROP)) return FALSE;
+  {
+    basalt::ScopedGlobalLock lock(medium.hGlobal);
+    if (!chat_clipboard::IsFileListWhole(lock.bytes())) {
+      ORVANE_LOG(Warning) << "The dropped file list is malformed.";
+      return FALSE;
+    }
+  }
+  const auto drop = static_cast<HDROP>(medium.hGlobal);
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT index = 0; index < count; ++index) {
+    if (const std::wstring name = DroppedFileName(drop, index); !name.empty())
+      edit->InsertPicture(name);
+  }
+  return TRUE;
+}
+
+// ---- Bitmaps
+
+BOOL CImageClipboardCode::CanRead(IDataObject* data) { return HasClipboardFormat(data, CF_DIB); }
+
+BOOL CImageClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
+  if (!edit || !data) return FALSE;
+  const CHARRANGE selection = edit->GetSelection();
+  if (selection.cpMax != selection.cpMin + 1) return FALSE;
+  ATL::CComPtr<IOVRichPicObj> picture =
+      ATL::QueryAs<IOVRichPicObj>(edit->GetOleObjectAt(selection.cpMin));
+  xvisor::TexturePtr texture;
+  if (!picture || FAILED(picture->GetCurrentTexture(&texture)) || !texture) return FALSE;
+  const xvisor::ConstPixels pixels = texture->pixels();
+  std::vector<uint32_t> colors(static_cast<size_t>(texture->width()) * texture->height());
+  for (size_t i = 0; i < colors.size(); ++i) colors[i] = xvisor::Unpremultiply(pixels.data[i]);
+  return SetClipboardBytes(data, CF_DIB,
+                           chat_clipboard::EncodeDib(texture->width(), texture->height(), colors),
+                           GMEM_MOVEABLE | GMEM_ZEROINIT);
+}
+
+BOOL CImageClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {
+  if (!edit || !HasClipboardFormat(data, CF_DIB)) return FALSE;
+  ATL::CStgMedium medium;
+  if (!GetClipboardHGlobal(data, medium.Receive(), CF_DIB)) return FALSE;
+  const std::wstring name = NewPictureName();
+  if (name.empty()) return FALSE;
+  const std::wstring path = GetImageDirectory() + name;
+
+  xvisor::TexturePtr picture;
+  {
+    basalt::ScopedGlobalLock lock(medium.hGlobal);
+    const std::optional<chat_clipboard::DibLayout> layout =
+        chat_clipboard::InspectDib(lock.bytes());
+    if (!layout) {
+      ORVANE_LOG(Warning) << "The pasted bitmap's header does not match its data.";
+      return FALSE;
+    }
+    picture = xvisor::DecodeImage(chat_clipboard::DibToBitmapFile(lock.bytes(), *layout));
+  }
+  if (!picture || !xvisor::SavePng(*picture, path)) {
+    ORVANE_LOG(Failure) << "The pasted bitmap could not be saved.";
+    return FALSE;
+  }
+  return edit->InsertPicture(path);
+}
+
+// ---- Text
+
+BOOL CTextClipboardCode::CanRead(IDataObject* data) {
+  return HasClipboardFormat(data, CF_UNICODETEXT) || HasClipboardFormat(data, CF_TEXT);
+}
+
+BOOL CTextClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
+  if (!edit || !data) return FALSE;
+  const CHARRANGE selection = edit->GetSelection();
+  if (selection.cpMax <= selection.cpMin) return FALSE;
+  return SetClipboardBytes(data, CF_UNICODETEXT,
+                           chat_clipboard::EncodeUnicodeText(edit->GetSelectedText()));
+}
+
+BOOL CTextClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {
+  if (!edit) return FALSE;
+  std::wstring text;
+  ATL::CStgMedium medium;
+  if (HasClipboardFormat(data, CF_UNICODETEXT) &&
+      GetClipboardHGlobal(data, medium.Receive(), CF_UNICODETEXT)) {
+    text = chat_clipboard::ReadUnicodeText(basalt::ScopedGlobalLock(medium.hGlobal).bytes());
+  } else if (HasClipboardFormat(data, CF_TEXT) &&
+             GetClipboardHGlobal(data, medium.Receive(), CF_TEXT)) {
+    text = util::AnsiToUtf16(
+        chat_clipboard::ReadAnsiText(basalt::ScopedGlobalLock(medium.hGlobal).bytes()));
+  } else {
+    return FALSE;
+  }
+  const CHARRANGE selection = edit->GetSelection();
+  CutTo(text, chat_clipboard::PasteRoom(edit->GetLimitText(), edit->GetTextLength(),
+                                        selection.cpMax - selection.cpMin, text.size()));
+  edit->ReplaceSelection(text, false);
+  return TRUE;
+}

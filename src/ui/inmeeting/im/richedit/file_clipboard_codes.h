@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/inmeeting/im/richedit/clipboard_code.h"
+
+// CF_HDROP: copy lists the files of the selected pictures; paste and drop insert every listed file
+// as a picture.
+class CDropFileClipboardCode : public COVClipboardCode {
+ public:
+  BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) override;
+  BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) override;
+  BOOL CanRead(IDataObject* data) override;
+};
+
+// CF_DIB: copy offers the pixels of a lone selected picture; paste saves a bitmap as a PNG file
+// in the image directory and inserts it.
+class CImageClipboardCode : public COVClipboardCode {
+ public:
+  BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) override;
+  BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) override;
+  BOOL CanRead(IDataObject* data) override;
+};
+
+// CF_UNICODETEXT, and CF_TEXT on paste: the plain text, cut to the control's limit.
+class CTextClipboardCode : public COVClipboardCode {
+ public:
+  BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) override;
+  BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) override;
+  BOOL CanRead(IDataObject* data) override;
+};
+
+// The text put in front of the names of pasted bitmaps, as it stands: a folder ends with a
+// separator.
+void SetImageDirectory(std::wstring folder);
+std::wstring GetImageDirectory();
+
+// 0 when the file cannot be opened.
+uint64_t GetLocalFileSize(const std::wstring& path);
+// 0 x 0 when the picture cannot be read.
+SIZE GetImageFileSize(const std::wstring& path);

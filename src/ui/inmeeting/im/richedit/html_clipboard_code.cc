@@ -1,0 +1,136 @@
+#include "ui/inmeeting/im/richedit/html_clipboard_code.h"
+
+#include <wininet.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "atl/automation.h"
+#include "basalt/handles.h"
+#include "ui/inmeeting/im/richedit/clipboard_formats.h"
+#include "util/log.h"
+
+namespace {
+
+// Fragments that the reader takes; others, such as a mixed-case "<Img", go to the text codec.
+constexpr const wchar_t* kPictureTags[] = {L"<IMG",    L"<img",    L"<image", L"<IMAGE",
+                                           L"<object", L"<OBJECT", L"<embed", L"<EMBED"};
+
+bool HasPictureTag(const std::wstring& fragment) {
+  return std::any_of(std::begin(kPictureTags), std::end(kPictureTags),
+                     [&](const wchar_t* tag) { return fragment.find(tag) != std::wstring::npos; });
+}
+
+bool IsFileSource(const std::wstring& src) {
+  return src.size() >= 5 && _wcsnicmp(src.c_str(), L"file:", 5) == 0;
+}
+
+}  // namespace
+
+std::wstring PicturePathOf(IUnknown* object) {
+  const ATL::CComPtr<IOVRichPicObj> picture = ATL::QueryAs<IOVRichPicObj>(object);
+  if (!picture) return {};
+  ATL::CComBSTR path;
+  if (FAILED(picture->GetShowFilePath(path.Receive()))) return {};
+  return std::wstring(ATL::TextOf(path));
+}
+
+std::wstring FindCachedUrlFile(const std::wstring& url) {
+  DWORD size = 0;
+  if (RetrieveUrlCacheEntryFileW(url.c_str(), nullptr, &size, 0) ||
+      GetLastError() != ERROR_INSUFFICIENT_BUFFER || size == 0)
+    return {};
+  std::vector<uint8_t> buffer(2 * size_t{size});
+  auto* entry = reinterpret_cast<INTERNET_CACHE_ENTRY_INFOW*>(buffer.data());
+  entry->dwStructSize = sizeof *entry;
+  size = static_cast<DWORD>(buffer.size());
+  if (!RetrieveUrlCacheEntryFileW(url.c_str(), entry, &size, 0)) return {};
+  std::wstring file = entry->lpszLocalFileName ? entry->lpszLocalFileName : L"";
+  UnlockUrlCacheEntryFileW(url.c_str(), 0);
+  return file;
+}
+
+BOOL CHtmlClipboardCode::CanRead(IDataObject* data) {
+  return HasClipboardFormat(data, HtmlClipboardFormat());
+}
+
+std::wstring CHtmlClipboardCode::BuildFragment(IOVRichEditCtrl* edit) {
+  const CHARRANGE selection = edit->GetSelection();
+  std::wstring fragment;
+  LONG run_start = selection.cpMin;
+  for (LONG position = selection.cpMin; position < selection.cpMax; ++position) {
+    const ATL::CComPtr<IUnknown> object = edit->GetOleObjectAt(position);
+    if (!object) continue;
+    fragment += chat_clipboard::EscapeHtmlText(edit->GetTextRange(run_start, position));
+    if (const std::wstring path = PicturePathOf(object); !path.empty())
+      fragment += chat_clipboard::HtmlImageTag(path);
+    run_start = position + 1;
+  }
+  if (run_start < selection.cpMax)
+    fragment += chat_clipboard::EscapeHtmlText(edit->GetTextRange(run_start, selection.cpMax));
+  return fragment;
+}
+
+BOOL CHtmlClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
+  if (!edit || !data) return FALSE;
+  if (!(edit->GetSelectionType() & (SEL_OBJECT | SEL_MULTIOBJECT))) return FALSE;
+  const std::wstring fragment = BuildFragment(edit);
+  if (fragment.empty()) return FALSE;
+  const std::string html = chat_clipboard::EncodeHtmlClipboard(fragment);
+  return SetClipboardBytes(data, HtmlClipboardFormat(),
+                           {reinterpret_cast<const uint8_t*>(html.data()), html.size()});
+}
+
+BOOL CHtmlClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {
+  if (!edit || !HasClipboardFormat(data, HtmlClipboardFormat())) return FALSE;
+  ATL::CStgMedium medium;
+  if (!GetClipboardHGlobal(data, medium.Receive(), HtmlClipboardFormat())) return FALSE;
+  std::optional<std::wstring> fragment;
+  {
+    basalt::ScopedGlobalLock lock(medium.hGlobal);
+    fragment = chat_clipboard::ExtractHtmlFragment(lock.bytes());
+  }
+  if (!fragment) {
+    ORVANE_LOG(Warning) << "The HTML on the clipboard has no fragment markers.";
+    return FALSE;
+  }
+  if (!HasPictureTag(*fragment)) return FALSE;
+  InsertFragment(edit, *fragment);
+  return TRUE;
+}
+
+void CHtmlClipboardCode::InsertFragment(IOVRichEditCtrl* edit, const std::wstring& fragment) {
+  line_start_ = TRUE;
+  target_ = edit;
+  CHtmlTagParser(fragment, this);
+  target_ = nullptr;
+}
+
+void CHtmlClipboardCode::LineBreak() {
+  if (target_) target_->ReplaceSelection(L"\r\n", false);
+}
+
+void CHtmlClipboardCode::BlockBreak() {
+  if (line_start_) return;
+  LineBreak();
+  line_start_ = TRUE;
+}
+
+void CHtmlClipboardCode::OnText(const wchar_t* text) {
+  line_start_ = FALSE;
+  if (target_) target_->ReplaceSelection(text, false);
+}
+
+void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*attributes*/) {
+  line_start_ = FALSE;
+  if (IsFileSource(src)) {
+    InsertPicture(chat_clipboard::DecodeFileUrl(src));
+    return;
+  }
+  if (const std::wstring file = FindCachedUrlFile(DecodeHtmlText(src)); !file.empty())
+    InsertPicture(file);
+}
+
+void CHtmlClipboardCode::InsertPicture(const std::wstring& path) {
+  if (target_ && !path.empty()) target_->InsertPicture(path);
+}

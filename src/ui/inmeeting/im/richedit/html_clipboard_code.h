@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "atl/com_ptr.h"
+#include "ui/inmeeting/im/richedit/clipboard_code.h"
+#include "ui/inmeeting/im/richedit/html_tag_parser.h"
+
+// "HTML Format" for selections with pictures: copy writes the text with an image tag for each
+// picture's file; paste inserts the text and a picture for each image that has a file here,
+// also one that the browser keeps in its cache. HTML without pictures is the text codec's.
+class CHtmlClipboardCode : public COVClipboardCode, public CParserOut {
+ public:
+  BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) override;
+  BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) override;
+  BOOL CanRead(IDataObject* data) override;
+
+  // The selection as a fragment: escaped text runs and the pictures' image tags.
+  static std::wstring BuildFragment(IOVRichEditCtrl* edit);
+  // Reads `fragment` into `edit` at the caret.
+  void InsertFragment(IOVRichEditCtrl* edit, const std::wstring& fragment);
+
+ private:
+  // CParserOut
+  void OnUlItem() override { BlockBreak(); }
+  void OnOlItem(int, int) override { LineBreak(); }
+  void OnBlockBreak() override { BlockBreak(); }
+  void OnAlign(int) override { BlockBreak(); }
+  void OnPard() override { BlockBreak(); }
+  void OnBr() override { LineBreak(); }
+  void OnTableColumns() override { BlockBreak(); }
+  void OnText(const wchar_t* text) override;
+  void OnImage(const std::wstring& src, const AttributeMap* attributes) override;
+
+  void LineBreak();
+  // A line break unless nothing was inserted since the last one.
+  void BlockBreak();
+  void InsertPicture(const std::wstring& path);
+
+  BOOL line_start_ = TRUE;
+  IOVRichEditCtrl* target_ = nullptr;
+};
+
+// The local file of a web address in the system's URL cache; empty when it has none.
+std::wstring FindCachedUrlFile(const std::wstring& url);
+
+// The file path of a picture object; empty for other objects.
+std::wstring PicturePathOf(IUnknown* object);

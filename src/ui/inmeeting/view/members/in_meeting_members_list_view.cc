@@ -1,0 +1,257 @@
+#include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "contract/member_actions.h"
+#include "contract/member_row.h"
+#include "hv/theme.h"
+#include "ui/inmeeting/view/members/invite_view_item.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/app_text.h"
+#include "util/log.h"
+
+namespace {
+
+namespace invitee = contract::invitee;
+using namespace uikit::list_event;
+
+constexpr int kCardWidth = 200;
+constexpr hv::Insets kListMargin = {0, 0, 2, 0};
+constexpr int kListEvents[] = {kItemEntered, kItemLeft, kItemSelected, kItemDeselected,
+                               kRightClick};
+
+}  // namespace
+
+InMeetingMembersListView::~InMeetingMembersListView() {
+  if (root_frame()) ORVANE_LOG(Error) << "in_meeting_member_view_frame_ is not nullptr.";
+}
+
+hv::Ref<IHVFrame> InMeetingMembersListView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  if (root_frame()) return root_frame();
+  if (!LoadSkin(L"platformxtml:InMeetingMemberView.xml|MemberListFrameDefault", host)) {
+    return nullptr;
+  }
+  CreateListView();
+  item_action_view_ =
+      MakeChild<MemberListItemActionView>(contract::member_actions::kModelId, nullptr);
+  const auto tips = MakeView<MemberDetailTips>(nullptr);
+  tips->Init(weak_from_this(), nullptr);
+  tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
+  member_detail_tips_ = tips;
+  return root_frame();
+}
+
+void InMeetingMembersListView::CreateListView() {
+  member_list_view_ = CreateElement<COVListView>(root_frame()).Get();
+  member_list_view_->SetName(L"memberListView");
+  member_list_view_->SetMargin(kListMargin);
+  member_list_view_->SetFillParent();
+  member_list_view_->SetScrollBarStyle(L"vertscrollbar");
+  member_list_view_->SetAdapter(adapter_);
+  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
+  member_list_view_->SetItemBackgrounds(nullptr, highlight, highlight);
+}
+
+void InMeetingMembersListView::OnActivate() {
+  for (const int event : kListEvents) {
+    On(member_list_view_, event, &InMeetingMembersListView::OnMemberListViewEvent);
+  }
+}
+
+void InMeetingMembersListView::OnDispose() {
+  DetachActionStrip();
+  item_action_view_.Reset();
+  member_detail_tips_.Reset();
+  item_views_.clear();
+  member_list_ = {};
+}
+
+void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
+  if (members.IsNull()) return;
+  Replace(members);
+  member_list_view_->OnDataSetChanged(/*reset=*/false);
+}
+
+void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t max_count) {
+  if (members.IsNull()) return;
+  Replace(members);
+  if (member_list_.AsArray().size() > max_count) member_list_.MutableArray().resize(max_count);
+  member_list_view_->OnDataSetChanged(/*reset=*/true);
+}
+
+void InMeetingMembersListView::Replace(const Variant& members) {
+  CloseMenuOfGoneInvitee(members);
+  member_list_ = members;
+}
+
+void InMeetingMembersListView::CloseMenuOfGoneInvitee(const Variant& members) {
+  if (hover_user_id_.empty()) return;
+  const bool present = std::ranges::any_of(members.AsArray(), [this](const Variant& entry) {
+    return entry.IsObject() && entry.GetStr(invitee::kUserId) == hover_user_id_;
+  });
+  if (!present && item_action_view_) item_action_view_->CloseActionMenu();
+}
+
+void InMeetingMembersListView::ScrollToTop(const Variant& flag) {
+  if (flag.AsBool() && GetItemCount() > 0) member_list_view_->ScrollToItem(0);
+}
+
+void InMeetingMembersListView::HideDetailTips() {
+  if (member_detail_tips_) member_detail_tips_->Hide(kQuickHideDelayMs);
+}
+
+int InMeetingMembersListView::GetItemCount() const {
+  return static_cast<int>(member_list_.AsArray().size());
+}
+
+int InMeetingMembersListView::GetItemType(int index) const {
+  return static_cast<int>(member_list_[index].IsObject() ? ItemType::kInvitee : ItemType::kMember);
+}
+
+ATL::CComPtr<IHVFrame> InMeetingMembersListView::GetItemFrame(const uikit::ItemRequest& request) {
+  if (request.index >= GetItemCount()) return nullptr;
+  const Variant& element = member_list_[request.index];
+  return element.IsObject() ? GetInviteMemberItemFrame(request, element)
+                            : GetMemberItemFrame(request, element);
+}
+
+ATL::CComPtr<IHVFrame> InMeetingMembersListView::GetMemberItemFrame(
+    const uikit::ItemRequest& request, const Variant& element) {
+  ATL::CComPtr<IHVFrame> row = request.recycled;
+  if (!row) {
+    const auto view =
+        MakeView<MeetingItemView>(orvane::GetAppViewModel(contract::member_row::kModelId), element);
+    view->Init({}, request.parent);
+    row = view->root_frame().Get();
+    if (!row) return nullptr;
+    item_views_[row] = view;
+  }
+  if (MeetingItemView* const view = FindItemView(row); view && !request.measuring) {
+    view->UpdateElement(element);
+  }
+  return row;
+}
+
+ATL::CComPtr<IHVFrame> InMeetingMembersListView::GetInviteMemberItemFrame(
+    const uikit::ItemRequest& request, const Variant& entry) {
+  const auto row = request.ReuseOrCreate<CZRInviteViewItem>();
+  if (!row || request.measuring) return row;
+  row->SetNickname(entry.GetWStr(invitee::kNickname));
+  row->SetParticipationStatus(entry.GetInt32(invitee::kStatus));
+  row->SetStatusText(entry.GetWStr(invitee::kStatusText),
+                     util::app::ColorFromUtf8(entry.GetStr(invitee::kStatusTextColor), "#ffffff"));
+  row->SetAvatar(entry);
+  return row;
+}
+
+MeetingItemView* InMeetingMembersListView::FindItemView(IHVFrame* row) const {
+  const auto found = item_views_.find(row);
+  return found == item_views_.end() ? nullptr : found->second.get();
+}
+
+void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*sender*/,
+                                                     IZRData* data) {
+  const int index = uikit::ItemIndexOf(data);
+  if (index < 0 || index >= GetItemCount()) return;
+  IHVFrame* const row = member_list_view_->GetVisibleItem(index);
+  switch (event) {
+    case kRightClick:
+      return OnRightClick(index, row);
+    case kItemEntered:
+    case kItemSelected:
+      return OnRowEntered(index, row);
+    case kItemLeft:
+      DetachActionStrip();
+      // A reload leaves and enters the rows again, and the pointer leaves for the menu: the
+      // invitee whose menu is open stays known meanwhile.
+      if (!item_action_view_ || !item_action_view_->IsActionMenuOpen()) hover_user_id_.clear();
+      if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
+      return;
+    case kItemDeselected:
+      return DetachActionStrip();
+  }
+}
+
+// The menu acts on whom the strip serves, so the row's own person is chosen first, and a member
+// whose record has not arrived gets no menu at all.
+void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row) {
+  if (!row || !item_action_view_) return;
+  if (const MeetingItemView* const view = FindItemView(row)) {
+    const Variant record = view->GetUserInfo();
+    if (record.IsNull()) {
+      ORVANE_LOG(Error) << "an error occurred.";
+      return;
+    }
+    item_action_view_->SelectMember(record);
+  } else {
+    item_action_view_->SelectMember(member_list_[index]);
+  }
+  item_action_view_->ShowRightClickMenu();
+}
+
+// While a menu is open, the strip stays with the person whom the menu concerns.
+void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row) {
+  if (!item_action_view_) return;
+  const bool menu_open = item_action_view_->IsActionMenuOpen();
+  DetachActionStrip();
+  if (!row) return;
+  // Copies: the models answer inside these calls.
+  const Variant element = member_list_[index];
+  if (MeetingItemView* const view = FindItemView(row)) {
+    view->UpdateElement(element);
+    const Variant record = view->GetUserInfo();
+    if (record.IsNull()) {
+      ORVANE_LOG(Error) << "an error occurred.";
+    } else {
+      if (!menu_open) item_action_view_->SelectMember(record);
+      SetDetailTips(true, row, record);
+    }
+  } else if (!menu_open) {
+    item_action_view_->SelectMember(element);
+  }
+  if (menu_open) return;
+  if (const hv::Ref<IHVFrame> panel = FindChildFrame(row, L"actionPanel")) {
+    panel->AddFrame(item_action_view_->root_frame(), nullptr);
+    panel->UpdateLayout();
+  }
+  hover_user_id_ = element.GetStr(invitee::kUserId);
+}
+
+void InMeetingMembersListView::DetachActionStrip() {
+  const hv::Ref<IHVFrame> strip = item_action_view_ ? item_action_view_->root_frame() : nullptr;
+  const hv::Ref<IHVFrame> parent = strip ? strip->GetParent() : nullptr;
+  if (!parent) return;
+  parent->DelFrame(strip);
+  parent->UpdateLayout();
+}
+
+void InMeetingMembersListView::SetDetailTips(bool show, IHVFrame* row, const Variant& info) {
+  if (!member_detail_tips_) {
+    ORVANE_LOG(Error) << "member_detail_tips_ is null!!!";
+    return;
+  }
+  if (!show) return member_detail_tips_->Hide(kHideDelayMs);
+  if (!row || info.IsNull()) {
+    ORVANE_LOG(Error) << (row ? "user_info is null!!!" : "member_item is null!!!");
+    return;
+  }
+  if (!member_list_view_->IsVisible()) {
+    ORVANE_LOG(Trace) << "list is not at the front";
+    return;
+  }
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT row_rect = row->GetScreenRect();
+  const POINT row_point = hv::OriginOf(row_rect);
+  const RECT monitor = hv::helper::GetMonitorInfoFromRect(row_rect).rcMonitor;
+  const POINT card =
+      PlaceMemberCard(monitor, row_point, row_rect, Util::HV::DPI::Scaled(kCardWidth));
+  member_detail_tips_->SetPosition(card, row_rect, row_point);
+  member_detail_tips_->Show(info);
+}
+
+void InMeetingMembersListView::OnDetailTipsHover(hv::MessageId message) {
+  if (!member_detail_tips_) return;
+  if (message == hv::MessageId::kPointerEnter) member_detail_tips_->MoveToTips();
+  if (message == hv::MessageId::kPointerLeave) member_detail_tips_->Hide(kHideDelayMs);
+}

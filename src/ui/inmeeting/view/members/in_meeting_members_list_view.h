@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/inmeeting/view/members/meeting_item_view.h"
+#include "ui/inmeeting/view/members/member_detail_tips.h"
+#include "ui/inmeeting/view/members/member_list_item_action_view.h"
+#include "uikit/control/ov_list_view.h"
+#include "uikit/view/app_view.h"
+
+// The scrolling list of the member panel: a row for each entry of the array that the panel hands
+// it, in that order. An object is an invitee, whose row shows the entry as it is; anything else is
+// a member's key, which the row's own model turns into the member's record. The list shows the
+// action buttons on the row under the pointer, and the member's card beside it.
+class InMeetingMembersListView : public AppView {
+ public:
+  ~InMeetingMembersListView() override;
+
+  // Replaces the rows and keeps the scroll position. A null array changes nothing.
+  void UpdateMemberList(const Variant& members);
+  // Only the first `max_count` entries, scrolled to the top: the collapsed search results.
+  void UpdateMemberList(const Variant& members, uint32_t max_count);
+  // Scrolls to the first row when `flag` is true.
+  void ScrollToTop(const Variant& flag);
+  void HideDetailTips();
+
+ private:
+  static constexpr int kHideDelayMs = 500;
+  static constexpr int kQuickHideDelayMs = 100;
+
+  enum class ItemType { kMember = 0, kInvitee = 1 };
+
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnDispose() override;
+
+  void CreateListView();
+  void Replace(const Variant& members);
+  void CloseMenuOfGoneInvitee(const Variant& members);
+
+  int GetItemCount() const;
+  int GetItemType(int index) const;
+  ATL::CComPtr<IHVFrame> GetItemFrame(const uikit::ItemRequest& request);
+  ATL::CComPtr<IHVFrame> GetMemberItemFrame(const uikit::ItemRequest& request,
+                                            const Variant& element);
+  ATL::CComPtr<IHVFrame> GetInviteMemberItemFrame(const uikit::ItemRequest& request,
+                                                  const Variant& invitee);
+
+  void OnMemberListViewEvent(int event, IHVFrame* sender, IZRData* data);
+  void OnRightClick(int index, IHVFrame* row);
+  void OnRowEntered(int index, IHVFrame* row);
+  void DetachActionStrip();
+  // Null for an invitee's row.
+  MeetingItemView* FindItemView(IHVFrame* row) const;
+
+  void SetDetailTips(bool show, IHVFrame* row, const Variant& info);
+  void OnDetailTipsHover(hv::MessageId message);
+
+  hv::Ref<IOVListView> member_list_view_;
+  Variant member_list_;
+  std::string hover_user_id_;  // Of the invitee whose row the pointer is on.
+  ViewHolder<MemberListItemActionView> item_action_view_;
+  ViewHolder<MemberDetailTips> member_detail_tips_;
+  std::map<IHVFrame*, ViewHolder<MeetingItemView>> item_views_;  // By their row frames.
+  COVListViewAdpaterPtr<InMeetingMembersListView> adapter_{
+      this, &InMeetingMembersListView::GetItemCount, &InMeetingMembersListView::GetItemFrame,
+      nullptr, &InMeetingMembersListView::GetItemType};
+};

@@ -1,0 +1,143 @@
+#include "ui/inmeeting/view/members/member_detail_tips.h"
+
+#include "contract/avatar.h"
+#include "contract/member_row.h"
+#include "uikit/avatar/avatar_view_manager.h"
+#include "uikit/element/standard_wnd_impl.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "uikit/view/topmost_windows.h"
+#include "util/log.h"
+
+namespace {
+
+using namespace contract::member_row;
+
+}  // namespace
+
+POINT PlaceMemberCard(const RECT& monitor, POINT row_point, const RECT& row, int card_width) {
+  const int row_width = hv::Width(row);
+  const bool fits_right = monitor.right - (row_point.x + row_width) > card_width;
+  return {fits_right ? row_point.x + row_width : row_point.x - card_width, row_point.y};
+}
+
+int CenterCardOnRow(POINT row_point, const RECT& row, int card_height) {
+  return row_point.y + hv::Height(row) / 2 - card_height / 2;
+}
+
+hv::Ref<IHVFrame> MemberDetailTips::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  if (root_frame()) return root_frame();
+  return AdoptFrame(CreateStandardWnd(L"platformxtml:MemberDetailTips.xml|MemberDetailTips", host));
+}
+
+void MemberDetailTips::OnActivate() {
+  card_body_ = Find(L"cardBody");
+  messages_.AddListener(card_body_, &MemberDetailTips::OnMessage);
+}
+
+void MemberDetailTips::OnDeactivate() {
+  timers_.EraseAll();
+  hide_pending_ = false;
+}
+
+void MemberDetailTips::SetPosition(POINT card, const RECT& row, POINT row_point) {
+  if (!window()) return;
+  card_ = card;
+  row_ = row;
+  row_point_ = row_point;
+}
+
+void MemberDetailTips::Show(const Variant& record) {
+  if (!window()) {
+    ORVANE_LOG(Error) << "tips_wnd_ is nullptr.";
+    return;
+  }
+  if (record.IsNull()) {
+    ORVANE_LOG(Error) << "param is nullptr.";
+    return;
+  }
+  const bool changed = !user_info_.IsNull() && user_info_.GetStr(kUserId) != record.GetStr(kUserId);
+  if (changed) window()->Show(SW_HIDE);
+  user_info_ = record;
+  hide_pending_ = false;
+  timers_.Erase(kHideTimer);
+  timers_.SetTimeout(changed ? kShowDelayMs : 0, kShowTimer);
+}
+
+void MemberDetailTips::Hide(int delay_ms) {
+  hide_pending_ = true;
+  timers_.Erase(kShowTimer);
+  timers_.SetTimeout(delay_ms, kHideTimer);
+}
+
+void MemberDetailTips::MoveToTips() {
+  if (!window()) {
+    ORVANE_LOG(Error) << "tips_wnd_ is nullptr.";
+    return;
+  }
+  if (!std::exchange(hide_pending_, false)) return;
+  timers_.Erase(kHideTimer);
+}
+
+bool MemberDetailTips::IsPointerOnCard() const {
+  return pointer_inside_ || hv::Contains(window()->GetScreenRect(), hv::CursorPosition());
+}
+
+bool MemberDetailTips::is_shown() const { return window() && !window()->IsHidden(); }
+
+void MemberDetailTips::OnTimer(ZRTimerId id) {
+  if (!window()) return;
+  if (id == kHideTimer) {
+    hide_pending_ = false;
+    // The row may tell that the pointer has left it only after the card has seen it come.
+    if (!IsPointerOnCard()) window()->Show(SW_HIDE);
+    return;
+  }
+  UpdateContent();
+  // A card that is shown already is only refreshed, and stays under a menu opened meanwhile.
+  if (is_shown()) return;
+  window()->Show(SW_SHOWNOACTIVATE);
+  BringFrameWindowToTop(root_frame(), /*activate=*/false);
+}
+
+void MemberDetailTips::OnMessage(hv::Message& message) {
+  const bool hover =
+      message.id == hv::MessageId::kPointerEnter || message.id == hv::MessageId::kPointerLeave;
+  // The body counts its children as inside, so its own messages say where the pointer is.
+  if (!hover || !hv::helper::IsSameFrame(message.sender, card_body_)) return;
+  pointer_inside_ = message.id == hv::MessageId::kPointerEnter;
+  if (hover_callback_) hover_callback_(message.id);
+}
+
+void MemberDetailTips::UpdateContent() {
+  if (user_info_.IsNull()) return;
+  const std::wstring organization =
+      user_info_.GetBool(kShowOrgInfo) ? user_info_.GetWStr(kOrgInfoText) : L"";
+  const auto rank = Find<IHVStatic>(L"rankInformation");
+  rank->SetText(organization);
+  rank->SetHidden(organization.empty());
+  Find(L"infoFrame")->SetHidden(false);
+  Find<IHVStatic>(L"infoStatic")->SetText(user_info_.GetWStr(kNickname));
+  const std::wstring remark = user_info_.GetWStr(kRemark);
+  const auto remark_static = Find<IHVStatic>(L"remarkStatic");
+  remark_static->SetText(remark);
+  remark_static->SetHidden(remark.empty());
+
+  Variant avatar = user_info_;
+  avatar.Set(contract::avatar::kHoverShowsPreview, false);
+  avatar.Set(contract::avatar::kBig, true);
+  AvatarViewManager& avatars = AvatarViewManager::GetInstance();
+  avatars.UpdateAvatar(avatars.EnsureAvatarFrame(Find(L"headFrame"), avatar), avatar);
+  UpdateWndSize();
+}
+
+void MemberDetailTips::UpdateWndSize() {
+  if (!window()) {
+    ORVANE_LOG(Error) << "tips_wnd_ is nullptr.";
+    return;
+  }
+  // The window follows its content, so its height follows the organisation line.
+  const CDPIScaleIgnoreHelper device_pixels;
+  window()->UpdateLayout();
+  const int height = hv::Height(window()->GetRect());
+  window()->SetPosition({card_.x, CenterCardOnRow(row_point_, row_, height)});
+}

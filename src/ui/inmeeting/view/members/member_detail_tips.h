@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "uikit/element/timer_callback.h"
+#include "uikit/view/app_view.h"
+
+// The card beside a member's row that names the member, with the remark and the organisation. The
+// member list owns one, places it and hands it each member; the card waits before it shows a new
+// member, and a hide that the list asks for waits too, so that the pointer can move onto the card.
+class MemberDetailTips : public AppView {
+ public:
+  // A new member shows after this; the one shown already is refreshed at once.
+  static constexpr int kShowDelayMs = 600;
+
+  // Called with kPointerEnter and kPointerLeave of the card.
+  void SetMouseHoverCallback(std::function<void(hv::MessageId)> callback) {
+    hover_callback_ = std::move(callback);
+  }
+  // In device pixels: the card's corner, and the row's rectangle and corner on the screen.
+  void SetPosition(POINT card, const RECT& row, POINT row_point);
+  // A member's record, with the keys of contract::member_row.
+  void Show(const Variant& record);
+  void Hide(int delay_ms);
+  // The pointer is on the card: a pending hide is forgotten.
+  void MoveToTips();
+
+  bool is_shown() const;
+
+ private:
+  enum Timer : ZRTimerId { kShowTimer = 1, kHideTimer = 2 };
+
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  void OnTimer(ZRTimerId id);
+  void OnMessage(hv::Message& message);
+  bool IsPointerOnCard() const;
+  void UpdateContent();
+  void UpdateWndSize();
+
+  CZRTimerCallbackPtr<MemberDetailTips> timers_{this, &MemberDetailTips::OnTimer};
+  std::function<void(hv::MessageId)> hover_callback_;
+  hv::Ref<IHVFrame> card_body_;
+  Variant user_info_;
+  bool hide_pending_ = false;
+  bool pointer_inside_ = false;
+  POINT card_ = {};
+  RECT row_ = {};
+  POINT row_point_ = {};
+};
+
+// Where the card lies beside a row, in device pixels: to its right while the monitor has room
+// for the card there, else to its left.
+POINT PlaceMemberCard(const RECT& monitor, POINT row_point, const RECT& row, int card_width);
+// The top of a card of that height, centred on the row.
+int CenterCardOnRow(POINT row_point, const RECT& row, int card_height);

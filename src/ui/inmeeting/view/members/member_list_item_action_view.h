@@ -1,0 +1,48 @@
+#pragma once
+
+#include "contract/member_actions.h"
+#include "uikit/view/view_of.h"
+
+// The buttons that the member list shows on the row under the pointer, with the menu of its "more"
+// button, the menu of a right click, the rename dialog and the report page. Its model says what
+// each shows and when; the list says whom they serve.
+class MemberListItemActionView : public ViewOf<contract::member_actions::Contract> {
+ public:
+  ~MemberListItemActionView() override;
+
+  // A member's record or an invitee's entry. Ignored while the rename dialog is open, so that the
+  // dialog's answer concerns the member that it was opened for.
+  void SelectMember(const Variant& member);
+  void CloseActionMenu();
+  bool IsActionMenuOpen() const { return action_menu_ != nullptr; }
+  // Shows nothing while the model offers no entries.
+  void ShowRightClickMenu();
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnDeactivate() override;
+
+  void LayOutButtons(const Variant& buttons);
+  void OnMenuEntriesChanged(const Variant& entries);
+  void OpenActionMenu();
+  void FillActionMenu();
+  void RunRenameDialog(const Variant& nickname);
+  void OpenReportPage(const Variant& page);
+
+  // The menus belong to the window of the row that the buttons lie on, else to the list's.
+  IHVFrame* MenuOwner() const;
+  void DestroyMenu(hv::Ref<IHVMenu>& menu);
+
+  hv::Ref<IHVButton> first_button_;
+  hv::Ref<IHVButton> second_button_;
+  hv::Ref<IHVButton> more_button_;
+  hv::Ref<IHVMenu> action_menu_;
+  hv::Ref<IHVMenu> right_click_menu_;
+  Variant action_menu_entries_;
+  Variant right_click_entries_;
+  bool rename_dialog_open_ = false;
+};
+
+// The width of an action button for its text's width.
+int ActionButtonWidth(int text_width);

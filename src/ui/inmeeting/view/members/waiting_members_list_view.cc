@@ -1,0 +1,256 @@
+#include "ui/inmeeting/view/members/waiting_members_list_view.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "hv/drawing.h"
+#include "hv/theme.h"
+#include "ui/inmeeting/view/members/member_card_placement.h"
+#include "uikit/control/item_events.h"
+#include "util/log.h"
+
+namespace {
+
+using namespace contract::waiting_members;
+
+constexpr hv::Insets kListMargin = {0, 0, 2, 0};
+constexpr SIZE kMoreMenuItemSize = {144, 34};
+// The card waits so long before it hides, so that the pointer can move onto it.
+constexpr int kHideDelayMs = 500;
+constexpr int kQuickHideDelayMs = 100;
+
+}  // namespace
+
+WaitingMembersListView::WaitingMembersListView(IWaitingMemberActionDelegate* delegate)
+    : delegate_(delegate) {}
+
+WaitingMembersListView::~WaitingMembersListView() {
+  if (root_frame()) ORVANE_LOG(Error) << "waiting_member_list_frame_ is not nullptr.";
+}
+
+void WaitingMembersListView::UpdateUserList(const Variant& members) {
+  if (members.IsNull()) return;
+  ORVANE_LOG(Trace) << members;
+  members_ = members;
+  if (list_) list_->OnDataSetChanged(/*reset=*/false);
+}
+
+void WaitingMembersListView::UpdateSearchUserList(const Variant& members, unsigned max_count) {
+  if (members.IsNull()) return;
+  ORVANE_LOG(Trace) << members;
+  const std::span<const Variant> all = members.AsArray();
+  members_ = Variant::Array();
+  for (const Variant& member : all.first(std::min<size_t>(all.size(), max_count))) {
+    members_.Append(member);
+  }
+  if (list_) list_->OnDataSetChanged(/*reset=*/true);
+}
+
+void WaitingMembersListView::ReportListedMembers(const Variant& members) {
+  if (members.IsNull() || !delegate_) return;
+  for (const Variant& listed : members_.AsArray()) {
+    const std::string user_id = listed.GetStr(kUserId);
+    // Entries without an id are nobody in particular.
+    if (user_id.empty()) continue;
+    for (const Variant& named : members.AsArray()) {
+      if (named.GetStr(kUserId) != user_id) continue;
+      delegate_->OnWaitingMemberAction(Variant::Object({{kUserId, user_id}}));
+    }
+  }
+}
+
+void WaitingMembersListView::ScrollToTop(const Variant& flag) {
+  if (!flag.AsBool() || GetItemCount() == 0 || !list_) return;
+  list_->ScrollToItem(0);
+}
+
+void WaitingMembersListView::HideDetailTips() {
+  if (member_detail_tips_) member_detail_tips_->Hide(kQuickHideDelayMs);
+}
+
+void WaitingMembersListView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kMenuGroups, &WaitingMembersListView::OnInitUIData);
+}
+
+hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  if (root_frame()) return root_frame();
+  if (!LoadSkin(L"platformxtml:InMeetingMemberView.xml|MemberListFrameDefault_Waiting", host)) {
+    return nullptr;
+  }
+  list_ = CreateElement<COVListView>(root_frame()).Get();
+  if (!list_) return root_frame();
+  list_->SetName(L"waitingMemberListView");
+  list_->SetMargin(kListMargin);
+  list_->SetFillWidth(true);
+  list_->SetFillHeight(true);
+  list_->SetHidden(false);
+  list_->SetScrollBarStyle(L"vertscrollbar");
+  list_->SetAdapter(adapter_);
+  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
+  list_->SetItemBackgrounds(nullptr, highlight, highlight);
+
+  const auto tips = MakeView<MemberDetailTips>(nullptr);
+  tips->Init(weak_from_this(), nullptr);
+  tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
+  member_detail_tips_ = tips;
+  return root_frame();
+}
+
+void WaitingMembersListView::OnActivate() {
+  using namespace uikit::list_event;
+  On(list_, kItemEntered, &WaitingMembersListView::OnRowEntered);
+  On(list_, kItemSelected, &WaitingMembersListView::OnRowEntered);
+  On(list_, kItemLeft, [this] {
+    if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
+  });
+  list_->OnDataSetChanged(/*reset=*/false);
+}
+
+void WaitingMembersListView::OnDeactivate() {
+  members_ = {};
+  if (more_menu_) more_menu_->FinalDestroy();
+  more_menu_ = nullptr;
+  last_hovered_row_ = nullptr;
+  member_detail_tips_.Reset();
+}
+
+ATL::CComPtr<IHVFrame> WaitingMembersListView::GetItemFrame(const uikit::ItemRequest& request) {
+  const std::span<const Variant> members = members_.AsArray();
+  if (request.index < 0 || request.index >= std::ssize(members)) return nullptr;
+  const Variant& entry = members[request.index];
+
+  hv::Ref<IHVFrame> frame = request.recycled;
+  if (!frame) {
+    const std::shared_ptr<WaitingItemView> row = MakeRow(entry, request.parent);
+    if (!row) return nullptr;
+    frame = row->root_frame();
+  }
+  if (request.measuring) return frame.Get();
+
+  if (const auto found = rows_.find(frame.Get()); found != rows_.end()) {
+    found->second->UpdateData(entry);
+    UpdateItemView(found->second->item(), entry);
+  }
+  return frame.Get();
+}
+
+std::shared_ptr<WaitingItemView> WaitingMembersListView::MakeRow(const Variant& entry,
+                                                                 IHVFrame* parent) {
+  const auto row =
+      MakeView<WaitingItemView>(orvane::GetAppViewModel(contract::waiting_member::kModelId), entry);
+  row->Init({}, parent);
+  const hv::Ref<IHVFrame> frame = row->root_frame();
+  if (!frame) return nullptr;
+  rows_[frame.Get()] = row;
+  IHVFrame* const key = frame.Get();
+  OnClick(frame->FindChild(L"allowActionBtn"), [this, key] {
+    FollowClickedRow(key);
+    SendAction(Action::kOperate, static_cast<int>(Operation::kAllow));
+  });
+  OnClick(frame->FindChild(L"removeActionBtn"), [this, key] {
+    FollowClickedRow(key);
+    SendAction(Action::kOperate, static_cast<int>(Operation::kRemove));
+  });
+  OnClick(frame->FindChild(L"moreItemBtn"), [this, key] {
+    FollowClickedRow(key);
+    OnMoreActionBtnClicked();
+  });
+  return row;
+}
+
+// A button pressed from the keyboard belongs to a row that the pointer may never have entered.
+void WaitingMembersListView::FollowClickedRow(IHVFrame* row) {
+  if (row == last_hovered_row_.Get()) return;
+  const auto found = rows_.find(row);
+  if (found == rows_.end()) return;
+  last_hovered_row_ = row;
+  SendAction(Action::kHover, found->second->data());
+}
+
+bool WaitingMembersListView::IsMoreMenuOpen() const { return more_menu_ && more_menu_->IsOpen(); }
+
+void WaitingMembersListView::UpdateItemView(CWaitingMemberViewItem* item, const Variant& entry) {
+  if (!item) return;
+  if (!entry.IsObject()) {
+    item->SetOperationState(static_cast<int>(contract::waiting_member::OperationState::kBusy));
+    return;
+  }
+  item->SetNickName(entry.GetWStr(kNickname), L"", /*keep_organization=*/true);
+  item->UpdateAvatar(entry);
+  item->ShowActionButtons(entry);
+}
+
+void WaitingMembersListView::OnRowEntered(IZRData* data) {
+  const int index = uikit::ItemIndexOf(data);
+  const std::span<const Variant> members = members_.AsArray();
+  if (index < 0 || index >= std::ssize(members)) return;
+  const hv::Ref<IHVFrame> row = list_->GetVisibleItem(index);
+  // The menu's entry is for the member whose row opened it, wherever the pointer passes meanwhile.
+  if (!row || IsMoreMenuOpen()) return;
+
+  last_hovered_row_ = row;
+  SendAction(Action::kHover, members[index]);
+  const auto found = rows_.find(row.Get());
+  if (found == rows_.end()) return;
+  found->second->UpdateData(members[index]);
+  SetDetailTips(row, found->second->user_info());
+}
+
+void WaitingMembersListView::SetDetailTips(IHVFrame* row, const Variant& user_info) {
+  if (!member_detail_tips_) {
+    ORVANE_LOG(Error) << "member_detail_tips_ is null!!!";
+    return;
+  }
+  if (!row || user_info.IsNull()) {
+    ORVANE_LOG(Error) << (row ? "user_info is null!!!" : "member_item is null!!!");
+    return;
+  }
+  if (!list_->IsVisible()) {
+    ORVANE_LOG(Trace) << "list is not at the front";
+    return;
+  }
+  ShowCardBesideRow(*member_detail_tips_.get(), row, user_info);
+}
+
+void WaitingMembersListView::OnDetailTipsHover(hv::MessageId message) {
+  if (member_detail_tips_) FollowCardHover(*member_detail_tips_.get(), message, kHideDelayMs);
+}
+
+void WaitingMembersListView::OnMoreActionBtnClicked() {
+  if (!last_hovered_row_) {
+    ORVANE_LOG(Error) << "last selected frame null";
+    return;
+  }
+  SendAction(Action::kOpenMore);
+  // The card would lie over the menu.
+  HideDetailTips();
+
+  if (more_menu_) more_menu_->FinalDestroy();
+  more_menu_ =
+      CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|actionMoreMenu", root_frame());
+  if (!more_menu_) return;
+  const hv::Ref<IHVMenuItem> item = CreateHVMenuItemByXtml(
+      L"platformxtml:InMeetingMemberView.xml|actionMoreMenuItem", more_menu_);
+  if (item) {
+    item->SetSize(kMoreMenuItemSize);
+    item->SetText(more_menu_title_);
+    On(item, hv::event::kMenuItemChosen,
+       [this] { SendAction(Action::kOperate, static_cast<int>(Operation::kMoreEntry)); });
+  }
+  const hv::Ref<IHVFrame> anchor =
+      FindChildFrame(last_hovered_row_, docked_ ? L"moreItemBtn" : L"allowActionBtn");
+  if (anchor) more_menu_->PopupAt(anchor, {}, hv::MenuPlacement::kBelow);
+}
+
+void WaitingMembersListView::OnInitUIData(const Variant& groups) {
+  for (const Variant& group : groups.AsArray()) {
+    for (const Variant& item : group[kItems].AsArray()) {
+      if (!item[kId].IsInteger() || item.GetInt32(kId) != static_cast<int>(Operation::kMoreEntry)) {
+        continue;
+      }
+      more_menu_title_ = item.GetWStr(kTitle);
+      if (more_menu_title_.empty()) ORVANE_LOG(Error) << "allow all action title empty";
+      return;
+    }
+  }
+}

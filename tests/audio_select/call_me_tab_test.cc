@@ -1,0 +1,179 @@
+// The call-me tab of the audio connection window, on recording models.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "contract/audio_select.h"
+#include "contract/country_search.h"
+#include "contract/pages.h"
+#include "hv/button.h"
+#include "hv/drawing.h"
+#include "hv/edit.h"
+#include "hv/image.h"
+#include "hv/theme.h"
+#include "pages/controller_manager.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/controller/route_tables.h"
+
+namespace {
+
+namespace page = contract::page;
+namespace call_me = contract::call_me;
+namespace country = contract::country_search;
+using call_me::Action;
+using call_me::State;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+Variant CallData(std::string_view button, int style = 0) {
+  return Variant::Object({{contract::audio_select::kTitle, "Call me"},
+                          {call_me::kButtonTitle, button},
+                          {call_me::kButtonStyle, style},
+                          {call_me::kShowPhoneNumber, "+44 2079460321"},
+                          {call_me::kMainTitle, "Calling your phone"},
+                          {call_me::kSubTitle, "Answer it"},
+                          {call_me::kErrorMessage, "That number is too short"}});
+}
+
+Variant CallObject(std::string_view number, std::string_view dial_code, std::string_view shown) {
+  return Variant::Object({{call_me::kPhoneNumber, number},
+                          {call_me::kCountryCode, dial_code},
+                          {call_me::kShownCountryCode, shown}});
+}
+
+class CallMeTab : public testing::Test {
+ protected:
+  CallMeTab() {
+    ControllerManager::GetInstance().Clear();
+    RegisterMainRoutes();
+    countries_->Publish(country::Property::kCountry,
+                        Variant::Object({{country::kShowCode, "44"}, {country::kDialCode, "44"}}));
+    CallPage(
+        page::kAudioSelect, contract::command::kShow,
+        Variant::Object({{contract::audio_select::kSelectedTab, 0},
+                         {contract::param::kParentFrame, static_cast<IHVFrame*>(meeting_.get())}}));
+    user_.WaitUntilShown("pstnTabFrame");
+    model_->actions.Take();
+  }
+  ~CallMeTab() override {
+    CallPage(page::kAudioSelect, contract::command::kClose);
+    ControllerManager::GetInstance().Clear();
+  }
+
+  bool IsEnabled(const char* name) { return user_.Find(name)->IsEnabled(); }
+  hv::Color LineColour() {
+    const auto line = user_.Find("normalPhoneNumberFrame/PhoneNumberLine");
+    return ATL::QueryAs<IHVColorDrawing>(line->GetBackground())->GetColor();
+  }
+  std::wstring ResultIcon() { return user_.Find<IHVImage>("phoneCallLoadingIcon")->GetImagePath(); }
+
+  test::RecordingAppRuntime runtime_;
+  test::TestWindow meeting_{R"(<window size="900 640" x="20" y="20" background="stage"/>)"};
+  const test::RecordingRuntime::ModelPtr model_ = runtime_.Model(call_me::kModelId);
+  const test::RecordingRuntime::ModelPtr countries_ = runtime_.Model(country::kModelId);
+  test::Driver user_;
+};
+
+TEST_F(CallMeTab, CallsOnlyADigitNumberWithAValidCode) {
+  EXPECT_FALSE(IsEnabled("phoneCallButton"));
+  user_.Click("normalPhoneNumberEdit");
+  user_.Type(L"20a79");
+  EXPECT_EQ(user_.TextOf("normalPhoneNumberEdit"), L"2079");
+  EXPECT_TRUE(IsEnabled("phoneCallButton"));
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kCall, CallObject("2079", "44", "44"))));
+
+  // Leaving the number asks the model to check it.
+  user_.Click("phoneCallButton");
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kCheck, CallObject("2079", "44", "44")),
+                          Sent(Action::kCall, CallObject("2079", "44", "44"))));
+
+  user_.Fill("normalPhoneNumberEdit", L"");
+  EXPECT_FALSE(IsEnabled("phoneCallButton"));
+}
+
+TEST_F(CallMeTab, AnUnknownCountryCodeKeepsTheCallButtonOff) {
+  user_.Fill("normalPhoneNumberEdit", L"2079460321");
+  EXPECT_TRUE(IsEnabled("phoneCallButton"));
+  user_.Fill("CountryCodeSearchEdit", L"999");
+  countries_->SendCommand(country::Property::kResults, Variant::Array());
+  EXPECT_FALSE(IsEnabled("phoneCallButton"));
+  EXPECT_TRUE(user_.IsShown("CountryCodeErrorFrame"));
+}
+
+TEST_F(CallMeTab, ShowsEachStateOfTheCall) {
+  model_->EnterState(State::kDialling, CallData("Call me"));
+  EXPECT_TRUE(user_.IsShown("waitingLoading"));
+  EXPECT_EQ(user_.TextOf("phoneCallButton"), L"");
+
+  model_->EnterState(State::kCalling, CallData("Cancel", 1));
+  EXPECT_TRUE(user_.IsShown("pstnCallLoading"));
+  EXPECT_EQ(user_.TextOf("waitingStatic"), L"Calling your phone");
+  EXPECT_EQ(user_.TextOf("phoneNumStatic"), L"+44 2079460321");
+  model_->actions.Take();
+  user_.Click("cancelCallButton");
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kCall)));
+
+  model_->EnterState(State::kFailed, CallData("Call again", 2));
+  EXPECT_FALSE(user_.IsShown("pstnCallLoading"));
+  EXPECT_FALSE(user_.IsShown("cancelCallButton"));
+  EXPECT_THAT(ResultIcon(), EndsWith(L"call_failed.png"));
+  EXPECT_EQ(user_.Find("reCallButton")->GetStyle(), L"app-textButton-green");
+  user_.Click("backButton");
+  user_.Click("reCallButton");
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kBack), Sent(Action::kCall, CallObject("", "44", "44"))));
+
+  // A style that the view does not know leaves the old one, but the captions change.
+  model_->EnterState(State::kConnected, CallData("Hang up", 3));
+  EXPECT_THAT(ResultIcon(), EndsWith(L"call_success.png"));
+  EXPECT_EQ(user_.TextOf("cancelCallButton"), L"Hang up");
+  EXPECT_EQ(user_.Find("cancelCallButton")->GetStyle(), L"app-textButton-green");
+  EXPECT_FALSE(user_.IsShown("backButton"));
+
+  model_->EnterState(State::kIdle, CallData("Call me"));
+  EXPECT_TRUE(user_.IsShown("preCallFrame"));
+  EXPECT_FALSE(user_.IsShown("waitingLoading"));
+  EXPECT_EQ(user_.TextOf("phoneCallButton"), L"Call me");
+  model_->EnterState(State::kDialling, CallData("Call me"));
+  EXPECT_TRUE(user_.IsShown("waitingLoading"));
+}
+
+TEST_F(CallMeTab, ABadNumberIsMarkedUntilItIsEdited) {
+  user_.Fill("normalPhoneNumberEdit", L"20");
+  model_->EnterState(State::kBadNumber, CallData("Call me"));
+  EXPECT_EQ(LineColour(), hv::theme::GetColor("danger"));
+  EXPECT_EQ(user_.TextOf("normalPhoneNumberFrame/PhoneNumberErrorStatic"),
+            L"That number is too short");
+
+  user_.Type(L"7");
+  EXPECT_EQ(LineColour(), hv::theme::GetColor("hairline"));
+  EXPECT_FALSE(user_.IsShown("normalPhoneNumberFrame/PhoneNumberErrorStatic"));
+
+  model_->EnterState(State::kRefused, CallData("Call me"));
+  EXPECT_EQ(user_.TextOf("normalPhoneNumberFrame/PhoneNumberErrorStatic"),
+            L"That number is too short");
+  model_->EnterState(State::kIdle, CallData("Call me"));
+  EXPECT_FALSE(user_.IsShown("normalPhoneNumberFrame/PhoneNumberErrorStatic"));
+}
+
+TEST_F(CallMeTab, APrefilledNumberIsCalledWithItsDialCode) {
+  model_->Publish(call_me::Property::kPrefill,
+                  Variant::Object({{call_me::kPhoneNumber, "85512345"},
+                                   {call_me::kPrefillCountryCode, "852"},
+                                   {call_me::kDialCountryCode, "00852"}}));
+  EXPECT_EQ(user_.TextOf("CountryCodeSearchEdit"), L"852");
+  EXPECT_EQ(user_.TextOf("normalPhoneNumberEdit"), L"85512345");
+  user_.Click("normalPhoneNumberEdit");
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kCall, CallObject("85512345", "00852", "852"))));
+}
+
+}  // namespace

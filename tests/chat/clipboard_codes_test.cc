@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+#include <shlobj.h>
+#include <wininet.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "basalt/handles.h"
+#include "tests/chat/text_box.h"
+#include "tests/support/files.h"
+#include "ui/inmeeting/im/richedit/clipboard_formats.h"
+#include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
+#include "ui/inmeeting/im/richedit/html_clipboard_code.h"
+#include "ui/inmeeting/im/richedit/ole_data_source.h"
+#include "ui/inmeeting/im/richedit/rich_ole.h"
+#include "xvisor/texture.h"
+
+namespace {
+
+using chat_test::CallbackFor;
+using chat_test::Formats;
+using chat_test::Offer;
+using chat_test::TextBox;
+
+std::vector<uint8_t> BytesOf(IDataObject* data, CLIPFORMAT format) {
+  ATL::CStgMedium medium;
+  if (!GetClipboardHGlobal(data, medium.Receive(), format)) return {};
+  const std::span<uint8_t> bytes = basalt::ScopedGlobalLock(medium.hGlobal).bytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+ATL::CComPtr<IDataObject> OfferHtml(const std::wstring& fragment) {
+  const std::string html = chat_clipboard::EncodeHtmlClipboard(fragment);
+  return Offer(HtmlClipboardFormat(), {reinterpret_cast<const uint8_t*>(html.data()), html.size()});
+}
+
+// The data that the chat's callback makes on copy; null when no codec wrote.
+ATL::CComPtr<IDataObject> Copy(TextBox& box) {
+  ATL::CComPtr<IDataObject> data;
+  CallbackFor(box)->GetClipboardData(nullptr, RECO_COPY, data.Receive());
+  return data;
+}
+
+bool Paste(TextBox& box, IDataObject* data) {
+  return CallbackFor(box)->Import(data, RECO_PASTE) == S_OK;
+}
+
+TEST(ChatClipboard, OffersTheFormatsThatTheSelectionHas) {
+  const CLIPFORMAT html = HtmlClipboardFormat();
+  const struct {
+    const wchar_t* text;
+    std::vector<CLIPFORMAT> formats;
+  } kCases[] = {
+      {L"just text", {CF_UNICODETEXT}},
+      {L"[C:\\p.png]", {html, CF_HDROP, CF_DIB, CF_UNICODETEXT}},
+      {L"a[C:\\p.png]b[C:\\q.png]", {html, CF_HDROP, CF_UNICODETEXT}},
+      {L"sent[mark]", {html, CF_UNICODETEXT}},
+      {L"a[C:\\p.png]", {html, CF_HDROP, CF_UNICODETEXT}},
+      {L"[mark]", {CF_UNICODETEXT}},  // Neither text nor a picture for HTML.
+  };
+  for (const auto& [text, formats] : kCases) {
+    TextBox box;
+    box.Type(text);
+    box.SelectAll();
+    EXPECT_EQ(Formats(Copy(box)), formats) << text;
+  }
+}
+
+TEST(ChatClipboard, CopiesTextAndPicturesAsHtmlAndPastesThemBack) {
+  TextBox source;
+  source.Type(L"first & <line>\r[C:\\p.png]second  line");
+  source.SelectAll();
+  const ATL::CComPtr<IDataObject> data = Copy(source);
+
+  const std::optional<std::wstring> fragment =
+      chat_clipboard::ExtractHtmlFragment(BytesOf(data, HtmlClipboardFormat()));
+  ASSERT_TRUE(fragment);
+  EXPECT_EQ(*fragment,
+            L"<DIV>\r\nfirst&nbsp;&amp;&nbsp;&lt;line&gt;<br><IMG src=\"file:///C:\\p.png\" "
+            L">second&nbsp;&nbsp;line\r\n</DIV>");
+
+  TextBox target;
+  EXPECT_TRUE(Paste(target, data));
+  EXPECT_EQ(target.Text(), L"first & <line>\r[C:\\p.png]second  line");
+}
+
+TEST(ChatClipboard, CopiesTheFilesOfThePicturesInOrder) {
+  TextBox box;
+  box.Type(L"a[C:\\one.png]b[D:\\100% two.jpg]");
+  box.SelectAll();
+  const ATL::CComPtr<IDataObject> data = Copy(box);
+  const std::wstring expected[] = {L"C:\\one.png", L"D:\\100% two.jpg"};
+  EXPECT_EQ(BytesOf(data, CF_HDROP), chat_clipboard::EncodeFileList(expected));
+
+  TextBox target;
+  EXPECT_TRUE(CDropFileClipboardCode().Read(&target, data, RECO_DROP));
+  EXPECT_EQ(target.Text(), L"[C:\\one.png][D:\\100% two.jpg]");
+  // The HTML form brings back the same path, percent sign and all.
+  TextBox html_target;
+  EXPECT_TRUE(CHtmlClipboardCode().Read(&html_target, data, RECO_PASTE));
+  EXPECT_EQ(html_target.Text(), L"a[C:\\one.png]b[D:\\100% two.jpg]");
+}
+
+TEST(ChatClipboard, InsertsEveryDroppedFileWithItsWholeName) {
+  const std::wstring long_name = L"C:\\" + std::wstring(600, L'n') + L".png";
+  const std::wstring files[] = {L"C:\\a.png", long_name, L"C:\\report.docx"};
+  TextBox box;
+  EXPECT_TRUE(CDropFileClipboardCode().Read(
+      &box, Offer(CF_HDROP, chat_clipboard::EncodeFileList(files)), RECO_DROP));
+  EXPECT_EQ(box.inserted_pictures, std::vector<std::wstring>(std::begin(files), std::end(files)));
+
+  std::vector<uint8_t> unterminated = chat_clipboard::EncodeFileList(files);
+  unterminated.resize(unterminated.size() - 10);
+  TextBox refused;
+  EXPECT_FALSE(CDropFileClipboardCode().Read(&refused, Offer(CF_HDROP, unterminated), RECO_DROP));
+  EXPECT_TRUE(refused.inserted_pictures.empty());
+}
+
+TEST(ChatClipboard, ReadsOnlyHtmlThatHasPictures) {
+  const struct {
+    const wchar_t* fragment;
+    bool read;
+    const wchar_t* text;
+  } kCases[] = {
+      {L"<div>a</div><IMG src=\"file:///C:/A%20B.png\"><div>b</div>", true, L"a[C:/A B.png]\rb"},
+      {L"<div>start</div>", false, L""},
+      {L"<Img src=\"file:///C:/x.png\">", false, L""},  // None of the forms that this codec reads.
+      {L"<ul><li>a</li><div>b</div></ul><img src=\"file:///c.png\">", true, L"a\rb[c.png]"},
+      {L"x<br/>y<br>z<img src=\"https://not.cached.invalid/p.png\">", true, L"x\ry\rz"},
+  };
+  for (const auto& [fragment, read, text] : kCases) {
+    TextBox box;
+    EXPECT_EQ(CHtmlClipboardCode().Read(&box, OfferHtml(fragment), RECO_PASTE), read) << fragment;
+    EXPECT_EQ(box.Text(), text) << fragment;
+  }
+}
+
+class ChatClipboardFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder_);
+    SetImageDirectory(folder_.wstring() + L"\\");
+  }
+  void TearDown() override {
+    SetImageDirectory(L"");
+    test::RemoveTree(folder_);
+  }
+
+  std::vector<std::filesystem::path> Saved() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      files.push_back(entry.path());
+    return files;
+  }
+
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() /
+      (L"chat_clipboard_" + std::to_wstring(GetCurrentProcessId()));
+};
+
+// A bitmap of 2 x 2 with red on its top row and blue below.
+std::vector<uint8_t> RedOverBlue(bool bottom_up) {
+  const uint32_t red = 0xFFFF0000, blue = 0xFF0000FF;
+  const uint32_t rows[] = {red, red, blue, blue};
+  std::vector<uint8_t> dib = chat_clipboard::EncodeDib(2, 2, rows);
+  if (!bottom_up) return dib;
+  auto* header = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+  header->biHeight = 2;
+  header->biSizeImage = 0;
+  const uint32_t flipped[] = {blue, blue, red, red};
+  memcpy(dib.data() + 40, flipped, sizeof flipped);
+  return dib;
+}
+
+TEST_F(ChatClipboardFiles, SavesAPastedBitmapUprightAsPng) {
+  for (const bool bottom_up : {true, false}) {
+    TextBox box;
+    ASSERT_TRUE(
+        CImageClipboardCode().Read(&box, Offer(CF_DIB, RedOverBlue(bottom_up)), RECO_PASTE));
+    ASSERT_EQ(box.inserted_pictures.size(), 1u);
+    const std::filesystem::path saved = box.inserted_pictures[0];
+    EXPECT_EQ(saved.parent_path(), folder_);
+    EXPECT_EQ(saved.extension(), L".png");
+    EXPECT_TRUE(ATL::TryParseGuid(std::wstring_view(saved.stem().wstring()))) << saved;
+    EXPECT_EQ(saved.stem().wstring(), [&] {
+      std::wstring upper = saved.stem().wstring();
+      for (wchar_t& c : upper) c = towupper(c);
+      return upper;
+    }());
+
+    std::ifstream file(saved, std::ios::binary);
+    const std::vector<uint8_t> png((std::istreambuf_iterator<char>(file)), {});
+    const xvisor::TexturePtr picture = xvisor::DecodeImage(png);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->PixelAt(0, 0), 0xFFFF0000u) << bottom_up;
+    EXPECT_EQ(picture->PixelAt(1, 1), 0xFF0000FFu) << bottom_up;
+  }
+}
+
+TEST_F(ChatClipboardFiles, PutsPastedBitmapsBehindTheDirectoryAsItStands) {
+  SetImageDirectory(folder_.wstring());  // No separator: the name starts with the folder's.
+  TextBox box;
+  ASSERT_TRUE(CImageClipboardCode().Read(&box, Offer(CF_DIB, RedOverBlue(false)), RECO_PASTE));
+  const std::filesystem::path saved = box.inserted_pictures.at(0);
+  EXPECT_EQ(saved.parent_path(), folder_.parent_path());
+  EXPECT_TRUE(saved.filename().wstring().starts_with(folder_.filename().wstring() + L"{"));
+  EXPECT_EQ(GetImageFileSize(saved.wstring()).cx, 2);
+  EXPECT_EQ(GetLocalFileSize(saved.wstring()), std::filesystem::file_size(saved));
+  std::filesystem::remove(saved);
+  EXPECT_EQ(GetLocalFileSize(saved.wstring()), 0u);
+  EXPECT_EQ(GetImageFileSize(saved.wstring()).cx, 0);
+}
+
+TEST_F(ChatClipboardFiles, RefusesABitmapWhoseHeaderLies) {
+  std::vector<uint8_t> lying = RedOverBlue(true);
+  reinterpret_cast<BITMAPINFOHEADER*>(lying.data())->biHeight = 2000;
+  std::vector<uint8_t> overflowing = RedOverBlue(false);
+  reinterpret_cast<BITMAPINFOHEADER*>(overflowing.data())->biWidth = 0x7FFFFFFF;
+  for (const auto& dib : {lying, overflowing, std::vector<uint8_t>(12, 0)}) {
+    TextBox box;
+    EXPECT_FALSE(CImageClipboardCode().Read(&box, Offer(CF_DIB, dib), RECO_PASTE));
+    EXPECT_TRUE(box.inserted_pictures.empty());
+  }
+  EXPECT_TRUE(Saved().empty());
+}
+
+TEST(ChatClipboard, CopiesALonePictureAsTopDownPixels) {
+  const uint32_t pixels[] = {0xFF102030, 0xFF405060};
+  TextBox box;
+  box.Insert(ATL::MakeRef<chat_test::Picture>(L"C:\\p.png",
+                                              xvisor::Texture::FromPixels({pixels, 2, 1, 2})));
+  box.SelectAll();
+  const std::vector<uint8_t> dib = BytesOf(Copy(box), CF_DIB);
+  const std::optional<chat_clipboard::DibLayout> layout = chat_clipboard::InspectDib(dib);
+  ASSERT_TRUE(layout);
+  EXPECT_FALSE(layout->bottom_up);
+  EXPECT_EQ(layout->width, 2);
+  EXPECT_EQ(memcmp(dib.data() + layout->pixels_offset, pixels, sizeof pixels), 0);
+
+  box.SetSelection({1, 1});
+  box.Type(L"x");
+  box.SelectAll();
+  EXPECT_TRUE(BytesOf(Copy(box), CF_DIB).empty());  // A picture and a letter are no bitmap.
+}
+
+TEST(ChatClipboard, CutsPastedTextToTheLimit) {
+  const std::wstring hundred(100, L'p');
+  const struct {
+    LONG limit;
+    int held;
+    CHARRANGE selection;
+    size_t kept;  // Of what the box held.
+    size_t pasted;
+  } kCases[] = {
+      {50, 30, {30, 30}, 30, 20},
+      {50, 50, {50, 50}, 50, 0},
+      {50, 50, {0, 10}, 40, 10},
+      {0, 30, {30, 30}, 30, 100},
+  };
+  for (const auto& [limit, held, selection, kept, pasted] : kCases) {
+    TextBox box(limit);
+    box.Type(std::wstring(held, L'h'));
+    box.SetSelection(selection);
+    EXPECT_TRUE(CTextClipboardCode().Read(
+        &box, Offer(CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(hundred)), RECO_PASTE));
+    const std::wstring text = box.Text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), L'h'), static_cast<long>(kept)) << limit << held;
+    EXPECT_EQ(std::count(text.begin(), text.end(), L'p'), static_cast<long>(pasted))
+        << limit << held;
+  }
+}
+
+TEST(ChatClipboard, PastesUnterminatedAndAnsiText) {
+  const wchar_t unterminated[] = {L'a', L'b'};
+  TextBox box;
+  EXPECT_TRUE(CTextClipboardCode().Read(
+      &box, Offer(CF_UNICODETEXT, {reinterpret_cast<const uint8_t*>(unterminated), 4}),
+      RECO_PASTE));
+  const char ansi[] = {'c', 'd'};
+  EXPECT_TRUE(CTextClipboardCode().Read(
+      &box, Offer(CF_TEXT, {reinterpret_cast<const uint8_t*>(ansi), 2}), RECO_PASTE));
+  EXPECT_EQ(box.Text(), L"abcd");
+  EXPECT_FALSE(CTextClipboardCode().Read(&box, Offer(CF_DIB, RedOverBlue(false)), RECO_PASTE));
+}
+
+TEST(ChatClipboard, CopiesParagraphsWithCarriageReturnAndLineFeed) {
+  TextBox box;
+  box.Type(L"one\rtwo");
+  box.SelectAll();
+  const std::vector<uint8_t> bytes = BytesOf(Copy(box), CF_UNICODETEXT);
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data())), L"one\r\ntwo");
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "ui/inmeeting/im/richedit/clipboard_formats.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using chat_clipboard::DibLayout;
+
+std::span<const uint8_t> BytesOf(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+size_t OffsetValue(const std::string& html, const std::string& label) {
+  return std::stoul(html.substr(html.find(label + ":") + label.size() + 1, 8));
+}
+
+TEST(HtmlClipboard, WritesTheHeaderOffsetsOfTheFragment) {
+  const std::wstring fragment = L"a&nbsp;b<IMG src=\"file:///C:\\p.png\" >";
+  const std::string html = chat_clipboard::EncodeHtmlClipboard(fragment);
+  const size_t bytes = fragment.size();  // ASCII only.
+  EXPECT_EQ(OffsetValue(html, "StartHTML"), 112u);
+  EXPECT_EQ(OffsetValue(html, "StartFragment"), 126u);
+  EXPECT_EQ(OffsetValue(html, "EndFragment"), 161u + bytes);
+  EXPECT_EQ(OffsetValue(html, "EndHTML"), 197u + bytes);
+  EXPECT_EQ(html.size(), 198u + bytes);
+  EXPECT_EQ(html.back(), '\0');
+  EXPECT_EQ(html.substr(112, 6), "<html>");
+  EXPECT_EQ(html.substr(161 + bytes, 18), "<!--EndFragment-->");
+  EXPECT_EQ(chat_clipboard::ExtractHtmlFragment(BytesOf(html)),
+            L"<DIV>\r\n" + fragment + L"\r\n</DIV>");
+}
+
+TEST(HtmlClipboard, RefusesHtmlWithoutBothMarkersWithinTheBlock) {
+  const std::string whole = "<!--StartFragment-->x<!--EndFragment-->";
+  EXPECT_EQ(chat_clipboard::ExtractHtmlFragment(BytesOf(whole)), L"x");  // No header at all.
+  const struct {
+    const char* name;
+    std::string html;
+    size_t beyond;  // Bytes of the text that lie beyond the end of the block.
+  } kRefused[] = {
+      {"empty", "", 0},
+      {"no markers", "Version:0.9\r\n<b>bold</b>", 0},
+      {"cut short", whole, 3},
+      {"end before start", "<!--EndFragment-->x<!--StartFragment-->", 0},
+      {"zero before the end", std::string("<!--StartFragment-->x\0<!--EndFragment-->", 40), 0},
+  };
+  for (const auto& [name, html, beyond] : kRefused) {
+    const std::span<const uint8_t> bytes = BytesOf(html);
+    EXPECT_FALSE(chat_clipboard::ExtractHtmlFragment(bytes.first(bytes.size() - beyond))) << name;
+  }
+}
+
+TEST(HtmlClipboard, EscapesTextRunsAndWritesLineBreaks) {
+  const struct {
+    const wchar_t* text;
+    const wchar_t* escaped;
+  } kCases[] = {
+      {L"a b", L"a&nbsp;b"},
+      {L"<&>\"'", L"&lt;&amp;&gt;&quot;&#39;"},
+      {L"one\r\ntwo\rthree\nfour\vfive", L"one<br>two<br>three<br>four<br>five"},
+      {L"&lt;", L"&amp;lt;"},
+  };
+  for (const auto& [text, escaped] : kCases)
+    EXPECT_EQ(chat_clipboard::EscapeHtmlText(text), escaped);
+}
+
+TEST(HtmlClipboard, PicturePathsComeBackAsTheyWere) {
+  for (const wchar_t* path : {L"C:\\a%20b.png", L"C:\\100%.png", L"C:\\图片\\cat.png"}) {
+    const std::wstring tag = chat_clipboard::HtmlImageTag(path);
+    const size_t start = tag.find(L'"') + 1;
+    EXPECT_EQ(chat_clipboard::DecodeFileUrl(tag.substr(start, tag.rfind(L'"') - start)), path);
+  }
+  EXPECT_EQ(chat_clipboard::DecodeFileUrl(L"FILE:///C:/Pics/%E5%9B%BE.PNG"), L"C:/Pics/图.PNG");
+  EXPECT_EQ(chat_clipboard::DecodeFileUrl(L"file:///C:/a%2"), L"C:/a%2");
+  EXPECT_EQ(chat_clipboard::DecodeFileUrl(L"file:///C:/a%zz"), L"C:/a%zz");
+}
+
+TEST(TextClipboard, ReadsToTheTerminatorOrTheEndOfTheBlock) {
+  const wchar_t unterminated[] = {L'a', L'b', L'c'};
+  const auto* bytes = reinterpret_cast<const uint8_t*>(unterminated);
+  EXPECT_EQ(chat_clipboard::ReadUnicodeText({bytes, 6}), L"abc");
+  EXPECT_EQ(chat_clipboard::ReadUnicodeText({bytes, 5}), L"ab");  // An odd byte is no character.
+  const wchar_t terminated[] = L"ab\0cd";
+  EXPECT_EQ(chat_clipboard::ReadUnicodeText(
+                {reinterpret_cast<const uint8_t*>(terminated), sizeof terminated}),
+            L"ab");
+  EXPECT_EQ(chat_clipboard::ReadAnsiText(BytesOf("abc")), "abc");
+  EXPECT_EQ(chat_clipboard::ReadUnicodeText({}), L"");
+}
+
+TEST(TextClipboard, WritesParagraphEndsAsCarriageReturnAndLineFeed) {
+  const std::vector<uint8_t> bytes = chat_clipboard::EncodeUnicodeText(L"one\rtwo\r\nthree");
+  const std::wstring expected = L"one\r\ntwo\r\nthree";
+  ASSERT_EQ(bytes.size(), 2 * (expected.size() + 1));
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data())), expected);
+}
+
+TEST(TextClipboard, LeavesRoomForTheSelectionThatThePasteReplaces) {
+  const struct {
+    long limit, length, selected;
+    size_t offered, taken;
+  } kCases[] = {
+      {50, 30, 0, 100, 20}, {50, 50, 0, 100, 0},    {50, 50, 10, 100, 10}, {50, 50, 50, 100, 50},
+      {50, 10, 0, 5, 5},    {0, 1000, 0, 100, 100}, {50, 60, 0, 100, 0},   {50, 30, 99, 100, 50},
+  };
+  for (const auto& [limit, length, selected, offered, taken] : kCases)
+    EXPECT_EQ(chat_clipboard::PasteRoom(limit, length, selected, offered), taken)
+        << limit << " " << length << " " << selected;
+}
+
+TEST(FileListClipboard, ListsTheNamesInOrderWithTheEmptyNameLast) {
+  const std::wstring paths[] = {L"C:\\a.png", L"C:\\图.jpg"};
+  const std::vector<uint8_t> list = chat_clipboard::EncodeFileList(paths);
+  ASSERT_EQ(list.size(), 28u + 2 * (9 + 9));
+  DROPFILES header;
+  memcpy(&header, list.data(), sizeof header);
+  EXPECT_EQ(header.pFiles, 20u);
+  EXPECT_TRUE(header.fWide);
+  const auto* names = reinterpret_cast<const wchar_t*>(list.data() + 20);
+  EXPECT_EQ(std::wstring(names), paths[0]);
+  EXPECT_EQ(std::wstring(names + 9), paths[1]);
+  EXPECT_EQ(names[18], L'\0');
+  EXPECT_TRUE(chat_clipboard::IsFileListWhole(list));
+}
+
+TEST(FileListClipboard, RefusesListsThatRunPastTheirBlock) {
+  const std::wstring paths[] = {L"C:\\a.png"};
+  const std::vector<uint8_t> good = chat_clipboard::EncodeFileList(paths);
+  auto with = [&](auto change) {
+    std::vector<uint8_t> list = good;
+    change(list);
+    return list;
+  };
+  const struct {
+    const char* name;
+    std::vector<uint8_t> list;
+  } kRefused[] = {
+      {"no names", std::vector<uint8_t>(good.begin(), good.begin() + 20)},
+      {"no terminator", std::vector<uint8_t>(good.begin(), good.begin() + 20 + 16)},
+      {"names start beyond", with([](auto& list) { list[0] = 0xFF; })},
+      {"names start in the header", with([](auto& list) { list[0] = 4; })},
+      {"narrow names", with([](auto& list) { list[16] = 0; })},
+      {"short header", std::vector<uint8_t>(good.begin(), good.begin() + 12)},
+  };
+  for (const auto& [name, list] : kRefused)
+    EXPECT_FALSE(chat_clipboard::IsFileListWhole(list)) << name;
+}
+
+// A packed bitmap: the header, then `extra` bytes of masks or colours and pixels.
+std::vector<uint8_t> Dib(BITMAPINFOHEADER header, size_t extra) {
+  std::vector<uint8_t> dib(sizeof header + extra, 0x7F);
+  memcpy(dib.data(), &header, sizeof header);
+  return dib;
+}
+
+BITMAPINFOHEADER Header(LONG width, LONG height, WORD bits, DWORD compression = BI_RGB) {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = bits;
+  header.biCompression = compression;
+  return header;
+}
+
+TEST(BitmapClipboard, FindsThePixelsBehindMasksAndColourTables) {
+  auto v5 = Header(2, 2, 32, BI_BITFIELDS);
+  v5.biSize = sizeof(BITMAPV5HEADER);
+  auto used_colors = Header(3, 1, 8);
+  used_colors.biClrUsed = 2;
+  const struct {
+    const char* name;
+    std::vector<uint8_t> dib;
+    DibLayout layout;
+  } kCases[] = {
+      {"screenshot", Dib(Header(4, 3, 32), 48), {4, 3, true, 40, 48}},
+      {"top-down", Dib(Header(4, -3, 32), 48), {4, 3, false, 40, 48}},
+      {"padded rows", Dib(Header(3, 2, 24), 24), {3, 2, true, 40, 24}},
+      {"masks after the header",
+       Dib(Header(2, 2, 32, BI_BITFIELDS), 12 + 16),
+       {2, 2, true, 52, 16}},
+      {"masks in the header", Dib(v5, 124 - 40 + 16), {2, 2, true, 124, 16}},
+      {"implicit palette", Dib(Header(3, 1, 8), 1024 + 4), {3, 1, true, 40 + 1024, 4}},
+      {"used colours", Dib(used_colors, 8 + 4), {3, 1, true, 48, 4}},
+      {"one bit", Dib(Header(9, 2, 1), 8 + 8), {9, 2, true, 48, 8}},
+  };
+  for (const auto& [name, dib, expected] : kCases) {
+    const std::optional<DibLayout> layout = chat_clipboard::InspectDib(dib);
+    ASSERT_TRUE(layout) << name;
+    EXPECT_EQ(layout->width, expected.width) << name;
+    EXPECT_EQ(layout->height, expected.height) << name;
+    EXPECT_EQ(layout->bottom_up, expected.bottom_up) << name;
+    EXPECT_EQ(layout->pixels_offset, expected.pixels_offset) << name;
+    EXPECT_EQ(layout->pixels_size, expected.pixels_size) << name;
+  }
+}
+
+TEST(BitmapClipboard, RefusesHeadersThatLieOrOverflow) {
+  auto with = [](BITMAPINFOHEADER header, auto change) {
+    change(header);
+    return header;
+  };
+  const BITMAPINFOHEADER good = Header(4, 3, 32);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> dib;
+  } kRefused[] = {
+      {"shorter than a header", std::vector<uint8_t>(39, 0)},
+      {"header larger than the block", Dib(with(good, [](auto& h) { h.biSize = 4000; }), 48)},
+      {"header size too small", Dib(with(good, [](auto& h) { h.biSize = 12; }), 48)},
+      {"pixels cut short", Dib(good, 47)},
+      {"no width", Dib(Header(0, 3, 32), 48)},
+      {"negative width", Dib(Header(-4, 3, 32), 48)},
+      {"no height", Dib(Header(4, 0, 32), 48)},
+      {"most negative height", Dib(Header(4, INT_MIN, 32), 48)},
+      {"two planes", Dib(with(good, [](auto& h) { h.biPlanes = 2; }), 48)},
+      {"seven bits", Dib(Header(4, 3, 7), 48)},
+      {"JPEG inside", Dib(Header(4, 3, 0, BI_JPEG), 48)},
+      {"run lengths", Dib(Header(4, 3, 8, BI_RLE8), 2000)},
+      {"masks of 24 bits", Dib(Header(4, 3, 24, BI_BITFIELDS), 60)},
+      {"masks missing", Dib(Header(4, 3, 32, BI_BITFIELDS), 48)},
+      {"more colours than bits",
+       Dib(with(Header(4, 3, 8), [](auto& h) { h.biClrUsed = 257; }), 2000)},
+      {"huge colour count", Dib(with(good, [](auto& h) { h.biClrUsed = 0x40000000; }), 48)},
+      {"image size too small", Dib(with(good, [](auto& h) { h.biSizeImage = 4; }), 48)},
+      {"implicit palette missing", Dib(Header(3, 1, 8), 4)},
+      {"sizes that overflow", Dib(Header(INT_MAX, INT_MAX, 32), 48)},
+      {"rows that overflow", Dib(Header(0x40000001, 1, 32), 48)},
+      {"too many pixels", Dib(Header(30000, 30000, 32), 48)},
+  };
+  for (const auto& [name, dib] : kRefused) EXPECT_FALSE(chat_clipboard::InspectDib(dib)) << name;
+}
+
+TEST(BitmapClipboard, WritesTopDownPixelsBehindAPlainHeader) {
+  const uint32_t pixels[] = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF, 0, 1};
+  const std::vector<uint8_t> dib = chat_clipboard::EncodeDib(3, 2, pixels);
+  BITMAPINFOHEADER header;
+  memcpy(&header, dib.data(), sizeof header);
+  EXPECT_EQ(header.biSize, 40u);
+  EXPECT_EQ(header.biWidth, 3);
+  EXPECT_EQ(header.biHeight, -2);
+  EXPECT_EQ(header.biBitCount, 32);
+  EXPECT_EQ(header.biSizeImage, 24u);
+  EXPECT_EQ(memcmp(dib.data() + 40, pixels, 24), 0);
+  const std::optional<DibLayout> layout = chat_clipboard::InspectDib(dib);
+  ASSERT_TRUE(layout);
+  EXPECT_FALSE(layout->bottom_up);
+}
+
+}  // namespace

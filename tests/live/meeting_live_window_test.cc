@@ -1,0 +1,299 @@
+// The live-streaming window, on a recording model.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "contract/live.h"
+#include "contract/pages.h"
+#include "hv/button.h"
+#include "hv/drawing.h"
+#include "hv/edit.h"
+#include "hv/image.h"
+#include "pages/controller_manager.h"
+#include "support/gui/clipboard.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/controller/route_tables.h"
+#include "uikit/control/ov_list_view.h"
+#include "uikit/element/element_helpers.h"
+
+namespace {
+
+namespace page = contract::page;
+using namespace contract::live;
+using framework::Variant;
+using test::ClipboardText;
+using test::Sent;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+Variant Target(std::string_view id, bool link_hidden, bool enabled = true) {
+  return Variant::Object({{kPushId, id},
+                          {kEnableOperate, enabled},
+                          {kTargetTitle, "Company channel"},
+                          {kSettingText, "Edit"},
+                          {kRetryVisible, true},
+                          {kRetryText, "Retry"},
+                          {kIsChecked, true},
+                          {kIsPlayUrlHidden, link_hidden},
+                          {kPlayUrl, "https://watch.example/company"}});
+}
+
+Variant Slot(VideoType type, bool focus = false) {
+  return Variant::Object(
+      {{kVideoType, type}, {kTipsText, "Mei Lin"}, {kTipsColor, "#5CA3FF"}, {kIsFocus, focus}});
+}
+
+Variant Member(std::string_view name, CheckedState state) {
+  return Variant::Object({{kNickname, name}, {kCheckedState, state}});
+}
+
+class MeetingLiveWindow : public testing::Test {
+ protected:
+  MeetingLiveWindow() {
+    ControllerManager::GetInstance().Clear();
+    RegisterMainRoutes();
+    model_->Publish(Property::kTexts,
+                    Variant::Object({{kFormNameMaxLength, 10}, {kFormSave, "Save"}}));
+    Open();
+  }
+  ~MeetingLiveWindow() override {
+    CallPage(page::kLive, contract::command::kClose);
+    ControllerManager::GetInstance().Clear();
+  }
+
+  void Open() {
+    CallPage(
+        page::kLive, contract::command::kShow,
+        Variant::Object({{contract::param::kParentFrame, static_cast<IHVFrame*>(meeting_.get())}}));
+    user_.WaitUntilShown("MeetingLiveWnd");
+  }
+  bool IsEnabled(const char* name) { return user_.Find(name)->IsEnabled(); }
+  int HeightOf(const char* name) { return user_.Find(name)->GetHeight(); }
+  std::wstring Picture(const std::string& slot) {
+    return user_.Find<IHVImage>(slot + "/PreviewIcon")->GetImagePath();
+  }
+  void ShowForm(Variant form) {
+    model_->Publish(Property::kShowTargetForm, true);
+    model_->Publish(Property::kTargetForm, std::move(form));
+  }
+  void ShowTargets(std::initializer_list<Variant> targets) {
+    model_->Publish(Property::kCustomPushAvailable, true);
+    model_->Publish(Property::kTargets,
+                    Variant::Object({{kEnableAdd, true}, {kTargetList, Variant::Array(targets)}}));
+  }
+
+  test::RecordingAppRuntime runtime_;
+  test::TestWindow meeting_{R"(<window size="900 700" x="20" y="20" background="stage"/>)"};
+  const test::RecordingRuntime::ModelPtr model_ = runtime_.Model(kModelId);
+  test::Driver user_;
+};
+
+TEST_F(MeetingLiveWindow, IsBuiltOnceAndAnewAfterClose) {
+  Open();
+  EXPECT_EQ(runtime_.Models(kModelId).size(), 1u);
+  EXPECT_TRUE(QueryPage(page::kLive, contract::query::kWindow).IsPointer());
+
+  CallPage(page::kLive, contract::command::kClose);
+  user_.WaitUntilGone("MeetingLiveWnd");
+  EXPECT_TRUE(QueryPage(page::kLive, contract::query::kWindow).IsNull());
+  CallPage(page::kLive, contract::command::kClose);
+
+  Open();
+  ASSERT_EQ(runtime_.Models(kModelId).size(), 2u);
+  runtime_.Models(kModelId)[1]->Publish(Property::kWindowTitle, "Live stream");
+  EXPECT_EQ(user_.TextOf("WindowTitle"), L"Live stream");
+}
+
+TEST_F(MeetingLiveWindow, ShowsTheStartButtonThatTheModelChooses) {
+  model_->Publish(Property::kStartTitle, "Go live");
+  model_->Publish(Property::kStartStyle, 1);
+  EXPECT_TRUE(user_.IsShown("StartLiveRed"));
+  model_->Publish(Property::kStartStyle, 0);
+  EXPECT_FALSE(user_.IsShown("StartLiveRed"));
+  EXPECT_EQ(user_.TextOf("StartLiveBlue"), L"Go live");
+  model_->Publish(Property::kStartTitle, 5);
+  EXPECT_EQ(user_.TextOf("StartLiveBlue"), L"Go live");
+  user_.Click("StartLiveBlue");
+  model_->Publish(Property::kStartStyle, 2);
+  EXPECT_FALSE(user_.IsShown("StartLiveBlue"));
+  EXPECT_FALSE(user_.IsShown("StartLiveRed"));
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kStartOrStop)));
+
+  model_->Publish(Property::kConfirmEnabled, true);
+  model_->Publish(Property::kConfirmVisible, false);
+  EXPECT_FALSE(user_.IsShown("ConfirmButton"));
+
+  // The meeting's own page can be left out only beside a server of one's own.
+  model_->Publish(Property::kStartLoading, false);
+  EXPECT_FALSE(IsEnabled("MeetingLiveCheckBtn"));
+  model_->Publish(Property::kCustomPushAvailable, true);
+  EXPECT_TRUE(IsEnabled("MeetingLiveCheckBtn"));
+  model_->Publish(Property::kStartStyle, 1);
+  model_->Publish(Property::kStartLoading, true);
+  EXPECT_FALSE(IsEnabled("MeetingLiveCheckBtn"));
+  EXPECT_TRUE(user_.IsShown("StartLiveRed/WaitingFrame"));
+}
+
+TEST_F(MeetingLiveWindow, CopiesTheLinkThatItShows) {
+  user_.Click("MeetingLiveUrlCopyBtn");
+  EXPECT_EQ(ClipboardText(), L"");
+  model_->Publish(Property::kLiveLink, "https://live.orvane.example/w/100200300");
+  user_.Click("MeetingLiveUrlCopyBtn");
+  EXPECT_EQ(ClipboardText(), L"https://live.orvane.example/w/100200300");
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kCopied, false), Sent(Action::kCopied, false)));
+
+  model_->Publish(Property::kOwnTarget, Variant::Object({{kIsPlayUrlHidden, true}}));
+  EXPECT_FALSE(user_.IsShown("MeetingLiveShareFrame"));
+  EXPECT_EQ(HeightOf("MeetingLiveStack"), 42);
+  model_->Publish(
+      Property::kOwnTarget,
+      Variant::Object({{kIsChecked, true}, {kStatusVisible, true}, {kStatusText, "Live"}}));
+  EXPECT_EQ(HeightOf("MeetingLiveStack"), 66);
+  EXPECT_TRUE(user_.Find<IHVCheckButton>("MeetingLiveCheckBtn")->IsChecked());
+  EXPECT_EQ(user_.TextOf("MeetingLiveStatus"), L"Live");
+}
+
+TEST_F(MeetingLiveWindow, ListsTheHostsOwnTargets) {
+  ShowTargets({Target("a", /*link_hidden=*/false), Target("b", /*link_hidden=*/true, false)});
+  EXPECT_TRUE(user_.IsShown("CustomLiveHeadFrame"));
+  const auto rows = user_.Find("CustomLiveListView");
+  EXPECT_EQ(FindChildFrame(rows, L"CustomLiveStack")->GetHeight(), 66);
+
+  user_.Click("CustomLiveListView/CustomLiveUrlCopyBtn");
+  EXPECT_EQ(ClipboardText(), L"https://watch.example/company");
+  user_.Click("CustomLiveListView/CustomLiveSettingBtn");
+  user_.Click("CustomLiveListView/CustomLiveRetry");
+  user_.Click("CustomLiveListView/CustomLiveCheckBtn");
+  const Variant a = Variant::Object({{kPushId, "a"}});
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kCopied, true), Sent(Action::kEditTarget, a),
+                          Sent(Action::kRetryTarget, a), Sent(Action::kToggleTarget, a)));
+
+  ShowTargets({Target("b", /*link_hidden=*/true, /*enabled=*/false)});
+  EXPECT_FALSE(user_.IsShown("CustomLiveShareFrame"));
+  EXPECT_EQ(HeightOf("CustomLiveStack"), 42);
+  EXPECT_FALSE(IsEnabled("CustomLiveCheckBtn"));
+  EXPECT_FALSE(IsEnabled("CustomLiveSettingBtn"));
+
+  ShowTargets({});
+  EXPECT_FALSE(user_.IsShown("CustomLiveListFrame"));
+  model_->Publish(Property::kCustomPushAvailable, false);
+  EXPECT_FALSE(user_.IsShown("CustomLiveHeadFrame"));
+  EXPECT_FALSE(IsEnabled("MeetingLiveCheckBtn"));
+}
+
+TEST_F(MeetingLiveWindow, TheFormShowsTheModelsFaultsAndSendsWhatItHolds) {
+  ShowForm(Variant::Object({{kPushId, "a"},
+                            {kPushUrl, "http://wrong"},
+                            {kPushSecret, "s3cret-key"},
+                            {kPushUrlError, "Enter an address that starts with rtmp://"},
+                            {kShowPushUrlError, true}}));
+  EXPECT_FALSE(user_.IsShown("LiveStatck"));
+  EXPECT_EQ(user_.TextOf("CustomConfigPushUrlErr"), L"Enter an address that starts with rtmp://");
+  EXPECT_EQ(user_.Find("CustomConfigPushUrl")->GetStyle(), L"frame-border-danger");
+  EXPECT_FALSE(user_.IsShown("CustomConfigDel"));
+  EXPECT_EQ(user_.Find("CustomConfigSave")->GetMargin().left, 203);
+  for (const std::string& line : runtime_.TakeLog()) EXPECT_THAT(line, Not(HasSubstr("s3cret")));
+
+  user_.Click("CustomConfigPushUrl");
+  EXPECT_EQ(user_.Find("CustomConfigPushUrl")->GetStyle(), L"frame-border-focus");
+  user_.Fill("CustomConfigPushUrl", L"rtmp://push.example/app");
+  user_.Click("CustomConfigSave");
+  EXPECT_THAT(
+      model_->actions.Take(),
+      ElementsAre(Sent(Action::kSaveTarget, Variant::Object({{kPushId, "a"},
+                                                             {kPushTitle, ""},
+                                                             {kPushUrl, "rtmp://push.example/app"},
+                                                             {kPushSecret, "s3cret-key"},
+                                                             {kPlayUrl, ""}}))));
+
+  ShowForm(Variant::Object({{kPushId, "b"}, {kShowDelete, true}}));
+  EXPECT_EQ(user_.Find("CustomConfigSave")->GetMargin().left, 32);
+  user_.Click("CustomConfigDel");
+  user_.Click("Back");
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kDeleteTarget, Variant::Object({{kPushId, "b"}})),
+                          Sent(Action::kSaveTarget)));
+
+  model_->Publish(Property::kShowTargetForm, false);
+  EXPECT_TRUE(user_.IsShown("LiveStatck"));
+  EXPECT_FALSE(user_.IsShown("CustomConfigStatck"));
+}
+
+TEST_F(MeetingLiveWindow, TheTitleKeepsWithinItsWeight) {
+  ShowForm(Variant::Object({{kPushId, "a"}}));
+  user_.Click("CustomConfigName");
+  user_.Type(L"abcdefghij");
+  EXPECT_EQ(user_.TextOf("CustomConfigName"), L"abcdefghij");
+  user_.Fill("CustomConfigName", L"直播频道五");
+  user_.Type(L"六");
+  EXPECT_EQ(user_.TextOf("CustomConfigName"), L"直播频道五");
+
+  // A title that the model loads over the limit stays as it is, and is saved as it is.
+  ShowForm(Variant::Object({{kPushId, "b"}, {kPushTitle, "A very long channel name"}}));
+  EXPECT_EQ(user_.TextOf("CustomConfigName"), L"A very long channel name");
+  user_.Click("CustomConfigSave");
+  EXPECT_EQ(model_->actions.Last(Action::kSaveTarget).GetStr(kPushTitle),
+            "A very long channel name");
+}
+
+TEST_F(MeetingLiveWindow, ThePreviewMarksTheSlotThatWaitsForAMember) {
+  model_->Publish(Property::kPreview,
+                  Variant::Array({Slot(VideoType::kVideo), Slot(VideoType::kWaitingForMember),
+                                  Slot(VideoType::kNone), Slot(VideoType::kWaitingForMember, true),
+                                  Slot(VideoType::kShare)}));
+  EXPECT_THAT(Picture("PreviewMainFrame"), EndsWith(L"preview_main_video.png"));
+  EXPECT_THAT(Picture("PreviewSubViewFrame"), EndsWith(L"preview_sub_add.png"));
+  EXPECT_THAT(Picture("PreviewSubViewFrame1"), EndsWith(L"preview_ellipsis.png"));
+  EXPECT_THAT(Picture("PreviewSubViewFrame2"), EndsWith(L"preview_sub_add.png"));
+
+  user_.Click("PreviewSubViewFrame");
+  EXPECT_FALSE(user_.IsShown("SeleMemberTipsFrame"));
+  user_.Click("PreviewSubViewFrame2");
+  EXPECT_TRUE(user_.IsShown("PreviewSubViewFrame2/SeleMemberTipsFrame"));
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kChooseSlot, 1), Sent(Action::kChooseSlot, 3)));
+
+  model_->Publish(Property::kPreview, Variant::Array({Slot(VideoType::kShare)}));
+  EXPECT_FALSE(user_.IsShown("SeleMemberTipsFrame"));
+  EXPECT_THAT(Picture("PreviewMainFrame"), EndsWith(L"preview_main_share.png"));
+  EXPECT_THAT(Picture("PreviewSubViewFrame"), EndsWith(L"preview_sub_add.png"));
+}
+
+TEST_F(MeetingLiveWindow, OneMemberAtATimeIsChosen) {
+  model_->Publish(
+      Property::kMembers,
+      Variant::Object(
+          {{kMemberList, Variant::Array({Member("Priya Raman", CheckedState::kSelectable),
+                                         Member("Mei Lin", CheckedState::kChosenFixed),
+                                         Member("Daniel Okafor", CheckedState::kSelectable)})}}));
+  EXPECT_FALSE(user_.IsShown("NoMemberTips"));
+  const auto list = user_.Find<IOVListView>("MemberListView");
+  const auto check = [&list](int row) {
+    return FindChildCheckButton(list->GetVisibleItem(row), L"MemberListItem");
+  };
+  user_.Click(list->GetVisibleItem(1));
+  user_.Click(list->GetVisibleItem(0));
+  user_.Click(list->GetVisibleItem(2));
+  EXPECT_FALSE(check(0)->IsChecked());
+  EXPECT_TRUE(check(2)->IsChecked());
+  user_.Click(list->GetVisibleItem(2));
+  EXPECT_FALSE(check(2)->IsChecked());
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kChooseMember, 0), Sent(Action::kChooseMember, 2),
+                          Sent(Action::kChooseMember, 2)));
+  EXPECT_EQ(FindChildStatic(list->GetVisibleItem(2), L"MemberListStatic")->GetText(),
+            L"Daniel Oka");
+
+  model_->Publish(Property::kMembers, Variant::Object({{kNoMemberTips, "Nobody is here yet"},
+                                                       {kMemberList, Variant::Array()}}));
+  EXPECT_FALSE(user_.IsShown("MemberListFrame"));
+  EXPECT_EQ(user_.TextOf("NoMemberTips"), L"Nobody is here yet");
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "basalt/timer.h"
+#include "contract/pages.h"
+#include "demo/live/live_stream.h"
+#include "pages/controller_manager.h"
+#include "support/client/meeting_client.h"
+
+namespace {
+
+using demo::LiveStream;
+
+// The live window as the demo fills it, for the host of the ordinary meeting.
+class LiveGallery : public testing::Test {
+ protected:
+  LiveGallery() {
+    live_.SaveTarget({.id = "company",
+                      .title = "Company channel",
+                      .push_url = "rtmp://push.example/live",
+                      .push_secret = "live_8f2k",
+                      .play_url = "https://watch.example/company"});
+    user_.WaitUntilShown("moreButton");
+    // As the More menu's row does, whose text differs by language.
+    CallPage(contract::page::kLive, contract::command::kShow);
+    user_.WaitUntilShown("MeetingLiveWnd");
+  }
+
+  test::MeetingClient client_;
+  basalt::ManualClock clock_;
+  test::Driver& user_ = client_.user;
+  LiveStream& live_ = demo::World::Get<LiveStream>();
+};
+
+TEST_F(LiveGallery, SetUpAndOnTheAir) {
+  user_.Click("PreviewSubViewFrame2");
+  user_.WaitUntilShown("PreviewSubViewFrame2/SeleMemberTipsFrame");
+  user_.Shoot("live_setup");
+
+  live_.state.Set(&LiveStream::State::agreed, true);
+  user_.Click("StartLiveBlue");
+  user_.Advance(LiveStream::kStartMs + LiveStream::kPushMs);
+  user_.WaitUntilShown("CustomLiveRetry");
+  user_.Shoot("live_on_air");
+}
+
+TEST_F(LiveGallery, PushTargetForm) {
+  user_.Click("CustomLiveAddBtn");
+  user_.Fill("CustomConfigName", L"Town hall");
+  user_.Fill("CustomConfigPushUrl", L"push.example/live");
+  user_.Click("CustomConfigSave");
+  user_.WaitUntilShown("CustomConfigPushUrlErr");
+  user_.Shoot("live_push_target_form");
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "basalt/timer.h"
+#include "demo/live/live_stream.h"
+#include "hv/button.h"
+#include "support/client/meeting_client.h"
+#include "support/gui/clipboard.h"
+#include "uikit/control/ov_list_view.h"
+
+namespace {
+
+using demo::LiveStream;
+using test::ClipboardText;
+using test::Text;
+
+class LiveJourney : public testing::Test {
+ protected:
+  void OpenWindow() {
+    user_.Click("moreButton");
+    user_.Click(Text(L"Live stream"));
+    user_.WaitUntilShown("MeetingLiveWnd");
+  }
+  void AddTarget(std::wstring_view name, std::wstring_view address) {
+    user_.Click("CustomLiveAddBtn");
+    user_.WaitUntilShown("CustomConfigStatck");
+    user_.Fill("CustomConfigName", name);
+    user_.Fill("CustomConfigPushUrl", address);
+    user_.Fill("CustomConfigPushSecret", L"live_8f2k");
+    user_.Click("CustomConfigSave");
+  }
+  const LiveStream::State& stream() const { return *live_.state; }
+
+  test::MeetingClient client_;
+  basalt::ManualClock clock_;
+  test::Driver& user_ = client_.user;
+  LiveStream& live_ = demo::World::Get<LiveStream>();
+};
+
+TEST_F(LiveJourney, TheHostStreamsToTheMeetingsPageAndHisOwnServer) {
+  OpenWindow();
+  user_.WaitForText("MeetingLiveTitle", L"Weekly product sync");
+
+  // A member takes the second place of the layout.
+  const std::string colleague = client_.meeting.roster.members()[4].id;
+  user_.Click("PreviewSubViewFrame");
+  user_.WaitUntilShown("PreviewSubViewFrame/SeleMemberTipsFrame");
+  user_.Click(user_.Find<IOVListView>("MemberListView")->GetVisibleItem(4));
+  user_.WaitUntil([&] { return stream().layout[1] == colleague; });
+
+  // A bad address is marked until it is mended.
+  AddTarget(L"Company channel", L"http://push.example/live");
+  user_.WaitForText("CustomConfigPushUrlErr",
+                    L"Enter an address that starts with rtmp:// or rtmps://");
+  EXPECT_EQ(user_.Find("CustomConfigPushUrl")->GetStyle(), L"frame-border-danger");
+  user_.Fill("CustomConfigPushUrl", L"rtmp://push.example/live");
+  user_.Click("CustomConfigSave");
+  user_.WaitUntilShown("LiveStatck");
+  user_.WaitForText("CustomLiveName", L"Company channel");
+
+  // The terms come first.
+  user_.Click("StartLiveBlue");
+  user_.Click("PositiveButton");
+  user_.Advance(LiveStream::kStartMs);
+  user_.WaitForText("StartLiveRed", L"End live");
+  user_.WaitUntilShown(Text(L"Live"));
+  EXPECT_TRUE(live_.on_air());
+
+  // The new server fails its first push, and takes the next.
+  user_.Advance(LiveStream::kPushMs);
+  user_.Click("CustomLiveRetry");
+  user_.Advance(LiveStream::kPushMs);
+  user_.WaitForText("CustomLiveStatus", L"Live");
+  EXPECT_EQ(stream().targets.front().push, LiveStream::Push::kLive);
+
+  user_.Click("MeetingLiveUrlCopyBtn");
+  EXPECT_EQ(ClipboardText(), L"https://live.orvane.example/w/" +
+                                 framework::Variant(client_.meeting.info().code).AsWStr());
+
+  user_.Click("StartLiveRed");
+  user_.Click("PositiveButton");
+  user_.Advance(LiveStream::kStartMs);
+  user_.WaitForText("StartLiveBlue", L"Go live");
+  EXPECT_FALSE(live_.on_air());
+
+  user_.Click("CustomLiveSettingBtn");
+  user_.Click("CustomConfigDel");
+  user_.WaitUntilShown("LiveStatck");
+  EXPECT_TRUE(stream().targets.empty());
+}
+
+TEST_F(LiveJourney, AStreamEndsWithItsMeeting) {
+  OpenWindow();
+  live_.state.Set(&LiveStream::State::agreed, true);
+  user_.Click("StartLiveBlue");
+  user_.Advance(LiveStream::kStartMs);
+  user_.WaitForText("StartLiveRed", L"End live");
+  client_.meeting.Leave();
+  user_.WaitUntilGone("InMeetingWnd");
+  EXPECT_FALSE(live_.on_air());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "ui/inmeeting/im/dock_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "contract/dock.h"
+#include "hv/dpi.h"
+
+namespace dock {
+namespace {
+
+namespace key = contract::dock;
+using framework::Variant;
+
+TEST(DockGeometry, ReadsOnlyTheKeysOfTheDescriptionsState) {
+  const DockWndInfo defaults;
+  const Variant everything = Variant::Object({{key::kSplitterPos, 0.3},
+                                              {key::kDockWidth, 400},
+                                              {key::kCenterX, 0.1},
+                                              {key::kWidth, 500},
+                                              {key::kInMeetingMinWidth, 1000}});
+
+  const DockWndInfo docked =
+      ParseDockWndInfo(Variant(everything).Set(key::kWndState, 1).Set(key::kForceActivate, true));
+  EXPECT_EQ(docked.splitter_pos, 0.3);
+  EXPECT_EQ(docked.dock_width, 400);
+  EXPECT_EQ(docked.center_x, defaults.center_x);
+  EXPECT_EQ(docked.width, defaults.width);
+  EXPECT_TRUE(docked.force_activate);
+  EXPECT_EQ(docked.in_meeting_min_width, 1000);
+
+  const DockWndInfo floating = ParseDockWndInfo(Variant(everything).Set(key::kWndState, 2));
+  EXPECT_EQ(floating.splitter_pos, defaults.splitter_pos);
+  EXPECT_EQ(floating.center_x, 0.1);
+  EXPECT_EQ(floating.width, 500);
+  EXPECT_FALSE(floating.force_activate) << "a description without it leaves the window be";
+  EXPECT_EQ(floating.in_meeting_min_width, 1000);
+  EXPECT_EQ(floating.in_meeting_dock_min_width, defaults.in_meeting_dock_min_width);
+}
+
+TEST(DockGeometry, SplitsTheDockLeavingRoomForTheBar) {
+  struct Case {
+    int height;
+    double splitter_pos;
+    DockSplit split;
+  } const cases[] = {{600, 0.5, {299, 299}}, {601, 0.25, {149, 450}}, {600, 0.999, {598, 0}}};
+  for (const auto& [height, splitter_pos, split] : cases) {
+    const DockSplit got = SplitDockHeight(height, splitter_pos);
+    EXPECT_EQ(got.top, split.top) << height << " at " << splitter_pos;
+    EXPECT_EQ(got.bottom, split.bottom) << height << " at " << splitter_pos;
+  }
+}
+
+// The share is taken with the size in 96 dpi pixels and the window's top left as it is on screen,
+// and the window is placed back the same way, so it comes back where it stood at any scale.
+TEST(DockGeometry, AWindowComesBackWhereItStood) {
+  const RECT monitor = {1920, 0, 3840, 1080};
+  for (const float scale : {1.0f, 1.5f}) {
+    const SIZE logical = {380, 430};
+    const SIZE device = hv::dpi::Scaled(logical, scale);
+    const RECT window = {2500, 300, 2500 + device.cx, 300 + device.cy};
+    const Ratio ratio = RatioFromWindowRect(window, logical, monitor);
+    const POINT back = PlaceByRatio(ratio, logical, monitor);
+    EXPECT_EQ(back.x, 2500) << "at " << scale;
+    EXPECT_EQ(back.y, 300) << "at " << scale;
+  }
+  const Ratio nowhere = RatioFromWindowRect({0, 0, 10, 10}, {10, 10}, RECT{});
+  EXPECT_EQ(nowhere.x, 0.5);
+}
+
+TEST(DockGeometry, KeepsAWindowOnItsMonitor) {
+  const RECT monitor = {0, 0, 1920, 1040};
+  struct Case {
+    POINT top_left;
+    POINT kept;
+  } const cases[] = {
+      {{100, 100}, {100, 100}}, {{-50, -10}, {0, 0}}, {{1800, 900}, {1920 - 570, 1040 - 645}}};
+  for (const auto& [top_left, kept] : cases) {
+    const POINT got = KeepOnMonitor(top_left, {570, 645}, monitor);
+    EXPECT_EQ(got.x, kept.x) << top_left.x;
+    EXPECT_EQ(got.y, kept.y) << top_left.y;
+  }
+}
+
+}  // namespace
+}  // namespace dock

@@ -1,0 +1,333 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "basalt/timer.h"
+#include "contract/member_actions.h"
+#include "contract/member_row.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
+#include "uikit/helper/hv_helper_func.h"
+
+namespace {
+
+using framework::Variant;
+using test::Sent;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace row = contract::member_row;
+namespace actions = contract::member_actions;
+namespace invitee = contract::invitee;
+
+// The list in a panel's frame, with row models that answer from `records_`.
+class MembersList : public testing::Test {
+ protected:
+  MembersList() {
+    runtime_.WhenCreated(row::kModelId, [this](test::RecordingViewModel& model) {
+      model.WhenAction(row::Action::kShowMember, [this, &model](const Variant& key) {
+        if (const auto found = records_.find(key.AsStr()); found != records_.end()) {
+          model.Publish(row::Property::kUserInfo, found->second);
+        }
+      });
+    });
+    list_ = MakeView<InMeetingMembersListView>(nullptr);
+    list_->Init({}, window_.Find<IHVFrame>(L"contentPanel"));
+  }
+  ~MembersList() override { list_->Dispose(); }
+
+  static Variant Record(const std::string& id, const std::string& name) {
+    return Variant::Object({{row::kUserId, id},
+                            {row::kNickname, name},
+                            {row::kHasAudioDevice, true},
+                            {row::kHasVideoDevice, true}});
+  }
+  static Variant Invitee(const std::string& id, const std::string& name) {
+    return Variant::Object({{invitee::kUserId, id},
+                            {invitee::kNickname, name},
+                            {invitee::kStatusText, "Calling"},
+                            {invitee::kStatusTextColor, "#FF8800"}});
+  }
+
+  void Show(Variant members) {
+    list_->UpdateMemberList(members);
+    user_.RunUntilIdle();
+  }
+  hv::Ref<IOVListView> list() { return user_.Find<IOVListView>("memberListView"); }
+  IHVFrame* Row(int index) { return list()->GetVisibleItem(index); }
+  // The model of the row that shows `index` now.
+  test::RecordingRuntime::ModelPtr RowModel(const std::string& id) {
+    for (const auto& model : runtime_.Models(row::kModelId)) {
+      if (model->actions.Last(row::Action::kShowMember) == id) return model;
+    }
+    return nullptr;
+  }
+  void ShowButtons(std::string first, std::initializer_list<Variant> menu) {
+    actions_->Publish(actions::Property::kButtons,
+                      Variant::Object({{actions::kFirstButtonText, first},
+                                       {actions::kSecondButtonHidden, true},
+                                       {actions::kMoreButtonText, "More"}}));
+    actions_->Publish(actions::Property::kMenuEntries, Variant::Array(menu));
+    actions_->Publish(actions::Property::kRightClickEntries, Variant::Array(menu));
+  }
+
+  test::RecordingAppRuntime runtime_;
+  std::map<std::string, Variant> records_ = {
+      {"ada", Record("ada", "Ada Lovelace")},
+      {"bob", Record("bob", "Bob Kahn")},
+  };
+  test::TestWindow window_{R"(
+      <window size="360 420" layout="row">
+        <frame name="contentPanel" size="fill"/>
+      </window>)"};
+  std::shared_ptr<InMeetingMembersListView> list_;
+  const test::RecordingRuntime::ModelPtr actions_ = runtime_.Model(actions::kModelId);
+  test::Driver user_;
+};
+
+TEST_F(MembersList, MembersAndInviteesGetTheirOwnRows) {
+  records_["ada"]
+      .Set(row::kRemark, "(Host)")
+      .Set(row::kShowOrgInfo, true)
+      .Set(row::kOrgInfoText, "Design");
+  Show(Variant::Array({"ada", Invitee("kim", "Kim Lee"), "bob"}));
+  EXPECT_EQ(ATL::QueryAs<IHVStatic>(Row(0)->FindChild(L"infoStatic"))->GetText(), L"Ada Lovelace");
+  EXPECT_EQ(ATL::QueryAs<IHVStatic>(Row(0)->FindChild(L"remarkStatic"))->GetText(), L"(Host)");
+  EXPECT_EQ(ATL::QueryAs<IHVStatic>(Row(0)->FindChild(L"rankInformation"))->GetText(), L"Design");
+  EXPECT_EQ(ATL::QueryAs<IHVStatic>(Row(1)->FindChild(L"nickName"))->GetText(), L"Kim Lee");
+  const auto status = ATL::QueryAs<IHVStatic>(Row(1)->FindChild(L"statusStatic"));
+  EXPECT_EQ(status->GetText(), L"Calling");
+  EXPECT_EQ(status->GetTextColor(), 0xFFFF8800u);
+  EXPECT_EQ(ATL::QueryAs<IHVStatic>(Row(2)->FindChild(L"infoStatic"))->GetText(), L"Bob Kahn");
+  EXPECT_TRUE(Row(2)->FindChild(L"remarkStatic")->IsHidden());
+  EXPECT_TRUE(Row(2)->FindChild(L"rankInformation")->IsHidden());
+}
+
+TEST_F(MembersList, RowFollowsItsMemberAtOnce) {
+  Show(Variant::Array({"ada"}));
+  const auto model = RowModel("ada");
+  ASSERT_TRUE(model);
+  IHVFrame* const ada = Row(0);
+  EXPECT_TRUE(ada->FindChild(L"handsup")->IsHidden());
+  EXPECT_FALSE(ada->FindChild(L"micFrame")->IsHidden());
+
+  model->Publish(row::Property::kUserInfo, Record("ada", "Ada L.")
+                                               .Set(row::kHandsUp, true)
+                                               .Set(row::kHasAudioDevice, false)
+                                               .Set(row::kVideo, true)
+                                               .Set(row::kNetwork, 3));
+  user_.RunUntilIdle();
+  EXPECT_EQ(ATL::QueryAs<IHVStatic>(ada->FindChild(L"infoStatic"))->GetText(), L"Ada L.");
+  EXPECT_FALSE(ada->FindChild(L"handsup")->IsHidden());
+  EXPECT_TRUE(ada->FindChild(L"micFrame")->IsHidden());
+  EXPECT_THAT(ATL::QueryAs<IHVImage>(ada->FindChild(L"muteVideo"))->GetImagePath(),
+              testing::EndsWith(L"control_video_on_normal.png"));
+  EXPECT_THAT(ATL::QueryAs<IHVImage>(ada->FindChild(L"networkQualityIcon"))->GetImagePath(),
+              testing::EndsWith(L"memberlist_network_quality_bad.png"));
+}
+
+TEST_F(MembersList, ReusedRowsAskForTheirNewMember) {
+  auto members = Variant::Array();
+  for (int i = 0; i < 300; ++i) {
+    const std::string id = "m" + std::to_string(i);
+    records_[id] = Record(id, "Member " + std::to_string(i));
+    members.Append(id);
+  }
+  Show(members);
+  list()->ScrollToItem(299);
+  user_.RunUntilIdle();
+  EXPECT_LE(runtime_.Models(row::kModelId).size(), 30u);
+  ASSERT_TRUE(RowModel("m299"));
+  EXPECT_EQ(user_.TextOf(test::Text(L"Member 299")), L"Member 299");
+}
+
+TEST_F(MembersList, SearchResultsAreCutAndStartAtTheTop) {
+  auto members = Variant::Array();
+  for (int i = 0; i < 10; ++i) members.Append(Invitee("i" + std::to_string(i), "Invitee"));
+  list_->UpdateMemberList(members, 3);
+  user_.RunUntilIdle();
+  EXPECT_EQ(list()->GetVisibleItem(2) != nullptr, true);
+  EXPECT_EQ(list()->GetVisibleItem(3), nullptr);
+  list_->UpdateMemberList(members, 10);
+  user_.RunUntilIdle();
+  EXPECT_NE(list()->GetVisibleItem(9), nullptr);
+}
+
+TEST_F(MembersList, HoveringARowSelectsItsPersonAndShowsTheButtons) {
+  Show(Variant::Array({"ada", Invitee("kim", "Kim Lee")}));
+  ShowButtons("Mute", {"Rename"});
+  user_.Hover(Row(0));
+  EXPECT_EQ(actions_->actions.Last(actions::Action::kSelectMember), records_["ada"]);
+  ASSERT_TRUE(user_.IsShown("firstActionBtn"));
+  EXPECT_TRUE(hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(0)));
+  user_.Click("firstActionBtn");
+  EXPECT_EQ(actions_->actions.Count(actions::Action::kFirstButton), 1);
+
+  user_.Hover(Row(1));
+  EXPECT_EQ(actions_->actions.Last(actions::Action::kSelectMember)[invitee::kUserId], "kim");
+  EXPECT_TRUE(hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(1)));
+  user_.MoveAway();
+  user_.WaitUntilGone("firstActionBtn");
+}
+
+// The menu's entry must act on the person whose menu it is.
+TEST_F(MembersList, AnOpenMenuKeepsItsPerson) {
+  Show(Variant::Array({"ada", Invitee("kim", "Kim Lee"), "bob"}));
+  ShowButtons("Mute", {"Rename", "Remove", "Report"});
+  user_.Hover(Row(0));
+  user_.Click("moreActionBtn");
+  ASSERT_TRUE(user_.IsShown("2"));
+  actions_->actions.Take();
+
+  for (int index : {1, 2}) {
+    user_.Hover(Row(index));
+    EXPECT_THAT(actions_->actions.Take(), IsEmpty()) << index;
+  }
+  actions_->Publish(actions::Property::kMenuEntries, Variant::Array({"Rename", "Make host"}));
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("2")) << "The open menu takes the new entries.";
+  user_.Click("1");
+  const auto sent = actions_->actions.Take();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseMenuEntry, 1));
+}
+
+TEST_F(MembersList, RightClickActsOnTheRowsPerson) {
+  Show(Variant::Array({"ada", Invitee("kim", "Kim Lee")}));
+  ShowButtons("Mute", {"Rename", "Remove"});
+  user_.RightClick(Row(1));
+  EXPECT_EQ(actions_->actions.Last(actions::Action::kSelectMember)[invitee::kUserId], "kim");
+  user_.Click("rightClickMenu/1");
+  EXPECT_EQ(actions_->actions.Last(actions::Action::kChooseRightClickEntry), 1);
+}
+
+// A right click on a row whose member has no record yet would act on whoever was chosen before.
+TEST_F(MembersList, RightClickOnARowWithoutRecordShowsNoMenu) {
+  Show(Variant::Array({"ada", "zed"}));
+  ShowButtons("Mute", {"Rename"});
+  user_.Hover(Row(0));
+  user_.RightClick(Row(1));
+  EXPECT_FALSE(user_.IsShown("rightClickMenu"));
+  EXPECT_EQ(actions_->actions.Last(actions::Action::kSelectMember), records_["ada"]);
+  EXPECT_THAT(runtime_.TakeLog(), Contains("an error occurred."));
+}
+
+TEST_F(MembersList, ARightClickWithoutEntriesShowsNothing) {
+  Show(Variant::Array({"ada"}));
+  actions_->Publish(actions::Property::kRightClickEntries, Variant::Array());
+  user_.RightClick(Row(0));
+  EXPECT_FALSE(user_.IsShown("rightClickMenu"));
+}
+
+TEST_F(MembersList, MenuOfAnInviteeWhoLeftTheListCloses) {
+  const Variant kim = Invitee("kim", "Kim Lee");
+  Show(Variant::Array({kim, "ada"}));
+  ShowButtons("Call again", {"Cancel invitation"});
+  user_.Hover(Row(0));
+  user_.Click("moreActionBtn");
+  ASSERT_TRUE(user_.IsShown("0"));
+  user_.Hover("0");  // The pointer leaves the row for the menu.
+
+  Show(Variant::Array({kim, "ada", "bob"}));
+  EXPECT_TRUE(user_.IsShown("0")) << "Kim is still there.";
+  Show(Variant::Array({"ada", "bob"}));
+  EXPECT_FALSE(user_.IsShown("0"));
+}
+
+TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
+  const basalt::ManualClock clock;
+  records_["bob"].Set(row::kRemark, "Takes the notes");
+  Show(Variant::Array({"ada", "bob"}));
+  user_.Hover(Row(0));
+  user_.Advance(1);
+  ASSERT_TRUE(user_.IsShown("MemberDetailTips"));
+  EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Ada Lovelace");
+
+  user_.Hover(Row(1));
+  EXPECT_FALSE(user_.IsShown("MemberDetailTips")) << "Another member's card waits.";
+  user_.Advance(MemberDetailTips::kShowDelayMs - 1);
+  EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+  user_.Advance(1);
+  EXPECT_EQ(user_.TextOf("MemberDetailTips/remarkStatic"), L"Takes the notes");
+
+  // From the row onto the card, which stays.
+  user_.Hover("MemberDetailTips/infoStatic");
+  user_.Advance(1000);
+  EXPECT_TRUE(user_.IsShown("MemberDetailTips"));
+  user_.MoveAway();
+  user_.WaitUntil([this] {
+    user_.Advance(100);
+    return !user_.IsShown("MemberDetailTips");
+  });
+}
+
+TEST_F(MembersList, RenameDialogAnswersForItsMember) {
+  Show(Variant::Array({"ada", "bob"}));
+  user_.Hover(Row(0));
+  user_.Start([this] { actions_->SendCommand(actions::Property::kRenameDialog, "Ada Lovelace"); });
+  user_.WaitUntilShown("NickNameEdit");
+  actions_->actions.Take();
+  list_->HideDetailTips();
+  user_.Fill("NickNameEdit", L"Ada King");
+  user_.Click("comfirmBtn");
+  user_.WaitUntilGone("NickNameEdit");
+  EXPECT_THAT(actions_->actions.Take(), ElementsAre(Sent(actions::Action::kRename, "Ada King")));
+}
+
+TEST(MemberRowTexts, OrganizationLineIsCutInItsMiddle) {
+  const struct {
+    bool shown;
+    const char* line;
+    const wchar_t* expected;
+  } kCases[] = {
+      {true, "Thirteen char", L"Thirteen char"},
+      {true, "Fourteen chars", L"Fourte... chars"},
+      {false, "Design", L""},
+      {true, "", L""},
+  };
+  for (const auto& c : kCases) {
+    const Variant record =
+        Variant::Object({{row::kShowOrgInfo, c.shown}, {row::kOrgInfoText, c.line}});
+    EXPECT_EQ(member_row::OrganizationLine(record), c.expected) << c.line;
+  }
+}
+
+TEST(MemberRowTexts, NoiseColourNeedsItsHash) {
+  const struct {
+    Variant color;
+    hv::Color expected;
+  } kCases[] = {
+      {"#00C853", 0xFF00C853},
+      {"", 0xFFFF5353},
+      {Variant(), 0xFFFF5353},
+      {"00C853", 0xFFFFFFFF},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(member_row::NoiseColor(Variant::Object({{row::kNoisyTextColor, c.color}})),
+              c.expected)
+        << c.color;
+  }
+}
+
+TEST(MemberActionButtons, AreAsWideAsTheirTexts) {
+  EXPECT_EQ(ActionButtonWidth(0), 56);
+  EXPECT_EQ(ActionButtonWidth(40), 56);
+  EXPECT_EQ(ActionButtonWidth(41), 57);
+  EXPECT_EQ(ActionButtonWidth(100), 116);
+}
+
+TEST(MemberCardPlacement, GoesWhereTheMonitorHasRoom) {
+  const RECT monitor = {0, 0, 1000, 800};
+  const RECT row = {0, 0, 300, 44};
+  EXPECT_EQ(PlaceMemberCard(monitor, {100, 50}, row, 200).x, 400);
+  EXPECT_EQ(PlaceMemberCard(monitor, {500, 50}, row, 200).x, 300);
+  EXPECT_EQ(PlaceMemberCard({1000, 0, 2000, 800}, {1100, 50}, row, 200).x, 1400)
+      << "On a second monitor it is that monitor's room that counts.";
+  EXPECT_EQ(CenterCardOnRow({0, 100}, row, 76), 100 + 22 - 38);
+}
+
+}  // namespace
