@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -126,13 +128,22 @@ class WhiteboardModel : public ModelOf<Contract> {
     // A see-through stroke would darken where its segments meet.
     if (!IsOpaque(stroke.color)) return Redraw();
     const size_t count = stroke.points.size();
+    const xvisor::PointF to = ToPixels(stroke.points[count - 1]);
+    const xvisor::PointF from = count == 1 ? to : ToPixels(stroke.points[count - 2]);
     if (count == 1) {
-      canvas_->FillCircle(ToPixels(stroke.points[0]), WidthOf(stroke) / 2, stroke.color);
+      canvas_->FillCircle(to, WidthOf(stroke) / 2, stroke.color);
     } else {
-      canvas_->DrawLine(ToPixels(stroke.points[count - 2]), ToPixels(stroke.points[count - 1]),
-                        WidthOf(stroke), stroke.color);
+      canvas_->DrawLine(from, to, WidthOf(stroke), stroke.color);
     }
-    SendCommand(Property::kContentChanged);
+    // The segment, with its round ends and the edge of its anti-aliasing.
+    const float reach = WidthOf(stroke) / 2 + 2;
+    const int left = static_cast<int>(std::floor(std::min(from.x, to.x) - reach));
+    const int top = static_cast<int>(std::floor(std::min(from.y, to.y) - reach));
+    const int right = static_cast<int>(std::ceil(std::max(from.x, to.x) + reach));
+    const int bottom = static_cast<int>(std::ceil(std::max(from.y, to.y) + reach));
+    SendCommand(
+        Property::kContentChanged,
+        Variant::Object({{kX, left}, {kY, top}, {kWidth, right - left}, {kHeight, bottom - top}}));
   }
 
   void Redraw() {

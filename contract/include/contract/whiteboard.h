@@ -26,11 +26,13 @@ enum class Action {
 };
 
 enum class Property {
-  kContentChanged = 270009,  // No value: the model drew into the bitmap.
-  kCursor = 270010,          // {kToolType, kFileName: a cursor file}.
-  kToolSwitched = 270013,    // {kToolTypeId}: may close the text box.
-  kTextStyle = 270014,       // {kIsInit (optional), kFontSize (optional), kColorInt (optional)}.
-  kToolType = 270015,        // {kType}: the tool now in use.
+  // The model drew into the bitmap: optionally {kX, kY, kWidth, kHeight}, the part that changed,
+  // else all of it.
+  kContentChanged = 270009,
+  kCursor = 270010,        // {kToolType, kFileName: a cursor file}.
+  kToolSwitched = 270013,  // {kToolTypeId}: may close the text box.
+  kTextStyle = 270014,     // {kIsInit (optional), kFontSize (optional), kColorInt (optional)}.
+  kToolType = 270015,      // {kType}: the tool now in use.
   // {kWidth, kHeight, kText, kX, kY (double), kFontColor, kFontSize (double)}: reopen a text item.
   kSelectText = 270017,
   kFontScale = 270019,       // The co-editing board only: {kFontScale: double}.

@@ -306,11 +306,17 @@ void WhiteboardBaseView::LoadLaserIcon() {
 
 // ---- Properties ---------------------------------------------------------------------------------
 
-void WhiteboardBaseView::OnContentChanged() {
+// Repainting only what changed keeps the ink close behind the pointer on a large board.
+void WhiteboardBaseView::OnContentChanged(const Variant& part) {
   if (!board_) return;
+  const bool first = !content_reported_ || !content_valid_;
   content_reported_ = true;
   content_valid_ = true;
-  board_->Invalidate();
+  if (first || !part.Has(wb::kWidth)) return board_->Invalidate();
+  const CDPIScaleIgnoreHelper device_pixels;
+  const int x = part.GetInt32(wb::kX);
+  const int y = part.GetInt32(wb::kY);
+  board_->InvalidatePart({x, y, x + part.GetInt32(wb::kWidth), y + part.GetInt32(wb::kHeight)});
 }
 
 void WhiteboardBaseView::OnCursor(const Variant& cursor) {

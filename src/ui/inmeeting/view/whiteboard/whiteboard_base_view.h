@@ -67,7 +67,7 @@ class WhiteboardBaseView : public ViewOf<contract::whiteboard::Contract> {
   void DrawCursorIcon(xvisor::Canvas& canvas);
   void LoadLaserIcon();
 
-  void OnContentChanged();
+  void OnContentChanged(const Variant& part);
   void OnCursor(const Variant& cursor);
   void OnToolSwitched(const Variant& tool);
   void OnTextStyle(const Variant& style);
