@@ -69,3 +69,46 @@ inline constexpr char kParentView[] = "parent_view";
 enum class PageEvent { kShowParams = 1000 };
 
 }  // namespace contract::setting
+
+// The general tab: a list of options, most of them switches, with the interface language.
+namespace contract::setting_meeting {
+
+inline constexpr ModelId kModelId{60};
+
+enum class Action {
+  // {kId} for a switch, the model knowing its new state; {kId: kLanguageRow, kType: the
+  // language's}; {kId: kRadioRow, kSelectedType}.
+  kChange = 0,
+};
+
+enum class Property {
+  kRestartRequired = 80150,  // Bool: true quits for a restart, in which the change takes hold.
+  kItems = 80151,            // Array of row objects, in the order shown.
+  kLanguage = 80152,         // String: the language to start in from now on.
+};
+
+struct Contract {
+  using Action = setting_meeting::Action;
+  using Property = setting_meeting::Property;
+};
+
+// The rows that are not plain switches.
+inline constexpr int kLanguageRow = 6;
+inline constexpr int kRadioRow = 13;
+inline constexpr int kWideSwitchRow = 14;
+
+// A row object.
+inline constexpr char kId[] = "id";
+inline constexpr char kName[] = "name";
+inline constexpr char kDesc[] = "desc";
+inline constexpr char kChecked[] = "checked";
+inline constexpr char kEnable[] = "enable";  // True when absent.
+// Of the radio row: the option chosen.
+inline constexpr char kSelectedType[] = "selected_type";  // Integer.
+// Of the language and radio rows: the options, each {kTitle, kType}, a language's also kChecked
+// when it is the one in use. A language's type is its code, a string; a radio option's an integer.
+inline constexpr char kList[] = "list";
+inline constexpr char kTitle[] = "title";
+inline constexpr char kType[] = "type";
+
+}  // namespace contract::setting_meeting

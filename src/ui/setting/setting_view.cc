@@ -68,33 +68,15 @@ hv::Ref<IHVFrame> SettingView::BuildFrame(IHVFrame* host, const Variant& /*param
     parent = QueryPage(contract::page::kInMeeting, contract::query::kWindow).AsPtr<IHVWin>();
   }
   CreateMainWnd(kSkin, parent);
-  if (const auto window = ATL::QueryAs<IHVStandardWin>(main_wnd_.Get())) {
-    window->ModifyExStyle(0, WS_EX_APPWINDOW);
-  }
-  return main_wnd_;
-}
+  const auto window = ATL::QueryAs<IHVStandardWin>(main_wnd_.Get());
+  if (!window) return main_wnd_;
+  window->ModifyExStyle(0, WS_EX_APPWINDOW);
 
-void SettingView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kTabs, &SettingView::OnTabListChanged);
-  Subscribe(model, Property::kClose, &SettingView::CloseWindow);
-  Subscribe(model, Property::kTitle, &SettingView::SetWindowTitle);
-}
-
-void SettingView::OnActivate() {
+  // The model's tab list arrives before activation.
   tab_ctrl_ = Find<IHVTabControl>(L"TabCtrlSetting");
   page_container_ = Find(L"PageContainer");
   lab_info_button_ = Find(L"ButtonLabInfo");
   new_hint_ = Find<IHVImage>(L"newHint");
-
-  On(tab_ctrl_, hv::event::kTabSelectionChanged, &SettingView::OnTabChanged);
-  On(main_wnd_, hv::event::kWindowClosing, &SettingView::OnWindowClosed);
-  if (lab_info_button_) {
-    for (const auto id : {hv::MessageId::kPointerEnter, hv::MessageId::kPointerLeave}) {
-      messages_.AddForSender(lab_info_button_, id,
-                             [this](hv::Message& message) { OnLabInfoMessage(message); });
-    }
-  }
-
   for (int index = 0; index < kTabCount; ++index) {
     TabInfo tab;
     tab.button = FindChildTabButton(tab_ctrl_, kTabButtons[index]);
@@ -105,6 +87,24 @@ void SettingView::OnActivate() {
   }
   tab_ctrl_->SetPageContainer(page_container_);
   tab_ctrl_->SetPageFactory(page_factory_);
+  return main_wnd_;
+}
+
+void SettingView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kTabs, &SettingView::OnTabListChanged);
+  Subscribe(model, Property::kClose, &SettingView::CloseWindow);
+  Subscribe(model, Property::kTitle, &SettingView::SetWindowTitle);
+}
+
+void SettingView::OnActivate() {
+  On(tab_ctrl_, hv::event::kTabSelectionChanged, &SettingView::OnTabChanged);
+  On(main_wnd_, hv::event::kWindowClosing, &SettingView::OnWindowClosed);
+  if (lab_info_button_) {
+    for (const auto id : {hv::MessageId::kPointerEnter, hv::MessageId::kPointerLeave}) {
+      messages_.AddForSender(lab_info_button_, id,
+                             [this](hv::Message& message) { OnLabInfoMessage(message); });
+    }
+  }
   messages_.AddTunneling(tab_ctrl_, [this](hv::Message& message) { OnTabKey(message); });
 }
 
@@ -126,7 +126,7 @@ void SettingView::SelectTabFromParams(const Variant& params) {
 }
 
 void SettingView::OnTabListChanged(const Variant& list) {
-  if (!list.IsArray()) return;
+  if (!list.IsArray() || !tab_ctrl_) return;
   for (auto& [index, tab] : tabs_) tab.shown = false;
   IHVTabButton* to_select = nullptr;
   for (const Variant& item : list.AsArray()) {

@@ -1,0 +1,45 @@
+// The settings window on the demo, opened in a meeting.
+
+#include <gtest/gtest.h>
+
+#include "contract/pages.h"
+#include "demo/application/preferences.h"
+#include "hv/button.h"
+#include "hv/combo_box.h"
+#include "pages/controller_manager.h"
+#include "support/client/meeting_client.h"
+
+namespace {
+
+class SettingJourney : public testing::Test {
+ protected:
+  SettingJourney() {
+    user_.WaitUntilShown("micButton");
+    CallPage(contract::page::kSetting, contract::command::kShow);
+    user_.WaitUntilShown("TabFrameMeeting");
+  }
+
+  test::MeetingClient client_;
+  test::Driver& user_ = client_.user;
+  demo::Preferences& preferences_ = demo::World::Get<demo::Preferences>();
+};
+
+TEST_F(SettingJourney, AGeneralSwitchChangesWhatTheMeetingReads) {
+  EXPECT_TRUE(user_.IsShown("TabButtonMeeting"));
+  // Only the tabs that are built are offered.
+  EXPECT_FALSE(user_.IsShown("TabButtonAudio"));
+  EXPECT_FALSE(user_.IsShown("TabButtonLab"));
+
+  const auto muted =
+      user_.Find<IHVCheckButton>(test::Text(L"Mute my microphone when I join a meeting"));
+  ASSERT_TRUE(muted->IsChecked());
+  user_.Click(muted);
+  EXPECT_FALSE(preferences_.Get(demo::Preferences::kJoinAudioMuted).AsBool(true));
+  EXPECT_FALSE(muted->IsChecked());
+}
+
+using SettingGallery = SettingJourney;
+
+TEST_F(SettingGallery, General) { user_.Shoot("setting_general"); }
+
+}  // namespace
