@@ -21,6 +21,8 @@ void MeasureLatency();
 void MeasureGrowth();
 void MeasureMembers();
 void MeasureMemberSearch();
+// The setup window with 60 interpreters, over an empty window of its size.
+void MeasureInterpretation();
 
 // With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
       {"repaint", MeasureRepaint}, {"open", MeasureOpen},
       {"scroll", MeasureScroll},   {"video", MeasureVideo},
       {"latency", MeasureLatency}, {"growth", MeasureGrowth},
-      {"members", MeasureMembers}, {"member_search", MeasureMemberSearch}};
+      {"members", MeasureMembers}, {"member_search", MeasureMemberSearch},
+      {"interpretation", MeasureInterpretation}};
 
   Landmark home;
   std::thread measuring;

@@ -1,5 +1,8 @@
 #include "demo/core/text.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "basalt/i18n.h"
 #include "basalt/resources.h"
 #include "basalt/strings.h"
@@ -26,6 +29,14 @@ std::string Text(std::string_view id, std::initializer_list<std::string_view> ar
     rest.remove_prefix(replaced ? kPlaceholderSize : 1);
   }
   return text;
+}
+
+bool HoldsIgnoringCase(std::string_view text, std::string_view key) {
+  const auto same = [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  };
+  return key.empty() || !std::ranges::search(text, key, same).empty();
 }
 
 }  // namespace demo

@@ -14,4 +14,7 @@ void AddDemoResources();
 // replaced by the arguments.
 std::string Text(std::string_view id, std::initializer_list<std::string_view> arguments = {});
 
+// Whether `text` holds `key`, with ASCII letters of either case alike, as a search box matches.
+bool HoldsIgnoringCase(std::string_view text, std::string_view key);
+
 }  // namespace demo

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "demo/core/signals.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
+#include "framework/variant.h"
 
 namespace demo {
 
@@ -19,9 +21,16 @@ class Interpretation {
 
   Observable<State> state;
 
+  // The interpreters that the host set, entries as contract/interpretation.h has them.
+  framework::Variant interpreters = framework::Variant::Array();
+  // The answer to a check of a member as interpreter: {kRequestId, kErrorCode, kErrorMessage}.
+  Signal<const framework::Variant&> member_checked;
+
  private:
-  Connection phase_connection_ =
-      World::Get<Meeting>().phase_changed.Connect([this] { state.Set({}); });
+  Connection phase_connection_ = World::Get<Meeting>().phase_changed.Connect([this] {
+    interpreters = framework::Variant::Array();
+    state.Set({});
+  });
 };
 
 }  // namespace demo

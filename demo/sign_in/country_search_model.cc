@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "contract/country_search.h"
 #include "demo/account/account.h"
 #include "demo/core/model.h"
@@ -7,6 +9,10 @@ namespace demo {
 namespace {
 
 using namespace contract::country_search;
+
+constexpr size_t kShortestNumber = 5;
+constexpr size_t kLongestNumber = 15;
+constexpr int kInvalidNumber = 1;
 
 Variant DescribeCode(std::string_view code) {
   return Variant::Object({{kShowCode, code}, {kDialCode, code}});
@@ -18,6 +24,7 @@ class CountrySearchModel : public ModelOf<Contract> {
     On(Action::kSearch, &CountrySearchModel::Search);
     On(Action::kCheck, &CountrySearchModel::Check);
     On(Action::kChoose, &CountrySearchModel::Choose);
+    On(Action::kCheckPhoneNumber, &CountrySearchModel::CheckPhoneNumber);
     On(Action::kLoad, [this] {
       SendCommand(Property::kDefaultCountries,
                   Variant::Array({DescribeCode(Account::kCountryCode)}));
@@ -44,6 +51,18 @@ class CountrySearchModel : public ModelOf<Contract> {
     const std::vector<Country> matches = FindCountries(code);
     const bool known = !matches.empty() && matches.front().code == code;
     SendCommand(Property::kCheckResult, DescribeCode(known ? code : ""));
+  }
+
+  // A number of the interpretation form: its digits, as a phone system would take them.
+  void CheckPhoneNumber(const Variant& query) {
+    const std::string number = query.GetStr(kPhoneNumber);
+    const bool digits = std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    const bool valid =
+        digits && number.size() >= kShortestNumber && number.size() <= kLongestNumber;
+    SendCommand(Property::kPhoneCheckResult,
+                valid ? Variant::Object({{kErrorCode, int64_t{0}}})
+                      : Variant::Object({{kErrorCode, int64_t{kInvalidNumber}},
+                                         {kErrorMessage, Text("IDS_DEMO_PHONE_NUMBER_INVALID")}}));
   }
 
   void Choose(const Variant& row) {

@@ -195,7 +195,7 @@ class ToolbarModel : public ModelOf<Contract> {
       case DemoRow::kWatermark:
         return ToggleWatermark();
       case DemoRow::kInterpretation:
-        return interpretation_.state.Set({.running = !interpretation_.state->running});
+        return OpenPage(contract::page::kSimultaneous);
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
       case DemoRow::kLive:

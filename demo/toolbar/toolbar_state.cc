@@ -138,11 +138,7 @@ Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
   add(MoreRow::kDocuments, Text("IDS_DEMO_TOOLBAR_DOCUMENTS"));
   add(DemoRow::kWhiteboard, Text("IDS_DEMO_TOOLBAR_WHITEBOARD"));
   if (me.is_host()) add(DemoRow::kLive, Text("IDS_DEMO_TOOLBAR_LIVE"));
-  if (me.is_host()) {
-    const bool running = World::Get<Interpretation>().state->running;
-    add(DemoRow::kInterpretation,
-        Text(running ? "IDS_DEMO_INTERPRETATION_STOP" : "IDS_DEMO_INTERPRETATION_START"));
-  }
+  if (me.is_host()) add(DemoRow::kInterpretation, Text("IDS_DEMO_INTERPRETATION_SETUP"));
   add(DemoRow::kSettings, Text("IDS_TOOLBAR_SETTINGS"));
   if (type == MenuType::kTop) add(DemoRow::kLeave, Text("IDS_DEMO_TOOLBAR_LEAVE_MEETING"));
   return rows;

@@ -30,6 +30,7 @@ _LIMITS = {
     # A typed character to the member panel's results painted, with 3,000 members, over showing an
     # empty window of the panel's size.
     "member_search": 2,
+    "interpretation": 5,  # The setup window with 60 interpreters, over an empty window of its size.
 }
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10

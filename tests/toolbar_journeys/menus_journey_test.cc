@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "demo/interpretation/interpretation.h"
 #include "support/client/meeting_client.h"
+#include "util/text.h"
 
 namespace {
 
@@ -28,13 +31,38 @@ TEST(SafetyJourney, TheHostLocksAndUnlocksFromEitherBar) {
   EXPECT_FALSE(client.meeting.security->locked);
 }
 
-TEST(InterpretationJourney, TheUserListensAndThenInterprets) {
+// The first member who is not the user.
+const demo::Member& SomebodyElse(const demo::Meeting& meeting) {
+  const auto& members = meeting.roster.members();
+  return *std::ranges::find_if(
+      members, [&](const demo::Member& member) { return member.id != meeting.roster.me().id; });
+}
+
+TEST(InterpretationJourney, TheHostSetsItUpAndTheUserListensAndThenInterprets) {
   test::MeetingClient client;
   test::Driver& user = client.user;
   TurnCamerasOff(client.meeting);
   const auto& state = demo::World::Get<demo::Interpretation>().state;
+  const std::wstring interpreter = util::Utf8ToUtf16(SomebodyElse(client.meeting).name);
+
   user.Click("moreButton");
-  user.Click(Text(L"Start interpretation"));
+  user.Click(Text(L"Interpretation…"));
+  user.WaitUntilShown("SimultaneousWnd");
+  user.Click("StartSim");  // Nobody is named yet.
+  user.WaitUntilShown("NicknameErrorStatic");
+  user.Click("SimultaneousEdit");
+  user.Type(interpreter);
+  user.WaitUntilShown("SelectTranslatorMenuWnd");
+  user.Click("BeginTimeSelectListItemStaic");
+  user.WaitUntilGone("NicknameErrorStatic");
+  user.Click("ToLangBtn");
+  user.Click(Text(L"Chinese"));
+  user.Click("StartSim");
+  user.WaitUntilShown("StopSim");
+  EXPECT_TRUE(state->running);
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("SimultaneousWnd");
+
   user.Click("simButton");
   user.Click(Text(L"Chinese"));
   user.WaitForText("simButton", L"Chinese");
@@ -48,7 +76,9 @@ TEST(InterpretationJourney, TheUserListensAndThenInterprets) {
   EXPECT_EQ(state->spoken_index, 0);
 
   user.Click("moreButton");
-  user.Click(Text(L"Stop interpretation"));
+  user.Click(Text(L"Interpretation…"));
+  user.Click("StopSim");
+  user.WaitUntilShown("StartSim");
   user.WaitUntilGone("SwitchSimBtn");
   user.WaitUntilGone("simButton");
 }

@@ -12,6 +12,7 @@ enum class Action {
   kCheck = 2,   // kCodeToCheck, kFrom: the edit was left. Answered by kCheckResult.
   kLoad = 3,    // Asks for kDefaultCountries. The sign-in pages do not send it.
   kChoose = 4,  // Integer: a row of kResults. Comes twice for one choice. Answered by kCountry.
+  kCheckPhoneNumber = 5,  // {kAreaCode, kPhoneNumber}. Answered by kPhoneCheckResult.
 };
 
 enum class Property {
@@ -20,6 +21,7 @@ enum class Property {
   kDefaultCountries = 370180,  // Array of countries; the first is shown.
   kCheckResult = 370181,       // A country, whose kShowCode is empty for an unknown code.
   kResults = 370182,           // Array of {kShowCode, kCountryName}. Opens the list.
+  kPhoneCheckResult = 370184,  // {kErrorCode: 0 for a valid number, kErrorMessage}.
 };
 
 struct Contract {
@@ -40,5 +42,15 @@ inline constexpr char kCodeToCheck[] = "check_country_code";
 inline constexpr char kErrorText[] = "pstn_country_code_err_tip";
 inline constexpr char kCodeHint[] = "pstn_country_code_text_hint";
 inline constexpr char kNumberHint[] = "pstn_number_text_hint";
+inline constexpr char kAreaCode[] = "area_code";
+inline constexpr char kPhoneNumber[] = "phone_no";
+inline constexpr char kErrorCode[] = "err_code";  // 64-bit integer.
+inline constexpr char kErrorMessage[] = "err_msg";
+
+// What the area-code list tells the form that it serves: the row chosen, {kIndex, kCountryCode}.
+inline constexpr char kIndex[] = "index";
+inline constexpr char kCountryCode[] = "country_code";  // The row's kShowCode.
+// Added to kCheckResult by the area-code list: kErrorText as last pushed.
+inline constexpr char kCountryCodeErrorTip[] = "country_code_err_tip";
 
 }  // namespace contract::country_search

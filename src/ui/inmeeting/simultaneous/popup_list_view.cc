@@ -1,0 +1,65 @@
+#include "ui/inmeeting/simultaneous/popup_list_view.h"
+
+#include <algorithm>
+
+#include "hv/dpi.h"
+#include "hv/theme.h"
+
+PopupListView::PopupListView(std::wstring_view skin, std::wstring_view list)
+    : skin_(skin), list_name_(list) {}
+
+hv::Ref<IHVFrame> PopupListView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  const auto popup = LoadSkin(skin_, host);
+  if (!popup) return nullptr;
+  list_ = Find<IOVListView>(list_name_);
+  if (!list_) return root_frame();
+  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
+  list_->SetItemBackgrounds(nullptr, highlight, highlight);
+  list_->SetAdapter(adapter_);
+  On(list_, uikit::list_event::kClick, &PopupListView::OnListClick);
+  return root_frame();
+}
+
+void PopupListView::SetPosition(int x, int y) {
+  if (!window()) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  const hv::Insets shadow = window()->GetBorderInsets();
+  window()->SetPosition({x - shadow.left, y - shadow.top});
+}
+
+bool PopupListView::IsShown() const { return window() && window()->IsVisible(); }
+
+void PopupListView::Hide() {
+  if (window()) window()->Show(SW_HIDE);
+}
+
+void PopupListView::ShowRows(bool activate) {
+  if (!window()) return;
+  RefillRows();
+  window()->Show(activate ? SW_SHOW : SW_SHOWNA);
+}
+
+void PopupListView::RefillRows() {
+  if (!list_) return;
+  list_->OnDataSetChanged(/*reset=*/true);
+  FitHeightToRows();
+}
+
+void PopupListView::FitHeightToRows() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  window()->UpdateLayout();
+  // The skin's height, before the first fit.
+  if (!tallest_list_) tallest_list_ = std::max(list_->GetHeight(), 1);
+  IHVFrame* const first = list_->GetVisibleItem(0);
+  const int rows = first ? GetItemCount() * first->GetHeight() : 0;
+  const int band = window()->GetHeight() - list_->GetHeight();
+  window()->SetHeight(band + std::clamp(rows, 1, tallest_list_));
+  window()->UpdateLayout();
+}
+
+void PopupListView::OnListClick(IZRData* data) {
+  const int index = uikit::ItemIndexOf(data);
+  if (index == uikit::kNoItem) return;
+  Hide();
+  OnRowClicked(index);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "uikit/control/ov_list_view.h"
+#include "uikit/view/app_view.h"
+
+// A list that drops down below the control that it serves, in a pop-up window of its own: the
+// area-code list, the language list and the member query. The pop-up is built hidden; its owner
+// places it and shows it, and a click on a row hides it again.
+class PopupListView : public AppView {
+ public:
+  // Puts the top-left corner of the pop-up's body at (x, y), in device pixels. Nothing before the
+  // view is built.
+  void SetPosition(int x, int y);
+  bool IsShown() const;
+  void Hide();
+
+ protected:
+  // The pop-up "window" of `skin`, whose list view is "list", grows with its rows up to the height
+  // that the skin gives it.
+  PopupListView(std::wstring_view skin, std::wstring_view list);
+
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+
+  // Fills the rows anew and shows the pop-up; without `activate` the keyboard stays where it is.
+  void ShowRows(bool activate);
+  // Fills the rows anew; a hidden pop-up stays hidden.
+  void RefillRows();
+
+  virtual int GetItemCount() = 0;
+  virtual ATL::CComPtr<IHVFrame> GetItemFrame(const uikit::ItemRequest& request) = 0;
+  // A row of the list as shown was clicked. The pop-up is hidden already.
+  virtual void OnRowClicked(int index) = 0;
+
+  const hv::Ref<IOVListView>& list() const { return list_; }
+
+ private:
+  void FitHeightToRows();
+  void OnListClick(IZRData* data);
+
+  const std::wstring skin_;
+  const std::wstring list_name_;
+  hv::Ref<IOVListView> list_;
+  int tallest_list_ = 0;  // In device pixels, as the skin has it.
+  COVListViewAdpaterPtr<PopupListView> adapter_{this, &PopupListView::GetItemCount,
+                                                &PopupListView::GetItemFrame};
+};

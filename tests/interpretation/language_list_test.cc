@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "interpretation/language.h"
+#include "phone/popup_host.h"
+#include "support/demo/demo_world.h"
+#include "ui/inmeeting/simultaneous/simultaneous_language_list_view.h"
+
+namespace {
+
+using namespace contract::interpretation;
+using framework::Variant;
+using test::Language;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kPopup[] = "SimAreaCodeSelectListWnd";
+
+Variant Chosen(int index, int64_t identifier, std::string_view name) {
+  return Language(identifier, name).Set(kIndex, index);
+}
+
+class LanguageListTest : public PopupHostTest {
+ protected:
+  LanguageListTest() {
+    model_->Publish(LanguageListProperty::kLanguageList,
+                    Variant::Array({Language(1, "English"), Language(2, "Chinese"),
+                                    Language(1, "English again"), Language(3, "French")}));
+  }
+
+  void ShowBelow(const wchar_t* button, const Variant& left_out) {
+    user_.Click(Anchor(button));
+    PlaceBelow(*list_.get(), Anchor(button));
+    list_->Show(left_out);
+    user_.WaitUntilShown(kPopup);
+  }
+
+  std::vector<Sent> Picks() { return host_->events.Take(); }
+  static Sent Pick(const Variant& chosen) {
+    return Sent(framework::Id(SimultaneousLanguageListView::Event::kChosen), chosen);
+  }
+
+  test::RecordingAppRuntime runtime_;
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kLanguageListModelId);
+  ViewHolder<SimultaneousLanguageListView> list_ =
+      MakePopup<SimultaneousLanguageListView>(kLanguageListModelId);
+};
+
+TEST_F(LanguageListTest, TheLeftOutLanguageIsMissingEverywhereAndIndexesCountTheRowsShown) {
+  ShowBelow(L"ToLangBtn", Language(1, "English"));
+  EXPECT_FALSE(user_.IsShown(test::Text(L"English")));
+  EXPECT_FALSE(user_.IsShown(test::Text(L"English again")));
+  user_.Click(test::Text(L"French"));
+  user_.WaitUntilGone(kPopup);
+  EXPECT_THAT(Picks(), ElementsAre(Pick(Chosen(1, 3, "French"))));
+
+  // Still left out, until the next Show.
+  list_->SelectFirstItem();
+  EXPECT_THAT(Picks(), ElementsAre(Pick(Chosen(0, 2, "Chinese"))));
+  EXPECT_FALSE(list_->IsShown());
+
+  for (const Variant& no_filter : {Variant(), Variant(int64_t{1}), Variant::Object()}) {
+    ShowBelow(L"FromLangBtn", no_filter);
+    user_.Click(test::Text(L"English again"));
+    EXPECT_THAT(Picks(), ElementsAre(Pick(Chosen(2, 1, "English again"))));
+  }
+}
+
+TEST_F(LanguageListTest, ClickingHidesTheListBeforeTheFormHears) {
+  ShowBelow(L"FromLangBtn", {});
+  list_->SelectItem(99);
+  list_->SelectItem(-1);
+  EXPECT_THAT(Picks(), IsEmpty());
+  std::optional<bool> shown_when_heard;
+  host_->on_event = [&] { shown_when_heard = list_->IsShown(); };
+  user_.Click(test::Text(L"Chinese"));
+  EXPECT_EQ(shown_when_heard, false);
+  EXPECT_THAT(Picks(), ElementsAre(Pick(Chosen(1, 2, "Chinese"))));
+}
+
+TEST_F(LanguageListTest, ALanguageListPushedWhileOpenIsShownAtOnce) {
+  ShowBelow(L"FromLangBtn", {});
+  model_->Publish(LanguageListProperty::kLanguageList,
+                  Variant::Array({Language(5, "German"), Language(6, "Spanish")}));
+  user_.Click(test::Text(L"Spanish"));
+  EXPECT_THAT(Picks(), ElementsAre(Pick(Chosen(1, 6, "Spanish"))));
+}
+
+TEST_F(LanguageListTest, NoListShowsNoRowsAndPicksNothing) {
+  model_->Publish(LanguageListProperty::kLanguageList, Variant("English"));
+  list_->SelectFirstItem();
+  ShowBelow(L"FromLangBtn", {});
+  user_.Click(kPopup);
+  EXPECT_THAT(Picks(), IsEmpty());
+}
+
+class LanguageListGallery : public PopupHostTest {
+ protected:
+  test::DemoWorld world_;
+};
+
+TEST_F(LanguageListGallery, TheDemoLanguagesWithoutTheOtherSide) {
+  const ViewHolder<SimultaneousLanguageListView> list =
+      MakePopup<SimultaneousLanguageListView>(kLanguageListModelId);
+  list->SelectFirstItem();
+  const Variant english = host_->events.Take().at(0).argument;
+  EXPECT_EQ(english.GetInt64(kIdentifier), 1);
+  user_.Click(Anchor(L"ToLangBtn"));
+  PlaceBelow(*list.get(), Anchor(L"ToLangBtn"));
+  list->Show(english);
+  user_.WaitUntilShown(kPopup);
+  user_.Shoot("interpretation_language_list");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "hv/edit.h"
+#include "phone/popup_host.h"
+#include "support/demo/demo_world.h"
+#include "ui/inmeeting/simultaneous/area_code_list_view.h"
+
+namespace {
+
+using namespace contract::country_search;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kPopup[] = "SimAreaCodeSelectListWnd";
+
+Variant Countries(int count) {
+  auto rows = Variant::Array();
+  for (int i = 0; i < count; ++i) {
+    const std::string code = std::to_string(40 + i);
+    rows.Append(Variant::Object({{kShowCode, code}, {kCountryName, "Country " + code}}));
+  }
+  return rows;
+}
+
+class AreaCodeListTest : public PopupHostTest {
+ protected:
+  void Make() { list_ = MakePopup<AreaCodeListView>(kModelId, edit().Get()); }
+
+  hv::Ref<IHVEdit> edit() const { return FindChild<IHVEdit>(host_->root_frame(), L"SimAreaCode"); }
+
+  void ShowBelowEdit() {
+    PlaceBelow(*list_.get(), edit());
+    list_->Show();
+    user_.WaitUntilShown(kPopup);
+  }
+
+  test::RecordingAppRuntime runtime_;
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
+  ViewHolder<AreaCodeListView> list_;
+};
+
+TEST_F(AreaCodeListTest, EveryChangeOfTheEditSearchesAndTheFirstDefaultCountryFillsIt) {
+  model_->Publish(Property::kDefaultCountries, Countries(2));
+  Make();
+  EXPECT_EQ(user_.TextOf("SimAreaCode"), L"40");
+  user_.Fill("SimAreaCode", L"");
+  user_.Type(L"8");
+  const auto search = [](std::string_view key) {
+    return Sent(Action::kSearch, Variant::Object({{kLanguage, ""}, {kSearchKey, key}}));
+  };
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(search("40"), search(""), search("8")));
+
+  model_->SendCommand(Property::kDefaultCountries, Variant::Array());
+  EXPECT_EQ(user_.TextOf("SimAreaCode"), L"8");
+}
+
+TEST_F(AreaCodeListTest, AClickedRowGoesToTheFormAndTheEditKeepsTheKeyboard) {
+  Make();
+  user_.Click("SimAreaCode");
+  model_->SendCommand(Property::kResults, Countries(5));
+  ShowBelowEdit();
+  EXPECT_TRUE(user_.Find("SimAreaCode")->HasFocus());
+  EXPECT_GT(user_.Find(kPopup)->GetScreenRect().top,
+            user_.Find("SimAreaCode")->GetScreenRect().top);
+
+  user_.Click(test::Text(L"Country 43"));
+  user_.WaitUntilGone(kPopup);
+  EXPECT_THAT(host_->events.Take(),
+              ElementsAre(Sent(framework::Id(AreaCodeListView::Event::kChosen),
+                               Variant::Object({{kIndex, 3}, {kCountryCode, "43"}}))));
+  EXPECT_EQ(user_.TextOf("SimAreaCode"), L"");
+}
+
+TEST_F(AreaCodeListTest, AResultThatIsNoListKeepsTheRows) {
+  Make();
+  model_->SendCommand(Property::kResults, Countries(2));
+  model_->SendCommand(Property::kResults, Variant("not a list"));
+  ShowBelowEdit();
+  user_.Click(test::Text(L"Country 41"));
+  EXPECT_EQ(host_->events.Take().at(0).argument[kCountryCode], "41");
+}
+
+TEST_F(AreaCodeListTest, ChecksReturnWhatTheModelAnsweredInsideTheAction) {
+  Make();
+  // Nothing answered yet.
+  EXPECT_TRUE(list_->CheckPhoneNumber("86", "123").IsNull());
+  EXPECT_TRUE(list_->CheckCountryCode("999").IsNull());
+  model_->SendCommand(Property::kCheckResult, Variant::Object({{kShowCode, "44"}}));
+  EXPECT_EQ(list_->CheckCountryCode("999")[kCountryCodeErrorTip], "");
+
+  model_->Publish(Property::kTexts, Variant::Object({{kErrorText, "Unknown code"}}));
+  model_->WhenAction(Action::kCheck, [this](Variant&) {
+    model_->SendCommand(Property::kCheckResult, Variant::Object({{kShowCode, ""}}));
+  });
+  const auto answer = Variant::Object({{kErrorCode, int64_t{7}}, {kErrorMessage, "Too short"}});
+  model_->WhenAction(Action::kCheckPhoneNumber,
+                     [&](Variant&) { model_->SendCommand(Property::kPhoneCheckResult, answer); });
+
+  EXPECT_EQ(list_->CheckCountryCode("999"),
+            Variant::Object({{kShowCode, ""}, {kCountryCodeErrorTip, "Unknown code"}}));
+  EXPECT_EQ(list_->CheckPhoneNumber("86", "123"), answer);
+  EXPECT_EQ(model_->actions.Last(Action::kCheckPhoneNumber),
+            Variant::Object({{kAreaCode, "86"}, {kPhoneNumber, "123"}}));
+}
+
+TEST_F(AreaCodeListTest, WithoutAnEditItOnlyChecks) {
+  list_ = MakePopup<AreaCodeListView>(kModelId);
+  model_->SendCommand(Property::kDefaultCountries, Countries(1));
+  EXPECT_THAT(model_->actions.Take(), IsEmpty());
+  EXPECT_EQ(user_.TextOf("SimAreaCode"), L"");
+}
+
+// The demo's countries, as the interpretation form shows them.
+class AreaCodeListGallery : public PopupHostTest {
+ protected:
+  test::DemoWorld world_;
+};
+
+TEST_F(AreaCodeListGallery, CountriesBelowTheEdit) {
+  const auto edit = FindChild<IHVEdit>(host_->root_frame(), L"SimAreaCode");
+  const auto list = MakePopup<AreaCodeListView>(kModelId, edit.Get());
+  const ViewHolder<AreaCodeListView> holder = list;
+  user_.Fill("SimAreaCode", L"4");
+  PlaceBelow(*list, edit);
+  list->Show();
+  user_.WaitUntilShown(kPopup);
+  user_.Shoot("area_code_list");
+
+  // A code and a number as the demo checks them.
+  EXPECT_EQ(list->CheckCountryCode("44").GetStr(kShowCode), "44");
+  EXPECT_EQ(list->CheckCountryCode("999").GetStr(kShowCode), "");
+  EXPECT_EQ(list->CheckPhoneNumber("44", "2079460000").GetInt64(kErrorCode), 0);
+  EXPECT_NE(list->CheckPhoneNumber("44", "12a").GetStr(kErrorMessage), "");
+}
+
+}  // namespace
