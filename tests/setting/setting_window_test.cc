@@ -58,7 +58,7 @@ class SettingWindow : public testing::Test {
     SettingPages pages;
     for (const Tab tab : with_pages) {
       pages[static_cast<size_t>(tab)] = [this, tab](SettingView& window, IHVFrame* container) {
-        auto page = window.MakePage<TestPage>(contract::ModelId{9000}, container);
+        auto page = window.CreateTabPage<TestPage>(contract::ModelId{9000}, container);
         made_[tab] = std::static_pointer_cast<TestPage>(page);
         return page;
       };

@@ -11,7 +11,8 @@ class AppBaseView;
 class SettingView;
 
 // How the settings window makes the page of a tab. Each page registers itself in its own source
-// file, with SettingView::MakePage or MakeRenderPage; a tab with no page registered is not shown.
+// file, with SettingView::CreateTabPage or CreateRenderTabPage; a tab with no page registered is
+// not shown.
 using SettingPageMaker =
     std::function<std::shared_ptr<AppBaseView>(SettingView& window, IHVFrame* container)>;
 

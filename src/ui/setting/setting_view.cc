@@ -77,17 +77,19 @@ hv::Ref<IHVFrame> SettingView::BuildFrame(IHVFrame* host, const Variant& /*param
   page_container_ = Find(L"PageContainer");
   lab_info_button_ = Find(L"ButtonLabInfo");
   new_hint_ = Find<IHVImage>(L"newHint");
-  for (int index = 0; index < kTabCount; ++index) {
-    TabInfo tab;
-    tab.button = FindChildTabButton(tab_ctrl_, kTabButtons[index]);
-    // A tab whose page this build lacks shows nowhere, whatever the model lists.
-    tab.shown = HasPage(index);
-    if (tab.button) tab.button->SetHidden(!tab.shown);
-    tabs_.emplace(index, std::move(tab));
-  }
+  for (int index = 0; index < kTabCount; ++index) AddTab(index, kTabButtons[index]);
   tab_ctrl_->SetPageContainer(page_container_);
   tab_ctrl_->SetPageFactory(page_factory_);
   return main_wnd_;
+}
+
+void SettingView::AddTab(int index, std::wstring_view button_name) {
+  SettingTabInfo tab;
+  tab.button = FindChildTabButton(tab_ctrl_, button_name);
+  // A tab whose page this build lacks shows nowhere, whatever the model lists.
+  tab.shown = HasPage(index);
+  if (tab.button) tab.button->SetHidden(!tab.shown);
+  tabs_.emplace(index, std::move(tab));
 }
 
 void SettingView::SubscribeProperties(Model* model) {
@@ -105,7 +107,7 @@ void SettingView::OnActivate() {
                              [this](hv::Message& message) { OnLabInfoMessage(message); });
     }
   }
-  messages_.AddTunneling(tab_ctrl_, [this](hv::Message& message) { OnTabKey(message); });
+  messages_.AddTunneling(tab_ctrl_, [this](hv::Message& message) { OnTabCtrlPreMessage(message); });
 }
 
 void SettingView::OnDeactivate() {
@@ -134,7 +136,7 @@ void SettingView::OnTabListChanged(const Variant& list) {
     const int type = item.GetInt32(kType, -1);
     const auto found = tabs_.find(type);
     if (found == tabs_.end() || !found->second.button) continue;
-    TabInfo& tab = found->second;
+    SettingTabInfo& tab = found->second;
     tab.shown = true;
     tab.button->SetText(item.GetWStr(kName));
     tab.red_dot_path = item.GetStr(kRedDotPath);
@@ -158,7 +160,7 @@ void SettingView::OnTabListChanged(const Variant& list) {
   if (to_select && !to_select->IsHidden()) tab_ctrl_->SelectButton(to_select);
 }
 
-void SettingView::ApplyRedDot(TabInfo& tab) {
+void SettingView::ApplyRedDot(SettingTabInfo& tab) {
   if (tab.red_dot_path.empty()) {
     if (tab.red_dot_frame) tab.red_dot_frame->SetHidden(true);
     return;
@@ -197,7 +199,7 @@ void SettingView::OnTabChanged(IZRData* event) {
   SendAction(Action::kSelectTab, Variant::Object({{kType, type}}));
 }
 
-void SettingView::OnTabKey(hv::Message& message) {
+void SettingView::OnTabCtrlPreMessage(hv::Message& message) {
   if (message.id != hv::MessageId::kKeyDown) return;
   if (message.key != VK_DOWN && message.key != VK_UP) return;
   const int target = GetNeighbourTabType(message.key == VK_DOWN, tab_ctrl_->GetSelectedButton());

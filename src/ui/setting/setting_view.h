@@ -34,11 +34,12 @@ class SettingView : public ViewOf<contract::setting::Contract, HVUIView> {
   // For the pages' registrations. A plain page knows the window as its parent and gets an empty
   // object as its params; a page that shows the camera shares the window's one video render.
   template <class Page>
-  std::shared_ptr<AppBaseView> MakePage(contract::ModelId model_id, IHVFrame* container) {
+  std::shared_ptr<AppBaseView> CreateTabPage(contract::ModelId model_id, IHVFrame* container) {
     return MakeChild<Page>(model_id, container, Variant::Object());
   }
   template <class Page>
-  std::shared_ptr<AppBaseView> MakeRenderPage(contract::ModelId model_id, IHVFrame* container) {
+  std::shared_ptr<AppBaseView> CreateRenderTabPage(contract::ModelId model_id,
+                                                   IHVFrame* container) {
     auto page = MakeView<Page>(orvane::GetAppViewModel(model_id),
                                video_render_helper_.CreateRenderWhenNeeded(root_frame()));
     page->Init({}, container);
@@ -46,7 +47,7 @@ class SettingView : public ViewOf<contract::setting::Contract, HVUIView> {
   }
 
  private:
-  struct TabInfo {
+  struct SettingTabInfo {
     bool shown = true;
     bool tool_tip = false;
     bool enabled = true;
@@ -64,11 +65,12 @@ class SettingView : public ViewOf<contract::setting::Contract, HVUIView> {
   void OnActivate() override;
   void OnDeactivate() override;
 
+  void AddTab(int index, std::wstring_view button_name);
   void SelectTabFromParams(const Variant& params);
   void OnTabListChanged(const Variant& tabs);
-  void ApplyRedDot(TabInfo& tab);
+  void ApplyRedDot(SettingTabInfo& tab);
   void OnTabChanged(IZRData* event);
-  void OnTabKey(hv::Message& message);
+  void OnTabCtrlPreMessage(hv::Message& message);
   void OnLabInfoMessage(hv::Message& message);
   void CloseWindow();
   void SetWindowTitle(const Variant& title);
@@ -86,7 +88,7 @@ class SettingView : public ViewOf<contract::setting::Contract, HVUIView> {
   hv::Ref<IHVFrame> lab_info_button_;
   hv::Ref<IHVImage> new_hint_;
   VideoRenderHelper video_render_helper_;
-  std::map<int, TabInfo> tabs_;
+  std::map<int, SettingTabInfo> tabs_;
   bool opened_from_menu_ = false;
   uikit::MessageListeners messages_{this};
   CHVTabPageFactoryPtr<SettingView> page_factory_{this, &SettingView::CreatePage};

@@ -25,18 +25,18 @@ enum ItemType { kSwitch = 0, kLanguage = 1, kRadio = 2, kWideSwitch = 3 };
 
 const SettingPageRegistration kPage(contract::setting::Tab::kMeeting, [](SettingView& window,
                                                                          IHVFrame* container) {
-  return window.MakePage<SettingMeetingView>(kModelId, container);
+  return window.CreateTabPage<SettingMeetingView>(kModelId, container);
 });
 
 }  // namespace
 
 void SettingMeetingView::OnSettingItemClick(const std::string& name) {
-  if (const Row* row = FindRow(name))
+  if (const MeetingSettingRow* row = FindRow(name))
     SendAction(Action::kChange, Variant::Object({{kId, row->id}}));
 }
 
 void SettingMeetingView::OnSettingItemSelect(const std::string& name, int index) {
-  const Row* row = FindRow(name);
+  const MeetingSettingRow* row = FindRow(name);
   if (!row || index < 0 || index >= static_cast<int>(row->languages.size())) return;
   SendAction(Action::kChange,
              Variant::Object({{kId, row->id}, {kType, row->languages[index].type}}));
@@ -78,7 +78,7 @@ int SettingMeetingView::GetItemType(int index) {
 
 ATL::CComPtr<IHVFrame> SettingMeetingView::GetItemFrame(const uikit::ItemRequest& request) {
   if (request.index < 0 || request.index >= GetItemCount()) return nullptr;
-  const Row row = rows_[request.index];
+  const MeetingSettingRow row = rows_[request.index];
   if (row.id == kRadioRow) {
     const hv::Ref<IHVFrame> frame = request.ReuseOrLoad(kRadioSkin);
     if (frame) FillRadioItem(frame, row);
@@ -108,7 +108,7 @@ void SettingMeetingView::OnItemsChanged(const Variant& items) {
   if (!items.IsArray()) return;
   rows_.clear();
   for (const Variant& item : items.AsArray()) {
-    Row row;
+    MeetingSettingRow row;
     row.name = item.GetStr(kName);
     row.desc = item.GetStr(kDesc);
     row.id = item.GetInt32(kId);
@@ -141,7 +141,7 @@ void SettingMeetingView::OnLanguageChanged(const Variant& language) {
   util::app::SetGloabalizationLanguage(language.AsStr());
 }
 
-void SettingMeetingView::FillLanguageItem(IHVFrame* frame, const Row& row) {
+void SettingMeetingView::FillLanguageItem(IHVFrame* frame, const MeetingSettingRow& row) {
   language_list_ = FindChildComboBox(frame, L"LanguageList");
   SetChildStaticText(frame, L"title", row.name);
   if (!language_list_) return;
@@ -166,14 +166,14 @@ void SettingMeetingView::FillLanguageItem(IHVFrame* frame, const Row& row) {
 void SettingMeetingView::OnLanguageSelChanged() {
   if (!language_ready_ || !language_list_) return;
   const int index = language_list_->GetCurSel();
-  const Row* row = FindRow(kLanguageRow);
+  const MeetingSettingRow* row = FindRow(kLanguageRow);
   if (!row || index < 0 || index >= static_cast<int>(row->languages.size())) return;
   SendAction(Action::kChange,
              Variant::Object({{kId, kLanguageRow}, {kType, row->languages[index].type}}));
 }
 
-void SettingMeetingView::FillRadioItem(IHVFrame* frame, const Row& row) {
-  const hv::Ref<IHVRadioGroup> group = FindChild<IHVRadioGroup>(frame, L"GRadioGroup");
+void SettingMeetingView::FillRadioItem(IHVFrame* frame, const MeetingSettingRow& row) {
+  const hv::Ref<IHVRadioGroup> group = FindChildRadioGroup(frame, L"GRadioGroup");
   if (group) {
     events_.RemoveElement(group);
     events_.Add(group, hv::event::kRadioSelectionChanged, hv::event::kRadioSelectionChanged,
@@ -198,7 +198,7 @@ void SettingMeetingView::FillRadioItem(IHVFrame* frame, const Row& row) {
 void SettingMeetingView::OnRadioChanged(IZRData* event) {
   if (radio_filling_ || !event) return;
   const std::wstring name = event->GetString(L"strName");
-  const Row* row = FindRow(kRadioRow);
+  const MeetingSettingRow* row = FindRow(kRadioRow);
   if (name.empty() || !row) return;
   for (size_t index = 0; index < kRadioButtons.size(); ++index) {
     if (name != kRadioButtons[index]) continue;
@@ -209,12 +209,13 @@ void SettingMeetingView::OnRadioChanged(IZRData* event) {
   }
 }
 
-const SettingMeetingView::Row* SettingMeetingView::FindRow(int id) const {
-  const auto found = std::ranges::find(rows_, id, &Row::id);
+const SettingMeetingView::MeetingSettingRow* SettingMeetingView::FindRow(int id) const {
+  const auto found = std::ranges::find(rows_, id, &MeetingSettingRow::id);
   return found == rows_.end() ? nullptr : &*found;
 }
 
-const SettingMeetingView::Row* SettingMeetingView::FindRow(const std::string& name) const {
-  const auto found = std::ranges::find(rows_, name, &Row::name);
+const SettingMeetingView::MeetingSettingRow* SettingMeetingView::FindRow(
+    const std::string& name) const {
+  const auto found = std::ranges::find(rows_, name, &MeetingSettingRow::name);
   return found == rows_.end() ? nullptr : &*found;
 }

@@ -30,7 +30,7 @@ class SettingMeetingView : public ViewOf<contract::setting_meeting::Contract, HV
     std::string title;
     int type = 0;
   };
-  struct Row {
+  struct MeetingSettingRow {
     std::string name;
     std::string desc;
     int id = 0;
@@ -53,14 +53,14 @@ class SettingMeetingView : public ViewOf<contract::setting_meeting::Contract, HV
   void OnRestartRequired(const Variant& required);
   void OnLanguageChanged(const Variant& language);
 
-  void FillLanguageItem(IHVFrame* frame, const Row& row);
+  void FillLanguageItem(IHVFrame* frame, const MeetingSettingRow& row);
   void OnLanguageSelChanged();
-  void FillRadioItem(IHVFrame* frame, const Row& row);
+  void FillRadioItem(IHVFrame* frame, const MeetingSettingRow& row);
   void OnRadioChanged(IZRData* event);
-  const Row* FindRow(int id) const;
-  const Row* FindRow(const std::string& name) const;
+  const MeetingSettingRow* FindRow(int id) const;
+  const MeetingSettingRow* FindRow(const std::string& name) const;
 
-  std::vector<Row> rows_;
+  std::vector<MeetingSettingRow> rows_;
   hv::Ref<IHVComboBox> language_list_;
   uikit::MessageListeners messages_{this};
   uikit::EventListeners events_{this};
