@@ -6,7 +6,9 @@
 #include "demo/application/preferences.h"
 #include "hv/button.h"
 #include "hv/combo_box.h"
+#include "hv/window.h"
 #include "pages/controller_manager.h"
+#include "support/client/client.h"
 #include "support/client/meeting_client.h"
 
 namespace {
@@ -36,6 +38,16 @@ TEST_F(SettingJourney, AGeneralSwitchChangesWhatTheMeetingReads) {
   user_.Click(muted);
   EXPECT_FALSE(preferences_.Get(demo::Preferences::kJoinAudioMuted).AsBool(true));
   EXPECT_FALSE(muted->IsChecked());
+}
+
+// Opened from the guide, the window stays above the one it was opened from.
+TEST(SettingFromGuide, LiesOverTheMainWindow) {
+  test::Client client;
+  client.Start();
+  const auto main = client.user.WaitUntilShown("GuideFrame");
+  client.user.Click("GuideFrame/SettingButton");
+  const auto settings = client.user.WaitUntilShown("SettingMainWnd");
+  EXPECT_EQ(GetWindow(settings->GetHwnd(), GW_OWNER), main->GetHwnd());
 }
 
 using SettingGallery = SettingJourney;

@@ -62,8 +62,8 @@ void SettingView::DoModal(Variant params) {
 }
 
 hv::Ref<IHVFrame> SettingView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
-  // Without a host of its own, the window lies over the meeting's, when there is a meeting.
-  IHVElement* parent = host;
+  // Over the window of whoever asked for it, else over the meeting's, when there is a meeting.
+  IHVElement* parent = host ? host : parent_frame().Get();
   if (!parent) {
     parent = QueryPage(contract::page::kInMeeting, contract::query::kWindow).AsPtr<IHVWin>();
   }
