@@ -40,8 +40,8 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
     On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
     On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
-    for (const auto action :
-         {Action::kInvite, Action::kSettings, Action::kAnnotate, Action::kCheckNetwork}) {
+    On(Action::kSettings, [this] { OpenPage(contract::page::kSetting); });
+    for (const auto action : {Action::kInvite, Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
@@ -215,6 +215,8 @@ class ToolbarModel : public ModelOf<Contract> {
                         Variant::Object({{contract::vote_list::kVoteUrl, WebSite::kVotesUrl}}));
       case DemoRow::kLive:
         return OpenPage(contract::page::kLive);
+      case DemoRow::kSettings:
+        return OpenPage(contract::page::kSetting);
       default:
         return ToastMissingScreen();
     }
