@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -308,8 +310,20 @@ class Element : public virtual IHVControl,
   void AdoptPopup(Element* popup);
   void Detach();
   IHVFrame* FindInPopups(std::wstring_view name);
-  // The element and its ancestors, upwards, stopping short of `until`.
-  std::vector<Held<>> Route(const Element* until = nullptr);
+  // The element and its ancestors, upwards, stopping short of `until`, each held while a message
+  // passes it. A message goes this way for every element that moves, so ordinary depths are kept
+  // without an allocation.
+  class HeldRoute {
+   public:
+    HeldRoute(Element* from, const Element* until);
+    std::span<const Held<>> levels() const;
+
+   private:
+    static constexpr size_t kInline = 24;
+    std::array<Held<>, kInline> inline_;
+    size_t size_ = 0;
+    std::vector<Held<>> deeper_;
+  };
   void NotifyHostChanged();
   void NotifyVisibility(bool visible);
 
