@@ -328,6 +328,8 @@ class Element : public virtual IHVControl,
   void NotifyVisibility(bool visible);
 
   void MarkLayoutStale();
+  // Shown, and neither floating nor pinned: placed by its parent's layout.
+  bool IsArranged() const;
   std::vector<Element*> ArrangedChildren(const Element* also = nullptr) const;
   RECT PlaceOutsideLayout(Element& child);
   SIZE MeasureUncached(SIZE limit);

@@ -216,20 +216,22 @@ SIZE Element::MeasureChildren(SIZE limit) {
 }
 
 bool Element::CanShrink() const {
-  return !layout_params_.x.size && std::ranges::any_of(ArrangedChildren(), [](Element* child) {
-    return child->layout_params_.x.fill || child->CanShrink();
+  return !layout_params_.x.size && std::ranges::any_of(children_, [](Element* child) {
+    return child->IsArranged() && (child->layout_params_.x.fill || child->CanShrink());
   });
 }
 
 // ---- Arranging --------------------------------------------------------------------------------
 
+bool Element::IsArranged() const {
+  return !(hidden_ || layout_params_.floating || layout_params_.IsPinned());
+}
+
 std::vector<Element*> Element::ArrangedChildren(const Element* also) const {
   std::vector<Element*> arranged;
+  arranged.reserve(children_.size());
   for (Element* child : children_) {
-    const LayoutParams& params = child->layout_params_;
-    if (child == also || !(child->hidden_ || params.floating || params.IsPinned())) {
-      arranged.push_back(child);
-    }
+    if (child == also || child->IsArranged()) arranged.push_back(child);
   }
   return arranged;
 }
