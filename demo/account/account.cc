@@ -61,6 +61,11 @@ void Account::SetNickname(std::string nickname) {
   Commit();
 }
 
+void Account::SetEmail(std::string email) {
+  email_ = std::move(email);
+  Commit();
+}
+
 bool Account::SetPassword(std::string_view password) {
   std::string hash = HashPassword(password);
   if (hash.empty()) return false;

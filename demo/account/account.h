@@ -47,6 +47,7 @@ class Account {
   bool has_initial_password() const { return password_hash_.empty(); }
 
   void SetNickname(std::string nickname);
+  void SetEmail(std::string email);
   // Only a salted hash is kept. False when none could be made, and the old password stays.
   bool SetPassword(std::string_view password);
 

@@ -19,7 +19,8 @@ constexpr int kReconnectMs = 1500;
 class MainModel : public ModelOf<Contract> {
  public:
   MainModel() {
-    On(Action::kAvatarClicked, &MainModel::OfferSignOut);
+    // The home page opens the personal center under the avatar itself.
+    On(Action::kAvatarClicked, [] {});
     On(Action::kUserNameClicked, &MainModel::OfferSignOut);
     On(Action::kSettingsClicked, &MainModel::ShowAboutUs);
     On(Action::kLogout, [this] { account_.SignOut(); });
@@ -54,7 +55,7 @@ class MainModel : public ModelOf<Contract> {
     Route({.scheme = contract::page::kUpgrade, .method = contract::update::kShowAboutUsCommand});
   }
 
-  // In place of the profile card, which is where one would sign out or switch identity.
+  // A shorter way than the personal center's to sign out or switch identity.
   void OfferSignOut() {
     if (World::Get<Meeting>().phase() != Meeting::Phase::kIdle) {
       return Toast(Text("IDS_DEMO_SIGN_OUT_IN_MEETING"));

@@ -21,12 +21,17 @@ void CodeSenderModel::RequestCode(const Variant& request, framework::Id captcha_
   if (NormalizePhoneNumber(request.GetStr(kPhone)).empty()) {
     return Toast(Text("IDS_DEMO_INVALID_PHONE"));
   }
+  SendCode(request, [this, captcha_state] {
+    EnterState(captcha_state, Variant::Object({{kUrl, WebSite::kCaptchaUrl}}));
+  });
+}
+
+void CodeSenderModel::SendCode(const Variant& request, std::function<void()> ask_captcha) {
+  if (seconds_left_ > 0) return;
   if (!*World::Get<Network>().up) return Toast(Text("IDS_NETWORK_BREAKUP"));
   if (!World::Get<WebSite>().RedeemCaptcha(request.GetStr(kTicket), request.GetStr(kRandString))) {
     // The dialog is modal, and a page that asks as it opens is to be on show first.
-    return After(0, [this, captcha_state] {
-      EnterState(captcha_state, Variant::Object({{kUrl, WebSite::kCaptchaUrl}}));
-    });
+    return After(0, std::move(ask_captcha));
   }
   seconds_left_ = kResendSeconds;
   clock_.StartRepeating(kSecondMs, Guard(&CodeSenderModel::Tick));

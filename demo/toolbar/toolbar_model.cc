@@ -1,7 +1,10 @@
 #include "contract/audio_select.h"
+#include "contract/documents.h"
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
+#include "contract/vote_list.h"
+#include "demo/chat/chat.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/live/live_stream.h"
@@ -11,8 +14,8 @@
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/tips/network_details.h"
-#include "demo/toolbar/chat.h"
 #include "demo/toolbar/toolbar_state.h"
+#include "demo/web/web_site.h"
 
 namespace demo {
 namespace {
@@ -31,12 +34,13 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kLeaveAtOnce, [this] { meeting_.Leave(); });
     On(Action::kEndMeeting, [this] { meeting_.Leave(Meeting::Ending::kEndedByMe); });
     On(Action::kChat, &ToolbarModel::OpenChat);
+    On(Action::kDocuments, &ToolbarModel::OpenDocuments);
     On(Action::kPointerActive, [this] { toolbars_.Hold(); });
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
     On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
     On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
-    for (const auto action : {Action::kInvite, Action::kSettings, Action::kDocuments,
-                              Action::kAnnotate, Action::kCheckNetwork}) {
+    for (const auto action :
+         {Action::kInvite, Action::kSettings, Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
@@ -155,6 +159,11 @@ class ToolbarModel : public ModelOf<Contract> {
     ToastMissingScreen();
   }
 
+  void OpenDocuments() {
+    SendCommand(Property::kDocuments,
+                Variant::Object({{contract::documents::kListUrl, WebSite::kDocumentsUrl}}));
+  }
+
   void AnnounceMessage(std::string_view sender, std::string_view text) {
     SendCommand(Property::kPrompt, Variant::Object({{kTipsType, TipsType::kChatMessage},
                                                     {kSender, sender},
@@ -173,7 +182,7 @@ class ToolbarModel : public ModelOf<Contract> {
 
   void ChooseCommon(MoreRow row) {
     if (row == MoreRow::kChat) OpenChat();
-    if (row == MoreRow::kDocuments) ToastMissingScreen();
+    if (row == MoreRow::kDocuments) OpenDocuments();
     if (row == MoreRow::kConditional) OpenPage(contract::page::kHandsup);
   }
 
@@ -197,6 +206,9 @@ class ToolbarModel : public ModelOf<Contract> {
         return OpenPage(contract::page::kSimultaneous);
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
+      case DemoRow::kVotes:
+        return OpenPage(contract::page::kVoteList,
+                        Variant::Object({{contract::vote_list::kVoteUrl, WebSite::kVotesUrl}}));
       case DemoRow::kLive:
         return OpenPage(contract::page::kLive);
       default:

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "demo/chat/chat.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/network.h"
-#include "demo/toolbar/chat.h"
 
 namespace demo {
 namespace {
@@ -136,6 +136,7 @@ Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
   add(DemoRow::kSecondWindow, Text(meeting.window->has_secondary ? "IDS_DEMO_TOOLBAR_CLOSE_SECOND"
                                                                  : "IDS_DEMO_TOOLBAR_OPEN_SECOND"));
   add(MoreRow::kDocuments, Text("IDS_DEMO_TOOLBAR_DOCUMENTS"));
+  add(DemoRow::kVotes, Text("IDS_DEMO_TOOLBAR_VOTES"));
   add(DemoRow::kWhiteboard, Text("IDS_DEMO_TOOLBAR_WHITEBOARD"));
   if (me.is_host()) add(DemoRow::kLive, Text("IDS_DEMO_TOOLBAR_LIVE"));
   if (me.is_host()) add(DemoRow::kInterpretation, Text("IDS_DEMO_INTERPRETATION_SETUP"));

@@ -19,6 +19,7 @@ enum class DemoRow {
   kInterpretation,
   kSettings,
   kLeave,
+  kVotes,
 };
 
 bool MayShare(const Meeting& meeting);

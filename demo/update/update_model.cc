@@ -2,14 +2,13 @@
 
 #include "contract/update.h"
 #include "demo/core/model.h"
+#include "demo/update/versions.h"
 
 namespace demo {
 namespace {
 
 using namespace contract::update;
 
-constexpr char kInstalledVersion[] = "1.0.0";
-constexpr char kNextVersion[] = "1.1.0";
 constexpr int kPackageMegabytes = 40;
 constexpr int kMegabyteMs = 75;
 

@@ -16,6 +16,14 @@ class WebSite {
   static constexpr char kCaptchaUrl[] = "https://meeting.orvane.example/captcha";
   static constexpr char kHelpUrl[] = "https://meeting.orvane.example/help";
   static constexpr char kDebugUrl[] = "https://meeting.orvane.example/debug_webview/index.html";
+  static constexpr char kDocumentsUrl[] = "https://meeting.orvane.example/docs";
+  // With "?id=" and the document's id.
+  static constexpr char kDocumentUrl[] = "https://meeting.orvane.example/docs/view";
+  static constexpr char kPracticeUrl[] = "https://meeting.orvane.example/practice";
+  static constexpr char kPracticeStepUrl[] = "https://meeting.orvane.example/practice/share";
+  static constexpr char kMessagesUrl[] = "https://meeting.orvane.example/messages";
+  static constexpr char kMessageUrl[] = "https://meeting.orvane.example/messages/update";
+  static constexpr char kVotesUrl[] = "https://meeting.orvane.example/votes";
   // Followed by a meeting's code: the link that people send each other.
   static constexpr char kMeetingLinkUrl[] = "https://meeting.orvane.example/j/";
 

@@ -17,6 +17,7 @@
 #include "ui/application/application_controller.h"
 #include "ui/application/installation.h"
 #include "ui/controller/route_tables.h"
+#include "ui/document/document_controller.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/object_map.h"
@@ -217,6 +218,7 @@ void ZazozaDov::ReleaseViews() {
   StopRouting();
   ImageRenderManager::GetInstance()->Uninit();
   SimpleWebviewFactory::GetInstance().CloseAllViews();
+  DocumentController::GetInstance().CloseAllViews();
   ControllerManager::GetInstance().Clear();
   AsyncDeleter::GetInstance().Stop();
   ApplicationController::GetInstance().Call(contract::application::kUninit, {});

@@ -40,6 +40,7 @@ ATL::CComPtr<IHVFrame> ItemOwner::GetItemFrame(const uikit::ItemRequest& request
   if (frameless.contains(request.index)) return nullptr;
   if (!request.recycled) ++frames_made;
   if (!request.measuring) filled.push_back(request.index);
+  if (request.measuring) ++measured;
   const auto row = request.ReuseOrCreate<NumberedRow>();
   row->SetNumber(request.index);
   if (request.parent) row->SetSize(size_of(request.index));

@@ -28,6 +28,7 @@ class ItemOwner {
   std::function<void(int id, IZRData* data)> on_event;
 
   std::vector<int> filled;  // Not those that were only measured.
+  int measured = 0;
   int frames_made = 0;
 
  private:

@@ -65,6 +65,28 @@ TEST_F(ListViewTest, BuildsOnlyTheVisibleRowsOfTenThousandAndFillsOnlyThoseThatE
   EXPECT_TRUE(user_.IsShown("item9999"));
 }
 
+// Rows are measured across the list: one that only grows or shrinks keeps its rows and fills those
+// that come into view, and one that changes its width measures them all again.
+TEST_F(ListViewTest, OnlyAChangeOfWidthMeasuresTheRowsAgain) {
+  owner_.count = 1'000;
+  owner_.Attach(list_);
+  owner_.filled.clear();
+  owner_.measured = 0;
+
+  list_->SetSize({200, 40});
+  EXPECT_EQ(list_->GetRect(), (RECT{0, 0, 200, 40}));
+  EXPECT_THAT(std::exchange(owner_.filled, {}), IsEmpty());
+  list_->SetSize({200, 130});
+  EXPECT_EQ(list_->GetRect(), (RECT{0, 0, 200, 130}));
+  EXPECT_THAT(std::exchange(owner_.filled, {}), ElementsAre(2, 3, 4));
+  EXPECT_EQ(owner_.measured, 0);
+
+  list_->SetSize({150, 130});
+  EXPECT_EQ(list_->GetRect(), (RECT{0, 0, 150, 130}));
+  EXPECT_EQ(RectOf(4), (RECT{0, 120, 150, 150}));
+  EXPECT_EQ(owner_.measured, 1'000);
+}
+
 TEST_F(ListViewTest, ScrollsByWheelAndBarAndReportsTheEnds) {
   owner_.Attach(list_);
   user_.Wheel(list_, -30);

@@ -51,9 +51,9 @@ TEST_F(HomeJourney, TheStartPageAndHomeTakeTurnsInOneWindow) {
   EXPECT_EQ(user_.Find("front_view")->GetHwnd(), window);
   EXPECT_EQ(user_.Find("LoadingViewContainerFrame")->GetChildren().size(), 1u);
 
-  user_.WaitUntilShown("redDot");
+  user_.WaitUntilShown("LoadingWnd/redDot");
   user_.Click("HeadFrame");
-  user_.WaitUntilGone("redDot");
+  user_.WaitUntilGone("LoadingWnd/redDot");  // The avatar's; the personal center has its own.
   user_.Click(Text(L"Sign out"));
   user_.WaitUntilGone("front_view");
   EXPECT_FALSE(account_.signed_in());

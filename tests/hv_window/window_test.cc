@@ -93,6 +93,34 @@ TEST(Window, FollowsWin32CallsOnItsHandle) {
   EXPECT_EQ(window->GetHwnd(), nullptr);
 }
 
+// Hiding a panel tells its ancestors once, from the panel; each element that it carries out of
+// sight hears of it itself, and none of their messages goes up the tree again.
+TEST(Window, AVisibilityChangeGoesUpOnceFromWhereTheFlagChanged) {
+  const TestWindow window(R"(
+    <window name="win" size="200 200">
+      <frame name="panel" size="fill">
+        <frame name="list" size="fill"><frame name="row"/><frame name="gone" hidden="true"/></frame>
+      </frame>
+    </window>)");
+  const auto above = ATL::MakeRef<Spy>();
+  above->Watch(window.get(), {kVisibilityChanged});
+  const auto list = ATL::MakeRef<Spy>();
+  list->Watch(window.Find(L"list"), {kVisibilityChanged});
+  const auto row = ATL::MakeRef<Spy>();
+  row->Watch(window.Find(L"row"), {kVisibilityChanged});
+  const auto gone = ATL::MakeRef<Spy>();
+  gone->Watch(window.Find(L"gone"), {kVisibilityChanged});
+
+  for (const bool hidden : {true, false}) {
+    window.Find(L"panel")->SetHidden(hidden);
+    EXPECT_THAT(above->Take(), ElementsAre(From("panel", kVisibilityChanged)));
+    EXPECT_THAT(list->Take(), ElementsAre(From("list", kVisibilityChanged)));
+    EXPECT_THAT(row->Take(), ElementsAre(From("row", kVisibilityChanged)));
+    EXPECT_THAT(gone->Take(), IsEmpty());
+  }
+  EXPECT_TRUE(window.Find(L"row")->IsVisible());
+}
+
 TEST(Window, ListenersCanVetoAShowAndChangeAPosition) {
   const TestWindow window(kPlain, SW_HIDE);
   const auto spy = ATL::MakeRef<Spy>();

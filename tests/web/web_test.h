@@ -83,7 +83,8 @@ class WebTest : public testing::Test {
   brisel::Settings settings_;
   std::weak_ptr<brisel::EngineClient> client_;
   RecordingAppRuntime runtime_;
-  RecordingPages pages_{contract::page::kSchedule, contract::page::kMain};
+  RecordingPages pages_{contract::page::kSchedule, contract::page::kMain,
+                        contract::page::kInMeeting};
   Driver user_;
 };
 

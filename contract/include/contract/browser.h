@@ -48,6 +48,25 @@ enum class Callback {
   kClose = 105,
   kTitle = 108,          // String.
   kCaptchaResult = 301,  // The answer of contract/captcha.h.
+  // The documents windows' (contract/documents.h has the keys).
+  kCurrentEditor = 200,       // {kCurrentEditor}: the editor's title.
+  kEditorMenu = 201,          // {kItems}.
+  kOpenDocument = 202,        // A document: opens or raises its window.
+  kUpdateDocumentList = 203,  // Anything, for the schedule form.
+  kTransparentMessage = 204,  // {kContent}, for the list page.
+  kDocumentTitle = 205,       // String.
+  kOpenLink = 206,            // String: an http or https URL, for the user's browser.
+  kRoleType = 207,            // {kRoleType}, for the list page.
+  kUpdatePermission = 208,    // Anything, for the schedule form.
+  kUpdateToken = 209,         // String, for the list page. A secret.
+  kDocumentsClosed = 700,     // The window closes.
+  kDocumentsClosedToo = 701,  // The same.
+  // The message center's (contract/message_center.h).
+  kOpenSubWindow = 121,    // {kUrl}: a second message-center window.
+  kOpenDestination = 113,  // See contract::message_center.
+  // The practice center's (contract/practice_center.h).
+  kPracticeEvent = 107,  // Anything: told to its window's model.
+  kPagePlugins = 600,    // {kTitle, kWidgets: [{kWidgetId, kForce}]}: strings.
   // The debug window's.
   kHideWindow = 514,
   kOpenFolder = 521,  // kData, which holds kPath.

@@ -79,6 +79,7 @@ enum class Property {
   kSharePicker = 170065,     // {kEnabled: bool}.
   kShareRect = 170080,       // Handed on to the share tracker.
   kAudioSelect = 170097,     // {toolbar_menu::kShow: bool, kSelectedId}.
+  kDocuments = 170093,       // Opens the documents list: see DocumentController::OpenList.
   kSharing = 170100,         // Bool: the top bar is in use.
   kSharePause = 170108,      // {kPaused: bool, kTitle}.
   kWhiteboard = 170115,      // Bool.

@@ -16,6 +16,7 @@
 #include "ui/inmeeting/view/video/presenter_layout_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "ui/waitingroom/in_waitingroom_view.h"
+#include "ui/document/document_controller.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -109,6 +110,7 @@ void InMeetingView::OnDeactivate() {
   join_flow_.Dispose();
   quality_tips_.HideQualityTips();
   SimpleWebviewFactory::GetInstance().CloseAllViews();
+  DocumentController::GetInstance().CloseAllViews();
 }
 
 void InMeetingView::OnDispose() {
@@ -249,6 +251,7 @@ void InMeetingView::EnterWaitingRoom() {
   children_.waiting_room->ShowWaitingRoom(/*hides_start_time=*/!pmi_code_.empty());
   CallPage(page::kJoin, command::kClose);
   SimpleWebviewFactory::GetInstance().CloseAllViews();
+  DocumentController::GetInstance().CloseAllViews();
   if (is_full_screen()) HandleFullScreen(false);
   if (is_maximized()) HandleMaximize(false);
 }

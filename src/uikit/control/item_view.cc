@@ -83,8 +83,11 @@ void ItemView::HandleMessage(hv::Message& message) {
     Relayout(Refresh::kFollowScroll);
   }
   if (!message.handled) CustomScrollView::HandleMessage(message);
+  // Only the room across the items changes what they measure: a list that only grows or
+  // shrinks along them keeps its rows, and fills those that come into view.
   if (message.id == MessageId::kSizeChanged && IsSameElement(message.sender, this)) {
-    Relayout(Refresh::kReload);
+    const bool same = CountItems() == item_count_ && !NeedsMeasuring(measured_room_, ItemRoom());
+    Relayout(same ? Refresh::kFollowScroll : Refresh::kReload);
   }
 }
 
@@ -135,8 +138,8 @@ void ItemView::LayOutOnce(Refresh refresh) {
 
 void ItemView::ReloadItems() {
   item_count_ = CountItems();
-  const RECT room = hv::Deflate(hv::MakeRect({}, ViewSize()), ContentPadding());
-  const int length = MeasureItems(hv::SizeOf(room));
+  measured_room_ = ItemRoom();
+  const int length = MeasureItems(measured_room_);
 
   const CDPIScaleIgnoreHelper device_pixels;
   proxy_content_view_->SetSize(is_horizontal() ? SIZE{length, hv::kUnchanged}
@@ -156,6 +159,10 @@ void ItemView::InteralLayoutItems() {
 SIZE ItemView::ViewSize() {
   const CDPIScaleIgnoreHelper device_pixels;
   return GetSize();
+}
+
+SIZE ItemView::ItemRoom() {
+  return hv::SizeOf(hv::Deflate(hv::MakeRect({}, ViewSize()), ContentPadding()));
 }
 
 hv::Insets ItemView::ContentPadding() {

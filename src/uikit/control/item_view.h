@@ -81,6 +81,8 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
 
   // Answers the length of the content along the axis.
   virtual int MeasureItems(SIZE view) = 0;
+  // Whether items measured for the room `measured` must be measured again for `room`.
+  virtual bool NeedsMeasuring(SIZE measured, SIZE room) const { return measured != room; }
   virtual ItemRange CalcVisibleRange(int scroll_offset, SIZE view) const = 0;
   // False for an item that has no place.
   virtual bool PlaceItem(int index, IHVFrame* frame) const = 0;
@@ -108,6 +110,8 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
 
   SIZE ViewSize();
   hv::Insets ContentPadding();
+  // The view less the content's padding.
+  SIZE ItemRoom();
   int ScrollOffset();
   int CountItems() const;
   void LayOutOnce(Refresh refresh);
@@ -138,6 +142,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   ATL::CComPtr<IHVFrame> proxy_content_view_;  // As long as all items, and their parent.
   std::optional<Backgrounds> backgrounds_;
   int item_count_ = 0;
+  SIZE measured_room_ = {-1, -1};  // For which the items were last measured.
   int hover_index_ = kNoItem;
   int selected_index_ = kNoItem;
   bool in_layout_ = false;

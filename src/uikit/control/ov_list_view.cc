@@ -42,6 +42,11 @@ int COVListView::MeasureItems(SIZE view) {
   return position;
 }
 
+// A row is measured across the list, whatever the list's length.
+bool COVListView::NeedsMeasuring(SIZE measured, SIZE room) const {
+  return is_horizontal() ? measured.cy != room.cy : measured.cx != room.cx;
+}
+
 // By CalcSize, because GetSize would lay out the whole window for every row.
 int COVListView::MeasureRow(IHVFrame* frame) const {
   const CDPIScaleIgnoreHelper device_pixels;

@@ -31,6 +31,7 @@ class COVListView : public uikit::WithInterface<uikit::ItemView, IOVListView> {
  private:
   // ItemView
   int MeasureItems(SIZE view) override;
+  bool NeedsMeasuring(SIZE measured, SIZE room) const override;
   uikit::ItemRange CalcVisibleRange(int scroll_offset, SIZE view) const override;
   bool PlaceItem(int index, IHVFrame* frame) const override;
   std::optional<int> ItemOffset(int index) const override;

@@ -1,15 +1,13 @@
 #include "ui/account/verification/face_recognition_view.h"
 
 #include "contract/identity_verification.h"
+#include "contract/schedule.h"
 #include "pages/controller_manager.h"
 #include "util/log.h"
 
 namespace {
 
 using namespace contract::identity_verification;
-
-// Tells the schedule page whether a modal window lies over it.
-constexpr char kScheduleModalCommand[] = "do_modal";
 
 constexpr std::pair<Text, const wchar_t*> kTextElements[] = {
     {Text::kInstruction, L"RuvionRecognitionStatic"},
@@ -71,7 +69,7 @@ void FaceRecognitionView::OnActivate() {
 }
 
 void FaceRecognitionView::OnDeactivate() {
-  CallPage(contract::page::kSchedule, kScheduleModalCommand, false);
+  CallPage(contract::page::kSchedule, contract::schedule::kDoModal, false);
 }
 
 void FaceRecognitionView::OnStateEntered(State state, const Variant& data) {

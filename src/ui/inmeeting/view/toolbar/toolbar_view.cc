@@ -10,6 +10,7 @@
 #include "contract/video_connect_menu.h"
 #include "pages/controller_manager.h"
 #include "ui/common/screen_share_button_view.h"
+#include "ui/document/document_controller.h"
 #include "ui/inmeeting/in_meeting_events.h"
 #include "ui/inmeeting/view/record/record_main_button_view.h"
 #include "ui/inmeeting/view/record/record_status_top_bar_view.h"
@@ -105,6 +106,7 @@ void ToolbarView::OnDeactivate() {
   share_button_.Reset();
   record_indicator_.Reset();
   record_button_.Reset();
+  DocumentController::GetInstance().CloseAllViews();
 }
 
 void ToolbarView::OnDispose() { interpretation_icon_.Reset(); }
@@ -134,6 +136,9 @@ void ToolbarView::SubscribeButtons(Model* model) {
   Subscribe(model, Property::kShownButtons, [this](const Variant& list) {
     buttons_.OnShownButtons(list);
     tips_.RepositionBubbleTips();
+  });
+  Subscribe(model, Property::kDocuments, [](const Variant& arg) {
+    DocumentController::GetInstance().OpenList(nullptr, arg);
   });
   Subscribe(model, Property::kDocumentsText, [this](const Variant& text) {
     bar_.Button(L"documentButton")->SetText(text.AsWStr());

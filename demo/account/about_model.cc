@@ -1,0 +1,47 @@
+#include "contract/about_us.h"
+#include "demo/core/model.h"
+#include "demo/update/versions.h"
+#include "demo/web/web_site.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::about_us;
+
+Variant DescribeLink(std::string url, std::string title) {
+  return Variant::Object({{kUrl, std::move(url)}, {kTitle, std::move(title)}});
+}
+
+class AboutModel : public ModelOf<Contract> {
+ public:
+  AboutModel() {
+    On(Action::kActivated, &AboutModel::PublishAbout);
+    // The help center has no address of its own: the model tells the box where it is.
+    On(Action::kHelpCenter, [this] { SendCommand(Property::kOpenUrl, WebSite::kHelpUrl); });
+  }
+
+ private:
+  void PublishAbout() {
+    const std::string root = WebSite::kRoot;
+    Variant feedback = DescribeLink(root + "feedback", Text("IDS_DEMO_ABOUT_FEEDBACK"));
+    feedback.Set(kFeedbackEnabled, true);
+    Publish(
+        Property::kAbout,
+        Variant::Object({{kFeedback, std::move(feedback)},
+                         {kWebsite, DescribeLink(root, Text("IDS_DEMO_ABOUT_WEBSITE"))},
+                         {kPrivacy, DescribeLink(root + "privacy", Text("IDS_DEMO_ABOUT_PRIVACY"))},
+                         {kTerms, DescribeLink(root + "terms", Text("IDS_DEMO_ABOUT_TERMS"))},
+                         {kAnd, Text("IDS_DEMO_ABOUT_AND")},
+                         {kVersion, Text("IDS_DEMO_UPDATE_VERSION", {kInstalledVersion})},
+                         {kHelpCenterTitle, Text("IDS_DEMO_ABOUT_HELP")}}));
+    Publish(Property::kCopyright1, Text("IDS_DEMO_ABOUT_COPYRIGHT"));
+    Publish(Property::kCopyright2, Text("IDS_DEMO_ABOUT_RIGHTS"));
+    Publish(Property::kContact,
+            Variant::Object({{kVisible, true}, {kText, Text("IDS_DEMO_ABOUT_CONTACT")}}));
+  }
+};
+
+const ModelRegistration<AboutModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

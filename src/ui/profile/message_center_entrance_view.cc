@@ -1,0 +1,18 @@
+#include "ui/profile/message_center_entrance_view.h"
+
+using namespace contract::message_center_entrance;
+
+void ProfileMessageCenterEntranceView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kRedDot,
+            [this](const Variant& shown) { Find(L"redDot")->SetHidden(!shown.AsBool()); });
+}
+
+hv::Ref<IHVFrame> ProfileMessageCenterEntranceView::BuildFrame(IHVFrame* host,
+                                                               const Variant& /*params*/) {
+  if (root_frame()) return root_frame();
+  return LoadSkin(L"platformxtml:ProfileView.xml|MessageCenterBtn", host);
+}
+
+void ProfileMessageCenterEntranceView::OnActivate() {
+  OnClick(root_frame(), [this] { SendAction(Action::kOpen); });
+}

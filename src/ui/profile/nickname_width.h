@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace profile {
+
+// contract::profile_nickname::kMaxNicknameWidth's measure of `text`.
+int NicknameWidth(std::wstring_view text);
+
+// Whether an edit from `before` to `after` stands. A name that is too wide may still be
+// shortened, so that one that came too wide from the account can be mended.
+bool NicknameEditStands(std::wstring_view before, std::wstring_view after);
+
+}  // namespace profile

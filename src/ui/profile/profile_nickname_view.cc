@@ -1,0 +1,93 @@
+#include "ui/profile/profile_nickname_view.h"
+
+#include "contract/pages.h"
+#include "pages/controller_manager.h"
+#include "ui/controller/page_route.h"
+#include "ui/profile/edit_page_controller.h"
+#include "ui/profile/nickname_width.h"
+#include "uikit/view/modal_window.h"
+#include "uikit/view/topmost_windows.h"
+#include "util/log.h"
+#include "util/text.h"
+
+namespace {
+
+using namespace contract::profile_nickname;
+
+// From the top-left corner of the window that opens it.
+constexpr POINT kOffset = {-100, 100};
+
+const PageRoute<EditPageController<ProfileNicknameView, kModelId>> kRoute(
+    contract::page::kProfileNickname);
+
+}  // namespace
+
+void ProfileNicknameView::Show(const Variant& params) {
+  const auto window = this->window();
+  if (!window) {
+    ORVANE_LOG(Error) << Complaint();
+    return;
+  }
+  if (IHVFrame* const opener = params.GetPtr<IHVFrame>(contract::param::kFrame)) {
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT owner = opener->GetWindow()->GetScreenRect();
+    window->SetPosition({owner.left + kOffset.x, owner.top + kOffset.y});
+  }
+  ShowWindow();
+  SendAction(Action::kShown, params);
+}
+
+void ProfileNicknameView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kTexts, &ProfileNicknameView::OnTexts);
+}
+
+hv::Ref<IHVFrame> ProfileNicknameView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  if (root_frame()) return root_frame();
+  const auto window =
+      LoadSkin<IHVStandardWin>(L"platformxtml:ProfileNicknameView.xml|ProfileNicknameView", host);
+  if (!window) return {};
+  window->Center();
+  edit_ = Find<IHVEdit>(L"AccountChangeEdit");
+  return root_frame();
+}
+
+void ProfileNicknameView::OnActivate() {
+  On(edit_, hv::event::kTextChanged, &ProfileNicknameView::OnEditChanged);
+  OnClick(L"OkBtn", &ProfileNicknameView::Save);
+  OnClick(L"CancelBtn",
+          [] { CallPage(contract::page::kProfileNickname, contract::command::kClose); });
+  OnClick(L"ClearBtn", [this] { edit_->SetText(L""); });
+  // Like a pop-up, it goes when the user turns elsewhere; "show" brings it back as it was.
+  messages_.AddMessageHandler(root_frame(), hv::MessageId::kWindowDeactivated, [this] { Hide(); });
+}
+
+void ProfileNicknameView::OnStateEntered(State state, const Variant& /*data*/) {
+  ORVANE_LOG(Trace) << "[View state change] The state changes to " << static_cast<int>(state);
+  if (state == State::kClosed) Dispose();
+}
+
+void ProfileNicknameView::OnTexts(const Variant& texts) {
+  SetChildStaticText(root_frame(), L"NameTitleStatic", texts.GetStr(kNameTitle));
+  SetChildStaticText(root_frame(), L"TitleStatic", texts.GetStr(kHeaderTitle));
+  edit_->SetPlaceholder(texts.GetWStr(kPlaceholder));
+  accepted_nickname_ = texts.GetWStr(kNickname);
+  edit_->SetText(accepted_nickname_);
+  edit_->SetFocus();
+}
+
+// An edit that makes the name too wide is undone whole; nothing is cut.
+void ProfileNicknameView::OnEditChanged() {
+  if (!profile::NicknameEditStands(accepted_nickname_, edit_->GetText())) {
+    edit_->SetText(accepted_nickname_);
+  }
+  const std::wstring text = edit_->GetText();
+  Find(L"OkBtn")->SetEnabled(!text.empty());
+  Find(L"ClearBtn")->SetHidden(text.empty());
+  accepted_nickname_ = text;
+}
+
+void ProfileNicknameView::Save() {
+  const std::string nickname = util::Utf16ToUtf8(edit_->GetText());
+  ORVANE_LOG(Trace) << "Setting nickname has been called, nickname: " << nickname;
+  SendAction(Action::kSave, Variant::Object({{kNickname, nickname}}));
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "demo/account/account.h"
+#include "demo/account/ruvion_link.h"
+#include "hv/window.h"
+#include "pages/controller_manager.h"
+#include "support/client/client.h"
+#include "support/gui/screenshots.h"
+#include "support/gui/test_window.h"
+
+namespace {
+
+using demo::World;
+using test::InRunLanguage;
+using test::Text;
+
+void StartSignedIn(test::Client& client) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client.Start();
+  client.user.WaitUntilShown("MeetingItemFrame");
+}
+
+void OpenProfile(test::Driver& user) {
+  user.Click("HeadFrame");  // The card, which has one too, is not shown.
+  user.WaitUntilShown("PersonalCenterViewWnd");
+}
+
+TEST(ProfileGallery, ThePersonalCenter) {
+  test::Client client;
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Shoot("profile");
+  client.user.Click("PersonalCenterViewWnd/UsernameBtn");
+  client.user.WaitUntilShown("AccountChangeEdit");
+  client.user.Shoot("profile_nickname");
+}
+
+TEST(ProfileJourney, TheCardHidesLikeAMenuAndSignsOut) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenProfile(user);
+  EXPECT_EQ(user.TextOf("PersonalCenterViewWnd/UsernameBtn"), L"Alex Morgan");
+  EXPECT_EQ(user.TextOf("PersonalCenterViewWnd/CorpName"), L"Harborline Labs");
+
+  test::TestWindow other(R"(<window name="Other" size="200 100"/>)");
+  user.Click("Other");
+  user.WaitUntilGone("PersonalCenterViewWnd");
+
+  OpenProfile(user);
+  user.Click("logoutBtn");
+  user.WaitUntilGone("front_view");
+  EXPECT_FALSE(World::Get<demo::Account>().signed_in());
+  EXPECT_FALSE(user.IsShown("PersonalCenterViewWnd"));
+}
+
+TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenProfile(user);
+  user.Click("PersonalCenterViewWnd/UsernameBtn");
+  user.WaitForText("AccountChangeEdit", L"Alex Morgan");
+  EXPECT_TRUE(user.IsShown("PersonalCenterViewWnd"));  // The page is the card's own.
+
+  user.Click("ClearBtn");
+  user.Type(L"Alex M. Morgan, product and design lead of the team");
+  EXPECT_EQ(user.TextOf("AccountChangeEdit"), L"Alex M. Morgan, product and design l");
+  user.Click("OkBtn");
+  user.WaitUntilGone("ProfileNicknameView");
+  user.WaitForText("HeadUserName", L"Alex M. Morgan, product and design l");
+  EXPECT_EQ(World::Get<demo::Account>().nickname(), "Alex M. Morgan, product and design l");
+}
+
+// The e-mail page asks for a captcha before it sends a code, then counts down.
+void AskForEmailCode(test::Driver& user) {
+  OpenProfile(user);
+  user.Click(Text(InRunLanguage(L"E-mail", L"邮箱")));
+  user.Fill("email", L"alex@harborline.example");
+  user.Click("GetVerificationCode");
+  user.Click("solve");
+  user.WaitUntilGone("CaptchaDialog");
+}
+
+TEST(ProfileGallery, AFreeAccountWithItsPlan) {
+  test::Client client;
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  client.Start();
+  client.user.WaitUntilShown("MeetingItemFrame");
+  OpenProfile(client.user);
+  client.user.Hover("AccountTypeDetailButton");
+  client.user.WaitUntilShown("ProfilePayInfoDetailWnd");
+  client.user.Shoot("profile_free_account");
+}
+
+TEST(ProfileGallery, TheRuvionUnlinking) {
+  test::Client client;
+  World::Get<demo::RuvionLink>().bound.Set(true);
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Click(Text(InRunLanguage(L"Linked", L"已绑定")));
+  client.user.WaitUntilShown("UnbindRuvionView");
+  client.user.Shoot("profile_unbind_ruvion");
+}
+
+TEST(ProfileGallery, TheAboutBox) {
+  test::Client client;
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Click(Text(InRunLanguage(L"About", L"关于")));
+  client.user.WaitUntilShown("AppAboutView");
+  client.user.Shoot("profile_about");
+}
+
+TEST(ProfileGallery, TheEmailPageCountsDown) {
+  test::Client client;
+  StartSignedIn(client);
+  AskForEmailCode(client.user);
+  client.user.Fill("VerificationCodeEdit", L"123456");
+  client.user.Shoot("profile_email");
+}
+
+TEST(ProfileJourney, AnEmailAddressIsBoundWithTheCodeSentToIt) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  AskForEmailCode(user);
+  EXPECT_FALSE(user.Find("GetVerificationCode")->IsEnabled());
+  user.Fill("VerificationCodeEdit", L"123456");
+  user.Click("OkBtn");
+  user.WaitUntilGone("ProfileEmailView");
+  EXPECT_EQ(World::Get<demo::Account>().email(), "alex@harborline.example");
+}
+
+TEST(ProfileJourney, RuvionIsUnlinkedAfterAConfirmation) {
+  test::Client client;
+  test::Driver& user = client.user;
+  World::Get<demo::RuvionLink>().bound.Set(true);
+  StartSignedIn(client);
+  OpenProfile(user);
+  user.Click(Text(L"Linked"));
+  user.Click("UnbindRuvionView/OkBtn");
+  user.WaitUntilGone("UnbindRuvionView");
+  EXPECT_FALSE(*World::Get<demo::RuvionLink>().bound);
+  OpenProfile(user);
+  user.WaitUntilShown(Text(L"Not linked"));
+}
+
+void OpenPracticeCenter(test::Driver& user) {
+  OpenProfile(user);
+  user.Click("ParcticeCenterItem/listItemBackgroundBtn");
+  user.WaitUntilShown("PracticePage");
+}
+
+TEST(ProfileGallery, ThePracticeCenter) {
+  test::Client client;
+  StartSignedIn(client);
+  OpenPracticeCenter(client.user);
+  client.user.Shoot("profile_practice_center");
+}
+
+TEST(ProfileJourney, ThePracticeCenterGoesBackAndForthAndAsksBeforeItCloses) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenPracticeCenter(user);
+  user.Click("next");
+  user.WaitUntilShown("PracticeStepPage");
+  user.Click("goBackBtn");
+  user.WaitUntilShown("PracticePage");
+  user.Click("goForwardBtn");
+  user.WaitUntilShown("PracticeStepPage");
+  user.Click("goBackBtn");
+  user.Click("refreshBtn");
+  user.WaitUntilShown("PracticePage");
+
+  user.Click("PracticeCenterWnd/closebutton");
+  user.WaitForText("PracticePage/status", L"Your place is kept. Close the window again to leave.");
+  user.Click("PracticeCenterWnd/closebutton");
+  user.WaitUntilGone("PracticeCenterWnd");
+}
+
+void CheckIdentity(test::Driver& user) {
+  OpenProfile(user);
+  user.Click(Text(InRunLanguage(L"Account", L"账号")));
+  user.WaitUntilShown("AuthenticationView");
+}
+
+TEST(ProfileGallery, TheIdentityCheck) {
+  test::Client client;
+  StartSignedIn(client);
+  CheckIdentity(client.user);
+  client.user.Shoot("profile_identity_check");
+}
+
+TEST(ProfileJourney, TheIdentityCheckAsksForACaptchaFirst) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  CheckIdentity(user);
+  EXPECT_EQ(user.TextOf("phoneNum"), L"+1 202****0123");
+  user.Click("AuthenticationView/OkBtn");
+  user.WaitUntilShown("CaptchaPage");
+}
+
+TEST(ProfileGallery, TheMessageCenter) {
+  test::Client client;
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Shoot("profile_messages_entrance");
+  client.user.Click("MessageCenterBtn");
+  client.user.WaitUntilShown("MessagesPage");
+  client.user.Shoot("profile_messages");
+}
+
+TEST(ProfileJourney, AMessageIsReadAndItsLinkOpensAndTheDotClears) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenProfile(user);
+  EXPECT_TRUE(user.IsShown("MessageCenterBtn/redDot"));
+  user.Click("MessageCenterBtn");
+  user.Click("open_update");
+  user.Click("learnMore");
+  user.WaitUntilShown("HelpPage");
+  user.WaitForText("MessagePage/status", L"Opened beside this window.");
+  user.Click("HelpPage/done");
+  user.Click("newWindow");
+  user.WaitUntil([&] { return user.Find<IHVWin>("messageCenterWnd")->GetSize().cx == 960; });
+
+  // The second window goes with the first.
+  CallPage(contract::page::kMessageCenter, contract::command::kClose);
+  user.WaitUntilGone("messageCenterWnd");
+  OpenProfile(user);
+  EXPECT_FALSE(user.IsShown("MessageCenterBtn/redDot"));
+}
+
+}  // namespace
