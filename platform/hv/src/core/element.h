@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "basalt/diagnostics.h"
 #include "core/attribute.h"
 #include "core/host.h"
+#include "core/inline_list.h"
 #include "core/layout.h"
 #include "core/listener_lists.h"
 #include "core/state.h"
@@ -311,26 +310,17 @@ class Element : public virtual IHVControl,
   void Detach();
   IHVFrame* FindInPopups(std::wstring_view name);
   // The element and its ancestors, upwards, stopping short of `until`, each held while a message
-  // passes it. A message goes this way for every element that moves, so ordinary depths are kept
-  // without an allocation.
-  class HeldRoute {
-   public:
-    HeldRoute(Element* from, const Element* until);
-    std::span<const Held<>> levels() const;
-
-   private:
-    static constexpr size_t kInline = 24;
-    std::array<Held<>, kInline> inline_;
-    size_t size_ = 0;
-    std::vector<Held<>> deeper_;
-  };
+  // passes it. A message goes this way for every element that moves.
+  using HeldRoute = InlineList<Held<>, 24>;
+  HeldRoute Route(const Element* until);
   void NotifyHostChanged();
   void NotifyVisibility(bool visible);
 
   void MarkLayoutStale();
   // Shown, and neither floating nor pinned: placed by its parent's layout.
   bool IsArranged() const;
-  std::vector<Element*> ArrangedChildren(const Element* also = nullptr) const;
+  using ArrangedList = InlineList<Element*, 16>;
+  ArrangedList ArrangedChildren(const Element* also = nullptr) const;
   RECT PlaceOutsideLayout(Element& child);
   SIZE MeasureUncached(SIZE limit);
   void NotifyBoundsChanged();

@@ -76,20 +76,12 @@ void Element::RemoveListener(IHVMessageListener* listener) {
   message_listeners_.RemoveIf([listener](const auto& entry) { return entry == listener; });
 }
 
-Element::HeldRoute::HeldRoute(Element* from, const Element* until) {
-  for (Element* level = from; level && level != until; level = level->parent_) {
-    if (size_ < kInline) {
-      inline_[size_++] = level;
-      continue;
-    }
-    if (deeper_.empty()) deeper_.assign(inline_.begin(), inline_.end());
-    deeper_.emplace_back(level);
+Element::HeldRoute Element::Route(const Element* until) {
+  HeldRoute route;
+  for (Element* level = this; level && level != until; level = level->parent_) {
+    route.push_back(level);
   }
-}
-
-std::span<const Held<>> Element::HeldRoute::levels() const {
-  return deeper_.empty() ? std::span<const Held<>>(inline_.data(), size_)
-                         : std::span<const Held<>>(deeper_);
+  return route;
 }
 
 void Element::Send(Message& message) {
@@ -103,8 +95,8 @@ bool Element::Preview(Message& message) {
   if (message.id == MessageId::kPaint) return true;
 
   const CDPIScaleIgnoreResetHelper logical_units;
-  const HeldRoute route(this, nullptr);
-  for (Element* level : route.levels() | std::views::reverse) {
+  const HeldRoute route = Route(nullptr);
+  for (Element* level : route.items() | std::views::reverse) {
     level->message_listeners_.ForEach([&](const auto& entry) { entry->PreMessage(message); });
     if (message.handled) return false;
   }
@@ -113,8 +105,8 @@ bool Element::Preview(Message& message) {
 
 void Element::Bubble(Message& message, const Element* until) {
   const CDPIScaleIgnoreResetHelper logical_units;
-  const HeldRoute route(this, until);
-  for (Element* level : route.levels()) {
+  const HeldRoute route = Route(until);
+  for (Element* level : route.items()) {
     if (level->destroyed_) continue;
     if (const auto wrapper = ATL::QueryAs<IHVMessageHandler>(level->outer_)) {
       wrapper->HandleMessage(message);
