@@ -24,6 +24,9 @@ void MeasureMemberSearch();
 // The setup window with 60 interpreters, over an empty window of its size.
 void MeasureInterpretation();
 
+// Pointer to stroke on the whiteboard, while another member draws.
+void MeasureInk();
+
 // With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);
 void MeasureStateLoad(const Landmark& home);

@@ -14,12 +14,16 @@ using namespace bench;
 
 int main(int argc, char** argv) {
   const std::set<std::string> wanted(argv + 1, argv + argc);
-  const std::pair<const char*, void (*)()> kFigures[] = {
-      {"repaint", MeasureRepaint}, {"open", MeasureOpen},
-      {"scroll", MeasureScroll},   {"video", MeasureVideo},
-      {"latency", MeasureLatency}, {"growth", MeasureGrowth},
-      {"members", MeasureMembers}, {"member_search", MeasureMemberSearch},
-      {"interpretation", MeasureInterpretation}};
+  const std::pair<const char*, void (*)()> kFigures[] = {{"repaint", MeasureRepaint},
+                                                         {"open", MeasureOpen},
+                                                         {"scroll", MeasureScroll},
+                                                         {"video", MeasureVideo},
+                                                         {"latency", MeasureLatency},
+                                                         {"growth", MeasureGrowth},
+                                                         {"members", MeasureMembers},
+                                                         {"member_search", MeasureMemberSearch},
+                                                         {"interpretation", MeasureInterpretation},
+                                                         {"ink", MeasureInk}};
 
   Landmark home;
   std::thread measuring;

@@ -25,6 +25,8 @@ class Preferences {
   // Personal: an array of the codes of the meetings joined by code, the latest first.
   static constexpr char kRecentMeetingCodes[] = "recent_meeting_codes";
   static constexpr char kJoinWithCamera[] = "join_with_camera";
+  // Bool, true until the user says otherwise: the microphone stays off when the audio joins.
+  static constexpr char kJoinAudioMuted[] = "join_audio_muted";
   // The demo keeps no password, only this choice: its account stays signed in either way.
   static constexpr char kRememberSignIn[] = "remember_sign_in";
   static constexpr char kAvatarBadgeSeen[] = "avatar_badge_seen";

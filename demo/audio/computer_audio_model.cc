@@ -10,20 +10,19 @@ namespace {
 
 using namespace contract::computer_audio;
 
-// Bool, true until the user says otherwise: the microphone stays off when the audio joins.
-constexpr char kJoinMuted[] = "join_audio_muted";
-
 // Joins, leaves, or takes the audio back from a phone call.
 class ComputerAudioModel : public ModelOf<Contract> {
  public:
   ComputerAudioModel() {
     On(Action::kConnect, &ComputerAudioModel::Connect);
-    On(Action::kSetting, [this](const Variant& on) { preferences_.Set(kJoinMuted, on.AsBool()); });
+    On(Action::kSetting,
+       [this](const Variant& on) { preferences_.Set(Preferences::kJoinAudioMuted, on.AsBool()); });
     Publish(Property::kSettingText, Text("IDS_DEMO_AUDIO_JOIN_MUTED"));
     Publish(Property::kDescription, Text("IDS_DEMO_AUDIO_COMPUTER_DESCRIPTION"));
     Publish(Property::kRecommend, Text("IDS_DEMO_AUDIO_COMPUTER_RECOMMEND"));
     Follow(preferences_.changed, [this] {
-      Publish(Property::kSettingChecked, preferences_.Get(kJoinMuted).AsBool(/*fallback=*/true));
+      Publish(Property::kSettingChecked,
+              preferences_.Get(Preferences::kJoinAudioMuted).AsBool(/*fallback=*/true));
     });
     Follow(roster_.changed, &ComputerAudioModel::Refresh);
   }
@@ -37,7 +36,8 @@ class ComputerAudioModel : public ModelOf<Contract> {
     }
     World::Get<PhoneLine>().HangUp();
     roster_.SetAudioConnected(me.id, true);
-    if (!preferences_.Get(kJoinMuted).AsBool(/*fallback=*/true)) roster_.SetMic(me.id, true);
+    if (!preferences_.Get(Preferences::kJoinAudioMuted).AsBool(/*fallback=*/true))
+      roster_.SetMic(me.id, true);
   }
 
   void Refresh() {

@@ -75,7 +75,8 @@ class DockModel : public ModelOf<contract::dock::Contract> {
         {key::kInMeetingHeight, kMeetingHeight},
         {key::kInMeetingMinWidth, kMeetingMinWidth},
         {key::kInMeetingMinHeight, kMeetingMinHeight},
-        {key::kInMeetingDockMinWidth, kMeetingMinWidth + dock_.dock_width()},
+        // Not the dock's present width, which the user may narrow again.
+        {key::kInMeetingDockMinWidth, kMeetingMinWidth + DockState::kDefaultDockWidth},
         {key::kInMeetingDockMinHeight, kMeetingMinHeight},
     });
     if (docked) {

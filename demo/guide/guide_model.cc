@@ -25,7 +25,7 @@ class GuideModel : public ModelOf<Contract> {
     On(Action::kSignInWithSso, [this] { Push(page::kSsoInputDomain); });
     On(Action::kSignInWithRuvion, [this] { AskForScan(AppType::kRuvion); });
     On(Action::kSignInWithLattix, [this] { AskForScan(AppType::kLattix); });
-    On(Action::kOpenSettings, [this] { ToastMissingScreen(); });
+    On(Action::kOpenSettings, [this] { OpenPage(page::kSetting); });
 
     On(Action::kRuvionAuthorized,
        [this](const Variant& grant) { SignInByScan(grant, Identity::kPersonal); });

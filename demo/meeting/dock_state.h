@@ -37,6 +37,9 @@ class DockState {
     Place place;
   };
 
+  // The dock's width until the user changes it, and the least to which it can be narrowed.
+  static constexpr double kDefaultDockWidth = 340;
+
   DockState();
 
   const Window& window(Panel panel) const { return windows_[Index(panel)]; }
@@ -74,7 +77,7 @@ class DockState {
 
   std::array<Window, 2> windows_;
   double splitter_pos_ = 0.5;
-  double dock_width_ = 340;
+  double dock_width_ = kDefaultDockWidth;
   Panel last_acted_on_ = Panel::kMembers;
   Meeting& meeting_ = World::Get<Meeting>();
   Connection phase_connection_;

@@ -7,6 +7,7 @@
 #include "demo/meeting/meeting.h"
 #include "demo/share/desktop.h"
 #include "demo/toolbar/toolbar_state.h"
+#include "demo/whiteboard/board.h"
 #include "hv/dpi.h"
 
 namespace demo {
@@ -70,6 +71,9 @@ class SharePickerModel : public ModelOf<Contract> {
     for (size_t i = 0; i < screens_.size(); ++i) {
       monitor_list.Append(DescribeScreen(screens_[i], static_cast<int>(i) + 1));
     }
+    // The whiteboard follows the screens, in the screens' list.
+    monitor_list.Append(Variant::Object({{kType, static_cast<int>(EntryType::kWhiteboard)},
+                                         {kWindowName, Text("IDS_DEMO_SHARE_WHITEBOARD")}}));
     std::erase_if(windows_, [&](const Desktop::Window& window) {
       applications.insert(ApplicationOf(window));
       return application_ != kAllApplications && ApplicationOf(window) != application_;
@@ -141,6 +145,10 @@ class SharePickerModel : public ModelOf<Contract> {
     if (choice.GetStr(kSelectType) == kWindow) {
       if (index >= windows_.size()) return;
       share.window = windows_[index].handle;
+    } else if (index == screens_.size()) {
+      SendCommand(Property::kHideMonitorIndex);
+      SendCommand(Property::kClose);
+      return World::Get<Board>().Open(meeting_.roster.me().id);
     } else {
       if (index >= screens_.size()) return;
       share.monitor_id = screens_[index].id;

@@ -16,6 +16,7 @@
 #include "demo/tips/network_details.h"
 #include "demo/toolbar/toolbar_state.h"
 #include "demo/web/web_site.h"
+#include "demo/whiteboard/board.h"
 
 namespace demo {
 namespace {
@@ -39,8 +40,8 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kNetworkHover, &ToolbarModel::OnNetworkHover);
     On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
     On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
-    for (const auto action :
-         {Action::kInvite, Action::kSettings, Action::kAnnotate, Action::kCheckNetwork}) {
+    On(Action::kSettings, [this] { OpenPage(contract::page::kSetting); });
+    for (const auto action : {Action::kInvite, Action::kAnnotate, Action::kCheckNetwork}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();
@@ -49,7 +50,8 @@ class ToolbarModel : public ModelOf<Contract> {
     for (Signal<>* signal :
          {&meeting_.phase_changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
           &meeting_.share.changed, &meeting_.security.changed, &chat_.unread.changed,
-          &interpretation_.state.changed, &World::Get<Network>().up.changed}) {
+          &interpretation_.state.changed, &World::Get<Network>().up.changed,
+          &board_.sharer.changed}) {
       Watch(*signal, &ToolbarModel::Refresh);
     }
     Follow(live_.state.changed, &ToolbarModel::ShowLive);
@@ -206,17 +208,27 @@ class ToolbarModel : public ModelOf<Contract> {
         return OpenPage(contract::page::kSimultaneous);
       case DemoRow::kLeave:
         return meeting_.RequestLeave();
+      case DemoRow::kWhiteboard:
+        return ShareWhiteboard(me.id);
       case DemoRow::kVotes:
         return OpenPage(contract::page::kVoteList,
                         Variant::Object({{contract::vote_list::kVoteUrl, WebSite::kVotesUrl}}));
       case DemoRow::kLive:
         return OpenPage(contract::page::kLive);
+      case DemoRow::kSettings:
+        return OpenPage(contract::page::kSetting);
       default:
         return ToastMissingScreen();
     }
   }
 
+  void ShareWhiteboard(const std::string& member_id) {
+    if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
+    board_.Open(member_id);
+  }
+
   Meeting& meeting_ = World::Get<Meeting>();
+  Board& board_ = World::Get<Board>();
   Chat& chat_ = World::Get<Chat>();
   Interpretation& interpretation_ = World::Get<Interpretation>();
   LiveStream& live_ = World::Get<LiveStream>();

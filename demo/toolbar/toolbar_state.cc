@@ -7,6 +7,7 @@
 #include "demo/core/world.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/network.h"
+#include "demo/whiteboard/board.h"
 
 namespace demo {
 namespace {
@@ -100,6 +101,7 @@ std::map<Property, Variant> DescribeToolbar(const Meeting& meeting) {
       {Property::kShareArrowTop, true},
       {Property::kSharePause, DescribePause(meeting.share->paused)},
       {Property::kAnnotationShown, true},
+      {Property::kWhiteboard, World::Get<Board>().open()},
       {Property::kCooperation, Variant::Object({{kCooperationPermitted, true}})},
       {Property::kTopBarTitle, meeting.info().subject},
       {Property::kSmallBar, DescribeSmallBar(*meeting.share)},

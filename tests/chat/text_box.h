@@ -20,6 +20,7 @@ class Picture : public ATL::RefCounted<IOVRichPicObj> {
 
   const std::wstring& path() const { return path_; }
   int released = 0;
+  int visibility_checks = 0;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (out && iid == __uuidof(IOVRichBaseObj)) {
@@ -31,6 +32,10 @@ class Picture : public ATL::RefCounted<IOVRichPicObj> {
   }
   HRESULT STDMETHODCALLTYPE ReleaseResource() override {
     ++released;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE CheckVisible() override {
+    ++visibility_checks;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetShowFilePath(BSTR* path) override {
@@ -53,7 +58,7 @@ class Mark : public ATL::RefCounted<IUnknown> {};
 
 // The text of a rich edit, as the codecs see it: paragraphs end with "\r" and each object is one
 // U+FFFC. "[name]" in `Text()` stands for a picture of that file, "[mark]" for another object.
-class TextBox : public IOVRichEditCtrl {
+class TextBox : public IOVRichText {
  public:
   static constexpr wchar_t kObject = 0xFFFC;
 
@@ -102,7 +107,7 @@ class TextBox : public IOVRichEditCtrl {
   bool read_only = false;
   HWND window = nullptr;
 
-  // IOVRichEditCtrl
+  // IOVRichText
   CHARRANGE GetSelection() override { return selection_; }
   void SetSelection(CHARRANGE range) override { selection_ = range; }
   WORD GetSelectionType() override {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "hv/animation.h"
 #include "hv/button.h"
 #include "support/gui/screen.h"
 #include "support/gui/test_window.h"
@@ -54,6 +55,15 @@ TEST(Driver, RefusesWhatAUserCouldNotClick) {
   EXPECT_THAT(user.ObstacleTo("hidden"), HasSubstr("is not shown"));
   EXPECT_THAT(user.ObstacleTo("disabled"), HasSubstr("is disabled"));
   EXPECT_THAT(user.ObstacleTo("covered"), HasSubstr("is covered by Form/lid"));
+
+  // Sliding in with its card, so that a press would land where it was.
+  const test::TestWindow notice(R"(
+      <popup name="Notice" size="300 100" background="#FFFFFF">
+        <frame name="card"><button name="go" text="Go" size="80 30"/></frame>
+      </popup>)");
+  Util::HV::SlideFrame(user.Find("Notice/card"), {290, 0, 560, 90}, {0, 0, 270, 90}, nullptr);
+  EXPECT_THAT(user.ObstacleTo("go"), HasSubstr("is still moving"));
+  user.WaitUntil([&] { return user.ObstacleTo("go").empty(); });
 
   const test::TestWindow cover(R"(<window name="Cover" size="400 400"/>)");
   user.WaitUntil([&] { return user.ObstacleTo("agree").find("by Cover") != std::string::npos; });

@@ -101,6 +101,35 @@ TEST_F(MenuTest, RaisesTheEventsOfAChoiceInOrderAndOpensAgain) {
   EXPECT_THAT(log_.Take(), IsEmpty());
 }
 
+// With its button at the bottom right corner of the work area, a menu that opens below it opens
+// above it, right edges in line, and its submenu opens to the left.
+TEST_F(MenuTest, OpensAboveAndToTheLeftWhereThereIsNoRoom) {
+  MONITORINFO monitor = {.cbSize = sizeof(MONITORINFO)};
+  ASSERT_TRUE(
+      GetMonitorInfoW(MonitorFromWindow(window_->GetHwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor));
+  const RECT work = monitor.rcWork;
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT window = window_->GetScreenRect();
+    const RECT button = window_.Find(L"open")->GetScreenRect();
+    window_->SetPosition({work.right - (button.right - window.left) - 4,
+                          work.bottom - (button.bottom - window.top) - 4});
+  }
+  user_.Click("open");
+  const RECT button = window_.Find(L"open")->GetScreenRect();
+  const RECT body = Body();
+  EXPECT_LE(body.bottom, button.top) << "above its button";
+  EXPECT_GE(body.top, work.top);
+  EXPECT_LE(body.right, work.right);
+
+  user_.Hover("more");
+  user_.WaitUntilShown("inner");
+  const RECT more = menu_->FindItem(L"more")->GetScreenRect();
+  const RECT inner = Deflate(submenu_->GetScreenRect(), submenu_->GetBorderInsets());
+  EXPECT_LE(inner.right, more.left + 1) << "to the left of its item";
+  EXPECT_LE(inner.bottom, work.bottom);
+}
+
 TEST_F(MenuTest, IsWorkedWithTheKeysWhichGoNowhereElse) {
   user_.Click("field");
   menu_->PopupAt(window_.Find(L"field"), {}, MenuPlacement::kBelow);

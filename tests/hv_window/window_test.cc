@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "hv/dpi.h"
 #include "hv/inspect.h"
 #include "hv_window/spy.h"
 #include "support/gui/driver.h"
@@ -91,34 +92,6 @@ TEST(Window, FollowsWin32CallsOnItsHandle) {
   DestroyWindow(hwnd);
   EXPECT_TRUE(window->IsDestroyed());
   EXPECT_EQ(window->GetHwnd(), nullptr);
-}
-
-// Hiding a panel tells its ancestors once, from the panel; each element that it carries out of
-// sight hears of it itself, and none of their messages goes up the tree again.
-TEST(Window, AVisibilityChangeGoesUpOnceFromWhereTheFlagChanged) {
-  const TestWindow window(R"(
-    <window name="win" size="200 200">
-      <frame name="panel" size="fill">
-        <frame name="list" size="fill"><frame name="row"/><frame name="gone" hidden="true"/></frame>
-      </frame>
-    </window>)");
-  const auto above = ATL::MakeRef<Spy>();
-  above->Watch(window.get(), {kVisibilityChanged});
-  const auto list = ATL::MakeRef<Spy>();
-  list->Watch(window.Find(L"list"), {kVisibilityChanged});
-  const auto row = ATL::MakeRef<Spy>();
-  row->Watch(window.Find(L"row"), {kVisibilityChanged});
-  const auto gone = ATL::MakeRef<Spy>();
-  gone->Watch(window.Find(L"gone"), {kVisibilityChanged});
-
-  for (const bool hidden : {true, false}) {
-    window.Find(L"panel")->SetHidden(hidden);
-    EXPECT_THAT(above->Take(), ElementsAre(From("panel", kVisibilityChanged)));
-    EXPECT_THAT(list->Take(), ElementsAre(From("list", kVisibilityChanged)));
-    EXPECT_THAT(row->Take(), ElementsAre(From("row", kVisibilityChanged)));
-    EXPECT_THAT(gone->Take(), IsEmpty());
-  }
-  EXPECT_TRUE(window.Find(L"row")->IsVisible());
 }
 
 TEST(Window, ListenersCanVetoAShowAndChangeAPosition) {
@@ -369,6 +342,28 @@ TEST(Painting, OnlyWhatIsInvalidIsPaintedAndNothingWhenIdle) {
     EXPECT_THAT(spy->Take(), ElementsAre(From("win", kPaint), From("right", kPaint)));
     EXPECT_EQ(user.Capture("right")->PixelAt(20, 20), 0xFF00FF00);
   }
+}
+
+TEST(Painting, APartOfAnElementCanBeInvalidatedAlone) {
+  const TestWindow window(R"(<window name="win" size="200 100">
+      <frame name="board" size="100 80" x="20" y="10"/></window>)");
+  const auto spy = ATL::MakeRef<Spy>();
+  Driver user;
+  user.Capture("win");
+  std::vector<RECT> painted;
+  spy->OnWayUp(kPaint, [&](hv::Message& message) {
+    if (message.sender == window.Find(L"board")) painted.push_back(message.update_rect);
+  });
+  spy->Watch(window.Find(L"board"), {});
+  window.Find(L"board")->InvalidatePart({10, 20, 30, 25});
+  user.RunUntilIdle();
+  ASSERT_EQ(painted.size(), 1u);
+  const float scale = hv::dpi::GetDPIScale();
+  EXPECT_LE(painted[0].left, static_cast<LONG>(10 * scale));
+  EXPECT_GE(painted[0].right, static_cast<LONG>(30 * scale));
+  // Less than the whole board.
+  EXPECT_LT(painted[0].right - painted[0].left, static_cast<LONG>(100 * scale));
+  EXPECT_LT(painted[0].bottom - painted[0].top, static_cast<LONG>(80 * scale));
 }
 
 TEST(Painting, AWindowIsPaintedOnceEachTimeItIsShown) {

@@ -67,7 +67,8 @@ TEST_F(DockModelTest, APanelPopsOutWhereTheDockLastSawIt) {
                                                           {key::kHeight, 520.0}}));
   state_.Open(DockState::Panel::kMembers);
   EXPECT_EQ(MemberList()[key::kDockWidth], 360.0);
-  EXPECT_EQ(MemberList()[key::kInMeetingDockMinWidth], 960.0 + 360.0);
+  // Not the saved width, which the user may narrow again.
+  EXPECT_EQ(MemberList()[key::kInMeetingDockMinWidth], 960.0 + DockState::kDefaultDockWidth);
 
   state_.PopOut(DockState::Panel::kMembers);
   EXPECT_EQ(MemberList()[key::kWndState], 2);

@@ -49,11 +49,59 @@ TEST_F(DockJourney, ThePanelDocksPopsOutAndComesBackWhereItWas) {
   EXPECT_EQ(back.top, 80);
 }
 
+// The system's close of the panel's own window, as Alt+F4, is the panel's close.
+TEST_F(DockJourney, AltF4ClosesThePoppedOutPanel) {
+  const int width = MeetingWidth();
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+  PopOut();
+  user_.Click("memberListWnd/SearchEdit");
+  user_.Press({VK_MENU, VK_F4});
+  user_.WaitUntilGone("memberListWnd");
+  EXPECT_FALSE(user_.IsShown("memberViewFrame"));
+  EXPECT_EQ(MeetingWidth(), width);
+
+  // Closed as by its button: Members opens it again, docked.
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+}
+
 TEST_F(DockJourney, TheWaitingRoomNoticeOpensTheWaitingTab) {
   client_.meeting.Arrive({.id = "visitor-1", .name = "Noor Haddad"});
   user_.Click("ShowWaitingRoomBtn");
   user_.WaitUntilShown("InMeetingWnd/waitingMemberViewFrame");
   user_.WaitForText(test::Text(L"Noor Haddad"), L"Noor Haddad");
+}
+
+// Notices of the meeting area stay within it, left of the dock, as the window is sized and moved.
+TEST_F(DockJourney, TheWaitingRoomNoticeStaysWithinTheMeetingArea) {
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+  client_.meeting.Arrive({.id = "visitor-1", .name = "Noor Haddad"});
+  user_.WaitUntilShown("ShowWaitingRoomBtn");
+  const hv::Ref<IHVWin> meeting = user_.Find<IHVWin>("InMeetingWnd");
+  const auto expect_within_area = [&](const char* when) {
+    user_.RunUntilIdle();
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT area = user_.Find("InMeetingWnd/rootView")->GetScreenRect();
+    // The pop-up, since its card may still be sliding in.
+    const RECT card = user_.Find<IHVWin>("OVWaitingMemberNotifyWnd")->GetScreenRect();
+    EXPECT_TRUE(card.left >= area.left && card.top >= area.top && card.right <= area.right &&
+                card.bottom <= area.bottom)
+        << when << ": the card lies outside the meeting area";
+    const RECT dock = user_.Find("InMeetingWnd/dockView")->GetScreenRect();
+    RECT over = {};
+    EXPECT_FALSE(IntersectRect(&over, &card, &dock)) << when << ": the card covers the dock";
+  };
+  expect_within_area("shown");
+  meeting->SetSize({1, 1});
+  expect_within_area("at the smallest size");
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    meeting->SetPosition({40, 60});
+  }
+  expect_within_area("moved");
+  EXPECT_TRUE(user_.IsShown("ShowWaitingRoomBtn"));
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ void CustomControl::SetAutoSize(bool width, bool height) { inner_->SetAutoSize(w
 void CustomControl::SetZOrder(int z_order) { inner_->SetZOrder(z_order); }
 void CustomControl::UpdateLayout() { inner_->UpdateLayout(); }
 void CustomControl::Invalidate() { inner_->Invalidate(); }
+void CustomControl::InvalidatePart(const RECT& rect) { inner_->InvalidatePart(rect); }
 void CustomControl::SetBackground(IHVDrawing* drawing) { inner_->SetBackground(drawing); }
 IHVDrawing* CustomControl::GetBackground() { return inner_->GetBackground(); }
 void CustomControl::SetForeground(IHVDrawing* drawing) { inner_->SetForeground(drawing); }

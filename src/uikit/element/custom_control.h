@@ -97,6 +97,7 @@ class CustomControl : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   void SetZOrder(int z_order) override;
   void UpdateLayout() override;
   void Invalidate() override;
+  void InvalidatePart(const RECT& rect) override;
   void SetBackground(IHVDrawing* drawing) override;
   IHVDrawing* GetBackground() override;
   void SetForeground(IHVDrawing* drawing) override;

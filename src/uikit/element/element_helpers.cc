@@ -29,6 +29,14 @@ hv::Ref<IHVComboBox> FindChildComboBox(IHVElement* root, std::wstring_view name)
   return FindChild<IHVComboBox>(root, name);
 }
 
+hv::Ref<IHVRadioGroup> FindChildRadioGroup(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVRadioGroup>(root, name);
+}
+
+hv::Ref<IHVSlider> FindChildSlider(IHVElement* root, std::wstring_view name) {
+  return FindChild<IHVSlider>(root, name);
+}
+
 hv::Ref<IHVEdit> FindChildEdit(IHVElement* root, std::wstring_view name) {
   return FindChild<IHVEdit>(root, name);
 }

@@ -11,6 +11,7 @@
 #include "hv/image.h"
 #include "hv/menu.h"
 #include "hv/panels.h"
+#include "hv/range.h"
 #include "hv/scroll.h"
 #include "hv/tabs.h"
 #include "hv/text.h"
@@ -31,7 +32,9 @@ hv::Ref<IHVCheckButton> FindChildCheckButton(IHVElement* root, std::wstring_view
 hv::Ref<IHVComboBox> FindChildComboBox(IHVElement* root, std::wstring_view name);
 hv::Ref<IHVEdit> FindChildEdit(IHVElement* root, std::wstring_view name);
 hv::Ref<IHVImage> FindChildImage(IHVElement* root, std::wstring_view name);
+hv::Ref<IHVRadioGroup> FindChildRadioGroup(IHVElement* root, std::wstring_view name);
 hv::Ref<IHVScrollView> FindChildScrollView(IHVElement* root, std::wstring_view name);
+hv::Ref<IHVSlider> FindChildSlider(IHVElement* root, std::wstring_view name);
 hv::Ref<IHVStackPanel> FindChildStackPanel(IHVElement* root, std::wstring_view name);
 hv::Ref<IHVStatic> FindChildStatic(IHVElement* root, std::wstring_view name);
 hv::Ref<IHVSysButtonBar> FindChildSysButton(IHVElement* root, std::wstring_view name);

@@ -59,6 +59,8 @@ std::string FindObstacle(const Target& target, bool must_be_enabled) {
   if (hv::IsEmpty(rect)) return name + " has no size, or lies outside its parent.";
   if (!IsWindowEnabled(frame->GetHwnd())) return name + " is disabled by a modal window.";
   if (must_be_enabled && !hv::inspect::IsEnabledInTree(frame)) return name + " is disabled.";
+  // A press would land where it was, as a notice slides in.
+  if (hv::inspect::IsMoving(frame)) return name + " is still moving.";
 
   IHVFrame* hit = hv::inspect::FrameAt(hv::CenterOf(rect));
   if (!hit) return name + " is off the screen, or covered by a window of another kind.";

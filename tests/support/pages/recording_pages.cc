@@ -13,7 +13,11 @@ class RecordingPages::Page : public framework::Controller {
     owner->commands_.emplace_back(scheme, action);
     owner->last_params_[scheme] = std::move(params);
   }
-  Variant Query(std::string_view key, Variant) override { return owner->answers_[scheme][key]; }
+  Variant Query(std::string_view key, Variant params) override {
+    owner->queries_.emplace_back(scheme, key);
+    owner->last_query_params_[scheme] = std::move(params);
+    return owner->answers_[scheme][key];
+  }
 
   RecordingPages* owner = nullptr;
   std::string scheme;
@@ -42,6 +46,14 @@ void RecordingPages::AnswerQuery(std::string_view scheme, std::string_view key, 
 }
 
 std::vector<RecordingPages::Command> RecordingPages::Take() { return std::exchange(commands_, {}); }
+
+std::vector<RecordingPages::Command> RecordingPages::TakeQueries() {
+  return std::exchange(queries_, {});
+}
+
+Variant RecordingPages::LastQueryParams(std::string_view scheme) {
+  return last_query_params_[std::string(scheme)];
+}
 
 Variant RecordingPages::LastParams(std::string_view scheme) {
   return last_params_[std::string(scheme)];

@@ -35,6 +35,9 @@ class RecordingPages {
   std::vector<Command> Take();
   // Those of the page's latest command.
   framework::Variant LastParams(std::string_view scheme);
+  // The same for the queries: the scheme and the key.
+  std::vector<Command> TakeQueries();
+  framework::Variant LastQueryParams(std::string_view scheme);
 
  private:
   class Page;
@@ -42,6 +45,8 @@ class RecordingPages {
   std::vector<Command> commands_;
   std::map<std::string, framework::Variant> last_params_;
   std::map<std::string, framework::Variant> answers_;
+  std::vector<Command> queries_;
+  std::map<std::string, framework::Variant> last_query_params_;
 };
 
 }  // namespace test

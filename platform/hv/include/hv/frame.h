@@ -127,6 +127,8 @@ struct IHVFrame : IHVElement {
   virtual void UpdateLayout() = 0;
 
   virtual void Invalidate() = 0;
+  // Only `rect` of the element, in its own coordinates and the caller's units.
+  virtual void InvalidatePart(const RECT& rect) = 0;
   virtual void SetBackground(IHVDrawing* drawing) = 0;
   virtual IHVDrawing* GetBackground() = 0;
   // The foreground and then the border are drawn over the children.

@@ -15,6 +15,8 @@ HV_EXPORT IHVFrame* FrameAt(POINT screen_point);
 
 // Neither it, nor an ancestor, nor its native window is disabled.
 HV_EXPORT bool IsEnabledInTree(IHVFrame* frame);
+// An animation moves it or one of its ancestors, so that it will not stay under the pointer.
+HV_EXPORT bool IsMoving(IHVFrame* frame);
 // It takes clicks or the focus.
 HV_EXPORT bool IsControl(IHVFrame* frame);
 // Its own text, whatever its kind; a window's title.

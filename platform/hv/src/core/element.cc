@@ -239,25 +239,11 @@ void Element::UpdateHiddenFlag(bool hidden) {
   if (Host* window = hidden && parent_ ? host() : nullptr) window->ReleaseInput(this);
 
   Send({.id = MessageId::kHiddenChanged, .shown = !hidden});
-  if (IsVisible() == was_visible) return;
-  Send({.id = MessageId::kVisibilityChanged, .shown = !was_visible});
-  for (Element* child : std::vector(children_)) {
-    if (!child->hidden_) child->NotifyVisibility(!was_visible);
-  }
+  if (IsVisible() != was_visible) NotifyVisibility(!was_visible);
 }
 
-// The ancestors have heard it from the element whose flag changed, so each of its descendants
-// tells only its own handler and listeners: a large list that is hidden costs one message a row,
-// not one for each level above it.
 void Element::NotifyVisibility(bool visible) {
-  if (destroyed_) return;
-  const Held<> alive(this);
-  Message message = {.id = MessageId::kVisibilityChanged, .sender = self(), .shown = visible};
-  {
-    const CDPIScaleIgnoreResetHelper logical_units;
-    message_listeners_.ForEach([&](const auto& entry) { entry->PreMessage(message); });
-  }
-  if (!message.handled) Bubble(message, parent_);
+  Send({.id = MessageId::kVisibilityChanged, .shown = visible});
   for (Element* child : std::vector(children_)) {
     if (!child->hidden_) child->NotifyVisibility(visible);
   }

@@ -108,6 +108,7 @@ class Element : public virtual IHVControl,
   void SetZOrder(int z_order) final;
   void UpdateLayout() final { EnsureLayout(); }
   void Invalidate() final;
+  void InvalidatePart(const RECT& rect) final;
   void SetBackground(IHVDrawing* drawing) final;
   IHVDrawing* GetBackground() final { return background_.Get(); }
   void SetForeground(IHVDrawing* drawing) final;

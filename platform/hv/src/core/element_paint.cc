@@ -1,5 +1,6 @@
 // An element's look, and painting the tree.
 #include "core/element.h"
+#include "hv/dpi.h"
 
 namespace hv {
 namespace {
@@ -75,6 +76,8 @@ bool Element::HasStatefulFrame() const {
 }
 
 void Element::Invalidate() { InvalidateRect(local_bounds()); }
+
+void Element::InvalidatePart(const RECT& rect) { InvalidateRect(dpi::FromCaller(rect)); }
 
 void Element::InvalidateRect(const RECT& local_rect) {
   const RECT rect = Intersect(local_rect, local_bounds());

@@ -3,6 +3,7 @@
 #include <imm.h>
 #include <ole2.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "atl/guid.h"
@@ -101,13 +102,19 @@ void TextServicesHost::SetOleCallback(IRichEditOleCallback* callback) {
   Send(EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(callback));
 }
 
-void TextServicesHost::Paste() {
+HRESULT TextServicesHost::Paste() {
+  // The system's data object reads a clipboard that another program holds as empty, so a busy
+  // one is found out first.
+  if (!OpenClipboard(window_)) return CLIPBRD_E_CANT_OPEN;
+  CloseClipboard();
   ATL::CComPtr<IDataObject> data;
   if (callback_ && SUCCEEDED(OleGetClipboard(data.Receive()))) {
     CLIPFORMAT format = 0;
-    if (callback_->QueryAcceptData(data, &format, RECO_PASTE, TRUE, nullptr) != S_OK) return;
+    if (callback_->QueryAcceptData(data, &format, RECO_PASTE, TRUE, nullptr) != S_OK) return S_OK;
   }
-  Send(WM_PASTE);
+  LRESULT result = 0;
+  const HRESULT sent = services_->TxSendMessage(WM_PASTE, 0, 0, &result);
+  return FAILED(sent) ? sent : S_OK;
 }
 
 HRESULT TextServicesHost::QueryInterface(REFIID iid, void** out) {
@@ -129,14 +136,27 @@ void TextServicesHost::TxInvalidateRect(LPCRECT area, WINBOOL) {
 }
 
 WINBOOL TextServicesHost::TxCreateCaret(HBITMAP bitmap, INT width, INT height) {
-  return CreateCaret(window_, bitmap, width, height);
+  if (!callbacks_.caret_changed) return CreateCaret(window_, bitmap, width, height);
+  caret_.rect.right = caret_.rect.left + std::max(width, 1);
+  caret_.rect.bottom = caret_.rect.top + height;
+  callbacks_.caret_changed();
+  return TRUE;
 }
 
 WINBOOL TextServicesHost::TxShowCaret(WINBOOL show) {
-  return show ? ShowCaret(window_) : HideCaret(window_);
+  if (!callbacks_.caret_changed) return show ? ShowCaret(window_) : HideCaret(window_);
+  caret_.shown = show;
+  callbacks_.caret_changed();
+  return TRUE;
 }
 
-WINBOOL TextServicesHost::TxSetCaretPos(INT x, INT y) { return SetCaretPos(x, y); }
+WINBOOL TextServicesHost::TxSetCaretPos(INT x, INT y) {
+  if (!callbacks_.caret_changed) return SetCaretPos(x, y);
+  caret_.rect = {x, y, x + (caret_.rect.right - caret_.rect.left),
+                 y + (caret_.rect.bottom - caret_.rect.top)};
+  callbacks_.caret_changed();
+  return TRUE;
+}
 
 WINBOOL TextServicesHost::TxSetTimer(UINT id, UINT timeout) {
   TxKillTimer(id);

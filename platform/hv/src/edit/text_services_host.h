@@ -26,6 +26,13 @@ class TextServicesHost final : public ITextHost {
   struct Callbacks {
     std::function<void(const RECT* area)> invalidate;    // Null for all of it.
     std::function<void(DWORD code, void* data)> notify;  // EN_ notifications.
+    // When given, the host keeps the caret for its owner to draw, in place of the system's.
+    std::function<void()> caret_changed;
+  };
+
+  struct Caret {
+    bool shown = false;
+    RECT rect = {};  // In client coordinates.
   };
 
   // Null when the text services cannot be made.
@@ -36,6 +43,7 @@ class TextServicesHost final : public ITextHost {
   ITextServices* services() const { return services_.Get(); }
   LRESULT Send(UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
 
+  void SetWindow(HWND window) { window_ = window; }
   void SetClient(RECT client);
   void SetPropertyBits(DWORD mask, DWORD bits);
   void SetDefaultCharFormat(const CHARFORMATW& format);
@@ -44,10 +52,13 @@ class TextServicesHost final : public ITextHost {
 
   // The callback of the text services, which the host also asks itself before a paste.
   void SetOleCallback(IRichEditOleCallback* callback);
+  IRichEditOleCallback* ole_callback() const { return callback_.Get(); }
 
   // Pastes the clipboard through the OLE callback first, and lets the text services paste only
-  // what it leaves to them.
-  void Paste();
+  // what it leaves to them. CLIPBRD_E_CANT_OPEN while another program holds the clipboard.
+  HRESULT Paste();
+
+  const Caret& caret() const { return caret_; }
 
   // ITextHost
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
@@ -109,6 +120,7 @@ class TextServicesHost final : public ITextHost {
   ATL::CComPtr<IUnknown> unknown_;
   ATL::CComPtr<ITextServices> services_;
   ATL::CComPtr<IRichEditOleCallback> callback_;
+  Caret caret_;
   std::map<UINT, UINT_PTR> timers_;  // The text services' ids and the system's.
 };
 

@@ -1,4 +1,4 @@
-#include "hv/animation.h"
+#include "window/animation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "basalt/never_destroyed.h"
 #include "basalt/timer.h"
 #include "core/element.h"
+#include "hv/animation.h"
 
 namespace hv {
 namespace {
@@ -43,6 +44,8 @@ class Animation : public ATL::RefCounted<IHVElementDestroyListener> {
       key.first->RemoveDestroyListener(entry.mapped());
     }
   }
+
+  static bool IsRunning(Key key) { return Running().contains(key); }
 
   void Start() {
     Stop(key_);
@@ -92,6 +95,11 @@ void Animate(IHVFrame* frame, Property property, Step step, int duration_ms,
 }
 
 }  // namespace
+
+bool IsSliding(const Element* element) {
+  return Animation::IsRunning({const_cast<Element*>(element), Property::kRect});
+}
+
 }  // namespace hv
 
 namespace Util::HV {

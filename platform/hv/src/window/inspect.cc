@@ -1,5 +1,6 @@
 #include "hv/inspect.h"
 
+#include "window/animation.h"
 #include "window/window.h"
 
 namespace hv::inspect {
@@ -23,6 +24,13 @@ IHVFrame* FrameAt(POINT screen_point) {
 bool IsEnabledInTree(IHVFrame* frame) {
   const HWND hwnd = frame ? frame->GetHwnd() : nullptr;
   return frame && Element::From(frame)->IsEnabledInTree() && (!hwnd || IsWindowEnabled(hwnd));
+}
+
+bool IsMoving(IHVFrame* frame) {
+  for (const Element* element = Element::From(frame); element; element = element->parent()) {
+    if (IsSliding(element)) return true;
+  }
+  return false;
 }
 
 bool IsControl(IHVFrame* frame) {

@@ -17,6 +17,9 @@ using contract::dock::WndState;
 using WndType = DockWndView::WndType;
 
 constexpr ZRTimerId kReportRestore = 1;
+// After the window's close request, which the window is still handling.
+constexpr ZRTimerId kCloseChat = 2;
+constexpr ZRTimerId kCloseMemberList = 3;
 constexpr UINT kSystemCommandMask = 0xFFF0;
 
 // The chat's window takes no least size from the model.
@@ -43,6 +46,7 @@ DockWndView::Panels DockWndView::ClientPanels() {
           [](AppBaseView& member_panel, const Variant& tab) {
             static_cast<MembersView&>(member_panel).OnSwitchTab(tab);
           },
+      .close = [](AppBaseView& panel) { static_cast<MembersView&>(panel).Close(); },
   };
 }
 
@@ -74,6 +78,7 @@ DockWndView::~DockWndView() {
 hv::Ref<IHVFrame> DockWndView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   meeting_wnd_ = ATL::QueryAs<IHVWin>(host);
   dock_view_ = FindChildFrame(host, L"dockView");
+  default_dock_width_ = dock_view_->GetWidth();
   main_splitter_ = FindChild<IHVSplitter>(host, L"inMeetingMainSplitter");
   return nullptr;
 }
@@ -154,9 +159,13 @@ void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
   }
   if (!Floats(slot.window)) {
     slot.window = CreateHVStandardWinByXtml(slot.window_skin, meeting_wnd_);
-    // Its close button is the panel's; the system's own closing would lose the panel.
-    messages_.AddMessageHandler(slot.window, hv::MessageId::kCloseRequest,
-                                [](hv::Message& message) { message.handled = true; });
+    // The system's closing, as Alt+F4, is the panel's own close, which the model carries out:
+    // closing the window itself would lose the panel.
+    messages_.AddMessageHandler(
+        slot.window, hv::MessageId::kCloseRequest, [this, type = slot.type](hv::Message& message) {
+          message.handled = true;
+          deferred_.Post(type == WndType::kChat ? kCloseChat : kCloseMemberList);
+        });
   }
   const SIZE size = {Truncated(info.width), Truncated(info.height)};
   slot.window->SetSize(size);
@@ -181,7 +190,8 @@ void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
   if (dock_view_->IsHidden()) {
     WidenMeetingWindow(Truncated(info.dock_width));
     KeepWndInMonitor();
-    main_splitter_->SetMinExtent(Truncated(info.dock_width));
+    // The width that it opens at may be one that the user widened it to.
+    main_splitter_->SetMinExtent(std::min(Truncated(info.dock_width), default_dock_width_));
     main_splitter_->SetMaxExtent(Truncated(info.dock_max_width));
     dock_view_->SetWidth(Truncated(info.dock_width));
     dock_view_->SetHidden(false);
@@ -405,7 +415,16 @@ void DockWndView::OnSysCommand(const hv::Message& message) {
 }
 
 void DockWndView::OnAsyncCall(ZRTimerId id) {
-  if (id == kReportRestore) SendAction(Action::kMeetingRestored);
+  switch (id) {
+    case kReportRestore:
+      return SendAction(Action::kMeetingRestored);
+    case kCloseChat:
+    case kCloseMemberList: {
+      const Slot& slot = SlotOf(id == kCloseChat ? WndType::kChat : WndType::kMemberList);
+      if (slot.view && Floats(slot.window) && panels_.close) panels_.close(*slot.view.get());
+      return;
+    }
+  }
 }
 
 void DockWndView::OnFullScreenChanged(bool full_screen) {

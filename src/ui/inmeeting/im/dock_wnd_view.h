@@ -28,6 +28,8 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
         make;
     // The member panel is to show a tab of contract::dock::MembersTab.
     std::function<void(AppBaseView& member_panel, const Variant& tab)> switch_tab;
+    // The panel of a window closes as by its own close button.
+    std::function<void(AppBaseView& panel)> close;
   };
   static Panels ClientPanels();
 
@@ -95,6 +97,8 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   dock::DockWndInfo info_;
   bool can_dock_ = false;
   bool widened_ = false;  // The dock made the meeting window wider as it opened.
+  // The skin's width of the dock, to which the user can always narrow it back.
+  int default_dock_width_ = 0;
   hv::Ref<IHVWin> meeting_wnd_;
   hv::Ref<IHVStackPanel> dock_panel_;
   hv::Ref<IHVFrame> dock_splitter_;

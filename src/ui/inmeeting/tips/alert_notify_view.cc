@@ -7,7 +7,7 @@ AlertNotifyView::~AlertNotifyView() { popup_->FinalDestroy(); }
 void AlertNotifyView::Create(IHVFrame* parent) {
   if (popup_) return;
   popup_ = CreateHVPopupWinByXtml(L"platformxtml:AlertNotifyWnd.xml|alertNotifyWnd", parent);
-  notice_ = SlidingNotice(popup_, FindChildFrame(popup_, L"alertNotifyFrame"));
+  notice_.Attach(popup_, FindChildFrame(popup_, L"alertNotifyFrame"));
 
   const auto on_click = [this](std::wstring_view button, void (AlertNotifyView::*handler)()) {
     events_.AddEventHandler(FindChildButton(popup_, button), hv::event::kClick, handler);

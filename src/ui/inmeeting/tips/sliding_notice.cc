@@ -38,10 +38,31 @@ RECT NoticeRectOnMonitor(const RECT& monitor, float scale) {
   return NoticeRect({hv::Width(monitor), 0}, kOffset, scale);
 }
 
-SlidingNotice::SlidingNotice(hv::Ref<IHVWin> popup, hv::Ref<IHVFrame> card)
-    : popup_(std::move(popup)), card_(std::move(card)) {}
+void SlidingNotice::Attach(hv::Ref<IHVWin> popup, hv::Ref<IHVFrame> card) {
+  popup_ = std::move(popup);
+  card_ = std::move(card);
+}
+
+void SlidingNotice::SetAnchor(IHVFrame* anchor) {
+  if (anchor == anchor_.Get()) return;
+  anchor_messages_.Clear();
+  anchor_ = anchor;
+  if (!anchor_) return;
+  if (IHVWin* const window = anchor_->GetWindow())
+    anchor_messages_.AddListener(window, &SlidingNotice::OnAnchorMessage);
+}
+
+void SlidingNotice::OnAnchorMessage(hv::Message& message) {
+  using enum hv::MessageId;
+  const bool window_moved = message.id == kWindowPosChanged;
+  const bool anchor_changed = message.sender == anchor_.Get() &&
+                              (message.id == kSizeChanged || message.id == kPositionChanged);
+  if (!on_monitor_ && (window_moved || anchor_changed)) UpdatePosition(/*on_monitor=*/false);
+}
 
 void SlidingNotice::UpdatePosition(bool on_monitor) {
+  on_monitor_ = on_monitor;
+  if (!popup_ || (!on_monitor && !anchor_)) return;
   const CDPIScaleIgnoreHelper device_pixels;
   const float scale = hv::dpi::GetDPIScale();
   const RECT rect = on_monitor

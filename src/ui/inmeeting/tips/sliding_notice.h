@@ -1,15 +1,20 @@
 #pragma once
 
 #include "hv/window.h"
+#include "uikit/element/message_listener_helper.h"
 
 // A card that slides in from the right, inside a see-through pop-up at a top right corner. The
 // card's padding is its shadow.
 class SlidingNotice {
  public:
   SlidingNotice() = default;
-  SlidingNotice(hv::Ref<IHVWin> popup, hv::Ref<IHVFrame> card);
+  SlidingNotice(const SlidingNotice&) = delete;
+  SlidingNotice& operator=(const SlidingNotice&) = delete;
 
-  void SetAnchor(IHVFrame* anchor) { anchor_ = anchor; }
+  void Attach(hv::Ref<IHVWin> popup, hv::Ref<IHVFrame> card);
+  // The area whose top right corner holds the notice, such as the meeting area beside the dock.
+  // The notice follows it as it is sized and as its window moves.
+  void SetAnchor(IHVFrame* anchor);
   // At the corner of the primary monitor, or else of the anchor.
   void UpdatePosition(bool on_monitor);
   // Starts afresh each time.
@@ -18,10 +23,13 @@ class SlidingNotice {
 
  private:
   RECT CardRect(int left) const;
+  void OnAnchorMessage(hv::Message& message);
 
   hv::Ref<IHVWin> popup_;
   hv::Ref<IHVFrame> card_;
   hv::Ref<IHVFrame> anchor_;
+  bool on_monitor_ = false;
+  CHVMessageListenerHelper<SlidingNotice> anchor_messages_{this};
 };
 
 // The pop-up without the shadow, in device pixels.

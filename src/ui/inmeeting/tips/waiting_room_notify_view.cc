@@ -29,7 +29,7 @@ void WaitingRoomNotifyView::SubscribeProperties(Model* model) {
 
 hv::Ref<IHVFrame> WaitingRoomNotifyView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   LoadSkin(L"platformxtml:WaitingMemberNotifyWnd.xml|waitingMemberNotifyFrame", host);
-  notice_ = SlidingNotice(window(), root_frame());
+  notice_.Attach(window(), root_frame());
   notice_.SetAnchor(anchor_);
   return root_frame();
 }

@@ -16,10 +16,10 @@ class COVClipboardCode {
   virtual ~COVClipboardCode() = default;
 
   // Puts the format of the selection into `data`, which takes the memory; true when it did.
-  virtual BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) = 0;
+  virtual BOOL Write(IOVRichText* edit, IDataObject* data) = 0;
   // Inserts the format from `data` at the caret; true when it did. `reco` is RECO_PASTE or
   // RECO_DROP.
-  virtual BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) = 0;
+  virtual BOOL Read(IOVRichText* edit, IDataObject* data, DWORD reco) = 0;
   virtual BOOL CanRead(IDataObject* data) = 0;
 
   // Whether the data came from the control that pastes it.

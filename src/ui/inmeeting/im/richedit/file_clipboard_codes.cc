@@ -64,7 +64,7 @@ BOOL CDropFileClipboardCode::CanRead(IDataObject* data) {
   return HasClipboardFormat(data, CF_HDROP);
 }
 
-BOOL CDropFileClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
+BOOL CDropFileClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
   if (!edit || !data) return FALSE;
   const CHARRANGE selection = edit->GetSelection();
   std::vector<std::wstring> paths;
@@ -80,7 +80,7 @@ BOOL CDropFileClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
                            GMEM_MOVEABLE | GMEM_ZEROINIT);
 }
 
-BOOL CDropFileClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {
+BOOL CDropFileClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
   if (!edit || !HasClipboardFormat(data, CF_HDROP)) return FALSE;
   ATL::CStgMedium medium;
   if (!GetClipboardHGlobal(data, medium.Receive(), CF_HDROP)) return FALSE;
@@ -104,7 +104,7 @@ BOOL CDropFileClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWOR
 
 BOOL CImageClipboardCode::CanRead(IDataObject* data) { return HasClipboardFormat(data, CF_DIB); }
 
-BOOL CImageClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
+BOOL CImageClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
   if (!edit || !data) return FALSE;
   const CHARRANGE selection = edit->GetSelection();
   if (selection.cpMax != selection.cpMin + 1) return FALSE;
@@ -120,7 +120,7 @@ BOOL CImageClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
                            GMEM_MOVEABLE | GMEM_ZEROINIT);
 }
 
-BOOL CImageClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {
+BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
   if (!edit || !HasClipboardFormat(data, CF_DIB)) return FALSE;
   ATL::CStgMedium medium;
   if (!GetClipboardHGlobal(data, medium.Receive(), CF_DIB)) return FALSE;
@@ -152,7 +152,7 @@ BOOL CTextClipboardCode::CanRead(IDataObject* data) {
   return HasClipboardFormat(data, CF_UNICODETEXT) || HasClipboardFormat(data, CF_TEXT);
 }
 
-BOOL CTextClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
+BOOL CTextClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
   if (!edit || !data) return FALSE;
   const CHARRANGE selection = edit->GetSelection();
   if (selection.cpMax <= selection.cpMin) return FALSE;
@@ -160,7 +160,7 @@ BOOL CTextClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
                            chat_clipboard::EncodeUnicodeText(edit->GetSelectedText()));
 }
 
-BOOL CTextClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {
+BOOL CTextClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
   if (!edit) return FALSE;
   std::wstring text;
   ATL::CStgMedium medium;

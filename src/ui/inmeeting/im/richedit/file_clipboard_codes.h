@@ -9,8 +9,8 @@
 // as a picture.
 class CDropFileClipboardCode : public COVClipboardCode {
  public:
-  BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) override;
-  BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) override;
+  BOOL Write(IOVRichText* edit, IDataObject* data) override;
+  BOOL Read(IOVRichText* edit, IDataObject* data, DWORD reco) override;
   BOOL CanRead(IDataObject* data) override;
 };
 
@@ -18,16 +18,16 @@ class CDropFileClipboardCode : public COVClipboardCode {
 // in the image directory and inserts it.
 class CImageClipboardCode : public COVClipboardCode {
  public:
-  BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) override;
-  BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) override;
+  BOOL Write(IOVRichText* edit, IDataObject* data) override;
+  BOOL Read(IOVRichText* edit, IDataObject* data, DWORD reco) override;
   BOOL CanRead(IDataObject* data) override;
 };
 
 // CF_UNICODETEXT, and CF_TEXT on paste: the plain text, cut to the control's limit.
 class CTextClipboardCode : public COVClipboardCode {
  public:
-  BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) override;
-  BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) override;
+  BOOL Write(IOVRichText* edit, IDataObject* data) override;
+  BOOL Read(IOVRichText* edit, IDataObject* data, DWORD reco) override;
   BOOL CanRead(IDataObject* data) override;
 };
 

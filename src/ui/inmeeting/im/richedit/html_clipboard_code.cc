@@ -54,7 +54,7 @@ BOOL CHtmlClipboardCode::CanRead(IDataObject* data) {
   return HasClipboardFormat(data, HtmlClipboardFormat());
 }
 
-std::wstring CHtmlClipboardCode::BuildFragment(IOVRichEditCtrl* edit) {
+std::wstring CHtmlClipboardCode::BuildFragment(IOVRichText* edit) {
   const CHARRANGE selection = edit->GetSelection();
   std::wstring fragment;
   LONG run_start = selection.cpMin;
@@ -71,7 +71,7 @@ std::wstring CHtmlClipboardCode::BuildFragment(IOVRichEditCtrl* edit) {
   return fragment;
 }
 
-BOOL CHtmlClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
+BOOL CHtmlClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
   if (!edit || !data) return FALSE;
   if (!(edit->GetSelectionType() & (SEL_OBJECT | SEL_MULTIOBJECT))) return FALSE;
   const std::wstring fragment = BuildFragment(edit);
@@ -81,7 +81,7 @@ BOOL CHtmlClipboardCode::Write(IOVRichEditCtrl* edit, IDataObject* data) {
                            {reinterpret_cast<const uint8_t*>(html.data()), html.size()});
 }
 
-BOOL CHtmlClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*reco*/) {
+BOOL CHtmlClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
   if (!edit || !HasClipboardFormat(data, HtmlClipboardFormat())) return FALSE;
   ATL::CStgMedium medium;
   if (!GetClipboardHGlobal(data, medium.Receive(), HtmlClipboardFormat())) return FALSE;
@@ -99,7 +99,7 @@ BOOL CHtmlClipboardCode::Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD /*
   return TRUE;
 }
 
-void CHtmlClipboardCode::InsertFragment(IOVRichEditCtrl* edit, const std::wstring& fragment) {
+void CHtmlClipboardCode::InsertFragment(IOVRichText* edit, const std::wstring& fragment) {
   line_start_ = TRUE;
   target_ = edit;
   CHtmlTagParser(fragment, this);

@@ -11,14 +11,14 @@
 // also one that the browser keeps in its cache. HTML without pictures is the text codec's.
 class CHtmlClipboardCode : public COVClipboardCode, public CParserOut {
  public:
-  BOOL Write(IOVRichEditCtrl* edit, IDataObject* data) override;
-  BOOL Read(IOVRichEditCtrl* edit, IDataObject* data, DWORD reco) override;
+  BOOL Write(IOVRichText* edit, IDataObject* data) override;
+  BOOL Read(IOVRichText* edit, IDataObject* data, DWORD reco) override;
   BOOL CanRead(IDataObject* data) override;
 
   // The selection as a fragment: escaped text runs and the pictures' image tags.
-  static std::wstring BuildFragment(IOVRichEditCtrl* edit);
+  static std::wstring BuildFragment(IOVRichText* edit);
   // Reads `fragment` into `edit` at the caret.
-  void InsertFragment(IOVRichEditCtrl* edit, const std::wstring& fragment);
+  void InsertFragment(IOVRichText* edit, const std::wstring& fragment);
 
  private:
   // CParserOut
@@ -38,7 +38,7 @@ class CHtmlClipboardCode : public COVClipboardCode, public CParserOut {
   void InsertPicture(const std::wstring& path);
 
   BOOL line_start_ = TRUE;
-  IOVRichEditCtrl* target_ = nullptr;
+  IOVRichText* target_ = nullptr;
 };
 
 // The local file of a web address in the system's URL cache; empty when it has none.

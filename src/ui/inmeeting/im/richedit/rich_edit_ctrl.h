@@ -11,12 +11,13 @@
 
 #include "atl/com_ptr.h"
 #include "atl/guid.h"
+#include "hv/system_rich_edit.h"
 #include "xvisor/texture.h"
 
 // What the chat's clipboard codecs need of the rich edit that they copy from and paste into. The
 // chat's rich-edit control implements it over its text services; positions are character
 // positions, in which a paragraph end counts one.
-class IOVRichEditCtrl {
+class IOVRichText {
  public:
   virtual CHARRANGE GetSelection() = 0;
   virtual void SetSelection(CHARRANGE range) = 0;
@@ -43,13 +44,15 @@ class IOVRichEditCtrl {
   virtual bool InsertPicture(const std::wstring& path) = 0;
 
  protected:
-  ~IOVRichEditCtrl() = default;
+  ~IOVRichText() = default;
 };
 
 // What the picture and send-status objects in the rich edit's text have in common.
 struct IOVRichBaseObj : IUnknown {
   // Stops the object's downloads, timers and players; the rich edit has deleted it.
   virtual HRESULT STDMETHODCALLTYPE ReleaseResource() = 0;
+  // The rich edit has scrolled or changed its size: a picture starts or stops what it plays.
+  virtual HRESULT STDMETHODCALLTYPE CheckVisible() = 0;
 };
 ATL_INTERFACE_ID(IOVRichBaseObj, "EFB1E1AF-AB85-45A9-AB5F-07BED1A94961");
 
@@ -61,3 +64,61 @@ struct IOVRichPicObj : IOVRichBaseObj {
   virtual HRESULT STDMETHODCALLTYPE GetCurrentTexture(xvisor::TexturePtr* texture) = 0;
 };
 ATL_INTERFACE_ID(IOVRichPicObj, "F8FCE6D9-0C98-425D-8A31-3F68A7452B98");
+
+// An OLE object of the chat's: what the rich edit that holds it gives it.
+struct IZRRichOleObj : IOleObject {
+  // The element that the object raises its events on; null when it leaves the rich edit.
+  virtual HRESULT STDMETHODCALLTYPE SetHostElement(IUnknown* host) = 0;
+};
+ATL_INTERFACE_ID(IZRRichOleObj, "51032F96-C58C-4E41-B8DE-967D2680ADEB");
+
+// Whether an object lies in the selection, which it paints itself.
+struct IOVRichOleObjSelectExt : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE SetSelected(BOOL selected) = 0;
+  // E_FAIL for null.
+  virtual HRESULT STDMETHODCALLTYPE GetSelected(BOOL* selected) = 0;
+};
+ATL_INTERFACE_ID(IOVRichOleObjSelectExt, "1A1DD39B-86CE-475E-B363-5E2DA9E6F00E");
+
+// The chat's rich edit as an element: the input box and the message lists. Skins make it as
+// <chat-rich-edit>.
+struct IOVRichEditCtrl : virtual IHVSystemRichEdit {
+  // Of the paragraphs of the selection.
+  virtual HRESULT STDMETHODCALLTYPE SetParaAlignment(WORD alignment) = 0;
+  // In character positions, where a paragraph end counts one.
+  virtual HRESULT STDMETHODCALLTYPE GetTextLength(LONG* length) = 0;
+  // The menu of Cut, Copy, Paste and Select All on a right click; on at first.
+  virtual HRESULT STDMETHODCALLTYPE EnableContextMenu(BOOL enabled) = 0;
+  // At a point on the screen, in device pixels.
+  virtual HRESULT STDMETHODCALLTYPE ShowContextMenu(int x, int y) = 0;
+  // Pastes, and tries again a while when another program holds the clipboard.
+  virtual HRESULT STDMETHODCALLTYPE TryToPaste() = 0;
+  // At the caret, in place of the selection, unless a listener of kInsertOleObject sets
+  // "bCancelInsert": S_FALSE then.
+  virtual HRESULT STDMETHODCALLTYPE InsertOleObject(IZRRichOleObj* object) = 0;
+  // The object under a point of the window's client area: S_OK, E_NOINTERFACE when there is
+  // none, E_FAIL when the nearest character is no object.
+  virtual HRESULT STDMETHODCALLTYPE HitTestOleObject(int x, int y, IZRRichOleObj** object) = 0;
+};
+ATL_INTERFACE_ID(IOVRichEditCtrl, "81B2E3D3-0461-4BDB-89F4-03F8BB77142A");
+
+// The chat rich edit of that name under `root`; null when there is none.
+inline ATL::CComPtr<IOVRichEditCtrl> FindChildRichEditCtrl(IHVElement* root,
+                                                           std::wstring_view name) {
+  return root ? ATL::QueryAs<IOVRichEditCtrl>(root->FindChild(name)) : nullptr;
+}
+
+namespace chat_richedit {
+
+// Raised on the rich edit with "IOleObject"; a listener may set "bCancelInsert".
+inline constexpr int kInsertOleObject = 0x10003;
+// Raised by the chat's objects on their host through RaiseOleObjectEvent.
+inline constexpr int kOleObjectClicked = 0x10001;
+inline constexpr int kOleObjectOpened = 0x10002;
+inline constexpr wchar_t kOleObjectKey[] = L"IOleObject";
+inline constexpr wchar_t kCancelInsertKey[] = L"bCancelInsert";
+
+}  // namespace chat_richedit
+
+// Raises `event` with the object on its host element, if the host takes events.
+HRESULT RaiseOleObjectEvent(UINT event, IOleObject* object, IUnknown* host);

@@ -14,7 +14,7 @@ HRESULT COVRichOle::FinalConstruct() {
 
 void COVRichOle::FinalRelease() { codecs_.clear(); }
 
-HRESULT COVRichOle::SetRichEditCtrl(IOVRichEditCtrl* edit) {
+HRESULT COVRichOle::SetRichEditCtrl(IOVRichText* edit) {
   edit_ = edit;
   if (!edit) last_source_ = nullptr;
   return S_OK;

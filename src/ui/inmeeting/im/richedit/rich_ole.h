@@ -10,7 +10,7 @@
 // What the chat's rich edit control asks of its OLE callback besides the rich edit's own calls.
 struct IOVRichOle : IUnknown {
   // The control gives itself when it is created and null when it is destroyed.
-  virtual HRESULT STDMETHODCALLTYPE SetRichEditCtrl(IOVRichEditCtrl* edit) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetRichEditCtrl(IOVRichText* edit) = 0;
   // S_OK when a codec can read the data.
   virtual HRESULT STDMETHODCALLTYPE CanImport(IDataObject* data) = 0;
   // Inserts the data through the first codec that reads it; E_UNEXPECTED when none does.
@@ -35,7 +35,7 @@ class COVRichOle : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS>,
   void FinalRelease();
 
   // IOVRichOle
-  HRESULT STDMETHODCALLTYPE SetRichEditCtrl(IOVRichEditCtrl* edit) override;
+  HRESULT STDMETHODCALLTYPE SetRichEditCtrl(IOVRichText* edit) override;
   HRESULT STDMETHODCALLTYPE CanImport(IDataObject* data) override;
   HRESULT STDMETHODCALLTYPE Import(IDataObject* data, DWORD reco) override;
 
@@ -61,7 +61,7 @@ class COVRichOle : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS>,
   }
 
  private:
-  IOVRichEditCtrl* edit_ = nullptr;
-  IOVRichEditCtrl* last_source_ = nullptr;
+  IOVRichText* edit_ = nullptr;
+  IOVRichText* last_source_ = nullptr;
   std::vector<std::unique_ptr<COVClipboardCode>> codecs_;
 };

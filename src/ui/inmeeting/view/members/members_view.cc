@@ -369,13 +369,15 @@ void MembersView::OnWndCtrlMenuBtnClick() {
   window_menu_->PopupAt(button, below, hv::MenuPlacement::kBelow);
 }
 
+void MembersView::Close() { SendAction(Action::kClose); }
+
 void MembersView::OnSysButtonEvent(int event, IZRData* command) {
   if (command) command->SetBool(hv::event::kCancelCommand, true);
   const auto own_window = window();
   switch (event) {
     case hv::event::kSysMinimize:
     case hv::event::kSysClose:
-      return SendAction(Action::kClose);
+      return Close();
     case hv::event::kSysMaximize:
       if (own_window) own_window->Maximize();
       return;

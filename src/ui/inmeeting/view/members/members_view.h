@@ -32,6 +32,8 @@ class MembersView : public ViewOf<contract::members::Contract>,
 
   // The dock's tab: 0 the meeting's, 1 the waiting room's. Ignored while a search is shown.
   void OnSwitchTab(const Variant& index);
+  // As the panel's close button.
+  void Close();
   // A waiting list found one of the members that the model asked about.
   void OnWaitingMemberAction(const Variant& member) override;
 

@@ -1,0 +1,47 @@
+#include "contract/whiteboard.h"
+#include "demo/core/model.h"
+#include "demo/meeting/meeting.h"
+#include "demo/whiteboard/board.h"
+#include "hv/dpi.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::whiteboard::text;
+namespace wb = contract::whiteboard;
+
+constexpr xvisor::Color kInk = 0xFF1F2A44;
+constexpr float kTextPixels = 24;  // Logical pixels, as the boxes show it.
+// The box's text starts inside its border and padding.
+constexpr int kTextInset = 3;
+
+// Puts what the user typed into a box on the board once the box closes.
+class WhiteboardTextModel : public ModelOf<Contract> {
+ public:
+  WhiteboardTextModel() {
+    OnDo(Action::kNewText, [this](const Variant& typed) { typed_ = typed; });
+    OnDo(Action::kReleased, &WhiteboardTextModel::Commit);
+  }
+
+ private:
+  void Commit() {
+    const Variant typed = std::exchange(typed_, {});
+    const std::wstring text = typed.GetWStr(kDrawingText);
+    const auto width = static_cast<float>(board_.my_board_width);
+    if (text.find_first_not_of(L" \r\n") == std::wstring::npos || width <= 0) return;
+    const float scale = hv::dpi::GetDPIScale();
+    const float inset = kTextInset * scale;
+    board_.AddText(World::Get<Meeting>().roster.me().id, kInk, kTextPixels * scale / width,
+                   {(static_cast<float>(typed.GetInt32(wb::kX)) + inset) / width,
+                    (static_cast<float>(typed.GetInt32(wb::kY)) + inset) / width},
+                   text);
+  }
+
+  Board& board_ = World::Get<Board>();
+  Variant typed_;
+};
+
+const ModelRegistration<WhiteboardTextModel> kRegistration(contract::whiteboard::kTextModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,305 @@
+#include "edit/system_rich_edit.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "basalt/data.h"
+#include "core/attribute.h"
+#include "core/layout.h"
+#include "core/registry.h"
+#include "hv/message.h"
+#include "xvisor/canvas.h"
+
+namespace hv {
+namespace {
+
+const KindRegistration kSystemRichEdit =
+    RegisterKind<SystemRichEdit, IHVSystemRichEdit>("system-rich-edit");
+
+constexpr DWORD kPropertyBits = TXTBIT_RICHTEXT | TXTBIT_MULTILINE | TXTBIT_WORDWRAP;
+constexpr int kZoomBase = 1000;
+constexpr int kLogicalDpi = 96;
+constexpr LONG kHimetricPerInch = 2540;
+
+WPARAM KeyFlags() {
+  WPARAM flags = 0;
+  if (GetKeyState(VK_CONTROL) < 0) flags |= MK_CONTROL;
+  if (GetKeyState(VK_SHIFT) < 0) flags |= MK_SHIFT;
+  return flags;
+}
+
+}  // namespace
+
+HRESULT SystemRichEdit::OnCreate() {
+  host_ =
+      TextServicesHost::Create(GetHwnd(), ClientInWindow(), kPropertyBits,
+                               {.invalidate =
+                                    [this](const RECT*) {
+                                      Invalidate();
+                                      UpdateScrollBar();
+                                    },
+                                .notify = [this](DWORD code, void* data) { OnNotify(code, data); },
+                                .caret_changed = [this] { Invalidate(); }});
+  if (!host_) return E_FAIL;
+  scroll_bar_ = MakePart<ScrollBar>("scroll-bar");
+  scroll_bar_->SetName(L"re_vscroll");
+  scroll_bar_->SetCursor(L"arrow");
+  scroll_bar_->SetScrollHandler([this](int position) { ScrollTo(position); });
+  AddPart(scroll_bar_);
+  host_->Send(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_LINK | ENM_SCROLL);
+  // The text services measure in points at the screen's resolution; HV's scale is on top of it.
+  host_->Send(EM_SETZOOM, dpi::Scale(kZoomBase), kZoomBase);
+  return S_OK;
+}
+
+void SystemRichEdit::OnDestroy() {
+  for (const auto& site : sites_) site->Detach();
+  sites_.clear();
+  if (drop_window_) WindowDropTarget::Remove(std::exchange(drop_window_, nullptr), this);
+  scroll_bar_ = {};
+  host_.reset();
+}
+
+void SystemRichEdit::ArrangeChildren() {
+  Element::ArrangeChildren();
+  if (!scroll_bar_) return;
+  // In the padding, clear of the text.
+  scroll_bar_->Arrange(PlaceInArea(*scroll_bar_, local_bounds(), {}));
+  UpdateScrollBar();
+}
+
+void SystemRichEdit::UpdateScrollBar() {
+  if (!scroll_bar_ || !host_) return;
+  LONG min = 0, max = 0, position = 0, page = 0;
+  BOOL enabled = FALSE;
+  if (FAILED(host_->services()->TxGetVScroll(&min, &max, &position, &page, &enabled))) return;
+  const int viewport = Height(content_bounds());
+  scroll_bar_->SetMetrics({.content = std::max<int>(max - min, viewport),
+                           .viewport = viewport,
+                           .position = position - min});
+}
+
+void SystemRichEdit::ScrollTo(int position) {
+  if (!host_) return;
+  POINT at = {0, position};
+  host_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&at));
+  UpdateScrollBar();
+  FireEvent(event::kRichEditScrolled);
+}
+
+LRESULT SystemRichEdit::Send(UINT message, WPARAM wparam, LPARAM lparam) {
+  return host_ ? host_->Send(message, wparam, lparam) : 0;
+}
+
+void SystemRichEdit::SetOleCallback(IRichEditOleCallback* callback) {
+  if (host_) host_->SetOleCallback(callback);
+}
+
+HRESULT SystemRichEdit::Paste() {
+  if (!host_) return E_FAIL;
+  if (read_only_) return S_FALSE;
+  return host_->Paste();
+}
+
+void SystemRichEdit::SetReadOnly(bool read_only) {
+  read_only_ = read_only;
+  if (host_) host_->SetPropertyBits(TXTBIT_READONLY, read_only ? TXTBIT_READONLY : 0);
+}
+
+bool SystemRichEdit::ApplyAttribute(const Attribute& attribute) {
+  if (attribute.Is("read-only")) {
+    SetReadOnly(attribute.AsBool());
+  } else if (attribute.Is("paper")) {
+    background_ = attribute.AsColor();
+  } else {
+    return Element::ApplyAttribute(attribute);
+  }
+  return true;
+}
+
+RECT SystemRichEdit::ClientInWindow() const {
+  const RECT window = BoundsInWindow();
+  return Offset(content_bounds(), OriginOf(window));
+}
+
+POINT SystemRichEdit::ToClient(POINT screen_point) {
+  return ScreenToLocal(screen_point) + OriginOf(BoundsInWindow());
+}
+
+ATL::CComPtr<IOleClientSite> SystemRichEdit::MakeObjectSite() {
+  ATL::CComPtr<IRichEditOle> ole;
+  if (!host_) return nullptr;
+  host_->Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
+  ATL::CComPtr<IOleClientSite> inner;
+  if (!ole || FAILED(ole->GetClientSite(inner.Receive()))) return nullptr;
+  ATL::CComPtr<ObjectSite> site;
+  site.Attach(new ObjectSite(
+      std::move(inner), GetHwnd(),
+      [this](IOleClientSite* asking, RECT* rect) { return LocateObject(asking, rect); }));
+  sites_.push_back(site);
+  return ATL::CComPtr<IOleClientSite>(static_cast<IOleClientSite*>(site.Get()));
+}
+
+bool SystemRichEdit::LocateObject(IOleClientSite* site, RECT* rect) {
+  ATL::CComPtr<IRichEditOle> ole;
+  if (!host_) return false;
+  host_->Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
+  if (!ole) return false;
+  const LONG count = ole->GetObjectCount();
+  for (LONG index = 0; index < count; ++index) {
+    REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
+    if (FAILED(ole->GetObject(index, &object, REO_GETOBJ_POLESITE)) || !object.polesite) continue;
+    const bool found = object.polesite == site;
+    object.polesite->Release();
+    if (!found) continue;
+    POINTL at = {};
+    host_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
+    // The extent is in hundredths of a millimetre.
+    const int width = dpi::Scale(MulDiv(object.sizel.cx, kLogicalDpi, kHimetricPerInch));
+    const int height = dpi::Scale(MulDiv(object.sizel.cy, kLogicalDpi, kHimetricPerInch));
+    *rect = {at.x, at.y, at.x + width, at.y + height};
+    return true;
+  }
+  return false;
+}
+
+void SystemRichEdit::FollowWindow() {
+  const HWND window = GetHwnd();
+  host_->SetWindow(window);
+  if (window == drop_window_) return;
+  if (drop_window_) WindowDropTarget::Remove(drop_window_, this);
+  drop_window_ = WindowDropTarget::Add(window, this) ? window : nullptr;
+}
+
+DWORD SystemRichEdit::DropEffect(IDataObject* data, POINT, DWORD allowed) {
+  IRichEditOleCallback* callback = host_ ? host_->ole_callback() : nullptr;
+  if (read_only_ || !callback || !(allowed & DROPEFFECT_COPY)) return DROPEFFECT_NONE;
+  CLIPFORMAT format = 0;
+  const HRESULT accepts = callback->QueryAcceptData(data, &format, RECO_DROP, FALSE, nullptr);
+  return SUCCEEDED(accepts) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+}
+
+DWORD SystemRichEdit::Drop(IDataObject* data, POINT screen_point, DWORD allowed) {
+  if (DropEffect(data, screen_point, allowed) == DROPEFFECT_NONE) return DROPEFFECT_NONE;
+  // It lands where it was let go.
+  POINTL client = {ToClient(screen_point).x, ToClient(screen_point).y};
+  const LRESULT position = host_->Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&client));
+  host_->Send(EM_SETSEL, position, position);
+  CLIPFORMAT format = 0;
+  host_->ole_callback()->QueryAcceptData(data, &format, RECO_DROP, TRUE, nullptr);
+  return DROPEFFECT_COPY;
+}
+
+void SystemRichEdit::OnBoundsChanged() {
+  if (!host_) return;
+  FollowWindow();
+  host_->SetClient(ClientInWindow());
+  FireEvent(event::kRichEditResized);
+}
+
+void SystemRichEdit::SendPointer(UINT message, POINT screen_point) {
+  const POINT client = ToClient(screen_point);
+  WPARAM flags = KeyFlags();
+  if (pressed_) flags |= MK_LBUTTON;
+  host_->Send(message, flags, MAKELPARAM(client.x, client.y));
+}
+
+void SystemRichEdit::HandleMessage(Message& message) {
+  if (!host_) return;
+  if (message.id == MessageId::kWheel && scroll_bar_) {
+    message.handled = scroll_bar_->ScrollByWheel(message.wheel_delta);
+    return;
+  }
+  if (From(message.sender) != this) return;
+
+  switch (message.id) {
+    case MessageId::kFocusChanged:
+      focused_ = message.active;
+      host_->SetWindow(GetHwnd());
+      host_->Send(focused_ ? WM_SETFOCUS : WM_KILLFOCUS);
+      return Invalidate();
+    case MessageId::kKeyDown: {
+      const bool control = GetKeyState(VK_CONTROL) < 0;
+      const bool shift = GetKeyState(VK_SHIFT) < 0;
+      if ((control && message.key == 'V') || (shift && message.key == VK_INSERT)) {
+        Paste();  // Through the OLE callback, which the text services' own paste leaves out.
+        message.handled = true;
+        return;
+      }
+      // What the text services leave, characters among it, goes on as a character or to the
+      // window.
+      LRESULT result = 0;
+      message.handled =
+          host_->services()->TxSendMessage(WM_KEYDOWN, message.key, 0, &result) == S_OK;
+      return;
+    }
+    case MessageId::kKeyUp:
+      host_->Send(WM_KEYUP, message.key);
+      return;
+    case MessageId::kChar:
+      if (read_only_ && message.key != 3) return;  // Ctrl+C still copies.
+      host_->Send(WM_CHAR, message.key);
+      message.handled = true;
+      return;
+    case MessageId::kLeftDown:
+      if (!focused_) SetFocus();
+      pressed_ = true;
+      return SendPointer(WM_LBUTTONDOWN, message.point);
+    // The text services count the presses of a double or triple click themselves.
+    case MessageId::kPointerMove:
+      return SendPointer(WM_MOUSEMOVE, message.point);
+    case MessageId::kLeftUp:
+      SendPointer(WM_LBUTTONUP, message.point);
+      pressed_ = false;
+      return;
+    case MessageId::kCaptureLost:
+      pressed_ = false;
+      host_->Send(WM_CAPTURECHANGED);
+      return;
+    case MessageId::kHostWindowChanged:
+      return FollowWindow();
+    default:
+      return;
+  }
+}
+
+std::optional<RECT> SystemRichEdit::InputMethodCaret() {
+  if (!host_ || read_only_) return std::nullopt;
+  const RECT window = BoundsInWindow();
+  return Offset(host_->caret().rect, {-window.left, -window.top});
+}
+
+void SystemRichEdit::OnNotify(DWORD code, void* data) {
+  if (code == EN_VSCROLL) {
+    UpdateScrollBar();
+    return FireEvent(event::kRichEditScrolled);
+  }
+  ATL::CComPtr<IZRData> notice = Util::Data::CreateZRData();
+  notice->SetInt(L"dwNotify", static_cast<int>(code));
+  notice->SetInt64(L"dwParam", static_cast<int64_t>(reinterpret_cast<intptr_t>(data)));
+  FireEvent(event::kRichEditNotify, notice);
+}
+
+void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
+  if (!host_) return;
+  const RECT content = content_bounds();
+  canvas.FillRect(content, background_);
+  HDC dc = canvas.Handle();
+  if (!dc) return;
+  // The text services draw in the window's client coordinates, where their pointer and caret are.
+  const RECT window = BoundsInWindow();
+  POINT origin = {};
+  GetViewportOrgEx(dc, &origin);
+  SetViewportOrgEx(dc, origin.x - window.left, origin.y - window.top, nullptr);
+  host_->Draw(dc, Offset(content, OriginOf(window)));
+  const TextServicesHost::Caret& caret = host_->caret();
+  if (focused_ && caret.shown && !read_only_) {
+    RECT bar = caret.rect;
+    bar.right = std::max<LONG>(bar.right, bar.left + dpi::Scale(1));
+    FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  }
+  SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  canvas.RestoreAlpha(content);
+}
+
+}  // namespace hv

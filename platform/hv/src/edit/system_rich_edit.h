@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/element.h"
+#include "edit/drop_target.h"
+#include "edit/object_site.h"
+#include "edit/text_services_host.h"
+#include "hv/system_rich_edit.h"
+#include "widgets/scroll_bar.h"
+
+namespace hv {
+
+// Hosts the system's text services: hands them what the user does and draws them, with the caret,
+// over an opaque background.
+// Things dropped on it go through the OLE callback, as a paste does.
+class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
+ public:
+  // IHVSystemRichEdit
+  LRESULT Send(UINT message, WPARAM wparam, LPARAM lparam) override;
+  ITextServices* GetTextServices() override { return host_ ? host_->services() : nullptr; }
+  void SetOleCallback(IRichEditOleCallback* callback) override;
+  HRESULT Paste() override;
+  void SetReadOnly(bool read_only) override;
+  bool IsReadOnly() override { return read_only_; }
+  ATL::CComPtr<IOleClientSite> MakeObjectSite() override;
+
+  // Element
+  void HandleMessage(Message& message) override;
+  bool ApplyAttribute(const Attribute& attribute) override;
+  bool IsFocusable() const override { return true; }
+  bool TakesText() const override { return !read_only_; }
+  bool TakesReturn() const override { return TakesText(); }
+  std::optional<RECT> InputMethodCaret() override;
+
+ protected:
+  HRESULT OnCreate() override;
+  void OnDestroy() override;
+  void OnBoundsChanged() override;
+  void ArrangeChildren() override;
+  void PaintContent(xvisor::Canvas& canvas) override;
+
+ private:
+  // Where the content lies in the window's client area.
+  RECT ClientInWindow() const;
+  POINT ToClient(POINT screen_point);
+  void SendPointer(UINT message, POINT screen_point);
+  void OnNotify(DWORD code, void* data);
+  // Follows what the text services say of their vertical scrolling.
+  void UpdateScrollBar();
+  // Takes drops in the window that it now lies in.
+  void FollowWindow();
+  bool LocateObject(IOleClientSite* site, RECT* rect);
+
+  // DropReceiver
+  RECT DropArea() override { return GetScreenRect(); }
+  DWORD DropEffect(IDataObject* data, POINT screen_point, DWORD allowed) override;
+  DWORD Drop(IDataObject* data, POINT screen_point, DWORD allowed) override;
+  void ScrollTo(int position);
+
+  std::unique_ptr<TextServicesHost> host_;
+  Held<ScrollBar> scroll_bar_;
+  HWND drop_window_ = nullptr;
+  std::vector<ATL::CComPtr<ObjectSite>> sites_;
+  bool read_only_ = false;
+  bool focused_ = false;
+  bool pressed_ = false;
+  Color background_ = 0xFFFFFFFF;
+};
+
+}  // namespace hv

@@ -1,0 +1,387 @@
+#include "ui/inmeeting/im/richedit/ov_richedit.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "basalt/data.h"
+#include "basalt/i18n.h"
+#include "hv/dpi.h"
+#include "hv/events.h"
+#include "hv/factory.h"
+#include "uikit/element/object_map.h"
+#include "util/log.h"
+
+REGISTER_CLASS(COVRichEditCtrl, COVRichEditCtrl::kClassId);
+
+namespace {
+
+constexpr DWORD kLookMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED |
+                            CFM_LINK | CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET | CFM_CHARSET;
+constexpr wchar_t kFace[] = L"Microsoft YaHei";
+constexpr LONG kFontTwips = 210;
+constexpr LONG kLineSpacingTwips = 330;
+constexpr BYTE kLineSpacingAtLeast = 3;
+constexpr wchar_t kMenuStyle[] = L"whiteBkgMenu";
+constexpr int kLogicalDpi = 96;
+
+// Shared by all rich edits: a retry that starts while another runs carries on its count.
+int paste_retry_count = 0;
+
+// A line of the log as the rich edit has always written them.
+template <typename Value>
+std::wstring FormatLine(const wchar_t* format, Value value) {
+  wchar_t line[160];
+  swprintf(line, std::size(line), format, value);
+  return line;
+}
+
+// The objects of the text, by index, with their positions.
+std::vector<REOBJECT> ObjectsOf(IRichEditOle* ole) {
+  std::vector<REOBJECT> objects;
+  if (!ole) return objects;
+  const LONG count = ole->GetObjectCount();
+  for (LONG index = 0; index < count; ++index) {
+    REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
+    if (SUCCEEDED(ole->GetObject(index, &object, REO_GETOBJ_POLEOBJ)) && object.poleobj)
+      objects.push_back(object);
+  }
+  return objects;
+}
+
+void ReleaseAll(std::vector<REOBJECT>& objects) {
+  for (REOBJECT& object : objects) object.poleobj->Release();
+}
+
+// Where an object lies in the client area, as its site says.
+bool ObjectRectOf(IOleObject* object, RECT* rect) {
+  ATL::CComPtr<IOleClientSite> site;
+  if (FAILED(object->GetClientSite(site.Receive())) || !site) return false;
+  const auto in_place = ATL::QueryAs<IOleInPlaceSite>(site);
+  ATL::CComPtr<IOleInPlaceFrame> frame;
+  ATL::CComPtr<IOleInPlaceUIWindow> document;
+  RECT clip = {};
+  OLEINPLACEFRAMEINFO info = {.cb = sizeof info};
+  return in_place && SUCCEEDED(in_place->GetWindowContext(frame.Receive(), document.Receive(), rect,
+                                                          &clip, &info));
+}
+
+}  // namespace
+
+COVRichEditCtrl::COVRichEditCtrl() = default;
+
+int COVRichEditCtrl::paste_retries() { return paste_retry_count; }
+
+HRESULT COVRichEditCtrl::Create(IHVElement* parent, IZRData* attributes) {
+  const HRESULT created = CustomSystemRichEdit::Create(parent, attributes);
+  if (FAILED(created) || !GetTextServices()) return FAILED(created) ? created : E_FAIL;
+  ApplyLook();
+
+  rich_ole_ = ATL::MakeObject<COVRichOle>();
+  rich_ole_->SetRichEditCtrl(this);
+
+  IHVElement* inner = GetInnerFrame();
+  messages_.AddMessageHandler(inner, hv::MessageId::kRightClick, &COVRichEditCtrl::OnRightClick);
+  // Ctrl+V and Shift+Insert paste as the menu does, with the retry of a busy clipboard.
+  messages_.AddPreListener(inner, [this](hv::Message& message) {
+    if (message.id != hv::MessageId::kKeyDown) return;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if ((control && message.key == 'V') || (shift && message.key == VK_INSERT)) {
+      TryToPaste();
+      message.handled = true;
+    }
+  });
+  events_.AddEventHandler(this, hv::event::kRichEditNotify, &COVRichEditCtrl::OnNotify);
+  events_.AddEventHandler(this, hv::event::kRichEditScrolled, &COVRichEditCtrl::OnViewChanged);
+  events_.AddEventHandler(this, hv::event::kRichEditResized, &COVRichEditCtrl::OnViewChanged);
+  if (IHVFrame* bar = FindChild(L"re_vscroll"))
+    events_.AddEventHandler(bar, hv::event::kScrollBarMoved, &COVRichEditCtrl::OnViewChanged);
+
+  SetOleCallback(rich_ole_);
+  return S_OK;
+}
+
+void COVRichEditCtrl::FinalDestroy() {
+  messages_.Clear();
+  if (rich_ole_) rich_ole_->SetRichEditCtrl(nullptr);
+  timer_.EraseAll();
+  if (menu_) menu_->FinalDestroy();
+  menu_ = nullptr;
+  CustomSystemRichEdit::FinalDestroy();
+}
+
+void COVRichEditCtrl::ApplyLook() {
+  CHARFORMATW format = {.cbSize = sizeof format};
+  Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  format.dwMask |= kLookMask;
+  format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT |
+                        CFE_PROTECTED | CFE_LINK);
+  wcscpy_s(format.szFaceName, kFace);
+  format.bCharSet = DEFAULT_CHARSET;
+  format.crTextColor = RGB(0, 0, 0);
+  format.yHeight = Util::HV::DPI::GetDPIAdaptFlag()
+                       ? kFontTwips
+                       : MulDiv(kFontTwips, kLogicalDpi, Util::HV::DPI::GetRealDPIX());
+  format.yOffset = 0;
+  Send(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+
+  Send(EM_SETLANGOPTIONS, 0, IMF_DUALFONT | IMF_AUTOFONTSIZEADJUST);
+
+  PARAFORMAT2 paragraph = {};
+  paragraph.cbSize = sizeof paragraph;
+  paragraph.dwMask = PFM_ALIGNMENT | PFM_LINESPACING;
+  paragraph.wAlignment = PFA_LEFT;
+  paragraph.dyLineSpacing = kLineSpacingTwips;
+  paragraph.bLineSpacingRule = kLineSpacingAtLeast;
+  Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+}
+
+ATL::CComPtr<IRichEditOle> COVRichEditCtrl::RichEditOle() {
+  ATL::CComPtr<IRichEditOle> ole;
+  Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
+  return ole;
+}
+
+// IOVRichEditCtrl
+
+HRESULT COVRichEditCtrl::SetParaAlignment(WORD alignment) {
+  PARAFORMAT2 paragraph = {};
+  paragraph.cbSize = sizeof paragraph;
+  Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+  paragraph.dwMask = PFM_ALIGNMENT;
+  paragraph.wAlignment = alignment;
+  Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+  return S_OK;
+}
+
+HRESULT COVRichEditCtrl::GetTextLength(LONG* length) {
+  if (!length) return E_POINTER;
+  *length = GetTextLength();
+  return S_OK;
+}
+
+HRESULT COVRichEditCtrl::EnableContextMenu(BOOL enabled) {
+  context_menu_enabled_ = enabled != FALSE;
+  return S_OK;
+}
+
+void COVRichEditCtrl::OnRightClick(hv::Message& message) {
+  if (GetHwnd()) ShowContextMenu(message.point.x, message.point.y);
+}
+
+HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {
+  if (!context_menu_enabled_) return S_OK;
+  if (menu_) menu_->FinalDestroy();
+  menu_ = hv::Make<IHVMenu>();
+  if (!menu_ || FAILED(menu_->Create(this, nullptr))) {
+    menu_ = nullptr;
+    return E_FAIL;
+  }
+  menu_->SetStyle(kMenuStyle);
+
+  const bool read_only = IsReadOnly();
+  const CHARRANGE selection = GetSelection();
+  const bool selected = selection.cpMin != selection.cpMax;
+  if (!read_only) AddMenuItem(menu_, kCutCommand, L"IDS_IM_CUT", selected);
+  AddMenuItem(menu_, kCopyCommand, L"IDS_IM_COPY", selected);
+  if (!read_only) AddMenuItem(menu_, kPasteCommand, L"IDS_IM_PASTE", Send(EM_CANPASTE, 0) != 0);
+  AddMenuItem(menu_, kSelectAllCommand, L"IDS_IM_SELALL", GetTextLength() != 0);
+  menu_->PopupAtPoint({x, y});
+  return S_OK;
+}
+
+void COVRichEditCtrl::AddMenuItem(IHVMenu* menu, UINT command, const wchar_t* text_id,
+                                  bool enabled) {
+  IHVMenuItem* item = menu->AddItem(std::to_wstring(command), ZRLoadString(text_id));
+  if (!item) return;
+  item->SetEnabled(enabled);
+  events_.AddEventHandler(item, hv::event::kMenuItemChosen, &COVRichEditCtrl::OnMenuCommand);
+}
+
+void COVRichEditCtrl::OnMenuCommand(int, IHVFrame* item, IZRData*) {
+  switch (_wtoi(item->GetName().c_str())) {
+    case kCopyCommand:
+      Send(WM_COPY);
+      return;
+    case kCutCommand:
+      Send(WM_CUT);
+      return;
+    case kPasteCommand:
+      Paste();
+      return;
+    case kSelectAllCommand:
+      SetSelection({0, -1});
+      return;
+    default:
+      return;
+  }
+}
+
+HRESULT COVRichEditCtrl::PasteAndLog() {
+  const HRESULT result = Paste();
+  ORVANE_LOG(Failure) << FormatLine(L"COVRichEditCtrl::TryToPaste, SendMessage return hr = %x",
+                                    static_cast<unsigned>(result));
+  return result;
+}
+
+HRESULT COVRichEditCtrl::TryToPaste() {
+  timer_.EraseAll();
+  if (PasteAndLog() == CLIPBRD_E_CANT_OPEN)
+    timer_.SetInterval(kRetryPasteIntervalMs, kRetryPasteTimer);
+  return S_OK;
+}
+
+void COVRichEditCtrl::OnTimer(ZRTimerId id) {
+  if (id != kRetryPasteTimer) return;
+  ++paste_retry_count;
+  if (PasteAndLog() != CLIPBRD_E_CANT_OPEN || paste_retry_count >= kRetryPasteLimit) {
+    timer_.EraseAll();
+    ORVANE_LOG(Failure)
+        << "COVRichEditCtrl::OnTimer, TIMER_ID_RETRYPASTE, TryToPaste, retry count = "
+        << paste_retry_count;
+    paste_retry_count = 0;
+  }
+}
+
+HRESULT COVRichEditCtrl::InsertOleObject(IZRRichOleObj* object) {
+  if (!object) return E_POINTER;
+  const ATL::CComPtr<IZRData> request = Util::Data::CreateZRData();
+  request->SetInterface(chat_richedit::kOleObjectKey, static_cast<IOleObject*>(object));
+  FireEvent(chat_richedit::kInsertOleObject, request);
+  if (request->GetBool(chat_richedit::kCancelInsertKey)) return S_FALSE;
+
+  const ATL::CComPtr<IRichEditOle> ole = RichEditOle();
+  if (!ole) return E_NOINTERFACE;
+  const ATL::CComPtr<IOleClientSite> site = MakeObjectSite();
+  if (!site) return E_FAIL;
+
+  object->SetClientSite(site);
+  object->SetHostElement(static_cast<IOVRichEditCtrl*>(this));
+  REOBJECT inserted = {.cbStruct = sizeof(REOBJECT)};
+  inserted.cp = REO_CP_SELECTION;
+  inserted.poleobj = object;
+  inserted.polesite = site;
+  inserted.dvaspect = DVASPECT_CONTENT;
+  inserted.dwFlags = REO_OWNERDRAWSELECT;
+  return ole->InsertObject(&inserted);
+}
+
+HRESULT COVRichEditCtrl::HitTestOleObject(int x, int y, IZRRichOleObj** object) {
+  POINTL point = {x, y};
+  LONG position = static_cast<LONG>(Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point)));
+  POINTL at = {};
+  Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), position);
+  // Right of an object's middle the nearest character is the one after it.
+  if ((x < at.x || y < at.y) && position >= 1) --position;
+
+  const ATL::CComPtr<IRichEditOle> ole = RichEditOle();
+  if (!ole) return E_NOINTERFACE;
+  REOBJECT found = {.cbStruct = sizeof(REOBJECT), .cp = position};
+  if (FAILED(ole->GetObject(REO_IOB_USE_CP, &found, REO_GETOBJ_POLEOBJ)) || !found.poleobj)
+    return E_FAIL;
+  ATL::CComPtr<IOleObject> hit;
+  hit.Attach(found.poleobj);
+
+  const ATL::CComPtr<IZRRichOleObj> chat_object = ATL::QueryAs<IZRRichOleObj>(hit);
+  RECT rect = {};
+  if (!chat_object || !ObjectRectOf(hit, &rect) || !object || !PtInRect(&rect, {x, y}))
+    return E_NOINTERFACE;
+  *object = chat_object;
+  (*object)->AddRef();
+  return S_OK;
+}
+
+void COVRichEditCtrl::OnNotify(int, IHVFrame*, IZRData* data) {
+  if (data->GetInt(L"dwNotify") != EN_SELCHANGE) return;
+  const auto* change =
+      reinterpret_cast<const SELCHANGE*>(static_cast<intptr_t>(data->GetInt64(L"dwParam")));
+  if (!change) return;
+  std::vector<REOBJECT> objects = ObjectsOf(RichEditOle());
+  for (const REOBJECT& object : objects) {
+    if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(object.poleobj))
+      select->SetSelected(change->chrg.cpMin <= object.cp && object.cp < change->chrg.cpMax);
+  }
+  ReleaseAll(objects);
+}
+
+void COVRichEditCtrl::OnViewChanged() {
+  std::vector<REOBJECT> objects = ObjectsOf(RichEditOle());
+  for (const REOBJECT& object : objects) {
+    if (const auto base = ATL::QueryAs<IOVRichBaseObj>(object.poleobj)) base->CheckVisible();
+  }
+  ReleaseAll(objects);
+}
+
+// IOVRichText
+
+CHARRANGE COVRichEditCtrl::GetSelection() {
+  CHARRANGE range = {};
+  Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  return range;
+}
+
+void COVRichEditCtrl::SetSelection(CHARRANGE range) {
+  Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+WORD COVRichEditCtrl::GetSelectionType() { return static_cast<WORD>(Send(EM_SELECTIONTYPE)); }
+
+std::wstring COVRichEditCtrl::GetTextRange(LONG start, LONG end) {
+  const LONG length = GetTextLength();
+  if (end < 0 || end > length) end = length;
+  start = std::clamp<LONG>(start, 0, end);
+  std::wstring text(static_cast<size_t>(end - start) + 1, L'\0');
+  TEXTRANGEW range = {{start, end}, text.data()};
+  const auto copied = Send(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+  text.resize(static_cast<size_t>(std::clamp<LRESULT>(copied, 0, end - start)));
+  return text;
+}
+
+std::wstring COVRichEditCtrl::GetSelectedText() {
+  const CHARRANGE selection = GetSelection();
+  return GetTextRange(selection.cpMin, selection.cpMax);
+}
+
+void COVRichEditCtrl::ReplaceSelection(std::wstring_view text, bool can_undo) {
+  const std::wstring terminated(text);
+  Send(EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(terminated.c_str()));
+}
+
+LONG COVRichEditCtrl::GetLimitText() { return static_cast<LONG>(Send(EM_GETLIMITTEXT)); }
+
+LONG COVRichEditCtrl::GetTextLength() {
+  GETTEXTLENGTHEX request = {GTL_NUMCHARS | GTL_PRECISE, 1200};
+  return static_cast<LONG>(Send(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&request)));
+}
+
+ATL::CComPtr<IUnknown> COVRichEditCtrl::GetOleObjectAt(LONG position) {
+  const ATL::CComPtr<IRichEditOle> ole = RichEditOle();
+  REOBJECT found = {.cbStruct = sizeof(REOBJECT), .cp = position};
+  if (!ole || FAILED(ole->GetObject(REO_IOB_USE_CP, &found, REO_GETOBJ_POLEOBJ)) || !found.poleobj)
+    return nullptr;
+  ATL::CComPtr<IUnknown> object;
+  object.Attach(found.poleobj);
+  return object;
+}
+
+void COVRichEditCtrl::HideSelection(bool hide) { Send(EM_HIDESELECTION, hide, 0); }
+
+DWORD COVRichEditCtrl::GetEventMask() { return static_cast<DWORD>(Send(EM_GETEVENTMASK)); }
+
+void COVRichEditCtrl::SetEventMask(DWORD mask) { Send(EM_SETEVENTMASK, 0, mask); }
+
+bool COVRichEditCtrl::InsertPicture(const std::wstring& path) {
+  const ATL::CComPtr<IZRRichOleObj> picture = picture_maker_ ? picture_maker_(path) : nullptr;
+  return picture && InsertOleObject(picture) == S_OK;
+}
+
+HRESULT RaiseOleObjectEvent(UINT event, IOleObject* object, IUnknown* host) {
+  if (!object || !host) return E_INVALIDARG;
+  const auto events = ATL::QueryAs<IHVEventSupporter>(host);
+  if (!events) return E_NOINTERFACE;
+  const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
+  data->SetInterface(chat_richedit::kOleObjectKey, object);
+  events->FireEvent(static_cast<int>(event), data);
+  return S_OK;
+}

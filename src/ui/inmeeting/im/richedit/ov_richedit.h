@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "hv/menu.h"
+#include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
+#include "ui/inmeeting/im/richedit/rich_ole.h"
+#include "uikit/element/custom_rich_edit.h"
+#include "uikit/element/event_listener_helper.h"
+#include "uikit/element/message_listener_helper.h"
+#include "uikit/element/timer_callback.h"
+
+// The chat's rich edit: the input box and the message lists. It has the chat's look, copies and
+// pastes through the chat's clipboard codecs, has a menu of edit commands, tries a paste again
+// while another program holds the clipboard, and tells its pictures when they are selected and
+// when they may have scrolled into or out of view.
+class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit, IOVRichEditCtrl>,
+                        public IOVRichText {
+ public:
+  static constexpr CLSID kClassId = ATL::ParseGuid("BC359A9A-EAE7-43A6-99A0-2D5767D3A184");
+  static constexpr UINT kCutCommand = 0xE123;
+  static constexpr UINT kCopyCommand = 0xE122;
+  static constexpr UINT kPasteCommand = 0xE125;
+  static constexpr UINT kSelectAllCommand = 0xE12A;
+  static constexpr ZRTimerId kRetryPasteTimer = 101;
+  static constexpr int kRetryPasteIntervalMs = 50;
+  static constexpr int kRetryPasteLimit = 20;
+
+  // Makes the picture object that shows a file, for the pictures that the codecs paste.
+  using PictureMaker = std::function<ATL::CComPtr<IZRRichOleObj>(const std::wstring& path)>;
+
+  COVRichEditCtrl();
+
+  void SetPictureMaker(PictureMaker maker) { picture_maker_ = std::move(maker); }
+  // How many pastes are being tried again, over all rich edits.
+  static int paste_retries();
+
+  // IHVElement
+  HRESULT Create(IHVElement* parent, IZRData* attributes) override;
+  void FinalDestroy() override;
+
+  // IOVRichEditCtrl
+  HRESULT STDMETHODCALLTYPE SetParaAlignment(WORD alignment) override;
+  HRESULT STDMETHODCALLTYPE GetTextLength(LONG* length) override;
+  HRESULT STDMETHODCALLTYPE EnableContextMenu(BOOL enabled) override;
+  HRESULT STDMETHODCALLTYPE ShowContextMenu(int x, int y) override;
+  HRESULT STDMETHODCALLTYPE TryToPaste() override;
+  HRESULT STDMETHODCALLTYPE InsertOleObject(IZRRichOleObj* object) override;
+  HRESULT STDMETHODCALLTYPE HitTestOleObject(int x, int y, IZRRichOleObj** object) override;
+
+  // IOVRichText, for the codecs
+  CHARRANGE GetSelection() override;
+  void SetSelection(CHARRANGE range) override;
+  WORD GetSelectionType() override;
+  std::wstring GetTextRange(LONG start, LONG end) override;
+  std::wstring GetSelectedText() override;
+  void ReplaceSelection(std::wstring_view text, bool can_undo) override;
+  LONG GetLimitText() override;
+  LONG GetTextLength() override;
+  ATL::CComPtr<IUnknown> GetOleObjectAt(LONG position) override;
+  void HideSelection(bool hide) override;
+  DWORD GetEventMask() override;
+  void SetEventMask(DWORD mask) override;
+  bool IsReadOnly() override { return CustomSystemRichEdit::IsReadOnly(); }
+  HWND GetNativeWindow() override { return GetHwnd(); }
+  bool InsertPicture(const std::wstring& path) override;
+
+ private:
+  void ApplyLook();
+  ATL::CComPtr<IRichEditOle> RichEditOle();
+  void OnRightClick(hv::Message& message);
+  void AddMenuItem(IHVMenu* menu, UINT command, const wchar_t* text_id, bool enabled);
+  void OnMenuCommand(int id, IHVFrame* item, IZRData* data);
+  void OnTimer(ZRTimerId id);
+  HRESULT PasteAndLog();
+  void OnNotify(int id, IHVFrame* sender, IZRData* data);
+  void OnViewChanged();
+
+  CHVMessageListenerHelper<COVRichEditCtrl> messages_{this};
+  CHVEventListenerHelper<COVRichEditCtrl> events_{this};
+  ATL::CComPtr<COVRichOle> rich_ole_;
+  bool context_menu_enabled_ = true;
+  CZRTimerCallbackPtr<COVRichEditCtrl> timer_{this, &COVRichEditCtrl::OnTimer};
+  PictureMaker picture_maker_;
+  hv::Ref<IHVMenu> menu_;
+};

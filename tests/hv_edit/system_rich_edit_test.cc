@@ -1,0 +1,135 @@
+#include "hv/system_rich_edit.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "core/element.h"
+#include "event_log.h"
+#include "hv/scroll.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+
+namespace hv {
+namespace {
+
+class SystemRichEditTest : public testing::Test {
+ protected:
+  std::wstring Text() {
+    GETTEXTEX get = {.cb = 256 * sizeof(wchar_t), .flags = GT_DEFAULT, .codepage = 1200};
+    wchar_t text[256] = {};
+    edit_->Send(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(text));
+    return text;
+  }
+  CHARRANGE Selection() {
+    CHARRANGE range = {};
+    edit_->Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    return range;
+  }
+  // The screen point of the character at `position`.
+  POINT PointOf(int position) {
+    POINTL point = {};
+    edit_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), position);
+    const RECT screen = edit_->GetScreenRect();
+    const RECT in_window = edit_->GetRectInWindow();
+    return {screen.left - in_window.left + point.x, screen.top - in_window.top + point.y + 4};
+  }
+
+  test::EventLog log_;
+  test::TestWindow window_{R"(
+      <window size="320 240" layout="column" padding="16" gap="8">
+        <system-rich-edit name="input" height="120"/>
+        <button name="other" text="Other"/>
+      </window>)"};
+  test::Driver user_;
+  Ref<IHVSystemRichEdit> edit_ = window_.Find<IHVSystemRichEdit>(L"input");
+};
+
+TEST_F(SystemRichEditTest, TakesTypingAndEditingKeys) {
+  user_.Click(edit_);
+  user_.Type(L"你好 world");
+  EXPECT_EQ(Text(), L"你好 world");
+  user_.Press(VK_BACK);
+  user_.Press(VK_HOME);
+  user_.Press({VK_SHIFT, VK_RIGHT});
+  user_.Press({VK_SHIFT, VK_RIGHT});
+  EXPECT_EQ(Selection().cpMin, 0);
+  EXPECT_EQ(Selection().cpMax, 2);
+  user_.Type(L"Hi");
+  EXPECT_EQ(Text(), L"Hi worl");
+}
+
+TEST_F(SystemRichEditTest, PlacesTheCaretAndSelectsByPointer) {
+  edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"one two three"));
+  user_.ClickAt(PointOf(4));
+  EXPECT_EQ(Selection().cpMin, 4);
+  EXPECT_EQ(Selection().cpMax, 4);
+  user_.ClickAt(PointOf(5), 2);
+  EXPECT_EQ(Selection().cpMin, 4);
+  EXPECT_GE(Selection().cpMax, 7);
+}
+
+TEST_F(SystemRichEditTest, SelectsByDragging) {
+  edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"drag across these words"));
+  user_.MoveTo(PointOf(0));
+  user_.MouseDown();
+  user_.MoveTo(PointOf(10));
+  user_.MoveTo(PointOf(11));
+  user_.MouseUp();
+  EXPECT_EQ(Selection().cpMin, 0);
+  EXPECT_EQ(Selection().cpMax, 11);
+}
+
+TEST_F(SystemRichEditTest, RaisesSelectionNotices) {
+  edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"abc"));
+  log_.Watch(edit_, event::kRichEditNotify, "notice");
+  CHARRANGE range = {0, 2};
+  edit_->Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  EXPECT_THAT(log_.Take(), testing::Contains("notice"));
+}
+
+TEST_F(SystemRichEditTest, PlacesTheInputMethodAtTheCaret) {
+  user_.Click(edit_);
+  Element* element = edit_->GetImplementation();
+  const std::optional<RECT> start = element->InputMethodCaret();
+  ASSERT_TRUE(start);
+  user_.Type(L"输入法");
+  const std::optional<RECT> after = element->InputMethodCaret();
+  ASSERT_TRUE(after);
+  EXPECT_GT(after->left, start->left + 20);
+  EXPECT_GT(after->bottom, after->top);
+  edit_->SetReadOnly(true);
+  EXPECT_FALSE(element->InputMethodCaret());
+}
+
+TEST_F(SystemRichEditTest, ScrollsByWheelAndItsBar) {
+  for (int line = 0; line < 20; ++line)
+    edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"a line of text\r"));
+  log_.Watch(edit_, event::kRichEditScrolled, "scrolled");
+  POINT top = {};
+  edit_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&top));
+  user_.Wheel(edit_, -1);
+  POINT at = {};
+  edit_->Send(EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&at));
+  EXPECT_GT(at.y, 0);
+  EXPECT_THAT(log_.Take(), testing::Contains("scrolled"));
+
+  const auto bar = ATL::QueryAs<IHVScrollBar>(edit_->FindChild(L"re_vscroll"));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->GetPos(), at.y);
+  bar->SetPos(0);
+  edit_->Send(EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&at));
+  EXPECT_EQ(at.y, 0);
+}
+
+TEST_F(SystemRichEditTest, ReadOnlyRefusesTyping) {
+  edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"kept"));
+  edit_->SetReadOnly(true);
+  user_.Click(edit_);
+  user_.Type(L"x");
+  EXPECT_EQ(Text(), L"kept");
+  EXPECT_EQ(edit_->Paste(), S_FALSE);
+}
+
+}  // namespace
+}  // namespace hv

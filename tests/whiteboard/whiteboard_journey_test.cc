@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "demo/core/text.h"
+#include "demo/whiteboard/board.h"
+#include "hv/window.h"
+#include "support/client/meeting_client.h"
+#include "util/text.h"
+#include "xvisor/texture.h"
+
+namespace {
+
+using demo::Board;
+using demo::World;
+using test::Text;
+
+// Whether any pixel of the row between the two columns is not white.
+bool HasInk(const xvisor::Texture& shot, int y, int from_x, int to_x) {
+  for (int x = from_x; x <= to_x; ++x) {
+    if (shot.PixelAt(x, y) != 0xFFFFFFFF) return true;
+  }
+  return false;
+}
+
+class WhiteboardJourney : public testing::Test {
+ protected:
+  WhiteboardJourney() { World::Get<Board>().SetMembersDraw(false); }
+
+  void ShareTheWhiteboard() {
+    user.Click("screenButton");
+    user.WaitUntilShown("screenShareMenuWnd");
+    user.Click(Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_SHARE_WHITEBOARD"))));
+    user.Click("screenShareButton");
+    user.WaitUntilGone("screenShareMenuWnd");
+    user.WaitUntilShown("whiteboardWnd");
+  }
+
+  void DrawLine(POINT from, POINT to) {
+    const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+    user.MoveTo({board.left + from.x, board.top + from.y});
+    user.MouseDown();
+    for (int step = 1; step <= 8; ++step) {
+      user.MoveTo({board.left + from.x + (to.x - from.x) * step / 8,
+                   board.top + from.y + (to.y - from.y) * step / 8});
+    }
+    user.MouseUp();
+  }
+
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+};
+
+TEST_F(WhiteboardJourney, TheUserSharesTheWhiteboardDrawsAndClosesIt) {
+  ShareTheWhiteboard();
+  DrawLine({100, 100}, {300, 100});
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(HasInk(*shot, 100, 150, 150));
+  EXPECT_FALSE(HasInk(*shot, 200, 100, 300));
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
+
+  user.Click("whiteboardWnd/closebutton");
+  user.WaitUntilGone("whiteboardWnd");
+  EXPECT_TRUE(user.WaitUntil([] { return !World::Get<Board>().open(); }));
+}
+
+TEST_F(WhiteboardJourney, TheDrawingSurvivesAResize) {
+  ShareTheWhiteboard();
+  DrawLine({100, 100}, {300, 100});
+  const int width_before = user.Capture("whiteboardFrame")->width();
+  hv::Ref<IHVWin> window = user.Find<IHVWin>("whiteboardWnd");
+  window->SetSize({window->GetWidth() + 200, window->GetHeight() + 100});
+  user.WaitUntil([&] { return user.Capture("whiteboardFrame")->width() > width_before; });
+  // The drawing keeps its place in proportion to the board's width.
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  const int y = 100 * shot->width() / width_before;
+  EXPECT_TRUE(
+      HasInk(*shot, y, 150 * shot->width() / width_before, 250 * shot->width() / width_before) ||
+      HasInk(*shot, y + 1, 150 * shot->width() / width_before, 250 * shot->width() / width_before));
+}
+
+TEST_F(WhiteboardJourney, TheToolbarUndoesErasesAndClosesTheBoard) {
+  ShareTheWhiteboard();
+  DrawLine({100, 100}, {300, 100});
+  DrawLine({100, 200}, {300, 200});
+  user.Click("undoButton");
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
+  user.Click("redoButton");
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 2u);
+
+  user.Click("eraserButton");
+  DrawLine({200, 80}, {200, 120});
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
+  EXPECT_FALSE(HasInk(*user.Capture("whiteboardFrame"), 100, 150, 250));
+
+  user.Click("closeButton");
+  user.WaitUntilGone("whiteboardWnd");
+  user.WaitUntilGone("whiteboardToolbarWnd");
+  EXPECT_FALSE(World::Get<Board>().open());
+}
+
+TEST_F(WhiteboardJourney, TheTextToolWritesTwoLinesOntoTheBoard) {
+  ShareTheWhiteboard();
+  user.Click("textButton");
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + 120, board.top + 150});
+  user.WaitUntilShown("whiteboardTextEdit");
+  user.Type(L"Agenda");
+  user.Press(VK_RETURN);
+  user.Type(L"Budget");
+  EXPECT_EQ(user.TextOf("whiteboardTextEdit"), L"Agenda\rBudget");
+
+  // A click elsewhere closes the box, and the text stays on the board.
+  user.ClickAt({board.left + 600, board.top + 400});
+  user.WaitUntilGone("whiteboardTextEdit");
+  const auto& strokes = World::Get<Board>().strokes();
+  ASSERT_EQ(strokes.size(), 1u);
+  EXPECT_EQ(strokes[0].text, L"Agenda\rBudget");
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  EXPECT_TRUE(HasInk(*shot, 150 + 14, 120, 200) || HasInk(*shot, 150 + 12, 120, 200));
+}
+
+class WhiteboardGallery : public WhiteboardJourney {};
+
+TEST_F(WhiteboardGallery, AWhiteboardWithTheUsersAndAMembersStrokes) {
+  World::Get<Board>().SetMembersDraw(true);
+  ShareTheWhiteboard();
+  DrawLine({160, 300}, {520, 420});
+  DrawLine({520, 420}, {700, 260});
+  user.WaitUntil([] { return World::Get<Board>().strokes().size() >= 3; });
+  user.Advance(2500);
+  user.Shoot("whiteboard");
+
+  user.Click("textButton");
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + 760, board.top + 300});
+  user.Type(L"Next steps");
+  user.Shoot("whiteboard_text");
+}
+
+}  // namespace

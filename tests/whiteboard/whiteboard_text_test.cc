@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "contract/pages.h"
+#include "pages/controller_manager.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "support/pages/recording_pages.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/controller/route_tables.h"
+#include "ui/inmeeting/view/whiteboard/whiteboard_edit_view.h"
+
+namespace {
+
+namespace wb = contract::whiteboard;
+namespace text = contract::whiteboard::text;
+using framework::Variant;
+
+TEST(WhiteboardTextBox, FontAndWidthFollowTheModelsSizes) {
+  EXPECT_EQ(WhiteboardFontPoints(16, 1), 12);
+  EXPECT_EQ(WhiteboardFontPoints(0, 1), 0);
+  EXPECT_EQ(WhiteboardFontPoints(24, 1.5F), 27);
+  EXPECT_EQ(WhiteboardBoxWidth(40, 16, 1.0F, /*selected=*/false, 0), 1640);
+  EXPECT_EQ(WhiteboardBoxWidth(40, 16, 1.5F, /*selected=*/false, 0), 2440);
+  EXPECT_EQ(WhiteboardBoxWidth(40, 16, 1.0F, /*selected=*/true, 200), 200);
+}
+
+class WhiteboardTextTest : public testing::Test {
+ protected:
+  WhiteboardTextTest() { RegisterMainRoutes(); }
+  ~WhiteboardTextTest() override { QueryPage(contract::page::kWhiteboardText, wb::kRelease); }
+
+  bool Ask(std::string_view key, Variant params = {}) {
+    return QueryPage(contract::page::kWhiteboardText, key, std::move(params))
+        .GetBool(wb::kIsSuccess);
+  }
+  Variant At(int x, int y) {
+    return Variant::Object({{contract::param::kParentFrame, static_cast<const void*>(board_.get())},
+                            {wb::kX, x},
+                            {wb::kY, y},
+                            {wb::kType, 0},
+                            {wb::kFontScale, 1.0}});
+  }
+
+  test::RecordingPages pages_;
+  test::RecordingAppRuntime runtime_;
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(wb::kTextModelId);
+  test::TestWindow board_{R"(<window name="Board" size="800 450"/>)"};
+  test::Driver user_;
+};
+
+TEST_F(WhiteboardTextTest, ABoxReportsItsTextAndItsRelease) {
+  CallPage(contract::page::kWhiteboardText, wb::kUpdateTextSize,
+           Variant::Object({{wb::kFontSize, 24}}));
+  ASSERT_TRUE(Ask(wb::kAddEdit, At(40, 60)));
+  user_.WaitUntilShown("whiteboardTextEdit");
+  user_.Type(L"Hi");
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(model_->do_actions.Last(text::Action::kNewText),
+            Variant::Object({{wb::kX, 40}, {wb::kY, 60}, {text::kDrawingText, "Hi\r"}}));
+
+  EXPECT_TRUE(Ask(wb::kRelease));
+  user_.WaitUntilGone("whiteboardTextEdit");
+  EXPECT_EQ(model_->do_actions.Count(text::Action::kReleased), 1);
+  EXPECT_FALSE(Ask(wb::kRelease));
+}
+
+TEST_F(WhiteboardTextTest, ASecondBoxOnlyClosesTheFirst) {
+  ASSERT_TRUE(Ask(wb::kAddEdit, At(10, 10)));
+  EXPECT_FALSE(Ask(wb::kAddEdit, At(100, 100)));
+  user_.WaitUntilGone("whiteboardTextEdit");
+  EXPECT_TRUE(Ask(wb::kAddEdit, At(100, 100)));
+}
+
+TEST_F(WhiteboardTextTest, AnItemOfNoWidthIsNotReopened) {
+  Variant item = At(10, 10);
+  item.Set(wb::kWidth, 0);
+  item.Set(wb::kText, "Old");
+  EXPECT_FALSE(Ask(wb::kSelectEdit, item));
+  item.Set(wb::kWidth, 200);
+  item.Set(wb::kHeight, 40);
+  EXPECT_TRUE(Ask(wb::kSelectEdit, item));
+  CallPage(contract::page::kWhiteboardText, wb::kEditAssign);
+  EXPECT_EQ(user_.TextOf("whiteboardTextEdit"), L"Old");
+}
+
+}  // namespace
