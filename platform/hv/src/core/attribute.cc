@@ -61,6 +61,7 @@ Attribute::Attribute(std::string_view qualified_name, std::string value)
   if (parts.empty()) return;
   name_ = parts.front();
   for (std::string_view part : std::span(parts).subspan(1)) states_ |= Require(ParseState(part));
+  well_formed_name_ = valid_;
 }
 
 bool Attribute::AsBool() const { return AsChoice<bool>({{"false", false}, {"true", true}}); }

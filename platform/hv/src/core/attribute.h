@@ -19,7 +19,10 @@ class Attribute {
 
   const std::string& qualified_name() const { return qualified_name_; }
   const std::string& value() const { return value_; }
+  // False once a reading failed. A style's attributes are read for every element that uses it, so
+  // each reading starts afresh.
   bool valid() const { return valid_; }
+  void ResetValidity() const { valid_ = well_formed_name_; }
 
   // True for that name without states.
   bool Is(std::string_view name) const { return states_ == kNormal && name_ == name; }
@@ -77,6 +80,7 @@ class Attribute {
   std::string name_;
   std::string value_;
   States states_ = kNormal;
+  bool well_formed_name_ = true;  // Its states are known ones.
   mutable bool valid_ = true;
 };
 

@@ -8,6 +8,7 @@
 #include "basalt/diagnostics.h"
 #include "core/attribute.h"
 #include "core/host.h"
+#include "core/inline_list.h"
 #include "core/layout.h"
 #include "core/listener_lists.h"
 #include "core/state.h"
@@ -309,13 +310,18 @@ class Element : public virtual IHVControl,
   void AdoptPopup(Element* popup);
   void Detach();
   IHVFrame* FindInPopups(std::wstring_view name);
-  // The element and its ancestors, upwards, stopping short of `until`.
-  std::vector<Held<>> Route(const Element* until = nullptr);
+  // The element and its ancestors, upwards, stopping short of `until`, each held while a message
+  // passes it. A message goes this way for every element that moves.
+  using HeldRoute = InlineList<Held<>, 24>;
+  HeldRoute Route(const Element* until);
   void NotifyHostChanged();
   void NotifyVisibility(bool visible);
 
   void MarkLayoutStale();
-  std::vector<Element*> ArrangedChildren(const Element* also = nullptr) const;
+  // Shown, and neither floating nor pinned: placed by its parent's layout.
+  bool IsArranged() const;
+  using ArrangedList = InlineList<Element*, 16>;
+  ArrangedList ArrangedChildren(const Element* also = nullptr) const;
   RECT PlaceOutsideLayout(Element& child);
   SIZE MeasureUncached(SIZE limit);
   void NotifyBoundsChanged();

@@ -76,10 +76,10 @@ void Element::RemoveListener(IHVMessageListener* listener) {
   message_listeners_.RemoveIf([listener](const auto& entry) { return entry == listener; });
 }
 
-std::vector<Held<>> Element::Route(const Element* until) {
-  std::vector<Held<>> route;
+Element::HeldRoute Element::Route(const Element* until) {
+  HeldRoute route;
   for (Element* level = this; level && level != until; level = level->parent_) {
-    route.emplace_back(level);
+    route.push_back(level);
   }
   return route;
 }
@@ -95,8 +95,8 @@ bool Element::Preview(Message& message) {
   if (message.id == MessageId::kPaint) return true;
 
   const CDPIScaleIgnoreResetHelper logical_units;
-  const std::vector<Held<>> route = Route();
-  for (Element* level : route | std::views::reverse) {
+  const HeldRoute route = Route(nullptr);
+  for (Element* level : route.items() | std::views::reverse) {
     level->message_listeners_.ForEach([&](const auto& entry) { entry->PreMessage(message); });
     if (message.handled) return false;
   }
@@ -105,7 +105,8 @@ bool Element::Preview(Message& message) {
 
 void Element::Bubble(Message& message, const Element* until) {
   const CDPIScaleIgnoreResetHelper logical_units;
-  for (Element* level : Route(until)) {
+  const HeldRoute route = Route(until);
+  for (Element* level : route.items()) {
     if (level->destroyed_) continue;
     if (const auto wrapper = ATL::QueryAs<IHVMessageHandler>(level->outer_)) {
       wrapper->HandleMessage(message);

@@ -212,30 +212,32 @@ SIZE Element::MeasureUncached(SIZE limit) {
 }
 
 SIZE Element::MeasureChildren(SIZE limit) {
-  return layout_->Measure({ArrangedChildren(), content_alignment_, gap_}, limit);
+  return layout_->Measure({ArrangedChildren().items(), content_alignment_, gap_}, limit);
 }
 
 bool Element::CanShrink() const {
-  return !layout_params_.x.size && std::ranges::any_of(ArrangedChildren(), [](Element* child) {
-    return child->layout_params_.x.fill || child->CanShrink();
+  return !layout_params_.x.size && std::ranges::any_of(children_, [](Element* child) {
+    return child->IsArranged() && (child->layout_params_.x.fill || child->CanShrink());
   });
 }
 
 // ---- Arranging --------------------------------------------------------------------------------
 
-std::vector<Element*> Element::ArrangedChildren(const Element* also) const {
-  std::vector<Element*> arranged;
+bool Element::IsArranged() const {
+  return !(hidden_ || layout_params_.floating || layout_params_.IsPinned());
+}
+
+Element::ArrangedList Element::ArrangedChildren(const Element* also) const {
+  ArrangedList arranged;
   for (Element* child : children_) {
-    const LayoutParams& params = child->layout_params_;
-    if (child == also || !(child->hidden_ || params.floating || params.IsPinned())) {
-      arranged.push_back(child);
-    }
+    if (child == also || child->IsArranged()) arranged.push_back(child);
   }
   return arranged;
 }
 
 void Element::ArrangeChildren() {
-  const std::vector<Element*> arranged = ArrangedChildren();
+  const ArrangedList list = ArrangedChildren();
+  const std::span<Element* const> arranged = list.items();
   const std::vector<RECT> places =
       layout_->Arrange({arranged, content_alignment_, gap_}, content_bounds());
 
@@ -252,7 +254,8 @@ RECT Element::PlaceOutsideLayout(Element& child) {
   if (layout_ == &AnchorLayout()) return PlaceInArea(child, content_bounds(), content_alignment_);
 
   // A hidden child lies where it would if it were shown, so that hiding does not resize it.
-  const std::vector<Element*> arranged = ArrangedChildren(/*also=*/&child);
+  const ArrangedList list = ArrangedChildren(/*also=*/&child);
+  const std::span<Element* const> arranged = list.items();
   const auto index = std::ranges::find(arranged, &child) - arranged.begin();
   return layout_->Arrange({arranged, content_alignment_, gap_}, content_bounds())[index];
 }

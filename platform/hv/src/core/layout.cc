@@ -36,6 +36,7 @@ class Anchors final : public Layout {
 
   std::vector<RECT> Arrange(const LayoutInput& input, const RECT& area) const override {
     std::vector<RECT> places;
+    places.reserve(input.children.size());
     for (Element* child : input.children) {
       places.push_back(PlaceInArea(*child, area, input.content_alignment));
     }
@@ -124,6 +125,7 @@ class Stack final : public Layout {
         AlignedOffset(horizontal_ ? content.x : content.y, std::max(room - TotalLength(slots), 0));
 
     std::vector<RECT> places;
+    places.reserve(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
       const int length = slots[i].length;
       const RECT cell = horizontal_
@@ -149,6 +151,7 @@ class Stack final : public Layout {
 
   std::vector<Slot> MakeSlots(const LayoutInput& input, SIZE area) const {
     std::vector<Slot> slots;
+    slots.reserve(input.children.size());
     for (Element* child : input.children) {
       const LayoutParams& params = child->layout_params();
       const Extent& extent = horizontal_ ? params.x : params.y;

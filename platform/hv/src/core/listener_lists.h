@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,27 @@ class ListenerList {
     return std::ranges::any_of(entries_, predicate);
   }
 
-  // Visits the entries that were there at the start and still are when their turn comes.
+  // Visits the entries that were there at the start and still are when their turn comes. A
+  // window's listener hears every message of its tree, so a short list is copied onto the stack.
   template <typename Visitor>
   void ForEach(Visitor visit) {
     if (entries_.empty()) return;
-    for (const Entry& entry : std::vector<Entry>(entries_)) {
-      if (Holds(entry)) visit(entry);
+    if (entries_.size() > kCopiedInline) {
+      for (const Entry& entry : std::vector<Entry>(entries_)) {
+        if (Holds(entry)) visit(entry);
+      }
+      return;
+    }
+    std::array<Entry, kCopiedInline> copy;
+    const auto start = std::ranges::copy(entries_, copy.begin()).out;
+    for (auto entry = copy.begin(); entry != start; ++entry) {
+      if (Holds(*entry)) visit(*entry);
     }
   }
 
  private:
+  static constexpr size_t kCopiedInline = 4;
+
   bool Holds(const Entry& entry) const {
     return std::find(entries_.begin(), entries_.end(), entry) != entries_.end();
   }

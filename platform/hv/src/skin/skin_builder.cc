@@ -55,6 +55,30 @@ std::optional<Style> AttributesOf(const SkinNode& node) {
   return attributes;
 }
 
+// Those of its styles, then its own, as they stand in the files. False, after a report and before
+// any visit, when a style is unknown.
+template <typename Visit>
+bool VisitAttributes(const SkinNode& node, Visit visit) {
+  const StyleMap& outer = Theme::Get().styles();
+  std::vector<const Style*> styles;
+  for (std::string_view name : SplitWords(node.Value("style"))) {
+    const StyleMap& named = node.file->styles.contains(name) ? node.file->styles : outer;
+    const auto style = named.find(name);
+    if (style == named.end()) return node.Fail("unknown style \"" + std::string(name) + "\"");
+    styles.push_back(&style->second);
+  }
+  for (const Style* style : styles) {
+    for (const Attribute& attribute : *style) {
+      if (!visit(attribute)) return false;
+    }
+  }
+  for (const Attribute& attribute : node.attributes) {
+    const bool directive = attribute.Is("style") || (node.tag == "use" && attribute.Is("skin"));
+    if (!directive && !visit(attribute)) return false;
+  }
+  return true;
+}
+
 // For the module's classes, which read their own attributes and those of their children.
 ATL::CComPtr<IZRData> CollectAttributes(const Layers& layers) {
   auto data = Util::Data::CreateZRData();
@@ -146,10 +170,8 @@ class ElementBuilder {
   bool ApplyAttributes(Element& element, bool is_module_class) const {
     const bool in_module_class = IsWrapped(Element::From(parent_));
     for (const SkinNode* node : layers_) {
-      const std::optional<Style> attributes = AttributesOf(*node);
-      if (!attributes) return false;
-
-      for (const Attribute& attribute : *attributes) {
+      const bool applied = VisitAttributes(*node, [&](const Attribute& attribute) {
+        attribute.ResetValidity();
         const bool known = element.ApplyAttribute(attribute) || is_module_class ||
                            (in_module_class && IsModuleAttribute(attribute));
         if (!known) return node->Fail("unknown attribute " + Quoted(attribute.qualified_name()));
@@ -157,7 +179,9 @@ class ElementBuilder {
           return node->Fail("malformed " + attribute.qualified_name() + "=" +
                             Quoted(attribute.value()));
         }
-      }
+        return true;
+      });
+      if (!applied) return false;
     }
     element.InvalidateLayout();
     return true;
