@@ -102,6 +102,25 @@ TEST(Layout, FollowsTheContentAndKeepsWhatCodeHasSet) {
   EXPECT_EQ(column->FindChild(L"b")->GetRect(), (RECT{1, 2, 3, 4}));
 }
 
+// A cut text ends with its ellipsis, so it may be a little narrower than its limit.
+TEST(Layout, ALimitCutsTheTextUntilItIsLifted) {
+  const auto row = Build(R"(
+      <row name="root" width="300"><text name="name" text="A name a little too long"/></row>)");
+  IHVFrame* name = row->FindChild(L"name");
+  const auto width_within = [&](SIZE limit) {
+    name->SetMaxSize(limit);
+    return hv::Width(name->GetRect());
+  };
+  const int natural = hv::Width(name->GetRect());
+  const int cut = width_within({50, 0});
+  EXPECT_GT(cut, 0);
+  EXPECT_LE(cut, 50);
+  EXPECT_EQ(width_within({50, 0}), cut);
+  EXPECT_GT(width_within({80, 0}), cut);
+  EXPECT_EQ(width_within({0, 0}), natural);
+  EXPECT_GT(natural, 80);
+}
+
 TEST(Layout, SpeaksDevicePixelsOnlyInsideAScope) {
   hv::dpi::SetDPIScale(1.5);
   const auto frame = Build(R"(<frame name="root" size="101 20"/>)");

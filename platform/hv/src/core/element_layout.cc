@@ -77,10 +77,15 @@ void Element::SetMinSize(SIZE size) {
   if (size.cy != kUnchanged) params.y.min = device.cy;
 }
 
+// The same limits again leave the layout as it is, so that code that sets them on every update
+// does not make the window lay itself out anew.
 void Element::SetMaxSize(SIZE size) {
+  const int max_width = LimitFromCaller(size.cx);
+  const int max_height = LimitFromCaller(size.cy);
+  if (layout_params_.x.max == max_width && layout_params_.y.max == max_height) return;
   LayoutParams& params = EditLayoutParams();
-  params.x.max = LimitFromCaller(size.cx);
-  params.y.max = LimitFromCaller(size.cy);
+  params.x.max = max_width;
+  params.y.max = max_height;
 }
 
 void Element::SetMargin(const Insets& margin) {
