@@ -281,6 +281,6 @@ bool DocumentView::is_list() const {
 
 // Sign-extended, as a 32-bit handle is on every width.
 uint64_t DocumentView::window_id() const {
-  return static_cast<uint64_t>(static_cast<int64_t>(reinterpret_cast<intptr_t>(
-      window() ? window()->GetHwnd() : nullptr)));
+  return static_cast<uint64_t>(
+      static_cast<int64_t>(reinterpret_cast<intptr_t>(window() ? window()->GetHwnd() : nullptr)));
 }

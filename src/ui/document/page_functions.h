@@ -1,9 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
-
-#include <windows.h>
 
 // The arithmetic and the texts of the documents windows, apart so that tests can call them.
 namespace documents {

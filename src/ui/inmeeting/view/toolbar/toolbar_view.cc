@@ -137,9 +137,8 @@ void ToolbarView::SubscribeButtons(Model* model) {
     buttons_.OnShownButtons(list);
     tips_.RepositionBubbleTips();
   });
-  Subscribe(model, Property::kDocuments, [](const Variant& arg) {
-    DocumentController::GetInstance().OpenList(nullptr, arg);
-  });
+  Subscribe(model, Property::kDocuments,
+            [](const Variant& arg) { DocumentController::GetInstance().OpenList(nullptr, arg); });
   Subscribe(model, Property::kDocumentsText, [this](const Variant& text) {
     bar_.Button(L"documentButton")->SetText(text.AsWStr());
     more_menu_.SetDocumentsText(text.AsWStr());
