@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hv/drawing.h"
+#include "hv/theme.h"
 #include "hv/window.h"
 
 namespace uikit {
@@ -303,6 +305,11 @@ int ItemView::HitTestItem(POINT screen_point) {
 
 void ItemView::SetItemBackgrounds(IHVDrawing* normal, IHVDrawing* hover, IHVDrawing* selected) {
   backgrounds_ = Backgrounds{normal, hover, selected};
+}
+
+void ItemView::HighlightItems() {
+  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
+  SetItemBackgrounds(nullptr, highlight, highlight);
 }
 
 bool ItemView::SetSelectedIndex(int index) {

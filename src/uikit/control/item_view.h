@@ -18,6 +18,8 @@ struct IOVItemView : virtual IHVScrollView {
   virtual void OnDataSetChanged(bool reset) = 0;
   // Each may be null. The arrow keys move the selection only after this call.
   virtual void SetItemBackgrounds(IHVDrawing* normal, IHVDrawing* hover, IHVDrawing* selected) = 0;
+  // The same with the theme's row highlight under the pointer and on the selection.
+  virtual void HighlightItems() = 0;
 
   // uikit::kNoItem, or null, for an item that is not in view.
   virtual int GetItemIndex(IHVFrame* frame) = 0;
@@ -48,6 +50,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   void SetAdapter(IOVListViewAdpater* adapter) override { frames_.set_adapter(adapter); }
   void OnDataSetChanged(bool reset) override;
   void SetItemBackgrounds(IHVDrawing* normal, IHVDrawing* hover, IHVDrawing* selected) override;
+  void HighlightItems() override;
   int GetItemIndex(IHVFrame* frame) override { return frames_.IndexOf(frame); }
   IHVFrame* GetVisibleItem(int index) override { return frames_.At(index); }
   HRESULT ScrollToItem(int index) override;

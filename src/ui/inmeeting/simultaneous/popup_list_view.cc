@@ -13,8 +13,7 @@ hv::Ref<IHVFrame> PopupListView::BuildFrame(IHVFrame* host, const Variant& /*par
   if (!popup) return nullptr;
   list_ = Find<IOVListView>(list_name_);
   if (!list_) return root_frame();
-  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
-  list_->SetItemBackgrounds(nullptr, highlight, highlight);
+  list_->HighlightItems();
   list_->SetAdapter(adapter_);
   On(list_, uikit::list_event::kClick, &PopupListView::OnListClick);
   return root_frame();

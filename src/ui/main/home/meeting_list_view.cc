@@ -98,8 +98,7 @@ hv::Ref<IHVFrame> MeetingListView::BuildFrame(IHVFrame* host, const Variant& /*p
   AdoptFrame(FindChildFrame(host, L"MeetingListFrame"));
   loading_more_ = Find(L"LoadingMoreFrame");
   list_ = Find<IOVListView>(L"MeetingListListView");
-  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
-  list_->SetItemBackgrounds(nullptr, highlight, highlight);
+  list_->HighlightItems();
   list_->SetAdapter(adapter_);
   return root_frame();
 }

@@ -36,8 +36,7 @@ hv::Ref<IHVFrame> HistoryMeetingListView::BuildFrame(IHVFrame* host, const Varia
 
 void HistoryMeetingListView::OnActivate() {
   const auto list = Find<IOVListView>(L"historyMeetingList");
-  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
-  list->SetItemBackgrounds(nullptr, highlight, highlight);
+  list->HighlightItems();
   list->SetAdapter(adapter_);
   list->OnDataSetChanged(/*reset=*/true);
   // The skin's height is without the rows.

@@ -49,8 +49,7 @@ void InMeetingMembersListView::CreateListView() {
   member_list_view_->SetFillParent();
   member_list_view_->SetScrollBarStyle(L"vertscrollbar");
   member_list_view_->SetAdapter(adapter_);
-  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
-  member_list_view_->SetItemBackgrounds(nullptr, highlight, highlight);
+  member_list_view_->HighlightItems();
 }
 
 void InMeetingMembersListView::OnActivate() {

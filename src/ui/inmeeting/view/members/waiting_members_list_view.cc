@@ -86,8 +86,7 @@ hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Varia
   list_->SetHidden(false);
   list_->SetScrollBarStyle(L"vertscrollbar");
   list_->SetAdapter(adapter_);
-  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
-  list_->SetItemBackgrounds(nullptr, highlight, highlight);
+  list_->HighlightItems();
 
   const auto tips = MakeView<MemberDetailTips>(nullptr);
   tips->Init(weak_from_this(), nullptr);
