@@ -43,7 +43,7 @@ constexpr Stream kCameraSent = {"1280×720", 30, 1200};
 constexpr Stream kCameraReceived = {"640×360", 25, 450};
 constexpr Stream kScreen = {"1920×1080", 15, 1800};
 
-Variant Usage(const char* title, const char* desc, int app, int total) {
+Variant Usage(const char* title, const std::string& desc, int app, int total) {
   return Variant::Object({{kTitle, Text(title)},
                           {kDesc, desc},
                           {kErrorIconVisible, total >= kHighUsagePercent},
@@ -140,7 +140,7 @@ Variant DescribeCpu(const QualitySnapshot& snapshot) {
           Wobble(snapshot.second, 3);
   }
   const int total = std::min(100, app + 17 + Wobble(snapshot.second + 1, 6));
-  return Usage("IDS_DEMO_QUALITY_CPU", "8 cores · 2.6 GHz", app, total);
+  return Usage("IDS_DEMO_QUALITY_CPU", Text("IDS_DEMO_QUALITY_CPU_DESC"), app, total);
 }
 
 Variant DescribeMemory(const QualitySnapshot& snapshot) {
@@ -148,7 +148,7 @@ Variant DescribeMemory(const QualitySnapshot& snapshot) {
       snapshot.in_meeting ? 260 + 18 * snapshot.members + 40 * snapshot.cameras_received : 180;
   const int app = std::max(1, app_mb * 100 / kSystemMemoryMb);
   auto card = Usage("IDS_DEMO_QUALITY_MEMORY", "16 GB", app, 46);
-  card.Set(kAppUsageText, Percent(app) + " · " + std::to_string(app_mb) + " MB");
+  card.Set(kAppUsageText, std::to_string(app_mb) + " MB");
   return card;
 }
 

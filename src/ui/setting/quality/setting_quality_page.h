@@ -23,6 +23,9 @@ struct Setup {
 bool HasChart(contract::quality_card::Card card);
 std::unique_ptr<SettingQualityItemView> MakeCard(contract::quality_card::Card card,
                                                  SettingQualityItemViewListener* listener);
+// Puts a card on its page: the processor and memory cards side by side in the page's top panel,
+// the others below what the skin holds.
+void PlaceCard(IHVFrame* page, const SettingQualityItemView& card);
 
 }  // namespace quality_page
 
@@ -57,7 +60,7 @@ class SettingQualityPage : public ViewOf<Contract, HVUIView>,
     if (cards_.empty()) {
       for (const contract::quality_card::Card card : setup_.cards) {
         auto made = quality_page::MakeCard(card, this);
-        if (made->root_frame()) this->main_wnd_->AddFrame(made->root_frame(), nullptr);
+        quality_page::PlaceCard(this->main_wnd_, *made);
         cards_.emplace(card, std::move(made));
       }
     }
