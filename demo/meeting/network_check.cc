@@ -5,6 +5,7 @@
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "demo/meeting/network_figures.h"
 
 namespace demo {
 namespace {
@@ -24,14 +25,25 @@ NetworkMeasures MeasureNetwork(bool up, NetworkQuality quality) {
   if (!up || quality == NetworkQuality::kDisconnected) {
     return {.connected = up, .server_reachable = false};
   }
+  const NetworkFigures figures = FiguresOf(quality);
+  NetworkMeasures measures{.latency_ms = figures.latency_ms,
+                           .loss_percent = static_cast<double>(
+                               std::max(figures.loss_up_percent, figures.loss_down_percent))};
   switch (quality) {
     case NetworkQuality::kNormal:
-      return {.latency_ms = 140, .loss_percent = 3.0, .up_mbps = 2.3, .down_mbps = 7.9};
+      measures.up_mbps = 2.3;
+      measures.down_mbps = 7.9;
+      break;
     case NetworkQuality::kBad:
-      return {.latency_ms = 620, .loss_percent = 21.0, .up_mbps = 0.6, .down_mbps = 1.4};
+      measures.up_mbps = 0.6;
+      measures.down_mbps = 1.4;
+      break;
     default:
-      return {.latency_ms = 28, .loss_percent = 0.0, .up_mbps = 5.2, .down_mbps = 23.4};
+      measures.up_mbps = 5.2;
+      measures.down_mbps = 23.4;
+      break;
   }
+  return measures;
 }
 
 CheckVerdict JudgeItem(CheckItem item, const NetworkMeasures& measures) {

@@ -9,6 +9,7 @@
 #include "contract/setting_quality.h"
 #include "demo/core/json/json.h"
 #include "demo/core/model.h"
+#include "demo/meeting/network_figures.h"
 #include "demo/setting/quality_statistics.h"
 #include "demo/web/web_page.h"
 #include "demo/web/web_site.h"
@@ -45,17 +46,14 @@ double Jitter(int64_t second, double range) {
 
 double Latency(const QualitySnapshot& snapshot, int64_t second) {
   if (!snapshot.in_meeting) return 0;
-  const double base = snapshot.quality == NetworkQuality::kBad      ? 620
-                      : snapshot.quality == NetworkQuality::kNormal ? 140
-                                                                    : 28;
+  const double base = FiguresOf(snapshot.quality).latency_ms;
   return base + Jitter(second, base / 5);
 }
 double Loss(const QualitySnapshot& snapshot, int64_t second) {
   if (!snapshot.in_meeting) return 0;
-  const double base = snapshot.quality == NetworkQuality::kBad      ? 14
-                      : snapshot.quality == NetworkQuality::kNormal ? 2
-                                                                    : 0.2;
-  return base + Jitter(second, base / 2);
+  const NetworkFigures figures = FiguresOf(snapshot.quality);
+  const double base = std::max(figures.loss_up_percent, figures.loss_down_percent);
+  return base + Jitter(second, std::max(base / 2, 0.2));
 }
 double SentKbps(const QualitySnapshot& snapshot, int64_t second) {
   const double base = (snapshot.mic_sent ? 32 : 0) + (snapshot.camera_sent ? 1200 : 0) +

@@ -7,6 +7,7 @@
 #include "contract/setting_quality.h"
 #include "demo/core/text.h"
 #include "demo/meeting/devices.h"
+#include "demo/meeting/network_figures.h"
 
 namespace demo {
 namespace {
@@ -76,30 +77,6 @@ void DescribeStreams(Variant& card, bool sent, const Stream& up, bool received,
   card.Set(kBitrateDown, received ? Kbps(down.kbps) : None());
 }
 
-// Latency and loss as the status bar's bubble gives them.
-int LatencyMs(NetworkQuality quality) {
-  switch (quality) {
-    case NetworkQuality::kNormal:
-      return 140;
-    case NetworkQuality::kBad:
-      return 620;
-    default:
-      return 28;
-  }
-}
-std::array<int, 2> LossPercent(NetworkQuality quality) {
-  switch (quality) {
-    case NetworkQuality::kNormal:
-      return {2, 3};
-    case NetworkQuality::kBad:
-      return {14, 21};
-    case NetworkQuality::kDisconnected:
-      return {100, 100};
-    default:
-      return {0, 0};
-  }
-}
-
 int SentKbps(const QualitySnapshot& snapshot) {
   return (snapshot.mic_sent ? 32 : 0) + (snapshot.camera_sent ? kCameraSent.kbps : 0) +
          (snapshot.sharing_sent ? kScreen.kbps : 0);
@@ -155,19 +132,18 @@ Variant DescribeMemory(const QualitySnapshot& snapshot) {
 Variant DescribeInternet(const QualitySnapshot& snapshot) {
   Variant card = Chart(Card::kInternet, "IDS_DEMO_QUALITY_INTERNET");
   const bool connected = snapshot.in_meeting && snapshot.quality != NetworkQuality::kDisconnected;
-  const auto [loss_up, loss_down] = LossPercent(snapshot.quality);
+  const NetworkFigures figures = FiguresOf(snapshot.quality);
   card.Set(kRttTitle, Text("IDS_DEMO_QUALITY_RTT"));
-  card.Set(kRttValue,
-           connected
-               ? Text("IDS_DEMO_NETCHECK_MS",
-                      {std::to_string(LatencyMs(snapshot.quality) + Wobble(snapshot.second, 4))})
-               : None());
+  card.Set(kRttValue, connected
+                          ? Text("IDS_DEMO_NETCHECK_MS",
+                                 {std::to_string(figures.latency_ms + Wobble(snapshot.second, 4))})
+                          : None());
   card.Set(kBandwidthTitle, Text("IDS_DEMO_QUALITY_BANDWIDTH"));
   card.Set(kBandwidthSend, connected ? Kbps(SentKbps(snapshot) + 12) : None());
   card.Set(kBandwidthRecv, connected ? Kbps(ReceivedKbps(snapshot) + 16) : None());
   card.Set(kLossRateTitle, Text("IDS_DEMO_QUALITY_LOSS"));
-  card.Set(kLossUp, snapshot.in_meeting ? Percent(loss_up) : None());
-  card.Set(kLossDown, snapshot.in_meeting ? Percent(loss_down) : None());
+  card.Set(kLossUp, snapshot.in_meeting ? Percent(figures.loss_up_percent) : None());
+  card.Set(kLossDown, snapshot.in_meeting ? Percent(figures.loss_down_percent) : None());
   card.Set(kProxyTitle, Text("IDS_DEMO_QUALITY_PROXY"));
   card.Set(kProxy, Text("IDS_DEMO_QUALITY_NO_PROXY"));
   card.Set(kEncryptionTitle, Text("IDS_DEMO_QUALITY_ENCRYPTION"));
