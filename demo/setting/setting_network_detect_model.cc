@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "contract/setting_network_detect.h"
 #include "demo/core/model.h"
 #include "demo/meeting/network_check.h"
@@ -26,6 +28,7 @@ class SettingNetworkDetectModel : public ModelOf<Contract> {
   }
 
   void Refresh() {
+    const bool was_running = std::exchange(running_, check_.running());
     switch (check_.phase()) {
       case NetworkCheck::Phase::kRunning:
         return Publish(Property::kCheckingTexts,
@@ -33,9 +36,20 @@ class SettingNetworkDetectModel : public ModelOf<Contract> {
                                         {kDesc, CheckProgressText(check_)}}));
       case NetworkCheck::Phase::kDone:
         return Publish(Property::kResult, DescribeResult());
-      default:
+      case NetworkCheck::Phase::kIdle:
+        // Stopped in the check window: the tab, which only leaves its spinner for a result,
+        // says so and offers to check again.
+        if (was_running) Publish(Property::kResult, DescribeStopped());
         return;
     }
+  }
+
+  static Variant DescribeStopped() {
+    return Variant::Object({{kResult, static_cast<int>(CheckVerdict::kFailed)},
+                            {kResultTitle, Text("IDS_DEMO_NETCHECK_STOPPED")},
+                            {kResultDesc, Text("IDS_DEMO_NETCHECK_STOPPED_DESC")},
+                            {kRedetectText, Text("IDS_DEMO_NETCHECK_AGAIN")},
+                            {kItems, Variant::Array()}});
   }
 
   Variant DescribeResult() const {
@@ -62,6 +76,7 @@ class SettingNetworkDetectModel : public ModelOf<Contract> {
   }
 
   NetworkCheck& check_ = World::Get<NetworkCheck>();
+  bool running_ = false;
 };
 
 const ModelRegistration<SettingNetworkDetectModel> kRegistration(kModelId);

@@ -73,6 +73,17 @@ TEST_F(NetworkCheckModels, TheTabShowsTheStepsAndThenTheVerdict) {
   EXPECT_EQ(result[tab::kItems][0].GetStr(tab::kResultTextColor), "#FF3C33");
 }
 
+// A check that the window stops ends the tab's wait with a result that offers another.
+TEST_F(NetworkCheckModels, TheTabHearsOfACheckStoppedElsewhere) {
+  const auto tab_view = ModelProbe::Attach(tab::kModelId, {tab::Property::kResult});
+  check_.Start();
+  check_.Quit();
+  const framework::Variant result = tab_view->properties.Last(tab::Property::kResult);
+  EXPECT_NE(result.GetInt32(tab::kResult), 0);
+  EXPECT_TRUE(result[tab::kItems].AsArray().empty());
+  EXPECT_EQ(result.GetStr(tab::kRedetectText), "Check again");
+}
+
 TEST_F(NetworkCheckModels, TheWindowStartsACheckThatCanBeStoppedAndCopied) {
   const auto window = ModelProbe::Attach(
       detector::kModelId, {detector::Property::kUiData, detector::Property::kResultList,
