@@ -165,12 +165,13 @@ class QualityChartModel : public ModelOf<Contract> {
       values.Append(latest);
     }
     const std::string unit = measure.unit;
-    const Variant data = Variant::Object({{kLegend, Text(measure.name) + " (" + unit + ")"},
-                                          {kLatest, Rounded(latest) + " " + unit},
-                                          {kMax, top > 0 ? top * 1.2 : 1.0},
-                                          {kValues, std::move(values)},
-                                          {kStart, Text("IDS_DEMO_CHART_START")},
-                                          {kEnd, Text("IDS_DEMO_CHART_NOW")}});
+    const Variant data = Variant::Object(
+        {{kLegend, Text(measure.name) + " (" + unit + ")"},
+         {kLatest, snapshot.in_meeting ? Rounded(latest) + " " + unit : std::string("–")},
+         {kMax, top > 0 ? top * 1.2 : 1.0},
+         {kValues, std::move(values)},
+         {kStart, Text("IDS_DEMO_CHART_START")},
+         {kEnd, Text("IDS_DEMO_CHART_NOW")}});
     Publish(Property::kChartData,
             std::string(kDrawChart) + "(" + framework::VariantToString(data) + ")");
   }
