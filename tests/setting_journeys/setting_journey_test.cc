@@ -4,8 +4,10 @@
 
 #include "contract/pages.h"
 #include "demo/application/preferences.h"
+#include "demo/meeting/devices.h"
 #include "hv/button.h"
 #include "hv/combo_box.h"
+#include "hv/range.h"
 #include "hv/window.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
@@ -29,7 +31,6 @@ class SettingJourney : public testing::Test {
 TEST_F(SettingJourney, AGeneralSwitchChangesWhatTheMeetingReads) {
   EXPECT_TRUE(user_.IsShown("TabButtonMeeting"));
   // Only the tabs that are built are offered.
-  EXPECT_FALSE(user_.IsShown("TabButtonAudio"));
   EXPECT_FALSE(user_.IsShown("TabButtonLab"));
 
   const auto muted =
@@ -38,6 +39,31 @@ TEST_F(SettingJourney, AGeneralSwitchChangesWhatTheMeetingReads) {
   user_.Click(muted);
   EXPECT_FALSE(preferences_.Get(demo::Preferences::kJoinAudioMuted).AsBool(true));
   EXPECT_FALSE(muted->IsChecked());
+}
+
+TEST_F(SettingJourney, TheAudioTabChoosesTheMeetingsDevicesAndTestsThem) {
+  user_.Click("TabButtonAudio");
+  user_.WaitUntilShown("TabFrameAudio");
+  demo::Devices& devices = demo::World::Get<demo::Devices>();
+  user_.Click("MicList");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(devices.microphones.selected(), &devices.microphones.all()[1]);
+
+  const auto level = user_.Find<IHVProgressBar>("MicOutputLevel");
+  EXPECT_EQ(level->GetPos(), 0);
+  user_.Click("MicTestButton");
+  EXPECT_TRUE(user_.WaitUntil([&] { return level->GetPos() > 0; }));
+  user_.Click("MicTestButton");
+  EXPECT_EQ(level->GetPos(), 0);
+
+  // Unplugged, the group says so; plugged in again, it offers them once more.
+  devices.UnplugAll();
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.Find<IHVComboBox>("MicList")->IsEnabled());
+  devices.PlugInAll();
+  user_.RunUntilIdle();
+  EXPECT_EQ(user_.Find<IHVComboBox>("MicList")->GetItemCount(), 2);
 }
 
 // Opened from the guide, the window stays above the one it was opened from.
@@ -53,5 +79,18 @@ TEST(SettingFromGuide, LiesOverTheMainWindow) {
 using SettingGallery = SettingJourney;
 
 TEST_F(SettingGallery, General) { user_.Shoot("setting_general"); }
+
+TEST_F(SettingGallery, Audio) {
+  user_.Click("TabButtonAudio");
+  user_.WaitUntilShown("TabFrameAudio");
+  user_.Click("AudioTestButton");
+  const auto level = user_.Find<IHVProgressBar>("AudioOutputLevel");
+  user_.WaitUntil([&] { return level->GetPos() > 30; });
+  user_.Shoot("setting_audio");
+  user_.Click("AudioTestButton");
+  demo::World::Get<demo::Devices>().UnplugAll();
+  user_.RunUntilIdle();
+  user_.Shoot("setting_audio_no_device");
+}
 
 }  // namespace

@@ -158,6 +158,10 @@ void CMeetingSettingComboBoxItem::AddItem(std::string_view text) {
 
 int CMeetingSettingComboBoxItem::GetItemCount() { return combo_ ? combo_->GetItemCount() : 0; }
 
+std::string CMeetingSettingComboBoxItem::GetItemText(int index) {
+  return combo_ ? util::Utf16ToUtf8(combo_->GetItemText(index)) : std::string();
+}
+
 void CMeetingSettingComboBoxItem::ResetContent() {
   if (combo_) combo_->ClearItems();
 }

@@ -70,6 +70,8 @@ struct IMeetingSettingComboBoxItem : virtual IHVControl {
   virtual void SetDesc(std::string_view text) = 0;
   virtual void AddItem(std::string_view text) = 0;
   virtual int GetItemCount() = 0;
+  // UTF-8; empty for an index out of range.
+  virtual std::string GetItemText(int index) = 0;
   virtual void ResetContent() = 0;
   // Tells nobody. An index out of range leaves no entry selected.
   virtual void SetCurSel(int index) = 0;
@@ -127,6 +129,7 @@ class CMeetingSettingComboBoxItem : public THVCustomControl<IMeetingSettingCombo
   void SetDesc(std::string_view text) override;
   void AddItem(std::string_view text) override;
   int GetItemCount() override;
+  std::string GetItemText(int index) override;
   void ResetContent() override;
   void SetCurSel(int index) override;
 
