@@ -196,6 +196,25 @@ TEST_F(SettingAudioTab, RowsAreSwitchesSeparatorsAndAChoiceOfLevels) {
   EXPECT_EQ(noise->GetCurSel(), IHVComboBox::kNoSelection);
 }
 
+TEST_F(SettingAudioTab, TipsShowOverTheTestButtonAndTheListWhileThePointerStays) {
+  Open([](test::RecordingViewModel& model) {
+    model.Publish(Property::kSpeakers, Names({"Desk"}));
+    model.Publish(Property::kMicrophones, Names({"Built-in"}));
+    model.Publish(Property::kSpeakerTestButton,
+                  Variant::Object({{kTitle, "Test speaker"}, {kToolTips, "Plays a tone"}}));
+    model.Publish(Property::kMicrophoneTips, "The microphone that others hear");
+  });
+  user_.MoveAway();
+  user_.WaitUntilGone("TipsBubble");
+  user_.Hover("AudioTestButton");
+  EXPECT_EQ(user_.TextOf("TipsBubble/Content"), L"Plays a tone");
+  // The microphone's test button has no tips: leaving the speaker's hides its, and none comes.
+  user_.Hover("MicTestButton");
+  user_.WaitUntilGone("TipsBubble");
+  user_.Hover("MicList");
+  EXPECT_EQ(user_.TextOf("TipsBubble/Content"), L"The microphone that others hear");
+}
+
 TEST(SettingAudioRow, ATwiceListedLevelKeepsItsPlaceAndTakesTheLaterTitle) {
   const AudioSettingRow row =
       ParseAudioSettingRow(NoiseRow(1, Levels({{1, "Low"}, {2, "High"}, {1, "Soft"}})));
