@@ -5,6 +5,7 @@
 #include "contract/pages.h"
 #include "demo/application/preferences.h"
 #include "demo/meeting/devices.h"
+#include "demo/video/stage.h"
 #include "hv/button.h"
 #include "hv/combo_box.h"
 #include "hv/range.h"
@@ -66,6 +67,28 @@ TEST_F(SettingJourney, TheAudioTabChoosesTheMeetingsDevicesAndTestsThem) {
   EXPECT_EQ(user_.Find<IHVComboBox>("MicList")->GetItemCount(), 2);
 }
 
+TEST_F(SettingJourney, TheVideoTabSwitchesTheMeetingsCameraAndTouchesUp) {
+  user_.Click("TabButtonVideo");
+  user_.WaitUntilShown("TabFrameVideo");
+  demo::DeviceList& cameras = demo::World::Get<demo::Devices>().cameras;
+  user_.Click("CameraList");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(cameras.selected(), &cameras.all()[1]);
+  EXPECT_EQ(user_.Find<IHVComboBox>("CameraList")->GetCurSel(), 1);
+
+  const auto mirror = user_.Find<IHVCheckButton>(test::Text(L"Mirror my video"));
+  ASSERT_TRUE(mirror->IsChecked());
+  user_.Click(mirror);
+  EXPECT_FALSE(preferences_.Get(demo::kMirrorVideo).AsBool(true));
+  user_.Drag("Slider", {60, 0});
+  EXPECT_GT(preferences_.Get(demo::kBeautyLevel).AsInt32(), 50);
+
+  cameras.Plug({});
+  user_.WaitUntilShown("VideoNoDeviceFrame");
+  EXPECT_FALSE(user_.IsShown("VideoFrame"));
+}
+
 // Opened from the guide, the window stays above the one it was opened from.
 TEST(SettingFromGuide, LiesOverTheMainWindow) {
   test::Client client;
@@ -91,6 +114,20 @@ TEST_F(SettingGallery, Audio) {
   demo::World::Get<demo::Devices>().UnplugAll();
   user_.RunUntilIdle();
   user_.Shoot("setting_audio_no_device");
+}
+
+TEST_F(SettingGallery, Video) {
+  user_.Click("TabButtonVideo");
+  user_.WaitUntilShown("TabFrameVideo");
+  user_.Shoot("setting_video");
+  demo::DeviceList& cameras = demo::World::Get<demo::Devices>().cameras;
+  cameras.Select(cameras.all()[1].id);
+  preferences_.Set(demo::kBeautyLevel, 80);
+  user_.RunUntilIdle();
+  user_.Shoot("setting_video_other_camera");
+  demo::World::Get<demo::Devices>().UnplugAll();
+  user_.WaitUntilShown("VideoNoDeviceFrame");
+  user_.Shoot("setting_video_no_device");
 }
 
 }  // namespace
