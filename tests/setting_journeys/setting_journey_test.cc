@@ -89,6 +89,25 @@ TEST_F(SettingJourney, TheVideoTabSwitchesTheMeetingsCameraAndTouchesUp) {
   EXPECT_FALSE(user_.IsShown("VideoFrame"));
 }
 
+// The toolbar's device menus open the settings on their own tab, which shows their choice.
+TEST(SettingFromToolbar, TheDeviceMenusOpenTheirTabs) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  user.WaitUntilShown("micButton");
+  user.Click("audioMoreBtn");
+  user.Click(test::Text(L"Audio settings…"));
+  user.WaitUntilShown("TabFrameAudio");
+  user.Click("SettingMainWnd/sysButton/closebutton");
+  user.WaitUntilGone("SettingMainWnd");
+
+  demo::DeviceList& cameras = demo::World::Get<demo::Devices>().cameras;
+  cameras.Select(cameras.all()[1].id);
+  user.Click("videoMoreBtn");
+  user.Click(test::Text(L"Video settings…"));
+  user.WaitUntilShown("TabFrameVideo");
+  EXPECT_EQ(user.Find<IHVComboBox>("CameraList")->GetCurSel(), 1);
+}
+
 // Opened from the guide, the window stays above the one it was opened from.
 TEST(SettingFromGuide, LiesOverTheMainWindow) {
   test::Client client;
