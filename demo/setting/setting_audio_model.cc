@@ -104,10 +104,14 @@ class SettingAudioModel : public ModelOf<Contract> {
   }
 
   void ToggleTest(AudioGroup& group) {
-    if (!group.devices.selected()) return;
-    group.testing = !group.testing;
+    if (group.devices.selected()) SetTesting(group, !group.testing);
+  }
+
+  void SetTesting(AudioGroup& group, bool testing) {
+    if (group.testing == testing) return;
+    group.testing = testing;
     PublishTestButton(group);
-    if (!group.testing) Publish(group.level, 0);
+    if (!testing) Publish(group.level, 0);
     const bool any = speaker_.testing || microphone_.testing;
     if (any && !level_timer_.IsRunning()) {
       level_timer_.StartRepeating(kLevelTickMs, [this] { PublishLevels(); });
@@ -141,7 +145,7 @@ class SettingAudioModel : public ModelOf<Contract> {
     for (const Device& device : group.devices.all()) names.Append(device.name);
     const Device* selected = group.devices.selected();
     // A test ends with its device.
-    if (!selected && group.testing) ToggleTest(group);
+    if (!selected) SetTesting(group, false);
     Publish(group.list, names);
     Publish(group.selected, selected ? selected->name : std::string());
     PublishVolume(group);
