@@ -6,16 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "basalt/i18n.h"
-#include "contract/pages.h"
 #include "contract/setting.h"
 #include "hv/button.h"
 #include "hv/combo_box.h"
 #include "hv/image.h"
 #include "hv/range.h"
-#include "pages/controller_manager.h"
-#include "support/gui/driver.h"
-#include "support/runtime/recording_runtime.h"
-#include "ui/controller/route_tables.h"
+#include "setting_tab_fixture.h"
 #include "ui/setting/audio/setting_audio_group.h"
 #include "ui/setting/audio/setting_audio_view.h"
 
@@ -24,15 +20,10 @@ namespace {
 namespace window = contract::setting;
 using namespace contract::setting_audio;
 using framework::Variant;
+using test::Names;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-Variant Names(std::initializer_list<const char*> names) {
-  auto list = Variant::Array();
-  for (const char* name : names) list.Append(name);
-  return list;
-}
 
 Variant Levels(std::initializer_list<std::pair<int, const char*>> levels) {
   auto list = Variant::Array();
@@ -47,33 +38,12 @@ Variant NoiseRow(int level, Variant levels) {
       {{kId, 3}, {kName, "Noise"}, {kLevel, level}, {kLevelList, std::move(levels)}});
 }
 
-class SettingAudioTab : public testing::Test {
+class SettingAudioTab : public test::SettingTabTest {
  protected:
-  SettingAudioTab() {
-    ControllerManager::GetInstance().Clear();
-    RegisterMainRoutes();
-  }
-  ~SettingAudioTab() override {
-    CallPage(contract::page::kSetting, contract::command::kClose);
-    ControllerManager::GetInstance().Clear();
-  }
-
-  // The model's first values come before the tab is built, as a back end would give them.
   void Open(std::function<void(test::RecordingViewModel&)> first_values) {
-    runtime_.WhenCreated(kModelId, std::move(first_values));
-    CallPage(contract::page::kSetting, contract::command::kShow, Variant::Object());
-    user_.WaitUntilShown("SettingMainWnd");
-    window_->Publish(window::Property::kTabs,
-                     Variant::Array({Variant::Object({{window::kType, window::Tab::kAudio},
-                                                      {window::kName, "Audio"},
-                                                      {window::kSelected, true}})}));
-    user_.WaitUntilShown("TabFrameAudio");
+    OpenTab(window::Tab::kAudio, kModelId, "TabFrameAudio", std::move(first_values));
   }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
-
-  test::RecordingAppRuntime runtime_;
-  const test::RecordingRuntime::ModelPtr window_ = runtime_.Model(window::kModelId);
-  test::Driver user_;
 };
 
 TEST_F(SettingAudioTab, ShowsTheDevicesAndSendsOnlyTheUsersChoices) {

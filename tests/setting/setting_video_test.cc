@@ -8,16 +8,12 @@
 #include "basalt/i18n.h"
 #include "contract/channels.h"
 #include "contract/media_engine.h"
-#include "contract/pages.h"
 #include "contract/render_view.h"
 #include "contract/setting.h"
 #include "hv/button.h"
 #include "hv/combo_box.h"
 #include "hv/range.h"
-#include "pages/controller_manager.h"
-#include "support/gui/driver.h"
-#include "support/runtime/recording_runtime.h"
-#include "ui/controller/route_tables.h"
+#include "setting_tab_fixture.h"
 #include "ui/setting/video/setting_video_view.h"
 
 namespace {
@@ -27,36 +23,15 @@ namespace media = contract::media_engine;
 namespace preview = contract::render_view;
 using namespace contract::setting_video;
 using framework::Variant;
+using test::Names;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Variant Names(std::initializer_list<const char*> names) {
-  auto list = Variant::Array();
-  for (const char* name : names) list.Append(name);
-  return list;
-}
-
-class SettingVideoTab : public testing::Test {
+class SettingVideoTab : public test::SettingTabTest {
  protected:
-  SettingVideoTab() {
-    ControllerManager::GetInstance().Clear();
-    RegisterMainRoutes();
-  }
-  ~SettingVideoTab() override {
-    CallPage(contract::page::kSetting, contract::command::kClose);
-    ControllerManager::GetInstance().Clear();
-  }
-
   void Open(std::function<void(test::RecordingViewModel&)> first_values) {
-    runtime_.WhenCreated(kModelId, std::move(first_values));
-    CallPage(contract::page::kSetting, contract::command::kShow, Variant::Object());
-    user_.WaitUntilShown("SettingMainWnd");
-    window_->Publish(window::Property::kTabs,
-                     Variant::Array({Variant::Object({{window::kType, window::Tab::kVideo},
-                                                      {window::kName, "Video"},
-                                                      {window::kSelected, true}})}));
-    user_.WaitUntilShown("TabFrameVideo");
+    OpenTab(window::Tab::kVideo, kModelId, "TabFrameVideo", std::move(first_values));
   }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
   test::RecordingRuntime::ModelPtr Preview() { return runtime_.Model(preview::kModelId); }
@@ -80,10 +55,7 @@ class SettingVideoTab : public testing::Test {
     return Preview()->actions.Last(preview::Action::kSetStream).GetStr(preview::kStreamId);
   }
 
-  test::RecordingAppRuntime runtime_;
-  const test::RecordingRuntime::ModelPtr window_ = runtime_.Model(window::kModelId);
   test::RecordingChannel& engine_ = runtime_.Channel(contract::Channel::kMediaEngine);
-  test::Driver user_;
 };
 
 TEST_F(SettingVideoTab, ThePreviewFollowsTheModelsCamera) {

@@ -189,6 +189,28 @@ ATL::CComPtr<IMeetingSettingItem> CreateMeetingSettingItem(IHVElement* parent,
   return ATL::CComPtr<IMeetingSettingItem>(item.Get());
 }
 
+ATL::CComPtr<IMeetingSettingItem> FillSwitchRow(const uikit::ItemRequest& request,
+                                                IMeetingSettingEvent* sink,
+                                                const SwitchRowContent& content,
+                                                IZRData* attributes) {
+  const auto recycled = ATL::QueryAs<IMeetingSettingItem>(request.recycled);
+  ATL::CComPtr<IMeetingSettingItem> item;
+  if (recycled) {
+    item = recycled.Get();
+  } else if (request.parent) {
+    item = CreateMeetingSettingItem(request.parent, attributes);
+  }
+  if (!item) return nullptr;
+  item->SetEventSink(sink);
+  item->SetSwitchText(content.name);
+  item->SetDesc(content.desc);
+  item->SetHoverTips(content.hover_tips);
+  item->SetChecked(content.checked);
+  item->ShowLine(false);
+  item->SetSwitchEnabled(content.enabled);
+  return item;
+}
+
 ATL::CComPtr<IMeetingSettingComboBoxItem> CreateMeetingSettingComboBoxItem(IHVElement* parent) {
   return ATL::CComPtr<IMeetingSettingComboBoxItem>(
       CreateElement<CMeetingSettingComboBoxItem>(parent).Get());

@@ -156,24 +156,9 @@ ATL::CComPtr<IHVFrame> SettingAudioView::GetItemFrame(const uikit::ItemRequest& 
   const AudioSettingRow row = rows_[request.index];
   if (!row.is_switch) return ATL::CComPtr<IHVFrame>(request.ReuseOrLoad(kSeparatorSkin).Get());
   if (!row.levels.empty()) return MakeComboRow(request, row);
-  return MakeSwitchRow(request, row);
-}
-
-ATL::CComPtr<IHVFrame> SettingAudioView::MakeSwitchRow(const uikit::ItemRequest& request,
-                                                       const AudioSettingRow& row) {
-  const auto recycled = ATL::QueryAs<IMeetingSettingItem>(request.recycled);
-  ATL::CComPtr<IMeetingSettingItem> item =
-      recycled ? ATL::CComPtr<IMeetingSettingItem>(recycled.Get())
-               : (request.parent ? CreateMeetingSettingItem(request.parent) : nullptr);
-  if (!item) return nullptr;
-  item->SetEventSink(this);
-  item->SetSwitchText(row.name);
-  item->SetDesc(row.desc);
-  item->SetHoverTips(row.hover_tips);
-  item->SetChecked(row.checked);
-  item->ShowLine(false);
-  item->SetSwitchEnabled(row.enabled);
-  return ATL::CComPtr<IHVFrame>(item.Get());
+  return ATL::CComPtr<IHVFrame>(
+      FillSwitchRow(request, this, {row.name, row.desc, row.hover_tips, row.checked, row.enabled})
+          .Get());
 }
 
 ATL::CComPtr<IHVFrame> SettingAudioView::MakeComboRow(const uikit::ItemRequest& request,

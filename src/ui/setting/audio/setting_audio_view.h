@@ -59,8 +59,6 @@ class SettingAudioView : public ViewOf<contract::setting_audio::Contract, HVList
           handlers);
   void BindGroup(SettingAudioGroup& group);
   void OnItemsChanged(const Variant& items);
-  ATL::CComPtr<IHVFrame> MakeSwitchRow(const uikit::ItemRequest& request,
-                                       const AudioSettingRow& row);
   ATL::CComPtr<IHVFrame> MakeComboRow(const uikit::ItemRequest& request,
                                       const AudioSettingRow& row);
   void FillComboBoxItem(IMeetingSettingComboBoxItem* item, const AudioSettingRow& row);

@@ -188,23 +188,11 @@ void SettingVideoView::OnCameraSelected() {
 
 ATL::CComPtr<IHVFrame> SettingVideoView::MakeSwitchRow(const uikit::ItemRequest& request,
                                                        const VideoSettingItem& row) {
-  const auto recycled = ATL::QueryAs<IMeetingSettingItem>(request.recycled);
-  ATL::CComPtr<IMeetingSettingItem> item;
-  if (recycled) {
-    item = recycled.Get();
-  } else if (request.parent) {
-    const ATL::CComPtr<IZRData> attributes = Util::Data::CreateZRData();
-    attributes->SetString(kItemType, kVideoSettingType);
-    item = CreateMeetingSettingItem(request.parent, attributes);
-  }
+  const ATL::CComPtr<IZRData> attributes = Util::Data::CreateZRData();
+  attributes->SetString(kItemType, kVideoSettingType);
+  const ATL::CComPtr<IMeetingSettingItem> item = FillSwitchRow(
+      request, this, {row.name, row.desc, row.hover_tips, row.checked, row.enabled}, attributes);
   if (!item) return nullptr;
-  item->SetEventSink(this);
-  item->SetSwitchText(row.name);
-  item->SetDesc(row.desc);
-  item->SetHoverTips(row.hover_tips);
-  item->SetChecked(row.checked);
-  item->ShowLine(false);
-  item->SetSwitchEnabled(row.enabled);
   item->ShowTipsButton(row.id == kTipsRow);
   if (row.id == kTipsRow) item->SetHoverTips(row.tip_button_text);
   item->SetRedDotPath(row.red_dot_path);
