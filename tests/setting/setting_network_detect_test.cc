@@ -12,6 +12,7 @@
 #include "hv/image.h"
 #include "hv/panels.h"
 #include "pages/controller_manager.h"
+#include "setting_tab_fixture.h"
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
@@ -43,37 +44,15 @@ Variant Result(int result, std::vector<std::pair<const char*, const char*>> item
                           {tab::kItems, rows}});
 }
 
-class Routed : public testing::Test {
+class NetworkDetectTab : public test::SettingTabTest {
  protected:
-  Routed() {
-    ControllerManager::GetInstance().Clear();
-    RegisterMainRoutes();
-  }
-  ~Routed() override { ControllerManager::GetInstance().Clear(); }
-
-  test::RecordingAppRuntime runtime_;
-  test::Driver user_;
-};
-
-class NetworkDetectTab : public Routed {
- protected:
-  ~NetworkDetectTab() override { CallPage(contract::page::kSetting, contract::command::kClose); }
-
-  void Open(Variant params = Variant::Object()) {
-    runtime_.WhenCreated(tab::kModelId, [](test::RecordingViewModel& model) {
-      model.Publish(tab::Property::kReadyTexts,
-                    Variant::Object(
-                        {{tab::kTitle, "Check your network"}, {tab::kButtonText, "Start check"}}));
-    });
-    runtime_.WhenCreated(window::kModelId, [](test::RecordingViewModel& model) {
-      model.Publish(window::Property::kTabs,
-                    Variant::Array({Variant::Object({{window::kType, window::Tab::kNetworkDetect},
-                                                     {window::kName, "Network check"},
-                                                     {window::kSelected, true}})}));
-    });
-    params.Set(window::kSelectedTabId, window::Tab::kNetworkDetect);
-    CallPage(contract::page::kSetting, contract::command::kShow, params);
-    user_.WaitUntilShown("TabFrameNetworkDetect");
+  NetworkDetectTab() {
+    OpenTab(window::Tab::kNetworkDetect, tab::kModelId, "TabFrameNetworkDetect",
+            [](test::RecordingViewModel& model) {
+              model.Publish(tab::Property::kReadyTexts,
+                            Variant::Object({{tab::kTitle, "Check your network"},
+                                             {tab::kButtonText, "Start check"}}));
+            });
   }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(tab::kModelId); }
   int RowCount() {
@@ -86,7 +65,6 @@ class NetworkDetectTab : public Routed {
 };
 
 TEST_F(NetworkDetectTab, StartsACheckAndShowsItsVerdict) {
-  Open();
   EXPECT_EQ(user_.TextOf("DetectAction"), L"Start check");
   user_.Click("DetectAction");
   EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(tab::Action::kStart)));
@@ -107,7 +85,6 @@ TEST_F(NetworkDetectTab, StartsACheckAndShowsItsVerdict) {
 }
 
 TEST_F(NetworkDetectTab, OnlyAPassGivesTheSuccessIcon) {
-  Open();
   for (const auto& [result, icon] : std::vector<std::pair<int, const wchar_t*>>{
            {0, L"icon_success.png"}, {1, L"icon_fail.png"}, {-1, L"icon_fail.png"}}) {
     Tab()->Publish(tab::Property::kResult, Result(result, {}));
@@ -119,7 +96,6 @@ TEST_F(NetworkDetectTab, OnlyAPassGivesTheSuccessIcon) {
 
 // A result that follows another without a check again replaces its rows.
 TEST_F(NetworkDetectTab, AResultReplacesTheRowsOfTheLast) {
-  Open();
   Tab()->Publish(tab::Property::kResult, Result(0, {{"Latency", "#0FA958"}, {"Loss", nullptr}}));
   user_.RunUntilIdle();
   Tab()->Publish(tab::Property::kResult, Result(1, {{"Latency", "#FF801A"}}));
@@ -134,9 +110,11 @@ TEST_F(NetworkDetectTab, AResultReplacesTheRowsOfTheLast) {
 }
 
 TEST_F(NetworkDetectTab, OpenedToStartACheckStartsOne) {
-  Open(Variant::Object({{tab::kStartDetect, false}}));
-  EXPECT_TRUE(Tab()->actions.Take().empty());
   // Shown again, on the tab that exists now.
+  CallPage(contract::page::kSetting, contract::command::kShow,
+           Variant::Object({{window::kSelectedTabId, window::Tab::kNetworkDetect},
+                            {tab::kStartDetect, false}}));
+  EXPECT_TRUE(Tab()->actions.Take().empty());
   CallPage(contract::page::kSetting, contract::command::kShow,
            Variant::Object(
                {{window::kSelectedTabId, window::Tab::kNetworkDetect}, {tab::kStartDetect, true}}));
@@ -164,14 +142,17 @@ TEST(NetworkDetectDescription, IsCutAroundItsHighlight) {
   }
 }
 
-class NetworkDetectWindow : public Routed {
+class NetworkDetectWindow : public testing::Test {
  protected:
   NetworkDetectWindow() {
+    ControllerManager::GetInstance().Clear();
+    RegisterMainRoutes();
     CallPage(contract::page::kNetworkDetector, contract::command::kShow);
     user_.WaitUntilShown("DetectNetworkWindow");
   }
   ~NetworkDetectWindow() override {
     CallPage(contract::page::kNetworkDetector, contract::command::kClose);
+    ControllerManager::GetInstance().Clear();
   }
 
   void ShowState(bool quit, bool detect, bool close, const char* detect_title = "Start check") {
@@ -193,6 +174,9 @@ class NetworkDetectWindow : public Routed {
     user_.RunUntilIdle();
   }
   test::RecordingRuntime::ModelPtr Model() { return runtime_.Model(detector::kModelId); }
+
+  test::RecordingAppRuntime runtime_;
+  test::Driver user_;
 };
 
 TEST_F(NetworkDetectWindow, ListsTheButtonsThatTheModelAsksFor) {

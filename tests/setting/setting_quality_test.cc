@@ -9,10 +9,7 @@
 #include "contract/setting.h"
 #include "hv/button.h"
 #include "hv/tabs.h"
-#include "pages/controller_manager.h"
-#include "support/gui/driver.h"
-#include "support/runtime/recording_runtime.h"
-#include "ui/controller/route_tables.h"
+#include "setting_tab_fixture.h"
 #include "ui/setting/quality/setting_quality_item_view_chart.h"
 #include "ui/setting/quality/setting_quality_item_view_sys.h"
 #include "uikit/element/element_helpers.h"
@@ -62,24 +59,11 @@ Variant Tabs(std::vector<std::pair<const char*, std::optional<int>>> entries) {
   return tabs;
 }
 
-class QualityTab : public testing::Test {
+class QualityTab : public test::SettingTabTest {
  protected:
   QualityTab() {
-    ControllerManager::GetInstance().Clear();
-    RegisterMainRoutes();
-    runtime_.WhenCreated(window::kModelId, [](test::RecordingViewModel& model) {
-      model.Publish(window::Property::kTabs,
-                    Variant::Array({Variant::Object({{window::kType, window::Tab::kQuality},
-                                                     {window::kName, "Statistics"},
-                                                     {window::kSelected, true}})}));
-    });
-    CallPage(contract::page::kSetting, contract::command::kShow,
-             Variant::Object({{window::kSelectedTabId, window::Tab::kQuality}}));
-    user_.WaitUntilShown("TabFrameQuality");
-  }
-  ~QualityTab() override {
-    CallPage(contract::page::kSetting, contract::command::kClose);
-    ControllerManager::GetInstance().Clear();
+    OpenTab(window::Tab::kQuality, quality::kModelId, "TabFrameQuality",
+            [](test::RecordingViewModel&) {});
   }
 
   void ShowTabs(Variant tabs, int selected = 0, bool detect_visible = true) {
@@ -95,9 +79,6 @@ class QualityTab : public testing::Test {
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(quality::kModelId); }
   test::RecordingRuntime::ModelPtr General() { return runtime_.Model(general::kModelId); }
   test::RecordingRuntime::ModelPtr AudioVideo() { return runtime_.Model(audio_video::kModelId); }
-
-  test::RecordingAppRuntime runtime_;
-  test::Driver user_;
 };
 
 // Each update reuses the sub-tabs of the last, so that they are never doubled.
