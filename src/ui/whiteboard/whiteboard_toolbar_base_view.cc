@@ -5,8 +5,11 @@
 
 #include "contract/toolbar_menus.h"
 #include "hv/button.h"
+#include "hv/dpi.h"
+#include "hv/window.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
+#include "ui/whiteboard/whiteboard_brush_state_tips.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/text.h"
 
@@ -73,15 +76,18 @@ const WhiteboardToolButton* FindWhiteboardToolButton(int id) {
 
 WhiteboardToolbarBaseView::~WhiteboardToolbarBaseView() {
   if (clear_menu_) clear_menu_->Dispose();
+  HideBrushStateTips();
 }
 
 void WhiteboardToolbarBaseView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kBrushState, &WhiteboardToolbarBaseView::OnBrushStateChanged);
   Subscribe(model, Property::kUndoEnabled, &WhiteboardToolbarBaseView::OnUndoEnabled);
   Subscribe(model, Property::kRedoEnabled, &WhiteboardToolbarBaseView::OnRedoEnabled);
   Subscribe(model, Property::kToolbarHidden, &WhiteboardToolbarBaseView::OnToolbarHidden);
   Subscribe(model, Property::kSelection, &WhiteboardToolbarBaseView::OnSelectionChanged);
   Subscribe(model, Property::kItems, [this](const Variant& items) { SetupToolbarItems(items); });
   Subscribe(model, Property::kClearMenu, &WhiteboardToolbarBaseView::OnClearMenu);
+  Subscribe(model, Property::kBrushOptions, &WhiteboardToolbarBaseView::OnBrushOptionEnable);
 }
 
 hv::Ref<IHVFrame> WhiteboardToolbarBaseView::BuildToolbar(IHVFrame* host) {
@@ -105,6 +111,7 @@ void WhiteboardToolbarBaseView::BindClicks() {
 
 void WhiteboardToolbarBaseView::OnDeactivate() {
   ResetShiftState();
+  HideBrushStateTips();
   if (Model* model = view_model()) model->Stop();
 }
 
@@ -219,4 +226,65 @@ bool WhiteboardToolbarBaseView::OnViewEvent(AppBaseView*, ViewEvent event, const
     closing->Dispose();
   }
   return true;
+}
+
+void WhiteboardToolbarBaseView::OnBrushStateChanged(const Variant& state) {
+  if (state.IsNull()) return;
+  if (!state.GetBool(tb::kShow)) return HideBrushStateTips();
+  current_item_ = state.GetInt32(tb::kCurrentItemId);
+  const wchar_t* anchor = L"brushButton";
+  if (current_item_ == static_cast<int>(Item::kHighlighter)) anchor = L"fluorescentButton";
+  if (current_item_ == static_cast<int>(Item::kShape)) anchor = L"graphicalButton";
+  if (current_item_ == static_cast<int>(Item::kText)) anchor = L"textButton";
+  ShowBrushStateTips(anchor, state);
+}
+
+// A new pop-up for each showing; a minimised toolbar shows none.
+void WhiteboardToolbarBaseView::ShowBrushStateTips(std::wstring_view anchor, const Variant& state) {
+  HideBrushStateTips();
+  brush_tips_ = MakeView<WhiteboardBrushStateTips>(nullptr);
+  brush_tips_->SetClosedCallback({});
+  const hv::Ref<IHVWin> toolbar_window = window();
+  const HWND handle = toolbar_window ? toolbar_window->GetHwnd() : nullptr;
+  if (!handle || IsIconic(handle)) return;
+
+  const bool highlighter = anchor == L"fluorescentButton";
+  brush_tips_->Init(weak_from_this(), root_frame(),
+                    Variant::Object({{tb::kIsHighLight, highlighter}}));
+  const auto send = [this](Action action, const char* key) {
+    return [this, action, key](int value) { SendAction(action, Variant::Object({{key, value}})); };
+  };
+  brush_tips_->SetColorCallback(send(Action::kColor, contract::whiteboard::kColorInt));
+  brush_tips_->SetThicknessCallback(send(Action::kThickness, tb::kThickness));
+  brush_tips_->SetDrawStyleCallback(send(Action::kDrawStyle, tb::kDrawStyle));
+  brush_tips_->SetShapeCallback(send(Action::kShape, tb::kShapeType));
+  brush_tips_->SetFontSizeCallback(send(Action::kFontSize, contract::whiteboard::kFontSize));
+  brush_tips_->SetDeactivatedCallback([this] { SendAction(Action::kBrushStateClosed); });
+
+  brush_tips_->SetBrushState(state, draw_style_enabled_, thickness_enabled_, current_item_);
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    const auto button = FindChild<IHVFrame>(toolbar_, anchor);
+    const RECT rect = button ? button->GetScreenRect() : RECT{};
+    const POINT at{rect.left, rect.top};
+    brush_tips_->UpdatePosition(&at, rect.right - rect.left);
+  }
+  brush_tips_->Show((GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+}
+
+void WhiteboardToolbarBaseView::HideBrushStateTips() {
+  if (const auto tips = std::exchange(brush_tips_, nullptr)) tips->Dispose();
+}
+
+void WhiteboardToolbarBaseView::OnBrushOptionEnable(const Variant& options) {
+  if (options.IsNull()) return;
+  draw_style_enabled_ = options.GetBool(tb::kDrawStyleEnabled);
+  thickness_enabled_ = options.GetBool(tb::kThicknessEnabled);
+  if (brush_tips_) brush_tips_->SetEnableFlags(draw_style_enabled_, thickness_enabled_);
+}
+
+void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
+  const hv::Ref<IHVWin> toolbar_window = window();
+  const HWND handle = toolbar_window ? toolbar_window->GetHwnd() : nullptr;
+  if (handle && handle != GetFocus()) SetForegroundWindow(handle);
 }
