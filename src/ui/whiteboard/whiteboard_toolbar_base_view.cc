@@ -3,14 +3,19 @@
 #include <array>
 #include <string>
 
+#include "basalt/timer.h"
+#include "contract/pages.h"
 #include "contract/toolbar_menus.h"
 #include "hv/button.h"
 #include "hv/dpi.h"
 #include "hv/window.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
+#include "ui/whiteboard/screen_image.h"
 #include "ui/whiteboard/whiteboard_brush_state_tips.h"
+#include "ui/whiteboard/whiteboard_save_img_dialog.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
 #include "util/text.h"
 
 namespace {
@@ -76,6 +81,7 @@ const WhiteboardToolButton* FindWhiteboardToolButton(int id) {
 
 WhiteboardToolbarBaseView::~WhiteboardToolbarBaseView() {
   if (clear_menu_) clear_menu_->Dispose();
+  if (save_dialog_) save_dialog_->Dispose();
   HideBrushStateTips();
 }
 
@@ -88,6 +94,7 @@ void WhiteboardToolbarBaseView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kItems, [this](const Variant& items) { SetupToolbarItems(items); });
   Subscribe(model, Property::kClearMenu, &WhiteboardToolbarBaseView::OnClearMenu);
   Subscribe(model, Property::kBrushOptions, &WhiteboardToolbarBaseView::OnBrushOptionEnable);
+  Subscribe(model, Property::kSaveImage, &WhiteboardToolbarBaseView::OnSaveImageRequest);
 }
 
 hv::Ref<IHVFrame> WhiteboardToolbarBaseView::BuildToolbar(IHVFrame* host) {
@@ -287,4 +294,61 @@ void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
   const hv::Ref<IHVWin> toolbar_window = window();
   const HWND handle = toolbar_window ? toolbar_window->GetHwnd() : nullptr;
   if (handle && handle != GetFocus()) SetForegroundWindow(handle);
+}
+
+void WhiteboardToolbarBaseView::FitWindowToToolbar(IHVWin* window) {
+  if (!window || !toolbar_) return;
+  constexpr int kShadowRoom = 14;
+  constexpr int kBottomRoom = 7;
+  const SIZE size = toolbar_->GetSize();
+  toolbar_->SetMargin({.bottom = kBottomRoom});
+  window->SetSize({size.cx + kShadowRoom, size.cy + kShadowRoom});
+}
+
+void WhiteboardToolbarBaseView::OnSaveImageRequest(const Variant& request) {
+  ShowSaveImgDialog(request.GetWStr(tb::kTitle), request.GetWStr(tb::kDefaultName));
+}
+
+void WhiteboardToolbarBaseView::ShowSaveImgDialog(const std::wstring& title,
+                                                  const std::wstring& default_name) {
+  if (save_dialog_ && save_dialog_->IsShown()) return;
+  IHVFrame* const over =
+      kind_ == Kind::kCooperation && root_frame() ? root_frame().Get() : parent_frame().Get();
+  if (const auto previous = std::exchange(save_dialog_, nullptr)) previous->Dispose();
+  save_dialog_ = MakeView<WhiteboardSaveImgDialog>(nullptr);
+  save_dialog_->Init({}, nullptr, Variant::Object({{contract::param::kParentFrame, over}}));
+  save_dialog_->set_modal(false);
+  save_dialog_->SetTopMost(kind_ == Kind::kAnnotation);
+  save_dialog_->SetTitle(title);
+  save_dialog_->SetFileName(default_name);
+  save_dialog_->SetPositiveCallback([this] { SaveImage(); });
+  // The window that the dialog leaves active can come over the toolbar, where the window manager
+  // sees it, while the system still thinks the toolbar on top; only showing it again mends that.
+  save_dialog_->SetClosedCallback([weak = weak_from_this()] {
+    basalt::Post([weak] {
+      const auto toolbar = weak.lock();
+      const hv::Ref<IHVWin> own = toolbar ? toolbar->window() : nullptr;
+      if (!own || own->IsHidden()) return;
+      own->SetHidden(true);
+      own->SetHidden(false);
+      own->Raise();
+    });
+  });
+  save_dialog_->Present();
+}
+
+// The whiteboard's own model draws its picture; the others are copies of the screen.
+void WhiteboardToolbarBaseView::SaveImage() {
+  if (!save_dialog_) return;
+  const std::wstring file = ImageFilePath(save_dialog_->GetDirPath(), save_dialog_->GetFileName());
+  const std::string path = util::Utf16ToUtf8(file);
+  ORVANE_LOG(Trace) << "save whiteboard image path:" << path;
+  const Variant saved = Variant::Object({{contract::whiteboard::kFileName, path}});
+  if (kind_ == Kind::kWhiteboard) return SendAction(Action::kSave, saved);
+  if (SaveScreenImage(file)) return SendAction(Action::kSaved, saved);
+  SendAction(Action::kSaveFailed, false);
+}
+
+bool WhiteboardToolbarBaseView::SaveScreenImage(const std::wstring& path) {
+  return ::SaveScreenImage(capture_rect_, std::filesystem::path(path));
 }
