@@ -5,6 +5,7 @@
 
 #include "contract/toolbar_menus.h"
 #include "hv/button.h"
+#include "hv/window.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -113,6 +114,15 @@ void WhiteboardToolbarBaseView::SendItemClick(Item item) {
   if (item == Item::kRedo && !redo_enabled_) return;
   SendAction(Action::kItem, Variant::Object({{tb::kId, static_cast<int>(item)}}));
   if (item == Item::kSave && kind_ == Kind::kAnnotation) SendItemClick(Item::kMouse);
+}
+
+void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
+  const HWND window = root_frame() ? root_frame()->GetHwnd() : nullptr;
+  if (window && window != GetFocus()) SetForegroundWindow(window);
+}
+
+void WhiteboardToolbarBaseView::FitWindowToToolbar(IHVWin* window) {
+  if (window) window->UpdateLayout();
 }
 
 void WhiteboardToolbarBaseView::SendShiftState(bool down) {

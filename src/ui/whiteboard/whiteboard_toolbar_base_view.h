@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "contract/whiteboard.h"
+#include "hv/window.h"
 #include "uikit/view/view_of.h"
 
 class ToolbarItemMenuView;
@@ -22,6 +23,10 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   void ResetShiftState() { SendShiftState(false); }
   void NotifyModel() { SendAction(Action::kNotify); }
   void SelectMouseItem() { SendItemClick(Item::kMouse); }
+  // The area of the screen, in physical pixels, that a saved picture of the board copies.
+  void SetCaptureRect(const RECT& rect) { capture_rect_ = rect; }
+  // Gives the toolbar's window the keyboard, so that it hears Shift while the user draws.
+  void ActivateToolbarWindow();
 
  protected:
   explicit WhiteboardToolbarBaseView(Kind kind) : kind_(kind) {}
@@ -36,6 +41,10 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
 
   virtual void SetupToolbarItems(const Variant& items);
   void SendItemClick(Item item);
+  // Sizes the subclass's window, which follows its content, to the row as it now is.
+  void FitWindowToToolbar(IHVWin* window);
+
+  const RECT& capture_rect() const { return capture_rect_; }
 
   const hv::Ref<IHVFrame>& toolbar_frame() const { return toolbar_; }
 
@@ -56,6 +65,7 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   std::shared_ptr<ToolbarItemMenuView> clear_menu_;
   bool undo_enabled_ = false;
   bool redo_enabled_ = false;
+  RECT capture_rect_{};
 };
 
 // The button of a tool, and its icons; null for ids that have none.
