@@ -32,7 +32,7 @@ std::optional<RECT> SharedArea(const ScreenShare& share) {
 // The user's drawing over what they share, which follows the shared area.
 class AnnotationModel : public BoardModel {
  public:
-  AnnotationModel() : BoardModel(World::Get<AnnotationBoard>(), kClearPaper) {
+  AnnotationModel() : BoardModel(&BoardOf<AnnotationBoard>, kClearPaper) {
     On(Action::kOverlayMissing, [this] { board().Reset(); });
     Follow(annotation_.pointer_passes.changed,
            [this] { Publish(Property::kOverlayInput, !*annotation_.pointer_passes); });

@@ -26,7 +26,8 @@ bool IsOpaque(xvisor::Color color) { return (color >> 24) == 0xFF; }
 
 }  // namespace
 
-BoardModel::BoardModel(Board& board, xvisor::Color paper) : board_(board), paper_(paper) {
+BoardModel::BoardModel(BoardOfWorld board, xvisor::Color paper)
+    : board_of_world_(board), board_(board()), paper_(paper) {
   On(Action::kBitmapCreated, &BoardModel::TakeBitmap);
   On(Action::kBitmapResized, &BoardModel::TakeBitmap);
   On(Action::kPointer, &BoardModel::OnPointer);
@@ -52,7 +53,7 @@ void BoardModel::PublishTool() {
 void BoardModel::OnDetach() {
   canvas_.reset();
   own_stroke_.reset();
-  if (*board_.sharer == me()) basalt::Post([&board = board_] { board.Close(); });
+  if (*board_.sharer == me()) basalt::Post([board = board_of_world_] { board().Close(); });
 }
 
 void BoardModel::TakeBitmap(const Variant& bitmap) {

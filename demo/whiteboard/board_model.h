@@ -11,13 +11,21 @@
 
 namespace demo {
 
+// For BoardModel: `&BoardOf<AnnotationBoard>`.
+template <class Surface>
+Board& BoardOf() {
+  return World::Get<Surface>();
+}
+
 // Draws a board into the pixels that its view lends, a segment at a time as strokes grow, and the
 // whole of it after the view's bitmap was made anew; turns the user's pointer into strokes. The
 // whiteboard window, the annotation overlay and the co-editing board each have one, over a board
 // of their own.
 class BoardModel : public ModelOf<contract::whiteboard::Contract> {
  public:
-  BoardModel(Board& board, xvisor::Color paper);
+  // The world's board, which `board` finds each time: it may be replaced by a new world.
+  using BoardOfWorld = Board& (*)();
+  BoardModel(BoardOfWorld board, xvisor::Color paper);
 
  protected:
   void OnDetach() override;
@@ -41,6 +49,7 @@ class BoardModel : public ModelOf<contract::whiteboard::Contract> {
   void DrawText(const Stroke& item);
 
   Meeting& meeting_ = World::Get<Meeting>();
+  const BoardOfWorld board_of_world_;
   Board& board_;
   const xvisor::Color paper_;
   std::unique_ptr<xvisor::Canvas> canvas_;

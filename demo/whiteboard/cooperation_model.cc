@@ -13,7 +13,7 @@ constexpr xvisor::Color kClearPaper = 0x00000000;
 // tile, which the board finds by itself when given no rectangle.
 class CooperationModel : public BoardModel {
  public:
-  CooperationModel() : BoardModel(World::Get<CooperationBoard>(), kClearPaper) {
+  CooperationModel() : BoardModel(&BoardOf<CooperationBoard>, kClearPaper) {
     Follow(cooperation_.pointer_passes.changed,
            [this] { Publish(Property::kCooperationInput, !*cooperation_.pointer_passes); });
   }

@@ -8,7 +8,7 @@ constexpr xvisor::Color kPaper = 0xFFFFFFFF;
 // The meeting's whiteboard, in its window.
 class WhiteboardModel : public BoardModel {
  public:
-  WhiteboardModel() : BoardModel(World::Get<Board>(), kPaper) {}
+  WhiteboardModel() : BoardModel(&BoardOf<Board>, kPaper) {}
 };
 
 const ModelRegistration<WhiteboardModel> kRegistration(contract::whiteboard::kModelId);

@@ -36,6 +36,16 @@ void CooperationToolbarView::OnActivate() {
   OnClick(FindChild<IHVButton>(toolbar_frame(), L"closeButton"),
           [this] { SendItemClick(Item::kClose); });
   PlaceInMeetingWindow();
+  // It keeps its place at the bottom of the meeting window as the user moves or resizes that.
+  if (IHVWin* const meeting = MeetingWindow()) {
+    messages_.AddMessageHandler(meeting, hv::MessageId::kWindowMovedOrSized,
+                                &CooperationToolbarView::PlaceInMeetingWindow);
+  }
+}
+
+IHVWin* CooperationToolbarView::MeetingWindow() const {
+  return hv::helper::GetTopFrameWindow(
+      params().GetPtr<IHVFrame>(meeting_window::kCooperationParent));
 }
 
 void CooperationToolbarView::SetupToolbarItems(const Variant& items) {

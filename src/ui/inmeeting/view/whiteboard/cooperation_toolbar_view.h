@@ -15,6 +15,7 @@ class CooperationToolbarView : public WhiteboardToolbarBaseView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void SetupToolbarItems(const Variant& items) override;
+  IHVWin* MeetingWindow() const;
   void PlaceInMeetingWindow();
 
   hv::Ref<IHVWin> window_;

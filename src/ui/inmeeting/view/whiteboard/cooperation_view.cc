@@ -17,6 +17,17 @@ int ReadPixels(const framework::Variant& wanted, const char* key) {
   return static_cast<int>(wanted.GetDouble(key));
 }
 
+// The in-meeting page places the tile in the window; the board lies in the presenter.
+framework::Variant InPresenter(framework::Variant video_frame, IHVFrame* presenter) {
+  if (!presenter || !video_frame.IsObject()) return video_frame;
+  const RECT origin = presenter->GetRectInWindow();
+  for (const auto& [key, offset] :
+       {std::pair{big_video::kLeft, origin.left}, std::pair{big_video::kTop, origin.top}}) {
+    if (video_frame.Has(key)) video_frame.Set(key, video_frame.GetInt32(key) - offset);
+  }
+  return video_frame;
+}
+
 }  // namespace
 
 RECT CooperationBoardRect(const framework::Variant& wanted, const framework::Variant& video_frame) {
@@ -70,8 +81,8 @@ void CooperationView::SetToolbar(std::shared_ptr<CooperationToolbarView> toolbar
 void CooperationView::OnCooperationRect(const Variant& wanted) {
   if (!frame_) return;
   const CDPIScaleIgnoreHelper device_pixels;
-  const RECT rect =
-      CooperationBoardRect(wanted, QueryPage(contract::page::kInMeeting, big_video::kQuery));
+  const RECT rect = CooperationBoardRect(
+      wanted, InPresenter(QueryPage(contract::page::kInMeeting, big_video::kQuery), presenter_));
   // The rectangle read back last time is on the screen; the one asked for is in the presenter.
   const RECT placed = frame_->GetRect();
   if (EqualRect(&rect, &placed)) return;
