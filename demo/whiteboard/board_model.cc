@@ -4,22 +4,18 @@
 #include <cmath>
 #include <vector>
 
-#include "xvisor/text.h"
+#include "demo/whiteboard/board_painter.h"
 
 namespace demo {
 namespace {
 
 using namespace contract::whiteboard;
 
-constexpr xvisor::Color kInk = 0xFF1F2A44;
-constexpr xvisor::Color kHighlight = 0x66FFD000;
+constexpr xvisor::Color kHighlightAlpha = 0x66;
 // Logical pixels.
-constexpr float kPenWidth = 3;
-constexpr float kHighlighterWidth = 16;
 constexpr float kEraserRadius = 10;
 constexpr char kPenCursor[] = "platformres:demo\\whiteboard\\pen.cur";
 constexpr char kTextCursor[] = "ibeam";
-constexpr int kTextSize = 24;  // Of the text boxes, in the model's units.
 constexpr char kEraserCursor[] = "platformres:demo\\whiteboard\\eraser.cur";
 
 bool IsOpaque(xvisor::Color color) { return (color >> 24) == 0xFF; }
@@ -34,6 +30,7 @@ BoardModel::BoardModel(BoardOfWorld board, xvisor::Color paper)
   Watch(board_.stroke_grew, &BoardModel::DrawGrowth);
   Watch(board_.redrawn, &BoardModel::Redraw);
   Follow(board_.my_tool.changed, &BoardModel::PublishTool);
+  Watch(board_.brush_changed, &BoardModel::PublishTextStyle);
 }
 
 void BoardModel::PublishTool() {
@@ -44,9 +41,15 @@ void BoardModel::PublishTool() {
                                                   : kPenCursor;
   Publish(Property::kToolType, Variant::Object({{kType, type}}));
   Publish(Property::kCursor, Variant::Object({{kToolType, type}, {kFileName, cursor}}));
-  Publish(Property::kTextStyle, Variant::Object({{kIsInit, true},
-                                                 {kFontSize, kTextSize},
-                                                 {kColorInt, static_cast<int>(kInk & 0xFFFFFF)}}));
+  PublishTextStyle();
+}
+
+void BoardModel::PublishTextStyle() {
+  const Brush& brush = board_.brush(PenTool::kText);
+  Publish(Property::kTextStyle,
+          Variant::Object({{kIsInit, true},
+                           {kFontSize, brush.font_size},
+                           {kColorInt, static_cast<int>(brush.color & 0xFFFFFF)}}));
 }
 
 // The view's pixels go with it.
@@ -66,6 +69,7 @@ void BoardModel::TakeBitmap(const Variant& bitmap) {
       xvisor::Pixels{data, width, height, row_bytes / static_cast<int>(sizeof(xvisor::Pixel))});
   scale_ = static_cast<float>(bitmap.GetDouble(kScale, 1));
   board_.my_board_width = width;
+  board_.my_board_height = height;
   Redraw();
 }
 
@@ -80,15 +84,28 @@ void BoardModel::OnPointer(const Variant& event) {
     if (type == kLeftUp) erasing_ = false;
     return;
   }
+  const PenTool tool = *board_.my_tool;
   if (type == kLeftDown) {
-    const bool highlighter = *board_.my_tool == PenTool::kHighlighter;
-    own_stroke_ =
-        board_.BeginStroke(me(), highlighter ? kHighlight : kInk,
-                           ToBoardLength(highlighter ? kHighlighterWidth : kPenWidth), at);
+    Brush brush = board_.brush(tool);
+    const float width = ToBoardLength(static_cast<float>(brush.thickness));
+    if (tool == PenTool::kShape) {
+      own_stroke_ = board_.BeginShape(me(), brush, width, at);
+      return;
+    }
+    if (tool == PenTool::kHighlighter) {
+      brush.color = (kHighlightAlpha << 24) | (brush.color & 0xFFFFFF);
+    }
+    own_stroke_ = board_.BeginStroke(me(), brush.color, width, at);
     return;
   }
   if (!own_stroke_) return;
-  if (type == kMove || type == kLeftUp) board_.ExtendStroke(*own_stroke_, at);
+  if (type == kMove || type == kLeftUp) {
+    if (tool == PenTool::kShape) {
+      board_.MoveShapeEnd(*own_stroke_, at);
+    } else {
+      board_.ExtendStroke(*own_stroke_, at);
+    }
+  }
   if (type == kLeftUp) own_stroke_.reset();
 }
 
@@ -102,13 +119,10 @@ float BoardModel::ToBoardLength(float logical) const {
 }
 
 xvisor::PointF BoardModel::ToPixels(xvisor::PointF point) const {
-  const auto width = static_cast<float>(canvas_->width());
-  return {point.x * width, point.y * width};
+  return ToCanvas(*canvas_, point);
 }
 
-float BoardModel::WidthOf(const Stroke& stroke) const {
-  return stroke.width * static_cast<float>(canvas_->width());
-}
+float BoardModel::WidthOf(const Stroke& stroke) const { return ToCanvas(*canvas_, stroke.width); }
 
 void BoardModel::DrawGrowth(size_t index) {
   if (!canvas_ || index >= board_.strokes().size()) return;
@@ -137,28 +151,10 @@ void BoardModel::DrawGrowth(size_t index) {
 
 void BoardModel::Redraw() {
   if (!canvas_) return;
+  // The overlays' paper is clear, and the whiteboard's that of every member's client.
   canvas_->Clear({0, 0, canvas_->width(), canvas_->height()}, paper_);
-  for (const Stroke& stroke : board_.strokes()) {
-    if (!stroke.text.empty()) {
-      DrawText(stroke);
-      continue;
-    }
-    std::vector<xvisor::PointF> points;
-    points.reserve(stroke.points.size());
-    for (const xvisor::PointF point : stroke.points) points.push_back(ToPixels(point));
-    if (points.size() == 1) {
-      canvas_->FillCircle(points[0], WidthOf(stroke) / 2, stroke.color);
-    } else {
-      canvas_->DrawPolyline(points, WidthOf(stroke), stroke.color);
-    }
-  }
+  for (const Stroke& stroke : board_.strokes()) PaintStroke(*canvas_, stroke);
   SendCommand(Property::kContentChanged);
-}
-
-void BoardModel::DrawText(const Stroke& item) {
-  const xvisor::TextLayout layout(item.text, {.size = WidthOf(item)});
-  const xvisor::PointF at = ToPixels(item.points[0]);
-  layout.Draw(*canvas_, {static_cast<LONG>(at.x), static_cast<LONG>(at.y)}, item.color);
 }
 
 }  // namespace demo

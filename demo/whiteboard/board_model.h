@@ -36,6 +36,7 @@ class BoardModel : public ModelOf<contract::whiteboard::Contract> {
 
  private:
   void PublishTool();
+  void PublishTextStyle();
   void TakeBitmap(const Variant& bitmap);
   void OnPointer(const Variant& event);
 
@@ -46,7 +47,6 @@ class BoardModel : public ModelOf<contract::whiteboard::Contract> {
 
   void DrawGrowth(size_t index);
   void Redraw();
-  void DrawText(const Stroke& item);
 
   Meeting& meeting_ = World::Get<Meeting>();
   const BoardOfWorld board_of_world_;

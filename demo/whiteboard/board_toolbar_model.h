@@ -15,8 +15,8 @@ struct BoardTool {
   const char* title;
 };
 
-// The user's own tools on a board: it lists them, switches the pen, undoes and redoes the user's
-// own steps and serves the clear menu. The surfaces add the items of their own.
+// The user's own tools on a board: it lists them, switches the pen and its brush, undoes and
+// redoes the user's own steps and serves the clear menu. The surfaces add the items of their own.
 class BoardToolbarModel : public ModelOf<contract::whiteboard::toolbar::Contract> {
  public:
   BoardToolbarModel(Board& board, std::span<const BoardTool> tools);
@@ -35,12 +35,21 @@ class BoardToolbarModel : public ModelOf<contract::whiteboard::toolbar::Contract
 
  private:
   void Choose(const Variant& choice);
+  void ChooseDrawingTool(PenTool tool);
+  void HideBrush();
+  template <typename Change>
+  void ChangeBrush(Change change) {
+    Brush brush = board_.brush(*board_.my_tool);
+    change(brush);
+    board_.SetBrush(*board_.my_tool, brush);
+  }
   void PublishHistory();
 
   Meeting& meeting_ = World::Get<Meeting>();
   Board& board_;
   const std::span<const BoardTool> tools_;
   bool clear_menu_open_ = false;
+  bool brush_shown_ = false;
 };
 
 }  // namespace demo

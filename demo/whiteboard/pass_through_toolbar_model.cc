@@ -12,6 +12,7 @@ constexpr BoardTool kTools[] = {
     {Item::kBrush, "IDS_DEMO_WHITEBOARD_PEN"},
     {Item::kHighlighter, "IDS_DEMO_WHITEBOARD_HIGHLIGHTER"},
     {Item::kText, "IDS_DEMO_WHITEBOARD_TEXT"},
+    {Item::kShape, "IDS_DEMO_WHITEBOARD_SHAPE"},
     {Item::kEraser, "IDS_DEMO_WHITEBOARD_ERASER"},
     {Item::kUndo, "IDS_DEMO_WHITEBOARD_UNDO"},
     {Item::kRedo, "IDS_DEMO_WHITEBOARD_REDO"},
@@ -42,6 +43,7 @@ class PassThroughToolbarModel : public BoardToolbarModel {
       case Item::kBrush:
       case Item::kHighlighter:
       case Item::kText:
+      case Item::kShape:
       case Item::kEraser:
         return surface_.pointer_passes.Set(false);
       case Item::kSave:

@@ -1,14 +1,13 @@
 #include "demo/whiteboard/board_model.h"
+#include "demo/whiteboard/board_painter.h"
 
 namespace demo {
 namespace {
 
-constexpr xvisor::Color kPaper = 0xFFFFFFFF;
-
 // The meeting's whiteboard, in its window.
 class WhiteboardModel : public BoardModel {
  public:
-  WhiteboardModel() : BoardModel(&BoardOf<Board>, kPaper) {}
+  WhiteboardModel() : BoardModel(&BoardOf<Board>, kBoardPaper) {}
 };
 
 const ModelRegistration<WhiteboardModel> kRegistration(contract::whiteboard::kModelId);

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "demo/share/desktop.h"
 #include "demo/whiteboard/annotation_boards.h"
 #include "hv/events.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
+#include "support/files.h"
 #include "support/gui/test_window.h"
+#include "support/shell/recording_shell.h"
 #include "uikit/element/event_listener_helper.h"
 #include "xvisor/texture.h"
 
@@ -31,6 +38,13 @@ struct Clicks : std::enable_shared_from_this<Clicks> {
   int count = 0;
   CHVEventListenerHelper<Clicks> events{this};
 };
+
+xvisor::TexturePtr ReadPicture(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
+                                   std::istreambuf_iterator<char>());
+  return xvisor::DecodeImage(bytes);
+}
 
 HWND OverlayWindow() { return FindWindowW(hv::kWindowClassName, L"annotation_wnd"); }
 
@@ -120,6 +134,33 @@ TEST_F(AnnotationJourney, TheMouseToolLetsClicksThroughToTheSharedWindow) {
   user.Click("stopScreenShareButton");
   EXPECT_TRUE(user.WaitUntil([] { return OverlayWindow() == nullptr; }));
   EXPECT_FALSE(annotation.open());
+}
+
+TEST_F(AnnotationJourney, TheSavedPictureShowsTheSharedWindowAndTheDrawing) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("annotation-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  test::TestWindow shared(R"(<window name="sharedWnd" size="500 360" background="#1DB954"/>)");
+  ShareTheWindow(shared->GetHwnd());
+  Annotate();
+  DrawLine({100, 200}, {300, 200});
+
+  client.shell.picked_folder = folder.wstring();
+  user.Click("saveButton");
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Click("DirPathArrowImg");
+  user.Fill("FileNameEdit", L"Review");
+  user.Click("PositiveButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+
+  const xvisor::TexturePtr saved = ReadPicture(folder / "Review.png");
+  test::RemoveTree(folder);
+  ASSERT_TRUE(saved);
+  const RECT overlay = user.Find("whiteboardFrame")->GetScreenRect();
+  EXPECT_EQ(saved->width(), overlay.right - overlay.left);
+  EXPECT_TRUE(HasInk(*saved, 200, 150, 250));
+  // Beneath the drawing, the shared window's own green.
+  EXPECT_EQ(saved->PixelAt(200, 300) & 0xFFFFFF, 0x1DB954u);
 }
 
 class AnnotationGallery : public AnnotationJourney {};

@@ -50,7 +50,8 @@ void AnnotationToolbarView::OnActivate() {
 void AnnotationToolbarView::SetupToolbarItems(const Variant& items) {
   WhiteboardToolbarBaseView::SetupToolbarItems(items);
   if (!window_) return;
-  FitWindowToToolbar(window_);
+  // The window follows the row, with its shadow band around it.
+  if (window_) window_->UpdateLayout();
   if (std::exchange(first_layout_, false)) PlaceAboveTaskbar();
 }
 

@@ -197,5 +197,7 @@ void AnnotationView::OnBoardPressWithoutShift() {
 }
 
 void AnnotationView::OnBoardPointerDown() {
-  if (toolbar_) toolbar_->ActivateToolbarWindow();
+  if (!toolbar_) return;
+  toolbar_->HideBrushStateTips();
+  toolbar_->ActivateToolbarWindow();
 }

@@ -50,7 +50,8 @@ IHVWin* CooperationToolbarView::MeetingWindow() const {
 
 void CooperationToolbarView::SetupToolbarItems(const Variant& items) {
   WhiteboardToolbarBaseView::SetupToolbarItems(items);
-  FitWindowToToolbar(window_);
+  // The window follows the row, with its shadow band around it.
+  if (window_) window_->UpdateLayout();
 }
 
 void CooperationToolbarView::PlaceInMeetingWindow() {

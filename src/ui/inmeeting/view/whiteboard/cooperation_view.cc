@@ -108,5 +108,7 @@ void CooperationView::OnBoardPressWithoutShift() {
 }
 
 void CooperationView::OnBoardPointerDown() {
-  if (toolbar_) toolbar_->ActivateToolbarWindow();
+  if (!toolbar_) return;
+  toolbar_->HideBrushStateTips();
+  toolbar_->ActivateToolbarWindow();
 }
