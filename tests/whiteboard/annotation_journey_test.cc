@@ -14,6 +14,7 @@
 #include "support/gui/test_window.h"
 #include "support/shell/recording_shell.h"
 #include "uikit/element/event_listener_helper.h"
+#include "whiteboard/board_drawing.h"
 #include "xvisor/texture.h"
 
 namespace {
@@ -70,17 +71,6 @@ class AnnotationJourney : public testing::Test {
     user.WaitUntilShown("whiteboardFrame");
   }
 
-  void DrawLine(POINT from, POINT to) {
-    const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
-    user.MoveTo({board.left + from.x, board.top + from.y});
-    user.MouseDown();
-    for (int step = 1; step <= 8; ++step) {
-      user.MoveTo({board.left + from.x + (to.x - from.x) * step / 8,
-                   board.top + from.y + (to.y - from.y) * step / 8});
-    }
-    user.MouseUp();
-  }
-
   test::MeetingClient client;
   test::Driver& user = client.user;
   AnnotationBoard& annotation = World::Get<AnnotationBoard>();
@@ -94,7 +84,7 @@ TEST_F(AnnotationJourney, TheUserAnnotatesASharedScreenAndStops) {
   EXPECT_EQ(overlay.left, screen.left);
   EXPECT_EQ(overlay.right, screen.right);
 
-  DrawLine({100, 200}, {300, 200});
+  test::DrawOnBoard(user, {100, 200}, {300, 200});
   EXPECT_EQ(annotation.strokes().size(), 1u);
   const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
   ASSERT_TRUE(shot);
@@ -143,7 +133,7 @@ TEST_F(AnnotationJourney, TheSavedPictureShowsTheSharedWindowAndTheDrawing) {
   test::TestWindow shared(R"(<window name="sharedWnd" size="500 360" background="#1DB954"/>)");
   ShareTheWindow(shared->GetHwnd());
   Annotate();
-  DrawLine({100, 200}, {300, 200});
+  test::DrawOnBoard(user, {100, 200}, {300, 200});
 
   client.shell.picked_folder = folder.wstring();
   user.Click("saveButton");
@@ -169,8 +159,8 @@ TEST_F(AnnotationGallery, AnnotationOverASharedScreen) {
   annotation.SetMembersDraw(true);
   ShareTheScreen();
   Annotate();
-  DrawLine({260, 420}, {620, 520});
-  DrawLine({620, 520}, {820, 380});
+  test::DrawOnBoard(user, {260, 420}, {620, 520});
+  test::DrawOnBoard(user, {620, 520}, {820, 380});
   user.WaitUntil([this] { return annotation.strokes().size() >= 3; });
   user.Advance(2500);
   user.Shoot("annotation");

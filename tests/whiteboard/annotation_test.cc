@@ -14,6 +14,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/inmeeting/view/whiteboard/annotation_toolbar_view.h"
+#include "whiteboard/board_drawing.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ namespace wb = contract::whiteboard;
 namespace tb = contract::whiteboard::toolbar;
 using framework::Variant;
 using tb::Item;
-
-Variant Items(std::initializer_list<Item> items) {
-  auto list = Variant::Array();
-  for (const Item item : items) {
-    list.Append(Variant::Object({{tb::kId, static_cast<int>(item)}, {tb::kTitle, "Tool"}}));
-  }
-  return list;
-}
-
-Variant Clicked(Item item) { return Variant::Object({{tb::kId, static_cast<int>(item)}}); }
 
 uint64_t ToNumber(HWND window) { return reinterpret_cast<uintptr_t>(window); }
 
@@ -58,8 +49,9 @@ class AnnotationTest : public testing::Test {
  protected:
   AnnotationTest() {
     RegisterMainRoutes();
-    toolbar_->Publish(tb::Property::kItems,
-                      Items({Item::kMouse, Item::kBrush, Item::kLaser, Item::kSave, Item::kClose}));
+    toolbar_->Publish(
+        tb::Property::kItems,
+        test::ToolbarItems({Item::kMouse, Item::kBrush, Item::kLaser, Item::kSave, Item::kClose}));
   }
   ~AnnotationTest() override { CallPage(contract::page::kAnnotation, contract::command::kClose); }
 
@@ -162,11 +154,11 @@ TEST_F(AnnotationTest, TheToolbarSendsEachClickOnce) {
   // Saving leaves the pen, so that the dialog and the screen beneath can be used.
   user_.Click("saveButton");
   EXPECT_THAT(toolbar_->actions.Take(),
-              testing::ElementsAre(test::Sent(tb::Action::kItem, Clicked(Item::kMouse)),
-                                   test::Sent(tb::Action::kItem, Clicked(Item::kLaser)),
-                                   test::Sent(tb::Action::kItem, Clicked(Item::kClose)),
-                                   test::Sent(tb::Action::kItem, Clicked(Item::kSave)),
-                                   test::Sent(tb::Action::kItem, Clicked(Item::kMouse))));
+              testing::ElementsAre(test::Sent(tb::Action::kItem, test::ItemClicked(Item::kMouse)),
+                                   test::Sent(tb::Action::kItem, test::ItemClicked(Item::kLaser)),
+                                   test::Sent(tb::Action::kItem, test::ItemClicked(Item::kClose)),
+                                   test::Sent(tb::Action::kItem, test::ItemClicked(Item::kSave)),
+                                   test::Sent(tb::Action::kItem, test::ItemClicked(Item::kMouse))));
 }
 
 TEST_F(AnnotationTest, TheToolbarStartsAboveTheScreensBottomAndKeepsItsPlace) {
@@ -180,7 +172,7 @@ TEST_F(AnnotationTest, TheToolbarStartsAboveTheScreensBottomAndKeepsItsPlace) {
   EXPECT_NEAR((placed.left + placed.right) / 2, (screen.left + screen.right) / 2, 1);
 
   bar->SetPosition({40, 40});
-  toolbar_->Publish(tb::Property::kItems, Items({Item::kEraser, Item::kClose}));
+  toolbar_->Publish(tb::Property::kItems, test::ToolbarItems({Item::kEraser, Item::kClose}));
   user_.WaitUntilShown("eraserButton");
   const LONG width = placed.right - placed.left;
   EXPECT_TRUE(user_.WaitUntil([&] { return bar->GetRect().right - bar->GetRect().left > width; }));

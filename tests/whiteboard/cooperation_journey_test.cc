@@ -6,6 +6,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
+#include "whiteboard/board_drawing.h"
 
 namespace {
 
@@ -27,17 +28,6 @@ class CooperationJourney : public testing::Test {
     user.WaitUntilShown("cooperationViewFrame");
   }
 
-  void DrawLine(POINT from, POINT to) {
-    const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
-    user.MoveTo({board.left + from.x, board.top + from.y});
-    user.MouseDown();
-    for (int step = 1; step <= 8; ++step) {
-      user.MoveTo({board.left + from.x + (to.x - from.x) * step / 8,
-                   board.top + from.y + (to.y - from.y) * step / 8});
-    }
-    user.MouseUp();
-  }
-
   test::MeetingClient client{demo::MeetingDirectory::kSharedScreenCode};
   test::Driver& user = client.user;
   CooperationBoard& cooperation = World::Get<CooperationBoard>();
@@ -45,7 +35,7 @@ class CooperationJourney : public testing::Test {
 
 TEST_F(CooperationJourney, TheUserDrawsOverTheShareMovesTheWindowAndStops) {
   CoEdit();
-  DrawLine({100, 100}, {300, 140});
+  test::DrawOnBoard(user, {100, 100}, {300, 140});
   EXPECT_EQ(cooperation.strokes().size(), 1u);
   // The board covers the big tile, whose share it draws on.
   const RECT board = user.Find("cooperationViewFrame")->GetScreenRect();
@@ -84,7 +74,7 @@ class CooperationGallery : public CooperationJourney {};
 TEST_F(CooperationGallery, MembersDrawOverAShare) {
   cooperation.SetMembersDraw(true);
   CoEdit();
-  DrawLine({160, 260}, {420, 330});
+  test::DrawOnBoard(user, {160, 260}, {420, 330});
   user.WaitUntil([this] { return cooperation.strokes().size() >= 2; });
   user.Advance(2500);
   user.Shoot("cooperation");

@@ -5,6 +5,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
+#include "whiteboard/board_drawing.h"
 #include "xvisor/texture.h"
 
 namespace {
@@ -34,24 +35,13 @@ class WhiteboardJourney : public testing::Test {
     user.WaitUntilShown("whiteboardWnd");
   }
 
-  void DrawLine(POINT from, POINT to) {
-    const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
-    user.MoveTo({board.left + from.x, board.top + from.y});
-    user.MouseDown();
-    for (int step = 1; step <= 8; ++step) {
-      user.MoveTo({board.left + from.x + (to.x - from.x) * step / 8,
-                   board.top + from.y + (to.y - from.y) * step / 8});
-    }
-    user.MouseUp();
-  }
-
   test::MeetingClient client;
   test::Driver& user = client.user;
 };
 
 TEST_F(WhiteboardJourney, TheUserSharesTheWhiteboardDrawsAndClosesIt) {
   ShareTheWhiteboard();
-  DrawLine({100, 100}, {300, 100});
+  test::DrawOnBoard(user, {100, 100}, {300, 100});
   const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
   ASSERT_TRUE(shot);
   EXPECT_TRUE(HasInk(*shot, 100, 150, 150));
@@ -65,7 +55,7 @@ TEST_F(WhiteboardJourney, TheUserSharesTheWhiteboardDrawsAndClosesIt) {
 
 TEST_F(WhiteboardJourney, TheDrawingSurvivesAResize) {
   ShareTheWhiteboard();
-  DrawLine({100, 100}, {300, 100});
+  test::DrawOnBoard(user, {100, 100}, {300, 100});
   const int width_before = user.Capture("whiteboardFrame")->width();
   hv::Ref<IHVWin> window = user.Find<IHVWin>("whiteboardWnd");
   window->SetSize({window->GetWidth() + 200, window->GetHeight() + 100});
@@ -80,15 +70,15 @@ TEST_F(WhiteboardJourney, TheDrawingSurvivesAResize) {
 
 TEST_F(WhiteboardJourney, TheToolbarUndoesErasesAndClosesTheBoard) {
   ShareTheWhiteboard();
-  DrawLine({100, 100}, {300, 100});
-  DrawLine({100, 200}, {300, 200});
+  test::DrawOnBoard(user, {100, 100}, {300, 100});
+  test::DrawOnBoard(user, {100, 200}, {300, 200});
   user.Click("undoButton");
   EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
   user.Click("redoButton");
   EXPECT_EQ(World::Get<Board>().strokes().size(), 2u);
 
   user.Click("eraserButton");
-  DrawLine({200, 80}, {200, 120});
+  test::DrawOnBoard(user, {200, 80}, {200, 120});
   EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
   EXPECT_FALSE(HasInk(*user.Capture("whiteboardFrame"), 100, 150, 250));
 
@@ -124,8 +114,8 @@ class WhiteboardGallery : public WhiteboardJourney {};
 TEST_F(WhiteboardGallery, AWhiteboardWithTheUsersAndAMembersStrokes) {
   World::Get<Board>().SetMembersDraw(true);
   ShareTheWhiteboard();
-  DrawLine({160, 300}, {520, 420});
-  DrawLine({520, 420}, {700, 260});
+  test::DrawOnBoard(user, {160, 300}, {520, 420});
+  test::DrawOnBoard(user, {520, 420}, {700, 260});
   user.WaitUntil([] { return World::Get<Board>().strokes().size() >= 3; });
   user.Advance(2500);
   user.Shoot("whiteboard");
