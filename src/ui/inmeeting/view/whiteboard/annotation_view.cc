@@ -59,16 +59,16 @@ hv::Ref<IHVFrame> AnnotationView::BuildFrame(IHVFrame*, const Variant& params) {
 
 void AnnotationView::SubscribeProperties(Model* model) {
   WhiteboardBaseView::SubscribeProperties(model);
-  Subscribe(model, Property::kOverlayInput, &AnnotationView::OnOverlayInput);
-  Subscribe(model, Property::kOverlayRect, &AnnotationView::OnOverlayRect);
-  Subscribe(model, Property::kRestack, &AnnotationView::RestackWindows);
-  Subscribe(model, Property::kRestackAgain, &AnnotationView::RestackWindows);
+  Subscribe(model, Property::kOverlayInput, &AnnotationView::OnBoardEnable);
+  Subscribe(model, Property::kOverlayRect, &AnnotationView::OnAnnotationViewChange);
+  Subscribe(model, Property::kRestack, &AnnotationView::OnRestackRequest);
+  Subscribe(model, Property::kRestackAgain, &AnnotationView::OnRestackRequest);
   Subscribe(model, Property::kOverlayIconic, &AnnotationView::OnIconicChanged);
 }
 
 void AnnotationView::OnActivate() {
   WhiteboardBaseView::OnActivate();
-  messages_.AddListener(window_, &AnnotationView::OnOverlayMessage);
+  messages_.AddListener(window_, &AnnotationView::OnAnnotationWndMsg);
   if (const HWND overlay = OverlayHandle()) {
     return SendAction(Action::kOverlayWindow,
                       Variant::Object({{wb::kAddWindowId, ToNumber(overlay)}}));
@@ -129,12 +129,12 @@ void AnnotationView::RestackWindows() {
 // ---- The model's properties ---------------------------------------------------------------------
 
 // Disabled, the window lets the pointer through to what is shared.
-void AnnotationView::OnOverlayInput(const Variant& enabled) {
+void AnnotationView::OnBoardEnable(const Variant& enabled) {
   EnableBoard(enabled.AsBool());
   if (window_) window_->SetEnabled(enabled.AsBool());
 }
 
-void AnnotationView::OnOverlayRect(const Variant& area) {
+void AnnotationView::OnAnnotationViewChange(const Variant& area) {
   if (!OverlayHandle()) return;
   const CDPIScaleIgnoreHelper device_pixels;
   const RECT rect = ReadRect(area);
@@ -159,7 +159,7 @@ void AnnotationView::OnIconicChanged(const Variant& state) {
   SetIconic(state.IsObject() && state.GetBool(wb::kIsIconic));
 }
 
-void AnnotationView::OnOverlayMessage(hv::Message& message) {
+void AnnotationView::OnAnnotationWndMsg(hv::Message& message) {
   if (message.sender != window_.Get()) return;
   switch (message.id) {
     case MessageId::kMouseActivate:
@@ -169,7 +169,7 @@ void AnnotationView::OnOverlayMessage(hv::Message& message) {
     case MessageId::kDisplayChanged:
       // A whole screen is shared: the overlay covers it as it now is.
       if (follows_window_) return;
-      OnOverlayRect(Variant::Object({{wb::kLeft, 0},
+      OnAnnotationViewChange(Variant::Object({{wb::kLeft, 0},
                                      {wb::kTop, 0},
                                      {wb::kRight, message.device_size.cx},
                                      {wb::kBottom, message.device_size.cy},

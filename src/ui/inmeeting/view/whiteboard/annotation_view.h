@@ -30,10 +30,11 @@ class AnnotationView : public WhiteboardBaseView {
   void OnBoardPointerDown() override;
   void OnBoardPointerUp() override { RestackWindows(); }
 
-  void OnOverlayInput(const Variant& enabled);
-  void OnOverlayRect(const Variant& area);
+  void OnBoardEnable(const Variant& enabled);
+  void OnAnnotationViewChange(const Variant& area);
+  void OnRestackRequest() { RestackWindows(); }
   void OnIconicChanged(const Variant& state);
-  void OnOverlayMessage(hv::Message& message);
+  void OnAnnotationWndMsg(hv::Message& message);
 
   void RestoreSharedWindow();
   void RestackWindows();

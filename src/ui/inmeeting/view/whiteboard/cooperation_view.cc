@@ -65,8 +65,8 @@ hv::Ref<IHVFrame> CooperationView::BuildFrame(IHVFrame*, const Variant& params) 
 void CooperationView::SubscribeProperties(Model* model) {
   WhiteboardBaseView::SubscribeProperties(model);
   if (!model) return;
-  Subscribe(model, Property::kCooperationRect, &CooperationView::OnCooperationRect);
-  Subscribe(model, Property::kCooperationInput, &CooperationView::OnCooperationInput);
+  Subscribe(model, Property::kCooperationRect, &CooperationView::OnCooperationViewChange);
+  Subscribe(model, Property::kCooperationInput, &CooperationView::OnBoardEnable);
 }
 
 void CooperationView::SetVisible(bool show) {
@@ -78,7 +78,7 @@ void CooperationView::SetToolbar(std::shared_ptr<CooperationToolbarView> toolbar
   if (toolbar_) toolbar_->SetCaptureRect(board_rect_);
 }
 
-void CooperationView::OnCooperationRect(const Variant& wanted) {
+void CooperationView::OnCooperationViewChange(const Variant& wanted) {
   if (!frame_) return;
   const CDPIScaleIgnoreHelper device_pixels;
   const RECT rect = CooperationBoardRect(
@@ -94,7 +94,7 @@ void CooperationView::OnCooperationRect(const Variant& wanted) {
 }
 
 // Disabled, the board lets the pointer through to the video beneath.
-void CooperationView::OnCooperationInput(const Variant& enabled) {
+void CooperationView::OnBoardEnable(const Variant& enabled) {
   EnableBoard(enabled.AsBool());
   if (frame_) frame_->SetMouseTransparent(!enabled.AsBool());
 }

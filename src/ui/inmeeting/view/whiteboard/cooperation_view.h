@@ -24,8 +24,8 @@ class CooperationView : public WhiteboardBaseView {
   void OnBoardPressWithoutShift() override;
   void OnBoardPointerDown() override;
 
-  void OnCooperationRect(const Variant& wanted);
-  void OnCooperationInput(const Variant& enabled);
+  void OnCooperationViewChange(const Variant& wanted);
+  void OnBoardEnable(const Variant& enabled);
 
   hv::Ref<IHVFrame> frame_;
   hv::Ref<IHVFrame> presenter_;
