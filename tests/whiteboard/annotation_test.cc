@@ -161,6 +161,15 @@ TEST_F(AnnotationTest, TheToolbarSendsEachClickOnce) {
                                    test::Sent(tb::Action::kItem, test::ItemClicked(Item::kMouse))));
 }
 
+TEST_F(AnnotationTest, ARightClickOnTheDrawingTakesUpTheMouse) {
+  ShowOverScreen();
+  PlaceOverlay({100, 80, 740, 560});
+  toolbar_->actions.Take();
+  user_.RightClick("whiteboardFrame");
+  EXPECT_THAT(toolbar_->actions.Take(),
+              testing::ElementsAre(test::Sent(tb::Action::kItem, test::ItemClicked(Item::kMouse))));
+}
+
 TEST_F(AnnotationTest, TheToolbarStartsAboveTheScreensBottomAndKeepsItsPlace) {
   ShowOverScreen();
   const hv::Ref<IHVWin> bar = user_.Find<IHVWin>("annotationToolbarWnd");
