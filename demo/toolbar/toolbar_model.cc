@@ -42,9 +42,8 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
     On(Action::kSettings, [this] { OpenPage(contract::page::kSetting); });
     On(Action::kAnnotate, &ToolbarModel::ToggleAnnotation);
-    for (const auto action : {Action::kInvite, Action::kCheckNetwork}) {
-      On(action, [this] { ToastMissingScreen(); });
-    }
+    On(Action::kCheckNetwork, [this] { OpenPage(contract::page::kNetworkDetector); });
+    On(Action::kInvite, [this] { ToastMissingScreen(); });
     ServeSharing();
     ServeMoreMenu();
 
