@@ -127,9 +127,8 @@ float BoardModel::WidthOf(const Stroke& stroke) const { return ToCanvas(*canvas_
 void BoardModel::DrawGrowth(size_t index) {
   if (!canvas_ || index >= board_.strokes().size()) return;
   const Stroke& stroke = board_.strokes()[index];
-  // A see-through stroke would darken where its segments meet, and a see-through paper would
-  // keep the edges of the segments beneath.
-  if (!IsOpaque(stroke.color) || !IsOpaque(paper_)) return Redraw();
+  // A see-through stroke would darken where its segments meet.
+  if (!IsOpaque(stroke.color)) return Redraw();
   const size_t count = stroke.points.size();
   const xvisor::PointF to = ToPixels(stroke.points[count - 1]);
   const xvisor::PointF from = count == 1 ? to : ToPixels(stroke.points[count - 2]);
