@@ -14,7 +14,7 @@
 #include "support/gui/test_window.h"
 #include "support/shell/recording_shell.h"
 #include "uikit/element/event_listener_helper.h"
-#include "whiteboard/board_drawing.h"
+#include "whiteboard/whiteboard_steps.h"
 #include "xvisor/texture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/inmeeting/view/whiteboard/annotation_toolbar_view.h"
-#include "whiteboard/board_drawing.h"
+#include "whiteboard/toolbar_items.h"
 
 namespace {
 

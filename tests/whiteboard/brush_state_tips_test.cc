@@ -13,6 +13,7 @@
 #include "ui/inmeeting/view/whiteboard/brush_icon_items.h"
 #include "ui/whiteboard/whiteboard_brush_state_tips.h"
 #include "uikit/control/ov_table_view.h"
+#include "whiteboard_steps.h"
 
 namespace {
 
@@ -135,15 +136,8 @@ std::wstring IconOf(const hv::Ref<IHVButton>& button) {
 class BrushStateTipsTest : public testing::Test {
  protected:
   BrushStateTipsTest() {
-    RegisterMainRoutes();
-    auto items = Variant::Array();
-    for (const Item item : {Item::kBrush, Item::kHighlighter, Item::kText, Item::kShape}) {
-      items.Append(Variant::Object({{tb::kId, static_cast<int>(item)}, {tb::kTitle, "Tool"}}));
-    }
-    toolbar_->Publish(tb::Property::kItems, items);
-    CallPage(contract::page::kWhiteboard, contract::command::kShow);
-    user_.WaitUntilShown("whiteboardToolbarWnd");
-    toolbar_->actions.Take();
+    test::ShowWhiteboardWithTools(
+        *toolbar_, {Item::kBrush, Item::kHighlighter, Item::kText, Item::kShape}, user_);
   }
   ~BrushStateTipsTest() override {
     CallPage(contract::page::kWhiteboard, contract::command::kClose);

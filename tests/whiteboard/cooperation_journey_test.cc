@@ -6,7 +6,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
-#include "whiteboard/board_drawing.h"
+#include "whiteboard/whiteboard_steps.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "support/shell/recording_shell.h"
 #include "ui/controller/route_tables.h"
 #include "ui/whiteboard/whiteboard_save_img_dialog.h"
+#include "whiteboard_steps.h"
 
 namespace {
 
@@ -59,15 +60,7 @@ TEST(ImageFilePath, KeepsTheFileInItsFolder) {
 
 class SaveImgDialogTest : public testing::Test {
  protected:
-  SaveImgDialogTest() {
-    RegisterMainRoutes();
-    auto items = Variant::Array();
-    items.Append(Variant::Object({{tb::kId, static_cast<int>(Item::kSave)}, {tb::kTitle, "Save"}}));
-    toolbar_->Publish(tb::Property::kItems, items);
-    CallPage(contract::page::kWhiteboard, contract::command::kShow);
-    user_.WaitUntilShown("whiteboardToolbarWnd");
-    toolbar_->actions.Take();
-  }
+  SaveImgDialogTest() { test::ShowWhiteboardWithTools(*toolbar_, {Item::kSave}, user_); }
   ~SaveImgDialogTest() override {
     CallPage(contract::page::kWhiteboard, contract::command::kClose);
   }

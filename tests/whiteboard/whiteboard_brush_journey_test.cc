@@ -12,6 +12,7 @@
 #include "support/shell/recording_shell.h"
 #include "uikit/control/ov_table_view.h"
 #include "util/text.h"
+#include "whiteboard_steps.h"
 #include "xvisor/texture.h"
 
 namespace {
@@ -54,25 +55,8 @@ class WhiteboardBrushJourney : public testing::Test {
   }
   ~WhiteboardBrushJourney() override { test::RemoveTree(folder_); }
 
-  void ShareTheWhiteboard() {
-    user.Click("screenButton");
-    user.WaitUntilShown("screenShareMenuWnd");
-    user.Click(Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_SHARE_WHITEBOARD"))));
-    user.Click("screenShareButton");
-    user.WaitUntilGone("screenShareMenuWnd");
-    user.WaitUntilShown("whiteboardWnd");
-  }
-
-  void Drag(POINT from, POINT to) {
-    const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
-    user.MoveTo({board.left + from.x, board.top + from.y});
-    user.MouseDown();
-    for (int step = 1; step <= 8; ++step) {
-      user.MoveTo({board.left + from.x + (to.x - from.x) * step / 8,
-                   board.top + from.y + (to.y - from.y) * step / 8});
-    }
-    user.MouseUp();
-  }
+  void ShareTheWhiteboard() { test::ShareTheWhiteboard(user); }
+  void Drag(POINT from, POINT to) { test::DrawOnBoard(user, from, to); }
 
   void Pick(const char* table, int index, const wchar_t* button) {
     const auto grid = user.Find<IOVTableView>(table);

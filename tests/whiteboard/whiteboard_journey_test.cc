@@ -5,7 +5,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
-#include "whiteboard/board_drawing.h"
+#include "whiteboard_steps.h"
 #include "xvisor/texture.h"
 
 namespace {
@@ -26,14 +26,8 @@ class WhiteboardJourney : public testing::Test {
  protected:
   WhiteboardJourney() { World::Get<Board>().SetMembersDraw(false); }
 
-  void ShareTheWhiteboard() {
-    user.Click("screenButton");
-    user.WaitUntilShown("screenShareMenuWnd");
-    user.Click(Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_SHARE_WHITEBOARD"))));
-    user.Click("screenShareButton");
-    user.WaitUntilGone("screenShareMenuWnd");
-    user.WaitUntilShown("whiteboardWnd");
-  }
+  void ShareTheWhiteboard() { test::ShareTheWhiteboard(user); }
+  void DrawLine(POINT from, POINT to) { test::DrawOnBoard(user, from, to); }
 
   test::MeetingClient client;
   test::Driver& user = client.user;
@@ -41,7 +35,7 @@ class WhiteboardJourney : public testing::Test {
 
 TEST_F(WhiteboardJourney, TheUserSharesTheWhiteboardDrawsAndClosesIt) {
   ShareTheWhiteboard();
-  test::DrawOnBoard(user, {100, 100}, {300, 100});
+  DrawLine({100, 100}, {300, 100});
   const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
   ASSERT_TRUE(shot);
   EXPECT_TRUE(HasInk(*shot, 100, 150, 150));
@@ -55,7 +49,7 @@ TEST_F(WhiteboardJourney, TheUserSharesTheWhiteboardDrawsAndClosesIt) {
 
 TEST_F(WhiteboardJourney, TheDrawingSurvivesAResize) {
   ShareTheWhiteboard();
-  test::DrawOnBoard(user, {100, 100}, {300, 100});
+  DrawLine({100, 100}, {300, 100});
   const int width_before = user.Capture("whiteboardFrame")->width();
   hv::Ref<IHVWin> window = user.Find<IHVWin>("whiteboardWnd");
   window->SetSize({window->GetWidth() + 200, window->GetHeight() + 100});
@@ -70,15 +64,15 @@ TEST_F(WhiteboardJourney, TheDrawingSurvivesAResize) {
 
 TEST_F(WhiteboardJourney, TheToolbarUndoesErasesAndClosesTheBoard) {
   ShareTheWhiteboard();
-  test::DrawOnBoard(user, {100, 100}, {300, 100});
-  test::DrawOnBoard(user, {100, 200}, {300, 200});
+  DrawLine({100, 100}, {300, 100});
+  DrawLine({100, 200}, {300, 200});
   user.Click("undoButton");
   EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
   user.Click("redoButton");
   EXPECT_EQ(World::Get<Board>().strokes().size(), 2u);
 
   user.Click("eraserButton");
-  test::DrawOnBoard(user, {200, 80}, {200, 120});
+  DrawLine({200, 80}, {200, 120});
   EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
   EXPECT_FALSE(HasInk(*user.Capture("whiteboardFrame"), 100, 150, 250));
 
@@ -114,8 +108,8 @@ class WhiteboardGallery : public WhiteboardJourney {};
 TEST_F(WhiteboardGallery, AWhiteboardWithTheUsersAndAMembersStrokes) {
   World::Get<Board>().SetMembersDraw(true);
   ShareTheWhiteboard();
-  test::DrawOnBoard(user, {160, 300}, {520, 420});
-  test::DrawOnBoard(user, {520, 420}, {700, 260});
+  DrawLine({160, 300}, {520, 420});
+  DrawLine({520, 420}, {700, 260});
   user.WaitUntil([] { return World::Get<Board>().strokes().size() >= 3; });
   user.Advance(2500);
   user.Shoot("whiteboard");

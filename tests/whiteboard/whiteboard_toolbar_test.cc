@@ -10,7 +10,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/whiteboard/whiteboard_toolbar_view.h"
-#include "whiteboard/board_drawing.h"
+#include "whiteboard/toolbar_items.h"
 
 namespace {
 

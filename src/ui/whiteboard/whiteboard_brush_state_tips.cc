@@ -133,7 +133,7 @@ void WhiteboardBrushStateTips::OnActivate() {
               });
     if (grid.table) grid.table->SetAdapter(*grid.adapter);
   }
-  messages_.AddListener(root_frame(), &WhiteboardBrushStateTips::OnWindowMessage);
+  messages_.AddListener(root_frame(), &WhiteboardBrushStateTips::OnWindowDeactivated);
 }
 
 void WhiteboardBrushStateTips::CreateTable(Grid& grid) {
@@ -289,7 +289,7 @@ void WhiteboardBrushStateTips::Show(bool topmost) {
   BringFrameWindowToTop(window);
 }
 
-void WhiteboardBrushStateTips::OnWindowMessage(hv::Message& message) {
+void WhiteboardBrushStateTips::OnWindowDeactivated(hv::Message& message) {
   if (message.id != hv::MessageId::kWindowDeactivated) return;
   if (const auto deactivated = deactivated_) deactivated();
 }

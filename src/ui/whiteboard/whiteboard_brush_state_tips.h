@@ -73,7 +73,7 @@ class WhiteboardBrushStateTips : public AppView {
   void ConfigureItem(IZRBrushStateItem* item, const Variant& entry, int index);
   void OnItemClick(GridId id, IZRData* data);
   void Reload(GridId id);
-  void OnWindowMessage(hv::Message& message);
+  void OnWindowDeactivated(hv::Message& message);
 
   std::array<std::unique_ptr<Grid>, kGridCount> grids_;
   std::function<void()> closed_;

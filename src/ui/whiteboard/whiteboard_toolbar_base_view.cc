@@ -196,10 +196,12 @@ void WhiteboardToolbarBaseView::StyleHistoryButton(Item item, bool enabled) {
   if (!button) return;
   const std::wstring stem = undo ? L"icon_whiteboard_undo_" : L"icon_whiteboard_redo_";
   if (enabled) {
-    button->SetIcon(IconPath((stem + L"normal.png").c_str()));
+    const std::wstring normal = IconPath((stem + L"normal.png").c_str());
+    hv::helper::SetButtonImages(button, normal, normal, IconPath((stem + L"selected.png").c_str()));
     SetTextColors(button, kText, kText, kSelectedText);
   } else {
-    button->SetIcon(IconPath((stem + L"disable.png").c_str()));
+    const std::wstring spent = IconPath((stem + L"disable.png").c_str());
+    hv::helper::SetButtonImages(button, spent, spent, spent);
     SetTextColors(button, kDisabledText, kDisabledText, kDisabledText);
   }
 }
