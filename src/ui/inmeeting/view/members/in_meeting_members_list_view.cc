@@ -17,6 +17,8 @@ namespace invitee = contract::invitee;
 using namespace uikit::list_event;
 
 constexpr int kCardWidth = 200;
+// Past the avatar, as the row's name starts.
+constexpr int kKeyboardMenuIndent = 48;
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr int kListEvents[] = {kItemEntered, kItemLeft, kItemSelected, kItemDeselected,
                                kRightClick};
@@ -50,6 +52,7 @@ void InMeetingMembersListView::CreateListView() {
   member_list_view_->SetScrollBarStyle(L"vertscrollbar");
   member_list_view_->SetAdapter(adapter_);
   member_list_view_->HighlightItems();
+  member_list_view_->ReachByKeyboard();
 }
 
 void InMeetingMembersListView::OnActivate() {
@@ -156,7 +159,7 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
   IHVFrame* const row = member_list_view_->GetVisibleItem(index);
   switch (event) {
     case kRightClick:
-      return OnRightClick(index, row);
+      return OnRightClick(index, row, data->GetBool(uikit::item_key::kByKeyboard));
     case kItemEntered:
     case kItemSelected:
       return OnRowEntered(index, row);
@@ -173,8 +176,9 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
 }
 
 // The menu acts on whom the strip serves, so the row's own person is chosen first, and a member
-// whose record has not arrived gets no menu at all.
-void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row) {
+// whose record has not arrived gets no menu at all. From the keyboard, the menu opens under the
+// row's name, where the eyes are.
+void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row, bool by_keyboard) {
   if (!row || !item_action_view_) return;
   if (const MeetingItemView* const view = FindItemView(row)) {
     const Variant record = view->GetUserInfo();
@@ -186,7 +190,10 @@ void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row) {
   } else {
     item_action_view_->SelectMember(member_list_[index]);
   }
-  item_action_view_->ShowRightClickMenu();
+  if (!by_keyboard) return item_action_view_->ShowRightClickMenu();
+  const RECT row_rect = row->GetScreenRect();
+  item_action_view_->ShowRightClickMenu(
+      POINT{row_rect.left + Util::HV::DPI::Scaled(kKeyboardMenuIndent), row_rect.bottom});
 }
 
 // While a menu is open, the strip stays with the person whom the menu concerns.

@@ -50,7 +50,7 @@ class InMeetingMembersListView : public AppView {
                                                   const Variant& invitee);
 
   void OnMemberListViewEvent(int event, IHVFrame* sender, IZRData* data);
-  void OnRightClick(int index, IHVFrame* row);
+  void OnRightClick(int index, IHVFrame* row, bool by_keyboard);
   void OnRowEntered(int index, IHVFrame* row);
   void DetachActionStrip();
   // Null for an invitee's row.
