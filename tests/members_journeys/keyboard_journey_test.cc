@@ -73,6 +73,35 @@ TEST_F(MembersKeyboardJourney, AClickOnARowChoosesOnlyThatRow) {
   EXPECT_TRUE(HasFocus("memberListView/proxy_content_view"));
 }
 
+// The rows are bound anew as members come and go; the strip of the chosen row serves whom that
+// row shows.
+TEST_F(MembersKeyboardJourney, TheChosenRowsButtonsFollowAReload) {
+  client_.meeting.roster.SetMic("member-3", true);
+  TabTo("memberListView/proxy_content_view", 6);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  const int chosen = ChosenRow("memberListView");
+  const auto shown_at = [&](int index) {
+    const hv::Ref<IHVStatic> name = user_.Find<IHVStatic>(
+        user_.Find<IOVListView>("memberListView")->GetVisibleItem(index)->FindChild(L"infoStatic"));
+    return util::Utf16ToUtf8(name->GetText());
+  };
+  const std::string before = shown_at(chosen - 1);
+  client_.meeting.roster.Remove(
+      std::ranges::find(client_.meeting.roster.members(), before, &demo::Member::name)->id);
+  user_.WaitUntil([&] { return shown_at(chosen - 1) != before; });
+  const std::string now = shown_at(chosen);
+  const demo::Member& member =
+      *std::ranges::find(client_.meeting.roster.members(), now, &demo::Member::name);
+  ASSERT_TRUE(member.mic_on) << now;
+
+  user_.Press(VK_TAB);
+  IHVFrame* const row = user_.Find<IOVListView>("memberListView")->GetVisibleItem(chosen);
+  ASSERT_TRUE(row->FindChild(L"firstActionBtn")->HasFocus());
+  user_.Press(VK_RETURN);
+  user_.WaitUntil([&] { return !client_.meeting.roster.Find(member.id)->mic_on; });
+}
+
 // The menu concerns the member of the chosen row, and opens beside that row, not at the pointer.
 TEST_F(MembersKeyboardJourney, TheMenuKeyOpensTheChosenRowsMenuBesideIt) {
   const std::initializer_list<UINT> menu_keys[] = {{VK_APPS}, {VK_SHIFT, VK_F10}};

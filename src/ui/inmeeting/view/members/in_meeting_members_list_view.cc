@@ -73,6 +73,19 @@ void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
   if (members.IsNull()) return;
   Replace(members);
   member_list_view_->OnDataSetChanged(/*reset=*/false);
+  FollowChosenRow();
+}
+
+// A reload binds the rows anew and keeps the choice by its place. The pointer finds its row again
+// by itself; the strip of a row chosen from the keyboard is put back on that row, for whoever it
+// shows now.
+void InMeetingMembersListView::FollowChosenRow() {
+  const int chosen = member_list_view_->GetSelectedIndex();
+  if (pointed_row_ != uikit::kNoItem || chosen < 0 || chosen >= GetItemCount()) return;
+  if (item_action_view_ && item_action_view_->IsActionMenuOpen()) return;
+  if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
+    OnRowEntered(chosen, row, /*with_card=*/false);
+  }
 }
 
 void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t max_count) {
@@ -155,6 +168,8 @@ MeetingItemView* InMeetingMembersListView::FindItemView(IHVFrame* row) const {
 void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*sender*/,
                                                      IZRData* data) {
   const int index = uikit::ItemIndexOf(data);
+  if (event == kItemLeft) pointed_row_ = uikit::kNoItem;
+  if (event == kItemEntered) pointed_row_ = index;
   if (index < 0 || index >= GetItemCount()) return;
   IHVFrame* const row = member_list_view_->GetVisibleItem(index);
   switch (event) {
@@ -197,7 +212,7 @@ void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row, bool by_ke
 }
 
 // While a menu is open, the strip stays with the person whom the menu concerns.
-void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row) {
+void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row, bool with_card) {
   if (!item_action_view_) return;
   const bool menu_open = item_action_view_->IsActionMenuOpen();
   DetachActionStrip();
@@ -211,7 +226,7 @@ void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row) {
       ORVANE_LOG(Error) << "an error occurred.";
     } else {
       if (!menu_open) item_action_view_->SelectMember(record);
-      SetDetailTips(true, row, record);
+      if (with_card) SetDetailTips(true, row, record);
     }
   } else if (!menu_open) {
     item_action_view_->SelectMember(element);
