@@ -54,4 +54,16 @@ using SettingGallery = SettingJourney;
 
 TEST_F(SettingGallery, General) { user_.Shoot("setting_general"); }
 
+TEST_F(SettingGallery, Recording) {
+  user_.Click("TabButtonRecord");
+  user_.WaitUntilShown("TabFrameRecord");
+  user_.Shoot("setting_record");
+  // A folder too long for its box, on a share.
+  preferences_.Set("record_folder",
+                   "\\\\fileserver\\meetings\\2026\\harbour-team\\weekly "
+                   "reviews\\recordings of the design group\\");
+  user_.RunUntilIdle();
+  user_.Shoot("setting_record_long_path");
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 #include <shellapi.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace util {
 
@@ -16,6 +18,20 @@ struct OpenRequest {
   int show = SW_SHOW;
   // With the target's default verb, and without the system's dialog when it fails.
   bool quiet = false;
+};
+
+// A kind of file that the open dialog offers, as "Pictures (*.png)" and "*.png;*.jpg".
+struct FileFilter {
+  std::wstring display;
+  std::wstring pattern;
+};
+
+// The system's open dialog for one file that exists.
+struct FileRequest {
+  HWND owner = nullptr;
+  std::wstring title;               // The system's own when empty.
+  std::wstring initial_directory;   // The last one the dialog knows when empty.
+  std::vector<FileFilter> filters;  // Every file when empty.
 };
 
 // Whatever reaches beyond the client: other programs, and the end of the process. It all goes
@@ -36,6 +52,12 @@ struct Shell {
   std::function<void()> end_process;
   // Shell_NotifyIconW: adds, changes or removes an icon of the notification area.
   std::function<bool(DWORD message, const NOTIFYICONDATAW& data)> notify_icon;
+  // The system's folder dialog, modal over `owner`: the chosen folder's path as the system gives
+  // it (a drive's root with its backslash, another folder without one), or nothing when the user
+  // cancels.
+  std::function<std::optional<std::wstring>(HWND owner)> choose_folder;
+  // The path of the chosen file, or nothing when the user cancels.
+  std::function<std::optional<std::wstring>(const FileRequest& request)> choose_file;
 };
 
 Shell& shell();

@@ -27,6 +27,15 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     if (message == NIM_DELETE && exists) tray_icon.reset();
     return message == NIM_ADD ? !exists : exists;
   };
+  shell.choose_folder = [this](HWND) -> std::optional<std::wstring> {
+    if (folder_dialogs++ >= static_cast<int>(chosen_folders.size())) return std::nullopt;
+    return chosen_folders[folder_dialogs - 1];
+  };
+  shell.choose_file = [this](const util::FileRequest& request) -> std::optional<std::wstring> {
+    file_dialogs.push_back(request);
+    if (file_dialogs.size() > chosen_files.size()) return std::nullopt;
+    return chosen_files[file_dialogs.size() - 1];
+  };
 }
 
 RecordingShell::~RecordingShell() { util::shell() = previous_; }

@@ -26,6 +26,12 @@ class RecordingShell {
   // Leaves the signature check to the system.
   bool checks_signatures = false;
 
+  // What the folder and open dialogs answer, in turn; once they are used up, the user cancels.
+  std::vector<std::wstring> chosen_folders;
+  std::vector<std::wstring> chosen_files;
+  int folder_dialogs = 0;
+  std::vector<util::FileRequest> file_dialogs;
+
   std::vector<util::OpenRequest> opened;
   std::vector<std::pair<std::wstring, std::wstring>> shown_in_folder;  // Folder and item.
   std::vector<std::wstring> messages;
