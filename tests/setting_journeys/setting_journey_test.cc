@@ -66,4 +66,18 @@ TEST_F(SettingGallery, Recording) {
   user_.Shoot("setting_record_long_path");
 }
 
+TEST_F(SettingGallery, Proxy) {
+  user_.Click("TabButtonProxy");
+  user_.Click("ProxyType");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.Fill("ServerEdit/Edit", L"proxy.harborline.example");
+  user_.Fill("PortEdit/Edit", L"80800");
+  user_.Fill("UsernameEdit/Edit", L"alex.morgan");
+  user_.Fill("PasswordEdit/Edit", L"correct horse");
+  user_.Shoot("setting_proxy_wrong_port");
+  user_.Fill("PortEdit/Edit", L"8080");
+  user_.Shoot("setting_proxy");
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "hv/button.h"
-#include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/text.h"
 #include "ui/setting/setting_pages.h"
@@ -234,13 +233,11 @@ void SettingRecordView::FillCloudSpaceRow(IHVFrame* frame, const RecordSettingIt
 
 void SettingRecordView::SetDirPathText(const std::wstring& path) {
   if (!path_edit_) return;
-  size_t budget = 0;
-  {
-    CDPIScaleIgnoreHelper device_pixels;
-    const hv::Insets margin = path_edit_->GetMargin();
-    const int units = (path_edit_->GetWidth() + margin.left + margin.right) / 8 - 8;
-    budget = static_cast<size_t>(std::max(units, 0));
-  }
+  // About one unit of width for every 8 pixels, less a reserve. In logical pixels, as the text's
+  // size is: counted in the screen's, the budget would outgrow the box on a screen above 100 %.
+  const hv::Insets margin = path_edit_->GetMargin();
+  const int units = (path_edit_->GetWidth() + margin.left + margin.right) / 8 - 8;
+  const size_t budget = static_cast<size_t>(std::max(units, 0));
   folder_path_ = path;
   std::wstring shown = util::app::CutTextByWidth(path, budget);
   if (shown != path) shown += L"...";
