@@ -11,7 +11,7 @@ std::unique_ptr<Picture> Picture::ForStream(std::string_view stream_id) {
   const bool is_own_camera = !stream_id.starts_with(kCameraStreamPrefix);
   const std::string_view user_id =
       is_own_camera ? std::string_view() : stream_id.substr(kCameraStreamPrefix.size());
-  return std::make_unique<CameraPicture>(LookOfUser(user_id));
+  return std::make_unique<CameraPicture>(LookOfUser(user_id), is_own_camera);
 }
 
 }  // namespace demo
