@@ -1,5 +1,7 @@
 #include <string_view>
 
+#include "contract/pages.h"
+#include "contract/setting.h"
 #include "contract/video_connect_menu.h"
 #include "demo/application/preferences.h"
 #include "demo/core/model.h"
@@ -13,6 +15,7 @@ namespace {
 using namespace contract::video_connect_menu;
 
 constexpr int kMirrorId = 1;
+constexpr int kBackgroundId = kHintedItemId;
 constexpr int kFirstCameraId = 100;
 
 Variant DescribeChoice(int id, std::string_view text, bool checked) {
@@ -42,12 +45,21 @@ class VideoMenuModel : public ModelOf<Contract> {
     }
     items.Append(Variant::Object({{item::kType, item::kSplit}}));
     items.Append(DescribeChoice(kMirrorId, Text("IDS_DEMO_VIDEO_MIRROR"), mirrors()));
+    items.Append(Variant::Object({{item::kType, item::kButton},
+                                  {item::kId, kBackgroundId},
+                                  {item::kText, Text("IDS_DEMO_VIDEO_CHOOSE_BACKGROUND")}}));
     Publish(Property::kItems, items);
   }
 
   void Choose(const Variant& choice) {
     const int id = choice.GetInt32(kSelectedId);
     if (id == kMirrorId) return preferences_.Set(kMirrorVideo, !mirrors());
+    if (id == kBackgroundId) {
+      namespace setting = contract::setting;
+      return OpenPage(contract::page::kSetting,
+                      Variant::Object({{setting::kSelectedTabId, setting::Tab::kVirtualBackground},
+                                       {setting::kSelectedTabFromMenu, true}}));
+    }
     const int index = id - kFirstCameraId;
     if (index >= 0 && index < std::ssize(cameras_.all())) cameras_.Select(cameras_.all()[index].id);
   }

@@ -7,9 +7,11 @@
 
 #include "contract/setting_proxy.h"
 #include "contract/setting_record.h"
+#include "contract/setting_virtual_background.h"
 #include "demo/application/preferences.h"
 #include "demo/application/proxy_settings.h"
 #include "demo/core/model.h"
+#include "demo/meeting/virtual_backgrounds.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -101,6 +103,40 @@ TEST_F(SettingModelsTest, TheRecordingFolderAndSwitchesAreKept) {
 
   world_.Restart();
   EXPECT_EQ(World::Get<Preferences>().Get("record_folder"), kShare);
+}
+
+TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
+  namespace vbg = contract::setting_virtual_background;
+  auto tab = ModelProbe::Attach(
+      vbg::kModelId,
+      {vbg::Property::kBackgrounds, vbg::Property::kOpenFile, vbg::Property::kColorPanelShown});
+  const auto list = [&] { return tab->properties.Last(vbg::Property::kBackgrounds); };
+  // None, six bundled pictures, and the add tile.
+  ASSERT_EQ(list().size(), 8u);
+  EXPECT_TRUE(list()[0].GetBool(vbg::kIsSelected));
+  EXPECT_TRUE(list()[1].GetBool(vbg::kIsNew));
+  const std::string picture = list()[2].GetStr(vbg::kPath);
+
+  tab->SendAction(vbg::Action::kExposure, Variant::Array({0, 1}));
+  tab->SendAction(vbg::Action::kApply, list()[2]);
+  tab->SendAction(vbg::Action::kChromaKey, Variant::Object({{vbg::kSwitchEnable, true}}));
+  tab->SendAction(vbg::Action::kAddClicked, list()[7]);
+  EXPECT_TRUE(tab->properties.Last(vbg::Property::kOpenFile).GetBool(vbg::kEnablePic));
+  EXPECT_FALSE(list()[1].GetBool(vbg::kIsNew));
+  EXPECT_TRUE(list()[2].GetBool(vbg::kIsSelected));
+  EXPECT_TRUE(tab->properties.Last(vbg::Property::kColorPanelShown).AsBool());
+  // A file that is no picture is refused.
+  tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, "C:\\nothing.png"}}));
+  EXPECT_EQ(list().size(), 8u);
+
+  tab.reset();
+  world_.Restart();
+  const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
+  EXPECT_EQ(backgrounds.applied(), picture);
+  EXPECT_TRUE(backgrounds.chroma_key());
+  tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+  EXPECT_FALSE(list()[1].GetBool(vbg::kIsNew));
+  EXPECT_TRUE(list()[3].GetBool(vbg::kIsNew));
 }
 
 }  // namespace
