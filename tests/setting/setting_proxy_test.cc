@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "basalt/timer.h"
 #include "contract/pages.h"
 #include "contract/setting.h"
 #include "hv/button.h"
@@ -172,6 +173,21 @@ TEST_F(SettingProxyTab, QuitsForARestart) {
   EXPECT_EQ(util::app::GetExitCode(), util::app::kRestartExitCode);
   MSG quit;
   EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+class SettingProxyGallery : public SettingProxyTab {
+ protected:
+  basalt::ManualClock clock_;
+};
+
+TEST_F(SettingProxyGallery, Applying) {
+  Open();
+  Tab()->Publish(Property::kServer, FieldState("proxy.harborline.example", false));
+  Tab()->Publish(Property::kPort, FieldState("8080", false));
+  Tab()->Publish(Property::kTypeEnabled, false);
+  Tab()->Publish(Property::kButton,
+                 Variant::Object({{kTitle, "Applying"}, {kEnable, false}, {kLoading, true}}));
+  user_.Shoot("setting_proxy_applying");
 }
 
 }  // namespace
