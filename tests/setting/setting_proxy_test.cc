@@ -6,15 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "basalt/timer.h"
-#include "contract/pages.h"
 #include "contract/setting.h"
 #include "hv/button.h"
 #include "hv/combo_box.h"
 #include "hv/edit.h"
-#include "pages/controller_manager.h"
-#include "support/gui/driver.h"
-#include "support/runtime/recording_runtime.h"
-#include "ui/controller/route_tables.h"
+#include "setting_tab_fixture.h"
 #include "util/app_system.h"
 
 namespace {
@@ -48,17 +44,8 @@ Variant FieldState(std::string_view content, bool enabled = true) {
   return Variant::Object({{kContent, content}, {kEnable, enabled}});
 }
 
-class SettingProxyTab : public testing::Test {
+class SettingProxyTab : public test::SettingTabTest {
  protected:
-  SettingProxyTab() {
-    ControllerManager::GetInstance().Clear();
-    RegisterMainRoutes();
-  }
-  ~SettingProxyTab() override {
-    CallPage(contract::page::kSetting, contract::command::kClose);
-    ControllerManager::GetInstance().Clear();
-  }
-
   void Open() {
     runtime_.WhenCreated(kModelId, [](test::RecordingViewModel& model) {
       model.Publish(Property::kTexts, Texts());
@@ -69,22 +56,12 @@ class SettingProxyTab : public testing::Test {
       }
       model.Publish(Property::kButton, Variant::Object({{kTitle, "Apply"}, {kEnable, true}}));
     });
-    CallPage(contract::page::kSetting, contract::command::kShow, Variant::Object());
-    user_.WaitUntilShown("SettingMainWnd");
-    window_->Publish(window::Property::kTabs,
-                     Variant::Array({Variant::Object({{window::kType, window::Tab::kProxy},
-                                                      {window::kName, "Proxy"},
-                                                      {window::kSelected, true}})}));
-    user_.WaitUntilShown("TabFrameProxy");
+    ShowTab(window::Tab::kProxy, "TabFrameProxy");
   }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
   hv::Ref<IHVEdit> FieldEdit(std::string_view frame) {
     return user_.Find<IHVEdit>(std::string(frame) + "/Edit");
   }
-
-  test::RecordingAppRuntime runtime_;
-  const test::RecordingRuntime::ModelPtr window_ = runtime_.Model(window::kModelId);
-  test::Driver user_;
 };
 
 TEST_F(SettingProxyTab, SendsEachChangeOfTheFormAndMasksThePassword) {

@@ -8,16 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "contract/pages.h"
 #include "contract/setting.h"
 #include "hv/button.h"
 #include "hv/edit.h"
 #include "hv/range.h"
-#include "pages/controller_manager.h"
-#include "support/gui/driver.h"
-#include "support/runtime/recording_runtime.h"
+#include "setting_tab_fixture.h"
 #include "support/shell/recording_shell.h"
-#include "ui/controller/route_tables.h"
 #include "ui/setting/record/setting_record_view.h"
 #include "util/text.h"
 
@@ -53,17 +49,8 @@ Variant CloudRow(bool visible, double percent) {
                           {kUsedPercentValue, percent}});
 }
 
-class SettingRecordTab : public testing::Test {
+class SettingRecordTab : public test::SettingTabTest {
  protected:
-  SettingRecordTab() {
-    ControllerManager::GetInstance().Clear();
-    RegisterMainRoutes();
-  }
-  ~SettingRecordTab() override {
-    CallPage(contract::page::kSetting, contract::command::kClose);
-    ControllerManager::GetInstance().Clear();
-  }
-
   void Open(std::vector<Variant> rows, bool changeable = true) {
     auto items = Variant::Array();
     for (Variant& row : rows) items.Append(std::move(row));
@@ -71,21 +58,12 @@ class SettingRecordTab : public testing::Test {
       model.Publish(Property::kFolderChangeable, changeable);
       model.Publish(Property::kRows, items);
     });
-    CallPage(contract::page::kSetting, contract::command::kShow, Variant::Object());
-    user_.WaitUntilShown("SettingMainWnd");
-    window_->Publish(window::Property::kTabs,
-                     Variant::Array({Variant::Object({{window::kType, window::Tab::kRecord},
-                                                      {window::kName, "Recording"},
-                                                      {window::kSelected, true}})}));
-    user_.WaitUntilShown("TabFrameRecord");
+    ShowTab(window::Tab::kRecord, "TabFrameRecord");
   }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
   std::wstring ShownPath() { return user_.Find<IHVEdit>("DirPathEdit")->GetText(); }
 
   test::RecordingShell shell_;
-  test::RecordingAppRuntime runtime_;
-  const test::RecordingRuntime::ModelPtr window_ = runtime_.Model(window::kModelId);
-  test::Driver user_;
 };
 
 TEST_F(SettingRecordTab, ShowsTheRowsAndSendsTheUsersSwitches) {

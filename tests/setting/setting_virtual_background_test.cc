@@ -10,16 +10,12 @@
 #include <fstream>
 
 #include "basalt/timer.h"
-#include "contract/pages.h"
 #include "contract/setting.h"
 #include "hv/button.h"
 #include "hv/image.h"
 #include "hv/scroll.h"
-#include "pages/controller_manager.h"
-#include "support/gui/driver.h"
-#include "support/runtime/recording_runtime.h"
+#include "setting_tab_fixture.h"
 #include "support/shell/recording_shell.h"
-#include "ui/controller/route_tables.h"
 #include "ui/setting/virtual_background/background_tiles.h"
 #include "util/text.h"
 
@@ -60,17 +56,8 @@ Variant Tiles(int count, TileType type = TileType::kBundled) {
   return list;
 }
 
-class VirtualBackgroundTab : public testing::Test {
+class VirtualBackgroundTab : public test::SettingTabTest {
  protected:
-  VirtualBackgroundTab() {
-    ControllerManager::GetInstance().Clear();
-    RegisterMainRoutes();
-  }
-  ~VirtualBackgroundTab() override {
-    Close();
-    ControllerManager::GetInstance().Clear();
-  }
-
   void Open(Variant backgrounds, std::string stream = "Front camera") {
     runtime_.WhenCreated(kModelId, [backgrounds, stream](test::RecordingViewModel& model) {
       model.Publish(Property::kStreamId, stream);
@@ -80,18 +67,8 @@ class VirtualBackgroundTab : public testing::Test {
                                      {kChooseColorTip, "Screen colour"}}));
       model.Publish(Property::kBackgrounds, backgrounds);
     });
-    CallPage(contract::page::kSetting, contract::command::kShow, Variant::Object());
-    user_.WaitUntilShown("SettingMainWnd");
-    window_->Publish(
-        window::Property::kTabs,
-        Variant::Array({Variant::Object({{window::kType, window::Tab::kVirtualBackground},
-                                         {window::kName, "Backgrounds"},
-                                         {window::kSelected, true},
-                                         {window::kIsShow, true},
-                                         {window::kIsSupport, true}})}));
-    user_.WaitUntilShown("TabVirtualBkg");
+    ShowTab(window::Tab::kVirtualBackground, "TabVirtualBkg");
   }
-  void Close() { CallPage(contract::page::kSetting, contract::command::kClose); }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
   // The tiles in the grid's order, shown or not.
   std::vector<ATL::CComPtr<IHVFrame>> TileFrames() {
@@ -110,9 +87,6 @@ class VirtualBackgroundTab : public testing::Test {
 
   basalt::ManualClock clock_;
   test::RecordingShell shell_;
-  test::RecordingAppRuntime runtime_;
-  const test::RecordingRuntime::ModelPtr window_ = runtime_.Model(window::kModelId);
-  test::Driver user_;
 };
 
 TEST_F(VirtualBackgroundTab, RowsAreMadeOnDemandAndHiddenWhenTheListShrinks) {
@@ -302,7 +276,7 @@ TEST_F(VirtualBackgroundTab, ReportsTheRowsThatTheUserHasSeen) {
   user_.RunUntilIdle();
   EXPECT_EQ(Tab()->actions.Count(Action::kExposure), 0);
   user_.Advance(300);
-  Close();
+  CloseWindow();
   auto seen = Variant::Array();
   for (int index = 0; index < 8; ++index) seen.Append(index);
   EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(Action::kExposure, seen)));

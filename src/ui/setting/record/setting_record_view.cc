@@ -207,7 +207,7 @@ void SettingRecordView::FillDirPathRow(IHVFrame* frame, const RecordSettingItem&
   if (keep_tips_button_) {
     messages_.RemoveFrame(keep_tips_button_);
     messages_.AddForSender(keep_tips_button_, hv::MessageId::kPointerEnter,
-                           [this](hv::Message&) { ShowKeepFilesTips(keep_tips_button_); });
+                           [this](hv::Message&) { ShowTips(keep_tips_button_); });
     messages_.AddForSender(keep_tips_button_, hv::MessageId::kPointerLeave,
                            [this](hv::Message&) { HideTipsBubble(); });
   }
@@ -267,9 +267,14 @@ void SettingRecordView::OpenRecordFolder() {
   util::shell().open({.directory = folder_path_, .show = SW_SHOWNORMAL});
 }
 
-void SettingRecordView::ShowKeepFilesTips(IHVFrame* anchor) {
-  if (keep_files_tips_.empty() || !hv::helper::IsFrameWindowActive(main_wnd_)) return;
-  ShowTipsBubble(keep_files_tips_, anchor, {.only_in_foreground = true});
+std::wstring SettingRecordView::GetTipsText(IHVFrame* element) const {
+  return element && element == keep_tips_button_.Get() ? keep_files_tips_ : std::wstring();
+}
+
+void SettingRecordView::ShowTips(IHVFrame* anchor) {
+  const std::wstring text = GetTipsText(anchor);
+  if (text.empty() || !hv::helper::IsFrameWindowActive(main_wnd_)) return;
+  ShowTipsBubble(text, anchor, {.only_in_foreground = true});
 }
 
 void SettingRecordView::BindClick(IHVElement* element, Action action) {

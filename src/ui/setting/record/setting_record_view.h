@@ -62,7 +62,9 @@ class SettingRecordView : public ViewOf<contract::setting_record::Contract, HVLi
   void ChooseRecordFolder();
   void OnDirPathClicked();
   void OpenRecordFolder();
-  void ShowKeepFilesTips(IHVFrame* anchor);
+  // The keep-files tips for their info button; empty for any other element.
+  std::wstring GetTipsText(IHVFrame* element) const;
+  void ShowTips(IHVFrame* anchor);
   void BindClick(IHVElement* element, Action action);
 
   std::vector<RecordSettingItem> rows_;
