@@ -127,6 +127,22 @@ TEST_F(SettingRecordTab, ChosenFolderKeepsItsForm) {
   EXPECT_EQ(shell_.folder_dialogs, static_cast<int>(std::size(cases)) + 1);
 }
 
+TEST_F(SettingRecordTab, TheKeepFilesButtonShowsItsTipsOnHover) {
+  Open({FolderRow("D:\\Rec\\")});
+  user_.Hover("ButtonKeepTipsInfo");
+  user_.WaitForText("TipsBubble/Content", L"Recordings can be converted again from these.");
+  user_.Hover("OpenButton");
+  user_.WaitUntilGone("TipsBubble");
+
+  // Without a text, nothing shows.
+  Variant row = FolderRow("D:\\Rec\\");
+  row.Set(kKeepFilesTips, "");
+  Tab()->Publish(Property::kRows, Variant::Array({row}));
+  user_.Hover("ButtonKeepTipsInfo");
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("TipsBubble"));
+}
+
 TEST_F(SettingRecordTab, AFixedFolderCannotBeChosen) {
   Open({FolderRow("D:\\Rec\\")}, /*changeable=*/false);
   EXPECT_FALSE(user_.IsShown("DirPathArrowImg"));
