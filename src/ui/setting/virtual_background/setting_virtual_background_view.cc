@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "basalt/handles.h"
 #include "basalt/timer.h"
 #include "contract/render_view.h"
 #include "hv/dpi.h"
@@ -64,16 +65,14 @@ VirtualBackgroundSettingView::~VirtualBackgroundSettingView() {
 std::optional<uint64_t> VirtualBackgroundSettingView::ParsePicFile(const std::string& utf8_path) {
   const std::string log_path = "OSRoot:" + utf8_path;
   // For its size alone: no access to the data.
-  const HANDLE file = CreateFileW(util::Utf8ToUtf16(utf8_path).c_str(), FILE_READ_EA,
-                                  FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
+  const basalt::UniqueHandle file(CreateFileW(util::Utf8ToUtf16(utf8_path).c_str(), FILE_READ_EA,
+                                              FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!file) {
     ORVANE_LOG(Failure) << "open the file " << log_path << " failed";
     return std::nullopt;
   }
   LARGE_INTEGER size = {};
-  const bool measured = GetFileSizeEx(file, &size);
-  CloseHandle(file);
-  if (!measured) {
+  if (!GetFileSizeEx(file.Get(), &size)) {
     ORVANE_LOG(Failure) << "get file size:" << log_path << " failed";
     return std::nullopt;
   }
