@@ -119,6 +119,10 @@ TEST_F(SettingGallery, VirtualBackgroundApplied) {
   user_.Click("TabButtonVirtualBackground");
   user_.WaitUntilShown("TabVirtualBkg");
   user_.Shoot("setting_virtual_background_applied");
+  // The green screen's tips, and an own picture's delete button.
+  user_.Hover("ChromaKeyInfo");
+  user_.WaitUntilShown("TipsBubble");
+  user_.Shoot("setting_virtual_background_tips");
 }
 
 TEST_F(SettingGallery, Proxy) {
