@@ -41,7 +41,8 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
     On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
     On(Action::kSettings, [this] { OpenPage(contract::page::kSetting); });
-    for (const auto action : {Action::kInvite, Action::kAnnotate, Action::kCheckNetwork}) {
+    On(Action::kCheckNetwork, [this] { OpenPage(contract::page::kNetworkDetector); });
+    for (const auto action : {Action::kInvite, Action::kAnnotate}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     ServeSharing();

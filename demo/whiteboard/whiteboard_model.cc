@@ -8,24 +8,19 @@
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "demo/whiteboard/board.h"
+#include "demo/whiteboard/board_painter.h"
 #include "xvisor/canvas.h"
-#include "xvisor/text.h"
 
 namespace demo {
 namespace {
 
 using namespace contract::whiteboard;
 
-constexpr xvisor::Color kPaper = 0xFFFFFFFF;
-constexpr xvisor::Color kInk = 0xFF1F2A44;
-constexpr xvisor::Color kHighlight = 0x66FFD000;
+constexpr xvisor::Color kHighlightAlpha = 0x66;
 // Logical pixels.
-constexpr float kPenWidth = 3;
-constexpr float kHighlighterWidth = 16;
 constexpr float kEraserRadius = 10;
 constexpr char kPenCursor[] = "platformres:demo\\whiteboard\\pen.cur";
 constexpr char kTextCursor[] = "ibeam";
-constexpr int kTextSize = 24;  // Of the text boxes, in the model's units.
 constexpr char kEraserCursor[] = "platformres:demo\\whiteboard\\eraser.cur";
 
 bool IsOpaque(xvisor::Color color) { return (color >> 24) == 0xFF; }
@@ -41,6 +36,7 @@ class WhiteboardModel : public ModelOf<Contract> {
     Watch(board_.stroke_grew, &WhiteboardModel::DrawGrowth);
     Watch(board_.redrawn, &WhiteboardModel::Redraw);
     Follow(board_.my_tool.changed, &WhiteboardModel::PublishTool);
+    Watch(board_.brush_changed, &WhiteboardModel::PublishTextStyle);
   }
 
  private:
@@ -52,10 +48,15 @@ class WhiteboardModel : public ModelOf<Contract> {
                                                     : kPenCursor;
     Publish(Property::kToolType, Variant::Object({{kType, type}}));
     Publish(Property::kCursor, Variant::Object({{kToolType, type}, {kFileName, cursor}}));
+    PublishTextStyle();
+  }
+
+  void PublishTextStyle() {
+    const Brush& brush = board_.brush(PenTool::kText);
     Publish(Property::kTextStyle,
             Variant::Object({{kIsInit, true},
-                             {kFontSize, kTextSize},
-                             {kColorInt, static_cast<int>(kInk & 0xFFFFFF)}}));
+                             {kFontSize, brush.font_size},
+                             {kColorInt, static_cast<int>(brush.color & 0xFFFFFF)}}));
   }
 
   // The view's pixels go with it.
@@ -77,6 +78,7 @@ class WhiteboardModel : public ModelOf<Contract> {
         xvisor::Pixels{data, width, height, row_bytes / static_cast<int>(sizeof(xvisor::Pixel))});
     scale_ = static_cast<float>(bitmap.GetDouble(kScale, 1));
     board_.my_board_width = width;
+    board_.my_board_height = height;
     Redraw();
   }
 
@@ -92,15 +94,28 @@ class WhiteboardModel : public ModelOf<Contract> {
       if (type == kLeftUp) erasing_ = false;
       return;
     }
+    const PenTool tool = *board_.my_tool;
     if (type == kLeftDown) {
-      const bool highlighter = *board_.my_tool == PenTool::kHighlighter;
-      own_stroke_ =
-          board_.BeginStroke(me, highlighter ? kHighlight : kInk,
-                             ToBoardLength(highlighter ? kHighlighterWidth : kPenWidth), at);
+      Brush brush = board_.brush(tool);
+      const float width = ToBoardLength(static_cast<float>(brush.thickness));
+      if (tool == PenTool::kShape) {
+        own_stroke_ = board_.BeginShape(me, brush, width, at);
+        return;
+      }
+      if (tool == PenTool::kHighlighter) {
+        brush.color = (kHighlightAlpha << 24) | (brush.color & 0xFFFFFF);
+      }
+      own_stroke_ = board_.BeginStroke(me, brush.color, width, at);
       return;
     }
     if (!own_stroke_) return;
-    if (type == kMove || type == kLeftUp) board_.ExtendStroke(*own_stroke_, at);
+    if (type == kMove || type == kLeftUp) {
+      if (tool == PenTool::kShape) {
+        board_.MoveShapeEnd(*own_stroke_, at);
+      } else {
+        board_.ExtendStroke(*own_stroke_, at);
+      }
+    }
     if (type == kLeftUp) own_stroke_.reset();
   }
 
@@ -113,14 +128,8 @@ class WhiteboardModel : public ModelOf<Contract> {
     return logical * scale_ / static_cast<float>(canvas_->width());
   }
 
-  xvisor::PointF ToPixels(xvisor::PointF point) const {
-    const auto width = static_cast<float>(canvas_->width());
-    return {point.x * width, point.y * width};
-  }
-
-  float WidthOf(const Stroke& stroke) const {
-    return stroke.width * static_cast<float>(canvas_->width());
-  }
+  xvisor::PointF ToPixels(xvisor::PointF point) const { return ToCanvas(*canvas_, point); }
+  float WidthOf(const Stroke& stroke) const { return ToCanvas(*canvas_, stroke.width); }
 
   void DrawGrowth(size_t index) {
     if (!canvas_ || index >= board_.strokes().size()) return;
@@ -148,28 +157,8 @@ class WhiteboardModel : public ModelOf<Contract> {
 
   void Redraw() {
     if (!canvas_) return;
-    canvas_->Clear({0, 0, canvas_->width(), canvas_->height()}, kPaper);
-    for (const Stroke& stroke : board_.strokes()) {
-      if (!stroke.text.empty()) {
-        DrawText(stroke);
-        continue;
-      }
-      std::vector<xvisor::PointF> points;
-      points.reserve(stroke.points.size());
-      for (const xvisor::PointF point : stroke.points) points.push_back(ToPixels(point));
-      if (points.size() == 1) {
-        canvas_->FillCircle(points[0], WidthOf(stroke) / 2, stroke.color);
-      } else {
-        canvas_->DrawPolyline(points, WidthOf(stroke), stroke.color);
-      }
-    }
+    PaintBoard(*canvas_, board_);
     SendCommand(Property::kContentChanged);
-  }
-
-  void DrawText(const Stroke& item) {
-    const xvisor::TextLayout layout(item.text, {.size = WidthOf(item)});
-    const xvisor::PointF at = ToPixels(item.points[0]);
-    layout.Draw(*canvas_, {static_cast<LONG>(at.x), static_cast<LONG>(at.y)}, item.color);
   }
 
   Meeting& meeting_ = World::Get<Meeting>();

@@ -47,7 +47,7 @@ Variant FieldState(std::string_view content, bool enabled = true) {
 class SettingProxyTab : public test::SettingTabTest {
  protected:
   void Open() {
-    runtime_.WhenCreated(kModelId, [](test::RecordingViewModel& model) {
+    OpenTab(window::Tab::kProxy, kModelId, "TabFrameProxy", [](test::RecordingViewModel& model) {
       model.Publish(Property::kTexts, Texts());
       model.Publish(Property::kSelectedType, 1u);
       for (const Property field :
@@ -56,7 +56,6 @@ class SettingProxyTab : public test::SettingTabTest {
       }
       model.Publish(Property::kButton, Variant::Object({{kTitle, "Apply"}, {kEnable, true}}));
     });
-    ShowTab(window::Tab::kProxy, "TabFrameProxy");
   }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
   hv::Ref<IHVEdit> FieldEdit(std::string_view frame) {

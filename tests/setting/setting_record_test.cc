@@ -54,11 +54,11 @@ class SettingRecordTab : public test::SettingTabTest {
   void Open(std::vector<Variant> rows, bool changeable = true) {
     auto items = Variant::Array();
     for (Variant& row : rows) items.Append(std::move(row));
-    runtime_.WhenCreated(kModelId, [items, changeable](test::RecordingViewModel& model) {
-      model.Publish(Property::kFolderChangeable, changeable);
-      model.Publish(Property::kRows, items);
-    });
-    ShowTab(window::Tab::kRecord, "TabFrameRecord");
+    OpenTab(window::Tab::kRecord, kModelId, "TabFrameRecord",
+            [items, changeable](test::RecordingViewModel& model) {
+              model.Publish(Property::kFolderChangeable, changeable);
+              model.Publish(Property::kRows, items);
+            });
   }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
   std::wstring ShownPath() { return user_.Find<IHVEdit>("DirPathEdit")->GetText(); }
@@ -112,8 +112,8 @@ TEST_F(SettingRecordTab, ChosenFolderKeepsItsForm) {
       {L"D:\\Запись", L"D:\\Запись\\"},
   };
   Open({FolderRow("D:\\Rec\\")});
-  for (const Case& item : cases) shell_.chosen_folders.push_back(item.chosen);
   for (const Case& item : cases) {
+    shell_.picked_folder = item.chosen;
     user_.Click("DirPathArrowImg");
     EXPECT_EQ(ShownPath(), item.shown);
     // The arrow opens the dialog without the path's notice.
@@ -121,10 +121,11 @@ TEST_F(SettingRecordTab, ChosenFolderKeepsItsForm) {
                 ElementsAre(Sent(Action::kFolderChosen, util::Utf16ToUtf8(item.shown))));
   }
   // Cancelled: nothing changes and nothing is sent.
+  shell_.picked_folder.reset();
   user_.Click("DirPathEdit");
   EXPECT_EQ(ShownPath(), cases[std::size(cases) - 1].shown);
   EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(Action::kPathClicked)));
-  EXPECT_EQ(shell_.folder_dialogs, static_cast<int>(std::size(cases)) + 1);
+  EXPECT_EQ(shell_.folder_picks, static_cast<int>(std::size(cases)) + 1);
 }
 
 TEST_F(SettingRecordTab, TheKeepFilesButtonShowsItsTipsOnHover) {
@@ -148,7 +149,7 @@ TEST_F(SettingRecordTab, AFixedFolderCannotBeChosen) {
   EXPECT_FALSE(user_.IsShown("DirPathArrowImg"));
   user_.Click("DirPathEdit");
   EXPECT_THAT(Tab()->actions.Take(), IsEmpty());
-  EXPECT_EQ(shell_.folder_dialogs, 0);
+  EXPECT_EQ(shell_.folder_picks, 0);
 
   Tab()->Publish(Property::kFolderChangeable, true);
   EXPECT_TRUE(user_.IsShown("DirPathArrowImg"));

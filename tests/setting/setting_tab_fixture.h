@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
+#include "contract/model_id.h"
 #include "contract/pages.h"
 #include "contract/setting.h"
 #include "pages/controller_manager.h"
@@ -12,6 +16,13 @@
 
 namespace test {
 
+// An array of the names, as a model lists its devices.
+inline framework::Variant Names(std::initializer_list<const char*> names) {
+  auto list = framework::Variant::Array();
+  for (const char* name : names) list.Append(name);
+  return list;
+}
+
 class SettingTabTest : public testing::Test {
  protected:
   SettingTabTest() {
@@ -19,26 +30,27 @@ class SettingTabTest : public testing::Test {
     RegisterMainRoutes();
   }
   ~SettingTabTest() override {
-    CloseWindow();
+    CallPage(contract::page::kSetting, contract::command::kClose);
     ControllerManager::GetInstance().Clear();
   }
 
-  // The window lists `tab` alone, selected; returns when its page, `page_name`, is shown. The tab's
-  // model says what runtime_.WhenCreated told it before.
-  void ShowTab(contract::setting::Tab tab, const char* page_name) {
+  // The model's first values come before the tab is built, as a back end would give them.
+  void OpenTab(contract::setting::Tab tab, contract::ModelId model_id, const char* frame,
+               std::function<void(RecordingViewModel&)> first_values) {
     namespace window = contract::setting;
+    runtime_.WhenCreated(model_id, std::move(first_values));
     CallPage(contract::page::kSetting, contract::command::kShow, framework::Variant::Object());
     user_.WaitUntilShown("SettingMainWnd");
     window_->Publish(
         window::Property::kTabs,
+        // The backgrounds' tab shows only when it is offered and supported.
         framework::Variant::Array({framework::Variant::Object({{window::kType, tab},
                                                                {window::kName, "Tab"},
                                                                {window::kSelected, true},
                                                                {window::kIsShow, true},
                                                                {window::kIsSupport, true}})}));
-    user_.WaitUntilShown(page_name);
+    user_.WaitUntilShown(frame);
   }
-  void CloseWindow() { CallPage(contract::page::kSetting, contract::command::kClose); }
 
   RecordingAppRuntime runtime_;
   const RecordingRuntime::ModelPtr window_ = runtime_.Model(contract::setting::kModelId);

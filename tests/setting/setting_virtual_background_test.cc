@@ -59,15 +59,15 @@ Variant Tiles(int count, TileType type = TileType::kBundled) {
 class VirtualBackgroundTab : public test::SettingTabTest {
  protected:
   void Open(Variant backgrounds, std::string stream = "Front camera") {
-    runtime_.WhenCreated(kModelId, [backgrounds, stream](test::RecordingViewModel& model) {
-      model.Publish(Property::kStreamId, stream);
-      model.Publish(Property::kChromaKeyShown, true);
-      model.Publish(Property::kChromaKeyTexts,
-                    Variant::Object({{kChromaKeyTitle, "I have a green screen"},
-                                     {kChooseColorTip, "Screen colour"}}));
-      model.Publish(Property::kBackgrounds, backgrounds);
-    });
-    ShowTab(window::Tab::kVirtualBackground, "TabVirtualBkg");
+    OpenTab(window::Tab::kVirtualBackground, kModelId, "TabVirtualBkg",
+            [backgrounds, stream](test::RecordingViewModel& model) {
+              model.Publish(Property::kStreamId, stream);
+              model.Publish(Property::kChromaKeyShown, true);
+              model.Publish(Property::kChromaKeyTexts,
+                            Variant::Object({{kChromaKeyTitle, "I have a green screen"},
+                                             {kChooseColorTip, "Screen colour"}}));
+              model.Publish(Property::kBackgrounds, backgrounds);
+            });
   }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
   // The tiles in the grid's order, shown or not.
@@ -276,7 +276,7 @@ TEST_F(VirtualBackgroundTab, ReportsTheRowsThatTheUserHasSeen) {
   user_.RunUntilIdle();
   EXPECT_EQ(Tab()->actions.Count(Action::kExposure), 0);
   user_.Advance(300);
-  CloseWindow();
+  CallPage(contract::page::kSetting, contract::command::kClose);
   auto seen = Variant::Array();
   for (int index = 0; index < 8; ++index) seen.Append(index);
   EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(Action::kExposure, seen)));

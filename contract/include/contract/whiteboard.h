@@ -198,6 +198,18 @@ inline constexpr char kShapeType[] = "shape_type";
 inline constexpr char kDrawStyle[] = "drawstyle";
 inline constexpr char kShiftDown[] = "shift_down";
 
+// The brush state of kBrushState: five lists (kColorInt and kFontSize are the board's keys) of
+// entries, each marked kSelected or not.
+inline constexpr char kColorList[] = "color_list";          // {kColorHex, kColorInt, kSelected}.
+inline constexpr char kShapeList[] = "shape_list";          // {kShapeType, kSelected}.
+inline constexpr char kDrawStyleList[] = "drawstyle_list";  // {kDrawStyle, kSelected}.
+inline constexpr char kThicknessList[] = "thickness_list";  // {kThickness, kSelected}.
+inline constexpr char kFontSizeList[] = "font_size_list";   // {kFontSize, kSelected}.
+inline constexpr char kColorHex[] = "color_hex";            // "#RRGGBB".
+inline constexpr char kSelected[] = "selected";
+// Of the pop-up's build params: it opens above the highlighter, and lies further left.
+inline constexpr char kIsHighLight[] = "is_high_light";
+
 }  // namespace toolbar
 
 }  // namespace contract::whiteboard

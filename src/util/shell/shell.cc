@@ -58,16 +58,21 @@ bool NotifyIcon(DWORD message, const NOTIFYICONDATAW& data) {
   return Shell_NotifyIconW(message, &copy);
 }
 
-std::optional<std::wstring> ChooseFolder(HWND owner) {
-  // The new style's edit box takes a network path as well as one picked in the tree.
-  BROWSEINFOW info = {
-      .hwndOwner = owner,
-      .ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE | BIF_UAHINT};
-  const ItemList chosen(SHBrowseForFolderW(&info), &ILFree);
-  if (!chosen) return std::nullopt;
+std::optional<std::wstring> BrowseForFolder(HWND owner) {
+  constexpr UINT kFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE | BIF_UAHINT;
+  BROWSEINFOW info = {.hwndOwner = owner, .ulFlags = kFlags};
+  const ItemList picked(SHBrowseForFolderW(&info), &ILFree);
+  if (!picked) return std::nullopt;
   wchar_t path[MAX_PATH] = {};
-  if (!SHGetPathFromIDListW(chosen.get(), path)) return std::nullopt;
-  return std::wstring(path);
+  if (!SHGetPathFromIDListW(picked.get(), path) || !path[0]) return std::nullopt;
+  return path;
+}
+
+std::wstring DesktopFolder() {
+  PWSTR path = nullptr;
+  const HRESULT result = SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, &path);
+  const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> held(path, &CoTaskMemFree);
+  return SUCCEEDED(result) && path ? std::wstring(path) : std::wstring();
 }
 
 std::optional<std::wstring> ChooseFile(const FileRequest& request) {
@@ -96,7 +101,7 @@ std::optional<std::wstring> ChooseFile(const FileRequest& request) {
 Shell& shell() {
   static basalt::NeverDestroyed<Shell> table(Shell{Open, ShowInFolder, IsSignedByPublisher,
                                                    ShowMessage, EndProcess, NotifyIcon,
-                                                   ChooseFolder, ChooseFile});
+                                                   BrowseForFolder, DesktopFolder, ChooseFile});
   return *table;
 }
 

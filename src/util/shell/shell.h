@@ -52,10 +52,11 @@ struct Shell {
   std::function<void()> end_process;
   // Shell_NotifyIconW: adds, changes or removes an icon of the notification area.
   std::function<bool(DWORD message, const NOTIFYICONDATAW& data)> notify_icon;
-  // The system's folder dialog, modal over `owner`: the chosen folder's path as the system gives
-  // it (a drive's root with its backslash, another folder without one), or nothing when the user
-  // cancels.
-  std::function<std::optional<std::wstring>(HWND owner)> choose_folder;
+  // The system's folder picker, modal over `owner`: the path of the folder picked, or nothing when
+  // the user cancelled or picked one that has no path in the file system.
+  std::function<std::optional<std::wstring>(HWND owner)> browse_for_folder;
+  // The user's desktop folder; empty when there is none.
+  std::function<std::wstring()> desktop_folder;
   // The path of the chosen file, or nothing when the user cancels.
   std::function<std::optional<std::wstring>(const FileRequest& request)> choose_file;
 };

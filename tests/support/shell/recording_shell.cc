@@ -19,6 +19,11 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     return true;
   };
   shell.end_process = [this] { process_ended = true; };
+  shell.browse_for_folder = [this](HWND) {
+    ++folder_picks;
+    return picked_folder;
+  };
+  shell.desktop_folder = [this] { return desktop_folder; };
   shell.notify_icon = [this](DWORD message, const NOTIFYICONDATAW& data) {
     tray_requests.push_back(message);
     const bool exists = tray_icon.has_value();
@@ -27,14 +32,11 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     if (message == NIM_DELETE && exists) tray_icon.reset();
     return message == NIM_ADD ? !exists : exists;
   };
-  shell.choose_folder = [this](HWND) -> std::optional<std::wstring> {
-    if (folder_dialogs++ >= static_cast<int>(chosen_folders.size())) return std::nullopt;
-    return chosen_folders[folder_dialogs - 1];
-  };
   shell.choose_file = [this](const util::FileRequest& request) -> std::optional<std::wstring> {
     file_dialogs.push_back(request);
     if (file_dialogs.size() > chosen_files.size()) return std::nullopt;
-    return chosen_files[file_dialogs.size() - 1];
+    const std::wstring& chosen = chosen_files[file_dialogs.size() - 1];
+    return chosen.empty() ? std::nullopt : std::optional<std::wstring>(chosen);
   };
 }
 

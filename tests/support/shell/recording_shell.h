@@ -26,16 +26,20 @@ class RecordingShell {
   // Leaves the signature check to the system.
   bool checks_signatures = false;
 
-  // What the folder and open dialogs answer, in turn; once they are used up, the user cancels.
-  std::vector<std::wstring> chosen_folders;
+  // What the open dialog answers, in turn; once they are used up, or for an empty one, the user
+  // cancels.
   std::vector<std::wstring> chosen_files;
-  int folder_dialogs = 0;
   std::vector<util::FileRequest> file_dialogs;
 
   std::vector<util::OpenRequest> opened;
   std::vector<std::pair<std::wstring, std::wstring>> shown_in_folder;  // Folder and item.
   std::vector<std::wstring> messages;
   bool process_ended = false;
+
+  // What the folder picker answers, as if the user picked it; nothing is a cancel.
+  std::optional<std::wstring> picked_folder;
+  int folder_picks = 0;
+  std::wstring desktop_folder = L"C:\\Users\\Demo\\Desktop";
 
   // A notification area of one icon. It answers as the shell does: an icon is added only while
   // there is none, and changed or removed only while there is one.

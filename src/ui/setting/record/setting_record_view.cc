@@ -246,7 +246,7 @@ void SettingRecordView::SetDirPathText(const std::wstring& path) {
 }
 
 void SettingRecordView::ChooseRecordFolder() {
-  const std::optional<std::wstring> chosen = util::shell().choose_folder(GetForegroundWindow());
+  const std::optional<std::wstring> chosen = util::shell().browse_for_folder(GetForegroundWindow());
   if (!chosen || chosen->empty()) return;
   // A network path keeps the two backslashes that begin it.
   const std::wstring folder = WithTrailingBackslash(*chosen);
