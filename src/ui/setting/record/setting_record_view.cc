@@ -82,14 +82,20 @@ void SettingRecordView::SubscribeProperties(Model* model) {
 
 void SettingRecordView::OnActivate() {
   // The rows bind their own elements when they are filled; these are the ones filled already.
-  BindClick(FindChildButton(main_wnd_, L"OpenButton"), Action::kOpenFolder);
+  BindFolderClicks(main_wnd_);
   BindClick(FindChildButton(main_wnd_, L"LinkPrivacy"), Action::kManageCloud);
-  if (arrow_)
+}
+
+void SettingRecordView::BindFolderClicks(IHVFrame* frame) {
+  BindClick(FindChildButton(frame, L"OpenButton"), Action::kOpenFolder);
+  if (arrow_) {
     events_.Add(arrow_, hv::event::kClick, hv::event::kClick,
                 [this](int, IHVFrame*, IZRData*) { ChooseRecordFolder(); });
-  if (path_edit_)
+  }
+  if (path_edit_) {
     events_.Add(path_edit_, hv::event::kClick, hv::event::kClick,
                 [this](int, IHVFrame*, IZRData*) { OnDirPathClicked(); });
+  }
 }
 
 void SettingRecordView::OnDeactivate() {
@@ -168,16 +174,8 @@ void SettingRecordView::FillDirPathRow(IHVFrame* frame, const RecordSettingItem&
   SetDirPathText(util::Utf8ToUtf16(row.desc));
   arrow_ = FindChildImage(frame, L"DirPathArrowImg");
 
-  BindClick(FindChildButton(frame, L"OpenButton"), Action::kOpenFolder);
-  if (arrow_) {
-    events_.Add(arrow_, hv::event::kClick, hv::event::kClick,
-                [this](int, IHVFrame*, IZRData*) { ChooseRecordFolder(); });
-    arrow_->SetHidden(!folder_changeable_);
-  }
-  if (path_edit_) {
-    events_.Add(path_edit_, hv::event::kClick, hv::event::kClick,
-                [this](int, IHVFrame*, IZRData*) { OnDirPathClicked(); });
-  }
+  BindFolderClicks(frame);
+  if (arrow_) arrow_->SetHidden(!folder_changeable_);
 
   struct Switch {
     const wchar_t* name;

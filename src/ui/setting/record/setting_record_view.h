@@ -65,6 +65,8 @@ class SettingRecordView : public ViewOf<contract::setting_record::Contract, HVLi
   // The keep-files tips for their info button; empty for any other element.
   std::wstring GetTipsText(IHVFrame* element) const;
   void ShowTips(IHVFrame* anchor);
+  // "open", the picker arrow and the path, in the folder row under `frame`.
+  void BindFolderClicks(IHVFrame* frame);
   void BindClick(IHVElement* element, Action action);
 
   std::vector<RecordSettingItem> rows_;
