@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "demo/chat/chat.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/network.h"
-#include "demo/toolbar/chat.h"
 #include "demo/whiteboard/board.h"
 
 namespace demo {
