@@ -190,6 +190,35 @@ TEST_F(VirtualBackgroundTab, AReusedTileForgetsTheMarksOfItsLastItem) {
   EXPECT_FALSE(user_.IsShown(Child(tile, L"themeFrame")));
 }
 
+// A tile is drawn again only for another kind, file or selection; a video's first picture comes
+// later, for its file.
+TEST_F(VirtualBackgroundTab, ATileIsRedrawnForWhatShowsAndTakesAVideosPictureLater) {
+  auto text = Tile(TileType::kText);
+  text.Set(kText, "None");
+  auto video = Tile(TileType::kOwnVideo, "C:\\clip.mp4");
+  video.Set(kIsVideo, true);
+  video.Set(kLogo, "C:\\clip_logo.png");
+  Open(Variant::Array({text, video}));
+  const auto tiles = TileFrames();
+  EXPECT_EQ(user_.TextOf(Child(tiles[0], L"contentLabel")), L"None");
+  const auto picture = ATL::QueryAs<IHVImage>(Child(tiles[1], L"contentImg"));
+  EXPECT_EQ(picture->GetImagePath(), L"OSRoot:C:\\clip_logo.png");
+  EXPECT_TRUE(user_.IsShown(Child(tiles[1], L"videoLogo")));
+
+  text.Set(kText, "Nothing");
+  Tab()->Publish(Property::kBackgrounds, Variant::Array({text, video}));
+  EXPECT_EQ(user_.TextOf(Child(tiles[0], L"contentLabel")), L"None");
+
+  const uint8_t rgb[2 * 2 * 3] = {};
+  Tab()->Publish(
+      Property::kThumbnail,
+      Variant::Object(
+          {{kPath, "C:\\clip.mp4"},
+           {kThumb,
+            Variant::Object({{kBmp, static_cast<const void*>(rgb)}, {kWidth, 2}, {kHeight, 2}})}}));
+  EXPECT_EQ(picture->GetImagePath(), L"");
+}
+
 TEST_F(VirtualBackgroundTab, HoverShowsTheSelectionAndTheDeleteButtonOfOwnPictures) {
   Open(Variant::Array({Tile(TileType::kOwn, "C:\\own.png"),
                        Tile(TileType::kBundled, "C:\\bundled.png", /*selected=*/true),
