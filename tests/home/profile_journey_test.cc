@@ -193,7 +193,7 @@ TEST(ProfileGallery, TheIdentityCheck) {
   client.user.Shoot("profile_identity_check");
 }
 
-TEST(ProfileJourney, TheIdentityCheckAsksForACaptchaFirst) {
+TEST(ProfileJourney, TheIdentityCheckPassesThroughItsCaptchaToTheCode) {
   test::Client client;
   test::Driver& user = client.user;
   StartSignedIn(client);
@@ -201,6 +201,9 @@ TEST(ProfileJourney, TheIdentityCheckAsksForACaptchaFirst) {
   EXPECT_EQ(user.TextOf("phoneNum"), L"+1 202****0123");
   user.Click("AuthenticationView/OkBtn");
   user.WaitUntilShown("CaptchaPage");
+  user.Click("solve");
+  user.WaitUntilGone("CaptchaDialog");
+  user.WaitUntilShown("SmsCodeCheckWnd");
 }
 
 TEST(ProfileGallery, TheMessageCenter) {
