@@ -10,10 +10,7 @@
 #include "hv/button.h"
 #include "hv/image.h"
 #include "hv/inspect.h"
-#include "pages/controller_manager.h"
-#include "support/gui/driver.h"
-#include "support/runtime/recording_runtime.h"
-#include "ui/controller/route_tables.h"
+#include "setting_tab_fixture.h"
 
 namespace {
 
@@ -42,28 +39,13 @@ Variant Card(int type, Variant rows, const char* upgrade = "Upgrade") {
   return card;
 }
 
-class SettingAccountTab : public testing::Test {
+class SettingAccountTab : public test::SettingTabTest {
  protected:
   SettingAccountTab() {
-    RegisterMainRoutes();
-    CallPage(contract::page::kSetting, contract::command::kShow, Variant::Object());
-    user_.WaitUntilShown("SettingMainWnd");
-    window_->Publish(window::Property::kTabs,
-                     Variant::Array({Variant::Object({{window::kType, window::Tab::kAccount},
-                                                      {window::kName, "Account"},
-                                                      {window::kSelected, true}})}));
-    user_.WaitUntil([&] { return user_.Find("TabAccount") != nullptr; });
-  }
-  ~SettingAccountTab() override {
-    CallPage(contract::page::kSetting, contract::command::kClose);
-    ControllerManager::GetInstance().Clear();
+    OpenTab(window::Tab::kAccount, kModelId, "TabAccount", [](test::RecordingViewModel&) {});
   }
 
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
-
-  test::RecordingAppRuntime runtime_;
-  const test::RecordingRuntime::ModelPtr window_ = runtime_.Model(window::kModelId);
-  test::Driver user_;
 };
 
 TEST_F(SettingAccountTab, TheBannerWaitsForItsDataAndTheUpgradeSaysWhereItCameFrom) {
