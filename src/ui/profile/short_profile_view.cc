@@ -29,7 +29,7 @@ ShortProfileView::~ShortProfileView() {
 }
 
 void ShortProfileView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kProfile, &ShortProfileView::OnProfile);
+  Subscribe(model, Property::kProfile, &ShortProfileView::OnShortProfileChanged);
   Subscribe(model, Property::kTitle, &ShortProfileView::OnTitle);
 }
 
@@ -41,7 +41,7 @@ hv::Ref<IHVFrame> ShortProfileView::BuildFrame(IHVFrame* host, const Variant& /*
 }
 
 void ShortProfileView::OnActivate() {
-  OnClick(L"SwitchHeadIcon", [this] { SendAction(Action::kSwitch); });
+  OnClick(L"SwitchHeadIcon", &ShortProfileView::OnSwitchHeadIconClick);
   avatar_view_ = AvatarViewManager::GetInstance().CreateAvatarView(
       Find(L"HeadFrame"), Variant::Object({{avatar::kAvatarUrl, ""}}));
   SendAction(Action::kShown, page_params_);
@@ -55,12 +55,16 @@ void ShortProfileView::OnTitle(const Variant& title) {
   }
 }
 
-void ShortProfileView::OnProfile(const Variant& profile) {
+void ShortProfileView::OnShortProfileChanged(const Variant& profile) {
   if (!root_frame()) return;
   UpdateHeader(profile[kHeader]);
   for (const hv::Ref<IHVFrame>& row : std::exchange(rows_, {})) row->FinalDestroy();
   for (const Variant& item : profile[kList].AsArray()) AddRow(item);
 }
+
+void ShortProfileView::OnSwitchHeadIconClick() { SendAction(Action::kSwitch); }
+
+void ShortProfileView::OnCellClick(Action action) { SendAction(action); }
 
 void ShortProfileView::UpdateHeader(const Variant& header) {
   const std::string url = header.GetStr(kAvatarUrl);
@@ -88,7 +92,7 @@ void ShortProfileView::AddRow(const Variant& item) {
   for (const auto& [clickable, action] : kRowClicks) {
     if (clickable != type) continue;
     for (IHVButton* button : {text.Get(), more.Get()}) {
-      if (button) OnClick(button, [this, action] { SendAction(action); });
+      if (button) OnClick(button, [this, action] { OnCellClick(action); });
     }
   }
   if (const auto title = FindChildStatic(row, L"title")) title->SetText(item.GetWStr(kTitle));

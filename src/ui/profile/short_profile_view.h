@@ -25,7 +25,9 @@ class ShortProfileView : public ProfilePageView<contract::short_profile::Contrac
   void OnActivate() override;
 
   void OnTitle(const Variant& title);
-  void OnProfile(const Variant& profile);
+  void OnShortProfileChanged(const Variant& profile);
+  void OnSwitchHeadIconClick();
+  void OnCellClick(Action action);
   void UpdateHeader(const Variant& header);
   void AddRow(const Variant& item);
 

@@ -41,16 +41,8 @@ hv::Ref<IHVFrame> SettingAboutView::BuildFrame(IHVFrame* host, const Variant& /*
 
 void SettingAboutView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kAbout, &SettingAboutView::OnUIData);
-  Subscribe(model, Property::kCopyright1, [this](const Variant& line) {
-    if (line.IsNull()) return ComplainOfNull();
-    copyright_line1_ = line.AsWStr();
-    ShowCopyright();
-  });
-  Subscribe(model, Property::kCopyright2, [this](const Variant& line) {
-    if (line.IsNull()) return ComplainOfNull();
-    copyright_line2_ = line.AsWStr();
-    ShowCopyright();
-  });
+  Subscribe(model, Property::kCopyright1, &SettingAboutView::OnCopyrightLine1);
+  Subscribe(model, Property::kCopyright2, &SettingAboutView::OnCopyrightLine2);
   Subscribe(model, Property::kContact, &SettingAboutView::OnContactInfoChanged);
 }
 
@@ -90,6 +82,18 @@ void SettingAboutView::OnUIData(const Variant& about) {
   feedback_url_ = feedback.GetStr(kUrl);
   terms_url_ = about[kTerms].GetStr(kUrl);
   privacy_url_ = about[kPrivacy].GetStr(kUrl);
+}
+
+void SettingAboutView::OnCopyrightLine1(const Variant& line) {
+  if (line.IsNull()) return ComplainOfNull();
+  copyright_line1_ = line.AsWStr();
+  ShowCopyright();
+}
+
+void SettingAboutView::OnCopyrightLine2(const Variant& line) {
+  if (line.IsNull()) return ComplainOfNull();
+  copyright_line2_ = line.AsWStr();
+  ShowCopyright();
 }
 
 // Joined anew from its three parts, so that a line delivered again is not repeated.

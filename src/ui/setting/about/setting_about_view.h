@@ -15,6 +15,8 @@ class SettingAboutView : public ViewOf<contract::about_us::Contract> {
   void OnActivate() override;
 
   void OnUIData(const Variant& about);
+  void OnCopyrightLine1(const Variant& line);
+  void OnCopyrightLine2(const Variant& line);
   void OnContactInfoChanged(const Variant& contact);
   void ShowCopyright();
   void BindLink(std::wstring_view element, Action action, const std::string* url);

@@ -137,10 +137,10 @@ void SettingAccountView::FillRow(IHVFrame* row, const Variant& data) {
 
   FindChildFrame(row, L"Panel")
       ->SetBackground(hv::MakeColorDrawing(show_detail ? kOpenPanel : kClosedPanel));
-  FillDetails(row, data);
+  RebuildDetails(row, data);
 }
 
-void SettingAccountView::FillDetails(IHVFrame* row, const Variant& data) {
+void SettingAccountView::RebuildDetails(IHVFrame* row, const Variant& data) {
   const auto details = FindChildFrame(row, L"Details");
   for (const auto& line : details->GetChildren()) line->FinalDestroy();
   if (!data.GetBool(kFoldShown) || !data.GetBool(kShowDetail)) return;

@@ -21,7 +21,7 @@ class SettingAccountView : public ViewOf<contract::setting_account::Contract, HV
   void OnUIData(const Variant& card);
   void OnItemDetailsChanged(const Variant& details);
   void FillRow(IHVFrame* row, const Variant& data);
-  void FillDetails(IHVFrame* row, const Variant& data);
+  void RebuildDetails(IHVFrame* row, const Variant& data);
   // Events name a row by its type, and act on the first row of that type.
   Variant* FindRow(int type);
   void OnItemActionClick(int type);
