@@ -186,6 +186,18 @@ void OpenShortProfile(test::Driver& user) {
   user.WaitUntilShown("ShortProfileView");
 }
 
+TEST(ProfileJourney, SigningOutClosesTheShortProfile) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenShortProfile(user);
+  // The short profile has an avatar of its own.
+  user.Click("front_view/HeadFrame");
+  user.Click("PersonalCenterViewWnd/logoutBtn");
+  user.WaitUntilGone("ShortProfileView");
+  EXPECT_FALSE(World::Get<demo::Account>().signed_in());
+}
+
 // The account's password is changed after an identity check.
 void CheckIdentity(test::Driver& user) {
   OpenShortProfile(user);
