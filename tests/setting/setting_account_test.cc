@@ -56,7 +56,7 @@ TEST_F(SettingAccountTab, TheBannerWaitsForItsDataAndTheUpgradeSaysWhereItCameFr
   EXPECT_TRUE(user_.IsShown("TopFrame"));
   const auto logo = user_.Find<IHVImage>("Logo");
   ASSERT_TRUE(logo);
-  const std::wstring skin_badge = L"res:app\\setting_Wnd\\account\\free_badge.png";
+  const std::wstring skin_badge = L"res:app\\setting_Wnd\\account\\enterprise_badge.png";
   EXPECT_EQ(user_.TextOf("TabAccount/Title"), L"Free");
   EXPECT_EQ(logo->GetImagePath(), skin_badge);
   Tab()->Publish(Property::kCard, Card(static_cast<int>(AccountType::kPro), Variant()));
