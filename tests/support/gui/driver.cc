@@ -273,9 +273,12 @@ bool Driver::PointAt(const Target& target, bool must_be_enabled) {
     const POINT point = hv::CenterOf(UnclippedScreenRect(target.Find()));
     // Under Wine the system's stacking follows the pointer: a window that has just come up with
     // the pointer on its clear shadow counts as lying under the one beneath, until the pointer
-    // moves. So what covers the element is asked once the pointer is there, as a press would.
+    // moves. So what seems to cover the element is asked again once the pointer is there.
+    const bool seemed_covered = !FindCover(target).empty();
     MoveTo(point);
-    if (std::string text = FindCover(target); !text.empty()) return text;
+    if (seemed_covered) {
+      if (std::string text = FindCover(target); !text.empty()) return text;
+    }
     const ATL::CComPtr<IHVFrame> frame = target.Find();
     const bool arrived = frame && hv::Contains(UnclippedScreenRect(frame), point);
     return arrived ? "" : target.Describe() + " does not stay under the pointer.";
