@@ -50,11 +50,11 @@ class ShortProfile : public testing::Test {
   }
   int RowCount() { return static_cast<int>(user_.Find("content")->GetChildren().size()); }
   // An element of the row at `index`.
-  hv::Ref<IHVFrame> Part(size_t index, std::wstring_view name) {
+  hv::Ref<IHVFrame> RowElement(size_t index, std::wstring_view name) {
     return ATL::QueryAs<IHVFrame>(user_.Find("content")->GetChildren().at(index)->FindChild(name));
   }
   hv::Color TextColor(size_t index) {
-    return hv::Ref(ATL::QueryAs<IHVButton>(Part(index, L"text")))->GetTextColor();
+    return hv::Ref(ATL::QueryAs<IHVButton>(RowElement(index, L"text")))->GetTextColor();
   }
 
   test::RecordingAppRuntime runtime_;
@@ -92,22 +92,22 @@ TEST_F(ShortProfile, RowsOfTheTwoKindsReportTheirClicksAndOthersNothing) {
                                            Row("secondary", 3, /*can_click=*/true, "bad"),
                                            Row("plain", 5, /*can_click=*/true)})));
   ASSERT_EQ(RowCount(), 3);
-  EXPECT_TRUE(Part(0, L"moreBtn")->IsHidden());
-  EXPECT_FALSE(Part(2, L"moreBtn")->IsHidden());
+  EXPECT_TRUE(RowElement(0, L"moreBtn")->IsHidden());
+  EXPECT_FALSE(RowElement(2, L"moreBtn")->IsHidden());
   EXPECT_EQ(TextColor(0), 0xFFFF0000);
   EXPECT_EQ(TextColor(1), 0xFFFFFFFF);
   model()->actions.Take();
 
-  user_.Click(Part(0, L"text"));
-  user_.Click(Part(1, L"moreBtn"));
-  user_.Click(Part(1, L"text"));
-  user_.Click(Part(2, L"moreBtn"));
-  user_.Click(Part(2, L"text"));
+  user_.Click(RowElement(0, L"text"));
+  user_.Click(RowElement(1, L"moreBtn"));
+  user_.Click(RowElement(1, L"text"));
+  user_.Click(RowElement(2, L"moreBtn"));
+  user_.Click(RowElement(2, L"text"));
   EXPECT_THAT(model()->actions.Take(),
               ElementsAre(Sent(Action::kPrimaryRow), Sent(Action::kSecondaryRow),
                           Sent(Action::kSecondaryRow)));
-  EXPECT_EQ(hv::inspect::GetText(Part(1, L"title")), L"secondary");
-  EXPECT_EQ(hv::inspect::GetText(Part(1, L"text")), L"secondary text");
+  EXPECT_EQ(hv::inspect::GetText(RowElement(1, L"title")), L"secondary");
+  EXPECT_EQ(hv::inspect::GetText(RowElement(1, L"text")), L"secondary text");
 
   // Every delivery builds the rows anew.
   model()->Publish(Property::kProfile, Profile(Variant::Array({Row("only", 3, true)})));
