@@ -1,8 +1,6 @@
 // An element's identity, its life and its place in the tree.
 #include "core/element.h"
 
-#include <deque>
-
 #include "hv/window.h"
 #include "skin/skin_builder.h"
 
@@ -98,8 +96,13 @@ void Element::RemoveDestroyListener(IHVElementDestroyListener* listener) {
 
 IHVFrame* Element::FindChild(std::wstring_view name) {
   if (name.empty()) return nullptr;
-  for (std::deque<Element*> pending = {this}; !pending.empty(); pending.pop_front()) {
-    for (Element* child : pending.front()->children_) {
+  // Breadth first, so that the shallowest of that name is found. Most subtrees that views search
+  // fit in the list without an allocation.
+  InlineList<Element*, 64> pending;
+  pending.push_back(this);
+  for (size_t next = 0; next < pending.items().size(); ++next) {
+    const Element* parent = pending.items()[next];
+    for (Element* child : parent->children_) {
       if (child->name_ == name) return child->self();
       pending.push_back(child);
     }

@@ -175,6 +175,8 @@ class Element : public virtual IHVControl,
 
   // False for an attribute that this kind does not have. The caller invalidates.
   virtual bool ApplyAttribute(const Attribute& attribute);
+  // SetStyle with the theme's style of that name, found already.
+  void ApplyStyle(std::wstring_view style_name, const std::vector<Attribute>& style);
   // A skin has given the element its attributes and children.
   virtual void OnSkinLoaded() {}
 
