@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -356,7 +357,10 @@ class Element : public virtual IHVControl,
   int gap_ = 0;
   RECT bounds_ = {};
   RECT notified_bounds_ = {};
-  std::vector<Measurement> measurements_;
+  // The last few, oldest first: measuring alternates between a few limits, such as the parent's
+  // natural width and the one it got. Kept in place, since every element of a new tree is measured.
+  std::array<Measurement, 4> measurements_{};
+  size_t measurement_count_ = 0;
   bool needs_layout_ = true;
 
   Stateful<ATL::CComPtr<IHVDrawing>> background_;
