@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "basalt/timer.h"
+#include "demo/application/preferences.h"
 #include "demo/core/runtimes.h"
 #include "demo/core/world.h"
+#include "demo/media/stream_id.h"
 #include "demo/media/video_view.h"
+#include "demo/video/stage.h"
 
 namespace demo {
 namespace {
@@ -74,6 +77,7 @@ class MediaEngine {
       binding.size_announced = false;
     });
     channel_.Serve(Code::kIsDriverBlocked, [](const Variant&) { return Variant(false); });
+    beauty_changed_ = preferences_.changed.Connect([this] { FollowBeauty(); });
   }
 
  private:
@@ -81,9 +85,11 @@ class MediaEngine {
   enum class Delivery { kAwaited, kDrawn, kIgnored };
 
   struct Binding {
-    explicit Binding(const Variant& request)
+    Binding(const Variant& request, float beauty)
         : view(request.GetStr(kVideoViewId), TargetIn(request),
-               {.size = SizeIn(request), .background = request.GetUint32(kBindBackground)}) {}
+               {.size = SizeIn(request),
+                .background = request.GetUint32(kBindBackground),
+                .beauty = beauty}) {}
 
     VideoView view;
     bool size_announced = false;
@@ -119,7 +125,25 @@ class MediaEngine {
   void Bind(const Variant& request) {
     const std::string root_view_id = request.GetStr(kRootViewId);
     bindings_.erase(root_view_id);
-    bindings_.try_emplace(root_view_id, request);
+    bindings_.try_emplace(root_view_id, request, Beauty());
+  }
+
+  float Beauty() const {
+    constexpr float kMostLevel = 100;
+    return static_cast<float>(preferences_.Get(kBeautyLevel).AsInt32(0)) / kMostLevel;
+  }
+
+  // The user's own cameras show the new look at once.
+  void FollowBeauty() {
+    const float beauty = Beauty();
+    for (auto& [root_view_id, binding] : bindings_) {
+      VideoView& view = binding.view;
+      if (!IsLocalCameraStream(view.stream_id()) || view.settings().beauty == beauty) continue;
+      view.settings().beauty = beauty;
+      view.SetStream(view.stream_id());
+      binding.delivery = Delivery::kAwaited;
+      binding.announced_ms.reset();
+    }
   }
 
   void Unbind(const Variant& request) {
@@ -182,9 +206,11 @@ class MediaEngine {
   }
 
   framework::EventChannel& channel_ = AppChannel(contract::Channel::kMediaEngine);
+  Preferences& preferences_ = World::Get<Preferences>();
   std::map<std::string, Binding> bindings_;
   int64_t next_turn_ms_ = 0;
   basalt::Timer timer_;
+  Connection beauty_changed_;
 };
 
 const ServiceRegistration<MediaEngine> kRegistration;

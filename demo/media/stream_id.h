@@ -1,5 +1,5 @@
-// The stream ids that the demo's media engine understands. Any other id, such as a camera's name,
-// is the user's own camera and always shows the same person.
+// The stream ids that the demo's media engine understands. Any other id is a camera's name: the
+// user's own camera, which always shows the same person, in the room of that camera.
 #pragma once
 
 #include <string>
@@ -22,6 +22,11 @@ inline std::string ScreenStreamId(std::string_view user_id) {
 
 inline bool IsScreenStream(std::string_view stream_id) {
   return stream_id.starts_with(kScreenStreamPrefix);
+}
+
+// A camera of this computer, named as the device is.
+inline bool IsLocalCameraStream(std::string_view stream_id) {
+  return !stream_id.starts_with(kCameraStreamPrefix) && !IsScreenStream(stream_id);
 }
 
 }  // namespace demo

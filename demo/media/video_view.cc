@@ -45,7 +45,7 @@ VideoView::VideoView(std::string stream_id, ID2D1BitmapRenderTarget* target,
 
 void VideoView::SetStream(std::string stream_id) {
   stream_id_ = std::move(stream_id);
-  picture_ = Picture::ForStream(stream_id_);
+  picture_ = Picture::ForStream(stream_id_, settings_.beauty);
   // A person is the same in every view; a presentation starts at its first slide.
   start_ms_ = picture_->is_moving() ? 0 : basalt::NowMs();
   painted_.reset();

@@ -22,6 +22,7 @@ class VideoView {
     contract::media_engine::ScaleType scale_type = contract::media_engine::ScaleType::kFit;
     bool mirror = false;
     uint32_t background = 0;
+    float beauty = 0;  // 0 to 1, for a camera of this computer.
   };
 
   VideoView(std::string stream_id, ID2D1BitmapRenderTarget* target, const Settings& settings);

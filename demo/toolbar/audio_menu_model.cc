@@ -1,4 +1,6 @@
 #include "contract/audio_select.h"
+#include "contract/pages.h"
+#include "contract/setting.h"
 #include "contract/toolbar_menus.h"
 #include "demo/meeting/devices.h"
 #include "demo/toolbar/menu_model.h"
@@ -25,6 +27,12 @@ class AudioMenuModel : public MenuModelOf<Contract> {
                                           {contract::toolbar_menu::kSelectedId,
                                            contract::audio_select::Tab::kComputerAudio}}));
            });
+    AddRow(Text("IDS_DEMO_TOOLBAR_AUDIO_SETTINGS"), /*checked=*/false, [this] {
+      namespace setting = contract::setting;
+      OpenPage(contract::page::kSetting,
+               Variant::Object({{setting::kSelectedTabId, setting::Tab::kAudio},
+                                {setting::kSelectedTabFromMenu, true}}));
+    });
   }
 
  private:

@@ -11,6 +11,8 @@ namespace demo {
 
 // A preference; on unless the user has turned it off.
 inline constexpr char kMirrorVideo[] = "mirror_video";
+// A preference, 0 to 100: how much the cameras of this computer touch up the user's appearance.
+inline constexpr char kBeautyLevel[] = "beauty_level";
 
 // Those who get a tile, the user first. Lasts until the roster changes.
 std::vector<const Member*> MembersOnStage(const Meeting& meeting);

@@ -1,5 +1,7 @@
 #include <string_view>
 
+#include "contract/pages.h"
+#include "contract/setting.h"
 #include "contract/video_connect_menu.h"
 #include "demo/application/preferences.h"
 #include "demo/core/model.h"
@@ -13,6 +15,7 @@ namespace {
 using namespace contract::video_connect_menu;
 
 constexpr int kMirrorId = 1;
+constexpr int kSettingsId = 3;
 constexpr int kFirstCameraId = 100;
 
 Variant DescribeChoice(int id, std::string_view text, bool checked) {
@@ -42,14 +45,23 @@ class VideoMenuModel : public ModelOf<Contract> {
     }
     items.Append(Variant::Object({{item::kType, item::kSplit}}));
     items.Append(DescribeChoice(kMirrorId, Text("IDS_DEMO_VIDEO_MIRROR"), mirrors()));
+    items.Append(DescribeChoice(kSettingsId, Text("IDS_DEMO_VIDEO_SETTINGS"), /*checked=*/false));
     Publish(Property::kItems, items);
   }
 
   void Choose(const Variant& choice) {
     const int id = choice.GetInt32(kSelectedId);
     if (id == kMirrorId) return preferences_.Set(kMirrorVideo, !mirrors());
+    if (id == kSettingsId) return OpenSettings();
     const int index = id - kFirstCameraId;
     if (index >= 0 && index < std::ssize(cameras_.all())) cameras_.Select(cameras_.all()[index].id);
+  }
+
+  void OpenSettings() {
+    namespace setting = contract::setting;
+    OpenPage(contract::page::kSetting,
+             Variant::Object({{setting::kSelectedTabId, setting::Tab::kVideo},
+                              {setting::kSelectedTabFromMenu, true}}));
   }
 
   DeviceList& cameras_ = World::Get<Devices>().cameras;

@@ -7,6 +7,7 @@
 #include "contract/pages.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/meeting/devices.h"
 #include "demo/web/script_functions.h"
 #include "demo/web/web_page.h"
 #include "demo/web/web_site.h"
@@ -50,6 +51,8 @@ void RunDebug(WebPage& page) {
   page.OnClick(L"openFolder", [&page] { page.CallClient(script::kOpenDataFolder); });
   page.OnClick(L"hideWindow", [&page] { page.CallClient(script::kHideWindow); });
   page.OnClick(L"ping", [&page] { page.CallClient(script::kPing); });
+  page.OnClick(L"unplugDevices", [] { World::Get<Devices>().UnplugAll(); });
+  page.OnClick(L"plugInDevices", [] { World::Get<Devices>().PlugInAll(); });
   page.OnClick(L"bindRuvion", [] { PushPage(contract::page::kBindRuvion); });
   page.OnClick(L"verify", [] { PushPage(contract::page::kIdentityVerification); });
   page.OnClick(L"help", [] {

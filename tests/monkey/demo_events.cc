@@ -29,6 +29,11 @@ std::string CauseAccountEvent(Dice& dice) {
                          {"switch identity", [&] { account.SignIn(Account::Identity::kCompany); }},
                          {"sign out", [&] { account.SignOut(); }},
                          {"network", [&] { World::Get<Network>().up.Set(!dice.OneIn(3)); }},
+                         {"devices",
+                          [&] {
+                            Devices& devices = World::Get<Devices>();
+                            dice.OneIn(3) ? devices.UnplugAll() : devices.PlugInAll();
+                          }},
                      });
 }
 

@@ -180,7 +180,9 @@ TEST_F(Binding, RenderViewRelaysMirroringAndLeavesTheFrameToItsOwner) {
 
   model->Publish(preview::Property::kMirror, false);
   EXPECT_THAT(TakeCodes(), IsEmpty());
+  // What the model told before the render came is applied with it.
   view->SetRender(stage_.render);
+  EXPECT_EQ(engine_.channel.Last(Code::kSetMirror)[media_engine::kMirror], false);
   model->Publish(preview::Property::kMirror, true);
   EXPECT_EQ(engine_.channel.Last(Code::kSetMirror)[media_engine::kMirror], true);
 

@@ -4,8 +4,11 @@
 
 #include "contract/pages.h"
 #include "demo/application/preferences.h"
+#include "demo/meeting/devices.h"
+#include "demo/video/stage.h"
 #include "hv/button.h"
 #include "hv/combo_box.h"
+#include "hv/range.h"
 #include "hv/window.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
@@ -29,7 +32,6 @@ class SettingJourney : public testing::Test {
 TEST_F(SettingJourney, AGeneralSwitchChangesWhatTheMeetingReads) {
   EXPECT_TRUE(user_.IsShown("TabButtonMeeting"));
   // Only the tabs that are built are offered.
-  EXPECT_FALSE(user_.IsShown("TabButtonAudio"));
   EXPECT_FALSE(user_.IsShown("TabButtonLab"));
 
   const auto muted =
@@ -38,6 +40,72 @@ TEST_F(SettingJourney, AGeneralSwitchChangesWhatTheMeetingReads) {
   user_.Click(muted);
   EXPECT_FALSE(preferences_.Get(demo::Preferences::kJoinAudioMuted).AsBool(true));
   EXPECT_FALSE(muted->IsChecked());
+}
+
+TEST_F(SettingJourney, TheAudioTabChoosesTheMeetingsDevicesAndTestsThem) {
+  user_.Click("TabButtonAudio");
+  user_.WaitUntilShown("TabFrameAudio");
+  demo::Devices& devices = demo::World::Get<demo::Devices>();
+  user_.Click("MicList");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(devices.microphones.selected(), &devices.microphones.all()[1]);
+
+  const auto level = user_.Find<IHVProgressBar>("MicOutputLevel");
+  EXPECT_EQ(level->GetPos(), 0);
+  user_.Click("MicTestButton");
+  EXPECT_TRUE(user_.WaitUntil([&] { return level->GetPos() > 0; }));
+  user_.Click("MicTestButton");
+  EXPECT_EQ(level->GetPos(), 0);
+
+  // Unplugged, the group says so; plugged in again, it offers them once more.
+  devices.UnplugAll();
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.Find<IHVComboBox>("MicList")->IsEnabled());
+  devices.PlugInAll();
+  user_.RunUntilIdle();
+  EXPECT_EQ(user_.Find<IHVComboBox>("MicList")->GetItemCount(), 2);
+}
+
+TEST_F(SettingJourney, TheVideoTabSwitchesTheMeetingsCameraAndTouchesUp) {
+  user_.Click("TabButtonVideo");
+  user_.WaitUntilShown("TabFrameVideo");
+  demo::DeviceList& cameras = demo::World::Get<demo::Devices>().cameras;
+  user_.Click("CameraList");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(cameras.selected(), &cameras.all()[1]);
+  EXPECT_EQ(user_.Find<IHVComboBox>("CameraList")->GetCurSel(), 1);
+
+  const auto mirror = user_.Find<IHVCheckButton>(test::Text(L"Mirror my video"));
+  ASSERT_TRUE(mirror->IsChecked());
+  user_.Click(mirror);
+  EXPECT_FALSE(preferences_.Get(demo::kMirrorVideo).AsBool(true));
+  user_.Drag("Slider", {60, 0});
+  EXPECT_GT(preferences_.Get(demo::kBeautyLevel).AsInt32(), 50);
+
+  cameras.Plug({});
+  user_.WaitUntilShown("VideoNoDeviceFrame");
+  EXPECT_FALSE(user_.IsShown("VideoFrame"));
+}
+
+// The toolbar's device menus open the settings on their own tab, which shows their choice.
+TEST(SettingFromToolbar, TheDeviceMenusOpenTheirTabs) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  user.WaitUntilShown("micButton");
+  user.Click("audioMoreBtn");
+  user.Click(test::Text(L"Audio settings…"));
+  user.WaitUntilShown("TabFrameAudio");
+  user.Click("SettingMainWnd/sysButton/closebutton");
+  user.WaitUntilGone("SettingMainWnd");
+
+  demo::DeviceList& cameras = demo::World::Get<demo::Devices>().cameras;
+  cameras.Select(cameras.all()[1].id);
+  user.Click("videoMoreBtn");
+  user.Click(test::Text(L"Video settings…"));
+  user.WaitUntilShown("TabFrameVideo");
+  EXPECT_EQ(user.Find<IHVComboBox>("CameraList")->GetCurSel(), 1);
 }
 
 // Opened from the guide, the window stays above the one it was opened from.
@@ -53,5 +121,32 @@ TEST(SettingFromGuide, LiesOverTheMainWindow) {
 using SettingGallery = SettingJourney;
 
 TEST_F(SettingGallery, General) { user_.Shoot("setting_general"); }
+
+TEST_F(SettingGallery, Audio) {
+  user_.Click("TabButtonAudio");
+  user_.WaitUntilShown("TabFrameAudio");
+  user_.Click("AudioTestButton");
+  const auto level = user_.Find<IHVProgressBar>("AudioOutputLevel");
+  user_.WaitUntil([&] { return level->GetPos() > 30; });
+  user_.Shoot("setting_audio");
+  user_.Click("AudioTestButton");
+  demo::World::Get<demo::Devices>().UnplugAll();
+  user_.RunUntilIdle();
+  user_.Shoot("setting_audio_no_device");
+}
+
+TEST_F(SettingGallery, Video) {
+  user_.Click("TabButtonVideo");
+  user_.WaitUntilShown("TabFrameVideo");
+  user_.Shoot("setting_video");
+  demo::DeviceList& cameras = demo::World::Get<demo::Devices>().cameras;
+  cameras.Select(cameras.all()[1].id);
+  preferences_.Set(demo::kBeautyLevel, 80);
+  user_.RunUntilIdle();
+  user_.Shoot("setting_video_other_camera");
+  demo::World::Get<demo::Devices>().UnplugAll();
+  user_.WaitUntilShown("VideoNoDeviceFrame");
+  user_.Shoot("setting_video_no_device");
+}
 
 }  // namespace

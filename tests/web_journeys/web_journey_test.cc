@@ -6,6 +6,7 @@
 #include "demo/account/account.h"
 #include "demo/account/identity_check.h"
 #include "demo/account/ruvion_link.h"
+#include "demo/meeting/devices.h"
 #include "demo/meeting/network.h"
 #include "demo/web/web_site.h"
 #include "pages/controller_manager.h"
@@ -99,6 +100,10 @@ TEST_F(WebJourney, ThePagesTalkToTheClientAndStayOnTheirSite) {
   OpenDebugWindow();
   user_.Click("ping");
   user_.WaitForText("console", L"pong(1)");
+  user_.Click("unplugDevices");
+  EXPECT_EQ(World::Get<demo::Devices>().cameras.selected(), nullptr);
+  user_.Click("plugInDevices");
+  EXPECT_EQ(World::Get<demo::Devices>().microphones.all().size(), 2u);
 
   user_.Click("help");
   user_.WaitForText("titleText", L"About this demo");

@@ -1,6 +1,9 @@
 #include "demo/media/picture/look.h"
 
+#include <algorithm>
 #include <random>
+
+#include "demo/media/picture/sketch.h"
 
 namespace demo {
 namespace {
@@ -95,6 +98,19 @@ Look LookOfUser(std::string_view user_id) {
     look.hair = portrait.hair;
     look.glasses = portrait.glasses;
   }
+  return look;
+}
+
+Look LookOfLocalCamera(std::string_view camera_name, float beauty) {
+  constexpr Color kGlow = 0xFFFFE4D6;
+  constexpr float kMostGlow = 0.6f;
+  Look look = LookOfUser("");
+  const Look room = ChooseLook(camera_name);
+  look.wall = room.wall;
+  look.accent = room.accent;
+  look.furniture = room.furniture;
+  look.seat_offset = room.seat_offset;
+  look.skin = Mix(look.skin, kGlow, kMostGlow * std::clamp(beauty, 0.0f, 1.0f));
   return look;
 }
 

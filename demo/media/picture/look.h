@@ -33,4 +33,8 @@ Look ChooseLook(std::string_view name);
 // camera's.
 Look LookOfUser(std::string_view user_id);
 
+// The user in front of a camera of this computer, which each name places in a room of its own.
+// `beauty`, from 0 to 1, evens and brightens the skin.
+Look LookOfLocalCamera(std::string_view camera_name, float beauty);
+
 }  // namespace demo

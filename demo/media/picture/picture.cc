@@ -6,12 +6,12 @@
 
 namespace demo {
 
-std::unique_ptr<Picture> Picture::ForStream(std::string_view stream_id) {
+std::unique_ptr<Picture> Picture::ForStream(std::string_view stream_id, float beauty) {
   if (IsScreenStream(stream_id)) return std::make_unique<SlidePicture>();
-  const bool is_own_camera = !stream_id.starts_with(kCameraStreamPrefix);
-  const std::string_view user_id =
-      is_own_camera ? std::string_view() : stream_id.substr(kCameraStreamPrefix.size());
-  return std::make_unique<CameraPicture>(LookOfUser(user_id));
+  if (IsLocalCameraStream(stream_id)) {
+    return std::make_unique<CameraPicture>(LookOfLocalCamera(stream_id, beauty));
+  }
+  return std::make_unique<CameraPicture>(LookOfUser(stream_id.substr(kCameraStreamPrefix.size())));
 }
 
 }  // namespace demo

@@ -11,7 +11,8 @@ namespace demo {
 // What a stream shows, as a function of time.
 class Picture {
  public:
-  static std::unique_ptr<Picture> ForStream(std::string_view stream_id);
+  // `beauty`, from 0 to 1, is for the cameras of this computer.
+  static std::unique_ptr<Picture> ForStream(std::string_view stream_id, float beauty = 0);
 
   virtual ~Picture() = default;
 

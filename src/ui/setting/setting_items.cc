@@ -158,6 +158,10 @@ void CMeetingSettingComboBoxItem::AddItem(std::string_view text) {
 
 int CMeetingSettingComboBoxItem::GetItemCount() { return combo_ ? combo_->GetItemCount() : 0; }
 
+std::string CMeetingSettingComboBoxItem::GetItemText(int index) {
+  return combo_ ? util::Utf16ToUtf8(combo_->GetItemText(index)) : std::string();
+}
+
 void CMeetingSettingComboBoxItem::ResetContent() {
   if (combo_) combo_->ClearItems();
 }
@@ -183,6 +187,28 @@ ATL::CComPtr<IMeetingSettingItem> CreateMeetingSettingItem(IHVElement* parent,
     return nullptr;
   }
   return ATL::CComPtr<IMeetingSettingItem>(item.Get());
+}
+
+ATL::CComPtr<IMeetingSettingItem> FillSwitchRow(const uikit::ItemRequest& request,
+                                                IMeetingSettingEvent* sink,
+                                                const SwitchRowContent& content,
+                                                IZRData* attributes) {
+  const auto recycled = ATL::QueryAs<IMeetingSettingItem>(request.recycled);
+  ATL::CComPtr<IMeetingSettingItem> item;
+  if (recycled) {
+    item = recycled.Get();
+  } else if (request.parent) {
+    item = CreateMeetingSettingItem(request.parent, attributes);
+  }
+  if (!item) return nullptr;
+  item->SetEventSink(sink);
+  item->SetSwitchText(content.name);
+  item->SetDesc(content.desc);
+  item->SetHoverTips(content.hover_tips);
+  item->SetChecked(content.checked);
+  item->ShowLine(false);
+  item->SetSwitchEnabled(content.enabled);
+  return item;
 }
 
 ATL::CComPtr<IMeetingSettingComboBoxItem> CreateMeetingSettingComboBoxItem(IHVElement* parent) {

@@ -8,6 +8,7 @@
 #include "hv/combo_box.h"
 #include "hv/message.h"
 #include "hv/text.h"
+#include "uikit/control/item_adapter.h"
 #include "uikit/element/custom_control.h"
 #include "uikit/element/event_listener_helper.h"
 #include "uikit/element/message_listener_helper.h"
@@ -70,6 +71,8 @@ struct IMeetingSettingComboBoxItem : virtual IHVControl {
   virtual void SetDesc(std::string_view text) = 0;
   virtual void AddItem(std::string_view text) = 0;
   virtual int GetItemCount() = 0;
+  // UTF-8; empty for an index out of range.
+  virtual std::string GetItemText(int index) = 0;
   virtual void ResetContent() = 0;
   // Tells nobody. An index out of range leaves no entry selected.
   virtual void SetCurSel(int index) = 0;
@@ -127,6 +130,7 @@ class CMeetingSettingComboBoxItem : public THVCustomControl<IMeetingSettingCombo
   void SetDesc(std::string_view text) override;
   void AddItem(std::string_view text) override;
   int GetItemCount() override;
+  std::string GetItemText(int index) override;
   void ResetContent() override;
   void SetCurSel(int index) override;
 
@@ -146,6 +150,22 @@ class CMeetingSettingComboBoxItem : public THVCustomControl<IMeetingSettingCombo
 ATL::CComPtr<IMeetingSettingItem> CreateMeetingSettingItem(IHVElement* parent,
                                                            IZRData* attributes = nullptr);
 ATL::CComPtr<IMeetingSettingComboBoxItem> CreateMeetingSettingComboBoxItem(IHVElement* parent);
+
+// What a list's switch row shows.
+struct SwitchRowContent {
+  std::string_view name;
+  std::string_view desc;
+  std::string_view hover_tips;
+  bool checked = false;
+  bool enabled = true;
+};
+
+// The switch row that the list recycled, or else a new one, filled for `sink`, without its line.
+// Null when there is neither.
+ATL::CComPtr<IMeetingSettingItem> FillSwitchRow(const uikit::ItemRequest& request,
+                                                IMeetingSettingEvent* sink,
+                                                const SwitchRowContent& content,
+                                                IZRData* attributes = nullptr);
 
 // For a combo box in a row: the release that ends its click goes no further, so the list that
 // holds the row does not take it for a click on the row.

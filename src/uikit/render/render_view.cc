@@ -9,7 +9,11 @@ using namespace contract::render_view;
 // The base's destructor would destroy the frame, which belongs to the owner.
 RenderView::~RenderView() { AdoptFrame(nullptr); }
 
-void RenderView::SetRender(std::shared_ptr<VideoRender> render) { render_ = std::move(render); }
+// The model tells of the mirroring when it attaches, which is before its owner has the render.
+void RenderView::SetRender(std::shared_ptr<VideoRender> render) {
+  render_ = std::move(render);
+  ApplyMirror();
+}
 
 void RenderView::SetStreamId(const std::string& stream_id) {
   SendAction(Action::kSetStream, Variant::Object({{kStreamId, stream_id}}));
@@ -26,8 +30,13 @@ hv::Ref<IHVFrame> RenderView::BuildFrame(IHVFrame* /*host*/, const Variant& para
 void RenderView::OnDeactivate() { render_.reset(); }
 
 void RenderView::OnMirrorChanged(const Variant& mirror) {
-  if (!render_) return;
+  mirror_ = mirror.AsBool();
+  ApplyMirror();
+}
+
+void RenderView::ApplyMirror() {
+  if (!render_ || !mirror_) return;
   if (const auto key = render_->GetKeyByFrame(root_frame())) {
-    render_->SetMirrorEffect(*key, mirror.AsBool());
+    render_->SetMirrorEffect(*key, *mirror_);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "contract/render_view.h"
@@ -28,6 +29,8 @@ class RenderView : public ViewOf<contract::render_view::Contract> {
   void OnDeactivate() override;
 
   void OnMirrorChanged(const Variant& mirror);
+  void ApplyMirror();
 
   std::shared_ptr<VideoRender> render_;
+  std::optional<bool> mirror_;  // None until the model has told.
 };

@@ -1,0 +1,56 @@
+// A settings window that shows one tab, on recording models.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+
+#include "contract/model_id.h"
+#include "contract/pages.h"
+#include "contract/setting.h"
+#include "pages/controller_manager.h"
+#include "support/gui/driver.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/controller/route_tables.h"
+
+namespace test {
+
+// An array of the names, as a model lists its devices.
+inline framework::Variant Names(std::initializer_list<const char*> names) {
+  auto list = framework::Variant::Array();
+  for (const char* name : names) list.Append(name);
+  return list;
+}
+
+class SettingTabTest : public testing::Test {
+ protected:
+  SettingTabTest() {
+    ControllerManager::GetInstance().Clear();
+    RegisterMainRoutes();
+  }
+  ~SettingTabTest() override {
+    CallPage(contract::page::kSetting, contract::command::kClose);
+    ControllerManager::GetInstance().Clear();
+  }
+
+  // The model's first values come before the tab is built, as a back end would give them.
+  void OpenTab(contract::setting::Tab tab, contract::ModelId model_id, const char* frame,
+               std::function<void(RecordingViewModel&)> first_values) {
+    namespace window = contract::setting;
+    runtime_.WhenCreated(model_id, std::move(first_values));
+    CallPage(contract::page::kSetting, contract::command::kShow, framework::Variant::Object());
+    user_.WaitUntilShown("SettingMainWnd");
+    window_->Publish(
+        window::Property::kTabs,
+        framework::Variant::Array({framework::Variant::Object(
+            {{window::kType, tab}, {window::kName, "Tab"}, {window::kSelected, true}})}));
+    user_.WaitUntilShown(frame);
+  }
+
+  RecordingAppRuntime runtime_;
+  const RecordingRuntime::ModelPtr window_ = runtime_.Model(contract::setting::kModelId);
+  Driver user_;
+};
+
+}  // namespace test
