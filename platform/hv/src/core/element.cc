@@ -9,6 +9,7 @@ namespace hv {
 Element::Element() = default;
 
 Element::~Element() {
+  if (!children_.empty()) tree_changes_.fetch_add(1, std::memory_order_relaxed);
   for (Element* child : children_) child->parent_ = nullptr;
   for (Element* popup : popups_) popup->owner_ = nullptr;
 }
@@ -184,6 +185,7 @@ HRESULT Element::Adopt(Element* child, size_t index) {
 
   children_.insert(children_.begin() + std::min(index, children_.size()), held_child);
   child->parent_ = this;
+  tree_changes_.fetch_add(1, std::memory_order_relaxed);
   child->InvalidateLayout();
   OnChildrenChanged();
   if (host() && host() != old_host) child->NotifyHostChanged();
@@ -207,6 +209,7 @@ void Element::Detach() {
   if (Host* window = parent_ ? host() : nullptr) window->ReleaseInput(this);
   const Held<> parent = std::exchange(parent_, nullptr);
   if (!parent) return;
+  tree_changes_.fetch_add(1, std::memory_order_relaxed);
 
   std::erase_if(parent->children_, is_this);
   parent->InvalidateRect(rotation_ == 0 ? bounds_ : parent->local_bounds());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -317,6 +319,10 @@ class Element : public virtual IHVControl,
   // passes it. A message goes this way for every element that moves.
   using HeldRoute = InlineList<Held<>, 24>;
   HeldRoute Route(const Element* until);
+  bool PreviewAlong(Message& message, const HeldRoute& route);
+  void BubbleAlong(Message& message, const HeldRoute& route);
+  // Counts the changes of any element's parent, after which a route may have to be found anew.
+  static inline std::atomic<uint64_t> tree_changes_{0};
   void NotifyHostChanged();
   void NotifyVisibility(bool visible);
 
