@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "demo/chat/chat.h"
 #include "demo/core/text.h"
-#include "demo/toolbar/chat.h"
 
 namespace demo {
 namespace {
@@ -18,6 +18,9 @@ constexpr int kLevels[MeetingLife::kBeatsPerTurn] = {45, 70, 55, 85, 60, 35, 75,
 
 constexpr size_t kTalkers = 5;  // Only the first few speak, so that it shows on the first page.
 constexpr int kTurnOfChatMessage = 2;
+constexpr int kAnswerDelayMs = 1500;
+constexpr const char* kAnswers[] = {"IDS_DEMO_CHAT_ANSWER_1", "IDS_DEMO_CHAT_ANSWER_2",
+                                    "IDS_DEMO_CHAT_ANSWER_3"};
 constexpr int kTurnsPerHand = 8;
 constexpr int kTurnsWithHandUp = 3;
 constexpr int kSmallMeeting = 4;  // Colleagues drop in until there are so many members.
@@ -27,7 +30,10 @@ const ServiceRegistration<MeetingLife> kRegistration;
 }  // namespace
 
 MeetingLife::MeetingLife()
-    : phase_connection_(meeting_.phase_changed.Connect([this] { Restart(); })) {}
+    : phase_connection_(meeting_.phase_changed.Connect([this] { Restart(); })),
+      chat_connection_(World::Get<Chat>().sent.Connect([this](const ChatMessage&) {
+        if (enabled_) answer_timer_.StartOnce(kAnswerDelayMs, [this] { AnswerInChat(); });
+      })) {}
 
 void MeetingLife::SetEnabled(bool enabled) {
   enabled_ = enabled;
@@ -39,6 +45,7 @@ void MeetingLife::Restart() {
   arrivals_ = 0;
   visitor_id_.clear();
   timer_.Stop();
+  answer_timer_.Stop();
   if (enabled_ && meeting_.phase() != Meeting::Phase::kIdle) {
     timer_.StartRepeating(kBeatMs, [this] { Beat(); });
   }
@@ -88,6 +95,14 @@ void MeetingLife::WriteInChat(int turn) {
   const Member* writer = meeting_.roster.active_speaker();
   if (turn != kTurnOfChatMessage || !writer) return;
   World::Get<Chat>().Receive(writer->name, Text("IDS_DEMO_TOOLBAR_CHAT_SAMPLE"));
+}
+
+// The one who came first after the user answers, with the next of a few replies.
+void MeetingLife::AnswerInChat() {
+  const std::vector<Member>& members = meeting_.roster.members();
+  if (!meeting_.in_meeting() || members.size() < 2) return;
+  const char* answer = kAnswers[answers_++ % std::size(kAnswers)];
+  World::Get<Chat>().Receive(members[1].name, Text(answer));
 }
 
 // One more also knocks once the host has turned the waiting room on.

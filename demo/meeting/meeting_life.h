@@ -1,15 +1,17 @@
 #pragma once
 
 #include "basalt/timer.h"
+#include "demo/chat/chat.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
 
 namespace demo {
 
 // Plays the other people, at a calm pace and always in the same order: they speak in turn, mute,
-// raise a hand, drop into a meeting that the user has started, come and go, knock at the waiting
-// room of a meeting that the user hosts, and let the user and the others in from the waiting room
-// of one that somebody else hosts. An object of the world, which tests keep switched off.
+// raise a hand, write in the chat and answer what the user writes there, drop into a meeting that
+// the user has started, come and go, knock at the waiting room of a meeting that the user hosts,
+// and let the user and the others in from the waiting room of one that somebody else hosts. An
+// object of the world, which tests keep switched off.
 class MeetingLife {
  public:
   static constexpr int kBeatMs = 500;
@@ -32,6 +34,7 @@ class MeetingLife {
   void LetTheWaitingIn();
   Member NextArrival();
   void WriteInChat(int turn);
+  void AnswerInChat();
 
   Meeting& meeting_ = World::Get<Meeting>();
   bool enabled_ = true;
@@ -39,7 +42,10 @@ class MeetingLife {
   int arrivals_ = 0;
   std::string visitor_id_;  // Who came last to go again.
   basalt::Timer timer_;
+  basalt::Timer answer_timer_;
+  int answers_ = 0;
   Connection phase_connection_;
+  Connection chat_connection_;
 };
 
 }  // namespace demo

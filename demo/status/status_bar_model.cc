@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "contract/pages.h"
 #include "contract/status_bar.h"
 #include "demo/meeting/network.h"
 #include "demo/tips/network_details.h"
@@ -45,7 +46,7 @@ class StatusBarModel : public SimpleStatusBarModel {
     On(Action::kInfoHover, [this](const Variant& hover) { OnHover(Bubble::kInfo, hover); });
     On(Action::kCheckNetwork, [this] {
       Open(Bubble::kNone);
-      ToastMissingScreen();
+      OpenPage(contract::page::kNetworkDetector);
     });
     On(Action::kStopSharedAudio, [this] { meeting_.share.Set(&ScreenShare::with_sound, false); });
     On(Action::kTips, [this] {

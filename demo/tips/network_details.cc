@@ -1,34 +1,48 @@
 #include "demo/tips/network_details.h"
 
+#include <string>
+
 #include "contract/network_details.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
+#include "demo/meeting/network_figures.h"
 
 namespace demo {
 namespace {
 
 struct Figures {
   const char* state;
-  const char* rtt;
-  const char* ping;
-  const char* up_loss;
-  const char* down_loss;
+  std::string rtt;
+  std::string ping;
+  std::string up_loss;
+  std::string down_loss;
 };
 
-Figures FiguresOf(NetworkQuality quality) {
+const char* StateOf(NetworkQuality quality) {
   switch (quality) {
     case NetworkQuality::kGreat:
-      return {"IDS_DEMO_DETAILS_GREAT", "28 ms", "3 ms", "0% ↑", "0% ↓"};
+      return "IDS_DEMO_DETAILS_GREAT";
     case NetworkQuality::kNormal:
-      return {"IDS_DEMO_DETAILS_NORMAL", "140 ms", "24 ms", "2% ↑", "3% ↓"};
+      return "IDS_DEMO_DETAILS_NORMAL";
     case NetworkQuality::kBad:
-      return {"IDS_DEMO_DETAILS_BAD", "620 ms", "180 ms", "14% ↑", "21% ↓"};
+      return "IDS_DEMO_DETAILS_BAD";
     case NetworkQuality::kDisconnected:
       break;
   }
-  return {"IDS_DEMO_DETAILS_DISCONNECTED", "–", "–", "100% ↑", "100% ↓"};
+  return "IDS_DEMO_DETAILS_DISCONNECTED";
+}
+
+Figures FiguresToShow(NetworkQuality quality) {
+  const NetworkFigures figures = FiguresOf(quality);
+  const auto ms = [&](int value) {
+    return quality == NetworkQuality::kDisconnected ? std::string("–")
+                                                    : std::to_string(value) + " ms";
+  };
+  return {StateOf(quality), ms(figures.latency_ms), ms(figures.ping_ms),
+          std::to_string(figures.loss_up_percent) + "% ↑",
+          std::to_string(figures.loss_down_percent) + "% ↓"};
 }
 
 }  // namespace
@@ -36,8 +50,8 @@ Figures FiguresOf(NetworkQuality quality) {
 framework::Variant DescribeNetworkDetails(bool visible) {
   using namespace contract::network_details;
   const Figures figures =
-      FiguresOf(*World::Get<Network>().up ? World::Get<Meeting>().roster.me().network
-                                          : NetworkQuality::kDisconnected);
+      FiguresToShow(*World::Get<Network>().up ? World::Get<Meeting>().roster.me().network
+                                              : NetworkQuality::kDisconnected);
   return framework::Variant::Object({
       {kVisible, visible},
       {kCheckTitle, Text("IDS_DEMO_DETAILS_CHECK")},

@@ -118,6 +118,10 @@ class WebEngine final : public brisel::Engine,
     hv::Ref(ATL::QueryAs<IHVStatic>(frame_->FindChild(element)))->SetText(ToWide(text));
   }
 
+  void SetHeight(std::wstring_view element, int height) override {
+    if (IHVFrame* const found = frame_->FindChild(element)) found->SetSize({-1, height});
+  }
+
   void OnClick(std::wstring_view button, std::function<void()> handler) override {
     const auto events = ATL::QueryAs<IHVEventSupporter>(frame_->FindChild(button));
     if (!events) return;

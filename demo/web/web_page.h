@@ -21,6 +21,8 @@ class WebPage {
  public:
   virtual const std::string& url() const = 0;
   virtual void SetText(std::wstring_view element, std::string_view text) = 0;
+  // In logical pixels, as a chart's bars are drawn.
+  virtual void SetHeight(std::wstring_view element, int height) = 0;
   virtual void OnClick(std::wstring_view button, std::function<void()> handler) = 0;
   // Gets the scripts that the client runs in the page.
   virtual void OnScript(std::function<void(const std::string& script)> handler) = 0;

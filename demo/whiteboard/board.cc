@@ -32,23 +32,62 @@ float DistanceToSegment(xvisor::PointF p, xvisor::PointF a, xvisor::PointF b) {
 
 bool Touches(const Stroke& stroke, xvisor::PointF at, float radius) {
   const float reach = radius + stroke.width / 2;
-  if (stroke.points.size() == 1)
-    return DistanceToSegment(at, stroke.points[0], stroke.points[0]) <= reach;
-  for (size_t i = 1; i < stroke.points.size(); ++i) {
-    if (DistanceToSegment(at, stroke.points[i - 1], stroke.points[i]) <= reach) return true;
+  const std::vector<xvisor::PointF> points = OutlineOf(stroke);
+  if (points.size() == 1) return DistanceToSegment(at, points[0], points[0]) <= reach;
+  for (size_t i = 1; i < points.size(); ++i) {
+    if (DistanceToSegment(at, points[i - 1], points[i]) <= reach) return true;
   }
   return false;
 }
+
+constexpr xvisor::Color kInk = kBrushColors[0];
+constexpr xvisor::Color kYellow = kBrushColors[3];
 
 const ServiceRegistration<Board> kRegistration;
 
 }  // namespace
 
+std::vector<xvisor::PointF> OutlineOf(const Stroke& stroke) {
+  if (stroke.shape == Shape::kNone || stroke.shape == Shape::kLine || stroke.points.size() != 2) {
+    return stroke.points;
+  }
+  const xvisor::PointF a = stroke.points[0];
+  const xvisor::PointF b = stroke.points[1];
+  if (stroke.shape == Shape::kRectangle) return {a, {b.x, a.y}, b, {a.x, b.y}, a};
+  constexpr int kSteps = 64;
+  const xvisor::PointF center{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  const float rx = std::abs(b.x - a.x) / 2;
+  const float ry = std::abs(b.y - a.y) / 2;
+  std::vector<xvisor::PointF> points;
+  points.reserve(kSteps + 1);
+  for (int step = 0; step <= kSteps; ++step) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kSteps;
+    points.push_back({center.x + rx * std::cos(angle), center.y + ry * std::sin(angle)});
+  }
+  return points;
+}
+
 // A meeting's board ends with the meeting.
 Board::Board()
     : phase_connection_(World::Get<Meeting>().phase_changed.Connect([this] {
         if (!World::Get<Meeting>().in_meeting()) Reset();
-      })) {}
+      })) {
+  brushes_ = {{PenTool::kPen, {.color = kInk, .thickness = 4}},
+              {PenTool::kHighlighter, {.color = kYellow, .thickness = 16}},
+              {PenTool::kText, {.color = kInk, .thickness = 4}},
+              {PenTool::kShape, {.color = kBrushColors[5], .thickness = 4}}};
+}
+
+const Brush& Board::brush(PenTool tool) const {
+  static const Brush kNone{};
+  const auto found = brushes_.find(tool);
+  return found == brushes_.end() ? kNone : found->second;
+}
+
+void Board::SetBrush(PenTool tool, const Brush& brush) {
+  brushes_[tool] = brush;
+  brush_changed.Emit();
+}
 
 void Board::Open(std::string member_id) {
   if (open()) return;
@@ -82,22 +121,59 @@ uint64_t Board::BeginStroke(std::string member_id, xvisor::Color color, float wi
 }
 
 void Board::ExtendStroke(uint64_t id, xvisor::PointF to) {
+  Stroke* const stroke = Find(id);
+  if (!stroke) return;
+  stroke->points.push_back(to);
+  KeepInHistory(*stroke);
+  stroke_grew.Emit(static_cast<size_t>(stroke - strokes_.data()));
+}
+
+uint64_t Board::BeginShape(std::string member_id, const Brush& brush, float width,
+                           xvisor::PointF at) {
+  const uint64_t id = next_id_++;
+  strokes_.push_back({.id = id,
+                      .member_id = member_id,
+                      .color = brush.color,
+                      .width = width,
+                      .points = {at, at},
+                      .shape = brush.shape,
+                      .filled = brush.filled});
+  Record(member_id, {.added = true, .strokes = {strokes_.back()}});
+  redrawn.Emit();
+  return id;
+}
+
+void Board::MoveShapeEnd(uint64_t id, xvisor::PointF to) {
+  Stroke* const stroke = Find(id);
+  if (!stroke || stroke->points.size() != 2) return;
+  stroke->points[1] = to;
+  KeepInHistory(*stroke);
+  redrawn.Emit();
+}
+
+Stroke* Board::Find(uint64_t id) {
   const auto stroke = std::find_if(strokes_.rbegin(), strokes_.rend(),
                                    [id](const Stroke& stroke) { return stroke.id == id; });
-  if (stroke == strokes_.rend()) return;
-  stroke->points.push_back(to);
-  // The step that undoes it keeps the stroke as it now is.
-  for (Step& step : histories_[stroke->member_id].done) {
+  return stroke == strokes_.rend() ? nullptr : &*stroke;
+}
+
+// The step that undoes a stroke keeps it as it now is.
+void Board::KeepInHistory(const Stroke& stroke) {
+  for (Step& step : histories_[stroke.member_id].done) {
     for (Stroke& kept : step.strokes) {
-      if (kept.id == id) kept.points = stroke->points;
+      if (kept.id == stroke.id) kept.points = stroke.points;
     }
   }
-  stroke_grew.Emit(static_cast<size_t>(std::distance(stroke, strokes_.rend()) - 1));
 }
 
 void Board::AddText(std::string member_id, xvisor::Color color, float size, xvisor::PointF at,
                     std::wstring text) {
-  strokes_.push_back({next_id_++, member_id, color, size, {at}, std::move(text)});
+  strokes_.push_back({.id = next_id_++,
+                      .member_id = member_id,
+                      .color = color,
+                      .width = size,
+                      .points = {at},
+                      .text = std::move(text)});
   Record(member_id, {.added = true, .strokes = {strokes_.back()}});
   redrawn.Emit();
 }

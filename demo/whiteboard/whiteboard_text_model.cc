@@ -10,8 +10,6 @@ namespace {
 using namespace contract::whiteboard::text;
 namespace wb = contract::whiteboard;
 
-constexpr xvisor::Color kInk = 0xFF1F2A44;
-constexpr float kTextPixels = 24;  // Logical pixels, as the boxes show it.
 // The box's text starts inside its border and padding.
 constexpr int kTextInset = 3;
 
@@ -31,7 +29,10 @@ class WhiteboardTextModel : public ModelOf<Contract> {
     if (text.find_first_not_of(L" \r\n") == std::wstring::npos || width <= 0) return;
     const float scale = hv::dpi::GetDPIScale();
     const float inset = kTextInset * scale;
-    board_.AddText(World::Get<Meeting>().roster.me().id, kInk, kTextPixels * scale / width,
+    // In the text tool's brush, as the box showed it.
+    const Brush& brush = board_.brush(PenTool::kText);
+    const auto size = static_cast<float>(brush.font_size);
+    board_.AddText(World::Get<Meeting>().roster.me().id, brush.color, size * scale / width,
                    {(static_cast<float>(typed.GetInt32(wb::kX)) + inset) / width,
                     (static_cast<float>(typed.GetInt32(wb::kY)) + inset) / width},
                    text);

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "demo/account/account.h"
+#include "demo/chat/chat.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/network.h"
-#include "demo/toolbar/chat.h"
 #include "pages/controller_manager.h"
 
 namespace monkey {

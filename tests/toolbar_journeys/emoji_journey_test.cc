@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "demo/toolbar/chat.h"
+#include "demo/chat/chat.h"
 #include "support/client/meeting_client.h"
 #include "ui/inmeeting/view/toolbar/emoji_select_panel_view.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "demo/toolbar/chat.h"
+#include "demo/chat/chat.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/gui/screenshots.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "demo/chat/chat.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/toolbar_visibility.h"
-#include "demo/toolbar/chat.h"
 #include "support/client/meeting_client.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
+#include "whiteboard_steps.h"
 #include "xvisor/texture.h"
 
 namespace {
@@ -25,25 +26,8 @@ class WhiteboardJourney : public testing::Test {
  protected:
   WhiteboardJourney() { World::Get<Board>().SetMembersDraw(false); }
 
-  void ShareTheWhiteboard() {
-    user.Click("screenButton");
-    user.WaitUntilShown("screenShareMenuWnd");
-    user.Click(Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_SHARE_WHITEBOARD"))));
-    user.Click("screenShareButton");
-    user.WaitUntilGone("screenShareMenuWnd");
-    user.WaitUntilShown("whiteboardWnd");
-  }
-
-  void DrawLine(POINT from, POINT to) {
-    const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
-    user.MoveTo({board.left + from.x, board.top + from.y});
-    user.MouseDown();
-    for (int step = 1; step <= 8; ++step) {
-      user.MoveTo({board.left + from.x + (to.x - from.x) * step / 8,
-                   board.top + from.y + (to.y - from.y) * step / 8});
-    }
-    user.MouseUp();
-  }
+  void ShareTheWhiteboard() { test::ShareTheWhiteboard(user); }
+  void DrawLine(POINT from, POINT to) { test::DrawOnBoard(user, from, to); }
 
   test::MeetingClient client;
   test::Driver& user = client.user;

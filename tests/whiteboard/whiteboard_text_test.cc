@@ -22,6 +22,9 @@ TEST(WhiteboardTextBox, FontAndWidthFollowTheModelsSizes) {
   EXPECT_EQ(WhiteboardBoxWidth(40, 16, 1.0F, /*selected=*/false, 0), 1640);
   EXPECT_EQ(WhiteboardBoxWidth(40, 16, 1.5F, /*selected=*/false, 0), 2440);
   EXPECT_EQ(WhiteboardBoxWidth(40, 16, 1.0F, /*selected=*/true, 200), 200);
+  EXPECT_EQ(WhiteboardBoxHeight(20, 16, 1.0F, /*selected=*/false, 0), 30);
+  EXPECT_EQ(WhiteboardBoxHeight(20, 16, 1.0F, /*selected=*/true, 200), 20 + 128);
+  EXPECT_EQ(WhiteboardBoxHeight(20, 16, 1.5F, /*selected=*/true, 200), 20 + 192);
 }
 
 class WhiteboardTextTest : public testing::Test {
@@ -78,9 +81,26 @@ TEST_F(WhiteboardTextTest, AnItemOfNoWidthIsNotReopened) {
   EXPECT_FALSE(Ask(wb::kSelectEdit, item));
   item.Set(wb::kWidth, 200);
   item.Set(wb::kHeight, 40);
+  item.Set(wb::kFontSize, 16);
   EXPECT_TRUE(Ask(wb::kSelectEdit, item));
   CallPage(contract::page::kWhiteboardText, wb::kEditAssign);
   EXPECT_EQ(user_.TextOf("whiteboardTextEdit"), L"Old");
+  // It comes back in its box: the item's width, with its room below.
+  const auto edit = user_.Find("whiteboardTextEdit");
+  EXPECT_EQ(edit->GetWidth(), 200);
+  EXPECT_GT(edit->GetSize().cy, 128);
+}
+
+TEST_F(WhiteboardTextTest, ANewBoxGrowsALineForEachLineTyped) {
+  CallPage(contract::page::kWhiteboardText, wb::kUpdateTextSize,
+           Variant::Object({{wb::kFontSize, 24}}));
+  ASSERT_TRUE(Ask(wb::kAddEdit, At(40, 60)));
+  const auto edit = user_.Find("whiteboardTextEdit");
+  const int one_line = edit->GetSize().cy;
+  user_.Type(L"Agenda");
+  EXPECT_EQ(edit->GetSize().cy, one_line);
+  user_.Press(VK_RETURN);
+  EXPECT_GT(edit->GetSize().cy, one_line + one_line / 3);
 }
 
 }  // namespace

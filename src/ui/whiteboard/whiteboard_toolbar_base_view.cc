@@ -3,11 +3,19 @@
 #include <array>
 #include <string>
 
+#include "basalt/timer.h"
+#include "contract/pages.h"
 #include "contract/toolbar_menus.h"
 #include "hv/button.h"
+#include "hv/dpi.h"
+#include "hv/window.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
+#include "ui/whiteboard/screen_image.h"
+#include "ui/whiteboard/whiteboard_brush_state_tips.h"
+#include "ui/whiteboard/whiteboard_save_img_dialog.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
 #include "util/text.h"
 
 namespace {
@@ -73,15 +81,20 @@ const WhiteboardToolButton* FindWhiteboardToolButton(int id) {
 
 WhiteboardToolbarBaseView::~WhiteboardToolbarBaseView() {
   if (clear_menu_) clear_menu_->Dispose();
+  if (save_dialog_) save_dialog_->Dispose();
+  HideBrushStateTips();
 }
 
 void WhiteboardToolbarBaseView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kBrushState, &WhiteboardToolbarBaseView::OnBrushStateChanged);
   Subscribe(model, Property::kUndoEnabled, &WhiteboardToolbarBaseView::OnUndoEnabled);
   Subscribe(model, Property::kRedoEnabled, &WhiteboardToolbarBaseView::OnRedoEnabled);
   Subscribe(model, Property::kToolbarHidden, &WhiteboardToolbarBaseView::OnToolbarHidden);
   Subscribe(model, Property::kSelection, &WhiteboardToolbarBaseView::OnSelectionChanged);
   Subscribe(model, Property::kItems, [this](const Variant& items) { SetupToolbarItems(items); });
   Subscribe(model, Property::kClearMenu, &WhiteboardToolbarBaseView::OnClearMenu);
+  Subscribe(model, Property::kBrushOptions, &WhiteboardToolbarBaseView::OnBrushOptionEnable);
+  Subscribe(model, Property::kSaveImage, &WhiteboardToolbarBaseView::OnSaveImageRequest);
 }
 
 hv::Ref<IHVFrame> WhiteboardToolbarBaseView::BuildToolbar(IHVFrame* host) {
@@ -105,6 +118,7 @@ void WhiteboardToolbarBaseView::BindClicks() {
 
 void WhiteboardToolbarBaseView::OnDeactivate() {
   ResetShiftState();
+  HideBrushStateTips();
   if (Model* model = view_model()) model->Stop();
 }
 
@@ -182,10 +196,12 @@ void WhiteboardToolbarBaseView::StyleHistoryButton(Item item, bool enabled) {
   if (!button) return;
   const std::wstring stem = undo ? L"icon_whiteboard_undo_" : L"icon_whiteboard_redo_";
   if (enabled) {
-    button->SetIcon(IconPath((stem + L"normal.png").c_str()));
+    const std::wstring normal = IconPath((stem + L"normal.png").c_str());
+    hv::helper::SetButtonImages(button, normal, normal, IconPath((stem + L"selected.png").c_str()));
     SetTextColors(button, kText, kText, kSelectedText);
   } else {
-    button->SetIcon(IconPath((stem + L"disable.png").c_str()));
+    const std::wstring spent = IconPath((stem + L"disable.png").c_str());
+    hv::helper::SetButtonImages(button, spent, spent, spent);
     SetTextColors(button, kDisabledText, kDisabledText, kDisabledText);
   }
 }
@@ -219,4 +235,122 @@ bool WhiteboardToolbarBaseView::OnViewEvent(AppBaseView*, ViewEvent event, const
     closing->Dispose();
   }
   return true;
+}
+
+void WhiteboardToolbarBaseView::OnBrushStateChanged(const Variant& state) {
+  if (state.IsNull()) return;
+  if (!state.GetBool(tb::kShow)) return HideBrushStateTips();
+  current_item_ = state.GetInt32(tb::kCurrentItemId);
+  const wchar_t* anchor = L"brushButton";
+  if (current_item_ == static_cast<int>(Item::kHighlighter)) anchor = L"fluorescentButton";
+  if (current_item_ == static_cast<int>(Item::kShape)) anchor = L"graphicalButton";
+  if (current_item_ == static_cast<int>(Item::kText)) anchor = L"textButton";
+  ShowBrushStateTips(anchor, state);
+}
+
+// A new pop-up for each showing; a minimised toolbar shows none.
+void WhiteboardToolbarBaseView::ShowBrushStateTips(std::wstring_view anchor, const Variant& state) {
+  HideBrushStateTips();
+  brush_tips_ = MakeView<WhiteboardBrushStateTips>(nullptr);
+  brush_tips_->SetClosedCallback({});
+  const hv::Ref<IHVWin> toolbar_window = window();
+  const HWND handle = toolbar_window ? toolbar_window->GetHwnd() : nullptr;
+  if (!handle || IsIconic(handle)) return;
+
+  const bool highlighter = anchor == L"fluorescentButton";
+  brush_tips_->Init(weak_from_this(), root_frame(),
+                    Variant::Object({{tb::kIsHighLight, highlighter}}));
+  const auto send = [this](Action action, const char* key) {
+    return [this, action, key](int value) { SendAction(action, Variant::Object({{key, value}})); };
+  };
+  brush_tips_->SetColorCallback(send(Action::kColor, contract::whiteboard::kColorInt));
+  brush_tips_->SetThicknessCallback(send(Action::kThickness, tb::kThickness));
+  brush_tips_->SetDrawStyleCallback(send(Action::kDrawStyle, tb::kDrawStyle));
+  brush_tips_->SetShapeCallback(send(Action::kShape, tb::kShapeType));
+  brush_tips_->SetFontSizeCallback(send(Action::kFontSize, contract::whiteboard::kFontSize));
+  brush_tips_->SetDeactivatedCallback([this] { SendAction(Action::kBrushStateClosed); });
+
+  brush_tips_->SetBrushState(state, draw_style_enabled_, thickness_enabled_, current_item_);
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    const auto button = FindChild<IHVFrame>(toolbar_, anchor);
+    const RECT rect = button ? button->GetScreenRect() : RECT{};
+    const POINT at{rect.left, rect.top};
+    brush_tips_->UpdatePosition(&at, rect.right - rect.left);
+  }
+  brush_tips_->Show((GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+}
+
+void WhiteboardToolbarBaseView::HideBrushStateTips() {
+  if (const auto tips = std::exchange(brush_tips_, nullptr)) tips->Dispose();
+}
+
+void WhiteboardToolbarBaseView::OnBrushOptionEnable(const Variant& options) {
+  if (options.IsNull()) return;
+  draw_style_enabled_ = options.GetBool(tb::kDrawStyleEnabled);
+  thickness_enabled_ = options.GetBool(tb::kThicknessEnabled);
+  if (brush_tips_) brush_tips_->SetEnableFlags(draw_style_enabled_, thickness_enabled_);
+}
+
+void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
+  const hv::Ref<IHVWin> toolbar_window = window();
+  const HWND handle = toolbar_window ? toolbar_window->GetHwnd() : nullptr;
+  if (handle && handle != GetFocus()) SetForegroundWindow(handle);
+}
+
+void WhiteboardToolbarBaseView::FitWindowToToolbar(IHVWin* window) {
+  if (!window || !toolbar_) return;
+  constexpr int kShadowRoom = 14;
+  constexpr int kBottomRoom = 7;
+  const SIZE size = toolbar_->GetSize();
+  toolbar_->SetMargin({.bottom = kBottomRoom});
+  window->SetSize({size.cx + kShadowRoom, size.cy + kShadowRoom});
+}
+
+void WhiteboardToolbarBaseView::OnSaveImageRequest(const Variant& request) {
+  ShowSaveImgDialog(request.GetWStr(tb::kTitle), request.GetWStr(tb::kDefaultName));
+}
+
+void WhiteboardToolbarBaseView::ShowSaveImgDialog(const std::wstring& title,
+                                                  const std::wstring& default_name) {
+  if (save_dialog_ && save_dialog_->IsShown()) return;
+  IHVFrame* const over =
+      kind_ == Kind::kCooperation && root_frame() ? root_frame().Get() : parent_frame().Get();
+  if (const auto previous = std::exchange(save_dialog_, nullptr)) previous->Dispose();
+  save_dialog_ = MakeView<WhiteboardSaveImgDialog>(nullptr);
+  save_dialog_->Init({}, nullptr, Variant::Object({{contract::param::kParentFrame, over}}));
+  save_dialog_->set_modal(false);
+  save_dialog_->SetTopMost(kind_ == Kind::kAnnotation);
+  save_dialog_->SetTitle(title);
+  save_dialog_->SetFileName(default_name);
+  save_dialog_->SetPositiveCallback([this] { SaveImage(); });
+  // The window that the dialog leaves active can come over the toolbar, where the window manager
+  // sees it, while the system still thinks the toolbar on top; only showing it again mends that.
+  save_dialog_->SetClosedCallback([weak = weak_from_this()] {
+    basalt::Post([weak] {
+      const auto toolbar = weak.lock();
+      const hv::Ref<IHVWin> own = toolbar ? toolbar->window() : nullptr;
+      if (!own || own->IsHidden()) return;
+      own->SetHidden(true);
+      own->SetHidden(false);
+      own->Raise();
+    });
+  });
+  save_dialog_->Present();
+}
+
+// The whiteboard's own model draws its picture; the others are copies of the screen.
+void WhiteboardToolbarBaseView::SaveImage() {
+  if (!save_dialog_) return;
+  const std::wstring file = ImageFilePath(save_dialog_->GetDirPath(), save_dialog_->GetFileName());
+  const std::string path = util::Utf16ToUtf8(file);
+  ORVANE_LOG(Trace) << "save whiteboard image path:" << path;
+  const Variant saved = Variant::Object({{contract::whiteboard::kFileName, path}});
+  if (kind_ == Kind::kWhiteboard) return SendAction(Action::kSave, saved);
+  if (SaveScreenImage(file)) return SendAction(Action::kSaved, saved);
+  SendAction(Action::kSaveFailed, false);
+}
+
+bool WhiteboardToolbarBaseView::SaveScreenImage(const std::wstring& path) {
+  return ::SaveScreenImage(capture_rect_, std::filesystem::path(path));
 }

@@ -6,11 +6,13 @@
 #include "uikit/view/view_of.h"
 
 class ToolbarItemMenuView;
+class WhiteboardBrushStateTips;
+class WhiteboardSaveImgDialog;
 
 // The row of tools that the whiteboard window, the annotation overlay and the co-editing board
 // share: it shows the buttons that its model lists, reports each click as a tool's id, marks the
-// chosen tool, keeps undo and redo in step with the model and opens the clear menu. The surfaces
-// derive from it and own the window that holds it.
+// chosen tool, keeps undo and redo in step with the model, opens the brush-state pop-up above the
+// tool and the clear menu. The surfaces derive from it and own the window that holds it.
 class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::Contract> {
  public:
   using Item = contract::whiteboard::toolbar::Item;
@@ -22,6 +24,13 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   void ResetShiftState() { SendShiftState(false); }
   void NotifyModel() { SendAction(Action::kNotify); }
   void SelectMouseItem() { SendItemClick(Item::kMouse); }
+  void HideBrushStateTips();
+  // Brings the toolbar's window to the foreground unless it has the keyboard already.
+  void ActivateToolbarWindow();
+  // The part of the screen that the annotation and co-editing toolbars save, in pixels.
+  void SetCaptureRect(const RECT& rect) { capture_rect_ = rect; }
+  // Around the toolbar, with room for its shadow.
+  void FitWindowToToolbar(IHVWin* window);
 
  protected:
   explicit WhiteboardToolbarBaseView(Kind kind) : kind_(kind) {}
@@ -49,13 +58,26 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   void StyleHistoryButton(Item item, bool enabled);
   void OnToolbarHidden(const Variant& hidden);
   void OnClearMenu(const Variant& menu);
+  void OnBrushStateChanged(const Variant& state);
+  void OnBrushOptionEnable(const Variant& options);
+  void ShowBrushStateTips(std::wstring_view anchor, const Variant& state);
+  void OnSaveImageRequest(const Variant& request);
+  void ShowSaveImgDialog(const std::wstring& title, const std::wstring& default_name);
+  void SaveImage();
+  bool SaveScreenImage(const std::wstring& path);
 
   const Kind kind_;
   hv::Ref<IHVFrame> toolbar_;
   hv::Ref<IHVFrame> stack_panel_;
   std::shared_ptr<ToolbarItemMenuView> clear_menu_;
+  std::shared_ptr<WhiteboardBrushStateTips> brush_tips_;
+  std::shared_ptr<WhiteboardSaveImgDialog> save_dialog_;
+  RECT capture_rect_{};
   bool undo_enabled_ = false;
   bool redo_enabled_ = false;
+  bool draw_style_enabled_ = true;
+  bool thickness_enabled_ = true;
+  int current_item_ = 0;  // The tool whose brush the pop-up shows.
 };
 
 // The button of a tool, and its icons; null for ids that have none.

@@ -57,11 +57,29 @@ bool NotifyIcon(DWORD message, const NOTIFYICONDATAW& data) {
   return Shell_NotifyIconW(message, &copy);
 }
 
+std::optional<std::wstring> BrowseForFolder(HWND owner) {
+  constexpr UINT kFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE | BIF_UAHINT;
+  BROWSEINFOW info = {.hwndOwner = owner, .ulFlags = kFlags};
+  const ItemList picked(SHBrowseForFolderW(&info), &ILFree);
+  if (!picked) return std::nullopt;
+  wchar_t path[MAX_PATH] = {};
+  if (!SHGetPathFromIDListW(picked.get(), path) || !path[0]) return std::nullopt;
+  return path;
+}
+
+std::wstring DesktopFolder() {
+  PWSTR path = nullptr;
+  const HRESULT result = SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, &path);
+  const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> held(path, &CoTaskMemFree);
+  return SUCCEEDED(result) && path ? std::wstring(path) : std::wstring();
+}
+
 }  // namespace
 
 Shell& shell() {
-  static basalt::NeverDestroyed<Shell> table(
-      Shell{Open, ShowInFolder, IsSignedByPublisher, ShowMessage, EndProcess, NotifyIcon});
+  static basalt::NeverDestroyed<Shell> table(Shell{Open, ShowInFolder, IsSignedByPublisher,
+                                                   ShowMessage, EndProcess, NotifyIcon,
+                                                   BrowseForFolder, DesktopFolder});
   return *table;
 }
 

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace util {
@@ -36,6 +37,11 @@ struct Shell {
   std::function<void()> end_process;
   // Shell_NotifyIconW: adds, changes or removes an icon of the notification area.
   std::function<bool(DWORD message, const NOTIFYICONDATAW& data)> notify_icon;
+  // The system's folder picker, modal over `owner`: the path of the folder picked, or nothing when
+  // the user cancelled or picked one that has no path in the file system.
+  std::function<std::optional<std::wstring>(HWND owner)> browse_for_folder;
+  // The user's desktop folder; empty when there is none.
+  std::function<std::wstring()> desktop_folder;
 };
 
 Shell& shell();

@@ -19,6 +19,11 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     return true;
   };
   shell.end_process = [this] { process_ended = true; };
+  shell.browse_for_folder = [this](HWND) {
+    ++folder_picks;
+    return picked_folder;
+  };
+  shell.desktop_folder = [this] { return desktop_folder; };
   shell.notify_icon = [this](DWORD message, const NOTIFYICONDATAW& data) {
     tray_requests.push_back(message);
     const bool exists = tray_icon.has_value();

@@ -31,6 +31,11 @@ class RecordingShell {
   std::vector<std::wstring> messages;
   bool process_ended = false;
 
+  // What the folder picker answers, as if the user picked it; nothing is a cancel.
+  std::optional<std::wstring> picked_folder;
+  int folder_picks = 0;
+  std::wstring desktop_folder = L"C:\\Users\\Demo\\Desktop";
+
   // A notification area of one icon. It answers as the shell does: an icon is added only while
   // there is none, and changed or removed only while there is one.
   std::optional<NOTIFYICONDATAW> tray_icon;

@@ -9,6 +9,7 @@
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/text.h"
+#include "xvisor/text.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ namespace text = contract::whiteboard::text;
 // The room that a new box keeps to the right of its text, per unit of font size.
 constexpr int kNewBoxRoomPerSize = 100;
 constexpr double kPointsPerSize = 3.0 * 0.25;
+constexpr int kNewBoxRoomBelow = 10;
 
 hv::Color Opaque(int color) { return 0xFF000000u | (static_cast<uint32_t>(color) & 0xFFFFFFu); }
 
@@ -32,6 +34,14 @@ int WhiteboardBoxWidth(int text_width, int font_size, float dpi_scale, bool sele
   if (selected) return item_width;
   return text_width +
          static_cast<int>(static_cast<float>(font_size * kNewBoxRoomPerSize) * dpi_scale);
+}
+
+int WhiteboardBoxHeight(int text_height, int font_size, float dpi_scale, bool selected,
+                        int item_width) {
+  if (!selected || item_width <= 0) return text_height + kNewBoxRoomBelow;
+  const float room = static_cast<float>(font_size * kNewBoxRoomPerSize) * dpi_scale *
+                     static_cast<float>(font_size) / static_cast<float>(item_width);
+  return text_height + static_cast<int>(room);
 }
 
 WhiteboardEditView::~WhiteboardEditView() { Release(); }
@@ -121,19 +131,29 @@ void WhiteboardEditView::ApplyFont() {
   edit_->SetFont(font);
 }
 
+SIZE WhiteboardEditView::MeasureTextRect(std::wstring text) const {
+  // An empty last line still counts as a line.
+  if (text.empty() || text.back() == L'\r' || text.back() == L'\n') text += L' ';
+  const ATL::CComPtr<IHVFont> font = edit_->GetFont();
+  const xvisor::ParagraphStyle wrapping = {.max_width = box_width_, .wrap = true};
+  const xvisor::TextLayout layout(
+      text, font ? font->GetSpec() : xvisor::FontSpec{},
+      selected_ && box_width_ > 0 ? wrapping : xvisor::ParagraphStyle{});
+  const SIZE measured = layout.Size();
+  const float scale = hv::dpi::GetDPIScale();
+  return {WhiteboardBoxWidth(measured.cx, font_size_, scale, selected_, box_width_),
+          WhiteboardBoxHeight(measured.cy, font_size_, scale, selected_, box_width_)};
+}
+
 void WhiteboardEditView::UpdateEditTextSize() {
   if (!edit_) return;
-  std::wstring measured = edit_->GetText();
-  // An empty last line still counts as a line.
-  if (measured.empty() || measured.back() == L'\r' || measured.back() == L'\n') measured += L' ';
   const CDPIScaleIgnoreHelper device_pixels;
-  const SIZE text = hv::helper::CalcTextSize(edit_->GetFont(), measured);
-  const int width =
-      WhiteboardBoxWidth(text.cx, font_size_, hv::dpi::GetDPIScale(), selected_, box_width_);
+  const SIZE box = MeasureTextRect(edit_->GetText());
   // The box ends at the board's edge, and its text wraps there.
   IHVFrame* parent = edit_->GetParent();
-  const int room = parent ? parent->GetWidth() - position_.x : width;
-  edit_->SetWidth(std::max(1, std::min(width, room)));
+  const LONG room = parent ? parent->GetWidth() - position_.x : box.cx;
+  ORVANE_LOG(Trace) << " update edit size : x = " << box.cx << ", y = " << box.cy;
+  edit_->SetSize({std::max(1L, std::min(box.cx, room)), box.cy});
 }
 
 void WhiteboardEditView::OnEditTextChanged() {

@@ -28,6 +28,8 @@ class WhiteboardEditView : public ViewOf<contract::whiteboard::text::Contract> {
   void SubscribeProperties(Model* model) override;
 
   void ApplyFont();
+  // The box for `text`: a reopened item's text wraps at the item's width.
+  SIZE MeasureTextRect(std::wstring text) const;
   void UpdateEditTextSize();
   void OnEditTextChanged();
   void OnBoxSize(const Variant& size);
@@ -49,3 +51,7 @@ double WhiteboardFontPoints(int font_size, float font_scale);
 // The box's width: a reopened item keeps its own; a new one leaves room to the right of its text.
 int WhiteboardBoxWidth(int text_width, int font_size, float dpi_scale, bool selected,
                        int item_width);
+// The box's height: a reopened item keeps room below its text, growing with the font against the
+// item's width; a new one a little.
+int WhiteboardBoxHeight(int text_height, int font_size, float dpi_scale, bool selected,
+                        int item_width);

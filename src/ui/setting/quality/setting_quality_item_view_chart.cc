@@ -1,0 +1,169 @@
+#include "ui/setting/quality/setting_quality_item_view_chart.h"
+
+#include <algorithm>
+#include <map>
+
+#include "basalt/data.h"
+#include "hv/events.h"
+#include "hv/factory.h"
+#include "hv/image.h"
+#include "uikit/element/element_helpers.h"
+#include "util/log.h"
+
+namespace quality_card {
+namespace {
+
+using namespace contract::quality_card;
+
+constexpr wchar_t kNameSkin[] = L"platformxtml:SettingQuality.xml|RangeCellNameStatic";
+constexpr wchar_t kValueSkin[] = L"platformxtml:SettingQuality.xml|RangeCellValueFrame";
+constexpr wchar_t kUpArrow[] = L"res:app\\setting_Wnd\\quality\\upside.png";
+constexpr wchar_t kDownArrow[] = L"res:app\\setting_Wnd\\quality\\downside.png";
+constexpr wchar_t kTypeKey[] = L"type";
+constexpr wchar_t kRowKey[] = L"row";
+constexpr wchar_t kColumnKey[] = L"column";
+constexpr int kGridTopMargin = 12;
+
+constexpr Cell kSpacer{};
+constexpr Cell Name(const char* key) { return {CellType::kName, key}; }
+constexpr Cell Value(const char* key) { return {CellType::kValue, key}; }
+constexpr Cell Up(const char* key) { return {CellType::kUpValue, key}; }
+constexpr Cell Down(const char* key) { return {CellType::kDownValue, key}; }
+
+GridLayout MediaLayout() {
+  return {{Name(kResolutionTitle), Up(kResolutionUp), Name(kFpsTitle), Up(kFpsUp),
+           Name(kBitrateTitle), Up(kBitrateUp)},
+          {kSpacer, Down(kResolutionDown), kSpacer, Down(kFpsDown), kSpacer, Down(kBitrateDown)}};
+}
+
+}  // namespace
+
+const GridLayout& GridLayoutOf(Card card) {
+  static const std::map<Card, GridLayout> kLayouts = {
+      {Card::kInternet,
+       {{Name(kBandwidthTitle), Up(kBandwidthSend), kSpacer, Name(kLossRateTitle), Up(kLossUp),
+         kSpacer},
+        {kSpacer, Down(kBandwidthRecv), kSpacer, kSpacer, Down(kLossDown)},
+        {Name(kProxyTitle), Value(kProxy), kSpacer, Name(kEncryptionTitle), Value(kEncryptionType)},
+        {Name(kPortTitle), Value(kPort), kSpacer, Name(kConnectTypeTitle), Value(kConnectType)}}},
+      {Card::kAudio,
+       {{Name(kBitrateTitle), Up(kBitrateUp), Name(kMicTitle), Value(kMic), Name(kSpeakerTitle),
+         Value(kSpeaker)},
+        {kSpacer, Down(kBitrateDown)}}},
+      {Card::kVideo, MediaLayout()},
+      {Card::kScreenSharing, MediaLayout()},
+  };
+  static const GridLayout kNone;
+  const auto found = kLayouts.find(card);
+  return found == kLayouts.end() ? kNone : found->second;
+}
+
+int ColumnCountOf(const GridLayout& layout) {
+  size_t widest = 0;
+  for (const auto& row : layout) widest = std::max(widest, row.size());
+  return static_cast<int>(widest);
+}
+
+}  // namespace quality_card
+
+using namespace contract::quality_card;
+
+SettingQualityItemViewChart::StatusGrid::StatusGrid(Card card_type)
+    : grid_(hv::Make<IHVGrid>()), layout_(quality_card::GridLayoutOf(card_type)) {
+  grid_->Create(nullptr, nullptr);
+  grid_->SetAlignment(L"TOPLEFT,RIGHT");
+  grid_->SetFillWidth(true);
+  grid_->SetMargin({0, quality_card::kGridTopMargin, 0, 0});
+  const int columns = std::max(1, quality_card::ColumnCountOf(layout_));
+  grid_->SetRows(std::vector(layout_.size(), hv::GridTrack::ByContent()));
+  grid_->SetColumns(std::vector(columns, hv::GridTrack::Fraction(1.0 / columns)));
+  for (int row = 0; row < static_cast<int>(layout_.size()); ++row) {
+    auto& made = cells_.emplace_back();
+    for (int column = 0; column < static_cast<int>(layout_[row].size()); ++column) {
+      made.push_back(MakeCell(layout_[row][column], row, column));
+    }
+  }
+  grid_->UpdateLayout();
+}
+
+hv::Ref<IHVFrame> SettingQualityItemViewChart::StatusGrid::MakeCell(const quality_card::Cell& cell,
+                                                                    int row, int column) {
+  if (*cell.key == '\0') return nullptr;
+  const bool is_name = cell.type == quality_card::CellType::kName;
+  const hv::Ref<IHVFrame> element =
+      CreateHVFrameByXtml(is_name ? quality_card::kNameSkin : quality_card::kValueSkin);
+  if (!element) return nullptr;
+  if (const hv::Ref<IHVImage> arrow = FindChildImage(element, L"valueImage")) {
+    arrow->SetHidden(cell.type == quality_card::CellType::kValue);
+    if (cell.type == quality_card::CellType::kUpValue) {
+      arrow->SetImagePath(MakePlatformResPath(quality_card::kUpArrow));
+    } else if (cell.type == quality_card::CellType::kDownValue) {
+      arrow->SetImagePath(MakePlatformResPath(quality_card::kDownArrow));
+    }
+  }
+  const ATL::CComPtr<IZRData> place = Util::Data::CreateZRData();
+  place->SetInt(quality_card::kTypeKey, static_cast<int>(cell.type));
+  place->SetInt(quality_card::kRowKey, row);
+  place->SetInt(quality_card::kColumnKey, column);
+  element->SetData(place);
+  grid_->AddFrame(element, place);
+  return element;
+}
+
+void SettingQualityItemViewChart::StatusGrid::Update(const framework::Variant& data) {
+  for (size_t row = 0; row < layout_.size(); ++row) {
+    for (size_t column = 0; column < layout_[row].size(); ++column) {
+      const quality_card::Cell& cell = layout_[row][column];
+      if (*cell.key == '\0' || !data.Has(cell.key)) continue;
+      IHVFrame* const element = cells_[row][column];
+      if (!element) {
+        ORVANE_LOG(Error) << "cell_frame is nullptr.";
+        return;
+      }
+      IZRData* const place = element->GetData();
+      const int type = place ? place->GetInt(quality_card::kTypeKey) : 0;
+      if (type != static_cast<int>(quality_card::CellType::kName)) {
+        SetChildStaticText(element, L"valueStatic", data.GetStr(cell.key));
+        continue;
+      }
+      const auto name = ATL::QueryAs<IHVStatic>(element);
+      if (!name) continue;
+      name->SetText(data.GetWStr(cell.key));
+      name->SetToolTip(data.GetWStr(cell.key));
+    }
+  }
+}
+
+SettingQualityItemViewChart::SettingQualityItemViewChart(Card card_type)
+    : SettingQualityItemView(card_type), status_grid_(card_type), events_(this) {
+  IHVFrame* const root = root_frame();
+  if (card_type == Card::kInternet) {
+    for (const wchar_t* name : {L"infoTitleStatic", L"infoStatic"}) {
+      if (const hv::Ref<IHVFrame> info = FindChildFrame(root, name)) info->SetHidden(false);
+    }
+  }
+  chart_button_ = FindChildButton(root, L"openChartButton");
+  if (chart_button_) {
+    chart_button_->SetHidden(false);
+    events_.Add(chart_button_, hv::event::kClick, hv::event::kClick,
+                [this](int, IHVFrame*, IZRData*) { OnChartClick(); });
+  }
+  if (root) root->AddFrame(status_grid_.element(), nullptr);
+}
+
+SettingQualityItemViewChart::~SettingQualityItemViewChart() { events_.Clear(); }
+
+void SettingQualityItemViewChart::Update(const framework::Variant& data) {
+  chart_card_type_ = data.GetInt32(kCardType);
+  SettingQualityItemView::Update(data);
+  if (card_type() == Card::kInternet) {
+    SetChildStaticText(root_frame(), L"infoTitleStatic", data.GetStr(kRttTitle));
+    SetChildStaticText(root_frame(), L"infoStatic", data.GetStr(kRttValue));
+  }
+  if (chart_button_) chart_button_->SetToolTip(data.GetWStr(kChartTooltips));
+  status_grid_.Update(data);
+}
+
+void SettingQualityItemViewChart::OnChartClick() {
+  if (listener_) listener_->OnOpenChart(chart_card_type_);
+}

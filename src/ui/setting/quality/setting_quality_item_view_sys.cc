@@ -1,0 +1,59 @@
+#include "ui/setting/quality/setting_quality_item_view_sys.h"
+
+#include <algorithm>
+
+#include "hv/image.h"
+#include "uikit/element/element_helpers.h"
+
+namespace {
+
+using namespace contract::quality_card;
+
+constexpr wchar_t kUsageSkin[] = L"platformxtml:SettingQuality.xml|QualityItemSysUsagePanel";
+
+}  // namespace
+
+namespace quality_card {
+
+UsageBars MeasureUsageBars(int width, int app_percent, int total_percent) {
+  return {std::max(0, width * app_percent / 100),
+          std::max(0, width * (total_percent - app_percent) / 100)};
+}
+
+}  // namespace quality_card
+
+SettingQualityItemViewSys::SettingQualityItemViewSys(Card card_type)
+    : SettingQualityItemView(card_type) {
+  if (const hv::Ref<IHVFrame> info = FindChildFrame(root_frame(), L"infoStatic")) {
+    info->SetHidden(false);
+  }
+  if (const hv::Ref<IHVFrame> usage = CreateHVFrameByXtml(kUsageSkin); usage && root_frame()) {
+    root_frame()->AddFrame(usage, nullptr);
+  }
+}
+
+void SettingQualityItemViewSys::Update(const framework::Variant& data) {
+  SettingQualityItemView::Update(data);
+  IHVFrame* const root = root_frame();
+  if (const hv::Ref<IHVImage> tips = FindChildImage(root, L"tipsImage")) {
+    tips->SetToolTip(data.GetWStr(kErrorIconTooltips));
+    tips->SetHidden(!data.GetBool(kErrorIconVisible));
+  }
+  SetChildStaticText(root, L"infoStatic", data.GetStr(kDesc));
+  SetChildStaticText(root, L"appNameStatic", data.GetStr(kAppUsageTitle));
+  SetChildStaticText(root, L"appSysUsageStatic", data.GetStr(kAppUsageText));
+  SetChildStaticText(root, L"otherNameStatic", data.GetStr(kTotalUsageTitle));
+  SetChildStaticText(root, L"otherSysUsageStatic", data.GetStr(kOtherUsageText));
+
+  const hv::Ref<IHVFrame> track = FindChildFrame(root, L"sysUsageBar");
+  if (!track) return;
+  const RECT rect = track->GetRect();
+  const quality_card::UsageBars bars = quality_card::MeasureUsageBars(
+      rect.right - rect.left, data.GetInt32(kAppUsage), data.GetInt32(kTotalUsage));
+  if (const hv::Ref<IHVFrame> app = FindChildFrame(track, L"appSysUsageBar")) {
+    app->SetSize({bars.app_width, -1});
+  }
+  if (const hv::Ref<IHVFrame> other = FindChildFrame(track, L"otherSysUsageBar")) {
+    other->SetSize({bars.other_width, -1});
+  }
+}

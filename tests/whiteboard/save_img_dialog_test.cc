@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "contract/pages.h"
+#include "contract/whiteboard.h"
+#include "pages/controller_manager.h"
+#include "support/gui/driver.h"
+#include "support/pages/recording_pages.h"
+#include "support/runtime/recording_runtime.h"
+#include "support/shell/recording_shell.h"
+#include "ui/controller/route_tables.h"
+#include "ui/whiteboard/whiteboard_save_img_dialog.h"
+#include "whiteboard_steps.h"
+
+namespace {
+
+namespace wb = contract::whiteboard;
+namespace tb = contract::whiteboard::toolbar;
+using framework::Variant;
+using tb::Item;
+
+TEST(FitFolderToPathLimit, CutsBackToAWholeFolderOnlyWhenThePathWouldBeTooLong) {
+  // 250 characters: "C:\" and folders of 9 letters, each after a backslash.
+  std::wstring folder = L"C:";
+  while (folder.size() < 250) folder += L"\\abcdefghi";
+  folder.resize(250);
+  ASSERT_EQ(folder.size(), 250u);
+  EXPECT_EQ(FitFolderToPathLimit(folder, 5), folder);
+  const std::wstring cut = FitFolderToPathLimit(folder, 6);
+  EXPECT_LE(cut.size(), 249u);
+  EXPECT_TRUE(folder.starts_with(cut));
+  EXPECT_EQ(folder[cut.size()], L'\\');
+
+  // Without a backslash to go back to, or with one at the start only, the cut stays.
+  const std::wstring flat(300, L'a');
+  EXPECT_EQ(FitFolderToPathLimit(flat, 0), flat.substr(0, 255));
+  EXPECT_EQ(FitFolderToPathLimit(L"\\" + flat, 0), (L"\\" + flat).substr(0, 255));
+}
+
+TEST(ShortenFolderForDisplay, EndsInDotsOnlyWhenCut) {
+  EXPECT_EQ(ShortenFolderForDisplay(L"c:\\work", 7), L"c:\\work");
+  EXPECT_EQ(ShortenFolderForDisplay(L"c:\\works", 7), L"c:\\work...");
+  // Capitals and characters beyond ASCII are two wide.
+  EXPECT_EQ(ShortenFolderForDisplay(L"C:\\Work", 9), L"C:\\Work");
+  EXPECT_EQ(ShortenFolderForDisplay(L"C:\\Work", 8), L"C:\\Wor...");
+  EXPECT_EQ(ShortenFolderForDisplay(L"c:\\白板", 7), L"c:\\白板");
+}
+
+TEST(ImageFilePath, KeepsTheFileInItsFolder) {
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"Plan", L"C:\\Boards\\Plan.png"},
+      {L"..\\..\\Windows\\evil", L"C:\\Boards\\.._.._Windows_evil.png"},
+      {L"../up", L"C:\\Boards\\.._up.png"},
+      {L"D:\\x", L"C:\\Boards\\D__x.png"},
+      {L"a*b?c\"d<e>f|g", L"C:\\Boards\\a_b_c_d_e_f_g.png"},
+      {L"tab\there", L"C:\\Boards\\tab_here.png"},
+      {L"白板 1", L"C:\\Boards\\白板 1.png"},
+  };
+  for (const auto& [name, path] : cases) EXPECT_EQ(ImageFilePath(L"C:\\Boards", name), path);
+}
+
+class SaveImgDialogTest : public testing::Test {
+ protected:
+  SaveImgDialogTest() { test::ShowWhiteboardWithTools(*toolbar_, {Item::kSave}, user_); }
+  ~SaveImgDialogTest() override {
+    CallPage(contract::page::kWhiteboard, contract::command::kClose);
+  }
+
+  void AskToSave() {
+    toolbar_->SendCommand(tb::Property::kSaveImage, Variant::Object({{tb::kDefaultName, "Board"},
+                                                                     {tb::kTitle, "Save board"}}));
+    user_.WaitUntilShown("WhiteboardSaveImageDialog");
+  }
+
+  Variant Saved(const char* path) const { return Variant::Object({{wb::kFileName, path}}); }
+
+  test::RecordingShell shell_;
+  test::RecordingPages pages_{{contract::page::kWhiteboardText}};
+  test::RecordingAppRuntime runtime_;
+  const std::shared_ptr<test::RecordingViewModel> toolbar_ = runtime_.Model(wb::kToolbarModelId);
+  test::Driver user_;
+};
+
+TEST_F(SaveImgDialogTest, SavesTheNamedFileInThePickedFolder) {
+  shell_.desktop_folder = L"C:\\Desktop";
+  AskToSave();
+  EXPECT_EQ(user_.TextOf("Title"), L"Save board");
+  EXPECT_EQ(user_.TextOf("FileNameEdit"), L"Board");
+  EXPECT_EQ(user_.TextOf("DirPathEdit"), L"C:\\Desktop");
+
+  // Picking twice: the second folder counts.
+  shell_.picked_folder = L"C:\\Boards";
+  user_.Click("DirPathArrowImg");
+  shell_.picked_folder = L"D:\\Team boards";
+  user_.Click("DirPathArrowImg");
+  EXPECT_EQ(user_.TextOf("DirPathEdit"), L"D:\\Team boards");
+  user_.Fill("FileNameEdit", L"Plan");
+  user_.Click("PositiveButton");
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_THAT(
+      toolbar_->actions.Take(),
+      testing::ElementsAre(test::Sent(tb::Action::kSave, Saved("D:\\Team boards\\Plan.png"))));
+}
+
+TEST_F(SaveImgDialogTest, ACancelledOrPathlessPickKeepsTheFolderAndCancelSavesNothing) {
+  shell_.desktop_folder = L"C:\\Desktop";
+  AskToSave();
+  shell_.picked_folder.reset();  // Cancelled, or a folder that is no place in the file system.
+  user_.Click("DirPathArrowImg");
+  EXPECT_EQ(shell_.folder_picks, 1);
+  EXPECT_EQ(user_.TextOf("DirPathEdit"), L"C:\\Desktop");
+  user_.Click("NegativeButton");
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_EQ(toolbar_->actions.Count(tb::Action::kSave), 0);
+}
+
+TEST_F(SaveImgDialogTest, WithoutADesktopTheUserPicksAFolderBeforeSaving) {
+  shell_.desktop_folder.clear();
+  AskToSave();
+  EXPECT_EQ(user_.TextOf("DirPathEdit"), L"");
+  // The picker is cancelled: nothing is saved, and the dialog stays.
+  user_.Click("PositiveButton");
+  EXPECT_EQ(shell_.folder_picks, 1);
+  EXPECT_TRUE(user_.IsShown("WhiteboardSaveImageDialog"));
+  EXPECT_EQ(toolbar_->actions.Count(tb::Action::kSave), 0);
+
+  shell_.picked_folder = L"E:\\Pictures";
+  user_.Click("PositiveButton");
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_EQ(toolbar_->actions.Last(tb::Action::kSave), Saved("E:\\Pictures\\Board.png"));
+}
+
+TEST_F(SaveImgDialogTest, ASecondRequestWhileItIsShownIsIgnoredAndTheNameIsLimited) {
+  AskToSave();
+  const auto first = user_.Find("WhiteboardSaveImageDialog");
+  user_.Fill("FileNameEdit", std::wstring(60, L'x'));
+  EXPECT_EQ(user_.TextOf("FileNameEdit").size(), 55u);
+  toolbar_->SendCommand(tb::Property::kSaveImage,
+                        Variant::Object({{tb::kDefaultName, "Other"}, {tb::kTitle, "Again"}}));
+  EXPECT_EQ(user_.Find("WhiteboardSaveImageDialog").Get(), first.Get());
+  EXPECT_EQ(user_.TextOf("FileNameEdit").size(), 55u);
+
+  user_.Click("NegativeButton");
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
+  // The toolbar still answers, and a new dialog starts afresh.
+  user_.Click("saveButton");
+  EXPECT_EQ(toolbar_->actions.Last(tb::Action::kItem),
+            Variant::Object({{tb::kId, static_cast<int>(Item::kSave)}}));
+  AskToSave();
+  EXPECT_EQ(user_.TextOf("FileNameEdit"), L"Board");
+}
+
+}  // namespace

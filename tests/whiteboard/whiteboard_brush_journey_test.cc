@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "demo/core/text.h"
+#include "demo/whiteboard/board.h"
+#include "support/client/meeting_client.h"
+#include "support/files.h"
+#include "support/shell/recording_shell.h"
+#include "uikit/control/ov_table_view.h"
+#include "util/text.h"
+#include "whiteboard_steps.h"
+#include "xvisor/texture.h"
+
+namespace {
+
+using demo::Board;
+using demo::PenTool;
+using demo::World;
+using test::Text;
+
+xvisor::TexturePtr ReadPicture(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
+                                   std::istreambuf_iterator<char>());
+  return xvisor::DecodeImage(bytes);
+}
+
+// Whether a pixel near (x, y) has about this colour.
+bool HasColorNear(const xvisor::Texture& shot, int x, int y, xvisor::Color color) {
+  const auto alike = [](xvisor::Color a, xvisor::Color b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+          24)
+        return false;
+    }
+    return true;
+  };
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      if (alike(shot.PixelAt(x + dx, y + dy), color)) return true;
+    }
+  }
+  return false;
+}
+
+class WhiteboardBrushJourney : public testing::Test {
+ protected:
+  WhiteboardBrushJourney() {
+    World::Get<Board>().SetMembersDraw(false);
+    std::filesystem::create_directories(folder_);
+  }
+  ~WhiteboardBrushJourney() override { test::RemoveTree(folder_); }
+
+  void ShareTheWhiteboard() { test::ShareTheWhiteboard(user); }
+  void Drag(POINT from, POINT to) { test::DrawOnBoard(user, from, to); }
+
+  void Pick(const char* table, int index, const wchar_t* button) {
+    const auto grid = user.Find<IOVTableView>(table);
+    IHVFrame* const cell = grid ? grid->GetVisibleItem(index) : nullptr;
+    ASSERT_TRUE(cell) << table << " " << index;
+    user.Click(cell->FindChild(button));
+  }
+
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                  ("whiteboard-" + std::to_string(GetCurrentProcessId()));
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  test::RecordingShell& shell_ = client.shell;
+};
+
+TEST_F(WhiteboardBrushJourney, ThePenDrawsInThePickedColourAndThickness) {
+  ShareTheWhiteboard();
+  user.Click("brushButton");
+  user.WaitUntilShown("WhiteboardBrushStateWnd");
+  Pick("colorTableView", 1, L"colorButton");
+  Pick("thicknessTableView", 3, L"thicknessButton");
+  EXPECT_EQ(World::Get<Board>().brush(PenTool::kPen).color, demo::kBrushColors[1]);
+  EXPECT_EQ(World::Get<Board>().brush(PenTool::kPen).thickness, 16);
+
+  // Drawing begins with a press on the board, which closes the pop-up.
+  Drag({100, 100}, {300, 100});
+  user.WaitUntilGone("WhiteboardBrushStateWnd");
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(HasColorNear(*shot, 200, 100 + 6, demo::kBrushColors[1]));
+  EXPECT_FALSE(HasColorNear(*shot, 200, 100 + 20, demo::kBrushColors[1]));
+}
+
+TEST_F(WhiteboardBrushJourney, AShapeFollowsThePointerInItsDrawStyle) {
+  ShareTheWhiteboard();
+  user.Click("graphicalButton");
+  user.WaitUntilShown("shapeTableView");
+  Pick("shapeTableView", 0, L"shapeButton");
+  Pick("transparencyTableView", 1, L"transparencyButton");
+  Drag({100, 100}, {300, 240});
+  const auto& strokes = World::Get<Board>().strokes();
+  ASSERT_EQ(strokes.size(), 1u);
+  EXPECT_EQ(strokes[0].shape, demo::Shape::kRectangle);
+  EXPECT_TRUE(strokes[0].filled);
+  // Its edge is drawn, and its inside is filled, lighter.
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  EXPECT_TRUE(HasColorNear(*shot, 200, 100, demo::kBrushColors[5]));
+  EXPECT_NE(shot->PixelAt(200, 170), 0xFFFFFFFF);
+  EXPECT_FALSE(HasColorNear(*shot, 200, 170, demo::kBrushColors[5]));
+}
+
+TEST_F(WhiteboardBrushJourney, SavingWritesThePictureIntoThePickedFolder) {
+  ShareTheWhiteboard();
+  Drag({100, 100}, {300, 100});
+  shell_.picked_folder = folder_.wstring();
+
+  user.Click("saveButton");
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  EXPECT_EQ(user.TextOf("FileNameEdit"),
+            util::Utf8ToUtf16(demo::Text("IDS_DEMO_WHITEBOARD_FILE_NAME")));
+  EXPECT_EQ(user.TextOf("DirPathEdit").substr(0, 8), L"C:\\Users");
+  user.Click("DirPathArrowImg");
+  user.Fill("FileNameEdit", L"Plan");
+  user.Click("PositiveButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+
+  const xvisor::TexturePtr saved = ReadPicture(folder_ / "Plan.png");
+  ASSERT_TRUE(saved);
+  const xvisor::TexturePtr board = user.Capture("whiteboardFrame");
+  EXPECT_EQ(saved->width(), board->width());
+  EXPECT_NE(saved->PixelAt(200, 100), 0xFFFFFFFF);
+  EXPECT_EQ(saved->PixelAt(200, 200), 0xFFFFFFFF);
+}
+
+TEST_F(WhiteboardBrushJourney, CancelWritesNothingAndANameCannotLeaveTheFolder) {
+  ShareTheWhiteboard();
+  shell_.picked_folder = (folder_ / "inner").wstring();
+  std::filesystem::create_directories(folder_ / "inner");
+
+  user.Click("saveButton");
+  user.Click("DirPathArrowImg");
+  user.Click("NegativeButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "inner"));
+
+  user.Click("saveButton");
+  user.Click("DirPathArrowImg");
+  user.Fill("FileNameEdit", L"..\\..\\escape");
+  user.Click("PositiveButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "inner" / ".._.._escape.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "escape.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.parent_path() / "escape.png"));
+}
+
+class WhiteboardBrushGallery : public WhiteboardBrushJourney {};
+
+TEST_F(WhiteboardBrushGallery, EachToolsBrushAndTheSaveDialog) {
+  ShareTheWhiteboard();
+  Drag({160, 300}, {520, 420});
+  user.Click("brushButton");
+  user.WaitUntilShown("WhiteboardBrushStateWnd");
+  user.Shoot("whiteboard_brush_pen");
+
+  user.Click("graphicalButton");
+  user.WaitUntilShown("shapeTableView");
+  user.Shoot("whiteboard_brush_shape");
+
+  user.Click("textButton");
+  user.WaitUntilShown("fontSizeTableView");
+  user.Shoot("whiteboard_brush_text");
+
+  user.Click("saveButton");
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Shoot("whiteboard_save");
+}
+
+}  // namespace

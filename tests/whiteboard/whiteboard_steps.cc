@@ -1,0 +1,47 @@
+#include "whiteboard_steps.h"
+
+#include "contract/pages.h"
+#include "demo/core/text.h"
+#include "pages/controller_manager.h"
+#include "ui/controller/route_tables.h"
+#include "util/text.h"
+
+namespace test {
+
+void ShareTheWhiteboard(Driver& user) {
+  user.Click("screenButton");
+  user.WaitUntilShown("screenShareMenuWnd");
+  user.Click(Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_SHARE_WHITEBOARD"))));
+  user.Click("screenShareButton");
+  user.WaitUntilGone("screenShareMenuWnd");
+  user.WaitUntilShown("whiteboardWnd");
+}
+
+void DrawOnBoard(Driver& user, POINT from, POINT to) {
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.MoveTo({board.left + from.x, board.top + from.y});
+  user.MouseDown();
+  for (int step = 1; step <= 8; ++step) {
+    user.MoveTo({board.left + from.x + (to.x - from.x) * step / 8,
+                 board.top + from.y + (to.y - from.y) * step / 8});
+  }
+  user.MouseUp();
+}
+
+void ShowWhiteboardWithTools(RecordingViewModel& toolbar,
+                             std::initializer_list<contract::whiteboard::toolbar::Item> tools,
+                             Driver& user) {
+  namespace tb = contract::whiteboard::toolbar;
+  RegisterMainRoutes();
+  auto items = framework::Variant::Array();
+  for (const tb::Item tool : tools) {
+    items.Append(
+        framework::Variant::Object({{tb::kId, static_cast<int>(tool)}, {tb::kTitle, "Tool"}}));
+  }
+  toolbar.Publish(tb::Property::kItems, items);
+  CallPage(contract::page::kWhiteboard, contract::command::kShow);
+  user.WaitUntilShown("whiteboardToolbarWnd");
+  toolbar.actions.Take();
+}
+
+}  // namespace test

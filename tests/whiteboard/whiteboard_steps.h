@@ -1,0 +1,21 @@
+// What the whiteboard's tests do again and again.
+#pragma once
+
+#include <initializer_list>
+
+#include "contract/whiteboard.h"
+#include "support/gui/driver.h"
+#include "support/runtime/recording_view_model.h"
+
+namespace test {
+
+// In a meeting: from the toolbar's share menu.
+void ShareTheWhiteboard(Driver& user);
+// A drag across the board, in eight steps; points are in the board's pixels.
+void DrawOnBoard(Driver& user, POINT from, POINT to);
+// Without a meeting: the whiteboard page with these tools, and its toolbar's actions so far taken.
+void ShowWhiteboardWithTools(RecordingViewModel& toolbar,
+                             std::initializer_list<contract::whiteboard::toolbar::Item> tools,
+                             Driver& user);
+
+}  // namespace test
