@@ -95,13 +95,9 @@ void SearchContactView::OnActivate() {
   OnClick(L"SearchContactExpandBtn", [this] {
     if (expand_) expand_();
   });
-  messages_.AddMessageHandler(tool_tip_button_, hv::MessageId::kPointerEnter,
-                              &SearchContactView::OnToolTipButtonEntered);
-  messages_.AddMessageHandler(tool_tip_button_, hv::MessageId::kPointerLeave,
-                              [this] { HideTipsBubble(); });
+  On(tool_tip_button_.Get(), hv::event::kPointerEnter, &SearchContactView::OnToolTipButtonEntered);
+  On(tool_tip_button_.Get(), hv::event::kPointerLeave, [this] { HideTipsBubble(); });
 }
-
-void SearchContactView::OnDeactivate() { messages_.Clear(); }
 
 void SearchContactView::OnFocusChanged(IZRData* data) {
   const bool focused = data->GetInt(L"bFocus") != 0;

@@ -6,7 +6,6 @@
 
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_table_view.h"
-#include "uikit/element/message_listener_helper.h"
 #include "uikit/view/app_view.h"
 
 class ScheduleInviteMenu;
@@ -76,7 +75,6 @@ class SearchContactView : public AppView {
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
-  void OnDeactivate() override;
 
   void BuildTable();
   void ResizeTable();
@@ -101,6 +99,5 @@ class SearchContactView : public AppView {
   ATL::CComPtr<COVTableView> table_;
   COVTableViewAdpaterPtr<SearchContactView> adapter_{this, &SearchContactView::GetMemberCount,
                                                      &SearchContactView::GetMemberFrame};
-  CHVMessageListenerHelper<SearchContactView> messages_{this};
   std::string tool_tip_text_;
 };
