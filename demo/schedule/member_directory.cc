@@ -83,6 +83,15 @@ std::vector<std::string> SplitNameList(std::string_view text) {
   return names;
 }
 
+int CountSemicolons(std::string_view text) {
+  int count = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == ';') ++count;
+    if (text.substr(at).starts_with(kWideSemicolon)) ++count;
+  }
+  return count;
+}
+
 std::vector<const DirectoryMember*> RecogniseNames(std::string_view text) {
   std::vector<const DirectoryMember*> named;
   for (const std::string& name : SplitNameList(text)) {

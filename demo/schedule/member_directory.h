@@ -29,6 +29,9 @@ std::vector<const DirectoryMember*> SearchDirectory(std::string_view query, size
 // blanks around them cut off; empty names are dropped.
 std::vector<std::string> SplitNameList(std::string_view text);
 
+// The semicolons of either width in a text.
+int CountSemicolons(std::string_view text);
+
 // The members named exactly in a pasted list, in its order, each once.
 std::vector<const DirectoryMember*> RecogniseNames(std::string_view text);
 

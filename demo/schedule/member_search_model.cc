@@ -74,12 +74,13 @@ class MemberSearchModel : public ModelOf<Contract> {
     Publish(Property::kSuggestions, found);
   }
 
-  // A pasted list of names is recognised at once, and the edit emptied.
+  // A list of names, pasted or typed up to its second semicolon, is recognised as a whole, and the
+  // edit emptied.
   void MeasureText(Variant& query) {
     const std::string text = query.GetStr(kText);
-    const int names = static_cast<int>(SplitNameList(text).size());
-    query.Set(kSemicolonNum, names);
-    if (names < 2) return;
+    const int semicolons = CountSemicolons(text);
+    query.Set(kSemicolonNum, semicolons);
+    if (semicolons < 2) return;
     Publish(Property::kSearchMask, true);
     Add(RecogniseNames(text));
     Publish(Property::kSearchMask, false);

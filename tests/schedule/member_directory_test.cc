@@ -28,6 +28,8 @@ TEST(MemberDirectoryTest, APastedListIsSplitAtEitherSemicolonAndRecognisedByWhol
   EXPECT_THAT(demo::SplitNameList(" Mei Lin ;;Sofia Marino\xEF\xBC\x9B  Nobody ; "),
               ElementsAre("Mei Lin", "Sofia Marino", "Nobody"));
   EXPECT_THAT(demo::SplitNameList("  "), IsEmpty());
+  EXPECT_EQ(demo::CountSemicolons("a;b\xEF\xBC\x9B c;"), 3);
+  EXPECT_EQ(demo::CountSemicolons("Mei Lin"), 0);
   EXPECT_THAT(Nicknames(demo::RecogniseNames("Sofia Marino; Mei; Mei Lin; Sofia Marino")),
               ElementsAre("Sofia Marino", "Mei Lin"));
 }
