@@ -21,21 +21,9 @@ constexpr int kRowGap = 1;
 }  // namespace
 
 HRESULT CScheduleInviteSearchListWindow::Create(IHVElement* parent, IZRData* attributes) {
-  const std::wstring skin = attributes ? attributes->GetString(L"xmluri") : std::wstring();
-  if (skin.empty()) {
-    ORVANE_LOG(Error) << "there is no xmluri!";
-    return S_FALSE;
-  }
-  if (const HRESULT result = LoadSkin(skin, parent); FAILED(result)) {
-    ORVANE_LOG(Error) << "fail to create search list!";
-    return result;
-  }
-  const hv::Ref<IHVFrame> container = FindChild(L"Container");
-  if (!container) {
-    FinalDestroy();
-    ORVANE_LOG(Error) << "there is no container for table view!";
-    return E_FAIL;
-  }
+  HRESULT result = S_OK;
+  const hv::Ref<IHVFrame> container = LoadListSkin(parent, attributes, result);
+  if (!container) return result;
   CreateTable(container);
   messages_.AddPreListener(this, &CScheduleInviteSearchListWindow::PreMessage);
   return S_OK;

@@ -50,12 +50,8 @@ void SearchMemberBaseView::OnActivate() {
   child_->SetEditClickedCallback(WhileAlive(&SearchMemberBaseView::OnSearchEditClicked));
   child_->SetFocusCallback(WhileAlive(&SearchMemberBaseView::OnSearchEditFocusChanged));
   child_->SetSuggestionPickedCallback(WhileAlive(&SearchMemberBaseView::OnSuggestionPicked));
-  child_->SetRemoveCallback([this, weak = weak_from_this()](int, const Variant& member) {
-    if (weak.lock()) SendAction(Action::kRemove, member);
-  });
-  child_->SetExpandCallback([this, weak = weak_from_this()] {
-    if (weak.lock()) SendAction(Action::kToggleExpand);
-  });
+  child_->SetRemoveCallback(WhileAlive(&SearchMemberBaseView::OnMemberRemoveClicked));
+  child_->SetExpandCallback(WhileAlive(&SearchMemberBaseView::OnExpandClicked));
 }
 
 void SearchMemberBaseView::OnDeactivate() {
@@ -190,6 +186,12 @@ void SearchMemberBaseView::OnSuggestionPicked(int index, const Variant& item) {
   SendAction(Action::kPickMember, item);
   if (child_) child_->SetSearchText({});
 }
+
+void SearchMemberBaseView::OnMemberRemoveClicked(int /*index*/, const Variant& member) {
+  SendAction(Action::kRemove, member);
+}
+
+void SearchMemberBaseView::OnExpandClicked() { SendAction(Action::kToggleExpand); }
 
 void SearchMemberBaseView::ShowSearchTip(const Variant& tip) {
   if (child_) {

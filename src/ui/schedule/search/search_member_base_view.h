@@ -74,6 +74,8 @@ class SearchMemberBaseView : public ViewOf<contract::schedule_search::Contract, 
   void OnSearchEditClicked();
   void OnSearchEditFocusChanged(bool focused);
   void OnSuggestionPicked(int index, const Variant& item);
+  void OnMemberRemoveClicked(int index, const Variant& member);
+  void OnExpandClicked();
   void Query(const std::string& text);
   void HidePopupUnlessFocused();
 
