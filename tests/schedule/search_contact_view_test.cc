@@ -72,14 +72,14 @@ TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleOnlyWithAText) {
   host_->hosts->SetToolTipText("");
   user_.Hover("HostSearchContactFrame/ToolTipBtn");
   user_.RunUntilIdle();
-  EXPECT_EQ(user_.ObstacleTo("Elsewhere"), "");
+  EXPECT_FALSE(user_.IsShown("TipsBubble"));
   user_.Hover("Elsewhere");
   host_->hosts->SetToolTipText("Hosts can start the meeting without you");
   user_.Hover("HostSearchContactFrame/ToolTipBtn");
-  user_.WaitForText(test::Text(L"Hosts can start the meeting without you"),
-                    L"Hosts can start the meeting without you");
+  user_.WaitUntilShown("TipsBubble");
+  EXPECT_TRUE(user_.IsShown(test::Text(L"Hosts can start the meeting without you")));
   user_.Hover("Elsewhere");
-  user_.WaitUntilGone(test::Text(L"Hosts can start the meeting without you"));
+  user_.WaitUntilGone("TipsBubble");
 }
 
 }  // namespace
