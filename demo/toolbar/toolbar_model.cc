@@ -157,10 +157,7 @@ class ToolbarModel : public ModelOf<Contract> {
     SendCommand(Property::kSharePicker, Variant::Object({{kEnabled, true}}));
   }
 
-  void OpenChat() {
-    chat_.unread.Set(0);
-    ToastMissingScreen();
-  }
+  void OpenChat() { dock_.Toggle(DockState::Panel::kChat); }
 
   void OpenDocuments() {
     SendCommand(Property::kDocuments,
@@ -184,7 +181,7 @@ class ToolbarModel : public ModelOf<Contract> {
   }
 
   void ChooseCommon(MoreRow row) {
-    if (row == MoreRow::kChat) OpenChat();
+    if (row == MoreRow::kChat) dock_.Open(DockState::Panel::kChat);
     if (row == MoreRow::kDocuments) OpenDocuments();
     if (row == MoreRow::kConditional) OpenPage(contract::page::kHandsup);
   }

@@ -1,0 +1,267 @@
+#include "ui/inmeeting/im/chat_panel/chat_panel_view.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "basalt/i18n.h"
+#include "contract/dock.h"
+#include "hv/button.h"
+#include "hv/events.h"
+#include "hv/menu.h"
+#include "hv/panels.h"
+#include "hv/text.h"
+#include "ui/inmeeting/im/richedit/ov_richedit.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
+#include "util/text.h"
+
+using namespace contract::chat_panel;
+using framework::Variant;
+
+namespace {
+
+constexpr wchar_t kRootSkin[] = L"platformxtml:chat_panel.xml|ChatPanel";
+constexpr wchar_t kWndCtrlMenuSkin[] = L"platformxtml:chat_panel.xml|WndCtrlMenu";
+constexpr wchar_t kWndCtrlMenuItemSkin[] = L"platformxtml:chat_panel.xml|WndCtrlMenuItm";
+
+// The title bar and the splitter take so much of the panel's height.
+constexpr int kChromeHeight = 56;
+// The input may be dragged so much smaller than it opens.
+constexpr int kInputShrink = 60;
+// The menu opens a little over the button's foot, as a drop-down of the title bar.
+constexpr int kWindowMenuOverlap = 4;
+
+constexpr ZRTimerId kFocusInputTimer = 10001;
+constexpr int kFocusInputDelayMs = 100;
+
+void SetHidden(IHVFrame* frame, bool hidden) {
+  if (frame) frame->SetHidden(hidden);
+}
+
+}  // namespace
+
+ChatPanelView::Layout ChatPanelView::CalcLayout(int height, bool input_hidden) {
+  const int available = height - kChromeHeight;
+  Layout layout;
+  layout.message_height = input_hidden ? available : static_cast<int>(available * 0.75);
+  layout.input_max = height - layout.message_height;
+  layout.input_min = layout.input_max - kInputShrink;
+  return layout;
+}
+
+ChatPanelView::~ChatPanelView() = default;
+
+void ChatPanelView::Close() {
+  SendAction(Action::kUsage, kUseCloseWindow);
+  SendAction(Action::kClose);
+}
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+void ChatPanelView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kPictureConfig, &ChatPanelView::OnPictureConfigChanged);
+  Subscribe(model, Property::kMessages, &ChatPanelView::OnMsgListUpdate);
+  Subscribe(model, Property::kDocked, &ChatPanelView::OnDockStateChanged);
+  Subscribe(model, Property::kCanDock, &ChatPanelView::OnCanDockChanged);
+  Subscribe(model, Property::kInputText, &ChatPanelView::OnInputTextChanged);
+  Subscribe(model, Property::kPanelMode, &ChatPanelView::OnPanelModeChanged);
+  Subscribe(model, Property::kTitle, &ChatPanelView::OnTitleChanged);
+  Subscribe(model, Property::kSendKey, &ChatPanelView::OnSendKeyChanged);
+}
+
+hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& params) {
+  const hv::Ref<IHVFrame> root = LoadSkin<IHVFrame>(kRootSkin, host);
+  if (!root) {
+    ORVANE_LOG(Trace) << "create the chat_panel failed";
+    return nullptr;
+  }
+  loading_frame_ = FindChild<IHVFrame>(root, L"LoadingFrame");
+  SetHidden(loading_frame_, true);
+  chat_key_tips_frame_ = FindChild<IHVFrame>(root, L"ChatKeyFailTipsFrame");
+  SetHidden(chat_key_tips_frame_, true);
+
+  input_edit_ = FindChildRichEditCtrl(root, L"ChatInputEdit");
+  input_text_ = dynamic_cast<COVRichEditCtrl*>(input_edit_.Get());
+  message_frame_ = FindChild<IHVFrame>(root, L"AIOFrame");
+
+  merge_button_ = FindChild<IHVButton>(root, L"WndControlBtn");
+  if (merge_button_) merge_button_->SetToolTip(ZRLoadString(L"IDS_IM_MERGE_TO_WND"));
+  send_picture_button_ = FindChild<IHVButton>(root, L"SendPictureBtn");
+  SetDockEnabled(params.IsNull() || params.GetBool(contract::dock::kCanDockWnd));
+
+  sub_frame_title_frame_ = FindChild<IHVFrame>(root, L"TitleFrameForSubFrameMode");
+  wnd_title_frame_ = FindChild<IHVFrame>(root, L"TitleFrameForWndMode");
+  wnd_title_ = FindChild<IHVStatic>(root, L"TitleForWndMode");
+  sub_frame_title_ = FindChild<IHVStatic>(root, L"TitleForSubFrameMode");
+  unread_button_ = FindChild<IHVButton>(root, L"UnreadMsgBtn");
+  UpdateUnreadTip();
+  wnd_ctrl_menu_button_ = FindChild<IHVButton>(root, L"WndCtrlMenuBtn");
+  wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
+  splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
+  return root;
+}
+
+void ChatPanelView::OnActivate() {
+  OnClick(L"CloseChatKeyTipsBtn", [this] { SendAction(Action::kCloseChatKeyTips); });
+  OnClick(L"RetryGetChatKeyBtn", [this] { SendAction(Action::kRetryChatKey); });
+  OnClick(L"SendMsgBtn", &ChatPanelView::SendInput);
+  OnClick(merge_button_, &ChatPanelView::OnMergeBtnClick);
+  OnClick(send_picture_button_,
+          [this] { SendAction(Action::kPickPicture, Variant::Object({{kType, 1}})); });
+  OnClick(wnd_ctrl_menu_button_, &ChatPanelView::OnWndCtrlMenuBtnClick);
+  for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
+                          hv::event::kSysRestore}) {
+    On(L"sysButton", event, [this, event](IZRData* command) { OnSysButtonEvent(event, command); });
+  }
+  messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged,
+                              [this] { UpdateLayout(); });
+  UpdateLayout();
+  SendAction(Action::kUsage, kUseImSuc);
+  timers_.SetTimeout(kFocusInputDelayMs, kFocusInputTimer);
+}
+
+void ChatPanelView::OnFrameDestoryed(IHVFrame* /*root*/) {
+  if (wnd_ctrl_menu_) wnd_ctrl_menu_->Close(0);
+  wnd_ctrl_menu_ = nullptr;
+}
+
+void ChatPanelView::OnTimer(ZRTimerId id) {
+  if (id == kFocusInputTimer && input_edit_ && !input_hidden_) {
+    ATL::QueryAs<IHVFrame>(input_edit_)->SetFocus();
+  }
+}
+
+// ---- Layout -------------------------------------------------------------------------------------
+
+void ChatPanelView::UpdateLayout() {
+  const hv::Ref<IHVFrame>& root = root_frame();
+  if (!root || !message_frame_) return;
+  const Layout layout = CalcLayout(root->GetHeight(), input_hidden_);
+  message_frame_->SetHeight(layout.message_height);
+  if (splitter_) {
+    splitter_->SetMaxExtent(layout.input_max);
+    splitter_->SetMinExtent(layout.input_min);
+  }
+}
+
+void ChatPanelView::SetDockEnabled(bool can_dock) {
+  if (!merge_button_) return;
+  merge_button_->SetEnabled(can_dock);
+  merge_button_->SetToolTip(can_dock ? ZRLoadString(L"IDS_IM_MERGE_TO_WND") : std::wstring());
+}
+
+void ChatPanelView::UpdateUnreadTip() {
+  if (!unread_button_) return;
+  unread_button_->SetHidden(unread_count_ <= 0);
+  if (unread_count_ <= 0) return;
+  unread_button_->SetText(std::to_wstring(unread_count_) + ZRLoadString(L"IDS_IM_NEWMSGTIP"));
+}
+
+// ---- What the model publishes -------------------------------------------------------------------
+
+void ChatPanelView::OnMsgListUpdate(const Variant& batch) {
+  if (!batch.Has(kMsgList)) return;
+  SetHidden(loading_frame_, true);
+}
+
+void ChatPanelView::OnDockStateChanged(const Variant& docked) {
+  docked_ = docked.AsBool();
+  SetHidden(sub_frame_title_frame_, !docked_);
+  SetHidden(wnd_title_frame_, docked_);
+  SetHidden(merge_button_, docked_);
+  UpdateLayout();
+}
+
+void ChatPanelView::OnCanDockChanged(const Variant& can_dock) {
+  SetDockEnabled(!can_dock.IsBool() || can_dock.AsBool());
+}
+
+void ChatPanelView::OnInputTextChanged(const Variant& text) {
+  if (!input_text_ || !text.IsString()) return;
+  input_text_->SetSelection({0, -1});
+  input_text_->ReplaceSelection(text.AsWStr(), false);
+}
+
+void ChatPanelView::OnPanelModeChanged(const Variant& mode) {
+  input_hidden_ = mode.AsInt32() == 1;
+  SetHidden(wnd_ctrl_menu_button_, input_hidden_);
+  hv::helper::SetChildHidden(root_frame(), L"InputFrame", input_hidden_);
+  hv::helper::SetChildHidden(root_frame(), L"Spliter", input_hidden_);
+  UpdateLayout();
+}
+
+void ChatPanelView::OnTitleChanged(const Variant& title) {
+  if (!title.IsString()) return;
+  for (IHVStatic* label : {wnd_title_.Get(), sub_frame_title_.Get()}) {
+    if (label) label->SetText(title.AsWStr());
+  }
+}
+
+void ChatPanelView::OnSendKeyChanged(const Variant& ctrl_enter) {
+  ctrl_enter_to_send_ = ctrl_enter.AsBool();
+}
+
+void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
+  show_album_ = config.GetBool(kIsShowAlbumBtn, true);
+  SetHidden(send_picture_button_, !show_album_);
+}
+
+// ---- The title bars -----------------------------------------------------------------------------
+
+void ChatPanelView::OnMergeBtnClick() {
+  SendAction(Action::kUsage, docked_ ? kUseImWindow : kUseMergeWindow);
+  SendAction(Action::kSwitchDock);
+}
+
+void ChatPanelView::OnWndCtrlMenuBtnClick() {
+  if (!wnd_ctrl_menu_ || !wnd_ctrl_menu_button_) return;
+  wnd_ctrl_menu_->Show(SW_HIDE);
+  wnd_ctrl_menu_->RemoveAllItems();
+  const std::pair<const wchar_t*, void (ChatPanelView::*)()> entries[] = {
+      {L"IDS_IM_CLOSE", &ChatPanelView::Close}, {L"IDS_IM_POPUP_WND", &ChatPanelView::PopOut}};
+  for (const auto& [text, choose] : entries) {
+    const auto item = CreateByXtml<IHVMenuItem>(kWndCtrlMenuItemSkin, wnd_ctrl_menu_);
+    if (!item) continue;
+    item->SetText(ZRLoadString(text));
+    wnd_ctrl_menu_->AppendItem(item);
+    On(item, hv::event::kMenuItemChosen, [this, choose] { (this->*choose)(); });
+  }
+  const RECT anchor = wnd_ctrl_menu_button_->GetScreenRect();
+  const RECT below = {anchor.left, anchor.bottom - kWindowMenuOverlap, anchor.left,
+                      anchor.bottom - kWindowMenuOverlap};
+  wnd_ctrl_menu_->PopupAt(wnd_ctrl_menu_button_, below, hv::MenuPlacement::kBelow);
+}
+
+void ChatPanelView::PopOut() {
+  SendAction(Action::kUsage, kUseImWindow);
+  SendAction(Action::kSwitchDock);
+}
+
+void ChatPanelView::OnSysButtonEvent(int event, IZRData* command) {
+  if (command) command->SetBool(hv::event::kCancelCommand, true);
+  const hv::Ref<IHVWin> own_window = window();
+  switch (event) {
+    case hv::event::kSysMinimize:
+    case hv::event::kSysClose:
+      return Close();
+    case hv::event::kSysMaximize:
+      if (own_window) own_window->Maximize();
+      return;
+    case hv::event::kSysRestore:
+      if (own_window) own_window->Restore();
+      return;
+  }
+}
+
+// ---- Sending ------------------------------------------------------------------------------------
+
+void ChatPanelView::SendInput() {
+  if (!input_text_) return;
+  const std::wstring text = input_text_->GetTextRange(0, input_text_->GetTextLength());
+  if (text.find_first_not_of(L" \t\r\n") == std::wstring::npos) return;
+  SendAction(Action::kSend,
+             Variant::Array({Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
+                                              {kItemContent, util::Utf16ToUtf8(text)}})}));
+  input_text_->SetSelection({0, -1});
+  input_text_->ReplaceSelection({}, false);
+}
