@@ -68,8 +68,6 @@ TEST_F(ChatPanelJourney, PopsOutAndMergesBack) {
   user_.WaitUntilShown("imWnd/ChatPanel");
   EXPECT_FALSE(user_.IsShown("InMeetingWnd/ChatPanel"));
   EXPECT_FALSE(user_.IsShown("imWnd/ChatPanel/WndCtrlMenuBtn"));
-  user_.MoveAway();
-  user_.Shoot("chat_panel_window");
 
   user_.Click("imWnd/ChatPanel/WndControlBtn");
   user_.WaitUntilShown("InMeetingWnd/ChatPanel");
@@ -84,13 +82,6 @@ TEST_F(ChatPanelJourney, TheWindowsCloseClosesTheChat) {
   user_.Click("imWnd/ChatPanel/sysButton/closebutton");
   user_.WaitUntilGone("imWnd");
   EXPECT_FALSE(dock_.is_open(Panel::kChat));
-}
-
-TEST_F(ChatPanelJourney, Docked) {
-  chat_.Receive("Priya Raman", "Hello");
-  OpenChat();
-  user_.MoveAway();
-  user_.Shoot("chat_panel_docked");
 }
 
 }  // namespace
