@@ -13,7 +13,10 @@ void Chat::Receive(std::string_view sender, std::string_view text,
 }
 
 std::string Chat::Send(std::string_view text, std::vector<ChatPicture> pictures) {
-  const ChatMessage& message = Add({.sender = World::Get<Meeting>().roster.me().name,
+  const Roster& roster = World::Get<Meeting>().roster;
+  const Member* receiver_member = roster.Find(*receiver);
+  const ChatMessage& message = Add({.sender = roster.me().name,
+                                    .receiver = receiver_member ? receiver_member->name : "",
                                     .text = std::string(text),
                                     .pictures = std::move(pictures),
                                     .from_me = true,
@@ -41,6 +44,26 @@ const ChatMessage* Chat::Find(std::string_view id) const {
   return found == messages_.end() ? nullptr : &*found;
 }
 
+CommandResult Chat::SetPermission(std::string_view by, ChatPermission limit) {
+  const Roster& roster = World::Get<Meeting>().roster;
+  const Member* giver = roster.Find(by);
+  if (!giver) return CommandResult::kNotInMeeting;
+  if (!giver->can_manage()) return CommandResult::kNotAllowed;
+  permission.Set(limit);
+  if (!MayWrite(roster.me().id, *receiver)) receiver.Set({});
+  return CommandResult::kDone;
+}
+
+bool Chat::MayWrite(std::string_view from, std::string_view to) const {
+  const Roster& roster = World::Get<Meeting>().roster;
+  const Member* writer = roster.Find(from);
+  if (!writer) return false;
+  if (writer->can_manage() || *permission == ChatPermission::kFree) return true;
+  if (*permission == ChatPermission::kOff || to.empty()) return false;
+  const Member* reader = roster.Find(to);
+  return reader && reader->can_manage();
+}
+
 const ChatMessage& Chat::Add(ChatMessage message) {
   message.id = "msg-" + std::to_string(++last_id_);
   message.time = std::chrono::system_clock::now();
@@ -59,6 +82,8 @@ void Chat::SetStatus(std::string_view id, ChatMessage::Status status) {
 void Chat::Clear() {
   messages_.clear();
   unread.Set(0);
+  permission.Set(ChatPermission::kFree);
+  receiver.Set({});
 }
 
 }  // namespace demo

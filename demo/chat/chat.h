@@ -8,6 +8,7 @@
 #include "demo/core/world.h"
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/moderation.h"
 
 namespace demo {
 
@@ -31,6 +32,13 @@ struct ChatMessage {
   Status status = Status::kSent;
 };
 
+// Whom the members may write to, as the host allows it.
+enum class ChatPermission {
+  kFree,       // Everyone, and anyone privately.
+  kHostsOnly,  // Privately to the host and co-hosts only; they themselves write to anyone.
+  kOff,        // Nobody but the host and co-hosts writes.
+};
+
 // The meeting's chat: what was written, by whom, to whom and when. An object of the world. The
 // others' messages count as unread while the chat panel is closed; opening it reads them.
 class Chat {
@@ -38,7 +46,7 @@ class Chat {
   // Another member writes to everyone.
   void Receive(std::string_view sender, std::string_view text,
                std::vector<ChatPicture> pictures = {});
-  // The user writes to everyone; the message is on its way until Deliver or Fail. Its id.
+  // The user writes to the receiver; the message is on its way until Deliver or Fail. Its id.
   std::string Send(std::string_view text, std::vector<ChatPicture> pictures = {});
   void Deliver(std::string_view id);
   void Fail(std::string_view id);
@@ -47,6 +55,16 @@ class Chat {
 
   const std::vector<ChatMessage>& messages() const { return messages_; }
   const ChatMessage* Find(std::string_view id) const;
+
+  // Only the host and the co-hosts change it. A receiver whom the new limit forbids becomes
+  // everyone, or nobody while chat is off.
+  CommandResult SetPermission(std::string_view by, ChatPermission permission);
+  // Whether `from` may write to `to` (a member's id, or empty for everyone) now.
+  bool MayWrite(std::string_view from, std::string_view to) const;
+
+  Observable<ChatPermission> permission;
+  // Whom the user writes to next: a member's id, or empty for everyone.
+  Observable<std::string> receiver;
 
   Observable<int> unread;
   Signal<std::string_view, std::string_view> received;  // The sender and the text.

@@ -36,7 +36,8 @@ enum class Property {
   kCanDock = 130018,         // Bool (any other kind counts as true): the merge button works.
   kInputText = 130021,       // String: what the input holds.
   kMessages = 130022,        // {kMsgList: array of messages, kUpdateType: UpdateType}.
-  kChatAuthority = 130024,   // Object: who may chat with whom.
+  kChatAuthority = 130024,   // kMuteRuleVisible, the two wordings, kDisableChat and
+                             // kAllowChatSelectEnable: who may chat with whom.
   kChatKeyReady = 130025,    // {kIsChatKeyReady: bool}.
   kChatKeyTipsShown = 130026,  // Bool.
   kChatKeyTipsText = 130028,   // {kRetryGetKeyTitle, kMessageSaveFail}: strings.
@@ -97,6 +98,15 @@ inline constexpr char kProgress[] = "progress";
 inline constexpr char kType[] = "type";
 inline constexpr char kSendNum[] = "send_num";
 inline constexpr char kResult[] = "result";
+
+// Under Property::kChatAuthority. The wording of the rule in force shows; chat is off when
+// kDisableChat says so, or, without it, while the wording shows.
+inline constexpr char kMuteRuleVisible[] = "mute_rule_vissble";
+inline constexpr char kAllowChatWordingDesc[] = "allow_chat_wording_desc";
+inline constexpr char kDisableChatDesc[] = "disable_chat_desc";
+inline constexpr char kDisableChat[] = "disable_chat";
+// The host's button that chooses who may chat shows.
+inline constexpr char kAllowChatSelectEnable[] = "allow_chat_select_enable";
 
 inline constexpr char kIsChatKeyReady[] = "is_chat_key_ready";
 inline constexpr char kRetryGetKeyTitle[] = "retry_getkey_title";

@@ -1,15 +1,19 @@
 #include "ui/inmeeting/im/chat_panel/chat_panel_view.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <utility>
 
 #include "basalt/i18n.h"
+#include "contract/chat_authority.h"
+#include "contract/chat_member_select.h"
 #include "contract/dock.h"
 #include "hv/button.h"
 #include "hv/events.h"
 #include "hv/menu.h"
 #include "hv/panels.h"
 #include "hv/text.h"
+#include "ui/inmeeting/im/private_chat/chat_authority_set_panel.h"
+#include "ui/inmeeting/im/private_chat/chat_member_select_panel.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -26,8 +30,11 @@ constexpr wchar_t kWndCtrlMenuItemSkin[] = L"platformxtml:chat_panel.xml|WndCtrl
 
 // The title bar and the splitter take so much of the panel's height.
 constexpr int kChromeHeight = 56;
-// The input may be dragged so much smaller than it opens.
+// The input may be dragged so much smaller than its largest.
 constexpr int kInputShrink = 60;
+// Below this the input loses its edit to its rows of controls: the receiver, the tools and the
+// send buttons. A short panel takes it from the messages.
+constexpr int kInputLeastHeight = 112;
 // The menu opens a little over the button's foot, as a drop-down of the title bar.
 constexpr int kWindowMenuOverlap = 4;
 
@@ -43,7 +50,10 @@ void SetHidden(IHVFrame* frame, bool hidden) {
 ChatPanelView::Layout ChatPanelView::CalcLayout(int height, bool input_hidden) {
   const int available = height - kChromeHeight;
   Layout layout;
-  layout.message_height = input_hidden ? available : static_cast<int>(available * 0.75);
+  layout.message_height =
+      input_hidden ? available
+                   : std::max(0, std::min(static_cast<int>(available * 0.75),
+                                          available - kInputLeastHeight));
   layout.input_max = height - layout.message_height;
   layout.input_min = layout.input_max - kInputShrink;
   return layout;
@@ -64,6 +74,11 @@ void ChatPanelView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kDocked, &ChatPanelView::OnDockStateChanged);
   Subscribe(model, Property::kCanDock, &ChatPanelView::OnCanDockChanged);
   Subscribe(model, Property::kInputText, &ChatPanelView::OnInputTextChanged);
+  Subscribe(model, Property::kChatAuthority, &ChatPanelView::OnChatAuthorityChanged);
+  Subscribe(model, Property::kChatKeyReady, &ChatPanelView::OnChatKeyReadyChanged);
+  Subscribe(model, Property::kChatKeyTipsShown,
+            [this](const Variant& shown) { SetHidden(chat_key_tips_frame_, !shown.AsBool()); });
+  Subscribe(model, Property::kChatKeyTipsText, &ChatPanelView::OnChatKeyTipsText);
   Subscribe(model, Property::kPanelMode, &ChatPanelView::OnPanelModeChanged);
   Subscribe(model, Property::kTitle, &ChatPanelView::OnTitleChanged);
   Subscribe(model, Property::kSendKey, &ChatPanelView::OnSendKeyChanged);
@@ -79,6 +94,14 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   SetHidden(loading_frame_, true);
   chat_key_tips_frame_ = FindChild<IHVFrame>(root, L"ChatKeyFailTipsFrame");
   SetHidden(chat_key_tips_frame_, true);
+  retry_button_ = FindChild<IHVButton>(root, L"RetryGetChatKeyBtn");
+  save_failure_text_ = FindChild<IHVStatic>(root, L"MessageSaveFail");
+  send_button_ = FindChild<IHVButton>(root, L"SendMsgBtn");
+  send_key_button_ = FindChild<IHVButton>(root, L"SendConfigBtn");
+  split_label_ = FindChild<IHVFrame>(root, L"spiltlable");
+  hosts_only_text_ = FindChild<IHVStatic>(root, L"onlyAllowPrivateChatHosts");
+  chat_disabled_text_ = FindChild<IHVStatic>(root, L"disableChatStatic");
+  chat_disabled_stack_ = FindChild<IHVFrame>(root, L"disableStack");
 
   input_edit_ = FindChildRichEditCtrl(root, L"ChatInputEdit");
   input_text_ = dynamic_cast<COVRichEditCtrl*>(input_edit_.Get());
@@ -98,13 +121,17 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   wnd_ctrl_menu_button_ = FindChild<IHVButton>(root, L"WndCtrlMenuBtn");
   wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
   splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
+
+  member_select_panel_ =
+      MakeChild<ChatMemberSelectPanel>(contract::chat_member_select::kModelId, root);
+  authority_panel_ = MakeChild<ChatAuthoritySetPanel>(contract::chat_authority::kModelId, root);
   return root;
 }
 
 void ChatPanelView::OnActivate() {
   OnClick(L"CloseChatKeyTipsBtn", [this] { SendAction(Action::kCloseChatKeyTips); });
-  OnClick(L"RetryGetChatKeyBtn", [this] { SendAction(Action::kRetryChatKey); });
-  OnClick(L"SendMsgBtn", &ChatPanelView::SendInput);
+  OnClick(retry_button_, &ChatPanelView::OnRetryGetChatKeyBtnClick);
+  OnClick(send_button_, &ChatPanelView::SendInput);
   OnClick(merge_button_, &ChatPanelView::OnMergeBtnClick);
   OnClick(send_picture_button_,
           [this] { SendAction(Action::kPickPicture, Variant::Object({{kType, 1}})); });
@@ -177,9 +204,7 @@ void ChatPanelView::OnCanDockChanged(const Variant& can_dock) {
 }
 
 void ChatPanelView::OnInputTextChanged(const Variant& text) {
-  if (!input_text_ || !text.IsString()) return;
-  input_text_->SetSelection({0, -1});
-  input_text_->ReplaceSelection(text.AsWStr(), false);
+  if (text.IsString()) SetInputText(text.AsWStr());
 }
 
 void ChatPanelView::OnPanelModeChanged(const Variant& mode) {
@@ -204,6 +229,55 @@ void ChatPanelView::OnSendKeyChanged(const Variant& ctrl_enter) {
 void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
   show_album_ = config.GetBool(kIsShowAlbumBtn, true);
   SetHidden(send_picture_button_, !show_album_);
+}
+
+// ---- Who may chat, and the chat key ---------------------------------------------------------------
+
+void ChatPanelView::OnChatAuthorityChanged(const Variant& authority) {
+  if (authority_panel_) authority_panel_->OnChatAuthorityChanged(&authority);
+  if (member_select_panel_) member_select_panel_->OnChatAuthorityChanged(&authority);
+  const bool rule_shown = authority.GetBool(kMuteRuleVisible);
+  for (const auto& [label, key] : {std::pair{hosts_only_text_.Get(), kAllowChatWordingDesc},
+                                   std::pair{chat_disabled_text_.Get(), kDisableChatDesc}}) {
+    if (!label) continue;
+    label->SetText(util::Utf8ToUtf16(authority.GetStr(key)));
+    label->SetHidden(!rule_shown);
+    label->SetEnabled(!rule_shown);
+  }
+  SetHidden(chat_disabled_stack_, !rule_shown);
+
+  const bool chat_off =
+      authority.Has(kDisableChat) ? authority.GetBool(kDisableChat) : rule_shown;
+  if (input_edit_) ATL::QueryAs<IHVFrame>(input_edit_)->SetEnabled(!chat_off);
+  SetHidden(send_picture_button_, chat_off || !show_album_);
+  for (IHVFrame* control :
+       {static_cast<IHVFrame*>(send_key_button_.Get()), static_cast<IHVFrame*>(send_button_.Get()),
+        split_label_.Get()}) {
+    SetHidden(control, chat_off);
+  }
+  if (input_text_ && chat_off) {
+    if (saved_draft_.empty()) saved_draft_ = InputText();
+    SetInputText({});
+  } else if (input_text_ && !saved_draft_.empty()) {
+    SetInputText(std::exchange(saved_draft_, {}));
+  }
+  UpdateLayout();
+}
+
+void ChatPanelView::OnChatKeyReadyChanged(const Variant& ready) {
+  SetHidden(chat_key_tips_frame_, ready.IsObject() && ready.GetBool(kIsChatKeyReady));
+}
+
+void ChatPanelView::OnChatKeyTipsText(const Variant& texts) {
+  if (retry_button_) retry_button_->SetText(util::Utf8ToUtf16(texts.GetStr(kRetryGetKeyTitle)));
+  if (save_failure_text_) {
+    save_failure_text_->SetText(util::Utf8ToUtf16(texts.GetStr(kMessageSaveFail)));
+  }
+}
+
+void ChatPanelView::OnRetryGetChatKeyBtnClick() {
+  SetHidden(chat_key_tips_frame_, true);
+  SendAction(Action::kRetryChatKey);
 }
 
 // ---- The title bars -----------------------------------------------------------------------------
@@ -255,13 +329,21 @@ void ChatPanelView::OnSysButtonEvent(int event, IZRData* command) {
 
 // ---- Sending ------------------------------------------------------------------------------------
 
-void ChatPanelView::SendInput() {
+std::wstring ChatPanelView::InputText() const {
+  return input_text_ ? input_text_->GetTextRange(0, input_text_->GetTextLength()) : std::wstring();
+}
+
+void ChatPanelView::SetInputText(std::wstring_view text) {
   if (!input_text_) return;
-  const std::wstring text = input_text_->GetTextRange(0, input_text_->GetTextLength());
+  input_text_->SetSelection({0, -1});
+  input_text_->ReplaceSelection(text, false);
+}
+
+void ChatPanelView::SendInput() {
+  const std::wstring text = InputText();
   if (text.find_first_not_of(L" \t\r\n") == std::wstring::npos) return;
   SendAction(Action::kSend,
              Variant::Array({Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
                                               {kItemContent, util::Utf16ToUtf8(text)}})}));
-  input_text_->SetSelection({0, -1});
-  input_text_->ReplaceSelection({}, false);
+  SetInputText({});
 }

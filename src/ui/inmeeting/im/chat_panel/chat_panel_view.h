@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "contract/chat_panel.h"
@@ -8,6 +9,8 @@
 #include "uikit/view/app_view.h"
 #include "uikit/view/view_of.h"
 
+class ChatAuthoritySetPanel;
+class ChatMemberSelectPanel;
 struct IHVButton;
 struct IHVMenu;
 struct IHVSplitter;
@@ -53,12 +56,18 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnTitleChanged(const Variant& title);
   void OnSendKeyChanged(const Variant& ctrl_enter);
   void OnPictureConfigChanged(const Variant& config);
+  void OnChatAuthorityChanged(const Variant& authority);
+  void OnChatKeyReadyChanged(const Variant& ready);
+  void OnChatKeyTipsText(const Variant& texts);
+  void OnRetryGetChatKeyBtnClick();
 
   void OnMergeBtnClick();
   void PopOut();
   void OnWndCtrlMenuBtnClick();
   void OnSysButtonEvent(int event, IZRData* command);
   void SendInput();
+  std::wstring InputText() const;
+  void SetInputText(std::wstring_view text);
 
   CZRTimerCallbackPtr<ChatPanelView> timers_{this, &ChatPanelView::OnTimer};
   ATL::CComPtr<IOVRichEditCtrl> input_edit_;
@@ -76,6 +85,17 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   hv::Ref<IHVStatic> sub_frame_title_;
   hv::Ref<IHVFrame> message_frame_;
   hv::Ref<IHVSplitter> splitter_;
+  hv::Ref<IHVButton> send_button_;
+  hv::Ref<IHVButton> send_key_button_;
+  hv::Ref<IHVFrame> split_label_;
+  hv::Ref<IHVStatic> hosts_only_text_;
+  hv::Ref<IHVStatic> chat_disabled_text_;
+  hv::Ref<IHVFrame> chat_disabled_stack_;
+  hv::Ref<IHVButton> retry_button_;
+  hv::Ref<IHVStatic> save_failure_text_;
+  std::wstring saved_draft_;  // What the input held as chat went off.
+  std::shared_ptr<ChatMemberSelectPanel> member_select_panel_;
+  std::shared_ptr<ChatAuthoritySetPanel> authority_panel_;
   bool show_album_ = false;
   int unread_count_ = 0;
   bool input_hidden_ = false;
