@@ -80,6 +80,16 @@ class ChatPanelModel : public ModelOf<Contract> {
     Watch(chat_.status_changed, [this](const ChatMessage& message) {
       Publish(Property::kMessages, Batch(UpdateType::kStatus, Variant::Array({Describe(message)})));
     });
+    On(Action::kRetryChatKey, [this] { Publish(Property::kChatKeyReady, ChatKeyReady()); });
+    On(Action::kCloseChatKeyTips, [this] { Publish(Property::kChatKeyTipsShown, false); });
+    for (Signal<>* changed : {&chat_.permission.changed, &meeting_.roster.changed}) {
+      Watch(*changed, &ChatPanelModel::PublishAuthority);
+    }
+    PublishAuthority();
+    Publish(Property::kChatKeyTipsText,
+            Variant::Object({{kRetryGetKeyTitle, Text("IDS_DEMO_CHAT_KEY_RETRY")},
+                             {kMessageSaveFail, Text("IDS_DEMO_CHAT_KEY_FAILED")}}));
+    Publish(Property::kChatKeyReady, ChatKeyReady());
     Follow(dock_.changed, [this] {
       const bool docked = dock_.is_docked(Panel::kChat);
       if (docked_ == docked) return;
@@ -115,6 +125,27 @@ class ChatPanelModel : public ModelOf<Contract> {
     Publish(Property::kMessages, Batch(UpdateType::kHistory, std::move(list)));
   }
 
+  // The meeting's chat key is always at hand in the demo.
+  static Variant ChatKeyReady() { return Variant::Object({{kIsChatKeyReady, true}}); }
+
+  // Whom the user may write to, as the host allows it. The host and co-hosts write to anyone
+  // and may change it.
+  void PublishAuthority() {
+    const bool manages = meeting_.roster.me().can_manage();
+    const ChatPermission permission = manages ? ChatPermission::kFree : *chat_.permission;
+    const bool off = permission == ChatPermission::kOff;
+    const Variant authority = Variant::Object(
+        {{kMuteRuleVisible, permission != ChatPermission::kFree},
+         {kAllowChatWordingDesc,
+          permission == ChatPermission::kHostsOnly ? Text("IDS_DEMO_CHAT_HOSTS_ONLY") : ""},
+         {kDisableChatDesc, off ? Text("IDS_DEMO_CHAT_OFF") : ""},
+         {kDisableChat, off},
+         {kAllowChatSelectEnable, manages}});
+    if (authority == authority_) return;
+    authority_ = authority;
+    Publish(Property::kChatAuthority, authority);
+  }
+
   void Send(const Variant& items) {
     std::string text;
     for (const Variant& item : items.AsArray()) {
@@ -131,6 +162,8 @@ class ChatPanelModel : public ModelOf<Contract> {
   }
 
   Chat& chat_ = World::Get<Chat>();
+  Meeting& meeting_ = World::Get<Meeting>();
+  Variant authority_;
   DockState& dock_ = World::Get<DockState>();
   std::optional<bool> docked_;
   size_t shown_ = 0;  // The last messages, which the panel has.
