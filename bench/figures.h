@@ -23,6 +23,8 @@ void MeasureMembers();
 void MeasureMemberSearch();
 // The setup window with 60 interpreters, over an empty window of its size.
 void MeasureInterpretation();
+// Opening the chat panel on 1,000 messages, over an empty window of its size.
+void MeasureChatOpen();
 
 // Pointer to stroke on the whiteboard, while another member draws.
 void MeasureInk();

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
                                                          {"members", MeasureMembers},
                                                          {"member_search", MeasureMemberSearch},
                                                          {"interpretation", MeasureInterpretation},
+                                                         {"chat_open", MeasureChatOpen},
                                                          {"ink", MeasureInk}};
 
   Landmark home;

@@ -31,6 +31,7 @@ _LIMITS = {
     # empty window of the panel's size.
     "member_search": 2,
     "interpretation": 5,  # The setup window with 60 interpreters, over an empty window of its size.
+    "chat_open": 5,  # The chat panel on 1,000 messages, over an empty window of its size.
     # The 95th percentile from a pointer move on the whiteboard to the stroke on the screen, while
     # another member draws, in ms.
     "ink": 16,
