@@ -79,8 +79,7 @@ class Chat {
 
   std::vector<ChatMessage> messages_;
   int last_id_ = 0;
-  Connection phase_connection_ =
-      World::Get<Meeting>().phase_changed.Connect([this] { Clear(); });
+  Connection phase_connection_ = World::Get<Meeting>().phase_changed.Connect([this] { Clear(); });
   Connection dock_connection_ = World::Get<DockState>().changed.Connect([this] {
     if (World::Get<DockState>().is_open(DockState::Panel::kChat)) unread.Set(0);
   });

@@ -150,10 +150,12 @@ class ChatPanelModel : public ModelOf<Contract> {
     std::string text;
     for (const Variant& item : items.AsArray()) {
       if (item.GetInt32(kItemType) != static_cast<int>(ItemType::kPicture)) {
-        text += item.GetStr(kItemContent);
+        text += item.GetStr(kMsgText);
       }
     }
-    if (text.empty()) return;
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    // The input empties as the message goes.
+    Publish(Property::kInputText, "");
     chat_.Deliver(chat_.Send(text));
   }
 

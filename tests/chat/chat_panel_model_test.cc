@@ -38,7 +38,7 @@ class ChatPanelModelTest : public testing::Test {
   std::shared_ptr<test::ModelProbe> Open() {
     return test::ModelProbe::Attach(
         kModelId, {Property::kMessages, Property::kDocked, Property::kChatAuthority,
-                   Property::kSendKey, Property::kTitle});
+                   Property::kSendKey, Property::kTitle, Property::kInputText});
   }
 
   test::DemoWorld world_;
@@ -73,8 +73,9 @@ TEST_F(ChatPanelModelTest, OpensOnTheLastPageAndLoadsOlderOnesAtTheTop) {
 TEST_F(ChatPanelModelTest, WhatTheUserSendsIsDeliveredAndAFailedOneGoesAgain) {
   const auto panel = Open();
   panel->SendAction(framework::Id(Action::kSend),
-                    Variant::Array({Variant::Object({{kItemType, 0}, {kItemContent, "Hi all"}})}));
+                    Variant::Array({Variant::Object({{kItemType, 0}, {kMsgText, "Hi all"}})}));
   ASSERT_EQ(chat_.messages().size(), 1u);
+  EXPECT_EQ(panel->properties.Last(Property::kInputText), "");
   const ChatMessage& sent = chat_.messages().back();
   EXPECT_EQ(sent.text, "Hi all");
   EXPECT_EQ(sent.status, ChatMessage::Status::kSent);

@@ -149,26 +149,52 @@ TEST_F(ChatPanelViewTest, TheMenuClosesOrPopsOutAndTheWindowsButtonsClose) {
                           Sent(Action::kUsage, kUseCloseWindow), Sent(Action::kClose)));
 }
 
-TEST_F(ChatPanelViewTest, SendsWhatWasTypedAndEmptiesTheInput) {
-  user_.Click("ChatInputEdit");
-  user_.Type(L"  ");
-  user_.Click("SendMsgBtn");
-  EXPECT_EQ(model_->actions.Count(Action::kSend), 0) << "only spaces";
-
+TEST_F(ChatPanelViewTest, EnterOrCtrlEnterSendsTheInputAsItStands) {
+  const auto sent_text = [&] {
+    const Variant items = model_->actions.Last(Action::kSend);
+    EXPECT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].GetInt32(kItemType), static_cast<int>(ItemType::kText));
+    return items[0].GetStr(kMsgText);
+  };
   user_.Click("ChatInputEdit");
   user_.Type(L"Hello 你好");
-  user_.Click("SendMsgBtn");
-  const Variant items = model_->actions.Last(Action::kSend);
-  ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].GetInt32(kItemType), static_cast<int>(ItemType::kText));
-  EXPECT_EQ(items[0].GetStr(kItemContent), "  Hello \xE4\xBD\xA0\xE5\xA5\xBD");
-  EXPECT_THAT(InputText(), IsEmpty());
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(sent_text(), "Hello \xE4\xBD\xA0\xE5\xA5\xBD");
+  EXPECT_EQ(InputText(), L"Hello 你好") << "the model empties it";
+  user_.Press({VK_CONTROL, VK_RETURN});
+  EXPECT_EQ(model_->actions.Count(Action::kSend), 1);
+  EXPECT_EQ(Input()->GetTextLength(), 9) << "a line break";
 
+  Publish(Property::kInputText, "");
+  Publish(Property::kSendKey, true);
+  user_.Type(L"line one");
+  user_.Press(VK_RETURN);
+  user_.Type(L"two");
+  EXPECT_EQ(model_->actions.Count(Action::kSend), 1);
+  user_.Press({VK_CONTROL, VK_RETURN});
+  EXPECT_EQ(sent_text(), "line one\rtwo");
+  user_.Click("SendMsgBtn");
+  EXPECT_EQ(model_->actions.Count(Action::kSend), 3);
+}
+
+TEST_F(ChatPanelViewTest, TheSendKeyMenuChecksTheKeyInUseAndReportsTheChoice) {
+  user_.Click("SendConfigBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_ENTERWITHCTRL_TO_SEND")));
+  EXPECT_EQ(model_->actions.Last(Action::kSendKey), true);
+  Publish(Property::kSendKey, true);
+  user_.Click("SendConfigBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_ENTER_TO_SEND")));
+  EXPECT_EQ(model_->actions.Last(Action::kSendKey), false);
+}
+
+TEST_F(ChatPanelViewTest, ThePictureButtonShowsUnlessTheModelHidesIt) {
   Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
   user_.Click("SendPictureBtn");
   EXPECT_EQ(model_->actions.Last(Action::kPickPicture), Variant::Object({{kType, 1}}));
+  Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, false}}));
+  EXPECT_FALSE(Shown(L"SendPictureBtn"));
   Publish(Property::kPictureConfig, Variant::Object({}));
-  EXPECT_TRUE(Shown(L"SendPictureBtn")) << "shown unless the model says otherwise";
+  EXPECT_TRUE(Shown(L"SendPictureBtn"));
 }
 
 Variant Authority(bool rule_shown, std::optional<bool> disable = std::nullopt) {
@@ -188,7 +214,8 @@ TEST_F(ChatPanelViewTest, ChatOffKeepsTheDraftUntilItIsOnAgain) {
   EXPECT_TRUE(Shown(L"disableStack"));
   EXPECT_EQ(user_.TextOf("disableChatStatic"), L"The host has turned chat off");
   EXPECT_FALSE(Element(L"ChatInputEdit")->IsEnabled());
-  for (const wchar_t* control : {L"SendMsgBtn", L"SendConfigBtn", L"spiltlable", L"SendPictureBtn"}) {
+  for (const wchar_t* control :
+       {L"SendMsgBtn", L"SendConfigBtn", L"spiltlable", L"SendPictureBtn"}) {
     EXPECT_FALSE(Shown(control)) << control;
   }
   EXPECT_THAT(InputText(), IsEmpty());
@@ -213,7 +240,7 @@ TEST_F(ChatPanelViewTest, ChatOffKeepsTheDraftUntilItIsOnAgain) {
 TEST_F(ChatPanelViewTest, TheChatKeyNoticeShowsUntilTheKeyIsReadyAndRetries) {
   EXPECT_FALSE(Shown(L"ChatKeyFailTipsFrame"));
   Publish(Property::kChatKeyTipsText, Variant::Object({{kRetryGetKeyTitle, "Try again"},
-                                                        {kMessageSaveFail, "Messages not saved"}}));
+                                                       {kMessageSaveFail, "Messages not saved"}}));
   Publish(Property::kChatKeyReady, true);
   EXPECT_TRUE(Shown(L"ChatKeyFailTipsFrame")) << "only the object form is ready";
   EXPECT_EQ(user_.TextOf("MessageSaveFail"), L"Messages not saved");

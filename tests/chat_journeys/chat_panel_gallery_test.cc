@@ -14,7 +14,8 @@ class ChatPanelGallery : public testing::Test {
  protected:
   ChatPanelGallery() {
     World::Get<demo::Chat>().Receive(
-        "Priya Raman", test::InRunLanguage("Hello everyone!", "\xE5\xA4\xA7\xE5\xAE\xB6\xE5\xA5\xBD"));
+        "Priya Raman",
+        test::InRunLanguage("Hello everyone!", "\xE5\xA4\xA7\xE5\xAE\xB6\xE5\xA5\xBD"));
   }
 
   test::MeetingClient client_;

@@ -48,7 +48,7 @@ TEST_F(ChatPanelJourney, WhatIsSentJoinsTheChat) {
   OpenChat();
   user_.Click("ChatPanel/ChatInputEdit");
   user_.Type(L"Good morning, 早上好");
-  user_.Click("ChatPanel/SendMsgBtn");
+  user_.Press(VK_RETURN);
   ASSERT_FALSE(chat_.messages().empty());
   const demo::ChatMessage& sent = chat_.messages().back();
   EXPECT_EQ(sent.text, "Good morning, \xE6\x97\xA9\xE4\xB8\x8A\xE5\xA5\xBD");
@@ -58,6 +58,11 @@ TEST_F(ChatPanelJourney, WhatIsSentJoinsTheChat) {
       FindChildRichEditCtrl(user_.Find("ChatPanel"), L"ChatInputEdit").Get());
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->GetTextLength(), 0) << "the input is empty again";
+
+  user_.Type(L"Once more");
+  user_.Click("ChatPanel/SendMsgBtn");
+  EXPECT_EQ(chat_.messages().back().text, "Once more");
+  EXPECT_EQ(input->GetTextLength(), 0);
 }
 
 // The chat pops out into a window of its own by its menu, and merges back by the window's button.

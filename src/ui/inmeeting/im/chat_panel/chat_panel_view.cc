@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "atl/automation.h"
 #include "basalt/i18n.h"
 #include "contract/chat_authority.h"
 #include "contract/chat_member_select.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr wchar_t kRootSkin[] = L"platformxtml:chat_panel.xml|ChatPanel";
 constexpr wchar_t kWndCtrlMenuSkin[] = L"platformxtml:chat_panel.xml|WndCtrlMenu";
 constexpr wchar_t kWndCtrlMenuItemSkin[] = L"platformxtml:chat_panel.xml|WndCtrlMenuItm";
+constexpr wchar_t kSendKeyMenuSkin[] = L"platformxtml:chat_panel.xml|SendConfigMenu";
+constexpr wchar_t kSendKeyMenuItemSkin[] = L"platformxtml:chat_panel.xml|SendConfigMenuItm";
 
 // The title bar and the splitter take so much of the panel's height.
 constexpr int kChromeHeight = 56;
@@ -37,6 +40,8 @@ constexpr int kInputShrink = 60;
 constexpr int kInputLeastHeight = 112;
 // The menu opens a little over the button's foot, as a drop-down of the title bar.
 constexpr int kWindowMenuOverlap = 4;
+// The send-key menu opens a little right of its button, under the send button's end.
+constexpr int kSendKeyMenuIndent = 10;
 
 constexpr ZRTimerId kFocusInputTimer = 10001;
 constexpr int kFocusInputDelayMs = 100;
@@ -50,10 +55,9 @@ void SetHidden(IHVFrame* frame, bool hidden) {
 ChatPanelView::Layout ChatPanelView::CalcLayout(int height, bool input_hidden) {
   const int available = height - kChromeHeight;
   Layout layout;
-  layout.message_height =
-      input_hidden ? available
-                   : std::max(0, std::min(static_cast<int>(available * 0.75),
-                                          available - kInputLeastHeight));
+  layout.message_height = input_hidden ? available
+                                       : std::max(0, std::min(static_cast<int>(available * 0.75),
+                                                              available - kInputLeastHeight));
   layout.input_max = height - layout.message_height;
   layout.input_min = layout.input_max - kInputShrink;
   return layout;
@@ -120,6 +124,7 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   UpdateUnreadTip();
   wnd_ctrl_menu_button_ = FindChild<IHVButton>(root, L"WndCtrlMenuBtn");
   wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
+  send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
   splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
 
   member_select_panel_ =
@@ -131,7 +136,9 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
 void ChatPanelView::OnActivate() {
   OnClick(L"CloseChatKeyTipsBtn", [this] { SendAction(Action::kCloseChatKeyTips); });
   OnClick(retry_button_, &ChatPanelView::OnRetryGetChatKeyBtnClick);
-  OnClick(send_button_, &ChatPanelView::SendInput);
+  OnClick(send_button_, &ChatPanelView::SendInputMessage);
+  OnClick(send_key_button_, &ChatPanelView::OnSendConfigBtnClick);
+  messages_.AddPreListener(root_frame(), [this](hv::Message& message) { OnPreMessage(message); });
   OnClick(merge_button_, &ChatPanelView::OnMergeBtnClick);
   OnClick(send_picture_button_,
           [this] { SendAction(Action::kPickPicture, Variant::Object({{kType, 1}})); });
@@ -148,8 +155,10 @@ void ChatPanelView::OnActivate() {
 }
 
 void ChatPanelView::OnFrameDestoryed(IHVFrame* /*root*/) {
-  if (wnd_ctrl_menu_) wnd_ctrl_menu_->Close(0);
-  wnd_ctrl_menu_ = nullptr;
+  for (hv::Ref<IHVMenu>* menu : {&send_key_menu_, &wnd_ctrl_menu_}) {
+    if (*menu) (*menu)->Close(0);
+    *menu = nullptr;
+  }
 }
 
 void ChatPanelView::OnTimer(ZRTimerId id) {
@@ -231,7 +240,8 @@ void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
   SetHidden(send_picture_button_, !show_album_);
 }
 
-// ---- Who may chat, and the chat key ---------------------------------------------------------------
+// ---- Who may chat, and the chat key
+// ---------------------------------------------------------------
 
 void ChatPanelView::OnChatAuthorityChanged(const Variant& authority) {
   if (authority_panel_) authority_panel_->OnChatAuthorityChanged(&authority);
@@ -246,13 +256,11 @@ void ChatPanelView::OnChatAuthorityChanged(const Variant& authority) {
   }
   SetHidden(chat_disabled_stack_, !rule_shown);
 
-  const bool chat_off =
-      authority.Has(kDisableChat) ? authority.GetBool(kDisableChat) : rule_shown;
+  const bool chat_off = authority.Has(kDisableChat) ? authority.GetBool(kDisableChat) : rule_shown;
   if (input_edit_) ATL::QueryAs<IHVFrame>(input_edit_)->SetEnabled(!chat_off);
   SetHidden(send_picture_button_, chat_off || !show_album_);
-  for (IHVFrame* control :
-       {static_cast<IHVFrame*>(send_key_button_.Get()), static_cast<IHVFrame*>(send_button_.Get()),
-        split_label_.Get()}) {
+  for (IHVFrame* control : {static_cast<IHVFrame*>(send_key_button_.Get()),
+                            static_cast<IHVFrame*>(send_button_.Get()), split_label_.Get()}) {
     SetHidden(control, chat_off);
   }
   if (input_text_ && chat_off) {
@@ -339,11 +347,69 @@ void ChatPanelView::SetInputText(std::wstring_view text) {
   input_text_->ReplaceSelection(text, false);
 }
 
-void ChatPanelView::SendInput() {
-  const std::wstring text = InputText();
-  if (text.find_first_not_of(L" \t\r\n") == std::wstring::npos) return;
-  SendAction(Action::kSend,
-             Variant::Array({Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
-                                              {kItemContent, util::Utf16ToUtf8(text)}})}));
-  SetInputText({});
+// The text between the pictures, and each picture by its file.
+void ChatPanelView::SendInputMessage() {
+  if (!input_text_) return;
+  const LONG length = input_text_->GetTextLength();
+  auto items = Variant::Array();
+  const auto add_text = [&](LONG start, LONG end) {
+    items.Append(
+        Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
+                         {kMsgText, util::Utf16ToUtf8(input_text_->GetTextRange(start, end))}}));
+  };
+  LONG start = 0;
+  for (LONG position = 0; position < length; ++position) {
+    const ATL::CComPtr<IUnknown> object = input_text_->GetOleObjectAt(position);
+    if (!object) continue;
+    add_text(start, position);
+    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(object)) {
+      ATL::CComBSTR path;
+      if (SUCCEEDED(picture->GetShowFilePath(path.Receive()))) {
+        items.Append(Variant::Object({{kItemType, static_cast<int>(ItemType::kPicture)},
+                                      {kMsgImagePath, util::Utf16ToUtf8(ATL::TextOf(path))}}));
+      }
+    }
+    start = position + 1;
+  }
+  add_text(start, length);
+  SendAction(Action::kSend, items);
+}
+
+// Enter, or Ctrl+Enter, in the input sends, and leaves no line break; the other inserts one.
+void ChatPanelView::OnPreMessage(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown && message.id != hv::MessageId::kSysKeyDown) return;
+  if (message.key != VK_RETURN || !IsInInput(message.sender)) return;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  if (control != ctrl_enter_to_send_) return;
+  SendInputMessage();
+  message.handled = true;
+}
+
+bool ChatPanelView::IsInInput(IHVFrame* element) const {
+  const hv::Ref<IHVFrame> input = ATL::QueryAs<IHVFrame>(input_edit_);
+  for (IHVFrame* frame = element; frame; frame = frame->GetParent()) {
+    if (frame == input.Get()) return true;
+  }
+  return false;
+}
+
+void ChatPanelView::OnSendConfigBtnClick() {
+  if (!send_key_menu_ || !send_key_button_) return;
+  send_key_menu_->Show(SW_HIDE);
+  send_key_menu_->RemoveAllItems();
+  const std::pair<const wchar_t*, bool> entries[] = {{L"IDS_IM_ENTER_TO_SEND", false},
+                                                     {L"IDS_IM_ENTERWITHCTRL_TO_SEND", true}};
+  for (const auto& [text, ctrl_enter] : entries) {
+    const auto item = CreateByXtml<IHVMenuItem>(kSendKeyMenuItemSkin, send_key_menu_);
+    if (!item) continue;
+    item->SetText(ZRLoadString(text));
+    item->SetChecked(ctrl_enter == ctrl_enter_to_send_);
+    send_key_menu_->AppendItem(item);
+    On(item, hv::event::kMenuItemChosen,
+       [this, ctrl_enter] { SendAction(Action::kSendKey, ctrl_enter); });
+  }
+  const RECT anchor = send_key_button_->GetScreenRect();
+  const RECT below = {anchor.left + kSendKeyMenuIndent, anchor.bottom - kWindowMenuOverlap,
+                      anchor.left + kSendKeyMenuIndent, anchor.bottom - kWindowMenuOverlap};
+  send_key_menu_->PopupAt(send_key_button_, below, hv::MenuPlacement::kBelow);
 }

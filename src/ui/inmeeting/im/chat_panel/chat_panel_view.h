@@ -65,7 +65,10 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void PopOut();
   void OnWndCtrlMenuBtnClick();
   void OnSysButtonEvent(int event, IZRData* command);
-  void SendInput();
+  void SendInputMessage();
+  void OnPreMessage(hv::Message& message);
+  bool IsInInput(IHVFrame* element) const;
+  void OnSendConfigBtnClick();
   std::wstring InputText() const;
   void SetInputText(std::wstring_view text);
 
@@ -79,6 +82,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   hv::Ref<IHVFrame> wnd_title_frame_;
   hv::Ref<IHVButton> unread_button_;
   hv::Ref<IHVMenu> wnd_ctrl_menu_;
+  hv::Ref<IHVMenu> send_key_menu_;
   hv::Ref<IHVFrame> loading_frame_;
   hv::Ref<IHVFrame> chat_key_tips_frame_;
   hv::Ref<IHVStatic> wnd_title_;
