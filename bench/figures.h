@@ -26,6 +26,11 @@ void MeasureInterpretation();
 // Opening the chat panel on 1,000 messages, over an empty window of its size.
 void MeasureChatOpen();
 
+// The settings window painted on its first tab, over an empty window of its size; and a switch
+// to a tab not shown before, in ms.
+void MeasureSettingsOpen();
+void MeasureSettingsTab();
+
 // Pointer to stroke on the whiteboard, while another member draws.
 void MeasureInk();
 

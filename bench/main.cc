@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
                                                          {"member_search", MeasureMemberSearch},
                                                          {"interpretation", MeasureInterpretation},
                                                          {"chat_open", MeasureChatOpen},
-                                                         {"ink", MeasureInk}};
+                                                         {"ink", MeasureInk},
+                                                         {"settings_open", MeasureSettingsOpen},
+                                                         {"settings_tab", MeasureSettingsTab}};
 
   Landmark home;
   std::thread measuring;

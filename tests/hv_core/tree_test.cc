@@ -85,6 +85,37 @@ TEST(Tree, AListenerMayDestroyTheWholeTree) {
   EXPECT_EQ(inner->GetParent(), nullptr);
 }
 
+// A window hears every message of its tree through many listeners; one of them may change the list.
+TEST(Tree, AMessageReachesTheListenersThatStillHoldWhenTheirTurnComes) {
+  const auto root = Build(kNested);
+  const auto supporter = ATL::QueryAs<IHVMessageSupporter>(root.Get());
+  std::vector<std::string> heard;
+  std::vector<ATL::CComPtr<Listener>> listeners;
+  const auto add = [&](std::string name, Listener::Handler also = nullptr) {
+    listeners.push_back(ATL::MakeRef<Listener>(nullptr, [&heard, name, also](hv::Message& message) {
+      heard.push_back(name);
+      if (also) also(message);
+    }));
+    supporter->AddListener(listeners.back());
+  };
+  bool changed = false;
+  for (const char* name : {"a", "b", "c"}) add(name);
+  add("changes", [&](hv::Message&) {
+    if (std::exchange(changed, true)) return;
+    supporter->RemoveListener(listeners[4]);  // "removed", which comes later
+    supporter->RemoveListener(listeners[1]);  // "b", which has been heard
+    supporter->AddListener(listeners[1]);     // and comes back, now at the end
+    add("added");
+  });
+  for (const char* name : {"removed", "e"}) add(name);
+
+  Click(root);
+  EXPECT_THAT(heard, ElementsAre("a", "b", "c", "changes", "e"));
+  heard.clear();
+  Click(root);
+  EXPECT_THAT(heard, ElementsAre("a", "c", "changes", "e", "b", "added"));
+}
+
 TEST(Tree, SizeHandlersThatNeverAgreeStillEnd) {
   const auto root = Build(kNested);
   Listen(root, nullptr, [&](hv::Message& message) {
