@@ -34,7 +34,12 @@ ChatMemberSelectView::~ChatMemberSelectView() { rows_.clear(); }
 
 void ChatMemberSelectView::ShowAt(int x, int y) {
   if (!popup_) return;
-  popup_->SetPosition({x, y});
+  {
+    // The corner is the body's; the shadow lies around it.
+    const CDPIScaleIgnoreHelper device_pixels;
+    const hv::Insets band = popup_->GetBorderInsets();
+    popup_->SetPosition({x - band.left, y - band.top});
+  }
   popup_->Show(SW_SHOWNA);
   popup_->BringToTop();
   popup_->SetFocus();
@@ -113,7 +118,7 @@ void ChatMemberSelectView::OnAuthorityHintUpdate(const Variant& hint) {
 }
 
 // The list shows up to five rows and scrolls beyond; while "not found" shows, the pop-up keeps
-// the size it had.
+// the size it had. The sizes are the body's, without the shadow around it.
 void ChatMemberSelectView::UpdateWndSize() {
   if (!popup_ || not_found_shown_) return;
   const int rows = std::min(GetItemCount(), kRowsShown);
@@ -123,8 +128,9 @@ void ChatMemberSelectView::UpdateWndSize() {
                kMaxBodyHeight);
   const float scale = hv::dpi::GetDPIScale();
   const CDPIScaleIgnoreHelper device_pixels;
-  popup_->SetSize(
-      {static_cast<int>(kWidth * scale), static_cast<int>((height + kPadding) * scale)});
+  const hv::Insets band = popup_->GetBorderInsets();
+  popup_->SetSize({static_cast<int>(kWidth * scale) + band.Width(),
+                   static_cast<int>((height + kPadding) * scale) + band.Height()});
 }
 
 void ChatMemberSelectView::SearchEditChanged() {
