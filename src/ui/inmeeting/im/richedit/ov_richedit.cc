@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "atl/automation.h"
 #include "basalt/data.h"
 #include "basalt/i18n.h"
 #include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/factory.h"
+#include "hv/message.h"
+#include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/element/object_map.h"
 #include "util/log.h"
 
@@ -91,6 +94,7 @@ HRESULT COVRichEditCtrl::Create(IHVElement* parent, IZRData* attributes) {
       message.handled = true;
     }
   });
+  messages_.AddPreListener(inner, [this](hv::Message& message) { ForwardToObject(message); });
   events_.AddEventHandler(this, hv::event::kRichEditNotify, &COVRichEditCtrl::OnNotify);
   events_.AddEventHandler(this, hv::event::kRichEditScrolled, &COVRichEditCtrl::OnViewChanged);
   events_.AddEventHandler(this, hv::event::kRichEditResized, &COVRichEditCtrl::OnViewChanged);
@@ -257,7 +261,7 @@ HRESULT COVRichEditCtrl::InsertOleObject(IZRRichOleObj* object) {
   if (!site) return E_FAIL;
 
   object->SetClientSite(site);
-  object->SetHostElement(static_cast<IOVRichEditCtrl*>(this));
+  object->SetHost(static_cast<IOVRichEditCtrl*>(this));
   REOBJECT inserted = {.cbStruct = sizeof(REOBJECT)};
   inserted.cp = REO_CP_SELECTION;
   inserted.poleobj = object;
@@ -372,8 +376,31 @@ DWORD COVRichEditCtrl::GetEventMask() { return static_cast<DWORD>(Send(EM_GETEVE
 void COVRichEditCtrl::SetEventMask(DWORD mask) { Send(EM_SETEVENTMASK, 0, mask); }
 
 bool COVRichEditCtrl::InsertPicture(const std::wstring& path) {
-  const ATL::CComPtr<IZRRichOleObj> picture = picture_maker_ ? picture_maker_(path) : nullptr;
-  return picture && InsertOleObject(picture) == S_OK;
+  const ATL::CComPtr<COVRichPicObj> picture = ATL::MakeObject<COVRichPicObj>();
+  if (!picture) return false;
+  const ATL::CComBSTR file(path);
+  picture->SetImagePath(file);
+  return InsertOleObject(picture) == S_OK;
+}
+
+void COVRichEditCtrl::ForwardToObject(hv::Message& message) {
+  switch (message.id) {
+    case hv::MessageId::kClick:
+    case hv::MessageId::kDoubleClick:
+    case hv::MessageId::kSetCursor:
+      break;
+    default:
+      return;
+  }
+  const HWND window = GetHwnd();
+  POINT point = message.point;
+  if (message.id == hv::MessageId::kSetCursor) GetCursorPos(&point);
+  if (!window || !ScreenToClient(window, &point)) return;
+  ATL::CComPtr<IZRRichOleObj> object;
+  if (HitTestOleObject(point.x, point.y, object.Receive()) != S_OK || !object) return;
+  BOOL handled = FALSE;
+  object->ProcessMessage(&message, &handled);
+  if (handled) message.handled = true;
 }
 
 HRESULT RaiseOleObjectEvent(UINT event, IOleObject* object, IUnknown* host) {
