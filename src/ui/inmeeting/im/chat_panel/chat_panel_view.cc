@@ -86,6 +86,8 @@ void ChatPanelView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kPanelMode, &ChatPanelView::OnPanelModeChanged);
   Subscribe(model, Property::kTitle, &ChatPanelView::OnTitleChanged);
   Subscribe(model, Property::kSendKey, &ChatPanelView::OnSendKeyChanged);
+  Subscribe(model, Property::kUploadProgress, &ChatPanelView::OnMsgProgress);
+  Subscribe(model, Property::kDownloadProgress, &ChatPanelView::OnMsgProgress);
 }
 
 hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& params) {
@@ -110,6 +112,22 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   input_edit_ = FindChildRichEditCtrl(root, L"ChatInputEdit");
   input_text_ = dynamic_cast<COVRichEditCtrl*>(input_edit_.Get());
   message_frame_ = FindChild<IHVFrame>(root, L"AIOFrame");
+  if (auto* const list =
+          dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(root, L"AIORichEdit").Get())) {
+    message_list_ = std::make_shared<OVAIORichEditView>(
+        list,
+        [this] {
+          if (unread_count_ == 0) return;
+          unread_count_ = 0;
+          UpdateUnreadTip();
+        },
+        [this] {
+          SetHidden(loading_frame_, false);
+          SendAction(Action::kLoadOlder);
+        },
+        [this](int code, OVAIOMsgPtr msg) { OnMsgCommand(code, std::move(msg)); },
+        /*record_mode=*/false);
+  }
 
   merge_button_ = FindChild<IHVButton>(root, L"WndControlBtn");
   if (merge_button_) merge_button_->SetToolTip(ZRLoadString(L"IDS_IM_MERGE_TO_WND"));
@@ -143,6 +161,9 @@ void ChatPanelView::OnActivate() {
   OnClick(send_picture_button_,
           [this] { SendAction(Action::kPickPicture, Variant::Object({{kType, 1}})); });
   OnClick(wnd_ctrl_menu_button_, &ChatPanelView::OnWndCtrlMenuBtnClick);
+  OnClick(unread_button_, [this] {
+    if (message_list_) message_list_->ScrollToBottom();
+  });
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
     On(L"sysButton", event, [this, event](IZRData* command) { OnSysButtonEvent(event, command); });
@@ -155,6 +176,7 @@ void ChatPanelView::OnActivate() {
 }
 
 void ChatPanelView::OnFrameDestoryed(IHVFrame* /*root*/) {
+  message_list_ = nullptr;
   for (hv::Ref<IHVMenu>* menu : {&send_key_menu_, &wnd_ctrl_menu_}) {
     if (*menu) (*menu)->Close(0);
     *menu = nullptr;
@@ -178,6 +200,7 @@ void ChatPanelView::UpdateLayout() {
     splitter_->SetMaxExtent(layout.input_max);
     splitter_->SetMinExtent(layout.input_min);
   }
+  if (message_list_) message_list_->ScrollToBottom();
 }
 
 void ChatPanelView::SetDockEnabled(bool can_dock) {
@@ -197,7 +220,69 @@ void ChatPanelView::UpdateUnreadTip() {
 
 void ChatPanelView::OnMsgListUpdate(const Variant& batch) {
   if (!batch.Has(kMsgList)) return;
+  const int update_type = batch.GetInt32(kUpdateType);
+  const Variant& list = batch[kMsgList];
+  const ULONGLONG started = GetTickCount64();
+  if (message_list_) {
+    // Whether the user reads older messages, before the batch moves the end.
+    const bool at_bottom = message_list_->IsAtBottom();
+    message_list_->UpdateMessage(update_type, &list);
+    if (update_type == static_cast<int>(UpdateType::kNew) && !at_bottom) {
+      int count = 0;
+      for (const Variant& message : list.AsArray()) {
+        if (!message.GetBool(kMsgIsSelf) &&
+            message.GetInt32(kMsgType) != static_cast<int>(MsgType::kTip)) {
+          ++count;
+        }
+      }
+      unread_count_ += count;
+      UpdateUnreadTip();
+    }
+  }
+  ORVANE_LOG(Trace) << "update msg list costs " << (GetTickCount64() - started);
   SetHidden(loading_frame_, true);
+}
+
+void ChatPanelView::OnMsgProgress(const Variant& progress) {
+  if (message_list_) message_list_->UpdateMessageProgress(&progress);
+}
+
+void ChatPanelView::OnMsgCommand(int code, OVAIOMsgPtr msg) {
+  using chat_message::MsgCommand;
+  static constexpr std::pair<MsgCommand, Action> kActions[] = {
+      {MsgCommand::kDelete, Action::kDelete},
+      {MsgCommand::kResend, Action::kResend},
+      {MsgCommand::kRecall, Action::kRecall},
+      {MsgCommand::kDownloadPicture, Action::kPictureClicked},
+      {MsgCommand::kPictureSaved, Action::kPictureSaved},
+      {MsgCommand::kCopied, Action::kCopied},
+      {MsgCommand::kPictureOpened, Action::kPictureOpened},
+  };
+  const auto found = std::ranges::find(kActions, static_cast<MsgCommand>(code),
+                                       &std::pair<MsgCommand, Action>::first);
+  if (found == std::end(kActions)) return;
+  auto argument = Variant::Object();
+  if (msg) {
+    argument.Set(kMsgId, msg->msg_id);
+    argument.Set(kMessageType, msg->chat_type);
+  }
+  if (msg && found->second == Action::kPictureClicked) {
+    // The picture that still has to come, or else the first: never a text item's empty fields.
+    const OVAIOMsgItem* picture = nullptr;
+    for (const OVAIOMsgItem& item : msg->content) {
+      if (item.type != OVAIOMsgItem::kPicture) continue;
+      if (!picture) picture = &item;
+      if (item.content.empty()) {
+        picture = &item;
+        break;
+      }
+    }
+    if (picture) {
+      argument.Set(kUuid, picture->uuid);
+      argument.Set(kUrl, picture->url);
+    }
+  }
+  SendAction(found->second, argument);
 }
 
 void ChatPanelView::OnDockStateChanged(const Variant& docked) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contract/chat_panel.h"
+#include "ui/inmeeting/im/message/aio_richedit_view.h"
 #include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/app_view.h"
@@ -49,6 +50,8 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnTimer(ZRTimerId id);
 
   void OnMsgListUpdate(const Variant& batch);
+  void OnMsgCommand(int code, OVAIOMsgPtr msg);
+  void OnMsgProgress(const Variant& progress);
   void OnDockStateChanged(const Variant& docked);
   void OnCanDockChanged(const Variant& can_dock);
   void OnInputTextChanged(const Variant& text);
@@ -100,6 +103,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   std::wstring saved_draft_;  // What the input held as chat went off.
   std::shared_ptr<ChatMemberSelectPanel> member_select_panel_;
   std::shared_ptr<ChatAuthoritySetPanel> authority_panel_;
+  std::shared_ptr<OVAIORichEditView> message_list_;
   bool show_album_ = false;
   int unread_count_ = 0;
   bool input_hidden_ = false;
