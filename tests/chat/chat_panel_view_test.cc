@@ -197,6 +197,105 @@ TEST_F(ChatPanelViewTest, ThePictureButtonShowsUnlessTheModelHidesIt) {
   EXPECT_TRUE(Shown(L"SendPictureBtn"));
 }
 
+Variant Message(int index, bool self = false, MsgType type = MsgType::kOrdinary) {
+  return Variant::Object(
+      {{kMsgId, "msg-" + std::to_string(index)},
+       {kMsgType, static_cast<int>(type)},
+       {kMsgSender, "Priya Raman"},
+       {kMsgIsSelf, self},
+       {kMsgContent, Variant::Array({Variant::Object(
+                         {{kItemType, 0}, {kItemContent, "Message " + std::to_string(index)}})})}});
+}
+
+Variant Batch(UpdateType type, Variant list) {
+  return Variant::Object({{kMsgList, std::move(list)}, {kUpdateType, static_cast<int>(type)}});
+}
+
+TEST_F(ChatPanelViewTest, CountsOthersMessagesWhileTheUserReadsOlderOnes) {
+  auto history = Variant::Array();
+  for (int i = 0; i < 60; ++i) history.Append(Message(i));
+  Publish(Property::kMessages, Batch(UpdateType::kNew, history));
+  EXPECT_FALSE(Shown(L"UnreadMsgBtn")) << "what came while the user was at the end";
+
+  user_.Wheel("AIORichEdit", 10);
+  // The user's own messages and tip lines do not count, nor do older ones.
+  Publish(Property::kMessages,
+          Batch(UpdateType::kNew, Variant::Array({Message(61), Message(62, /*self=*/true),
+                                                  Message(63, false, MsgType::kTip)})));
+  Publish(Property::kMessages, Batch(UpdateType::kNew, Variant::Array({Message(64), Message(65)})));
+  Publish(Property::kMessages, Batch(UpdateType::kHistory, Variant::Array({Message(-1)})));
+  EXPECT_TRUE(Shown(L"UnreadMsgBtn"));
+  EXPECT_EQ(user_.TextOf("UnreadMsgBtn"), L"3" + ZRLoadString(L"IDS_IM_NEWMSGTIP"));
+
+  user_.Click("UnreadMsgBtn");
+  EXPECT_FALSE(Shown(L"UnreadMsgBtn"));
+}
+
+TEST_F(ChatPanelViewTest, TheTopOfTheListLoadsOlderMessagesUntilABatchComes) {
+  auto history = Variant::Array();
+  for (int i = 0; i < 60; ++i) history.Append(Message(i));
+  Publish(Property::kMessages, Batch(UpdateType::kNew, history));
+  user_.Advance(OVAIORichEditView::kTickMs);
+  user_.Wheel("AIORichEdit", 60);
+  user_.Advance(OVAIORichEditView::kTickMs);
+  EXPECT_GE(model_->actions.Count(Action::kLoadOlder), 1);
+  EXPECT_TRUE(Shown(L"LoadingFrame"));
+  // A batch without a list changes nothing; any batch ends the loading.
+  Publish(Property::kMessages, Variant::Object({{kUpdateType, 2}}));
+  EXPECT_TRUE(Shown(L"LoadingFrame"));
+  Publish(Property::kMessages, Batch(UpdateType::kHistory, Variant::Array()));
+  EXPECT_FALSE(Shown(L"LoadingFrame"));
+}
+
+// A click on a picture names that picture to fetch: the first that has no file yet, else the
+// first, and never a text item's empty fields.
+TEST_F(ChatPanelViewTest, APictureClickNamesThePictureThatHasToCome) {
+  const auto picture = [](std::string path, std::string id) {
+    return OVAIOMsgItem{.type = OVAIOMsgItem::kPicture,
+                        .content = std::move(path),
+                        .url = "https://pictures.example/" + id,
+                        .uuid = id};
+  };
+  const auto message = [](std::vector<OVAIOMsgItem> content) {
+    auto msg = std::make_shared<OVAIOMsg>();
+    msg->msg_id = "msg-7";
+    msg->chat_type = 2;
+    msg->content = std::move(content);
+    return OVAIOMsgPtr(msg);
+  };
+  const OVAIOMsgItem text{.type = OVAIOMsgItem::kText, .content = "Look"};
+  struct Case {
+    std::vector<OVAIOMsgItem> content;
+    const char* uuid;
+  };
+  for (const Case& c : {
+           Case{{text, picture("", "first")}, "first"},
+           Case{{picture("C:\\a.png", "done"), picture("", "coming")}, "coming"},
+           Case{{picture("C:\\a.png", "done"), picture("C:\\b.png", "also")}, "done"},
+       }) {
+    panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kDownloadPicture),
+                         message(c.content));
+    const Variant sent = model_->actions.Last(Action::kPictureClicked);
+    EXPECT_EQ(sent.GetStr(kUuid), c.uuid);
+    EXPECT_EQ(sent.GetStr(kUrl), std::string("https://pictures.example/") + c.uuid);
+    EXPECT_EQ(sent.GetStr(kMsgId), "msg-7");
+    EXPECT_EQ(sent.GetInt32(kMessageType), 2);
+  }
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kDownloadPicture),
+                       message({text}));
+  EXPECT_FALSE(model_->actions.Last(Action::kPictureClicked).Has(kUuid));
+
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kPictureSaved), nullptr);
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kResend), message({text}));
+  model_->actions.Take();
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kPictureSaved), nullptr);
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kResend), message({text}));
+  EXPECT_THAT(
+      model_->actions.Take(),
+      ElementsAre(Sent(Action::kPictureSaved, Variant::Object()),
+                  Sent(Action::kResend, Variant::Object({{kMsgId, "msg-7"}, {kMessageType, 2}}))));
+}
+
 Variant Authority(bool rule_shown, std::optional<bool> disable = std::nullopt) {
   auto authority = Variant::Object({{kMuteRuleVisible, rule_shown},
                                     {kAllowChatWordingDesc, "Only privately to the hosts"},

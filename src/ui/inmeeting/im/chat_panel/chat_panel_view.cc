@@ -161,8 +161,11 @@ void ChatPanelView::OnActivate() {
   OnClick(send_picture_button_,
           [this] { SendAction(Action::kPickPicture, Variant::Object({{kType, 1}})); });
   OnClick(wnd_ctrl_menu_button_, &ChatPanelView::OnWndCtrlMenuBtnClick);
+  // The button's messages are read as it takes the user to them.
   OnClick(unread_button_, [this] {
     if (message_list_) message_list_->ScrollToBottom();
+    unread_count_ = 0;
+    UpdateUnreadTip();
   });
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
@@ -227,6 +230,10 @@ void ChatPanelView::OnMsgListUpdate(const Variant& batch) {
     // Whether the user reads older messages, before the batch moves the end.
     const bool at_bottom = message_list_->IsAtBottom();
     message_list_->UpdateMessage(update_type, &list);
+    // A user at the end stays there as messages come.
+    if (update_type == static_cast<int>(UpdateType::kNew) && at_bottom) {
+      message_list_->ScrollToBottom();
+    }
     if (update_type == static_cast<int>(UpdateType::kNew) && !at_bottom) {
       int count = 0;
       for (const Variant& message : list.AsArray()) {

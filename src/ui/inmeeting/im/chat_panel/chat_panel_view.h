@@ -37,6 +37,8 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
 
   // As the close of the panel's own window.
   void Close();
+  // What the message list asks about a message: its chat_message::MsgCommand, told to the model.
+  void OnMsgCommand(int code, OVAIOMsgPtr msg);
 
  private:
   void SubscribeProperties(Model* model) override;
@@ -50,7 +52,6 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnTimer(ZRTimerId id);
 
   void OnMsgListUpdate(const Variant& batch);
-  void OnMsgCommand(int code, OVAIOMsgPtr msg);
   void OnMsgProgress(const Variant& progress);
   void OnDockStateChanged(const Variant& docked);
   void OnCanDockChanged(const Variant& can_dock);
