@@ -4,6 +4,14 @@
 #include <utility>
 
 namespace demo {
+namespace {
+
+// Text goes at once; pictures are on their way until they are uploaded.
+ChatMessage::Status SentStatus(const std::vector<ChatPicture>& pictures) {
+  return pictures.empty() ? ChatMessage::Status::kSent : ChatMessage::Status::kSending;
+}
+
+}  // namespace
 
 void Chat::Receive(std::string_view sender, std::string_view text,
                    std::vector<ChatPicture> pictures) {
@@ -15,12 +23,13 @@ void Chat::Receive(std::string_view sender, std::string_view text,
 std::string Chat::Send(std::string_view text, std::vector<ChatPicture> pictures) {
   const Roster& roster = World::Get<Meeting>().roster;
   const Member* receiver_member = roster.Find(*receiver);
+  const ChatMessage::Status status = SentStatus(pictures);
   const ChatMessage& message = Add({.sender = roster.me().name,
                                     .receiver = receiver_member ? receiver_member->name : "",
                                     .text = std::string(text),
                                     .pictures = std::move(pictures),
                                     .from_me = true,
-                                    .status = ChatMessage::Status::kSending});
+                                    .status = status});
   sent.Emit(message);
   return message.id;
 }
@@ -34,7 +43,7 @@ bool Chat::Resend(std::string_view id) {
   if (!message || !message->from_me || message->status != ChatMessage::Status::kFailed) {
     return false;
   }
-  SetStatus(id, ChatMessage::Status::kSending);
+  SetStatus(id, SentStatus(message->pictures));
   sent.Emit(*Find(id));
   return true;
 }

@@ -46,7 +46,8 @@ class Chat {
   // Another member writes to everyone.
   void Receive(std::string_view sender, std::string_view text,
                std::vector<ChatPicture> pictures = {});
-  // The user writes to the receiver; the message is on its way until Deliver or Fail. Its id.
+  // The user writes to the receiver. Its id. Text is sent at once; a message with pictures is on
+  // its way until Deliver or Fail.
   std::string Send(std::string_view text, std::vector<ChatPicture> pictures = {});
   void Deliver(std::string_view id);
   void Fail(std::string_view id);

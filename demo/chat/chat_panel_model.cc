@@ -62,7 +62,7 @@ class ChatPanelModel : public ModelOf<Contract> {
  public:
   ChatPanelModel() {
     On(Action::kSend, &ChatPanelModel::Send);
-    On(Action::kResend, [this](const Variant& message) { Resend(message.GetStr(kMsgId)); });
+    On(Action::kResend, [this](const Variant& message) { chat_.Resend(message.GetStr(kMsgId)); });
     On(Action::kClose, [this] { dock_.Close(Panel::kChat); });
     On(Action::kSwitchDock, [this] {
       dock_.is_docked(Panel::kChat) ? dock_.PopOut(Panel::kChat) : dock_.DockIn(Panel::kChat);
@@ -156,11 +156,7 @@ class ChatPanelModel : public ModelOf<Contract> {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
     // The input empties as the message goes.
     Publish(Property::kInputText, "");
-    chat_.Deliver(chat_.Send(text));
-  }
-
-  void Resend(const std::string& id) {
-    if (chat_.Resend(id)) chat_.Deliver(id);
+    chat_.Send(text);
   }
 
   Chat& chat_ = World::Get<Chat>();

@@ -80,14 +80,23 @@ TEST_F(ChatPanelModelTest, WhatTheUserSendsIsDeliveredAndAFailedOneGoesAgain) {
   EXPECT_EQ(sent.text, "Hi all");
   EXPECT_EQ(sent.status, ChatMessage::Status::kSent);
   Variant batch = panel->properties.Last(Property::kMessages);
-  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kStatus));
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kNew));
   EXPECT_EQ(batch[kMsgList][0].GetInt32(kMessageStatus), 2);
   EXPECT_TRUE(batch[kMsgList][0].GetBool(kMsgIsSelf));
 
   chat_.Fail(sent.id);
-  EXPECT_EQ(panel->properties.Last(Property::kMessages)[kMsgList][0].GetInt32(kMessageStatus), 3);
+  batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kStatus));
+  EXPECT_EQ(batch[kMsgList][0].GetInt32(kMessageStatus), 3);
   panel->SendAction(framework::Id(Action::kResend), Variant::Object({{kMsgId, sent.id}}));
   EXPECT_EQ(sent.status, ChatMessage::Status::kSent);
+  EXPECT_EQ(panel->properties.Last(Property::kMessages)[kMsgList][0].GetInt32(kMessageStatus), 2);
+
+  // A picture is on its way until it is uploaded.
+  const std::string id = chat_.Send("", {{.path = "C:\\shot.png"}});
+  EXPECT_EQ(chat_.Find(id)->status, ChatMessage::Status::kSending);
+  chat_.Deliver(id);
+  EXPECT_EQ(chat_.Find(id)->status, ChatMessage::Status::kSent);
   // Only a failed message of the user's goes again.
   chat_.Receive("Priya Raman", "Hello");
   EXPECT_FALSE(chat_.Resend(chat_.messages().back().id));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "contract/avatar.h"
 #include "contract/chat_authority.h"
 #include "contract/chat_member_select.h"
 #include "support/gui/driver.h"
@@ -29,6 +30,13 @@ class ChatPrivateGallery : public testing::Test {
             Variant::Object({{row::kUserId, index.AsStr()},
                              {row::kNickname, Names()[i]},
                              {row::kRemark, i == 0 ? test::InRunLanguage("Host", "主持人") : ""}}));
+      });
+    });
+    // Each avatar draws the first letter of its member's name.
+    runtime_.WhenCreated(contract::avatar::kModelId, [](test::RecordingViewModel& model) {
+      model.WhenAction(contract::avatar::Action::kUpdate, [&model](Variant& member) {
+        const std::wstring name = member.GetWStr(row::kNickname);
+        model.Publish(contract::avatar::Property::kNickname, name.substr(0, 1));
       });
     });
     members_->Init({}, window_.get());
