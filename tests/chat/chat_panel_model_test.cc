@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "basalt/timer.h"
 #include "contract/chat_panel.h"
 #include "demo/account/account.h"
 #include "demo/chat/chat.h"
@@ -9,6 +10,7 @@
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/meeting/meeting_life.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -41,6 +43,7 @@ class ChatPanelModelTest : public testing::Test {
                    Property::kSendKey, Property::kTitle, Property::kInputText});
   }
 
+  basalt::ManualClock clock_;
   test::DemoWorld world_;
   Chat& chat_ = World::Get<Chat>();
   DockState& dock_ = World::Get<DockState>();
@@ -150,6 +153,28 @@ TEST_F(ChatPanelMemberModelTest, AMemberFollowsTheHostsLimit) {
   chat_.SetPermission(host->id, ChatPermission::kOff);
   EXPECT_TRUE(authority().GetBool(kDisableChat));
   EXPECT_FALSE(authority().GetStr(kDisableChatDesc).empty());
+}
+
+// The demo's meeting answers the user, and its connection drops the third message, which goes
+// when it is sent again.
+TEST_F(ChatPanelModelTest, TheMeetingAnswersAndLosesTheThirdMessage) {
+  World::Get<MeetingLife>().SetEnabled(true);
+  const auto panel = Open();
+  const auto send = [&](std::string text) {
+    panel->SendAction(framework::Id(Action::kSend),
+                      Variant::Array({Variant::Object({{kItemType, 0}, {kMsgText, text}})}));
+    return chat_.messages().back().id;
+  };
+  send("one");
+  send("two");
+  const std::string lost = send("three");
+  EXPECT_EQ(chat_.Find(lost)->status, ChatMessage::Status::kFailed);
+  panel->SendAction(framework::Id(Action::kResend), Variant::Object({{kMsgId, lost}}));
+  EXPECT_EQ(chat_.Find(lost)->status, ChatMessage::Status::kSent);
+  EXPECT_EQ(chat_.Find(send("four"))->status, ChatMessage::Status::kSent);
+
+  clock_.Advance(2'000);
+  EXPECT_FALSE(chat_.messages().back().from_me) << "a member answers";
 }
 
 // Messages that come while the chat is closed are unread until it opens.
