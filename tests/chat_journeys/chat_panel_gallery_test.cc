@@ -23,7 +23,17 @@ class ChatPanelGallery : public testing::Test {
   DockState& dock_ = World::Get<DockState>();
 };
 
+// A conversation with a send that failed, and a message being typed.
 TEST_F(ChatPanelGallery, Docked) {
+  demo::Chat& chat = World::Get<demo::Chat>();
+  chat.Send(
+      test::InRunLanguage("Morning! The slides are in the folder.",
+                          "\xE6\x97\xA9\xEF\xBC\x81\xE5\xB9\xBB\xE7\x81\xAF\xE7\x89\x87\xE5\x9C\xA8"
+                          "\xE6\x96\x87\xE4\xBB\xB6\xE5\xA4\xB9\xE9\x87\x8C\xE3\x80\x82"));
+  chat.Fail(chat.Send(
+      test::InRunLanguage("Can everyone see my screen?",
+                          "\xE5\xA4\xA7\xE5\xAE\xB6\xE8\x83\xBD\xE7\x9C\x8B\xE5\x88\xB0\xE6\x88\x91"
+                          "\xE7\x9A\x84\xE5\xB1\x8F\xE5\xB9\x95\xE5\x90\x97\xEF\xBC\x9F")));
   user_.Click("chatButton");
   user_.WaitUntilShown("InMeetingWnd/ChatPanel");
   user_.Click("ChatPanel/ChatInputEdit");
