@@ -2,7 +2,10 @@
 
 #include <shellapi.h>
 #include <shlobj.h>
+// After windows.h.
+#include <commdlg.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "basalt/never_destroyed.h"
@@ -67,6 +70,20 @@ std::optional<std::wstring> BrowseForFolder(HWND owner) {
   return path;
 }
 
+std::optional<std::wstring> SaveFileAs(HWND owner, const std::wstring& name) {
+  wchar_t path[MAX_PATH] = {};
+  name.copy(path, std::min<size_t>(name.size(), MAX_PATH - 1));
+  OPENFILENAMEW dialog = {};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = L"*.*\0*.*\0";
+  dialog.lpstrFile = path;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
+  if (!GetSaveFileNameW(&dialog) || !path[0]) return std::nullopt;
+  return path;
+}
+
 std::wstring DesktopFolder() {
   PWSTR path = nullptr;
   const HRESULT result = SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, &path);
@@ -79,7 +96,7 @@ std::wstring DesktopFolder() {
 Shell& shell() {
   static basalt::NeverDestroyed<Shell> table(Shell{Open, ShowInFolder, IsSignedByPublisher,
                                                    ShowMessage, EndProcess, NotifyIcon,
-                                                   BrowseForFolder, DesktopFolder});
+                                                   BrowseForFolder, SaveFileAs, DesktopFolder});
   return *table;
 }
 

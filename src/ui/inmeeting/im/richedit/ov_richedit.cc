@@ -171,7 +171,16 @@ HRESULT COVRichEditCtrl::EnableContextMenu(BOOL enabled) {
 }
 
 void COVRichEditCtrl::OnRightClick(hv::Message& message) {
-  if (GetHwnd()) ShowContextMenu(message.point.x, message.point.y);
+  if (!GetHwnd()) return;
+  if (context_menu_enabled_) {
+    ShowContextMenu(message.point.x, message.point.y);
+    return;
+  }
+  // The owner has a menu of its own.
+  const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
+  data->SetInt(chat_richedit::kPointXKey, message.point.x);
+  data->SetInt(chat_richedit::kPointYKey, message.point.y);
+  FireEvent(chat_richedit::kRightButton, data);
 }
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {
