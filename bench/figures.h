@@ -24,6 +24,11 @@ void MeasureMemberSearch();
 // The setup window with 60 interpreters, over an empty window of its size.
 void MeasureInterpretation();
 
+// The settings window painted on its first tab, over an empty window of its size; and a switch
+// to a tab not shown before, in ms.
+void MeasureSettingsOpen();
+void MeasureSettingsTab();
+
 // Pointer to stroke on the whiteboard, while another member draws.
 void MeasureInk();
 

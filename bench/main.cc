@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
                                                          {"members", MeasureMembers},
                                                          {"member_search", MeasureMemberSearch},
                                                          {"interpretation", MeasureInterpretation},
-                                                         {"ink", MeasureInk}};
+                                                         {"ink", MeasureInk},
+                                                         {"settings_open", MeasureSettingsOpen},
+                                                         {"settings_tab", MeasureSettingsTab}};
 
   Landmark home;
   std::thread measuring;

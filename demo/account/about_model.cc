@@ -1,5 +1,6 @@
 #include "contract/about_us.h"
 #include "demo/core/model.h"
+#include "demo/meeting/meeting.h"
 #include "demo/update/versions.h"
 #include "demo/web/web_site.h"
 
@@ -18,6 +19,8 @@ class AboutModel : public ModelOf<Contract> {
     On(Action::kActivated, &AboutModel::PublishAbout);
     // The help center has no address of its own: the model tells the box where it is.
     On(Action::kHelpCenter, [this] { SendCommand(Property::kOpenUrl, WebSite::kHelpUrl); });
+    // The settings' About tab starts the check itself.
+    On(Action::kCheckUpdate, [] {});
   }
 
  private:
@@ -33,7 +36,10 @@ class AboutModel : public ModelOf<Contract> {
                          {kTerms, DescribeLink(root + "terms", Text("IDS_DEMO_ABOUT_TERMS"))},
                          {kAnd, Text("IDS_DEMO_ABOUT_AND")},
                          {kVersion, Text("IDS_DEMO_UPDATE_VERSION", {kInstalledVersion})},
-                         {kHelpCenterTitle, Text("IDS_DEMO_ABOUT_HELP")}}));
+                         {kHelpCenterTitle, Text("IDS_DEMO_ABOUT_HELP")},
+                         {kFeedbackEnabled, true},
+                         {kInMeeting, World::Get<Meeting>().phase() != Meeting::Phase::kIdle},
+                         {kUpdateEnabled, true}}));
     Publish(Property::kCopyright1, Text("IDS_DEMO_ABOUT_COPYRIGHT"));
     Publish(Property::kCopyright2, Text("IDS_DEMO_ABOUT_RIGHTS"));
     Publish(Property::kContact,

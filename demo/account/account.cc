@@ -19,6 +19,12 @@ constexpr char kPasswordHash[] = "password_hash";
 
 }  // namespace
 
+std::string Account::MaskedPhoneNumber() {
+  const std::string number = kPhoneNumber;
+  return "+" + std::string(kCountryCode) + " " + number.substr(0, 3) + "****" +
+         number.substr(number.size() - 4);
+}
+
 Account::Account() {
   const Variant saved = saved_state_.Load(kSection);
   signed_in_ = saved.GetBool(kSignedIn);

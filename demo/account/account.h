@@ -54,6 +54,9 @@ class Account {
   // After any of the changes above, once it has been saved.
   Signal<> changed;
 
+  // The phone number as pages show it: "+1 202****0123".
+  static std::string MaskedPhoneNumber();
+
  private:
   void Commit();
 

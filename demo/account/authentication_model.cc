@@ -16,10 +16,7 @@ class AuthenticationModel : public ModelOf<Contract> {
  public:
   AuthenticationModel() {
     On(Action::kShown, [this] {
-      const std::string number = Account::kPhoneNumber;
-      Publish(Property::kTexts, Variant::Object({{kPhone, "+" + std::string(Account::kCountryCode) +
-                                                              " " + number.substr(0, 3) + "****" +
-                                                              number.substr(number.size() - 4)},
+      Publish(Property::kTexts, Variant::Object({{kPhone, Account::MaskedPhoneNumber()},
                                                  {kTitle, Text("IDS_DEMO_AUTH_TITLE")},
                                                  {kText, Text("IDS_DEMO_AUTH_TEXT")},
                                                  {kButtonTitle, Text("IDS_DEMO_AUTH_BUTTON")},

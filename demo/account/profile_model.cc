@@ -30,13 +30,6 @@ Variant Row(CellType type, std::string title, std::string text = {}, bool clicka
 
 Variant Separator() { return Variant::Object({{kCellType, CellType::kSeparator}}); }
 
-// The phone number as the card shows it: the middle digits hidden.
-std::string MaskedPhone() {
-  const std::string number = Account::kPhoneNumber;
-  return "+" + std::string(Account::kCountryCode) + " " + number.substr(0, 3) + "****" +
-         number.substr(number.size() - 4);
-}
-
 class ProfileModel : public ModelOf<Contract> {
  public:
   ProfileModel() {
@@ -50,7 +43,7 @@ class ProfileModel : public ModelOf<Contract> {
     On(Action::kEmail, [this] { OpenPage(contract::page::kProfileEmail); });
     On(Action::kUnbindRuvion, [this] { OpenPage(contract::page::kUnbindRuvion); });
     On(Action::kAbout, [this] { OpenPage(contract::page::kAboutUs); });
-    On(Action::kPersonalInfo, [this] { OpenPage(contract::page::kProfileAuthentication); });
+    On(Action::kPersonalInfo, [this] { OpenPage(contract::page::kShortProfile); });
     On(Action::kPracticeCenter, [this] {
       namespace practice = contract::practice_center;
       OpenPage(contract::page::kPracticeCenter,
@@ -106,7 +99,8 @@ class ProfileModel : public ModelOf<Contract> {
   Variant DescribeRows() const {
     const bool bound = *ruvion_.bound;
     return Variant::Array({
-        Row(CellType::kPersonalInfo, Text("IDS_DEMO_PROFILE_ACCOUNT"), MaskedPhone()),
+        Row(CellType::kPersonalInfo, Text("IDS_DEMO_PROFILE_ACCOUNT"),
+            Account::MaskedPhoneNumber()),
         Row(CellType::kEmail, Text("IDS_DEMO_PROFILE_EMAIL"), account_.email()),
         Row(CellType::kRuvion, Text("IDS_DEMO_PROFILE_RUVION"),
             Text(bound ? "IDS_DEMO_PROFILE_RUVION_BOUND" : "IDS_DEMO_PROFILE_RUVION_UNBOUND")),

@@ -1,5 +1,6 @@
 #include "contract/main_page.h"
 #include "contract/pages.h"
+#include "contract/setting.h"
 #include "contract/update.h"
 #include "demo/account/account.h"
 #include "demo/account/identities.h"
@@ -22,7 +23,12 @@ class MainModel : public ModelOf<Contract> {
     // The home page opens the personal center under the avatar itself.
     On(Action::kAvatarClicked, [] {});
     On(Action::kUserNameClicked, &MainModel::OfferSignOut);
-    On(Action::kSettingsClicked, &MainModel::ShowAboutUs);
+    // Where one checks for updates.
+    On(Action::kSettingsClicked, [this] {
+      OpenPage(
+          contract::page::kSetting,
+          Variant::Object({{contract::setting::kSelectedTabId, contract::setting::Tab::kAbout}}));
+    });
     On(Action::kLogout, [this] { account_.SignOut(); });
 
     Follow(account_.changed, &MainModel::PublishUserName);
@@ -48,11 +54,6 @@ class MainModel : public ModelOf<Contract> {
     Publish(
         Property::kNetworkReconnect,
         Variant::Object({{kShow, reconnecting}, {kMessage, Text("IDS_DEMO_HOME_RECONNECTING")}}));
-  }
-
-  // In place of the settings, which is where one would check for updates.
-  void ShowAboutUs() {
-    Route({.scheme = contract::page::kUpgrade, .method = contract::update::kShowAboutUsCommand});
   }
 
   // A shorter way than the personal center's to sign out or switch identity.

@@ -5,6 +5,7 @@
 #include "demo/meeting/joining_model.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
+#include "demo/whiteboard/annotation_boards.h"
 
 namespace demo {
 namespace {
@@ -53,8 +54,9 @@ class InMeetingModel : public JoiningModel {
 
     Watch(meeting_.phase_changed, &InMeetingModel::OnPhaseChanged);
     Watch(meeting_.leave_requested, &InMeetingModel::AskToLeave);
-    for (Signal<>* signal : {&meeting_.roster.changed, &meeting_.layout.changed,
-                             &meeting_.share.changed, &meeting_.window.changed}) {
+    for (Signal<>* signal :
+         {&meeting_.roster.changed, &meeting_.layout.changed, &meeting_.share.changed,
+          &meeting_.window.changed, &cooperation_.sharer.changed}) {
       Watch(*signal, &InMeetingModel::Refresh);
     }
     Watch(toolbars_.hidden.changed, [this] {
@@ -106,6 +108,7 @@ class InMeetingModel : public JoiningModel {
     PublishChange(window::Property::kMode, mode_,
                   meeting_.i_am_sharing() ? window::Mode::kScreenShare : window::Mode::kNormal);
     PublishChange(Property::kSecondaryWindow, has_secondary_, meeting_.window->has_secondary);
+    PublishChange(window::Property::kCooperationToolbar, cooperating_, cooperation_.open());
   }
 
   template <class Value>
@@ -161,6 +164,7 @@ class InMeetingModel : public JoiningModel {
   Client& client_ = World::Get<Client>();
   Network& network_ = World::Get<Network>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
+  CooperationBoard& cooperation_ = World::Get<CooperationBoard>();
 
   // The window takes a turn of the loop to close, in which the next meeting may begin.
   bool closing_ = false;
@@ -174,6 +178,7 @@ class InMeetingModel : public JoiningModel {
   window::Mode mode_ = window::Mode::kNormal;
   bool avoids_toolbars_ = false;
   bool has_secondary_ = false;
+  bool cooperating_ = false;
 };
 
 const ModelRegistration<InMeetingModel> kRegistration(contract::in_meeting::kModelId);

@@ -16,7 +16,7 @@
 #include "demo/tips/network_details.h"
 #include "demo/toolbar/toolbar_state.h"
 #include "demo/web/web_site.h"
-#include "demo/whiteboard/board.h"
+#include "demo/whiteboard/annotation_boards.h"
 
 namespace demo {
 namespace {
@@ -41,18 +41,18 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kMembers, [this] { dock_.Toggle(DockState::Panel::kMembers); });
     On(Action::kLive, [this] { OpenPage(contract::page::kLive); });
     On(Action::kSettings, [this] { OpenPage(contract::page::kSetting); });
+    On(Action::kAnnotate, &ToolbarModel::ToggleAnnotation);
     On(Action::kCheckNetwork, [this] { OpenPage(contract::page::kNetworkDetector); });
-    for (const auto action : {Action::kInvite, Action::kAnnotate}) {
-      On(action, [this] { ToastMissingScreen(); });
-    }
+    On(Action::kInvite, [this] { ToastMissingScreen(); });
     ServeSharing();
     ServeMoreMenu();
 
     for (Signal<>* signal :
          {&meeting_.phase_changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
           &meeting_.share.changed, &meeting_.security.changed, &chat_.unread.changed,
-          &interpretation_.state.changed, &World::Get<Network>().up.changed,
-          &board_.sharer.changed}) {
+          &interpretation_.state.changed, &World::Get<Network>().up.changed, &board_.sharer.changed,
+          &annotation_.sharer.changed, &annotation_.tools_shown.changed,
+          &cooperation_.sharer.changed}) {
       Watch(*signal, &ToolbarModel::Refresh);
     }
     Follow(live_.state.changed, &ToolbarModel::ShowLive);
@@ -211,6 +211,9 @@ class ToolbarModel : public ModelOf<Contract> {
         return meeting_.RequestLeave();
       case DemoRow::kWhiteboard:
         return ShareWhiteboard(me.id);
+      case DemoRow::kCoEdit:
+        if (cooperation_.open()) return cooperation_.Reset();
+        return cooperation_.Open(me.id);
       case DemoRow::kVotes:
         return OpenPage(contract::page::kVoteList,
                         Variant::Object({{contract::vote_list::kVoteUrl, WebSite::kVotesUrl}}));
@@ -223,6 +226,12 @@ class ToolbarModel : public ModelOf<Contract> {
     }
   }
 
+  void ToggleAnnotation() {
+    if (!meeting_.i_am_sharing()) return;
+    if (annotation_.open()) return annotation_.Reset();
+    annotation_.Open(meeting_.roster.me().id);
+  }
+
   void ShareWhiteboard(const std::string& member_id) {
     if (!MayShare(meeting_)) return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_SHARE"));
     board_.Open(member_id);
@@ -230,6 +239,8 @@ class ToolbarModel : public ModelOf<Contract> {
 
   Meeting& meeting_ = World::Get<Meeting>();
   Board& board_ = World::Get<Board>();
+  AnnotationBoard& annotation_ = World::Get<AnnotationBoard>();
+  CooperationBoard& cooperation_ = World::Get<CooperationBoard>();
   Chat& chat_ = World::Get<Chat>();
   Interpretation& interpretation_ = World::Get<Interpretation>();
   LiveStream& live_ = World::Get<LiveStream>();

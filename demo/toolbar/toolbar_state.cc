@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "contract/whiteboard.h"
 #include "demo/chat/chat.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/network.h"
-#include "demo/whiteboard/board.h"
+#include "demo/whiteboard/annotation_boards.h"
 
 namespace demo {
 namespace {
@@ -65,6 +66,22 @@ Variant DescribeSmallBar(const ScreenShare& share) {
                           {kSmallBarAudio, share.with_sound}});
 }
 
+// The overlay follows a shared window, or stands alone over a whole screen below the top bar.
+Variant DescribeAnnotation(const Meeting& meeting) {
+  const AnnotationBoard& annotation = World::Get<AnnotationBoard>();
+  namespace wb = contract::whiteboard;
+  const bool on = annotation.open() && meeting.i_am_sharing();
+  Variant description = Variant::Object(
+      {{kAnnotating, on},
+       {kAnnotationToolsShown, *annotation.tools_shown},
+       {kButtonText, Text(on ? "IDS_DEMO_TOOLBAR_STOP_ANNOTATING" : "IDS_TOOLBAR_ANNOTATE")}});
+  if (meeting.share->window) {
+    return description.Set(kAnnotationType, static_cast<int>(wb::OverlayType::kFollowsWindow))
+        .Set(wb::kSharedWindow, meeting.share->window);
+  }
+  return description.Set(kAnnotationType, kOwnedByTopBar);
+}
+
 }  // namespace
 
 bool MayShare(const Meeting& meeting) {
@@ -101,6 +118,7 @@ std::map<Property, Variant> DescribeToolbar(const Meeting& meeting) {
       {Property::kShareArrowTop, true},
       {Property::kSharePause, DescribePause(meeting.share->paused)},
       {Property::kAnnotationShown, true},
+      {Property::kAnnotation, DescribeAnnotation(meeting)},
       {Property::kWhiteboard, World::Get<Board>().open()},
       {Property::kCooperation, Variant::Object({{kCooperationPermitted, true}})},
       {Property::kTopBarTitle, meeting.info().subject},
@@ -140,6 +158,11 @@ Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
   add(MoreRow::kDocuments, Text("IDS_DEMO_TOOLBAR_DOCUMENTS"));
   add(DemoRow::kVotes, Text("IDS_DEMO_TOOLBAR_VOTES"));
   add(DemoRow::kWhiteboard, Text("IDS_DEMO_TOOLBAR_WHITEBOARD"));
+  if (meeting.other_is_sharing()) {
+    add(DemoRow::kCoEdit,
+        Text(World::Get<CooperationBoard>().open() ? "IDS_DEMO_TOOLBAR_STOP_CO_EDIT"
+                                                   : "IDS_DEMO_TOOLBAR_CO_EDIT"));
+  }
   if (me.is_host()) add(DemoRow::kLive, Text("IDS_DEMO_TOOLBAR_LIVE"));
   if (me.is_host()) add(DemoRow::kInterpretation, Text("IDS_DEMO_INTERPRETATION_SETUP"));
   add(DemoRow::kSettings, Text("IDS_TOOLBAR_SETTINGS"));

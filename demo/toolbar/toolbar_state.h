@@ -20,6 +20,7 @@ enum class DemoRow {
   kSettings,
   kLeave,
   kVotes,
+  kCoEdit,
 };
 
 bool MayShare(const Meeting& meeting);

@@ -6,6 +6,7 @@
 #include "demo/video/screen_zoom.h"
 #include "demo/video/stage.h"
 #include "demo/video/stage_model.h"
+#include "demo/whiteboard/annotation_boards.h"
 
 namespace demo {
 namespace {
@@ -29,6 +30,10 @@ class TileModel : public ModelOf<Contract, StageModel> {
     On(Action::kWatermarkRoomChanged, &TileModel::SizeWatermark);
     Watch(zoom_.scale.changed, &TileModel::Refresh);
     Watch(preferences_.changed, &TileModel::Refresh);
+    // The co-editing board comes and goes over the big tile, once the window has heard of it.
+    Watch(World::Get<CooperationBoard>().sharer.changed, [this] {
+      if (type_ == Type::kBig) After(0, [this] { SendCommand(Property::kOverlaysChanged); });
+    });
     Publish(Property::kPanCursor, kPanCursorPath);
   }
 

@@ -15,6 +15,7 @@ namespace {
 using namespace contract::video_connect_menu;
 
 constexpr int kMirrorId = 1;
+constexpr int kBackgroundId = kHintedItemId;
 constexpr int kSettingsId = 3;
 constexpr int kFirstCameraId = 100;
 
@@ -45,6 +46,8 @@ class VideoMenuModel : public ModelOf<Contract> {
     }
     items.Append(Variant::Object({{item::kType, item::kSplit}}));
     items.Append(DescribeChoice(kMirrorId, Text("IDS_DEMO_VIDEO_MIRROR"), mirrors()));
+    items.Append(DescribeChoice(kBackgroundId, Text("IDS_DEMO_VIDEO_CHOOSE_BACKGROUND"),
+                                /*checked=*/false));
     items.Append(DescribeChoice(kSettingsId, Text("IDS_DEMO_VIDEO_SETTINGS"), /*checked=*/false));
     Publish(Property::kItems, items);
   }
@@ -52,16 +55,16 @@ class VideoMenuModel : public ModelOf<Contract> {
   void Choose(const Variant& choice) {
     const int id = choice.GetInt32(kSelectedId);
     if (id == kMirrorId) return preferences_.Set(kMirrorVideo, !mirrors());
-    if (id == kSettingsId) return OpenSettings();
+    if (id == kBackgroundId) return OpenSettings(contract::setting::Tab::kVirtualBackground);
+    if (id == kSettingsId) return OpenSettings(contract::setting::Tab::kVideo);
     const int index = id - kFirstCameraId;
     if (index >= 0 && index < std::ssize(cameras_.all())) cameras_.Select(cameras_.all()[index].id);
   }
 
-  void OpenSettings() {
+  void OpenSettings(contract::setting::Tab tab) {
     namespace setting = contract::setting;
-    OpenPage(contract::page::kSetting,
-             Variant::Object({{setting::kSelectedTabId, setting::Tab::kVideo},
-                              {setting::kSelectedTabFromMenu, true}}));
+    OpenPage(contract::page::kSetting, Variant::Object({{setting::kSelectedTabId, tab},
+                                                        {setting::kSelectedTabFromMenu, true}}));
   }
 
   DeviceList& cameras_ = World::Get<Devices>().cameras;

@@ -24,6 +24,7 @@ class WebSite {
   static constexpr char kMessagesUrl[] = "https://meeting.orvane.example/messages";
   static constexpr char kMessageUrl[] = "https://meeting.orvane.example/messages/update";
   static constexpr char kVotesUrl[] = "https://meeting.orvane.example/votes";
+  static constexpr char kRecordingsUrl[] = "https://meeting.orvane.example/recordings";
   // Followed by a meeting's code: the link that people send each other.
   static constexpr char kMeetingLinkUrl[] = "https://meeting.orvane.example/j/";
 

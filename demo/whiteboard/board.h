@@ -66,6 +66,8 @@ class Board {
 
   void Open(std::string member_id);
   void Close();
+  // Closes it and takes away all that is drawn, with every member's history.
+  void Reset();
   bool open() const { return !sharer->empty(); }
 
   // A stroke grows point by point, as its member draws it.
@@ -113,7 +115,6 @@ class Board {
   void Record(const std::string& member_id, Step step);
   void Apply(const Step& step, bool forward);
   void Remove(const std::vector<Stroke>& strokes);
-  void Reset();
   void DrawAsMember();
   Stroke* Find(uint64_t id);
   void KeepInHistory(const Stroke& stroke);

@@ -185,6 +185,32 @@ TEST_F(ListViewTest, ArrowKeysSkipHeadersAndBringTheSelectionIntoView) {
   EXPECT_EQ(list_->GetScrollPos().y, 30);
 }
 
+// Only a list that asks for it is a stop of Tab, as a list of the system is.
+TEST_F(ListViewTest, AListReachedByKeyboardTakesTabAndTheMenuKey) {
+  const std::set<int> watched = {kItemSelected, kRightClick};
+  owner_.headers = {0};
+  UseBackgrounds();
+  owner_.Attach(list_);
+  user_.ClickAt(PointAt({50, 130}));  // Below the list, in the window.
+  user_.Press(VK_TAB);
+  user_.Press(VK_APPS);
+  EXPECT_THAT(owner_.TakeEvents(watched), IsEmpty());
+
+  list_->ReachByKeyboard();
+  user_.Press(VK_TAB);
+  EXPECT_THAT(owner_.TakeEvents(watched), ElementsAre(Pair(kItemSelected, 1)));
+  user_.Press(VK_DOWN);
+  user_.Press(VK_APPS);
+  user_.Press({VK_SHIFT, VK_F10});
+  EXPECT_THAT(owner_.TakeEvents(watched),
+              ElementsAre(Pair(kItemSelected, 2), Pair(kRightClick, 2), Pair(kRightClick, 2)));
+  // A list that gets the keyboard back keeps its row.
+  user_.Press(VK_TAB);
+  user_.Press(VK_TAB);
+  EXPECT_THAT(owner_.TakeEvents(watched), IsEmpty());
+  EXPECT_EQ(list_->GetSelectedIndex(), 2);
+}
+
 TEST_F(ListViewTest, AListenerCanConsumeAClick) {
   int clicks_above = 0;
   uikit::MessageListeners messages;

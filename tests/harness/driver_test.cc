@@ -69,6 +69,29 @@ TEST(Driver, RefusesWhatAUserCouldNotClick) {
   user.WaitUntil([&] { return user.ObstacleTo("agree").find("by Cover") != std::string::npos; });
 }
 
+// Wine stacks its windows anew from what lies under the pointer: with the pointer on the clear
+// shadow of a window that has just come up, the window beneath is put above it until the pointer
+// moves again, though the screen shows otherwise. Only where the pointer has arrived does the
+// stacking say what a press would hit.
+TEST(Driver, ClicksAWindowThatCameUpWithThePointerOnItsShadow) {
+  const test::TestWindow form(kForm);
+  const test::TestWindow dialog(R"(
+      <popup name="Dialog" size="160 100" shadow="24" background="#FFFFFF">
+        <check name="sure" text="Sure" align="center"/>
+      </popup>)",
+                                SW_HIDE);
+  test::Driver user;
+  const RECT below = user.Find("second")->GetScreenRect();
+  user.MoveTo(hv::CenterOf(below));
+  const CDPIScaleIgnoreHelper device_pixels;
+  dialog->SetPosition(hv::CenterOf(below) - POINT{4, 4});
+  dialog->Show(SW_SHOW);
+  user.RunUntilIdle();
+
+  user.Click("sure");
+  EXPECT_TRUE(user.Find<IHVCheckButton>("sure")->IsChecked());
+}
+
 TEST(Driver, WorksADialogWhileItsModalLoopRuns) {
   const test::TestWindow form(kForm);
   const test::TestWindow dialog(

@@ -180,10 +180,57 @@ TEST(ProfileJourney, ThePracticeCenterGoesBackAndForthAndAsksBeforeItCloses) {
   user.WaitUntilGone("PracticeCenterWnd");
 }
 
-void CheckIdentity(test::Driver& user) {
+void OpenShortProfile(test::Driver& user) {
   OpenProfile(user);
   user.Click(Text(InRunLanguage(L"Account", L"账号")));
+  user.WaitUntilShown("ShortProfileView");
+}
+
+TEST(ProfileJourney, SigningOutClosesTheShortProfile) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenShortProfile(user);
+  // The short profile has an avatar of its own.
+  user.Click("front_view/HeadFrame");
+  user.Click("PersonalCenterViewWnd/logoutBtn");
+  user.WaitUntilGone("ShortProfileView");
+  EXPECT_FALSE(World::Get<demo::Account>().signed_in());
+}
+
+// The account's password is changed after an identity check.
+void CheckIdentity(test::Driver& user) {
+  OpenShortProfile(user);
+  user.Click(Text(InRunLanguage(L"Change", L"修改")));
   user.WaitUntilShown("AuthenticationView");
+}
+
+TEST(ProfileGallery, TheShortProfile) {
+  test::Client client;
+  StartSignedIn(client);
+  OpenShortProfile(client.user);
+  client.user.Shoot("profile_short");
+}
+
+TEST(ProfileJourney, TheShortProfileShowsTheAccountAndLeadsOnFromItsRows) {
+  test::Client client;
+  test::Driver& user = client.user;
+  World::Get<demo::RuvionLink>().bound.Set(true);
+  StartSignedIn(client);
+  OpenShortProfile(user);
+  EXPECT_TRUE(user.IsShown(Text(L"Alex Morgan")));
+  EXPECT_TRUE(user.IsShown(Text(L"+1 202****0123")));
+  EXPECT_TRUE(user.IsShown(Text(L"Harborline Labs")));
+  EXPECT_EQ(user.TextOf("ShortProfileView/WindowTitle"), L"Your account");
+
+  // It stays open when another window comes to the front.
+  {
+    test::TestWindow other(R"(<window name="Other" size="200 100"/>)");
+    user.Click("Other");
+    EXPECT_TRUE(user.IsShown("ShortProfileView"));
+  }
+  user.Click(Text(L"Linked"));
+  user.WaitUntilShown("UnbindRuvionView");
 }
 
 TEST(ProfileGallery, TheIdentityCheck) {
@@ -193,7 +240,7 @@ TEST(ProfileGallery, TheIdentityCheck) {
   client.user.Shoot("profile_identity_check");
 }
 
-TEST(ProfileJourney, TheIdentityCheckAsksForACaptchaFirst) {
+TEST(ProfileJourney, TheIdentityCheckPassesThroughItsCaptchaToTheCode) {
   test::Client client;
   test::Driver& user = client.user;
   StartSignedIn(client);
@@ -201,6 +248,9 @@ TEST(ProfileJourney, TheIdentityCheckAsksForACaptchaFirst) {
   EXPECT_EQ(user.TextOf("phoneNum"), L"+1 202****0123");
   user.Click("AuthenticationView/OkBtn");
   user.WaitUntilShown("CaptchaPage");
+  user.Click("solve");
+  user.WaitUntilGone("CaptchaDialog");
+  user.WaitUntilShown("SmsCodeCheckWnd");
 }
 
 TEST(ProfileGallery, TheMessageCenter) {

@@ -70,6 +70,30 @@ TEST(Tree, AMessageTunnelsDownAndBubblesUpUntilItIsHandled) {
   EXPECT_THAT(route, ElementsAre("root down", "outer down", "inner down", "inner up", "outer up"));
 }
 
+TEST(Tree, AMessageBubblesUpFromWhereAListenerHasMovedItsSender) {
+  const auto root = Build(kNested);
+  IHVFrame* inner = root->FindChild(L"inner");
+  std::vector<std::string> route;
+  const auto note = [&](const char* step) {
+    return [&, step](hv::Message& message) {
+      if (message.id == hv::MessageId::kClick) route.push_back(step);
+    };
+  };
+  Listen(
+      root,
+      [&](hv::Message& message) {
+        if (message.id == hv::MessageId::kClick) root->AddFrame(inner, nullptr);
+      },
+      note("root up"));
+  Listen(root->FindChild(L"outer"), nullptr, note("outer up"));
+  Listen(inner, nullptr, note("inner up"));
+
+  Click(inner);
+  EXPECT_THAT(route, ElementsAre("inner up", "root up"));
+  Click(inner);
+  EXPECT_THAT(route, ElementsAre("inner up", "root up", "inner up", "root up"));
+}
+
 TEST(Tree, AListenerMayDestroyTheWholeTree) {
   hv::Ref<IHVFrame> root = Build(kNested);
   const hv::Ref<IHVFrame> inner = root->FindChild(L"inner");
@@ -83,6 +107,37 @@ TEST(Tree, AListenerMayDestroyTheWholeTree) {
   EXPECT_TRUE(inner->IsDestroyed());
   inner->FinalDestroy();
   EXPECT_EQ(inner->GetParent(), nullptr);
+}
+
+// A window hears every message of its tree through many listeners; one of them may change the list.
+TEST(Tree, AMessageReachesTheListenersThatStillHoldWhenTheirTurnComes) {
+  const auto root = Build(kNested);
+  const auto supporter = ATL::QueryAs<IHVMessageSupporter>(root.Get());
+  std::vector<std::string> heard;
+  std::vector<ATL::CComPtr<Listener>> listeners;
+  const auto add = [&](std::string name, Listener::Handler also = nullptr) {
+    listeners.push_back(ATL::MakeRef<Listener>(nullptr, [&heard, name, also](hv::Message& message) {
+      heard.push_back(name);
+      if (also) also(message);
+    }));
+    supporter->AddListener(listeners.back());
+  };
+  bool changed = false;
+  for (const char* name : {"a", "b", "c"}) add(name);
+  add("changes", [&](hv::Message&) {
+    if (std::exchange(changed, true)) return;
+    supporter->RemoveListener(listeners[4]);  // "removed", which comes later
+    supporter->RemoveListener(listeners[1]);  // "b", which has been heard
+    supporter->AddListener(listeners[1]);     // and comes back, now at the end
+    add("added");
+  });
+  for (const char* name : {"removed", "e"}) add(name);
+
+  Click(root);
+  EXPECT_THAT(heard, ElementsAre("a", "b", "c", "changes", "e"));
+  heard.clear();
+  Click(root);
+  EXPECT_THAT(heard, ElementsAre("a", "c", "changes", "e", "b", "added"));
 }
 
 TEST(Tree, SizeHandlersThatNeverAgreeStillEnd) {

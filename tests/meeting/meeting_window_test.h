@@ -44,7 +44,7 @@ class MeetingWindowTest : public testing::Test {
   test::RecordingAppRuntime runtime_;
   test::RecordingPages pages_{{contract::page::kLoading, contract::page::kJoin,
                                contract::page::kSchedule, contract::page::kCooperation,
-                               contract::page::kShareTracker}};
+                               contract::page::kShareTracker, contract::page::kAnnotation}};
   hv::Ref<IHVWin> window_;
   test::Driver user_;
 };

@@ -43,8 +43,12 @@ class SettingTabTest : public testing::Test {
     user_.WaitUntilShown("SettingMainWnd");
     window_->Publish(
         window::Property::kTabs,
-        framework::Variant::Array({framework::Variant::Object(
-            {{window::kType, tab}, {window::kName, "Tab"}, {window::kSelected, true}})}));
+        // The backgrounds' tab shows only when it is offered and supported.
+        framework::Variant::Array({framework::Variant::Object({{window::kType, tab},
+                                                               {window::kName, "Tab"},
+                                                               {window::kSelected, true},
+                                                               {window::kIsShow, true},
+                                                               {window::kIsSupport, true}})}));
     user_.WaitUntilShown(frame);
   }
 

@@ -13,17 +13,18 @@ namespace {
 
 using contract::page::kUpgrade;
 
-TEST(UpdateGallery, FromTheAboutWindowToTheDownload) {
+// Home's gear opens the settings on their About tab, where the check starts.
+TEST(UpdateGallery, FromTheAboutTabToTheDownload) {
   test::Client client;
   test::Driver& user = client.user;
   demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
   client.Start();
 
   user.Click("front_view/MainSettingButton");
-  user.Click("AboutUsWnd/LinkPrivacy");
+  user.Click("SettingMainWnd/AboutUsFrame/LinkPrivacy");
   ASSERT_EQ(client.shell.opened.size(), 1u);
   EXPECT_TRUE(client.shell.opened[0].target.ends_with(L"/privacy"));
-  user.Shoot("update_about");
+  user.Shoot("setting_about");
   user.Click("CheckUpdateBtn");
   EXPECT_NE(user.TextOf("alreadyNew").find(L" 1.0.0 "), std::wstring::npos);
   user.Shoot("update_newest");

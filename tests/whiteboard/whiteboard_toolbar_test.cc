@@ -10,6 +10,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/whiteboard/whiteboard_toolbar_view.h"
+#include "whiteboard/toolbar_items.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ namespace wb = contract::whiteboard;
 namespace tb = contract::whiteboard::toolbar;
 using framework::Variant;
 using tb::Item;
-
-Variant Items(std::initializer_list<Item> items) {
-  auto list = Variant::Array();
-  for (const Item item : items) {
-    list.Append(Variant::Object({{tb::kId, static_cast<int>(item)}, {tb::kTitle, "Tool"}}));
-  }
-  return list;
-}
-
-Variant Clicked(Item item) { return Variant::Object({{tb::kId, static_cast<int>(item)}}); }
 
 TEST(WhiteboardToolbarPosition, LiesCentredAboveTheHostsBottom) {
   const POINT at = WhiteboardToolbarPosition({100, 50, 1380, 770}, {640, 64});
@@ -38,8 +29,9 @@ class WhiteboardToolbarTest : public testing::Test {
  protected:
   WhiteboardToolbarTest() {
     RegisterMainRoutes();
-    toolbar_->Publish(tb::Property::kItems,
-                      Items({Item::kBrush, Item::kEraser, Item::kUndo, Item::kRedo, Item::kClose}));
+    toolbar_->Publish(
+        tb::Property::kItems,
+        test::ToolbarItems({Item::kBrush, Item::kEraser, Item::kUndo, Item::kRedo, Item::kClose}));
     CallPage(contract::page::kWhiteboard, contract::command::kShow);
     user_.WaitUntilShown("whiteboardToolbarWnd");
     toolbar_->actions.Take();
@@ -67,11 +59,11 @@ TEST_F(WhiteboardToolbarTest, ShowsTheListedToolsBelowTheBoardAndReportsTheirCli
   user_.Click("eraserButton");
   user_.Click("closeButton");
   EXPECT_THAT(toolbar_->actions.Take(),
-              testing::ElementsAre(test::Sent(tb::Action::kItem, Clicked(Item::kEraser)),
-                                   test::Sent(tb::Action::kItem, Clicked(Item::kClose))));
+              testing::ElementsAre(test::Sent(tb::Action::kItem, test::ItemClicked(Item::kEraser)),
+                                   test::Sent(tb::Action::kItem, test::ItemClicked(Item::kClose))));
 
   // A shorter list hides nothing but the close button.
-  toolbar_->Publish(tb::Property::kItems, Items({Item::kBrush}));
+  toolbar_->Publish(tb::Property::kItems, test::ToolbarItems({Item::kBrush}));
   user_.WaitUntilGone("closeButton");
   EXPECT_TRUE(user_.IsShown("eraserButton"));
 }
@@ -85,7 +77,7 @@ TEST_F(WhiteboardToolbarTest, UndoAndRedoSendNothingWhileSpent) {
   user_.Click("undoButton");
   user_.Click("redoButton");
   EXPECT_THAT(toolbar_->actions.Take(),
-              testing::ElementsAre(test::Sent(tb::Action::kItem, Clicked(Item::kUndo))));
+              testing::ElementsAre(test::Sent(tb::Action::kItem, test::ItemClicked(Item::kUndo))));
 }
 
 TEST_F(WhiteboardToolbarTest, TheChosenToolIsMarked) {
@@ -108,13 +100,13 @@ TEST_F(WhiteboardToolbarTest, TheClearMenuReportsTheChosenRow) {
       {{menu::kRowType, menu::kButton}, {menu::kText, "Clear all"}, {menu::kId, 1}}));
   rows.Append(Variant::Object(
       {{menu::kRowType, menu::kButton}, {menu::kText, "Clear mine"}, {menu::kId, 2}}));
-  toolbar_->Publish(tb::Property::kItems, Items({Item::kClear}));
+  toolbar_->Publish(tb::Property::kItems, test::ToolbarItems({Item::kClear}));
   toolbar_->SendCommand(tb::Property::kClearMenu,
                         Variant::Object({{tb::kShow, true}, {tb::kClearTypeList, rows}}));
   user_.Click(test::Text(L"Clear mine"));
   EXPECT_EQ(toolbar_->actions.Last(tb::Action::kClear), Variant::Object({{tb::kClearType, 2}}));
   // Its closing is reported as the button's.
-  EXPECT_EQ(toolbar_->actions.Last(tb::Action::kItem), Clicked(Item::kClear));
+  EXPECT_EQ(toolbar_->actions.Last(tb::Action::kItem), test::ItemClicked(Item::kClear));
 }
 
 TEST_F(WhiteboardToolbarTest, ShiftOnTheWhiteboardIsReported) {

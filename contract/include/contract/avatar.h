@@ -25,7 +25,8 @@ enum class State {
 // Avatar data.
 inline constexpr char kUserId[] = "user_id";
 inline constexpr char kAvatarUrl[] = "avatar_url";
-inline constexpr char kBig[] = "big";  // Bool: the host wants the large form of the picture.
+inline constexpr char kAppUid[] = "app_uid";  // The account's own id, where the host has it.
+inline constexpr char kBig[] = "big";         // Bool: the host wants the large form of the picture.
 inline constexpr char kGridMode[] = "grid_mode";       // Bool: the host is a tile of the grid.
 inline constexpr char kScales[] = "is_support_scale";  // Bool: the picture grows with its host.
 inline constexpr char kIsPhoneCalling[] = "is_phone_calling";  // Bool: needs a new drawing order.

@@ -84,8 +84,11 @@ inline constexpr char kVideo[] = "video";
 // with the keys of big_video.
 inline constexpr char kWindowHandleQuery[] = "get_window_handle";
 
-// Where the presenter layout's big video lies, in device pixels.
+// Where the presenter layout's big video lies in the meeting window, in device pixels: the answer
+// to kQuery, as to any query but the window's, or empty when no tile is big.
 namespace big_video {
+
+inline constexpr char kQuery[] = "get_window_video_frame_rect";
 
 inline constexpr char kLeft[] = "video_frame_left";
 inline constexpr char kTop[] = "video_frame_top";

@@ -11,7 +11,8 @@ inline constexpr ModelId kModelId{66};
 enum class Action {
   kRefresh = 0,      // None: the card is shown.
   kClick = 1,        // {kTag, kFrom: 0}: the upgrade button, or a row's link or button.
-  kRebuilt = 2,      // {kType: 2}, after every new kCard.
+  kRebuilt = 2,      // {kType: 2}, after every new kCard. The settings' Account tab sends the
+                     // row of its fold button here (contract/setting_account.h).
   kDetailClick = 3,  // None: an entry's button in the pop-up.
 };
 

@@ -7,9 +7,13 @@
 // it the pointer's input and paints the bitmap when told. Geometry is in physical pixels.
 namespace contract::whiteboard {
 
-inline constexpr ModelId kModelId{84};         // The whiteboard window's board.
-inline constexpr ModelId kToolbarModelId{86};  // The whiteboard window's toolbar.
-inline constexpr ModelId kTextModelId{177};    // The text boxes of every board.
+inline constexpr ModelId kModelId{84};                     // The whiteboard window's board.
+inline constexpr ModelId kToolbarModelId{86};              // The whiteboard window's toolbar.
+inline constexpr ModelId kTextModelId{177};                // The text boxes of every board.
+inline constexpr ModelId kAnnotationModelId{81};           // The overlay over a shared screen.
+inline constexpr ModelId kAnnotationToolbarModelId{85};    // Its toolbar.
+inline constexpr ModelId kCooperationModelId{134};         // The co-editing board over the video.
+inline constexpr ModelId kCooperationToolbarModelId{135};  // Its toolbar.
 
 enum class Action {
   // {kData: pointer to the first row, kWidth, kHeight, kRowBytes, kScale: the DPI scale}: top-down
@@ -23,6 +27,10 @@ enum class Action {
   kBoardChanged = 16,  // The co-editing board only: its bitmap or its tool changed.
   kLaserIcon = 17,     // {kIconName}: answered with Property::kLaserIconPath.
   kWindowState = 18,   // The whiteboard window only: {kIsRestore: true} or {kIsIconic: true}.
+  // The overlay only: {kAddWindowId} once its window is up, {kRemoveWindowId} as it goes; the
+  // handles as unsigned numbers, for the share to leave out of what it sends.
+  kOverlayWindow = 100,
+  kOverlayMissing = 101,  // The overlay only: it has no window, so annotating ends.
 };
 
 enum class Property {
@@ -38,6 +46,22 @@ enum class Property {
   kFontScale = 270019,       // The co-editing board only: {kFontScale: double}.
   kRefreshRequest = 270020,  // The co-editing board only: answered with Action::kBoardChanged.
   kLaserIconPath = 270023,   // {kIconPath}: only the first is kept.
+
+  // The overlay only.
+  kOverlayInput = 270011,  // Bool: the overlay takes the pointer; else it passes it on.
+  // {kLeft, kTop, kRight, kBottom: screen pixels, kCover (optional): false when another window
+  // covers the shared one, kIsRestore (optional)}: the shared area.
+  kOverlayRect = 270012,
+  kRestack = 270016,        // Any: put the overlay and its toolbar back below the share's bar.
+  kRestackAgain = 270021,   // As kRestack.
+  kOverlayIconic = 270022,  // {kIsIconic}.
+
+  // The co-editing board only.
+  kCooperationInput = 490009,  // Bool: the board takes the pointer; else the video below does.
+  // {kBoardWidth, kBoardHeight, kBoardLeft, kBoardTop: numbers}: where the board lies, in the
+  // meeting window's frame; a position of 0 or below, or a size of 0 or below, takes the big
+  // video tile's.
+  kCooperationRect = 490010,
 };
 
 struct Contract {
@@ -93,6 +117,27 @@ inline constexpr char kIconName[] = "icon_name";
 inline constexpr char kLaserIconName[] = "Cursor_Laser_Pointer.ico";
 inline constexpr char kIsRestore[] = "is_restore";
 inline constexpr char kIsIconic[] = "is_iconic";
+
+// The overlay's page (page::kAnnotation): "show" takes {kOverlayType, kSharedWindow for
+// kFollowsWindow, kToolbarWindow for kStandsAlone}, the handles as unsigned numbers.
+inline constexpr char kOverlayType[] = "type";
+inline constexpr char kSharedWindow[] = "window_id";
+inline constexpr char kToolbarWindow[] = "toolbar_wnd";
+enum class OverlayType { kFollowsWindow = 1, kStandsAlone = 2 };
+inline constexpr char kAddWindowId[] = "add_window_id";
+inline constexpr char kRemoveWindowId[] = "remove_window_id";
+inline constexpr char kLeft[] = "left";
+inline constexpr char kTop[] = "top";
+inline constexpr char kRight[] = "right";
+inline constexpr char kBottom[] = "bottom";
+inline constexpr char kCover[] = "cover";
+inline constexpr char kHidden[] = "hidden";
+
+// The co-editing board's rectangle, keyed by numbers as its back end sends it.
+inline constexpr char kBoardWidth[] = "490013";
+inline constexpr char kBoardHeight[] = "490014";
+inline constexpr char kBoardLeft[] = "490015";
+inline constexpr char kBoardTop[] = "490016";
 
 // The text-box page (page::kWhiteboardText): its commands, queries and answer.
 inline constexpr char kAddEdit[] = "add_edit";        // {kParentFrame, kX, kY, kType, kFontScale}.

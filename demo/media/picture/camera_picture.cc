@@ -2,14 +2,20 @@
 
 #include <chrono>
 
+#include "demo/media/picture/own_background.h"
 #include "demo/media/picture/person.h"
 #include "demo/media/picture/room.h"
 
 namespace demo {
 
 void CameraPicture::Paint(xvisor::Canvas& canvas, int64_t frame) const {
-  if (!room_) room_ = PaintRoom(look_);
-  canvas.DrawTexture(*room_, {0, 0, canvas.width(), canvas.height()});
+  const xvisor::TexturePtr& background = own_ ? OwnCameraBackground() : nullptr;
+  if (background) {
+    canvas.DrawTexture(*background, {0, 0, canvas.width(), canvas.height()});
+  } else {
+    if (!room_) room_ = PaintRoom(look_);
+    canvas.DrawTexture(*room_, {0, 0, canvas.width(), canvas.height()});
+  }
 
   const auto width = static_cast<float>(native_size().cx);
   const auto height = static_cast<float>(native_size().cy);

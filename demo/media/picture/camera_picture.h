@@ -5,10 +5,11 @@
 
 namespace demo {
 
-// A person in a room.
+// A person in a room. The user's own camera shows the virtual background in place of the room,
+// when one is applied.
 class CameraPicture : public Picture {
  public:
-  explicit CameraPicture(const Look& look) : look_(look) {}
+  explicit CameraPicture(const Look& look, bool own = false) : look_(look), own_(own) {}
 
   SIZE native_size() const override { return {1280, 720}; }
   bool is_moving() const override { return true; }
@@ -19,6 +20,7 @@ class CameraPicture : public Picture {
   static constexpr int kFrameMs = 20;
 
   const Look look_;
+  const bool own_;
   mutable xvisor::TexturePtr room_;  // Painted with the first frame.
 };
 

@@ -11,6 +11,9 @@ namespace item_key {
 inline constexpr wchar_t kIndex[] = L"nItemIndex";
 // Out: a listener to a pointer event sets it to end the message's route.
 inline constexpr wchar_t kHandled[] = L"bHandled";
+// In a kRightClick that the keyboard raised for the chosen item: its menu belongs beside the item,
+// not at the pointer.
+inline constexpr wchar_t kByKeyboard[] = L"bByKeyboard";
 // Only in kItemEvent: the id, the data and the sender of the item's own event.
 inline constexpr wchar_t kNativeId[] = L"nNativeEventId";
 inline constexpr wchar_t kNativeData[] = L"pNativeEventData";

@@ -5,6 +5,7 @@
 #include "hv/drawing.h"
 #include "hv/theme.h"
 #include "hv/window.h"
+#include "uikit/element/element_helpers.h"
 
 namespace uikit {
 namespace {
@@ -81,6 +82,11 @@ void ItemView::FinalDestroy() {
 void ItemView::HandleMessage(hv::Message& message) {
   if (is_created() && hv::IsPointerMessage(message.id)) OnPointerMessage(message);
   if (is_created() && message.id == MessageId::kKeyDown) OnKeyDown(message);
+  if (is_created() && message.id == MessageId::kSysKeyDown) OnContextMenuKey(message);
+  if (reached_by_keyboard_ && message.id == MessageId::kFocusChanged && message.active &&
+      IsSameElement(message.sender, proxy_content_view_)) {
+    OnKeyboardFocus();
+  }
   if (message.id == MessageId::kPositionChanged && message.sender == GetContentView()) {
     Relayout(Refresh::kFollowScroll);
   }
@@ -255,6 +261,8 @@ void ItemView::FirePointerEvent(int id, hv::Message& message) {
 }
 
 void ItemView::OnKeyDown(hv::Message& message) {
+  OnContextMenuKey(message);
+  if (message.handled) return;
   const bool back = message.key == (is_horizontal() ? VK_LEFT : VK_UP);
   const bool forward = message.key == (is_horizontal() ? VK_RIGHT : VK_DOWN);
   if (!backgrounds_ || !(back || forward)) return;
@@ -270,8 +278,40 @@ void ItemView::OnKeyDown(hv::Message& message) {
   }
   if (target == previous) return;
   EnsureItemVisible(target);
+  // From a control of the item that was chosen, the keyboard comes back to the items.
+  if (reached_by_keyboard_ && !proxy_content_view_->HasFocus()) proxy_content_view_->SetFocus();
   message.handled = true;
   message.result = 0;
+}
+
+void ItemView::ReachByKeyboard() {
+  reached_by_keyboard_ = true;
+  SetTabStop(proxy_content_view_, true);
+}
+
+// F10 comes as a key of the system.
+void ItemView::OnContextMenuKey(hv::Message& message) {
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  const bool menu_key = message.key == VK_APPS || (message.key == VK_F10 && shift);
+  if (!reached_by_keyboard_ || !menu_key || !IsTrueItem(selected_index_)) return;
+  const ATL::CComPtr<IHVFrame> self(this);
+  EnsureItemVisible(selected_index_);
+  const auto data = MakeItemEventData(selected_index_);
+  data->SetBool(item_key::kByKeyboard, true);
+  hv::FireEvent(this, item_event::kRightClick, data);
+  message.handled = true;
+  message.result = 0;
+}
+
+// Tab comes without a chosen item; a press chooses its own once the button is up.
+void ItemView::OnKeyboardFocus() {
+  const bool pressed = GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0;
+  if (pressed || !backgrounds_ || IsTrueItem(selected_index_)) return;
+  const int first = FindTrueItem(1);
+  if (first == kNoItem) return;
+  SetHoverIndex(kNoItem);
+  SelectIndex(first);
+  EnsureItemVisible(first);
 }
 
 void ItemView::OnItemEvent(int id, IHVFrame* sender, IZRData* data) {

@@ -34,6 +34,11 @@ struct IOVItemView : virtual IHVScrollView {
   // Raises the events, and does not scroll. False when that item is selected already.
   virtual bool SetSelectedIndex(int index) = 0;
   virtual int GetSelectedIndex() = 0;
+
+  // As a list of the system: Tab stops at the items, and chooses the first when none is chosen;
+  // the context-menu key and Shift+F10 raise item_event::kRightClick for the chosen item, with
+  // item_key::kByKeyboard set. Needs the backgrounds, as the arrow keys do.
+  virtual void ReachByKeyboard() = 0;
 };
 
 namespace uikit {
@@ -57,6 +62,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   HRESULT EnsureItemVisible(int index) override;
   bool SetSelectedIndex(int index) override;
   int GetSelectedIndex() override { return selected_index_; }
+  void ReachByKeyboard() override;
 
  protected:
   // Where the two controls differ.
@@ -126,6 +132,8 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   void UpdateHover(const hv::Message& message);
   void FirePointerEvent(int id, hv::Message& message);
   void OnKeyDown(hv::Message& message);
+  void OnContextMenuKey(hv::Message& message);
+  void OnKeyboardFocus();
   void OnItemEvent(int id, IHVFrame* sender, IZRData* data);
 
   bool IsOverContent(POINT screen_point);
@@ -149,6 +157,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   int hover_index_ = kNoItem;
   int selected_index_ = kNoItem;
   bool in_layout_ = false;
+  bool reached_by_keyboard_ = false;
 };
 
 }  // namespace uikit

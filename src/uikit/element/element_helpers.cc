@@ -128,6 +128,13 @@ void SetChildStaticTextColor(IHVElement* root, std::wstring_view name, hv::Color
   FindChildStatic(root, name)->SetTextColor(color);
 }
 
+void SetTabStop(IHVFrame* frame, bool stop) {
+  if (!frame) return;
+  const auto attributes = Util::Data::CreateZRData();
+  attributes->SetString(L"focusable", stop ? L"true" : L"false");
+  frame->SetMetadata(attributes);
+}
+
 void SetChildImagePath(IHVElement* root, std::wstring_view name, std::wstring_view path) {
   FindChildImage(root, name)->SetImagePath(path.empty() ? L"" : MakePlatformResPath(path));
 }

@@ -70,6 +70,8 @@ std::string GetChildEditText(IHVElement* root, std::wstring_view name);
 void SetChildStaticText(IHVElement* root, std::wstring_view name, std::string_view utf8);
 void SetChildButtonText(IHVElement* root, std::wstring_view name, std::string_view utf8);
 void SetChildStaticTextColor(IHVElement* root, std::wstring_view name, hv::Color color);
+// Whether Tab stops at the frame. Null does nothing.
+void SetTabStop(IHVFrame* frame, bool stop);
 // `path` starts with "res:", or is empty to show nothing.
 void SetChildImagePath(IHVElement* root, std::wstring_view name, std::wstring_view path);
 

@@ -1,9 +1,8 @@
 #include "util/shell/shell.h"
 
+#include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
-// After windows.h.
-#include <commdlg.h>
 
 #include <algorithm>
 #include <memory>
@@ -91,12 +90,34 @@ std::wstring DesktopFolder() {
   return SUCCEEDED(result) && path ? std::wstring(path) : std::wstring();
 }
 
+std::optional<std::wstring> ChooseFile(const FileRequest& request) {
+  // Pairs of texts, each ended by a null, and the whole by a second one.
+  std::wstring filter;
+  for (const FileFilter& kind : request.filters) {
+    filter.append(kind.display).push_back(L'\0');
+    filter.append(kind.pattern).push_back(L'\0');
+  }
+  filter.push_back(L'\0');
+  wchar_t path[MAX_PATH] = {};
+  OPENFILENAMEW info = {.lStructSize = sizeof(info),
+                        .hwndOwner = request.owner,
+                        .lpstrFilter = request.filters.empty() ? nullptr : filter.c_str(),
+                        .lpstrFile = path,
+                        .nMaxFile = MAX_PATH,
+                        .lpstrInitialDir = OrNull(request.initial_directory),
+                        .lpstrTitle = OrNull(request.title),
+                        .Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY};
+  if (!GetOpenFileNameW(&info) || path[0] == L'\0') return std::nullopt;
+  return std::wstring(path);
+}
+
 }  // namespace
 
 Shell& shell() {
   static basalt::NeverDestroyed<Shell> table(Shell{Open, ShowInFolder, IsSignedByPublisher,
                                                    ShowMessage, EndProcess, NotifyIcon,
-                                                   BrowseForFolder, SaveFileAs, DesktopFolder});
+                                                   BrowseForFolder, SaveFileAs, DesktopFolder,
+                                                   ChooseFile});
   return *table;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace util {
 
@@ -17,6 +18,20 @@ struct OpenRequest {
   int show = SW_SHOW;
   // With the target's default verb, and without the system's dialog when it fails.
   bool quiet = false;
+};
+
+// A kind of file that the open dialog offers, as "Pictures (*.png)" and "*.png;*.jpg".
+struct FileFilter {
+  std::wstring display;
+  std::wstring pattern;
+};
+
+// The system's open dialog for one file that exists.
+struct FileRequest {
+  HWND owner = nullptr;
+  std::wstring title;               // The system's own when empty.
+  std::wstring initial_directory;   // The last one the dialog knows when empty.
+  std::vector<FileFilter> filters;  // Every file when empty.
 };
 
 // Whatever reaches beyond the client: other programs, and the end of the process. It all goes
@@ -45,6 +60,8 @@ struct Shell {
   std::function<std::optional<std::wstring>(HWND owner, const std::wstring& name)> save_file_as;
   // The user's desktop folder; empty when there is none.
   std::function<std::wstring()> desktop_folder;
+  // The path of the chosen file, or nothing when the user cancels.
+  std::function<std::optional<std::wstring>(const FileRequest& request)> choose_file;
 };
 
 Shell& shell();

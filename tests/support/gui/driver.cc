@@ -51,7 +51,8 @@ std::string DescribeWindows() {
   return names.empty() ? " No window is shown." : " Shown windows:" + names;
 }
 
-std::string FindObstacle(const Target& target, bool must_be_enabled) {
+// What keeps a press from reaching the element, other than something over it.
+std::string FindStateObstacle(const Target& target, bool must_be_enabled) {
   const ATL::CComPtr<IHVFrame> frame = target.Find();
   const std::string name = target.Describe();
   if (!frame) return name + " is not shown." + DescribeWindows();
@@ -61,14 +62,25 @@ std::string FindObstacle(const Target& target, bool must_be_enabled) {
   if (must_be_enabled && !hv::inspect::IsEnabledInTree(frame)) return name + " is disabled.";
   // A press would land where it was, as a notice slides in.
   if (hv::inspect::IsMoving(frame)) return name + " is still moving.";
+  return {};
+}
 
-  IHVFrame* hit = hv::inspect::FrameAt(hv::CenterOf(rect));
+std::string FindCover(const Target& target) {
+  const ATL::CComPtr<IHVFrame> frame = target.Find();
+  const std::string name = target.Describe();
+  if (!frame) return name + " is not shown." + DescribeWindows();
+  IHVFrame* hit = hv::inspect::FrameAt(hv::CenterOf(UnclippedScreenRect(frame)));
   if (!hit) return name + " is off the screen, or covered by a window of another kind.";
   // An element that lets the pointer through, such as a button's label, stands for its ancestor.
   if (!Contains(frame, hit) && !Contains(hit, frame)) {
     return name + " is covered by " + Describe(hit) + ".";
   }
   return {};
+}
+
+std::string FindObstacle(const Target& target, bool must_be_enabled) {
+  std::string text = FindStateObstacle(target, must_be_enabled);
+  return text.empty() ? FindCover(target) : text;
 }
 
 bool HaveSamePixels(const xvisor::Texture& a, const xvisor::Texture& b) {
@@ -257,9 +269,16 @@ bool Driver::Wait(const std::function<std::string()>& obstacle, const Where& whe
 bool Driver::PointAt(const Target& target, bool must_be_enabled) {
   // The element may move, or another appear over it, in answer to the pointer's arrival.
   const auto obstacle = [&]() -> std::string {
-    if (std::string text = FindObstacle(target, must_be_enabled); !text.empty()) return text;
+    if (std::string text = FindStateObstacle(target, must_be_enabled); !text.empty()) return text;
     const POINT point = hv::CenterOf(UnclippedScreenRect(target.Find()));
+    // Under Wine the system's stacking follows the pointer: a window that has just come up with
+    // the pointer on its clear shadow counts as lying under the one beneath, until the pointer
+    // moves. So what seems to cover the element is asked again once the pointer is there.
+    const bool seemed_covered = !FindCover(target).empty();
     MoveTo(point);
+    if (seemed_covered) {
+      if (std::string text = FindCover(target); !text.empty()) return text;
+    }
     const ATL::CComPtr<IHVFrame> frame = target.Find();
     const bool arrived = frame && hv::Contains(UnclippedScreenRect(frame), point);
     return arrived ? "" : target.Describe() + " does not stay under the pointer.";

@@ -36,6 +36,12 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     if (message == NIM_DELETE && exists) tray_icon.reset();
     return message == NIM_ADD ? !exists : exists;
   };
+  shell.choose_file = [this](const util::FileRequest& request) -> std::optional<std::wstring> {
+    file_dialogs.push_back(request);
+    if (file_dialogs.size() > chosen_files.size()) return std::nullopt;
+    const std::wstring& chosen = chosen_files[file_dialogs.size() - 1];
+    return chosen.empty() ? std::nullopt : std::optional<std::wstring>(chosen);
+  };
 }
 
 RecordingShell::~RecordingShell() { util::shell() = previous_; }

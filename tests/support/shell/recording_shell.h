@@ -26,6 +26,11 @@ class RecordingShell {
   // Leaves the signature check to the system.
   bool checks_signatures = false;
 
+  // What the open dialog answers, in turn; once they are used up, or for an empty one, the user
+  // cancels.
+  std::vector<std::wstring> chosen_files;
+  std::vector<util::FileRequest> file_dialogs;
+
   std::vector<util::OpenRequest> opened;
   std::vector<std::pair<std::wstring, std::wstring>> shown_in_folder;  // Folder and item.
   std::vector<std::wstring> messages;

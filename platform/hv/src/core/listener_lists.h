@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,52 +11,58 @@
 namespace hv {
 
 // Entries that may be added and removed while they are being called.
+//
+// A window's listeners hear every message of its tree, so visiting them must cost no more than the
+// calls: a visit walks the list as it stands, and only a change made meanwhile copies it (the visit
+// keeps the old one) and makes the rest of that visit ask whether each entry is still there.
 template <typename Entry>
 class ListenerList {
  public:
-  bool empty() const { return entries_.empty(); }
-  void Clear() { std::vector<Entry>().swap(entries_); }
+  bool empty() const { return !entries_ || entries_->empty(); }
+  void Clear() { entries_.reset(); }
 
   void Add(Entry entry) {
-    if (!Holds(entry)) entries_.push_back(std::move(entry));
+    if (!Holds(entry)) Editable().push_back(std::move(entry));
   }
 
   template <typename Predicate>
   void RemoveIf(Predicate predicate) {
-    std::erase_if(entries_, predicate);
+    if (Any(predicate)) std::erase_if(Editable(), predicate);
   }
 
   template <typename Predicate>
   bool Any(Predicate predicate) const {
-    return std::ranges::any_of(entries_, predicate);
+    return entries_ && std::ranges::any_of(*entries_, predicate);
   }
 
-  // Visits the entries that were there at the start and still are when their turn comes. A
-  // window's listener hears every message of its tree, so a short list is copied onto the stack.
+  // Visits the entries that were there at the start and still are when their turn comes.
   template <typename Visitor>
   void ForEach(Visitor visit) {
-    if (entries_.empty()) return;
-    if (entries_.size() > kCopiedInline) {
-      for (const Entry& entry : std::vector<Entry>(entries_)) {
-        if (Holds(entry)) visit(entry);
-      }
-      return;
-    }
-    std::array<Entry, kCopiedInline> copy;
-    const auto start = std::ranges::copy(entries_, copy.begin()).out;
-    for (auto entry = copy.begin(); entry != start; ++entry) {
-      if (Holds(*entry)) visit(*entry);
+    const std::shared_ptr<Entries> visited = entries_;
+    if (!visited) return;
+    for (const Entry& entry : *visited) {
+      if (entries_ == visited || Holds(entry)) visit(entry);
     }
   }
 
  private:
-  static constexpr size_t kCopiedInline = 4;
+  using Entries = std::vector<Entry>;
 
   bool Holds(const Entry& entry) const {
-    return std::find(entries_.begin(), entries_.end(), entry) != entries_.end();
+    return entries_ && std::ranges::find(*entries_, entry) != entries_->end();
   }
 
-  std::vector<Entry> entries_;
+  // The list to change: a copy while a visit walks the current one.
+  Entries& Editable() {
+    if (!entries_) {
+      entries_ = std::make_shared<Entries>();
+    } else if (entries_.use_count() > 1) {
+      entries_ = std::make_shared<Entries>(*entries_);
+    }
+    return *entries_;
+  }
+
+  std::shared_ptr<Entries> entries_;
 };
 
 // A listener for a range of event ids, or for one named event.

@@ -17,6 +17,8 @@ namespace invitee = contract::invitee;
 using namespace uikit::list_event;
 
 constexpr int kCardWidth = 200;
+// Past the avatar, as the row's name starts.
+constexpr int kKeyboardMenuIndent = 48;
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr int kListEvents[] = {kItemEntered, kItemLeft, kItemSelected, kItemDeselected,
                                kRightClick};
@@ -50,6 +52,7 @@ void InMeetingMembersListView::CreateListView() {
   member_list_view_->SetScrollBarStyle(L"vertscrollbar");
   member_list_view_->SetAdapter(adapter_);
   member_list_view_->HighlightItems();
+  member_list_view_->ReachByKeyboard();
 }
 
 void InMeetingMembersListView::OnActivate() {
@@ -70,6 +73,19 @@ void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
   if (members.IsNull()) return;
   Replace(members);
   member_list_view_->OnDataSetChanged(/*reset=*/false);
+  FollowChosenRow();
+}
+
+// A reload binds the rows anew and keeps the choice by its place. The pointer finds its row again
+// by itself; the strip of a row chosen from the keyboard is put back on that row, for whoever it
+// shows now.
+void InMeetingMembersListView::FollowChosenRow() {
+  const int chosen = member_list_view_->GetSelectedIndex();
+  if (pointed_row_ != uikit::kNoItem || chosen < 0 || chosen >= GetItemCount()) return;
+  if (item_action_view_ && item_action_view_->IsActionMenuOpen()) return;
+  if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
+    OnRowEntered(chosen, row, /*with_card=*/false);
+  }
 }
 
 void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t max_count) {
@@ -152,11 +168,13 @@ MeetingItemView* InMeetingMembersListView::FindItemView(IHVFrame* row) const {
 void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*sender*/,
                                                      IZRData* data) {
   const int index = uikit::ItemIndexOf(data);
+  if (event == kItemLeft) pointed_row_ = uikit::kNoItem;
+  if (event == kItemEntered) pointed_row_ = index;
   if (index < 0 || index >= GetItemCount()) return;
   IHVFrame* const row = member_list_view_->GetVisibleItem(index);
   switch (event) {
     case kRightClick:
-      return OnRightClick(index, row);
+      return OnRightClick(index, row, data->GetBool(uikit::item_key::kByKeyboard));
     case kItemEntered:
     case kItemSelected:
       return OnRowEntered(index, row);
@@ -173,8 +191,9 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
 }
 
 // The menu acts on whom the strip serves, so the row's own person is chosen first, and a member
-// whose record has not arrived gets no menu at all.
-void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row) {
+// whose record has not arrived gets no menu at all. From the keyboard, the menu opens under the
+// row's name, where the eyes are.
+void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row, bool by_keyboard) {
   if (!row || !item_action_view_) return;
   if (const MeetingItemView* const view = FindItemView(row)) {
     const Variant record = view->GetUserInfo();
@@ -186,11 +205,14 @@ void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row) {
   } else {
     item_action_view_->SelectMember(member_list_[index]);
   }
-  item_action_view_->ShowRightClickMenu();
+  if (!by_keyboard) return item_action_view_->ShowRightClickMenu();
+  const RECT row_rect = row->GetScreenRect();
+  item_action_view_->ShowRightClickMenu(
+      POINT{row_rect.left + Util::HV::DPI::Scaled(kKeyboardMenuIndent), row_rect.bottom});
 }
 
 // While a menu is open, the strip stays with the person whom the menu concerns.
-void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row) {
+void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row, bool with_card) {
   if (!item_action_view_) return;
   const bool menu_open = item_action_view_->IsActionMenuOpen();
   DetachActionStrip();
@@ -204,7 +226,7 @@ void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row) {
       ORVANE_LOG(Error) << "an error occurred.";
     } else {
       if (!menu_open) item_action_view_->SelectMember(record);
-      SetDetailTips(true, row, record);
+      if (with_card) SetDetailTips(true, row, record);
     }
   } else if (!menu_open) {
     item_action_view_->SelectMember(element);

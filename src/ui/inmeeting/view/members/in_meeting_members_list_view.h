@@ -50,8 +50,10 @@ class InMeetingMembersListView : public AppView {
                                                   const Variant& invitee);
 
   void OnMemberListViewEvent(int event, IHVFrame* sender, IZRData* data);
-  void OnRightClick(int index, IHVFrame* row);
-  void OnRowEntered(int index, IHVFrame* row);
+  void OnRightClick(int index, IHVFrame* row, bool by_keyboard);
+  // With the card unless the strip only follows the chosen row through a reload.
+  void OnRowEntered(int index, IHVFrame* row, bool with_card = true);
+  void FollowChosenRow();
   void DetachActionStrip();
   // Null for an invitee's row.
   MeetingItemView* FindItemView(IHVFrame* row) const;
@@ -61,7 +63,8 @@ class InMeetingMembersListView : public AppView {
 
   hv::Ref<IOVListView> member_list_view_;
   Variant member_list_;
-  std::string hover_user_id_;  // Of the invitee whose row the pointer is on.
+  std::string hover_user_id_;         // Of the invitee whose row the pointer is on.
+  int pointed_row_ = uikit::kNoItem;  // The row under the pointer.
   ViewHolder<MemberListItemActionView> item_action_view_;
   ViewHolder<MemberDetailTips> member_detail_tips_;
   std::map<IHVFrame*, ViewHolder<MeetingItemView>> item_views_;  // By their row frames.

@@ -128,7 +128,7 @@ void MemberListItemActionView::CloseActionMenu() {
   DestroyMenu(action_menu_);
 }
 
-void MemberListItemActionView::ShowRightClickMenu() {
+void MemberListItemActionView::ShowRightClickMenu(std::optional<POINT> at) {
   if (right_click_entries_.AsArray().empty()) return;
   DestroyMenu(right_click_menu_);
   right_click_menu_ = CreateHVMenuByXtml(Skin(L"rightClickMenu"), MenuOwner());
@@ -137,7 +137,7 @@ void MemberListItemActionView::ShowRightClickMenu() {
            [this](IHVMenuItem* item, int index) {
              OnClick(item, [this, index] { SendAction(Action::kChooseRightClickEntry, index); });
            });
-  right_click_menu_->PopupAtPoint(hv::CursorPosition());
+  right_click_menu_->PopupAtPoint(at.value_or(hv::CursorPosition()));
 }
 
 IHVFrame* MemberListItemActionView::MenuOwner() const {

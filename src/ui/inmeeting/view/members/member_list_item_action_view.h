@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "contract/member_actions.h"
 #include "uikit/view/view_of.h"
 
@@ -15,8 +17,8 @@ class MemberListItemActionView : public ViewOf<contract::member_actions::Contrac
   void SelectMember(const Variant& member);
   void CloseActionMenu();
   bool IsActionMenuOpen() const { return action_menu_ != nullptr; }
-  // Shows nothing while the model offers no entries.
-  void ShowRightClickMenu();
+  // Shows nothing while the model offers no entries. At the pointer, unless a place is given.
+  void ShowRightClickMenu(std::optional<POINT> at = std::nullopt);
 
  private:
   void SubscribeProperties(Model* model) override;

@@ -18,6 +18,12 @@ constexpr SIZE kMoreMenuItemSize = {144, 34};
 // The card waits so long before it hides, so that the pointer can move onto it.
 constexpr int kHideDelayMs = 500;
 constexpr int kQuickHideDelayMs = 100;
+constexpr const wchar_t* kRowButtons[] = {L"removeActionBtn", L"allowActionBtn", L"moreItemBtn"};
+
+// Tab stops at the buttons of the chosen row only, as in a list of the system.
+void SetRowReachable(IHVFrame* row, bool reachable) {
+  for (const wchar_t* name : kRowButtons) SetTabStop(FindChildFrame(row, name), reachable);
+}
 
 }  // namespace
 
@@ -87,6 +93,7 @@ hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Varia
   list_->SetScrollBarStyle(L"vertscrollbar");
   list_->SetAdapter(adapter_);
   list_->HighlightItems();
+  list_->ReachByKeyboard();
 
   const auto tips = MakeView<MemberDetailTips>(nullptr);
   tips->Init(weak_from_this(), nullptr);
@@ -98,7 +105,11 @@ hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Varia
 void WaitingMembersListView::OnActivate() {
   using namespace uikit::list_event;
   On(list_, kItemEntered, &WaitingMembersListView::OnRowEntered);
-  On(list_, kItemSelected, &WaitingMembersListView::OnRowEntered);
+  On(list_, kItemSelected, [this](IZRData* data) {
+    OnRowChosen(data, /*chosen=*/true);
+    OnRowEntered(data);
+  });
+  On(list_, kItemDeselected, [this](IZRData* data) { OnRowChosen(data, /*chosen=*/false); });
   On(list_, kItemLeft, [this] {
     if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
   });
@@ -126,6 +137,7 @@ ATL::CComPtr<IHVFrame> WaitingMembersListView::GetItemFrame(const uikit::ItemReq
   }
   if (request.measuring) return frame.Get();
 
+  SetRowReachable(frame, request.index == list_->GetSelectedIndex());
   if (const auto found = rows_.find(frame.Get()); found != rows_.end()) {
     found->second->UpdateData(entry);
     UpdateItemView(found->second->item(), entry);
@@ -177,6 +189,12 @@ void WaitingMembersListView::UpdateItemView(CWaitingMemberViewItem* item, const 
   item->SetNickName(entry.GetWStr(kNickname), L"", /*keep_organization=*/true);
   item->UpdateAvatar(entry);
   item->ShowActionButtons(entry);
+}
+
+void WaitingMembersListView::OnRowChosen(IZRData* data, bool chosen) {
+  if (IHVFrame* const row = list_->GetVisibleItem(uikit::ItemIndexOf(data))) {
+    SetRowReachable(row, chosen);
+  }
 }
 
 void WaitingMembersListView::OnRowEntered(IZRData* data) {

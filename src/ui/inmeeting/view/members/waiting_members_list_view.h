@@ -56,6 +56,7 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   void FollowClickedRow(IHVFrame* row);
   bool IsMoreMenuOpen() const;
   void OnRowEntered(IZRData* data);
+  void OnRowChosen(IZRData* data, bool chosen);
   void SetDetailTips(IHVFrame* row, const Variant& user_info);
   void OnDetailTipsHover(hv::MessageId message);
   void OnMoreActionBtnClicked();

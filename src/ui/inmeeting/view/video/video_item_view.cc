@@ -74,7 +74,7 @@ Variant VideoItemView::GetVideoFrameRect() const {
   IHVFrame* const parent = is_big() ? video_item_frame_->GetParent() : nullptr;
   if (!parent) return {};
   const CDPIScaleIgnoreHelper device_pixels;
-  const RECT rect = parent->GetRect();
+  const RECT rect = parent->GetRectInWindow();
   namespace big_video = contract::in_meeting::big_video;
   return Variant::Object({{big_video::kLeft, int64_t{rect.left}},
                           {big_video::kTop, int64_t{rect.top}},

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "demo/core/saved_state.h"
+#include "demo/core/signals.h"
+#include "demo/core/world.h"
+#include "xvisor/texture.h"
+
+namespace demo {
+
+// The pictures that the user's camera can show behind the person: a few that come with the client,
+// which are painted into the data folder when first needed, and the user's own, added from files.
+// The one applied, the user's own and the green screen are kept over a restart. An object of the
+// world.
+class VirtualBackgrounds {
+ public:
+  struct Background {
+    std::string path;  // UTF-8.
+    bool own = false;
+    bool is_new = false;  // Bundled, and not yet seen by the user.
+  };
+
+  VirtualBackgrounds();
+
+  const std::vector<Background>& all();
+  // Empty: none, the room itself.
+  const std::string& applied() const { return applied_; }
+  // False when the picture cannot be read; nothing changes then.
+  bool Apply(const std::string& path);
+  void ApplyNone();
+  // The user's own picture, added last and applied. False when it cannot be read.
+  bool Add(const std::string& path);
+  // Only the user's own.
+  void Remove(const std::string& path);
+  void MarkSeen(const std::string& path);
+
+  bool chroma_key() const { return chroma_key_; }
+  void SetChromaKey(bool on);
+  // 0xRRGGBB; none while the green screen takes the usual green.
+  bool has_key_color() const { return has_key_color_; }
+  uint32_t key_color() const { return key_color_; }
+  void SetKeyColor(uint32_t color);
+  // 0xRRGGBB of the applied picture at a place given in fractions of its size; the usual green
+  // without one.
+  uint32_t ColorAt(float x, float y) const;
+  void ResetKeyColor();
+
+  // The folder of the last picture added.
+  std::string last_folder() const;
+
+  Signal<> changed;
+
+ private:
+  void EnsureBundled();
+  void ShowApplied();
+  void Save();
+
+  xvisor::TexturePtr picture_;  // The applied one, decoded.
+  SavedState& saved_state_ = World::Get<SavedState>();
+  std::vector<Background> all_;
+  bool bundled_ready_ = false;
+  std::string applied_;
+  bool chroma_key_ = false;
+  bool has_key_color_ = false;
+  uint32_t key_color_ = 0;
+  std::vector<std::string> seen_;
+};
+
+}  // namespace demo

@@ -1,0 +1,188 @@
+#include "ui/setting/account/setting_account_view.h"
+
+#include "hv/drawing.h"
+#include "hv/events.h"
+#include "hv/image.h"
+#include "ui/setting/setting_pages.h"
+#include "ui/setting/setting_view.h"
+#include "uikit/element/element_helpers.h"
+#include "util/app_text.h"
+
+namespace {
+
+using namespace contract::setting_account;
+
+constexpr wchar_t kSkin[] = L"platformxtml:SettingAccount.xml|";
+constexpr hv::Color kOpenPanel = 0xFFF8F8F8;
+constexpr hv::Color kClosedPanel = 0xFFFFFFFF;
+
+// The banners of the two plain editions; the others keep the skin's.
+struct Banner {
+  AccountType type;
+  const wchar_t* background;
+  const wchar_t* badge;
+};
+
+constexpr Banner kBanners[] = {
+    {AccountType::kFree, L"platformres:app\\setting_Wnd\\account\\image_1.png",
+     L"platformres:app\\setting_Wnd\\account\\free_badge.png"},
+    {AccountType::kPro, L"platformres:app\\setting_Wnd\\account\\image_2.png",
+     L"platformres:app\\setting_Wnd\\account\\pro_badge.png"},
+};
+
+const SettingPageRegistration kPage(contract::setting::Tab::kAccount, [](SettingView& window,
+                                                                         IHVFrame* container) {
+  return window.CreateTabPage<SettingAccountView>(kModelId, container);
+});
+
+// "#RRGGBB"; black when missing.
+hv::Color ColorOf(const framework::Variant& data, const char* key) {
+  return util::app::ColorFromUtf8(data.GetStr(key), "#000000");
+}
+
+void SetText(IHVStatic* element, const framework::Variant& data, const char* text,
+             const char* color) {
+  if (!element) return;
+  element->SetText(data.GetWStr(text));
+  element->SetTextColor(ColorOf(data, color));
+}
+
+}  // namespace
+
+hv::Ref<IHVFrame> SettingAccountView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  return CreateMainWnd(std::wstring(kSkin) + L"TabAccount", host);
+}
+
+void SettingAccountView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kCard, &SettingAccountView::OnUIData);
+  Subscribe(model, Property::kDetails, &SettingAccountView::OnItemDetailsChanged);
+}
+
+void SettingAccountView::OnActivate() {
+  CreateListView(Find(L"ItemListView"));
+  OnClick(L"Action", [this] { SendAction(Action::kClick, upgrade_); });
+  Find(L"TopFrame")->SetHidden(true);
+  SendAction(Action::kRefresh);
+}
+
+void SettingAccountView::OnUIData(const Variant& card) {
+  if (!card.IsObject()) return;
+  Find(L"TopFrame")->SetHidden(false);
+  const auto type = card.GetEnum<AccountType>(kType);
+  upgrade_ = Variant::Object({{kTag, card[kUpgradeTag]}, {kFrom, kFromSettings}});
+  SetText(Find<IHVStatic>(L"Title"), card, kTypeName, kTypeNameColor);
+  SetText(Find<IHVStatic>(L"Info"), card, kDescription, kDescriptionColor);
+  const auto action = Find<IHVButton>(L"Action");
+  action->SetText(card.GetWStr(kUpgradeText));
+  action->SetHidden(card.GetStr(kUpgradeText).empty());
+  if (card.Has(kItems)) {
+    const auto items = card[kItems].AsArray();
+    rows_.assign(items.begin(), items.end());
+  }
+  for (const Banner& banner : kBanners) {
+    if (banner.type != type) continue;
+    Find(L"TopFrame")->SetBackground(hv::MakeImageDrawing(banner.background));
+    Find<IHVImage>(L"Logo")->SetImagePath(banner.badge);
+  }
+  NotifyDataChanged(true);
+}
+
+void SettingAccountView::OnItemDetailsChanged(const Variant& details) {
+  if (details.IsNull()) return;
+  Variant* row = FindRow(details.GetInt32(kRowType));
+  if (!row) return;
+  row->Set(kDetails, details[kItems]);
+  NotifyDataChanged(true);
+}
+
+ATL::CComPtr<IHVFrame> SettingAccountView::GetItemFrame(const uikit::ItemRequest& request) {
+  if (request.index < 0 || request.index >= GetItemCount()) return nullptr;
+  const hv::Ref<IHVFrame> row = request.ReuseOrLoad(std::wstring(kSkin) + L"AccountSettingItem");
+  if (!row) return nullptr;
+  Variant& data = rows_[request.index];
+  data.Set(kId, request.index);
+  FillRow(row, data);
+  return ATL::CComPtr<IHVFrame>(row.Get());
+}
+
+// A reused row is bound again: each binding replaces the last.
+void SettingAccountView::FillRow(IHVFrame* row, const Variant& data) {
+  const int type = data.GetInt32(kRowType);
+  const bool content_button = type == kContentButtonRow;
+  const bool show_detail = data.GetBool(kShowDetail);
+
+  const auto more = FindChildButton(row, L"More");
+  more->SetHidden(!data.GetBool(kFoldShown));
+  more->SetToggled(show_detail);
+  On(more, hv::event::kToggled, [this, type] { OnItemFoldClick(type); });
+
+  const auto tips = FindChildButton(row, L"Tips");
+  tips->SetHidden(data.GetStr(kTips).empty());
+  On(tips, hv::event::kPointerEnter, [this, type, tips = tips.Get()] { OnItemTips(type, tips); });
+  On(tips, hv::event::kPointerLeave, [this] { HideTipsBubble(); });
+
+  SetText(FindChildStatic(row, L"Title"), data, kTitle, kTitleColor);
+  const auto info = FindChildStatic(row, L"Info");
+  info->SetText(content_button ? L"" : data.GetWStr(kContent));
+  info->SetTextColor(ColorOf(data, kContentColor));
+
+  // The content of a type-3 row is its button.
+  const std::wstring button_title = data.GetWStr(content_button ? kContent : kButtonTitle);
+  const auto action = FindChildButton(row, L"Action");
+  action->SetHidden(button_title.empty());
+  action->SetText(button_title);
+  action->SetTextColor(ColorOf(data, content_button ? kContentColor : kButtonColor));
+  if (!data.GetStr(kContentTips).empty()) action->SetToolTip(data.GetWStr(kContentTips));
+  OnClick(action, [this, type] { OnItemActionClick(type); });
+
+  FindChildFrame(row, L"Panel")
+      ->SetBackground(hv::MakeColorDrawing(show_detail ? kOpenPanel : kClosedPanel));
+  RebuildDetails(row, data);
+}
+
+void SettingAccountView::RebuildDetails(IHVFrame* row, const Variant& data) {
+  const auto details = FindChildFrame(row, L"Details");
+  for (const auto& line : details->GetChildren()) line->FinalDestroy();
+  if (!data.GetBool(kFoldShown) || !data.GetBool(kShowDetail)) return;
+  for (const Variant& detail : data[kDetails].AsArray()) {
+    const auto line = CreateHVFrameByXtml(std::wstring(kSkin) + L"AccountMoreInfoItem", details);
+    if (!line) continue;
+    const auto title = FindChildButton(line, L"Title");
+    SetText(title, detail, kButtonTitle, kButtonColor);
+    OnClick(title, [this] { SendAction(Action::kDetailClick); });
+    SetText(FindChildStatic(line, L"InfoDate"), detail, kDate, kDateColor);
+    SetText(FindChildStatic(line, L"Info"), detail, kTitle, kTitleColor);
+    FindChildFrame(line, L"Freeze")->SetHidden(!detail.GetBool(kFrozen));
+    FindChildFrame(line, L"titleFrame")->SetHidden(detail.GetStr(kButtonTitle).empty());
+  }
+}
+
+framework::Variant* SettingAccountView::FindRow(int type) {
+  for (Variant& row : rows_) {
+    if (row.GetInt32(kRowType) == type) return &row;
+  }
+  return nullptr;
+}
+
+void SettingAccountView::OnItemActionClick(int type) {
+  if (const Variant* row = FindRow(type)) {
+    SendAction(Action::kClick,
+               Variant::Object({{kTag, (*row)[kButtonTag]}, {kFrom, kFromSettings}}));
+  }
+}
+
+void SettingAccountView::OnItemFoldClick(int type) {
+  Variant* row = FindRow(type);
+  if (!row) return;
+  row->Set(kShowDetail, !row->GetBool(kShowDetail));
+  SendAction(Action::kFold, *row);
+}
+
+// Only while the user works in this program.
+void SettingAccountView::OnItemTips(int type, IHVFrame* tips) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(GetForegroundWindow(), &process);
+  const Variant* row = FindRow(type);
+  if (!row || process != GetCurrentProcessId()) return;
+  ShowTipsBubble(row->GetWStr(kTips), tips);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "contract/setting_account.h"
+#include "uikit/view/hv_list_view.h"
+#include "uikit/view/view_of.h"
+
+// The settings' Account tab: the edition's banner with its upgrade button, and a list of rows
+// that the model gives, each with a help tip, a button and details that unfold under it. Every
+// click goes to the model, which answers through its properties.
+class SettingAccountView : public ViewOf<contract::setting_account::Contract, HVListView> {
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void SubscribeProperties(Model* model) override;
+  void OnActivate() override;
+
+  int GetItemCount() override { return static_cast<int>(rows_.size()); }
+  ATL::CComPtr<IHVFrame> GetItemFrame(const uikit::ItemRequest& request) override;
+
+  void OnUIData(const Variant& card);
+  void OnItemDetailsChanged(const Variant& details);
+  void FillRow(IHVFrame* row, const Variant& data);
+  void RebuildDetails(IHVFrame* row, const Variant& data);
+  // Events name a row by its type, and act on the first row of that type.
+  Variant* FindRow(int type);
+  void OnItemActionClick(int type);
+  void OnItemFoldClick(int type);
+  void OnItemTips(int type, IHVFrame* tips);
+
+  Variant upgrade_;
+  std::vector<Variant> rows_;
+};

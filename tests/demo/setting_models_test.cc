@@ -1,0 +1,143 @@
+// The demo's models of the recording and proxy tabs, and the proxy that they keep.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "contract/setting_proxy.h"
+#include "contract/setting_record.h"
+#include "contract/setting_virtual_background.h"
+#include "demo/application/preferences.h"
+#include "demo/application/proxy_settings.h"
+#include "demo/core/model.h"
+#include "demo/meeting/virtual_backgrounds.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace demo {
+namespace {
+
+namespace proxy = contract::setting_proxy;
+namespace record = contract::setting_record;
+using test::ModelProbe;
+
+class SettingModelsTest : public testing::Test {
+ protected:
+  std::string SavedFile() const {
+    std::ifstream file(world_.data_directory() / "demo_state.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  test::DemoWorld world_;
+  basalt::ManualClock clock_;
+};
+
+TEST_F(SettingModelsTest, AnAppliedProxyIsKeptOverARestartWithItsPasswordEncrypted) {
+  constexpr char kPassword[] = "Tr0ub4dor&3";
+  auto tab =
+      ModelProbe::Attach(proxy::kModelId, {proxy::Property::kButton, proxy::Property::kInformation,
+                                           proxy::Property::kServer, proxy::Property::kRestart});
+  EXPECT_FALSE(tab->properties.Last(proxy::Property::kServer).GetBool(proxy::kEnable));
+  EXPECT_FALSE(tab->properties.Last(proxy::Property::kButton).GetBool(proxy::kEnable));
+
+  const auto change = [&](proxy::Field field, std::string_view content) {
+    tab->SendAction(proxy::Action::kChangeField,
+                    Variant::Object({{proxy::kChangeFrom, field}, {proxy::kContent, content}}));
+  };
+  tab->SendAction(proxy::Action::kSelectType, 1u);
+  EXPECT_TRUE(tab->properties.Last(proxy::Property::kServer).GetBool(proxy::kEnable));
+  change(proxy::Field::kServer, "proxy.example.com");
+  change(proxy::Field::kPort, "99999");
+  EXPECT_FALSE(tab->properties.Last(proxy::Property::kButton).GetBool(proxy::kEnable));
+  EXPECT_NE(tab->properties.Last(proxy::Property::kInformation).GetStr(proxy::kText), "");
+  change(proxy::Field::kPort, "8080");
+  change(proxy::Field::kUsername, "ada");
+  change(proxy::Field::kPassword, kPassword);
+  EXPECT_EQ(tab->properties.Last(proxy::Property::kInformation).GetStr(proxy::kText), "");
+  ASSERT_TRUE(tab->properties.Last(proxy::Property::kButton).GetBool(proxy::kEnable));
+
+  tab->SendAction(proxy::Action::kApply);
+  EXPECT_TRUE(tab->properties.Last(proxy::Property::kButton).GetBool(proxy::kLoading));
+  EXPECT_EQ(tab->properties.Count(proxy::Property::kRestart), 0);
+  clock_.Advance(2 * kServerDelayMs);
+  EXPECT_EQ(tab->properties.Count(proxy::Property::kRestart), 1);
+  EXPECT_EQ(SavedFile().find(kPassword), std::string::npos);
+
+  tab.reset();
+  world_.Restart();
+  const ProxySettings::Proxy& kept = World::Get<ProxySettings>().proxy();
+  EXPECT_EQ(kept.type, ProxySettings::Type::kHttp);
+  EXPECT_EQ(kept.server, "proxy.example.com");
+  EXPECT_EQ(kept.port, 8080);
+  EXPECT_EQ(kept.password, kPassword);
+  tab = ModelProbe::Attach(proxy::kModelId, {proxy::Property::kSelectedType, proxy::Property::kPort,
+                                             proxy::Property::kButton});
+  EXPECT_EQ(tab->properties.Last(proxy::Property::kSelectedType).AsUint32(), 1u);
+  EXPECT_EQ(tab->properties.Last(proxy::Property::kPort).GetStr(proxy::kContent), "8080");
+  // Nothing to apply until something changes.
+  EXPECT_FALSE(tab->properties.Last(proxy::Property::kButton).GetBool(proxy::kEnable));
+}
+
+TEST_F(SettingModelsTest, TheRecordingFolderAndSwitchesAreKept) {
+  const auto tab = ModelProbe::Attach(
+      record::kModelId, {record::Property::kRows, record::Property::kFolder,
+                         record::Property::kOpenFolder, record::Property::kFolderChangeable});
+  EXPECT_TRUE(tab->properties.Last(record::Property::kFolderChangeable).AsBool());
+  EXPECT_TRUE(tab->properties.Last(record::Property::kFolder).AsStr().ends_with("\\"));
+
+  constexpr char kShare[] = "\\\\server\\share\\会议\\";
+  tab->SendAction(record::Action::kFolderChosen, kShare);
+  tab->SendAction(record::Action::kRecordAudioClicked);
+  EXPECT_EQ(tab->properties.Last(record::Property::kFolder), kShare);
+  const Variant folder_row = tab->properties.Last(record::Property::kRows)[0];
+  EXPECT_EQ(folder_row.GetStr(record::kDesc), kShare);
+  EXPECT_TRUE(folder_row.GetBool(record::kRecordAudioChecked));
+  const Variant cloud_row = tab->properties.Last(record::Property::kRows)[1];
+  EXPECT_EQ(cloud_row.GetDouble(record::kUsedPercentValue), 37.5);
+
+  tab->SendAction(record::Action::kOpenFolder);
+  EXPECT_EQ(tab->properties.Count(record::Property::kOpenFolder), 1);
+
+  world_.Restart();
+  EXPECT_EQ(World::Get<Preferences>().Get("record_folder"), kShare);
+}
+
+TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
+  namespace vbg = contract::setting_virtual_background;
+  auto tab = ModelProbe::Attach(
+      vbg::kModelId,
+      {vbg::Property::kBackgrounds, vbg::Property::kOpenFile, vbg::Property::kColorPanelShown});
+  const auto list = [&] { return tab->properties.Last(vbg::Property::kBackgrounds); };
+  // None, six bundled pictures, and the add tile.
+  ASSERT_EQ(list().size(), 8u);
+  EXPECT_TRUE(list()[0].GetBool(vbg::kIsSelected));
+  EXPECT_TRUE(list()[1].GetBool(vbg::kIsNew));
+  const std::string picture = list()[2].GetStr(vbg::kPath);
+
+  tab->SendAction(vbg::Action::kExposure, Variant::Array({0, 1}));
+  tab->SendAction(vbg::Action::kApply, list()[2]);
+  tab->SendAction(vbg::Action::kChromaKey, Variant::Object({{vbg::kSwitchEnable, true}}));
+  tab->SendAction(vbg::Action::kAddClicked, list()[7]);
+  EXPECT_TRUE(tab->properties.Last(vbg::Property::kOpenFile).GetBool(vbg::kEnablePic));
+  EXPECT_FALSE(list()[1].GetBool(vbg::kIsNew));
+  EXPECT_TRUE(list()[2].GetBool(vbg::kIsSelected));
+  EXPECT_TRUE(tab->properties.Last(vbg::Property::kColorPanelShown).AsBool());
+  // A file that is no picture is refused.
+  tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, "C:\\nothing.png"}}));
+  EXPECT_EQ(list().size(), 8u);
+
+  tab.reset();
+  world_.Restart();
+  const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
+  EXPECT_EQ(backgrounds.applied(), picture);
+  EXPECT_TRUE(backgrounds.chroma_key());
+  tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+  EXPECT_FALSE(list()[1].GetBool(vbg::kIsNew));
+  EXPECT_TRUE(list()[3].GetBool(vbg::kIsNew));
+}
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "demo/meeting/member.h"
+#include "hv/text.h"
+#include "support/client/meeting_client.h"
+#include "uikit/control/ov_list_view.h"
+#include "uikit/element/event_listener_helper.h"
+#include "util/text.h"
+
+namespace {
+
+// The member panel as a list of the system: Tab reaches the rows and the controls of the chosen
+// one, the arrows choose, the context-menu key opens the chosen row's menu, Enter presses.
+class MembersKeyboardJourney : public testing::Test {
+ protected:
+  MembersKeyboardJourney() {
+    client_.meeting.security.Set(&demo::Security::waiting_room, true);
+    user_.Click("memberButton");
+    user_.WaitUntilShown("memberViewFrame");
+  }
+
+  // Tab from the search edit until `target` has the keyboard, in no more than `most` steps.
+  void TabTo(const test::Target& target, int most) {
+    user_.Click("SearchEdit");
+    for (int step = 0; step < most && !HasFocus(target); ++step) user_.Press(VK_TAB);
+    ASSERT_TRUE(HasFocus(target));
+  }
+
+  bool HasFocus(const test::Target& target) {
+    const hv::Ref<IHVFrame> frame = user_.Find<IHVFrame>(target);
+    return frame && frame->HasFocus();
+  }
+
+  int ChosenRow(const char* list) { return user_.Find<IOVListView>(list)->GetSelectedIndex(); }
+
+  test::MeetingClient client_;
+  test::Driver& user_ = client_.user;
+};
+
+TEST_F(MembersKeyboardJourney, TabChoosesTheFirstRowAndTheArrowsMoveOn) {
+  TabTo("memberListView/proxy_content_view", 6);
+  EXPECT_EQ(ChosenRow("memberListView"), 0);
+  // The chosen row carries the buttons, and Tab goes on to them.
+  user_.WaitUntilShown("memberListView/firstActionBtn");
+
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(ChosenRow("memberListView"), 2);
+  user_.Press(VK_UP);
+  EXPECT_EQ(ChosenRow("memberListView"), 1);
+
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(HasFocus("memberListView/firstActionBtn"));
+  // From a button of the row, the arrows still choose, and the keyboard comes back to the rows.
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(ChosenRow("memberListView"), 2);
+  EXPECT_TRUE(HasFocus("memberListView/proxy_content_view"));
+}
+
+// A click chooses its own row, and no other on the way.
+TEST_F(MembersKeyboardJourney, AClickOnARowChoosesOnlyThatRow) {
+  std::vector<int> chosen;
+  const hv::Ref<IOVListView> list = user_.Find<IOVListView>("memberListView");
+  uikit::EventListeners events;
+  events.Add(list, uikit::list_event::kItemSelected, uikit::list_event::kItemSelected,
+             [&](int, IHVFrame*, IZRData* data) { chosen.push_back(uikit::ItemIndexOf(data)); });
+  user_.Click(list->GetVisibleItem(2));
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  EXPECT_TRUE(HasFocus("memberListView/proxy_content_view"));
+}
+
+// The rows are bound anew as members come and go; the strip of the chosen row serves whom that
+// row shows.
+TEST_F(MembersKeyboardJourney, TheChosenRowsButtonsFollowAReload) {
+  client_.meeting.roster.SetMic("member-3", true);
+  TabTo("memberListView/proxy_content_view", 6);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  const int chosen = ChosenRow("memberListView");
+  const auto shown_at = [&](int index) {
+    const hv::Ref<IHVStatic> name = user_.Find<IHVStatic>(
+        user_.Find<IOVListView>("memberListView")->GetVisibleItem(index)->FindChild(L"infoStatic"));
+    return util::Utf16ToUtf8(name->GetText());
+  };
+  const std::string before = shown_at(chosen - 1);
+  client_.meeting.roster.Remove(
+      std::ranges::find(client_.meeting.roster.members(), before, &demo::Member::name)->id);
+  user_.WaitUntil([&] { return shown_at(chosen - 1) != before; });
+  const std::string now = shown_at(chosen);
+  const demo::Member& member =
+      *std::ranges::find(client_.meeting.roster.members(), now, &demo::Member::name);
+  ASSERT_TRUE(member.mic_on) << now;
+
+  user_.Press(VK_TAB);
+  IHVFrame* const row = user_.Find<IOVListView>("memberListView")->GetVisibleItem(chosen);
+  ASSERT_TRUE(row->FindChild(L"firstActionBtn")->HasFocus());
+  user_.Press(VK_RETURN);
+  user_.WaitUntil([&] { return !client_.meeting.roster.Find(member.id)->mic_on; });
+}
+
+// The menu concerns the member of the chosen row, and opens beside that row, not at the pointer.
+TEST_F(MembersKeyboardJourney, TheMenuKeyOpensTheChosenRowsMenuBesideIt) {
+  const std::initializer_list<UINT> menu_keys[] = {{VK_APPS}, {VK_SHIFT, VK_F10}};
+  for (const auto& keys : menu_keys) {
+    TabTo("memberListView/proxy_content_view", 6);
+    user_.Press(VK_DOWN);
+    IHVFrame* const row =
+        user_.Find<IOVListView>("memberListView")->GetVisibleItem(ChosenRow("memberListView"));
+    user_.Press(keys);
+    const hv::Ref<IHVFrame> menu = user_.WaitUntilShown("rightClickMenu");
+
+    const RECT row_rect = row->GetScreenRect();
+    const RECT menu_rect = menu->GetScreenRect();
+    // The window of the menu has its shadow around it.
+    EXPECT_NEAR(menu_rect.top, row_rect.bottom, 16);
+    EXPECT_GT(menu_rect.left, row_rect.left);
+    EXPECT_LT(menu_rect.left, row_rect.right);
+    user_.Press(VK_ESCAPE);
+    user_.WaitUntilGone("rightClickMenu");
+  }
+
+  // The keyboard is back with the rows.
+  const hv::Ref<IHVStatic> name =
+      user_.Find<IHVStatic>(user_.Find<IOVListView>("memberListView")
+                                ->GetVisibleItem(ChosenRow("memberListView"))
+                                ->FindChild(L"infoStatic"));
+  const std::string chosen = util::Utf16ToUtf8(name->GetText());
+  user_.Press(VK_APPS);
+  user_.Click(test::Text(L"Make host"));
+  user_.WaitUntil([&] {
+    return std::ranges::any_of(client_.meeting.roster.members(), [&](const demo::Member& member) {
+      return member.name == chosen && member.is_host();
+    });
+  });
+}
+
+// The waiting room's rows have their buttons in sight: Tab stops only at the chosen row's.
+TEST_F(MembersKeyboardJourney, EnterOnAWaitingRowsButtonLetsThatVisitorIn) {
+  const demo::Member first = demo::MakeColleague(30);
+  const demo::Member second = demo::MakeColleague(31);
+  client_.meeting.Arrive(first);
+  client_.meeting.Arrive(second);
+  user_.Click("waitingMemberTabBtn");
+  user_.WaitForText("waitingMemberListView/nickName", util::Utf8ToUtf16(first.name));
+
+  TabTo("waitingMemberListView/proxy_content_view", 6);
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(ChosenRow("waitingMemberListView"), 1);
+  IHVFrame* const row = user_.Find<IOVListView>("waitingMemberListView")->GetVisibleItem(1);
+  const std::string stops[] = {"removeActionBtn", "allowActionBtn", "moreItemBtn"};
+  for (const std::string& stop : stops) {
+    user_.Press(VK_TAB);
+    EXPECT_TRUE(row->FindChild(util::Utf8ToUtf16(stop))->HasFocus()) << stop;
+  }
+  // Then the panel's own buttons, not those of the other row.
+  user_.Press(VK_TAB);
+  EXPECT_FALSE(user_.Find<IOVListView>("waitingMemberListView")
+                   ->GetVisibleItem(0)
+                   ->FindChild(L"removeActionBtn")
+                   ->HasFocus());
+
+  user_.Press({VK_SHIFT, VK_TAB});
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(row->FindChild(L"allowActionBtn")->HasFocus());
+  user_.Press(VK_RETURN);
+  user_.WaitUntil([&] { return client_.meeting.roster.Find(second.id) != nullptr; });
+  EXPECT_EQ(client_.meeting.roster.Find(first.id), nullptr);
+}
+
+}  // namespace

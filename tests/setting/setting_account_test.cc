@@ -1,0 +1,123 @@
+// The settings' Account tab, on recording models.
+
+#include "contract/setting_account.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "contract/pages.h"
+#include "contract/setting.h"
+#include "hv/button.h"
+#include "hv/image.h"
+#include "hv/inspect.h"
+#include "setting_tab_fixture.h"
+
+namespace {
+
+namespace window = contract::setting;
+using namespace contract::setting_account;
+using framework::Variant;
+using test::Sent;
+using test::Text;
+using testing::ElementsAre;
+
+Variant Row(int type, const char* title) {
+  return Variant::Object({{kRowType, type},
+                          {kTitle, title},
+                          {kContent, std::string(title) + " content"},
+                          {kContentColor, "#FF0000"},
+                          {kButtonTag, type * 10}});
+}
+
+Variant Card(int type, Variant rows, const char* upgrade = "Upgrade") {
+  Variant card = Variant::Object({{kType, type},
+                                  {kUpgradeTag, 7},
+                                  {kTypeName, "Free"},
+                                  {kDescription, "Up to 40 minutes"},
+                                  {kUpgradeText, upgrade}});
+  if (!rows.IsNull()) card.Set(kItems, std::move(rows));
+  return card;
+}
+
+class SettingAccountTab : public test::SettingTabTest {
+ protected:
+  SettingAccountTab() {
+    OpenTab(window::Tab::kAccount, kModelId, "TabAccount", [](test::RecordingViewModel&) {});
+  }
+
+  test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(kModelId); }
+};
+
+TEST_F(SettingAccountTab, TheBannerWaitsForItsDataAndTheUpgradeSaysWhereItCameFrom) {
+  EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(Action::kRefresh)));
+  EXPECT_FALSE(user_.IsShown("TopFrame"));
+
+  Tab()->Publish(Property::kCard, Card(static_cast<int>(AccountType::kEnterprise), Variant()));
+  EXPECT_TRUE(user_.IsShown("TopFrame"));
+  const auto logo = user_.Find<IHVImage>("Logo");
+  ASSERT_TRUE(logo);
+  const std::wstring skin_badge = L"res:app\\setting_Wnd\\account\\enterprise_badge.png";
+  EXPECT_EQ(user_.TextOf("TabAccount/Title"), L"Free");
+  EXPECT_EQ(logo->GetImagePath(), skin_badge);
+  Tab()->Publish(Property::kCard, Card(static_cast<int>(AccountType::kPro), Variant()));
+  EXPECT_EQ(logo->GetImagePath(), L"platformres:app\\setting_Wnd\\account\\pro_badge.png");
+
+  user_.Click("TopFrame/Action");
+  EXPECT_THAT(
+      Tab()->actions.Take(),
+      ElementsAre(Sent(Action::kClick, Variant::Object({{kTag, 7}, {kFrom, kFromSettings}}))));
+  Tab()->Publish(Property::kCard, Card(0, Variant(), /*upgrade=*/""));
+  EXPECT_FALSE(user_.IsShown("TopFrame/Action"));
+}
+
+TEST_F(SettingAccountTab, RowEventsActOnTheFirstRowOfTheirType) {
+  Variant plain = Row(1, "one");
+  plain.Set(kButtonTitle, "Buy");
+  Variant twin = Row(1, "twin");
+  twin.Set(kButtonTitle, "Buy again").Set(kButtonTag, 99);
+  Tab()->Publish(Property::kCard,
+                 Card(0, Variant::Array({plain, Row(kContentButtonRow, "three"), twin})));
+  // A row of type 3 shows its content as its button.
+  EXPECT_TRUE(user_.IsShown(Text(L"one content")));
+  EXPECT_EQ(user_.Find<IHVButton>(Text(L"three content"))->GetTextColor(), 0xFFFF0000);
+  Tab()->actions.Take();
+
+  user_.Click(Text(L"Buy again"));
+  user_.Click(Text(L"three content"));
+  EXPECT_THAT(Tab()->actions.Take(),
+              ElementsAre(Sent(Action::kClick, Variant::Object({{kTag, 10}, {kFrom, 1}})),
+                          Sent(Action::kClick, Variant::Object({{kTag, 30}, {kFrom, 1}}))));
+
+  // Data without rows keeps them.
+  Tab()->Publish(Property::kCard, Card(0, Variant()));
+  EXPECT_TRUE(user_.IsShown(Text(L"twin content")));
+}
+
+TEST_F(SettingAccountTab, AFoldIsSentAndTheModelsDetailsUnfoldUnderTheRow) {
+  Variant folding = Row(4, "plan");
+  folding.Set(kFoldShown, true);
+  Variant closed = Row(5, "closed");
+  closed.Set(kShowDetail, true);  // Without its fold button it never unfolds.
+  Tab()->Publish(Property::kCard, Card(0, Variant::Array({folding, closed})));
+  Tab()->actions.Take();
+
+  user_.Click("More");
+  const Variant sent = Tab()->actions.Last(Action::kFold);
+  EXPECT_EQ(sent.GetInt32(kRowType), 4);
+  EXPECT_TRUE(sent.GetBool(kShowDetail));
+  EXPECT_EQ(sent.GetInt32(kId), 0);
+
+  const auto lines = Variant::Array(
+      {Variant::Object({{kButtonTitle, "Renew"}, {kTitle, "Enterprise"}, {kDate, "Since May"}}),
+       Variant::Object({{kButtonTitle, ""}, {kTitle, "Trial"}, {kFrozen, true}})});
+  for (const int type : {5, 4}) {
+    Tab()->Publish(Property::kDetails, Variant::Object({{kRowType, type}, {kItems, lines}}));
+  }
+  EXPECT_TRUE(user_.IsShown(Text(L"Since May")));
+  EXPECT_TRUE(user_.IsShown(Text(L"Trial")));
+  EXPECT_EQ(user_.Find("Details")->GetChildren().size(), 2u);
+  user_.Click(Text(L"Renew"));
+  EXPECT_EQ(Tab()->actions.Count(Action::kDetailClick), 1);
+}
+
+}  // namespace

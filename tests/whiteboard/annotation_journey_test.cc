@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "demo/share/desktop.h"
+#include "demo/whiteboard/annotation_boards.h"
+#include "hv/events.h"
+#include "hv/window.h"
+#include "support/client/meeting_client.h"
+#include "support/files.h"
+#include "support/gui/test_window.h"
+#include "support/shell/recording_shell.h"
+#include "uikit/element/event_listener_helper.h"
+#include "whiteboard/whiteboard_steps.h"
+#include "xvisor/texture.h"
+
+namespace {
+
+using demo::AnnotationBoard;
+using demo::World;
+
+// Whether the row between the two columns shows the pen's dark ink over the light desktop.
+bool HasInk(const xvisor::Texture& shot, int y, int from_x, int to_x) {
+  for (int x = from_x; x <= to_x; ++x) {
+    const uint32_t pixel = shot.PixelAt(x, y);
+    if ((pixel & 0xFF) < 0x80 && ((pixel >> 8) & 0xFF) < 0x80 && ((pixel >> 16) & 0xFF) < 0x80) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct Clicks : std::enable_shared_from_this<Clicks> {
+  void Count() { ++count; }
+
+  int count = 0;
+  CHVEventListenerHelper<Clicks> events{this};
+};
+
+xvisor::TexturePtr ReadPicture(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
+                                   std::istreambuf_iterator<char>());
+  return xvisor::DecodeImage(bytes);
+}
+
+HWND OverlayWindow() { return FindWindowW(hv::kWindowClassName, L"annotation_wnd"); }
+
+class AnnotationJourney : public testing::Test {
+ protected:
+  AnnotationJourney() { annotation.SetMembersDraw(false); }
+
+  void ShareTheScreen() {
+    const std::string screen = World::Get<demo::Desktop>().Screens().at(0).id;
+    client.meeting.share.Set({.member_id = client.meeting.roster.me().id, .monitor_id = screen});
+    user.WaitUntilShown("ShareScreenToolBarWnd");
+  }
+
+  void ShareTheWindow(HWND window) {
+    client.meeting.share.Set({.member_id = client.meeting.roster.me().id,
+                              .window = reinterpret_cast<uintptr_t>(window)});
+    user.WaitUntilShown("ShareScreenToolBarWnd");
+  }
+
+  void Annotate() {
+    user.Click("annotationButtonTop");
+    user.WaitUntilShown("annotationToolbarWnd");
+    user.WaitUntilShown("whiteboardFrame");
+  }
+
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  AnnotationBoard& annotation = World::Get<AnnotationBoard>();
+};
+
+TEST_F(AnnotationJourney, TheUserAnnotatesASharedScreenAndStops) {
+  ShareTheScreen();
+  Annotate();
+  const RECT overlay = user.Find("whiteboardFrame")->GetScreenRect();
+  const RECT screen = World::Get<demo::Desktop>().Screens().at(0).rect;
+  EXPECT_EQ(overlay.left, screen.left);
+  EXPECT_EQ(overlay.right, screen.right);
+
+  test::DrawOnBoard(user, {100, 200}, {300, 200});
+  EXPECT_EQ(annotation.strokes().size(), 1u);
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(HasInk(*shot, 200, 150, 250));
+  EXPECT_FALSE(HasInk(*shot, 300, 100, 300));
+
+  user.Click("closeButton");
+  user.WaitUntilGone("annotationToolbarWnd");
+  EXPECT_TRUE(user.WaitUntil([] { return OverlayWindow() == nullptr; }));
+  EXPECT_TRUE(annotation.strokes().empty());
+  EXPECT_TRUE(client.meeting.i_am_sharing());
+}
+
+TEST_F(AnnotationJourney, TheMouseToolLetsClicksThroughToTheSharedWindow) {
+  test::TestWindow shared(
+      R"(<window name="sharedWnd" size="500 360"><button name="sharedButton" text="Next"/></window>)");
+  ShareTheWindow(shared->GetHwnd());
+  Annotate();
+  EXPECT_EQ(GetWindow(OverlayWindow(), GW_OWNER), shared->GetHwnd());
+  // The overlay covers the shared window and takes the pen.
+  EXPECT_FALSE(user.ObstacleTo("sharedButton").empty());
+
+  user.Click("mouseButton");
+  EXPECT_TRUE(user.WaitUntil(
+      [] { return (GetWindowLongW(OverlayWindow(), GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0; }));
+  const auto clicks = std::make_shared<Clicks>();
+  clicks->events.AddEventHandler(shared.Find(L"sharedButton"), hv::event::kClick, &Clicks::Count);
+  user.Click("sharedButton");
+  EXPECT_EQ(clicks->count, 1);
+
+  // A pen takes the pointer back.
+  user.Click("brushButton");
+  EXPECT_TRUE(user.WaitUntil(
+      [] { return (GetWindowLongW(OverlayWindow(), GWL_EXSTYLE) & WS_EX_TRANSPARENT) == 0; }));
+
+  // Ending the share ends annotating.
+  user.Click("stopScreenShareButton");
+  EXPECT_TRUE(user.WaitUntil([] { return OverlayWindow() == nullptr; }));
+  EXPECT_FALSE(annotation.open());
+}
+
+TEST_F(AnnotationJourney, TheSavedPictureShowsTheSharedWindowAndTheDrawing) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("annotation-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  test::TestWindow shared(R"(<window name="sharedWnd" size="500 360" background="#1DB954"/>)");
+  ShareTheWindow(shared->GetHwnd());
+  Annotate();
+  test::DrawOnBoard(user, {100, 200}, {300, 200});
+
+  client.shell.picked_folder = folder.wstring();
+  user.Click("saveButton");
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Click("DirPathArrowImg");
+  user.Fill("FileNameEdit", L"Review");
+  user.Click("PositiveButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+
+  const xvisor::TexturePtr saved = ReadPicture(folder / "Review.png");
+  test::RemoveTree(folder);
+  ASSERT_TRUE(saved);
+  const RECT overlay = user.Find("whiteboardFrame")->GetScreenRect();
+  EXPECT_EQ(saved->width(), overlay.right - overlay.left);
+  EXPECT_TRUE(HasInk(*saved, 200, 150, 250));
+  // Beneath the drawing, the shared window's own green.
+  EXPECT_EQ(saved->PixelAt(200, 300) & 0xFFFFFF, 0x1DB954u);
+}
+
+class AnnotationGallery : public AnnotationJourney {};
+
+TEST_F(AnnotationGallery, AnnotationOverASharedScreen) {
+  annotation.SetMembersDraw(true);
+  ShareTheScreen();
+  Annotate();
+  test::DrawOnBoard(user, {260, 420}, {620, 520});
+  test::DrawOnBoard(user, {620, 520}, {820, 380});
+  user.WaitUntil([this] { return annotation.strokes().size() >= 3; });
+  user.Advance(2500);
+  user.Shoot("annotation");
+}
+
+}  // namespace
