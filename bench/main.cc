@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
                                                          {"interpretation", MeasureInterpretation},
                                                          {"ink", MeasureInk},
                                                          {"settings_open", MeasureSettingsOpen},
-                                                         {"settings_tab", MeasureSettingsTab}};
+                                                         {"settings_tab", MeasureSettingsTab},
+                                                         {"chat", MeasureChat}};
 
   Landmark home;
   std::thread measuring;

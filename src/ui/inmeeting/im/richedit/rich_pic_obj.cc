@@ -134,17 +134,6 @@ HRESULT COVRichPicObj::CheckVisible() {
   return S_OK;
 }
 
-HRESULT COVRichPicObj::SetMsgId(BSTR id) {
-  msg_id_ = ATL::TextOf(id);
-  return S_OK;
-}
-
-HRESULT COVRichPicObj::GetMsgId(BSTR* id) {
-  if (!id) return E_POINTER;
-  *id = CopyOf(msg_id_);
-  return S_OK;
-}
-
 HRESULT COVRichPicObj::SetStatus(LONGLONG status) {
   status_ = status;
   UpdateShowPath();
