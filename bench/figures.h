@@ -20,6 +20,7 @@ void MeasureVideo();
 void MeasureLatency();
 void MeasureGrowth();
 void MeasureMembers();
+void MeasureChat();
 void MeasureMemberSearch();
 // The setup window with 60 interpreters, over an empty window of its size.
 void MeasureInterpretation();

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
                                                          {"chat_open", MeasureChatOpen},
                                                          {"ink", MeasureInk},
                                                          {"settings_open", MeasureSettingsOpen},
-                                                         {"settings_tab", MeasureSettingsTab}};
+                                                         {"settings_tab", MeasureSettingsTab},
+                                                         {"chat", MeasureChat}};
 
   Landmark home;
   std::thread measuring;

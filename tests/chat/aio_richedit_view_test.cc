@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "atl/automation.h"
+#include "basalt/handles.h"
+#include "basalt/i18n.h"
 #include "contract/chat_panel.h"
+#include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/shell/recording_shell.h"
 #include "ui/inmeeting/im/richedit/rich_status_obj.h"
+#include "util/text.h"
 
 namespace {
 
@@ -191,6 +196,90 @@ TEST_F(ChatMessageListTest, GivesEachPictureItsOwnItemOnAStatusUpdate) {
   RaiseOleObjectEvent(chat_richedit::kOleObjectClicked, static_cast<IOleObject*>(mark.Get()),
                       static_cast<IOVRichEditCtrl*>(control_));
   EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{2, "p"}}));
+}
+
+TEST(ChatSavedPictureName, IsThePrefixTheTimeAndTheExtension) {
+  const SYSTEMTIME time = {
+      .wYear = 2024, .wMonth = 1, .wDay = 2, .wHour = 9, .wMinute = 5, .wSecond = 3};
+  EXPECT_EQ(chat_message::SavedPictureName(L"Orvane picture", time, L"C:\\in\\a.png"),
+            L"Orvane picture_20240102090503.png");
+  EXPECT_EQ(chat_message::SavedPictureName(L"p", time, L"C:\\in.d\\noext"), L"p_20240102090503");
+}
+
+class ChatMessageMenuTest : public ChatMessageListTest {
+ protected:
+  // A right click on the first character of a message.
+  void RightClickOn(const std::string& id, LONG offset = 0) {
+    const OVAIOMsgEntry* entry = view_->FindEntry(id);
+    ASSERT_TRUE(entry);
+    POINTL at = {};
+    control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), entry->start + offset);
+    POINT point = {at.x + 2, at.y + 6};
+    ClientToScreen(control_->GetHwnd(), &point);
+    user_.ClickAt(point, 1, test::MouseButton::kRight);
+  }
+  bool Offers(const char* item) { return user_.IsShown(item); }
+
+  test::Driver user_;
+  test::RecordingShell shell_;
+};
+
+TEST_F(ChatMessageMenuTest, OffersRecallOnlyForOnesOwnSentMessage) {
+  Update(0, {Message("tip", Variant::Array({Text("Bo joined")}), 1),
+             Message("sent", Variant::Array({Text("mine")}), 0, 2, true),
+             Message("sending", Variant::Array({Text("on its way")}), 0, 1, true)});
+  RightClickOn("sent");
+  ASSERT_TRUE(Offers("delete"));
+  EXPECT_TRUE(Offers("recall"));
+  EXPECT_FALSE(user_.Find<IHVMenuItem>("copy")->IsEnabled());  // Nothing is selected.
+  user_.Click("recall");
+  RightClickOn("sending");
+  ASSERT_TRUE(Offers("delete"));
+  EXPECT_FALSE(Offers("recall"));
+  user_.Click("delete");
+  RightClickOn("tip", 2);
+  ASSERT_TRUE(Offers("copy"));
+  EXPECT_FALSE(Offers("delete"));
+  user_.Press(VK_ESCAPE);
+  EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{3, "sent"}, {1, "sending"}}));
+}
+
+TEST_F(ChatMessageMenuTest, SavesAPictureWhereTheUserChoosesAndSaysWhenItCannot) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring source = std::wstring(folder) + L"chat_saved_source.png";
+  const std::wstring target = std::wstring(folder) + L"chat_saved_copy.png";
+  DeleteFileW(target.c_str());
+  {
+    const basalt::UniqueHandle file(
+        CreateFileW(source.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(file);
+  }
+  Update(0, {Message("p", Variant::Array({Picture(util::Utf16ToUtf8(source).c_str())}))});
+  const auto picture_at = [&] {
+    const OVAIOMsgEntry* entry = view_->FindEntry("p");
+    for (LONG position = entry->start; position < entry->end; ++position) {
+      if (ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position))) return position;
+    }
+    return LONG{-1};
+  };
+  const LONG offset = picture_at() - view_->FindEntry("p")->start;
+  ASSERT_GE(offset, 0);
+
+  shell_.saved_file = target;
+  RightClickOn("p", offset);
+  user_.Click("saveAs");
+  EXPECT_NE(GetFileAttributesW(target.c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_EQ(shell_.proposed_names.size(), 1u);
+  EXPECT_EQ(shell_.proposed_names[0].substr(shell_.proposed_names[0].size() - 4), L".png");
+
+  shell_.saved_file = std::wstring(folder) + L"no such folder\\copy.png";  // The copy fails.
+  RightClickOn("p", offset);
+  user_.Click("saveAs");
+  EXPECT_TRUE(user_.Find("ToastContent"));
+  EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{5, ""}, {5, ""}}));
+  DeleteFileW(target.c_str());
+  DeleteFileW(source.c_str());
 }
 
 }  // namespace

@@ -150,9 +150,9 @@ TEST(RichPictureObject, ShowsItsFileOrThePlaceholderThatSaysWhy) {
   };
   const Case cases[] = {
       {kPicture, FALSE, 0, kPicture},
-      {L"", TRUE, 0, L"res:app\\im_wnd\\pic_missing.png"},
-      {L"", FALSE, 1, L"res:app\\im_wnd\\pic_loading.png"},
-      {L"", FALSE, 0, L"res:app\\im_wnd\\pic_failed.png"},
+      {L"", TRUE, 0, L"res:app\\im_wnd\\im_icon_imagemissing_normal.png"},
+      {L"", FALSE, 1, L"res:app\\im_wnd\\im_icon_imageloading_normal.png"},
+      {L"", FALSE, 0, L"res:app\\im_wnd\\im_icon_imagefail_normal.png"},
   };
   for (const Case& c : cases) {
     const ATL::CComBSTR path(c.path);

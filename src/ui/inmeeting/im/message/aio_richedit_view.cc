@@ -1,6 +1,7 @@
 #include "ui/inmeeting/im/message/aio_richedit_view.h"
 
 #include <objbase.h>
+#include <shlwapi.h>
 #include <textserv.h>
 
 #include <algorithm>
@@ -9,12 +10,20 @@
 #include <vector>
 
 #include "atl/automation.h"
+#include "basalt/data.h"
 #include "basalt/i18n.h"
 #include "contract/chat_panel.h"
+#include "hv/dpi.h"
+#include "hv/events.h"
+#include "hv/factory.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/im/richedit/rich_status_obj.h"
+#include "uikit/toast/toast_content.h"
+#include "uikit/toast/toast_registry.h"
 #include "util/app_system.h"
+#include "util/app_text.h"
 #include "util/log.h"
+#include "util/shell/shell.h"
 #include "util/text.h"
 
 namespace {
@@ -84,6 +93,14 @@ std::optional<std::wstring> LinkTarget(std::wstring_view text) {
   return L"http://" + std::wstring(text);
 }
 
+std::wstring SavedPictureName(const std::wstring& prefix, const SYSTEMTIME& time,
+                              const std::wstring& picture_path) {
+  wchar_t digits[32] = {};
+  swprintf(digits, std::size(digits), L"_%04d%02d%02d%02d%02d%02d", time.wYear, time.wMonth,
+           time.wDay, time.wHour, time.wMinute, time.wSecond);
+  return prefix + digits + PathFindExtensionW(picture_path.c_str());
+}
+
 }  // namespace chat_message
 
 OVAIORichEditView::OVAIORichEditView(COVRichEditCtrl* control,
@@ -102,6 +119,7 @@ OVAIORichEditView::OVAIORichEditView(COVRichEditCtrl* control,
                           &OVAIORichEditView::OnObjectClicked);
   events_.AddEventHandler(control_, chat_richedit::kOleObjectOpened,
                           &OVAIORichEditView::OnObjectOpened);
+  events_.AddEventHandler(control_, chat_richedit::kRightButton, &OVAIORichEditView::OnContextMenu);
   timer_.SetInterval(kTickMs, kTickTimer);
 }
 
@@ -111,6 +129,7 @@ OVAIORichEditView::~OVAIORichEditView() {
   on_reach_top_ = nullptr;
   on_msg_command_ = nullptr;
   events_.Clear();
+  if (menu_) menu_->FinalDestroy();
 }
 
 // Batches
@@ -559,4 +578,105 @@ void OVAIORichEditView::OnObjectOpened(int, IHVFrame*, IZRData* data) {
   ATL::CComBSTR path;
   picture->GetImagePath(path.Receive());
   if (SysStringLen(path) > 0) util::app::ShellOpen(std::wstring(ATL::TextOf(path)));
+}
+
+// The context menu
+
+void OVAIORichEditView::OnContextMenu(IZRData* data) {
+  const HWND window = control_->GetHwnd();
+  if (!window) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  POINT point = {data->GetInt(chat_richedit::kPointXKey), data->GetInt(chat_richedit::kPointYKey)};
+  ScreenToClient(window, &point);
+  POINTL at = {point.x, point.y};
+  const auto cp =
+      static_cast<LONG>(control_->Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&at)));
+
+  const CHARRANGE selection = control_->GetSelection();
+  if (selection.cpMin != selection.cpMax && (cp > selection.cpMax + 1 || cp < selection.cpMin - 1))
+    control_->SetSelection({cp, cp});
+  const CHARRANGE now = control_->GetSelection();
+
+  menu_picture_ = nullptr;
+  ATL::CComPtr<IZRRichOleObj> object;
+  if (control_->HitTestOleObject(point.x, point.y, object.Receive()) == S_OK)
+    menu_picture_ = ATL::QueryAs<IOVRichPicObj>(object);
+  ATL::CComBSTR picture_path;
+  if (menu_picture_) menu_picture_->GetImagePath(picture_path.Receive());
+  if (SysStringLen(picture_path) == 0) menu_picture_ = nullptr;
+
+  const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const OVAIOMsgEntry& e) {
+    return e.start <= cp && cp < e.end;
+  });
+  const bool over_message =
+      entry != entries_.end() && entry->msg &&
+      (entry->msg->type == OVAIOMsg::kOrdinary || entry->msg->type == OVAIOMsg::kPrivate);
+  menu_msg_id_ = over_message ? entry->msg->msg_id : std::string();
+
+  if (menu_) menu_->FinalDestroy();
+  menu_ = hv::Make<IHVMenu>();
+  if (!menu_ || FAILED(menu_->Create(control_, nullptr))) {
+    menu_ = nullptr;
+    return;
+  }
+  menu_->SetStyle(L"whiteBkgMenu");
+  if (menu_picture_) AddMenuItem(L"saveAs", L"IDS_SAVEAS", true, &OVAIORichEditView::OnMenuSaveAs);
+  AddMenuItem(L"copy", L"IDS_IM_COPY", now.cpMin != now.cpMax, &OVAIORichEditView::OnMenuCopy);
+  if (!record_mode_ && over_message && entry->msg->is_self &&
+      entry->msg->message_status == chat_message::kSent)
+    AddMenuItem(L"recall", L"IDS_IM_REVERT_MSG", true, &OVAIORichEditView::OnMenuRecall);
+  if (!record_mode_ && over_message)
+    AddMenuItem(L"delete", L"IDS_DELETE", true, &OVAIORichEditView::OnMenuDelete);
+  POINT cursor = {};
+  GetCursorPos(&cursor);
+  menu_->PopupAtPoint(cursor);
+}
+
+void OVAIORichEditView::AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,
+                                    void (OVAIORichEditView::*handler)()) {
+  IHVMenuItem* item = menu_->AddItem(name, ZRLoadString(text_id));
+  if (!item) return;
+  item->SetEnabled(enabled);
+  events_.AddEventHandler(item, hv::event::kMenuItemChosen, handler);
+}
+
+void OVAIORichEditView::OnMenuSaveAs() {
+  const ATL::CComPtr<IOVRichPicObj> picture = std::move(menu_picture_);
+  ATL::CComBSTR source;
+  if (picture) picture->GetImagePath(source.Receive());
+  const std::wstring from(ATL::TextOf(source));
+  SYSTEMTIME now = {};
+  GetLocalTime(&now);
+  std::wstring prefix = ZRLoadString(L"IDS_IM_IMAGE_SAVE_NAME_PREFIX");
+  if (const size_t at = prefix.find(L"{app_name}"); at != std::wstring::npos)
+    prefix.replace(at, std::size(L"{app_name}") - 1, util::app::GetAppDisplayName());
+  const std::optional<std::wstring> target = util::shell().save_file_as(
+      control_->GetHwnd(), chat_message::SavedPictureName(prefix, now, from));
+  if (target && !from.empty() && !CopyFileW(from.c_str(), target->c_str(), FALSE)) {
+    const DWORD error = GetLastError();
+    ORVANE_LOG(Failure) << "OVAIORichEditView::OnMenuSaveAs, CopyFileW failed, error " << error;
+    // Said where the user is, so that the picture is not thought saved.
+    const auto toast = ToastRegistry::GetInstance().GetToastContent(contract::WindowType::kMain);
+    if (!toast->root_frame()) toast->Init({}, nullptr);
+    if (toast->root_frame()) {
+      toast->SetContent(ZRLoadString(L"IDS_IM_SAVE_PICTURE_FAILED"));
+      toast->Show(control_->GetWindow());
+    }
+  }
+  RaiseCommand(MsgCommand::kPictureSaved, nullptr);
+}
+
+void OVAIORichEditView::OnMenuCopy() {
+  control_->Send(WM_COPY);
+  RaiseCommand(MsgCommand::kCopied, nullptr);
+}
+
+void OVAIORichEditView::OnMenuRecall() {
+  if (const OVAIOMsgEntry* entry = FindEntry(menu_msg_id_))
+    RaiseCommand(MsgCommand::kRecall, entry->msg);
+}
+
+void OVAIORichEditView::OnMenuDelete() {
+  if (const OVAIOMsgEntry* entry = FindEntry(menu_msg_id_))
+    RaiseCommand(MsgCommand::kDelete, entry->msg);
 }

@@ -9,6 +9,7 @@
 
 #include "atl/com_ptr.h"
 #include "framework/variant.h"
+#include "hv/menu.h"
 #include "ui/inmeeting/im/message/ov_aio_msg.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "uikit/element/event_listener_helper.h"
@@ -31,6 +32,10 @@ enum class MsgCommand {
   kCopied = 6,
   kPictureOpened = 7,
 };
+
+// The name that a saved picture is proposed under: the prefix, the time and the file's extension.
+std::wstring SavedPictureName(const std::wstring& prefix, const SYSTEMTIME& time,
+                              const std::wstring& picture_path);
 
 }  // namespace chat_message
 
@@ -106,6 +111,15 @@ class OVAIORichEditView {
   void OnObjectClicked(int id, IHVFrame* sender, IZRData* data);
   void OnObjectOpened(int id, IHVFrame* sender, IZRData* data);
 
+  // The menu of a right click: save the picture, copy, recall one's own message, delete.
+  void OnContextMenu(IZRData* data);
+  void AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,
+                   void (OVAIORichEditView::*handler)());
+  void OnMenuSaveAs();
+  void OnMenuCopy();
+  void OnMenuRecall();
+  void OnMenuDelete();
+
   std::map<std::wstring, std::wstring> links_;  // By the text of the link's GUID.
   std::list<OVAIOMsgEntry> entries_;
   ATL::CComPtr<COVRichEditCtrl> control_;
@@ -114,6 +128,9 @@ class OVAIORichEditView {
   std::function<void()> on_reach_bottom_;
   std::function<void()> on_reach_top_;
   MsgCommandHandler on_msg_command_;
+  hv::Ref<IHVMenu> menu_;
+  ATL::CComPtr<IOVRichPicObj> menu_picture_;
+  std::string menu_msg_id_;
   CHVEventListenerHelper<OVAIORichEditView> events_{this};
   CZRTimerCallbackPtr<OVAIORichEditView> timer_{this, &OVAIORichEditView::OnTimer};
 };

@@ -171,7 +171,16 @@ HRESULT COVRichEditCtrl::EnableContextMenu(BOOL enabled) {
 }
 
 void COVRichEditCtrl::OnRightClick(hv::Message& message) {
-  if (GetHwnd()) ShowContextMenu(message.point.x, message.point.y);
+  if (!GetHwnd()) return;
+  if (context_menu_enabled_) {
+    ShowContextMenu(message.point.x, message.point.y);
+    return;
+  }
+  // The owner has a menu of its own.
+  const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
+  data->SetInt(chat_richedit::kPointXKey, message.point.x);
+  data->SetInt(chat_richedit::kPointYKey, message.point.y);
+  FireEvent(chat_richedit::kRightButton, data);
 }
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {
@@ -301,12 +310,20 @@ void COVRichEditCtrl::OnNotify(int, IHVFrame*, IZRData* data) {
   const auto* change =
       reinterpret_cast<const SELCHANGE*>(static_cast<intptr_t>(data->GetInt64(L"dwParam")));
   if (!change) return;
-  std::vector<REOBJECT> objects = ObjectsOf(RichEditOle());
-  for (const REOBJECT& object : objects) {
-    if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(object.poleobj))
-      select->SetSelected(change->chrg.cpMin <= object.cp && object.cp < change->chrg.cpMax);
-  }
-  ReleaseAll(objects);
+  // Only the objects of the old and the new selection can have changed, so a long text with many
+  // objects does not walk them all on every move of the caret.
+  const CHARRANGE now = change->chrg;
+  const CHARRANGE before = selected_range_;
+  selected_range_ = now;
+  const auto update = [&](LONG from, LONG to) {
+    const LONG length = GetTextLength();
+    for (LONG position = std::max<LONG>(from, 0); position < std::min(to, length); ++position) {
+      if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(GetOleObjectAt(position)))
+        select->SetSelected(now.cpMin <= position && position < now.cpMax);
+    }
+  };
+  update(before.cpMin, before.cpMax < 0 ? GetTextLength() : before.cpMax);
+  update(now.cpMin, now.cpMax < 0 ? GetTextLength() : now.cpMax);
 }
 
 void COVRichEditCtrl::OnViewChanged() {

@@ -78,6 +78,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   CHVEventListenerHelper<COVRichEditCtrl> events_{this};
   ATL::CComPtr<COVRichOle> rich_ole_;
   bool context_menu_enabled_ = true;
+  CHARRANGE selected_range_ = {};  // As the objects were last told.
   CZRTimerCallbackPtr<COVRichEditCtrl> timer_{this, &COVRichEditCtrl::OnTimer};
   hv::Ref<IHVMenu> menu_;
 };

@@ -155,6 +155,11 @@ namespace chat_richedit {
 
 // Raised on the rich edit with "IOleObject"; a listener may set "bCancelInsert".
 inline constexpr int kInsertOleObject = 0x10003;
+// Raised on the rich edit for a right click while its own menu is off, with "nX" and "nY" on the
+// screen.
+inline constexpr int kRightButton = 4101;
+inline constexpr wchar_t kPointXKey[] = L"nX";
+inline constexpr wchar_t kPointYKey[] = L"nY";
 // Raised by the chat's objects on their host through RaiseOleObjectEvent.
 inline constexpr int kOleObjectClicked = 0x10001;
 inline constexpr int kOleObjectOpened = 0x10002;

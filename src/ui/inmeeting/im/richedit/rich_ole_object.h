@@ -5,6 +5,7 @@
 #include <ole2.h>
 
 #include <map>
+#include <string>
 
 #include "atl/com_ptr.h"
 #include "atl/dispatch.h"
@@ -230,6 +231,24 @@ class CZRRichOleObject : public IZRRichOleObj,
   DWORD next_cookie_ = 1;
   std::map<DWORD, ATL::CComPtr<IAdviseSink>> sinks_;
   const ULONG object_id_;
+};
+
+// An object of a chat message: it knows the id of its message.
+template <typename Interface>
+class CZRRichMsgObject : public CZRRichOleObject<Interface> {
+ public:
+  HRESULT STDMETHODCALLTYPE SetMsgId(BSTR id) override {
+    msg_id_.assign(id ? id : L"", SysStringLen(id));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetMsgId(BSTR* id) override {
+    if (!id) return E_POINTER;
+    *id = SysAllocStringLen(msg_id_.data(), static_cast<UINT>(msg_id_.size()));
+    return S_OK;
+  }
+
+ private:
+  std::wstring msg_id_;
 };
 
 // The selection state that the rich edit sets on each object, as a dual interface.

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr wchar_t kMissingFileIcon[] = L"res:app\\im_wnd\\pic_missing.png";
-constexpr wchar_t kLoadingIcon[] = L"res:app\\im_wnd\\pic_loading.png";
-constexpr wchar_t kFailedIcon[] = L"res:app\\im_wnd\\pic_failed.png";
-constexpr wchar_t kWaitingFrame[] = L"res:app\\im_wnd\\pic_waiting_";
+constexpr wchar_t kMissingFileIcon[] = L"res:app\\im_wnd\\im_icon_imagemissing_normal.png";
+constexpr wchar_t kLoadingIcon[] = L"res:app\\im_wnd\\im_icon_imageloading_normal.png";
+constexpr wchar_t kFailedIcon[] = L"res:app\\im_wnd\\im_icon_imagefail_normal.png";
+constexpr wchar_t kWaitingFrame[] = L"res:app\\UIKit\\Waiting\\waiting_";
 constexpr xvisor::Color kSendingShade = 0x3C000000;
 constexpr xvisor::Color kSelectionTint = 0x1A006FFF;
 constexpr xvisor::Color kProgressColor = 0xFFFFFFFF;
@@ -131,17 +131,6 @@ HRESULT COVRichPicObj::CheckVisible() {
     timer_.SetTimeout(1, kReloadTimer);
   }
   visible_state_ = state;
-  return S_OK;
-}
-
-HRESULT COVRichPicObj::SetMsgId(BSTR id) {
-  msg_id_ = ATL::TextOf(id);
-  return S_OK;
-}
-
-HRESULT COVRichPicObj::GetMsgId(BSTR* id) {
-  if (!id) return E_POINTER;
-  *id = CopyOf(msg_id_);
   return S_OK;
 }
 

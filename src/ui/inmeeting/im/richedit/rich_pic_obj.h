@@ -31,7 +31,7 @@ std::wstring ProgressText(double progress);
 // percentage; while it is being downloaded, or has no file, a placeholder. Far out of view it
 // gives its frames' memory back.
 class COVRichPicObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS>,
-                      public CZRRichOleObject<IOVRichPicObj>,
+                      public CZRRichMsgObject<IOVRichPicObj>,
                       public CZRRichOleObjSelectExt<IOVRichOleObjSelectExt>,
                       public ATL::IProvideClassInfoImpl {
  public:
@@ -75,8 +75,6 @@ class COVRichPicObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   // IOVRichBaseObj
   HRESULT STDMETHODCALLTYPE ReleaseResource() override;
   HRESULT STDMETHODCALLTYPE CheckVisible() override;
-  HRESULT STDMETHODCALLTYPE SetMsgId(BSTR id) override;
-  HRESULT STDMETHODCALLTYPE GetMsgId(BSTR* id) override;
   HRESULT STDMETHODCALLTYPE SetStatus(LONGLONG status) override;
 
   // IOVRichPicObj
@@ -111,7 +109,6 @@ class COVRichPicObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   void OnTimer(ZRTimerId id);
 
   bool path_changed_ = false;
-  std::wstring msg_id_;
   LONGLONG status_ = 0;
   BOOL local_file_expected_ = FALSE;
   LONG download_status_ = 0;

@@ -21,17 +21,6 @@ void COVRichStatusObj::FinalRelease() {
   ReleaseBase();
 }
 
-HRESULT COVRichStatusObj::SetMsgId(BSTR id) {
-  msg_id_ = ATL::TextOf(id);
-  return S_OK;
-}
-
-HRESULT COVRichStatusObj::GetMsgId(BSTR* id) {
-  if (!id) return E_POINTER;
-  *id = SysAllocStringLen(msg_id_.data(), static_cast<UINT>(msg_id_.size()));
-  return S_OK;
-}
-
 HRESULT COVRichStatusObj::SetStatus(LONGLONG status) {
   status_ = status;
   // The spinner waits a second, so that a quick send shows none.

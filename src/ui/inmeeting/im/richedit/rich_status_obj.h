@@ -11,7 +11,7 @@
 // The send status at the end of a message in the list: a spinner once a send has taken a
 // second, the error mark of a failed one (a click on it resends), and in a record the words.
 class COVRichStatusObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS>,
-                         public CZRRichOleObject<IOVRichStatusObj>,
+                         public CZRRichMsgObject<IOVRichStatusObj>,
                          public CZRRichOleObjSelectExt<IOVRichOleObjSelectExt>,
                          public ATL::IProvideClassInfoImpl {
  public:
@@ -45,8 +45,6 @@ class COVRichStatusObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelN
   // IOVRichBaseObj
   HRESULT STDMETHODCALLTYPE ReleaseResource() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE CheckVisible() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetMsgId(BSTR id) override;
-  HRESULT STDMETHODCALLTYPE GetMsgId(BSTR* id) override;
   HRESULT STDMETHODCALLTYPE SetStatus(LONGLONG status) override;
 
   // IOVRichStatusObj
@@ -73,7 +71,6 @@ class COVRichStatusObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelN
   BOOL show_loading_ = FALSE;
   BOOL loading_delay_passed_ = FALSE;
   BOOL show_fail_text_ = FALSE;
-  std::wstring msg_id_;
   LONGLONG status_ = 0;
   std::wstring icon_path_;
   xvisor::TexturePtr icon_;
