@@ -100,6 +100,20 @@ TEST_F(BulletsViewTest, FiveBulletsShowNewestAtTheBottomAndASixthPushesOutTheOld
   EXPECT_TRUE(window_.Find(L"EmojiPanel")->IsVisible());
 }
 
+// The tiles under the container compose a layer for it only while it shows.
+TEST_F(BulletsViewTest, WhileHiddenNothingLiesOverTheVideo) {
+  const hv::Ref<IHVFrame> container = window_.Find(L"rootView");
+  EXPECT_TRUE(container->IsVisible());
+  model_->Publish(Property::kHidden, true);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(container->IsHidden());
+  EXPECT_FALSE(user_.IsShown("BullteMsgPanel"));
+  model_->Publish(Property::kHidden, false);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(container->IsVisible());
+  EXPECT_TRUE(user_.IsShown("HideBullteMsgPanel"));
+}
+
 TEST_F(BulletsViewTest, ABulletStaysFiveSecondsThenFadesAndGoes) {
   Receive(TextMessage("Ada", "Hello"));
   const hv::Ref<IHVFrame> item = Items().at(0);

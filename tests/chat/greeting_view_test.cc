@@ -27,10 +27,12 @@ class GreetingViewTest : public test::OverStageTest<SolicitudeWndView> {
 TEST_F(GreetingViewTest, AGreetingWaitsSoftlyThenFadesAtThePaceItIsGiven) {
   Fade(10);
   EXPECT_FALSE(user_.IsShown("SolicitudePanel"));
+  EXPECT_TRUE(window_.Find(L"rootView")->IsHidden()) << "No layer over the video while empty";
 
   Greet("Good morning, Ada", 0);
   EXPECT_EQ(user_.TextOf("nickName"), L"Good morning, Ada");
   EXPECT_TRUE(user_.IsShown("solicitudeImg"));
+  EXPECT_FALSE(window_.Find(L"rootView")->IsHidden());
   user_.Advance(1000);
   EXPECT_EQ(Item()->GetOpacity(), SolicitudeView::kStartOpacity);
 
@@ -42,6 +44,7 @@ TEST_F(GreetingViewTest, AGreetingWaitsSoftlyThenFadesAtThePaceItIsGiven) {
   user_.Advance(20);
   EXPECT_FALSE(Item());
   EXPECT_FALSE(user_.IsShown("SolicitudePanel"));
+  EXPECT_TRUE(window_.Find(L"rootView")->IsHidden());
 }
 
 TEST_F(GreetingViewTest, OneGreetingIsShownForEachBuildAndOnlyTheClockHasAnIcon) {

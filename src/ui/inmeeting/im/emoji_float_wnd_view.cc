@@ -67,8 +67,11 @@ void EmojiFloatWndView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kReplyText,
             [this](const Variant& text) { text_edit_->SetText(text.AsWStr()); });
   Subscribe(model, Property::kPermission, &EmojiFloatWndView::OnChatPermissionUpdate);
-  Subscribe(model, Property::kHidden,
-            [this](const Variant& hidden) { SetHidden(panel_, hidden.AsBool()); });
+  Subscribe(model, Property::kHidden, [this](const Variant& hidden) {
+    hidden_ = hidden.AsBool();
+    SetHidden(panel_, hidden_);
+    SetHidden(host_frame_, hidden_);
+  });
   Subscribe(model, Property::kEmojiPicker, &EmojiFloatWndView::OnEmojiPickerShow);
 }
 
@@ -78,7 +81,11 @@ hv::Ref<IHVFrame> EmojiFloatWndView::BuildFrame(IHVFrame*, const Variant&) {
     ORVANE_LOG(Failure) << "create the container failed";
     return nullptr;
   }
+  // The container over the video shows only with the panel, so that the tiles under it compose
+  // no layer for it while the bullets are hidden.
   host_frame_ = parent_frame();
+  SetHidden(panel_, hidden_);
+  SetHidden(host_frame_, hidden_);
   item_area_ = Find(L"EmojiPanel");
   unfold_button_ = Find<IHVButton>(L"OpenBullteMsgPanel");
   fold_button_ = Find<IHVButton>(L"HideBullteMsgPanel");

@@ -87,6 +87,7 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   bool unfold_dimmed_ = false;
   int unfold_alpha_ = 255;
   bool panel_shown_ = true;
+  bool hidden_ = false;  // By the model, as while the chat panel is open.
   bool no_items_ = true;
   bool immersive_ = false;
   int blink_step_ = -1;

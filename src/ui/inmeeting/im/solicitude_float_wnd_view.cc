@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kItemHeight = 30;
 
+// The container over the video: hidden, it costs the tiles under it nothing.
+void SetHidden(IHVFrame* container, bool hidden) {
+  if (container) container->SetHidden(hidden);
+}
+
 }  // namespace
 
 SolicitudeWndView::SolicitudeWndView() = default;
@@ -23,6 +28,7 @@ hv::Ref<IHVFrame> SolicitudeWndView::BuildFrame(IHVFrame*, const Variant&) {
   const hv::Ref<IHVFrame> panel =
       LoadSkin(L"platformxtml:SolicitudeWnd.xml|SolicitudePanel", parent_frame());
   if (!panel) ORVANE_LOG(Failure) << "create the container failed";
+  SetHidden(parent_frame(), true);
   return panel;
 }
 
@@ -37,6 +43,7 @@ void SolicitudeWndView::OnSolicitudeMsg(const Variant& greeting) {
   const hv::Ref<IHVControl> frame = greeting_->frame();
   if (!frame) return;
   root_frame()->Show(SW_SHOW);
+  SetHidden(parent_frame(), false);
   frame->SetHeight(kItemHeight);
 }
 
@@ -47,4 +54,5 @@ void SolicitudeWndView::OnFadeDuration(const Variant& fade) {
 void SolicitudeWndView::OnSolicitudeFinished(SolicitudeView* item) {
   if (const hv::Ref<IHVControl> frame = item->frame()) root_frame()->DelFrame(frame);
   root_frame()->Show(SW_HIDE);
+  SetHidden(parent_frame(), true);
 }
