@@ -164,7 +164,9 @@ class ToolbarModel : public ModelOf<Contract> {
                 Variant::Object({{contract::documents::kListUrl, WebSite::kDocumentsUrl}}));
   }
 
+  // Only while the chat is closed: an open one shows the message itself.
   void AnnounceMessage(std::string_view sender, std::string_view text) {
+    if (dock_.is_open(DockState::Panel::kChat)) return;
     SendCommand(Property::kPrompt, Variant::Object({{kTipsType, TipsType::kChatMessage},
                                                     {kSender, sender},
                                                     {kSenderLabel, Text("IDS_DEMO_TOOLBAR_SAYS")},

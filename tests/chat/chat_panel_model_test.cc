@@ -4,6 +4,7 @@
 
 #include "basalt/timer.h"
 #include "contract/chat_panel.h"
+#include "contract/toolbar.h"
 #include "demo/account/account.h"
 #include "demo/chat/chat.h"
 #include "demo/core/world.h"
@@ -175,6 +176,20 @@ TEST_F(ChatPanelModelTest, TheMeetingAnswersAndLosesTheThirdMessage) {
 
   clock_.Advance(2'000);
   EXPECT_FALSE(chat_.messages().back().from_me) << "a member answers";
+}
+
+// The toolbar announces a message only while the chat is closed.
+TEST_F(ChatPanelModelTest, TheToolbarAnnouncesOnlyWhatTheClosedChatHides) {
+  const auto toolbar =
+      test::ModelProbe::Attach(contract::toolbar::kModelId, {contract::toolbar::Property::kPrompt});
+  const auto prompts = [&] {
+    return toolbar->properties.Count(contract::toolbar::Property::kPrompt);
+  };
+  chat_.Receive("Priya Raman", "One");
+  EXPECT_EQ(prompts(), 1);
+  dock_.Open(Panel::kChat);
+  chat_.Receive("Priya Raman", "Two");
+  EXPECT_EQ(prompts(), 1);
 }
 
 // Messages that come while the chat is closed are unread until it opens.
