@@ -369,6 +369,7 @@ TEST_F(ChatRichEditTest, AsksObjectsToCheckTheirVisibilityWhenItScrolls) {
   edit_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&top));
   const int before = object->visibility_checks;
   user_.Wheel(edit_, -1);
+  user_.RunUntilIdle();  // Once for the moves of a turn.
   EXPECT_GT(object->visibility_checks, before);
 }
 

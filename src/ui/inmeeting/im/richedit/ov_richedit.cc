@@ -239,17 +239,18 @@ HRESULT COVRichEditCtrl::PasteAndLog() {
 }
 
 HRESULT COVRichEditCtrl::TryToPaste() {
-  timer_.EraseAll();
+  timer_.Erase(kRetryPasteTimer);
   if (PasteAndLog() == CLIPBRD_E_CANT_OPEN)
     timer_.SetInterval(kRetryPasteIntervalMs, kRetryPasteTimer);
   return S_OK;
 }
 
 void COVRichEditCtrl::OnTimer(ZRTimerId id) {
+  if (id == kCheckVisibleTimer) return CheckObjectsVisible();
   if (id != kRetryPasteTimer) return;
   ++paste_retry_count;
   if (PasteAndLog() != CLIPBRD_E_CANT_OPEN || paste_retry_count >= kRetryPasteLimit) {
-    timer_.EraseAll();
+    timer_.Erase(kRetryPasteTimer);
     ORVANE_LOG(Failure)
         << "COVRichEditCtrl::OnTimer, TIMER_ID_RETRYPASTE, TryToPaste, retry count = "
         << paste_retry_count;
@@ -327,6 +328,11 @@ void COVRichEditCtrl::OnNotify(int, IHVFrame*, IZRData* data) {
 }
 
 void COVRichEditCtrl::OnViewChanged() {
+  // Once for all the moves of one turn: a batch of messages scrolls once for each.
+  timer_.SetTimeout(0, kCheckVisibleTimer);
+}
+
+void COVRichEditCtrl::CheckObjectsVisible() {
   std::vector<REOBJECT> objects = ObjectsOf(RichEditOle());
   for (const REOBJECT& object : objects) {
     if (const auto base = ATL::QueryAs<IOVRichBaseObj>(object.poleobj)) base->CheckVisible();

@@ -23,6 +23,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   static constexpr UINT kPasteCommand = 0xE125;
   static constexpr UINT kSelectAllCommand = 0xE12A;
   static constexpr ZRTimerId kRetryPasteTimer = 101;
+  static constexpr ZRTimerId kCheckVisibleTimer = 102;
   static constexpr int kRetryPasteIntervalMs = 50;
   static constexpr int kRetryPasteLimit = 20;
 
@@ -71,6 +72,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   HRESULT PasteAndLog();
   void OnNotify(int id, IHVFrame* sender, IZRData* data);
   void OnViewChanged();
+  void CheckObjectsVisible();
   // Gives the object under the pointer its clicks and its cursor.
   void ForwardToObject(hv::Message& message);
 
