@@ -4,10 +4,8 @@
 #include "uikit/view/app_view.h"
 
 class DockWndView;
-class EmojiFloatWndView;
 class HandsupTipsView;
 class InWaitingRoomView;
-class SolicitudeWndView;
 class ToolbarView;
 class WaitingRoomNotifyView;
 
@@ -28,8 +26,6 @@ struct InMeetingChildren {
   ViewHolder<WaitingRoomNotifyView> waiting_member_notice;
   ViewHolder<InWaitingRoomView> waiting_room;
   ViewHolder<DockWndView> dock;
-  ViewHolder<EmojiFloatWndView> bullets;
-  ViewHolder<SolicitudeWndView> greeting;
 
   ViewHolder<AppView> noise_tips;
   ViewHolder<AppView> record_status_bar;
