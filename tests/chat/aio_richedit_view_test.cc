@@ -178,6 +178,22 @@ TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
   EXPECT_TRUE(end_in_view());
 }
 
+TEST_F(ChatMessageListTest, ShowsAFailedSendsMarkWithoutWaitingForAnotherRepaint) {
+  const auto differ = [](const xvisor::Texture& a, const xvisor::Texture& b) {
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.PixelAt(x, y) != b.PixelAt(x, y)) return true;
+    return false;
+  };
+  Update(0, {Message("s", Variant::Array({Text("mine")}), 0, chat_message::kSending, true)});
+  test::Driver user;
+  const xvisor::TexturePtr sending = user.Capture(control_);
+  Update(4, {Message("s", Variant::Array({}), 0, chat_message::kFailed, true)});
+  const xvisor::TexturePtr failed = user.Capture(control_);
+  ASSERT_EQ(sending->size().cx, failed->size().cx);
+  EXPECT_TRUE(differ(*sending, *failed));
+}
+
 TEST_F(ChatMessageListTest, TakesATipLineAwayWithTheLastMessageAfterIt) {
   Update(0, {Message("t1", Variant::Array({Text("Bo joined")}), 1),
              Message("m1", Variant::Array({Text("hi")})),

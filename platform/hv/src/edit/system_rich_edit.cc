@@ -157,10 +157,24 @@ bool SystemRichEdit::LocateObject(IOleClientSite* site, RECT* rect) {
   const LONG count = ole->GetObjectCount();
   for (LONG index = 0; index < count; ++index) {
     REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
-    if (FAILED(ole->GetObject(index, &object, REO_GETOBJ_POLESITE)) || !object.polesite) continue;
-    const bool found = object.polesite == site;
+    if (FAILED(ole->GetObject(index, &object, REO_GETOBJ_POLESITE | REO_GETOBJ_POLEOBJ)) ||
+        !object.polesite) {
+      if (object.poleobj) object.poleobj->Release();
+      continue;
+    }
+    const ATL::CComPtr<IOleClientSite> object_site(object.polesite);
+    const ATL::CComPtr<IOleObject> ole_object(object.poleobj);
     object.polesite->Release();
-    if (!found) continue;
+    if (object.poleobj) object.poleobj->Release();
+    if (object_site != site) continue;
+    // The text services keep the extent that an object had when it came in; one that has since
+    // grown or shrunk is laid out again before it is drawn there.
+    SIZEL extent = object.sizel;
+    if (ole_object && SUCCEEDED(ole_object->GetExtent(DVASPECT_CONTENT, &extent)) &&
+        (extent.cx != object.sizel.cx || extent.cy != object.sizel.cy)) {
+      object.sizel = extent;
+      Relayout(ole.Get(), object);
+    }
     POINTL at = {};
     host_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
     // The extent is in hundredths of a millimetre, which the zoom lays out as HV's logical
@@ -171,6 +185,15 @@ bool SystemRichEdit::LocateObject(IOleClientSite* site, RECT* rect) {
     return true;
   }
   return false;
+}
+
+void SystemRichEdit::Relayout(IRichEditOle* ole, REOBJECT object) {
+  CHARRANGE selection = {};
+  host_->Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  host_->Send(EM_SETSEL, object.cp, object.cp + 1);
+  object.cp = REO_CP_SELECTION;
+  ole->InsertObject(&object);
+  host_->Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
 }
 
 void SystemRichEdit::FollowWindow() {
