@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
                                                          {"member_search", MeasureMemberSearch},
                                                          {"interpretation", MeasureInterpretation},
                                                          {"ink", MeasureInk},
+                                                         {"annotation_ink", MeasureAnnotationInk},
                                                          {"settings_open", MeasureSettingsOpen},
                                                          {"settings_tab", MeasureSettingsTab}};
 
