@@ -298,15 +298,6 @@ void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
   if (handle && handle != GetFocus()) SetForegroundWindow(handle);
 }
 
-void WhiteboardToolbarBaseView::FitWindowToToolbar(IHVWin* window) {
-  if (!window || !toolbar_) return;
-  constexpr int kShadowRoom = 14;
-  constexpr int kBottomRoom = 7;
-  const SIZE size = toolbar_->GetSize();
-  toolbar_->SetMargin({.bottom = kBottomRoom});
-  window->SetSize({size.cx + kShadowRoom, size.cy + kShadowRoom});
-}
-
 void WhiteboardToolbarBaseView::OnSaveImageRequest(const Variant& request) {
   ShowSaveImgDialog(request.GetWStr(tb::kTitle), request.GetWStr(tb::kDefaultName));
 }

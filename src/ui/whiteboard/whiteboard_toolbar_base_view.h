@@ -29,8 +29,6 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   void ActivateToolbarWindow();
   // The part of the screen that the annotation and co-editing toolbars save, in pixels.
   void SetCaptureRect(const RECT& rect) { capture_rect_ = rect; }
-  // Around the toolbar, with room for its shadow.
-  void FitWindowToToolbar(IHVWin* window);
 
  protected:
   explicit WhiteboardToolbarBaseView(Kind kind) : kind_(kind) {}
