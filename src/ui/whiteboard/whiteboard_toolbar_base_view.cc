@@ -298,6 +298,10 @@ void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
   if (handle && handle != GetFocus()) SetForegroundWindow(handle);
 }
 
+void WhiteboardToolbarBaseView::FitWindowToToolbar(IHVWin* window) {
+  if (window && toolbar_) window->UpdateLayout();
+}
+
 void WhiteboardToolbarBaseView::OnSaveImageRequest(const Variant& request) {
   ShowSaveImgDialog(request.GetWStr(tb::kTitle), request.GetWStr(tb::kDefaultName));
 }
