@@ -1,0 +1,158 @@
+#pragma once
+
+#include "contract/model_id.h"
+
+// The card of a scheduled meeting in the schedule window: its details, and the buttons to join,
+// invite, modify, cancel and join by phone. The window shows it for a meeting opened from home's
+// list or from a meeting.
+namespace contract::schedule_complete {
+
+inline constexpr ModelId kModelId{230};
+
+enum class Action {
+  kShow = 1,           // The window's show params, or the data of State::kUpdate with kRefresh.
+  kCancel = 2,         // Int64: the meeting's kMeetingId, bare.
+  kJoin = 3,           // The meeting item, with kNickname set.
+  kInvite = 5,         // None.
+  kModify = 6,         // None. The window has shown the form with the item already.
+  kEditInvitees = 13,  // {kUserType: UserType}.
+  kMeetingItem = 15,   // The show params' kMeetingItem, before kShow.
+  kOccurrences = 16,   // None: the count of a recurring meeting's dates.
+  kJoinByPhone = 18,   // None.
+  kLiveLink = 21,      // None.
+};
+
+enum class Property {
+  kInviteesShown = 190117,       // Bool. Also folds both full lists.
+  kLocationShown = 190118,       // Bool.
+  kDialInShown = 190120,         // Bool.
+  kMeetingType = 190121,         // {kIsInternal, kTitle, kDescription}.
+  kLiveShown = 190127,           // {kShowLiveUrl}.
+  kLabels = 190130,              // {kLabel... below}: the titles of the rows.
+  kPasswordShown = 190133,       // Bool.
+  kPhonePasswordShown = 190134,  // Bool.
+  kInviteesText = 190135,        // String: the short list of invitees.
+  kHostsShown = 190145,          // Bool.
+  kHostsText = 190146,           // String: the short list of hosts.
+};
+
+// What the window and the card tell each other. From the window: kShowCard, kHideCard. From the
+// card: kModifyMeeting and kCloseSchedule.
+enum class WindowEvent {
+  kShowCard = 1,       // The window's show params, with kFromWhere and kMeetingItem.
+  kModifyMeeting = 1,  // The meeting item: the window shows the form filled from it.
+  kHideCard = 2,       // None.
+  kCloseSchedule = 3,  // The meeting item, or none: the window closes the schedule page.
+};
+
+enum class State {
+  kUpdate = 2,  // {kAction: Answer, kMeetingItem, kSchemeUrl, kJoinFrom}.
+  kError = 3,   // {kAction: Answer, kErrorMessage}.
+  kClose = 4,   // None: the window closes the schedule page.
+};
+
+// What kAction names in State::kUpdate and State::kError.
+enum class Answer {
+  kRefresh = 4,  // Sent back as Action::kShow.
+  kCancelled = 2,
+  kJoin = 3,
+  kInvite = 5,
+  kJoinByPhone = 18,
+  // Any other: the card shows kMeetingItem and closes the dial-in numbers.
+};
+
+enum class UserType { kHost = 1, kInvitee = 2 };
+
+struct Contract {
+  using Action = schedule_complete::Action;
+  using Property = schedule_complete::Property;
+  using State = schedule_complete::State;
+};
+
+// The show params.
+inline constexpr char kFromWhere[] = "from_where";
+inline constexpr char kFromHomeList[] = "home_list";
+inline constexpr char kFromMeeting[] = "inmeeting";
+
+// State data.
+inline constexpr char kAction[] = "action";
+inline constexpr char kMeetingItem[] = "meeting_item";
+inline constexpr char kSchemeUrl[] = "scheme_url";
+inline constexpr char kJoinFrom[] = "join_from";  // Int64, handed on to the meeting.
+inline constexpr char kErrorMessage[] = "error_msg";
+
+// The meeting item. Texts are the model's, formatted.
+inline constexpr char kCardViewMode[] = "card_view_mode";
+inline constexpr char kSubject[] = "subject";
+inline constexpr char kDuration[] = "duration";
+inline constexpr char kStartTime[] = "formatted_start_time";
+inline constexpr char kEndTime[] = "formatted_end_time";
+inline constexpr char kStartDate[] = "formatted_start_date";
+inline constexpr char kEndDate[] = "formatted_end_date";
+inline constexpr char kFormattedCode[] = "formatted_meeting_code";
+inline constexpr char kStateText[] = "state_text";
+inline constexpr char kStateTextColor[] = "state_text_color";  // "#RRGGBB".
+inline constexpr char kShowPeriodInfo[] = "should_show_period_info";
+inline constexpr char kRecurringRuleText[] = "recurring_rule_text";
+inline constexpr char kPeriodDetailText[] = "period_meeting_detail_text";
+inline constexpr char kPstnNumbers[] = "meeting_pstn_numbers";  // [{kPhoneNumberDisplay}].
+inline constexpr char kPhoneNumberDisplay[] = "phone_number_display";
+inline constexpr char kLocation[] = "location";
+inline constexpr char kPassword[] = "password";                   // Never logged.
+inline constexpr char kPstnPassword[] = "meeting_pstn_password";  // Never logged.
+inline constexpr char kTextNone[] = "meeting_text_none";          // Shown for no phone password.
+inline constexpr char kInviteListText[] = "invite_list_text";
+inline constexpr char kHostListText[] = "appointed_host_list_text";
+inline constexpr char kLiveEnable[] = "meeting_live_enable";  // Any: kLiveWatch is set.
+inline constexpr char kLiveWatch[] = "meeting_live_watch";
+inline constexpr char kSiEnable[] = "si_enable";
+inline constexpr char kSiLimitFreeIcon[] = "is_si_show_limit_free_icon";
+inline constexpr char kLimitFreeTips[] = "limit_free_tips";
+inline constexpr char kLimitFreeTipsColor[] = "limit_free_tips_color";
+inline constexpr char kSiMemberList[] =
+    "si_member_list";  // [{kPhoneArea, kPhoneNo, kLanguageList}].
+inline constexpr char kPhoneArea[] = "phone_area";
+inline constexpr char kPhoneNo[] = "phone_no";
+inline constexpr char kLanguageList[] = "language_list";  // [{kName}], from and into.
+inline constexpr char kName[] = "name";
+inline constexpr char kIsCreator[] = "is_creator";  // The interpreters may be unfolded.
+inline constexpr char kSiExpandTitle[] = "si_member_list_expand_title";
+inline constexpr char kSiCollapseTitle[] = "si_member_list_collapse_title";
+inline constexpr char kMeetingId[] = "meeting_id";  // Int64.
+inline constexpr char kNickname[] = "nickname";     // Set by the card when joining.
+// The buttons.
+inline constexpr char kModifyHidden[] = "modify_button_hidden";
+inline constexpr char kModifyText[] = "modify_button_text";
+inline constexpr char kCancelHidden[] = "cancel_button_hidden";
+inline constexpr char kCancelText[] = "cancel_button_text";
+inline constexpr char kJoinEnabled[] = "join_and_invite_button_enabled";
+inline constexpr char kJoinText[] = "join_button_text";
+inline constexpr char kInviteHidden[] = "invite_button_hidden";
+inline constexpr char kInviteText[] = "invite_button_text";
+inline constexpr char kJoinByPhoneHidden[] = "join_from_pstn_hidden";
+inline constexpr char kJoinByPhoneText[] = "join_from_pstn_button_text";
+inline constexpr char kMoreText[] = "more_operate_button_text";
+
+// kMeetingType.
+inline constexpr char kIsInternal[] = "is_internal_meeting";
+inline constexpr char kTitle[] = "title";
+inline constexpr char kDescription[] = "tips_description";
+// kLiveShown.
+inline constexpr char kShowLiveUrl[] = "should_show_live_url";
+// kEditInvitees.
+inline constexpr char kUserType[] = "user_type";
+
+// kLabels.
+inline constexpr char kLabelCode[] = "text_meeting_code";
+inline constexpr char kLabelPassword[] = "text_meeting_pw";
+inline constexpr char kLabelPstnPassword[] = "text_meeting_pstn_pw";
+inline constexpr char kLabelPstn[] = "text_meeting_pstn";
+inline constexpr char kLabelLocation[] = "text_meeting_location";
+inline constexpr char kLabelLive[] = "text_meeting_live_title";
+inline constexpr char kLabelMembers[] = "text_meeting_member";
+inline constexpr char kLabelHosts[] = "text_appointed_host";
+inline constexpr char kLabelJoin[] = "text_join_meeting";
+inline constexpr char kLabelFold[] = "text_fold_members";
+inline constexpr char kLabelUnfold[] = "text_expand_members";
+
+}  // namespace contract::schedule_complete
