@@ -36,15 +36,6 @@ enum class Property {
   kHostsText = 190146,           // String: the short list of hosts.
 };
 
-// What the window and the card tell each other. From the window: kShowCard, kHideCard. From the
-// card: kModifyMeeting and kCloseSchedule.
-enum class WindowEvent {
-  kShowCard = 1,       // The window's show params, with kFromWhere and kMeetingItem.
-  kModifyMeeting = 1,  // The meeting item: the window shows the form filled from it.
-  kHideCard = 2,       // None.
-  kCloseSchedule = 3,  // The meeting item, or none: the window closes the schedule page.
-};
-
 enum class State {
   kUpdate = 2,  // {kAction: Answer, kMeetingItem, kSchemeUrl, kJoinFrom}.
   kError = 3,   // {kAction: Answer, kErrorMessage}.
@@ -53,6 +44,7 @@ enum class State {
 
 // What kAction names in State::kUpdate and State::kError.
 enum class Answer {
+  kDetails = 1,  // kMeetingItem is shown, as with any other number.
   kRefresh = 4,  // Sent back as Action::kShow.
   kCancelled = 2,
   kJoin = 3,

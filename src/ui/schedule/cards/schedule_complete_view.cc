@@ -471,6 +471,8 @@ void ScheduleCompleteView::OnUpdate(const Variant& data) {
     case Answer::kJoinByPhone:
       CallPage(page::kPstnNumbers, command::kShow);
       return;
+    case Answer::kDetails:
+      break;
   }
   CallPage(page::kPstnNumbers, command::kClose);
   UpdateUI(data[kMeetingItem]);
