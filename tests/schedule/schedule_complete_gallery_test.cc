@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "contract/schedule_complete.h"
+#include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/schedule/schedule_service.h"
 #include "support/demo/demo_world.h"
+#include "support/demo_resources.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
+#include "support/runtime/recording_runtime.h"
 #include "ui/schedule/cards/schedule_complete_view.h"
 #include "uikit/view/view_holder.h"
 
@@ -65,6 +68,47 @@ TEST_F(ScheduleCompleteGallery, AScheduledMeeting) {
   user_.Click("ExpandBtn");
   user_.Click("ToggleAllMemberButton");
   user_.Shoot("schedule_complete_unfolded");
+}
+
+// The card mode that a meeting opened from within another meeting shows, as a server would fill it.
+class SchedulePrivateCardGallery : public testing::Test {
+ protected:
+  test::RecordingAppRuntime runtime_;
+  test::TestWindow window_{R"(
+      <window name="ScheduleWnd" size="480 460" layout="column">
+        <use skin="ScheduleComplete.xml|scheduleCompleteView"/>
+      </window>)"};
+  ViewHolder<ScheduleCompleteView> view_;
+  test::Driver user_;
+};
+
+TEST_F(SchedulePrivateCardGallery, TheCompactCard) {
+  test::UseDemoResources();
+  view_ = MakeView<ScheduleCompleteView>(runtime_.GetViewModel(framework::Id(kModelId)));
+  view_->Init({}, window_.get());
+  view_->Show(true, Variant::Object());
+  const auto item =
+      Variant::Object({{kCardViewMode, true},
+                       {kSubject, demo::Text("IDS_DEMO_SUBJECT_DESIGN")},
+                       {kFormattedCode, "605 318 942"},
+                       {kStartTime, "14:00"},
+                       {kEndTime, "15:00"},
+                       {kStartDate, "2026-12-30"},
+                       {kEndDate, "2026-12-30"},
+                       {kDuration, demo::Text("IDS_DEMO_SCHEDULE_HOURS", {"1"})},
+                       {kStateText, demo::Text("IDS_DEMO_SCHEDULE_NOT_STARTED")},
+                       {kStateTextColor, "#FF801A"},
+                       {kPrivateDescription, demo::Text("IDS_DEMO_SCHEDULE_PRIVATE")},
+                       {kPrivateDescriptionTips, demo::Text("IDS_DEMO_SCHEDULE_PRIVATE_TIPS")},
+                       {kModifyText, demo::Text("IDS_DEMO_SCHEDULE_MODIFY")},
+                       {kAddToCalendarText, demo::Text("IDS_DEMO_SCHEDULE_ADD_TO_CALENDAR")},
+                       {kCardCancelText, demo::Text("IDS_DEMO_SCHEDULE_CANCEL_MEETING")},
+                       {kCardDeleteText, demo::Text("IDS_DEMO_SCHEDULE_DELETE")}});
+  runtime_.Model(kModelId)->EnterState(State::kUpdate,
+                                       Variant::Object({{kAction, 1}, {kMeetingItem, item}}));
+  user_.Hover("privatemeetingDescTooltips");
+  user_.WaitUntilShown("TipsBubbleUp");
+  user_.Shoot("schedule_private_card");
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ enum class Action {
   kModify = 6,         // None. The window has shown the form with the item already.
   kEditInvitees = 13,  // {kUserType: UserType}.
   kMeetingItem = 15,   // The show params' kMeetingItem, before kShow.
+  kCodeCopied = 17,    // None: the card mode's copy button.
   kOccurrences = 16,   // None: the count of a recurring meeting's dates.
   kJoinByPhone = 18,   // None.
-  kLiveLink = 21,      // None.
+  kDescriptionHovered = 19,  // None: the pointer entered the card mode's description.
+  kLiveLink = 21,            // None.
 };
 
 enum class Property {
@@ -111,7 +113,10 @@ inline constexpr char kIsCreator[] = "is_creator";  // The interpreters may be u
 inline constexpr char kSiExpandTitle[] = "si_member_list_expand_title";
 inline constexpr char kSiCollapseTitle[] = "si_member_list_collapse_title";
 inline constexpr char kMeetingId[] = "meeting_id";  // Int64.
-inline constexpr char kNickname[] = "nickname";     // Set by the card when joining.
+// In card mode.
+inline constexpr char kPrivateDescription[] = "text_private_meeting_desc";
+inline constexpr char kPrivateDescriptionTips[] = "text_private_meeting_desc_tooltips";
+inline constexpr char kNickname[] = "nickname";  // Set by the card when joining.
 // The buttons.
 inline constexpr char kModifyHidden[] = "modify_button_hidden";
 inline constexpr char kModifyText[] = "modify_button_text";
@@ -124,6 +129,14 @@ inline constexpr char kInviteText[] = "invite_button_text";
 inline constexpr char kJoinByPhoneHidden[] = "join_from_pstn_hidden";
 inline constexpr char kJoinByPhoneText[] = "join_from_pstn_button_text";
 inline constexpr char kMoreText[] = "more_operate_button_text";
+// The buttons of card mode; modify takes kModifyText.
+inline constexpr char kAddToCalendarText[] = "circular_add_to_calendar_button_text";
+inline constexpr char kAddToCalendarHidden[] = "circular_add_to_calendar_button_hidden";
+inline constexpr char kCardModifyHidden[] = "circular_modify_button_hidden";
+inline constexpr char kCardCancelText[] = "circular_cancel_button_text";
+inline constexpr char kCardCancelHidden[] = "circular_cancel_button_hidden";
+inline constexpr char kCardDeleteText[] = "circular_delete_button_text";
+inline constexpr char kCardDeleteHidden[] = "circular_delete_button_hidden";
 
 // kMeetingType.
 inline constexpr char kIsInternal[] = "is_internal_meeting";

@@ -6,6 +6,7 @@
 #include "basalt/strings.h"
 #include "contract/pages.h"
 #include "hv/dpi.h"
+#include "hv/events.h"
 #include "pages/controller_manager.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -43,6 +44,21 @@ constexpr Button kButtons[] = {
     {L"JoinButton", nullptr, kJoinText},
     {L"InviteButton", kInviteHidden, kInviteText},
     {L"PstnJoinButton", kJoinByPhoneHidden, kJoinByPhoneText},
+};
+
+struct CardModeButton {
+  const wchar_t* label;
+  const char* text_key;
+  const wchar_t* frame;
+  const char* hidden_key;
+};
+
+constexpr CardModeButton kCardModeButtons[] = {
+    {L"CircularAddtoCalendarStatic", kAddToCalendarText, L"CircularAddtoCalendarFrame",
+     kAddToCalendarHidden},
+    {L"CircularModifyStatic", kModifyText, L"CircularModifyFrame", kCardModifyHidden},
+    {L"CircularCancelStatic", kCardCancelText, L"CircularCancelFrame", kCardCancelHidden},
+    {L"CircularDeleteStatic", kCardDeleteText, L"CircularDeleteFrame", kCardDeleteHidden},
 };
 
 struct Label {
@@ -118,6 +134,10 @@ void ScheduleCompleteView::SubscribeProperties(Model* model) {
 hv::Ref<IHVFrame> ScheduleCompleteView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   hv::Ref<IHVFrame> card = FindChildFrame(host, kCardRoot);
   if (!card) return nullptr;
+  private_card_.BuildFrame(FindChildFrame(card, L"meetinginfoCardspaceFrame"));
+  private_card_.SetCopyCallback([weak = weak_from_this(), this](int) {
+    if (!weak.expired()) SendAction(Action::kCodeCopied);
+  });
   for (const wchar_t* name : {L"meetinginfoCardspaceFrame", L"normalMeetingInfo", L"ButtonPanel"}) {
     hv::helper::SetChildHidden(card, name, true);
   }
@@ -144,6 +164,14 @@ void ScheduleCompleteView::OnActivate() {
   OnClick(L"ExpandBtn", &ScheduleCompleteView::ToggleInterpreters);
   OnClick(L"PeroidCountStatic", [this] { SendAction(Action::kOccurrences); });
   OnClick(L"MeetLiveUrlBtn", [this] { SendAction(Action::kLiveLink); });
+  OnClick(L"CircularModifyBtn", &ScheduleCompleteView::Modify);
+  OnClick(L"CircularCancelBtn", &ScheduleCompleteView::Cancel);
+  OnClick(L"CircularDeleteBtn", &ScheduleCompleteView::Cancel);
+  On(L"privatemeetingDescTooltips", hv::event::kPointerEnter, [this] {
+    if (!std::exchange(description_hovered_, true)) SendAction(Action::kDescriptionHovered);
+  });
+  On(L"privatemeetingDescTooltips", hv::event::kPointerLeave,
+     [this] { description_hovered_ = false; });
 }
 
 void ScheduleCompleteView::OnDeactivate() {
@@ -204,6 +232,7 @@ void ScheduleCompleteView::UpdateUI(const Variant& item) {
   ShowElement(L"meetinginfoCardspaceFrame", card_mode);
   ShowElement(L"normalMeetingInfo", !card_mode);
   UpdateButtonPanel(item);
+  if (card_mode) private_card_.Update(item);
   RelayoutButtonPanel();
   if (card_mode) {
     ORVANE_LOG(Trace) << "card view mode";
@@ -382,6 +411,15 @@ void ScheduleCompleteView::UpdateButtonPanel(const Variant& item) {
     more->SetHidden(false);
   }
   ShowElement(L"CircularButtonPanel", item.GetBool(kCardViewMode));
+  ShowElement(L"RegularButtonRow", !item.GetBool(kCardViewMode));
+  if (item.GetBool(kCardViewMode)) UpdateCardModeButtons(item);
+}
+
+void ScheduleCompleteView::UpdateCardModeButtons(const Variant& item) {
+  for (const CardModeButton& button : kCardModeButtons) {
+    SetChildStaticText(root_frame(), button.label, item.GetStr(button.text_key));
+    ShowElement(button.frame, !item.GetBool(button.hidden_key));
+  }
 }
 
 // Setting the margin again makes the panel lay its buttons out anew after their hidden states

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contract/schedule_complete.h"
+#include "ui/schedule/cards/schedule_private_card.h"
 #include "uikit/view/app_view.h"
 #include "uikit/view/view_of.h"
 
@@ -49,6 +50,7 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void FillInterpreters(const Variant& item);
   void FillExpandButton(const Variant& item);
   void UpdateButtonPanel(const Variant& item);
+  void UpdateCardModeButtons(const Variant& item);
   void RelayoutButtonPanel();
   void UpdateInterpreterListVisibility();
 
@@ -64,6 +66,8 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void OnError(const Variant& data);
 
   Variant meeting_item_;
+  SchedulePrivateCardSubView private_card_;
+  bool description_hovered_ = false;
   std::vector<hv::Ref<IHVFrame>> dial_in_rows_;
   std::vector<hv::Ref<IHVFrame>> interpreter_rows_;
   std::vector<hv::Ref<IHVFrame>> collapsed_buttons_;
