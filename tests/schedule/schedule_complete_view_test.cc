@@ -115,9 +115,10 @@ TEST_F(ScheduleCompleteViewTest, ShowingHandsTheItemOverFirstAndAnUpdateFillsThe
   EXPECT_TRUE(user_.IsShown("scheduleCompleteView"));
 
   Fill(Meeting());
-  EXPECT_EQ(user_.TextOf("Subject"), L"Quarterly planning");
-  EXPECT_EQ(user_.TextOf("MeetingCode"), L"731 540 826");
-  EXPECT_EQ(user_.Find<IHVStatic>("MeetingStateStatic")->GetTextColor(), 0xFFFF801Au);
+  EXPECT_EQ(user_.TextOf("normalMeetingInfo/Subject"), L"Quarterly planning");
+  EXPECT_EQ(user_.TextOf("normalMeetingInfo/MeetingCode"), L"731 540 826");
+  EXPECT_EQ(user_.Find<IHVStatic>("normalMeetingInfo/MeetingStateStatic")->GetTextColor(),
+            0xFFFF801Au);
   EXPECT_EQ(user_.TextOf("Location"), L"None");
   EXPECT_EQ(user_.TextOf("InviteMemberStatic"), L"None");
   EXPECT_FALSE(user_.IsShown("ToggleAllMemberButton"));
@@ -217,7 +218,7 @@ TEST_F(ScheduleCompleteViewTest, TheModelsAnswersOpenPagesCloseTheWindowOrToast)
   renamed.Set(kSubject, "Renamed");
   Fill(renamed);
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kPstnNumbers, "close")));
-  EXPECT_EQ(user_.TextOf("Subject"), L"Renamed");
+  EXPECT_EQ(user_.TextOf("normalMeetingInfo/Subject"), L"Renamed");
 
   model()->EnterState(State::kUpdate, Variant::Object({{kAction, Answer::kCancelled}}));
   model()->EnterState(State::kClose, Variant::Object());

@@ -278,8 +278,9 @@ void ScheduleCompleteView::OnLabels(const Variant& labels) {
   unfold_text_ = labels.GetWStr(kLabelUnfold);
 }
 
+// The compact card repeats the names of the head, so the full card looks in its own frame.
 void ScheduleCompleteView::FillHead(const Variant& item) {
-  IHVFrame* const root = root_frame();
+  const hv::Ref<IHVFrame> root = FindChildFrame(root_frame(), L"normalMeetingInfo");
   SetChildStaticText(root, L"Subject", item.GetStr(kSubject));
   if (const hv::Ref<IHVStatic> subject = FindChildStatic(root, L"Subject"))
     subject->SetToolTip(item.GetWStr(kSubject));
@@ -313,7 +314,7 @@ void ScheduleCompleteView::FillDialInNumbers(const Variant& item) {
 }
 
 void ScheduleCompleteView::FillDetails(const Variant& item) {
-  IHVFrame* const root = root_frame();
+  const hv::Ref<IHVFrame> root = FindChildFrame(root_frame(), L"normalMeetingInfo");
   const std::wstring none = PlatformText(L"IDS_NONE");
   SetChildStaticText(root, L"MeetingCode", item.GetStr(kFormattedCode));
   if (const hv::Ref<IHVStatic> location = FindChildStatic(root, L"Location"))
