@@ -8,12 +8,11 @@
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting_directory.h"
-#include "demo/meeting/member.h"
+#include "demo/schedule/member_directory.h"
 
 namespace demo {
 namespace {
 
-constexpr int kColleagueCount = 24;
 constexpr char kColleagueArea[] = "1";
 constexpr int kFirstColleagueNumber = 2025550140;
 
@@ -29,14 +28,14 @@ bool BreaksPasswordPattern(std::string_view password) {
   return std::regex_search(std::string(password), std::regex(ScheduleService::kPasswordFilter));
 }
 
+// The organisation's members, each with a phone number of the account's country.
 std::vector<Colleague> MakeColleagues() {
   std::vector<Colleague> colleagues;
-  for (int index = 0; index < kColleagueCount; ++index) {
-    const Member member = MakeColleague(index);
-    if (!member.internal) continue;
-    colleagues.push_back({.name = member.name,
+  int number = kFirstColleagueNumber;
+  for (const DirectoryMember& member : DirectoryMembers()) {
+    colleagues.push_back({.name = std::string(member.nickname),
                           .phone_area = kColleagueArea,
-                          .phone_no = std::to_string(kFirstColleagueNumber + index)});
+                          .phone_no = std::to_string(number++)});
   }
   return colleagues;
 }

@@ -42,7 +42,7 @@ struct ScheduledMeeting {
   MeetingRequest request;
 };
 
-// A member of the account's company, whom one can invite, and who alone may interpret.
+// A member of the organisation's directory, who alone may interpret, with a phone number.
 struct Colleague {
   std::string name;
   std::string phone_area;
