@@ -275,4 +275,40 @@ TEST_F(ScheduleCompleteViewTest, InterpretersAndFullListsUnfoldOnRequest) {
   EXPECT_EQ(user_.TextOf("ToggleAllMemberButton"), L"Unfold");
 }
 
+TEST_F(ScheduleCompleteViewTest, PayTipsMemberLimitAndVoteShowWhatTheModelOffers) {
+  Fill(Meeting());
+  model()->Publish(Property::kPayTips,
+                   Variant::Object({{kVisibility, true},
+                                    {kDesc, "Meetings end after 40 minutes"},
+                                    {kChangePlanText, "Upgrade"},
+                                    {kDescMore, "Pro meetings last 24 hours"}}));
+  model()->Publish(Property::kMemberLimit, Variant::Object({{kVisibility, true},
+                                                            {kMemberLimitDesc, "Up to 100"},
+                                                            {kCapacityCardDesc, "Use a card"}}));
+  model()->Publish(Property::kVote, Variant::Object({{kShowVoteEntry, true},
+                                                     {kVoteMessage, "2 votes"},
+                                                     {kVoteLimitFreeIcon, true},
+                                                     {kLimitFreeTips, "Free now"}}));
+  EXPECT_EQ(user_.TextOf("PayTipsStatic"), L"Meetings end after 40 minutes");
+  EXPECT_EQ(user_.TextOf("MemberLimitCard"), L"Use a card");
+  EXPECT_EQ(user_.TextOf("ReviewVoteInfo"), L"2 votes");
+  EXPECT_EQ(user_.TextOf("VoteFrame/limitText"), L"Free now");
+
+  model()->actions.Take();
+  user_.Click("PayTipsButton");
+  user_.Hover("PayTipsIcon");
+  user_.WaitForText("TipsBubbleUp/Content", L"Pro meetings last 24 hours");
+  EXPECT_THAT(model()->actions.Take(),
+              ElementsAre(Sent(Action::kPayTips, Variant::Object({{kFrom, 1}})),
+                          Sent(Action::kPayTipsHovered)));
+  user_.MoveAway();
+  user_.WaitUntilGone("TipsBubbleUp");
+
+  model()->Publish(Property::kPayTips, Variant::Object({{kVisibility, false}}));
+  model()->Publish(Property::kMemberLimit, Variant::Object({{kVisibility, false}}));
+  model()->Publish(Property::kVote, Variant::Object({{kShowVoteEntry, false}}));
+  for (const char* name : {"PayTipsFrame", "MemberLimitFrame", "VoteFrame"})
+    EXPECT_FALSE(user_.IsShown(name)) << name;
+}
+
 }  // namespace

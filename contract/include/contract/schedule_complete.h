@@ -10,16 +10,17 @@ namespace contract::schedule_complete {
 inline constexpr ModelId kModelId{230};
 
 enum class Action {
-  kShow = 1,           // The window's show params, or the data of State::kUpdate with kRefresh.
-  kCancel = 2,         // Int64: the meeting's kMeetingId, bare.
-  kJoin = 3,           // The meeting item, with kNickname set.
-  kInvite = 5,         // None.
-  kModify = 6,         // None. The window has shown the form with the item already.
-  kEditInvitees = 13,  // {kUserType: UserType}.
-  kMeetingItem = 15,   // The show params' kMeetingItem, before kShow.
-  kCodeCopied = 17,    // None: the card mode's copy button.
-  kOccurrences = 16,   // None: the count of a recurring meeting's dates.
-  kJoinByPhone = 18,   // None.
+  kShow = 1,             // The window's show params, or the data of State::kUpdate with kRefresh.
+  kCancel = 2,           // Int64: the meeting's kMeetingId, bare.
+  kJoin = 3,             // The meeting item, with kNickname set.
+  kInvite = 5,           // None.
+  kModify = 6,           // None. The window has shown the form with the item already.
+  kPayTips = 11,         // {kFrom: 1}: the button of the pay tips.
+  kPayTipsHovered = 12,  // None: the pointer entered the pay tips' icon.
+  kMeetingItem = 15,     // The show params' kMeetingItem, before kShow.
+  kCodeCopied = 17,      // None: the card mode's copy button.
+  kOccurrences = 16,     // None: the count of a recurring meeting's dates.
+  kJoinByPhone = 18,     // None.
   kDescriptionHovered = 19,  // None: the pointer entered the card mode's description.
   kLiveLink = 21,            // None.
 };
@@ -31,9 +32,13 @@ enum class Property {
   kMeetingType = 190121,         // {kIsInternal, kTitle, kDescription}.
   kLiveShown = 190127,           // {kShowLiveUrl}.
   kLabels = 190130,              // {kLabel... below}: the titles of the rows.
+  kPayTips = 190131,             // {kVisibility, kDesc, kChangePlanText, kDescMore}.
+  kMemberLimit = 190132,         // {kVisibility, kMemberLimitDesc, kCapacityCardDesc}.
   kPasswordShown = 190133,       // Bool.
   kPhonePasswordShown = 190134,  // Bool.
   kInviteesText = 190135,        // String: the short list of invitees.
+  kVote = 190141,                // {kShowVoteEntry, kVoteMessage, kVoteLimitFreeIcon,
+                                 // kLimitFreeTips, kLimitFreeTipsColor}.
   kHostsShown = 190145,          // Bool.
   kHostsText = 190146,           // String: the short list of hosts.
 };
@@ -54,8 +59,6 @@ enum class Answer {
   kJoinByPhone = 18,
   // Any other: the card shows kMeetingItem and closes the dial-in numbers.
 };
-
-enum class UserType { kHost = 1, kInvitee = 2 };
 
 struct Contract {
   using Action = schedule_complete::Action;
@@ -144,8 +147,19 @@ inline constexpr char kTitle[] = "title";
 inline constexpr char kDescription[] = "tips_description";
 // kLiveShown.
 inline constexpr char kShowLiveUrl[] = "should_show_live_url";
-// kEditInvitees.
-inline constexpr char kUserType[] = "user_type";
+// kPayTips and kMemberLimit.
+inline constexpr char kVisibility[] = "visibility";
+inline constexpr char kDesc[] = "desc";
+inline constexpr char kChangePlanText[] = "btn_text_change_plan";
+inline constexpr char kDescMore[] = "desc_more";
+inline constexpr char kMemberLimitDesc[] = "member_limit_desc";
+inline constexpr char kCapacityCardDesc[] = "capacity_card_desc";
+// kVote.
+inline constexpr char kShowVoteEntry[] = "show_vote_entry";
+inline constexpr char kVoteMessage[] = "vote_msg";
+inline constexpr char kVoteLimitFreeIcon[] = "is_show_limit_free_icon";
+// Action::kPayTips.
+inline constexpr char kFrom[] = "from";
 
 // kLabels.
 inline constexpr char kLabelCode[] = "text_meeting_code";
@@ -157,6 +171,9 @@ inline constexpr char kLabelLive[] = "text_meeting_live_title";
 inline constexpr char kLabelMembers[] = "text_meeting_member";
 inline constexpr char kLabelHosts[] = "text_appointed_host";
 inline constexpr char kLabelJoin[] = "text_join_meeting";
+inline constexpr char kLabelMemberLimit[] = "text_meeting_member_limit";
+inline constexpr char kLabelUpgrade[] = "text_meeting_member_limit_upgrade";
+inline constexpr char kLabelVote[] = "vote_label";
 inline constexpr char kLabelFold[] = "text_fold_members";
 inline constexpr char kLabelUnfold[] = "text_expand_members";
 

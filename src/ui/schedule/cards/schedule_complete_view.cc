@@ -75,6 +75,8 @@ constexpr Label kStaticLabels[] = {
     {L"MeetLiveStatic", kLabelLive},
     {L"InviteMemberTitleStatic", kLabelMembers},
     {L"HostMemberTitleStatic", kLabelHosts},
+    {L"MemberLimitTitleStatic", kLabelMemberLimit},
+    {L"VoteTitleStatic", kLabelVote},
 };
 
 std::wstring PlatformText(std::wstring_view id) { return ZRLoadString(id); }
@@ -123,6 +125,9 @@ void ScheduleCompleteView::SubscribeProperties(Model* model) {
     ShowElement(L"MeetingLiveFrame", live.GetBool(kShowLiveUrl));
   });
   Subscribe(model, Property::kLabels, &ScheduleCompleteView::OnLabels);
+  Subscribe(model, Property::kPayTips, &ScheduleCompleteView::OnPayTips);
+  Subscribe(model, Property::kMemberLimit, &ScheduleCompleteView::OnMemberLimit);
+  Subscribe(model, Property::kVote, &ScheduleCompleteView::OnVote);
   Subscribe(model, Property::kInviteesText, [this](const Variant& text) {
     SetChildStaticText(root_frame(), L"InviteMemberStatic", text.AsStr());
   });
@@ -164,6 +169,13 @@ void ScheduleCompleteView::OnActivate() {
   OnClick(L"ExpandBtn", &ScheduleCompleteView::ToggleInterpreters);
   OnClick(L"PeroidCountStatic", [this] { SendAction(Action::kOccurrences); });
   OnClick(L"MeetLiveUrlBtn", [this] { SendAction(Action::kLiveLink); });
+  OnClick(L"PayTipsButton",
+          [this] { SendAction(Action::kPayTips, Variant::Object({{kFrom, 1}})); });
+  On(L"PayTipsIcon", hv::event::kPointerEnter, [this] {
+    SendAction(Action::kPayTipsHovered);
+    ShowTipsBubble(pay_tips_more_, Find<IHVFrame>(L"PayTipsIcon"), {.up = true});
+  });
+  On(L"PayTipsIcon", hv::event::kPointerLeave, [this] { HideTipsBubble(); });
   OnClick(L"CircularModifyBtn", &ScheduleCompleteView::Modify);
   OnClick(L"CircularCancelBtn", &ScheduleCompleteView::Cancel);
   OnClick(L"CircularDeleteBtn", &ScheduleCompleteView::Cancel);
@@ -274,11 +286,42 @@ void ScheduleCompleteView::OnLabels(const Variant& labels) {
   for (const Label& label : kStaticLabels)
     SetChildStaticTextFromVariant(root_frame(), labels, label.name, label.key);
   SetChildButtonTextFromVariant(root_frame(), labels, L"JoinButton", kLabelJoin);
+  SetChildButtonTextFromVariant(root_frame(), labels, L"MemberLimitCard", kLabelUpgrade);
   fold_text_ = labels.GetWStr(kLabelFold);
   unfold_text_ = labels.GetWStr(kLabelUnfold);
 }
 
 // The compact card repeats the names of the head, so the full card looks in its own frame.
+void ScheduleCompleteView::OnPayTips(const Variant& tips) {
+  if (!tips.GetBool(kVisibility)) return ShowElement(L"PayTipsFrame", false);
+  SetChildStaticText(root_frame(), L"PayTipsStatic", tips.GetStr(kDesc));
+  SetChildButtonText(root_frame(), L"PayTipsButton", tips.GetStr(kChangePlanText));
+  pay_tips_more_ = tips.GetWStr(kDescMore);
+  ShowElement(L"PayTipsFrame", true);
+}
+
+void ScheduleCompleteView::OnMemberLimit(const Variant& limit) {
+  if (!limit.GetBool(kVisibility)) return ShowElement(L"MemberLimitFrame", false);
+  SetChildStaticText(root_frame(), L"MemberLimitStatic", limit.GetStr(kMemberLimitDesc));
+  SetChildButtonText(root_frame(), L"MemberLimitCard", limit.GetStr(kCapacityCardDesc));
+  ShowElement(L"MemberLimitFrame", true);
+}
+
+void ScheduleCompleteView::OnVote(const Variant& vote) {
+  if (!vote.IsObject()) return;
+  const bool shown = vote.GetBool(kShowVoteEntry);
+  ShowElement(L"VoteFrame", shown);
+  SetChildButtonText(root_frame(), L"ReviewVoteInfo", vote.GetStr(kVoteMessage));
+  if (!shown) return;
+  // The badge of the vote's own row, beside its link.
+  const hv::Ref<IHVFrame> row = FindChildFrame(root_frame(), L"VoteFrame");
+  hv::helper::SetChildHidden(row, L"limitFrame", !vote.GetBool(kVoteLimitFreeIcon));
+  SetChildStaticText(row, L"limitText", vote.GetStr(kLimitFreeTips));
+  SetChildStaticTextColor(
+      row, L"limitText",
+      util::app::ColorFromUtf8(vote.GetStr(kLimitFreeTipsColor), kWhiteFallback));
+}
+
 void ScheduleCompleteView::FillHead(const Variant& item) {
   const hv::Ref<IHVFrame> root = FindChildFrame(root_frame(), L"normalMeetingInfo");
   SetChildStaticText(root, L"Subject", item.GetStr(kSubject));

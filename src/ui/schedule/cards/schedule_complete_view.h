@@ -40,6 +40,9 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void OnShownFlag(std::wstring_view name, const Variant& value);
   void OnMeetingType(const Variant& type);
   void OnLabels(const Variant& labels);
+  void OnPayTips(const Variant& tips);
+  void OnMemberLimit(const Variant& limit);
+  void OnVote(const Variant& vote);
 
   void FillHead(const Variant& item);
   void FillDialInNumbers(const Variant& item);
@@ -76,6 +79,7 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   // The texts of the two full-list toggles, from kLabels.
   std::wstring fold_text_;
   std::wstring unfold_text_;
+  std::wstring pay_tips_more_;
   bool button_panel_recorded_ = false;
   hv::Insets button_panel_margin_;
 };
