@@ -51,7 +51,7 @@ int SubjectWeight(std::string_view utf8) {
 ScheduleService::ScheduleService()
     : capacity_cards_{{.id = 1, .capacity = 500, .expiry = "2027-06-30"},
                       {.id = 2, .capacity = 1000, .expiry = "2027-03-31"},
-                      {.id = 3, .capacity = 3000, .expiry = "2026-12-31"}},
+                      {.id = 3, .capacity = 2000, .expiry = "2027-01-15", .expiring_soon = true}},
       colleagues_(MakeColleagues()) {}
 
 ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request, std::time_t now) {

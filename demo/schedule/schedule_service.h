@@ -54,6 +54,7 @@ struct CapacityCard {
   int id = 0;
   int capacity = 0;
   std::string expiry;  // "2027-06-30".
+  bool expiring_soon = false;
 };
 
 // Why the service refused a request. Each has a text of its own that the form toasts.
