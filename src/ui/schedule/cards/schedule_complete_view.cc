@@ -93,6 +93,15 @@ void RemoveRows(std::vector<hv::Ref<IHVFrame>>& rows) {
   rows.clear();
 }
 
+// The "limited offer" badge of the interpretation or the vote row.
+void FillLimitFreeBadge(IHVFrame* row, const Variant& values, std::string_view shown_key) {
+  hv::helper::SetChildHidden(row, L"limitFrame", !values.GetBool(shown_key));
+  SetChildStaticText(row, L"limitText", values.GetStr(kLimitFreeTips));
+  SetChildStaticTextColor(
+      row, L"limitText",
+      util::app::ColorFromUtf8(values.GetStr(kLimitFreeTipsColor), kWhiteFallback));
+}
+
 }  // namespace
 
 std::string MeetingItemForLog(const Variant& item) {
@@ -314,12 +323,7 @@ void ScheduleCompleteView::OnVote(const Variant& vote) {
   SetChildButtonText(root_frame(), L"ReviewVoteInfo", vote.GetStr(kVoteMessage));
   if (!shown) return;
   // The badge of the vote's own row, beside its link.
-  const hv::Ref<IHVFrame> row = FindChildFrame(root_frame(), L"VoteFrame");
-  hv::helper::SetChildHidden(row, L"limitFrame", !vote.GetBool(kVoteLimitFreeIcon));
-  SetChildStaticText(row, L"limitText", vote.GetStr(kLimitFreeTips));
-  SetChildStaticTextColor(
-      row, L"limitText",
-      util::app::ColorFromUtf8(vote.GetStr(kLimitFreeTipsColor), kWhiteFallback));
+  FillLimitFreeBadge(FindChildFrame(root_frame(), L"VoteFrame"), vote, kVoteLimitFreeIcon);
 }
 
 void ScheduleCompleteView::FillHead(const Variant& item) {
@@ -391,12 +395,7 @@ void ScheduleCompleteView::FillInterpretation(const Variant& item) {
   const bool enabled = item.GetBool(kSiEnable);
   ShowElement(L"SimFrame", enabled);
   if (!enabled) return;
-  const hv::Ref<IHVFrame> frame = FindChildFrame(root_frame(), L"SimFrame");
-  hv::helper::SetChildHidden(frame, L"limitFrame", !item.GetBool(kSiLimitFreeIcon));
-  SetChildStaticText(frame, L"limitText", item.GetStr(kLimitFreeTips));
-  SetChildStaticTextColor(
-      frame, L"limitText",
-      util::app::ColorFromUtf8(item.GetStr(kLimitFreeTipsColor), kWhiteFallback));
+  FillLimitFreeBadge(FindChildFrame(root_frame(), L"SimFrame"), item, kSiLimitFreeIcon);
 }
 
 void ScheduleCompleteView::FillInterpreters(const Variant& item) {
