@@ -7,7 +7,7 @@
 // list or from a meeting.
 namespace contract::schedule_complete {
 
-inline constexpr ModelId kModelId{230};
+inline constexpr ModelId kModelId{10};
 
 enum class Action {
   kShow = 1,             // The window's show params, or the data of State::kUpdate with kRefresh.
