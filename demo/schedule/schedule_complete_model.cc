@@ -45,7 +45,11 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
   ScheduleCompleteModel() {
     On(Action::kMeetingItem,
        [this](const Variant& item) { appointment_id_ = item.GetInt64(kMeetingId); });
-    On(Action::kShow, &ScheduleCompleteModel::ShowCard);
+    On(Action::kShow, [this](const Variant& params) {
+      // The invite card names its meeting here.
+      if (params.Has(kMeetingId)) appointment_id_ = params.GetInt64(kMeetingId);
+      ShowCard();
+    });
     On(Action::kJoin, &ScheduleCompleteModel::Join);
     On(Action::kCancel, &ScheduleCompleteModel::Cancel);
     On(Action::kJoinByPhone, [this] { Answered(Answer::kJoinByPhone); });
@@ -57,16 +61,22 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
 
  private:
   static Variant Labels() {
-    return Variant::Object({{kLabelCode, Text("IDS_DEMO_SCHEDULE_LABEL_CODE")},
-                            {kLabelPassword, Text("IDS_DEMO_SCHEDULE_LABEL_PASSWORD")},
-                            {kLabelPstnPassword, Text("IDS_DEMO_SCHEDULE_LABEL_PHONE_PASSWORD")},
-                            {kLabelPstn, Text("IDS_DEMO_SCHEDULE_LABEL_DIAL_IN")},
-                            {kLabelLocation, Text("IDS_DEMO_SCHEDULE_LABEL_LOCATION")},
-                            {kLabelMembers, Text("IDS_DEMO_SCHEDULE_LABEL_INVITEES")},
-                            {kLabelHosts, Text("IDS_DEMO_SCHEDULE_LABEL_HOSTS")},
-                            {kLabelJoin, Text("IDS_DEMO_SCHEDULE_JOIN")},
-                            {kLabelFold, Text("IDS_DEMO_SCHEDULE_FOLD")},
-                            {kLabelUnfold, Text("IDS_DEMO_SCHEDULE_UNFOLD")}});
+    return Variant::Object(
+        {{kLabelCode, Text("IDS_DEMO_SCHEDULE_LABEL_CODE")},
+         {kLabelPassword, Text("IDS_DEMO_SCHEDULE_LABEL_PASSWORD")},
+         {kLabelPstnPassword, Text("IDS_DEMO_SCHEDULE_LABEL_PHONE_PASSWORD")},
+         {kLabelPstn, Text("IDS_DEMO_SCHEDULE_LABEL_DIAL_IN")},
+         {kLabelLocation, Text("IDS_DEMO_SCHEDULE_LABEL_LOCATION")},
+         {kLabelMembers, Text("IDS_DEMO_SCHEDULE_LABEL_INVITEES")},
+         {kLabelHosts, Text("IDS_DEMO_SCHEDULE_LABEL_HOSTS")},
+         {kLabelJoin, Text("IDS_DEMO_SCHEDULE_JOIN")},
+         {kLabelFold, Text("IDS_DEMO_SCHEDULE_FOLD")},
+         {kLabelUnfold, Text("IDS_DEMO_SCHEDULE_UNFOLD")},
+         {kPrivateHead, Variant::Object({{kSendInviteText, Text("IDS_DEMO_SCHEDULE_SEND_INVITE")},
+                                         {kFillInText, Text("IDS_DEMO_SCHEDULE_FILL_IN")}})},
+         {kTitleText, Text("IDS_DEMO_SCHEDULE_SCHEDULED")},
+         {kPrivateMeetingTitle, Text("IDS_DEMO_SCHEDULE_PRIVATE_TITLE")},
+         {kAddToCalendarLabel, Text("IDS_DEMO_SCHEDULE_ADD_TO_CALENDAR")}});
   }
 
   void ShowCard() {
@@ -126,6 +136,8 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
         {kPassword, info.password},
         {kPstnPassword, info.password.empty() ? "" : info.password + "#"},
         {kTextNone, Text("IDS_DEMO_SCHEDULE_NONE")},
+        {kPrivateDescription, Text("IDS_DEMO_SCHEDULE_PRIVATE")},
+        {kPrivateDescriptionTips, Text("IDS_DEMO_SCHEDULE_PRIVATE_TIPS")},
         {kInviteListText, JoinNames(request.invitees)},
         {kHostListText, JoinNames(request.hosts)},
         {kSiEnable, !request.interpreters.empty()},

@@ -11,6 +11,7 @@
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/schedule/cards/schedule_complete_view.h"
+#include "ui/schedule/cards/schedule_invite_view.h"
 #include "uikit/view/view_holder.h"
 
 namespace {
@@ -109,6 +110,22 @@ TEST_F(SchedulePrivateCardGallery, TheCompactCard) {
   user_.Hover("privatemeetingDescTooltips");
   user_.WaitUntilShown("TipsBubbleUp");
   user_.Shoot("schedule_private_card");
+}
+
+// The window that a newly scheduled meeting opens, as the demo fills it.
+TEST_F(ScheduleCompleteGallery, TheInviteCard) {
+  const std::time_t now = std::time(nullptr);
+  const auto answer = World::Get<demo::ScheduleService>().Schedule(Request(), now);
+  ASSERT_NE(answer.meeting, nullptr);
+  ViewHolder<ScheduleInviteView> invite =
+      MakeView<ScheduleInviteView>(orvane::GetAppViewModel(kModelId));
+  invite->Init(
+      {}, nullptr,
+      Variant::Object({{kMeetingCode, answer.meeting->code},
+                       {kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+  invite->Show(Variant());
+  user_.WaitUntilShown("scheduleCardFrame/Subject");
+  user_.Shoot("schedule_invite");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "contract/model_id.h"
 
 // The card of a scheduled meeting in the schedule window: its details, and the buttons to join,
@@ -11,6 +13,7 @@ inline constexpr ModelId kModelId{10};
 
 enum class Action {
   kShow = 1,             // The window's show params, or the data of State::kUpdate with kRefresh.
+                         // From the invite card: {kMeetingId}, after each Property::kLabels.
   kCancel = 2,           // Int64: the meeting's kMeetingId, bare.
   kJoin = 3,             // The meeting item, with kNickname set.
   kInvite = 5,           // None.
@@ -23,24 +26,32 @@ enum class Action {
   kJoinByPhone = 18,     // None.
   kDescriptionHovered = 19,  // None: the pointer entered the card mode's description.
   kLiveLink = 21,            // None.
+  kAddToCalendar = 23,       // {kOperateFrom: 1 from the invite card, 2 from this card}.
+  kAppointmentMade = 24,     // None: the calendar program has the appointment.
+  kCalendarChosen = 25,      // {kCalendarType}: the calendar dialog was confirmed.
 };
 
 enum class Property {
-  kInviteesShown = 190117,       // Bool. Also folds both full lists.
-  kLocationShown = 190118,       // Bool.
-  kDialInShown = 190120,         // Bool.
-  kMeetingType = 190121,         // {kIsInternal, kTitle, kDescription}.
-  kLiveShown = 190127,           // {kShowLiveUrl}.
-  kLabels = 190130,              // {kLabel... below}: the titles of the rows.
-  kPayTips = 190131,             // {kVisibility, kDesc, kChangePlanText, kDescMore}.
-  kMemberLimit = 190132,         // {kVisibility, kMemberLimitDesc, kCapacityCardDesc}.
-  kPasswordShown = 190133,       // Bool.
-  kPhonePasswordShown = 190134,  // Bool.
-  kInviteesText = 190135,        // String: the short list of invitees.
-  kVote = 190141,                // {kShowVoteEntry, kVoteMessage, kVoteLimitFreeIcon,
-                                 // kLimitFreeTips, kLimitFreeTipsColor}.
-  kHostsShown = 190145,          // Bool.
-  kHostsText = 190146,           // String: the short list of hosts.
+  kInviteesShown = 190117,        // Bool. Also folds both full lists.
+  kLocationShown = 190118,        // Bool.
+  kDialInShown = 190120,          // Bool.
+  kMeetingType = 190121,          // {kIsInternal, kTitle, kDescription}.
+  kLiveShown = 190127,            // {kShowLiveUrl}.
+  kLabels = 190130,               // {kLabel... below}: the titles of the rows.
+  kPayTips = 190131,              // {kVisibility, kDesc, kChangePlanText, kDescMore}.
+  kMemberLimit = 190132,          // {kVisibility, kMemberLimitDesc, kCapacityCardDesc}.
+  kPasswordShown = 190133,        // Bool.
+  kPhonePasswordShown = 190134,   // Bool.
+  kInviteesText = 190135,         // String: the short list of invitees.
+  kVote = 190141,                 // {kShowVoteEntry, kVoteMessage, kVoteLimitFreeIcon,
+                                  // kLimitFreeTips, kLimitFreeTipsColor}.
+  kHostsShown = 190145,           // Bool.
+  kHostsText = 190146,            // String: the short list of hosts.
+  kShareToCalendar = 190150,      // {kCalendarType, kShareToCalendar, kShareToEmail}.
+  kCalendarLoading = 190151,      // Bool: the calendar dialog waits.
+  kShowCalendarDialog = 190152,   // The dialog's description (contract/alerts.h).
+  kCloseCalendarDialog = 190153,  // Any.
+  kCalendarDialogData = 190154,   // The user's earlier choice, for the next dialog.
 };
 
 enum class State {
@@ -160,6 +171,26 @@ inline constexpr char kVoteMessage[] = "vote_msg";
 inline constexpr char kVoteLimitFreeIcon[] = "is_show_limit_free_icon";
 // Action::kPayTips.
 inline constexpr char kFrom[] = "from";
+
+// Action::kAddToCalendar and Property::kShareToCalendar.
+inline constexpr char kOperateFrom[] = "operate_from";
+inline constexpr char kCalendarType[] = "calendar_type";  // CalendarType.
+inline constexpr char kShareToCalendar[] = "share_to_calendar";
+inline constexpr char kShareToEmail[] = "share_to_email";
+inline constexpr char kToRecipients[] = "to_recipients";
+inline constexpr char kMessage[] = "message";
+enum class CalendarType : uint32_t { kOutlook = 370191, kOther = 370193 };
+enum class OperateFrom { kInviteCard = 1, kCompletionCard = 2 };
+
+// The invite card's kLabels.
+inline constexpr char kPrivateHead[] = "private_head";  // {kSendInviteText, kFillInText}.
+inline constexpr char kSendInviteText[] = "send_invite_text";
+inline constexpr char kFillInText[] = "fill_in_text";
+inline constexpr char kTitleText[] = "text_title";
+inline constexpr char kPrivateMeetingTitle[] = "text_private_meeting_title";
+inline constexpr char kAddToCalendarLabel[] = "text_add_to_calendar";
+// The invite card's page params.
+inline constexpr char kMeetingCode[] = "meeting_code";
 
 // kLabels.
 inline constexpr char kLabelCode[] = "text_meeting_code";
