@@ -311,4 +311,44 @@ TEST_F(ScheduleCompleteViewTest, PayTipsMemberLimitAndVoteShowWhatTheModelOffers
     EXPECT_FALSE(user_.IsShown(name)) << name;
 }
 
+TEST_F(ScheduleCompleteViewTest, AnOutlookEntryGoesToTheWindowWithItsRecipients) {
+  Fill(Meeting());
+  const auto share = [](CalendarType type) {
+    return Variant::Object(
+        {{kCalendarType, static_cast<uint32_t>(type)},
+         {kShareToCalendar, Variant::Object({{kSubject, "Quarterly planning"}})},
+         {kShareToEmail,
+          Variant::Object({{kToRecipients, Variant::Array({"mei@harborline.example"})},
+                           {kMessage, "Join us"}})}});
+  };
+  model()->Publish(Property::kShareToCalendar, share(CalendarType::kOther));
+  EXPECT_TRUE(window_view_->events.Take().empty());
+  model()->Publish(Property::kShareToCalendar, share(CalendarType::kOutlook));
+  const auto events = window_view_->events.Take();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].id, 5);
+  EXPECT_EQ(events[0].argument.GetStr(kSubject), "Quarterly planning");
+  EXPECT_EQ(events[0].argument.GetStr(kMessage), "Join us");
+  EXPECT_EQ(events[0].argument[kToRecipients].AsArray().size(), 1u);
+
+  model()->actions.Take();
+  view_->SendViewEventTo(view_.get(), ScheduleCompleteView::Event::kAppointmentMade);
+  EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kAppointmentMade)));
+}
+
+TEST_F(ScheduleCompleteViewTest, ACancelledCalendarDialogGoesAtOnceAndAnUpdateClosesIt) {
+  Fill(Meeting());
+  model()->actions.Take();
+  model()->Publish(Property::kShowCalendarDialog, Variant::Object());
+  user_.WaitUntilShown("SelectCalendarTypeAlertDialog");
+  user_.Click("NegativeButton");
+  user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
+  EXPECT_EQ(model()->actions.Count(framework::Id(Action::kCalendarChosen)), 0);
+
+  model()->Publish(Property::kShowCalendarDialog, Variant::Object());
+  user_.WaitUntilShown("SelectCalendarTypeAlertDialog");
+  Fill(Meeting());
+  user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
+}
+
 }  // namespace

@@ -135,6 +135,16 @@ void ScheduleCompleteView::SubscribeProperties(Model* model) {
   });
   Subscribe(model, Property::kLabels, &ScheduleCompleteView::OnLabels);
   Subscribe(model, Property::kPayTips, &ScheduleCompleteView::OnPayTips);
+  Subscribe(model, Property::kShareToCalendar, &ScheduleCompleteView::OnShareToCalendar);
+  Subscribe(model, Property::kCalendarLoading,
+            [this](const Variant& loading) { calendar_.SetLoading(loading.AsBool()); });
+  Subscribe(model, Property::kShowCalendarDialog, [this](const Variant& description) {
+    calendar_.Show(root_frame(), description,
+                   [this](const Variant& choice) { SendAction(Action::kCalendarChosen, choice); });
+  });
+  Subscribe(model, Property::kCloseCalendarDialog, [this] { calendar_.Close(); });
+  Subscribe(model, Property::kCalendarDialogData,
+            [this](const Variant& data) { calendar_.SetData(data); });
   Subscribe(model, Property::kMemberLimit, &ScheduleCompleteView::OnMemberLimit);
   Subscribe(model, Property::kVote, &ScheduleCompleteView::OnVote);
   Subscribe(model, Property::kInviteesText, [this](const Variant& text) {
@@ -185,6 +195,7 @@ void ScheduleCompleteView::OnActivate() {
     ShowTipsBubble(pay_tips_more_, Find<IHVFrame>(L"PayTipsIcon"), {.up = true});
   });
   On(L"PayTipsIcon", hv::event::kPointerLeave, [this] { HideTipsBubble(); });
+  OnClick(L"CircularAddtoCalendarBtn", &ScheduleCompleteView::AddToCalendar);
   OnClick(L"CircularModifyBtn", &ScheduleCompleteView::Modify);
   OnClick(L"CircularCancelBtn", &ScheduleCompleteView::Cancel);
   OnClick(L"CircularDeleteBtn", &ScheduleCompleteView::Cancel);
@@ -206,7 +217,18 @@ bool ScheduleCompleteView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
   if (!from_window) return false;
   ORVANE_LOG(Trace) << "[Receive view event] The type of the event that will be handled is "
                     << event.number();
-  if (*from_window == Event::kHide) return true;
+  switch (*from_window) {
+    case Event::kHide:
+      return true;
+    case Event::kCalendarLoading:
+      calendar_.SetLoading(argument.AsBool());
+      return true;
+    case Event::kAppointmentMade:
+      SendAction(Action::kAppointmentMade);
+      return true;
+    case Event::kShow:
+      break;
+  }
   if (argument.Has(kFromWhere) && argument.Has(kMeetingItem))
     SendAction(Action::kMeetingItem, argument[kMeetingItem]);
   Show(true, argument);
@@ -249,6 +271,7 @@ void ScheduleCompleteView::UpdateUI(const Variant& item) {
     return;
   }
   meeting_item_ = item;
+  calendar_.Close();
   const bool card_mode = item.GetBool(kCardViewMode);
   ShowElement(L"meetinginfoCardspaceFrame", card_mode);
   ShowElement(L"normalMeetingInfo", !card_mode);
@@ -480,6 +503,26 @@ void ScheduleCompleteView::UpdateInterpreterListVisibility() {
   const hv::Ref<IHVButton> expand = FindChildButton(root_frame(), L"ExpandBtn");
   const bool folded = !expand || expand->IsHidden() || expand->GetText() == expand_title_;
   ShowElement(L"SimListPanel", !folded);
+}
+
+void ScheduleCompleteView::AddToCalendar() {
+  ORVANE_LOG(Trace) << "[UI Click] Add to calendar";
+  if (meeting_item_.IsNull()) {
+    ORVANE_LOG(Error) << "an error occurred.";
+    return;
+  }
+  SendAction(Action::kAddToCalendar,
+             Variant::Object({{kOperateFrom, OperateFrom::kCompletionCard}}));
+}
+
+// Only Outlook needs the window; the other calendar is the model's.
+void ScheduleCompleteView::OnShareToCalendar(const Variant& share) {
+  if (!share.IsObject()) return;
+  Variant entry = share[kShareToCalendar];
+  const Variant& mail = share[kShareToEmail];
+  entry.Set(kToRecipients, mail[kToRecipients]).Set(kMessage, mail[kMessage]);
+  if (share.GetEnum<CalendarType>(kCalendarType) == CalendarType::kOutlook)
+    SendViewEvent(WindowEvent::kAddAppointment, entry);
 }
 
 void ScheduleCompleteView::Join() {

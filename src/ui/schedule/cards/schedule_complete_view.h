@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contract/schedule_complete.h"
+#include "ui/schedule/cards/calendar_choice.h"
 #include "ui/schedule/cards/schedule_private_card.h"
 #include "uikit/view/app_view.h"
 #include "uikit/view/view_of.h"
@@ -15,11 +16,18 @@
 class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract, AppView> {
  public:
   // From the window.
-  enum class Event { kShow = 1, kHide = 2 };
+  enum class Event {
+    kShow = 1,
+    kHide = 2,
+    kCalendarLoading = 3,  // Bool: the calendar dialog waits for the export.
+    kAppointmentMade = 4,
+  };
   // To the window.
   enum class WindowEvent {
     kModify = 1,  // The meeting item: show the form filled from it.
     kClose = 3,   // The meeting item, or none: close the schedule page.
+    // The calendar entry, with kToRecipients and kMessage: export it to the calendar program.
+    kAddAppointment = 5,
   };
 
   // The window's show params: kFromWhere and kMeetingItem.
@@ -57,6 +65,8 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void RelayoutButtonPanel();
   void UpdateInterpreterListVisibility();
 
+  void OnShareToCalendar(const Variant& share);
+  void AddToCalendar();
   void Join();
   void Modify();
   void Cancel();
@@ -70,6 +80,7 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
 
   Variant meeting_item_;
   SchedulePrivateCardSubView private_card_;
+  CalendarChoice calendar_;
   bool description_hovered_ = false;
   std::vector<hv::Ref<IHVFrame>> dial_in_rows_;
   std::vector<hv::Ref<IHVFrame>> interpreter_rows_;

@@ -4,7 +4,6 @@
 #include "hv/events.h"
 #include "ui/controller/page_route.h"
 #include "ui/controller/view_controller.h"
-#include "uikit/dialog/select_calendar_type_alert_dialog.h"
 #include "uikit/element/element_helpers.h"
 #include "util/log.h"
 
@@ -28,13 +27,11 @@ bool ScheduleInviteView::Show(const Variant& /*params*/) {
 void ScheduleInviteView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kLabels, &ScheduleInviteView::OnInviteInfoUpdate);
   Subscribe(model, Property::kShowCalendarDialog, &ScheduleInviteView::OnShowCalendarView);
-  Subscribe(model, Property::kCloseCalendarDialog, [this] { CloseCalendarView(); });
-  Subscribe(model, Property::kCalendarLoading, [this](const Variant& loading) {
-    if (calendar_dialog_) calendar_dialog_->SetLoading(loading.AsBool());
-  });
-  Subscribe(model, Property::kCalendarDialogData, [this](const Variant& data) {
-    if (!data.IsNull()) calendar_dialog_data_ = data;
-  });
+  Subscribe(model, Property::kCloseCalendarDialog, [this] { calendar_.Close(); });
+  Subscribe(model, Property::kCalendarLoading,
+            [this](const Variant& loading) { calendar_.SetLoading(loading.AsBool()); });
+  Subscribe(model, Property::kCalendarDialogData,
+            [this](const Variant& data) { calendar_.SetData(data); });
 }
 
 hv::Ref<IHVFrame> ScheduleInviteView::BuildFrame(IHVFrame* host, const Variant& params) {
@@ -48,7 +45,7 @@ hv::Ref<IHVFrame> ScheduleInviteView::BuildFrame(IHVFrame* host, const Variant& 
   private_card_.SetCopyCallback([weak = weak_from_this(), this](int) {
     if (!weak.expired()) SendAction(Action::kCodeCopied);
   });
-  calendar_dialog_.reset();
+  calendar_.Close();
   return root_frame();
 }
 
@@ -66,7 +63,7 @@ void ScheduleInviteView::OnActivate() {
 
 void ScheduleInviteView::OnDeactivate() {
   messages_.Clear();
-  CloseCalendarView();
+  calendar_.Close();
 }
 
 void ScheduleInviteView::OnStateEntered(State state, const Variant& data) {
@@ -94,21 +91,8 @@ void ScheduleInviteView::OnInviteInfoUpdate(const Variant& texts) {
 }
 
 void ScheduleInviteView::OnShowCalendarView(const Variant& description) {
-  CloseCalendarView();
-  const auto dialog = MakeView<SelectCalendarTypeAlertDialog>(nullptr);
-  calendar_dialog_ = dialog;
-  dialog->Init({}, root_frame());
-  dialog->SetUiData(calendar_dialog_data_);
-  dialog->UpdateUiData(description);
-  dialog->set_result_callback([this](Model::Handle, int result, const Variant& data) {
-    ORVANE_LOG(Trace) << "OnShowCalendarView result " << result;
-    if (result == static_cast<int>(contract::alert::Result::kPositive)) {
-      SendAction(Action::kCalendarChosen, data);
-      return;
-    }
-    CloseCalendarView();
-  });
-  dialog->DoModal();
+  calendar_.Show(root_frame(), description,
+                 [this](const Variant& choice) { SendAction(Action::kCalendarChosen, choice); });
 }
 
 // The calendar export of the schedule window writes the appointment and reports back to this
@@ -116,11 +100,7 @@ void ScheduleInviteView::OnShowCalendarView(const Variant& description) {
 void ScheduleInviteView::OnMessage(hv::Message& message) {
   if (message.code == kAppointmentWritten) {
     SendAction(Action::kAppointmentMade);
-  } else if (message.code == kAppointmentFailed && calendar_dialog_) {
-    calendar_dialog_->SetLoading(false);
+  } else if (message.code == kAppointmentFailed) {
+    calendar_.SetLoading(false);
   }
-}
-
-void ScheduleInviteView::CloseCalendarView() {
-  if (const auto dialog = std::exchange(calendar_dialog_, nullptr)) dialog->Dispose();
 }

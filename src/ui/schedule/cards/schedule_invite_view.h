@@ -4,12 +4,11 @@
 #include <string>
 
 #include "contract/schedule_complete.h"
+#include "ui/schedule/cards/calendar_choice.h"
 #include "ui/schedule/cards/schedule_private_card.h"
 #include "uikit/element/message_listener_helper.h"
 #include "uikit/view/hv_ui_view.h"
 #include "uikit/view/view_of.h"
-
-class SelectCalendarTypeAlertDialog;
 
 // The window that a newly scheduled meeting opens: the compact card of the meeting, its QR code
 // and the way to add it to a calendar. It shares the meeting card's model.
@@ -31,13 +30,11 @@ class ScheduleInviteView : public ViewOf<contract::schedule_complete::Contract, 
   void OnInviteInfoUpdate(const Variant& texts);
   void OnShowCalendarView(const Variant& description);
   void OnMessage(hv::Message& message);
-  void CloseCalendarView();
 
   std::string meeting_code_;
   uint64_t meeting_id_ = 0;
   SchedulePrivateCardSubView private_card_;
   bool hovering_ = false;
-  std::shared_ptr<SelectCalendarTypeAlertDialog> calendar_dialog_;
-  Variant calendar_dialog_data_;
+  CalendarChoice calendar_;
   uikit::MessageListeners messages_{this};
 };
