@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/documents.h"
 #include "contract/pages.h"
+#include "contract/schedule.h"
 #include "hv/dpi.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -97,7 +99,8 @@ class ScheduleCompleteViewTest : public testing::Test {
   }
 
   test::RecordingAppRuntime runtime_;
-  test::RecordingPages pages_{{page::kPstnNumbers, page::kInMeeting, page::kIdentityVerification}};
+  test::RecordingPages pages_{
+      {page::kPstnNumbers, page::kInMeeting, page::kIdentityVerification, page::kSchedule}};
   test::TestWindow host_{R"(
       <window name="Host" size="520 640" layout="column">
         <use skin="ScheduleComplete.xml|scheduleCompleteView"/>
@@ -349,6 +352,27 @@ TEST_F(ScheduleCompleteViewTest, ACancelledCalendarDialogGoesAtOnceAndAnUpdateCl
   user_.WaitUntilShown("SelectCalendarTypeAlertDialog");
   Fill(Meeting());
   user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
+}
+
+TEST_F(ScheduleCompleteViewTest, TheDocumentsPageCoversTheScheduleWindow) {
+  Fill(Meeting());
+  model()->Publish(Property::kDocumentsShown, true);
+  model()->Publish(Property::kDocumentsText, "3 documents");
+  EXPECT_EQ(user_.TextOf("ReviewDocumentBtn"), L"3 documents");
+  model()->actions.Take();
+  user_.Click("ReviewDocumentBtn");
+  user_.Click("JoinButton");
+  const auto actions = model()->actions.Take();
+  ASSERT_EQ(actions.size(), 2u);
+  EXPECT_EQ(actions[0], Sent(Action::kReviewDocuments));
+  EXPECT_EQ(actions[1].argument.GetStr(kDocText), "3 documents");
+
+  pages_.Take();
+  model()->Publish(Property::kOpenDocuments,
+                   Variant::Object({{contract::documents::kListUrl, "about:blank"}}));
+  using Command = test::RecordingPages::Command;
+  EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kSchedule, contract::schedule::kDoModal)));
+  EXPECT_EQ(pages_.LastParams(page::kSchedule), true);
 }
 
 }  // namespace

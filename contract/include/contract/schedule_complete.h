@@ -12,18 +12,19 @@ namespace contract::schedule_complete {
 inline constexpr ModelId kModelId{10};
 
 enum class Action {
-  kShow = 1,             // The window's show params, or the data of State::kUpdate with kRefresh.
-                         // From the invite card: {kMeetingId}, after each Property::kLabels.
-  kCancel = 2,           // Int64: the meeting's kMeetingId, bare.
-  kJoin = 3,             // The meeting item, with kNickname set.
-  kInvite = 5,           // None.
-  kModify = 6,           // None. The window has shown the form with the item already.
-  kPayTips = 11,         // {kFrom: 1}: the button of the pay tips.
-  kPayTipsHovered = 12,  // None: the pointer entered the pay tips' icon.
-  kMeetingItem = 15,     // The show params' kMeetingItem, before kShow.
-  kCodeCopied = 17,      // None: the card mode's copy button.
-  kOccurrences = 16,     // None: the count of a recurring meeting's dates.
-  kJoinByPhone = 18,     // None.
+  kShow = 1,              // The window's show params, or the data of State::kUpdate with kRefresh.
+                          // From the invite card: {kMeetingId}, after each Property::kLabels.
+  kCancel = 2,            // Int64: the meeting's kMeetingId, bare.
+  kJoin = 3,              // The meeting item, with kNickname set.
+  kInvite = 5,            // None.
+  kModify = 6,            // None. The window has shown the form with the item already.
+  kReviewDocuments = 10,  // None.
+  kPayTips = 11,          // {kFrom: 1}: the button of the pay tips.
+  kPayTipsHovered = 12,   // None: the pointer entered the pay tips' icon.
+  kMeetingItem = 15,      // The show params' kMeetingItem, before kShow.
+  kCodeCopied = 17,       // None: the card mode's copy button.
+  kOccurrences = 16,      // None: the count of a recurring meeting's dates.
+  kJoinByPhone = 18,      // None.
   kDescriptionHovered = 19,  // None: the pointer entered the card mode's description.
   kLiveLink = 21,            // None.
   kAddToCalendar = 23,       // {kOperateFrom: 1 from the invite card, 2 from this card}.
@@ -34,9 +35,12 @@ enum class Action {
 enum class Property {
   kInviteesShown = 190117,        // Bool. Also folds both full lists.
   kLocationShown = 190118,        // Bool.
+  kDocumentsShown = 190119,       // Bool.
   kDialInShown = 190120,          // Bool.
   kMeetingType = 190121,          // {kIsInternal, kTitle, kDescription}.
+  kOpenDocuments = 190126,        // {contract::documents::kListUrl, ...}: the documents page.
   kLiveShown = 190127,            // {kShowLiveUrl}.
+  kDocumentsText = 190128,        // String: the documents button; kept in the item as kDocText.
   kLabels = 190130,               // {kLabel... below}: the titles of the rows.
   kPayTips = 190131,              // {kVisibility, kDesc, kChangePlanText, kDescMore}.
   kMemberLimit = 190132,          // {kVisibility, kMemberLimitDesc, kCapacityCardDesc}.
@@ -131,6 +135,7 @@ inline constexpr char kMeetingId[] = "meeting_id";  // Int64.
 inline constexpr char kPrivateDescription[] = "text_private_meeting_desc";
 inline constexpr char kPrivateDescriptionTips[] = "text_private_meeting_desc_tooltips";
 inline constexpr char kNickname[] = "nickname";  // Set by the card when joining.
+inline constexpr char kDocText[] = "doc_text";   // Set by the card from kDocumentsText.
 // The buttons.
 inline constexpr char kModifyHidden[] = "modify_button_hidden";
 inline constexpr char kModifyText[] = "modify_button_text";
@@ -202,6 +207,7 @@ inline constexpr char kLabelLive[] = "text_meeting_live_title";
 inline constexpr char kLabelMembers[] = "text_meeting_member";
 inline constexpr char kLabelHosts[] = "text_appointed_host";
 inline constexpr char kLabelJoin[] = "text_join_meeting";
+inline constexpr char kLabelDocuments[] = "text_meeting_docs";
 inline constexpr char kLabelMemberLimit[] = "text_meeting_member_limit";
 inline constexpr char kLabelUpgrade[] = "text_meeting_member_limit_upgrade";
 inline constexpr char kLabelVote[] = "vote_label";

@@ -4,10 +4,14 @@
 
 #include "basalt/i18n.h"
 #include "basalt/strings.h"
+#include "contract/documents.h"
 #include "contract/pages.h"
+#include "contract/schedule.h"
 #include "hv/dpi.h"
 #include "hv/events.h"
 #include "pages/controller_manager.h"
+#include "ui/document/document_controller.h"
+#include "ui/document/document_view.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
@@ -73,6 +77,7 @@ constexpr Label kStaticLabels[] = {
     {L"PstnPhoneNumberTitleStatic", kLabelPstn},
     {L"LocationTitleStatic", kLabelLocation},
     {L"MeetLiveStatic", kLabelLive},
+    {L"DocumentTitleStatic", kLabelDocuments},
     {L"InviteMemberTitleStatic", kLabelMembers},
     {L"HostMemberTitleStatic", kLabelHosts},
     {L"MemberLimitTitleStatic", kLabelMemberLimit},
@@ -126,6 +131,12 @@ void ScheduleCompleteView::SubscribeProperties(Model* model) {
   });
   Subscribe(model, Property::kLocationShown, shown_flag(L"LocationFrame"));
   Subscribe(model, Property::kDialInShown, shown_flag(L"PstnFrame"));
+  Subscribe(model, Property::kDocumentsShown, shown_flag(L"DocumentFrame"));
+  Subscribe(model, Property::kDocumentsText, [this](const Variant& text) {
+    SetChildButtonText(root_frame(), L"ReviewDocumentBtn", text.AsStr());
+    if (!meeting_item_.IsNull()) meeting_item_.Set(kDocText, text.AsStr());
+  });
+  Subscribe(model, Property::kOpenDocuments, &ScheduleCompleteView::OpenDocuments);
   Subscribe(model, Property::kPasswordShown, shown_flag(L"MeetingPasswordFrame"));
   Subscribe(model, Property::kPhonePasswordShown, shown_flag(L"MeetingPstnPasswordFrame"));
   Subscribe(model, Property::kHostsShown, shown_flag(L"HostMemberFrame"));
@@ -186,6 +197,7 @@ void ScheduleCompleteView::OnActivate() {
   OnClick(L"HostToggleAllMemberButton",
           [this] { ToggleFullList(L"HostFullMemberFrame", L"HostToggleAllMemberButton"); });
   OnClick(L"ExpandBtn", &ScheduleCompleteView::ToggleInterpreters);
+  OnClick(L"ReviewDocumentBtn", [this] { SendAction(Action::kReviewDocuments); });
   OnClick(L"PeroidCountStatic", [this] { SendAction(Action::kOccurrences); });
   OnClick(L"MeetLiveUrlBtn", [this] { SendAction(Action::kLiveLink); });
   OnClick(L"PayTipsButton",
@@ -208,6 +220,7 @@ void ScheduleCompleteView::OnActivate() {
 
 void ScheduleCompleteView::OnDeactivate() {
   meeting_item_ = {};
+  DocumentController::GetInstance().CloseAllViews();
   CallPage(page::kIdentityVerification, command::kClose);
 }
 
@@ -503,6 +516,21 @@ void ScheduleCompleteView::UpdateInterpreterListVisibility() {
   const hv::Ref<IHVButton> expand = FindChildButton(root_frame(), L"ExpandBtn");
   const bool folded = !expand || expand->IsHidden() || expand->GetText() == expand_title_;
   ShowElement(L"SimListPanel", !folded);
+}
+
+// The documents page lies over the schedule window, which is covered until the page closes.
+void ScheduleCompleteView::OpenDocuments(const Variant& arg) {
+  namespace documents = contract::documents;
+  DocumentController& controller = DocumentController::GetInstance();
+  std::shared_ptr<DocumentView> view = controller.FindView(documents::kListWindow);
+  if (!view) {
+    view = controller.CreateView(root_frame(), documents::kListWindow);
+    view->SetUrl(arg.GetStr(documents::kListUrl));
+  }
+  view->SetParams(DocumentView::WindowType::kList, arg);
+  view->Show();
+  CallPage(page::kSchedule, contract::schedule::kDoModal, Variant(true));
+  view->SetEndScheduleModalOnClose();
 }
 
 void ScheduleCompleteView::AddToCalendar() {

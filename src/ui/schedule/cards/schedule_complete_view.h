@@ -66,6 +66,7 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void UpdateInterpreterListVisibility();
 
   void OnShareToCalendar(const Variant& share);
+  void OpenDocuments(const Variant& arg);
   void AddToCalendar();
   void Join();
   void Modify();
