@@ -23,9 +23,11 @@ int main(int argc, char** argv) {
                                                          {"members", MeasureMembers},
                                                          {"member_search", MeasureMemberSearch},
                                                          {"interpretation", MeasureInterpretation},
+                                                         {"chat_open", MeasureChatOpen},
                                                          {"ink", MeasureInk},
                                                          {"settings_open", MeasureSettingsOpen},
-                                                         {"settings_tab", MeasureSettingsTab}};
+                                                         {"settings_tab", MeasureSettingsTab},
+                                                         {"chat", MeasureChat}};
 
   Landmark home;
   std::thread measuring;

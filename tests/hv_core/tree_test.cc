@@ -70,6 +70,30 @@ TEST(Tree, AMessageTunnelsDownAndBubblesUpUntilItIsHandled) {
   EXPECT_THAT(route, ElementsAre("root down", "outer down", "inner down", "inner up", "outer up"));
 }
 
+TEST(Tree, AMessageBubblesUpFromWhereAListenerHasMovedItsSender) {
+  const auto root = Build(kNested);
+  IHVFrame* inner = root->FindChild(L"inner");
+  std::vector<std::string> route;
+  const auto note = [&](const char* step) {
+    return [&, step](hv::Message& message) {
+      if (message.id == hv::MessageId::kClick) route.push_back(step);
+    };
+  };
+  Listen(
+      root,
+      [&](hv::Message& message) {
+        if (message.id == hv::MessageId::kClick) root->AddFrame(inner, nullptr);
+      },
+      note("root up"));
+  Listen(root->FindChild(L"outer"), nullptr, note("outer up"));
+  Listen(inner, nullptr, note("inner up"));
+
+  Click(inner);
+  EXPECT_THAT(route, ElementsAre("inner up", "root up"));
+  Click(inner);
+  EXPECT_THAT(route, ElementsAre("inner up", "root up", "inner up", "root up"));
+}
+
 TEST(Tree, AListenerMayDestroyTheWholeTree) {
   hv::Ref<IHVFrame> root = Build(kNested);
   const hv::Ref<IHVFrame> inner = root->FindChild(L"inner");

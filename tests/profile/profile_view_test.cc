@@ -14,6 +14,7 @@
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
+#include "uikit/helper/monitors.h"
 
 namespace {
 
@@ -121,6 +122,23 @@ TEST_F(Profile, TheCardShowsUnderThePointWhenItsDataHaveCome) {
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kEditNickname)));
   user_.Click("UsernameBtn");  // Not clickable in these data.
   EXPECT_TRUE(model()->actions.Take().empty());
+}
+
+// Under an avatar near the foot or the edge of the monitor, the card moves up and in, so that all
+// of it can be reached.
+TEST_F(Profile, TheCardStaysWhollyOnItsMonitor) {
+  const MONITORINFO monitor = {
+      sizeof(MONITORINFO), {0, 0, 1000, 740}, {0, 0, 1000, 700}, MONITORINFOF_PRIMARY};
+  const hv::helper::ScopedMonitors monitors({monitor});
+  CallPage(page::kProfile, command::kShow,
+           Variant::Object({{contract::profile_page::kX, 990}, {contract::profile_page::kY, 600}}));
+  model()->Publish(Property::kProfileInfo, Info(Variant::Array()));
+  user_.WaitUntilShown("PersonalCenterViewWnd");
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT card = user_.Find("PersonalCenterViewWnd")->GetScreenRect();
+  EXPECT_EQ(card.right, 1000);
+  EXPECT_EQ(card.bottom, 700);
+  EXPECT_GE(card.top, 0);
 }
 
 TEST_F(Profile, TheListHasTheModelsRowsAndTheFixedOnes) {

@@ -47,6 +47,32 @@ TEST(CanvasTest, BlendsPremultiplied) {
   EXPECT_EQ(canvas.PixelAt(1, 0), 0xFF80007Fu);
 }
 
+// Beneath is the same as painting the canvas over the other one, and keeps to the clip.
+TEST(CanvasTest, ACanvasLaidBeneathIsAsIfPaintedOver) {
+  Canvas below(6, 4);
+  below.FillRect({0, 0, 6, 4}, 0x80102030);
+  below.FillRect({2, 0, 6, 4}, kGreen);
+  Canvas painted(8, 6);
+  painted.FillRect({0, 0, 8, 6}, 0x40FF0000);
+  painted.FillRect({4, 0, 5, 6}, kBlue);
+  Canvas expected(8, 6);
+  expected.DrawCanvas(below, {1, 1});
+  expected.DrawCanvas(painted, {0, 0});
+
+  Canvas canvas(8, 6);
+  canvas.DrawCanvas(painted, {0, 0});
+  canvas.Translate(1, 0);
+  canvas.ClipRect({0, 0, 5, 6});
+  canvas.DrawCanvasBeneath(below, {0, 1});
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool clipped = x < 1 || x >= 6;
+      EXPECT_EQ(canvas.PixelAt(x, y), clipped ? painted.PixelAt(x, y) : expected.PixelAt(x, y))
+          << x << "," << y;
+    }
+  }
+}
+
 TEST(CanvasTest, ShapesCoverTheirExactArea) {
   static constexpr RECT kBox = {5, 5, 45, 35};
   static constexpr PointF kTriangle[] = {{0.5f, 0.5f}, {40.5f, 0.5f}, {0.5f, 30.5f}};

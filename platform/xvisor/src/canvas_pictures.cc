@@ -79,6 +79,16 @@ void Canvas::DrawCanvas(const Canvas& other, POINT at, const BlendOptions& optio
   Blend(other.pixels(), RectAt(at, other.width(), other.height()), options);
 }
 
+void Canvas::DrawCanvasBeneath(const Canvas& other, POINT at) {
+  const ConstPixels source = other.pixels();
+  const RECT area = Visible(RectAt(at, source.width, source.height));
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Pixel* from = source.Row(y - at.y) + (area.left - at.x);
+    Pixel* to = At(area.left, y);
+    for (int i = 0; i < Width(area); ++i) to[i] = Over(to[i], from[i]);
+  }
+}
+
 void Canvas::Blend(ConstPixels source, const RECT& dest, const BlendOptions& options) {
   if (source.width == 0 || IsEmpty(dest)) return;
   if (options.angle != 0) return BlendRotated(source, dest, options);

@@ -1,5 +1,6 @@
 #include "ui/profile/profile_view.h"
 
+#include <algorithm>
 #include <map>
 
 #include "contract/pages.h"
@@ -9,6 +10,7 @@
 #include "ui/common/image_view.h"
 #include "uikit/avatar/avatar_view.h"
 #include "uikit/avatar/avatar_view_manager.h"
+#include "uikit/helper/monitors.h"
 #include "uikit/view/modal_window.h"
 #include "uikit/view/topmost_windows.h"
 #include "util/app_settings.h"
@@ -130,6 +132,17 @@ void ProfileView::PlaceWindow(POINT point) {
   root_frame()->SetPosition({point.x - size.cx / 2, point.y});
 }
 
+// Filled, the card can be taller than the room under the avatar: it moves up, and in from the
+// sides, so that all of it, the sign-out at its foot too, stays on the monitor.
+void ProfileView::KeepOnItsMonitor() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT card = root_frame()->GetScreenRect();
+  const RECT area = hv::helper::GetWorkAreaFromRect(card);
+  const LONG left = std::max(area.left, std::min(card.left, area.right - (card.right - card.left)));
+  const LONG top = std::max(area.top, std::min(card.top, area.bottom - (card.bottom - card.top)));
+  if (left != card.left || top != card.top) root_frame()->SetPosition({left, top});
+}
+
 void ProfileView::StartFocusWatch() {
   focus_watch_.StartRepeating(kFocusWatchMs, [this] { OnFocusWatch(); });
 }
@@ -175,6 +188,7 @@ void ProfileView::OnProfileInfoChanged(const Variant& info) {
   BuildCells(info);
   if (!std::exchange(show_pending_, false)) return;
   if (pay_info_view_) pay_info_view_->ShowPayInfo();
+  KeepOnItsMonitor();
   window()->Show(SW_SHOW);
   BringFrameWindowToTop(root_frame());
   // The watch may have ended while the card waited for these data.

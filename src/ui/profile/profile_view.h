@@ -38,6 +38,7 @@ class ProfileView : public ViewOf<contract::profile::Contract> {
   void OnDeactivate() override;
 
   void PlaceWindow(POINT point);
+  void KeepOnItsMonitor();
   void StartFocusWatch();
   void OnFocusWatch();
 

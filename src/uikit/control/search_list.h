@@ -12,6 +12,7 @@
 
 #include "hv/window.h"
 #include "uikit/control/ov_table_view.h"
+#include "util/log.h"
 
 struct IOVSearchListListner : IUnknown {
   virtual void OnItemSelected(int index, const std::wstring& text) = 0;
@@ -98,4 +99,29 @@ class SearchResults : public virtual IOVSearchResults {
 }  // namespace uikit
 
 template <typename Base>
-class TOVCustomSearchList : public Base, public uikit::SearchResults {};
+class TOVCustomSearchList : public Base, public uikit::SearchResults {
+ protected:
+  // For Create: builds the skin that "xmluri" of `attributes` names, and answers its "Container",
+  // where the table goes. Without one, it logs why, leaves nothing behind and sets `result` to
+  // what Create answers then.
+  hv::Ref<IHVFrame> LoadListSkin(IHVElement* parent, IZRData* attributes, HRESULT& result) {
+    const std::wstring skin = attributes ? attributes->GetString(L"xmluri") : std::wstring();
+    if (skin.empty()) {
+      ORVANE_LOG(Error) << "there is no xmluri!";
+      result = S_FALSE;
+      return nullptr;
+    }
+    result = this->LoadSkin(skin, parent);
+    if (FAILED(result)) {
+      ORVANE_LOG(Error) << "fail to create search list!";
+      return nullptr;
+    }
+    hv::Ref<IHVFrame> container = this->FindChild(L"Container");
+    if (!container) {
+      ORVANE_LOG(Error) << "there is no container for table view!";
+      this->FinalDestroy();
+      result = E_FAIL;
+    }
+    return container;
+  }
+};

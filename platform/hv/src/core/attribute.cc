@@ -87,7 +87,10 @@ Insets Attribute::AsInsets() const {
   return {pair.cx, pair.cy, pair.cx, pair.cy};
 }
 
-Color Attribute::AsColor() const { return Require(ParseColor(value_)); }
+Color Attribute::AsColor() const {
+  if (!color_) color_ = ParseColor(value_);
+  return Require(*color_);
+}
 
 std::wstring Attribute::AsString() const { return basalt::ToWide(value_); }
 

@@ -82,6 +82,8 @@ class Attribute {
   States states_ = kNormal;
   bool well_formed_name_ = true;  // Its states are known ones.
   mutable bool valid_ = true;
+  // The value read as a colour, once asked for: the theme's colours do not change.
+  mutable std::optional<std::optional<Color>> color_;
 };
 
 }  // namespace hv

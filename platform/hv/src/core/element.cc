@@ -1,8 +1,6 @@
 // An element's identity, its life and its place in the tree.
 #include "core/element.h"
 
-#include <deque>
-
 #include "hv/window.h"
 #include "skin/skin_builder.h"
 
@@ -11,6 +9,7 @@ namespace hv {
 Element::Element() = default;
 
 Element::~Element() {
+  if (!children_.empty()) tree_changes_.fetch_add(1, std::memory_order_relaxed);
   for (Element* child : children_) child->parent_ = nullptr;
   for (Element* popup : popups_) popup->owner_ = nullptr;
 }
@@ -98,8 +97,13 @@ void Element::RemoveDestroyListener(IHVElementDestroyListener* listener) {
 
 IHVFrame* Element::FindChild(std::wstring_view name) {
   if (name.empty()) return nullptr;
-  for (std::deque<Element*> pending = {this}; !pending.empty(); pending.pop_front()) {
-    for (Element* child : pending.front()->children_) {
+  // Breadth first, so that the shallowest of that name is found. Most subtrees that views search
+  // fit in the list without an allocation.
+  InlineList<Element*, 64> pending;
+  pending.push_back(this);
+  for (size_t next = 0; next < pending.items().size(); ++next) {
+    const Element* parent = pending.items()[next];
+    for (Element* child : parent->children_) {
       if (child->name_ == name) return child->self();
       pending.push_back(child);
     }
@@ -181,6 +185,7 @@ HRESULT Element::Adopt(Element* child, size_t index) {
 
   children_.insert(children_.begin() + std::min(index, children_.size()), held_child);
   child->parent_ = this;
+  tree_changes_.fetch_add(1, std::memory_order_relaxed);
   child->InvalidateLayout();
   OnChildrenChanged();
   if (host() && host() != old_host) child->NotifyHostChanged();
@@ -204,6 +209,7 @@ void Element::Detach() {
   if (Host* window = parent_ ? host() : nullptr) window->ReleaseInput(this);
   const Held<> parent = std::exchange(parent_, nullptr);
   if (!parent) return;
+  tree_changes_.fetch_add(1, std::memory_order_relaxed);
 
   std::erase_if(parent->children_, is_this);
   parent->InvalidateRect(rotation_ == 0 ? bounds_ : parent->local_bounds());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,6 +178,8 @@ class Element : public virtual IHVControl,
 
   // False for an attribute that this kind does not have. The caller invalidates.
   virtual bool ApplyAttribute(const Attribute& attribute);
+  // SetStyle with the theme's style of that name, found already.
+  void ApplyStyle(std::wstring_view style_name, const std::vector<Attribute>& style);
   // A skin has given the element its attributes and children.
   virtual void OnSkinLoaded() {}
 
@@ -314,6 +319,10 @@ class Element : public virtual IHVControl,
   // passes it. A message goes this way for every element that moves.
   using HeldRoute = InlineList<Held<>, 24>;
   HeldRoute Route(const Element* until);
+  bool PreviewAlong(Message& message, const HeldRoute& route);
+  void BubbleAlong(Message& message, const HeldRoute& route);
+  // Counts the changes of any element's parent, after which a route may have to be found anew.
+  static inline std::atomic<uint64_t> tree_changes_{0};
   void NotifyHostChanged();
   void NotifyVisibility(bool visible);
 
@@ -354,7 +363,10 @@ class Element : public virtual IHVControl,
   int gap_ = 0;
   RECT bounds_ = {};
   RECT notified_bounds_ = {};
-  std::vector<Measurement> measurements_;
+  // The last few, oldest first: measuring alternates between a few limits, such as the parent's
+  // natural width and the one it got. Kept in place, since every element of a new tree is measured.
+  std::array<Measurement, 4> measurements_{};
+  size_t measurement_count_ = 0;
   bool needs_layout_ = true;
 
   Stateful<ATL::CComPtr<IHVDrawing>> background_;

@@ -51,12 +51,16 @@ void Element::SetStyle(std::wstring_view style_name) {
   const std::string name = basalt::ToUtf8(style_name);
   const Style* style = Theme::Get().FindStyle(name);
   if (!style) return basalt::ReportProblem("The theme has no style \"" + name + "\"");
+  ApplyStyle(style_name, *style);
+}
 
+void Element::ApplyStyle(std::wstring_view style_name, const std::vector<Attribute>& style) {
   style_ = style_name;
-  for (const Attribute& attribute : *style) {
+  for (const Attribute& attribute : style) {
     if (ApplyAttribute(attribute) && attribute.valid()) continue;
     basalt::ReportProblem("The attribute \"" + attribute.qualified_name() + "\" of the style \"" +
-                          name + "\" does not fit \"" + basalt::ToUtf8(name_) + "\"");
+                          basalt::ToUtf8(style_name) + "\" does not fit \"" +
+                          basalt::ToUtf8(name_) + "\"");
   }
   InvalidateLayout();
 }

@@ -1,5 +1,6 @@
 // Events, messages, and what an element tells the window about input.
 #include <climits>
+#include <optional>
 #include <ranges>
 
 #include "core/element.h"
@@ -84,18 +85,32 @@ Element::HeldRoute Element::Route(const Element* until) {
   return route;
 }
 
+// The route of a message is the same on its way down and up, unless a listener has moved an element
+// in between. A message goes this way for every element that moves, so it is found once.
 void Element::Send(Message& message) {
   const Held<> alive(this);
-  if (Preview(message)) Bubble(message);
+  if (destroyed_) return;
+  message.sender = self();
+  if (message.id == MessageId::kPaint) return Bubble(message);
+
+  const uint64_t tree_before = tree_changes_.load(std::memory_order_relaxed);
+  std::optional<HeldRoute> route(Route(nullptr));
+  if (!PreviewAlong(message, *route)) return;
+  if (tree_changes_.load(std::memory_order_relaxed) == tree_before)
+    return BubbleAlong(message, *route);
+  route.reset();
+  Bubble(message);
 }
 
 bool Element::Preview(Message& message) {
   if (destroyed_) return false;
   message.sender = self();
   if (message.id == MessageId::kPaint) return true;
+  return PreviewAlong(message, Route(nullptr));
+}
 
+bool Element::PreviewAlong(Message& message, const HeldRoute& route) {
   const CDPIScaleIgnoreResetHelper logical_units;
-  const HeldRoute route = Route(nullptr);
   for (Element* level : route.items() | std::views::reverse) {
     level->message_listeners_.ForEach([&](const auto& entry) { entry->PreMessage(message); });
     if (message.handled) return false;
@@ -103,9 +118,10 @@ bool Element::Preview(Message& message) {
   return !destroyed_;
 }
 
-void Element::Bubble(Message& message, const Element* until) {
+void Element::Bubble(Message& message, const Element* until) { BubbleAlong(message, Route(until)); }
+
+void Element::BubbleAlong(Message& message, const HeldRoute& route) {
   const CDPIScaleIgnoreResetHelper logical_units;
-  const HeldRoute route = Route(until);
   for (Element* level : route.items()) {
     if (level->destroyed_) continue;
     if (const auto wrapper = ATL::QueryAs<IHVMessageHandler>(level->outer_)) {

@@ -1,4 +1,7 @@
 // An element's geometry: what it asks for, how it is measured, and the layout pass.
+#include <algorithm>
+#include <span>
+
 #include "basalt/strings.h"
 #include "core/element.h"
 
@@ -8,9 +11,6 @@ namespace {
 // Handlers of size messages may make the layout stale again. These end a pair that never agrees.
 constexpr int kMaxPasses = 8;
 constexpr int kMaxNesting = 16;
-
-// Measuring alternates between a few limits: the parent's natural width and the one it got.
-constexpr size_t kCachedMeasurements = 4;
 
 // While a pass is arranging: the elements that it has moved or resized.
 std::vector<Held<>>* g_moved = nullptr;
@@ -183,7 +183,7 @@ SIZE Element::Measure(SIZE limit) {
   limit = AtLeastZero(limit);
   if (limit.cx >= kUnbounded / 2) limit.cx = kUnbounded;
   if (limit.cy >= kUnbounded / 2) limit.cy = kUnbounded;
-  for (const Measurement& known : measurements_) {
+  for (const Measurement& known : std::span(measurements_).first(measurement_count_)) {
     if (known.limit == limit) return known.size;
   }
 
@@ -196,8 +196,11 @@ SIZE Element::Measure(SIZE limit) {
     size = MeasureUncached(limit);
   }
 
-  if (measurements_.size() == kCachedMeasurements) measurements_.erase(measurements_.begin());
-  measurements_.push_back({limit, size});
+  if (measurement_count_ == measurements_.size()) {
+    std::shift_left(measurements_.begin(), measurements_.end(), 1);
+    --measurement_count_;
+  }
+  measurements_[measurement_count_++] = {limit, size};
   return size;
 }
 
@@ -284,7 +287,7 @@ RECT Element::ResolveRootBounds() {
 }
 
 void Element::MarkLayoutStale() {
-  measurements_.clear();
+  measurement_count_ = 0;
   needs_layout_ = true;
   if (parent_) {
     parent_->MarkLayoutStale();

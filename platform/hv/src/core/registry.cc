@@ -1,5 +1,8 @@
 #include "core/registry.h"
 
+#include <map>
+#include <string>
+
 #include "basalt/core.h"
 #include "basalt/strings.h"
 #include "skin/theme_file.h"
@@ -14,10 +17,25 @@ std::vector<KindRegistration>& Kinds() {
   return kinds;
 }
 
+// The theme's style for a kind, which its elements start with, and the style's name.
+struct KindStyle {
+  const Style* style;
+  std::wstring name;
+};
+
+// By the tag's literal.
+const KindStyle& StyleOf(const KindRegistration& kind) {
+  static std::map<const char*, KindStyle> styles;
+  const auto found = styles.find(kind.tag.data());
+  if (found != styles.end()) return found->second;
+  return styles[kind.tag.data()] = {Theme::Get().FindStyle(kind.tag), basalt::ToWide(kind.tag)};
+}
+
 Held<> Construct(const KindRegistration& kind) {
   ATL::CComPtr<Element> element;
   element.Attach(kind.construct().release());
-  if (Theme::Get().FindStyle(kind.tag)) element->SetStyle(basalt::ToWide(kind.tag));
+  if (const KindStyle& style = StyleOf(kind); style.style)
+    element->ApplyStyle(style.name, *style.style);
   return element.Get();
 }
 

@@ -59,22 +59,10 @@ std::optional<Style> AttributesOf(const SkinNode& node) {
 // any visit, when a style is unknown.
 template <typename Visit>
 bool VisitAttributes(const SkinNode& node, Visit visit) {
-  const StyleMap& outer = Theme::Get().styles();
-  std::vector<const Style*> styles;
-  for (std::string_view name : SplitWords(node.Value("style"))) {
-    const StyleMap& named = node.file->styles.contains(name) ? node.file->styles : outer;
-    const auto style = named.find(name);
-    if (style == named.end()) return node.Fail("unknown style \"" + std::string(name) + "\"");
-    styles.push_back(&style->second);
-  }
-  for (const Style* style : styles) {
-    for (const Attribute& attribute : *style) {
-      if (!visit(attribute)) return false;
-    }
-  }
-  for (const Attribute& attribute : node.attributes) {
-    const bool directive = attribute.Is("style") || (node.tag == "use" && attribute.Is("skin"));
-    if (!directive && !visit(attribute)) return false;
+  const std::vector<const Attribute*>* attributes = node.ResolvedAttributes();
+  if (!attributes) return false;
+  for (const Attribute* attribute : *attributes) {
+    if (!visit(*attribute)) return false;
   }
   return true;
 }

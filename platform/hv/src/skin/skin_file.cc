@@ -90,6 +90,26 @@ bool SkinNode::Fail(std::string_view what) const {
   return false;
 }
 
+const std::vector<const Attribute*>* SkinNode::ResolvedAttributes() const {
+  if (resolved_attributes) return &*resolved_attributes;
+  const StyleMap& outer = Theme::Get().styles();
+  std::vector<const Attribute*> resolved;
+  for (std::string_view name : SplitWords(Value("style"))) {
+    const StyleMap& named = file->styles.contains(name) ? file->styles : outer;
+    const auto style = named.find(name);
+    if (style == named.end()) {
+      Fail("unknown style \"" + std::string(name) + "\"");
+      return nullptr;
+    }
+    for (const Attribute& attribute : style->second) resolved.push_back(&attribute);
+  }
+  for (const Attribute& attribute : attributes) {
+    const bool directive = attribute.Is("style") || (tag == "use" && attribute.Is("skin"));
+    if (!directive) resolved.push_back(&attribute);
+  }
+  return &resolved_attributes.emplace(std::move(resolved));
+}
+
 std::shared_ptr<SkinFile> SkinFile::Parse(std::wstring_view path) {
   std::optional<std::string> text = ReadSource(path);
   if (!text) {

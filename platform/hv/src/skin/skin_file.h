@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,18 @@ struct SkinNode {
   std::string_view Value(std::string_view attribute) const;
   // Reports a fault with the node's file and line. Always false, for the caller to return.
   bool Fail(std::string_view what) const;
+  // Those of its styles, then its own, as they stand in the files, without the ones that name
+  // styles or skins. Found once, since every element made from the node applies them. Null, after
+  // a report, when a style is unknown.
+  const std::vector<const Attribute*>* ResolvedAttributes() const;
 
   const SkinFile* file = nullptr;
   int line = 0;
   std::string tag;
   std::vector<Attribute> attributes;
   std::vector<SkinNode> children;
+  // ResolvedAttributes' answer, into the styles of this file and of the theme, which outlive it.
+  mutable std::optional<std::vector<const Attribute*>> resolved_attributes;
 };
 
 struct SkinFile {

@@ -117,6 +117,9 @@ class XVISOR_EXPORT Canvas {
   // Draws the whole surface of another canvas.
   void DrawCanvas(const Canvas& other, POINT at, float opacity = 1);
   void DrawCanvas(const Canvas& other, POINT at, const BlendOptions& options);
+  // Lays the whole surface of another canvas beneath what has been painted here, as if this had
+  // been painted over it.
+  void DrawCanvasBeneath(const Canvas& other, POINT at);
 
   // Paints `color` through a mask of one coverage byte for each pixel.
   void DrawMask(PixelSpan<const uint8_t> mask, POINT at, Color color);

@@ -18,22 +18,9 @@ constexpr int kRowGap = 1;
 }  // namespace
 
 HRESULT CPstnCountrySearchListWindow::Create(IHVElement* parent, IZRData* attributes) {
-  if (!attributes) return S_FALSE;
-  const std::wstring skin = attributes->GetString(L"xmluri");
-  if (skin.empty()) {
-    ORVANE_LOG(Error) << "there is no xmluri!";
-    return S_FALSE;
-  }
-  if (FAILED(LoadSkin(skin, parent))) {
-    ORVANE_LOG(Error) << "fail to create search list!";
-    return E_FAIL;
-  }
-  container_ = FindChild(L"Container");
-  if (!container_) {
-    FinalDestroy();
-    ORVANE_LOG(Error) << "there is no container for table view!";
-    return E_FAIL;
-  }
+  HRESULT result = S_OK;
+  container_ = LoadListSkin(parent, attributes, result);
+  if (!container_) return result;
   max_list_height_ = container_->GetHeight();
   CreateTable();
   messages_.AddPreListener(this, &CPstnCountrySearchListWindow::OnKeyMessage);

@@ -12,22 +12,9 @@ constexpr int kRowGap = 10;
 }  // namespace
 
 HRESULT CPstnMemberSearchListFrame::Create(IHVElement* parent, IZRData* attributes) {
-  if (!attributes) return S_FALSE;
-  const std::wstring skin = attributes->GetString(L"xmluri");
-  if (skin.empty()) {
-    ORVANE_LOG(Error) << "there is no xmluri!";
-    return S_FALSE;
-  }
-  if (const HRESULT result = LoadSkin(skin, parent); FAILED(result)) {
-    ORVANE_LOG(Error) << "fail to create search list!";
-    return result;
-  }
-  const auto container = FindChild(L"Container");
-  if (!container) {
-    ORVANE_LOG(Error) << "there is no container for table view!";
-    FinalDestroy();
-    return E_FAIL;
-  }
+  HRESULT result = S_OK;
+  const hv::Ref<IHVFrame> container = LoadListSkin(parent, attributes, result);
+  if (!container) return result;
   const hv::Ref<IOVTableView> table = CreateElement<COVTableView>(container).Get();
   table->SetName(L"list");
   table->SetFillParent();

@@ -1,0 +1,274 @@
+#include "ui/schedule/search/search_contact_view.h"
+
+#include <algorithm>
+
+#include "contract/avatar.h"
+#include "contract/schedule_search.h"
+#include "hv/button.h"
+#include "hv/dpi.h"
+#include "hv/edit.h"
+#include "hv/events.h"
+#include "hv/text.h"
+#include "ui/schedule/search/schedule_invite_menu.h"
+#include "uikit/avatar/avatar_view_manager.h"
+#include "uikit/element/element_helpers.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/text.h"
+
+namespace {
+
+using namespace contract::schedule_search;
+using Face = ScheduleInviteMenu::Face;
+
+constexpr wchar_t kFrameSkin[] = L"platformxtml:ScheduleSearch.xml|SearchContactFrame";
+constexpr wchar_t kCellSkin[] = L"platformxtml:ScheduleSearch.xml|InviteeListItem";
+constexpr wchar_t kCellIndex[] = L"index";
+
+constexpr int kColumns = 3;
+constexpr int kCellWidth = 104;
+constexpr int kCellHeight = 22;
+constexpr int kCellGap = 4;
+constexpr int kTableWidth = 330;
+constexpr int kPopupWidth = 337;
+constexpr int kPopupRowHeight = 30;
+constexpr int kPopupPadding = 15;
+constexpr int kPopupMostRows = 8;
+constexpr int kPopupTallest = 253;
+constexpr int kPopupFaceHeight = 45;
+constexpr int kPopupLeftOfEdit = 5;
+
+}  // namespace
+
+SIZE SelectedTableSize(int count) {
+  const int rows = (std::max(count, 0) + kColumns - 1) / kColumns;
+  return {kTableWidth, rows > 0 ? (kCellHeight + kCellGap) * rows : kCellGap};
+}
+
+SIZE SuggestionPopupSize(int count) {
+  if (count <= 0) return {kPopupWidth, kPopupFaceHeight};
+  if (count > kPopupMostRows) return {kPopupWidth, kPopupTallest};
+  return {kPopupWidth, kPopupRowHeight * count + kPopupPadding};
+}
+
+SearchContactView::SearchContactView() = default;
+SearchContactView::~SearchContactView() = default;
+
+hv::Ref<IHVFrame> SearchContactView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
+  if (!LoadSkin(kFrameSkin, host)) return nullptr;
+  search_edit_ = Find<IHVEdit>(L"SearchEdit");
+  title_ = Find<IHVStatic>(L"SearchContactMemberTitleStatic");
+  error_text_ = Find<IHVStatic>(L"SearchContactErrorStatic");
+  tool_tip_button_ = Find<IHVButton>(L"ToolTipBtn");
+  BuildTable();
+  if (!popup_) popup_ = std::make_shared<ScheduleInviteMenu>();
+  if (!popup_->window()) {
+    popup_->Init(weak_from_this(), root_frame());
+    if (popup_->window()) popup_->window()->SetSize(SuggestionPopupSize(0));
+  }
+  return root_frame();
+}
+
+void SearchContactView::BuildTable() {
+  const hv::Ref<IHVFrame> panel = Find(L"SelectedTable");
+  if (!panel) return;
+  table_ = CreateElement<COVTableView>(panel);
+  table_->SetMargin({});
+  table_->SetItemSize(kCellWidth, kCellHeight, kCellGap, kCellGap);
+  table_->SetAdapter(adapter_);
+  ResizeTable();
+}
+
+void SearchContactView::ResizeTable() {
+  if (!table_) return;
+  table_->SetSize(SelectedTableSize(GetMemberCount()));
+  table_->OnDataSetChanged(/*reset=*/false);
+}
+
+void SearchContactView::OnActivate() {
+  On(search_edit_.Get(), hv::event::kTextChanged, [this] {
+    if (text_changed_) text_changed_(GetSearchText());
+  });
+  OnClick(search_edit_.Get(), [this] {
+    if (edit_clicked_) edit_clicked_();
+  });
+  On(search_edit_.Get(), hv::event::kFocusChanged, &SearchContactView::OnFocusChanged);
+  OnClick(L"SearchContactExpandBtn", [this] {
+    if (expand_) expand_();
+  });
+  On(tool_tip_button_.Get(), hv::event::kPointerEnter, &SearchContactView::OnToolTipButtonEntered);
+  On(tool_tip_button_.Get(), hv::event::kPointerLeave, [this] { HideTipsBubble(); });
+}
+
+void SearchContactView::OnFocusChanged(IZRData* data) {
+  const bool focused = data->GetInt(L"bFocus") != 0;
+  search_edit_->SetStyle(focused ? L"frame-border-focus" : L"frame-border-normal");
+  if (focus_changed_) focus_changed_(focused);
+}
+
+void SearchContactView::OnToolTipButtonEntered() {
+  if (tool_tip_text_.empty()) return;
+  ShowTipsBubble(util::Utf8ToUtf16(tool_tip_text_), tool_tip_button_);
+}
+
+void SearchContactView::SetMembers(const Variant& members) {
+  members_ = members;
+  ResizeTable();
+}
+
+int SearchContactView::GetMemberCount() const {
+  return members_.IsArray() ? static_cast<int>(members_.size()) : 0;
+}
+
+ATL::CComPtr<IHVFrame> SearchContactView::GetMemberFrame(const uikit::ItemRequest& request) {
+  if (request.index < 0 || request.index >= GetMemberCount()) return nullptr;
+  const bool reused = request.recycled != nullptr;
+  const hv::Ref<IHVFrame> cell = request.ReuseOrLoad(kCellSkin);
+  if (!cell) return nullptr;
+  const hv::Ref<IHVButton> remove = FindChildButton(cell, L"CloseBtn");
+  if (!reused) On(remove.Get(), hv::event::kClick, &SearchContactView::OnRemoveClicked);
+  FillMember(cell, members_[request.index]);
+  const auto index = Util::Data::CreateZRData();
+  index->SetInt(kCellIndex, request.index);
+  if (remove) remove->SetData(index);
+  return cell.Get();
+}
+
+void SearchContactView::FillMember(IHVFrame* cell, const Variant& member) {
+  const bool omitted = member.GetBool(kIsOmit);
+  hv::helper::SetChildHidden(cell, L"InviteeFrame", omitted);
+  hv::helper::SetChildHidden(cell, L"OmitFrame", !omitted);
+  if (omitted) return;
+  Variant avatar = member;
+  avatar.Set(contract::avatar::kBig, false);
+  AvatarViewManager& avatars = AvatarViewManager::GetInstance();
+  const hv::Ref<IHVFrame> head = FindChildFrame(cell, L"headFrame");
+  avatars.UpdateAvatar(avatars.EnsureAvatarFrame(head, avatar), avatar);
+  SetChildStaticTextFromVariant(cell, member, L"NicknameStatic", kNickname);
+  hv::helper::SetChildToolTip(cell, L"NicknameStatic", member.GetWStr(kNickname));
+}
+
+void SearchContactView::OnRemoveClicked(int /*id*/, IHVFrame* button, IZRData* /*data*/) {
+  IZRData* const data = button ? button->GetData() : nullptr;
+  const int index = data ? data->GetInt(kCellIndex, -1) : -1;
+  // A cell that the table has not refilled since the members shrank.
+  if (index < 0 || index >= GetMemberCount()) return;
+  if (remove_) remove_(index, members_[index]);
+}
+
+void SearchContactView::UpdateSuggestionList(const Variant& list) {
+  if (!list.IsArray() || !popup_) return;
+  const int count = static_cast<int>(list.size());
+  if (count == 0) {
+    if (!popup_->window()) return;
+    popup_->window()->SetSize(SuggestionPopupSize(0));
+    popup_->SetState(Face::kNotFound);
+    return;
+  }
+  if (popup_->window()) popup_->window()->SetSize(SuggestionPopupSize(count));
+  popup_->SetHighlightIndex(0);
+  popup_->SetQueryList(&list);
+  if (popup_->window()) popup_->SetState(Face::kResults);
+}
+
+void SearchContactView::SetSearchState(int state) {
+  if (!popup_ || !popup_->window()) return;
+  popup_->window()->SetSize(SuggestionPopupSize(0));
+  popup_->SetState(static_cast<Face>(state));
+}
+
+void SearchContactView::ShowSuggestionPopup(bool show) {
+  if (!popup_ || !popup_->window()) return;
+  if (show && search_edit_) {
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT edit = search_edit_->GetScreenRect();
+    const hv::Insets shadow = popup_->window()->GetBorderInsets();
+    popup_->window()->SetPosition(
+        {edit.left - hv::dpi::Scale(kPopupLeftOfEdit) - shadow.left, edit.bottom - shadow.top});
+  }
+  popup_->ShowPopup(show);
+}
+
+bool SearchContactView::IsSuggestionPopupHidden() const {
+  return !popup_ || popup_->IsPopupHidden();
+}
+
+bool SearchContactView::IsErrorTextHidden() const {
+  return !error_text_ || error_text_->IsHidden();
+}
+
+HWND SearchContactView::GetSuggestionPopupWindow() const {
+  return popup_ && popup_->window() ? popup_->window()->GetHwnd() : nullptr;
+}
+
+void SearchContactView::HandleNavigationKey(int64_t key) {
+  if (IsSuggestionPopupHidden() || popup_->GetState() != Face::kResults) return;
+  popup_->HandleNavigationKey(key);
+}
+
+void SearchContactView::SetSearchText(const std::string& text) {
+  if (search_edit_) search_edit_->SetText(util::Utf8ToUtf16(text));
+}
+
+std::string SearchContactView::GetSearchText() const {
+  return search_edit_ ? hv::helper::GetEditText(search_edit_) : std::string();
+}
+
+void SearchContactView::SetSearchEditMaxLength(int length) {
+  if (search_edit_) search_edit_->SetMaxLength(length);
+}
+
+void SearchContactView::SetSearchPrompt(const std::string& text) {
+  if (search_edit_) search_edit_->SetPlaceholder(util::Utf8ToUtf16(text));
+}
+
+void SearchContactView::ShowSearchEditMask(bool show) {
+  hv::helper::SetChildHidden(root_frame(), L"SearchEditMaskFrame", !show);
+}
+
+void SearchContactView::SetBatchRecognitionText(const std::string& text) {
+  hv::helper::SetChildToolTip(root_frame(), L"SearchEditMaskFrame", util::Utf8ToUtf16(text));
+}
+
+void SearchContactView::SetMemberTitle(const std::string& text) {
+  if (title_) title_->SetText(util::Utf8ToUtf16(text));
+}
+
+void SearchContactView::ShowNewImage(bool show) {
+  hv::helper::SetChildHidden(root_frame(), L"SearchContactNewImage", !show);
+}
+
+void SearchContactView::ShowToolTipButton(bool show) {
+  if (tool_tip_button_) tool_tip_button_->SetHidden(!show);
+}
+
+void SearchContactView::SetMemberCountTip(const std::string& text) {
+  SetChildStaticText(root_frame(), L"SearchContactMemberCountTip", text);
+}
+
+void SearchContactView::SetErrorText(const std::string& text) {
+  if (error_text_) error_text_->SetText(util::Utf8ToUtf16(text));
+}
+
+void SearchContactView::ShowErrorText(bool show) {
+  if (error_text_) error_text_->SetHidden(!show);
+}
+
+void SearchContactView::ShowExpandButton(bool show) {
+  hv::helper::SetChildHidden(root_frame(), L"SearchContactExpandBtn", !show);
+}
+
+void SearchContactView::SetExpandButtonText(const std::string& text) {
+  SetChildButtonText(root_frame(), L"SearchContactExpandBtn", text);
+}
+
+void SearchContactView::SetSearchingText(const std::string& text) {
+  if (popup_) popup_->SetSearchingText(text);
+}
+
+void SearchContactView::SetNotFoundText(const std::string& text) {
+  if (popup_) popup_->SetNotFoundText(text);
+}
+
+void SearchContactView::SetSuggestionPickedCallback(ItemCallback callback) {
+  if (popup_) popup_->SetPickedCallback(std::move(callback));
+}

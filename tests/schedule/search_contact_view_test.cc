@@ -1,0 +1,85 @@
+#include "ui/schedule/search/search_contact_view.h"
+
+#include <gmock/gmock.h>
+
+#include "contract/avatar.h"
+#include "schedule/search_box_host.h"
+
+namespace {
+
+using namespace contract::schedule_search;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+
+TEST(SearchContactSizesTest, TheTableHasThreeChipsARowAndThePopupEightRows) {
+  const struct {
+    int count;
+    SIZE table;
+    SIZE popup;
+  } kCases[] = {
+      {0, {330, 4}, {337, 45}},   {1, {330, 26}, {337, 45}},  {3, {330, 26}, {337, 105}},
+      {4, {330, 52}, {337, 135}}, {8, {330, 78}, {337, 255}}, {9, {330, 78}, {337, 253}},
+      {-1, {330, 4}, {337, 45}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(SelectedTableSize(c.count), c.table) << c.count;
+    EXPECT_EQ(SuggestionPopupSize(c.count), c.popup) << c.count;
+  }
+}
+
+class SearchContactViewTest : public SearchBoxTest {
+ protected:
+  SearchContactViewTest() {
+    Open();
+    model_ = runtime_.Models(kModelId).at(0);
+  }
+
+  static Variant Member(const char* user_id, const char* nickname) {
+    return Variant::Object({{contract::avatar::kUserId, user_id}, {kNickname, nickname}});
+  }
+
+  test::RecordingAppRuntime runtime_;
+  std::shared_ptr<test::RecordingViewModel> model_;
+};
+
+TEST_F(SearchContactViewTest, ChipsShowTheMembersAndTheOmittedOnesApart) {
+  const auto table = [this] {
+    const auto panel = FindChildFrame(
+        FindChildFrame(host_->root_frame(), L"InviteeSearchContactFrame"), L"SelectedTable");
+    return ATL::QueryAs<IOVTableView>(panel->GetChildren().at(0).Get());
+  };
+  model_->Publish(Property::kSelectedMembers, "not a list");
+  EXPECT_EQ(hv::SizeOf(table()->GetRect()), hv::dpi::Scale(SIZE{330, 4}));
+
+  const Variant omitted = Variant::Object({{kIsOmit, true}});
+  model_->Publish(Property::kSelectedMembers,
+                  Variant::Array({Member("u1", "Mei Lin"), Member("u2", "Dana Whitfield"),
+                                  Member("u3", "Diego Alvarez"), omitted}));
+  EXPECT_EQ(hv::SizeOf(table()->GetRect()), hv::dpi::Scale(SIZE{330, 52}));
+  EXPECT_TRUE(user_.IsShown(test::Text(L"Dana Whitfield")));
+  EXPECT_TRUE(user_.IsShown(test::Text(L"More…")));
+
+  model_->actions.Take();
+  user_.Click(FindChildFrame(table()->GetVisibleItem(1), L"CloseBtn"));
+  user_.Click(FindChildFrame(table()->GetVisibleItem(3), L"CloseBtn"));
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kRemove, Member("u2", "Dana Whitfield")),
+                          Sent(Action::kRemove, omitted)));
+}
+
+TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleOnlyWithAText) {
+  host_->hosts->SetToolTipText("");
+  user_.Hover("HostSearchContactFrame/ToolTipBtn");
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("TipsBubble"));
+  user_.Hover("Elsewhere");
+  host_->hosts->SetToolTipText("Hosts can start the meeting without you");
+  user_.Hover("HostSearchContactFrame/ToolTipBtn");
+  user_.WaitUntilShown("TipsBubble");
+  EXPECT_TRUE(user_.IsShown(test::Text(L"Hosts can start the meeting without you")));
+  user_.Hover("Elsewhere");
+  user_.WaitUntilGone("TipsBubble");
+}
+
+}  // namespace
