@@ -34,6 +34,8 @@ void MeasureSettingsTab();
 
 // Pointer to stroke on the whiteboard, while another member draws.
 void MeasureInk();
+// The same on the overlay over a shared screen.
+void MeasureAnnotationInk();
 
 // With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);

@@ -35,6 +35,8 @@ _LIMITS = {
     # The 95th percentile from a pointer move on the whiteboard to the stroke on the screen, while
     # another member draws, in ms.
     "ink": 16,
+    # The same on the annotation overlay over a shared screen, while another member draws.
+    "annotation_ink": 16,
     # The settings entry to the window painted on its first tab, over an empty window of its size.
     "settings_open": 5,
     "settings_tab": 50,  # A switch to a tab not shown before, in ms.
