@@ -20,9 +20,12 @@ void MeasureVideo();
 void MeasureLatency();
 void MeasureGrowth();
 void MeasureMembers();
+void MeasureChat();
 void MeasureMemberSearch();
 // The setup window with 60 interpreters, over an empty window of its size.
 void MeasureInterpretation();
+// Opening the chat panel on 1,000 messages, over an empty window of its size.
+void MeasureChatOpen();
 
 // The settings window painted on its first tab, over an empty window of its size; and a switch
 // to a tab not shown before, in ms.
@@ -31,6 +34,8 @@ void MeasureSettingsTab();
 
 // Pointer to stroke on the whiteboard, while another member draws.
 void MeasureInk();
+// The same on the overlay over a shared screen.
+void MeasureAnnotationInk();
 
 // With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);

@@ -6,6 +6,7 @@
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/share/desktop.h"
 #include "demo/whiteboard/board.h"
 #include "pages/controller_manager.h"
 
@@ -38,18 +39,16 @@ void PressButton(bool down) {
   SendInput(1, &input, sizeof(INPUT));
 }
 
-}  // namespace
+void JoinTheMeeting() {
+  Meeting& meeting = World::Get<Meeting>();
+  meeting.Join({.code = demo::MeetingDirectory::kOrdinaryCode});
+  CallPage(contract::page::kInMeeting, contract::command::kShow,
+           meeting.info().ToMeetingItem().Set(contract::param::kFromWhere, contract::page::kJoin));
+}
 
-// From a pointer move on the whiteboard to its stroke on the screen, while a member draws too.
-void MeasureInk() {
-  OnMainThread([] {
-    Meeting& meeting = World::Get<Meeting>();
-    meeting.Join({.code = demo::MeetingDirectory::kOrdinaryCode});
-    CallPage(
-        contract::page::kInMeeting, contract::command::kShow,
-        meeting.info().ToMeetingItem().Set(contract::param::kFromWhere, contract::page::kJoin));
-    World::Get<Board>().Open(meeting.roster.me().id);
-  });
+// The 95th percentile of the delays from each pointer move of a stroke across the shown board to
+// its ink on the screen.
+double DrawAStroke() {
   WaitUntilShown(L"whiteboardFrame");
   RECT board = {};
   OnMainThread([&] { board = FindShown(L"whiteboardFrame")->GetScreenRect(); });
@@ -67,9 +66,49 @@ void MeasureInk() {
     delays.push_back(NowMs() - moved_at);
   }
   PressButton(false);
+  return Percentile(delays, 95);
+}
+
+void LeaveTheMeeting() {
   OnMainThread([] { World::Get<Meeting>().Leave(); });
   WaitUntilShown(L"whiteboardFrame", false);
-  Report("ink", Percentile(delays, 95));
+}
+
+}  // namespace
+
+// From a pointer move on the whiteboard to its stroke on the screen, while a member draws too.
+void MeasureInk() {
+  OnMainThread([] {
+    JoinTheMeeting();
+    World::Get<Board>().Open(World::Get<Meeting>().roster.me().id);
+  });
+  const double delay = DrawAStroke();
+  LeaveTheMeeting();
+  Report("ink", delay);
+}
+
+// The same over the overlay that covers a shared screen.
+void MeasureAnnotationInk() {
+  OnMainThread([] {
+    JoinTheMeeting();
+    Meeting& meeting = World::Get<Meeting>();
+    meeting.share.Set({.member_id = meeting.roster.me().id,
+                       .monitor_id = World::Get<demo::Desktop>().Screens().at(0).id});
+  });
+  // The share's toolbar may take a moment to hear its buttons after it is painted.
+  WaitUntil([] {
+    PointAt(L"annotationButtonTop");
+    Click();
+    for (const double clicked_at = NowMs(); NowMs() - clicked_at < 2000; Sleep(10)) {
+      bool shown = false;
+      OnMainThread([&] { shown = FindShown(L"whiteboardFrame") != nullptr; });
+      if (shown) return true;
+    }
+    return false;
+  });
+  const double delay = DrawAStroke();
+  LeaveTheMeeting();
+  Report("annotation_ink", delay);
 }
 
 }  // namespace bench

@@ -23,9 +23,12 @@ int main(int argc, char** argv) {
                                                          {"members", MeasureMembers},
                                                          {"member_search", MeasureMemberSearch},
                                                          {"interpretation", MeasureInterpretation},
+                                                         {"chat_open", MeasureChatOpen},
                                                          {"ink", MeasureInk},
+                                                         {"annotation_ink", MeasureAnnotationInk},
                                                          {"settings_open", MeasureSettingsOpen},
-                                                         {"settings_tab", MeasureSettingsTab}};
+                                                         {"settings_tab", MeasureSettingsTab},
+                                                         {"chat", MeasureChat}};
 
   Landmark home;
   std::thread measuring;

@@ -1,25 +1,98 @@
 #include "demo/chat/chat.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace demo {
+namespace {
 
-void Chat::Receive(std::string_view sender, std::string_view text) {
-  Add({.sender = std::string(sender), .text = std::string(text)});
-  unread.Set(*unread + 1);
+// Text goes at once; pictures are on their way until they are uploaded.
+ChatMessage::Status SentStatus(const std::vector<ChatPicture>& pictures) {
+  return pictures.empty() ? ChatMessage::Status::kSent : ChatMessage::Status::kSending;
+}
+
+}  // namespace
+
+void Chat::Receive(std::string_view sender, std::string_view text,
+                   std::vector<ChatPicture> pictures) {
+  Add({.sender = std::string(sender), .text = std::string(text), .pictures = std::move(pictures)});
+  if (!World::Get<DockState>().is_open(DockState::Panel::kChat)) unread.Set(*unread + 1);
   received.Emit(sender, text);
 }
 
-void Chat::Send(std::string_view text) {
-  const ChatMessage& message = Add({.sender = World::Get<Meeting>().roster.me().name,
+std::string Chat::Send(std::string_view text, std::vector<ChatPicture> pictures) {
+  const Roster& roster = World::Get<Meeting>().roster;
+  const Member* receiver_member = roster.Find(*receiver);
+  const ChatMessage::Status status = SentStatus(pictures);
+  const ChatMessage& message = Add({.sender = roster.me().name,
+                                    .receiver = receiver_member ? receiver_member->name : "",
                                     .text = std::string(text),
-                                    .from_me = true});
+                                    .pictures = std::move(pictures),
+                                    .from_me = true,
+                                    .status = status});
   sent.Emit(message);
+  return message.id;
+}
+
+void Chat::Deliver(std::string_view id) { SetStatus(id, ChatMessage::Status::kSent); }
+
+void Chat::Fail(std::string_view id) { SetStatus(id, ChatMessage::Status::kFailed); }
+
+bool Chat::Resend(std::string_view id) {
+  const ChatMessage* const message = Find(id);
+  if (!message || !message->from_me || message->status != ChatMessage::Status::kFailed) {
+    return false;
+  }
+  SetStatus(id, SentStatus(message->pictures));
+  sent.Emit(*Find(id));
+  return true;
+}
+
+const ChatMessage* Chat::Find(std::string_view id) const {
+  const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
+  return found == messages_.end() ? nullptr : &*found;
+}
+
+CommandResult Chat::SetPermission(std::string_view by, ChatPermission limit) {
+  const Roster& roster = World::Get<Meeting>().roster;
+  const Member* giver = roster.Find(by);
+  if (!giver) return CommandResult::kNotInMeeting;
+  if (!giver->can_manage()) return CommandResult::kNotAllowed;
+  permission.Set(limit);
+  if (!MayWrite(roster.me().id, *receiver)) receiver.Set({});
+  return CommandResult::kDone;
+}
+
+bool Chat::MayWrite(std::string_view from, std::string_view to) const {
+  const Roster& roster = World::Get<Meeting>().roster;
+  const Member* writer = roster.Find(from);
+  if (!writer) return false;
+  if (writer->can_manage() || *permission == ChatPermission::kFree) return true;
+  if (*permission == ChatPermission::kOff || to.empty()) return false;
+  const Member* reader = roster.Find(to);
+  return reader && reader->can_manage();
 }
 
 const ChatMessage& Chat::Add(ChatMessage message) {
+  message.id = "msg-" + std::to_string(++last_id_);
   message.time = std::chrono::system_clock::now();
-  return messages_.emplace_back(std::move(message));
+  const ChatMessage& added_message = messages_.emplace_back(std::move(message));
+  added.Emit(added_message);
+  return added_message;
+}
+
+void Chat::SetStatus(std::string_view id, ChatMessage::Status status) {
+  const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
+  if (found == messages_.end() || found->status == status) return;
+  found->status = status;
+  status_changed.Emit(*found);
+}
+
+void Chat::Clear() {
+  messages_.clear();
+  unread.Set(0);
+  permission.Set(ChatPermission::kFree);
+  receiver.Set({});
 }
 
 }  // namespace demo

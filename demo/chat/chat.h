@@ -6,40 +6,83 @@
 #include <vector>
 
 #include "demo/core/world.h"
+#include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/moderation.h"
 
 namespace demo {
 
+// A picture of a message: where its file lies once it has come, and where it is fetched from.
+struct ChatPicture {
+  std::string path;
+  std::string url;
+  std::string id;
+};
+
 struct ChatMessage {
+  enum class Status { kSent, kSending, kFailed };
+
+  std::string id;        // Unique within the meeting.
   std::string sender;    // A member's name.
   std::string receiver;  // Empty: everyone.
   std::string text;
+  std::vector<ChatPicture> pictures;  // After the text.
   std::chrono::system_clock::time_point time;
   bool from_me = false;
+  Status status = Status::kSent;
+};
+
+// Whom the members may write to, as the host allows it.
+enum class ChatPermission {
+  kFree,       // Everyone, and anyone privately.
+  kHostsOnly,  // Privately to the host and co-hosts only; they themselves write to anyone.
+  kOff,        // Nobody but the host and co-hosts writes.
 };
 
 // The meeting's chat: what was written, by whom, to whom and when. An object of the world. The
-// others' messages count as unread until the user opens the chat.
+// others' messages count as unread while the chat panel is closed; opening it reads them.
 class Chat {
  public:
   // Another member writes to everyone.
-  void Receive(std::string_view sender, std::string_view text);
-  // The user writes to everyone.
-  void Send(std::string_view text);
+  void Receive(std::string_view sender, std::string_view text,
+               std::vector<ChatPicture> pictures = {});
+  // The user writes to the receiver. Its id. Text is sent at once; a message with pictures is on
+  // its way until Deliver or Fail.
+  std::string Send(std::string_view text, std::vector<ChatPicture> pictures = {});
+  void Deliver(std::string_view id);
+  void Fail(std::string_view id);
+  // A failed message of the user's, on its way again. False when there is none of this id.
+  bool Resend(std::string_view id);
 
   const std::vector<ChatMessage>& messages() const { return messages_; }
+  const ChatMessage* Find(std::string_view id) const;
+
+  // Only the host and the co-hosts change it. A receiver whom the new limit forbids becomes
+  // everyone, or nobody while chat is off.
+  CommandResult SetPermission(std::string_view by, ChatPermission permission);
+  // Whether `from` may write to `to` (a member's id, or empty for everyone) now.
+  bool MayWrite(std::string_view from, std::string_view to) const;
+
+  Observable<ChatPermission> permission;
+  // Whom the user writes to next: a member's id, or empty for everyone.
+  Observable<std::string> receiver;
 
   Observable<int> unread;
   Signal<std::string_view, std::string_view> received;  // The sender and the text.
-  Signal<const ChatMessage&> sent;                      // By the user.
+  Signal<const ChatMessage&> sent;                      // By the user, also again.
+  Signal<const ChatMessage&> added;                     // Any message, as it comes.
+  Signal<const ChatMessage&> status_changed;            // A send of the user's went or failed.
 
  private:
   const ChatMessage& Add(ChatMessage message);
+  void SetStatus(std::string_view id, ChatMessage::Status status);
+  void Clear();
 
   std::vector<ChatMessage> messages_;
-  Connection phase_connection_ = World::Get<Meeting>().phase_changed.Connect([this] {
-    messages_.clear();
-    unread.Set(0);
+  int last_id_ = 0;
+  Connection phase_connection_ = World::Get<Meeting>().phase_changed.Connect([this] { Clear(); });
+  Connection dock_connection_ = World::Get<DockState>().changed.Connect([this] {
+    if (World::Get<DockState>().is_open(DockState::Panel::kChat)) unread.Set(0);
   });
 };
 

@@ -148,6 +148,26 @@ const Appointment* Calendar::Next(std::string_view code, std::time_t now) const 
   return found == appointments_.end() ? nullptr : &*found;
 }
 
+uint64_t Calendar::Book(std::string code, std::time_t begin, std::time_t end, bool recurring) {
+  const uint64_t id = next_id_++;
+  appointments_.push_back(
+      {.id = id, .code = std::move(code), .begin = begin, .end = end, .recurring = recurring});
+  std::ranges::sort(appointments_, {}, &Appointment::begin);
+  changed.Emit();
+  return id;
+}
+
+bool Calendar::Move(uint64_t id, std::time_t begin, std::time_t end, bool recurring) {
+  const auto found = std::ranges::find(appointments_, id, &Appointment::id);
+  if (found == appointments_.end()) return false;
+  found->begin = begin;
+  found->end = end;
+  found->recurring = recurring;
+  std::ranges::sort(appointments_, {}, &Appointment::begin);
+  changed.Emit();
+  return true;
+}
+
 void Calendar::Remove(uint64_t id) {
   std::erase_if(appointments_, [&](const Appointment& other) { return other.id == id; });
   changed.Emit();

@@ -37,6 +37,10 @@ class Calendar {
   // The earliest date of the meeting that has not ended by `now`; null when it has none.
   const Appointment* Next(std::string_view code, std::time_t now) const;
 
+  // A new date, kept in the order of the beginnings. Returns its id.
+  uint64_t Book(std::string code, std::time_t begin, std::time_t end, bool recurring);
+  // False when there is no such date.
+  bool Move(uint64_t id, std::time_t begin, std::time_t end, bool recurring);
   void Remove(uint64_t id);
 
   Signal<> changed;

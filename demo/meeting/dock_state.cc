@@ -25,6 +25,8 @@ void DockState::Close(Panel panel) { Move(panel, Where::kClosed); }
 
 void DockState::PopOut(Panel panel) { Move(panel, Where::kFloating); }
 
+void DockState::DockIn(Panel panel) { Move(panel, Where::kDocked); }
+
 void DockState::SavePlace(Panel panel, const Place& place) {
   // A window too small to use is never a place to come back to.
   if (place.width <= 0 || place.height <= 0) return;

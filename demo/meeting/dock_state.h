@@ -59,6 +59,8 @@ class DockState {
   void Close(Panel panel);
   // Into a window of its own, where it stood the last time.
   void PopOut(Panel panel);
+  // From its window back into the dock.
+  void DockIn(Panel panel);
 
   // What the dock reports; these change no window, so they tell nobody.
   void SavePlace(Panel panel, const Place& place);

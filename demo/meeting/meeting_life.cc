@@ -19,6 +19,7 @@ constexpr int kLevels[MeetingLife::kBeatsPerTurn] = {45, 70, 55, 85, 60, 35, 75,
 constexpr size_t kTalkers = 5;  // Only the first few speak, so that it shows on the first page.
 constexpr int kTurnOfChatMessage = 2;
 constexpr int kAnswerDelayMs = 1500;
+constexpr int kLostMessage = 3;  // Of the user's in a meeting.
 constexpr const char* kAnswers[] = {"IDS_DEMO_CHAT_ANSWER_1", "IDS_DEMO_CHAT_ANSWER_2",
                                     "IDS_DEMO_CHAT_ANSWER_3"};
 constexpr int kTurnsPerHand = 8;
@@ -31,8 +32,10 @@ const ServiceRegistration<MeetingLife> kRegistration;
 
 MeetingLife::MeetingLife()
     : phase_connection_(meeting_.phase_changed.Connect([this] { Restart(); })),
-      chat_connection_(World::Get<Chat>().sent.Connect([this](const ChatMessage&) {
-        if (enabled_) answer_timer_.StartOnce(kAnswerDelayMs, [this] { AnswerInChat(); });
+      chat_connection_(World::Get<Chat>().sent.Connect([this](const ChatMessage& message) {
+        if (!enabled_) return;
+        answer_timer_.StartOnce(kAnswerDelayMs, [this] { AnswerInChat(); });
+        LoseInChat(message);
       })) {}
 
 void MeetingLife::SetEnabled(bool enabled) {
@@ -46,6 +49,8 @@ void MeetingLife::Restart() {
   visitor_id_.clear();
   timer_.Stop();
   answer_timer_.Stop();
+  messages_sent_ = 0;
+  lost_message_id_.clear();
   if (enabled_ && meeting_.phase() != Meeting::Phase::kIdle) {
     timer_.StartRepeating(kBeatMs, [this] { Beat(); });
   }
@@ -95,6 +100,13 @@ void MeetingLife::WriteInChat(int turn) {
   const Member* writer = meeting_.roster.active_speaker();
   if (turn != kTurnOfChatMessage || !writer) return;
   World::Get<Chat>().Receive(writer->name, Text("IDS_DEMO_TOOLBAR_CHAT_SAMPLE"));
+}
+
+// The connection drops one of the user's first messages, which the user can send again.
+void MeetingLife::LoseInChat(const ChatMessage& message) {
+  if (message.id == lost_message_id_ || ++messages_sent_ != kLostMessage) return;
+  lost_message_id_ = message.id;
+  World::Get<Chat>().Fail(message.id);
 }
 
 // The one who came first after the user answers, with the next of a few replies.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "basalt/timer.h"
 #include "demo/chat/chat.h"
 #include "demo/core/world.h"
@@ -35,6 +37,7 @@ class MeetingLife {
   Member NextArrival();
   void WriteInChat(int turn);
   void AnswerInChat();
+  void LoseInChat(const ChatMessage& message);
 
   Meeting& meeting_ = World::Get<Meeting>();
   bool enabled_ = true;
@@ -44,6 +47,8 @@ class MeetingLife {
   basalt::Timer timer_;
   basalt::Timer answer_timer_;
   int answers_ = 0;
+  int messages_sent_ = 0;
+  std::string lost_message_id_;
   Connection phase_connection_;
   Connection chat_connection_;
 };

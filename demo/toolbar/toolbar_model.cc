@@ -157,17 +157,16 @@ class ToolbarModel : public ModelOf<Contract> {
     SendCommand(Property::kSharePicker, Variant::Object({{kEnabled, true}}));
   }
 
-  void OpenChat() {
-    chat_.unread.Set(0);
-    ToastMissingScreen();
-  }
+  void OpenChat() { dock_.Toggle(DockState::Panel::kChat); }
 
   void OpenDocuments() {
     SendCommand(Property::kDocuments,
                 Variant::Object({{contract::documents::kListUrl, WebSite::kDocumentsUrl}}));
   }
 
+  // Only while the chat is closed: an open one shows the message itself.
   void AnnounceMessage(std::string_view sender, std::string_view text) {
+    if (dock_.is_open(DockState::Panel::kChat)) return;
     SendCommand(Property::kPrompt, Variant::Object({{kTipsType, TipsType::kChatMessage},
                                                     {kSender, sender},
                                                     {kSenderLabel, Text("IDS_DEMO_TOOLBAR_SAYS")},
@@ -184,7 +183,7 @@ class ToolbarModel : public ModelOf<Contract> {
   }
 
   void ChooseCommon(MoreRow row) {
-    if (row == MoreRow::kChat) OpenChat();
+    if (row == MoreRow::kChat) dock_.Open(DockState::Panel::kChat);
     if (row == MoreRow::kDocuments) OpenDocuments();
     if (row == MoreRow::kConditional) OpenPage(contract::page::kHandsup);
   }

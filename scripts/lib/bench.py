@@ -31,12 +31,16 @@ _LIMITS = {
     # empty window of the panel's size.
     "member_search": 2,
     "interpretation": 5,  # The setup window with 60 interpreters, over an empty window of its size.
+    "chat_open": 5,  # The chat panel on 1,000 messages, over an empty window of its size.
     # The 95th percentile from a pointer move on the whiteboard to the stroke on the screen, while
     # another member draws, in ms.
     "ink": 16,
+    # The same on the annotation overlay over a shared screen, while another member draws.
+    "annotation_ink": 16,
     # The settings entry to the window painted on its first tab, over an empty window of its size.
     "settings_open": 5,
     "settings_tab": 50,  # A switch to a tab not shown before, in ms.
+    "chat": 1.5,  # Appending one message to a chat of 10,000, over one to a chat of 10.
 }
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10

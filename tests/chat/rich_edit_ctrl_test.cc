@@ -35,17 +35,34 @@ class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleO
     return RefCounted::QueryInterface(iid, out);
   }
   // IZRRichOleObj
-  HRESULT STDMETHODCALLTYPE SetHostElement(IUnknown* element) override {
+  HRESULT STDMETHODCALLTYPE SetHost(IUnknown* element) override {
     host = element;
     return S_OK;
   }
+  LRESULT STDMETHODCALLTYPE ProcessMessage(hv::Message*, BOOL*) override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetVisibleRect(RECT*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetRectInContainer(RECT*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE ResetExtent() override { return S_OK; }
+  ULONG STDMETHODCALLTYPE GetObjectId() override { return 0; }
   // IOVRichBaseObj
   HRESULT STDMETHODCALLTYPE ReleaseResource() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE CheckVisible() override {
     ++visibility_checks;
     return S_OK;
   }
+  HRESULT STDMETHODCALLTYPE SetMsgId(BSTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE GetMsgId(BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetStatus(LONGLONG) override { return S_OK; }
   // IOVRichOleObjSelectExt
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    return E_NOTIMPL;
+  }
   HRESULT STDMETHODCALLTYPE SetSelected(BOOL value) override {
     selected = value;
     return S_OK;
@@ -352,6 +369,7 @@ TEST_F(ChatRichEditTest, AsksObjectsToCheckTheirVisibilityWhenItScrolls) {
   edit_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&top));
   const int before = object->visibility_checks;
   user_.Wheel(edit_, -1);
+  user_.RunUntilIdle();  // Once for the moves of a turn.
   EXPECT_GT(object->visibility_checks, before);
 }
 

@@ -38,6 +38,14 @@ class Picture : public ATL::RefCounted<IOVRichPicObj> {
     ++visibility_checks;
     return S_OK;
   }
+  HRESULT STDMETHODCALLTYPE SetMsgId(BSTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE GetMsgId(BSTR*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetStatus(LONGLONG) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetImagePath(BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetImagePath(BSTR* path) override { return GetShowFilePath(path); }
+  HRESULT STDMETHODCALLTYPE SetDownloadState(BOOL, LONG) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetProgress(double) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetMaxSizeLarge(BOOL) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE GetShowFilePath(BSTR* path) override {
     *path = SysAllocStringLen(path_.data(), static_cast<UINT>(path_.size()));
     return S_OK;

@@ -68,7 +68,7 @@ TEST(ToolbarJourney, MoreAndChatLeadOn) {
   demo::Chat& chat = World::Get<demo::Chat>();
   chat.Receive("Priya Raman", "Hello");
   user.Click("Content");
-  user.WaitUntilShown(Text(L"The demo doesn't have this screen yet."));
+  user.WaitUntilShown("InMeetingWnd/ChatPanel");
   EXPECT_EQ(*chat.unread, 0);
 
   user.Click("moreButton");

@@ -82,6 +82,26 @@ TEST_F(WhiteboardJourney, TheToolbarUndoesErasesAndClosesTheBoard) {
   EXPECT_FALSE(World::Get<Board>().open());
 }
 
+// The board owns its toolbar, which stays whole and above it when the save dialog gives the
+// activation back.
+TEST_F(WhiteboardJourney, TheToolbarStaysOverTheBoardAfterTheSaveDialog) {
+  ShareTheWhiteboard();
+  const HWND board = user.Find("whiteboardWnd")->GetHwnd();
+  const HWND toolbar = user.Find("whiteboardToolbarWnd")->GetHwnd();
+  EXPECT_EQ(GetWindow(toolbar, GW_OWNER), board);
+
+  user.Click("saveButton");
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Click("NegativeButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+  user.RunUntilIdle();
+  EXPECT_EQ(user.ObstacleTo("brushButton"), "");
+  user.Click("eraserButton");
+  user.Click("brushButton");
+  DrawLine({100, 100}, {300, 100});
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
+}
+
 TEST_F(WhiteboardJourney, TheTextToolWritesTwoLinesOntoTheBoard) {
   ShareTheWhiteboard();
   user.Click("textButton");

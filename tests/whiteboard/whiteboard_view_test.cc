@@ -96,9 +96,9 @@ TEST_F(WhiteboardViewTest, LendsTheModelABitmapTheSizeOfTheBoard) {
     for (int x = 10; x < 20; ++x) pixels[y * stride + x] = 0xFFFF0000;
   }
   model_->SendCommand(Property::kContentChanged);
-  const xvisor::TexturePtr shot = user_.Capture("whiteboardFrame");
-  ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->PixelAt(15, 15), 0xFFFF0000u);
+  // The screen shows it once the window has been painted, which a loaded machine may delay.
+  EXPECT_TRUE(user_.WaitUntil(
+      [&] { return user_.Capture("whiteboardFrame")->PixelAt(15, 15) == 0xFFFF0000u; }));
 }
 
 TEST_F(WhiteboardViewTest, ADragSendsDownMovesAndUpAtTheBoardsPixels) {

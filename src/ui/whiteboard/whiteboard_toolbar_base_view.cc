@@ -299,12 +299,7 @@ void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
 }
 
 void WhiteboardToolbarBaseView::FitWindowToToolbar(IHVWin* window) {
-  if (!window || !toolbar_) return;
-  constexpr int kShadowRoom = 14;
-  constexpr int kBottomRoom = 7;
-  const SIZE size = toolbar_->GetSize();
-  toolbar_->SetMargin({.bottom = kBottomRoom});
-  window->SetSize({size.cx + kShadowRoom, size.cy + kShadowRoom});
+  if (window && toolbar_) window->UpdateLayout();
 }
 
 void WhiteboardToolbarBaseView::OnSaveImageRequest(const Variant& request) {

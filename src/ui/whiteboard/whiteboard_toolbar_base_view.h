@@ -29,7 +29,8 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   void ActivateToolbarWindow();
   // The part of the screen that the annotation and co-editing toolbars save, in pixels.
   void SetCaptureRect(const RECT& rect) { capture_rect_ = rect; }
-  // Around the toolbar, with room for its shadow.
+  // Sizes a toolbar's window to what its items and their labels need, in any language and at any
+  // scale. The window draws its shadow itself, outside that.
   void FitWindowToToolbar(IHVWin* window);
 
  protected:

@@ -32,7 +32,7 @@ void WhiteboardToolbarView::OnActivate() {
 void WhiteboardToolbarView::SetupToolbarItems(const Variant& items) {
   WhiteboardToolbarBaseView::SetupToolbarItems(items);
   if (!window_) return;
-  window_->UpdateLayout();
+  FitWindowToToolbar(window_);
   if (!std::exchange(placed_, true)) PlaceInHost();
 }
 

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "basalt/never_destroyed.h"
@@ -68,6 +69,20 @@ std::optional<std::wstring> BrowseForFolder(HWND owner) {
   return path;
 }
 
+std::optional<std::wstring> SaveFileAs(HWND owner, const std::wstring& name) {
+  wchar_t path[MAX_PATH] = {};
+  name.copy(path, std::min<size_t>(name.size(), MAX_PATH - 1));
+  OPENFILENAMEW dialog = {};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = L"*.*\0*.*\0";
+  dialog.lpstrFile = path;
+  dialog.nMaxFile = MAX_PATH;
+  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
+  if (!GetSaveFileNameW(&dialog) || !path[0]) return std::nullopt;
+  return path;
+}
+
 std::wstring DesktopFolder() {
   PWSTR path = nullptr;
   const HRESULT result = SHGetKnownFolderPath(FOLDERID_Desktop, 0, nullptr, &path);
@@ -101,7 +116,8 @@ std::optional<std::wstring> ChooseFile(const FileRequest& request) {
 Shell& shell() {
   static basalt::NeverDestroyed<Shell> table(Shell{Open, ShowInFolder, IsSignedByPublisher,
                                                    ShowMessage, EndProcess, NotifyIcon,
-                                                   BrowseForFolder, DesktopFolder, ChooseFile});
+                                                   BrowseForFolder, SaveFileAs, DesktopFolder,
+                                                   ChooseFile});
   return *table;
 }
 

@@ -55,6 +55,9 @@ struct Shell {
   // The system's folder picker, modal over `owner`: the path of the folder picked, or nothing when
   // the user cancelled or picked one that has no path in the file system.
   std::function<std::optional<std::wstring>(HWND owner)> browse_for_folder;
+  // The system's save dialog, modal over `owner`, proposing `name`: the path chosen, or nothing
+  // when the user cancelled. It asks before it lets the user choose a file that exists.
+  std::function<std::optional<std::wstring>(HWND owner, const std::wstring& name)> save_file_as;
   // The user's desktop folder; empty when there is none.
   std::function<std::wstring()> desktop_folder;
   // The path of the chosen file, or nothing when the user cancels.

@@ -23,6 +23,10 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     ++folder_picks;
     return picked_folder;
   };
+  shell.save_file_as = [this](HWND, const std::wstring& name) {
+    proposed_names.push_back(name);
+    return saved_file;
+  };
   shell.desktop_folder = [this] { return desktop_folder; };
   shell.notify_icon = [this](DWORD message, const NOTIFYICONDATAW& data) {
     tray_requests.push_back(message);

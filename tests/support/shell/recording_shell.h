@@ -40,6 +40,9 @@ class RecordingShell {
   std::optional<std::wstring> picked_folder;
   int folder_picks = 0;
   std::wstring desktop_folder = L"C:\\Users\\Demo\\Desktop";
+  // What the save dialog answers, as if the user chose it; nothing is a cancel.
+  std::optional<std::wstring> saved_file;
+  std::vector<std::wstring> proposed_names;
 
   // A notification area of one icon. It answers as the shell does: an icon is added only while
   // there is none, and changed or removed only while there is one.

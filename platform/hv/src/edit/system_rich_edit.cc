@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "basalt/data.h"
+#include "basalt/handles.h"
 #include "core/attribute.h"
 #include "core/layout.h"
 #include "core/registry.h"
@@ -154,9 +155,15 @@ bool SystemRichEdit::LocateObject(IOleClientSite* site, RECT* rect) {
     if (!found) continue;
     POINTL at = {};
     host_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
-    // The extent is in hundredths of a millimetre.
-    const int width = dpi::Scale(MulDiv(object.sizel.cx, kLogicalDpi, kHimetricPerInch));
-    const int height = dpi::Scale(MulDiv(object.sizel.cy, kLogicalDpi, kHimetricPerInch));
+    // The extent is in hundredths of a millimetre, which the text services lay out at the
+    // screen's resolution and then zoom by the scale.
+    const basalt::WindowDC screen(nullptr);
+    const int dpi_x = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 0;
+    const int dpi_y = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
+    const int width =
+        dpi::Scale(MulDiv(object.sizel.cx, dpi_x > 0 ? dpi_x : kLogicalDpi, kHimetricPerInch));
+    const int height =
+        dpi::Scale(MulDiv(object.sizel.cy, dpi_y > 0 ? dpi_y : kLogicalDpi, kHimetricPerInch));
     *rect = {at.x, at.y, at.x + width, at.y + height};
     return true;
   }

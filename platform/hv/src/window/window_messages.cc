@@ -200,6 +200,8 @@ void Window::OnPosChanged(const WINDOWPOS& pos) {
   FollowNativeVisibility();
   Send({.id = MessageId::kWindowPosChanged});
   if ((pos.flags & kInPlace) != kInPlace) Send({.id = MessageId::kWindowMovedOrSized});
+  // Patches over the window stay where they were.
+  if (!(pos.flags & SWP_NOMOVE) || (pos.flags & SWP_HIDEWINDOW)) painter_->Settle();
 
   // Painting now, and not on a later turn, keeps a bare or stale picture off the screen.
   const bool looks_new = (pos.flags & SWP_SHOWWINDOW) || !(pos.flags & SWP_NOSIZE);

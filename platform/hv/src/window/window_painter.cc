@@ -105,7 +105,26 @@ void WindowPainter::Flush() {
   }
   buffer_ = std::move(buffer);
   changed = Intersect(changed, root_.local_bounds());
-  if (!IsEmpty(changed)) PresentLayered(changed);
+  if (IsEmpty(changed)) return;
+  const bool patchable = blending_.opacity == 255 && presented_to_ == native_.handle();
+  if (patchable && patches_.Show(native_.handle(), *buffer_, changed)) return;
+  RECT presented = {};
+  const RECT patched = patches_.Patched();
+  UnionRect(&presented, &changed, &patched);
+  PresentLayered(presented);
+  patches_.Hide();
+}
+
+void WindowPainter::Settle() {
+  const RECT patched = patches_.Patched();
+  if (IsEmpty(patched)) return;
+  PresentLayered(patched);
+  patches_.Hide();
+}
+
+void WindowPainter::DropBuffer() {
+  buffer_.reset();
+  patches_.Clear();
 }
 
 // The system shows a layered window only once something has been presented to it, and keeps that
@@ -161,7 +180,9 @@ void WindowPainter::PresentLayered(const RECT& changed) {
                                         .pblend = &blend,
                                         .dwFlags = ULW_ALPHA,
                                         .prcDirty = IsEmpty(changed) ? nullptr : &changed};
-  if (UpdateLayeredWindowIndirect(native_.handle(), &info)) presented_to_ = native_.handle();
+  if (!UpdateLayeredWindowIndirect(native_.handle(), &info)) return;
+  presented_to_ = native_.handle();
+  patches_.Presented(*buffer_, changed);
 }
 
 }  // namespace hv

@@ -4,6 +4,7 @@
 
 #include "core/element.h"
 #include "window/dirty_area.h"
+#include "window/layered_patches.h"
 #include "window/native_window.h"
 
 namespace hv {
@@ -38,7 +39,9 @@ class WindowPainter {
   void PaintNow();
   bool IsClearAt(POINT point) const;
   // A hidden window needs none.
-  void DropBuffer() { buffer_.reset(); }
+  void DropBuffer();
+  // Presents whole what patches show over a large window with per-pixel alpha, and hides them.
+  void Settle();
 
  private:
   using Buffer = std::unique_ptr<xvisor::Canvas>;
@@ -55,6 +58,7 @@ class WindowPainter {
   Buffer buffer_;
   DirtyArea dirty_;              // With per-pixel alpha; otherwise the system keeps it.
   HWND presented_to_ = nullptr;  // Since it was last made layered.
+  LayeredPatches patches_{[this] { Settle(); }};
 };
 
 }  // namespace hv

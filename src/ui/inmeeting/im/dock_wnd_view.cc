@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/inmeeting/im/chat_panel/chat_panel_view.h"
 #include "ui/inmeeting/view/members/members_view.h"
 #include "uikit/helper/monitors.h"
 #include "uikit/view/topmost_windows.h"
@@ -31,12 +32,16 @@ bool Floats(const hv::Ref<IHVStandardWin>& window) { return window && !window->I
 
 }  // namespace
 
-// The chat panel joins the member panel here once the client has one.
 DockWndView::Panels DockWndView::ClientPanels() {
   return {
       .make = [](WndType type, IHVFrame* container,
                  const Variant& params) -> std::shared_ptr<AppBaseView> {
-        if (type != WndType::kMemberList) return nullptr;
+        if (type == WndType::kChat) {
+          const auto chat =
+              MakeView<ChatPanelView>(orvane::GetAppViewModel(contract::chat_panel::kModelId));
+          chat->Init({}, container, params);
+          return chat;
+        }
         const auto members =
             MakeView<MembersView>(orvane::GetAppViewModel(contract::members::kModelId));
         members->Init({}, container, params);
@@ -46,7 +51,11 @@ DockWndView::Panels DockWndView::ClientPanels() {
           [](AppBaseView& member_panel, const Variant& tab) {
             static_cast<MembersView&>(member_panel).OnSwitchTab(tab);
           },
-      .close = [](AppBaseView& panel) { static_cast<MembersView&>(panel).Close(); },
+      .close =
+          [](AppBaseView& panel) {
+            if (auto* const chat = dynamic_cast<ChatPanelView*>(&panel)) return chat->Close();
+            static_cast<MembersView&>(panel).Close();
+          },
   };
 }
 

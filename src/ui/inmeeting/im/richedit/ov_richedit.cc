@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "atl/automation.h"
 #include "basalt/data.h"
 #include "basalt/i18n.h"
 #include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/factory.h"
+#include "hv/message.h"
+#include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/element/object_map.h"
 #include "util/log.h"
 
@@ -91,6 +94,7 @@ HRESULT COVRichEditCtrl::Create(IHVElement* parent, IZRData* attributes) {
       message.handled = true;
     }
   });
+  messages_.AddPreListener(inner, [this](hv::Message& message) { ForwardToObject(message); });
   events_.AddEventHandler(this, hv::event::kRichEditNotify, &COVRichEditCtrl::OnNotify);
   events_.AddEventHandler(this, hv::event::kRichEditScrolled, &COVRichEditCtrl::OnViewChanged);
   events_.AddEventHandler(this, hv::event::kRichEditResized, &COVRichEditCtrl::OnViewChanged);
@@ -167,7 +171,16 @@ HRESULT COVRichEditCtrl::EnableContextMenu(BOOL enabled) {
 }
 
 void COVRichEditCtrl::OnRightClick(hv::Message& message) {
-  if (GetHwnd()) ShowContextMenu(message.point.x, message.point.y);
+  if (!GetHwnd()) return;
+  if (context_menu_enabled_) {
+    ShowContextMenu(message.point.x, message.point.y);
+    return;
+  }
+  // The owner has a menu of its own.
+  const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
+  data->SetInt(chat_richedit::kPointXKey, message.point.x);
+  data->SetInt(chat_richedit::kPointYKey, message.point.y);
+  FireEvent(chat_richedit::kRightButton, data);
 }
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {
@@ -226,17 +239,18 @@ HRESULT COVRichEditCtrl::PasteAndLog() {
 }
 
 HRESULT COVRichEditCtrl::TryToPaste() {
-  timer_.EraseAll();
+  timer_.Erase(kRetryPasteTimer);
   if (PasteAndLog() == CLIPBRD_E_CANT_OPEN)
     timer_.SetInterval(kRetryPasteIntervalMs, kRetryPasteTimer);
   return S_OK;
 }
 
 void COVRichEditCtrl::OnTimer(ZRTimerId id) {
+  if (id == kCheckVisibleTimer) return CheckObjectsVisible();
   if (id != kRetryPasteTimer) return;
   ++paste_retry_count;
   if (PasteAndLog() != CLIPBRD_E_CANT_OPEN || paste_retry_count >= kRetryPasteLimit) {
-    timer_.EraseAll();
+    timer_.Erase(kRetryPasteTimer);
     ORVANE_LOG(Failure)
         << "COVRichEditCtrl::OnTimer, TIMER_ID_RETRYPASTE, TryToPaste, retry count = "
         << paste_retry_count;
@@ -257,7 +271,7 @@ HRESULT COVRichEditCtrl::InsertOleObject(IZRRichOleObj* object) {
   if (!site) return E_FAIL;
 
   object->SetClientSite(site);
-  object->SetHostElement(static_cast<IOVRichEditCtrl*>(this));
+  object->SetHost(static_cast<IOVRichEditCtrl*>(this));
   REOBJECT inserted = {.cbStruct = sizeof(REOBJECT)};
   inserted.cp = REO_CP_SELECTION;
   inserted.poleobj = object;
@@ -297,15 +311,28 @@ void COVRichEditCtrl::OnNotify(int, IHVFrame*, IZRData* data) {
   const auto* change =
       reinterpret_cast<const SELCHANGE*>(static_cast<intptr_t>(data->GetInt64(L"dwParam")));
   if (!change) return;
-  std::vector<REOBJECT> objects = ObjectsOf(RichEditOle());
-  for (const REOBJECT& object : objects) {
-    if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(object.poleobj))
-      select->SetSelected(change->chrg.cpMin <= object.cp && object.cp < change->chrg.cpMax);
-  }
-  ReleaseAll(objects);
+  // Only the objects of the old and the new selection can have changed, so a long text with many
+  // objects does not walk them all on every move of the caret.
+  const CHARRANGE now = change->chrg;
+  const CHARRANGE before = selected_range_;
+  selected_range_ = now;
+  const auto update = [&](LONG from, LONG to) {
+    const LONG length = GetTextLength();
+    for (LONG position = std::max<LONG>(from, 0); position < std::min(to, length); ++position) {
+      if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(GetOleObjectAt(position)))
+        select->SetSelected(now.cpMin <= position && position < now.cpMax);
+    }
+  };
+  update(before.cpMin, before.cpMax < 0 ? GetTextLength() : before.cpMax);
+  update(now.cpMin, now.cpMax < 0 ? GetTextLength() : now.cpMax);
 }
 
 void COVRichEditCtrl::OnViewChanged() {
+  // Once for all the moves of one turn: a batch of messages scrolls once for each.
+  timer_.SetTimeout(0, kCheckVisibleTimer);
+}
+
+void COVRichEditCtrl::CheckObjectsVisible() {
   std::vector<REOBJECT> objects = ObjectsOf(RichEditOle());
   for (const REOBJECT& object : objects) {
     if (const auto base = ATL::QueryAs<IOVRichBaseObj>(object.poleobj)) base->CheckVisible();
@@ -372,8 +399,31 @@ DWORD COVRichEditCtrl::GetEventMask() { return static_cast<DWORD>(Send(EM_GETEVE
 void COVRichEditCtrl::SetEventMask(DWORD mask) { Send(EM_SETEVENTMASK, 0, mask); }
 
 bool COVRichEditCtrl::InsertPicture(const std::wstring& path) {
-  const ATL::CComPtr<IZRRichOleObj> picture = picture_maker_ ? picture_maker_(path) : nullptr;
-  return picture && InsertOleObject(picture) == S_OK;
+  const ATL::CComPtr<COVRichPicObj> picture = ATL::MakeObject<COVRichPicObj>();
+  if (!picture) return false;
+  const ATL::CComBSTR file(path);
+  picture->SetImagePath(file);
+  return InsertOleObject(picture) == S_OK;
+}
+
+void COVRichEditCtrl::ForwardToObject(hv::Message& message) {
+  switch (message.id) {
+    case hv::MessageId::kClick:
+    case hv::MessageId::kDoubleClick:
+    case hv::MessageId::kSetCursor:
+      break;
+    default:
+      return;
+  }
+  const HWND window = GetHwnd();
+  POINT point = message.point;
+  if (message.id == hv::MessageId::kSetCursor) GetCursorPos(&point);
+  if (!window || !ScreenToClient(window, &point)) return;
+  ATL::CComPtr<IZRRichOleObj> object;
+  if (HitTestOleObject(point.x, point.y, object.Receive()) != S_OK || !object) return;
+  BOOL handled = FALSE;
+  object->ProcessMessage(&message, &handled);
+  if (handled) message.handled = true;
 }
 
 HRESULT RaiseOleObjectEvent(UINT event, IOleObject* object, IUnknown* host) {

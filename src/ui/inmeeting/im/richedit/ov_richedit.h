@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "hv/menu.h"
@@ -24,15 +23,12 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   static constexpr UINT kPasteCommand = 0xE125;
   static constexpr UINT kSelectAllCommand = 0xE12A;
   static constexpr ZRTimerId kRetryPasteTimer = 101;
+  static constexpr ZRTimerId kCheckVisibleTimer = 102;
   static constexpr int kRetryPasteIntervalMs = 50;
   static constexpr int kRetryPasteLimit = 20;
 
-  // Makes the picture object that shows a file, for the pictures that the codecs paste.
-  using PictureMaker = std::function<ATL::CComPtr<IZRRichOleObj>(const std::wstring& path)>;
-
   COVRichEditCtrl();
 
-  void SetPictureMaker(PictureMaker maker) { picture_maker_ = std::move(maker); }
   // How many pastes are being tried again, over all rich edits.
   static int paste_retries();
 
@@ -76,12 +72,15 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   HRESULT PasteAndLog();
   void OnNotify(int id, IHVFrame* sender, IZRData* data);
   void OnViewChanged();
+  void CheckObjectsVisible();
+  // Gives the object under the pointer its clicks and its cursor.
+  void ForwardToObject(hv::Message& message);
 
   CHVMessageListenerHelper<COVRichEditCtrl> messages_{this};
   CHVEventListenerHelper<COVRichEditCtrl> events_{this};
   ATL::CComPtr<COVRichOle> rich_ole_;
   bool context_menu_enabled_ = true;
+  CHARRANGE selected_range_ = {};  // As the objects were last told.
   CZRTimerCallbackPtr<COVRichEditCtrl> timer_{this, &COVRichEditCtrl::OnTimer};
-  PictureMaker picture_maker_;
   hv::Ref<IHVMenu> menu_;
 };

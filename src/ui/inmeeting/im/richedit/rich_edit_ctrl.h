@@ -47,12 +47,22 @@ class IOVRichText {
   ~IOVRichText() = default;
 };
 
+namespace hv {
+struct Message;
+}
+
 // What the picture and send-status objects in the rich edit's text have in common.
 struct IOVRichBaseObj : IUnknown {
   // Stops the object's downloads, timers and players; the rich edit has deleted it.
   virtual HRESULT STDMETHODCALLTYPE ReleaseResource() = 0;
   // The rich edit has scrolled or changed its size: a picture starts or stops what it plays.
   virtual HRESULT STDMETHODCALLTYPE CheckVisible() = 0;
+  // The chat message that the object belongs to.
+  virtual HRESULT STDMETHODCALLTYPE SetMsgId(BSTR id) = 0;
+  // A copy; E_POINTER for null.
+  virtual HRESULT STDMETHODCALLTYPE GetMsgId(BSTR* id) = 0;
+  // The message's send status: 1 being sent, 2 sent, 3 failed.
+  virtual HRESULT STDMETHODCALLTYPE SetStatus(LONGLONG status) = 0;
 };
 ATL_INTERFACE_ID(IOVRichBaseObj, "EFB1E1AF-AB85-45A9-AB5F-07BED1A94961");
 
@@ -62,18 +72,51 @@ struct IOVRichPicObj : IOVRichBaseObj {
   virtual HRESULT STDMETHODCALLTYPE GetShowFilePath(BSTR* path) = 0;
   // The picture as it is shown now; E_INVALIDARG for null.
   virtual HRESULT STDMETHODCALLTYPE GetCurrentTexture(xvisor::TexturePtr* texture) = 0;
+  // The picture's file; empty while it is still to be downloaded.
+  virtual HRESULT STDMETHODCALLTYPE SetImagePath(BSTR path) = 0;
+  // As it was set; E_POINTER for null.
+  virtual HRESULT STDMETHODCALLTYPE GetImagePath(BSTR* path) = 0;
+  // `local_file_expected`: the file should be on this computer (the user's own message, or a
+  // record). `download_status` 1: the file is being downloaded.
+  virtual HRESULT STDMETHODCALLTYPE SetDownloadState(BOOL local_file_expected,
+                                                     LONG download_status) = 0;
+  // Of the send, from 0 to 1.
+  virtual HRESULT STDMETHODCALLTYPE SetProgress(double progress) = 0;
+  // The larger of the two sizes that a picture may take: in a message rather than the input.
+  virtual HRESULT STDMETHODCALLTYPE SetMaxSizeLarge(BOOL large) = 0;
 };
 ATL_INTERFACE_ID(IOVRichPicObj, "F8FCE6D9-0C98-425D-8A31-3F68A7452B98");
 
+// The send-status mark at the end of a message.
+struct IOVRichStatusObj : IOVRichBaseObj {
+  // A click on a failed mark asks for a resend; off, the mark shows as disabled.
+  virtual HRESULT STDMETHODCALLTYPE SetResendEnable(BOOL enabled) = 0;
+  // The spinner may show while the message is being sent.
+  virtual HRESULT STDMETHODCALLTYPE SetShowLoading(BOOL show) = 0;
+  // A failed send also says so in words.
+  virtual HRESULT STDMETHODCALLTYPE SetShowFailText(BOOL show) = 0;
+};
+ATL_INTERFACE_ID(IOVRichStatusObj, "D3C5EC89-056A-468D-9524-862A42B96F08");
+
 // An OLE object of the chat's: what the rich edit that holds it gives it.
 struct IZRRichOleObj : IOleObject {
+  // A message of the framework's for the object under the pointer; `handled` is set when the
+  // object took it. 0 when the object answered it.
+  virtual LRESULT STDMETHODCALLTYPE ProcessMessage(hv::Message* message, BOOL* handled) = 0;
+  // Of the object's rectangle, the part that the rich edit shows.
+  virtual HRESULT STDMETHODCALLTYPE GetVisibleRect(RECT* rect) = 0;
+  // The object's rectangle, from the top left corner of the rich edit's view.
+  virtual HRESULT STDMETHODCALLTYPE GetRectInContainer(RECT* rect) = 0;
   // The element that the object raises its events on; null when it leaves the rich edit.
-  virtual HRESULT STDMETHODCALLTYPE SetHostElement(IUnknown* host) = 0;
+  virtual HRESULT STDMETHODCALLTYPE SetHost(IUnknown* host) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ResetExtent() = 0;
+  // A serial number that no other object of the process has.
+  virtual ULONG STDMETHODCALLTYPE GetObjectId() = 0;
 };
 ATL_INTERFACE_ID(IZRRichOleObj, "51032F96-C58C-4E41-B8DE-967D2680ADEB");
 
 // Whether an object lies in the selection, which it paints itself.
-struct IOVRichOleObjSelectExt : IUnknown {
+struct IOVRichOleObjSelectExt : IDispatch {
   virtual HRESULT STDMETHODCALLTYPE SetSelected(BOOL selected) = 0;
   // E_FAIL for null.
   virtual HRESULT STDMETHODCALLTYPE GetSelected(BOOL* selected) = 0;
@@ -112,6 +155,11 @@ namespace chat_richedit {
 
 // Raised on the rich edit with "IOleObject"; a listener may set "bCancelInsert".
 inline constexpr int kInsertOleObject = 0x10003;
+// Raised on the rich edit for a right click while its own menu is off, with "nX" and "nY" on the
+// screen.
+inline constexpr int kRightButton = 4101;
+inline constexpr wchar_t kPointXKey[] = L"nX";
+inline constexpr wchar_t kPointYKey[] = L"nY";
 // Raised by the chat's objects on their host through RaiseOleObjectEvent.
 inline constexpr int kOleObjectClicked = 0x10001;
 inline constexpr int kOleObjectOpened = 0x10002;

@@ -51,7 +51,7 @@ void AnnotationToolbarView::SetupToolbarItems(const Variant& items) {
   WhiteboardToolbarBaseView::SetupToolbarItems(items);
   if (!window_) return;
   // The window follows the row, with its shadow band around it.
-  if (window_) window_->UpdateLayout();
+  FitWindowToToolbar(window_);
   if (std::exchange(first_layout_, false)) PlaceAboveTaskbar();
 }
 

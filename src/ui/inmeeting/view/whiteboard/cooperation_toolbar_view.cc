@@ -51,7 +51,7 @@ IHVWin* CooperationToolbarView::MeetingWindow() const {
 void CooperationToolbarView::SetupToolbarItems(const Variant& items) {
   WhiteboardToolbarBaseView::SetupToolbarItems(items);
   // The window follows the row, with its shadow band around it.
-  if (window_) window_->UpdateLayout();
+  FitWindowToToolbar(window_);
 }
 
 void CooperationToolbarView::PlaceInMeetingWindow() {

@@ -1,0 +1,174 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "contract/chat_panel.h"
+#include "demo/chat/chat.h"
+#include "demo/core/model.h"
+#include "demo/core/text.h"
+#include "demo/meeting/dock_state.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::chat_panel;
+using Panel = DockState::Panel;
+
+// Messages in a page: the last ones on opening, then as many older ones at each scroll to the top.
+constexpr size_t kPageSize = 30;
+
+int StatusOf(const ChatMessage& message) {
+  switch (message.status) {
+    case ChatMessage::Status::kSending:
+      return 1;
+    case ChatMessage::Status::kSent:
+      return 2;
+    case ChatMessage::Status::kFailed:
+      return 3;
+  }
+  return 2;
+}
+
+Variant Describe(const ChatMessage& message) {
+  auto content = Variant::Array();
+  if (!message.text.empty()) {
+    content.Append(Variant::Object(
+        {{kItemType, static_cast<int>(ItemType::kText)}, {kItemContent, message.text}}));
+  }
+  for (const ChatPicture& picture : message.pictures) {
+    content.Append(Variant::Object({{kItemType, static_cast<int>(ItemType::kPicture)},
+                                    {message.from_me ? kSendOrigPath : kOrigPath, picture.path},
+                                    {kOrigUrl, picture.url},
+                                    {kOrigId, picture.id},
+                                    {kOrigDownloadStatus, picture.path.empty() ? 0 : 1}}));
+  }
+  return Variant::Object({{kMsgId, message.id},
+                          {kMsgType, static_cast<int>(MsgType::kOrdinary)},
+                          {kChatType, static_cast<int>(MsgType::kOrdinary)},
+                          {kMessageStatus, StatusOf(message)},
+                          {kMsgSender, message.sender},
+                          {kMsgIsSelf, message.from_me},
+                          {kMsgContent, std::move(content)}});
+}
+
+Variant Batch(UpdateType type, Variant list) {
+  return Variant::Object({{kMsgList, std::move(list)}, {kUpdateType, static_cast<int>(type)}});
+}
+
+// The chat panel, over the meeting's chat: the last page of messages as it opens, each that comes,
+// the changes of the user's sends, and older pages as the list reaches its top.
+class ChatPanelModel : public ModelOf<Contract> {
+ public:
+  ChatPanelModel() {
+    On(Action::kSend, &ChatPanelModel::Send);
+    On(Action::kResend, [this](const Variant& message) { chat_.Resend(message.GetStr(kMsgId)); });
+    On(Action::kClose, [this] { dock_.Close(Panel::kChat); });
+    On(Action::kSwitchDock, [this] {
+      dock_.is_docked(Panel::kChat) ? dock_.PopOut(Panel::kChat) : dock_.DockIn(Panel::kChat);
+    });
+    On(Action::kSendKey, [this](const Variant& ctrl_enter) {
+      ctrl_enter_to_send_ = ctrl_enter.AsBool();
+      Publish(Property::kSendKey, ctrl_enter_to_send_);
+    });
+    On(Action::kLoadOlder, &ChatPanelModel::LoadOlder);
+    On(Action::kUsage, [] {});
+    Watch(chat_.added, [this](const ChatMessage& message) {
+      ++shown_;
+      Publish(Property::kMessages, Batch(UpdateType::kNew, Variant::Array({Describe(message)})));
+    });
+    Watch(chat_.status_changed, [this](const ChatMessage& message) {
+      Publish(Property::kMessages, Batch(UpdateType::kStatus, Variant::Array({Describe(message)})));
+    });
+    On(Action::kRetryChatKey, [this] { Publish(Property::kChatKeyReady, ChatKeyReady()); });
+    On(Action::kCloseChatKeyTips, [this] { Publish(Property::kChatKeyTipsShown, false); });
+    for (Signal<>* changed : {&chat_.permission.changed, &meeting_.roster.changed}) {
+      Watch(*changed, &ChatPanelModel::PublishAuthority);
+    }
+    PublishAuthority();
+    Publish(Property::kChatKeyTipsText,
+            Variant::Object({{kRetryGetKeyTitle, Text("IDS_DEMO_CHAT_KEY_RETRY")},
+                             {kMessageSaveFail, Text("IDS_DEMO_CHAT_KEY_FAILED")}}));
+    Publish(Property::kChatKeyReady, ChatKeyReady());
+    Follow(dock_.changed, [this] {
+      const bool docked = dock_.is_docked(Panel::kChat);
+      if (docked_ == docked) return;
+      docked_ = docked;
+      Publish(Property::kDocked, docked);
+    });
+    Publish(Property::kCanDock, true);
+    Publish(Property::kTitle, Text("IDS_DEMO_CHAT_TITLE"));
+    Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
+    Publish(Property::kPanelMode, 0);
+    Publish(Property::kSendKey, ctrl_enter_to_send_);
+    PublishLastPage();
+  }
+
+ private:
+  void PublishLastPage() {
+    const std::vector<ChatMessage>& messages = chat_.messages();
+    shown_ = std::min(kPageSize, messages.size());
+    auto list = Variant::Array();
+    for (size_t i = messages.size() - shown_; i < messages.size(); ++i) {
+      list.Append(Describe(messages[i]));
+    }
+    Publish(Property::kMessages, Batch(UpdateType::kNew, std::move(list)));
+  }
+
+  void LoadOlder() {
+    const std::vector<ChatMessage>& messages = chat_.messages();
+    const size_t end = messages.size() - std::min(shown_, messages.size());
+    const size_t begin = end - std::min(kPageSize, end);
+    auto list = Variant::Array();
+    for (size_t i = begin; i < end; ++i) list.Append(Describe(messages[i]));
+    shown_ += end - begin;
+    Publish(Property::kMessages, Batch(UpdateType::kHistory, std::move(list)));
+  }
+
+  // The meeting's chat key is always at hand in the demo.
+  static Variant ChatKeyReady() { return Variant::Object({{kIsChatKeyReady, true}}); }
+
+  // Whom the user may write to, as the host allows it. The host and co-hosts write to anyone
+  // and may change it.
+  void PublishAuthority() {
+    const bool manages = meeting_.roster.me().can_manage();
+    const ChatPermission permission = manages ? ChatPermission::kFree : *chat_.permission;
+    const bool off = permission == ChatPermission::kOff;
+    const Variant authority = Variant::Object(
+        {{kMuteRuleVisible, permission != ChatPermission::kFree},
+         {kAllowChatWordingDesc,
+          permission == ChatPermission::kHostsOnly ? Text("IDS_DEMO_CHAT_HOSTS_ONLY") : ""},
+         {kDisableChatDesc, off ? Text("IDS_DEMO_CHAT_OFF") : ""},
+         {kDisableChat, off},
+         {kAllowChatSelectEnable, manages}});
+    if (authority == authority_) return;
+    authority_ = authority;
+    Publish(Property::kChatAuthority, authority);
+  }
+
+  void Send(const Variant& items) {
+    std::string text;
+    for (const Variant& item : items.AsArray()) {
+      if (item.GetInt32(kItemType) != static_cast<int>(ItemType::kPicture)) {
+        text += item.GetStr(kMsgText);
+      }
+    }
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    // The input empties as the message goes.
+    Publish(Property::kInputText, "");
+    chat_.Send(text);
+  }
+
+  Chat& chat_ = World::Get<Chat>();
+  Meeting& meeting_ = World::Get<Meeting>();
+  Variant authority_;
+  DockState& dock_ = World::Get<DockState>();
+  std::optional<bool> docked_;
+  size_t shown_ = 0;  // The last messages, which the panel has.
+  bool ctrl_enter_to_send_ = false;
+};
+
+const ModelRegistration<ChatPanelModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

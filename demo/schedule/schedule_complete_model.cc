@@ -1,0 +1,202 @@
+#include <ctime>
+#include <string>
+
+#include "contract/pages.h"
+#include "contract/schedule_complete.h"
+#include "demo/core/model.h"
+#include "demo/core/text.h"
+#include "demo/home/calendar.h"
+#include "demo/meeting/meeting.h"
+#include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/schedule_service.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::schedule_complete;
+
+constexpr char kNotStartedColor[] = "#FF801A";
+constexpr char kStartedColor[] = "#0C914B";
+constexpr char kDialInNumbers[][24] = {"+1 202 555 0100", "+86 10 5555 0100"};
+
+std::string Format(std::time_t time, const char* pattern) {
+  std::tm local = {};
+  localtime_s(&local, &time);
+  char text[32] = {};
+  std::strftime(text, sizeof text, pattern, &local);
+  return text;
+}
+
+std::string Duration(std::time_t begin, std::time_t end) {
+  const long minutes = static_cast<long>((end - begin) / 60);
+  if (minutes % 60 == 0) return Text("IDS_DEMO_SCHEDULE_HOURS", {std::to_string(minutes / 60)});
+  return Text("IDS_DEMO_SCHEDULE_MINUTES", {std::to_string(minutes)});
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
+}
+
+// The card of one date of a meeting, as the server describes it.
+class ScheduleCompleteModel : public ModelOf<Contract> {
+ public:
+  ScheduleCompleteModel() {
+    On(Action::kMeetingItem,
+       [this](const Variant& item) { appointment_id_ = item.GetInt64(kMeetingId); });
+    On(Action::kShow, [this](const Variant& params) {
+      // The invite card names its meeting here.
+      if (params.Has(kMeetingId)) appointment_id_ = params.GetInt64(kMeetingId);
+      ShowCard();
+    });
+    On(Action::kJoin, &ScheduleCompleteModel::Join);
+    On(Action::kCancel, &ScheduleCompleteModel::Cancel);
+    On(Action::kJoinByPhone, [this] { Answered(Answer::kJoinByPhone); });
+    On(Action::kInvite, [this] { Answered(Answer::kInvite); });
+    On(Action::kModify, [] {});
+    Watch(calendar_.changed, &ScheduleCompleteModel::ShowCard);
+    Publish(Property::kLabels, Labels());
+  }
+
+ private:
+  static Variant Labels() {
+    return Variant::Object(
+        {{kLabelCode, Text("IDS_DEMO_SCHEDULE_LABEL_CODE")},
+         {kLabelPassword, Text("IDS_DEMO_SCHEDULE_LABEL_PASSWORD")},
+         {kLabelPstnPassword, Text("IDS_DEMO_SCHEDULE_LABEL_PHONE_PASSWORD")},
+         {kLabelPstn, Text("IDS_DEMO_SCHEDULE_LABEL_DIAL_IN")},
+         {kLabelLocation, Text("IDS_DEMO_SCHEDULE_LABEL_LOCATION")},
+         {kLabelMembers, Text("IDS_DEMO_SCHEDULE_LABEL_INVITEES")},
+         {kLabelHosts, Text("IDS_DEMO_SCHEDULE_LABEL_HOSTS")},
+         {kLabelJoin, Text("IDS_DEMO_SCHEDULE_JOIN")},
+         {kLabelFold, Text("IDS_DEMO_SCHEDULE_FOLD")},
+         {kLabelUnfold, Text("IDS_DEMO_SCHEDULE_UNFOLD")},
+         {kPrivateHead, Variant::Object({{kSendInviteText, Text("IDS_DEMO_SCHEDULE_SEND_INVITE")},
+                                         {kFillInText, Text("IDS_DEMO_SCHEDULE_FILL_IN")}})},
+         {kTitleText, Text("IDS_DEMO_SCHEDULE_SCHEDULED")},
+         {kPrivateMeetingTitle, Text("IDS_DEMO_SCHEDULE_PRIVATE_TITLE")},
+         {kAddToCalendarLabel, Text("IDS_DEMO_SCHEDULE_ADD_TO_CALENDAR")}});
+  }
+
+  void ShowCard() {
+    const Appointment* appointment = calendar_.Find(appointment_id_);
+    if (!appointment) return;
+    const auto info = World::Get<MeetingDirectory>().Find(appointment->code);
+    if (!info) return;
+    const ScheduledMeeting* scheduled = World::Get<ScheduleService>().Find(appointment_id_);
+    const MeetingRequest request = scheduled ? scheduled->request : MeetingRequest{};
+    Publish(Property::kInviteesShown, !request.invitees.empty());
+    Publish(Property::kInviteesText, JoinNames(request.invitees));
+    Publish(Property::kHostsShown, !request.hosts.empty());
+    Publish(Property::kHostsText, JoinNames(request.hosts));
+    Publish(Property::kLocationShown, true);
+    Publish(Property::kPasswordShown, true);
+    Publish(Property::kDialInShown, true);
+    Publish(Property::kPhonePasswordShown, !info->password.empty());
+    EnterState(State::kUpdate,
+               Variant::Object({{kAction, static_cast<int>(Answer::kDetails)},
+                                {kMeetingItem, Item(*appointment, *info, request)}}));
+  }
+
+  Variant Item(const Appointment& appointment, const MeetingInfo& info,
+               const MeetingRequest& request) const {
+    const std::time_t now = std::time(nullptr);
+    const bool started = appointment.begin <= now;
+    const bool mine = info.is_mine;
+    auto numbers = Variant::Array();
+    for (const char* number : kDialInNumbers)
+      numbers.Append(Variant::Object({{kPhoneNumberDisplay, number}}));
+    auto interpreters = Variant::Array();
+    for (const Interpreter& interpreter : request.interpreters) {
+      auto languages = Variant::Array();
+      for (const std::string& language : interpreter.languages)
+        languages.Append(Variant::Object({{kName, language}}));
+      interpreters.Append(Variant::Object({{kPhoneArea, interpreter.phone_area},
+                                           {kPhoneNo, interpreter.phone_no},
+                                           {kLanguageList, languages}}));
+    }
+    return Variant::Object({
+        {kMeetingId, static_cast<int64_t>(appointment.id)},
+        {kMeetingItem, info.ToMeetingItem()},
+        {kSubject, info.subject},
+        {kStartTime, Format(appointment.begin, "%H:%M")},
+        {kEndTime, Format(appointment.end, "%H:%M")},
+        {kStartDate, Format(appointment.begin, "%Y-%m-%d")},
+        {kEndDate, Format(appointment.end, "%Y-%m-%d")},
+        {kDuration, Duration(appointment.begin, appointment.end)},
+        {kFormattedCode, info.formatted_code()},
+        {kStateText, Text(started ? "IDS_DEMO_ROW_STARTED" : "IDS_DEMO_SCHEDULE_NOT_STARTED")},
+        {kStateTextColor, started ? kStartedColor : kNotStartedColor},
+        {kShowPeriodInfo, appointment.recurring},
+        {kRecurringRuleText, Text("IDS_DEMO_SCHEDULE_EVERY_WORKING_DAY")},
+        {kPeriodDetailText, Text("IDS_DEMO_SCHEDULE_ALL_DATES")},
+        {kPstnNumbers, numbers},
+        {kLocation, request.location},
+        {kPassword, info.password},
+        {kPstnPassword, info.password.empty() ? "" : info.password + "#"},
+        {kTextNone, Text("IDS_DEMO_SCHEDULE_NONE")},
+        {kPrivateDescription, Text("IDS_DEMO_SCHEDULE_PRIVATE")},
+        {kPrivateDescriptionTips, Text("IDS_DEMO_SCHEDULE_PRIVATE_TIPS")},
+        {kInviteListText, JoinNames(request.invitees)},
+        {kHostListText, JoinNames(request.hosts)},
+        {kSiEnable, !request.interpreters.empty()},
+        {kSiMemberList, interpreters},
+        {kIsCreator, mine},
+        {kSiExpandTitle, Text("IDS_DEMO_SCHEDULE_SHOW_INTERPRETERS")},
+        {kSiCollapseTitle, Text("IDS_DEMO_SCHEDULE_HIDE_INTERPRETERS")},
+        {kModifyHidden, !mine},
+        {kModifyText, Text("IDS_DEMO_SCHEDULE_MODIFY")},
+        {kCancelHidden, !mine},
+        {kCancelText, Text("IDS_DEMO_SCHEDULE_CANCEL_MEETING")},
+        {kJoinEnabled, true},
+        {kJoinText, Text("IDS_DEMO_SCHEDULE_JOIN")},
+        {kInviteHidden, false},
+        {kInviteText, Text("IDS_DEMO_ROW_INVITE")},
+        {kJoinByPhoneHidden, false},
+        {kJoinByPhoneText, Text("IDS_DEMO_SCHEDULE_DIAL_IN")},
+        {kMoreText, Text("IDS_DEMO_SCHEDULE_MORE")},
+    });
+  }
+
+  void Answered(Answer answer) {
+    EnterState(State::kUpdate, Variant::Object({{kAction, static_cast<int>(answer)}}));
+  }
+
+  void Join(const Variant&) {
+    if (World::Get<Meeting>().in_meeting()) {
+      EnterState(State::kError, Variant::Object({{kAction, static_cast<int>(Answer::kJoin)}}));
+      return;
+    }
+    EnterState(State::kUpdate, Variant::Object({{kAction, static_cast<int>(Answer::kJoin)},
+                                                {kSchemeUrl, contract::page::kInMeeting}}));
+  }
+
+  void Cancel(const Variant& id) {
+    const uint64_t appointment = static_cast<uint64_t>(id.AsInt64());
+    if (!calendar_.Find(appointment)) {
+      EnterState(
+          State::kError,
+          Variant::Object(
+              {{kAction, static_cast<int>(Answer::kCancelled)},
+               {kErrorMessage, ScheduleService::RefusalText(ScheduleRefusal::kUnknownMeeting)}}));
+      return;
+    }
+    // The card goes before the calendar tells the others.
+    Answered(Answer::kCancelled);
+    ScheduleService& service = World::Get<ScheduleService>();
+    if (service.Find(appointment)) {
+      service.Cancel(appointment);
+    } else {
+      calendar_.Remove(appointment);
+    }
+  }
+
+  Calendar& calendar_ = World::Get<Calendar>();
+  uint64_t appointment_id_ = 0;
+};
+
+const ModelRegistration<ScheduleCompleteModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

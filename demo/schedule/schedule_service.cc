@@ -1,0 +1,148 @@
+#include "demo/schedule/schedule_service.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "basalt/strings.h"
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/member_directory.h"
+
+namespace demo {
+namespace {
+
+constexpr char kColleagueArea[] = "1";
+constexpr int kFirstColleagueNumber = 2025550140;
+
+bool IsAsciiLetter(wchar_t unit) {
+  return (unit >= L'a' && unit <= L'z') || (unit >= L'A' && unit <= L'Z');
+}
+
+bool BreaksPasswordPattern(std::string_view password) {
+  if (password.empty()) return false;
+  if (password.size() < ScheduleService::kMinPasswordLength ||
+      password.size() > ScheduleService::kMaxPasswordLength)
+    return true;
+  return std::regex_search(std::string(password), std::regex(ScheduleService::kPasswordFilter));
+}
+
+// The organisation's members, each with a phone number of the account's country.
+std::vector<Colleague> MakeColleagues() {
+  std::vector<Colleague> colleagues;
+  int number = kFirstColleagueNumber;
+  for (const DirectoryMember& member : DirectoryMembers()) {
+    colleagues.push_back({.name = std::string(member.nickname),
+                          .phone_area = kColleagueArea,
+                          .phone_no = std::to_string(number++)});
+  }
+  return colleagues;
+}
+
+}  // namespace
+
+int SubjectWeight(std::string_view utf8) {
+  int weight = 0;
+  for (const wchar_t unit : basalt::ToWide(utf8)) weight += IsAsciiLetter(unit) ? 1 : 2;
+  return weight;
+}
+
+ScheduleService::ScheduleService()
+    : capacity_cards_{{.id = 1, .capacity = 500, .expiry = "2027-06-30"},
+                      {.id = 2, .capacity = 1000, .expiry = "2027-03-31"},
+                      {.id = 3, .capacity = 2000, .expiry = "2027-01-15", .expiring_soon = true}},
+      colleagues_(MakeColleagues()) {}
+
+ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request, std::time_t now) {
+  if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
+    return {.refusal = refusal};
+  const MeetingInfo info = World::Get<MeetingDirectory>().Add(
+      {.subject = request.subject, .password = request.password, .is_mine = true});
+  const uint64_t id =
+      World::Get<Calendar>().Book(info.code, request.begin, request.end, request.recurring);
+  meetings_.push_back({.appointment_id = id, .code = info.code, .request = request});
+  changed.Emit();
+  return {.meeting = &meetings_.back()};
+}
+
+ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
+                                                const MeetingRequest& request, std::time_t now) {
+  const auto found =
+      std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
+  if (found == meetings_.end()) return {.refusal = ScheduleRefusal::kUnknownMeeting};
+  if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
+    return {.refusal = refusal};
+  found->request = request;
+  MeetingInfo info = World::Get<MeetingDirectory>().Find(found->code).value_or(MeetingInfo{});
+  info.code = found->code;
+  info.subject = request.subject;
+  info.password = request.password;
+  info.is_mine = true;
+  World::Get<MeetingDirectory>().Add(std::move(info));
+  World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
+  changed.Emit();
+  return {.meeting = &*found};
+}
+
+bool ScheduleService::Cancel(uint64_t appointment_id) {
+  const auto removed = std::erase_if(meetings_, [&](const ScheduledMeeting& meeting) {
+    return meeting.appointment_id == appointment_id;
+  });
+  if (removed == 0) return false;
+  World::Get<Calendar>().Remove(appointment_id);
+  changed.Emit();
+  return true;
+}
+
+const ScheduledMeeting* ScheduleService::Find(uint64_t appointment_id) const {
+  const auto found =
+      std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
+  return found == meetings_.end() ? nullptr : &*found;
+}
+
+ScheduleRefusal ScheduleService::Check(const MeetingRequest& request, std::time_t now) const {
+  if (request.begin < now) return ScheduleRefusal::kTimeInPast;
+  if (request.end <= request.begin) return ScheduleRefusal::kEndBeforeBegin;
+  if (SubjectWeight(request.subject) > kMaxSubjectWeight) return ScheduleRefusal::kSubjectTooLong;
+  if (BreaksPasswordPattern(request.password)) return ScheduleRefusal::kPasswordBreaksPattern;
+  if (!std::ranges::all_of(request.interpreters,
+                           [this](const Interpreter& one) { return IsColleague(one); }))
+    return ScheduleRefusal::kInterpreterNotMember;
+  if (request.capacity_card_id != 0 &&
+      std::ranges::find(capacity_cards_, request.capacity_card_id, &CapacityCard::id) ==
+          capacity_cards_.end())
+    return ScheduleRefusal::kUnknownCapacityCard;
+  return ScheduleRefusal::kNone;
+}
+
+bool ScheduleService::IsColleague(const Interpreter& interpreter) const {
+  return std::ranges::any_of(colleagues_, [&](const Colleague& colleague) {
+    return colleague.phone_area == interpreter.phone_area &&
+           colleague.phone_no == interpreter.phone_no;
+  });
+}
+
+std::string ScheduleService::RefusalText(ScheduleRefusal refusal) {
+  switch (refusal) {
+    case ScheduleRefusal::kNone:
+      return {};
+    case ScheduleRefusal::kTimeInPast:
+      return Text("IDS_DEMO_SCHEDULE_TIME_IN_PAST");
+    case ScheduleRefusal::kEndBeforeBegin:
+      return Text("IDS_DEMO_SCHEDULE_END_BEFORE_BEGIN");
+    case ScheduleRefusal::kSubjectTooLong:
+      return Text("IDS_DEMO_SCHEDULE_SUBJECT_TOO_LONG");
+    case ScheduleRefusal::kPasswordBreaksPattern:
+      return Text("IDS_DEMO_SCHEDULE_PASSWORD_PATTERN");
+    case ScheduleRefusal::kInterpreterNotMember:
+      return Text("IDS_DEMO_SCHEDULE_INTERPRETER_NOT_MEMBER");
+    case ScheduleRefusal::kUnknownCapacityCard:
+      return Text("IDS_DEMO_SCHEDULE_UNKNOWN_CARD");
+    case ScheduleRefusal::kUnknownMeeting:
+      return Text("IDS_DEMO_SCHEDULE_UNKNOWN_MEETING");
+  }
+  return {};
+}
+
+}  // namespace demo

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "demo/core/signals.h"
+
+namespace demo {
+
+// Someone who interprets a meeting, known by the phone number of the account.
+struct Interpreter {
+  std::string phone_area;  // Digits, without "+".
+  std::string phone_no;
+  std::vector<std::string> languages;  // Two names: from the first into the second.
+
+  bool operator==(const Interpreter&) const = default;
+};
+
+// What the schedule form sends for a new meeting or for a change of one.
+struct MeetingRequest {
+  std::string subject;
+  std::string location;
+  std::string password;  // Empty: none.
+  std::time_t begin = 0;
+  std::time_t end = 0;
+  bool recurring = false;
+  std::vector<std::string> invitees;  // Names.
+  std::vector<std::string> hosts;
+  std::vector<Interpreter> interpreters;
+  int capacity_card_id = 0;  // 0: the account's own capacity.
+};
+
+// A meeting that the service has stored: the request with its code and its place in the calendar.
+struct ScheduledMeeting {
+  uint64_t appointment_id = 0;  // In the Calendar.
+  std::string code;             // In the MeetingDirectory.
+  MeetingRequest request;
+};
+
+// A member of the organisation's directory, who alone may interpret, with a phone number.
+struct Colleague {
+  std::string name;
+  std::string phone_area;
+  std::string phone_no;
+};
+
+// A card that raises the number of members one meeting may have.
+struct CapacityCard {
+  int id = 0;
+  int capacity = 0;
+  std::string expiry;  // "2027-06-30".
+  bool expiring_soon = false;
+};
+
+// Why the service refused a request. Each has a text of its own that the form toasts.
+enum class ScheduleRefusal {
+  kNone,
+  kTimeInPast,
+  kEndBeforeBegin,
+  kSubjectTooLong,
+  kPasswordBreaksPattern,
+  kInterpreterNotMember,
+  kUnknownCapacityCard,
+  kUnknownMeeting,
+};
+
+// The scheduling service as the server answers it: it checks a request, stores what it accepts in
+// the meeting directory and the calendar, so that home lists it, and offers the capacity cards.
+// An object of the world.
+class ScheduleService {
+ public:
+  // Weighted as the form weighs it: 1 for an ASCII letter, 2 for any other UTF-16 unit.
+  static constexpr int kMaxSubjectWeight = 60;
+  // What the form removes from a typed password, and the length that the rest must have.
+  static constexpr char kPasswordFilter[] = "[^0-9]";
+  static constexpr size_t kMinPasswordLength = 4;
+  static constexpr size_t kMaxPasswordLength = 6;
+
+  struct Answer {
+    ScheduleRefusal refusal = ScheduleRefusal::kNone;
+    const ScheduledMeeting* meeting = nullptr;  // Until the next change; null when refused.
+  };
+
+  ScheduleService();
+
+  Answer Schedule(const MeetingRequest& request, std::time_t now);
+  Answer Modify(uint64_t appointment_id, const MeetingRequest& request, std::time_t now);
+  // False when no meeting of the service has that id.
+  bool Cancel(uint64_t appointment_id);
+
+  // Null when the service did not schedule it.
+  const ScheduledMeeting* Find(uint64_t appointment_id) const;
+  std::span<const CapacityCard> capacity_cards() const { return capacity_cards_; }
+  std::span<const Colleague> colleagues() const { return colleagues_; }
+
+  // The text that the form shows for a refusal, in the user's language.
+  static std::string RefusalText(ScheduleRefusal refusal);
+
+  Signal<> changed;
+
+ private:
+  ScheduleRefusal Check(const MeetingRequest& request, std::time_t now) const;
+  bool IsColleague(const Interpreter& interpreter) const;
+
+  std::vector<ScheduledMeeting> meetings_;
+  std::vector<CapacityCard> capacity_cards_;
+  std::vector<Colleague> colleagues_;
+};
+
+// The weight of a UTF-8 text as the schedule form counts it.
+int SubjectWeight(std::string_view utf8);
+
+}  // namespace demo

@@ -1,0 +1,507 @@
+#include "ui/inmeeting/im/chat_panel/chat_panel_view.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "atl/automation.h"
+#include "basalt/i18n.h"
+#include "contract/chat_authority.h"
+#include "contract/chat_member_select.h"
+#include "contract/dock.h"
+#include "hv/button.h"
+#include "hv/events.h"
+#include "hv/menu.h"
+#include "hv/panels.h"
+#include "hv/text.h"
+#include "ui/inmeeting/im/private_chat/chat_authority_set_panel.h"
+#include "ui/inmeeting/im/private_chat/chat_member_select_panel.h"
+#include "ui/inmeeting/im/richedit/ov_richedit.h"
+#include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
+#include "util/text.h"
+
+using namespace contract::chat_panel;
+using framework::Variant;
+
+namespace {
+
+constexpr wchar_t kRootSkin[] = L"platformxtml:chat_panel.xml|ChatPanel";
+constexpr wchar_t kWndCtrlMenuSkin[] = L"platformxtml:chat_panel.xml|WndCtrlMenu";
+constexpr wchar_t kWndCtrlMenuItemSkin[] = L"platformxtml:chat_panel.xml|WndCtrlMenuItm";
+constexpr wchar_t kSendKeyMenuSkin[] = L"platformxtml:chat_panel.xml|SendConfigMenu";
+constexpr wchar_t kSendKeyMenuItemSkin[] = L"platformxtml:chat_panel.xml|SendConfigMenuItm";
+
+// The title bar and the splitter take so much of the panel's height.
+constexpr int kChromeHeight = 56;
+// The input may be dragged so much smaller than its largest.
+constexpr int kInputShrink = 60;
+// Below this the input loses its edit to its rows of controls: the receiver, the tools and the
+// send buttons. A short panel takes it from the messages.
+constexpr int kInputLeastHeight = 112;
+// The menu opens a little over the button's foot, as a drop-down of the title bar.
+constexpr int kWindowMenuOverlap = 4;
+// The send-key menu opens a little right of its button, under the send button's end.
+constexpr int kSendKeyMenuIndent = 10;
+
+constexpr ZRTimerId kFocusInputTimer = 10001;
+constexpr int kFocusInputDelayMs = 100;
+
+void SetHidden(IHVFrame* frame, bool hidden) {
+  if (frame) frame->SetHidden(hidden);
+}
+
+}  // namespace
+
+ChatPanelView::Layout ChatPanelView::CalcLayout(int height, bool input_hidden) {
+  const int available = height - kChromeHeight;
+  Layout layout;
+  layout.message_height = input_hidden ? available
+                                       : std::max(0, std::min(static_cast<int>(available * 0.75),
+                                                              available - kInputLeastHeight));
+  layout.input_max = height - layout.message_height;
+  layout.input_min = layout.input_max - kInputShrink;
+  return layout;
+}
+
+ChatPanelView::~ChatPanelView() = default;
+
+void ChatPanelView::Close() {
+  SendAction(Action::kUsage, kUseCloseWindow);
+  SendAction(Action::kClose);
+}
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+void ChatPanelView::SubscribeProperties(Model* model) {
+  Subscribe(model, Property::kPictureConfig, &ChatPanelView::OnPictureConfigChanged);
+  Subscribe(model, Property::kMessages, &ChatPanelView::OnMsgListUpdate);
+  Subscribe(model, Property::kDocked, &ChatPanelView::OnDockStateChanged);
+  Subscribe(model, Property::kCanDock, &ChatPanelView::OnCanDockChanged);
+  Subscribe(model, Property::kInputText, &ChatPanelView::OnInputTextChanged);
+  Subscribe(model, Property::kChatAuthority, &ChatPanelView::OnChatAuthorityChanged);
+  Subscribe(model, Property::kChatKeyReady, &ChatPanelView::OnChatKeyReadyChanged);
+  Subscribe(model, Property::kChatKeyTipsShown,
+            [this](const Variant& shown) { SetHidden(chat_key_tips_frame_, !shown.AsBool()); });
+  Subscribe(model, Property::kChatKeyTipsText, &ChatPanelView::OnChatKeyTipsText);
+  Subscribe(model, Property::kPanelMode, &ChatPanelView::OnPanelModeChanged);
+  Subscribe(model, Property::kTitle, &ChatPanelView::OnTitleChanged);
+  Subscribe(model, Property::kSendKey, &ChatPanelView::OnSendKeyChanged);
+  Subscribe(model, Property::kUploadProgress, &ChatPanelView::OnMsgProgress);
+  Subscribe(model, Property::kDownloadProgress, &ChatPanelView::OnMsgProgress);
+}
+
+hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& params) {
+  const hv::Ref<IHVFrame> root = LoadSkin<IHVFrame>(kRootSkin, host);
+  if (!root) {
+    ORVANE_LOG(Trace) << "create the chat_panel failed";
+    return nullptr;
+  }
+  loading_frame_ = FindChild<IHVFrame>(root, L"LoadingFrame");
+  SetHidden(loading_frame_, true);
+  chat_key_tips_frame_ = FindChild<IHVFrame>(root, L"ChatKeyFailTipsFrame");
+  SetHidden(chat_key_tips_frame_, true);
+  retry_button_ = FindChild<IHVButton>(root, L"RetryGetChatKeyBtn");
+  save_failure_text_ = FindChild<IHVStatic>(root, L"MessageSaveFail");
+  send_button_ = FindChild<IHVButton>(root, L"SendMsgBtn");
+  send_key_button_ = FindChild<IHVButton>(root, L"SendConfigBtn");
+  split_label_ = FindChild<IHVFrame>(root, L"spiltlable");
+  hosts_only_text_ = FindChild<IHVStatic>(root, L"onlyAllowPrivateChatHosts");
+  chat_disabled_text_ = FindChild<IHVStatic>(root, L"disableChatStatic");
+  chat_disabled_stack_ = FindChild<IHVFrame>(root, L"disableStack");
+
+  input_edit_ = FindChildRichEditCtrl(root, L"ChatInputEdit");
+  input_text_ = dynamic_cast<COVRichEditCtrl*>(input_edit_.Get());
+  message_frame_ = FindChild<IHVFrame>(root, L"AIOFrame");
+  if (auto* const list =
+          dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(root, L"AIORichEdit").Get())) {
+    message_list_ = std::make_shared<OVAIORichEditView>(
+        list,
+        [this] {
+          if (unread_count_ == 0) return;
+          unread_count_ = 0;
+          UpdateUnreadTip();
+        },
+        [this] {
+          SetHidden(loading_frame_, false);
+          SendAction(Action::kLoadOlder);
+        },
+        [this](int code, OVAIOMsgPtr msg) { OnMsgCommand(code, std::move(msg)); },
+        /*record_mode=*/false);
+  }
+
+  merge_button_ = FindChild<IHVButton>(root, L"WndControlBtn");
+  if (merge_button_) merge_button_->SetToolTip(ZRLoadString(L"IDS_IM_MERGE_TO_WND"));
+  send_picture_button_ = FindChild<IHVButton>(root, L"SendPictureBtn");
+  SetDockEnabled(params.IsNull() || params.GetBool(contract::dock::kCanDockWnd));
+
+  sub_frame_title_frame_ = FindChild<IHVFrame>(root, L"TitleFrameForSubFrameMode");
+  wnd_title_frame_ = FindChild<IHVFrame>(root, L"TitleFrameForWndMode");
+  wnd_title_ = FindChild<IHVStatic>(root, L"TitleForWndMode");
+  sub_frame_title_ = FindChild<IHVStatic>(root, L"TitleForSubFrameMode");
+  unread_button_ = FindChild<IHVButton>(root, L"UnreadMsgBtn");
+  UpdateUnreadTip();
+  wnd_ctrl_menu_button_ = FindChild<IHVButton>(root, L"WndCtrlMenuBtn");
+  wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
+  send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
+  splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
+
+  member_select_panel_ =
+      MakeChild<ChatMemberSelectPanel>(contract::chat_member_select::kModelId, root);
+  authority_panel_ = MakeChild<ChatAuthoritySetPanel>(contract::chat_authority::kModelId, root);
+  return root;
+}
+
+void ChatPanelView::OnActivate() {
+  OnClick(L"CloseChatKeyTipsBtn", [this] { SendAction(Action::kCloseChatKeyTips); });
+  OnClick(retry_button_, &ChatPanelView::OnRetryGetChatKeyBtnClick);
+  OnClick(send_button_, &ChatPanelView::SendInputMessage);
+  OnClick(send_key_button_, &ChatPanelView::OnSendConfigBtnClick);
+  messages_.AddPreListener(root_frame(), [this](hv::Message& message) { OnPreMessage(message); });
+  OnClick(merge_button_, &ChatPanelView::OnMergeBtnClick);
+  OnClick(send_picture_button_,
+          [this] { SendAction(Action::kPickPicture, Variant::Object({{kType, 1}})); });
+  OnClick(wnd_ctrl_menu_button_, &ChatPanelView::OnWndCtrlMenuBtnClick);
+  // The button's messages are read as it takes the user to them.
+  OnClick(unread_button_, [this] {
+    if (message_list_) message_list_->ScrollToBottom();
+    unread_count_ = 0;
+    UpdateUnreadTip();
+  });
+  for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
+                          hv::event::kSysRestore}) {
+    On(L"sysButton", event, [this, event](IZRData* command) { OnSysButtonEvent(event, command); });
+  }
+  messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged,
+                              [this] { UpdateLayout(); });
+  UpdateLayout();
+  SendAction(Action::kUsage, kUseImSuc);
+  timers_.SetTimeout(kFocusInputDelayMs, kFocusInputTimer);
+}
+
+void ChatPanelView::OnFrameDestoryed(IHVFrame* /*root*/) {
+  message_list_ = nullptr;
+  for (hv::Ref<IHVMenu>* menu : {&send_key_menu_, &wnd_ctrl_menu_}) {
+    if (*menu) (*menu)->Close(0);
+    *menu = nullptr;
+  }
+}
+
+void ChatPanelView::OnTimer(ZRTimerId id) {
+  if (id == kFocusInputTimer && input_edit_ && !input_hidden_) {
+    ATL::QueryAs<IHVFrame>(input_edit_)->SetFocus();
+  }
+}
+
+// ---- Layout -------------------------------------------------------------------------------------
+
+void ChatPanelView::UpdateLayout() {
+  const hv::Ref<IHVFrame>& root = root_frame();
+  if (!root || !message_frame_) return;
+  const Layout layout = CalcLayout(root->GetHeight(), input_hidden_);
+  message_frame_->SetHeight(layout.message_height);
+  if (splitter_) {
+    splitter_->SetMaxExtent(layout.input_max);
+    splitter_->SetMinExtent(layout.input_min);
+  }
+  if (message_list_) message_list_->ScrollToBottom();
+}
+
+void ChatPanelView::SetDockEnabled(bool can_dock) {
+  if (!merge_button_) return;
+  merge_button_->SetEnabled(can_dock);
+  merge_button_->SetToolTip(can_dock ? ZRLoadString(L"IDS_IM_MERGE_TO_WND") : std::wstring());
+}
+
+void ChatPanelView::UpdateUnreadTip() {
+  if (!unread_button_) return;
+  unread_button_->SetHidden(unread_count_ <= 0);
+  if (unread_count_ <= 0) return;
+  unread_button_->SetText(std::to_wstring(unread_count_) + ZRLoadString(L"IDS_IM_NEWMSGTIP"));
+}
+
+// ---- What the model publishes -------------------------------------------------------------------
+
+void ChatPanelView::OnMsgListUpdate(const Variant& batch) {
+  if (!batch.Has(kMsgList)) return;
+  const int update_type = batch.GetInt32(kUpdateType);
+  const Variant& list = batch[kMsgList];
+  const ULONGLONG started = GetTickCount64();
+  if (message_list_) {
+    // Whether the user reads older messages, before the batch moves the end.
+    const bool at_bottom = message_list_->IsAtBottom();
+    message_list_->UpdateMessage(update_type, &list);
+    // A user at the end stays there as messages come.
+    if (update_type == static_cast<int>(UpdateType::kNew) && at_bottom) {
+      message_list_->ScrollToBottom();
+    }
+    if (update_type == static_cast<int>(UpdateType::kNew) && !at_bottom) {
+      int count = 0;
+      for (const Variant& message : list.AsArray()) {
+        if (!message.GetBool(kMsgIsSelf) &&
+            message.GetInt32(kMsgType) != static_cast<int>(MsgType::kTip)) {
+          ++count;
+        }
+      }
+      unread_count_ += count;
+      UpdateUnreadTip();
+    }
+  }
+  ORVANE_LOG(Trace) << "update msg list costs " << (GetTickCount64() - started);
+  SetHidden(loading_frame_, true);
+}
+
+void ChatPanelView::OnMsgProgress(const Variant& progress) {
+  if (message_list_) message_list_->UpdateMessageProgress(&progress);
+}
+
+void ChatPanelView::OnMsgCommand(int code, OVAIOMsgPtr msg) {
+  using chat_message::MsgCommand;
+  static constexpr std::pair<MsgCommand, Action> kActions[] = {
+      {MsgCommand::kDelete, Action::kDelete},
+      {MsgCommand::kResend, Action::kResend},
+      {MsgCommand::kRecall, Action::kRecall},
+      {MsgCommand::kDownloadPicture, Action::kPictureClicked},
+      {MsgCommand::kPictureSaved, Action::kPictureSaved},
+      {MsgCommand::kCopied, Action::kCopied},
+      {MsgCommand::kPictureOpened, Action::kPictureOpened},
+  };
+  const auto found = std::ranges::find(kActions, static_cast<MsgCommand>(code),
+                                       &std::pair<MsgCommand, Action>::first);
+  if (found == std::end(kActions)) return;
+  auto argument = Variant::Object();
+  if (msg) {
+    argument.Set(kMsgId, msg->msg_id);
+    argument.Set(kMessageType, msg->chat_type);
+  }
+  if (msg && found->second == Action::kPictureClicked) {
+    // The picture that still has to come, or else the first: never a text item's empty fields.
+    const OVAIOMsgItem* picture = nullptr;
+    for (const OVAIOMsgItem& item : msg->content) {
+      if (item.type != OVAIOMsgItem::kPicture) continue;
+      if (!picture) picture = &item;
+      if (item.content.empty()) {
+        picture = &item;
+        break;
+      }
+    }
+    if (picture) {
+      argument.Set(kUuid, picture->uuid);
+      argument.Set(kUrl, picture->url);
+    }
+  }
+  SendAction(found->second, argument);
+}
+
+void ChatPanelView::OnDockStateChanged(const Variant& docked) {
+  docked_ = docked.AsBool();
+  SetHidden(sub_frame_title_frame_, !docked_);
+  SetHidden(wnd_title_frame_, docked_);
+  SetHidden(merge_button_, docked_);
+  UpdateLayout();
+}
+
+void ChatPanelView::OnCanDockChanged(const Variant& can_dock) {
+  SetDockEnabled(!can_dock.IsBool() || can_dock.AsBool());
+}
+
+void ChatPanelView::OnInputTextChanged(const Variant& text) {
+  if (text.IsString()) SetInputText(text.AsWStr());
+}
+
+void ChatPanelView::OnPanelModeChanged(const Variant& mode) {
+  input_hidden_ = mode.AsInt32() == 1;
+  SetHidden(wnd_ctrl_menu_button_, input_hidden_);
+  hv::helper::SetChildHidden(root_frame(), L"InputFrame", input_hidden_);
+  hv::helper::SetChildHidden(root_frame(), L"Spliter", input_hidden_);
+  UpdateLayout();
+}
+
+void ChatPanelView::OnTitleChanged(const Variant& title) {
+  if (!title.IsString()) return;
+  for (IHVStatic* label : {wnd_title_.Get(), sub_frame_title_.Get()}) {
+    if (label) label->SetText(title.AsWStr());
+  }
+}
+
+void ChatPanelView::OnSendKeyChanged(const Variant& ctrl_enter) {
+  ctrl_enter_to_send_ = ctrl_enter.AsBool();
+}
+
+void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
+  show_album_ = config.GetBool(kIsShowAlbumBtn, true);
+  SetHidden(send_picture_button_, !show_album_);
+}
+
+// ---- Who may chat, and the chat key
+// ---------------------------------------------------------------
+
+void ChatPanelView::OnChatAuthorityChanged(const Variant& authority) {
+  if (authority_panel_) authority_panel_->OnChatAuthorityChanged(&authority);
+  if (member_select_panel_) member_select_panel_->OnChatAuthorityChanged(&authority);
+  const bool rule_shown = authority.GetBool(kMuteRuleVisible);
+  for (const auto& [label, key] : {std::pair{hosts_only_text_.Get(), kAllowChatWordingDesc},
+                                   std::pair{chat_disabled_text_.Get(), kDisableChatDesc}}) {
+    if (!label) continue;
+    label->SetText(util::Utf8ToUtf16(authority.GetStr(key)));
+    label->SetHidden(!rule_shown);
+    label->SetEnabled(!rule_shown);
+  }
+  SetHidden(chat_disabled_stack_, !rule_shown);
+
+  const bool chat_off = authority.Has(kDisableChat) ? authority.GetBool(kDisableChat) : rule_shown;
+  if (input_edit_) ATL::QueryAs<IHVFrame>(input_edit_)->SetEnabled(!chat_off);
+  SetHidden(send_picture_button_, chat_off || !show_album_);
+  for (IHVFrame* control : {static_cast<IHVFrame*>(send_key_button_.Get()),
+                            static_cast<IHVFrame*>(send_button_.Get()), split_label_.Get()}) {
+    SetHidden(control, chat_off);
+  }
+  if (input_text_ && chat_off) {
+    if (saved_draft_.empty()) saved_draft_ = InputText();
+    SetInputText({});
+  } else if (input_text_ && !saved_draft_.empty()) {
+    SetInputText(std::exchange(saved_draft_, {}));
+  }
+  UpdateLayout();
+}
+
+void ChatPanelView::OnChatKeyReadyChanged(const Variant& ready) {
+  SetHidden(chat_key_tips_frame_, ready.IsObject() && ready.GetBool(kIsChatKeyReady));
+}
+
+void ChatPanelView::OnChatKeyTipsText(const Variant& texts) {
+  if (retry_button_) retry_button_->SetText(util::Utf8ToUtf16(texts.GetStr(kRetryGetKeyTitle)));
+  if (save_failure_text_) {
+    save_failure_text_->SetText(util::Utf8ToUtf16(texts.GetStr(kMessageSaveFail)));
+  }
+}
+
+void ChatPanelView::OnRetryGetChatKeyBtnClick() {
+  SetHidden(chat_key_tips_frame_, true);
+  SendAction(Action::kRetryChatKey);
+}
+
+// ---- The title bars -----------------------------------------------------------------------------
+
+void ChatPanelView::OnMergeBtnClick() {
+  SendAction(Action::kUsage, docked_ ? kUseImWindow : kUseMergeWindow);
+  SendAction(Action::kSwitchDock);
+}
+
+void ChatPanelView::OnWndCtrlMenuBtnClick() {
+  if (!wnd_ctrl_menu_ || !wnd_ctrl_menu_button_) return;
+  wnd_ctrl_menu_->Show(SW_HIDE);
+  wnd_ctrl_menu_->RemoveAllItems();
+  const std::pair<const wchar_t*, void (ChatPanelView::*)()> entries[] = {
+      {L"IDS_IM_CLOSE", &ChatPanelView::Close}, {L"IDS_IM_POPUP_WND", &ChatPanelView::PopOut}};
+  for (const auto& [text, choose] : entries) {
+    const auto item = CreateByXtml<IHVMenuItem>(kWndCtrlMenuItemSkin, wnd_ctrl_menu_);
+    if (!item) continue;
+    item->SetText(ZRLoadString(text));
+    wnd_ctrl_menu_->AppendItem(item);
+    On(item, hv::event::kMenuItemChosen, [this, choose] { (this->*choose)(); });
+  }
+  const RECT anchor = wnd_ctrl_menu_button_->GetScreenRect();
+  const RECT below = {anchor.left, anchor.bottom - kWindowMenuOverlap, anchor.left,
+                      anchor.bottom - kWindowMenuOverlap};
+  wnd_ctrl_menu_->PopupAt(wnd_ctrl_menu_button_, below, hv::MenuPlacement::kBelow);
+}
+
+void ChatPanelView::PopOut() {
+  SendAction(Action::kUsage, kUseImWindow);
+  SendAction(Action::kSwitchDock);
+}
+
+void ChatPanelView::OnSysButtonEvent(int event, IZRData* command) {
+  if (command) command->SetBool(hv::event::kCancelCommand, true);
+  const hv::Ref<IHVWin> own_window = window();
+  switch (event) {
+    case hv::event::kSysMinimize:
+    case hv::event::kSysClose:
+      return Close();
+    case hv::event::kSysMaximize:
+      if (own_window) own_window->Maximize();
+      return;
+    case hv::event::kSysRestore:
+      if (own_window) own_window->Restore();
+      return;
+  }
+}
+
+// ---- Sending ------------------------------------------------------------------------------------
+
+std::wstring ChatPanelView::InputText() const {
+  return input_text_ ? input_text_->GetTextRange(0, input_text_->GetTextLength()) : std::wstring();
+}
+
+void ChatPanelView::SetInputText(std::wstring_view text) {
+  if (!input_text_) return;
+  input_text_->SetSelection({0, -1});
+  input_text_->ReplaceSelection(text, false);
+}
+
+// The text between the pictures, and each picture by its file.
+void ChatPanelView::SendInputMessage() {
+  if (!input_text_) return;
+  const LONG length = input_text_->GetTextLength();
+  auto items = Variant::Array();
+  const auto add_text = [&](LONG start, LONG end) {
+    items.Append(
+        Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
+                         {kMsgText, util::Utf16ToUtf8(input_text_->GetTextRange(start, end))}}));
+  };
+  LONG start = 0;
+  for (LONG position = 0; position < length; ++position) {
+    const ATL::CComPtr<IUnknown> object = input_text_->GetOleObjectAt(position);
+    if (!object) continue;
+    add_text(start, position);
+    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(object)) {
+      ATL::CComBSTR path;
+      if (SUCCEEDED(picture->GetShowFilePath(path.Receive()))) {
+        items.Append(Variant::Object({{kItemType, static_cast<int>(ItemType::kPicture)},
+                                      {kMsgImagePath, util::Utf16ToUtf8(ATL::TextOf(path))}}));
+      }
+    }
+    start = position + 1;
+  }
+  add_text(start, length);
+  SendAction(Action::kSend, items);
+}
+
+// Enter, or Ctrl+Enter, in the input sends, and leaves no line break; the other inserts one.
+void ChatPanelView::OnPreMessage(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown && message.id != hv::MessageId::kSysKeyDown) return;
+  if (message.key != VK_RETURN || !IsInInput(message.sender)) return;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  if (control != ctrl_enter_to_send_) return;
+  SendInputMessage();
+  message.handled = true;
+}
+
+bool ChatPanelView::IsInInput(IHVFrame* element) const {
+  const hv::Ref<IHVFrame> input = ATL::QueryAs<IHVFrame>(input_edit_);
+  for (IHVFrame* frame = element; frame; frame = frame->GetParent()) {
+    if (frame == input.Get()) return true;
+  }
+  return false;
+}
+
+void ChatPanelView::OnSendConfigBtnClick() {
+  if (!send_key_menu_ || !send_key_button_) return;
+  send_key_menu_->Show(SW_HIDE);
+  send_key_menu_->RemoveAllItems();
+  const std::pair<const wchar_t*, bool> entries[] = {{L"IDS_IM_ENTER_TO_SEND", false},
+                                                     {L"IDS_IM_ENTERWITHCTRL_TO_SEND", true}};
+  for (const auto& [text, ctrl_enter] : entries) {
+    const auto item = CreateByXtml<IHVMenuItem>(kSendKeyMenuItemSkin, send_key_menu_);
+    if (!item) continue;
+    item->SetText(ZRLoadString(text));
+    item->SetChecked(ctrl_enter == ctrl_enter_to_send_);
+    send_key_menu_->AppendItem(item);
+    On(item, hv::event::kMenuItemChosen,
+       [this, ctrl_enter] { SendAction(Action::kSendKey, ctrl_enter); });
+  }
+  const RECT anchor = send_key_button_->GetScreenRect();
+  const RECT below = {anchor.left + kSendKeyMenuIndent, anchor.bottom - kWindowMenuOverlap,
+                      anchor.left + kSendKeyMenuIndent, anchor.bottom - kWindowMenuOverlap};
+  send_key_menu_->PopupAt(send_key_button_, below, hv::MenuPlacement::kBelow);
+}

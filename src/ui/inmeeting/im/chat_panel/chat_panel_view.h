@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "contract/chat_panel.h"
+#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
+#include "uikit/element/timer_callback.h"
+#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
+
+class ChatAuthoritySetPanel;
+class ChatMemberSelectPanel;
+struct IHVButton;
+struct IHVMenu;
+struct IHVSplitter;
+struct IHVStatic;
+class COVRichEditCtrl;
+
+// The meeting's chat: the conversation above, the input below, a title bar for each of its two
+// places (docked beside the meeting, or a window of its own) and the notices. The dock makes it
+// with {contract::dock::kCanDockWnd}. The panel keeps no chat: it shows what the model publishes
+// and reports what the user does.
+class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
+ public:
+  // The title bar's split of the height: the message area has three quarters of what the title
+  // and the splitter leave, unless the input is hidden.
+  struct Layout {
+    int message_height = 0;
+    int input_max = 0;  // The splitter's limits for the input below it.
+    int input_min = 0;
+  };
+  static Layout CalcLayout(int height, bool input_hidden);
+
+  ~ChatPanelView() override;
+
+  // As the close of the panel's own window.
+  void Close();
+  // What the message list asks about a message: its chat_message::MsgCommand, told to the model.
+  void OnMsgCommand(int code, OVAIOMsgPtr msg);
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnFrameDestoryed(IHVFrame* root) override;
+
+  void UpdateLayout();
+  void SetDockEnabled(bool can_dock);
+  void UpdateUnreadTip();
+  void OnTimer(ZRTimerId id);
+
+  void OnMsgListUpdate(const Variant& batch);
+  void OnMsgProgress(const Variant& progress);
+  void OnDockStateChanged(const Variant& docked);
+  void OnCanDockChanged(const Variant& can_dock);
+  void OnInputTextChanged(const Variant& text);
+  void OnPanelModeChanged(const Variant& mode);
+  void OnTitleChanged(const Variant& title);
+  void OnSendKeyChanged(const Variant& ctrl_enter);
+  void OnPictureConfigChanged(const Variant& config);
+  void OnChatAuthorityChanged(const Variant& authority);
+  void OnChatKeyReadyChanged(const Variant& ready);
+  void OnChatKeyTipsText(const Variant& texts);
+  void OnRetryGetChatKeyBtnClick();
+
+  void OnMergeBtnClick();
+  void PopOut();
+  void OnWndCtrlMenuBtnClick();
+  void OnSysButtonEvent(int event, IZRData* command);
+  void SendInputMessage();
+  void OnPreMessage(hv::Message& message);
+  bool IsInInput(IHVFrame* element) const;
+  void OnSendConfigBtnClick();
+  std::wstring InputText() const;
+  void SetInputText(std::wstring_view text);
+
+  CZRTimerCallbackPtr<ChatPanelView> timers_{this, &ChatPanelView::OnTimer};
+  ATL::CComPtr<IOVRichEditCtrl> input_edit_;
+  COVRichEditCtrl* input_text_ = nullptr;  // The same, for its text.
+  hv::Ref<IHVButton> send_picture_button_;
+  hv::Ref<IHVButton> merge_button_;
+  hv::Ref<IHVButton> wnd_ctrl_menu_button_;
+  hv::Ref<IHVFrame> sub_frame_title_frame_;
+  hv::Ref<IHVFrame> wnd_title_frame_;
+  hv::Ref<IHVButton> unread_button_;
+  hv::Ref<IHVMenu> wnd_ctrl_menu_;
+  hv::Ref<IHVMenu> send_key_menu_;
+  hv::Ref<IHVFrame> loading_frame_;
+  hv::Ref<IHVFrame> chat_key_tips_frame_;
+  hv::Ref<IHVStatic> wnd_title_;
+  hv::Ref<IHVStatic> sub_frame_title_;
+  hv::Ref<IHVFrame> message_frame_;
+  hv::Ref<IHVSplitter> splitter_;
+  hv::Ref<IHVButton> send_button_;
+  hv::Ref<IHVButton> send_key_button_;
+  hv::Ref<IHVFrame> split_label_;
+  hv::Ref<IHVStatic> hosts_only_text_;
+  hv::Ref<IHVStatic> chat_disabled_text_;
+  hv::Ref<IHVFrame> chat_disabled_stack_;
+  hv::Ref<IHVButton> retry_button_;
+  hv::Ref<IHVStatic> save_failure_text_;
+  std::wstring saved_draft_;  // What the input held as chat went off.
+  std::shared_ptr<ChatMemberSelectPanel> member_select_panel_;
+  std::shared_ptr<ChatAuthoritySetPanel> authority_panel_;
+  std::shared_ptr<OVAIORichEditView> message_list_;
+  bool show_album_ = false;
+  int unread_count_ = 0;
+  bool input_hidden_ = false;
+  bool docked_ = false;
+  bool ctrl_enter_to_send_ = false;
+};

@@ -1,0 +1,682 @@
+#include "ui/inmeeting/im/message/aio_richedit_view.h"
+
+#include <objbase.h>
+#include <shlwapi.h>
+#include <textserv.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <iterator>
+#include <vector>
+
+#include "atl/automation.h"
+#include "basalt/data.h"
+#include "basalt/i18n.h"
+#include "contract/chat_panel.h"
+#include "hv/dpi.h"
+#include "hv/events.h"
+#include "hv/factory.h"
+#include "ui/inmeeting/im/richedit/rich_pic_obj.h"
+#include "ui/inmeeting/im/richedit/rich_status_obj.h"
+#include "uikit/toast/toast_content.h"
+#include "uikit/toast/toast_registry.h"
+#include "util/app_system.h"
+#include "util/app_text.h"
+#include "util/log.h"
+#include "util/shell/shell.h"
+#include "util/text.h"
+
+namespace {
+
+namespace keys = contract::chat_panel;
+using chat_message::MsgCommand;
+
+// Update types of a batch.
+constexpr int kNew = 0;
+constexpr int kReplace = 1;
+constexpr int kHistory = 2;
+constexpr int kReset = 3;
+constexpr int kStatus = 4;
+constexpr int kRemove = 5;
+
+constexpr COLORREF kBlack = RGB(0x00, 0x00, 0x00);
+constexpr COLORREF kTipColor = RGB(0xCC, 0xCC, 0xCC);
+constexpr COLORREF kOwnName = RGB(0x05, 0xD7, 0x7E);
+constexpr COLORREF kOtherName = RGB(0x00, 0x6F, 0xFF);
+constexpr COLORREF kLabel = RGB(0xC8, 0xCA, 0xCC);
+constexpr COLORREF kGrey = RGB(0x93, 0x96, 0x99);
+constexpr COLORREF kPrivate = RGB(0xFF, 0x80, 0x1A);
+constexpr LONG kLineBreakTwips = 128;
+
+bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
+}
+
+bool IsHostCharacter(wchar_t c) {
+  return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
+         c == L'-' || c == L'.';
+}
+
+std::wstring GuidText(const GUID& guid) {
+  wchar_t text[40] = {};
+  StringFromGUID2(guid, text, static_cast<int>(std::size(text)));
+  return text;
+}
+
+}  // namespace
+
+namespace chat_message {
+
+std::optional<std::wstring> LinkTarget(std::wstring_view text) {
+  while (!text.empty() && std::iswspace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && std::iswspace(text.back())) text.remove_suffix(1);
+  if (text.empty() || text.find_first_of(L"\\\"<>\r\n\t ") != std::wstring_view::npos)
+    return std::nullopt;
+  for (const std::wstring_view scheme : {L"http://", L"https://", L"mailto:", L"orvane://"}) {
+    if (StartsWithNoCase(text, scheme))
+      return text.size() > scheme.size() ? std::optional(std::wstring(text)) : std::nullopt;
+  }
+  // A bare host, perhaps with a port and a path: a web address. Anything with another scheme
+  // ("file:", "javascript:", a drive letter) is not one.
+  const size_t host_end = text.find_first_of(L":/?#");
+  if (host_end != std::wstring_view::npos && text[host_end] == L':') {
+    const size_t after = host_end + 1;
+    if (after >= text.size() || !std::iswdigit(text[after])) return std::nullopt;
+  }
+  const std::wstring_view host = text.substr(0, host_end);
+  const bool is_host = host.find(L'.') != std::wstring_view::npos && host.front() != L'.' &&
+                       host.back() != L'.' &&
+                       std::all_of(host.begin(), host.end(), IsHostCharacter);
+  if (!is_host) return std::nullopt;
+  return L"http://" + std::wstring(text);
+}
+
+std::wstring SavedPictureName(const std::wstring& prefix, const SYSTEMTIME& time,
+                              const std::wstring& picture_path) {
+  wchar_t digits[32] = {};
+  swprintf(digits, std::size(digits), L"_%04d%02d%02d%02d%02d%02d", time.wYear, time.wMonth,
+           time.wDay, time.wHour, time.wMinute, time.wSecond);
+  return prefix + digits + PathFindExtensionW(picture_path.c_str());
+}
+
+}  // namespace chat_message
+
+OVAIORichEditView::OVAIORichEditView(COVRichEditCtrl* control,
+                                     std::function<void()> on_reach_bottom,
+                                     std::function<void()> on_reach_top,
+                                     MsgCommandHandler on_msg_command, bool record_mode)
+    : control_(control),
+      record_mode_(record_mode),
+      on_reach_bottom_(std::move(on_reach_bottom)),
+      on_reach_top_(std::move(on_reach_top)),
+      on_msg_command_(std::move(on_msg_command)) {
+  if (!control_) return;
+  control_->EnableContextMenu(FALSE);
+  events_.AddEventHandler(control_, hv::event::kRichEditNotify, &OVAIORichEditView::OnNotify);
+  events_.AddEventHandler(control_, chat_richedit::kOleObjectClicked,
+                          &OVAIORichEditView::OnObjectClicked);
+  events_.AddEventHandler(control_, chat_richedit::kOleObjectOpened,
+                          &OVAIORichEditView::OnObjectOpened);
+  events_.AddEventHandler(control_, chat_richedit::kRightButton, &OVAIORichEditView::OnContextMenu);
+  timer_.SetInterval(kTickMs, kTickTimer);
+}
+
+OVAIORichEditView::~OVAIORichEditView() {
+  timer_.EraseAll();
+  on_reach_bottom_ = nullptr;
+  on_reach_top_ = nullptr;
+  on_msg_command_ = nullptr;
+  events_.Clear();
+  if (menu_) menu_->FinalDestroy();
+}
+
+// Batches
+
+void OVAIORichEditView::UpdateMessage(int update_type, const framework::Variant* msg_list) {
+  if (!control_) return;
+  std::vector<OVAIOMsgPtr> batch =
+      msg_list ? chat_message::ParseMessages(*msg_list) : std::vector<OVAIOMsgPtr>{};
+  if (update_type == kReset) ClearAllMessages();
+  if (update_type == kHistory) std::reverse(batch.begin(), batch.end());
+
+  for (const OVAIOMsgPtr& msg : batch) {
+    const ScrollInfo before = GetScrollInfo();
+    const bool was_at_bottom = GetDistanceToBottom() <= 0;
+    switch (update_type) {
+      case kNew:
+      case kReset:
+        AddMsg(msg, /*append=*/true);
+        break;
+      case kHistory:
+        AddMsg(msg, /*append=*/false);
+        break;
+      case kReplace:
+        ReplaceMsg(msg);
+        break;
+      case kRemove:
+        RemoveMsg(*msg);
+        break;
+      case kStatus:
+        if (msg->message_status == chat_message::kRemoved) {
+          RemoveMsg(*msg);
+        } else {
+          UpdateMsgStatus(msg);
+        }
+        break;
+      default:
+        continue;
+    }
+    const ScrollInfo after = GetScrollInfo();
+    if (was_at_bottom || (update_type == kNew && msg->is_self)) {
+      ScrollToBottom();
+    } else if (update_type == kHistory) {
+      SetScrollPos(before.pos + (after.max - after.min) - (before.max - before.min));
+    } else {
+      SetScrollPos(before.pos);
+    }
+  }
+}
+
+void OVAIORichEditView::UpdateMessageProgress(const framework::Variant* value) {
+  if (!value || !control_) return;
+  const double progress = value->GetDouble(keys::kProgress);
+  const std::string msg_id = value->GetStr(keys::kMsgId);
+  const OVAIOMsgEntry* entry = Find(msg_id);
+  if (!entry) {
+    ORVANE_LOG(Trace) << "OVAIORichEditView::UpdateMessageProgress, update message id " << msg_id
+                      << " not find";
+    return;
+  }
+  for (LONG position = entry->start; position < entry->end; ++position) {
+    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position)))
+      picture->SetProgress(progress);
+  }
+}
+
+int OVAIORichEditView::ClearAllMessages() {
+  entries_.clear();
+  if (control_) {
+    control_->SetSelection({0, -1});
+    control_->ReplaceSelection(L"", false);
+  }
+  return 0;
+}
+
+const OVAIOMsgEntry* OVAIORichEditView::FindEntry(const std::string& msg_id) const {
+  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const OVAIOMsgEntry& e) {
+    return e.msg && e.msg->msg_id == msg_id;
+  });
+  return found == entries_.end() ? nullptr : &*found;
+}
+
+OVAIOMsgEntry* OVAIORichEditView::Find(const std::string& msg_id) {
+  return const_cast<OVAIOMsgEntry*>(FindEntry(msg_id));
+}
+
+void OVAIORichEditView::ShiftAfter(LONG position, LONG delta, const OVAIOMsgEntry* except) {
+  for (OVAIOMsgEntry& entry : entries_) {
+    if (&entry == except || entry.start <= position) continue;
+    entry.start += delta;
+    entry.end += delta;
+  }
+}
+
+void OVAIORichEditView::AddMsg(const OVAIOMsgPtr& msg, bool append) {
+  CHARRANGE saved = control_->GetSelection();
+  // In character positions, where a line break counts one, as the entries do.
+  const LONG at = append ? control_->GetTextLength() : 0;
+  control_->SetSelection({at, at});
+  const LONG length = Render(*msg);
+  if (!append) {
+    saved.cpMin += length;
+    saved.cpMax += length;
+    for (OVAIOMsgEntry& entry : entries_) {
+      entry.start += length;
+      entry.end += length;
+    }
+  }
+  control_->SetSelection(saved);
+  const OVAIOMsgEntry entry{at, at + length, msg};
+  if (append) {
+    entries_.push_back(entry);
+  } else {
+    entries_.push_front(entry);
+  }
+}
+
+LONG OVAIORichEditView::Render(const OVAIOMsg& msg) {
+  switch (msg.type) {
+    case OVAIOMsg::kTip:
+      return AddTipMsg(msg);
+    case OVAIOMsg::kOrdinary:
+    case OVAIOMsg::kPrivate:
+      return AddNormalMsg(msg);
+    default:
+      ORVANE_LOG(Failure) << "OVAIORichEditView::AddMsg, unknown msg type " << msg.type;
+      return 0;
+  }
+}
+
+LONG OVAIORichEditView::Caret() { return control_->GetSelection().cpMax; }
+
+void OVAIORichEditView::InsertText(const std::wstring& text, COLORREF color, bool link) {
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof format;
+  control_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  format.dwMask |= CFM_COLOR | CFM_LINK;
+  format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
+  if (link) format.dwEffects |= CFE_LINK;
+  format.crTextColor = color;
+  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  control_->ReplaceSelection(text, false);
+}
+
+void OVAIORichEditView::InsertLineBreak() {
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof format;
+  control_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  format.dwMask |= CFM_COLOR | CFM_SIZE | CFM_LINK;
+  format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
+  format.crTextColor = kBlack;
+  format.yHeight = kLineBreakTwips;
+  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  control_->ReplaceSelection(L"\r", false);
+}
+
+void OVAIORichEditView::InsertLink(const std::wstring& text) {
+  GUID id = {};
+  CoCreateGuid(&id);
+  links_[GuidText(id)] = text;
+  InsertText(text, kOtherName, /*link=*/true);
+}
+
+LONG OVAIORichEditView::AddTipMsg(const OVAIOMsg& msg) {
+  const CHARRANGE first = control_->GetSelection();
+  for (const OVAIOMsgItem& item : msg.content) {
+    if (item.type == OVAIOMsgItem::kText) InsertText(util::Utf8ToUtf16(item.content), kTipColor);
+  }
+  InsertLineBreak();
+  const LONG caret = Caret();
+  control_->SetSelection({first.cpMin, caret});
+  control_->SetParaAlignment(PFA_CENTER);
+  control_->SetSelection({caret, caret});
+  return caret - first.cpMax;
+}
+
+void OVAIORichEditView::AddHeader(const OVAIOMsg& msg) {
+  const bool names_receiver = !msg.send_to_label.empty() || !msg.receiver.empty();
+  const bool priv = msg.type == OVAIOMsg::kPrivate;
+  struct Part {
+    std::wstring text;
+    COLORREF color;
+  };
+  const std::wstring blank = L" ";
+  std::vector<Part> parts;
+  if (!record_mode_) {
+    const COLORREF name = msg.is_self ? kOwnName : kOtherName;
+    if (priv && msg.is_self) {
+      parts = {{msg.sender, name},
+               {blank, kLabel},
+               {msg.send_to_label, kLabel},
+               {blank, kGrey},
+               {msg.receiver, kGrey},
+               {blank, kPrivate},
+               {msg.private_chat_label, kPrivate}};
+    } else if (priv) {
+      parts = {{msg.sender, name}, {blank, kPrivate}, {msg.private_chat_label, kPrivate}};
+    } else if (!names_receiver) {
+      parts = {{msg.sender, name}};
+    } else if (msg.is_self) {
+      parts = {{msg.send_to_label, kLabel}, {blank, kGrey}, {msg.receiver, kGrey}};
+    } else {
+      parts = {{msg.sender, kGrey},
+               {blank, kGrey},
+               {msg.send_to_label, kLabel},
+               {blank, kGrey},
+               {msg.receiver, kGrey}};
+    }
+  } else {
+    const COLORREF name = msg.is_self ? kOtherName : kGrey;
+    if (priv && msg.is_self) {
+      parts = {{msg.sender, name}, {msg.private_chat_label, kPrivate},
+               {blank, kGrey},     {msg.receiver, kGrey},
+               {blank, kGrey},     {msg.format_time, kGrey}};
+    } else if (priv) {
+      parts = {{msg.sender, name},
+               {blank, kPrivate},
+               {msg.private_chat_label, kPrivate},
+               {blank, kGrey},
+               {msg.format_time, kGrey}};
+    } else if (!names_receiver) {
+      parts = {{msg.sender, name}, {blank, kGrey}, {msg.format_time, kGrey}};
+    } else {
+      parts = {{msg.sender, kOtherName}, {blank, kLabel},       {msg.send_to_label, kLabel},
+               {blank, kGrey},           {msg.receiver, kGrey}, {blank, kGrey},
+               {msg.format_time, kGrey}};
+    }
+  }
+  for (const Part& part : parts) {
+    if (!part.text.empty()) InsertText(part.text, part.color);
+  }
+  InsertLineBreak();
+}
+
+LONG OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg) {
+  const CHARRANGE first = control_->GetSelection();
+  AddHeader(msg);
+
+  const ATL::CComBSTR msg_id(util::Utf8ToUtf16(msg.msg_id));
+  const std::wstring emoji_label = ZRLoadString(L"IDS_IM_EMOJILABEL");
+  for (const OVAIOMsgItem& item : msg.content) {
+    switch (item.type) {
+      case OVAIOMsgItem::kText:
+        InsertText(util::ReplaceEmoji(util::Utf8ToUtf16(item.content), emoji_label), kBlack);
+        break;
+      case OVAIOMsgItem::kLink:
+        InsertLink(util::Utf8ToUtf16(item.content));
+        break;
+      case OVAIOMsgItem::kPicture: {
+        const auto picture = ATL::MakeObject<COVRichPicObj>();
+        if (!picture) break;
+        picture->SetMaxSizeLarge(TRUE);
+        picture->SetMsgId(msg_id);
+        picture->SetStatus(msg.message_status);
+        const ATL::CComBSTR path(util::Utf8ToUtf16(item.content));
+        picture->SetImagePath(path);
+        picture->SetDownloadState(msg.is_self || record_mode_, item.download_status);
+        control_->InsertOleObject(picture);
+        break;
+      }
+      default:
+        ORVANE_LOG(Failure) << "OVAIORichEditView::AddNormalMsg, unknown msg itm type";
+        break;
+    }
+  }
+  if (record_mode_ && msg.message_status == chat_message::kFailed) InsertLineBreak();
+
+  if (const auto status = ATL::MakeObject<COVRichStatusObj>()) {
+    status->SetResendEnable(!record_mode_);
+    status->SetShowLoading(!msg.HasPicture());
+    status->SetMsgId(msg_id);
+    status->SetShowFailText(record_mode_);
+    status->SetStatus(msg.message_status);
+    control_->InsertOleObject(status);
+  }
+  InsertLineBreak();
+  const LONG caret = Caret();
+  control_->SetSelection({first.cpMin, caret});
+  control_->SetParaAlignment(PFA_LEFT);
+  control_->SetSelection({caret, caret});
+  return caret - first.cpMax;
+}
+
+void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
+  CHARRANGE saved = control_->GetSelection();
+  OVAIOMsgEntry* entry = Find(msg->msg_id);
+  if (!entry) {
+    ORVANE_LOG(Trace) << "OVAIORichEditView::ReplaceMsg, recall message id " << msg->msg_id
+                      << " not find";
+    return;
+  }
+  entry->msg = msg;
+  control_->SetSelection({entry->start, entry->end});
+  const LONG delta = Render(*msg);
+  if (entry->start < saved.cpMin) saved.cpMin += delta;
+  if (entry->end <= saved.cpMax) saved.cpMax += delta;
+  const LONG start = entry->start;
+  entry->end += delta;
+  ShiftAfter(start, delta, entry);
+  control_->SetSelection(saved);
+}
+
+void OVAIORichEditView::RemoveMsg(const OVAIOMsg& msg) {
+  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const OVAIOMsgEntry& e) {
+    return e.msg && e.msg->msg_id == msg.msg_id;
+  });
+  if (found == entries_.end()) {
+    ORVANE_LOG(Trace) << "OVAIORichEditView::RemoveMsg, remove message id " << msg.msg_id
+                      << " not find";
+    return;
+  }
+  const auto is_tip = [](const OVAIOMsgEntry& e) { return e.msg && e.msg->type == OVAIOMsg::kTip; };
+  auto tip = entries_.end();
+  if (found != entries_.begin()) {
+    const auto before = std::prev(found);
+    const auto after = std::next(found);
+    if (is_tip(*before) && (after == entries_.end() || is_tip(*after))) tip = before;
+  }
+  // The later range first, so that the earlier one stays where it is.
+  const LONG found_start = found->start;
+  control_->SetSelection({found->start, found->end});
+  control_->ReplaceSelection(L"", false);
+  LONG delta = found->start - found->end;
+  if (tip != entries_.end()) {
+    control_->SetSelection({tip->start, tip->end});
+    control_->ReplaceSelection(L"", false);
+    delta -= tip->end - tip->start;
+    entries_.erase(tip);
+  }
+  entries_.erase(found);
+  ShiftAfter(found_start, delta, nullptr);
+}
+
+void OVAIORichEditView::UpdateMsgStatus(const OVAIOMsgPtr& msg) {
+  OVAIOMsgEntry* entry = Find(msg->msg_id);
+  if (!entry) {
+    ORVANE_LOG(Trace) << "OVAIORichEditView::UpdateMsgStatus, update message id " << msg->msg_id
+                      << " not find";
+    return;
+  }
+  entry->msg = msg;
+  // The nth picture of the text shows the nth picture of the body; text and links give none.
+  std::vector<const OVAIOMsgItem*> pictures;
+  for (const OVAIOMsgItem& item : msg->content) {
+    if (item.type == OVAIOMsgItem::kPicture) pictures.push_back(&item);
+  }
+  size_t next_picture = 0;
+  for (LONG position = entry->start; position < entry->end; ++position) {
+    const ATL::CComPtr<IUnknown> object = control_->GetOleObjectAt(position);
+    if (!object) continue;
+    if (const auto base = ATL::QueryAs<IOVRichBaseObj>(object))
+      base->SetStatus(msg->message_status);
+    const auto picture = ATL::QueryAs<IOVRichPicObj>(object);
+    if (!picture) continue;
+    const OVAIOMsgItem* item = next_picture < pictures.size() ? pictures[next_picture] : nullptr;
+    ++next_picture;
+    if (!item) continue;
+    const ATL::CComBSTR path(util::Utf8ToUtf16(item->content));
+    picture->SetImagePath(path);
+    picture->SetDownloadState(msg->is_self || record_mode_, item->download_status);
+  }
+}
+
+// Scrolling
+
+OVAIORichEditView::ScrollInfo OVAIORichEditView::GetScrollInfo() {
+  ScrollInfo info;
+  ITextServices* services = control_ ? control_->GetTextServices() : nullptr;
+  BOOL enabled = FALSE;
+  if (services) services->TxGetVScroll(&info.min, &info.max, &info.pos, &info.page, &enabled);
+  return info;
+}
+
+void OVAIORichEditView::SetScrollPos(LONG pos) {
+  POINT point = {};
+  control_->Send(EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&point));
+  point.y = std::max<LONG>(pos, 0);
+  control_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&point));
+}
+
+LONG OVAIORichEditView::GetDistanceToBottom() {
+  const ScrollInfo info = GetScrollInfo();
+  if (info.max - info.min <= info.page) return 0;
+  return std::max<LONG>(0, info.max - info.page + 1 - info.pos);
+}
+
+void OVAIORichEditView::ScrollToBottom() {
+  if (control_) control_->Send(WM_VSCROLL, SB_BOTTOM, 0);
+}
+
+bool OVAIORichEditView::IsAtBottom() { return GetDistanceToBottom() <= 0; }
+
+void OVAIORichEditView::OnTimer() {
+  if (!control_) return;
+  if (GetDistanceToBottom() == 0 && on_reach_bottom_) on_reach_bottom_();
+  const LONG pos = GetScrollInfo().pos;
+  if (last_scroll_pos_ != 0 && pos == 0 && on_reach_top_) on_reach_top_();
+  last_scroll_pos_ = pos;
+}
+
+// Events
+
+void OVAIORichEditView::RaiseCommand(MsgCommand command, OVAIOMsgPtr msg) {
+  if (on_msg_command_) on_msg_command_(static_cast<int>(command), std::move(msg));
+}
+
+void OVAIORichEditView::OnNotify(int, IHVFrame*, IZRData* data) {
+  if (data->GetInt(L"dwNotify") != EN_LINK) return;
+  const auto* link =
+      reinterpret_cast<const ENLINK*>(static_cast<intptr_t>(data->GetInt64(L"dwParam")));
+  if (!link || link->msg != WM_LBUTTONUP) return;
+  const std::wstring text = control_->GetTextRange(link->chrg.cpMin, link->chrg.cpMax);
+  // Only the links of the messages, and only to where a link may lead.
+  const bool inserted = std::any_of(links_.begin(), links_.end(),
+                                    [&](const auto& entry) { return entry.second == text; });
+  if (!inserted) return;
+  if (const std::optional<std::wstring> target = chat_message::LinkTarget(text)) {
+    util::app::ShellOpen(*target);
+  } else {
+    ORVANE_LOG(Notice) << "OVAIORichEditView::OnLinkClicked, not an address, left closed";
+  }
+}
+
+void OVAIORichEditView::OnObjectClicked(int, IHVFrame*, IZRData* data) {
+  const auto object = data->GetInterface<IOleObject>(chat_richedit::kOleObjectKey);
+  const auto base = ATL::QueryAs<IOVRichBaseObj>(object);
+  if (!base) return;
+  ATL::CComBSTR id;
+  base->GetMsgId(id.Receive());
+  const OVAIOMsgEntry* entry = FindEntry(util::Utf16ToUtf8(ATL::TextOf(id)));
+  if (!entry) return;
+  if (ATL::QueryAs<IOVRichStatusObj>(object)) {
+    RaiseCommand(MsgCommand::kResend, entry->msg);
+  } else if (ATL::QueryAs<IOVRichPicObj>(object)) {
+    RaiseCommand(MsgCommand::kDownloadPicture, entry->msg);
+  }
+}
+
+void OVAIORichEditView::OnObjectOpened(int, IHVFrame*, IZRData* data) {
+  const auto picture =
+      ATL::QueryAs<IOVRichPicObj>(data->GetInterface<IOleObject>(chat_richedit::kOleObjectKey));
+  if (!picture) return;
+  ATL::CComBSTR id;
+  picture->GetMsgId(id.Receive());
+  if (const OVAIOMsgEntry* entry = FindEntry(util::Utf16ToUtf8(ATL::TextOf(id))))
+    RaiseCommand(MsgCommand::kPictureOpened, entry->msg);
+  ATL::CComBSTR path;
+  picture->GetImagePath(path.Receive());
+  if (SysStringLen(path) > 0) util::app::ShellOpen(std::wstring(ATL::TextOf(path)));
+}
+
+// The context menu
+
+void OVAIORichEditView::OnContextMenu(IZRData* data) {
+  const HWND window = control_->GetHwnd();
+  if (!window) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  POINT point = {data->GetInt(chat_richedit::kPointXKey), data->GetInt(chat_richedit::kPointYKey)};
+  ScreenToClient(window, &point);
+  POINTL at = {point.x, point.y};
+  const auto cp =
+      static_cast<LONG>(control_->Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&at)));
+
+  const CHARRANGE selection = control_->GetSelection();
+  if (selection.cpMin != selection.cpMax && (cp > selection.cpMax + 1 || cp < selection.cpMin - 1))
+    control_->SetSelection({cp, cp});
+  const CHARRANGE now = control_->GetSelection();
+
+  menu_picture_ = nullptr;
+  ATL::CComPtr<IZRRichOleObj> object;
+  if (control_->HitTestOleObject(point.x, point.y, object.Receive()) == S_OK)
+    menu_picture_ = ATL::QueryAs<IOVRichPicObj>(object);
+  ATL::CComBSTR picture_path;
+  if (menu_picture_) menu_picture_->GetImagePath(picture_path.Receive());
+  if (SysStringLen(picture_path) == 0) menu_picture_ = nullptr;
+
+  const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const OVAIOMsgEntry& e) {
+    return e.start <= cp && cp < e.end;
+  });
+  const bool over_message =
+      entry != entries_.end() && entry->msg &&
+      (entry->msg->type == OVAIOMsg::kOrdinary || entry->msg->type == OVAIOMsg::kPrivate);
+  menu_msg_id_ = over_message ? entry->msg->msg_id : std::string();
+
+  if (menu_) menu_->FinalDestroy();
+  menu_ = hv::Make<IHVMenu>();
+  if (!menu_ || FAILED(menu_->Create(control_, nullptr))) {
+    menu_ = nullptr;
+    return;
+  }
+  menu_->SetStyle(L"whiteBkgMenu");
+  if (menu_picture_) AddMenuItem(L"saveAs", L"IDS_SAVEAS", true, &OVAIORichEditView::OnMenuSaveAs);
+  AddMenuItem(L"copy", L"IDS_IM_COPY", now.cpMin != now.cpMax, &OVAIORichEditView::OnMenuCopy);
+  if (!record_mode_ && over_message && entry->msg->is_self &&
+      entry->msg->message_status == chat_message::kSent)
+    AddMenuItem(L"recall", L"IDS_IM_REVERT_MSG", true, &OVAIORichEditView::OnMenuRecall);
+  if (!record_mode_ && over_message)
+    AddMenuItem(L"delete", L"IDS_DELETE", true, &OVAIORichEditView::OnMenuDelete);
+  POINT cursor = {};
+  GetCursorPos(&cursor);
+  menu_->PopupAtPoint(cursor);
+}
+
+void OVAIORichEditView::AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,
+                                    void (OVAIORichEditView::*handler)()) {
+  IHVMenuItem* item = menu_->AddItem(name, ZRLoadString(text_id));
+  if (!item) return;
+  item->SetEnabled(enabled);
+  events_.AddEventHandler(item, hv::event::kMenuItemChosen, handler);
+}
+
+void OVAIORichEditView::OnMenuSaveAs() {
+  const ATL::CComPtr<IOVRichPicObj> picture = std::move(menu_picture_);
+  ATL::CComBSTR source;
+  if (picture) picture->GetImagePath(source.Receive());
+  const std::wstring from(ATL::TextOf(source));
+  SYSTEMTIME now = {};
+  GetLocalTime(&now);
+  std::wstring prefix = ZRLoadString(L"IDS_IM_IMAGE_SAVE_NAME_PREFIX");
+  if (const size_t at = prefix.find(L"{app_name}"); at != std::wstring::npos)
+    prefix.replace(at, std::size(L"{app_name}") - 1, util::app::GetAppDisplayName());
+  const std::optional<std::wstring> target = util::shell().save_file_as(
+      control_->GetHwnd(), chat_message::SavedPictureName(prefix, now, from));
+  if (target && !from.empty() && !CopyFileW(from.c_str(), target->c_str(), FALSE)) {
+    const DWORD error = GetLastError();
+    ORVANE_LOG(Failure) << "OVAIORichEditView::OnMenuSaveAs, CopyFileW failed, error " << error;
+    // Said where the user is, so that the picture is not thought saved.
+    const auto toast = ToastRegistry::GetInstance().GetToastContent(contract::WindowType::kMain);
+    if (!toast->root_frame()) toast->Init({}, nullptr);
+    if (toast->root_frame()) {
+      toast->SetContent(ZRLoadString(L"IDS_IM_SAVE_PICTURE_FAILED"));
+      toast->Show(control_->GetWindow());
+    }
+  }
+  RaiseCommand(MsgCommand::kPictureSaved, nullptr);
+}
+
+void OVAIORichEditView::OnMenuCopy() {
+  control_->Send(WM_COPY);
+  RaiseCommand(MsgCommand::kCopied, nullptr);
+}
+
+void OVAIORichEditView::OnMenuRecall() {
+  if (const OVAIOMsgEntry* entry = FindEntry(menu_msg_id_))
+    RaiseCommand(MsgCommand::kRecall, entry->msg);
+}
+
+void OVAIORichEditView::OnMenuDelete() {
+  if (const OVAIOMsgEntry* entry = FindEntry(menu_msg_id_))
+    RaiseCommand(MsgCommand::kDelete, entry->msg);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "contract/schedule_complete.h"
+#include "ui/schedule/cards/calendar_choice.h"
+#include "ui/schedule/cards/schedule_private_card.h"
+#include "uikit/element/message_listener_helper.h"
+#include "uikit/view/hv_ui_view.h"
+#include "uikit/view/view_of.h"
+
+// The window that a newly scheduled meeting opens: the compact card of the meeting, its QR code
+// and the way to add it to a calendar. It shares the meeting card's model.
+class ScheduleInviteView : public ViewOf<contract::schedule_complete::Contract, HVUIView> {
+ public:
+  // The calendar program has the appointment (kAppointmentWritten) or could not make it.
+  static constexpr UINT kAppointmentWritten = 0x901;
+  static constexpr UINT kAppointmentFailed = 0x902;
+
+  bool Show(const Variant& params) override;
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void OnStateEntered(State state, const Variant& data) override;
+
+  void OnInviteInfoUpdate(const Variant& texts);
+  void OnShowCalendarView(const Variant& description);
+  void OnMessage(hv::Message& message);
+
+  std::string meeting_code_;
+  uint64_t meeting_id_ = 0;
+  SchedulePrivateCardSubView private_card_;
+  bool hovering_ = false;
+  CalendarChoice calendar_;
+  uikit::MessageListeners messages_{this};
+};

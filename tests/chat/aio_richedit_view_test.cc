@@ -1,0 +1,285 @@
+#include "ui/inmeeting/im/message/aio_richedit_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "atl/automation.h"
+#include "basalt/handles.h"
+#include "basalt/i18n.h"
+#include "contract/chat_panel.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "support/shell/recording_shell.h"
+#include "ui/inmeeting/im/richedit/rich_status_obj.h"
+#include "util/text.h"
+
+namespace {
+
+namespace keys = contract::chat_panel;
+using framework::Variant;
+
+Variant Text(const char* text) {
+  return Variant::Object({{keys::kItemType, 0}, {keys::kItemContent, text}});
+}
+
+Variant Picture(const char* path) {
+  return Variant::Object({{keys::kItemType, 3}, {keys::kOrigPath, path}});
+}
+
+Variant Message(const char* id, Variant body, int msg_type = 0, int64_t status = 2,
+                bool is_self = false) {
+  return Variant::Object({{keys::kMsgId, id},
+                          {keys::kMsgType, msg_type},
+                          {keys::kMessageStatus, status},
+                          {keys::kMsgSender, "Ann"},
+                          {keys::kMsgIsSelf, is_self},
+                          {keys::kMsgContent, std::move(body)}});
+}
+
+TEST(ChatLinkTarget, OpensOnlyAddressesAndTakesABareHostForTheWeb) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* target;  // Null: left closed.
+  };
+  const Case cases[] = {
+      {L"https://orvane.example/a?b=1", L"https://orvane.example/a?b=1"},
+      {L"HTTP://Example.com", L"HTTP://Example.com"},
+      {L"mailto:ann@example.com", L"mailto:ann@example.com"},
+      {L"orvane://join?code=100200300", L"orvane://join?code=100200300"},
+      {L"www.example.com/path", L"http://www.example.com/path"},
+      {L"example.com:8080/x", L"http://example.com:8080/x"},
+      {L"C:\\Windows\\System32\\calc.exe", nullptr},
+      {L"\\\\server\\share\\run.exe", nullptr},
+      {L"file:///C:/Windows/notepad.exe", nullptr},
+      {L"javascript:alert(1)", nullptr},
+      {L"ms-settings:privacy", nullptr},
+      {L"calc.exe", L"http://calc.exe"},  // A host name, which the browser gets.
+      {L"notes", nullptr},
+      {L"https://", nullptr},
+      {L"", nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto target = chat_message::LinkTarget(c.text);
+    if (c.target) {
+      ASSERT_TRUE(target) << c.text;
+      EXPECT_EQ(*target, c.target);
+    } else {
+      EXPECT_FALSE(target) << c.text;
+    }
+  }
+}
+
+class ChatMessageListTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    control_ = dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window_.get(), L"list").Get());
+    ASSERT_TRUE(control_);
+    view_ = std::make_unique<OVAIORichEditView>(
+        control_, nullptr, nullptr,
+        [this](int command, OVAIOMsgPtr msg) {
+          commands_.push_back({command, msg ? msg->msg_id : ""});
+        },
+        false);
+  }
+
+  void Update(int type, std::vector<Variant> messages) {
+    Variant list = Variant::Array();
+    for (Variant& message : messages) list.Append(std::move(message));
+    view_->UpdateMessage(type, &list);
+  }
+
+  std::wstring TextOf(const std::string& id) {
+    const OVAIOMsgEntry* entry = view_->FindEntry(id);
+    return entry ? control_->GetTextRange(entry->start, entry->end) : L"(none)";
+  }
+
+  // The entries follow one another without gaps, up to the end of the text.
+  void ExpectContiguous() {
+    LONG at = 0;
+    for (const OVAIOMsgEntry& entry : view_->entries()) {
+      EXPECT_EQ(entry.start, at) << entry.msg->msg_id;
+      at = entry.end;
+    }
+    EXPECT_EQ(at, control_->GetTextLength());
+  }
+
+  std::vector<std::string> Ids() {
+    std::vector<std::string> ids;
+    for (const OVAIOMsgEntry& entry : view_->entries()) ids.push_back(entry.msg->msg_id);
+    return ids;
+  }
+
+  test::TestWindow window_{R"(
+      <window size="360 300" layout="column" padding="16">
+        <chat-rich-edit name="list" height="fill" read-only="true"/>
+      </window>)"};
+  COVRichEditCtrl* control_ = nullptr;
+  std::unique_ptr<OVAIORichEditView> view_;
+  std::vector<std::pair<int, std::string>> commands_;
+};
+
+TEST_F(ChatMessageListTest, KeepsEachMessagesCharactersThroughEveryKindOfBatch) {
+  Update(0, {Message("a", Variant::Array({Text("one\ntwo")})),
+             Message("b", Variant::Array({Text("three")}))});
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"a", "b"}));
+  ExpectContiguous();
+  EXPECT_NE(TextOf("b").find(L"three"), std::wstring::npos);
+  EXPECT_EQ(TextOf("b").find(L"two"), std::wstring::npos);
+
+  Update(2, {Message("x", Variant::Array({Text("older 1")})),
+             Message("y", Variant::Array({Text("older 2")}))});
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"x", "y", "a", "b"}));
+  ExpectContiguous();
+
+  Update(1, {Message("a", Variant::Array({Text("recalled, and longer than before")}))});
+  ExpectContiguous();
+  EXPECT_NE(TextOf("a").find(L"recalled"), std::wstring::npos);
+  EXPECT_NE(TextOf("b").find(L"three"), std::wstring::npos);
+
+  Update(5, {Message("y", Variant::Array({}))});
+  Update(4, {Message("x", Variant::Array({}), 0, chat_message::kRemoved)});
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"a", "b"}));
+  ExpectContiguous();
+  EXPECT_EQ(TextOf("a").find(L"older"), std::wstring::npos);
+
+  Update(5, {Message("missing", Variant::Array({}))});  // Changes nothing.
+  EXPECT_EQ(Ids().size(), 2u);
+  Update(3, {Message("c", Variant::Array({Text("after a reset")}))});
+  EXPECT_EQ(Ids(), std::vector<std::string>{"c"});
+  ExpectContiguous();
+}
+
+TEST_F(ChatMessageListTest, TakesATipLineAwayWithTheLastMessageAfterIt) {
+  Update(0, {Message("t1", Variant::Array({Text("Bo joined")}), 1),
+             Message("m1", Variant::Array({Text("hi")})),
+             Message("m2", Variant::Array({Text("there")})),
+             Message("t2", Variant::Array({Text("Cy joined")}), 1),
+             Message("m3", Variant::Array({Text("bye")}))});
+  Update(5, {Message("m1", Variant::Array({}))});  // An ordinary message follows: the tip stays.
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"t1", "m2", "t2", "m3"}));
+  Update(5, {Message("m3", Variant::Array({}))});  // The last one: its tip goes too.
+  EXPECT_EQ(Ids(), (std::vector<std::string>{"t1", "m2"}));
+  ExpectContiguous();
+}
+
+TEST_F(ChatMessageListTest, GivesEachPictureItsOwnItemOnAStatusUpdate) {
+  Update(0, {Message("p", Variant::Array({Text("C:\\not-a-picture.exe"), Picture(""), Picture("")}),
+                     0, 1)});
+  const LONG length = control_->GetTextLength();
+  Update(4, {Message("p",
+                     Variant::Array({Text("C:\\not-a-picture.exe"), Picture("C:\\first.png"),
+                                     Picture("C:\\second.png")}),
+                     0, 3)});
+  EXPECT_EQ(control_->GetTextLength(), length);  // The text stays as it was.
+
+  std::vector<std::wstring> paths;
+  ATL::CComPtr<COVRichStatusObj> mark;
+  const OVAIOMsgEntry* entry = view_->FindEntry("p");
+  ASSERT_TRUE(entry);
+  for (LONG position = entry->start; position < entry->end; ++position) {
+    const ATL::CComPtr<IUnknown> object = control_->GetOleObjectAt(position);
+    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(object)) {
+      ATL::CComBSTR path;
+      picture->GetImagePath(path.Receive());
+      paths.emplace_back(ATL::TextOf(path));
+    }
+    if (const auto status = ATL::QueryAs<IOVRichStatusObj>(object))
+      mark = static_cast<COVRichStatusObj*>(status.Get());
+  }
+  EXPECT_EQ(paths, (std::vector<std::wstring>{L"C:\\first.png", L"C:\\second.png"}));
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->icon_path(), COVRichStatusObj::kErrorIcon);
+
+  // A click on the failed mark asks for a resend of its message.
+  RaiseOleObjectEvent(chat_richedit::kOleObjectClicked, static_cast<IOleObject*>(mark.Get()),
+                      static_cast<IOVRichEditCtrl*>(control_));
+  EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{2, "p"}}));
+}
+
+TEST(ChatSavedPictureName, IsThePrefixTheTimeAndTheExtension) {
+  const SYSTEMTIME time = {
+      .wYear = 2024, .wMonth = 1, .wDay = 2, .wHour = 9, .wMinute = 5, .wSecond = 3};
+  EXPECT_EQ(chat_message::SavedPictureName(L"Orvane picture", time, L"C:\\in\\a.png"),
+            L"Orvane picture_20240102090503.png");
+  EXPECT_EQ(chat_message::SavedPictureName(L"p", time, L"C:\\in.d\\noext"), L"p_20240102090503");
+}
+
+class ChatMessageMenuTest : public ChatMessageListTest {
+ protected:
+  // A right click on the first character of a message.
+  void RightClickOn(const std::string& id, LONG offset = 0) {
+    const OVAIOMsgEntry* entry = view_->FindEntry(id);
+    ASSERT_TRUE(entry);
+    POINTL at = {};
+    control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), entry->start + offset);
+    POINT point = {at.x + 2, at.y + 6};
+    ClientToScreen(control_->GetHwnd(), &point);
+    user_.ClickAt(point, 1, test::MouseButton::kRight);
+  }
+  bool Offers(const char* item) { return user_.IsShown(item); }
+
+  test::Driver user_;
+  test::RecordingShell shell_;
+};
+
+TEST_F(ChatMessageMenuTest, OffersRecallOnlyForOnesOwnSentMessage) {
+  Update(0, {Message("tip", Variant::Array({Text("Bo joined")}), 1),
+             Message("sent", Variant::Array({Text("mine")}), 0, 2, true),
+             Message("sending", Variant::Array({Text("on its way")}), 0, 1, true)});
+  RightClickOn("sent");
+  ASSERT_TRUE(Offers("delete"));
+  EXPECT_TRUE(Offers("recall"));
+  EXPECT_FALSE(user_.Find<IHVMenuItem>("copy")->IsEnabled());  // Nothing is selected.
+  user_.Click("recall");
+  RightClickOn("sending");
+  ASSERT_TRUE(Offers("delete"));
+  EXPECT_FALSE(Offers("recall"));
+  user_.Click("delete");
+  RightClickOn("tip", 2);
+  ASSERT_TRUE(Offers("copy"));
+  EXPECT_FALSE(Offers("delete"));
+  user_.Press(VK_ESCAPE);
+  EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{3, "sent"}, {1, "sending"}}));
+}
+
+TEST_F(ChatMessageMenuTest, SavesAPictureWhereTheUserChoosesAndSaysWhenItCannot) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring source = std::wstring(folder) + L"chat_saved_source.png";
+  const std::wstring target = std::wstring(folder) + L"chat_saved_copy.png";
+  DeleteFileW(target.c_str());
+  {
+    const basalt::UniqueHandle file(
+        CreateFileW(source.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(file);
+  }
+  Update(0, {Message("p", Variant::Array({Picture(util::Utf16ToUtf8(source).c_str())}))});
+  const auto picture_at = [&] {
+    const OVAIOMsgEntry* entry = view_->FindEntry("p");
+    for (LONG position = entry->start; position < entry->end; ++position) {
+      if (ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position))) return position;
+    }
+    return LONG{-1};
+  };
+  const LONG offset = picture_at() - view_->FindEntry("p")->start;
+  ASSERT_GE(offset, 0);
+
+  shell_.saved_file = target;
+  RightClickOn("p", offset);
+  user_.Click("saveAs");
+  EXPECT_NE(GetFileAttributesW(target.c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_EQ(shell_.proposed_names.size(), 1u);
+  EXPECT_EQ(shell_.proposed_names[0].substr(shell_.proposed_names[0].size() - 4), L".png");
+
+  shell_.saved_file = std::wstring(folder) + L"no such folder\\copy.png";  // The copy fails.
+  RightClickOn("p", offset);
+  user_.Click("saveAs");
+  EXPECT_TRUE(user_.Find("ToastContent"));
+  EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{5, ""}, {5, ""}}));
+  DeleteFileW(target.c_str());
+  DeleteFileW(source.c_str());
+}
+
+}  // namespace

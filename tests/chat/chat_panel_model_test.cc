@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "basalt/timer.h"
+#include "contract/chat_panel.h"
+#include "contract/toolbar.h"
+#include "demo/account/account.h"
+#include "demo/chat/chat.h"
+#include "demo/core/world.h"
+#include "demo/meeting/dock_state.h"
+#include "demo/meeting/meeting.h"
+#include "demo/meeting/meeting_directory.h"
+#include "demo/meeting/meeting_life.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::chat_panel;
+using framework::Variant;
+using testing::ElementsAre;
+using Panel = DockState::Panel;
+
+std::vector<std::string> TextsOf(const Variant& batch) {
+  std::vector<std::string> texts;
+  for (const Variant& message : batch[kMsgList].AsArray()) {
+    texts.push_back(message[kMsgContent][0].GetStr(kItemContent));
+  }
+  return texts;
+}
+
+class ChatPanelModelTest : public testing::Test {
+ protected:
+  explicit ChatPanelModelTest(const char* code = MeetingDirectory::kOrdinaryCode) {
+    World::Get<Account>().SignIn(Account::Identity::kPersonal);
+    World::Get<Meeting>().Join({.code = code});
+  }
+
+  std::shared_ptr<test::ModelProbe> Open() {
+    return test::ModelProbe::Attach(
+        kModelId, {Property::kMessages, Property::kDocked, Property::kChatAuthority,
+                   Property::kSendKey, Property::kTitle, Property::kInputText});
+  }
+
+  basalt::ManualClock clock_;
+  test::DemoWorld world_;
+  Chat& chat_ = World::Get<Chat>();
+  DockState& dock_ = World::Get<DockState>();
+};
+
+TEST_F(ChatPanelModelTest, OpensOnTheLastPageAndLoadsOlderOnesAtTheTop) {
+  for (int i = 0; i < 65; ++i) chat_.Receive("Priya Raman", "message " + std::to_string(i));
+  const auto panel = Open();
+  Variant batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kNew));
+  ASSERT_EQ(batch[kMsgList].size(), 30u);
+  EXPECT_EQ(TextsOf(batch).front(), "message 35");
+  EXPECT_EQ(TextsOf(batch).back(), "message 64");
+
+  chat_.Receive("Priya Raman", "one more");
+  EXPECT_THAT(TextsOf(panel->properties.Last(Property::kMessages)), ElementsAre("one more"));
+
+  panel->SendAction(framework::Id(Action::kLoadOlder));
+  batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kHistory));
+  EXPECT_EQ(TextsOf(batch).front(), "message 5");
+  EXPECT_EQ(TextsOf(batch).back(), "message 34");
+  panel->SendAction(framework::Id(Action::kLoadOlder));
+  EXPECT_EQ(TextsOf(panel->properties.Last(Property::kMessages)).size(), 5u);
+  panel->SendAction(framework::Id(Action::kLoadOlder));
+  EXPECT_EQ(panel->properties.Last(Property::kMessages)[kMsgList].size(), 0u)
+      << "nothing older: the loading ends";
+}
+
+TEST_F(ChatPanelModelTest, WhatTheUserSendsIsDeliveredAndAFailedOneGoesAgain) {
+  const auto panel = Open();
+  panel->SendAction(framework::Id(Action::kSend),
+                    Variant::Array({Variant::Object({{kItemType, 0}, {kMsgText, "Hi all"}})}));
+  ASSERT_EQ(chat_.messages().size(), 1u);
+  EXPECT_EQ(panel->properties.Last(Property::kInputText), "");
+  const ChatMessage& sent = chat_.messages().back();
+  EXPECT_EQ(sent.text, "Hi all");
+  EXPECT_EQ(sent.status, ChatMessage::Status::kSent);
+  Variant batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kNew));
+  EXPECT_EQ(batch[kMsgList][0].GetInt32(kMessageStatus), 2);
+  EXPECT_TRUE(batch[kMsgList][0].GetBool(kMsgIsSelf));
+
+  chat_.Fail(sent.id);
+  batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kStatus));
+  EXPECT_EQ(batch[kMsgList][0].GetInt32(kMessageStatus), 3);
+  panel->SendAction(framework::Id(Action::kResend), Variant::Object({{kMsgId, sent.id}}));
+  EXPECT_EQ(sent.status, ChatMessage::Status::kSent);
+  EXPECT_EQ(panel->properties.Last(Property::kMessages)[kMsgList][0].GetInt32(kMessageStatus), 2);
+
+  // A picture is on its way until it is uploaded.
+  const std::string id = chat_.Send("", {{.path = "C:\\shot.png"}});
+  EXPECT_EQ(chat_.Find(id)->status, ChatMessage::Status::kSending);
+  chat_.Deliver(id);
+  EXPECT_EQ(chat_.Find(id)->status, ChatMessage::Status::kSent);
+  // Only a failed message of the user's goes again.
+  chat_.Receive("Priya Raman", "Hello");
+  EXPECT_FALSE(chat_.Resend(chat_.messages().back().id));
+  EXPECT_FALSE(chat_.Resend("no such id"));
+}
+
+TEST_F(ChatPanelModelTest, ClosesPopsOutAndDocksTheChat) {
+  dock_.Open(Panel::kChat);
+  const auto panel = Open();
+  EXPECT_TRUE(panel->properties.Last(Property::kDocked).AsBool());
+  panel->SendAction(framework::Id(Action::kSwitchDock));
+  EXPECT_EQ(dock_.window(Panel::kChat).where, DockState::Where::kFloating);
+  EXPECT_FALSE(panel->properties.Last(Property::kDocked).AsBool());
+  panel->SendAction(framework::Id(Action::kSwitchDock));
+  EXPECT_TRUE(dock_.is_docked(Panel::kChat));
+  panel->SendAction(framework::Id(Action::kClose));
+  EXPECT_FALSE(dock_.is_open(Panel::kChat));
+
+  panel->SendAction(framework::Id(Action::kSendKey), true);
+  EXPECT_TRUE(panel->properties.Last(Property::kSendKey).AsBool());
+}
+
+TEST_F(ChatPanelModelTest, TheHostChoosesWhoMayChat) {
+  const auto panel = Open();
+  const auto authority = [&] { return panel->properties.Last(Property::kChatAuthority); };
+  EXPECT_TRUE(authority().GetBool(kAllowChatSelectEnable));
+  chat_.SetPermission(World::Get<Meeting>().roster.me().id, ChatPermission::kOff);
+  EXPECT_FALSE(authority().GetBool(kDisableChat)) << "the host still writes";
+}
+
+class ChatPanelMemberModelTest : public ChatPanelModelTest {
+ protected:
+  ChatPanelMemberModelTest() : ChatPanelModelTest(MeetingDirectory::kMemberCode) {}
+};
+
+TEST_F(ChatPanelMemberModelTest, AMemberFollowsTheHostsLimit) {
+  const auto panel = Open();
+  const auto authority = [&] { return panel->properties.Last(Property::kChatAuthority); };
+  EXPECT_FALSE(authority().GetBool(kMuteRuleVisible));
+  EXPECT_FALSE(authority().GetBool(kAllowChatSelectEnable));
+
+  const Member* host = nullptr;
+  for (const Member& member : World::Get<Meeting>().roster.members()) {
+    if (member.is_host()) host = &member;
+  }
+  ASSERT_NE(host, nullptr);
+  chat_.SetPermission(host->id, ChatPermission::kHostsOnly);
+  EXPECT_TRUE(authority().GetBool(kMuteRuleVisible));
+  EXPECT_FALSE(authority().GetBool(kDisableChat));
+  EXPECT_FALSE(authority().GetStr(kAllowChatWordingDesc).empty());
+  chat_.SetPermission(host->id, ChatPermission::kOff);
+  EXPECT_TRUE(authority().GetBool(kDisableChat));
+  EXPECT_FALSE(authority().GetStr(kDisableChatDesc).empty());
+}
+
+// The demo's meeting answers the user, and its connection drops the third message, which goes
+// when it is sent again.
+TEST_F(ChatPanelModelTest, TheMeetingAnswersAndLosesTheThirdMessage) {
+  World::Get<MeetingLife>().SetEnabled(true);
+  const auto panel = Open();
+  const auto send = [&](std::string text) {
+    panel->SendAction(framework::Id(Action::kSend),
+                      Variant::Array({Variant::Object({{kItemType, 0}, {kMsgText, text}})}));
+    return chat_.messages().back().id;
+  };
+  send("one");
+  send("two");
+  const std::string lost = send("three");
+  EXPECT_EQ(chat_.Find(lost)->status, ChatMessage::Status::kFailed);
+  panel->SendAction(framework::Id(Action::kResend), Variant::Object({{kMsgId, lost}}));
+  EXPECT_EQ(chat_.Find(lost)->status, ChatMessage::Status::kSent);
+  EXPECT_EQ(chat_.Find(send("four"))->status, ChatMessage::Status::kSent);
+
+  clock_.Advance(2'000);
+  EXPECT_FALSE(chat_.messages().back().from_me) << "a member answers";
+}
+
+// The toolbar announces a message only while the chat is closed.
+TEST_F(ChatPanelModelTest, TheToolbarAnnouncesOnlyWhatTheClosedChatHides) {
+  const auto toolbar =
+      test::ModelProbe::Attach(contract::toolbar::kModelId, {contract::toolbar::Property::kPrompt});
+  const auto prompts = [&] {
+    return toolbar->properties.Count(contract::toolbar::Property::kPrompt);
+  };
+  chat_.Receive("Priya Raman", "One");
+  EXPECT_EQ(prompts(), 1);
+  dock_.Open(Panel::kChat);
+  chat_.Receive("Priya Raman", "Two");
+  EXPECT_EQ(prompts(), 1);
+}
+
+// Messages that come while the chat is closed are unread until it opens.
+TEST_F(ChatPanelModelTest, MessagesAreUnreadWhileTheChatIsClosed) {
+  chat_.Receive("Priya Raman", "One");
+  chat_.Receive("Priya Raman", "Two");
+  EXPECT_EQ(*chat_.unread, 2);
+  dock_.Open(Panel::kChat);
+  EXPECT_EQ(*chat_.unread, 0);
+  chat_.Receive("Priya Raman", "Three");
+  EXPECT_EQ(*chat_.unread, 0);
+  dock_.Close(Panel::kChat);
+  chat_.Receive("Priya Raman", "Four");
+  EXPECT_EQ(*chat_.unread, 1);
+}
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,360 @@
+#include "ui/inmeeting/im/chat_panel/chat_panel_view.h"
+
+#include <gmock/gmock.h>
+
+#include "basalt/i18n.h"
+#include "contract/chat_panel.h"
+#include "contract/dock.h"
+#include "hv/button.h"
+#include "hv/text.h"
+#include "support/gui/driver.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/inmeeting/im/richedit/ov_richedit.h"
+#include "uikit/element/element_helpers.h"
+
+namespace {
+
+using namespace contract::chat_panel;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A window of the dock's size, whose frame takes the panel as the dock does.
+class DockHost : public AppView {
+ private:
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant&) override {
+    hv::AddSkinSource(L"platformxtml:ChatDockHost.xml", R"(
+        <skin><window name="ChatDockHost" size="340 600"><frame name="dock" size="fill"/></window></skin>)");
+    return LoadSkin(L"platformxtml:ChatDockHost.xml|ChatDockHost", host);
+  }
+};
+
+class ChatPanelViewTest : public testing::Test {
+ protected:
+  ChatPanelViewTest() {
+    host_->Init({}, nullptr);
+    host_->window()->Show(SW_SHOW);
+    panel_->Init(host_.shared(), FindChild<IHVFrame>(host_->root_frame(), L"dock"),
+                 Variant::Object({{contract::dock::kCanDockWnd, true}}));
+    user_.RunUntilIdle();
+    model_->actions.Take();
+  }
+
+  void Publish(Property property, Variant value) {
+    model_->Publish(property, std::move(value));
+    user_.RunUntilIdle();
+  }
+  hv::Ref<IHVFrame> Element(std::wstring_view name) {
+    return FindChild<IHVFrame>(panel_->root_frame(), name);
+  }
+  bool Shown(std::wstring_view name) { return !Element(name)->IsHidden(); }
+  COVRichEditCtrl* Input() {
+    return dynamic_cast<COVRichEditCtrl*>(
+        FindChildRichEditCtrl(panel_->root_frame(), L"ChatInputEdit").Get());
+  }
+  std::wstring InputText() { return Input()->GetTextRange(0, Input()->GetTextLength()); }
+
+  test::RecordingAppRuntime runtime_;
+  const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
+  ViewHolder<DockHost> host_ = std::make_shared<DockHost>();
+  ViewHolder<ChatPanelView> panel_ = MakeView<ChatPanelView>(model_);
+  test::Driver user_;
+};
+
+TEST(ChatPanelLayoutTest, TheMessagesTakeThreeQuartersAndLeaveTheInputItsRoom) {
+  struct Case {
+    int height;
+    bool input_hidden;
+    int message_height, input_max, input_min;
+  };
+  for (const Case& c : {
+           Case{600, false, 408, 192, 132},
+           Case{800, false, 558, 242, 182},
+           // A short panel keeps the input whole.
+           Case{400, false, 232, 168, 108},
+           Case{400, true, 344, 56, -4},
+           Case{100, false, 0, 100, 40},
+       }) {
+    const ChatPanelView::Layout layout = ChatPanelView::CalcLayout(c.height, c.input_hidden);
+    EXPECT_EQ(layout.message_height, c.message_height) << c.height;
+    EXPECT_EQ(layout.input_max, c.input_max) << c.height;
+    EXPECT_EQ(layout.input_min, c.input_min) << c.height;
+  }
+}
+
+TEST_F(ChatPanelViewTest, ReportsItsUseAndLaysItselfOut) {
+  ViewHolder<ChatPanelView> panel = MakeView<ChatPanelView>(model_);
+  panel->Init(host_.shared(), FindChild<IHVFrame>(host_->root_frame(), L"dock"));
+  EXPECT_EQ(model_->actions.Last(Action::kUsage), kUseImSuc);
+  EXPECT_EQ(Element(L"AIOFrame")->GetHeight(), 408);
+  Publish(Property::kPanelMode, 1);
+  EXPECT_EQ(Element(L"AIOFrame")->GetHeight(), 544);
+  EXPECT_FALSE(Shown(L"InputFrame"));
+  EXPECT_FALSE(Shown(L"Spliter"));
+  EXPECT_FALSE(Shown(L"WndCtrlMenuBtn"));
+  // Any other mode shows the input.
+  Publish(Property::kPanelMode, 2);
+  EXPECT_EQ(Element(L"AIOFrame")->GetHeight(), 408);
+  EXPECT_TRUE(Shown(L"InputFrame"));
+}
+
+TEST_F(ChatPanelViewTest, EachPlaceHasItsTitleBarAndTheMergeButtonOnlyInAWindow) {
+  const auto title = [&](std::wstring_view name) {
+    return FindChild<IHVStatic>(panel_->root_frame(), name)->GetText();
+  };
+  Publish(Property::kTitle, "Chat \xE8\x81\x8A\xE5\xA4\xA9");
+  EXPECT_EQ(title(L"TitleForWndMode"), L"Chat 聊天");
+  EXPECT_EQ(title(L"TitleForSubFrameMode"), L"Chat 聊天");
+  Publish(Property::kTitle, 3);
+  EXPECT_EQ(title(L"TitleForSubFrameMode"), L"Chat 聊天");
+
+  Publish(Property::kDocked, true);
+  EXPECT_TRUE(Shown(L"TitleFrameForSubFrameMode"));
+  EXPECT_FALSE(Shown(L"TitleFrameForWndMode"));
+  Publish(Property::kDocked, false);
+  EXPECT_FALSE(Shown(L"TitleFrameForSubFrameMode"));
+  EXPECT_TRUE(Shown(L"WndControlBtn"));
+
+  const auto merge = FindChild<IHVButton>(panel_->root_frame(), L"WndControlBtn");
+  Publish(Property::kCanDock, false);
+  EXPECT_FALSE(merge->IsEnabled());
+  EXPECT_THAT(merge->GetToolTip(), IsEmpty());
+  // Any other kind than a boolean counts as true.
+  Publish(Property::kCanDock, 0);
+  EXPECT_TRUE(merge->IsEnabled());
+  EXPECT_EQ(merge->GetToolTip(), ZRLoadString(L"IDS_IM_MERGE_TO_WND"));
+
+  user_.Click("WndControlBtn");
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kUsage, kUseMergeWindow), Sent(Action::kSwitchDock)));
+}
+
+TEST_F(ChatPanelViewTest, TheMenuClosesOrPopsOutAndTheWindowsButtonsClose) {
+  Publish(Property::kDocked, true);
+  user_.Click("WndCtrlMenuBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_POPUP_WND")));
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kUsage, kUseImWindow), Sent(Action::kSwitchDock)));
+  user_.Click("WndCtrlMenuBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_CLOSE")));
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kUsage, kUseCloseWindow), Sent(Action::kClose)));
+
+  Publish(Property::kDocked, false);
+  user_.Click("sysButton/minimizebutton");
+  user_.Click("sysButton/closebutton");
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kUsage, kUseCloseWindow), Sent(Action::kClose),
+                          Sent(Action::kUsage, kUseCloseWindow), Sent(Action::kClose)));
+}
+
+TEST_F(ChatPanelViewTest, EnterOrCtrlEnterSendsTheInputAsItStands) {
+  const auto sent_text = [&] {
+    const Variant items = model_->actions.Last(Action::kSend);
+    EXPECT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].GetInt32(kItemType), static_cast<int>(ItemType::kText));
+    return items[0].GetStr(kMsgText);
+  };
+  user_.Click("ChatInputEdit");
+  user_.Type(L"Hello 你好");
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(sent_text(), "Hello \xE4\xBD\xA0\xE5\xA5\xBD");
+  EXPECT_EQ(InputText(), L"Hello 你好") << "the model empties it";
+  user_.Press({VK_CONTROL, VK_RETURN});
+  EXPECT_EQ(model_->actions.Count(Action::kSend), 1);
+  EXPECT_EQ(Input()->GetTextLength(), 9) << "a line break";
+
+  Publish(Property::kInputText, "");
+  Publish(Property::kSendKey, true);
+  user_.Type(L"line one");
+  user_.Press(VK_RETURN);
+  user_.Type(L"two");
+  EXPECT_EQ(model_->actions.Count(Action::kSend), 1);
+  user_.Press({VK_CONTROL, VK_RETURN});
+  EXPECT_EQ(sent_text(), "line one\rtwo");
+  user_.Click("SendMsgBtn");
+  EXPECT_EQ(model_->actions.Count(Action::kSend), 3);
+}
+
+TEST_F(ChatPanelViewTest, TheSendKeyMenuChecksTheKeyInUseAndReportsTheChoice) {
+  user_.Click("SendConfigBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_ENTERWITHCTRL_TO_SEND")));
+  EXPECT_EQ(model_->actions.Last(Action::kSendKey), true);
+  Publish(Property::kSendKey, true);
+  user_.Click("SendConfigBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_ENTER_TO_SEND")));
+  EXPECT_EQ(model_->actions.Last(Action::kSendKey), false);
+}
+
+TEST_F(ChatPanelViewTest, ThePictureButtonShowsUnlessTheModelHidesIt) {
+  Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
+  user_.Click("SendPictureBtn");
+  EXPECT_EQ(model_->actions.Last(Action::kPickPicture), Variant::Object({{kType, 1}}));
+  Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, false}}));
+  EXPECT_FALSE(Shown(L"SendPictureBtn"));
+  Publish(Property::kPictureConfig, Variant::Object({}));
+  EXPECT_TRUE(Shown(L"SendPictureBtn"));
+}
+
+Variant Message(int index, bool self = false, MsgType type = MsgType::kOrdinary) {
+  return Variant::Object(
+      {{kMsgId, "msg-" + std::to_string(index)},
+       {kMsgType, static_cast<int>(type)},
+       {kMsgSender, "Priya Raman"},
+       {kMsgIsSelf, self},
+       {kMsgContent, Variant::Array({Variant::Object(
+                         {{kItemType, 0}, {kItemContent, "Message " + std::to_string(index)}})})}});
+}
+
+Variant Batch(UpdateType type, Variant list) {
+  return Variant::Object({{kMsgList, std::move(list)}, {kUpdateType, static_cast<int>(type)}});
+}
+
+TEST_F(ChatPanelViewTest, CountsOthersMessagesWhileTheUserReadsOlderOnes) {
+  auto history = Variant::Array();
+  for (int i = 0; i < 60; ++i) history.Append(Message(i));
+  Publish(Property::kMessages, Batch(UpdateType::kNew, history));
+  EXPECT_FALSE(Shown(L"UnreadMsgBtn")) << "what came while the user was at the end";
+
+  user_.Wheel("AIORichEdit", 10);
+  // The user's own messages and tip lines do not count, nor do older ones.
+  Publish(Property::kMessages,
+          Batch(UpdateType::kNew, Variant::Array({Message(61), Message(62, /*self=*/true),
+                                                  Message(63, false, MsgType::kTip)})));
+  Publish(Property::kMessages, Batch(UpdateType::kNew, Variant::Array({Message(64), Message(65)})));
+  Publish(Property::kMessages, Batch(UpdateType::kHistory, Variant::Array({Message(-1)})));
+  EXPECT_TRUE(Shown(L"UnreadMsgBtn"));
+  EXPECT_EQ(user_.TextOf("UnreadMsgBtn"), L"3" + ZRLoadString(L"IDS_IM_NEWMSGTIP"));
+
+  user_.Click("UnreadMsgBtn");
+  EXPECT_FALSE(Shown(L"UnreadMsgBtn"));
+}
+
+TEST_F(ChatPanelViewTest, TheTopOfTheListLoadsOlderMessagesUntilABatchComes) {
+  auto history = Variant::Array();
+  for (int i = 0; i < 60; ++i) history.Append(Message(i));
+  Publish(Property::kMessages, Batch(UpdateType::kNew, history));
+  user_.Advance(OVAIORichEditView::kTickMs);
+  user_.Wheel("AIORichEdit", 60);
+  user_.Advance(OVAIORichEditView::kTickMs);
+  EXPECT_GE(model_->actions.Count(Action::kLoadOlder), 1);
+  EXPECT_TRUE(Shown(L"LoadingFrame"));
+  // A batch without a list changes nothing; any batch ends the loading.
+  Publish(Property::kMessages, Variant::Object({{kUpdateType, 2}}));
+  EXPECT_TRUE(Shown(L"LoadingFrame"));
+  Publish(Property::kMessages, Batch(UpdateType::kHistory, Variant::Array()));
+  EXPECT_FALSE(Shown(L"LoadingFrame"));
+}
+
+// A click on a picture names that picture to fetch: the first that has no file yet, else the
+// first, and never a text item's empty fields.
+TEST_F(ChatPanelViewTest, APictureClickNamesThePictureThatHasToCome) {
+  const auto picture = [](std::string path, std::string id) {
+    return OVAIOMsgItem{.type = OVAIOMsgItem::kPicture,
+                        .content = std::move(path),
+                        .url = "https://pictures.example/" + id,
+                        .uuid = id};
+  };
+  const auto message = [](std::vector<OVAIOMsgItem> content) {
+    auto msg = std::make_shared<OVAIOMsg>();
+    msg->msg_id = "msg-7";
+    msg->chat_type = 2;
+    msg->content = std::move(content);
+    return OVAIOMsgPtr(msg);
+  };
+  const OVAIOMsgItem text{.type = OVAIOMsgItem::kText, .content = "Look"};
+  struct Case {
+    std::vector<OVAIOMsgItem> content;
+    const char* uuid;
+  };
+  for (const Case& c : {
+           Case{{text, picture("", "first")}, "first"},
+           Case{{picture("C:\\a.png", "done"), picture("", "coming")}, "coming"},
+           Case{{picture("C:\\a.png", "done"), picture("C:\\b.png", "also")}, "done"},
+       }) {
+    panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kDownloadPicture),
+                         message(c.content));
+    const Variant sent = model_->actions.Last(Action::kPictureClicked);
+    EXPECT_EQ(sent.GetStr(kUuid), c.uuid);
+    EXPECT_EQ(sent.GetStr(kUrl), std::string("https://pictures.example/") + c.uuid);
+    EXPECT_EQ(sent.GetStr(kMsgId), "msg-7");
+    EXPECT_EQ(sent.GetInt32(kMessageType), 2);
+  }
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kDownloadPicture),
+                       message({text}));
+  EXPECT_FALSE(model_->actions.Last(Action::kPictureClicked).Has(kUuid));
+
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kPictureSaved), nullptr);
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kResend), message({text}));
+  model_->actions.Take();
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kPictureSaved), nullptr);
+  panel_->OnMsgCommand(static_cast<int>(chat_message::MsgCommand::kResend), message({text}));
+  EXPECT_THAT(
+      model_->actions.Take(),
+      ElementsAre(Sent(Action::kPictureSaved, Variant::Object()),
+                  Sent(Action::kResend, Variant::Object({{kMsgId, "msg-7"}, {kMessageType, 2}}))));
+}
+
+Variant Authority(bool rule_shown, std::optional<bool> disable = std::nullopt) {
+  auto authority = Variant::Object({{kMuteRuleVisible, rule_shown},
+                                    {kAllowChatWordingDesc, "Only privately to the hosts"},
+                                    {kDisableChatDesc, "The host has turned chat off"}});
+  if (disable) authority.Set(kDisableChat, *disable);
+  return authority;
+}
+
+TEST_F(ChatPanelViewTest, ChatOffKeepsTheDraftUntilItIsOnAgain) {
+  Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
+  user_.Click("ChatInputEdit");
+  user_.Type(L"half written");
+
+  Publish(Property::kChatAuthority, Authority(true));
+  EXPECT_TRUE(Shown(L"disableStack"));
+  EXPECT_EQ(user_.TextOf("disableChatStatic"), L"The host has turned chat off");
+  EXPECT_FALSE(Element(L"ChatInputEdit")->IsEnabled());
+  for (const wchar_t* control :
+       {L"SendMsgBtn", L"SendConfigBtn", L"spiltlable", L"SendPictureBtn"}) {
+    EXPECT_FALSE(Shown(control)) << control;
+  }
+  EXPECT_THAT(InputText(), IsEmpty());
+  // A second value while off keeps the first draft.
+  Publish(Property::kChatAuthority, Authority(true, true));
+  EXPECT_THAT(InputText(), IsEmpty());
+
+  Publish(Property::kChatAuthority, Authority(false));
+  EXPECT_EQ(InputText(), L"half written");
+  EXPECT_TRUE(Element(L"ChatInputEdit")->IsEnabled());
+  EXPECT_TRUE(Shown(L"SendMsgBtn"));
+  EXPECT_TRUE(Shown(L"SendPictureBtn"));
+  EXPECT_FALSE(Shown(L"disableStack"));
+
+  // The rule shown with chat still on: the hosts-only wording, and the input works.
+  Publish(Property::kChatAuthority, Authority(true, false));
+  EXPECT_TRUE(Shown(L"onlyAllowPrivateChatHosts"));
+  EXPECT_TRUE(Element(L"ChatInputEdit")->IsEnabled());
+  EXPECT_EQ(InputText(), L"half written");
+}
+
+TEST_F(ChatPanelViewTest, TheChatKeyNoticeShowsUntilTheKeyIsReadyAndRetries) {
+  EXPECT_FALSE(Shown(L"ChatKeyFailTipsFrame"));
+  Publish(Property::kChatKeyTipsText, Variant::Object({{kRetryGetKeyTitle, "Try again"},
+                                                       {kMessageSaveFail, "Messages not saved"}}));
+  Publish(Property::kChatKeyReady, true);
+  EXPECT_TRUE(Shown(L"ChatKeyFailTipsFrame")) << "only the object form is ready";
+  EXPECT_EQ(user_.TextOf("MessageSaveFail"), L"Messages not saved");
+
+  user_.Click("CloseChatKeyTipsBtn");
+  EXPECT_TRUE(Shown(L"ChatKeyFailTipsFrame"));
+  user_.Click(test::Text(L"Try again"));
+  EXPECT_FALSE(Shown(L"ChatKeyFailTipsFrame"));
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kCloseChatKeyTips), Sent(Action::kRetryChatKey)));
+
+  Publish(Property::kChatKeyTipsShown, true);
+  EXPECT_TRUE(Shown(L"ChatKeyFailTipsFrame"));
+  Publish(Property::kChatKeyReady, Variant::Object({{kIsChatKeyReady, true}}));
+  EXPECT_FALSE(Shown(L"ChatKeyFailTipsFrame"));
+}
+
+}  // namespace

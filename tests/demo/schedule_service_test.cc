@@ -1,0 +1,137 @@
+#include "demo/schedule/schedule_service.h"
+
+#include <gmock/gmock.h>
+
+#include "demo/core/world.h"
+#include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
+#include "support/demo/demo_world.h"
+
+namespace demo {
+namespace {
+
+constexpr std::time_t kNow = 1'900'000'000;
+constexpr std::time_t kHour = 3600;
+
+class ScheduleServiceTest : public testing::Test {
+ protected:
+  static ScheduleService& service() { return World::Get<ScheduleService>(); }
+
+  static MeetingRequest Request() {
+    const Colleague& colleague = service().colleagues().front();
+    return {.subject = "Budget review",
+            .password = "2468",
+            .begin = kNow + kHour,
+            .end = kNow + 2 * kHour,
+            .invitees = {colleague.name},
+            .interpreters = {{.phone_area = colleague.phone_area,
+                              .phone_no = colleague.phone_no,
+                              .languages = {"English", "Chinese"}}}};
+  }
+
+  test::DemoWorld world_;
+};
+
+TEST_F(ScheduleServiceTest, AnAcceptedMeetingIsJoinableAndOnTheCalendar) {
+  const auto answer = service().Schedule(Request(), kNow);
+  ASSERT_EQ(answer.refusal, ScheduleRefusal::kNone);
+  ASSERT_NE(answer.meeting, nullptr);
+
+  const auto info = World::Get<MeetingDirectory>().Find(answer.meeting->code);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->subject, "Budget review");
+  EXPECT_EQ(info->password, "2468");
+  EXPECT_TRUE(info->is_mine);
+  const Appointment* appointment = World::Get<Calendar>().Find(answer.meeting->appointment_id);
+  ASSERT_NE(appointment, nullptr);
+  EXPECT_EQ(appointment->begin, kNow + kHour);
+  EXPECT_EQ(appointment->code, answer.meeting->code);
+}
+
+TEST_F(ScheduleServiceTest, RefusesWhatTheServerWouldRefuseAndStoresNothing) {
+  struct Case {
+    const char* name;
+    void (*spoil)(MeetingRequest&);
+    ScheduleRefusal refusal;
+  };
+  const Case cases[] = {
+      {"past", [](MeetingRequest& r) { r.begin = kNow - 60; }, ScheduleRefusal::kTimeInPast},
+      {"ends first", [](MeetingRequest& r) { r.end = r.begin; }, ScheduleRefusal::kEndBeforeBegin},
+      {"61 letters", [](MeetingRequest& r) { r.subject = std::string(61, 'a'); },
+       ScheduleRefusal::kSubjectTooLong},
+      // Thirty-one Chinese characters weigh 62.
+      {"Chinese",
+       [](MeetingRequest& r) {
+         r.subject.clear();
+         for (int i = 0; i < 31; ++i) r.subject += "会";
+       },
+       ScheduleRefusal::kSubjectTooLong},
+      {"letters in password", [](MeetingRequest& r) { r.password = "12a4"; },
+       ScheduleRefusal::kPasswordBreaksPattern},
+      {"short password", [](MeetingRequest& r) { r.password = "123"; },
+       ScheduleRefusal::kPasswordBreaksPattern},
+      {"long password", [](MeetingRequest& r) { r.password = "1234567"; },
+       ScheduleRefusal::kPasswordBreaksPattern},
+      {"stranger interprets",
+       [](MeetingRequest& r) {
+         r.interpreters.push_back({.phone_area = "44", .phone_no = "7700900123"});
+       },
+       ScheduleRefusal::kInterpreterNotMember},
+      {"unknown card", [](MeetingRequest& r) { r.capacity_card_id = 99; },
+       ScheduleRefusal::kUnknownCapacityCard},
+  };
+  const size_t booked = World::Get<Calendar>().Upcoming(kNow).size();
+  for (const Case& c : cases) {
+    MeetingRequest request = Request();
+    c.spoil(request);
+    const auto answer = service().Schedule(request, kNow);
+    EXPECT_EQ(answer.refusal, c.refusal) << c.name;
+    EXPECT_EQ(answer.meeting, nullptr) << c.name;
+    EXPECT_FALSE(ScheduleService::RefusalText(c.refusal).empty()) << c.name;
+  }
+  EXPECT_EQ(World::Get<Calendar>().Upcoming(kNow).size(), booked);
+}
+
+TEST_F(ScheduleServiceTest, AcceptsTheLimitsThemselves) {
+  MeetingRequest request = Request();
+  request.subject = std::string(60, 'a');
+  request.password = "";
+  request.interpreters.clear();
+  request.capacity_card_id = service().capacity_cards().back().id;
+  EXPECT_EQ(service().Schedule(request, kNow).refusal, ScheduleRefusal::kNone);
+  request.password = "123456";
+  EXPECT_EQ(service().Schedule(request, kNow).refusal, ScheduleRefusal::kNone);
+}
+
+TEST_F(ScheduleServiceTest, ModifyMovesTheDateAndARefusalKeepsTheOldOne) {
+  const uint64_t id = service().Schedule(Request(), kNow).meeting->appointment_id;
+  int changes = 0;
+  const Connection connection = World::Get<Calendar>().changed.Connect([&] { ++changes; });
+
+  MeetingRequest later = Request();
+  later.subject = "Budget review, part two";
+  later.begin += 24 * kHour;
+  later.end += 24 * kHour;
+  ASSERT_EQ(service().Modify(id, later, kNow).refusal, ScheduleRefusal::kNone);
+  EXPECT_EQ(World::Get<Calendar>().Find(id)->begin, later.begin);
+  EXPECT_EQ(World::Get<MeetingDirectory>().Find(service().Find(id)->code)->subject,
+            "Budget review, part two");
+  EXPECT_EQ(changes, 1);
+
+  MeetingRequest past = later;
+  past.begin = kNow - kHour;
+  EXPECT_EQ(service().Modify(id, past, kNow).refusal, ScheduleRefusal::kTimeInPast);
+  EXPECT_EQ(World::Get<Calendar>().Find(id)->begin, later.begin);
+  EXPECT_EQ(service().Modify(id + 1000, later, kNow).refusal, ScheduleRefusal::kUnknownMeeting);
+}
+
+TEST_F(ScheduleServiceTest, CancelTakesTheMeetingOffTheCalendar) {
+  const uint64_t id = service().Schedule(Request(), kNow).meeting->appointment_id;
+  EXPECT_TRUE(service().Cancel(id));
+  EXPECT_EQ(World::Get<Calendar>().Find(id), nullptr);
+  EXPECT_EQ(service().Find(id), nullptr);
+  EXPECT_FALSE(service().Cancel(id));
+}
+
+}  // namespace
+}  // namespace demo
