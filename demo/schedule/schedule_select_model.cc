@@ -12,11 +12,12 @@ using namespace contract::schedule_select;
 class ScheduleSelectModel : public ModelOf<Contract> {
  public:
   ScheduleSelectModel() {
-    Publish(Property::kRows,
-            Variant::Array({Variant::Object({{kRowWording, Text("IDS_DEMO_SCHEDULE_PRIVATE")},
-                                             {kRowDesc, Text("IDS_DEMO_SCHEDULE_PRIVATE_DESC")},
-                                             {kRowChecked, false},
-                                             {kRowValue, kPrivateMeeting}})}));
+    Publish(
+        Property::kRows,
+        Variant::Array({Variant::Object({{kRowWording, Text("IDS_DEMO_SCHEDULE_MENU_PRIVATE")},
+                                         {kRowDesc, Text("IDS_DEMO_SCHEDULE_MENU_PRIVATE_DESC")},
+                                         {kRowChecked, false},
+                                         {kRowValue, kPrivateMeeting}})}));
   }
 
  private:
