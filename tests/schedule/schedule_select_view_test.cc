@@ -152,6 +152,7 @@ TEST_F(ScheduleSelectViewTest, APickReportsTheRowToTheModelAndTellsTheOpener) {
   EXPECT_EQ(picked.GetBool(kChecked), true);
   EXPECT_EQ(picked.GetInt32(kPickedValue), 9);
   EXPECT_THAT(opener_->events, testing::ElementsAre(static_cast<int>(ReportEvent::kPicked)));
+  EXPECT_FALSE(MenuWindow()->IsVisible());
 }
 
 TEST_F(ScheduleSelectViewTest, WithoutAPointTheRowsAreBuiltButTheMenuStaysShut) {

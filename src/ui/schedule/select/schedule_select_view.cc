@@ -87,7 +87,7 @@ void ScheduleSelectView::OnInitUIData(const Variant& rows) {
   for (const Variant& row : rows.AsArray()) {
     auto item = std::make_shared<ScheduleSelectItem>(
         [this, weak](const Variant& info) {
-          if (weak.lock()) OnPicked(info);
+          if (const auto alive = weak.lock()) OnPicked(info);
         },
         kItemSkin);
     if (const int result = item->Create(); result != 0) {
@@ -132,6 +132,8 @@ void ScheduleSelectView::RelocateWindowPos(int x, int y, int width, int count) {
 }
 
 void ScheduleSelectView::OnPicked(const Variant& info) {
+  // Out of the way at once; the opener closes the page, which the row's click must outlive.
+  main_wnd_->Show(SW_HIDE);
   SendAction(Action::kPick, info);
   auto* const target =
       dynamic_cast<AppBaseView*>(framework::ViewIdentity::FromContext(target_view_));
