@@ -21,7 +21,7 @@ class HomeNavigationModel : public ModelOf<Contract> {
     On(Action::kSchedule, [this] { ToastMissingScreen(); });
     On(Action::kShare, [this] { OpenPage(page::kCastInput); });
 
-    Publish(Property::kButtonsHidden, Variant::Object({{kScheduleMenuHidden, true}}));
+    Publish(Property::kButtonsHidden, Variant::Object({{kScheduleMenuHidden, false}}));
     Publish(Property::kShareButton, Variant::Object({{kVisibility, true}}));
   }
 

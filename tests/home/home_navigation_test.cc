@@ -98,7 +98,7 @@ TEST_F(HomeNavigationTest, TheScheduleMenuReportsToThePanelAndDoesNotOutliveIt) 
       pages_.LastParams(page::kScheduleSelect).GetInt64(contract::menu_page::kReportTo);
   auto* const panel = dynamic_cast<AppBaseView*>(framework::ViewIdentity::FromContext(target));
   ASSERT_TRUE(panel);
-  panel->SendViewEventTo(panel, HomeNavigationView::Event::kSchedulePrivately);
+  panel->SendViewEventTo(panel, HomeNavigationView::Event::kPicked);
   EXPECT_EQ(navigation_->actions.Last(Action::kSchedule)[kIsPrivate], true);
 
   Call(command::kClose);

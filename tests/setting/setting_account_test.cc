@@ -11,6 +11,7 @@
 #include "hv/image.h"
 #include "hv/inspect.h"
 #include "setting_tab_fixture.h"
+#include "ui/setting/account/account_setting_item.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ TEST_F(SettingAccountTab, RowEventsActOnTheFirstRowOfTheirType) {
                  Card(0, Variant::Array({plain, Row(kContentButtonRow, "three"), twin})));
   // A row of type 3 shows its content as its button.
   EXPECT_TRUE(user_.IsShown(Text(L"one content")));
-  EXPECT_EQ(user_.Find<IHVButton>(Text(L"three content"))->GetTextColor(), 0xFFFF0000);
+  const auto content_button = user_.Find<IHVButton>(Text(L"three content"));
+  EXPECT_EQ(content_button->GetTextColor(), 0xFFFF0000);
+  EXPECT_EQ(content_button->GetFont()->GetSize(), 8.0);
+  EXPECT_NE(user_.Find<IHVButton>(Text(L"Buy"))->GetFont()->GetSize(), 8.0);
   Tab()->actions.Take();
 
   user_.Click(Text(L"Buy again"));
@@ -118,6 +122,26 @@ TEST_F(SettingAccountTab, AFoldIsSentAndTheModelsDetailsUnfoldUnderTheRow) {
   EXPECT_EQ(user_.Find("Details")->GetChildren().size(), 2u);
   user_.Click(Text(L"Renew"));
   EXPECT_EQ(Tab()->actions.Count(Action::kDetailClick), 1);
+}
+
+TEST(AccountItemData, ARowOfType3MovesItsContentIntoItsButton) {
+  Variant row = Row(kContentButtonRow, "space");
+  row.Set(kButtonTitle, "Ignored").Set(kButtonColor, "#00FF00").Set(kDetails, "not a list");
+  const AccountItemData content_button = ParseAccountItemData(row);
+  EXPECT_EQ(content_button.btn_title, L"space content");
+  EXPECT_EQ(content_button.btn_title_color, 0xFFFF0000);
+  EXPECT_TRUE(content_button.content.empty());
+  EXPECT_EQ(content_button.action_text_format, 8);
+  EXPECT_TRUE(content_button.details.empty());
+
+  row.Set(kRowType, 2).Set(kDetails, Variant::Array({Variant::Object({{kFrozen, true}})}));
+  const AccountItemData plain = ParseAccountItemData(row);
+  EXPECT_EQ(plain.btn_title, L"Ignored");
+  EXPECT_EQ(plain.content, L"space content");
+  EXPECT_EQ(plain.action_text_format, 0);
+  EXPECT_EQ(plain.title_color, 0xFF000000);  // Missing: black.
+  ASSERT_EQ(plain.details.size(), 1u);
+  EXPECT_TRUE(plain.details[0].freezed);
 }
 
 }  // namespace

@@ -178,6 +178,8 @@ TEST_F(SettingAudioTab, TipsShowOverTheTestButtonAndTheListWhileThePointerStays)
   user_.WaitUntilGone("TipsBubble");
   user_.Hover("AudioTestButton");
   EXPECT_EQ(user_.TextOf("TipsBubble/Content"), L"Plays a tone");
+  // The tip leaves the window active: it shows tips only while it is.
+  EXPECT_EQ(GetActiveWindow(), user_.WaitUntilShown("SettingMainWnd")->GetHwnd());
   // The microphone's test button has no tips: leaving the speaker's hides its, and none comes.
   user_.Hover("MicTestButton");
   user_.WaitUntilGone("TipsBubble");

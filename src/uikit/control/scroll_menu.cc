@@ -27,8 +27,8 @@ int ScrollMenu::Create(std::function<void()> on_closed) {
     return kFailed;
   }
   events_.AddEventHandler(menu_wnd_, hv::event::kWindowClosing, &ScrollMenu::OnMenuClose);
-  messages_.AddMessageHandler(menu_wnd_, hv::MessageId::kWindowDeactivated,
-                              &ScrollMenu::OnFocusChange);
+  // The window gives up the activation to its own bubbles without hiding.
+  events_.AddEventHandler(menu_wnd_, hv::event::kPopupAutoHidden, &ScrollMenu::OnFocusChange);
 
   const auto scroll_view = FindChildScrollView(menu_wnd_, L"innerScrollView");
   if (!scroll_view) {

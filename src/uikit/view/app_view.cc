@@ -149,6 +149,7 @@ void AppView::ShowTipsBubble(std::wstring_view text, IHVFrame* anchor, TipsOptio
 
   bubble->SetCloseCallback(std::move(options.on_close));
   bubble->SetClickCallback(std::move(options.on_click));
+  bubble->SetActivateOnShow(options.activate);
   bubble->Init(weak_from_this(), root_frame(), TipsBubble::MakeParams(options.up));
   bubble->SetStyle(options.style);
   bubble->SetContent(text);

@@ -75,7 +75,7 @@ void HomeNavigationView::SubscribeProperties(Model* model) {
 
 bool HomeNavigationView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
                                      const Variant& /*argument*/, Variant* /*reply*/) {
-  if (event.Is(Event::kSchedulePrivately)) {
+  if (event.Is(Event::kPicked)) {
     SendAction(Action::kSchedule, Variant::Object({{kIsPrivate, true}}));
   }
   return true;

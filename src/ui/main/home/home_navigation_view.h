@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/home_navigation.h"
+#include "contract/schedule_select.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
 
@@ -8,8 +9,9 @@
 // is another page's and stays open while the pointer rests on it or on its arrow.
 class HomeNavigationView : public ViewOf<contract::home_navigation::Contract> {
  public:
-  // From the schedule menu, which is given this view as its contract::menu_page::kReportTo.
-  enum class Event { kSchedulePrivately = 100 };
+  // From the schedule menu, which is given this view as its contract::menu_page::kReportTo: any
+  // pick there schedules a private meeting.
+  using Event = contract::schedule_select::ReportEvent;
 
  private:
   enum MenuTimer : ZRTimerId { kQuickMenuTimer = 1, kScheduleMenuTimer = 2 };

@@ -13,8 +13,6 @@ namespace {
 using namespace contract::setting_account;
 
 constexpr wchar_t kSkin[] = L"platformxtml:SettingAccount.xml|";
-constexpr hv::Color kOpenPanel = 0xFFF8F8F8;
-constexpr hv::Color kClosedPanel = 0xFFFFFFFF;
 
 // The banners of the two plain editions; the others keep the skin's.
 struct Banner {
@@ -97,64 +95,16 @@ void SettingAccountView::OnItemDetailsChanged(const Variant& details) {
 
 ATL::CComPtr<IHVFrame> SettingAccountView::GetItemFrame(const uikit::ItemRequest& request) {
   if (request.index < 0 || request.index >= GetItemCount()) return nullptr;
-  const hv::Ref<IHVFrame> row = request.ReuseOrLoad(std::wstring(kSkin) + L"AccountSettingItem");
+  const auto recycled = ATL::QueryAs<IAccountSettingItem>(request.recycled);
+  ATL::CComPtr<IAccountSettingItem> row =
+      recycled ? ATL::CComPtr<IAccountSettingItem>(recycled.Get())
+               : (request.parent ? CreateAccountSettingItem(request.parent) : nullptr);
   if (!row) return nullptr;
+  row->SetEventSink(this);
   Variant& data = rows_[request.index];
   data.Set(kId, request.index);
-  FillRow(row, data);
+  row->SetData(ParseAccountItemData(data));
   return ATL::CComPtr<IHVFrame>(row.Get());
-}
-
-// A reused row is bound again: each binding replaces the last.
-void SettingAccountView::FillRow(IHVFrame* row, const Variant& data) {
-  const int type = data.GetInt32(kRowType);
-  const bool content_button = type == kContentButtonRow;
-  const bool show_detail = data.GetBool(kShowDetail);
-
-  const auto more = FindChildButton(row, L"More");
-  more->SetHidden(!data.GetBool(kFoldShown));
-  more->SetToggled(show_detail);
-  On(more, hv::event::kToggled, [this, type] { OnItemFoldClick(type); });
-
-  const auto tips = FindChildButton(row, L"Tips");
-  tips->SetHidden(data.GetStr(kTips).empty());
-  On(tips, hv::event::kPointerEnter, [this, type, tips = tips.Get()] { OnItemTips(type, tips); });
-  On(tips, hv::event::kPointerLeave, [this] { HideTipsBubble(); });
-
-  SetText(FindChildStatic(row, L"Title"), data, kTitle, kTitleColor);
-  const auto info = FindChildStatic(row, L"Info");
-  info->SetText(content_button ? L"" : data.GetWStr(kContent));
-  info->SetTextColor(ColorOf(data, kContentColor));
-
-  // The content of a type-3 row is its button.
-  const std::wstring button_title = data.GetWStr(content_button ? kContent : kButtonTitle);
-  const auto action = FindChildButton(row, L"Action");
-  action->SetHidden(button_title.empty());
-  action->SetText(button_title);
-  action->SetTextColor(ColorOf(data, content_button ? kContentColor : kButtonColor));
-  if (!data.GetStr(kContentTips).empty()) action->SetToolTip(data.GetWStr(kContentTips));
-  OnClick(action, [this, type] { OnItemActionClick(type); });
-
-  FindChildFrame(row, L"Panel")
-      ->SetBackground(hv::MakeColorDrawing(show_detail ? kOpenPanel : kClosedPanel));
-  RebuildDetails(row, data);
-}
-
-void SettingAccountView::RebuildDetails(IHVFrame* row, const Variant& data) {
-  const auto details = FindChildFrame(row, L"Details");
-  for (const auto& line : details->GetChildren()) line->FinalDestroy();
-  if (!data.GetBool(kFoldShown) || !data.GetBool(kShowDetail)) return;
-  for (const Variant& detail : data[kDetails].AsArray()) {
-    const auto line = CreateHVFrameByXtml(std::wstring(kSkin) + L"AccountMoreInfoItem", details);
-    if (!line) continue;
-    const auto title = FindChildButton(line, L"Title");
-    SetText(title, detail, kButtonTitle, kButtonColor);
-    OnClick(title, [this] { SendAction(Action::kDetailClick); });
-    SetText(FindChildStatic(line, L"InfoDate"), detail, kDate, kDateColor);
-    SetText(FindChildStatic(line, L"Info"), detail, kTitle, kTitleColor);
-    FindChildFrame(line, L"Freeze")->SetHidden(!detail.GetBool(kFrozen));
-    FindChildFrame(line, L"titleFrame")->SetHidden(detail.GetStr(kButtonTitle).empty());
-  }
 }
 
 framework::Variant* SettingAccountView::FindRow(int type) {
@@ -179,10 +129,7 @@ void SettingAccountView::OnItemFoldClick(int type) {
 }
 
 // Only while the user works in this program.
-void SettingAccountView::OnItemTips(int type, IHVFrame* tips) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(GetForegroundWindow(), &process);
-  const Variant* row = FindRow(type);
-  if (!row || process != GetCurrentProcessId()) return;
-  ShowTipsBubble(row->GetWStr(kTips), tips);
+void SettingAccountView::OnItemTips(bool show, const std::wstring& tips, IHVFrame* frame) {
+  if (!show) return HideTipsBubble();
+  ShowTipsBubble(tips, frame, {.only_in_foreground = true, .activate = false});
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "contract/model_id.h"
+
+// The menu of scheduling choices that hangs under a button of another page (page::kScheduleSelect).
+namespace contract::schedule_select {
+
+inline constexpr ModelId kModelId{156};
+
+enum class Action {
+  kPick = 770030,  // The picked row as the menu shows it: kWording, kDesc, kChecked, kPickedValue.
+};
+
+enum class Property {
+  kRows =
+      770009,  // Array of rows: kRowWording, kRowDesc, kRowChecked, kRowValue. Replaces the rows.
+};
+
+// What the view named by contract::menu_page::kReportTo hears after a pick, with no argument.
+enum class ReportEvent { kPicked = 100 };
+
+struct Contract {
+  using Action = schedule_select::Action;
+  using Property = schedule_select::Property;
+};
+
+// The keys of a row of kRows.
+inline constexpr char kRowValue[] = "770014";    // Any value, handed back under kPickedValue.
+inline constexpr char kRowWording[] = "770015";  // String.
+inline constexpr char kRowDesc[] = "770016";     // String; empty: the row has no information icon.
+inline constexpr char kRowChecked[] = "770017";  // Bool: the current choice.
+
+// The keys of a picked row.
+inline constexpr char kWording[] = "wording";
+inline constexpr char kDesc[] = "desc";
+inline constexpr char kChecked[] = "checked";
+inline constexpr char kPickedValue[] = "770034";
+
+}  // namespace contract::schedule_select
