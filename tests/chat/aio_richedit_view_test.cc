@@ -151,6 +151,49 @@ TEST_F(ChatMessageListTest, KeepsEachMessagesCharactersThroughEveryKindOfBatch) 
   ExpectContiguous();
 }
 
+TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
+  // Whether the last character lies within the list's visible text.
+  const auto end_in_view = [this] {
+    POINTL end = {};
+    control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&end), control_->GetTextLength() - 1);
+    const RECT list = control_->GetRectInWindow();
+    return end.y >= list.top && end.y < list.bottom;
+  };
+  std::vector<Variant> first;
+  for (int index = 0; index < 30; ++index) {
+    const std::string id = "m" + std::to_string(index);
+    first.push_back(Message(id.c_str(), Variant::Array({Text("a line of the first batch")})));
+  }
+  Update(0, std::move(first));
+  EXPECT_TRUE(view_->IsAtBottom());
+  EXPECT_TRUE(end_in_view());
+
+  Update(0, {Message("n", Variant::Array({Text("one more, and the newest")}))});
+  EXPECT_TRUE(end_in_view());
+
+  POINT top = {};
+  control_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&top));
+  view_->ScrollToBottom();
+  EXPECT_TRUE(view_->IsAtBottom());
+  EXPECT_TRUE(end_in_view());
+}
+
+TEST_F(ChatMessageListTest, ShowsAFailedSendsMarkWithoutWaitingForAnotherRepaint) {
+  const auto differ = [](const xvisor::Texture& a, const xvisor::Texture& b) {
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.PixelAt(x, y) != b.PixelAt(x, y)) return true;
+    return false;
+  };
+  Update(0, {Message("s", Variant::Array({Text("mine")}), 0, chat_message::kSending, true)});
+  test::Driver user;
+  const xvisor::TexturePtr sending = user.Capture(control_);
+  Update(4, {Message("s", Variant::Array({}), 0, chat_message::kFailed, true)});
+  const xvisor::TexturePtr failed = user.Capture(control_);
+  ASSERT_EQ(sending->size().cx, failed->size().cx);
+  EXPECT_TRUE(differ(*sending, *failed));
+}
+
 TEST_F(ChatMessageListTest, TakesATipLineAwayWithTheLastMessageAfterIt) {
   Update(0, {Message("t1", Variant::Array({Text("Bo joined")}), 1),
              Message("m1", Variant::Array({Text("hi")})),

@@ -222,6 +222,8 @@ TEST_F(ChatPanelViewTest, CountsOthersMessagesWhileTheUserReadsOlderOnes) {
   Publish(Property::kMessages,
           Batch(UpdateType::kNew, Variant::Array({Message(61), Message(62, /*self=*/true),
                                                   Message(63, false, MsgType::kTip)})));
+  // The user's own message took them to the end; they go back to what they read.
+  user_.Wheel("AIORichEdit", 10);
   Publish(Property::kMessages, Batch(UpdateType::kNew, Variant::Array({Message(64), Message(65)})));
   Publish(Property::kMessages, Batch(UpdateType::kHistory, Variant::Array({Message(-1)})));
   EXPECT_TRUE(Shown(L"UnreadMsgBtn"));

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
+#include "basalt/handles.h"
 #include "core/element.h"
 #include "event_log.h"
+#include "hv/dpi.h"
 #include "hv/scroll.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -129,6 +132,37 @@ TEST_F(SystemRichEditTest, ReadOnlyRefusesTyping) {
   user_.Type(L"x");
   EXPECT_EQ(Text(), L"kept");
   EXPECT_EQ(edit_->Paste(), S_FALSE);
+}
+
+// The height of a line of the host's default font, 10.5 points, as HV's own text draws it.
+int LineOfHvText(float scale) {
+  const basalt::WindowDC screen(nullptr);
+  LOGFONTW look = {.lfHeight = -static_cast<LONG>(std::lround(10.5 * 96 / 72 * scale))};
+  wcscpy(look.lfFaceName, L"Segoe UI");
+  const basalt::UniqueFont font(CreateFontIndirectW(&look));
+  const HGDIOBJ previous = SelectObject(screen.Get(), font.Get());
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(screen.Get(), &metrics);
+  SelectObject(screen.Get(), previous);
+  return metrics.tmHeight;
+}
+
+TEST(SystemRichEditScaleTest, LinesAreAsHighAsTheWindowsTextAtEachScale) {
+  const float original = dpi::GetDPIScale();
+  for (const float scale : {1.0f, 1.5f}) {
+    dpi::SetDPIScale(scale);
+    test::TestWindow window(R"(
+        <window size="320 240" layout="column">
+          <system-rich-edit name="input" height="200"/>
+        </window>)");
+    const auto edit = window.Find<IHVSystemRichEdit>(L"input");
+    edit->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"one\rtwo"));
+    POINTL first = {}, second = {};
+    edit->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&first), 0);
+    edit->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&second), 4);
+    EXPECT_NEAR(second.y - first.y, LineOfHvText(scale), dpi::Scale(1)) << "at " << scale;
+  }
+  dpi::SetDPIScale(original);
 }
 
 }  // namespace

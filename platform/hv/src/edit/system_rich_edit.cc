@@ -22,6 +22,15 @@ constexpr int kZoomBase = 1000;
 constexpr int kLogicalDpi = 96;
 constexpr LONG kHimetricPerInch = 2540;
 
+// The text services lay out at the screen's resolution, which already holds the system's scale;
+// HV's scale may differ from it (it is 1 unless the window adapts), so the zoom turns the one into
+// the other: a point comes out as large as in HV's own text.
+int ScreenDpi() {
+  const basalt::WindowDC screen(nullptr);
+  const int dpi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
+  return dpi > 0 ? dpi : kLogicalDpi;
+}
+
 WPARAM KeyFlags() {
   WPARAM flags = 0;
   if (GetKeyState(VK_CONTROL) < 0) flags |= MK_CONTROL;
@@ -48,8 +57,7 @@ HRESULT SystemRichEdit::OnCreate() {
   scroll_bar_->SetScrollHandler([this](int position) { ScrollTo(position); });
   AddPart(scroll_bar_);
   host_->Send(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_LINK | ENM_SCROLL);
-  // The text services measure in points at the screen's resolution; HV's scale is on top of it.
-  host_->Send(EM_SETZOOM, dpi::Scale(kZoomBase), kZoomBase);
+  host_->Send(EM_SETZOOM, MulDiv(dpi::Scale(kZoomBase), kLogicalDpi, ScreenDpi()), kZoomBase);
   return S_OK;
 }
 
@@ -149,25 +157,43 @@ bool SystemRichEdit::LocateObject(IOleClientSite* site, RECT* rect) {
   const LONG count = ole->GetObjectCount();
   for (LONG index = 0; index < count; ++index) {
     REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
-    if (FAILED(ole->GetObject(index, &object, REO_GETOBJ_POLESITE)) || !object.polesite) continue;
-    const bool found = object.polesite == site;
+    if (FAILED(ole->GetObject(index, &object, REO_GETOBJ_POLESITE | REO_GETOBJ_POLEOBJ)) ||
+        !object.polesite) {
+      if (object.poleobj) object.poleobj->Release();
+      continue;
+    }
+    const ATL::CComPtr<IOleClientSite> object_site(object.polesite);
+    const ATL::CComPtr<IOleObject> ole_object(object.poleobj);
     object.polesite->Release();
-    if (!found) continue;
+    if (object.poleobj) object.poleobj->Release();
+    if (object_site != site) continue;
+    // The text services keep the extent that an object had when it came in; one that has since
+    // grown or shrunk is laid out again before it is drawn there.
+    SIZEL extent = object.sizel;
+    if (ole_object && SUCCEEDED(ole_object->GetExtent(DVASPECT_CONTENT, &extent)) &&
+        (extent.cx != object.sizel.cx || extent.cy != object.sizel.cy)) {
+      object.sizel = extent;
+      Relayout(ole.Get(), object);
+    }
     POINTL at = {};
     host_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
-    // The extent is in hundredths of a millimetre, which the text services lay out at the
-    // screen's resolution and then zoom by the scale.
-    const basalt::WindowDC screen(nullptr);
-    const int dpi_x = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 0;
-    const int dpi_y = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
-    const int width =
-        dpi::Scale(MulDiv(object.sizel.cx, dpi_x > 0 ? dpi_x : kLogicalDpi, kHimetricPerInch));
-    const int height =
-        dpi::Scale(MulDiv(object.sizel.cy, dpi_y > 0 ? dpi_y : kLogicalDpi, kHimetricPerInch));
+    // The extent is in hundredths of a millimetre, which the zoom lays out as HV's logical
+    // pixels, scaled.
+    const int width = dpi::Scale(MulDiv(object.sizel.cx, kLogicalDpi, kHimetricPerInch));
+    const int height = dpi::Scale(MulDiv(object.sizel.cy, kLogicalDpi, kHimetricPerInch));
     *rect = {at.x, at.y, at.x + width, at.y + height};
     return true;
   }
   return false;
+}
+
+void SystemRichEdit::Relayout(IRichEditOle* ole, REOBJECT object) {
+  CHARRANGE selection = {};
+  host_->Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  host_->Send(EM_SETSEL, object.cp, object.cp + 1);
+  object.cp = REO_CP_SELECTION;
+  ole->InsertObject(&object);
+  host_->Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
 }
 
 void SystemRichEdit::FollowWindow() {

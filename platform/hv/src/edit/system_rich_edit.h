@@ -52,6 +52,8 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   // Takes drops in the window that it now lies in.
   void FollowWindow();
   bool LocateObject(IOleClientSite* site, RECT* rect);
+  // Puts `object` in again at its place, so that the text services take its new extent.
+  void Relayout(IRichEditOle* ole, REOBJECT object);
 
   // DropReceiver
   RECT DropArea() override { return GetScreenRect(); }

@@ -512,11 +512,15 @@ void OVAIORichEditView::SetScrollPos(LONG pos) {
 LONG OVAIORichEditView::GetDistanceToBottom() {
   const ScrollInfo info = GetScrollInfo();
   if (info.max - info.min <= info.page) return 0;
-  return std::max<LONG>(0, info.max - info.page + 1 - info.pos);
+  // The text services stop at max - page, one short of what a scroll bar's range would allow.
+  return std::max<LONG>(0, info.max - info.page - info.pos);
 }
 
 void OVAIORichEditView::ScrollToBottom() {
-  if (control_) control_->Send(WM_VSCROLL, SB_BOTTOM, 0);
+  if (!control_) return;
+  // The windowless text services take no scroll bar commands; they scroll to a position.
+  const ScrollInfo info = GetScrollInfo();
+  if (info.max - info.min > info.page) SetScrollPos(info.max - info.page);
 }
 
 bool OVAIORichEditView::IsAtBottom() { return GetDistanceToBottom() <= 0; }

@@ -20,14 +20,11 @@ ULONG NextObjectId() {
 }
 
 SIZEL PixelsToHimetric(SIZE pixels) {
-  // The rich edit zooms its content by the DPI scale itself, so the extent is given unscaled, at
-  // the screen's resolution.
+  // The rich edit zooms its content from logical pixels to the window's scale itself, so the
+  // extent is given unscaled.
   const SIZE logical = hv::dpi::Unscale(pixels);
-  const basalt::WindowDC screen(nullptr);
-  const int dpi_x = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : 0;
-  const int dpi_y = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
-  return {MulDiv(logical.cx, kHimetricPerInch, dpi_x > 0 ? dpi_x : kLogicalDpi),
-          MulDiv(logical.cy, kHimetricPerInch, dpi_y > 0 ? dpi_y : kLogicalDpi)};
+  return {MulDiv(logical.cx, kHimetricPerInch, kLogicalDpi),
+          MulDiv(logical.cy, kHimetricPerInch, kLogicalDpi)};
 }
 
 bool GetObjectWindowContext(IOleClientSite* site, RECT* position, RECT* clip) {
