@@ -2,6 +2,7 @@
 #include "contract/setting_quality.h"
 #include "demo/core/model.h"
 #include "demo/setting/quality_statistics.h"
+#include "demo/update/versions.h"
 
 namespace demo {
 namespace {
@@ -27,7 +28,7 @@ class SettingQualityModel : public ModelOf<Contract> {
                              {kNetworkDetectTips, Text("IDS_DEMO_QUALITY_DETECT_TIPS")},
                              {kDetectButtonTitle, Text("IDS_DEMO_QUALITY_DETECT")},
                              {kVersionTitle, Text("IDS_DEMO_QUALITY_VERSION")},
-                             {kVersion, Text("IDS_DEMO_QUALITY_VERSION_TEXT")},
+                             {kVersion, Text("IDS_DEMO_QUALITY_VERSION_TEXT", {kInstalledVersion})},
                              {kTabs, std::move(tabs)},
                              {kSelectIndex, 0}}));
   }
