@@ -125,6 +125,9 @@ ZazozaDov::ZazozaDov(Arguments arguments) {
 }
 
 ZazozaDov::~ZazozaDov() {
+  // What the user copied stays on the clipboard when the program has ended: it is rendered now,
+  // while the views and edits that render it still live, and not by OleUninitialize after them.
+  OleFlushClipboard();
   ReleaseViews();
   ShutDownPlatform();
   OleUninitialize();

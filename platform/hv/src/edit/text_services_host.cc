@@ -20,6 +20,13 @@ std::map<UINT_PTR, std::pair<TextServicesHost*, UINT>>& Timers() {
   return timers;
 }
 
+// Loaded once, and kept for the life of the process: what the text services hand out lives on
+// after the edit that made it, as the data of a copy does on the clipboard until the program ends.
+HMODULE TextServicesLibrary() {
+  static const HMODULE library = LoadLibraryW(L"msftedit.dll");
+  return library;
+}
+
 }  // namespace
 
 std::unique_ptr<TextServicesHost> TextServicesHost::Create(HWND window, RECT client,
@@ -27,9 +34,8 @@ std::unique_ptr<TextServicesHost> TextServicesHost::Create(HWND window, RECT cli
                                                            Callbacks callbacks) {
   std::unique_ptr<TextServicesHost> host(
       new TextServicesHost(window, client, property_bits, std::move(callbacks)));
-  host->library_.Reset(LoadLibraryW(L"msftedit.dll"));
   const auto create =
-      basalt::FindExport<decltype(CreateTextServices)>(host->library_.Get(), "CreateTextServices");
+      basalt::FindExport<decltype(CreateTextServices)>(TextServicesLibrary(), "CreateTextServices");
   if (!create || FAILED(create(nullptr, host.get(), host->unknown_.Receive())) ||
       FAILED(host->unknown_->QueryInterface(kTextServicesId, host->services_.ReceiveVoid())))
     return nullptr;

@@ -116,7 +116,6 @@ class TextServicesHost final : public ITextHost {
   Callbacks callbacks_;
   CHARFORMATW char_format_{};
   PARAFORMAT para_format_{};
-  basalt::UniqueModule library_;
   ATL::CComPtr<IUnknown> unknown_;
   ATL::CComPtr<ITextServices> services_;
   ATL::CComPtr<IRichEditOleCallback> callback_;
