@@ -114,10 +114,9 @@ std::optional<std::wstring> ChooseFile(const FileRequest& request) {
 }  // namespace
 
 Shell& shell() {
-  static basalt::NeverDestroyed<Shell> table(Shell{Open, ShowInFolder, IsSignedByPublisher,
-                                                   ShowMessage, EndProcess, NotifyIcon,
-                                                   BrowseForFolder, SaveFileAs, DesktopFolder,
-                                                   ChooseFile});
+  static basalt::NeverDestroyed<Shell> table(
+      Shell{Open, ShowInFolder, IsSignedByPublisher, ShowMessage, EndProcess, NotifyIcon,
+            BrowseForFolder, SaveFileAs, DesktopFolder, ChooseFile});
   return *table;
 }
 

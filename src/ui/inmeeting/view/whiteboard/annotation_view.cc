@@ -170,10 +170,10 @@ void AnnotationView::OnAnnotationWndMsg(hv::Message& message) {
       // A whole screen is shared: the overlay covers it as it now is.
       if (follows_window_) return;
       OnAnnotationViewChange(Variant::Object({{wb::kLeft, 0},
-                                     {wb::kTop, 0},
-                                     {wb::kRight, message.device_size.cx},
-                                     {wb::kBottom, message.device_size.cy},
-                                     {wb::kHidden, false}}));
+                                              {wb::kTop, 0},
+                                              {wb::kRight, message.device_size.cx},
+                                              {wb::kBottom, message.device_size.cy},
+                                              {wb::kHidden, false}}));
       if (toolbar_) toolbar_->PlaceAboveTaskbar();
       return;
     case MessageId::kWindowShowing:
