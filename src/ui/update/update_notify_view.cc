@@ -1,6 +1,7 @@
 #include "ui/update/update_notify_view.h"
 
 #include "contract/main_page.h"
+#include "contract/theme.h"
 #include "contract/update.h"
 #include "hv/theme.h"
 #include "pages/controller_manager.h"
@@ -44,8 +45,8 @@ void UpdateNotifyView::ShowDescription(const Variant& update) {
   info->ClearRuns();
   if (const auto version = update.GetWStr(contract::update::kDisplayVersion); !version.empty()) {
     info->AppendRun({.text = version + L'\n',
-                     .color = hv::theme::GetColor("text-secondary"),
-                     .font = hv::theme::GetFont("strong")});
+                     .color = hv::theme::GetColor(contract::theme::kTextSecondary),
+                     .font = hv::theme::GetFont(contract::theme::kStrongFont)});
   }
   if (const auto features = update.GetWStr(contract::update::kFeatures); !features.empty()) {
     info->AppendRun({.text = features});

@@ -3,6 +3,7 @@
 #include "basalt/strings.h"
 #include "contract/avatar.h"
 #include "contract/avatar_preview.h"
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "uikit/avatar/avatar_texture_data_cache.h"
 #include "uikit/avatar/avatar_view_manager.h"
@@ -106,7 +107,7 @@ void AvatarView::DrawNickname(std::string_view text) {
     root_frame()->SetBackground(AvatarTextureDataCache::GetDefaultAvatar60());
   } else {
     root_frame()->SetBackground(
-        MakeCircleDrawing(hv::MakeColorDrawing(hv::theme::GetColor("accent"))));
+        MakeCircleDrawing(hv::MakeColorDrawing(hv::theme::GetColor(contract::theme::kAccent))));
   }
   text_->SetText(util::Utf8ToUtf16(text));
   text_->SetHidden(false);
@@ -156,7 +157,7 @@ void AvatarView::ShowPicture(IHVDrawing* picture) {
 
 void AvatarView::DrawPhoneCalling() {
   phone_mask_->SetBackground(
-      MakeCircleDrawing(hv::MakeColorDrawing(hv::theme::GetColor("avatar-veil"))));
+      MakeCircleDrawing(hv::MakeColorDrawing(hv::theme::GetColor(contract::theme::kAvatarVeil))));
   Find<IHVImage>(L"phoneView")->SetImageDrawing(AvatarTextureDataCache::GetPhoneCalling());
   SizePhoneIcon();
 }

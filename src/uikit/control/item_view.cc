@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contract/theme.h"
 #include "hv/drawing.h"
 #include "hv/theme.h"
 #include "hv/window.h"
@@ -348,7 +349,7 @@ void ItemView::SetItemBackgrounds(IHVDrawing* normal, IHVDrawing* hover, IHVDraw
 }
 
 void ItemView::HighlightItems() {
-  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor("row-hover"));
+  const auto highlight = hv::MakeColorDrawing(hv::theme::GetColor(contract::theme::kRowHover));
   SetItemBackgrounds(nullptr, highlight, highlight);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "uikit/dialog/join_multi_room_alert_dialog.h"
 #include "uikit/dialog/notify_dialog.h"
@@ -34,7 +35,7 @@ std::shared_ptr<Dialog> BuildWithTexts(const Variant& description, IHVFrame* par
   const std::string color = description.GetStr(key::kContentColor);
   dialog->SetTitle(description.GetWStr(key::kTitle));
   dialog->SetContent(description.GetWStr(key::kContent));
-  dialog->SetContentColor(color.empty() ? hv::theme::GetColor("text-secondary")
+  dialog->SetContentColor(color.empty() ? hv::theme::GetColor(contract::theme::kTextSecondary)
                                         : util::app::ColorFromUtf8(color, "#ffffff"));
   dialog->SetPositiveText(description.GetWStr(key::kPositive));
   dialog->SetPositiveConfig(description.GetWStr(key::kPositiveConfig));

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -54,7 +55,7 @@ void ApplyEditStyle(IHVEditBase* edit, std::wstring_view placeholder) {
   if (!edit) return;
   edit->SetTextColor(kBlack);
   edit->SetPlaceholder(placeholder);
-  edit->SetCaretColor(theme::GetColor("accent"));
+  edit->SetCaretColor(theme::GetColor(contract::theme::kAccent));
 }
 
 void SetLabelFont(IHVStatic* label, double points, std::wstring_view face) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -76,7 +77,8 @@ void IdentityCard::SetHighlighted(bool highlighted) {
       ->SetBackground(MakeBackground(highlighted
                                          ? LR"(res:app\UIKit\Button\frame_button_focus.gft)"
                                          : LR"(res:app\UIKit\Button\white_button_normal.gft)"));
-  const hv::Color color = hv::theme::GetColor(highlighted ? "accent" : "text");
+  const hv::Color color =
+      hv::theme::GetColor(highlighted ? contract::theme::kAccent : contract::theme::kText);
   if (type_ == Type::kPersonal) {
     return SetChildStaticTextColor(frame_, L"UsePersonTitleStatic", color);
   }

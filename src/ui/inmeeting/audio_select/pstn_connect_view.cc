@@ -1,5 +1,6 @@
 #include "ui/inmeeting/audio_select/pstn_connect_view.h"
 
+#include "contract/theme.h"
 #include "hv/events.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/audio_select/audio_select_events.h"
@@ -208,8 +209,9 @@ void PstnConnectView::ShowNumberError(IHVFrame* frame, const Variant& data) {
 }
 
 void PstnConnectView::SetLineError(IHVFrame* frame, bool error) {
-  hv::helper::SetBackgroundColor(FindChildFrame(frame, L"PhoneNumberLine"),
-                                 hv::theme::GetColor(error ? "danger" : "hairline"));
+  hv::helper::SetBackgroundColor(
+      FindChildFrame(frame, L"PhoneNumberLine"),
+      hv::theme::GetColor(error ? contract::theme::kDanger : contract::theme::kHairline));
 }
 
 void PstnConnectView::UpdateCallButtons(const Variant& data) {

@@ -1,5 +1,6 @@
 #include "ui/inmeeting/pstn/pstn_country_search_item.h"
 
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "uikit/helper/hv_helper_func.h"
 
@@ -16,8 +17,9 @@ void CPstnCountrySearchItem::HandleMessage(hv::Message& message) {
 }
 
 void CPstnCountrySearchItem::SetSelected(bool selected) {
-  hv::helper::SetBackgroundColor(FindChild(L"root"),
-                                 hv::theme::GetColor(selected ? "row-pressed" : "surface"));
+  hv::helper::SetBackgroundColor(
+      FindChild(L"root"),
+      hv::theme::GetColor(selected ? contract::theme::kRowPressed : contract::theme::kSurface));
 }
 
 void CPstnCountrySearchItem::SetCountryName(std::wstring_view name) {

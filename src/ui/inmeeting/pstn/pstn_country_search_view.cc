@@ -1,5 +1,6 @@
 #include "ui/inmeeting/pstn/pstn_country_search_view.h"
 
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/pstn/pstn_country_search_list_window.h"
 #include "uikit/control/ov_search_edit.h"
@@ -157,8 +158,9 @@ void PstnCountrySearchView::ShowKeptCode() {
 void PstnCountrySearchView::SetErrorState(bool error) {
   country_code_valid_ = !error;
   FindChildFrame(parent_frame(), L"CountryCodeErrorFrame")->SetHidden(!error);
-  hv::helper::SetBackgroundColor(FindChildFrame(parent_frame(), L"CountryCodeListLine"),
-                                 hv::theme::GetColor(error ? "danger" : "hairline"));
+  hv::helper::SetBackgroundColor(
+      FindChildFrame(parent_frame(), L"CountryCodeListLine"),
+      hv::theme::GetColor(error ? contract::theme::kDanger : contract::theme::kHairline));
   SendViewEvent(Event::kValidityChanged, !error);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/inmeeting/pstn/pstn_member_search_item.h"
 
 #include "contract/contact_search.h"
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -37,8 +38,9 @@ void CPstnMemberSearchItem::Fire(int event) {
 }
 
 void CPstnMemberSearchItem::SetSelected(bool selected) {
-  hv::helper::SetBackgroundColor(FindChild(L"root"),
-                                 hv::theme::GetColor(selected ? "row-hover" : "surface"));
+  hv::helper::SetBackgroundColor(
+      FindChild(L"root"),
+      hv::theme::GetColor(selected ? contract::theme::kRowHover : contract::theme::kSurface));
 }
 
 void CPstnMemberSearchItem::SetContact(const framework::Variant& contact) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contract/theme.h"
 #include "contract/waiting_room_notice.h"
 #include "hv/theme.h"
 #include "uikit/view/topmost_windows.h"
@@ -54,7 +55,8 @@ void WaitingRoomNotifyView::OnTextChanged(const Variant& value) {
   // The notice is there to tell how many wait: a text without the count says nothing of use.
   if (count.empty()) return;
   info->AppendRun({.text = std::wstring(before)});
-  info->AppendRun({.text = std::wstring(count), .color = hv::theme::GetColor("accent")});
+  info->AppendRun(
+      {.text = std::wstring(count), .color = hv::theme::GetColor(contract::theme::kAccent)});
   info->AppendRun({.text = std::wstring(after)});
 }
 

@@ -1,5 +1,6 @@
 #include "ui/main/home/meeting_item.h"
 
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/object_map.h"
@@ -111,7 +112,7 @@ void CMeetingItem::AddMenuEntry(IHVMenu* menu, const MeetingItemMenuEntry& entry
   item->SetName(std::to_wstring(static_cast<int>(entry.action_id)));
   item->SetText(entry.title);
   item->SetEnabled(entry.enabled);
-  if (entry.destructive) item->SetTextColor(hv::theme::GetColor("danger"));
+  if (entry.destructive) item->SetTextColor(hv::theme::GetColor(contract::theme::kDanger));
   if (entry.action_id == RowAction::kOccurrences) {
     const hv::Insets shadow = menu->GetBorderInsets();
     menu->SetMinSize({shadow.left + kWideMenuWidth + shadow.right, 0});

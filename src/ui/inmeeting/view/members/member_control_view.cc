@@ -1,6 +1,7 @@
 #include "ui/inmeeting/view/members/member_control_view.h"
 
 #include "basalt/data.h"
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/view/members/bar_layout.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -25,7 +26,7 @@ hv::Ref<IHVFrame> MemberControlView::BuildFrame(IHVFrame* host, const Variant& /
   button_panel_ = Find<IHVStackPanel>(L"controlButtonPanel");
   hv::helper::SetChildHidden(root_frame(), L"muteMicButton", true);
   hv::helper::SetChildHidden(root_frame(), L"handsUpButton", true);
-  if (!font_) font_ = hv::theme::GetFont("label");
+  if (!font_) font_ = hv::theme::GetFont(contract::theme::kLabelFont);
   return root_frame();
 }
 

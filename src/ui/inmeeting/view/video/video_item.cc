@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "contract/theme.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/meeting_picture.h"
 #include "uikit/avatar/avatar_view_manager.h"
@@ -144,9 +145,9 @@ void CZRVideoViewItem::ShowWaiting(bool waiting) {
 void CZRVideoViewItem::SetMainViewMark(bool marked) {
   if (!is_small() || std::exchange(main_view_mark_, marked) == marked) return;
   Part(L"headOutFrame")
-      ->SetForeground(marked
-                          ? hv::MakeBorderDrawing(hv::theme::GetColor("white"), kMainViewMarkWidth)
-                          : nullptr);
+      ->SetForeground(marked ? hv::MakeBorderDrawing(hv::theme::GetColor(contract::theme::kWhite),
+                                                     kMainViewMarkWidth)
+                             : nullptr);
 }
 
 void CZRVideoViewItem::SetNetworkQuality(NetworkQuality quality) {
@@ -168,8 +169,9 @@ void CZRVideoViewItem::SetContentState(ContentState state) {
   content_waiting_ = state == ContentState::kWaiting;
   const hv::Ref<IHVFrame> content = Part(L"contentFrame");
   content->SetHidden(state == ContentState::kHidden);
-  content->SetForeground(content_waiting_ ? hv::MakeColorDrawing(hv::theme::GetColor("stage-veil"))
-                                          : nullptr);
+  content->SetForeground(
+      content_waiting_ ? hv::MakeColorDrawing(hv::theme::GetColor(contract::theme::kStageVeil))
+                       : nullptr);
   Part(L"WaitingDotsImage")->SetHidden(!content_waiting_);
   UpdateVisibleArea();
 }
@@ -191,7 +193,8 @@ void CZRVideoViewItem::SetSpeakingBorder(bool speaking) {
     return outline->SetForeground(hv::MakeImageDrawing(MeetingPicture(picture)));
   }
   const bool lit = speaking && border_ != SmallVideoBorder::kNeverLit;
-  const hv::Color color = hv::theme::GetColor(lit ? "stage-speaking" : "stage");
+  const hv::Color color =
+      hv::theme::GetColor(lit ? contract::theme::kStageSpeaking : contract::theme::kStage);
   outline->SetForeground(hv::MakeBorderDrawing(color, kLineBorderWidth));
 }
 
