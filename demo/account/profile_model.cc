@@ -1,4 +1,5 @@
 #include "contract/main_page.h"
+#include "contract/message_center.h"
 #include "contract/navigator.h"
 #include "contract/pages.h"
 #include "contract/practice_center.h"
@@ -52,9 +53,15 @@ class ProfileModel : public ModelOf<Contract> {
     });
     // The update page checks by itself.
     On(Action::kCheckVersion, [] {});
-    for (const auto action :
-         {Action::kUpgrade, Action::kSettings, Action::kFeedback, Action::kMessages,
-          Action::kOpenWeb, Action::kPersonalMeetingCode, Action::kCards}) {
+    On(Action::kSettings, [this] { OpenPage(contract::page::kSetting); });
+    On(Action::kMessages, [this] {
+      OpenPage(
+          contract::page::kMessageCenter,
+          Variant::Object({{contract::message_center::kUrl, WebSite::kMessagesUrl},
+                           {contract::message_center::kTitle, Text("IDS_DEMO_MESSAGES_TITLE")}}));
+    });
+    for (const auto action : {Action::kUpgrade, Action::kFeedback, Action::kOpenWeb,
+                              Action::kPersonalMeetingCode, Action::kCards}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     Watch(account_.changed, &ProfileModel::PublishProfile);

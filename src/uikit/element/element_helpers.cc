@@ -144,6 +144,11 @@ void SetChildStaticTextFromVariant(IHVElement* root, const framework::Variant& t
   SetTextFromVariant(FindChildStatic(root, name), texts, key);
 }
 
+void SetChildStaticTextsFromVariant(IHVElement* root, const framework::Variant& texts,
+                                    std::span<const StaticTextKey> table) {
+  for (const auto& [element, key] : table) SetChildStaticTextFromVariant(root, texts, element, key);
+}
+
 void SetChildButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
                                    std::wstring_view name, std::string_view key) {
   SetTextFromVariant(FindChildButton(root, name), texts, key);

@@ -2,6 +2,7 @@
 // empty hv::Ref, through which every call is harmless.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,15 @@ void SetChildStaticTextFromVariant(IHVElement* root, const framework::Variant& t
                                    std::wstring_view name, std::string_view key);
 void SetChildButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
                                    std::wstring_view name, std::string_view key);
+
+// A static text of a skin and the key of its text in a model's object, for tables of them.
+struct StaticTextKey {
+  const wchar_t* element;
+  const char* key;
+};
+// SetChildStaticTextFromVariant for each row of the table.
+void SetChildStaticTextsFromVariant(IHVElement* root, const framework::Variant& texts,
+                                    std::span<const StaticTextKey> table);
 void SetChildCheckButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
                                         std::wstring_view name, std::string_view key);
 void SetChildEditTextFromVariant(IHVElement* root, const framework::Variant& texts,

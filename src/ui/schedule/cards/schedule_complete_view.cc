@@ -65,12 +65,7 @@ constexpr CardModeButton kCardModeButtons[] = {
     {L"CircularDeleteStatic", kCardDeleteText, L"CircularDeleteFrame", kCardDeleteHidden},
 };
 
-struct Label {
-  const wchar_t* name;
-  const char* key;
-};
-
-constexpr Label kStaticLabels[] = {
+constexpr StaticTextKey kStaticLabels[] = {
     {L"MeetingCodeTitleStatic", kLabelCode},
     {L"MeetingPasswordTitleStatic", kLabelPassword},
     {L"MeetingPstnPasswordTitleStatic", kLabelPstnPassword},
@@ -328,8 +323,7 @@ void ScheduleCompleteView::OnMeetingType(const Variant& type) {
 }
 
 void ScheduleCompleteView::OnLabels(const Variant& labels) {
-  for (const Label& label : kStaticLabels)
-    SetChildStaticTextFromVariant(root_frame(), labels, label.name, label.key);
+  SetChildStaticTextsFromVariant(root_frame(), labels, kStaticLabels);
   SetChildButtonTextFromVariant(root_frame(), labels, L"JoinButton", kLabelJoin);
   SetChildButtonTextFromVariant(root_frame(), labels, L"MemberLimitCard", kLabelUpgrade);
   fold_text_ = labels.GetWStr(kLabelFold);

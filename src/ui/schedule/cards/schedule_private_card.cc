@@ -18,12 +18,7 @@ namespace {
 constexpr wchar_t kSkin[] = L"platformxtml:ScheduleComplete.xml|scheduleCardFrame";
 constexpr char kWhiteFallback[] = "#ffffff";
 
-struct Field {
-  const wchar_t* name;
-  const char* key;
-};
-
-constexpr Field kFields[] = {
+constexpr StaticTextKey kFields[] = {
     {L"Subject", kSubject},
     {L"DurationStatic", kDuration},
     {L"MeetingCode", kFormattedCode},
@@ -61,8 +56,7 @@ hv::Ref<IHVFrame> SchedulePrivateCardSubView::BuildFrame(IHVFrame* host) {
 }
 
 void SchedulePrivateCardSubView::Update(const Variant& item) {
-  for (const Field& field : kFields)
-    SetChildStaticTextFromVariant(card_, item, field.name, field.key);
+  SetChildStaticTextsFromVariant(card_, item, kFields);
   SetChildStaticTextColor(card_, L"MeetingStateStatic",
                           util::app::ColorFromUtf8(item.GetStr(kStateTextColor), kWhiteFallback));
   meeting_code_ = item.GetStr(kFormattedCode);
