@@ -108,6 +108,10 @@ constexpr const wchar_t* kSteppingEdits[] = {L"StartHourEdit", L"StartMinEdit", 
 // The router's flag of a page that the form's model asks to have shown over the form.
 constexpr int64_t kShowFlag = 1;
 
+IHVFrame* MainWindowFrame() {
+  return QueryPage(page::kMain, contract::query::kWindow).AsPtr<IHVWin>();
+}
+
 bool IsNavigationKey(UINT key) { return key == VK_UP || key == VK_DOWN || key == VK_RETURN; }
 
 }  // namespace
@@ -591,9 +595,10 @@ void ScheduleMeetingView::OnSchemeRouterEvent(const SchemeRouterEvent& event) {
   Variant params = event.params[kMeetingItem];
   if (!params.IsObject()) params = Variant::Object();
   params.Set(contract::param::kFromWhere, page::kSchedule)
-      .Set("share_view_title", event.params["meeting_share_title"]);
+      .Set(kShareViewTitle, event.params[kShareTitle]);
   if (event.scheme == page::kScheduleInvite) {
-    params.Set(contract::param::kParentFrame, root_frame().Get());
+    // Under home's window: the schedule window closes now, and would take the card with it.
+    params.Set(contract::param::kParentFrame, MainWindowFrame());
     CallPage(event.scheme, command::kShow, std::move(params));
     SendToWindow(WindowEvent::kClose);
     ORVANE_LOG(Trace) << "route to invite ";
@@ -601,7 +606,7 @@ void ScheduleMeetingView::OnSchemeRouterEvent(const SchemeRouterEvent& event) {
   }
   if (event.flag == kShowFlag) {
     if (event.scheme == page::kVoteList) {
-      params.Set("vote_url", event.params["vote_url"])
+      params.Set(kVoteUrl, event.params[kVoteUrl])
           .Set(contract::param::kParentFrame, root_frame().Get());
       CallPage(event.scheme, command::kShow, std::move(params));
     } else if (event.scheme == page::kWatermark) {
@@ -611,7 +616,7 @@ void ScheduleMeetingView::OnSchemeRouterEvent(const SchemeRouterEvent& event) {
       }
       CallPage(event.scheme, command::kShow, std::move(params));
     } else {
-      params.Set(contract::param::kParentFrame, QueryPage(page::kMain, contract::query::kWindow));
+      params.Set(contract::param::kParentFrame, MainWindowFrame());
       if (parent_frame()) parent_frame()->SetHidden(true);
       CallPage(event.scheme, command::kDoModal, std::move(params));
       SendToWindow(WindowEvent::kClose);
