@@ -1,6 +1,7 @@
 // Stands in for Outlook: an automation server whose one object is the application, the appointment
 // and its recipients alike. It writes down every call, and its property "Record" reads that back.
-// It runs until its thread is sent WM_QUIT. "--refuse=Name" makes it know no member of that name.
+// It runs until its thread is sent WM_QUIT. "--refuse=Name" makes it know no member of that name,
+// and "--slow=Name" makes it take a second to answer that member.
 #include "peers/outlook_peer.h"
 
 #include <windows.h>
@@ -23,9 +24,16 @@ constexpr std::array<std::wstring_view, 11> kMembers = {
     L"Add",        L"Display",    L"Location", L"EndUTC",        L"Body"};
 
 constexpr char kRefuseSwitch[] = "--refuse=";
+constexpr char kSlowSwitch[] = "--slow=";
+constexpr DWORD kSlowAnswerMs = 1000;
 
-// The member that this run does not know.
+// The member that this run does not know, and the one that it answers late.
 std::wstring refused;
+std::wstring slow;
+
+void ReadSwitch(std::string_view argument, std::string_view name, std::wstring& value) {
+  if (argument.starts_with(name)) value.assign(argument.begin() + name.size(), argument.end());
+}
 
 std::wstring Describe(const VARIANT& value) {
   if (value.vt == VT_BSTR) return value.bstrVal;
@@ -57,6 +65,7 @@ class Recorder final : public Immortal<IDispatch, ATL::IDispatchImpl<>> {
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
                                    VARIANT* result, EXCEPINFO*, UINT*) override {
     const std::wstring name(kMembers.at(id));
+    if (name == slow) Sleep(kSlowAnswerMs);
     if (parameters->cArgs == 1) {
       const bool puts = flags == DISPATCH_PROPERTYPUT && parameters->cNamedArgs == 1;
       record_ += name + (puts ? L" = " : L": ") + Describe(parameters->rgvarg[0]) + L"\n";
@@ -86,10 +95,9 @@ class Factory final : public Immortal<IClassFactory> {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view option = argc > 1 ? argv[1] : "";
-  if (option.starts_with(kRefuseSwitch)) {
-    const std::string_view name = option.substr(std::size(kRefuseSwitch) - 1);
-    refused.assign(name.begin(), name.end());
+  for (int i = 1; i < argc; ++i) {
+    ReadSwitch(argv[i], kRefuseSwitch, refused);
+    ReadSwitch(argv[i], kSlowSwitch, slow);
   }
   CoInitialize(nullptr);
   Factory factory;
