@@ -12,7 +12,6 @@
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/element/message_listener_helper.h"
-#include "util/outlook.h"
 
 namespace {
 
@@ -57,17 +56,7 @@ class OutlookExportTest : public testing::Test {
     return result_;
   }
 
-  // What the stand-in was asked, from the test's own apartment.
-  static std::wstring Record() {
-    const auto item =
-        util::outlook::CreateOutlookInterface()->CreateItem(util::outlook::ItemKind::kAppointment);
-    if (!item) return {};
-    VARIANT value = {};
-    if (!item->GetProperty(L"Record", &value)) return {};
-    std::wstring record = value.bstrVal;
-    VariantClear(&value);
-    return record;
-  }
+  static std::wstring Record() { return OutlookStandIn::Record(); }
 
   test::RecordingAppRuntime runtime_;
   test::TestWindow window_{R"(<window name="Owner" size="200 100"/>)"};

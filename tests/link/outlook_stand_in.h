@@ -2,20 +2,23 @@
 
 #include <windows.h>
 
+#include <oleauto.h>
+
 #include <string>
 
 #include "link/peer_process.h"
 #include "link/peers/outlook_peer.h"
 #include "support/gui/driver.h"
 #include "util/app_settings.h"
+#include "util/outlook.h"
 
 // The tests' own "Outlook.Application", registered and running for as long as this object lives.
-// It knows no member `refused`. It ends by its own loop, which gives its class back, so that the
-// next one is found.
+// It knows no member `refused`, and takes a second to answer `slow`. It ends by its own loop,
+// which gives its class back, so that the next one is found.
 class OutlookStandIn {
  public:
-  explicit OutlookStandIn(const std::wstring& refused = {})
-      : process_(refused.empty() ? L"outlook_peer.exe" : L"outlook_peer.exe --refuse=" + refused) {
+  explicit OutlookStandIn(const std::wstring& refused = {}, const std::wstring& slow = {})
+      : process_(L"outlook_peer.exe --refuse=" + refused + L" --slow=" + slow) {
     util::app::SetRegValueByKey(HKEY_CLASSES_ROOT, L"Outlook.Application\\CLSID", L"",
                                 std::string("{") + kOutlookPeerClassId + "}");
     ready_ = test::Driver().WaitUntil([] { return Window() != nullptr; });
@@ -28,6 +31,19 @@ class OutlookStandIn {
   }
 
   bool ready() const { return ready_; }
+
+  // What it was asked so far, with the calls of this question at the end. The caller has entered
+  // an apartment.
+  static std::wstring Record() {
+    const auto item =
+        util::outlook::CreateOutlookInterface()->CreateItem(util::outlook::ItemKind::kAppointment);
+    if (!item) return {};
+    VARIANT value = {};
+    if (!item->GetProperty(L"Record", &value)) return {};
+    std::wstring record = value.vt == VT_BSTR ? value.bstrVal : L"";
+    VariantClear(&value);
+    return record;
+  }
 
  private:
   static constexpr DWORD kStopTimeoutMs = 10'000;
