@@ -26,8 +26,11 @@ constexpr wchar_t kCardFrame[] = L"scheduleCompleteView";
 constexpr wchar_t kErrorIcon[] = L"platformres:app\\UIKit\\Button\\error_normal.png";
 constexpr int kWaitingIntervalMs = 100;
 constexpr SIZE kWaitingSize = {20, 20};
-// The one deferred call: closing the page once the form has handed over to another.
+// Closing the page once the form has handed over to another.
 constexpr ZRTimerId kClosePage = 1;
+// Raising the window once the input that opened it is over, which may give the focus back to the
+// window where it happened, as the press of a double click does.
+constexpr ZRTimerId kRaiseWindow = 2;
 
 bool ShowsCard(const Variant& params) {
   namespace card = contract::schedule_complete;
@@ -98,6 +101,7 @@ void ScheduleView::ShowWnd(bool show, const Variant& params) {
   if (show) {
     own->Restore();
     own->BringToTop();
+    deferred_.Post(kRaiseWindow);
   }
   if (ShowsCard(params)) return ShowCompleteView(params);
   ShowScheduleView(params);
@@ -208,7 +212,8 @@ void ScheduleView::OnExportFailed() {
 }
 
 void ScheduleView::OnAsyncCall(ZRTimerId id) {
-  if (id == kClosePage) ClosePage();
+  if (id == kClosePage) return ClosePage();
+  if (id == kRaiseWindow && window()) window()->BringToTop();
 }
 
 void ScheduleView::ExportToOutlook(const Variant& entry) {
