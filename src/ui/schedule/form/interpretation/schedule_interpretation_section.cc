@@ -102,6 +102,10 @@ void ScheduleInterpretationSection::BuildFrame() {
 }
 
 void ScheduleInterpretationSection::OnActivate() {
+  form().OnElementEvent(L"AddSimultaneousBtn", hv::event::kClick, [this] {
+    AddEmptySimultaneousRow();
+    form().ScrollToEnd();
+  });
   form().OnElementEvent(L"SimultaneousBtn", hv::event::kClick, [this] {
     hv::helper::SetChildHidden(form().form_frame(), L"SimEnable",
                                !form().GetFlagByCheckButton(L"SimultaneousBtn"));
@@ -119,6 +123,10 @@ void ScheduleInterpretationSection::ClosePopups(IHVElement* /*target*/) {
   language_list_view_.Reset();
   area_code_list_view_.Reset();
   area_code_owner_ = nullptr;
+}
+
+void ScheduleInterpretationSection::CompleteRequest(Variant& request) {
+  request.Set(kSiMemberList, GetMemberList());
 }
 
 bool ScheduleInterpretationSection::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
@@ -155,9 +163,9 @@ void ScheduleInterpretationSection::OnSimultaneousUpdated(const Variant& section
   if (frame && shown) {
     hv::helper::SetChildHidden(frame, L"limitFrame", !section.GetBool(kShowLimitFreeIcon));
     SetChildStaticTextFromVariant(frame, section, L"limitText", kLimitFreeTips);
-    SetChildStaticTextColor(frame, L"limitText",
-                            util::app::ColorFromUtf8(section.GetStr(kLimitFreeTipsColor),
-                                                     kLimitFreeFallbackColor));
+    SetChildStaticTextColor(
+        frame, L"limitText",
+        util::app::ColorFromUtf8(section.GetStr(kLimitFreeTipsColor), kLimitFreeFallbackColor));
   }
   SetChildButtonTextFromVariant(root, section, L"AddSimultaneousBtn", kAddTitle);
   hv::helper::SetChildHidden(root, L"SimEnable", !enabled);
@@ -260,8 +268,7 @@ void ScheduleInterpretationSection::OnDelTranslatorClick(IHVFrame* button) {
     const hv::Ref<IHVFrame> row = rows_[index];
     if (current_phone_edit_ && FindChildFrame(row, kPhoneEdit) == current_phone_edit_)
       current_phone_edit_ = nullptr;
-    if (current_language_button_ &&
-        hv::helper::IsDescendantFrame(current_language_button_, row)) {
+    if (current_language_button_ && hv::helper::IsDescendantFrame(current_language_button_, row)) {
       language_list_view_.Reset();
       current_language_button_ = nullptr;
     }
@@ -321,10 +328,9 @@ Variant ScheduleInterpretationSection::GetMemberList() const {
     const auto found = row_errors_.find(static_cast<int>(i));
     if (found != row_errors_.end() && found->second.any()) {
       const auto text = FindChildStatic(row, kErrorText);
-      member.Set(kError,
-                 Variant::Object({{kErrorCode, 1},
-                                  {kErrorMessage,
-                                   text ? util::Utf16ToUtf8(text->GetText()) : std::string()}}));
+      member.Set(kError, Variant::Object({{kErrorCode, 1},
+                                          {kErrorMessage, text ? util::Utf16ToUtf8(text->GetText())
+                                                               : std::string()}}));
     }
     members.Append(std::move(member));
   }
@@ -374,8 +380,8 @@ void ScheduleInterpretationSection::OnLanguageButtonClick(IHVFrame* button, bool
   if (index < 0) return;
   const auto other = FindChildStatic(rows_[index], from ? kToStatic : kFromStatic);
   IZRData* const bag = other ? other->GetData() : nullptr;
-  const Variant left_out = bag ? Variant::Object({{kIdentifier, bag->GetInt64(kBagIdentifier)}})
-                               : Variant::Object();
+  const Variant left_out =
+      bag ? Variant::Object({{kIdentifier, bag->GetInt64(kBagIdentifier)}}) : Variant::Object();
   const POINT at = BelowLeft(button);
   current_language_button_ = button;
   SimultaneousLanguageListView& list = EnsureLanguageListView();

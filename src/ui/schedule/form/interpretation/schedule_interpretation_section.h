@@ -50,6 +50,7 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
   void OnActivate() override;
   void OnDeactivate() override;
   void ClosePopups(IHVElement* target) override;
+  void CompleteRequest(Variant& request) override;
   bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                    Variant* reply) override;
 

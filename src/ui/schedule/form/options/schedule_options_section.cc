@@ -40,7 +40,9 @@ constexpr wchar_t kPasswordMasked[] = L"eye-blind-button";
 constexpr wchar_t kPasswordShownStyle[] = L"eye-opened-button";
 constexpr char kLimitFreeFallbackColor[] = "#ffffff";
 
-bool IsAsciiLetter(wchar_t unit) { return (unit >= L'A' && unit <= L'Z') || (unit >= L'a' && unit <= L'z'); }
+bool IsAsciiLetter(wchar_t unit) {
+  return (unit >= L'A' && unit <= L'Z') || (unit >= L'a' && unit <= L'z');
+}
 
 bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
@@ -71,8 +73,8 @@ ScheduleOptionsSection::ScheduleOptionsSection(ScheduleMeetingView& form)
 ScheduleOptionsSection::~ScheduleOptionsSection() = default;
 
 void ScheduleOptionsSection::SubscribeProperties(Model* model) {
-  const auto on = [this, model](Property property, void (ScheduleOptionsSection::*handler)(
-                                                       const Variant&)) {
+  const auto on = [this, model](Property property,
+                                void (ScheduleOptionsSection::*handler)(const Variant&)) {
     form().SubscribeProperty(model, property,
                              [this, handler](const Variant& value) { (this->*handler)(value); });
   };
@@ -145,12 +147,12 @@ void ScheduleOptionsSection::OnActivate() {
                                        {kWatermarkType, static_cast<int>(form().watermark_type())},
                                        {kFromWhere, contract::page::kSchedule}}));
   });
-  f.OnElementEvent(L"allowAutoEnterWaitingRoomBtn", hv::event::kCheckChanged,
-                   [this](IZRData* data) {
-                     form().SendAction(Action::kWaitingRoomSwitch,
-                                       Variant::Object({{kSwitchId, kWaitingRoomSwitchId},
-                                                        {kChecked, CheckedOf(data)}}));
-                   });
+  f.OnElementEvent(
+      L"allowAutoEnterWaitingRoomBtn", hv::event::kCheckChanged, [this](IZRData* data) {
+        form().SendAction(
+            Action::kWaitingRoomSwitch,
+            Variant::Object({{kSwitchId, kWaitingRoomSwitchId}, {kChecked, CheckedOf(data)}}));
+      });
   f.OnElementEvent(L"InternalMeetingButton", hv::event::kCheckChanged, [this](IZRData* data) {
     form().SendAction(Action::kInternalMeetingSwitch, CheckedOf(data));
   });
@@ -164,14 +166,30 @@ void ScheduleOptionsSection::OnActivate() {
     form().SendAction(Action::kPayTipsLink, Variant::Object({{kFrom, kPayTipsFrom}}));
   });
   if (pay_tips_bar_) {
-    f.OnElementEvent(FindChildFrame(pay_tips_bar_, L"ClosePayTipsButton").Get(),
-                     hv::event::kClick, [this] { ClosePayTips(); });
+    f.OnElementEvent(FindChildFrame(pay_tips_bar_, L"ClosePayTipsButton").Get(), hv::event::kClick,
+                     [this] { ClosePayTips(); });
   }
 }
 
 void ScheduleOptionsSection::OnDeactivate() {
   form().HideTipsBubble();
   DisposeCapacityCard();
+}
+
+void ScheduleOptionsSection::CompleteRequest(Variant& request) {
+  DisposeCapacityCard();
+  if (three_way_membership_) request.Set(kLoginUsersOnly, form().membership_type());
+}
+
+// The subject that the form writes next is the meeting's, which shows no clear button. The radio
+// that the form checks sets who may join.
+void ScheduleOptionsSection::Prefill(const Variant& meeting) {
+  subject_prefilled_ = true;
+  if (!three_way_membership_) return;
+  const uint32_t type = meeting.GetUint32(kLoginUsersOnly);
+  const wchar_t* const radios[] = {L"allMemberRadioButton", L"OnlyLoginRadioButton",
+                                   L"EnterpriseRadioButton"};
+  if (type < std::size(radios)) form().SetCheckButtonChecked(radios[type], true);
 }
 
 // ---- Subject and location ---------------------------------------------------------------------
@@ -238,9 +256,9 @@ void ScheduleOptionsSection::OnLocationChanged() {
 void ScheduleOptionsSection::SetNeedPassword(bool need) {
   if (password_edit_) password_edit_->SetHidden(!need);
   form().schedule_param().Set(kNeedPassword, need);
-  form().schedule_param().Set(kPassword,
-                              need && password_edit_ ? util::Utf16ToUtf8(password_edit_->GetText())
-                                                     : std::string());
+  form().schedule_param().Set(kPassword, need && password_edit_
+                                             ? util::Utf16ToUtf8(password_edit_->GetText())
+                                             : std::string());
 }
 
 void ScheduleOptionsSection::OnPasswordPattern(const Variant& pattern) {
@@ -351,11 +369,11 @@ void ScheduleOptionsSection::OnPrivateDocuments(const Variant& shown) {
 void ScheduleOptionsSection::OpenDocumentSetting(bool click_by_icon) {
   const bool has_password = form().GetFlagByCheckButton(L"PasswordButton") && password_edit_ &&
                             !password_edit_->GetText().empty();
-  form().SendAction(Action::kDocumentSetting,
-                    Variant::Object(
-                        {{kClickByIcon, click_by_icon},
-                         {kUploadPermission, form().GetFlagByCheckButton(L"DocumentUpdateBtn")},
-                         {kHasPassword, has_password}}));
+  form().SendAction(
+      Action::kDocumentSetting,
+      Variant::Object({{kClickByIcon, click_by_icon},
+                       {kUploadPermission, form().GetFlagByCheckButton(L"DocumentUpdateBtn")},
+                       {kHasPassword, has_password}}));
 }
 
 void ScheduleOptionsSection::SetUploadPermission(const Variant& permission) {
@@ -447,16 +465,16 @@ void ScheduleOptionsSection::OnShowCapacityCard(const Variant& cards) {
   const RECT anchor = hv::helper::GetFrameScreenRect(text, hv::helper::GetRootFrame(text));
   const int x = anchor.right + hv::dpi::Scale(kCapacityCardGap);
   if (!capacity_card_view_.HasFrame()) {
-    capacity_card_view_ = MakeView<CapacityCardView>(
-        orvane::GetAppViewModel(contract::capacity_card::kModelId));
+    capacity_card_view_ =
+        MakeView<CapacityCardView>(orvane::GetAppViewModel(contract::capacity_card::kModelId));
     capacity_card_view_->Init(form().weak_from_this(), form().form_frame());
   }
-  capacity_card_view_->SetUiData(
-      Variant::Object({{contract::capacity_card::kFrom, contract::capacity_card::kFromScheduleMeeting},
-                       {contract::capacity_card::kCardData, cards}}));
-  capacity_card_view_->Show(true, Variant::Object({{contract::capacity_card::kDstPosX, x},
-                                                  {contract::capacity_card::kDstPosY,
-                                                   static_cast<int>(anchor.top)}}));
+  capacity_card_view_->SetUiData(Variant::Object(
+      {{contract::capacity_card::kFrom, contract::capacity_card::kFromScheduleMeeting},
+       {contract::capacity_card::kCardData, cards}}));
+  capacity_card_view_->Show(
+      true, Variant::Object({{contract::capacity_card::kDstPosX, x},
+                             {contract::capacity_card::kDstPosY, static_cast<int>(anchor.top)}}));
 }
 
 void ScheduleOptionsSection::DisposeCapacityCard() { capacity_card_view_.Reset(); }

@@ -32,11 +32,9 @@ class ScheduleOptionsSection : public ScheduleFormSection {
   void SetWatermarkType(const Variant& watermark);
   // Action kDocumentSetting, with the upload switch and whether a password is set.
   void OpenDocumentSetting(bool click_by_icon);
-  // The prefill wrote the subject: the clear button stays hidden until the user changes it.
-  void set_subject_prefilled() { subject_prefilled_ = true; }
   // Who may join is a choice of three, which the request sends instead of the signed-in switch.
   bool three_way_membership() const { return three_way_membership_; }
-  // The request was sent: a picker still open closes.
+  // A picker still open closes.
   void DisposeCapacityCard();
 
  private:
@@ -44,6 +42,8 @@ class ScheduleOptionsSection : public ScheduleFormSection {
   void BuildFrame() override;
   void OnActivate() override;
   void OnDeactivate() override;
+  void CompleteRequest(Variant& request) override;
+  void Prefill(const Variant& meeting) override;
 
   // Subject and location.
   void OnSubjectChanged();
