@@ -7,7 +7,7 @@
 #include "contract/schedule_form.h"
 #include "demo/account/account.h"
 #include "demo/core/world.h"
-#include "hv/scroll.h"
+#include "schedule_form/form_scroll.h"
 #include "support/demo/demo_world.h"
 #include "support/gui/driver.h"
 #include "support/pages/recording_pages.h"
@@ -38,13 +38,7 @@ class DemoFormWindow : public testing::Test {
     user_.WaitUntilShown("scheduleWnd/ScheduleView");
   }
 
-  // Scrolls the form so that the element lies at its top.
-  void ScrollTo(const Target& element) {
-    const auto scroll = user_.Find<IHVScrollView>("ScheduleScrollView");
-    const LONG top = element.Find()->GetScreenRect().top - scroll->GetScreenRect().top;
-    scroll->SetScrollPos({0, scroll->GetScrollPos().y + top});
-    user_.RunUntilIdle();
-  }
+  void ScrollTo(const Target& element) { ScrollFormTo(user_, element.Find()); }
 
   // An element of the interpreter row at `index`, from the top.
   hv::Ref<IHVFrame> RowElement(size_t index, const wchar_t* name) {

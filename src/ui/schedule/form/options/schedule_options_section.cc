@@ -239,8 +239,9 @@ void ScheduleOptionsSection::OnDefaultSubject(const Variant& subject) {
   if (!subject_edit_ || !subject.IsString()) return;
   const std::wstring text = CutDefaultSubject(
       subject.AsWStr(), static_cast<size_t>(std::max(subject_edit_->GetMaxLength(), 0)));
-  subject_edit_->SetText(text);
+  // Stored first, so that the change handler keeps it whatever the limit says.
   form().schedule_param().Set(kSubject, util::Utf16ToUtf8(text));
+  subject_edit_->SetText(text);
   clear_subject_->SetHidden(true);
 }
 
