@@ -62,7 +62,7 @@ hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*
     ORVANE_LOG(Failure) << "create wnd err";
     return nullptr;
   }
-  if (const hv::Ref<IHVWin> own = window()) own->Center();
+  if (const hv::Ref<IHVWin> own = window()) hv::helper::CenterWindow(own);
   const std::weak_ptr<AppBaseView> self = weak_from_this();
   if (form_) form_->Init(self, wnd);
   if (card_) card_->Init(self, wnd);
