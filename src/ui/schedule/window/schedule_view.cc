@@ -49,10 +49,12 @@ ScheduleView::~ScheduleView() {
 }
 
 void ScheduleView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kWindowTitle, [this](const Variant& title) {
-    if (const hv::Ref<IHVWin> own = window()) own->SetTitle(title.AsWStr());
-    SetChildStaticText(root_frame(), L"title", title.AsStr());
-  });
+  Subscribe(model, Property::kWindowTitle, &ScheduleView::OnWindowTitleChanged);
+}
+
+void ScheduleView::OnWindowTitleChanged(const Variant& title) {
+  if (const hv::Ref<IHVWin> own = window()) own->SetTitle(title.AsWStr());
+  SetChildStaticText(root_frame(), L"title", title.AsStr());
 }
 
 hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
@@ -75,7 +77,7 @@ hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*
 
 void ScheduleView::OnActivate() {
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kNative, &ScheduleView::OnWindowMessage);
-  OnClick(L"closebutton", &ScheduleView::ClosePage);
+  OnClick(L"closebutton", &ScheduleView::OnCloseBtnClick);
 }
 
 void ScheduleView::OnDeactivate() {
@@ -253,5 +255,8 @@ void ScheduleView::ShowScheduleFailed() {
 }
 
 void ScheduleView::CancelTimeout() { timeout_.EraseAll(); }
+
+// The cover leaves this button usable, so that a failed export can be left.
+void ScheduleView::OnCloseBtnClick() { ClosePage(); }
 
 void ScheduleView::ClosePage() { CallPage(page::kSchedule, command::kClose); }
