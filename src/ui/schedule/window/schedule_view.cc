@@ -165,8 +165,8 @@ bool ScheduleView::OnFormEvent(ScheduleMeetingView::WindowEvent event, const Var
     case ScheduleMeetingView::WindowEvent::kCalendarShare:
       SetLoadingText(ZRLoadString(L"IDS_SCHEDULE_MEETING_SCHEDULING"));
       ShowLoading(true);
-      ExportToOutlook(argument);
       timeout_.SetTimeout(kExportTimeoutMs);
+      ExportToOutlook(argument);
       return true;
   }
   return false;
@@ -181,8 +181,8 @@ bool ScheduleView::OnCardEvent(ScheduleCompleteView::WindowEvent event, const Va
       ClosePage();
       return true;
     case ScheduleCompleteView::WindowEvent::kAddAppointment:
-      ExportToOutlook(argument);
       card_export_ = true;
+      ExportToOutlook(argument);
       return true;
   }
   return false;
@@ -218,8 +218,10 @@ void ScheduleView::OnAsyncCall(ZRTimerId id) {
   if (id == kRaiseWindow && window()) window()->BringToTop();
 }
 
+// An export that could not even be queued has failed at once.
 void ScheduleView::ExportToOutlook(const Variant& entry) {
-  schedule::ExportToOutlook(entry, root_frame() ? root_frame()->GetHwnd() : nullptr);
+  const HWND notify = root_frame() ? root_frame()->GetHwnd() : nullptr;
+  if (!schedule::ExportToOutlook(entry, notify)) OnExportFailed();
 }
 
 void ScheduleView::ShowLoading(bool show) {
