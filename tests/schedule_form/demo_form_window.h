@@ -7,12 +7,11 @@
 #include "contract/schedule_form.h"
 #include "demo/account/account.h"
 #include "demo/core/world.h"
-#include "schedule_form/form_scroll.h"
+#include "schedule_form/form_driving.h"
 #include "support/demo/demo_world.h"
 #include "support/gui/driver.h"
 #include "support/pages/recording_pages.h"
 #include "ui/schedule/window/schedule_view.h"
-#include "uikit/element/element_helpers.h"
 
 namespace test {
 
@@ -40,10 +39,8 @@ class DemoFormWindow : public testing::Test {
 
   void ScrollTo(const Target& element) { ScrollFormTo(user_, element.Find()); }
 
-  // An element of the interpreter row at `index`, from the top.
   hv::Ref<IHVFrame> RowElement(size_t index, const wchar_t* name) {
-    const auto rows = user_.Find("SimultaneousList")->GetChildren();
-    return index < rows.size() ? FindChildFrame(rows[index], name) : nullptr;
+    return InterpreterRowElement(user_, index, name);
   }
 
   DemoWorld world_;

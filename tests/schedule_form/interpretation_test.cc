@@ -7,7 +7,7 @@
 #include "contract/country_search.h"
 #include "hv/edit.h"
 #include "hv/text.h"
-#include "schedule_form/form_scroll.h"
+#include "schedule_form/form_driving.h"
 #include "schedule_form/schedule_form_fixture.h"
 #include "ui/inmeeting/simultaneous/area_code_list_view.h"
 #include "ui/schedule/form/interpretation/schedule_interpretation_section.h"
@@ -92,7 +92,7 @@ class ScheduleInterpretationTest : public test::ScheduleFormTest {
     return form_->FindElement(L"SimultaneousList")->GetChildren();
   }
   hv::Ref<IHVFrame> RowElement(size_t row, const wchar_t* name) {
-    return FindChildFrame(Rows().at(row), name);
+    return test::InterpreterRowElement(user_, row, name);
   }
   std::wstring RowText(size_t row, const wchar_t* name) {
     return FindChildStatic(Rows().at(row), name)->GetText();

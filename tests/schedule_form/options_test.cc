@@ -1,5 +1,3 @@
-#include "ui/schedule/form/options/schedule_options_section.h"
-
 #include <gmock/gmock.h>
 
 #include "contract/capacity_card.h"
@@ -9,8 +7,9 @@
 #include "hv/button.h"
 #include "hv/edit.h"
 #include "hv/text.h"
-#include "schedule_form/form_scroll.h"
+#include "schedule_form/form_driving.h"
 #include "schedule_form/schedule_form_fixture.h"
+#include "ui/schedule/form/options/schedule_options_section.h"
 #include "util/text.h"
 
 namespace {
@@ -24,8 +23,7 @@ TEST(ScheduleOptions, SubjectsWeighLettersOnceAndEverythingElseTwice) {
     const wchar_t* subject;
     size_t weight;
   } kCases[] = {
-      {L"", 0},          {L"abc", 3},  {L"a1", 3},       {L"A b", 4},
-      {L"会议", 4},      {L"😀", 4},   {L"Q3 计划", 9},
+      {L"", 0}, {L"abc", 3}, {L"a1", 3}, {L"A b", 4}, {L"会议", 4}, {L"😀", 4}, {L"Q3 计划", 9},
   };
   for (const auto& [subject, weight] : kCases) EXPECT_EQ(GetSubjectLength(subject), weight);
 }
@@ -38,8 +36,8 @@ TEST(ScheduleOptions, ALocationIsCutAtItsWeightButNeverInsideACharacter) {
   } kCases[] = {
       {std::wstring(40, L'a'), std::wstring(36, L'a')},
       {std::wstring(36, L'a'), std::wstring(36, L'a')},
-      {letters35 + L"会议", letters35 + L"会"},     // The last unit may bring it to 37.
-      {letters35 + L"😀b", letters35 + L"😀"},      // Both halves, or none.
+      {letters35 + L"会议", letters35 + L"会"},  // The last unit may bring it to 37.
+      {letters35 + L"😀b", letters35 + L"😀"},   // Both halves, or none.
       {std::wstring(34, L'a') + L"😀", std::wstring(34, L'a') + L"😀"},
       {L"三楼会议室", L"三楼会议室"},
   };
@@ -177,10 +175,10 @@ TEST_F(ScheduleOptionsTest, TheWatermarkTypeButtonSendsTheSwitchAndTheType) {
   types->SetText(L"Style");
   types->SetHidden(false);
   user_.Click("ScheduleWaterMarkBtn");
-  EXPECT_EQ(model()->actions.Last(Action::kWatermarkSettings),
-            Variant::Object({{kWatermark, true},
-                             {kWatermarkType, 2},
-                             {kFromWhere, contract::page::kSchedule}}));
+  EXPECT_EQ(
+      model()->actions.Last(Action::kWatermarkSettings),
+      Variant::Object(
+          {{kWatermark, true}, {kWatermarkType, 2}, {kFromWhere, contract::page::kSchedule}}));
 }
 
 // A password counts only when the switch is on and the edit holds one.
@@ -188,9 +186,9 @@ TEST_F(ScheduleOptionsTest, TheDocumentSettingSaysWhetherAPasswordIsSet) {
   user_.Click("PasswordButton");
   ShowInView(L"ScheduleDocumentBtn");
   user_.Click("ScheduleDocumentBtn");
-  EXPECT_EQ(model()->actions.Last(Action::kDocumentSetting),
-            Variant::Object(
-                {{kClickByIcon, false}, {kUploadPermission, true}, {kHasPassword, false}}));
+  EXPECT_EQ(
+      model()->actions.Last(Action::kDocumentSetting),
+      Variant::Object({{kClickByIcon, false}, {kUploadPermission, true}, {kHasPassword, false}}));
 
   Edit(L"PasswordEdit")->SetText(L"2468");
   user_.Click("ScheduleDocumentBtn");
@@ -323,10 +321,11 @@ TEST_F(ScheduleOptionsTest, TheCapacityPickerOpensBesideTheEndOfItsText) {
 // The documents list lies over the schedule window, which covers itself until the list closes.
 TEST_F(ScheduleOptionsTest, TheDocumentsListCoversTheScheduleWindow) {
   pages_.Add(contract::page::kSchedule);
-  model()->SendCommand(Property::kOpenDocuments,
-                       Variant::Object({{contract::documents::kListUrl, "https://example.com/docs"}}));
-  EXPECT_THAT(pages_.Take(), Contains(test::RecordingPages::Command(
-                                 contract::page::kSchedule, contract::schedule::kDoModal)));
+  model()->SendCommand(
+      Property::kOpenDocuments,
+      Variant::Object({{contract::documents::kListUrl, "https://example.com/docs"}}));
+  EXPECT_THAT(pages_.Take(), Contains(test::RecordingPages::Command(contract::page::kSchedule,
+                                                                    contract::schedule::kDoModal)));
   EXPECT_EQ(pages_.LastParams(contract::page::kSchedule), Variant(true));
 }
 
