@@ -56,7 +56,7 @@ TEST_F(ScheduleInterpretationJourney, ABadNumberKeepsItsErrorOnItsOwnRow) {
   Retype(1, L"2025550141");
   EXPECT_FALSE(ShowsError(1));
   user_.Click("scheduleWnd/ScheduleButton");
-  user_.WaitForText("scheduleInviteWnd/meetingTitle", L"Interpreted review");
+  user_.WaitForText("scheduleInviteWnd/scheduleCardFrame/Subject", L"Interpreted review");
 }
 
 }  // namespace

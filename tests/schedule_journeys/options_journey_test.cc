@@ -57,7 +57,7 @@ TEST_F(ScheduleOptionsJourney, TheSubjectLocationAndPasswordKeepTheirLimits) {
   EXPECT_FALSE(user_.Find<IHVCheckButton>("scheduleWnd/allMemberRadioButton")->IsChecked());
 
   user_.Click("scheduleWnd/ScheduleButton");
-  user_.WaitForText("scheduleInviteWnd/meetingTitle", subject);
+  user_.WaitForText("scheduleInviteWnd/scheduleCardFrame/Subject", subject);
 }
 
 }  // namespace
