@@ -18,13 +18,13 @@ namespace {
 
 using namespace contract::schedule_form;
 namespace country = contract::country_search;
-using RowError = ScheduleInterpretationSection::RowError;
+using SimultaneousRowError = ScheduleInterpretationSection::SimultaneousRowError;
 using framework::Variant;
 using test::Sent;
 using testing::Contains;
 
 TEST(ScheduleInterpretation, DeletingARowMovesTheFlagsBehindItDown) {
-  const std::map<int, RowError> errors = {
+  const std::map<int, SimultaneousRowError> errors = {
       {0, {.phone_error = true}}, {1, {}}, {2, {.area_code_error = true}}};
   const auto after_first = RemoveRowError(errors, 0);
   ASSERT_EQ(after_first.size(), 2u);

@@ -65,7 +65,7 @@ Variant LanguageOf(IHVFrame* row, const wchar_t* name) {
 
 std::string EditText(IHVFrame* row, const wchar_t* name) { return GetChildEditText(row, name); }
 
-POINT BelowLeft(IHVFrame* anchor) {
+POINT GetPopupAnchorBelowFrame(IHVFrame* anchor) {
   const CDPIScaleIgnoreHelper device_pixels;
   const RECT rect = anchor->GetScreenRect();
   return {rect.left - kPopupOffset, rect.bottom};
@@ -73,9 +73,9 @@ POINT BelowLeft(IHVFrame* anchor) {
 
 }  // namespace
 
-std::map<int, ScheduleInterpretationSection::RowError> RemoveRowError(
-    std::map<int, ScheduleInterpretationSection::RowError> errors, int index) {
-  std::map<int, ScheduleInterpretationSection::RowError> moved;
+std::map<int, ScheduleInterpretationSection::SimultaneousRowError> RemoveRowError(
+    std::map<int, ScheduleInterpretationSection::SimultaneousRowError> errors, int index) {
+  std::map<int, ScheduleInterpretationSection::SimultaneousRowError> moved;
   for (const auto& [row, error] : errors) {
     if (row < index) moved[row] = error;
     if (row > index) moved[row - 1] = error;
@@ -106,10 +106,8 @@ void ScheduleInterpretationSection::OnActivate() {
     AddEmptySimultaneousRow();
     form().ScrollToEnd();
   });
-  form().OnElementEvent(L"SimultaneousBtn", hv::event::kClick, [this] {
-    hv::helper::SetChildHidden(form().form_frame(), L"SimEnable",
-                               !form().GetFlagByCheckButton(L"SimultaneousBtn"));
-  });
+  form().OnElementEvent(L"SimultaneousBtn", hv::event::kClick,
+                        [this] { OnSimultaneousBtnClick(); });
 }
 
 // The rows go with the form; the area-code list stays, as the spoken checks need it.
@@ -146,6 +144,11 @@ bool ScheduleInterpretationSection::OnViewEvent(AppBaseView* /*sender*/, ViewEve
     return true;
   }
   return false;
+}
+
+void ScheduleInterpretationSection::OnSimultaneousBtnClick() {
+  hv::helper::SetChildHidden(form().form_frame(), L"SimEnable",
+                             !form().GetFlagByCheckButton(L"SimultaneousBtn"));
 }
 
 // ---- From the model ---------------------------------------------------------------------------
@@ -279,11 +282,18 @@ void ScheduleInterpretationSection::OnDelTranslatorClick(IHVFrame* button) {
   RowsChanged();
 }
 
-// The add button stops at the limit, and the titles follow the rows' order.
 void ScheduleInterpretationSection::RowsChanged() {
+  UpdateAddSimultaneousState();
+  RenumberTranslators();
+}
+
+void ScheduleInterpretationSection::UpdateAddSimultaneousState() {
   const bool full = rows_.size() >= kMaxRows;
   hv::helper::SetChildEnabled(form().form_frame(), L"AddSimultaneousBtn", !full);
   hv::helper::SetChildHidden(form().form_frame(), L"MaxTips", !full);
+}
+
+void ScheduleInterpretationSection::RenumberTranslators() {
   const std::wstring title = ZRLoadString(L"IDS_SIM_TRANSLATOR");
   for (size_t i = 0; i < rows_.size(); ++i) {
     if (const auto text = FindChildStatic(rows_[i], L"TranslatorTitle"))
@@ -306,7 +316,7 @@ int ScheduleInterpretationSection::IndexOfRowWith(std::wstring_view name,
   return -1;
 }
 
-ScheduleInterpretationSection::RowError ScheduleInterpretationSection::GetItemError(
+ScheduleInterpretationSection::SimultaneousRowError ScheduleInterpretationSection::GetItemError(
     IHVFrame* row) const {
   const int index = IndexOfRow(row);
   const auto found = row_errors_.find(index);
@@ -357,7 +367,7 @@ void ScheduleInterpretationSection::OnEditFocusChanged(IHVFrame* edit, IZRData* 
 void ScheduleInterpretationSection::ShowAreaCodeList(IHVFrame* row) {
   const hv::Ref<IHVFrame> anchor = FindChildFrame(row, kPhoneEdit);
   if (!anchor) return;
-  const POINT at = BelowLeft(anchor);
+  const POINT at = GetPopupAnchorBelowFrame(anchor);
   current_phone_edit_ = anchor;
   AreaCodeListView& list = EnsureAreaCodeListView(FindChildEdit(row, kAreaCode));
   list.SetPosition(at.x, at.y);
@@ -375,14 +385,18 @@ void ScheduleInterpretationSection::OnAreaCodeChosen(const Variant& country) {
   current_phone_edit_->SetFocus();
 }
 
+// The list leaves out the language on the row's other side.
 void ScheduleInterpretationSection::OnLanguageButtonClick(IHVFrame* button, bool from) {
   const int index = IndexOfRowWith(from ? kFromButton : kToButton, button);
   if (index < 0) return;
   const auto other = FindChildStatic(rows_[index], from ? kToStatic : kFromStatic);
   IZRData* const bag = other ? other->GetData() : nullptr;
-  const Variant left_out =
-      bag ? Variant::Object({{kIdentifier, bag->GetInt64(kBagIdentifier)}}) : Variant::Object();
-  const POINT at = BelowLeft(button);
+  ShowLanguageList(button, bag ? Variant::Object({{kIdentifier, bag->GetInt64(kBagIdentifier)}})
+                               : Variant::Object());
+}
+
+void ScheduleInterpretationSection::ShowLanguageList(IHVFrame* button, const Variant& left_out) {
+  const POINT at = GetPopupAnchorBelowFrame(button);
   current_language_button_ = button;
   SimultaneousLanguageListView& list = EnsureLanguageListView();
   list.SetPosition(at.x, at.y);
@@ -399,10 +413,10 @@ void ScheduleInterpretationSection::CheckAreaCode(int index) {
   const Variant result =
       EnsureAreaCodeListView(nullptr).CheckCountryCode(EditText(rows_[index], kAreaCode));
   const bool rejected = result.GetStr(country::kShowCode).empty();
-  row_errors_[index].area_code_error = rejected;
+  SetRowError(index, RowFlag::kAreaCode, rejected);
   if (rejected) return ShowRowError(index, result.GetWStr(country::kCountryCodeErrorTip));
   // A number rejected before keeps its error.
-  if (!row_errors_[index].phone_error) ClearRowError(index);
+  if (!GetItemError(rows_[index]).phone_error) ClearRowError(index);
 }
 
 void ScheduleInterpretationSection::CheckPhoneNumber(int index) {
@@ -411,13 +425,19 @@ void ScheduleInterpretationSection::CheckPhoneNumber(int index) {
       EditText(row, kAreaCode), EditText(row, kPhoneEdit));
   if (!result.IsObject() || !result.Has(country::kErrorCode)) return;
   if (result.GetInt64(country::kErrorCode) != 0) {
-    row_errors_[index].phone_error = true;
+    SetRowError(index, RowFlag::kPhone, true);
     if (result.Has(country::kErrorMessage))
       ShowRowError(index, result.GetWStr(country::kErrorMessage));
     return;
   }
-  row_errors_[index].phone_error = false;
-  if (!row_errors_[index].area_code_error) ClearRowError(index);
+  SetRowError(index, RowFlag::kPhone, false);
+  if (!GetItemError(rows_[index]).area_code_error) ClearRowError(index);
+}
+
+void ScheduleInterpretationSection::SetRowError(int index, RowFlag flag, bool on) {
+  const auto found = row_errors_.find(index);
+  if (found == row_errors_.end()) return;
+  (flag == RowFlag::kPhone ? found->second.phone_error : found->second.area_code_error) = on;
 }
 
 void ScheduleInterpretationSection::ShowRowError(int index, std::wstring_view text) {

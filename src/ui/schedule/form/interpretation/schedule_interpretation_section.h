@@ -25,7 +25,7 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
 
   static constexpr size_t kMaxRows = 60;
 
-  struct RowError {
+  struct SimultaneousRowError {
     bool phone_error = false;
     bool area_code_error = false;
 
@@ -41,7 +41,7 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
   // text that it shows.
   Variant GetMemberList() const;
   // Both false, after a log line, for an element that is no row.
-  RowError GetItemError(IHVFrame* row) const;
+  SimultaneousRowError GetItemError(IHVFrame* row) const;
   size_t row_count() const { return rows_.size(); }
 
  private:
@@ -67,18 +67,26 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
   void ClearSimultaneousList();
   void OnDelTranslatorClick(IHVFrame* button);
   void RowsChanged();
+  // The add button stops at the limit, and the titles follow the rows' order.
+  void UpdateAddSimultaneousState();
+  void RenumberTranslators();
   int IndexOfRow(IHVFrame* row) const;
   // The row whose element of `name` is `element`, or -1.
   int IndexOfRowWith(std::wstring_view name, IHVElement* element) const;
 
   // The user.
   void OnEditFocusChanged(IHVFrame* edit, IZRData* data);
+  void OnSimultaneousBtnClick();
   void OnLanguageButtonClick(IHVFrame* button, bool from);
+  void ShowLanguageList(IHVFrame* button, const Variant& left_out);
   void OnLanguageChosen(const Variant& language);
   void OnAreaCodeChosen(const Variant& country);
   void ShowAreaCodeList(IHVFrame* row);
   void CheckAreaCode(int index);
   void CheckPhoneNumber(int index);
+  enum class RowFlag { kPhone, kAreaCode };
+  // A row without flags is left alone.
+  void SetRowError(int index, RowFlag flag, bool on);
   void ShowRowError(int index, std::wstring_view text);
   void ClearRowError(int index);
 
@@ -89,7 +97,7 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
 
   hv::Ref<IHVFrame> list_;  // "SimultaneousList".
   std::vector<hv::Ref<IHVFrame>> rows_;
-  std::map<int, RowError> row_errors_;
+  std::map<int, SimultaneousRowError> row_errors_;
   hv::Ref<IHVFrame> current_language_button_;
   hv::Ref<IHVFrame> current_phone_edit_;
   ViewHolder<AreaCodeListView> area_code_list_view_;
@@ -98,5 +106,5 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
 };
 
 // The rows' error flags after the row at `index` was deleted: those behind it move down one.
-std::map<int, ScheduleInterpretationSection::RowError> RemoveRowError(
-    std::map<int, ScheduleInterpretationSection::RowError> errors, int index);
+std::map<int, ScheduleInterpretationSection::SimultaneousRowError> RemoveRowError(
+    std::map<int, ScheduleInterpretationSection::SimultaneousRowError> errors, int index);

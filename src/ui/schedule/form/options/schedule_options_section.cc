@@ -83,22 +83,22 @@ void ScheduleOptionsSection::SubscribeProperties(Model* model) {
                              [this, name](const Variant& value) { ShowForBool(name, value); });
   };
   on(Property::kOpenDocuments, &ScheduleOptionsSection::OnOpenDocuments);
-  on(Property::kDocumentOptions, &ScheduleOptionsSection::OnDocumentOptions);
+  on(Property::kDocumentOptions, &ScheduleOptionsSection::OnUpdateInternalMeetingSwitch);
   on(Property::kPrivateDocumentTitle, &ScheduleOptionsSection::OnPrivateDocumentTitle);
   form().SubscribeProperty(model, Property::kCalendarChoiceShown, [this](const Variant& shown) {
     ShowForBool(L"CalendarTitleStatic", shown);
     ShowForBool(L"calendarRadioGroup", shown);
   });
   show(Property::kLocationShown, L"LocationFrame");
-  on(Property::kPayTips, &ScheduleOptionsSection::OnPayTips);
+  on(Property::kPayTips, &ScheduleOptionsSection::OnPayTipsUpdated);
   show(Property::kWatermarkShown, L"watermarkBtn");
   on(Property::kDefaultSubject, &ScheduleOptionsSection::OnDefaultSubject);
   show(Property::kLoginOnlyShown, L"loginUserOnlyBtn");
-  on(Property::kLive, &ScheduleOptionsSection::OnLive);
-  on(Property::kLiveFaceRecognition, &ScheduleOptionsSection::OnLiveFaceRecognition);
-  on(Property::kPrivateDocuments, &ScheduleOptionsSection::OnPrivateDocuments);
+  on(Property::kLive, &ScheduleOptionsSection::OnMeetingLiveUpdated);
+  on(Property::kLiveFaceRecognition, &ScheduleOptionsSection::OnFaceRecognitionUpdated);
+  on(Property::kPrivateDocuments, &ScheduleOptionsSection::OnPrivateDoc);
   on(Property::kMembership, &ScheduleOptionsSection::OnMembership);
-  on(Property::kVoteEntry, &ScheduleOptionsSection::OnVoteEntry);
+  on(Property::kVoteEntry, &ScheduleOptionsSection::OnVoteEntryUpdated);
   on(Property::kPasswordPattern, &ScheduleOptionsSection::OnPasswordPattern);
   form().SubscribeProperty(model, Property::kPasswordShown, [this](const Variant& shown) {
     ShowForBool(L"PasswordTitleStatic", shown);
@@ -116,6 +116,11 @@ void ScheduleOptionsSection::BuildFrame() {
   clear_subject_ = form().FindElement<IHVControl>(L"ClearSubject");
   location_edit_ = form().FindElement<IHVEdit>(L"LocationEdit");
   password_edit_ = form().FindElement<IHVEdit>(L"PasswordEdit");
+  BindPayTips();
+}
+
+// The bar is the text's grandparent, and holds the check and the close button.
+void ScheduleOptionsSection::BindPayTips() {
   pay_tips_text_ = form().FindElement<IHVLinkStatic>(L"PayTipsStatic");
   if (pay_tips_text_ && pay_tips_text_->GetParent())
     pay_tips_bar_ = pay_tips_text_->GetParent()->GetParent();
@@ -296,7 +301,7 @@ void ScheduleOptionsSection::ShowForBool(std::wstring_view name, const Variant& 
   hv::helper::SetChildHidden(form().form_frame(), name, !shown.AsBool());
 }
 
-void ScheduleOptionsSection::OnLive(const Variant& live) {
+void ScheduleOptionsSection::OnMeetingLiveUpdated(const Variant& live) {
   if (!live.IsObject()) return;
   show_meeting_live_ = live.GetBool(kShowMeetingLive);
   IHVFrame* const root = form().form_frame();
@@ -310,7 +315,7 @@ void ScheduleOptionsSection::OnLive(const Variant& live) {
   SetChildButtonTextFromVariant(root, live, L"FaceRecpgnitiontBtn", kIdentityVerifyButton);
 }
 
-void ScheduleOptionsSection::OnLiveFaceRecognition(const Variant& face) {
+void ScheduleOptionsSection::OnFaceRecognitionUpdated(const Variant& face) {
   if (!face.IsObject()) return;
   hv::helper::SetChildEnabled(form().form_frame(), L"MeetingLiveBtn",
                               face.GetBool(kEnableLive, false));
@@ -338,7 +343,7 @@ void ScheduleOptionsSection::ShowInternalMeetingTip(bool show) {
                         {.up = true, .activate = false});
 }
 
-void ScheduleOptionsSection::OnDocumentOptions(const Variant& options) {
+void ScheduleOptionsSection::OnUpdateInternalMeetingSwitch(const Variant& options) {
   if (options.IsNull()) {
     ORVANE_LOG(Trace) << "param is nullptr.";
     return;
@@ -357,7 +362,7 @@ void ScheduleOptionsSection::OnDocumentOptions(const Variant& options) {
     button->SetTextColor(documents ? kLinkColor : kUnavailableColor);
 }
 
-void ScheduleOptionsSection::OnPrivateDocuments(const Variant& shown) {
+void ScheduleOptionsSection::OnPrivateDoc(const Variant& shown) {
   if (shown.IsNull()) {
     ORVANE_LOG(Trace) << "pData is nullptr.";
     return;
@@ -377,15 +382,6 @@ void ScheduleOptionsSection::OpenDocumentSetting(bool click_by_icon) {
                        {kHasPassword, has_password}}));
 }
 
-void ScheduleOptionsSection::SetUploadPermission(const Variant& permission) {
-  form().SetCheckButtonChecked(L"DocumentUpdateBtn", permission.AsBool());
-}
-
-void ScheduleOptionsSection::SetWatermarkType(const Variant& watermark) {
-  if (watermark.IsObject() && watermark.Has(kWatermarkType))
-    form().set_watermark_type(watermark.GetUint32(kWatermarkType));
-}
-
 // The list lies over the schedule window, which shows its modal cover until the list closes.
 void ScheduleOptionsSection::OnOpenDocuments(const Variant& page) {
   if (!page.IsObject()) return;
@@ -402,7 +398,7 @@ void ScheduleOptionsSection::OnPrivateDocumentTitle(const Variant& title) {
   SetChildStaticTextFromVariant(root, title, L"StaticPrivateHeadSendInvite", kSendInviteText);
 }
 
-void ScheduleOptionsSection::OnVoteEntry(const Variant& vote) {
+void ScheduleOptionsSection::OnVoteEntryUpdated(const Variant& vote) {
   if (!vote.IsObject()) return;
   IHVFrame* const root = form().form_frame();
   const bool shown = vote.GetBool(kShowVoteEntry);
@@ -419,7 +415,7 @@ void ScheduleOptionsSection::OnVoteEntry(const Variant& vote) {
       util::app::ColorFromUtf8(vote.GetStr(kLimitFreeTipsColor), kLimitFreeFallbackColor));
 }
 
-void ScheduleOptionsSection::OnPayTips(const Variant& tips) {
+void ScheduleOptionsSection::OnPayTipsUpdated(const Variant& tips) {
   if (!pay_tips_bar_ || !tips.IsObject()) return;
   if (!tips.GetBool(kVisibility)) {
     pay_tips_bar_->SetHidden(true);
@@ -476,6 +472,16 @@ void ScheduleOptionsSection::OnShowCapacityCard(const Variant& cards) {
   capacity_card_view_->Show(
       true, Variant::Object({{contract::capacity_card::kDstPosX, x},
                              {contract::capacity_card::kDstPosY, static_cast<int>(anchor.top)}}));
+}
+
+// The picker disposes itself when the user confirms; a new one is made for the next time.
+CapacityCardView& ScheduleOptionsSection::EnsureCapacityCardView() {
+  if (!capacity_card_view_.HasFrame()) {
+    capacity_card_view_ =
+        MakeView<CapacityCardView>(orvane::GetAppViewModel(contract::capacity_card::kModelId));
+    capacity_card_view_->Init(form().weak_from_this(), form().form_frame());
+  }
+  return *capacity_card_view_.get();
 }
 
 void ScheduleOptionsSection::DisposeCapacityCard() { capacity_card_view_.Reset(); }

@@ -26,10 +26,6 @@ class ScheduleOptionsSection : public ScheduleFormSection {
 
   // The password switch: the edit is shown with it, and the params take its text, or none.
   void SetNeedPassword(bool need);
-  // The documents page answered: whether members may upload.
-  void SetUploadPermission(const Variant& permission);
-  // The watermark page answered: {kWatermarkType}.
-  void SetWatermarkType(const Variant& watermark);
   // Action kDocumentSetting, with the upload switch and whether a password is set.
   void OpenDocumentSetting(bool click_by_icon);
   // Who may join is a choice of three, which the request sends instead of the signed-in switch.
@@ -41,6 +37,7 @@ class ScheduleOptionsSection : public ScheduleFormSection {
   void SubscribeProperties(Model* model) override;
   void BuildFrame() override;
   void OnActivate() override;
+  void BindPayTips();
   void OnDeactivate() override;
   void CompleteRequest(Variant& request) override;
   void Prefill(const Variant& meeting) override;
@@ -56,19 +53,20 @@ class ScheduleOptionsSection : public ScheduleFormSection {
   void OnPasswordPattern(const Variant& pattern);
   void TogglePasswordVisible();
   // Switches and entries.
-  void OnLive(const Variant& live);
-  void OnLiveFaceRecognition(const Variant& face);
+  void OnMeetingLiveUpdated(const Variant& live);
+  void OnFaceRecognitionUpdated(const Variant& face);
   void OnMembership(const Variant& three_way);
   void ShowInternalMeetingTip(bool show);
-  void OnDocumentOptions(const Variant& options);
-  void OnPrivateDocuments(const Variant& shown);
+  void OnUpdateInternalMeetingSwitch(const Variant& options);
+  void OnPrivateDoc(const Variant& shown);
   void OnOpenDocuments(const Variant& page);
   void OnPrivateDocumentTitle(const Variant& title);
-  void OnVoteEntry(const Variant& vote);
-  void OnPayTips(const Variant& tips);
+  void OnVoteEntryUpdated(const Variant& vote);
+  void OnPayTipsUpdated(const Variant& tips);
   void ClosePayTips();
   void OnCapacityCardState(const Variant& state);
   void OnShowCapacityCard(const Variant& cards);
+  CapacityCardView& EnsureCapacityCardView();
 
   // Shows the element for a true value, hides it for a false one, and ignores other kinds.
   void ShowForBool(std::wstring_view name, const Variant& shown);
