@@ -153,6 +153,7 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void OnCompleteButtonClick();
   Variant MakeRequest();
   void SelectCalendar();
+  void FocusSubject();
 
   void SetBusy(bool busy);
   void ClosePopups(IHVElement* target);
