@@ -223,8 +223,6 @@ void ScheduleMeetingView::BindElements() {
                  [this] { SendAction(Action::kSimTipEntered); });
   OnElementEvent(L"SimTipBtn", hv::event::kPointerLeave,
                  [this] { SendAction(Action::kSimTipLeft); });
-  OnElementEvent(L"MemberCountLearnMore", hv::event::kClick,
-                 [this] { SendAction(Action::kMemberCountLearnMore, learn_more_value_); });
   for (const wchar_t* name : {L"CapacityCardText", L"CapacityCardBtnChange"}) {
     OnElementEvent(name, hv::event::kClick, [this] { SendAction(Action::kCapacityCardChange); });
   }
