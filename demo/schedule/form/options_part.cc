@@ -100,8 +100,9 @@ class OptionsPart : public ScheduleFormPart {
                  Variant::Object({{kPattern, ScheduleService::kPasswordFilter}}));
     form.Publish(Property::kWatermarkShown, true);
     form.Publish(Property::kWatermarkTypeShown, false);
+    // The choice of three replaces the switch, which it hides.
     form.Publish(Property::kLoginOnlyShown, !company);
-    form.Publish(Property::kMembership, company);
+    if (company) form.Publish(Property::kMembership, true);
     form.Publish(Property::kLive, Variant::Object({{kShowMeetingLive, true},
                                                    {kCheckboxTitle, Text("IDS_DEMO_FORM_LIVE")},
                                                    {kChecked, false},
