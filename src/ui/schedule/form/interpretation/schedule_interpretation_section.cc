@@ -321,7 +321,7 @@ ScheduleInterpretationSection::SimultaneousRowError ScheduleInterpretationSectio
   const int index = IndexOfRow(row);
   const auto found = row_errors_.find(index);
   if (index < 0 || found == row_errors_.end()) {
-    ORVANE_LOG(Trace) << "an error occurred.";
+    ORVANE_LOG(Error) << "an error occurred.";
     return {};
   }
   return found->second;

@@ -276,7 +276,7 @@ void ScheduleOptionsSection::OnPasswordPattern(const Variant& pattern) {
     password_pattern_ = text;
   } catch (const std::regex_error& error) {
     // A pattern that does not compile filters nothing, as an empty one.
-    ORVANE_LOG(Error) << "the password pattern is invalid: " << error.what();
+    ORVANE_LOG(Failure) << "the password pattern is invalid: " << error.what();
   }
 }
 
@@ -345,7 +345,7 @@ void ScheduleOptionsSection::ShowInternalMeetingTip(bool show) {
 
 void ScheduleOptionsSection::OnUpdateInternalMeetingSwitch(const Variant& options) {
   if (options.IsNull()) {
-    ORVANE_LOG(Trace) << "param is nullptr.";
+    ORVANE_LOG(Error) << "param is nullptr.";
     return;
   }
   const bool interpretation = options.GetBool(kEnableInterpretation, true);
@@ -364,7 +364,7 @@ void ScheduleOptionsSection::OnUpdateInternalMeetingSwitch(const Variant& option
 
 void ScheduleOptionsSection::OnPrivateDoc(const Variant& shown) {
   if (shown.IsNull()) {
-    ORVANE_LOG(Trace) << "pData is nullptr.";
+    ORVANE_LOG(Error) << "pData is nullptr.";
     return;
   }
   const bool hidden = !shown.AsBool();
