@@ -208,11 +208,11 @@ void ScheduleOptionsSection::OnSubjectChanged() {
   const std::wstring text = subject_edit_->GetText();
   const size_t weight = GetSubjectLength(text);
   if (weight == 0) {
-    clear_subject_->SetHidden(true);
+    ShowClearSubject(false);
     form().schedule_param().Set(kSubject, "");
     return;
   }
-  if (!subject_prefilled_) clear_subject_->SetHidden(false);
+  if (!subject_prefilled_) ShowClearSubject(true);
   subject_prefilled_ = false;
   if (static_cast<int64_t>(weight) <= form().max_subject_length()) {
     form().schedule_param().Set(kSubject, util::Utf16ToUtf8(text));
@@ -225,17 +225,21 @@ void ScheduleOptionsSection::OnSubjectFocusChanged(IZRData* data) {
   const bool focused = data->GetBool(L"bFocus");
   subject_edit_->SetStyle(focused ? kBorderFocus : kBorderNormal);
   if (focused) {
-    clear_subject_->SetHidden(subject_edit_->GetText().empty());
+    ShowClearSubject(!subject_edit_->GetText().empty());
     return;
   }
   // A press on the clear button takes the focus first; the button must stay for its click.
-  if (!clear_subject_->IsHovered()) clear_subject_->SetHidden(true);
+  if (!clear_subject_ || !clear_subject_->IsHovered()) ShowClearSubject(false);
+}
+
+void ScheduleOptionsSection::ShowClearSubject(bool shown) {
+  if (clear_subject_) clear_subject_->SetHidden(!shown);
 }
 
 void ScheduleOptionsSection::ClearSubject() {
   subject_edit_->SetText(L"");
   form().schedule_param().Set(kSubject, "");
-  clear_subject_->SetHidden(true);
+  ShowClearSubject(false);
   form().SendAction(Action::kSubjectCleared);
 }
 
@@ -247,7 +251,7 @@ void ScheduleOptionsSection::OnDefaultSubject(const Variant& subject) {
   // Stored first, so that the change handler keeps it whatever the limit says.
   form().schedule_param().Set(kSubject, util::Utf16ToUtf8(text));
   subject_edit_->SetText(text);
-  clear_subject_->SetHidden(true);
+  ShowClearSubject(false);
 }
 
 void ScheduleOptionsSection::OnLocationChanged() {
@@ -288,6 +292,7 @@ void ScheduleOptionsSection::OnPasswordChanged() {
 }
 
 void ScheduleOptionsSection::TogglePasswordVisible() {
+  if (!password_edit_) return;
   const bool masked = !password_edit_->IsPassword();
   password_edit_->SetPassword(masked);
   if (const auto button = form().FindElement(L"PasswordVisibleButton"))

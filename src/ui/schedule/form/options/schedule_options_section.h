@@ -45,6 +45,7 @@ class ScheduleOptionsSection : public ScheduleFormSection {
   // Subject and location.
   void OnSubjectChanged();
   void OnSubjectFocusChanged(IZRData* data);
+  void ShowClearSubject(bool shown);
   void ClearSubject();
   void OnDefaultSubject(const Variant& subject);
   void OnLocationChanged();
