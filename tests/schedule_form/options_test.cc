@@ -103,6 +103,16 @@ TEST_F(ScheduleOptionsTest, BeforeTheLimitOnlyTheDefaultSubjectIsTaken) {
   EXPECT_TRUE(IsHidden(L"ClearSubject"));
 }
 
+// Refused, it would leave the edit empty, and the modification would clear the subject.
+TEST_F(ScheduleOptionsTest, AModifiedMeetingKeepsItsSubjectBeforeTheLimitArrives) {
+  ShowForm(Variant::Object({{kMeetingId, int64_t{77}}, {kSubject, "Quarterly planning"}}));
+  EXPECT_EQ(user_.TextOf("SubjectEdit"), L"Quarterly planning");
+  EXPECT_EQ(Param(kSubject), "Quarterly planning");
+  EXPECT_TRUE(IsHidden(L"ClearSubject"));
+  user_.Type(L"!");  // The user's own change is held to the limit again.
+  EXPECT_EQ(user_.TextOf("SubjectEdit"), L"Quarterly planning");
+}
+
 TEST_F(ScheduleOptionsTest, ALongLocationIsCutAsItIsTypedOrPasted) {
   user_.Fill("LocationEdit", std::wstring(40, L'r'));
   EXPECT_EQ(user_.TextOf("LocationEdit"), std::wstring(36, L'r'));

@@ -212,9 +212,11 @@ void ScheduleOptionsSection::OnSubjectChanged() {
     form().schedule_param().Set(kSubject, "");
     return;
   }
-  if (!subject_prefilled_) ShowClearSubject(true);
-  subject_prefilled_ = false;
-  if (static_cast<int64_t>(weight) <= form().max_subject_length()) {
+  const bool prefilled = std::exchange(subject_prefilled_, false);
+  if (!prefilled) ShowClearSubject(true);
+  // The meeting's own subject, which the server took, stays whatever the limit says: refused, it
+  // would leave the edit empty and the modification would clear the subject.
+  if (prefilled || static_cast<int64_t>(weight) <= form().max_subject_length()) {
     form().schedule_param().Set(kSubject, util::Utf16ToUtf8(text));
     return;
   }
