@@ -246,6 +246,17 @@ TEST_F(ScheduleInterpretationTest, TheModelsRefusalsMarkTheFirstFaultOfEachRow) 
   EXPECT_FALSE(section().GetItemError(Rows()[0]).any());
 }
 
+TEST_F(ScheduleInterpretationTest, TheModelShowsAndHidesTheTipOverItsButton) {
+  PublishSection(Variant::Array());
+  test::ScrollFormTo(user_, form_->FindElement(L"SimTipBtn"));
+  model()->Publish(
+      Property::kInterpretationTip,
+      Variant::Object({{kIsShowSiTips, true}, {kSiTipsText, "Interpreters join by phone"}}));
+  user_.WaitForText("TipsBubbleUp/Content", L"Interpreters join by phone");
+  model()->Publish(Property::kInterpretationTip, Variant::Object({{kIsShowSiTips, false}}));
+  user_.WaitUntilGone("TipsBubbleUp");
+}
+
 TEST_F(ScheduleInterpretationTest, TheSwitchShowsTheRows) {
   PublishSection(Variant::Array(), /*enabled=*/false);
   test::ScrollFormTo(user_, form_->FindElement(L"SimultaneousBtn"));

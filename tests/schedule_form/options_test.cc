@@ -157,6 +157,17 @@ TEST_F(ScheduleOptionsTest, TheEyeShowsAndMasksThePassword) {
   EXPECT_EQ(Element(L"PasswordVisibleButton")->GetStyle(), L"eye-blind-button");
 }
 
+TEST_F(ScheduleOptionsTest, TheInternalMeetingTipFollowsThePointer) {
+  model()->Publish(Property::kUiData,
+                   Variant::Object({{kInternalMeetingInfo, "Only members of your organisation"},
+                                    {kInternalMeetingVisible, true}}));
+  ShowInView(L"InternalMeetingTipBtn");
+  user_.Hover("InternalMeetingTipBtn");
+  user_.WaitForText("TipsBubbleUp/Content", L"Only members of your organisation");
+  user_.MoveAway();
+  user_.WaitUntilGone("TipsBubbleUp");
+}
+
 TEST_F(ScheduleOptionsTest, TheSwitchesTellTheModelAtOnce) {
   form_->FindElement(L"InternalMeetingPanel")->SetHidden(false);
   const struct {
