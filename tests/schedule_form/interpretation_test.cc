@@ -36,7 +36,7 @@ TEST(ScheduleInterpretation, DeletingARowMovesTheFlagsBehindItDown) {
 }
 
 Variant Language(int64_t identifier, const char* code, const char* name) {
-  return Variant::Object({{kIdentifier, identifier}, {kLanguage, code}, {kName, name}});
+  return Variant::Object({{kIdentifier, identifier}, {kLanguage, code}, {kLanguageName, name}});
 }
 
 Variant Interpreter(const char* area, const char* number) {

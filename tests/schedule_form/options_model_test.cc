@@ -58,14 +58,14 @@ TEST_F(ScheduleOptionsModelTest, APersonalAccountHasNoCardsAndItsPayTipsCanBeDis
   view->SendAction(Action::kCapacityCardChange);
   EXPECT_EQ(view->properties.Count(Property::kCapacityCardPopup), 0);
   const Variant tips = view->properties.Last(Property::kPayTips);
-  ASSERT_TRUE(tips.GetBool(kVisibility));
+  ASSERT_TRUE(tips.GetBool(kPayTipsVisibility));
   const std::string link = Text("IDS_DEMO_FORM_PAY_TIPS_LINK");
   EXPECT_EQ(tips.GetStr(kDesc).substr(tips.GetInt32(kDescClickRangeStart), link.size()), link);
 
   view->SendAction(Action::kClosePayTips, true);
-  EXPECT_FALSE(view->properties.Last(Property::kPayTips).GetBool(kVisibility));
+  EXPECT_FALSE(view->properties.Last(Property::kPayTips).GetBool(kPayTipsVisibility));
   view.reset();
-  EXPECT_FALSE(AttachForm()->properties.Last(Property::kPayTips).GetBool(kVisibility));
+  EXPECT_FALSE(AttachForm()->properties.Last(Property::kPayTips).GetBool(kPayTipsVisibility));
 }
 
 TEST_F(ScheduleOptionsModelTest, TheWatermarkTypeFollowsTheSwitchAndTheDocumentsOpen) {

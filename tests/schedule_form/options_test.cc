@@ -293,7 +293,7 @@ TEST_F(ScheduleOptionsTest, LiveStreamingShowsItsTextsAndIsEnabledByTheModel) {
 
 TEST_F(ScheduleOptionsTest, ThePayTipsCloseWithTheirCheck) {
   model()->Publish(Property::kPayTips,
-                   Variant::Object({{kVisibility, true},
+                   Variant::Object({{kPayTipsVisibility, true},
                                     {kDesc, "Free meetings end after 40 minutes. Upgrade."},
                                     {kDescClickRangeStart, 36},
                                     {kDescClickRangeEnd, 43},
@@ -304,7 +304,7 @@ TEST_F(ScheduleOptionsTest, ThePayTipsCloseWithTheirCheck) {
   user_.Click("ClosePayTipsButton");
   EXPECT_EQ(model()->actions.Last(Action::kClosePayTips), true);
 
-  model()->Publish(Property::kPayTips, Variant::Object({{kVisibility, false}}));
+  model()->Publish(Property::kPayTips, Variant::Object({{kPayTipsVisibility, false}}));
   EXPECT_TRUE(IsHidden(L"PayTipsBar"));
 }
 

@@ -37,10 +37,10 @@ enum class Action {
   kMemberCountLearnMore = 62,  // String: the argument that Property::kMemberCountLearnMore gave.
 
   // ---- Options (owned by the options section)
-  kDocumentSetting = 12,   // {kClickByIcon, kUploadPermission, kHasPassword}: the documents page.
-  kClosePayTips = 19,      // Bool: the pay tips bar closed with "no more tips" checked.
-  kPayTipsLink = 20,       // {kFrom: 1}: the link of the pay tips.
-  kSubjectCleared = 26,    // None.
+  kDocumentSetting = 12,    // {kClickByIcon, kUploadPermission, kHasPassword}: the documents page.
+  kClosePayTips = 19,       // Bool: the pay tips bar closed with "no more tips" checked.
+  kPayTipsLink = 20,        // {kFrom: 1}: the link of the pay tips.
+  kSubjectCleared = 26,     // None.
   kWaitingRoomSwitch = 29,  // {kSwitchId: 0, kChecked}.
   kWatermarkSettings = 54,  // {kWatermark, kWatermarkType, kFromWhere}: the watermark page.
   kWatermarkSwitch = 55,    // Bool.
@@ -299,7 +299,7 @@ inline constexpr char kCheckboxTitle[] = "checkbox_title";
 inline constexpr char kTitle[] = "title";
 inline constexpr char kIdentityVerifyTitle[] = "identity_verify_title";
 inline constexpr char kIdentityVerifyButton[] = "identity_verify_button_text";
-inline constexpr char kEnableLive[] = "is_enable_live";      // False unless given.
+inline constexpr char kEnableLive[] = "is_enable_live";            // False unless given.
 inline constexpr char kShowLiveFace[] = "show_meeting_live_face";  // True unless given.
 // Property::kDocumentOptions: each true unless given. Interpretation and documents are offered.
 inline constexpr char kEnableInterpretation[] = "is_enable_simultaneous_translate";
@@ -315,7 +315,7 @@ inline constexpr char kShowLimitFreeIcon[] = "is_show_limit_free_icon";
 inline constexpr char kLimitFreeTips[] = "limit_free_tips";
 inline constexpr char kLimitFreeTipsColor[] = "limit_free_tips_color";  // "#RRGGBB".
 // Property::kPayTips. The link is the units from start to end (exclusive) of kDesc.
-inline constexpr char kVisibility[] = "visibility";
+inline constexpr char kPayTipsVisibility[] = "visibility";
 inline constexpr char kDesc[] = "desc";
 inline constexpr char kDescClickRangeStart[] = "desc_click_range_start";
 inline constexpr char kDescClickRangeEnd[] = "desc_click_range_end";
@@ -329,12 +329,12 @@ inline constexpr char kReselectable[] = "reselectable";
 // ---- Interpretation (owned by the interpretation section)
 
 // Property::kInterpretation; also kTitle, kCheckboxTitle and the limited-time badge's keys. Its
-// kMemberList holds the rows as kSiMemberList sends them, each language also with kName.
+// kMemberList holds the rows as kSiMemberList sends them, each language also with kLanguageName.
 inline constexpr char kCheckboxEnable[] = "checkbox_enable";
 inline constexpr char kShowMeetingSimultaneous[] = "show_meeting_simultaneous";
 inline constexpr char kAddTitle[] = "add_title";
 inline constexpr char kMemberList[] = "member_list";
-inline constexpr char kName[] = "name";
+inline constexpr char kLanguageName[] = "name";
 // Property::kInterpreters: kErrorCode has bit 1 for the number, 2 for the from-language and 4
 // for the into-language; a row shows the first of them.
 inline constexpr int64_t kNumberRefused = 1;

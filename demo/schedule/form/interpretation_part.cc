@@ -23,7 +23,7 @@ Variant DescribeLanguageCode(const std::string& code) {
   for (const Language& language : InterpretationLanguages()) {
     if (language.code == code) return DescribeLanguage(language);
   }
-  return Variant::Object({{kLanguage, code}, {kIdentifier, int64_t{0}}, {kName, code}});
+  return Variant::Object({{kLanguage, code}, {kIdentifier, int64_t{0}}, {kLanguageName, code}});
 }
 
 Variant DescribeInterpreters(const std::vector<Interpreter>& interpreters) {

@@ -37,11 +37,11 @@ int Utf16Length(std::string_view utf8) {
 
 // A free account's meetings are short; its pay tips say so, with a link to the plans.
 Variant PayTips(bool shown) {
-  if (!shown) return Variant::Object({{kVisibility, false}});
+  if (!shown) return Variant::Object({{kPayTipsVisibility, false}});
   const std::string link = Text("IDS_DEMO_FORM_PAY_TIPS_LINK");
   const std::string text = Text("IDS_DEMO_FORM_PAY_TIPS", {link});
   const int start = Utf16Length(std::string_view(text).substr(0, text.find(link)));
-  return Variant::Object({{kVisibility, true},
+  return Variant::Object({{kPayTipsVisibility, true},
                           {kDesc, text},
                           {kDescClickRangeStart, start},
                           {kDescClickRangeEnd, start + Utf16Length(link)},

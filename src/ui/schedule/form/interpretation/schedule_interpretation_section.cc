@@ -46,7 +46,7 @@ constexpr wchar_t kBagLanguage[] = L"language";
 void ShowLanguage(IHVFrame* row, const wchar_t* name, const Variant& language) {
   const auto text = FindChildStatic(row, name);
   if (!text) return;
-  text->SetText(language.GetWStr(kName));
+  text->SetText(language.GetWStr(kLanguageName));
   const auto bag = Util::Data::CreateZRData();
   bag->SetInt64(kBagIdentifier, language.GetInt64(kIdentifier));
   bag->SetString(kBagLanguage, language.GetWStr(kLanguage));

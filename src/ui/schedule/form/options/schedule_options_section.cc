@@ -424,7 +424,7 @@ void ScheduleOptionsSection::OnVoteEntryUpdated(const Variant& vote) {
 
 void ScheduleOptionsSection::OnPayTipsUpdated(const Variant& tips) {
   if (!pay_tips_bar_ || !tips.IsObject()) return;
-  if (!tips.GetBool(kVisibility)) {
+  if (!tips.GetBool(kPayTipsVisibility)) {
     pay_tips_bar_->SetHidden(true);
     return;
   }
