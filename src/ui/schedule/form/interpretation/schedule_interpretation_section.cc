@@ -110,7 +110,7 @@ void ScheduleInterpretationSection::OnActivate() {
                         [this] { OnSimultaneousBtnClick(); });
 }
 
-// The rows go with the form; the area-code list stays, as the spoken checks need it.
+// The rows go with the form. The area-code list is made again when a check needs it.
 void ScheduleInterpretationSection::OnDeactivate() {
   language_list_view_.Reset();
   current_language_button_ = nullptr;
