@@ -120,6 +120,10 @@ bool SystemRichEdit::ApplyAttribute(const Attribute& attribute) {
     SetReadOnly(attribute.AsBool());
   } else if (attribute.Is("paper")) {
     background_ = attribute.AsColor();
+  } else if (attribute.Is("placeholder")) {
+    SetPlaceholder(attribute.AsText());
+  } else if (attribute.Is("placeholder-color")) {
+    placeholder_color_ = attribute.AsColor();
   } else {
     return Element::ApplyAttribute(attribute);
   }
@@ -296,6 +300,19 @@ void SystemRichEdit::HandleMessage(Message& message) {
   }
 }
 
+std::optional<LRESULT> SystemRichEdit::ComposeInline(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!host_ || read_only_) return std::nullopt;
+  if (message == WM_IME_SETCONTEXT) {
+    // What is being composed shows in the text, so the input method keeps only its candidates.
+    return DefWindowProcW(GetHwnd(), message, wparam, lparam & ~ISC_SHOWUICOMPOSITIONWINDOW);
+  }
+  LRESULT result = 0;
+  if (host_->services()->TxSendMessage(message, wparam, lparam, &result) != S_OK)
+    return std::nullopt;
+  if (message == WM_IME_COMPOSITION || message == WM_IME_ENDCOMPOSITION) Invalidate();
+  return result;
+}
+
 std::optional<RECT> SystemRichEdit::InputMethodCaret() {
   if (!host_ || read_only_) return std::nullopt;
   const RECT window = BoundsInWindow();
@@ -333,6 +350,28 @@ void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
   }
   SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
   canvas.RestoreAlpha(content);
+  PaintPlaceholder(canvas);
+}
+
+void SystemRichEdit::SetPlaceholder(std::wstring_view text) {
+  placeholder_.SetText(text);
+  Invalidate();
+}
+
+// In the font of the text, where the first line would be.
+void SystemRichEdit::PaintPlaceholder(xvisor::Canvas& canvas) {
+  if (placeholder_.text().empty() || read_only_) return;
+  GETTEXTLENGTHEX request = {GTL_NUMCHARS, 1200};
+  if (Send(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&request), 0) > 0) return;
+  const RECT area = content_bounds();
+  CHARFORMATW format = {.cbSize = sizeof format};
+  host_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  constexpr int kTwipsPerPixel = 15;  // At 96 dots an inch.
+  placeholder_.SetFont({.face = format.szFaceName,
+                        .size = static_cast<float>(dpi::Scale(format.yHeight / kTwipsPerPixel))});
+  placeholder_.SetStyle(
+      {.max_width = Width(area), .max_height = Height(area), .wrap = true, .ellipsis = true});
+  placeholder_.Draw(canvas, OriginOf(area), placeholder_color_);
 }
 
 }  // namespace hv
