@@ -43,11 +43,6 @@ void WindowDropTarget::Remove(HWND window, DropReceiver* receiver) {
   target->Release();
 }
 
-WindowDropTarget* WindowDropTarget::Of(HWND window) {
-  const auto found = Targets().find(window);
-  return found == Targets().end() ? nullptr : found->second;
-}
-
 HRESULT WindowDropTarget::QueryInterface(REFIID iid, void** out) {
   if (!out) return E_POINTER;
   if (iid == IID_IUnknown || iid == IID_IDropTarget) {

@@ -31,8 +31,6 @@ class WindowDropTarget final : public IDropTarget {
   // False when the system will not take a drop target for the window.
   static bool Add(HWND window, DropReceiver* receiver);
   static void Remove(HWND window, DropReceiver* receiver);
-  // The one that the window has, or null.
-  static WindowDropTarget* Of(HWND window);
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
