@@ -30,6 +30,7 @@ struct ChatMessage {
   std::chrono::system_clock::time_point time;
   bool from_me = false;
   Status status = Status::kSent;
+  double progress = 0;  // Of the pictures' upload, from 0 to 1, while it is sending.
 };
 
 // Whom the members may write to, as the host allows it.
@@ -51,6 +52,8 @@ class Chat {
   std::string Send(std::string_view text, std::vector<ChatPicture> pictures = {});
   void Deliver(std::string_view id);
   void Fail(std::string_view id);
+  // So much of a sending message's pictures has gone.
+  void SetProgress(std::string_view id, double progress);
   // A failed message of the user's, on its way again. False when there is none of this id.
   bool Resend(std::string_view id);
 
@@ -72,6 +75,7 @@ class Chat {
   Signal<const ChatMessage&> sent;                      // By the user, also again.
   Signal<const ChatMessage&> added;                     // Any message, as it comes.
   Signal<const ChatMessage&> status_changed;            // A send of the user's went or failed.
+  Signal<const ChatMessage&> progressed;                // Its pictures went on uploading.
 
  private:
   const ChatMessage& Add(ChatMessage message);

@@ -77,6 +77,10 @@ class ChatPanelModel : public ModelOf<Contract> {
       ++shown_;
       Publish(Property::kMessages, Batch(UpdateType::kNew, Variant::Array({Describe(message)})));
     });
+    Watch(chat_.progressed, [this](const ChatMessage& message) {
+      Publish(Property::kUploadProgress,
+              Variant::Object({{kMsgId, message.id}, {kProgress, message.progress}}));
+    });
     Watch(chat_.status_changed, [this](const ChatMessage& message) {
       Publish(Property::kMessages, Batch(UpdateType::kStatus, Variant::Array({Describe(message)})));
     });
@@ -148,15 +152,18 @@ class ChatPanelModel : public ModelOf<Contract> {
 
   void Send(const Variant& items) {
     std::string text;
+    std::vector<ChatPicture> pictures;
     for (const Variant& item : items.AsArray()) {
-      if (item.GetInt32(kItemType) != static_cast<int>(ItemType::kPicture)) {
+      if (item.GetInt32(kItemType) == static_cast<int>(ItemType::kPicture)) {
+        pictures.push_back({.path = item.GetStr(kMsgImagePath)});
+      } else {
         text += item.GetStr(kMsgText);
       }
     }
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    if (pictures.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) return;
     // The input empties as the message goes.
     Publish(Property::kInputText, "");
-    chat_.Send(text);
+    chat_.Send(text, std::move(pictures));
   }
 
   Chat& chat_ = World::Get<Chat>();

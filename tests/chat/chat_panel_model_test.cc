@@ -40,8 +40,9 @@ class ChatPanelModelTest : public testing::Test {
 
   std::shared_ptr<test::ModelProbe> Open() {
     return test::ModelProbe::Attach(
-        kModelId, {Property::kMessages, Property::kDocked, Property::kChatAuthority,
-                   Property::kSendKey, Property::kTitle, Property::kInputText});
+        kModelId,
+        {Property::kMessages, Property::kDocked, Property::kChatAuthority, Property::kSendKey,
+         Property::kTitle, Property::kInputText, Property::kUploadProgress});
   }
 
   basalt::ManualClock clock_;
@@ -176,6 +177,37 @@ TEST_F(ChatPanelModelTest, TheMeetingAnswersAndLosesTheThirdMessage) {
 
   clock_.Advance(2'000);
   EXPECT_FALSE(chat_.messages().back().from_me) << "a member answers";
+}
+
+// Pictures of the input go with the message, alone too, and the demo's meeting uploads them step
+// by step until they are delivered.
+TEST_F(ChatPanelModelTest, PicturesGoWithTheMessageAndUploadUntilTheyAreDelivered) {
+  World::Get<MeetingLife>().SetEnabled(true);
+  const auto panel = Open();
+  const auto picture = [](const char* path) {
+    return Variant::Object({{kItemType, 3}, {kMsgImagePath, path}});
+  };
+  const auto text = [](const char* text) {
+    return Variant::Object({{kItemType, 0}, {kMsgText, text}});
+  };
+  panel->SendAction(
+      framework::Id(Action::kSend),
+      Variant::Array({text(""), picture("C:\\a.png"), text(""), picture("C:\\b.png"), text("")}));
+  ASSERT_EQ(chat_.messages().size(), 1u);
+  const std::string id = chat_.messages().back().id;
+  ASSERT_EQ(chat_.Find(id)->pictures.size(), 2u);
+  EXPECT_EQ(chat_.Find(id)->pictures[1].path, "C:\\b.png");
+  EXPECT_EQ(chat_.Find(id)->status, ChatMessage::Status::kSending);
+  EXPECT_EQ(panel->properties.Last(Property::kInputText), "");
+
+  clock_.Advance(1'000);
+  const Variant progress = panel->properties.Last(Property::kUploadProgress);
+  EXPECT_EQ(progress.GetStr(kMsgId), id);
+  EXPECT_GT(progress.GetDouble(kProgress), 0.2);
+  EXPECT_LT(progress.GetDouble(kProgress), 1.0);
+  clock_.Advance(2'000);
+  EXPECT_EQ(chat_.Find(id)->status, ChatMessage::Status::kSent);
+  EXPECT_EQ(panel->properties.Last(Property::kUploadProgress).GetDouble(kProgress), 1.0);
 }
 
 // The toolbar announces a message only while the chat is closed.
