@@ -41,7 +41,7 @@ Variant Describe(const ChatMessage& message) {
                                     {message.from_me ? kSendOrigPath : kOrigPath, picture.path},
                                     {kOrigUrl, picture.url},
                                     {kOrigId, picture.id},
-                                    {kOrigDownloadStatus, picture.path.empty() ? 0 : 1}}));
+                                    {kOrigDownloadStatus, 0}}));
   }
   return Variant::Object({{kMsgId, message.id},
                           {kMsgType, static_cast<int>(MsgType::kOrdinary)},

@@ -184,11 +184,35 @@ bool SystemRichEdit::LocateObject(IOleClientSite* site, RECT* rect) {
     // The extent is in hundredths of a millimetre, which the zoom lays out as HV's logical
     // pixels, scaled.
     const int width = dpi::Scale(MulDiv(object.sizel.cx, kLogicalDpi, kHimetricPerInch));
-    const int height = dpi::Scale(MulDiv(object.sizel.cy, kLogicalDpi, kHimetricPerInch));
-    *rect = {at.x, at.y, at.x + width, at.y + height};
+    const int height = HeightOf(object.sizel);
+    // The text services give the top of its line; an object stands on the line's baseline, which
+    // the tallest object of the line sets.
+    const int top = at.y + std::max(0, TallestOnLine(ole.Get(), index, object.cp) - height);
+    *rect = {at.x, top, at.x + width, top + height};
     return true;
   }
   return false;
+}
+
+int SystemRichEdit::HeightOf(SIZEL extent) {
+  return dpi::Scale(MulDiv(extent.cy, kLogicalDpi, kHimetricPerInch));
+}
+
+int SystemRichEdit::TallestOnLine(IRichEditOle* ole, LONG index, LONG position) {
+  const LRESULT line = host_->Send(EM_EXLINEFROMCHAR, 0, position);
+  int tallest = 0;
+  // Objects come in the order of their positions, so those of the line are neighbours.
+  for (const int step : {-1, 1}) {
+    for (LONG at = step < 0 ? index : index + 1; at >= 0 && at < ole->GetObjectCount();
+         at += step) {
+      REOBJECT neighbour = {.cbStruct = sizeof(REOBJECT)};
+      if (FAILED(ole->GetObject(at, &neighbour, REO_GETOBJ_NO_INTERFACES)) ||
+          host_->Send(EM_EXLINEFROMCHAR, 0, neighbour.cp) != line)
+        break;
+      tallest = std::max(tallest, HeightOf(neighbour.sizel));
+    }
+  }
+  return tallest;
 }
 
 void SystemRichEdit::Relayout(IRichEditOle* ole, REOBJECT object) {

@@ -55,6 +55,9 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   // Takes drops in the window that it now lies in.
   void FollowWindow();
   bool LocateObject(IOleClientSite* site, RECT* rect);
+  static int HeightOf(SIZEL extent);  // In device pixels.
+  // Of the objects on the line of the object `index`, at `position`.
+  int TallestOnLine(IRichEditOle* ole, LONG index, LONG position);
   // Puts `object` in again at its place, so that the text services take its new extent.
   void Relayout(IRichEditOle* ole, REOBJECT object);
 
