@@ -1,8 +1,12 @@
+#include <windows.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "basalt/strings.h"
 #include "contract/chat_panel.h"
 #include "demo/chat/chat.h"
 #include "demo/core/model.h"
@@ -50,6 +54,18 @@ Variant Describe(const ChatMessage& message) {
                           {kMsgSender, message.sender},
                           {kMsgIsSelf, message.from_me},
                           {kMsgContent, std::move(content)}});
+}
+
+// Where pictures pasted into the input are written until they go: a folder of the user's temporary
+// files, ending with a separator. Empty when there is none.
+std::string PastedPictureFolder() {
+  wchar_t temp[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+  if (length == 0 || length > MAX_PATH) return {};
+  const std::filesystem::path folder = std::filesystem::path(temp) / L"Orvane" / L"Chat pictures";
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  return failed ? std::string() : basalt::ToUtf8(folder.wstring() + L"\\");
 }
 
 Variant Batch(UpdateType type, Variant list) {
@@ -102,7 +118,8 @@ class ChatPanelModel : public ModelOf<Contract> {
     });
     Publish(Property::kCanDock, true);
     Publish(Property::kTitle, Text("IDS_DEMO_CHAT_TITLE"));
-    Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
+    Publish(Property::kPictureConfig,
+            Variant::Object({{kIsShowAlbumBtn, true}, {kCompressionPath, PastedPictureFolder()}}));
     Publish(Property::kPanelMode, 0);
     Publish(Property::kSendKey, ctrl_enter_to_send_);
     PublishLastPage();

@@ -515,6 +515,19 @@ TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
   EXPECT_EQ(color(), 0xFF006FFFu);
   user_.Press(VK_BACK);
   EXPECT_EQ(color(), 0xFF777777u);
+
+  // A paste, which tells of itself once it is all in.
+  const std::vector<uint8_t> text = chat_clipboard::EncodeUnicodeText(L"pasted");
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size());
+  memcpy(GlobalLock(memory), text.data(), text.size());
+  GlobalUnlock(memory);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(InputText(), L"pasted");
+  EXPECT_EQ(color(), 0xFF006FFFu);
 }
 
 }  // namespace
