@@ -93,10 +93,7 @@ class ChatPanelModel : public ModelOf<Contract> {
       ++shown_;
       Publish(Property::kMessages, Batch(UpdateType::kNew, Variant::Array({Describe(message)})));
     });
-    Watch(chat_.progressed, [this](const ChatMessage& message) {
-      Publish(Property::kUploadProgress,
-              Variant::Object({{kMsgId, message.id}, {kProgress, message.progress}}));
-    });
+    Watch(chat_.progressed, &ChatPanelModel::PublishProgress);
     Watch(chat_.status_changed, [this](const ChatMessage& message) {
       Publish(Property::kMessages, Batch(UpdateType::kStatus, Variant::Array({Describe(message)})));
     });
@@ -134,6 +131,15 @@ class ChatPanelModel : public ModelOf<Contract> {
       list.Append(Describe(messages[i]));
     }
     Publish(Property::kMessages, Batch(UpdateType::kNew, std::move(list)));
+    // How far the pictures on their way have come, as they show.
+    for (size_t i = messages.size() - shown_; i < messages.size(); ++i) {
+      if (messages[i].status == ChatMessage::Status::kSending) PublishProgress(messages[i]);
+    }
+  }
+
+  void PublishProgress(const ChatMessage& message) {
+    Publish(Property::kUploadProgress,
+            Variant::Object({{kMsgId, message.id}, {kProgress, message.progress}}));
   }
 
   void LoadOlder() {
