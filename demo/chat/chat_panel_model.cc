@@ -34,12 +34,40 @@ int StatusOf(const ChatMessage& message) {
   return 2;
 }
 
+// As the meeting's service marks them: a word with a scheme, or one that starts with "www.", is a
+// link, whatever it leads to; the list decides what it opens.
+bool LooksLikeLink(std::string_view word) {
+  return word.find("://") != std::string_view::npos || word.starts_with("mailto:") ||
+         word.starts_with("www.");
+}
+
+// The text in runs of text and of links, in their order.
+void AppendText(Variant& content, std::string_view text) {
+  std::string run;
+  const auto flush = [&](ItemType type, std::string piece) {
+    if (piece.empty()) return;
+    content.Append(
+        Variant::Object({{kItemType, static_cast<int>(type)}, {kItemContent, std::move(piece)}}));
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find_first_of(" \t\r\n", at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (LooksLikeLink(word)) {
+      flush(ItemType::kText, std::exchange(run, {}));
+      flush(ItemType::kLink, std::string(word));
+    } else {
+      run += word;
+    }
+    if (end < text.size()) run += text[end];
+    at = end + 1;
+  }
+  flush(ItemType::kText, std::move(run));
+}
+
 Variant Describe(const ChatMessage& message) {
   auto content = Variant::Array();
-  if (!message.text.empty()) {
-    content.Append(Variant::Object(
-        {{kItemType, static_cast<int>(ItemType::kText)}, {kItemContent, message.text}}));
-  }
+  AppendText(content, message.text);
   for (const ChatPicture& picture : message.pictures) {
     content.Append(Variant::Object({{kItemType, static_cast<int>(ItemType::kPicture)},
                                     {message.from_me ? kSendOrigPath : kOrigPath, picture.path},

@@ -21,7 +21,7 @@ constexpr int kTurnOfChatMessage = 2;
 constexpr int kAnswerDelayMs = 1500;
 constexpr int kLostMessage = 3;  // Of the user's in a meeting.
 constexpr const char* kAnswers[] = {"IDS_DEMO_CHAT_ANSWER_1", "IDS_DEMO_CHAT_ANSWER_2",
-                                    "IDS_DEMO_CHAT_ANSWER_3"};
+                                    "IDS_DEMO_CHAT_ANSWER_3", "IDS_DEMO_CHAT_ANSWER_4"};
 constexpr int kTurnsPerHand = 8;
 constexpr int kTurnsWithHandUp = 3;
 constexpr int kSmallMeeting = 4;

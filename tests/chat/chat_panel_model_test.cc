@@ -210,6 +210,19 @@ TEST_F(ChatPanelModelTest, PicturesGoWithTheMessageAndUploadUntilTheyAreDelivere
   EXPECT_EQ(panel->properties.Last(Property::kUploadProgress).GetDouble(kProgress), 1.0);
 }
 
+// Words with a scheme are links, whatever they lead to; the list decides what it opens.
+TEST_F(ChatPanelModelTest, LinksAreItemsOfTheirOwnBetweenTheText) {
+  const auto panel = Open();
+  chat_.Receive("Priya Raman", "see https://a.example/x or\tfile://C:/x.exe");
+  const auto item = [](ItemType type, const char* content) {
+    return Variant::Object({{kItemType, static_cast<int>(type)}, {kItemContent, content}});
+  };
+  EXPECT_EQ(
+      panel->properties.Last(Property::kMessages)[kMsgList][0][kMsgContent],
+      Variant::Array({item(ItemType::kText, "see "), item(ItemType::kLink, "https://a.example/x"),
+                      item(ItemType::kText, " or\t"), item(ItemType::kLink, "file://C:/x.exe")}));
+}
+
 // The toolbar announces a message only while the chat is closed.
 TEST_F(ChatPanelModelTest, TheToolbarAnnouncesOnlyWhatTheClosedChatHides) {
   const auto toolbar =
