@@ -57,6 +57,26 @@ bool Chat::Resend(std::string_view id) {
   return true;
 }
 
+bool Chat::Recall(std::string_view id) {
+  const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
+  if (found == messages_.end() || !found->from_me || found->recalled) return false;
+  found->recalled = true;
+  found->text.clear();
+  found->pictures.clear();
+  found->status = ChatMessage::Status::kSent;
+  recalled.Emit(*found);
+  return true;
+}
+
+bool Chat::Delete(std::string_view id) {
+  const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
+  if (found == messages_.end()) return false;
+  const std::string gone = found->id;
+  messages_.erase(found);
+  deleted.Emit(gone);
+  return true;
+}
+
 const ChatMessage* Chat::Find(std::string_view id) const {
   const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
   return found == messages_.end() ? nullptr : &*found;

@@ -66,6 +66,16 @@ void AppendText(Variant& content, std::string_view text) {
 }
 
 Variant Describe(const ChatMessage& message) {
+  if (message.recalled) {
+    return Variant::Object(
+        {{kMsgId, message.id},
+         {kMsgType, static_cast<int>(MsgType::kTip)},
+         {kChatType, static_cast<int>(MsgType::kOrdinary)},
+         {kMsgIsSelf, true},
+         {kMsgContent,
+          Variant::Array({Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
+                                           {kItemContent, Text("IDS_DEMO_CHAT_RECALLED")}})})}});
+  }
   auto content = Variant::Array();
   AppendText(content, message.text);
   for (const ChatPicture& picture : message.pictures) {
@@ -107,6 +117,18 @@ class ChatPanelModel : public ModelOf<Contract> {
   ChatPanelModel() {
     On(Action::kSend, &ChatPanelModel::Send);
     On(Action::kResend, [this](const Variant& message) { chat_.Resend(message.GetStr(kMsgId)); });
+    On(Action::kRecall, [this](const Variant& message) { chat_.Recall(message.GetStr(kMsgId)); });
+    On(Action::kDelete, [this](const Variant& message) { chat_.Delete(message.GetStr(kMsgId)); });
+    Watch(chat_.recalled, [this](const ChatMessage& message) {
+      Publish(Property::kMessages,
+              Batch(UpdateType::kReplace, Variant::Array({Describe(message)})));
+    });
+    Watch(chat_.deleted, [this](std::string_view id) {
+      shown_ = std::min(shown_, chat_.messages().size());
+      Publish(Property::kMessages,
+              Batch(UpdateType::kRemove,
+                    Variant::Array({Variant::Object({{kMsgId, std::string(id)}})})));
+    });
     On(Action::kClose, [this] { dock_.Close(Panel::kChat); });
     On(Action::kSwitchDock, [this] {
       dock_.is_docked(Panel::kChat) ? dock_.PopOut(Panel::kChat) : dock_.DockIn(Panel::kChat);

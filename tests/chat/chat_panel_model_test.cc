@@ -210,6 +210,29 @@ TEST_F(ChatPanelModelTest, PicturesGoWithTheMessageAndUploadUntilTheyAreDelivere
   EXPECT_EQ(panel->properties.Last(Property::kUploadProgress).GetDouble(kProgress), 1.0);
 }
 
+// The user recalls a message of their own, which then shows as a notice, and deletes any from
+// their own list.
+TEST_F(ChatPanelModelTest, RecallsTheUsersOwnAndDeletesAny) {
+  const auto panel = Open();
+  const std::string own = chat_.Send("oops");
+  chat_.Receive("Priya Raman", "Hello");
+  const std::string theirs = chat_.messages().back().id;
+  panel->SendAction(framework::Id(Action::kRecall), Variant::Object({{kMsgId, theirs}}));
+  EXPECT_EQ(chat_.Find(theirs)->text, "Hello") << "only the user's own";
+  panel->SendAction(framework::Id(Action::kRecall), Variant::Object({{kMsgId, own}}));
+  Variant batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kReplace));
+  EXPECT_EQ(batch[kMsgList][0].GetStr(kMsgId), own);
+  EXPECT_EQ(batch[kMsgList][0].GetInt32(kMsgType), static_cast<int>(MsgType::kTip));
+  EXPECT_TRUE(chat_.Find(own)->text.empty());
+
+  panel->SendAction(framework::Id(Action::kDelete), Variant::Object({{kMsgId, theirs}}));
+  EXPECT_FALSE(chat_.Find(theirs));
+  batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kRemove));
+  EXPECT_EQ(batch[kMsgList][0].GetStr(kMsgId), theirs);
+}
+
 // Words with a scheme are links, whatever they lead to; the list decides what it opens.
 TEST_F(ChatPanelModelTest, LinksAreItemsOfTheirOwnBetweenTheText) {
   const auto panel = Open();
