@@ -12,6 +12,7 @@
 #include "hv/listeners.h"
 #include "hv/text.h"
 #include "support/files.h"
+#include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
@@ -506,23 +507,13 @@ TEST_F(ChatPanelPictureTest, FilesDroppedOnTheMessagesGoIntoTheInputAndOtherThin
   EXPECT_EQ(Input()->GetTextRange(3, 4), L"y");
 }
 
-void PutOnClipboard(UINT format, const std::vector<uint8_t>& bytes) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  memcpy(GlobalLock(memory), bytes.data(), bytes.size());
-  GlobalUnlock(memory);
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  SetClipboardData(format, memory);
-  CloseClipboard();
-}
-
 // A screenshot on the clipboard is written under the model's folder and comes in as a picture.
 TEST_F(ChatPanelPictureTest, APastedScreenshotComesInAsAPictureFromTheModelsFolder) {
   Publish(Property::kPictureConfig,
           Variant::Object({{kIsShowAlbumBtn, true},
                            {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
   const uint32_t pixels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
-  PutOnClipboard(CF_DIB, chat_clipboard::EncodeDib(2, 2, pixels));
+  ASSERT_TRUE(test::PutOnClipboard(CF_DIB, chat_clipboard::EncodeDib(2, 2, pixels)));
   user_.Click("ChatInputEdit");
   user_.Press({VK_CONTROL, 'V'});
   ASSERT_EQ(PicturesInInput(), 1);
@@ -542,7 +533,7 @@ TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
   EXPECT_EQ(color(), 0xFF777777u);
 
   // A paste, which tells of itself once it is all in.
-  PutOnClipboard(CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(L"pasted"));
+  ASSERT_TRUE(test::PutOnClipboard(CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(L"pasted")));
   user_.Press({VK_CONTROL, 'V'});
   EXPECT_EQ(InputText(), L"pasted");
   EXPECT_EQ(color(), 0xFF006FFFu);

@@ -6,18 +6,9 @@
 #include <vector>
 
 #include "basalt/handles.h"
+#include "support/gui/clipboard.h"
 
 namespace {
-
-void Put(UINT format, const std::vector<uint8_t>& bytes) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  memcpy(GlobalLock(memory), bytes.data(), bytes.size());
-  GlobalUnlock(memory);
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  SetClipboardData(format, memory);
-  CloseClipboard();
-}
 
 std::vector<uint8_t> Read(IDataObject* data, CLIPFORMAT format) {
   FORMATETC wanted = {format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
@@ -44,7 +35,7 @@ TEST(ClipboardDataTest, GivesWhatAnotherProgramPutThereInMemory) {
                              .biCompression = BI_RGB};
   std::vector<uint8_t> dib(sizeof header + 4, 0x7F);
   memcpy(dib.data(), &header, sizeof header);
-  Put(CF_DIB, dib);
+  ASSERT_TRUE(test::PutOnClipboard(CF_DIB, dib));
   ATL::CComPtr<IDataObject> data = hv::ClipboardData::Open();
   ASSERT_TRUE(data);
   const std::vector<uint8_t> read = Read(data, CF_DIB);
@@ -52,8 +43,8 @@ TEST(ClipboardDataTest, GivesWhatAnotherProgramPutThereInMemory) {
   EXPECT_EQ(std::vector<uint8_t>(read.begin(), read.begin() + dib.size()), dib);
 
   const wchar_t text[] = L"words";
-  Put(CF_UNICODETEXT, {reinterpret_cast<const uint8_t*>(text),
-                       reinterpret_cast<const uint8_t*>(text) + sizeof text});
+  ASSERT_TRUE(
+      test::PutOnClipboard(CF_UNICODETEXT, {reinterpret_cast<const uint8_t*>(text), sizeof text}));
   data = hv::ClipboardData::Open();
   EXPECT_EQ(Read(data, CF_UNICODETEXT).size(), sizeof text);
   EXPECT_TRUE(Read(data, CF_DIB).empty()) << "what the clipboard no longer holds";
