@@ -367,7 +367,7 @@ void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
   show_album_ = config.GetBool(kIsShowAlbumBtn, true);
   SetHidden(send_picture_button_, !show_album_);
   if (config.Has(kCompressionPath))
-    SetImageDirectory(util::Utf8ToUtf16(config.GetStr(kCompressionPath)));
+    SetImageClipboardFolder(util::Utf8ToUtf16(config.GetStr(kCompressionPath)));
 }
 
 // ---- Who may chat, and the chat key
@@ -591,11 +591,11 @@ void ChatPanelView::OnInputObjectInsert(IZRData* request) {
   ATL::CComBSTR path;
   picture->GetImagePath(path.Receive());
   const std::wstring file(ATL::TextOf(path));
-  if (GetLocalFileSize(file) > kMaxPictureBytes) {
+  if (GetFileSizeByPath(file) > kMaxPictureBytes) {
     request->SetBool(chat_richedit::kCancelInsertKey, true);
     timers_.SetTimeout(kLimitTipsDelayMs, kSizeLimitTipsTimer);
     return;
   }
-  const SIZE size = GetImageFileSize(file);
+  const SIZE size = GetImageSizeByPath(file);
   if (size.cx == 0 || size.cy == 0) request->SetBool(chat_richedit::kCancelInsertKey, true);
 }
