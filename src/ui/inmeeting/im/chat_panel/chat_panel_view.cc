@@ -9,6 +9,7 @@
 #include "contract/chat_member_select.h"
 #include "contract/dock.h"
 #include "hv/button.h"
+#include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/menu.h"
 #include "hv/panels.h"
@@ -551,9 +552,12 @@ void ChatPanelView::OnSendConfigBtnClick() {
     On(item, hv::event::kMenuItemChosen,
        [this, ctrl_enter] { SendAction(Action::kSendKey, ctrl_enter); });
   }
+  // The button's rectangle is in device pixels, so the offsets follow the scale.
   const RECT anchor = send_key_button_->GetScreenRect();
-  const RECT below = {anchor.left + kSendKeyMenuIndent, anchor.bottom - kWindowMenuOverlap,
-                      anchor.left + kSendKeyMenuIndent, anchor.bottom - kWindowMenuOverlap};
+  const int indent = hv::dpi::Scaled(kSendKeyMenuIndent);
+  const int overlap = hv::dpi::Scaled(kWindowMenuOverlap);
+  const RECT below = {anchor.left + indent, anchor.bottom - overlap, anchor.left + indent,
+                      anchor.bottom - overlap};
   send_key_menu_->PopupAt(send_key_button_, below, hv::MenuPlacement::kBelow);
 }
 
