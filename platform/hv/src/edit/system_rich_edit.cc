@@ -1,6 +1,7 @@
 #include "edit/system_rich_edit.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "basalt/data.h"
@@ -200,14 +201,17 @@ int SystemRichEdit::HeightOf(SIZEL extent) {
 
 int SystemRichEdit::TallestOnLine(IRichEditOle* ole, LONG index, LONG position) {
   const LRESULT line = host_->Send(EM_EXLINEFROMCHAR, 0, position);
+  const LRESULT start = host_->Send(EM_LINEINDEX, line);
+  const LRESULT next = host_->Send(EM_LINEINDEX, line + 1);
+  const LONG end = next < 0 ? LONG_MAX : static_cast<LONG>(next);
   int tallest = 0;
   // Objects come in the order of their positions, so those of the line are neighbours.
+  const LONG count = ole->GetObjectCount();
   for (const int step : {-1, 1}) {
-    for (LONG at = step < 0 ? index : index + 1; at >= 0 && at < ole->GetObjectCount();
-         at += step) {
+    for (LONG at = step < 0 ? index : index + 1; at >= 0 && at < count; at += step) {
       REOBJECT neighbour = {.cbStruct = sizeof(REOBJECT)};
       if (FAILED(ole->GetObject(at, &neighbour, REO_GETOBJ_NO_INTERFACES)) ||
-          host_->Send(EM_EXLINEFROMCHAR, 0, neighbour.cp) != line)
+          neighbour.cp < start || neighbour.cp >= end)
         break;
       tallest = std::max(tallest, HeightOf(neighbour.sizel));
     }
