@@ -39,6 +39,13 @@ enum class Action {
   // ---- Interpretation (owned by the interpretation section)
 
   // ---- Time (owned by the time section)
+  kBeginTimeTyped = 6,     // {kEntrance, kTimeStamp}: typed, stepped or a day picked.
+  kEndTimeTyped = 7,       // The same for the end.
+  kBeginTimesOpening = 8,  // None: publish Property::kBeginTimes now.
+  kEndTimesOpening = 9,    // None: publish Property::kEndTimes now.
+  kBeginTimeListed = 10,   // {kTimeRowText: "", kTimeRowTime}: chosen from the list.
+  kEndTimeListed = 11,
+  kTimeZoneChosen = 28,  // The zone's row, as the list has it; then publish kTimeZoneDates.
 
   // ---- Recurrence (owned by the recurrence section)
 
@@ -86,11 +93,16 @@ enum class Property {
   kInterpretationTip = 370141,
 
   // ---- Time (owned by the time section)
-  kTimeLimits = 370089,     // The earliest and latest begin and end.
-  kTimeZoneShown = 370104,  // Bool.
-  kBeginTimes = 370084,     // The begin-time list.
-  kEndTimes = 370085,       // The end-time list.
-  kTimeZoneDates = 370105,  // Week-day texts and date limits after a change of zone.
+  // The time record: per row kBeginTime or kEndTime (0: none), its limits (0: none), week day and
+  // error. The rows show it after every time action and change of zone.
+  kTimeLimits = 370089,
+  // {kTimeZoneShow, kTimeList of zone rows, kTimeSelectIndex}. The first with kTimeZoneShow true
+  // shows the zone row and chooses its zone. Later ones bring the offsets in force at the rows'
+  // new dates, and come before the time record that follows a change of day.
+  kTimeZoneShown = 370104,
+  kBeginTimes = 370084,     // {kTimeList of {kTimeRowText, kTimeRowTime}, kTimeSelectIndex}.
+  kEndTimes = 370085,       // The same for the end.
+  kTimeZoneDates = 370105,  // The record's week days and limits, for the zone just chosen.
 
   // ---- Recurrence (owned by the recurrence section)
   kRecurrenceRules = 370112,     // The descriptions of the rules.
@@ -266,6 +278,31 @@ inline constexpr char kLoginUserOnlyVisible[] = "login_user_only_visible";
 // ---- Interpretation (owned by the interpretation section)
 
 // ---- Time (owned by the time section)
+
+// The time record.
+inline constexpr char kBeginMinTime[] = "begin_min_time";  // Uint64; also the start's first day.
+inline constexpr char kBeginMaxTime[] = "begin_max_time";
+inline constexpr char kEndMinTime[] = "end_min_time";
+inline constexpr char kEndMaxTime[] = "end_max_time";
+inline constexpr char kBeginWeekDay[] = "begin_week_day";  // String.
+inline constexpr char kEndWeekDay[] = "end_week_day";
+inline constexpr char kBeginDateErrTips[] = "begin_date_err_tips";  // String; empty: no error.
+inline constexpr char kEndDateErrTips[] = "end_date_err_tips";
+// Action::kBeginTimeTyped and kEndTimeTyped.
+inline constexpr char kEntrance[] = "entrance";
+inline constexpr char kEntranceTimePicker[] = "time_picker";  // Typed or stepped.
+inline constexpr char kEntranceCalendar[] = "calendar";       // A day picked.
+inline constexpr char kTimeStamp[] = "time_stamp";            // Uint64.
+// The lists.
+inline constexpr char kTimeList[] = "list";
+inline constexpr char kTimeSelectIndex[] = "select_index";  // Uint32.
+inline constexpr char kTimeRowText[] = "text";
+inline constexpr char kTimeRowTime[] = "time";  // Uint64.
+inline constexpr char kTimeZoneShow[] = "show";
+// A zone's row.
+inline constexpr char kZoneId[] = "id";
+inline constexpr char kZoneOffset[] = "offset";  // String: minutes east of UTC, such as "-300".
+inline constexpr char kZoneDesc[] = "desc";
 
 // ---- Recurrence (owned by the recurrence section)
 

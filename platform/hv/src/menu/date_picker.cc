@@ -355,7 +355,8 @@ void DatePicker::DropDown() {
   calendar_->ShowMonth(shown_month_);
 
   const RECT picker = GetScreenRect();
-  drop_down->PopupAt(self(), Deflate(picker, {drop_down_indent_, 0, 0, 0}), MenuPlacement::kBelow);
+  drop_down->PopupAt(self(), Deflate(picker, {dpi::Scale(drop_down_indent_), 0, 0, 0}),
+                     MenuPlacement::kBelow);
 }
 
 }  // namespace hv
