@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "basalt/strings.h"
 #include "hv/date_picker.h"
 #include "hv/edit.h"
 #include "schedule_form/schedule_form_fixture.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
 #include "ui/schedule/form/time/time_fields.h"
 #include "util/date_time.h"
 
@@ -303,3 +306,139 @@ TEST_F(ScheduleTimeZoneTest, AChoiceBeyondTheListIsIgnored) {
 }
 
 }  // namespace
+
+// ---- The demo's model ---------------------------------------------------------------------------
+
+namespace demo_model {
+
+class ScheduleTimeModelTest : public testing::Test {
+ protected:
+  using Variant = framework::Variant;
+
+  ScheduleTimeModelTest() { util::PinLocalTimeZone(&kEastern); }
+  ~ScheduleTimeModelTest() override { util::PinLocalTimeZone(nullptr); }
+
+  Variant Last(Property property) { return probe_->properties.Last(property); }
+  uint64_t Begin() {
+    return static_cast<uint64_t>(Last(Property::kTimeLimits).GetInt64(kBeginTime));
+  }
+
+  // New York's row in the last zone list.
+  Variant NewYork() {
+    const Variant zones = Last(Property::kTimeZoneShown);
+    for (const Variant& zone : zones[kTimeList].AsArray()) {
+      if (zone.GetStr(kZoneId) == "Eastern Standard Time") return zone;
+    }
+    return {};
+  }
+  std::string NewYorkOffset() { return NewYork().GetStr(kZoneOffset); }
+  void ChooseNewYork() { probe_->SendAction(Action::kTimeZoneChosen, NewYork()); }
+
+  // The first New York day, two days on or later, whose noon is in standard time and the next
+  // day's in daylight saving time, by the system's own rules.
+  static std::tm NextSpringForward() {
+    std::tm day = util::ToLocalTime(std::time(nullptr) + 2 * 86400);
+    day.tm_hour = 12;
+    day.tm_min = day.tm_sec = 0;
+    for (int step = 0; step < 400; ++step, ++day.tm_mday) {
+      std::tm next = day;
+      next.tm_mday += 1;
+      if (!util::ToLocalTime(util::FromLocalTime(day)).tm_isdst &&
+          util::ToLocalTime(util::FromLocalTime(next)).tm_isdst) {
+        return util::ToLocalTime(util::FromLocalTime(day));
+      }
+    }
+    return day;
+  }
+
+  test::DemoWorld world_;
+  const std::shared_ptr<test::ModelProbe> probe_ = test::ModelProbe::Attach(
+      kModelId, {Property::kTimeLimits, Property::kTimeZoneShown, Property::kBeginTimes,
+                 Property::kEndTimes, Property::kTimeZoneDates});
+};
+
+TEST_F(ScheduleTimeModelTest, OffersTheNextHalfHourForAnHourAndRefusesWhatCannotBe) {
+  const Variant record = Last(Property::kTimeLimits);
+  const uint64_t now = static_cast<uint64_t>(std::time(nullptr));
+  EXPECT_EQ(Begin() % 1800, 0u);
+  EXPECT_GT(Begin(), now);
+  EXPECT_LE(Begin(), now + 1800);
+  EXPECT_EQ(static_cast<uint64_t>(record.GetInt64(kEndTime)), Begin() + 3600);
+  EXPECT_EQ(record.GetStr(kBeginDateErrTips), "");
+  EXPECT_TRUE(Last(Property::kTimeZoneShown).GetBool(kTimeZoneShow));
+
+  probe_->SendAction(Action::kBeginTimeTyped,
+                     Variant::Object({{kEntrance, kEntranceTimePicker}, {kTimeStamp, now - 3600}}));
+  EXPECT_EQ(Last(Property::kTimeLimits).GetStr(kBeginDateErrTips), "This time has passed");
+  probe_->SendAction(Action::kBeginTimeListed,
+                     Variant::Object({{kTimeRowText, ""}, {kTimeRowTime, Begin() + 7200}}));
+  EXPECT_EQ(Last(Property::kTimeLimits).GetStr(kBeginDateErrTips), "");
+  // The end kept the length; moved before the start, or a day and more after it, it is refused.
+  EXPECT_EQ(static_cast<uint64_t>(Last(Property::kTimeLimits).GetInt64(kEndTime)), Begin() + 3600);
+  const struct {
+    uint64_t end;
+    const char* error;
+  } kEnds[] = {{Begin() - 60, "End after the start"},
+               {Begin() + 86400 + 60, "A meeting lasts at most 24 hours"},
+               {Begin() + 86400, ""}};
+  for (const auto& [end, error] : kEnds) {
+    probe_->SendAction(Action::kEndTimeTyped,
+                       Variant::Object({{kEntrance, kEntranceTimePicker}, {kTimeStamp, end}}));
+    EXPECT_EQ(Last(Property::kTimeLimits).GetStr(kEndDateErrTips), error);
+  }
+}
+
+TEST_F(ScheduleTimeModelTest, ListsTheHalfHoursOfTheStartsDayAndTheEndsWithTheirLengths) {
+  ChooseNewYork();
+  probe_->SendAction(Action::kEndTimesOpening);
+  const Variant ends = Last(Property::kEndTimes);
+  ASSERT_EQ(ends[kTimeList].size(), 48u);
+  EXPECT_EQ(ends.GetUint32(kTimeSelectIndex), 1u);
+  const std::tm second = util::ToLocalTime(static_cast<int64_t>(Begin()) + 3600);
+  EXPECT_EQ(ends[kTimeList].AsArray()[1].GetStr(kTimeRowText),
+            basalt::ToUtf8(util::FormatTime(second, L"%H:%M")) + " (1 h)");
+
+  probe_->SendAction(Action::kBeginTimesOpening);
+  const Variant begins = Last(Property::kBeginTimes);
+  const Variant& chosen = begins[kTimeList].AsArray()[begins.GetUint32(kTimeSelectIndex)];
+  EXPECT_EQ(static_cast<uint64_t>(chosen.GetInt64(kTimeRowTime)), Begin());
+  EXPECT_EQ(chosen.GetStr(kTimeRowText),
+            basalt::ToUtf8(util::FormatTime(util::ToLocalTime(Begin()), L"%H:%M")));
+}
+
+TEST_F(ScheduleTimeModelTest, NewYorkKeepsItsWallTimeAcrossTheChangeToDaylightSavingTime) {
+  ChooseNewYork();
+  std::tm before = NextSpringForward();
+  before.tm_hour = 10;
+  const int64_t begin = util::FromLocalTime(before);
+  // The form reads the rows at the offset that it was given last.
+  const auto read = [this](std::tm wall) {
+    const int offset = std::stoi(NewYorkOffset());
+    return static_cast<uint64_t>(util::FromUtcTime(wall) - offset * 60);
+  };
+  probe_->SendAction(Action::kBeginTimeTyped,
+                     Variant::Object({{kEntrance, kEntranceCalendar}, {kTimeStamp, read(before)}}));
+  EXPECT_EQ(Begin(), static_cast<uint64_t>(begin));
+  EXPECT_EQ(NewYorkOffset(), "-300");
+
+  std::tm after = before;
+  after.tm_mday += 1;
+  const uint64_t read_after = read(after);
+  probe_->properties.Take();
+  probe_->SendAction(Action::kBeginTimeTyped,
+                     Variant::Object({{kEntrance, kEntranceCalendar}, {kTimeStamp, read_after}}));
+  EXPECT_EQ(Begin(), static_cast<uint64_t>(util::FromLocalTime(after)));
+  EXPECT_EQ(Begin() - static_cast<uint64_t>(begin), 23u * 3600);
+  // The new offset comes first, so that the form reads the new start at it.
+  const std::vector<test::Sent> published = probe_->properties.Take();
+  ASSERT_EQ(published.size(), 2u);
+  EXPECT_EQ(published[0].id, static_cast<int>(Property::kTimeZoneShown));
+  EXPECT_EQ(published[0].argument[kTimeList].AsArray()[7].GetStr(kZoneOffset), "-240");
+  probe_->properties.Add(published[1]);
+  const char* const kWeekDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                   "Thursday", "Friday", "Saturday"};
+  EXPECT_EQ(Last(Property::kTimeLimits).GetStr(kBeginWeekDay),
+            kWeekDays[util::ToLocalTime(util::FromLocalTime(after)).tm_wday]);
+}
+
+}  // namespace demo_model

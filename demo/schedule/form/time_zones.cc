@@ -15,6 +15,7 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSunday = 0;
 
 constexpr TimeZone kZones[] = {
+    {"UTC", 0, DaylightRule::kNone, "IDS_DEMO_ZONE_UTC"},
     {"China Standard Time", 480, DaylightRule::kNone, "IDS_DEMO_ZONE_BEIJING"},
     {"Tokyo Standard Time", 540, DaylightRule::kNone, "IDS_DEMO_ZONE_TOKYO"},
     {"India Standard Time", 330, DaylightRule::kNone, "IDS_DEMO_ZONE_KOLKATA"},
