@@ -106,6 +106,11 @@ class ScheduleTimeSectionTest : public test::ScheduleFormTest {
     return form_->FindElement<IHVDatePicker>(name);
   }
   bool ScheduleEnabled() { return form_->FindElement(L"ScheduleButton")->IsEnabled(); }
+  // A day of the open calendar, by its column from Sunday and its week.
+  void PickDay(int column, int week) {
+    const RECT box = user_.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
+    user_.ClickAt({box.left + 36 * column + 18, box.top + 36 + 26 + 30 * week + 15});
+  }
 
   const bool pinned_ = (util::PinLocalTimeZone(&kEastern), true);
   const uint64_t begin_ = Utc(2026, 3, 7, 15);
@@ -130,10 +135,11 @@ TEST_F(ScheduleTimeSectionTest, ShowsTheModelsTimesInTheComputersZone) {
 
 TEST_F(ScheduleTimeSectionTest, ADayPickedAcrossTheChangeOfDaylightSavingTimeKeepsTheWallTime) {
   PublishRecord(Record(begin_, end_));
-  user_.Click("StartDate");
-  Picker(L"StartDate")->CloseDropDown();
-  user_.Press(VK_DOWN);  // The picker steps a day: the 8th, the day of the change.
-  user_.Press(VK_DOWN);
+  // March 2026 begins on a Sunday: the 8th, the day of the change, and the 9th follow the 7th.
+  for (const int column : {0, 1}) {
+    user_.Click("StartDate");
+    PickDay(column, /*week=*/1);
+  }
   EXPECT_THAT(
       model()->actions.Take(),
       ElementsAre(
@@ -285,11 +291,8 @@ TEST_F(ScheduleTimeZoneTest, AZoneThatChangesToDaylightSavingTimeKeepsTheWallTim
   EXPECT_EQ(Text("StartHourEdit") + L":" + Text("StartMinEdit"), L"10:00");
 
   // The 9th is in daylight saving time: the model sends the zone's new offset, then the instant.
-  Picker(L"StartDate")->SelectDate({2026, 3, 9});
   user_.Click("StartDate");
-  Picker(L"StartDate")->CloseDropDown();
-  user_.Press(VK_UP);
-  user_.Press(VK_DOWN);
+  PickDay(1, 1);
   model()->Publish(Property::kTimeZoneShown, Zones("-240", 0));
   PublishRecord(Record(Utc(2026, 3, 9, 14), Utc(2026, 3, 9, 15)));
   EXPECT_EQ(Text("StartHourEdit") + L":" + Text("StartMinEdit"), L"10:00");

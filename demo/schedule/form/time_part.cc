@@ -59,10 +59,11 @@ class TimePart : public ScheduleFormPart {
     model.On(Action::kBeginTimesOpening, [this] { PublishBeginTimes(); });
     model.On(Action::kEndTimesOpening, [this] { PublishEndTimes(); });
     model.On(Action::kTimeZoneChosen, [this](const Variant& row) { ChooseZone(row); });
-    model.On(Action::kMeetingTimes, [this](const Variant& times) {
-      request().begin = times.GetInt64(kBeginTime);
-      request().end = times.GetInt64(kEndTime);
-      PublishRecord();
+    // The times of a meeting being modified.
+    model.Watch(draft().changed, [this] {
+      if (request().begin == 0) return;
+      duration_ = request().end - request().begin;
+      Changed();
     });
   }
 

@@ -175,13 +175,14 @@ void ScheduleTimeSection::ClosePopups(IHVElement* target) {
   for (const bool start : {true, false}) CloseDropDownOutside(row(start).date);
 }
 
-bool ScheduleTimeSection::TakesArrowKeys(IHVElement* target) const {
-  for (const RowElements* elements : {&start_, &end_}) {
-    for (IHVEdit* edit : {elements->hour.Get(), elements->minute.Get()}) {
-      if (edit && hv::helper::IsSameFrame(target, edit)) return true;
-    }
-  }
-  return false;
+void ScheduleTimeSection::CompleteRequest(Variant& request) {
+  request.Set(kTimeZoneId, time_zone_id_);
+}
+
+// The times come back from the model as the answer to the form's action; the zone is the form's.
+void ScheduleTimeSection::Prefill(const Variant& meeting) {
+  const std::string zone = meeting.GetStr(kTimeZoneId);
+  if (form().modify_mode() && !zone.empty()) SelectTimeZoneById(zone);
 }
 
 void ScheduleTimeSection::OnTimeRecordUpdated(const Variant& record) {

@@ -27,11 +27,11 @@ class ScheduleTimeSection : public ScheduleFormSection {
   void OnActivate() override;
   void OnDeactivate() override;
   void ClosePopups(IHVElement* target) override;
+  void CompleteRequest(Variant& request) override;
+  void Prefill(const Variant& meeting) override;
 
   // "ScheduleButton" is enabled while no error of the form shows and no request runs.
   void UpdateScheduleButtonState();
-  // True for the four hour and minute edits, which take Up and Down themselves.
-  bool TakesArrowKeys(IHVElement* target) const;
   // Selects the first zone of the list with that id; nothing when none has it.
   void SelectTimeZoneById(std::string_view id);
   const std::string& time_zone_id() const { return time_zone_id_; }
