@@ -391,7 +391,7 @@ TEST_F(ScheduleTimeModelTest, OffersTheNextHalfHourForAnHourAndRefusesWhatCannot
   }
 }
 
-TEST_F(ScheduleTimeModelTest, ListsTheHalfHoursOfTheStartsDayAndTheEndsWithTheirLengths) {
+TEST_F(ScheduleTimeModelTest, ListsTheHalfHoursOfTheStartsDayAndOfTheDayAfterIt) {
   ChooseNewYork();
   probe_->SendAction(Action::kEndTimesOpening);
   const Variant ends = Last(Property::kEndTimes);
@@ -399,7 +399,7 @@ TEST_F(ScheduleTimeModelTest, ListsTheHalfHoursOfTheStartsDayAndTheEndsWithTheir
   EXPECT_EQ(ends.GetUint32(kTimeSelectIndex), 1u);
   const std::tm second = util::ToLocalTime(static_cast<int64_t>(Begin()) + 3600);
   EXPECT_EQ(ends[kTimeList].AsArray()[1].GetStr(kTimeRowText),
-            basalt::ToUtf8(util::FormatTime(second, L"%H:%M")) + " (1 h)");
+            basalt::ToUtf8(util::FormatTime(second, L"%H:%M")));
 
   probe_->SendAction(Action::kBeginTimesOpening);
   const Variant begins = Last(Property::kBeginTimes);

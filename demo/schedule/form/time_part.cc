@@ -179,14 +179,14 @@ class TimePart : public ScheduleFormPart {
                     Variant::Object({{kTimeList, std::move(rows)}, {kTimeSelectIndex, selected}}));
   }
 
-  // Every half hour after the start, for a day, with the length that it gives.
+  // Every half hour after the start, for a day.
   void PublishEndTimes() {
     Variant rows = Variant::Array();
     uint32_t selected = 0;
     for (std::time_t length = kHalfHour; length <= kLongestMeeting; length += kHalfHour) {
       const std::time_t time = request().begin + length;
       if (time <= request().end) selected = static_cast<uint32_t>(rows.size());
-      rows.Append(Row(Text("IDS_DEMO_TIME_DURATION", {WallTime(time), Length(length)}), time));
+      rows.Append(Row(WallTime(time), time));
     }
     model().Publish(Property::kEndTimes,
                     Variant::Object({{kTimeList, std::move(rows)}, {kTimeSelectIndex, selected}}));
@@ -212,15 +212,6 @@ class TimePart : public ScheduleFormPart {
 
   std::string WeekDay(std::time_t time) const {
     return Text("IDS_DEMO_WEEK_DAY_" + std::to_string(Fields(time).tm_wday));
-  }
-
-  static std::string Length(std::time_t length) {
-    const std::time_t hours = length / kHour;
-    const std::time_t minutes = length % kHour / kMinute;
-    if (minutes == 0) return Text("IDS_DEMO_SCHEDULE_HOURS", {std::to_string(hours)});
-    if (hours == 0) return Text("IDS_DEMO_SCHEDULE_MINUTES", {std::to_string(minutes)});
-    return Text("IDS_DEMO_SCHEDULE_HOURS", {std::to_string(hours)}) + " " +
-           Text("IDS_DEMO_SCHEDULE_MINUTES", {std::to_string(minutes)});
   }
 
   const TimeZone* zone_ = &TimeZones().front();

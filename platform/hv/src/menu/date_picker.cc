@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <cwchar>
+#include <string_view>
 
 #include "core/registry.h"
 #include "hv/events.h"
@@ -25,11 +26,32 @@ constexpr int kHeaderHeight = 36;
 constexpr int kWeekDayHeight = 26;
 constexpr int kDayRadius = 4;
 
-std::wstring FormatDate(const std::wstring& format, const Date& date) {
-  std::tm fields = {.tm_mday = date.day, .tm_mon = date.month - 1, .tm_year = date.year - 1900};
-  fields.tm_wday = static_cast<int>((DaysFromCivil(date) % kDaysPerWeek + 11) % kDaysPerWeek);
-  wchar_t text[64] = {};
-  return std::wcsftime(text, std::size(text), format.c_str(), &fields) ? text : L"";
+// Reads %Y, %m, %d (%#m and %#d without a leading zero), %b and %B; other text stays as it is.
+// Done here, since the C library's formatting refuses text outside its code page.
+std::wstring FormatDate(std::wstring_view format, const Date& date) {
+  std::wstring text;
+  for (size_t at = 0; at < format.size(); ++at) {
+    if (format[at] != L'%' || at + 1 == format.size()) {
+      text += format[at];
+      continue;
+    }
+    const bool bare = format[at + 1] == L'#' && at + 2 < format.size();
+    const wchar_t token = format[at += bare ? 2 : 1];
+    wchar_t part[32] = {};
+    if (token == L'Y') {
+      std::swprintf(part, std::size(part), L"%d", date.year);
+    } else if (token == L'm' || token == L'd') {
+      std::swprintf(part, std::size(part), bare ? L"%d" : L"%02d",
+                    token == L'm' ? date.month : date.day);
+    } else if (token == L'b' || token == L'B') {
+      const std::tm fields = {.tm_mday = 1, .tm_mon = date.month - 1, .tm_year = 100};
+      std::wcsftime(part, std::size(part), token == L'b' ? L"%b" : L"%B", &fields);
+    } else {
+      part[0] = token;
+    }
+    text += part;
+  }
+  return text;
 }
 
 }  // namespace

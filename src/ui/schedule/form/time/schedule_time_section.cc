@@ -633,7 +633,8 @@ void ScheduleTimeSection::PlacePopup(IHVFrame* popup, std::wstring_view button_n
   const auto button = form().FindElement(button_name);
   if (!popup || !button) return;
   CDPIScaleIgnoreHelper device_pixels;
-  popup->SetPosition(schedule_time::PopupAnchor(
-      hv::helper::GetFrameScreenPos(button, nullptr),
-      hv::helper::GetFrameScreenPos(form().form_frame(), nullptr), button->GetHeight()));
+  const RECT button_rect = button->GetScreenRect();
+  popup->SetPosition(schedule_time::PopupAnchor(hv::OriginOf(button_rect),
+                                                hv::OriginOf(form().form_frame()->GetScreenRect()),
+                                                hv::Height(button_rect)));
 }
