@@ -32,8 +32,6 @@ constexpr SIZE kTimeListPopup = {120, 266};
 constexpr SIZE kTimeListSize = {110, 250};
 constexpr SIZE kZoneListPopup = {325, 250};
 constexpr SIZE kZoneList = {315, 250};
-constexpr int kRowHeight = 30;
-constexpr hv::Color kListBackground = 0xFFF8F8F8;
 constexpr int kPickerIndent = 5;
 constexpr double kPickerFontPoints = 10.0;
 constexpr wchar_t kPickerFont[] = L"Microsoft Yahei";
@@ -98,11 +96,25 @@ uint64_t GetTime(const Variant& record, const char* key) {
   return static_cast<uint64_t>(record.GetInt64(key));
 }
 
-SIZE Scaled(SIZE logical, float scale) { return hv::dpi::Scaled(logical, scale); }
-
 }  // namespace
 
 // ---- Building, activation and properties --------------------------------------------------------
+
+ScheduleTimeSection::ScheduleTimeSection(ScheduleMeetingView& form)
+    : ScheduleFormSection(form),
+      time_list_popup_(form,
+                       {.skin = kTimeListSkin,
+                        .list_name = L"TimeListView",
+                        .list_size = {110, 266},
+                        .centred = true,
+                        .adapter = time_list_adapter_},
+                       [this](int index) { OnTimeListItemClick(index); }),
+      time_zone_popup_(form,
+                       {.skin = kZoneListSkin,
+                        .list_name = L"TimeZoneListView",
+                        .list_size = kZoneList,
+                        .adapter = time_zone_adapter_},
+                       [this](int index) { OnTimeZoneItemClick(index); }) {}
 
 void ScheduleTimeSection::SubscribeProperties(Model* model) {
   form().SubscribeProperty(model, Property::kTimeLimits,
@@ -156,21 +168,14 @@ void ScheduleTimeSection::OnActivate() {
 
 void ScheduleTimeSection::OnDeactivate() {
   // The bindings went with the form's; the pop-ups are made again on first use.
-  for (const hv::Ref<IHVFrame>& popup : {time_list_popup_, time_zone_popup_}) {
-    if (popup) hv::helper::RemoveFrame(popup);
-  }
-  time_list_popup_ = time_zone_popup_ = nullptr;
-  time_list_view_ = time_zone_list_view_ = nullptr;
+  time_list_popup_.Release();
+  time_zone_popup_.Release();
   start_ = end_ = {};
 }
 
 void ScheduleTimeSection::ClosePopups(IHVElement* target) {
-  if (time_list_popup_ && !hv::helper::IsDescendantFrame(target, time_list_view_)) {
-    time_list_popup_->SetHidden(true);
-  }
-  if (time_zone_popup_ && !hv::helper::IsDescendantFrame(target, time_zone_list_view_)) {
-    time_zone_popup_->SetHidden(true);
-  }
+  if (!time_list_popup_.Holds(target)) time_list_popup_.SetHidden(true);
+  if (!time_zone_popup_.Holds(target)) time_zone_popup_.SetHidden(true);
   if (!target) return;
   for (const bool start : {true, false}) CloseDropDownOutside(row(start).date);
 }
@@ -417,50 +422,29 @@ void ScheduleTimeSection::CloseDropDownOutside(IHVDatePicker* picker) {
 // ---- The time lists -----------------------------------------------------------------------------
 
 void ScheduleTimeSection::OnTimeSelectClick(bool start) {
-  EnsureTimeListPopup();
-  if (!time_list_popup_) return;
-  time_list_popup_->SetHidden(false);
-  {
-    CDPIScaleIgnoreHelper device_pixels;
-    const float scale = hv::dpi::GetDPIScale();
-    time_list_popup_->SetSize(Scaled(kTimeListPopup, scale));
-    time_list_view_->SetSize(Scaled(kTimeListSize, scale));
-  }
+  if (!time_list_popup_.Ensure()) return;
+  time_list_popup_.SetHidden(false);
+  time_list_popup_.Resize(kTimeListPopup, kTimeListSize);
   const RowNames& names = NamesOf(start);
   form().SendAction(names.list_opening);
   ApplyTimeList(start ? begin_times_ : end_times_);
-  SelectListRow(time_list_view_, time_list_index_);
-  PlacePopup(time_list_popup_, names.list_button);
+  time_list_popup_.Select(time_list_index_);
+  time_list_popup_.PlaceUnder(names.list_button);
   time_list_for_start_ = start;
-}
-
-void ScheduleTimeSection::EnsureTimeListPopup() {
-  if (time_list_popup_) return;
-  CDPIScaleIgnoreHelper device_pixels;
-  const float scale = hv::dpi::GetDPIScale();
-  time_list_popup_ = CreateHVFrameByXtml(kTimeListSkin, form().form_frame());
-  if (!time_list_popup_) return;
-  time_list_popup_->SetHidden(true);
-  time_list_view_ = MakeList(time_list_popup_, L"TimeListView", Scaled(SIZE{110, 266}, scale),
-                             time_list_adapter_, /*centred=*/true);
-  form().OnElementEvent(time_list_view_.Get(), uikit::list_event::kItemSelected,
-                        [this](IZRData* data) { OnTimeListItemClick(data); });
 }
 
 void ScheduleTimeSection::ApplyTimeList(const Variant& data) {
   if (data.IsNull()) return;
   time_list_ = data[kTimeList];
-  if (time_list_view_) time_list_view_->OnDataSetChanged(/*reset=*/true);
+  time_list_popup_.Reload();
   time_list_index_ = static_cast<int>(data.GetUint32(kTimeSelectIndex));
 }
 
-void ScheduleTimeSection::OnTimeListItemClick(IZRData* data) {
-  if (preselecting_) return;
-  const int index = uikit::ItemIndexOf(data);
+void ScheduleTimeSection::OnTimeListItemClick(int index) {
   if (index < 0 || index >= GetTimeListCount()) return;
   time_list_index_ = index;
   time_from_list_ = true;
-  time_list_popup_->SetHidden(true);
+  time_list_popup_.SetHidden(true);
   SendPickedTime(GetTime(time_list_.AsArray()[index], kTimeRowTime), time_list_for_start_);
 }
 
@@ -469,8 +453,8 @@ int ScheduleTimeSection::GetTimeListCount() const {
 }
 
 ATL::CComPtr<IHVFrame> ScheduleTimeSection::GetTimeListFrame(const uikit::ItemRequest& request) {
-  return FillListRow(request, kTimeRowSkin, kTimeRowLabel,
-                     time_list_.AsArray()[request.index].GetStr(kTimeRowText), time_list_popup_);
+  return time_list_popup_.FillRow(request, kTimeRowSkin, kTimeRowLabel,
+                                  time_list_.AsArray()[request.index].GetStr(kTimeRowText));
 }
 
 // ---- The time zone ------------------------------------------------------------------------------
@@ -548,37 +532,16 @@ void ScheduleTimeSection::SelectTimeZoneById(std::string_view id) {
 }
 
 void ScheduleTimeSection::OnTimeZoneSelectClick() {
-  EnsureTimeZonePopup();
-  if (!time_zone_popup_) return;
-  time_zone_popup_->SetHidden(false);
-  {
-    CDPIScaleIgnoreHelper device_pixels;
-    const float scale = hv::dpi::GetDPIScale();
-    time_zone_popup_->SetSize(Scaled(kZoneListPopup, scale));
-    time_zone_list_view_->SetSize(Scaled(kZoneList, scale));
-  }
-  time_zone_list_view_->OnDataSetChanged(/*reset=*/true);
-  SelectListRow(time_zone_list_view_, static_cast<int>(time_zone_index_));
-  PlacePopup(time_zone_popup_, L"TimeZoneSelectBtn");
+  if (!time_zone_popup_.Ensure()) return;
+  time_zone_popup_.SetHidden(false);
+  time_zone_popup_.Resize(kZoneListPopup, kZoneList);
+  time_zone_popup_.Reload();
+  time_zone_popup_.Select(static_cast<int>(time_zone_index_));
+  time_zone_popup_.PlaceUnder(L"TimeZoneSelectBtn");
 }
 
-void ScheduleTimeSection::EnsureTimeZonePopup() {
-  if (time_zone_popup_) return;
-  CDPIScaleIgnoreHelper device_pixels;
-  const float scale = hv::dpi::GetDPIScale();
-  time_zone_popup_ = CreateHVFrameByXtml(kZoneListSkin, form().form_frame());
-  if (!time_zone_popup_) return;
-  time_zone_popup_->SetHidden(true);
-  time_zone_list_view_ = MakeList(time_zone_popup_, L"TimeZoneListView", Scaled(kZoneList, scale),
-                                  time_zone_adapter_, /*centred=*/false);
-  form().OnElementEvent(time_zone_list_view_.Get(), uikit::list_event::kItemSelected,
-                        [this](IZRData* data) { OnTimeZoneItemClick(data); });
-}
-
-void ScheduleTimeSection::OnTimeZoneItemClick(IZRData* data) {
-  if (preselecting_) return;
-  const int index = uikit::ItemIndexOf(data);
-  time_zone_popup_->SetHidden(true);
+void ScheduleTimeSection::OnTimeZoneItemClick(int index) {
+  time_zone_popup_.SetHidden(true);
   if (index >= 0) SelectTimeZone(static_cast<uint32_t>(index), /*initial=*/false);
 }
 
@@ -587,54 +550,6 @@ int ScheduleTimeSection::GetTimeZoneCount() const {
 }
 
 ATL::CComPtr<IHVFrame> ScheduleTimeSection::GetTimeZoneFrame(const uikit::ItemRequest& request) {
-  return FillListRow(request, kZoneRowSkin, kZoneRowLabel,
-                     time_zone_list_.AsArray()[request.index].GetStr(kZoneDesc), time_zone_popup_);
-}
-
-// ---- The pop-ups' lists -------------------------------------------------------------------------
-
-hv::Ref<IOVListView> ScheduleTimeSection::MakeList(IHVFrame* popup, std::wstring_view name,
-                                                   SIZE size, IOVListViewAdpater* adapter,
-                                                   bool centred) {
-  const hv::Ref<IOVListView> list = CreateElement<COVListView>(popup).Get();
-  if (!list) return nullptr;
-  list->SetName(name);
-  if (centred) list->SetAlignment(L"CENTER");
-  hv::Ref<IHVFrame>(list->GetScrollBar(hv::Axis::kVertical))->SetStyle(L"vertscrollbar");
-  list->SetSize(size);
-  list->SetBackground(hv::helper::CreateColorBackground(kListBackground));
-  list->SetAdapter(adapter);
-  return list;
-}
-
-ATL::CComPtr<IHVFrame> ScheduleTimeSection::FillListRow(const uikit::ItemRequest& request,
-                                                        std::wstring_view skin,
-                                                        std::wstring_view text_name,
-                                                        const std::string& text, IHVFrame* popup) {
-  const hv::Ref<IHVFrame> frame = request.ReuseOrLoad(skin);
-  if (!frame) return nullptr;
-  {
-    CDPIScaleIgnoreHelper device_pixels;
-    const int width = popup ? popup->GetWidth() : 0;
-    frame->SetSize({width, hv::dpi::Scaled(kRowHeight, hv::dpi::GetDPIScale())});
-  }
-  SetChildStaticText(frame, text_name, text);
-  return frame.Get();
-}
-
-void ScheduleTimeSection::SelectListRow(IOVListView* list, int index) {
-  if (!list) return;
-  preselecting_ = true;
-  list->SetSelectedIndex(index);
-  preselecting_ = false;
-}
-
-void ScheduleTimeSection::PlacePopup(IHVFrame* popup, std::wstring_view button_name) {
-  const auto button = form().FindElement(button_name);
-  if (!popup || !button) return;
-  CDPIScaleIgnoreHelper device_pixels;
-  const RECT button_rect = button->GetScreenRect();
-  popup->SetPosition(schedule_time::PopupAnchor(hv::OriginOf(button_rect),
-                                                hv::OriginOf(form().form_frame()->GetScreenRect()),
-                                                hv::Height(button_rect)));
+  return time_zone_popup_.FillRow(request, kZoneRowSkin, kZoneRowLabel,
+                                  time_zone_list_.AsArray()[request.index].GetStr(kZoneDesc));
 }

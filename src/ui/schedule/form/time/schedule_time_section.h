@@ -9,6 +9,7 @@
 #include "hv/date_picker.h"
 #include "hv/edit.h"
 #include "ui/schedule/form/schedule_form_section.h"
+#include "ui/schedule/form/time/form_popup_list.h"
 #include "ui/schedule/form/time/time_fields.h"
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_list_view.h"
@@ -19,7 +20,7 @@
 // The request sends the times that the model answered last.
 class ScheduleTimeSection : public ScheduleFormSection {
  public:
-  using ScheduleFormSection::ScheduleFormSection;
+  explicit ScheduleTimeSection(ScheduleMeetingView& form);
 
   // ScheduleFormSection
   void SubscribeProperties(Model* model) override;
@@ -53,9 +54,9 @@ class ScheduleTimeSection : public ScheduleFormSection {
   void OnTimeEditChanged(IHVEdit* edit, bool is_hour, bool start);
   void OnTimeEditKey(IHVEdit* edit, bool is_hour, bool start, IZRData* data);
   void OnTimeSelectClick(bool start);
-  void OnTimeListItemClick(IZRData* data);
+  void OnTimeListItemClick(int index);
   void OnTimeZoneSelectClick();
-  void OnTimeZoneItemClick(IZRData* data);
+  void OnTimeZoneItemClick(int index);
 
   // Properties.
   void OnTimeRecordUpdated(const Variant& record);
@@ -86,19 +87,10 @@ class ScheduleTimeSection : public ScheduleFormSection {
   void CloseDropDownOutside(IHVDatePicker* picker);
   void StyleDatePicker(IHVDatePicker* picker);
 
-  void EnsureTimeListPopup();
   void ApplyTimeList(const Variant& data);
-  void EnsureTimeZonePopup();
   void ApplyTimeZoneList(const Variant& value);
   void RefreshTimeZoneOffsets(const Variant& value);
   void SelectTimeZone(uint32_t index, bool initial);
-  void PlacePopup(IHVFrame* popup, std::wstring_view button_name);
-  hv::Ref<IOVListView> MakeList(IHVFrame* popup, std::wstring_view name, SIZE size,
-                                IOVListViewAdpater* adapter, bool centred);
-  ATL::CComPtr<IHVFrame> FillListRow(const uikit::ItemRequest& request, std::wstring_view skin,
-                                     std::wstring_view text_name, const std::string& text,
-                                     IHVFrame* popup);
-  void SelectListRow(IOVListView* list, int index);
 
   int GetTimeListCount() const;
   ATL::CComPtr<IHVFrame> GetTimeListFrame(const uikit::ItemRequest& request);
@@ -118,20 +110,16 @@ class ScheduleTimeSection : public ScheduleFormSection {
   bool time_from_list_ = false;
   bool updating_times_ = false;
   bool stepping_ = false;
-  // While a list selects its row from code, which raises the same event as a click.
-  bool preselecting_ = false;
   Variant time_zone_list_;
   uint32_t time_zone_index_ = 0;
   std::string time_zone_id_;
   int32_t time_zone_offset_ = 0;
   int32_t previous_time_zone_offset_ = 0;
   bool time_zone_enabled_ = false;
-  hv::Ref<IHVFrame> time_list_popup_;
-  hv::Ref<IOVListView> time_list_view_;
-  hv::Ref<IHVFrame> time_zone_popup_;
-  hv::Ref<IOVListView> time_zone_list_view_;
   COVListViewAdpaterPtr<ScheduleTimeSection> time_list_adapter_{
       this, &ScheduleTimeSection::GetTimeListCount, &ScheduleTimeSection::GetTimeListFrame};
   COVListViewAdpaterPtr<ScheduleTimeSection> time_zone_adapter_{
       this, &ScheduleTimeSection::GetTimeZoneCount, &ScheduleTimeSection::GetTimeZoneFrame};
+  FormPopupList time_list_popup_;
+  FormPopupList time_zone_popup_;
 };
