@@ -48,6 +48,13 @@ enum class Action {
   kTimeZoneChosen = 28,  // The zone's row, as the list has it; then publish kTimeZoneDates.
 
   // ---- Recurrence (owned by the recurrence section)
+  kRecurrenceSwitched = 43,  // Bool: the switch is on.
+  kRepeatRateChosen = 44,    // Uint32: the index of Property::kRecurrenceRateList's rule.
+  kUntilRuleChosen = 45,     // Uint32: the index of Property::kRecurrenceRuleList's rule.
+  kUntilDateChosen = 46,     // Uint64: the chosen last day, at 00:00 in the form's zone.
+  kRepeatCount = 47,         // {kCountAction: 1 one more, 2 one less, 0 with kCountValue typed}.
+  kRepeatRatesOpening = 48,  // None: publish Property::kRecurrenceRateList now.
+  kUntilRulesShown = 49,     // None: after the switch, and after the end rules opened.
 
   // ---- Invitees (owned by the invitee section)
 };
@@ -105,16 +112,17 @@ enum class Property {
   kTimeZoneDates = 370105,  // The record's week days and limits, for the zone just chosen.
 
   // ---- Recurrence (owned by the recurrence section)
-  kRecurrenceRules = 370112,     // The descriptions of the rules.
-  kRecurrenceRuleText = 370113,  // The chosen rule's description.
-  kRecurrenceEndPickers = 370115,
-  kRecurrenceRuleList = 370116,  // The rule list and its chosen type.
-  kRecurrenceEndLimits = 370117,
-  kRecurrenceCount = 370118,  // The repeat count and its buttons.
-  kRecurrence = 370111,
-  kRecurrenceSwitch = 370110,
-  kRecurrenceFrame = 370122,
-  kRecurrenceRateList = 370114,  // The first recurrence list.
+  kRecurrenceRules = 370112,       // {kRecurringRuleDesc, kUntilRuleDesc}: what the rules mean.
+  kRecurrenceRuleText = 370113,    // {kSelectedRuleDesc}: the repeat rate in force.
+  kRecurrenceEndPickers = 370115,  // {kShowDatePicker, kShowTimesPicker, kSelectedRuleDesc}.
+  kRecurrenceRuleList = 370116,    // The end rules: {kRuleList of {kRuleTitle}, kSelectedRuleType}.
+  kRecurrenceEndLimits = 370117,   // {kRecurrenceValue: the last day, kRuleLimitMinDate, ...Max}.
+  kRecurrenceCount = 370118,       // {kRecurrenceValue, kAddButtonEnabled, kSubButtonEnabled,
+                                   //  kShowsError, kErrorTips}: the number of meetings.
+  kRecurrence = 370111,            // Bool: the meeting is, or may become, a series.
+  kRecurrenceSwitch = 370110,      // Int: kept, unused.
+  kRecurrenceFrame = 370122,       // Bool: the switch's row.
+  kRecurrenceRateList = 370114,    // The repeat rates, as Property::kRecurrenceRuleList.
 
   // ---- Invitees (owned by the invitee section)
   kWorkplaceInvitees = 370128,
@@ -310,6 +318,30 @@ inline constexpr char kZoneOffset[] = "offset";  // String: minutes east of UTC,
 inline constexpr char kZoneDesc[] = "desc";
 
 // ---- Recurrence (owned by the recurrence section)
+
+inline constexpr char kRuleList[] = "rule_list";
+inline constexpr char kSelectedRuleType[] = "selected_rule_type";  // Int: an index of kRuleList.
+inline constexpr char kRuleTitle[] = "rule_title";
+inline constexpr char kRecurringRuleDesc[] = "recurring_rule_desc";
+inline constexpr char kUntilRuleDesc[] = "until_rule_desc";
+inline constexpr char kSelectedRuleDesc[] = "selected_rule_desc";
+inline constexpr char kShowDatePicker[] = "show_date_picker";
+inline constexpr char kShowTimesPicker[] = "show_times_picker";
+inline constexpr char kRecurrenceValue[] = "value";                 // Uint64.
+inline constexpr char kRuleLimitMinDate[] = "rule_limit_min_date";  // Uint64; 0: no limit.
+inline constexpr char kRuleLimitMaxDate[] = "rule_limit_max_date";
+inline constexpr char kAddButtonEnabled[] = "add_button_enabled";
+inline constexpr char kSubButtonEnabled[] = "sub_button_enabled";
+inline constexpr char kShowsError[] = "shows_error";
+inline constexpr char kErrorTips[] = "error_tips";
+// Action::kRepeatCount.
+inline constexpr char kCountAction[] = "action";
+inline constexpr char kCountValue[] = "value";  // Int.
+// Property::kUiData.
+inline constexpr char kTextIsPeriodMeeting[] = "text_is_period_meeting";
+inline constexpr char kTextRecurringRule[] = "text_period_meeting_recurring_rule";
+inline constexpr char kTextUntilRule[] = "text_period_meeting_until_rule";
+inline constexpr char kShowPeriodNew[] = "show_period_new";
 
 // ---- Invitees (owned by the invitee section)
 

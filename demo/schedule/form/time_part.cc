@@ -59,7 +59,7 @@ class TimePart : public ScheduleFormPart {
     model.On(Action::kBeginTimesOpening, [this] { PublishBeginTimes(); });
     model.On(Action::kEndTimesOpening, [this] { PublishEndTimes(); });
     model.On(Action::kTimeZoneChosen, [this](const Variant& row) { ChooseZone(row); });
-    // The times of a meeting being modified.
+    // New times, also those of a meeting being modified.
     model.Watch(draft().changed, [this] {
       if (request().begin == 0) return;
       duration_ = request().end - request().begin;
@@ -74,7 +74,7 @@ class TimePart : public ScheduleFormPart {
       request().end = request().begin + kFirstDuration;
     }
     duration_ = request().end - request().begin;
-    zone_ = &ComputersZone(now);
+    zone_ = draft_zone_.zone = &ComputersZone(now);
     PublishZones();
     PublishRecord();
   }
@@ -91,24 +91,24 @@ class TimePart : public ScheduleFormPart {
     return instant;
   }
 
+  // The draft tells the other parts, and this one, which publishes the new times then.
   void SetBegin(std::time_t begin) {
     request().begin = begin;
     // The end follows, so that the meeting keeps its length.
     if (duration_ > 0 && duration_ <= kLongestMeeting) request().end = begin + duration_;
-    Changed();
+    draft().changed.Emit();
   }
 
   void SetEnd(std::time_t end) {
     request().end = end;
-    duration_ = end - request().begin;
-    Changed();
+    draft().changed.Emit();
   }
 
   void ChooseZone(const Variant& row) {
-    zone_ = &FindTimeZone(row.GetStr(kZoneId));
+    zone_ = draft_zone_.zone = &FindTimeZone(row.GetStr(kZoneId));
     shown_offset_ = OffsetMinutesAt(*zone_, request().begin);
     model().Publish(Property::kTimeZoneDates, Dates());
-    PublishRecord();
+    draft().changed.Emit();
   }
 
   void Changed() {
@@ -196,24 +196,14 @@ class TimePart : public ScheduleFormPart {
     return Variant::Object({{kTimeRowText, text}, {kTimeRowTime, static_cast<uint64_t>(time)}});
   }
 
-  std::tm Fields(std::time_t time) const {
-    const std::time_t wall = time + std::time_t{OffsetMinutesAt(*zone_, time)} * kMinute;
-    std::tm fields = {};
-    gmtime_s(&fields, &wall);
-    return fields;
-  }
-
-  std::string WallTime(std::time_t time) const {
-    const std::tm fields = Fields(time);
-    char text[8] = {};
-    std::snprintf(text, sizeof text, "%02d:%02d", fields.tm_hour, fields.tm_min);
-    return text;
-  }
+  std::tm Fields(std::time_t time) const { return draft_zone_.Fields(time); }
+  std::string WallTime(std::time_t time) const { return draft_zone_.WallTime(time); }
 
   std::string WeekDay(std::time_t time) const {
     return Text("IDS_DEMO_WEEK_DAY_" + std::to_string(Fields(time).tm_wday));
   }
 
+  DraftTimeZone& draft_zone_ = World::Get<DraftTimeZone>();
   const TimeZone* zone_ = &TimeZones().front();
   int shown_offset_ = 0;  // Minutes: the offset of the zone that the form reads the rows at.
   std::time_t duration_ = kFirstDuration;

@@ -104,4 +104,18 @@ std::string DescribeTimeZone(const TimeZone& zone, std::time_t utc) {
   return std::string(text) + " " + Text(zone.city_text);
 }
 
+std::tm DraftTimeZone::Fields(std::time_t utc) const {
+  const std::time_t wall = utc + std::time_t{OffsetMinutesAt(*zone, utc)} * kSecondsPerMinute;
+  std::tm fields = {};
+  gmtime_s(&fields, &wall);
+  return fields;
+}
+
+std::string DraftTimeZone::WallTime(std::time_t utc) const {
+  const std::tm fields = Fields(utc);
+  char text[8] = {};
+  std::snprintf(text, sizeof text, "%02d:%02d", fields.tm_hour, fields.tm_min);
+  return text;
+}
+
 }  // namespace demo

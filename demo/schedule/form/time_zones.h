@@ -32,4 +32,14 @@ int OffsetMinutesAt(const TimeZone& zone, std::time_t utc);
 // "(UTC+08:00) Beijing, Shanghai", with the offset in force at that instant.
 std::string DescribeTimeZone(const TimeZone& zone, std::time_t utc);
 
+// The zone in which the schedule form shows the draft meeting's times. An object of the world.
+struct DraftTimeZone {
+  const TimeZone* zone = &TimeZones().front();
+
+  // The wall time of an instant there.
+  std::tm Fields(std::time_t utc) const;
+  // "08:30".
+  std::string WallTime(std::time_t utc) const;
+};
+
 }  // namespace demo
