@@ -142,15 +142,16 @@ class RecurrencePart : public ScheduleFormPart {
     const char* until_title = kUntilTitles[recurrence().ends_by_count ? 0 : 1];
     model().Publish(Property::kRecurrenceRuleText,
                     Variant::Object({{kSelectedRuleDesc, Text(kRateTitles[RateIndex()])}}));
-    model().Publish(Property::kRecurrenceEndPickers,
-                    Variant::Object({{kShowDatePicker, !recurrence().ends_by_count},
-                                     {kShowTimesPicker, recurrence().ends_by_count},
-                                     {kSelectedRuleDesc, Text(until_title)}}));
+    // The limits first: they show the date picker, which the pickers may hide again.
     model().Publish(
         Property::kRecurrenceEndLimits,
         Variant::Object({{kRecurrenceValue, static_cast<uint64_t>(recurrence().last_day)},
                          {kRuleLimitMinDate, static_cast<uint64_t>(MidnightOf(begin))},
                          {kRuleLimitMaxDate, static_cast<uint64_t>(LastAllowedDay())}}));
+    model().Publish(Property::kRecurrenceEndPickers,
+                    Variant::Object({{kShowDatePicker, !recurrence().ends_by_count},
+                                     {kShowTimesPicker, recurrence().ends_by_count},
+                                     {kSelectedRuleDesc, Text(until_title)}}));
     if (!count_error_) PublishCount(recurrence().count);
     model().Publish(Property::kRecurrenceRules,
                     Variant::Object({{kRecurringRuleDesc, RuleDescription()},

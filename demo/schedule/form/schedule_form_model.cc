@@ -86,6 +86,11 @@ Variant UiData() {
       {kAllowEnterBeforeHost, true},
       {kMembershipType, 0},
       {kLoginUserOnlyVisible, true},
+      // ---- Recurrence (the recurrence part's texts)
+      {kTextIsPeriodMeeting, Text("IDS_DEMO_RECUR_SWITCH")},
+      {kTextRecurringRule, Text("IDS_DEMO_RECUR_RATE_TITLE")},
+      {kTextUntilRule, Text("IDS_DEMO_RECUR_END_TITLE")},
+      {kShowPeriodNew, true},
   });
 }
 
@@ -113,9 +118,9 @@ Variant CalendarShare(const ScheduledMeeting& meeting) {
                          {card::kEntryUrl, request.location},
                          {card::kEntryBegin, static_cast<uint64_t>(request.begin)},
                          {card::kEntryEnd, static_cast<uint64_t>(request.end)}})},
-       {kShareToEmail,
-        Variant::Object({{kToRecipients, Variant::Array()},
-                         {kMessage, Text("IDS_DEMO_FORM_INVITATION", {request.subject, meeting.code})}})}});
+       {kShareToEmail, Variant::Object({{kToRecipients, Variant::Array()},
+                                        {kMessage, Text("IDS_DEMO_FORM_INVITATION",
+                                                        {request.subject, meeting.code})}})}});
 }
 
 }  // namespace
@@ -201,12 +206,12 @@ void ScheduleFormModel::ShowInvitation() {
   const ScheduledMeeting* meeting = service_.Find(draft_.appointment_id);
   if (!meeting) return;
   namespace card = contract::schedule_complete;
-  const Variant item = Variant::Object(
-      {{card::kMeetingId, static_cast<int64_t>(meeting->appointment_id)},
-       {card::kMeetingCode, meeting->code}});
+  const Variant item =
+      Variant::Object({{card::kMeetingId, static_cast<int64_t>(meeting->appointment_id)},
+                       {card::kMeetingCode, meeting->code}});
   Route({.scheme = contract::page::kScheduleInvite,
-         .params = Variant::Object({{kMeetingItem, item},
-                                    {kShareTitle, Text("IDS_DEMO_FORM_SHARE_TITLE")}})});
+         .params = Variant::Object(
+             {{kMeetingItem, item}, {kShareTitle, Text("IDS_DEMO_FORM_SHARE_TITLE")}})});
 }
 
 const ModelRegistration<ScheduleFormModel> kRegistration(kModelId);

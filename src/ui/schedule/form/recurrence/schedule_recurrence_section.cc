@@ -365,7 +365,7 @@ void ScheduleRecurrenceSection::SetUntilDateRange(uint64_t lower, uint64_t upper
   end_date_->SetMaxDate(schedule_time::DayOf(schedule_time::TimeToFields(upper, zone)));
   end_date_->EnableMinDate(true);
   end_date_->EnableMaxDate(true);
-  end_date_->Show(SW_SHOW);
+  // Not shown here: whether the series ends on a day is Property::kRecurrenceEndPickers' to say.
 }
 
 void ScheduleRecurrenceSection::ClosePeriodEndDateDropDown() {

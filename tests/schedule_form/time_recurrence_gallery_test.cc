@@ -9,7 +9,8 @@ namespace {
 using namespace contract::schedule_form;
 using framework::Variant;
 
-// The form's time rows as the demo fills them, in a window of the schedule window's size.
+// The form's time and recurrence rows as the demo fills them, in a window of the schedule
+// window's size.
 class ScheduleFormTimeGallery : public testing::Test {
  protected:
   ScheduleFormTimeGallery() {
@@ -53,6 +54,28 @@ TEST_F(ScheduleFormTimeGallery, TheRowsAndTheirLists) {
   for (int hour = 0; hour < 2; ++hour) user_.Press(VK_DOWN);
   user_.Fill("StartHourEdit", L"0");
   user_.Shoot("schedule_form_time_error");
+}
+
+class ScheduleFormRecurrenceGallery : public ScheduleFormTimeGallery {};
+
+TEST_F(ScheduleFormRecurrenceGallery, ASeriesByCountAndByDate) {
+  user_.Click("PeriodMeetingButton");
+  user_.WaitUntilShown("PeroidCountFrame");
+  user_.Shoot("schedule_form_recurrence");
+
+  user_.Click("PeriodEndTimeSelectBtn");
+  user_.WaitUntilShown("PeroidRepeatRateListView");
+  user_.Shoot("schedule_form_recurrence_rates");
+  user_.Click("RepeatRateStatic");
+
+  user_.Click("PeriodUntilRuleBtn");
+  user_.WaitUntilShown("PeriodUntilRuleListView");
+  user_.Shoot("schedule_form_recurrence_ends");
+  user_.Click("PeriodEndTitleStatic1");
+
+  user_.Fill("RepeatCountEdit", L"99");
+  user_.WaitUntilShown("PeroidCountError");
+  user_.Shoot("schedule_form_recurrence_count_error");
 }
 
 }  // namespace
