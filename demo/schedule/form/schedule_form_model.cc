@@ -144,11 +144,13 @@ ScheduleFormModel::ScheduleFormModel() {
   On(Action::kSchedule, [this](const Variant& request) { Submit(request, /*modify=*/false); });
   On(Action::kModify, [this](const Variant& request) { Submit(request, /*modify=*/true); });
   Publish(Property::kMaxSubjectLength, int64_t{ScheduleService::kMaxSubjectWeight});
-  Publish(Property::kUiData, UiData());
   Publish(Property::kDocumentsText, Text("IDS_DEMO_FORM_DOCUMENTS_BUTTON"));
   Publish(Property::kScheduleButtonText, Text("IDS_DEMO_FORM_SCHEDULE"));
   Publish(Property::kCalendarAppName, "");
   for (const auto& make : PartFactories()) parts_.push_back(make(*this));
+  Variant ui_data = UiData();
+  for (const auto& part : parts_) part->AddUiData(ui_data);
+  Publish(Property::kUiData, std::move(ui_data));
   draft_.Reset();
   for (const auto& part : parts_) part->OnOpened();
 }

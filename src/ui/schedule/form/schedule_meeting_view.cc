@@ -21,7 +21,6 @@
 #include "ui/schedule/search/schedule_invite_search_view.h"
 #include "ui/schedule/search/search_events.h"
 #include "uikit/helper/hv_helper_func.h"
-#include "util/app_text.h"
 #include "util/log.h"
 #include "util/outlook.h"
 #include "util/text.h"
@@ -224,8 +223,6 @@ void ScheduleMeetingView::BindElements() {
                  [this] { SendAction(Action::kSimTipEntered); });
   OnElementEvent(L"SimTipBtn", hv::event::kPointerLeave,
                  [this] { SendAction(Action::kSimTipLeft); });
-  OnElementEvent(L"MemberCountLearnMore", hv::event::kClick,
-                 [this] { SendAction(Action::kMemberCountLearnMore, learn_more_value_); });
   for (const wchar_t* name : {L"CapacityCardText", L"CapacityCardBtnChange"}) {
     OnElementEvent(name, hv::event::kClick, [this] { SendAction(Action::kCapacityCardChange); });
   }
@@ -260,13 +257,14 @@ void ScheduleMeetingView::SelectCalendar() {
   SetCheckButtonChecked(outlook ? kOtherCalendarButton : kOutlookButton, false);
 }
 
-void ScheduleMeetingView::Show(bool /*visible*/, const Variant& params) {
+void ScheduleMeetingView::Show(bool visible, const Variant& params) {
   if (!parent_frame()) {
     ORVANE_LOG(Error) << "parent_frame_ is nullptr.";
     return;
   }
   if (params.IsNull()) {
     modify_mode_ = false;
+    if (visible) FocusSubject();
     return;
   }
   if (params.Has(kInviteListArray)) {
@@ -283,6 +281,12 @@ void ScheduleMeetingView::Show(bool /*visible*/, const Variant& params) {
     modify_mode_ = false;
   }
   if (params.Has(kWatermarkType)) watermark_type_ = params.GetUint32(kWatermarkType);
+  if (visible && !modify_mode_) FocusSubject();
+}
+
+// A new meeting starts with its subject.
+void ScheduleMeetingView::FocusSubject() {
+  if (const auto subject = FindElement(L"SubjectEdit")) subject->SetFocus();
 }
 
 void ScheduleMeetingView::UpdateDocList(const Variant& params) {
@@ -371,9 +375,7 @@ void ScheduleMeetingView::SetBusy(bool busy) {
 // ---- Texts
 
 void ScheduleMeetingView::OnUiDataUpdated(const Variant& data) {
-  if (data.IsNull()) return;
-  const IHVFrame* form = root_frame().Get();
-  if (!form) return;
+  if (data.IsNull() || !root_frame()) return;
   SetChildStaticTextsFromVariant(root_frame(), data, kLabels);
   for (const auto& [element, key] : kSwitchCaptions) {
     SetChildCheckButtonTextFromVariant(root_frame(), data, element, key);
@@ -502,8 +504,8 @@ Variant ScheduleMeetingView::MakeRequest() {
       .Set(kHostAppId, kAppId)
       .Set(kCustomBuffer, "")
       .Set(kCreateType, 0)
-      .Set(kInviteList, invite_search_view_ ? invite_search_view_->GetMemberList() : Variant())
-      .Set(kAppointedHostList, host_search_view_ ? host_search_view_->GetMemberList() : Variant());
+      .Set(kInviteList, GetInviteList())
+      .Set(kAppointedHostList, GetAppointedHostList());
   for (const auto& [element, key] : kRequestFlags) {
     const bool checked = GetFlagByCheckButton(element);
     if (key == std::string_view(kLoginUsersOnly)) {
@@ -520,6 +522,14 @@ Variant ScheduleMeetingView::MakeRequest() {
       .Set(kMuteOnJoin, mute)
       .Set(kUploadPermission, upload);
   return request;
+}
+
+Variant ScheduleMeetingView::GetInviteList() const {
+  return invite_search_view_ ? invite_search_view_->GetMemberList() : Variant();
+}
+
+Variant ScheduleMeetingView::GetAppointedHostList() const {
+  return host_search_view_ ? host_search_view_->GetMemberList() : Variant();
 }
 
 void ScheduleMeetingView::OnCalendarShare(const Variant& share) {

@@ -96,6 +96,8 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   const Variant& meeting_param() const { return meeting_param_; }
   bool modify_mode() const { return modify_mode_; }
   bool is_loading() const { return is_loading_; }
+  // False during the sections' first OnActivate, true from then on.
+  bool activated_once() const { return activated_once_; }
 
   // The member boxes, which the invitee section fills; null until the frame is built.
   ScheduleInviteSearchView* invite_search_view() const { return invite_search_view_.get(); }
@@ -119,13 +121,15 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void SetEditPlaceholder(std::wstring_view name, std::wstring_view text);
   void SetCheckButtonChecked(std::wstring_view name, bool checked);
   bool GetFlagByCheckButton(std::wstring_view name) const;
+  // What the member boxes hold. A list that the invitee section takes from the workplace picker
+  // replaces these in the request (CompleteRequest).
+  Variant GetInviteList() const;
+  Variant GetAppointedHostList() const;
 
   // Tells the window.
   void SendToWindow(WindowEvent event, const Variant& argument = {});
   // Brings the end of the form into view, as after a row was added there.
   void ScrollToEnd();
-  // The argument of the member count's "learn more", which the invitee section keeps here.
-  void set_learn_more_value(std::string value) { learn_more_value_ = std::move(value); }
 
  private:
   void SubscribeProperties(Model* model) override;
@@ -148,6 +152,7 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void OnCompleteButtonClick();
   Variant MakeRequest();
   void SelectCalendar();
+  void FocusSubject();
 
   void SetBusy(bool busy);
   void ClosePopups(IHVElement* target);
@@ -179,7 +184,6 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   int64_t max_subject_length_ = 0;
   bool support_watermark_type_ = false;
   std::wstring internal_meeting_tip_;
-  std::string learn_more_value_;
   bool radio_guard_ = false;
   bool first_fill_ = true;
   // The last values of the calendar properties.
