@@ -132,9 +132,12 @@ class RecurrencePart : public ScheduleFormPart {
   // Everything that the rule shows, after any change of it or of the start.
   void PublishRule() {
     const std::time_t begin = request().begin;
-    if (recurrence().last_day == 0 || recurrence().last_day < MidnightOf(begin)) {
-      const std::vector<std::time_t> dates = RecurrenceStarts(begin, {.rate = recurrence().rate});
-      recurrence().last_day = MidnightOf(dates.back());
+    // While the count ends the series, its last day is that of the last meeting, which the date
+    // then starts from.
+    if (recurrence().ends_by_count || recurrence().last_day < MidnightOf(begin)) {
+      Recurrence by_count = recurrence();
+      by_count.ends_by_count = true;
+      recurrence().last_day = MidnightOf(RecurrenceStarts(begin, by_count).back());
     }
     const std::vector<std::time_t> starts = RecurrenceStarts(begin, recurrence());
     PublishRates();
