@@ -3,6 +3,7 @@
 #include "basalt/strings.h"
 #include "hv/date_picker.h"
 #include "hv/edit.h"
+#include "schedule_form/new_york.h"
 #include "schedule_form/schedule_form_fixture.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
@@ -15,14 +16,6 @@ using namespace contract::schedule_form;
 using test::Sent;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// New York's rules: daylight saving time from the second Sunday of March (the 8th in 2026) to the
-// first of November. The tests pin the zone, whatever the machine's.
-constexpr TIME_ZONE_INFORMATION kEastern = {
-    .Bias = 300,
-    .StandardDate = {.wMonth = 11, .wDayOfWeek = 0, .wDay = 1, .wHour = 2},
-    .DaylightDate = {.wMonth = 3, .wDayOfWeek = 0, .wDay = 2, .wHour = 2},
-    .DaylightBias = -60};
 
 // Seconds of a UTC wall time.
 uint64_t Utc(int year, int month, int day, int hour, int minute = 0) {
@@ -84,7 +77,6 @@ TEST(ScheduleTimeFields, OnlyDecimalNumbersAreRead) {
 class ScheduleTimeSectionTest : public test::ScheduleFormTest {
  protected:
   ScheduleTimeSectionTest() { model()->actions.Take(); }
-  ~ScheduleTimeSectionTest() override { util::PinLocalTimeZone(nullptr); }
 
   // The start at 10:00 New York time on 7 March, before the change, the end an hour later; both
   // may lie anywhere in March.
@@ -112,7 +104,7 @@ class ScheduleTimeSectionTest : public test::ScheduleFormTest {
     user_.ClickAt({box.left + 36 * column + 18, box.top + 36 + 26 + 30 * week + 15});
   }
 
-  const bool pinned_ = (util::PinLocalTimeZone(&kEastern), true);
+  const test::NewYorkPinned new_york_;
   const uint64_t begin_ = Utc(2026, 3, 7, 15);
   const uint64_t end_ = Utc(2026, 3, 7, 16);
 };
@@ -318,9 +310,6 @@ class ScheduleTimeModelTest : public testing::Test {
  protected:
   using Variant = framework::Variant;
 
-  ScheduleTimeModelTest() { util::PinLocalTimeZone(&kEastern); }
-  ~ScheduleTimeModelTest() override { util::PinLocalTimeZone(nullptr); }
-
   Variant Last(Property property) { return probe_->properties.Last(property); }
   uint64_t Begin() {
     return static_cast<uint64_t>(Last(Property::kTimeLimits).GetInt64(kBeginTime));
@@ -337,23 +326,7 @@ class ScheduleTimeModelTest : public testing::Test {
   std::string NewYorkOffset() { return NewYork().GetStr(kZoneOffset); }
   void ChooseNewYork() { probe_->SendAction(Action::kTimeZoneChosen, NewYork()); }
 
-  // The first New York day, two days on or later, whose noon is in standard time and the next
-  // day's in daylight saving time, by the system's own rules.
-  static std::tm NextSpringForward() {
-    std::tm day = util::ToLocalTime(std::time(nullptr) + 2 * 86400);
-    day.tm_hour = 12;
-    day.tm_min = day.tm_sec = 0;
-    for (int step = 0; step < 400; ++step, ++day.tm_mday) {
-      std::tm next = day;
-      next.tm_mday += 1;
-      if (!util::ToLocalTime(util::FromLocalTime(day)).tm_isdst &&
-          util::ToLocalTime(util::FromLocalTime(next)).tm_isdst) {
-        return util::ToLocalTime(util::FromLocalTime(day));
-      }
-    }
-    return day;
-  }
-
+  const test::NewYorkPinned new_york_;
   test::DemoWorld world_;
   const std::shared_ptr<test::ModelProbe> probe_ = test::ModelProbe::Attach(
       kModelId, {Property::kTimeLimits, Property::kTimeZoneShown, Property::kBeginTimes,
@@ -411,7 +384,7 @@ TEST_F(ScheduleTimeModelTest, ListsTheHalfHoursOfTheStartsDayAndOfTheDayAfterIt)
 
 TEST_F(ScheduleTimeModelTest, NewYorkKeepsItsWallTimeAcrossTheChangeToDaylightSavingTime) {
   ChooseNewYork();
-  std::tm before = NextSpringForward();
+  std::tm before = test::DayBeforeSpringForward();
   before.tm_hour = 10;
   const int64_t begin = util::FromLocalTime(before);
   // The form reads the rows at the offset that it was given last.

@@ -6,6 +6,7 @@
 #include "demo/core/world.h"
 #include "demo/schedule/form/draft_meeting.h"
 #include "hv/date_picker.h"
+#include "schedule_form/new_york.h"
 #include "support/client/client.h"
 #include "util/date_time.h"
 
@@ -14,35 +15,8 @@ namespace {
 using demo::World;
 using test::Text;
 
-// New York's rules, by which the test reckons what the demo must answer.
-constexpr TIME_ZONE_INFORMATION kEastern = {
-    .Bias = 300,
-    .StandardDate = {.wMonth = 11, .wDayOfWeek = 0, .wDay = 1, .wHour = 2},
-    .DaylightDate = {.wMonth = 3, .wDayOfWeek = 0, .wDay = 2, .wHour = 2},
-    .DaylightBias = -60};
-
-// The next Saturday, two days on or later, whose Sunday New York spends in daylight saving time
-// and whose own noon is still in standard time.
-std::tm SaturdayBeforeSpringForward() {
-  std::tm day = util::ToLocalTime(std::time(nullptr) + 2 * 86'400);
-  day.tm_hour = 12;
-  day.tm_min = day.tm_sec = 0;
-  for (int step = 0; step < 400; ++step, ++day.tm_mday) {
-    std::tm next = day;
-    next.tm_mday += 1;
-    if (!util::ToLocalTime(util::FromLocalTime(day)).tm_isdst &&
-        util::ToLocalTime(util::FromLocalTime(next)).tm_isdst) {
-      return util::ToLocalTime(util::FromLocalTime(day));
-    }
-  }
-  return day;
-}
-
 class ScheduleTimeJourney : public testing::Test {
  protected:
-  ScheduleTimeJourney() { util::PinLocalTimeZone(&kEastern); }
-  ~ScheduleTimeJourney() override { util::PinLocalTimeZone(nullptr); }
-
   void OpenForm() {
     World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
     client_.Start();
@@ -75,6 +49,7 @@ class ScheduleTimeJourney : public testing::Test {
   }
   std::time_t DraftBegin() { return World::Get<demo::DraftMeeting>().request.begin; }
 
+  const test::NewYorkPinned new_york_;
   test::Client client_;
   test::Driver& user_ = client_.user;
 };
@@ -85,8 +60,8 @@ TEST_F(ScheduleTimeJourney, NewYorkKeepsItsWallTimesAcrossTheChangeAndTheEditsSt
   user_.Click(Text(L"(UTC-05:00) New York, Toronto"));
   EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"), L"(UTC-05:00) New York, Toronto");
 
-  // Saturday 10:00 to 11:00 in New York, in standard time.
-  std::tm saturday = SaturdayBeforeSpringForward();
+  // Saturday 10:00 to 11:00 in New York, in standard time. The changes fall on Sundays.
+  std::tm saturday = test::DayBeforeSpringForward();
   PickStartDay(saturday);
   user_.Fill("scheduleWnd/StartHourEdit", L"10");
   user_.Fill("scheduleWnd/StartMinEdit", L"0");
