@@ -64,15 +64,12 @@ void ScheduleRecurrenceSection::SubscribeProperties(Model* model) {
   ScheduleMeetingView& view = form();
   view.SubscribeProperty(model, Property::kRecurrence,
                          [this](const Variant& value) { OnPeriodMeetingUpdated(value); });
-  view.SubscribeProperty(model, Property::kRecurrenceSwitch, [this](const Variant& value) {
-    if (!value.IsNull()) period_value_ = value.AsInt32();
-  });
+  view.SubscribeProperty(model, Property::kRecurrenceSwitch,
+                         [this](const Variant& value) { OnPeriodValueUpdated(value); });
   view.SubscribeProperty(model, Property::kRecurrenceRules,
                          [this](const Variant& value) { OnRuleDescUpdated(value); });
-  view.SubscribeProperty(model, Property::kRecurrenceRuleText, [this](const Variant& value) {
-    if (!value.IsNull())
-      SetChildStaticText(form().form_frame(), L"RepeatEdit", value.GetStr(kSelectedRuleDesc));
-  });
+  view.SubscribeProperty(model, Property::kRecurrenceRuleText,
+                         [this](const Variant& value) { OnSelectedRateDescUpdated(value); });
   view.SubscribeProperty(model, Property::kRecurrenceEndPickers,
                          [this](const Variant& value) { OnUntilPickersUpdated(value); });
   view.SubscribeProperty(model, Property::kRecurrenceRuleList,
@@ -81,9 +78,8 @@ void ScheduleRecurrenceSection::SubscribeProperties(Model* model) {
                          [this](const Variant& value) { OnUntilDateUpdated(value); });
   view.SubscribeProperty(model, Property::kRecurrenceCount,
                          [this](const Variant& value) { OnRepeatCountUpdated(value); });
-  view.SubscribeProperty(model, Property::kRecurrenceFrame, [this](const Variant& value) {
-    if (value.IsBool() && check_frame_) check_frame_->SetHidden(!value.AsBool());
-  });
+  view.SubscribeProperty(model, Property::kRecurrenceFrame,
+                         [this](const Variant& value) { OnPeriodCheckFrameUpdated(value); });
   view.SubscribeProperty(model, Property::kRecurrenceRateList, [this](const Variant& value) {
     if (!value.IsNull()) repeat_rates_ = value;
   });
@@ -111,14 +107,8 @@ void ScheduleRecurrenceSection::OnActivate() {
                       [this] { OnRepeatRateSelectClick(); });
   view.OnElementEvent(L"PeriodUntilRuleBtn", hv::event::kClick,
                       [this] { OnUntilRuleSelectClick(); });
-  view.OnElementEvent(L"UpCreaseButton", hv::event::kClick, [this] {
-    form().SendAction(Action::kRepeatCount,
-                      Variant::Object({{kCountAction, static_cast<int>(CountStep::kMore)}}));
-  });
-  view.OnElementEvent(L"DownDecreaseButton", hv::event::kClick, [this] {
-    form().SendAction(Action::kRepeatCount,
-                      Variant::Object({{kCountAction, static_cast<int>(CountStep::kLess)}}));
-  });
+  view.OnElementEvent(L"UpCreaseButton", hv::event::kClick, [this] { OnRepeatCountUp(); });
+  view.OnElementEvent(L"DownDecreaseButton", hv::event::kClick, [this] { OnRepeatCountDown(); });
   view.OnElementEvent(count_edit_.Get(), hv::event::kTextChanged,
                       [this] { OnRepeatCountEdited(); });
   view.OnElementEvent(end_date_.Get(), hv::event::kDateChanged,
@@ -135,8 +125,8 @@ void ScheduleRecurrenceSection::OnDeactivate() {
 }
 
 void ScheduleRecurrenceSection::ClosePopups(IHVElement* target) {
-  if (!repeat_rate_popup_.Holds(target)) repeat_rate_popup_.SetHidden(true);
-  if (!until_rule_popup_.Holds(target)) until_rule_popup_.SetHidden(true);
+  if (!repeat_rate_popup_.Holds(target)) HideRepeatRatePopup();
+  if (!until_rule_popup_.Holds(target)) HideUntilRulePopup();
   if (target) ClosePeriodEndDateDropDown();
 }
 
@@ -150,6 +140,14 @@ void ScheduleRecurrenceSection::ApplyPeriodTexts(const Variant& ui_data) {
   SetChildStaticText(form().form_frame(), L"RepeatRateStatic", ui_data.GetStr(kTextRecurringRule));
   SetChildStaticText(form().form_frame(), L"PeriodEndTitleStatic1", ui_data.GetStr(kTextUntilRule));
   SetShown(L"NewFlag", ui_data.GetBool(kShowPeriodNew));
+}
+
+void ScheduleRecurrenceSection::OnPeriodValueUpdated(const Variant& value) {
+  if (!value.IsNull()) period_value_ = value.AsInt32();
+}
+
+void ScheduleRecurrenceSection::OnPeriodCheckFrameUpdated(const Variant& value) {
+  if (value.IsBool() && check_frame_) check_frame_->SetHidden(!value.AsBool());
 }
 
 // ---- The switch and the subject -----------------------------------------------------------------
@@ -253,12 +251,18 @@ void ScheduleRecurrenceSection::OnRepeatRateSelectClick() {
 }
 
 void ScheduleRecurrenceSection::OnRepeatRateItemClick(int index) {
-  repeat_rate_popup_.SetHidden(true);
+  HideRepeatRatePopup();
   // A rule beyond the list is no choice.
   if (!RuleAt(repeat_rate_list_, index)) return;
   repeat_rate_index_ = index;
   ShowRepeatRuleTitle(index);
   form().SendAction(Action::kRepeatRateChosen, static_cast<uint32_t>(index));
+}
+
+void ScheduleRecurrenceSection::OnSelectedRateDescUpdated(const Variant& value) {
+  if (!value.IsNull()) {
+    SetChildStaticText(form().form_frame(), L"RepeatEdit", value.GetStr(kSelectedRuleDesc));
+  }
 }
 
 void ScheduleRecurrenceSection::ShowRepeatRuleTitle(int index) {
@@ -290,7 +294,7 @@ void ScheduleRecurrenceSection::OnUntilRuleSelectClick() {
 }
 
 void ScheduleRecurrenceSection::OnUntilRuleItemClick(int index) {
-  until_rule_popup_.SetHidden(true);
+  HideUntilRulePopup();
   if (!RuleAt(until_rule_list_, index)) return;
   until_rule_index_ = index;
   ShowUntilRuleTitle(index);
@@ -392,6 +396,16 @@ void ScheduleRecurrenceSection::OnRepeatCountUpdated(const Variant& value) {
     count_error_->SetHidden(!value.GetBool(kShowsError));
     SetChildStaticText(form().form_frame(), L"PeroidCountError", value.GetStr(kErrorTips));
   }
+}
+
+void ScheduleRecurrenceSection::OnRepeatCountUp() {
+  form().SendAction(Action::kRepeatCount,
+                    Variant::Object({{kCountAction, static_cast<int>(CountStep::kMore)}}));
+}
+
+void ScheduleRecurrenceSection::OnRepeatCountDown() {
+  form().SendAction(Action::kRepeatCount,
+                    Variant::Object({{kCountAction, static_cast<int>(CountStep::kLess)}}));
 }
 
 void ScheduleRecurrenceSection::OnRepeatCountEdited() {

@@ -35,18 +35,25 @@ class ScheduleRecurrenceSection : public ScheduleFormSection {
   void OnRepeatRateItemClick(int index);
   void OnUntilRuleSelectClick();
   void OnUntilRuleItemClick(int index);
+  void OnRepeatCountUp();
+  void OnRepeatCountDown();
   void OnRepeatCountEdited();
   void OnPeriodEndDateChanged();
 
   // Properties.
   void OnPeriodMeetingUpdated(const Variant& value);
+  void OnPeriodValueUpdated(const Variant& value);
   void OnRuleDescUpdated(const Variant& value);
+  void OnSelectedRateDescUpdated(const Variant& value);
+  void OnPeriodCheckFrameUpdated(const Variant& value);
   void OnUntilPickersUpdated(const Variant& value);
   void OnUntilRulesUpdated(const Variant& value);
   void OnUntilDateUpdated(const Variant& value);
   void OnRepeatCountUpdated(const Variant& value);
   void ApplyPeriodTexts(const Variant& ui_data);
 
+  void HideRepeatRatePopup() { repeat_rate_popup_.SetHidden(true); }
+  void HideUntilRulePopup() { until_rule_popup_.SetHidden(true); }
   void ShowRepeatRuleTitle(int index);
   void ShowUntilRuleTitle(int index);
   void SetPeriodEndDate(const hv::Date& day);

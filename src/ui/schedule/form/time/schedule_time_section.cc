@@ -144,8 +144,6 @@ void ScheduleTimeSection::BuildFrame() {
 void ScheduleTimeSection::OnActivate() {
   for (const bool start : {true, false}) {
     RowElements& elements = row(start);
-    form().OnElementEvent(elements.date.Get(), hv::event::kDateChanged,
-                          [this, start] { OnDateChanged(start); });
     for (const bool is_hour : {true, false}) {
       IHVEdit* edit = is_hour ? elements.hour.Get() : elements.minute.Get();
       form().OnElementEvent(edit, hv::event::kTextChanged, [this, edit, is_hour, start] {
@@ -156,9 +154,13 @@ void ScheduleTimeSection::OnActivate() {
                               OnTimeEditKey(edit, is_hour, start, data);
                             });
     }
-    form().OnElementEvent(NamesOf(start).list_button, hv::event::kClick,
-                          [this, start] { OnTimeSelectClick(start); });
   }
+  form().OnElementEvent(start_.date.Get(), hv::event::kDateChanged,
+                        [this] { OnStartDateChanged(); });
+  form().OnElementEvent(end_.date.Get(), hv::event::kDateChanged, [this] { OnEndDateChanged(); });
+  form().OnElementEvent(kStartRow.list_button, hv::event::kClick,
+                        [this] { OnBeginTimeSelectClick(); });
+  form().OnElementEvent(kEndRow.list_button, hv::event::kClick, [this] { OnEndTimeSelectClick(); });
   form().OnElementEvent(L"TimeZoneSelectBtn", hv::event::kClick,
                         [this] { OnTimeZoneSelectClick(); });
   if (std::exchange(activated_once_, true) || time_limits_.IsNull()) return;

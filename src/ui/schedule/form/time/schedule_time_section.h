@@ -50,9 +50,13 @@ class ScheduleTimeSection : public ScheduleFormSection {
   const RowElements& row(bool start) const { return start ? start_ : end_; }
 
   // Element events.
+  void OnStartDateChanged() { OnDateChanged(true); }
+  void OnEndDateChanged() { OnDateChanged(false); }
   void OnDateChanged(bool start);
   void OnTimeEditChanged(IHVEdit* edit, bool is_hour, bool start);
   void OnTimeEditKey(IHVEdit* edit, bool is_hour, bool start, IZRData* data);
+  void OnBeginTimeSelectClick() { OnTimeSelectClick(true); }
+  void OnEndTimeSelectClick() { OnTimeSelectClick(false); }
   void OnTimeSelectClick(bool start);
   void OnTimeListItemClick(int index);
   void OnTimeZoneSelectClick();
