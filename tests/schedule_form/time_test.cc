@@ -174,6 +174,11 @@ TEST_F(ScheduleTimeSectionTest, TheModelsErrorShowsUntilTheTimeIsBackInsideTheLi
   EXPECT_TRUE(user_.IsShown("BeginTimeErrorStatic"));
   EXPECT_EQ(Text("BeginTimeErrorStatic"), L"This time has passed");
   EXPECT_FALSE(ScheduleEnabled());
+  // The end of a request enables the button; the next check of the form's errors disables it.
+  model()->EnterState(framework::Id(State::kUpdated));
+  EXPECT_TRUE(ScheduleEnabled());
+  form_->SendViewEventTo(form_.get(), ScheduleMeetingView::Event::kMembersChanged, Variant());
+  EXPECT_FALSE(ScheduleEnabled());
 
   // Back to the time that the model holds: nothing is sent, the error goes and so does the block.
   user_.Click("StartMinEdit");

@@ -8,6 +8,7 @@
 #include "ui/schedule/form/schedule_meeting_view.h"
 #include "ui/schedule/search/schedule_host_search_view.h"
 #include "ui/schedule/search/schedule_invite_search_view.h"
+#include "ui/schedule/search/search_events.h"
 #include "uikit/control/item_events.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/text.h"
@@ -180,6 +181,19 @@ void ScheduleTimeSection::ClosePopups(IHVElement* target) {
   if (!time_zone_popup_.Holds(target)) time_zone_popup_.SetHidden(true);
   if (!target) return;
   for (const bool start : {true, false}) CloseDropDownOutside(row(start).date);
+}
+
+// A member box's error tip came or went.
+bool ScheduleTimeSection::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                      const Variant& /*argument*/, Variant* /*reply*/) {
+  const bool from_box =
+      event.As<schedule_search_event::ToOwner>() == schedule_search_event::ToOwner::kSearchTipShown;
+  if (!from_box &&
+      event.As<ScheduleMeetingView::Event>() != ScheduleMeetingView::Event::kMembersChanged) {
+    return false;
+  }
+  UpdateScheduleButtonState();
+  return true;
 }
 
 void ScheduleTimeSection::CompleteRequest(Variant& request) {

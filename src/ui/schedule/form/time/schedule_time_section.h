@@ -30,6 +30,8 @@ class ScheduleTimeSection : public ScheduleFormSection {
   void ClosePopups(IHVElement* target) override;
   void CompleteRequest(Variant& request) override;
   void Prefill(const Variant& meeting) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   // "ScheduleButton" is enabled while no error of the form shows and no request runs.
   void UpdateScheduleButtonState();
