@@ -70,6 +70,13 @@ class RecurrencePart : public ScheduleFormPart {
     });
   }
 
+  void AddUiData(Variant& ui_data) override {
+    ui_data.Set(kTextIsPeriodMeeting, Text("IDS_DEMO_RECUR_SWITCH"))
+        .Set(kTextRecurringRule, Text("IDS_DEMO_RECUR_RATE_TITLE"))
+        .Set(kTextUntilRule, Text("IDS_DEMO_RECUR_END_TITLE"))
+        .Set(kShowPeriodNew, true);
+  }
+
   void OnOpened() override {
     count_error_ = false;
     if (!request().recurring) recurrence() = {};

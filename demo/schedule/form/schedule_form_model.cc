@@ -86,11 +86,6 @@ Variant UiData() {
       {kAllowEnterBeforeHost, true},
       {kMembershipType, 0},
       {kLoginUserOnlyVisible, true},
-      // ---- Recurrence (the recurrence part's texts)
-      {kTextIsPeriodMeeting, Text("IDS_DEMO_RECUR_SWITCH")},
-      {kTextRecurringRule, Text("IDS_DEMO_RECUR_RATE_TITLE")},
-      {kTextUntilRule, Text("IDS_DEMO_RECUR_END_TITLE")},
-      {kShowPeriodNew, true},
   });
 }
 
