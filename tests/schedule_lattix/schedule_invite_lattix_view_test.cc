@@ -107,7 +107,7 @@ TEST_F(ScheduleInviteLattixViewTest, FollowsTheModelsState) {
       {"nobody", UiData({}), false, false, false, false},
   };
   for (const Case& c : kCases) {
-    Update(c.data.Set(kCountText, "1 of 300").Set(kDeleteEnabled, true));
+    Update(Variant(c.data).Set(kCountText, "1 of 300").Set(kDeleteEnabled, true));
     EXPECT_EQ(IsChecked("selectAllButton"), c.select_all_checked) << c.name;
     EXPECT_EQ(user_.IsShown("ExternalUserListFrame"), c.list_shown) << c.name;
     EXPECT_EQ(user_.IsShown("NoUserPanel"), !c.list_shown) << c.name;
@@ -119,7 +119,7 @@ TEST_F(ScheduleInviteLattixViewTest, FollowsTheModelsState) {
 
 TEST_F(ScheduleInviteLattixViewTest, TicksSearchesDeletesAndHandsTheListBackOnClose) {
   Open();
-  Update(UiData({Person("ada"), Person("bo")}));
+  Update(UiData({Person("ada"), Person("bo")}, Variant::Object({{kDeleteEnabled, true}})));
   model_->actions.Take();
 
   // A click anywhere on the row ticks it.
