@@ -73,8 +73,9 @@ class LattixEditorModel : public ModelOf<Contract> {
     user_type_ = request.GetEnum<UserType>(kUserType, UserType::kInvitee);
     rows_.clear();
     search_.clear();
-    for (const LattixPerson& person : World::Get<LattixInvitees>().people(kind())) {
-      rows_.push_back({person});
+    // The list of the page that opened the window: the form's, or a scheduled meeting's.
+    for (const Variant& entry : request[kInviteListArray].AsArray()) {
+      rows_.push_back({{entry.GetStr(kAppUid), entry.GetStr(kLocalName)}});
     }
     PublishState();
   }
@@ -145,23 +146,22 @@ class LattixEditorModel : public ModelOf<Contract> {
     const size_t most = LattixInvitees::Most(kind());
     const std::string count = std::to_string(rows_.size());
     const bool hosts = kind() == Kind::kHosts;
-    Publish(
-        Property::kUiData,
-        Variant::Object(
-            {{kHasUser, has_user},
-             {kSelectAllText, Text("IDS_DEMO_LATTIX_SELECT_ALL")},
-             {kSelectAllStatus, all_ticked ? kSelected : kUnselected},
-             {kNothingFound, has_user && shown.empty()},
-             {kCountText, Text(hosts ? "IDS_DEMO_LATTIX_HOST_COUNT" : "IDS_DEMO_LATTIX_INVITEE_COUNT",
-                               {count, std::to_string(most)})},
-             {kCountTextColor, kCountColor},
-             {kDeleteEnabled, ticked > 0},
-             {kDeleteText, ticked > 0 ? Text("IDS_DEMO_LATTIX_DELETE_COUNT",
-                                             {std::to_string(ticked)})
-                                      : Text("IDS_DEMO_LATTIX_DELETE")},
-             {kInviteEnabled, rows_.size() < most},
-             {kInviteText, Text("IDS_DEMO_LATTIX_INVITE")},
-             {kInviteListArray, shown}}));
+    Publish(Property::kUiData,
+            Variant::Object({{kHasUser, has_user},
+                             {kSelectAllText, Text("IDS_DEMO_LATTIX_SELECT_ALL")},
+                             {kSelectAllStatus, all_ticked ? kSelected : kUnselected},
+                             {kNothingFound, has_user && shown.empty()},
+                             {kCountText, Text(hosts ? "IDS_DEMO_LATTIX_HOST_COUNT"
+                                                     : "IDS_DEMO_LATTIX_INVITEE_COUNT",
+                                               {count, std::to_string(most)})},
+                             {kCountTextColor, kCountColor},
+                             {kDeleteEnabled, ticked > 0},
+                             {kDeleteText, ticked > 0 ? Text("IDS_DEMO_LATTIX_DELETE_COUNT",
+                                                             {std::to_string(ticked)})
+                                                      : Text("IDS_DEMO_LATTIX_DELETE")},
+                             {kInviteEnabled, rows_.size() < most},
+                             {kInviteText, Text("IDS_DEMO_LATTIX_INVITE")},
+                             {kInviteListArray, shown}}));
   }
 
   UserType user_type_ = UserType::kInvitee;

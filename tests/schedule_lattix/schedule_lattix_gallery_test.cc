@@ -5,7 +5,6 @@
 #include "contract/schedule_search.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
-#include "demo/schedule/lattix_invitees.h"
 #include "pages/controller_manager.h"
 #include "support/demo/demo_world.h"
 #include "support/gui/driver.h"
@@ -20,17 +19,17 @@ using framework::Variant;
 TEST(ScheduleLattixGallery, EditorSearchesTicksAndDeletes) {
   test::DemoWorld world;
   RegisterMainRoutes();
-  World::Get<demo::LattixInvitees>().Replace(demo::LattixInvitees::Kind::kInvitees,
-                                             {{"u2001", "Priya Raman"},
-                                              {"u2002", "Daniel Okafor"},
-                                              {"u2003", "Mei Lin"},
-                                              {"u2004", "Lucas Ferreira"},
-                                              {"u2005", "\xE7\x8E\x8B\xE8\x8A\xB3"},
-                                              {"u2006", "Dana Whitfield"}});
+  auto people = Variant::Array();
+  for (const char* name : {"Priya Raman", "Daniel Okafor", "Mei Lin", "Lucas Ferreira",
+                           "\xE7\x8E\x8B\xE8\x8A\xB3", "Dana Whitfield"}) {
+    people.Append(Variant::Object(
+        {{kAppUid, name}, {kLocalName, name}, {contract::schedule_search::kNickname, name}}));
+  }
   test::Driver user;
   CallPage(
       contract::page::kEditLattixInvitees, contract::command::kShow,
-      Variant::Object({{kCanEdit, true},
+      Variant::Object({{kContactList, Variant::Object({{kInviteListArray, people}})},
+                       {kCanEdit, true},
                        {kUserType, static_cast<int>(contract::schedule_search::UserType::kInvitee)},
                        {kPageType, 1},
                        {kTitle, demo::Text("IDS_DEMO_LATTIX_EDITOR_INVITEES")},
