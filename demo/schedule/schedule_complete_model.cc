@@ -1,6 +1,8 @@
 #include <ctime>
+#include <optional>
 #include <string>
 
+#include "contract/alerts.h"
 #include "contract/pages.h"
 #include "contract/schedule_complete.h"
 #include "contract/schedule_invite_lattix.h"
@@ -75,6 +77,9 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     On(Action::kInvite, [this] { Answered(Answer::kInvite); });
     On(Action::kModify, [] {});
     On(Action::kEditInvitees, &ScheduleCompleteModel::ShowLattixList);
+    On(Action::kAddToCalendar, &ScheduleCompleteModel::AskForCalendar);
+    On(Action::kCalendarChosen, &ScheduleCompleteModel::AddToCalendar);
+    On(Action::kAppointmentMade, [this] { SendCommand(Property::kCloseCalendarDialog); });
     Watch(calendar_.changed, &ScheduleCompleteModel::ShowCard);
     Publish(Property::kLabels, Labels());
   }
@@ -175,6 +180,7 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     return Variant::Object({
         {kMeetingId, static_cast<int64_t>(appointment.id)},
         {kMeetingItem, info.ToMeetingItem()},
+        {kMeetingCode, info.code},
         {kSubject, info.subject},
         {kStartTime, Format(appointment.begin, "%H:%M")},
         {kEndTime, Format(appointment.end, "%H:%M")},
@@ -215,6 +221,61 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     });
   }
 
+  void AskForCalendar() {
+    namespace alert = contract::alert;
+    const auto choice = [this](alert::CalendarType type, std::string_view name) {
+      return Variant::Object({{alert::kChoiceType, type},
+                              {alert::kChoiceName, Text(name)},
+                              {alert::kChoiceChecked, type == last_calendar_}});
+    };
+    SendCommand(
+        Property::kCalendarDialogData,
+        last_calendar_ ? Variant(std::to_string(static_cast<int>(*last_calendar_))) : Variant());
+    SendCommand(
+        Property::kShowCalendarDialog,
+        Variant::Object(
+            {{alert::kCustomView, alert::kSelectCalendarTypeView},
+             {alert::kCalendarTexts,
+              Variant::Object({{alert::kTitle, Text("IDS_DEMO_CALENDAR_TITLE")},
+                               {alert::kPositiveText, Text("IDS_DEMO_CALENDAR_ADD")},
+                               {alert::kNegativeText, Text("IDS_DEMO_CALENDAR_CANCEL")}})},
+             {alert::kCalendarChoices,
+              Variant::Array({choice(alert::CalendarType::kOutlook, "IDS_DEMO_CALENDAR_OUTLOOK"),
+                              choice(alert::CalendarType::kOther, "IDS_DEMO_CALENDAR_OTHER")})}}));
+  }
+
+  // Outlook is written by the window that asked; the other calendar is home's, which has the
+  // meeting already.
+  void AddToCalendar(const Variant& choice) {
+    const auto type = choice.GetEnum<contract::alert::CalendarType>(contract::alert::kCalendarType);
+    last_calendar_ = type;
+    if (type != contract::alert::CalendarType::kOutlook) {
+      SendCommand(Property::kCloseCalendarDialog);
+      return Toast(Text("IDS_DEMO_CALENDAR_ON_HOME"));
+    }
+    const Appointment* appointment = calendar_.Find(appointment_id_);
+    const auto info =
+        appointment ? World::Get<MeetingDirectory>().Find(appointment->code) : std::nullopt;
+    if (!info) return SendCommand(Property::kCloseCalendarDialog);
+    const ScheduledMeeting* scheduled = World::Get<ScheduleService>().Find(appointment_id_);
+    auto recipients = Variant::Array();
+    if (scheduled) {
+      for (const std::string& name : scheduled->request.invitees) recipients.Append(name);
+    }
+    const auto entry = Variant::Object({{kSubject, info->subject},
+                                        {kEntryUrl, info->join_url()},
+                                        {kEntryBegin, static_cast<uint64_t>(appointment->begin)},
+                                        {kEntryEnd, static_cast<uint64_t>(appointment->end)}});
+    const auto mail = Variant::Object(
+        {{kToRecipients, recipients},
+         {kMessage, Text("IDS_DEMO_CALENDAR_BODY",
+                         {info->subject, info->formatted_code(), info->join_url()})}});
+    SendCommand(Property::kShareToCalendar,
+                Variant::Object({{kCalendarType, CalendarType::kOutlook},
+                                 {kShareToCalendar, entry},
+                                 {kShareToEmail, mail}}));
+  }
+
   void Answered(Answer answer) {
     EnterState(State::kUpdate, Variant::Object({{kAction, static_cast<int>(answer)}}));
   }
@@ -240,16 +301,12 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     }
     // The card goes before the calendar tells the others.
     Answered(Answer::kCancelled);
-    ScheduleService& service = World::Get<ScheduleService>();
-    if (service.Find(appointment)) {
-      service.Cancel(appointment);
-    } else {
-      calendar_.Remove(appointment);
-    }
+    World::Get<ScheduleService>().CancelAny(appointment);
   }
 
   Calendar& calendar_ = World::Get<Calendar>();
   uint64_t appointment_id_ = 0;
+  std::optional<contract::alert::CalendarType> last_calendar_;
 };
 
 const ModelRegistration<ScheduleCompleteModel> kRegistration(kModelId);

@@ -95,6 +95,10 @@ bool ScheduleService::Cancel(uint64_t appointment_id) {
   return true;
 }
 
+void ScheduleService::CancelAny(uint64_t appointment_id) {
+  if (!Cancel(appointment_id)) World::Get<Calendar>().Remove(appointment_id);
+}
+
 const ScheduledMeeting* ScheduleService::Find(uint64_t appointment_id) const {
   const auto found =
       std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);

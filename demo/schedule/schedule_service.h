@@ -92,6 +92,8 @@ class ScheduleService {
   Answer Modify(uint64_t appointment_id, const MeetingRequest& request, std::time_t now);
   // False when no meeting of the service has that id.
   bool Cancel(uint64_t appointment_id);
+  // Takes any meeting off the calendar, through the service when it scheduled it.
+  void CancelAny(uint64_t appointment_id);
 
   // Null when the service did not schedule it.
   const ScheduledMeeting* Find(uint64_t appointment_id) const;

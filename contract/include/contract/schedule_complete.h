@@ -192,11 +192,16 @@ inline constexpr char kFrom[] = "from";
 
 // Action::kAddToCalendar and Property::kShareToCalendar.
 inline constexpr char kOperateFrom[] = "operate_from";
-inline constexpr char kCalendarType[] = "calendar_type";  // CalendarType.
-inline constexpr char kShareToCalendar[] = "share_to_calendar";
-inline constexpr char kShareToEmail[] = "share_to_email";
-inline constexpr char kToRecipients[] = "to_recipients";
-inline constexpr char kMessage[] = "message";
+inline constexpr char kCalendarType[] = "calendar_type";         // CalendarType.
+inline constexpr char kShareToCalendar[] = "share_to_calendar";  // The calendar entry below.
+inline constexpr char kShareToEmail[] = "share_to_email";        // kToRecipients, kMessage.
+// The calendar entry, which the card completes with kToRecipients and kMessage of kShareToEmail
+// before the schedule window exports it. It also has kSubject.
+inline constexpr char kEntryUrl[] = "url";                // String: the appointment's location.
+inline constexpr char kEntryBegin[] = "begin_time";       // Uint64: seconds since 1970 UTC.
+inline constexpr char kEntryEnd[] = "end_time";           // Uint64: seconds since 1970 UTC.
+inline constexpr char kToRecipients[] = "to_recipients";  // Array of addresses.
+inline constexpr char kMessage[] = "message";             // String: the appointment's body.
 enum class CalendarType : uint32_t { kOutlook = 370191, kOther = 370193 };
 enum class OperateFrom { kInviteCard = 1, kCompletionCard = 2 };
 

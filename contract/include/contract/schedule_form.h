@@ -202,6 +202,11 @@ inline constexpr char kUntilType[] = "until_type";
 inline constexpr char kUntilDate[] = "until_date";
 inline constexpr char kUntilTimes[] = "until_times";
 
+// The router's params of page::kScheduleInvite, which the form opens for its model.
+inline constexpr char kShareTitle[] = "meeting_share_title";
+inline constexpr char kShareViewTitle[] = "share_view_title";  // Handed to the invite card.
+inline constexpr char kVoteUrl[] = "vote_url";                 // Of page::kVoteList.
+
 // State::kFailed.
 inline constexpr char kErrorMessage[] = "error_msg";
 

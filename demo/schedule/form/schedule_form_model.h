@@ -87,10 +87,12 @@ class ScheduleFormModel : public ModelOf<contract::schedule_form::Contract> {
  private:
   void Open(const Variant& params);
   void Submit(const Variant& request, bool modify);
+  void ShowInvitation();
 
   DraftMeeting& draft_ = World::Get<DraftMeeting>();
   ScheduleService& service_ = World::Get<ScheduleService>();
   std::vector<std::unique_ptr<ScheduleFormPart>> parts_;
+  bool to_outlook_ = false;  // The calendar that the user chose for the new meeting.
 };
 
 }  // namespace demo

@@ -13,6 +13,7 @@
 #include "pages/controller_manager.h"
 #include "ui/document/document_controller.h"
 #include "ui/document/document_view.h"
+#include "ui/schedule/window/outlook_export.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
@@ -589,12 +590,8 @@ void ScheduleCompleteView::AddToCalendar() {
 
 // Only Outlook needs the window; the other calendar is the model's.
 void ScheduleCompleteView::OnShareToCalendar(const Variant& share) {
-  if (!share.IsObject()) return;
-  Variant entry = share[kShareToCalendar];
-  const Variant& mail = share[kShareToEmail];
-  entry.Set(kToRecipients, mail[kToRecipients]).Set(kMessage, mail[kMessage]);
-  if (share.GetEnum<CalendarType>(kCalendarType) == CalendarType::kOutlook)
-    SendViewEvent(WindowEvent::kAddAppointment, entry);
+  const Variant entry = schedule::OutlookEntryOf(share);
+  if (!entry.IsNull()) SendViewEvent(WindowEvent::kAddAppointment, entry);
 }
 
 void ScheduleCompleteView::Join() {

@@ -31,6 +31,12 @@ class ScheduleFormSection {
   // A button went down on `target`, or the form scrolled (`target` null): the section closes its
   // pop-ups, unless `target` lies in one of them.
   virtual void ClosePopups(IHVElement* /*target*/) {}
+  // The Schedule button was clicked: the section adds to the request, or replaces, the keys that
+  // it owns. The form has written its own keys, with empty defaults for the sections' keys.
+  virtual void CompleteRequest(Variant& /*request*/) {}
+  // The form is being filled from a meeting that the user modifies, before it writes the subject
+  // and the options; the section fills its own rows.
+  virtual void Prefill(const Variant& /*meeting*/) {}
   // A view event that the form does not handle itself. True when it was the section's.
   virtual bool OnViewEvent(AppBaseView* /*sender*/, ViewEvent /*event*/,
                            const Variant& /*argument*/, Variant* /*reply*/) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "contract/schedule_form.h"
+#include "ui/controller/scheme_router_manager.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/view/app_view.h"
 #include "uikit/view/view_of.h"
@@ -26,7 +27,8 @@ class ScheduleTimeSection;
 // every section shares (the request's working params, the meeting being changed, the busy state)
 // and hands the rest to its sections, which find their elements and bind their events through
 // the surface below.
-class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, AppView> {
+class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, AppView>,
+                            public SchemeRouterDelegate {
  public:
   // From the window and from the form's own child views.
   enum class Event {
@@ -56,6 +58,8 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void set_modify_from(int modify_from) { modify_from_ = modify_from; }
   // The documents page's "update_doc_list", which the window hands on.
   void UpdateDocList(const Variant& params);
+  // Fills the form from a meeting that the user modifies, and keeps it for the request.
+  void UpdateModifyInfo(const Variant& meeting);
 
   // ---- For the sections
 
@@ -117,6 +121,10 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
 
   // Tells the window.
   void SendToWindow(WindowEvent event, const Variant& argument = {});
+  // Brings the end of the form into view, as after a row was added there.
+  void ScrollToEnd();
+  // The argument of the member count's "learn more", which the invitee section keeps here.
+  void set_learn_more_value(std::string value) { learn_more_value_ = std::move(value); }
 
  private:
   void SubscribeProperties(Model* model) override;
@@ -127,10 +135,25 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
                    Variant* reply) override;
   void OnStateEntered(State state, const Variant& data) override;
 
+  void OnSchemeRouterEvent(const SchemeRouterEvent& event) override;
+
+  void OnUiDataUpdated(const Variant& data);
+  void OnMeetingInfoUpdated(const Variant& meeting);
+  void OnCalendarShare(const Variant& share);
+  void ShowElement(std::wstring_view name, const Variant& shown);
+  void BindElements();
+  void OnMembershipChecked(std::wstring_view name, bool checked);
+  void CheckMembership(int type);
+  void OnCompleteButtonClick();
+  Variant MakeRequest();
+  void SelectCalendar();
+
   void SetBusy(bool busy);
   void ClosePopups(IHVElement* target);
   void OnFormMessage(hv::Message& message);
   void OnHostMessage(hv::Message& message);
+  bool PassesArrowKey(const hv::Message& message) const;
+  void CloseSuggestions();
 
   template <typename Function>
   void ForEachSection(Function function) const;
@@ -155,4 +178,10 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   int64_t max_subject_length_ = 0;
   bool support_watermark_type_ = false;
   std::wstring internal_meeting_tip_;
+  std::string learn_more_value_;
+  bool radio_guard_ = false;
+  bool first_fill_ = true;
+  // The last values of the calendar properties.
+  std::wstring calendar_app_name_;
+  Variant calendar_request_;
 };
