@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "contract/pages.h"
+#include "contract/router.h"
 #include "contract/schedule_invite_lattix.h"
 #include "contract/schedule_search.h"
 #include "demo/account/account.h"
@@ -92,18 +93,20 @@ class InviteesPart : public ScheduleFormPart {
   void OpenEditor(const Variant& request) {
     const Kind kind = KindOf(request);
     const bool hosts = kind == Kind::kHosts;
-    model().OpenPage(
-        contract::page::kEditLattixInvitees,
-        Variant::Object({{editor::kContactList,
-                          Variant::Object({{editor::kInviteListArray,
-                                            Entries(World::Get<LattixInvitees>().people(kind))}})},
-                         {editor::kCanEdit, true},
-                         {editor::kUserType, request.GetInt32(kUserType)},
-                         {editor::kPageType,
-                          static_cast<int>(contract::schedule_search::PageType::kScheduleForm)},
-                         {editor::kTitle, Text(hosts ? "IDS_DEMO_LATTIX_EDITOR_HOSTS"
-                                                     : "IDS_DEMO_LATTIX_EDITOR_INVITEES")},
-                         {editor::kNoMemberText, Text("IDS_DEMO_LATTIX_EDITOR_EMPTY")}}));
+    // Modal over the form, which hands the page the request's meeting item.
+    const Variant editor_params = Variant::Object(
+        {{editor::kContactList,
+          Variant::Object(
+              {{editor::kInviteListArray, Entries(World::Get<LattixInvitees>().people(kind))}})},
+         {editor::kCanEdit, true},
+         {editor::kUserType, request.GetInt32(kUserType)},
+         {editor::kPageType, static_cast<int>(contract::schedule_search::PageType::kScheduleForm)},
+         {editor::kTitle,
+          Text(hosts ? "IDS_DEMO_LATTIX_EDITOR_HOSTS" : "IDS_DEMO_LATTIX_EDITOR_INVITEES")},
+         {editor::kNoMemberText, Text("IDS_DEMO_LATTIX_EDITOR_EMPTY")}});
+    model().Route({.scheme = contract::page::kEditLattixInvitees,
+                   .params = Variant::Object({{kMeetingItem, editor_params}}),
+                   .flags = contract::router::kBringToTop});
   }
 
   void PublishLists() {
