@@ -22,12 +22,7 @@ void MeasureScheduleOpen() {
     WaitUntilShown(L"scheduleWnd", false);
     return opening;
   });
-  const double floor = MedianOf(15, [&] {
-    double empty = 0;
-    Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
-    return empty;
-  });
+  const double floor = EmptyWindowFloor(rect);
   Report("schedule_open", time, floor);
 }
 

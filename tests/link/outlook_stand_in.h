@@ -13,12 +13,14 @@
 #include "util/outlook.h"
 
 // The tests' own "Outlook.Application", registered and running for as long as this object lives.
-// It knows no member `refused`, and takes a second to answer `slow`. It ends by its own loop,
+// It knows no member `refused`, and takes `slow_ms` to answer `slow`. It ends by its own loop,
 // which gives its class back, so that the next one is found.
 class OutlookStandIn {
  public:
-  explicit OutlookStandIn(const std::wstring& refused = {}, const std::wstring& slow = {})
-      : process_(L"outlook_peer.exe --refuse=" + refused + L" --slow=" + slow) {
+  explicit OutlookStandIn(const std::wstring& refused = {}, const std::wstring& slow = {},
+                          int slow_ms = 1000)
+      : process_(L"outlook_peer.exe --refuse=" + refused + L" --slow=" + slow + L" --slow-ms=" +
+                 std::to_wstring(slow_ms)) {
     util::app::SetRegValueByKey(HKEY_CLASSES_ROOT, L"Outlook.Application\\CLSID", L"",
                                 std::string("{") + kOutlookPeerClassId + "}");
     ready_ = test::Driver().WaitUntil([] { return Window() != nullptr; });

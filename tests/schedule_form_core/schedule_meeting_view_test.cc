@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/channels.h"
+#include "contract/pages.h"
+#include "contract/router.h"
 #include "contract/schedule_search.h"
 #include "schedule_form/schedule_form_fixture.h"
 #include "schedule_form_core/section_stand_ins.h"
+#include "support/gui/test_window.h"
+#include "ui/controller/route_tables.h"
 #include "uikit/helper/hv_helper_func.h"
 
 namespace {
@@ -307,6 +312,50 @@ TEST_F(ScheduleMeetingViewTest, OnlyAnOutlookCalendarShareGoesToTheWindow) {
   form_->SendViewEventTo(form_.get(), ScheduleMeetingView::Event::kCalendarDone);
   EXPECT_EQ(model()->actions.Last(Action::kCalendarShared),
             Variant::Object({{kShareTarget, uint32_t{0}}}));
+}
+
+}  // namespace
+
+namespace {
+
+namespace page = contract::page;
+namespace router = contract::router;
+
+class ScheduleMeetingViewRoutingTest : public ScheduleMeetingViewTest {
+ protected:
+  ScheduleMeetingViewRoutingTest() {
+    pages_.Add(page::kMain);
+    pages_.Add(page::kScheduleInvite);
+    pages_.AnswerQuery(page::kMain, contract::query::kWindow, Variant(home_.get()));
+    RegisterMainRoutes();
+  }
+
+  void Route(std::string_view scheme, int64_t flag, Variant params) {
+    runtime_.Channel(contract::Channel::kRouter)
+        .Emit(router::Event::kPage, Variant::Object({{router::kContext, form_->view_context()},
+                                                     {router::kScheme, scheme},
+                                                     {router::kActionFlag, flag},
+                                                     {router::kParam, std::move(params)}}));
+  }
+
+  test::TestWindow home_{R"(<window name="Home" size="400 300"/>)"};
+};
+
+// The form's window closes as the invite card opens, and would take a card that it owned with it.
+TEST_F(ScheduleMeetingViewRoutingTest, TheInviteCardOpensUnderHomeAndTheWindowCloses) {
+  pages_.Take();
+  Route(page::kScheduleInvite, 0,
+        Variant::Object({{kMeetingItem, Variant::Object({{kMeetingId, int64_t{77}}})},
+                         {kShareTitle, "Invitation"}}));
+  EXPECT_THAT(pages_.Take(),
+              Contains(test::RecordingPages::Command(page::kScheduleInvite, "show")));
+  const Variant params = pages_.LastParams(page::kScheduleInvite);
+  EXPECT_EQ(params.GetInt64(kMeetingId), 77);
+  EXPECT_EQ(params.GetStr(kShareViewTitle), "Invitation");
+  EXPECT_EQ(params.GetPtr<IHVFrame>(contract::param::kParentFrame),
+            static_cast<IHVFrame*>(home_.get()));
+  EXPECT_THAT(window_view_->events.Take(),
+              ElementsAre(Sent(ScheduleMeetingView::WindowEvent::kClose)));
 }
 
 }  // namespace

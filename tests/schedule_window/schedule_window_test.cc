@@ -1,4 +1,3 @@
-#include "contract/schedule_window.h"
 
 #include <gmock/gmock.h>
 #include <objbase.h>
@@ -138,7 +137,7 @@ TEST_F(ScheduleControllerTest, AModalPageCoversTheWindowUntilItGoes) {
 TEST_F(ScheduleControllerTest, TheModelTitlesTheWindowAndItsCloseButtonClosesIt) {
   // The form and the window have a model object each.
   runtime_.WhenCreated(contract::schedule_form::kModelId, [](test::RecordingViewModel& model) {
-    model.Publish(contract::schedule_window::Property::kTitle, "Modify the meeting");
+    model.Publish(contract::schedule_form::Property::kWindowTitle, "Modify the meeting");
   });
   CallPage(page::kSchedule, command::kShow);
   user_.WaitForText("scheduleWnd/title", L"Modify the meeting");

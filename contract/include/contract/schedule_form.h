@@ -66,6 +66,9 @@ enum class Property {
   kWatermarkTypeShown = 370140,  // Bool: the watermark type button.
   kHostSearchNew = 370137,       // Bool: the mark on the host box.
 
+  // ---- The window (owned by the schedule window, which shares the form's model)
+  kWindowTitle = 370098,  // String: the schedule window's title.
+
   // ---- Options (owned by the options section)
   kOpenDocuments = 370081,    // The documents page to open.
   kDocumentOptions = 370142,  // Interpretation and documents offered or not.

@@ -1,7 +1,7 @@
 // Stands in for Outlook: an automation server whose one object is the application, the appointment
 // and its recipients alike. It writes down every call, and its property "Record" reads that back.
 // It runs until its thread is sent WM_QUIT. "--refuse=Name" makes it know no member of that name,
-// and "--slow=Name" makes it take a second to answer that member.
+// and "--slow=Name" makes it take a second, or "--slow-ms=N" milliseconds, to answer that member.
 #include "peers/outlook_peer.h"
 
 #include <windows.h>
@@ -25,11 +25,12 @@ constexpr std::array<std::wstring_view, 11> kMembers = {
 
 constexpr char kRefuseSwitch[] = "--refuse=";
 constexpr char kSlowSwitch[] = "--slow=";
-constexpr DWORD kSlowAnswerMs = 1000;
+constexpr char kSlowMsSwitch[] = "--slow-ms=";
 
 // The member that this run does not know, and the one that it answers late.
 std::wstring refused;
 std::wstring slow;
+std::wstring slow_ms = L"1000";
 
 void ReadSwitch(std::string_view argument, std::string_view name, std::wstring& value) {
   if (argument.starts_with(name)) value.assign(argument.begin() + name.size(), argument.end());
@@ -65,7 +66,7 @@ class Recorder final : public Immortal<IDispatch, ATL::IDispatchImpl<>> {
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
                                    VARIANT* result, EXCEPINFO*, UINT*) override {
     const std::wstring name(kMembers.at(id));
-    if (name == slow) Sleep(kSlowAnswerMs);
+    if (name == slow) Sleep(wcstoul(slow_ms.c_str(), nullptr, 10));
     if (parameters->cArgs == 1) {
       const bool puts = flags == DISPATCH_PROPERTYPUT && parameters->cNamedArgs == 1;
       record_ += name + (puts ? L" = " : L": ") + Describe(parameters->rgvarg[0]) + L"\n";
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     ReadSwitch(argv[i], kRefuseSwitch, refused);
     ReadSwitch(argv[i], kSlowSwitch, slow);
+    ReadSwitch(argv[i], kSlowMsSwitch, slow_ms);
   }
   CoInitialize(nullptr);
   Factory factory;

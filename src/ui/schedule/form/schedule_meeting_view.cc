@@ -502,8 +502,8 @@ Variant ScheduleMeetingView::MakeRequest() {
       .Set(kHostAppId, kAppId)
       .Set(kCustomBuffer, "")
       .Set(kCreateType, 0)
-      .Set(kInviteList, invite_search_view_ ? invite_search_view_->GetMemberList() : Variant())
-      .Set(kAppointedHostList, host_search_view_ ? host_search_view_->GetMemberList() : Variant());
+      .Set(kInviteList, GetInviteList())
+      .Set(kAppointedHostList, GetAppointedHostList());
   for (const auto& [element, key] : kRequestFlags) {
     const bool checked = GetFlagByCheckButton(element);
     if (key == std::string_view(kLoginUsersOnly)) {
@@ -520,6 +520,14 @@ Variant ScheduleMeetingView::MakeRequest() {
       .Set(kMuteOnJoin, mute)
       .Set(kUploadPermission, upload);
   return request;
+}
+
+Variant ScheduleMeetingView::GetInviteList() const {
+  return invite_search_view_ ? invite_search_view_->GetMemberList() : Variant();
+}
+
+Variant ScheduleMeetingView::GetAppointedHostList() const {
+  return host_search_view_ ? host_search_view_->GetMemberList() : Variant();
 }
 
 void ScheduleMeetingView::OnCalendarShare(const Variant& share) {

@@ -95,6 +95,8 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   const Variant& meeting_param() const { return meeting_param_; }
   bool modify_mode() const { return modify_mode_; }
   bool is_loading() const { return is_loading_; }
+  // False during the sections' first OnActivate, true from then on.
+  bool activated_once() const { return activated_once_; }
 
   // The member boxes, which the invitee section fills; null until the frame is built.
   ScheduleInviteSearchView* invite_search_view() const { return invite_search_view_.get(); }
@@ -118,6 +120,10 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void SetEditPlaceholder(std::wstring_view name, std::wstring_view text);
   void SetCheckButtonChecked(std::wstring_view name, bool checked);
   bool GetFlagByCheckButton(std::wstring_view name) const;
+  // What the member boxes hold. A list that the invitee section takes from the workplace picker
+  // replaces these in the request (CompleteRequest).
+  Variant GetInviteList() const;
+  Variant GetAppointedHostList() const;
 
   // Tells the window.
   void SendToWindow(WindowEvent event, const Variant& argument = {});

@@ -49,7 +49,7 @@ ScheduleView::~ScheduleView() {
 }
 
 void ScheduleView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kTitle, [this](const Variant& title) {
+  Subscribe(model, Property::kWindowTitle, [this](const Variant& title) {
     if (const hv::Ref<IHVWin> own = window()) own->SetTitle(title.AsWStr());
     SetChildStaticText(root_frame(), L"title", title.AsStr());
   });

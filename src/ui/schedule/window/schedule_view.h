@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "contract/schedule_window.h"
+#include "contract/schedule_form.h"
 #include "ui/schedule/cards/schedule_complete_view.h"
 #include "ui/schedule/form/schedule_meeting_view.h"
 #include "uikit/element/timer_callback.h"
@@ -15,8 +15,9 @@
 // The window of page::kSchedule. It holds two pages, the schedule form and the card of a scheduled
 // meeting, and shows one of them; it covers the form while a newly scheduled meeting is written to
 // Outlook, and says so when that fails or takes too long. ScheduleController makes it with both
-// children, which it builds into its own frames and owns from then on.
-class ScheduleView : public ViewOf<contract::schedule_window::Contract, AppView> {
+// children, which it builds into its own frames and owns from then on. It shares the form's model,
+// of which it follows only the title, and sends it nothing.
+class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
  public:
   ScheduleView(std::shared_ptr<ScheduleMeetingView> form,
                std::shared_ptr<ScheduleCompleteView> card);
