@@ -106,7 +106,9 @@ TEST_F(ScheduleInviteeSectionTest, AHiddenStripKeepsItsAvatarsButTheRequestSends
   EXPECT_FALSE(user_.IsShown("ExternalUserDetailFrame"));
   EXPECT_EQ(ShownAvatars(L"ExternalUserListView"), 5);
   // Three of five were removed while the strip was hidden: they are not sent.
-  EXPECT_EQ(section().GetInviteList(), People(2));
+  Variant request = Variant::Object({{kInviteList, People(4, "Box ")}});
+  section().CompleteRequest(request);
+  EXPECT_EQ(request[kInviteList], People(2));
   Publish(Property::kInviteListState,
           Variant::Object({{kInviteListVisibility, true}, {kInviteListCounts, 2}}));
   EXPECT_EQ(ShownAvatars(L"ExternalUserListView"), 2);

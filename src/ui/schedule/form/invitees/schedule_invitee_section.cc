@@ -63,13 +63,15 @@ ScheduleInviteeSection::ScheduleInviteeSection(ScheduleMeetingView& form)
 ScheduleInviteeSection::~ScheduleInviteeSection() = default;
 
 Variant ScheduleInviteeSection::GetInviteList() const {
-  const auto* box = form().invite_search_view();
-  return ListOf(invitees_, box ? box->GetMemberList() : Variant());
+  return ListOf(invitees_, form().GetInviteList());
 }
 
 Variant ScheduleInviteeSection::GetAppointedHostList() const {
-  const auto* box = form().host_search_view();
-  return ListOf(hosts_, box ? box->GetMemberList() : Variant());
+  return ListOf(hosts_, form().GetAppointedHostList());
+}
+
+void ScheduleInviteeSection::CompleteRequest(Variant& request) {
+  request.Set(kInviteList, GetInviteList()).Set(kAppointedHostList, GetAppointedHostList());
 }
 
 Variant ScheduleInviteeSection::ListOf(const Strip& strip, const Variant& box_list) const {

@@ -23,6 +23,8 @@ class ScheduleInviteeSection : public ScheduleFormSection {
 
   void SubscribeProperties(Model* model) override;
   void BuildFrame() override;
+  // Sends the Lattix lists in place of the boxes' where Lattix is the source.
+  void CompleteRequest(Variant& request) override;
   void OnActivate() override;
   void OnDeactivate() override;
   bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
