@@ -1,9 +1,7 @@
 #include <algorithm>
-#include <cwctype>
 #include <string>
 #include <vector>
 
-#include "basalt/strings.h"
 #include "contract/avatar.h"
 #include "contract/schedule_invite_lattix.h"
 #include "contract/schedule_search.h"
@@ -21,19 +19,12 @@ using Kind = LattixInvitees::Kind;
 constexpr char kCountColor[] = "#646A73";
 constexpr int kUnselected = 1;
 
-std::wstring Folded(std::string_view text) {
-  std::wstring folded = basalt::ToWide(text);
-  for (wchar_t& character : folded) character = static_cast<wchar_t>(std::towlower(character));
-  return folded;
-}
-
 // Whatever the case; blanks around the search do not count, and a blank one matches everybody.
 bool Matches(const LattixPerson& person, std::string_view search) {
-  std::wstring needle = Folded(search);
-  const size_t first = needle.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return true;
-  needle = needle.substr(first, needle.find_last_not_of(L' ') - first + 1);
-  return Folded(DisplayName(person)).find(needle) != std::wstring::npos;
+  const size_t first = search.find_first_not_of(' ');
+  if (first == std::string_view::npos) return true;
+  const std::string_view key = search.substr(first, search.find_last_not_of(' ') - first + 1);
+  return HoldsIgnoringCase(DisplayName(person), key);
 }
 
 // The window of the people picked in Lattix for a meeting being scheduled: it searches them, ticks
