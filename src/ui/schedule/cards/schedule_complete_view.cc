@@ -165,28 +165,43 @@ void ScheduleCompleteView::SubscribeProperties(Model* model) {
     if (value.IsBool()) ShowElement(L"ExternalUserDetailFrame", value.AsBool());
   });
   Subscribe(model, Property::kLattixHostsShown, shown_flag(L"HostExternalUserDetailFrame"));
-  Subscribe(model, Property::kLattixInviteesMore, [this](const Variant& text) {
-    if (!text.IsString()) {
-      ORVANE_LOG(Error) << "an error occurred.";
-      return;
-    }
-    SetChildStaticText(root_frame(), L"HasMore", text.AsStr());
-  });
+  Subscribe(model, Property::kLattixInviteesMore,
+            &ScheduleCompleteView::OnExternalLattixCountUpdate);
   Subscribe(model, Property::kLattixHostsMore, [this](const Variant& text) {
     SetChildStaticText(root_frame(), L"HostHasMore", text.AsStr());
   });
-  Subscribe(model, Property::kLattixInvitees, [this](const Variant& value) {
-    if (value.IsNull()) {
-      ORVANE_LOG(Error) << "pData is nullptr.";
-      return;
-    }
-    if (!value[kInviteListArray].IsArray()) return;
-    OnLattixList(lattix_invitees_, value[kInviteListArray], L"ExternalUserListFrame", L"HasMore");
-  });
+  Subscribe(model, Property::kLattixInvitees, &ScheduleCompleteView::OnExternalLattixListUpdate);
   Subscribe(model, Property::kLattixHosts, [this](const Variant& value) {
     OnLattixList(lattix_hosts_, value[kAppointedHostList], L"HostExternalUserListFrame",
                  L"HostHasMore");
   });
+}
+
+void ScheduleCompleteView::OnExternalLattixCountUpdate(const Variant& text) {
+  if (!text.IsString()) {
+    ORVANE_LOG(Error) << "an error occurred.";
+    return;
+  }
+  SetChildStaticText(root_frame(), L"HasMore", text.AsStr());
+}
+
+void ScheduleCompleteView::OnExternalLattixListUpdate(const Variant& value) {
+  if (value.IsNull()) {
+    ORVANE_LOG(Error) << "pData is nullptr.";
+    return;
+  }
+  if (!value[kInviteListArray].IsArray()) return;
+  OnLattixList(lattix_invitees_, value[kInviteListArray], L"ExternalUserListFrame", L"HasMore");
+}
+
+void ScheduleCompleteView::EditInviteeButtonClick() {
+  SendAction(Action::kEditInvitees,
+             Variant::Object({{kUserType, contract::schedule_search::UserType::kInvitee}}));
+}
+
+void ScheduleCompleteView::HostEditInviteeButtonClick() {
+  SendAction(Action::kEditInvitees,
+             Variant::Object({{kUserType, contract::schedule_search::UserType::kHost}}));
 }
 
 void ScheduleCompleteView::OnLattixList(AvatarStrip& strip, const Variant& people,
@@ -237,14 +252,8 @@ void ScheduleCompleteView::OnActivate() {
   OnClick(L"ExpandBtn", &ScheduleCompleteView::ToggleInterpreters);
   OnClick(L"ReviewDocumentBtn", [this] { SendAction(Action::kReviewDocuments); });
   OnClick(L"PeroidCountStatic", [this] { SendAction(Action::kOccurrences); });
-  OnClick(L"editInviteExternalUserButton", [this] {
-    SendAction(Action::kEditInvitees,
-               Variant::Object({{kUserType, contract::schedule_search::UserType::kInvitee}}));
-  });
-  OnClick(L"HosteditInviteExternalUserButton", [this] {
-    SendAction(Action::kEditInvitees,
-               Variant::Object({{kUserType, contract::schedule_search::UserType::kHost}}));
-  });
+  OnClick(L"editInviteExternalUserButton", &ScheduleCompleteView::EditInviteeButtonClick);
+  OnClick(L"HosteditInviteExternalUserButton", &ScheduleCompleteView::HostEditInviteeButtonClick);
   OnClick(L"MeetLiveUrlBtn", [this] { SendAction(Action::kLiveLink); });
   OnClick(L"PayTipsButton",
           [this] { SendAction(Action::kPayTips, Variant::Object({{kFrom, 1}})); });

@@ -55,6 +55,10 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void OnPayTips(const Variant& tips);
   void OnMemberLimit(const Variant& limit);
   void OnVote(const Variant& vote);
+  void OnExternalLattixCountUpdate(const Variant& text);
+  void OnExternalLattixListUpdate(const Variant& value);
+  void EditInviteeButtonClick();
+  void HostEditInviteeButtonClick();
   // The invitees' or the hosts' avatars of people picked in Lattix.
   void OnLattixList(AvatarStrip& strip, const Variant& people, std::wstring_view list_frame,
                     std::wstring_view more);

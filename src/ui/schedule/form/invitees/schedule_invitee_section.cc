@@ -91,22 +91,21 @@ void ScheduleInviteeSection::SubscribeProperties(Model* model) {
       box->UpdateMemberList(Variant::Object({{contract::schedule_search::kMemberList, value}}));
     }
   });
-  form.SubscribeProperty(model, Property::kWorkplaceInvitees, [](const Variant& value) {
-    if (value.IsNull()) ORVANE_LOG(Error) << "param is nullptr.";
-  });
+  form.SubscribeProperty(model, Property::kWorkplaceInvitees,
+                         [this](const Variant& value) { OnInviteListUiInternalMember(value); });
   form.SubscribeProperty(model, Property::kInviteListState,
-                         [this](const Variant& state) { OnExternalListUpdated(invitees_, state); });
+                         [this](const Variant& state) { OnExternalInviteListUpdated(state); });
   form.SubscribeProperty(model, Property::kHostListState,
-                         [this](const Variant& state) { OnExternalListUpdated(hosts_, state); });
+                         [this](const Variant& state) { OnExternalHostListUpdated(state); });
   form.SubscribeProperty(model, Property::kInviteeFrame, [this](const Variant& shown) {
     ShowElement(L"InviteMemberFrame", shown);
   });
   form.SubscribeProperty(model, Property::kHostFrame,
                          [this](const Variant& shown) { ShowElement(L"HostMemberFrame", shown); });
   form.SubscribeProperty(model, Property::kExternalInviteeFrame,
-                         [this](const Variant& mode) { OnExternalModeChanged(invitees_, mode); });
+                         [this](const Variant& mode) { OnExternalInviteModeChanged(mode); });
   form.SubscribeProperty(model, Property::kExternalHostFrame,
-                         [this](const Variant& mode) { OnExternalModeChanged(hosts_, mode); });
+                         [this](const Variant& mode) { OnExternalHostModeChanged(mode); });
   form.SubscribeProperty(model, Property::kInvitees, [&form](const Variant& shown) {
     auto* box = form.invite_search_view();
     if (box && shown.IsBool()) box->ShowSearchContactNewImage(shown.AsBool());
@@ -116,9 +115,8 @@ void ScheduleInviteeSection::SubscribeProperties(Model* model) {
   });
   form.SubscribeProperty(model, Property::kMemberCount,
                          [this](const Variant& count) { OnMemberCountUpdated(count); });
-  form.SubscribeProperty(model, Property::kMemberCountTips, [this](const Variant& shown) {
-    ShowElement(L"MemberCountTipsPanel", shown);
-  });
+  form.SubscribeProperty(model, Property::kMemberCountTips,
+                         [this](const Variant& shown) { OnMemberCountTipsVisible(shown); });
   form.SubscribeProperty(model, Property::kMemberCountLearnMore,
                          [this](const Variant& tips) { OnMemberCountTipsContent(tips); });
 }
@@ -136,25 +134,22 @@ void ScheduleInviteeSection::BuildFrame() {
     box->SetFocusCallback(focus_reporter(UserType::kInvitee));
   if (auto* box = form().host_search_view()) box->SetFocusCallback(focus_reporter(UserType::kHost));
   // Lists that Lattix became the source of before the frame existed.
-  for (Strip* strip : {&invitees_, &hosts_}) {
-    if (strip->mode) EnsureStripList(*strip);
-  }
+  if (invitees_.mode) EnsureExternalInviteListView();
+  if (hosts_.mode) EnsureExternalHostListView();
 }
 
 void ScheduleInviteeSection::OnActivate() {
   ScheduleMeetingView& form = this->form();
   form.OnElementEvent(L"inviteExternalUserButton", hv::event::kClick,
-                      [this] { PickFromLattix(UserType::kInvitee); });
+                      [this] { OnInviteUserButtonClick(); });
   form.OnElementEvent(L"HostExternalUserButton", hv::event::kClick,
-                      [this] { PickFromLattix(UserType::kHost); });
-  form.OnElementEvent(L"editInviteExternalUserButton", hv::event::kClick, [&form] {
-    form.SendAction(Action::kEditLattixList, Variant::Object({{kUserType, UserType::kInvitee}}));
-  });
-  form.OnElementEvent(L"editHostExternalUserButton", hv::event::kClick, [&form] {
-    form.SendAction(Action::kEditLattixList, Variant::Object({{kUserType, UserType::kHost}}));
-  });
+                      [this] { OnHostUserButtonClick(); });
+  form.OnElementEvent(L"editInviteExternalUserButton", hv::event::kClick,
+                      [this] { OnEditInviteExternalUserClick(); });
+  form.OnElementEvent(L"editHostExternalUserButton", hv::event::kClick,
+                      [this] { OnEditHostExternalUserClick(); });
   form.OnElementEvent(L"MemberCountTipsButton", hv::event::kClick,
-                      [this] { ShowElement(L"MemberCountTipsPanel", false); });
+                      [this] { OnMemberCountTipsButtonClick(); });
   form.OnElementEvent(L"MemberCountLearnMore", hv::event::kClick, [this] {
     this->form().SendAction(Action::kMemberCountLearnMore, learn_more_value_);
   });
@@ -185,7 +180,7 @@ bool ScheduleInviteeSection::OnViewEvent(AppBaseView* /*sender*/, ViewEvent even
   return false;
 }
 
-void ScheduleInviteeSection::OnExternalListUpdated(Strip& strip, const Variant& state) {
+void ScheduleInviteeSection::UpdateStrip(Strip& strip, const Variant& state) {
   if (state.IsNull()) return;
   const StripNames& names = strip.names;
   const hv::Ref<IHVFrame> root = form().form_frame();
@@ -212,7 +207,7 @@ void ScheduleInviteeSection::OnExternalListUpdated(Strip& strip, const Variant& 
   if (visible) strip.avatars.SetPeople(strip.list);
 }
 
-void ScheduleInviteeSection::OnExternalModeChanged(Strip& strip, const Variant& mode) {
+void ScheduleInviteeSection::SwitchMode(Strip& strip, const Variant& mode) {
   if (!mode.IsBool()) return;
   strip.mode = mode.AsBool();
   hv::helper::SetChildHidden(form().form_frame(), strip.names.mode_frame, !strip.mode);
@@ -242,6 +237,23 @@ void ScheduleInviteeSection::PickFromLattix(UserType user_type) {
                              Variant::Object({{kInviteList, contacts}, {kUserType, user_type}}));
              form.SendAction(Action::kLattixPickDone, code);
            }});
+}
+
+void ScheduleInviteeSection::EditLattixList(UserType user_type) {
+  form().SendAction(Action::kEditLattixList, Variant::Object({{kUserType, user_type}}));
+}
+
+void ScheduleInviteeSection::OnInviteListUiInternalMember(const Variant& value) {
+  // The model's own record of the members; nothing shows it.
+  if (value.IsNull()) ORVANE_LOG(Error) << "param is nullptr.";
+}
+
+void ScheduleInviteeSection::OnMemberCountTipsVisible(const Variant& shown) {
+  ShowElement(L"MemberCountTipsPanel", shown);
+}
+
+void ScheduleInviteeSection::OnMemberCountTipsButtonClick() {
+  ShowElement(L"MemberCountTipsPanel", false);
 }
 
 void ScheduleInviteeSection::OnMemberCountUpdated(const Variant& count) {

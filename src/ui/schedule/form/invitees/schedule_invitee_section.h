@@ -47,12 +47,27 @@ class ScheduleInviteeSection : public ScheduleFormSection {
     AvatarStrip avatars;
   };
 
-  void OnExternalListUpdated(Strip& strip, const Variant& state);
-  void OnExternalModeChanged(Strip& strip, const Variant& mode);
+  void OnInviteListUiInternalMember(const Variant& value);
+  void OnExternalInviteListUpdated(const Variant& state) { UpdateStrip(invitees_, state); }
+  void OnExternalHostListUpdated(const Variant& state) { UpdateStrip(hosts_, state); }
+  void OnExternalInviteModeChanged(const Variant& mode) { SwitchMode(invitees_, mode); }
+  void OnExternalHostModeChanged(const Variant& mode) { SwitchMode(hosts_, mode); }
+  void EnsureExternalInviteListView() { EnsureStripList(invitees_); }
+  void EnsureExternalHostListView() { EnsureStripList(hosts_); }
+  void OnInviteUserButtonClick() { PickFromLattix(UserType::kInvitee); }
+  void OnHostUserButtonClick() { PickFromLattix(UserType::kHost); }
+  void OnEditInviteExternalUserClick() { EditLattixList(UserType::kInvitee); }
+  void OnEditHostExternalUserClick() { EditLattixList(UserType::kHost); }
+  void OnMemberCountTipsButtonClick();
+  void OnMemberCountUpdated(const Variant& count);
+  void OnMemberCountTipsVisible(const Variant& shown);
+  void OnMemberCountTipsContent(const Variant& tips);
+
+  void UpdateStrip(Strip& strip, const Variant& state);
+  void SwitchMode(Strip& strip, const Variant& mode);
   void EnsureStripList(Strip& strip);
   void PickFromLattix(UserType user_type);
-  void OnMemberCountUpdated(const Variant& count);
-  void OnMemberCountTipsContent(const Variant& tips);
+  void EditLattixList(UserType user_type);
   void ShowElement(std::wstring_view name, const Variant& shown);
   Variant ListOf(const Strip& strip, const Variant& box_list) const;
 
