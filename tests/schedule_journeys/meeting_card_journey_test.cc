@@ -84,14 +84,14 @@ TEST_F(MeetingCardJourney, ModifyingOpensTheFormForTheMeeting) {
   OpenCard();
   user_.Click("MoreOptButton");
   user_.Click("ModifyButton");
-  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  user_.WaitForText("scheduleWnd/SubjectEdit", kSubject);
   EXPECT_FALSE(user_.IsShown("scheduleCompleteView"));
   user_.Click("scheduleWnd/closebutton");
   user_.WaitUntilGone("scheduleWnd");
 
   user_.Click(RowMenuButton());
   user_.Click(Text(L"Edit meeting"));
-  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  user_.WaitForText("scheduleWnd/SubjectEdit", kSubject);
   EXPECT_FALSE(user_.IsShown("scheduleCompleteView"));
 }
 

@@ -21,7 +21,6 @@
 #include "ui/schedule/search/schedule_invite_search_view.h"
 #include "ui/schedule/search/search_events.h"
 #include "uikit/helper/hv_helper_func.h"
-#include "util/app_text.h"
 #include "util/log.h"
 #include "util/outlook.h"
 #include "util/text.h"
@@ -371,9 +370,7 @@ void ScheduleMeetingView::SetBusy(bool busy) {
 // ---- Texts
 
 void ScheduleMeetingView::OnUiDataUpdated(const Variant& data) {
-  if (data.IsNull()) return;
-  const IHVFrame* form = root_frame().Get();
-  if (!form) return;
+  if (data.IsNull() || !root_frame()) return;
   SetChildStaticTextsFromVariant(root_frame(), data, kLabels);
   for (const auto& [element, key] : kSwitchCaptions) {
     SetChildCheckButtonTextFromVariant(root_frame(), data, element, key);

@@ -4,9 +4,7 @@
 #include <oleauto.h>
 
 #include <memory>
-#include <utility>
 
-#include "basalt/strings.h"
 #include "contract/schedule_complete.h"
 #include "util/date_time.h"
 #include "util/log.h"

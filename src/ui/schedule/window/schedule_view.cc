@@ -49,10 +49,12 @@ ScheduleView::~ScheduleView() {
 }
 
 void ScheduleView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kWindowTitle, [this](const Variant& title) {
-    if (const hv::Ref<IHVWin> own = window()) own->SetTitle(title.AsWStr());
-    SetChildStaticText(root_frame(), L"title", title.AsStr());
-  });
+  Subscribe(model, Property::kWindowTitle, &ScheduleView::OnWindowTitleChanged);
+}
+
+void ScheduleView::OnWindowTitleChanged(const Variant& title) {
+  if (const hv::Ref<IHVWin> own = window()) own->SetTitle(title.AsWStr());
+  SetChildStaticText(root_frame(), L"title", title.AsStr());
 }
 
 hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
@@ -62,7 +64,7 @@ hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*
     ORVANE_LOG(Failure) << "create wnd err";
     return nullptr;
   }
-  if (const hv::Ref<IHVWin> own = window()) own->Center();
+  if (const hv::Ref<IHVWin> own = window()) hv::helper::CenterWindow(own);
   const std::weak_ptr<AppBaseView> self = weak_from_this();
   if (form_) form_->Init(self, wnd);
   if (card_) card_->Init(self, wnd);
@@ -75,7 +77,7 @@ hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*
 
 void ScheduleView::OnActivate() {
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kNative, &ScheduleView::OnWindowMessage);
-  OnClick(L"closebutton", &ScheduleView::ClosePage);
+  OnClick(L"closebutton", &ScheduleView::OnCloseBtnClick);
 }
 
 void ScheduleView::OnDeactivate() {
@@ -163,8 +165,8 @@ bool ScheduleView::OnFormEvent(ScheduleMeetingView::WindowEvent event, const Var
     case ScheduleMeetingView::WindowEvent::kCalendarShare:
       SetLoadingText(ZRLoadString(L"IDS_SCHEDULE_MEETING_SCHEDULING"));
       ShowLoading(true);
-      ExportToOutlook(argument);
       timeout_.SetTimeout(kExportTimeoutMs);
+      ExportToOutlook(argument);
       return true;
   }
   return false;
@@ -179,8 +181,8 @@ bool ScheduleView::OnCardEvent(ScheduleCompleteView::WindowEvent event, const Va
       ClosePage();
       return true;
     case ScheduleCompleteView::WindowEvent::kAddAppointment:
-      ExportToOutlook(argument);
       card_export_ = true;
+      ExportToOutlook(argument);
       return true;
   }
   return false;
@@ -216,8 +218,10 @@ void ScheduleView::OnAsyncCall(ZRTimerId id) {
   if (id == kRaiseWindow && window()) window()->BringToTop();
 }
 
+// An export that could not even be queued has failed at once.
 void ScheduleView::ExportToOutlook(const Variant& entry) {
-  schedule::ExportToOutlook(entry, root_frame() ? root_frame()->GetHwnd() : nullptr);
+  const HWND notify = root_frame() ? root_frame()->GetHwnd() : nullptr;
+  if (!schedule::ExportToOutlook(entry, notify)) OnExportFailed();
 }
 
 void ScheduleView::ShowLoading(bool show) {
@@ -253,5 +257,8 @@ void ScheduleView::ShowScheduleFailed() {
 }
 
 void ScheduleView::CancelTimeout() { timeout_.EraseAll(); }
+
+// The cover leaves this button usable, so that a failed export can be left.
+void ScheduleView::OnCloseBtnClick() { ClosePage(); }
 
 void ScheduleView::ClosePage() { CallPage(page::kSchedule, command::kClose); }

@@ -48,6 +48,8 @@ class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
   bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                    Variant* reply) override;
 
+  void OnWindowTitleChanged(const Variant& title);
+  void OnCloseBtnClick();
   bool OnFormEvent(ScheduleMeetingView::WindowEvent event, const Variant& argument);
   bool OnCardEvent(ScheduleCompleteView::WindowEvent event, const Variant& argument);
   void OnWindowMessage(hv::Message& message);
