@@ -105,6 +105,11 @@ TEST_F(ScheduleMeetingViewTest, ShowingDecidesBetweenANewMeetingAndAModification
   // The window's hide leaves it.
   form_->SendViewEventTo(form_.get(), ScheduleMeetingView::Event::kHide);
   EXPECT_FALSE(form_->modify_mode());
+  // A new meeting starts with its subject.
+  user_.Click("LocationEdit");
+  EXPECT_FALSE(user_.Find("SubjectEdit")->HasFocus());
+  ShowForm();
+  EXPECT_TRUE(user_.Find("SubjectEdit")->HasFocus());
 }
 
 class ScheduleMeetingViewFromCardTest : public ScheduleMeetingViewTest {

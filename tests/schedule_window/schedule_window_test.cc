@@ -169,8 +169,14 @@ class ScheduleViewTest : public testing::Test {
     CoUninitialize();
   }
 
+  // The form's model asks for the appointment of a meeting just scheduled, and the form hands it
+  // to the window.
   void ExportFromForm() {
-    view_->SendViewEventTo(view_.get(), ScheduleMeetingView::WindowEvent::kCalendarShare, Entry());
+    namespace form = contract::schedule_form;
+    form_model()->SendCommand(form::Property::kCalendarShare,
+                              Variant::Object({{form::kCalendarAppNameKey, form::kOutlook},
+                                               {card::kShareToCalendar, Entry()},
+                                               {card::kShareToEmail, Variant::Object()}}));
   }
 
   void ShowCard() {
@@ -193,6 +199,10 @@ class ScheduleViewTest : public testing::Test {
   std::wstring LoadingText() { return user_.TextOf("LoadingStatic"); }
 
   test::RecordingRuntime::ModelPtr card_model() { return runtime_.Model(card::kModelId); }
+  // The form's, which was handed out first.
+  test::RecordingRuntime::ModelPtr form_model() {
+    return runtime_.Models(contract::schedule_form::kModelId).front();
+  }
 
   RecordingPages pages_{{page::kSchedule, page::kPstnNumbers, page::kIdentityVerification}};
   test::RecordingAppRuntime runtime_;
@@ -208,6 +218,10 @@ TEST_F(ScheduleViewTest, AFormExportCoversTheWindowAndClosesThePageWhenOutlookHa
   EXPECT_EQ(LoadingText(), ZRLoadString(L"IDS_SCHEDULE_MEETING_SCHEDULING"));
   EXPECT_TRUE(user_.WaitUntil([&] { return !pages_.Take().empty(); }));
   EXPECT_FALSE(user_.IsShown("MaskFrame"));
+  // The form tells its model that the calendar has the meeting.
+  EXPECT_EQ(
+      form_model()->actions.Count(framework::Id(contract::schedule_form::Action::kCalendarShared)),
+      1);
 }
 
 TEST_F(ScheduleViewTest, AFailedFormExportSaysSoAndLeavesTheCloseButton) {

@@ -113,9 +113,9 @@ Variant CalendarShare(const ScheduledMeeting& meeting) {
                          {card::kEntryUrl, request.location},
                          {card::kEntryBegin, static_cast<uint64_t>(request.begin)},
                          {card::kEntryEnd, static_cast<uint64_t>(request.end)}})},
-       {kShareToEmail,
-        Variant::Object({{kToRecipients, Variant::Array()},
-                         {kMessage, Text("IDS_DEMO_FORM_INVITATION", {request.subject, meeting.code})}})}});
+       {kShareToEmail, Variant::Object({{kToRecipients, Variant::Array()},
+                                        {kMessage, Text("IDS_DEMO_FORM_INVITATION",
+                                                        {request.subject, meeting.code})}})}});
 }
 
 }  // namespace
@@ -139,11 +139,13 @@ ScheduleFormModel::ScheduleFormModel() {
   On(Action::kSchedule, [this](const Variant& request) { Submit(request, /*modify=*/false); });
   On(Action::kModify, [this](const Variant& request) { Submit(request, /*modify=*/true); });
   Publish(Property::kMaxSubjectLength, int64_t{ScheduleService::kMaxSubjectWeight});
-  Publish(Property::kUiData, UiData());
   Publish(Property::kDocumentsText, Text("IDS_DEMO_FORM_DOCUMENTS_BUTTON"));
   Publish(Property::kScheduleButtonText, Text("IDS_DEMO_FORM_SCHEDULE"));
   Publish(Property::kCalendarAppName, "");
   for (const auto& make : PartFactories()) parts_.push_back(make(*this));
+  Variant ui_data = UiData();
+  for (const auto& part : parts_) part->AddUiData(ui_data);
+  Publish(Property::kUiData, std::move(ui_data));
   draft_.Reset();
   for (const auto& part : parts_) part->OnOpened();
 }
@@ -201,12 +203,12 @@ void ScheduleFormModel::ShowInvitation() {
   const ScheduledMeeting* meeting = service_.Find(draft_.appointment_id);
   if (!meeting) return;
   namespace card = contract::schedule_complete;
-  const Variant item = Variant::Object(
-      {{card::kMeetingId, static_cast<int64_t>(meeting->appointment_id)},
-       {card::kMeetingCode, meeting->code}});
+  const Variant item =
+      Variant::Object({{card::kMeetingId, static_cast<int64_t>(meeting->appointment_id)},
+                       {card::kMeetingCode, meeting->code}});
   Route({.scheme = contract::page::kScheduleInvite,
-         .params = Variant::Object({{kMeetingItem, item},
-                                    {kShareTitle, Text("IDS_DEMO_FORM_SHARE_TITLE")}})});
+         .params = Variant::Object(
+             {{kMeetingItem, item}, {kShareTitle, Text("IDS_DEMO_FORM_SHARE_TITLE")}})});
 }
 
 const ModelRegistration<ScheduleFormModel> kRegistration(kModelId);

@@ -38,6 +38,9 @@ class ScheduleFormPart {
   virtual void OnOpened() {}
   // The request is being made: the part adds to it what the draft keeps of its section.
   virtual void CompleteRequest(MeetingRequest& /*request*/) {}
+  // The part adds the texts and first values of its section to the form's UI data
+  // (Property::kUiData), which the model publishes once all parts are made.
+  virtual void AddUiData(Variant& /*ui_data*/) {}
 
  protected:
   ScheduleFormModel& model() const { return model_; }

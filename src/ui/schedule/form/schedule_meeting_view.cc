@@ -223,8 +223,6 @@ void ScheduleMeetingView::BindElements() {
                  [this] { SendAction(Action::kSimTipEntered); });
   OnElementEvent(L"SimTipBtn", hv::event::kPointerLeave,
                  [this] { SendAction(Action::kSimTipLeft); });
-  OnElementEvent(L"MemberCountLearnMore", hv::event::kClick,
-                 [this] { SendAction(Action::kMemberCountLearnMore, learn_more_value_); });
   for (const wchar_t* name : {L"CapacityCardText", L"CapacityCardBtnChange"}) {
     OnElementEvent(name, hv::event::kClick, [this] { SendAction(Action::kCapacityCardChange); });
   }
@@ -259,13 +257,14 @@ void ScheduleMeetingView::SelectCalendar() {
   SetCheckButtonChecked(outlook ? kOtherCalendarButton : kOutlookButton, false);
 }
 
-void ScheduleMeetingView::Show(bool /*visible*/, const Variant& params) {
+void ScheduleMeetingView::Show(bool visible, const Variant& params) {
   if (!parent_frame()) {
     ORVANE_LOG(Error) << "parent_frame_ is nullptr.";
     return;
   }
   if (params.IsNull()) {
     modify_mode_ = false;
+    if (visible) FocusSubject();
     return;
   }
   if (params.Has(kInviteListArray)) {
@@ -282,6 +281,12 @@ void ScheduleMeetingView::Show(bool /*visible*/, const Variant& params) {
     modify_mode_ = false;
   }
   if (params.Has(kWatermarkType)) watermark_type_ = params.GetUint32(kWatermarkType);
+  if (visible && !modify_mode_) FocusSubject();
+}
+
+// A new meeting starts with its subject.
+void ScheduleMeetingView::FocusSubject() {
+  if (const auto subject = FindElement(L"SubjectEdit")) subject->SetFocus();
 }
 
 void ScheduleMeetingView::UpdateDocList(const Variant& params) {

@@ -129,8 +129,6 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void SendToWindow(WindowEvent event, const Variant& argument = {});
   // Brings the end of the form into view, as after a row was added there.
   void ScrollToEnd();
-  // The argument of the member count's "learn more", which the invitee section keeps here.
-  void set_learn_more_value(std::string value) { learn_more_value_ = std::move(value); }
 
  private:
   void SubscribeProperties(Model* model) override;
@@ -153,6 +151,7 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void OnCompleteButtonClick();
   Variant MakeRequest();
   void SelectCalendar();
+  void FocusSubject();
 
   void SetBusy(bool busy);
   void ClosePopups(IHVElement* target);
@@ -184,7 +183,6 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   int64_t max_subject_length_ = 0;
   bool support_watermark_type_ = false;
   std::wstring internal_meeting_tip_;
-  std::string learn_more_value_;
   bool radio_guard_ = false;
   bool first_fill_ = true;
   // The last values of the calendar properties.
