@@ -195,7 +195,8 @@ void ScheduleInviteeSection::UpdateStrip(Strip& strip, const Variant& state) {
   if (&strip == &invitees_ && state.Has(kHostPickText)) {
     SetChildButtonText(root, L"HostExternalUserButton", state.GetStr(kHostPickText));
   }
-  if (const auto line = form().FindElement(names.under_line)) {
+  const auto line = form().FindElement(names.under_line);
+  if (line && state.Has(kUnderLineColor)) {
     hv::helper::SetBackgroundColor(line, state.GetUint32(kUnderLineColor));
   }
   const std::string color = state.GetStr(kInviteCountTextColor);
