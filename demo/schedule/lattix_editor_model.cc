@@ -45,10 +45,10 @@ class LattixEditorModel : public ModelOf<Contract> {
     On(Action::kDeselectAll, [this] { TickShown(false); });
     On(Action::kDelete, &LattixEditorModel::DeleteTicked);
     On(Action::kPicked, &LattixEditorModel::AddPicked);
-    On(Action::kSessionFailed, [this](const Variant& code) { Toast(DescribeSession(code)); });
-    On(Action::kPickFailed, [this](const Variant& code) {
-      Toast(Text("IDS_DEMO_LATTIX_PICK_FAILED", {std::to_string(code.AsInt64())}));
-    });
+    On(Action::kSessionFailed,
+       [this](const Variant& code) { Toast(DescribeSessionFailure(code.AsInt64())); });
+    On(Action::kPickFailed,
+       [this](const Variant& code) { Toast(DescribePickFailure(code.AsInt64())); });
     On(Action::kClosed, &LattixEditorModel::Close);
   }
 
@@ -110,12 +110,6 @@ class LattixEditorModel : public ModelOf<Contract> {
     std::vector<LattixPerson> people;
     for (const Row& row : rows_) people.push_back(row.person);
     return people;
-  }
-
-  static std::string DescribeSession(const Variant& code) {
-    if (code.AsInt64() == kSessionUnknownUser) return Text("IDS_DEMO_LATTIX_NOT_LINKED");
-    if (code.AsInt64() == kSessionUnreachable) return Text("IDS_DEMO_LATTIX_UNREACHABLE");
-    return Text("IDS_DEMO_LATTIX_SESSION_FAILED", {std::to_string(code.AsInt64())});
   }
 
   void PublishState() {

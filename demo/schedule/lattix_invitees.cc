@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "contract/schedule_invite_lattix.h"
+#include "demo/core/text.h"
+
 namespace demo {
 
 void AddPeople(std::vector<LattixPerson>& list, const std::vector<LattixPerson>& people) {
@@ -16,6 +19,17 @@ void AddPeople(std::vector<LattixPerson>& list, const std::vector<LattixPerson>&
 
 std::string DisplayName(const LattixPerson& person) {
   return person.name.empty() ? person.open_userid : person.name;
+}
+
+std::string DescribeSessionFailure(int64_t code) {
+  using namespace contract::schedule_invite_lattix;
+  if (code == kSessionUnknownUser) return Text("IDS_DEMO_LATTIX_NOT_LINKED");
+  if (code == kSessionUnreachable) return Text("IDS_DEMO_LATTIX_UNREACHABLE");
+  return Text("IDS_DEMO_LATTIX_SESSION_FAILED", {std::to_string(code)});
+}
+
+std::string DescribePickFailure(int64_t code) {
+  return Text("IDS_DEMO_LATTIX_PICK_FAILED", {std::to_string(code)});
 }
 
 void LattixInvitees::Add(Kind kind, const std::vector<LattixPerson>& people) {

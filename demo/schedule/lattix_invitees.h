@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,9 @@ void AddPeople(std::vector<LattixPerson>& list, const std::vector<LattixPerson>&
 
 // What an avatar and a row show of somebody: the name, or else the id.
 std::string DisplayName(const LattixPerson& person);
+
+// What the user is told when Lattix gave no session, or its picker failed, with the code.
+std::string DescribeSessionFailure(int64_t code);
+std::string DescribePickFailure(int64_t code);
 
 }  // namespace demo

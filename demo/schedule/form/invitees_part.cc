@@ -55,7 +55,7 @@ class InviteesPart : public ScheduleFormPart {
       this->model().Toast(DescribeSessionFailure(code.AsInt64()));
     });
     model.On(Action::kLattixPickFailed, [this](const Variant& code) {
-      this->model().Toast(Text("IDS_DEMO_LATTIX_PICK_FAILED", {std::to_string(code.AsInt64())}));
+      this->model().Toast(DescribePickFailure(code.AsInt64()));
     });
     model.On(Action::kEditLattixList, [this](const Variant& request) { OpenEditor(request); });
     model.On(Action::kPickMembers, [this](const Variant& picks) {
@@ -151,12 +151,6 @@ class InviteesPart : public ScheduleFormPart {
         Variant::Object({{kTipsText, Text("IDS_DEMO_LATTIX_MEMBER_TIPS", {std::to_string(most)})},
                          {kClickSpan, Variant::Object({{kSpan, Text("IDS_DEMO_LATTIX_LEARN_MORE")},
                                                        {kUrl, contract::page::kUpgrade}})}}));
-  }
-
-  static std::string DescribeSessionFailure(int64_t code) {
-    if (code == editor::kSessionUnknownUser) return Text("IDS_DEMO_LATTIX_NOT_LINKED");
-    if (code == editor::kSessionUnreachable) return Text("IDS_DEMO_LATTIX_UNREACHABLE");
-    return Text("IDS_DEMO_LATTIX_SESSION_FAILED", {std::to_string(code)});
   }
 
   size_t box_invitees_ = 0;
