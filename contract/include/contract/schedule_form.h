@@ -57,6 +57,13 @@ enum class Action {
   kUntilRulesShown = 49,     // None: after the switch, and after the end rules opened.
 
   // ---- Invitees (owned by the invitee section)
+  kLattixPicked = 33,         // {kInviteList: [{kOpenUserId, kName}], kUserType}: Lattix's picks.
+  kLattixPick = 35,           // None: a Lattix button, before Lattix is asked for a session.
+  kLattixPickDone = 36,       // Int64: Lattix's status, 0, after kLattixPicked.
+  kEditLattixList = 37,       // {kUserType}: the edit button of a Lattix strip.
+  kLattixSessionFailed = 38,  // Int: why no session with Lattix was made.
+  kLattixPickFailed = 39,     // Int64: the code of Lattix's error.
+  kMemberBoxFocused = 50,     // {kUserType}: a box's edit took the keyboard, or the host picker.
 };
 
 enum class Property {
@@ -347,5 +354,30 @@ inline constexpr char kTextUntilRule[] = "text_period_meeting_until_rule";
 inline constexpr char kShowPeriodNew[] = "show_period_new";
 
 // ---- Invitees (owned by the invitee section)
+
+// Property::kInviteListState and kHostListState: a Lattix strip.
+inline constexpr char kInviteListVisibility[] = "invite_list_visibility";  // Bool: the avatars.
+inline constexpr char kInviteCountText[] = "invite_count_text";
+inline constexpr char kInviteListCounts[] = "invite_list_counts";  // Int: from 8, the more mark.
+inline constexpr char kInviteCountsOverLimit[] = "invite_counts_over_limit";  // Bool.
+inline constexpr char kInviteLimitCountText[] = "invite_limit_count_text";
+// In the invitees' state only: the text of the hosts' Lattix button.
+inline constexpr char kHostPickText[] = "external_invite_title_text_host";
+inline constexpr char kUnderLineColor[] = "invite_under_line_color";        // Int: ARGB.
+inline constexpr char kInviteCountTextColor[] = "invite_count_text_color";  // "#RRGGBB", or empty.
+// kInviteListArray: the avatar data of each person, which the request sends as they are.
+
+// Action::kLattixPicked.
+inline constexpr char kOpenUserId[] = "open_userid";
+inline constexpr char kName[] = "name";
+
+// Property::kMemberCount.
+inline constexpr char kVisibility[] = "visibility";
+inline constexpr char kTextDesc[] = "text_desc";
+// Property::kMemberCountLearnMore.
+inline constexpr char kClickSpan[] = "click_span";  // {kSpan, kUrl}, or absent: no link.
+inline constexpr char kSpan[] = "span";
+inline constexpr char kUrl[] = "url";  // Sent back as Action::kMemberCountLearnMore.
+inline constexpr char kTipsText[] = "text";
 
 }  // namespace contract::schedule_form
