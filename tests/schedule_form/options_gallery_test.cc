@@ -11,9 +11,9 @@ TEST_F(ScheduleFormOptionsGallery, ThePersonalAccountsOptions) {
   Open(Account::Identity::kPersonal);
   user_.Fill("SubjectEdit", L"设计评审 🎨 Design review");
   user_.Fill("LocationEdit", L"Harbor room, 3rd floor");
+  ScrollTo("PasswordTitleStatic");
   user_.Click("PasswordButton");
   user_.Fill("PasswordEdit", L"2468");
-  ScrollTo("PasswordTitleStatic");
   user_.Shoot("schedule_form_options");
 }
 
