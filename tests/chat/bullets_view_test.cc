@@ -7,6 +7,7 @@
 #include "chat/over_stage_test.h"
 #include "ui/inmeeting/im/bullet_emoji_select_view.h"
 #include "ui/inmeeting/im/emoji_float_wnd_view.h"
+#include "ui/inmeeting/im/over_video_window.h"
 
 namespace {
 
@@ -100,18 +101,79 @@ TEST_F(BulletsViewTest, FiveBulletsShowNewestAtTheBottomAndASixthPushesOutTheOld
   EXPECT_TRUE(window_.Find(L"EmojiPanel")->IsVisible());
 }
 
-// The tiles under the container compose a layer for it only while it shows.
-TEST_F(BulletsViewTest, WhileHiddenNothingLiesOverTheVideo) {
-  const hv::Ref<IHVFrame> container = window_.Find(L"rootView");
-  EXPECT_TRUE(container->IsVisible());
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND below = GetWindow(upper, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+    if (below == lower) return true;
+  }
+  return false;
+}
+
+TEST(OverVideoPlacement, KeepsItsCornerOfTheVideoAtEveryScale) {
+  using enum OverVideoPlacement::Anchor;
+  const RECT video = {100, 50, 1100, 750};
+  const struct {
+    OverVideoPlacement placement;
+    float scale;
+    POINT corner;
+  } cases[] = {
+      {{kBottomLeft, 16, 92}, 1.0f, {116, 750 - 92 - 40}},
+      {{kBottomLeft, 16, 92}, 1.5f, {124, 750 - 138 - 40}},
+      {{kTopCenter, 0, 48}, 1.0f, {100 + (1000 - 300) / 2, 98}},
+      {{kTopCenter, 0, 48}, 1.5f, {100 + (1000 - 300) / 2, 122}},
+  };
+  for (const auto& [placement, scale, corner] : cases) {
+    SCOPED_TRACE(scale);
+    const POINT placed = PlaceOverVideo(video, {300, 40}, placement, scale);
+    EXPECT_EQ(placed.x, corner.x);
+    EXPECT_EQ(placed.y, corner.y);
+  }
+}
+
+// The bullets lie in a window of their own, so that the video under them draws no layer for them.
+TEST_F(BulletsViewTest, TheirWindowOfItsOwnLiesOverTheVideoOnlyWhileTheyShow) {
+  const hv::Ref<IHVWin> bullets = Overlay("BulletMsgWnd");
+  EXPECT_EQ(GetWindow(bullets->GetHwnd(), GW_OWNER), window_->GetHwnd());
+  EXPECT_TRUE(window_.Find(L"rootView")->GetChildren().empty());
+  const RECT video = window_.Find(L"rootView")->GetScreenRect();
+  const RECT placed = bullets->GetScreenRect();
+  EXPECT_EQ(placed.left, video.left + 16);
+  EXPECT_EQ(placed.bottom, video.bottom - 92);
+
   model_->Publish(Property::kHidden, true);
   user_.RunUntilIdle();
-  EXPECT_TRUE(container->IsHidden());
-  EXPECT_FALSE(user_.IsShown("BullteMsgPanel"));
+  EXPECT_TRUE(bullets->IsHidden());
   model_->Publish(Property::kHidden, false);
   user_.RunUntilIdle();
-  EXPECT_TRUE(container->IsVisible());
   EXPECT_TRUE(user_.IsShown("HideBullteMsgPanel"));
+}
+
+TEST_F(BulletsViewTest, TheirWindowFollowsTheMeetingWindow) {
+  const hv::Ref<IHVWin> bullets = Overlay("BulletMsgWnd");
+  const auto offset = [&] {
+    const RECT video = window_.Find(L"rootView")->GetScreenRect();
+    const RECT placed = bullets->GetScreenRect();
+    return std::pair{placed.left - video.left, video.bottom - placed.bottom};
+  };
+  const auto start = offset();
+  window_->SetRect({40, 30, 900, 640});
+  user_.RunUntilIdle();
+  EXPECT_EQ(offset(), start);
+
+  window_->Minimize();
+  user_.WaitUntil([&] { return bullets->IsHidden(); });
+  window_->Restore();
+  user_.WaitUntil([&] { return bullets->IsVisible(); });
+  EXPECT_EQ(offset(), start);
+
+  window_->SetFullScreen(true);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(IsAbove(bullets->GetHwnd(), window_->GetHwnd()));
+  EXPECT_EQ(offset(), start);
+  window_->SetFullScreen(false);
+  user_.RunUntilIdle();
+  EXPECT_FALSE(bullets->IsTopMost()) << "It would lie over other programs";
+  EXPECT_TRUE(IsAbove(bullets->GetHwnd(), window_->GetHwnd()));
+  EXPECT_EQ(offset(), start);
 }
 
 TEST_F(BulletsViewTest, ABulletStaysFiveSecondsThenFadesAndGoes) {

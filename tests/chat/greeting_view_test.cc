@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "chat/over_stage_test.h"
 #include "ui/inmeeting/im/solicitude_float_wnd_view.h"
 
@@ -26,13 +28,18 @@ class GreetingViewTest : public test::OverStageTest<SolicitudeWndView> {
 
 TEST_F(GreetingViewTest, AGreetingWaitsSoftlyThenFadesAtThePaceItIsGiven) {
   Fade(10);
-  EXPECT_FALSE(user_.IsShown("SolicitudePanel"));
-  EXPECT_TRUE(window_.Find(L"rootView")->IsHidden()) << "No layer over the video while empty";
+  EXPECT_FALSE(user_.IsShown("SolicitudeWnd")) << "No window over the video while empty";
 
   Greet("Good morning, Ada", 0);
   EXPECT_EQ(user_.TextOf("nickName"), L"Good morning, Ada");
   EXPECT_TRUE(user_.IsShown("solicitudeImg"));
-  EXPECT_FALSE(window_.Find(L"rootView")->IsHidden());
+  // A window of its own, at the top of the video and in its middle.
+  const hv::Ref<IHVWin> greeting = Overlay("SolicitudeWnd");
+  EXPECT_EQ(GetWindow(greeting->GetHwnd(), GW_OWNER), window_->GetHwnd());
+  const RECT video = window_.Find(L"rootView")->GetScreenRect();
+  const RECT placed = greeting->GetScreenRect();
+  EXPECT_EQ(placed.top, video.top + 48);
+  EXPECT_LE(std::abs((placed.left - video.left) - (video.right - placed.right)), 1);
   user_.Advance(1000);
   EXPECT_EQ(Item()->GetOpacity(), SolicitudeView::kStartOpacity);
 
@@ -44,7 +51,7 @@ TEST_F(GreetingViewTest, AGreetingWaitsSoftlyThenFadesAtThePaceItIsGiven) {
   user_.Advance(20);
   EXPECT_FALSE(Item());
   EXPECT_FALSE(user_.IsShown("SolicitudePanel"));
-  EXPECT_TRUE(window_.Find(L"rootView")->IsHidden());
+  EXPECT_TRUE(greeting->IsHidden());
 }
 
 TEST_F(GreetingViewTest, OneGreetingIsShownForEachBuildAndOnlyTheClockHasAnIcon) {

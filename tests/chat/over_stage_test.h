@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "basalt/timer.h"
+#include "hv/window.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
@@ -12,8 +13,8 @@
 
 namespace test {
 
-// A view that floats over the meeting's stage, built in a window of its own with a recording model
-// of `model_id`. Its timers move only when the test advances them.
+// A view that floats over the meeting's stage, over a window that stands for the meeting window,
+// with a recording model of `model_id`. Its timers move only when the test advances them.
 template <class View>
 class OverStageTest : public testing::Test {
  protected:
@@ -21,6 +22,9 @@ class OverStageTest : public testing::Test {
     view_ = ::MakeView<View>(model_);
     view_->Init({}, window_.Find(L"rootView"));
   }
+
+  // The view's own window over the stage, while it shows.
+  hv::Ref<IHVWin> Overlay(const char* name) { return user_.Find<IHVWin>(name); }
 
   basalt::ManualClock clock_;
   RecordingAppRuntime runtime_;

@@ -66,10 +66,11 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
   interpretation_switch->Init(parent, FindChildFrame(window, L"rootView"));
 
   bullets = MakeView<EmojiFloatWndView>(orvane::GetAppViewModel(contract::bullet_chat::kModelId));
-  bullets->Init(parent, FindChildFrame(window, L"emojiPanelContainer"));
+  // Each in a window of its own over the video.
+  bullets->Init(parent, FindChildFrame(window, L"rootView"));
 
   greeting = MakeView<SolicitudeWndView>(orvane::GetAppViewModel(contract::greeting::kModelId));
-  greeting->Init(parent, FindChildFrame(window, L"solicitudePanelContainer"));
+  greeting->Init(parent, FindChildFrame(window, L"rootView"));
 }
 
 void InMeetingChildren::Dispose() {

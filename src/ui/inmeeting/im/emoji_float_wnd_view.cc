@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "contract/chat_member_select.h"
 #include "hv/events.h"
 #include "ui/inmeeting/im/bullet_emoji_select_view.h"
+#include "ui/inmeeting/im/bullet_member_select_panel.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/text.h"
@@ -19,6 +21,10 @@ constexpr int kBlinkSteps = 24;
 constexpr int kBlinkPhase = 6;
 constexpr int kBlinkDrop = 21;
 constexpr int kBlinkLow = 128;
+
+// Above the big tile's name plate and the bottom toolbar, as far in as the plate.
+constexpr OverVideoPlacement kPlacement = {
+    .anchor = OverVideoPlacement::Anchor::kBottomLeft, .side_margin = 16, .edge_margin = 92};
 
 void SetHidden(IHVFrame* element, bool hidden) {
   if (element) element->SetHidden(hidden);
@@ -70,22 +76,23 @@ void EmojiFloatWndView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kHidden, [this](const Variant& hidden) {
     hidden_ = hidden.AsBool();
     SetHidden(panel_, hidden_);
-    SetHidden(host_frame_, hidden_);
+    over_video_.SetWanted(!hidden_);
   });
   Subscribe(model, Property::kEmojiPicker, &EmojiFloatWndView::OnEmojiPickerShow);
 }
 
+// The host is the meeting window's video area.
 hv::Ref<IHVFrame> EmojiFloatWndView::BuildFrame(IHVFrame*, const Variant&) {
-  panel_ = LoadSkin(L"platformxtml:EmojiFloatWnd.xml|BullteMsgPanel", parent_frame());
+  const hv::Ref<IHVWin> window =
+      LoadSkin<IHVWin>(L"platformxtml:EmojiFloatWnd.xml|BulletMsgWnd", parent_frame());
+  panel_ = CreateHVFrameByXtml(L"platformxtml:EmojiFloatWnd.xml|BullteMsgPanel", window);
   if (!panel_) {
     ORVANE_LOG(Failure) << "create the container failed";
-    return nullptr;
+    return window;
   }
-  // The container over the video shows only with the panel, so that the tiles under it compose
-  // no layer for it while the bullets are hidden.
-  host_frame_ = parent_frame();
+  // The emoji picker is built under it, and finds its button there.
+  host_frame_ = window;
   SetHidden(panel_, hidden_);
-  SetHidden(host_frame_, hidden_);
   item_area_ = Find(L"EmojiPanel");
   unfold_button_ = Find<IHVButton>(L"OpenBullteMsgPanel");
   fold_button_ = Find<IHVButton>(L"HideBullteMsgPanel");
@@ -96,7 +103,13 @@ hv::Ref<IHVFrame> EmojiFloatWndView::BuildFrame(IHVFrame*, const Variant&) {
   text_edit_ = Find<IHVEdit>(L"QuickReplyTextEdit");
   emoji_button_ = Find<IHVButton>(L"QuickReplyEmojiBtn");
   delimiter_ = Find(L"QuickReplyDelimiter");
-  return panel_;
+  member_button_ = Find<IHVButton>(L"memberListBtn");
+  member_panel_ = MakeView<BulletMemberSelectPanel>(
+      orvane::GetAppViewModel(contract::chat_member_select::kModelId));
+  member_panel_->Init({}, panel_);
+  over_video_.Attach(window, parent_frame(), kPlacement);
+  over_video_.SetWanted(!hidden_);
+  return window;
 }
 
 void EmojiFloatWndView::OnActivate() {
@@ -105,12 +118,25 @@ void EmojiFloatWndView::OnActivate() {
   OnClick(unfold_button_, [this] { SendAction(Action::kFold, true); });
   OnClick(text_button_, &EmojiFloatWndView::OnQuickReplyTextBtnClick);
   On(emoji_button_, hv::event::kPointerDown, &EmojiFloatWndView::OnQuickReplyEmojiLButtonDown);
-  if (panel_) messages_.AddPreListener(panel_->GetWindow(), &EmojiFloatWndView::PreMessage);
+  if (!panel_) return;
+  messages_.AddPreListener(panel_->GetWindow(), &EmojiFloatWndView::PreMessage);
+  // A click on the video, in the meeting window, closes the text input too.
+  if (IHVWin* const meeting = hv::helper::GetTopFrameWindow(parent_frame())) {
+    messages_.AddPreListener(meeting, &EmojiFloatWndView::PreMessage);
+  }
 }
 
 void EmojiFloatWndView::OnDeactivate() { timer_.EraseAll(); }
 
-void EmojiFloatWndView::OnFrameDestoryed(IHVFrame*) { items_.clear(); }
+void EmojiFloatWndView::OnDispose() {
+  member_panel_.Reset();
+  emoji_picker_.Reset();
+}
+
+void EmojiFloatWndView::OnFrameDestoryed(IHVFrame*) {
+  over_video_.Detach();
+  items_.clear();
+}
 
 void EmojiFloatWndView::OnNewBulletMsg(const Variant& message) {
   if (!item_area_ || !panel_shown_) return;
@@ -207,8 +233,7 @@ void EmojiFloatWndView::OnShowOrHideBulletMsg(const Variant& show) {
 
 void EmojiFloatWndView::OnChatPermissionUpdate(const Variant& permission) {
   const bool only_host = permission.GetBool(kOnlyHost);
-  // The receiver button stays as the skin has it until the choice of receivers comes with the
-  // chat's member list.
+  SetHidden(member_button_, only_host);
   SetHidden(text_edit_, only_host);
   SetHidden(text_tips_, !only_host);
   text_tips_->SetText(permission.GetWStr(kDisabledText));

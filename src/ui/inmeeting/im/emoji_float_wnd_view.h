@@ -6,10 +6,12 @@
 #include "contract/bullet_chat.h"
 #include "hv/message.h"
 #include "ui/inmeeting/im/emoji_itm_view.h"
+#include "ui/inmeeting/im/over_video_window.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
 
 class BulletEmojiSelectView;
+class BulletMemberSelectPanel;
 
 // The opacity of the unfold button at each step of its blink, or nullopt once it is over: it dims
 // twice in about a second and ends opaque.
@@ -20,6 +22,8 @@ int StepDimmingAlpha(int alpha, bool dimmed);
 
 // The chat's messages that float over the meeting while its panel is closed, newest at the bottom,
 // and the quick-reply bar under them. The bar fades while nothing floats and the pointer is away.
+// They lie in a see-through window of their own over the video's bottom left corner, above the
+// big tile's name plate and the toolbar, so that the video under them draws no layer for them.
 class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
  public:
   static constexpr int kTickMs = 41;
@@ -39,6 +43,7 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;
+  void OnDispose() override;
   void OnFrameDestoryed(IHVFrame* root) override;
 
   void OnNewBulletMsg(const Variant& message);
@@ -68,6 +73,7 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   void SendQuickReplyText();
 
   std::list<std::shared_ptr<EmojiItmView>> items_;  // Newest first.
+  OverVideoWindow over_video_;
   hv::Ref<IHVFrame> panel_;
   hv::Ref<IHVFrame> item_area_;
   hv::Ref<IHVFrame> host_frame_;
@@ -80,6 +86,8 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   hv::Ref<IHVEdit> text_edit_;
   hv::Ref<IHVButton> emoji_button_;
   hv::Ref<IHVFrame> delimiter_;
+  hv::Ref<IHVButton> member_button_;
+  ViewHolder<BulletMemberSelectPanel> member_panel_;
   ViewHolder<BulletEmojiSelectView> emoji_picker_;
   CZRTimerCallbackPtr<EmojiFloatWndView> timer_{this, &EmojiFloatWndView::OnAnimationTimer};
   bool idle_ = true;

@@ -8,10 +8,8 @@ namespace {
 
 constexpr int kItemHeight = 30;
 
-// The container over the video: hidden, it costs the tiles under it nothing.
-void SetHidden(IHVFrame* container, bool hidden) {
-  if (container) container->SetHidden(hidden);
-}
+constexpr OverVideoPlacement kPlacement = {.anchor = OverVideoPlacement::Anchor::kTopCenter,
+                                           .edge_margin = 48};
 
 }  // namespace
 
@@ -24,27 +22,37 @@ void SolicitudeWndView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kFadeDuration, &SolicitudeWndView::OnFadeDuration);
 }
 
+// The host is the meeting window's video area.
 hv::Ref<IHVFrame> SolicitudeWndView::BuildFrame(IHVFrame*, const Variant&) {
-  const hv::Ref<IHVFrame> panel =
-      LoadSkin(L"platformxtml:SolicitudeWnd.xml|SolicitudePanel", parent_frame());
-  if (!panel) ORVANE_LOG(Failure) << "create the container failed";
-  SetHidden(parent_frame(), true);
-  return panel;
+  const hv::Ref<IHVWin> window =
+      LoadSkin<IHVWin>(L"platformxtml:SolicitudeWnd.xml|SolicitudeWnd", parent_frame());
+  panel_ = CreateHVFrameByXtml(L"platformxtml:SolicitudeWnd.xml|SolicitudePanel", window);
+  if (!panel_) {
+    ORVANE_LOG(Failure) << "create the container failed";
+    return window;
+  }
+  over_video_.Attach(window, parent_frame(), kPlacement);
+  return window;
+}
+
+void SolicitudeWndView::OnFrameDestoryed(IHVFrame*) {
+  over_video_.Detach();
+  greeting_.reset();
 }
 
 void SolicitudeWndView::OnSolicitudeMsg(const Variant& greeting) {
-  if (!root_frame() || greeting_) return;
+  if (!panel_ || greeting_) return;
   greeting_ = std::make_shared<SolicitudeView>();
   const std::weak_ptr<SolicitudeWndView> life =
       std::static_pointer_cast<SolicitudeWndView>(shared_from_this());
-  greeting_->Create(root_frame(), greeting, [life](SolicitudeView* item) {
+  greeting_->Create(panel_, greeting, [life](SolicitudeView* item) {
     if (const auto self = life.lock()) self->OnSolicitudeFinished(item);
   });
   const hv::Ref<IHVControl> frame = greeting_->frame();
   if (!frame) return;
-  root_frame()->Show(SW_SHOW);
-  SetHidden(parent_frame(), false);
+  panel_->Show(SW_SHOW);
   frame->SetHeight(kItemHeight);
+  over_video_.SetWanted(true);
 }
 
 void SolicitudeWndView::OnFadeDuration(const Variant& fade) {
@@ -52,7 +60,7 @@ void SolicitudeWndView::OnFadeDuration(const Variant& fade) {
 }
 
 void SolicitudeWndView::OnSolicitudeFinished(SolicitudeView* item) {
-  if (const hv::Ref<IHVControl> frame = item->frame()) root_frame()->DelFrame(frame);
-  root_frame()->Show(SW_HIDE);
-  SetHidden(parent_frame(), true);
+  if (const hv::Ref<IHVControl> frame = item->frame()) panel_->DelFrame(frame);
+  panel_->Show(SW_HIDE);
+  over_video_.SetWanted(false);
 }
