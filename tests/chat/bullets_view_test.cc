@@ -6,6 +6,7 @@
 
 #include "chat/over_stage_test.h"
 #include "ui/inmeeting/im/bullet_emoji_select_view.h"
+#include "ui/inmeeting/im/bullet_member_select_panel.h"
 #include "ui/inmeeting/im/emoji_float_wnd_view.h"
 #include "ui/inmeeting/im/over_video_window.h"
 
@@ -106,6 +107,26 @@ bool IsAbove(HWND upper, HWND lower) {
     if (below == lower) return true;
   }
   return false;
+}
+
+TEST(BulletMemberPopup, OpensBelowTheTextInputUnlessTheScreenEndsThere) {
+  const RECT text_input = {100, 600, 360, 628};
+  const struct {
+    int screen_height;
+    POINT corner;
+  } cases[] = {
+      {1080, {101, 629}},
+      {629 + 200 + 1, {101, 629}},
+      {629 + 200, {101, 600 - 200 - 1}},  // Reaching the screen's end counts.
+      {700, {101, 399}},
+  };
+  for (const auto& [screen_height, corner] : cases) {
+    SCOPED_TRACE(screen_height);
+    const POINT placed = PlaceBulletMemberPopup(text_input, {212, 200}, 1, screen_height);
+    EXPECT_EQ(placed.x, corner.x);
+    EXPECT_EQ(placed.y, corner.y);
+  }
+  EXPECT_EQ(PlaceBulletMemberPopup(text_input, {212, 200}, 2, 1080).y, 630);
 }
 
 TEST(OverVideoPlacement, KeepsItsCornerOfTheVideoAtEveryScale) {
@@ -290,6 +311,51 @@ TEST_F(BulletsViewTest, OnlyTheHostMayBeWrittenToInPlaceOfTheInput) {
   EXPECT_FALSE(user_.IsShown("QuickReplyTextEdit"));
   EXPECT_FALSE(user_.IsShown("memberListBtn"));
   EXPECT_EQ(user_.TextOf("QuickReplyTextTips"), L"Only the host may chat");
+  model_->Publish(Property::kPermission, Variant::Object({{kOnlyHost, false}}));
+  user_.RunUntilIdle();
+  EXPECT_TRUE(user_.IsShown("QuickReplyTextEdit"));
+  EXPECT_TRUE(user_.IsShown("memberListBtn"));
+}
+
+// The receiver follows the model that the chat panel's receiver row shares.
+TEST_F(BulletsViewTest, TheReceiverButtonOpensOnePopupOfReceiversAtATime) {
+  namespace receivers = contract::chat_member_select;
+  const auto model = runtime_.Model(receivers::kModelId);
+  model->Publish(receivers::Property::kButtonText, "Priya Raman");
+  model_->Publish(Property::kPermission, Variant::Object({{kOnlyHost, false}}));
+  user_.Click("QuickReplyTextBtn");
+  EXPECT_EQ(user_.TextOf("memberListBtn"), L"Priya Raman");
+
+  model->Publish(receivers::Property::kReceiver, Variant::Object());
+  user_.RunUntilIdle();
+  EXPECT_THAT(model->actions.Take(), IsEmpty()) << "No pop-up is open";
+
+  user_.Click("memberListBtn");
+  const hv::Ref<IHVWin> first = user_.Find<IHVWin>("ChatMemberSelectWnd");
+  const RECT text_input = user_.Find("QuickReplyTextPanel")->GetScreenRect();
+  const hv::Insets band = first->GetBorderInsets();
+  const RECT popup = first->GetScreenRect();
+  EXPECT_EQ(popup.left + band.left, text_input.left + 1);
+  EXPECT_EQ(popup.top + band.top, text_input.bottom + 1);
+
+  // The second click replaces it. Whether the new one outlives the press that hid the first is
+  // up to the system's activation, which Wine delivers late at times.
+  user_.Click("memberListBtn");
+  EXPECT_TRUE(user_.WaitUntil([&] { return !first->IsVisible(); }));
+  if (user_.IsShown("ChatMemberSelectWnd")) {
+    EXPECT_NE(user_.Find<IHVWin>("ChatMemberSelectWnd").Get(), first.Get());
+  }
+
+  model->actions.Take();
+  model->Publish(receivers::Property::kReceiver, Variant::Object({{receivers::kUserId, "u2"}}));
+  user_.RunUntilIdle();
+  EXPECT_THAT(
+      model->actions.Take(),
+      testing::Not(testing::Contains(Sent(receivers::Action::kEveryoneAgain, Variant::Object()))));
+  model->Publish(receivers::Property::kReceiver, Variant::Object());
+  user_.RunUntilIdle();
+  EXPECT_THAT(model->actions.Take(),
+              testing::Contains(Sent(receivers::Action::kEveryoneAgain, Variant::Object())));
 }
 
 TEST_F(BulletsViewTest, TheEmojiPickerOpensOverItsButtonAndReportsItsClose) {
