@@ -31,7 +31,10 @@ class BulletChatModel : public ModelOf<Contract> {
     On(Action::kTextInputClosed, [] {});
     Watch(chat_.received,
           [this](std::string_view sender, std::string_view text) { Float(sender, text); });
-    Watch(chat_.sent, [this](const ChatMessage& message) { Float(message.sender, message.text); });
+    Watch(chat_.sent, [this](const ChatMessage& message) {
+      if (message.receiver.empty()) return Float(message.sender, message.text);
+      FloatPrivately(message.receiver, message.text);
+    });
     Follow(dock_.changed, [this] { Publish(Property::kHidden, dock_.is_open(Panel::kChat)); });
     Publish(Property::kTips, Variant::Object({
                                  {kReplyTextTips, Text("IDS_DEMO_BULLET_REPLY")},
@@ -56,6 +59,19 @@ class BulletChatModel : public ModelOf<Contract> {
     if (dock_.is_open(Panel::kChat)) return;
     if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
     SendCommand(Property::kNewMessage, Describe(sender, text));
+  }
+
+  // What the user wrote to one member alone floats with whom it went to.
+  void FloatPrivately(std::string_view receiver, std::string_view text) {
+    if (dock_.is_open(Panel::kChat)) return;
+    if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
+    SendCommand(Property::kNewMessage,
+                Variant::Object({{kMsgType, static_cast<int>(MessageType::kPrivateText)},
+                                 {kPrivateLabel, Text("IDS_DEMO_BULLET_PRIVATE")},
+                                 {kYouLabel, Text("IDS_DEMO_BULLET_YOU")},
+                                 {kFromSelf, true},
+                                 {kReceiver, receiver},
+                                 {kContent, text}}));
   }
 
   // A message that is one of the pickers' emojis floats as its picture.

@@ -49,6 +49,20 @@ TEST_F(BulletChatModelTest, MessagesFloatWhileThePanelIsClosedAndTheBadgeCounts)
   EXPECT_EQ(bullets_->properties.Count(Property::kNewMessage), 1);
 }
 
+// The receiver is the chat's, which the bullets' receiver button and the chat panel share.
+TEST_F(BulletChatModelTest, AQuickReplyToOneMemberFloatsAsPrivate) {
+  const Member& other = World::Get<Meeting>().roster.members().at(1);
+  chat_.receiver.Set(other.id);
+  bullets_->SendAction(Action::kSendText, Variant::Object({{bullet::kMsgText, "Just you"}}));
+  ASSERT_EQ(chat_.messages().size(), 1u);
+  EXPECT_EQ(chat_.messages()[0].receiver, other.name);
+  const Variant bullet = bullets_->properties.Last(Property::kNewMessage);
+  EXPECT_EQ(bullet[bullet::kMsgType], static_cast<int>(bullet::MessageType::kPrivateText));
+  EXPECT_EQ(bullet[bullet::kReceiver], other.name);
+  EXPECT_EQ(bullet[bullet::kFromSelf], true);
+  EXPECT_EQ(bullet[bullet::kContent], "Just you");
+}
+
 TEST_F(BulletChatModelTest, AQuickReplyGoesIntoTheChatAndFloatsToo) {
   bullets_->SendAction(Action::kSendText, Variant::Object({{bullet::kMsgText, "On my way"}}));
   ASSERT_EQ(chat_.messages().size(), 1u);
