@@ -198,7 +198,9 @@ TEST_F(BulletsViewTest, TheirWindowFollowsTheMeetingWindow) {
 }
 
 TEST_F(BulletsViewTest, ABulletStaysFiveSecondsThenFadesAndGoes) {
+  const RECT bar = user_.Find("HideBullteMsgPanel")->GetScreenRect();
   Receive(TextMessage("Ada", "Hello"));
+  EXPECT_EQ(user_.Find("HideBullteMsgPanel")->GetScreenRect(), bar) << "The bar keeps its place";
   const hv::Ref<IHVFrame> item = Items().at(0);
   user_.Advance(EmojiItmView::kTickMs * (EmojiItmView::kWaitTicks + 1) - 50);
   EXPECT_EQ(item->GetOpacity(), 255);
@@ -210,6 +212,7 @@ TEST_F(BulletsViewTest, ABulletStaysFiveSecondsThenFadesAndGoes) {
   user_.Advance(100);
   EXPECT_THAT(Items(), IsEmpty());
   EXPECT_TRUE(window_.Find(L"EmojiPanel")->IsHidden());
+  EXPECT_EQ(user_.Find("HideBullteMsgPanel")->GetScreenRect(), bar);
 }
 
 TEST_F(BulletsViewTest, MessagesThatMakeNoBulletAreDropped) {
@@ -285,6 +288,17 @@ TEST_F(BulletsViewTest, EnterSendsAQuickReplyAndAClickElsewhereClosesTheInputOnc
   user_.ClickAt({window.right - 60, window.top + 40});
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kTextInputClosed)));
   EXPECT_TRUE(user_.IsShown("QuickReplyTextBtn"));
+}
+
+// Under a window manager Wine reports the program as losing the foreground for a moment when one
+// of its own windows takes it, as the bullets' window does on its first click.
+TEST_F(BulletsViewTest, AMomentsLossOfTheForegroundLeavesTheTextInputOpen) {
+  user_.Click("QuickReplyTextBtn");
+  model_->actions.Take();
+  SendMessageW(Overlay("BulletMsgWnd")->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(user_.IsShown("QuickReplyTextEdit"));
+  EXPECT_THAT(TakeActions(), IsEmpty());
 }
 
 // The bar fades while nothing floats and the pointer is away, and holds at half until a message

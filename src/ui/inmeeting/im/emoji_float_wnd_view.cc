@@ -126,7 +126,10 @@ void EmojiFloatWndView::OnActivate() {
   }
 }
 
-void EmojiFloatWndView::OnDeactivate() { timer_.EraseAll(); }
+void EmojiFloatWndView::OnDeactivate() {
+  timer_.EraseAll();
+  app_left_.EraseAll();
+}
 
 void EmojiFloatWndView::OnDispose() {
   member_panel_.Reset();
@@ -309,7 +312,7 @@ void EmojiFloatWndView::PreMessage(hv::Message& message) {
       message.handled = true;
       return;
     case kAppActivation:
-      if (!message.active) CloseTextInput();
+      if (!message.active) app_left_.Post();
       return;
     case kClick:
     case kNonClientDown:
@@ -325,6 +328,12 @@ void EmojiFloatWndView::PreMessage(hv::Message& message) {
     default:
       return;
   }
+}
+
+// Under a window manager, Wine tells of the program losing the foreground for a moment when one of
+// its own windows takes it; only a foreground that stays elsewhere closes the text input.
+void EmojiFloatWndView::OnAppLeft() {
+  if (!hv::helper::IsAppForeground()) CloseTextInput();
 }
 
 bool EmojiFloatWndView::IsInQuickReplyArea(IHVFrame* element) const {
