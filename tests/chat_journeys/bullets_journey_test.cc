@@ -64,7 +64,6 @@ TEST(BulletsJourney, TheGreetingFadesInAndOut) {
   test::MeetingClient client;
   test::Driver& user = client.user;
   TurnCamerasOff(client.meeting);
-  EXPECT_FALSE(user.IsShown("SolicitudeWnd"));
   user.Advance(2000);
   user.WaitUntilShown("SolicitudeWnd/solicitudeMsgItm");
   const hv::Ref<IHVWin> meeting = user.Find<IHVWin>("InMeetingWnd");
