@@ -330,10 +330,11 @@ void EmojiFloatWndView::PreMessage(hv::Message& message) {
   }
 }
 
-// Under a window manager, Wine tells of the program losing the foreground for a moment when one of
-// its own windows takes it; only a foreground that stays elsewhere closes the text input.
+// Wine tells of the program losing the foreground for a moment when one of its own windows takes
+// it, as the bullets' window on its first click or the meeting window as a pop-up closes; only
+// another program's window in front closes the text input.
 void EmojiFloatWndView::OnAppLeft() {
-  if (!hv::helper::IsAppForeground()) CloseTextInput();
+  if (GetForegroundWindow() && !hv::helper::IsAppForeground()) CloseTextInput();
 }
 
 bool EmojiFloatWndView::IsInQuickReplyArea(IHVFrame* element) const {
