@@ -296,7 +296,7 @@ TEST_F(BulletsViewTest, AMomentsLossOfTheForegroundLeavesTheTextInputOpen) {
   user_.Click("QuickReplyTextBtn");
   model_->actions.Take();
   SendMessageW(Overlay("BulletMsgWnd")->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
-  user_.RunUntilIdle();
+  user_.Advance(1000);
   EXPECT_TRUE(user_.IsShown("QuickReplyTextEdit"));
   EXPECT_THAT(TakeActions(), IsEmpty());
 }

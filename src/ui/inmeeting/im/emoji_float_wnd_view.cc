@@ -21,6 +21,8 @@ constexpr int kBlinkSteps = 24;
 constexpr int kBlinkPhase = 6;
 constexpr int kBlinkDrop = 21;
 constexpr int kBlinkLow = 128;
+// How long the foreground may seem to be elsewhere before the text input closes.
+constexpr int kForegroundGraceMs = 300;
 
 // Above the big tile's name plate and the bottom toolbar, as far in as the plate.
 constexpr OverVideoPlacement kPlacement = {
@@ -312,7 +314,7 @@ void EmojiFloatWndView::PreMessage(hv::Message& message) {
       message.handled = true;
       return;
     case kAppActivation:
-      if (!message.active) app_left_.Post();
+      if (!message.active) app_left_.SetTimeout(kForegroundGraceMs);
       return;
     case kClick:
     case kNonClientDown:
@@ -331,10 +333,10 @@ void EmojiFloatWndView::PreMessage(hv::Message& message) {
 }
 
 // Wine tells of the program losing the foreground for a moment when one of its own windows takes
-// it, as the bullets' window on its first click or the meeting window as a pop-up closes; only
-// another program's window in front closes the text input.
+// it, as the bullets' window on its first click or the meeting window as a pop-up closes; only a
+// foreground that stays elsewhere closes the text input.
 void EmojiFloatWndView::OnAppLeft() {
-  if (GetForegroundWindow() && !hv::helper::IsAppForeground()) CloseTextInput();
+  if (!hv::helper::IsAppForeground()) CloseTextInput();
 }
 
 bool EmojiFloatWndView::IsInQuickReplyArea(IHVFrame* element) const {

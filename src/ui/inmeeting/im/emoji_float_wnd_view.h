@@ -91,7 +91,7 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   ViewHolder<BulletMemberSelectPanel> member_panel_;
   ViewHolder<BulletEmojiSelectView> emoji_picker_;
   CZRTimerCallbackPtr<EmojiFloatWndView> timer_{this, &EmojiFloatWndView::OnAnimationTimer};
-  CZRAsyncCallbackPtr<EmojiFloatWndView> app_left_{this, &EmojiFloatWndView::OnAppLeft};
+  CZRTimerCallbackPtr<EmojiFloatWndView> app_left_{this, &EmojiFloatWndView::OnAppLeft};
   bool idle_ = true;
   int reply_alpha_ = 255;
   bool unfold_dimmed_ = false;
