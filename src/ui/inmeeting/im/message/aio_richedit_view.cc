@@ -114,6 +114,8 @@ OVAIORichEditView::OVAIORichEditView(COVRichEditCtrl* control,
       on_msg_command_(std::move(on_msg_command)) {
   if (!control_) return;
   control_->EnableContextMenu(FALSE);
+  // Nobody edits the list, so it keeps no undo.
+  control_->Send(EM_SETUNDOLIMIT, 0);
   events_.AddEventHandler(control_, hv::event::kRichEditNotify, &OVAIORichEditView::OnNotify);
   events_.AddEventHandler(control_, chat_richedit::kOleObjectClicked,
                           &OVAIORichEditView::OnObjectClicked);
