@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/element.h"
@@ -52,6 +53,8 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   // Takes drops in the window that it now lies in.
   void FollowWindow();
   bool LocateObject(IOleClientSite* site, RECT* rect);
+  // The object that holds `site`, with its site and object referenced, or false.
+  bool FindObject(IRichEditOle* ole, IOleClientSite* site, REOBJECT* found);
   // Puts `object` in again at its place, so that the text services take its new extent.
   void Relayout(IRichEditOle* ole, REOBJECT object);
 
@@ -65,6 +68,9 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   Held<ScrollBar> scroll_bar_;
   HWND drop_window_ = nullptr;
   std::vector<ATL::CComPtr<ObjectSite>> sites_;
+  // Where each object was when they were last walked through, and how many there were.
+  std::unordered_map<IOleClientSite*, LONG> object_positions_;
+  LONG walked_count_ = -1;
   bool read_only_ = false;
   bool focused_ = false;
   bool pressed_ = false;
