@@ -322,8 +322,13 @@ void COVRichEditCtrl::OnNotify(int, IHVFrame*, IZRData* data) {
   const CHARRANGE before = selected_range_;
   selected_range_ = now;
   const auto update = [&](LONG from, LONG to) {
-    const LONG length = GetTextLength();
-    for (LONG position = std::max<LONG>(from, 0); position < std::min(to, length); ++position) {
+    from = std::max<LONG>(from, 0);
+    // An object reads as a blank, or as the replacement character; the text services find each
+    // position by a walk through the paragraphs, so only those are asked for an object.
+    const std::wstring text = GetTextRange(from, to);
+    for (size_t index = 0; index < text.size(); ++index) {
+      if (text[index] != L' ' && text[index] != L'\xFFFC') continue;
+      const LONG position = from + static_cast<LONG>(index);
       if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(GetOleObjectAt(position)))
         select->SetSelected(now.cpMin <= position && position < now.cpMax);
     }
