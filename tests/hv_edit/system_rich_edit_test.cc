@@ -9,7 +9,6 @@
 #include <string>
 
 #include "atl/automation.h"
-#include "atl/ref_counted.h"
 #include "basalt/handles.h"
 #include "core/element.h"
 #include "event_log.h"
@@ -17,6 +16,7 @@
 #include "hv/scroll.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/ole/inert_object.h"
 
 namespace hv {
 namespace {
@@ -139,45 +139,7 @@ TEST_F(SystemRichEditTest, ReadOnlyRefusesTyping) {
   EXPECT_EQ(edit_->Paste(), S_FALSE);
 }
 
-// An object of 24 x 24 pixels that does nothing else.
-class Object : public ATL::RefCounted<IOleObject> {
- public:
-  HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite*) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetClientSite(IOleClientSite**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Close(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE DoVerb(LONG, LPMSG, IOleClientSite*, LONG, HWND, LPCRECT) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Update() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE IsUpToDate() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* id) override {
-    *id = CLSID_NULL;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SetExtent(DWORD, SIZEL*) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetExtent(DWORD, SIZEL* size) override {
-    *size = {635, 635};
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Advise(IAdviseSink*, DWORD* connection) override {
-    *connection = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Unadvise(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetMiscStatus(DWORD, DWORD* status) override {
-    *status = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
-};
+using Object = test::InertOleObject<IOleObject>;
 
 class SystemRichEditObjectTest : public SystemRichEditTest {
  protected:
@@ -191,7 +153,7 @@ class SystemRichEditObjectTest : public SystemRichEditTest {
     inserted.poleobj = object.Get();
     inserted.polesite = site.Get();
     inserted.dvaspect = DVASPECT_CONTENT;
-    inserted.sizel = {635, 635};
+    inserted.sizel = Object::kExtent;
     edit_->Send(EM_SETSEL, position, position);
     EXPECT_EQ(ole->InsertObject(&inserted), S_OK);
     return site;
