@@ -65,6 +65,21 @@ std::wstring GuidText(const GUID& guid) {
   return text;
 }
 
+// Hands the text services a document piece by piece.
+struct DocumentReader {
+  std::string_view document;
+
+  static DWORD CALLBACK Read(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read) {
+    auto* reader = reinterpret_cast<DocumentReader*>(cookie);
+    const size_t taken =
+        std::min(reader->document.size(), static_cast<size_t>(std::max<LONG>(size, 0)));
+    std::copy_n(reader->document.data(), taken, buffer);
+    reader->document.remove_prefix(taken);
+    *read = static_cast<LONG>(taken);
+    return 0;
+  }
+};
+
 }  // namespace
 
 namespace chat_message {
@@ -148,9 +163,9 @@ void OVAIORichEditView::UpdateMessage(int update_type, const framework::Variant*
     const ScrollInfo before = GetScrollInfo();
     const bool was_at_bottom = GetDistanceToBottom() <= 0;
     AddMsgs(batch, /*append=*/update_type != kHistory);
-    const bool own = update_type == kNew &&
-                     std::any_of(batch.begin(), batch.end(),
-                                 [](const OVAIOMsgPtr& msg) { return msg->is_self; });
+    const bool own =
+        update_type == kNew && std::any_of(batch.begin(), batch.end(),
+                                           [](const OVAIOMsgPtr& msg) { return msg->is_self; });
     const ScrollInfo after = GetScrollInfo();
     if (was_at_bottom || own) {
       ScrollToBottom();
@@ -284,19 +299,9 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
   format.dwMask |= CFM_COLOR | CFM_LINK;
   format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
   control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-  std::string document = rendering.rtf.Document();
-  size_t read = 0;
-  const auto reader = [](DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* count) -> DWORD {
-    auto* source = reinterpret_cast<std::pair<const std::string*, size_t*>*>(cookie);
-    const size_t left = source->first->size() - *source->second;
-    const size_t taken = std::min(left, static_cast<size_t>(std::max<LONG>(size, 0)));
-    std::copy_n(source->first->data() + *source->second, taken, buffer);
-    *source->second += taken;
-    *count = static_cast<LONG>(taken);
-    return 0;
-  };
-  std::pair<const std::string*, size_t*> source{&document, &read};
-  EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&source), 0, reader};
+  const std::string document = rendering.rtf.Document();
+  DocumentReader reader{document};
+  EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&reader), 0, &DocumentReader::Read};
   control_->Send(EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
 
   // In order, so that each position already holds the objects before it.

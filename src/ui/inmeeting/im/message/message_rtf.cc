@@ -3,6 +3,8 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -51,9 +53,11 @@ void MessageRtf::AddText(std::wstring_view text, COLORREF color) {
 }
 
 void MessageRtf::AddLineBreak(COLORREF color, LONG twips) {
+  // Rich text gives sizes in half points, so a size between them takes the nearest: the break of
+  // 128 twips is one of 130, which comes to the same font in pixels at the usual scales.
   OpenRun(color);
-  body_ += "\\fs" + std::to_string((twips + kTwipsPerHalfPoint / 2) / kTwipsPerHalfPoint) +
-           " \\par}";
+  body_ +=
+      "\\fs" + std::to_string((twips + kTwipsPerHalfPoint / 2) / kTwipsPerHalfPoint) + " \\par}";
   ++length_;
 }
 
