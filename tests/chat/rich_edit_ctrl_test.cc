@@ -316,6 +316,25 @@ TEST_F(ChatRichEditTest, HitTestsObjectsOnBothHalves) {
   EXPECT_FALSE(none);
 }
 
+// Objects stand on the baseline of their line, which a taller one beside them lowers.
+TEST_F(ChatRichEditTest, HitTestsAShortObjectWhereItStandsBesideATallOne) {
+  const auto short_one = ATL::MakeRef<Object>();
+  const auto tall_one = ATL::MakeRef<Object>();
+  tall_one->extent = {1905, 1905};  // 72 pixels.
+  edit_->InsertOleObject(short_one);
+  edit_->InsertOleObject(tall_one);
+  POINTL line = {};
+  edit_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&line), 0);
+  ATL::CComPtr<IZRRichOleObj> found;
+  EXPECT_EQ(edit_->HitTestOleObject(line.x + 8, line.y + 64, found.Receive()), S_OK);
+  EXPECT_EQ(found.Get(), static_cast<IZRRichOleObj*>(short_one.Get()));
+  ATL::CComPtr<IZRRichOleObj> above;
+  EXPECT_NE(edit_->HitTestOleObject(line.x + 8, line.y + 8, above.Receive()), S_OK);
+  found.Reset();
+  EXPECT_EQ(edit_->HitTestOleObject(line.x + 40, line.y + 8, found.Receive()), S_OK);
+  EXPECT_EQ(found.Get(), static_cast<IZRRichOleObj*>(tall_one.Get()));
+}
+
 TEST_F(ChatRichEditTest, AsksObjectsToCheckTheirVisibilityWhenItScrolls) {
   const auto object = ATL::MakeRef<Object>();
   edit_->InsertOleObject(object);

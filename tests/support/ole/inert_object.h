@@ -1,5 +1,6 @@
-// An OLE object for tests that put objects into text: 24 x 24 pixels, it keeps its client site
-// and does nothing else. The first of `Interfaces` is IOleObject or derives from it.
+// An OLE object for tests that put objects into text: of its extent, 24 x 24 pixels unless set,
+// it keeps its client site and does nothing else. The first of `Interfaces` is IOleObject or
+// derives from it.
 #pragma once
 
 #include <ole2.h>
@@ -13,6 +14,7 @@ template <typename... Interfaces>
 class InertOleObject : public ATL::RefCounted<Interfaces...> {
  public:
   static constexpr SIZEL kExtent = {635, 635};  // 24 pixels at 96 dpi, in hundredths of a mm.
+  SIZEL extent = kExtent;
 
   HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) override {
     site_ = site;
@@ -42,7 +44,7 @@ class InertOleObject : public ATL::RefCounted<Interfaces...> {
   HRESULT STDMETHODCALLTYPE GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE SetExtent(DWORD, SIZEL*) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE GetExtent(DWORD, SIZEL* size) override {
-    *size = kExtent;
+    *size = extent;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Advise(IAdviseSink*, DWORD* connection) override {
