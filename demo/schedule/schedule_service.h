@@ -35,6 +35,8 @@ struct MeetingRequest {
   std::vector<std::string> hosts;
   std::vector<Interpreter> interpreters;
   int capacity_card_id = 0;  // 0: the account's own capacity.
+  std::string time_zone_id;  // Of the zone that the times were chosen in; empty: the computer's.
+  int membership = 0;        // Who may join: 0 anyone, 1 signed-in users, 2 the organisation.
 };
 
 // A meeting that the service has stored: the request with its code and its place in the calendar.

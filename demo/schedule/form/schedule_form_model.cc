@@ -99,6 +99,8 @@ Variant MeetingItem(const ScheduledMeeting& meeting) {
                           {kSubject, request.subject},
                           {kLocation, request.location},
                           {kPassword, request.password},
+                          {kTimeZoneId, request.time_zone_id},
+                          {kLoginUsersOnly, request.membership},
                           {kUploadPermission, true}});
 }
 
@@ -171,6 +173,8 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
   request.password = form.GetBool(kNeedPassword) ? form.GetStr(kPassword) : std::string();
   request.begin = static_cast<std::time_t>(form.GetInt64(kBeginTime));
   request.end = static_cast<std::time_t>(form.GetInt64(kEndTime));
+  request.time_zone_id = form.GetStr(kTimeZoneId);
+  request.membership = static_cast<int>(form.GetInt64(kLoginUsersOnly));
   request.invitees = Names(form[kInviteList]);
   request.hosts = Names(form[kAppointedHostList]);
   request.interpreters =
