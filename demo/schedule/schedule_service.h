@@ -101,6 +101,9 @@ class ScheduleService {
 
   // Null when the service did not schedule it.
   const ScheduledMeeting* Find(uint64_t appointment_id) const;
+  // The same, or a date of the calendar that the account had before the service kept it, which it
+  // then keeps as it stands, so that it can be modified. Null when the calendar has no such date.
+  const ScheduledMeeting* Adopt(uint64_t appointment_id);
   std::span<const CapacityCard> capacity_cards() const { return capacity_cards_; }
   std::span<const Colleague> colleagues() const { return colleagues_; }
 

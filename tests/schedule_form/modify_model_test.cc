@@ -5,6 +5,8 @@
 #include "contract/schedule_form.h"
 #include "demo/account/account.h"
 #include "demo/core/world.h"
+#include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/form/schedule_form_model.h"
 #include "demo/schedule/schedule_service.h"
 #include "support/demo/demo_world.h"
@@ -42,6 +44,32 @@ TEST(ScheduleModifyModelTest, AModifiedMeetingKeepsItsZoneAndWhoMayJoin) {
   const uint32_t selected = zones.GetUint32(kTimeSelectIndex);
   ASSERT_LT(selected, zones[kTimeList].size());
   EXPECT_EQ(zones[kTimeList][selected].GetStr(kZoneId), "Tokyo Standard Time");
+}
+
+// A meeting that was on home's calendar before the service kept any opens filled in, and can be
+// changed.
+TEST(ScheduleModifyModelTest, AMeetingThatHomeListedFromTheStartOpensFilledIn) {
+  test::DemoWorld world;
+  World::Get<Account>().SignIn(Account::Identity::kCompany);
+  const std::time_t now = std::time(nullptr);
+  const std::vector<Appointment> dates = World::Get<Calendar>().Upcoming(now);
+  const auto listed = std::ranges::find_if(dates, [now](const Appointment& date) {
+    return date.begin > now && World::Get<ScheduleService>().Find(date.id) == nullptr;
+  });
+  ASSERT_NE(listed, dates.end());
+  const std::string subject = World::Get<MeetingDirectory>().Find(listed->code)->subject;
+
+  const auto view = test::ModelProbe::Attach(kModelId, {framework::Id(Property::kMeetingInfo)});
+  view->SendAction(Action::kOpenMeeting,
+                   Variant::Object({{kMeetingId, static_cast<int64_t>(listed->id)}}));
+  const Variant info = view->properties.Last(Property::kMeetingInfo);
+  EXPECT_EQ(info.GetStr(kSubject), subject);
+  EXPECT_EQ(info.GetInt64(kBeginTime), static_cast<int64_t>(listed->begin));
+
+  const auto answer = World::Get<ScheduleService>().Modify(
+      listed->id, {.subject = "Moved", .begin = listed->begin, .end = listed->end}, now);
+  ASSERT_NE(answer.meeting, nullptr);
+  EXPECT_EQ(World::Get<MeetingDirectory>().Find(listed->code)->subject, "Moved");
 }
 
 }  // namespace

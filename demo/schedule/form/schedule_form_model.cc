@@ -158,7 +158,8 @@ void ScheduleFormModel::Open(const Variant& params) {
   const Variant& item = params.Has(kMeetingItem) ? params[kMeetingItem] : params;
   draft_.Reset();
   draft_.appointment_id = static_cast<uint64_t>(item.GetInt64(kMeetingId));
-  const ScheduledMeeting* meeting = service_.Find(draft_.appointment_id);
+  const ScheduledMeeting* meeting =
+      draft_.appointment_id ? service_.Adopt(draft_.appointment_id) : nullptr;
   if (meeting) draft_.request = meeting->request;
   Publish(Property::kScheduleButtonText,
           Text(draft_.appointment_id ? "IDS_DEMO_FORM_SAVE" : "IDS_DEMO_FORM_SCHEDULE"));
