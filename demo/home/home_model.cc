@@ -75,6 +75,7 @@ class HomeModel : public ModelOf<Contract> {
       case ItemId::kRemove:
         return ConfirmRemoval(row, "IDS_DEMO_REMOVE_QUESTION", "IDS_DEMO_ROW_REMOVE");
       case ItemId::kInvite:
+        return Invite(row);
       case ItemId::kEdit:
       case ItemId::kOccurrences:
         return ToastMissingScreen();
@@ -92,6 +93,17 @@ class HomeModel : public ModelOf<Contract> {
         {{kMeetingItem, meeting->ToMeetingItem()}, {kNickname, account_.nickname()}});
     SendCommand(Property::kOpenPage,
                 Variant::Object({{kSchemeUrl, contract::page::kInMeeting}, {kParam, param}}));
+  }
+
+  void Invite(const Variant& row) {
+    const Appointment* appointment = calendar_.Find(row.GetInt64(kMeetingId));
+    if (!appointment) return;
+    const auto param = Variant::Object({{kMeetingId, row[kMeetingId]},
+                                        {kMeetingCode, appointment->code},
+                                        {kFormattedCode, row[kFormattedCode]},
+                                        {kMeetingItem, row}});
+    SendCommand(Property::kOpenPage,
+                Variant::Object({{kSchemeUrl, contract::page::kInvite}, {kParam, param}}));
   }
 
   void ConfirmRemoval(const Variant& row, std::string_view question, std::string_view verb) {
