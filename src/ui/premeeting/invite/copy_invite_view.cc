@@ -16,6 +16,18 @@ namespace {
 
 constexpr wchar_t kSkin[] = L"platformxtml:InviteWnd.xml|CopyInviteFrame";
 
+// The edit ends its lines with CR alone; other programs expect CR LF.
+std::wstring WithWindowsLineEnds(std::wstring_view text) {
+  std::wstring result;
+  for (size_t index = 0; index < text.size(); ++index) {
+    result += text[index];
+    const bool lone_cr =
+        text[index] == L'\r' && (index + 1 == text.size() || text[index + 1] != L'\n');
+    if (lone_cr) result += L'\n';
+  }
+  return result;
+}
+
 }  // namespace
 
 void CopyInviteView::SubscribeProperties(Model* model) {
@@ -77,7 +89,7 @@ void CopyInviteView::OnTextChanged(const Variant& text) {
 
 // A failed write leaves the clipboard as it was, so nothing says that it was copied.
 void CopyInviteView::Copy() {
-  const std::wstring text = Find<IHVEdit>(L"Content")->GetText();
+  const std::wstring text = WithWindowsLineEnds(Find<IHVEdit>(L"Content")->GetText());
   if (!hv::helper::CopyTextToClipboard(text)) return;
   ShowToastText(ZRLoadString(L"IDS_COPY_MEETING_INVITE_INFO_OK"));
   SendAction(Action::kCopied);

@@ -97,6 +97,7 @@ hv::Ref<IHVFrame> InviteView::BuildFrame(IHVFrame* /*host*/, const Variant& para
   container_ = Find(L"tabPageContainer");
   for (size_t index = 0; index < kTabs.size(); ++index) {
     tab_buttons_[index] = FindChildTabButton(tabs_, kTabs[index].name);
+    tab_buttons_[index]->SetIcon(TabIcon(kTabs[index], /*pushed=*/false));
   }
   tabs_->SetPageContainer(container_);
   tabs_->SetPageFactory(page_factory_);
