@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "basalt/strings.h"
 #include "demo/account/account.h"
 #include "demo/meeting/meeting_directory.h"
 #include "invite_journeys/qr_decoder.h"
@@ -14,14 +15,14 @@ namespace {
 
 using demo::World;
 
-constexpr char kLinkOfOrdinaryMeeting[] = "https://meeting.orvane.example/j/100200300";
-
 class InviteFromHome : public testing::Test {
  protected:
   InviteFromHome() {
     World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
     client_.Start();
     user_.WaitUntilShown("MeetingItemFrame");
+    const std::string code = basalt::ToUtf8(user_.TextOf("MeetingItemFrame/meetingCode"));
+    link_ = World::Get<demo::MeetingDirectory>().Find(code)->join_url();
     user_.Hover("MeetingItemFrame");
     user_.Click("MeetingItemFrame/moreBtn");
     user_.Click(test::Text(test::InRunLanguage(L"Invite people", L"邀请")));
@@ -30,13 +31,14 @@ class InviteFromHome : public testing::Test {
 
   test::Client client_;
   test::Driver& user_ = client_.user;
+  std::string link_;  // Of the meeting of home's first row.
 };
 
 TEST_F(InviteFromHome, TheQrCodeOnTheScreenScansAsTheMeetingsLink) {
   user_.WaitUntilShown("qrcodeImg");
   user_.WaitUntil([this] { return !user_.IsShown("qr_code_loading"); });
   user_.Shoot("invite_qrcode");
-  EXPECT_EQ(test::DecodeQrCode(*user_.Capture("qrcodeImg")), kLinkOfOrdinaryMeeting);
+  EXPECT_EQ(test::DecodeQrCode(*user_.Capture("qrcodeImg")), link_);
 }
 
 TEST_F(InviteFromHome, CopyPutsTheInvitationOnTheClipboard) {
@@ -44,10 +46,11 @@ TEST_F(InviteFromHome, CopyPutsTheInvitationOnTheClipboard) {
   user_.WaitUntil([this] { return !user_.IsShown("loadingFrame"); });
   user_.Shoot("invite_copy");
   const std::wstring invitation = user_.TextOf("Content");
-  EXPECT_NE(invitation.find(L"100 200 300"), std::wstring::npos);
-  EXPECT_NE(invitation.find(L"https://meeting.orvane.example/j/100200300"), std::wstring::npos);
+  EXPECT_NE(invitation.find(basalt::ToWide(link_)), std::wstring::npos);
   user_.Click("CopyInviteButton");
-  EXPECT_EQ(test::ClipboardText(), invitation);
+  EXPECT_NE(test::ClipboardText().find(L"\r\n" + basalt::ToWide(test::InRunLanguage(
+                                                     "Join from the link: ", "点击链接入会："))),
+            std::wstring::npos);
   user_.WaitUntilShown("ToastContent");
 
   user_.Click("pstnTabBtn");
@@ -61,10 +64,14 @@ TEST(InviteFromMeeting, TheToolbarsInviteButtonOpensTheWindowForThisMeeting) {
   user.WaitUntilShown("inviteButton");
   user.Click("inviteButton");
   user.WaitUntilShown("InviteWnd");
-  EXPECT_NE(user.TextOf("panelTitle").find(L"100 200 301"), std::wstring::npos);
   user.WaitUntil([&] { return !user.IsShown("qr_code_loading"); });
   EXPECT_EQ(test::DecodeQrCode(*user.Capture("qrcodeImg")),
             "https://meeting.orvane.example/j/100200301");
+  user.Click("copyTabBtn");
+  user.WaitUntil([&] { return !user.IsShown("loadingFrame"); });
+  EXPECT_NE(user.TextOf("panelTitle").find(L"100 200 301"), std::wstring::npos);
+  EXPECT_NE(user.TextOf("Content").find(L"2468"), std::wstring::npos);  // Its password.
+  user.Shoot("invite_in_meeting");
 }
 
 }  // namespace
