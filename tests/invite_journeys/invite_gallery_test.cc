@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "basalt/strings.h"
+#include "contract/invite.h"
+#include "contract/pages.h"
 #include "demo/account/account.h"
 #include "demo/meeting/meeting_directory.h"
 #include "invite_journeys/qr_decoder.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
 #include "support/client/meeting_client.h"
 #include "support/gui/clipboard.h"
@@ -15,9 +18,9 @@ namespace {
 
 using demo::World;
 
-class InviteFromHome : public testing::Test {
+class InviteGallery : public testing::Test {
  protected:
-  InviteFromHome() {
+  InviteGallery() {
     World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
     client_.Start();
     user_.WaitUntilShown("MeetingItemFrame");
@@ -34,14 +37,14 @@ class InviteFromHome : public testing::Test {
   std::string link_;  // Of the meeting of home's first row.
 };
 
-TEST_F(InviteFromHome, TheQrCodeOnTheScreenScansAsTheMeetingsLink) {
+TEST_F(InviteGallery, TheQrCodeOnTheScreenScansAsTheMeetingsLink) {
   user_.WaitUntilShown("qrcodeImg");
   user_.WaitUntil([this] { return !user_.IsShown("qr_code_loading"); });
   user_.Shoot("invite_qrcode");
   EXPECT_EQ(test::DecodeQrCode(*user_.Capture("qrcodeImg")), link_);
 }
 
-TEST_F(InviteFromHome, CopyPutsTheInvitationOnTheClipboard) {
+TEST_F(InviteGallery, CopyPutsTheInvitationOnTheClipboard) {
   user_.Click("copyTabBtn");
   user_.WaitUntil([this] { return !user_.IsShown("loadingFrame"); });
   user_.Shoot("invite_copy");
@@ -52,13 +55,15 @@ TEST_F(InviteFromHome, CopyPutsTheInvitationOnTheClipboard) {
                                                      "Join from the link: ", "点击链接入会："))),
             std::wstring::npos);
   user_.WaitUntilShown("ToastContent");
+}
 
+TEST_F(InviteGallery, ThePhoneTab) {
   user_.Click("pstnTabBtn");
   user_.WaitUntilShown("PhoneNumberEdit");
   user_.Shoot("invite_phone");
 }
 
-TEST(InviteFromMeeting, TheToolbarsInviteButtonOpensTheWindowForThisMeeting) {
+TEST(InviteMeetingGallery, TheToolbarsInviteButtonOpensTheWindowForThisMeeting) {
   test::MeetingClient client(demo::MeetingDirectory::kPasswordCode);
   test::Driver& user = client.user;
   user.WaitUntilShown("inviteButton");
@@ -72,6 +77,18 @@ TEST(InviteFromMeeting, TheToolbarsInviteButtonOpensTheWindowForThisMeeting) {
   EXPECT_NE(user.TextOf("panelTitle").find(L"100 200 301"), std::wstring::npos);
   EXPECT_NE(user.TextOf("Content").find(L"2468"), std::wstring::npos);  // Its password.
   user.Shoot("invite_in_meeting");
+}
+
+TEST_F(InviteGallery, AMeetingWithoutAPictureOffersToTryAgain) {
+  CallPage(contract::page::kInvite, contract::command::kClose);
+  user_.WaitUntilGone("InviteWnd");
+  CallPage(contract::page::kInvite, contract::command::kShow,
+           framework::Variant::Object({{contract::invite::kMeetingCode, "999000111"}}));
+  user_.WaitUntilShown("retryButton");
+  user_.Shoot("invite_qrcode_error");
+  user_.Click("retryButton");
+  user_.WaitUntilShown("qr_code_loading");
+  user_.WaitUntilShown("retryButton");
 }
 
 }  // namespace
