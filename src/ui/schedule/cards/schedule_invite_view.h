@@ -11,16 +11,12 @@
 #include "uikit/view/view_holder.h"
 #include "uikit/view/view_of.h"
 
-// The window that a newly scheduled meeting opens: the compact card of the meeting, its QR code
-// and the way to add it to a calendar. It shares the meeting card's model.
 class InviteQrcodeView;
 
+// The window that a newly scheduled meeting opens: the compact card of the meeting, its QR code
+// and the way to add it to a calendar. It shares the meeting card's model.
 class ScheduleInviteView : public ViewOf<contract::schedule_complete::Contract, HVUIView> {
  public:
-  // The calendar program has the appointment (kAppointmentWritten) or could not make it.
-  static constexpr UINT kAppointmentWritten = 0x901;
-  static constexpr UINT kAppointmentFailed = 0x902;
-
   ScheduleInviteView();
   ~ScheduleInviteView() override;
 
@@ -36,6 +32,7 @@ class ScheduleInviteView : public ViewOf<contract::schedule_complete::Contract, 
   void OnInviteInfoUpdate(const Variant& texts);
   void CreateQrcodeView();
   void OnShowCalendarView(const Variant& description);
+  void OnShareToCalendar(const Variant& share);
   void OnMessage(hv::Message& message);
 
   std::string meeting_code_;
