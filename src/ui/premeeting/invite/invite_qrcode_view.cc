@@ -30,14 +30,15 @@ void InviteQrcodeView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kResult, &InviteQrcodeView::OnResult);
 }
 
-hv::Ref<IHVFrame> InviteQrcodeView::BuildFrame(IHVFrame* host, const Variant& params) {
+// Built into the params' parent frame, which the host lends.
+hv::Ref<IHVFrame> InviteQrcodeView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
   if (root_frame()) return root_frame();
   const bool from_invite = params.GetBool(kIsFromInvite);
   if (from_invite) position_from_ = PositionFrom::kInviteWindow;
   if (params.GetStr(contract::param::kFromWhere) == contract::page::kScheduleInvite) {
     position_from_ = PositionFrom::kInviteCard;
   }
-  if (!LoadSkin(from_invite ? kInviteWindowSkin : kCardSkin, host)) {
+  if (!LoadSkin(from_invite ? kInviteWindowSkin : kCardSkin, parent_frame())) {
     ORVANE_LOG(Error) << "create frame err";
     return nullptr;
   }
