@@ -7,6 +7,7 @@
 #include "contract/pages.h"
 #include "demo/account/account.h"
 #include "demo/meeting/meeting_directory.h"
+#include "hv/button.h"
 #include "invite_journeys/qr_decoder.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
@@ -77,6 +78,35 @@ TEST(InviteMeetingGallery, TheToolbarsInviteButtonOpensTheWindowForThisMeeting) 
   EXPECT_NE(user.TextOf("panelTitle").find(L"100 200 301"), std::wstring::npos);
   EXPECT_NE(user.TextOf("Content").find(L"2468"), std::wstring::npos);  // Its password.
   user.Shoot("invite_in_meeting");
+}
+
+TEST_F(InviteGallery, TheSipTabCallsARoomPickedByCityAndBuilding) {
+  const auto text = [](const wchar_t* english, const wchar_t* chinese) {
+    return test::Text(test::InRunLanguage(english, chinese));
+  };
+  user_.Click("sipTabBtn");
+  user_.WaitUntilShown("sipNumberEdit");
+  user_.Type(L"not a number!");
+  user_.WaitUntilShown("sipNumberErrorStatic");
+  EXPECT_FALSE(user_.Find<IHVButton>("sipInviteBtn")->IsEnabled());
+  user_.Shoot("invite_sip_error");
+
+  user_.Click("sipRoomChooseBtn");
+  user_.WaitUntilShown("SipRoomChooseWnd");
+  user_.Click(text(L"Shanghai", L"上海"));
+  user_.Click(text(L"Bund Center", L"外滩中心"));
+  user_.Click(text(L"12F Pearl", L"12F 明珠"));
+  user_.Shoot("invite_sip_rooms");
+  user_.Click("confirmButton");
+  user_.WaitUntilGone("SipRoomChooseWnd");
+  EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"6122@sip.orvane.example");
+  EXPECT_EQ(user_.TextOf("sipRoomNameEdit"), test::InRunLanguage(L"Pearl", L"明珠"));
+  EXPECT_FALSE(user_.IsShown("sipNumberErrorStatic"));
+  user_.Shoot("invite_sip");
+
+  user_.Click("sipInviteBtn");
+  user_.WaitUntilShown("ToastContent");
+  user_.WaitUntil([this] { return user_.TextOf("sipNumberEdit").empty(); });
 }
 
 TEST_F(InviteGallery, AMeetingWithoutAPictureOffersToTryAgain) {

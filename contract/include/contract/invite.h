@@ -112,3 +112,91 @@ inline constexpr char kPositionFrom[] = "position_from";
 inline constexpr char kIsFromInvite[] = "is_from_invite";  // Bool.
 
 }  // namespace contract::invite_qrcode
+
+// The SIP tab: a meeting room's device, called by its SIP number.
+namespace contract::sip_invite {
+
+inline constexpr ModelId kModelId{98};
+
+enum class Action {
+  kNumberChanged = 0,    // {kPhoneNumber}: as the user typed it.
+  kInvite = 2,           // {kPhoneNumber, kNickname}: call the device.
+  kRoomNameCleared = 3,  // None.
+  kTabPushed = 4,        // None: the tab was chosen.
+  kChooseRoom = 5,       // None: the model answers with Property::kChooseRoom.
+  kTipsHovered = 6,      // None.
+};
+
+enum class Property {
+  kTexts = 50029,        // Object keyed by the texts below.
+  kNumberError = 50031,  // {kErrorTips}: empty clears it.
+  kRoomName = 50032,     // String: the room name edit's text.
+  kChooseRoom = 50033,   // Any: the room chooser opens.
+};
+
+enum class State { kInviting = 0, kIdle = 1, kInvited = 2 };
+
+struct Contract {
+  using Action = sip_invite::Action;
+  using Property = sip_invite::Property;
+  using State = sip_invite::State;
+};
+
+inline constexpr char kPhoneNumber[] = "phone_number";
+inline constexpr char kNickname[] = "nickname";
+inline constexpr char kErrorTips[] = "error_tips";
+
+// The keys of Property::kTexts.
+inline constexpr char kNumberTitle[] = "sip_dial_meeting_device_number_title";
+inline constexpr char kNumberHint[] = "sip_dial_meeting_device_number_hint";
+inline constexpr char kRoomNameTitle[] = "sip_dial_meeting_room_name_title";
+inline constexpr char kRoomNameHint[] = "sip_dial_meeting_room_name_hint";
+inline constexpr char kChooseRoomText[] = "sip_dial_meeting_room_select_title";
+inline constexpr char kInviteText[] = "sip_dial_invate_title";
+inline constexpr char kTabTitle[] = "sip_dial_invite_tab_title";
+inline constexpr char kNumberTips[] = "sip_dial_meeting_device_number_tips";
+
+}  // namespace contract::sip_invite
+
+// The window in which the user picks a meeting room by city and building, for the SIP tab.
+namespace contract::sip_room_choose {
+
+inline constexpr ModelId kModelId{50};
+
+enum class Action {
+  kShown = 0,              // None.
+  kCitySelected = 1,       // {kCity}.
+  kBuildingSelected = 2,   // {kCity, kBuilding}.
+  kClosedWithRoom = 4,     // None: the user confirmed a room.
+  kClosedWithoutRoom = 5,  // None.
+};
+
+enum class Property {
+  kTexts = 50063,  // {kTitle, kTips, kCancel, kConfirm}.
+  kLists = 50064,  // {kCityList, kBuildingList, kRoomList}, each optional: the lists it replaces.
+};
+
+struct Contract {
+  using Action = sip_room_choose::Action;
+  using Property = sip_room_choose::Property;
+};
+
+inline constexpr char kCity[] = "city";
+inline constexpr char kBuilding[] = "building";
+inline constexpr char kCityList[] = "city_list";          // Strings.
+inline constexpr char kBuildingList[] = "building_list";  // Strings.
+inline constexpr char kRoomList[] = "meeting_room_list";  // Rooms.
+// A room.
+inline constexpr char kRoomId[] = "room_id";  // What its row shows.
+inline constexpr char kRoomName[] = "room_name";
+inline constexpr char kNumber[] = "number";  // Its device's SIP number.
+// What the chooser answers.
+inline constexpr char kRoom[] = "room";
+inline constexpr char kSipNumber[] = "sip_number";
+
+inline constexpr char kTitle[] = "meeting_room_select_title";
+inline constexpr char kTips[] = "meeting_room_select_tips";
+inline constexpr char kCancel[] = "meeting_room_select_cancel";
+inline constexpr char kConfirm[] = "meeting_room_select_confirm";
+
+}  // namespace contract::sip_room_choose

@@ -7,7 +7,9 @@
 #include "hv/tabs.h"
 #include "ui/inmeeting/pstn/pstn_invite_view.h"
 #include "ui/premeeting/invite/copy_invite_view.h"
+#include "ui/premeeting/invite/invite_events.h"
 #include "ui/premeeting/invite/invite_qrcode_view.h"
+#include "ui/premeeting/invite/sip_invite_view.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -119,6 +121,15 @@ void InviteView::OnDeactivate() {
   copy_.Reset();
   phone_.Reset();
   qr_code_.Reset();
+  sip_.Reset();
+}
+
+bool InviteView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const Variant& argument,
+                             Variant* /*reply*/) {
+  if (event.As<InviteEvent>() == InviteEvent::kSipTabTitle && argument.IsString()) {
+    tab_buttons_[static_cast<size_t>(Tab::kSip)]->SetText(argument.AsWStr());
+  }
+  return true;
 }
 
 ATL::CComPtr<IHVFrame> InviteView::CreatePage(IHVTabButton* tab, IHVFrame* container) {
@@ -130,6 +141,8 @@ ATL::CComPtr<IHVFrame> InviteView::CreatePage(IHVTabButton* tab, IHVFrame* conta
     page = PhonePage(container);
   } else if (name == kTabs[static_cast<size_t>(Tab::kQrCode)].name) {
     page = QrCodePage(container);
+  } else if (name == kTabs[static_cast<size_t>(Tab::kSip)].name) {
+    page = SipPage(container);
   }
   if (!page) ORVANE_LOG(Error) << "view is nullptr.";
   return ATL::CComPtr<IHVFrame>(page.Get());
@@ -147,6 +160,11 @@ hv::Ref<IHVFrame> InviteView::PhonePage(IHVFrame* container) {
   if (!phone_)
     phone_ = MakeChild<PstnInviteView>(contract::phone_invite::kModelId, container, params());
   return phone_->root_frame();
+}
+
+hv::Ref<IHVFrame> InviteView::SipPage(IHVFrame* container) {
+  if (!sip_) sip_ = MakeChild<SipInviteView>(contract::sip_invite::kModelId, container, params());
+  return sip_->root_frame();
 }
 
 // The QR page has no parent view: it hears nothing from this window and tells it nothing.
@@ -189,6 +207,10 @@ void InviteView::OnTabPushed(IHVTabButton* tab, bool pushed) {
   const std::wstring name = tab->GetName();
   for (const TabInfo& info : kTabs) {
     if (name == info.name) tab->SetIcon(TabIcon(info, pushed));
+  }
+  // The SIP model learns each time its tab is chosen.
+  if (pushed && sip_ && name == kTabs[static_cast<size_t>(Tab::kSip)].name) {
+    sip_->OnTabPushed();
   }
 }
 

@@ -11,6 +11,7 @@
 class CopyInviteView;
 class InviteQrcodeView;
 class PstnInviteView;
+class SipInviteView;
 
 // The window that invites people to one meeting: a strip of tabs over the page of the chosen one,
 // each page a view with a model of its own, made when its tab is first chosen. The window's model
@@ -31,11 +32,14 @@ class InviteView : public ViewOf<contract::invite::Contract> {
   void SubscribeProperties(Model* model) override;
   void OnActivate() override;
   void OnDeactivate() override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   ATL::CComPtr<IHVFrame> CreatePage(IHVTabButton* tab, IHVFrame* container);
   hv::Ref<IHVFrame> CopyPage(IHVFrame* container);
   hv::Ref<IHVFrame> PhonePage(IHVFrame* container);
   hv::Ref<IHVFrame> QrCodePage(IHVFrame* container);
+  hv::Ref<IHVFrame> SipPage(IHVFrame* container);
   void SetTitleFromParams();
   void SetMeetingCodeTitle(std::string_view formatted_code);
   void SetPanelTitle(std::wstring_view title);
@@ -52,5 +56,6 @@ class InviteView : public ViewOf<contract::invite::Contract> {
   ViewHolder<CopyInviteView> copy_;
   ViewHolder<PstnInviteView> phone_;
   ViewHolder<InviteQrcodeView> qr_code_;
+  ViewHolder<SipInviteView> sip_;
   CHVTabPageFactoryPtr<InviteView> page_factory_{this, &InviteView::CreatePage};
 };
