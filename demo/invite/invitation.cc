@@ -5,21 +5,18 @@
 namespace demo {
 namespace {
 
-std::string LocalTime(std::time_t time) {
-  std::tm local{};
-  localtime_s(&local, &time);
+enum class Zone { kLocal, kUtc };
+
+std::string FormatTime(std::time_t time, const char* format, Zone zone) {
+  std::tm parts{};
+  zone == Zone::kLocal ? localtime_s(&parts, &time) : gmtime_s(&parts, &time);
   char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  std::strftime(text, sizeof text, format, &parts);
   return text;
 }
 
-std::string UtcStamp(std::time_t time) {
-  std::tm utc{};
-  gmtime_s(&utc, &time);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
+std::string LocalTime(std::time_t time) { return FormatTime(time, "%Y-%m-%d %H:%M", Zone::kLocal); }
+std::string UtcStamp(std::time_t time) { return FormatTime(time, "%Y%m%dT%H%M%SZ", Zone::kUtc); }
 
 // Commas, semicolons, backslashes and line ends are escaped in a calendar file's texts.
 std::string EscapeCalendarText(std::string_view text) {
