@@ -49,7 +49,7 @@ SipRoomChooseView::~SipRoomChooseView() = default;
 COVListViewAdpaterPtr<SipRoomChooseView> SipRoomChooseView::MakeAdapter(Column column) {
   return COVListViewAdpaterPtr<SipRoomChooseView>(
       this, [this, column] { return ItemCount(column); },
-      [this, column](const uikit::ItemRequest& request) { return BuildRow(column, request); },
+      [this, column](const uikit::ItemRequest& request) { return BuildListItem(column, request); },
       [](int) { return true; }, [](int) { return 0; });
 }
 
@@ -89,7 +89,7 @@ void SipRoomChooseView::OnActivate() {
          [this, column, event](IZRData* data) { OnListEvent(column, event, data); });
     }
   }
-  OnClick(confirm_, &SipRoomChooseView::OnConfirm);
+  OnClick(confirm_, &SipRoomChooseView::OnConfirmButtonClick);
   OnClick(L"cancelButton", [this] { Dispose(); });
   SendAction(Action::kShown);
   focused_ = Column::kCities;
@@ -195,7 +195,7 @@ void SipRoomChooseView::SetCurrentFocusList(Column column) {
   SetItemState(row, true, false);
 }
 
-void SipRoomChooseView::OnConfirm() {
+void SipRoomChooseView::OnConfirmButtonClick() {
   const int index = SelectedOf(Column::kRooms);
   if (index < 0 || index >= static_cast<int>(rooms_.size())) {
     ORVANE_LOG(Error) << "index < 0";
@@ -220,8 +220,8 @@ int SipRoomChooseView::ItemCount(Column column) const {
   return 0;
 }
 
-ATL::CComPtr<IHVFrame> SipRoomChooseView::BuildRow(Column column,
-                                                   const uikit::ItemRequest& request) {
+ATL::CComPtr<IHVFrame> SipRoomChooseView::BuildListItem(Column column,
+                                                        const uikit::ItemRequest& request) {
   if (request.index < 0 || request.index >= ItemCount(column)) return nullptr;
   const hv::Ref<IHVFrame> row = request.ReuseOrLoad(kRowSkin);
   if (!row || request.measuring) return row.Get();

@@ -36,10 +36,10 @@ class SipRoomChooseView : public ViewOf<contract::sip_room_choose::Contract> {
   void OnRoomSelected(int index);
   void SelectFirstBuildingIfNone();
   void SetCurrentFocusList(Column column);
-  void OnConfirm();
+  void OnConfirmButtonClick();
 
   int ItemCount(Column column) const;
-  ATL::CComPtr<IHVFrame> BuildRow(Column column, const uikit::ItemRequest& request);
+  ATL::CComPtr<IHVFrame> BuildListItem(Column column, const uikit::ItemRequest& request);
   hv::Ref<IOVListView>& ListOf(Column column) { return lists_[static_cast<size_t>(column)]; }
   int& SelectedOf(Column column) { return selected_[static_cast<size_t>(column)]; }
   COVListViewAdpaterPtr<SipRoomChooseView> MakeAdapter(Column column);
