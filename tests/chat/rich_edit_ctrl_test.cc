@@ -24,6 +24,7 @@ class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleO
  public:
   BOOL selected = FALSE;
   int visibility_checks = 0;
+  SIZEL extent = {635, 635};  // 24 pixels at 96 dpi, in hundredths of a millimetre.
   ATL::CComPtr<IUnknown> host;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
@@ -72,7 +73,7 @@ class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleO
     *value = selected;
     return S_OK;
   }
-  // IOleObject: a picture of 24 x 24 pixels that does nothing else.
+  // IOleObject: a picture of its extent that does nothing else.
   HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) override {
     site_ = site;
     return S_OK;
@@ -101,7 +102,7 @@ class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleO
   HRESULT STDMETHODCALLTYPE GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE SetExtent(DWORD, SIZEL*) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE GetExtent(DWORD, SIZEL* size) override {
-    *size = {635, 635};  // 24 pixels at 96 dpi, in hundredths of a millimetre.
+    *size = extent;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE Advise(IAdviseSink*, DWORD* connection) override {
@@ -359,6 +360,25 @@ TEST_F(ChatRichEditTest, HitTestsObjectsOnBothHalves) {
   ATL::CComPtr<IZRRichOleObj> none;
   EXPECT_NE(edit_->HitTestOleObject(at.x - 12, at.y + 8, none.Receive()), S_OK);
   EXPECT_FALSE(none);
+}
+
+// Objects stand on the baseline of their line, which a taller one beside them lowers.
+TEST_F(ChatRichEditTest, HitTestsAShortObjectWhereItStandsBesideATallOne) {
+  const auto short_one = ATL::MakeRef<Object>();
+  const auto tall_one = ATL::MakeRef<Object>();
+  tall_one->extent = {1905, 1905};  // 72 pixels.
+  edit_->InsertOleObject(short_one);
+  edit_->InsertOleObject(tall_one);
+  POINTL line = {};
+  edit_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&line), 0);
+  ATL::CComPtr<IZRRichOleObj> found;
+  EXPECT_EQ(edit_->HitTestOleObject(line.x + 8, line.y + 64, found.Receive()), S_OK);
+  EXPECT_EQ(found.Get(), static_cast<IZRRichOleObj*>(short_one.Get()));
+  ATL::CComPtr<IZRRichOleObj> above;
+  EXPECT_NE(edit_->HitTestOleObject(line.x + 8, line.y + 8, above.Receive()), S_OK);
+  found.Reset();
+  EXPECT_EQ(edit_->HitTestOleObject(line.x + 40, line.y + 8, found.Receive()), S_OK);
+  EXPECT_EQ(found.Get(), static_cast<IZRRichOleObj*>(tall_one.Get()));
 }
 
 TEST_F(ChatRichEditTest, AsksObjectsToCheckTheirVisibilityWhenItScrolls) {

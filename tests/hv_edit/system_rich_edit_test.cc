@@ -1,6 +1,7 @@
 #include "hv/system_rich_edit.h"
 
 #include <gmock/gmock.h>
+#include <imm.h>
 
 #include <cmath>
 #include <string>
@@ -103,6 +104,30 @@ TEST_F(SystemRichEditTest, PlacesTheInputMethodAtTheCaret) {
   EXPECT_GT(after->bottom, after->top);
   edit_->SetReadOnly(true);
   EXPECT_FALSE(element->InputMethodCaret());
+}
+
+// What the input method composes shows in the text as it is composed, and stays when it is done.
+TEST_F(SystemRichEditTest, ComposesInTheTextItself) {
+  user_.Click(edit_);
+  user_.Type(L"ab");
+  const HWND window = window_->GetHwnd();
+  const HIMC context = ImmGetContext(window);
+  ASSERT_TRUE(context);
+  std::wstring composing = L"ni";
+  ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, composing.data(),
+                                       static_cast<DWORD>(composing.size() * sizeof(wchar_t)),
+                                       nullptr, 0));
+  user_.RunUntilIdle();
+  EXPECT_EQ(Text(), L"abni");
+  std::wstring result = L"你";
+  ImmSetCompositionStringW(context, SCS_SETSTR, result.data(),
+                           static_cast<DWORD>(result.size() * sizeof(wchar_t)), nullptr, 0);
+  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ImmReleaseContext(window, context);
+  user_.RunUntilIdle();
+  EXPECT_EQ(Text(), L"ab你");
+  EXPECT_EQ(Selection().cpMin, 3);
+  EXPECT_EQ(Selection().cpMax, 3);
 }
 
 TEST_F(SystemRichEditTest, ScrollsByWheelAndItsBar) {

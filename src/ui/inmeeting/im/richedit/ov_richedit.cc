@@ -398,6 +398,13 @@ DWORD COVRichEditCtrl::GetEventMask() { return static_cast<DWORD>(Send(EM_GETEVE
 
 void COVRichEditCtrl::SetEventMask(DWORD mask) { Send(EM_SETEVENTMASK, 0, mask); }
 
+void COVRichEditCtrl::NotifyChanged() {
+  const ATL::CComPtr<IZRData> notice = Util::Data::CreateZRData();
+  notice->SetInt(L"dwNotify", EN_CHANGE);
+  notice->SetInt64(L"dwParam", 0);
+  FireEvent(hv::event::kRichEditNotify, notice);
+}
+
 bool COVRichEditCtrl::InsertPicture(const std::wstring& path) {
   const ATL::CComPtr<COVRichPicObj> picture = ATL::MakeObject<COVRichPicObj>();
   if (!picture) return false;

@@ -58,6 +58,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   void HideSelection(bool hide) override;
   DWORD GetEventMask() override;
   void SetEventMask(DWORD mask) override;
+  void NotifyChanged() override;
   bool IsReadOnly() override { return CustomSystemRichEdit::IsReadOnly(); }
   HWND GetNativeWindow() override { return GetHwnd(); }
   bool InsertPicture(const std::wstring& path) override;
