@@ -5,6 +5,9 @@
 #include "contract/alerts.h"
 #include "contract/pages.h"
 #include "contract/schedule_complete.h"
+#include "contract/schedule_invite_lattix.h"
+#include "contract/schedule_search.h"
+#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/core/text.h"
 #include "demo/home/calendar.h"
@@ -41,6 +44,22 @@ std::string JoinNames(const std::vector<std::string>& names) {
   return joined;
 }
 
+// The avatar data of people named in a meeting.
+Variant Avatars(const std::vector<std::string>& names) {
+  auto avatars = Variant::Array();
+  for (const std::string& name : names) {
+    avatars.Append(Variant::Object({{contract::schedule_search::kNickname, name},
+                                    {contract::schedule_invite_lattix::kAppUid, name},
+                                    {contract::schedule_invite_lattix::kLocalName, name}}));
+  }
+  return avatars;
+}
+
+// What stands for the people beyond the card's four avatars.
+std::string MoreThanFour(size_t count) {
+  return count > 4 ? Text("IDS_DEMO_SCHEDULE_MORE_PEOPLE", {std::to_string(count - 4)}) : "";
+}
+
 // The card of one date of a meeting, as the server describes it.
 class ScheduleCompleteModel : public ModelOf<Contract> {
  public:
@@ -57,6 +76,7 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     On(Action::kJoinByPhone, [this] { Answered(Answer::kJoinByPhone); });
     On(Action::kInvite, [this] { Answered(Answer::kInvite); });
     On(Action::kModify, [] {});
+    On(Action::kEditInvitees, &ScheduleCompleteModel::ShowLattixList);
     On(Action::kAddToCalendar, &ScheduleCompleteModel::AskForCalendar);
     On(Action::kCalendarChosen, &ScheduleCompleteModel::AddToCalendar);
     On(Action::kAppointmentMade, [this] { SendCommand(Property::kCloseCalendarDialog); });
@@ -84,6 +104,30 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
          {kAddToCalendarLabel, Text("IDS_DEMO_SCHEDULE_ADD_TO_CALENDAR")}});
   }
 
+  static bool workplace() {
+    const Account& account = World::Get<Account>();
+    return account.signed_in() && account.identity() == Account::Identity::kCompany;
+  }
+
+  // The whole list of a meeting that was scheduled: to look at, as only the form changes it.
+  void ShowLattixList(const Variant& request) {
+    namespace editor = contract::schedule_invite_lattix;
+    const ScheduledMeeting* scheduled = World::Get<ScheduleService>().Find(appointment_id_);
+    if (!scheduled) return;
+    const bool hosts = request.GetEnum<contract::schedule_search::UserType>(kUserType) ==
+                       contract::schedule_search::UserType::kHost;
+    OpenPage(contract::page::kEditLattixInvitees,
+             Variant::Object({{editor::kContactList,
+                               Variant::Object({{editor::kInviteListArray,
+                                                 Avatars(hosts ? scheduled->request.hosts
+                                                               : scheduled->request.invitees)}})},
+                              {editor::kCanEdit, false},
+                              {editor::kUserType, request.GetInt32(kUserType)},
+                              {editor::kTitle, Text(hosts ? "IDS_DEMO_LATTIX_EDITOR_HOSTS"
+                                                          : "IDS_DEMO_LATTIX_EDITOR_INVITEES")},
+                              {editor::kNoMemberText, Text("IDS_DEMO_LATTIX_EDITOR_EMPTY")}}));
+  }
+
   void ShowCard() {
     const Appointment* appointment = calendar_.Find(appointment_id_);
     if (!appointment) return;
@@ -95,6 +139,18 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     Publish(Property::kInviteesText, JoinNames(request.invitees));
     Publish(Property::kHostsShown, !request.hosts.empty());
     Publish(Property::kHostsText, JoinNames(request.hosts));
+    // The company's people are picked in Lattix, and the card shows their avatars too.
+    const bool lattix = workplace();
+    Publish(Property::kLattixInviteesShown, lattix && !request.invitees.empty());
+    Publish(Property::kLattixInviteesMore, MoreThanFour(request.invitees.size()));
+    Publish(Property::kLattixInvitees,
+            Variant::Object({{kInviteListArray,
+                              Avatars(lattix ? request.invitees : std::vector<std::string>{})}}));
+    Publish(Property::kLattixHostsShown, lattix && !request.hosts.empty());
+    Publish(Property::kLattixHostsMore, MoreThanFour(request.hosts.size()));
+    Publish(Property::kLattixHosts,
+            Variant::Object({{kAppointedHostList,
+                              Avatars(lattix ? request.hosts : std::vector<std::string>{})}}));
     Publish(Property::kLocationShown, true);
     Publish(Property::kPasswordShown, true);
     Publish(Property::kDialInShown, true);

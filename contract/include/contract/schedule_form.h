@@ -39,10 +39,31 @@ enum class Action {
   // ---- Interpretation (owned by the interpretation section)
 
   // ---- Time (owned by the time section)
+  kBeginTimeTyped = 6,     // {kEntrance, kTimeStamp}: typed, stepped or a day picked.
+  kEndTimeTyped = 7,       // The same for the end.
+  kBeginTimesOpening = 8,  // None: publish Property::kBeginTimes now.
+  kEndTimesOpening = 9,    // None: publish Property::kEndTimes now.
+  kBeginTimeListed = 10,   // {kTimeRowText: "", kTimeRowTime}: chosen from the list.
+  kEndTimeListed = 11,
+  kTimeZoneChosen = 28,  // The zone's row, as the list has it; then publish kTimeZoneDates.
 
   // ---- Recurrence (owned by the recurrence section)
+  kRecurrenceSwitched = 43,  // Bool: the switch is on.
+  kRepeatRateChosen = 44,    // Uint32: the index of Property::kRecurrenceRateList's rule.
+  kUntilRuleChosen = 45,     // Uint32: the index of Property::kRecurrenceRuleList's rule.
+  kUntilDateChosen = 46,     // Uint64: the chosen last day, at 00:00 in the form's zone.
+  kRepeatCount = 47,         // {kCountAction: 1 one more, 2 one less, 0 with kCountValue typed}.
+  kRepeatRatesOpening = 48,  // None: publish Property::kRecurrenceRateList now.
+  kUntilRulesShown = 49,     // None: after the switch, and after the end rules opened.
 
   // ---- Invitees (owned by the invitee section)
+  kLattixPicked = 33,         // {kInviteList: [{kOpenUserId, kName}], kUserType}: Lattix's picks.
+  kLattixPick = 35,           // None: a Lattix button, before Lattix is asked for a session.
+  kLattixPickDone = 36,       // Int64: Lattix's status, 0, after kLattixPicked.
+  kEditLattixList = 37,       // {kUserType}: the edit button of a Lattix strip.
+  kLattixSessionFailed = 38,  // Int: why no session with Lattix was made.
+  kLattixPickFailed = 39,     // Int64: the code of Lattix's error.
+  kMemberBoxFocused = 50,     // {kUserType}: a box's edit took the keyboard, or the host picker.
 };
 
 enum class Property {
@@ -89,23 +110,29 @@ enum class Property {
   kInterpretationTip = 370141,
 
   // ---- Time (owned by the time section)
-  kTimeLimits = 370089,     // The earliest and latest begin and end.
-  kTimeZoneShown = 370104,  // Bool.
-  kBeginTimes = 370084,     // The begin-time list.
-  kEndTimes = 370085,       // The end-time list.
-  kTimeZoneDates = 370105,  // Week-day texts and date limits after a change of zone.
+  // The time record: per row kBeginTime or kEndTime (0: none), its limits (0: none), week day and
+  // error. The rows show it after every time action and change of zone.
+  kTimeLimits = 370089,
+  // {kTimeZoneShow, kTimeList of zone rows, kTimeSelectIndex}. The first with kTimeZoneShow true
+  // shows the zone row and chooses its zone. Later ones bring the offsets in force at the rows'
+  // new dates, and come before the time record that follows a change of day.
+  kTimeZoneShown = 370104,
+  kBeginTimes = 370084,     // {kTimeList of {kTimeRowText, kTimeRowTime}, kTimeSelectIndex}.
+  kEndTimes = 370085,       // The same for the end.
+  kTimeZoneDates = 370105,  // The record's week days and limits, for the zone just chosen.
 
   // ---- Recurrence (owned by the recurrence section)
-  kRecurrenceRules = 370112,     // The descriptions of the rules.
-  kRecurrenceRuleText = 370113,  // The chosen rule's description.
-  kRecurrenceEndPickers = 370115,
-  kRecurrenceRuleList = 370116,  // The rule list and its chosen type.
-  kRecurrenceEndLimits = 370117,
-  kRecurrenceCount = 370118,  // The repeat count and its buttons.
-  kRecurrence = 370111,
-  kRecurrenceSwitch = 370110,
-  kRecurrenceFrame = 370122,
-  kRecurrenceRateList = 370114,  // The first recurrence list.
+  kRecurrenceRules = 370112,       // {kRecurringRuleDesc, kUntilRuleDesc}: what the rules mean.
+  kRecurrenceRuleText = 370113,    // {kSelectedRuleDesc}: the repeat rate in force.
+  kRecurrenceEndPickers = 370115,  // {kShowDatePicker, kShowTimesPicker, kSelectedRuleDesc}.
+  kRecurrenceRuleList = 370116,    // The end rules: {kRuleList of {kRuleTitle}, kSelectedRuleType}.
+  kRecurrenceEndLimits = 370117,   // {kRecurrenceValue: the last day, kRuleLimitMinDate, ...Max}.
+  kRecurrenceCount = 370118,       // {kRecurrenceValue, kAddButtonEnabled, kSubButtonEnabled,
+                                   //  kShowsError, kErrorTips}: the number of meetings.
+  kRecurrence = 370111,            // Bool: the meeting is, or may become, a series.
+  kRecurrenceSwitch = 370110,      // Int: kept, unused.
+  kRecurrenceFrame = 370122,       // Bool: the switch's row.
+  kRecurrenceRateList = 370114,    // The repeat rates, as Property::kRecurrenceRuleList.
 
   // ---- Invitees (owned by the invitee section)
   kWorkplaceInvitees = 370128,
@@ -275,8 +302,82 @@ inline constexpr char kLoginUserOnlyVisible[] = "login_user_only_visible";
 
 // ---- Time (owned by the time section)
 
+// The time record.
+inline constexpr char kBeginMinTime[] = "begin_min_time";  // Uint64; also the start's first day.
+inline constexpr char kBeginMaxTime[] = "begin_max_time";
+inline constexpr char kEndMinTime[] = "end_min_time";
+inline constexpr char kEndMaxTime[] = "end_max_time";
+inline constexpr char kBeginWeekDay[] = "begin_week_day";  // String.
+inline constexpr char kEndWeekDay[] = "end_week_day";
+inline constexpr char kBeginDateErrTips[] = "begin_date_err_tips";  // String; empty: no error.
+inline constexpr char kEndDateErrTips[] = "end_date_err_tips";
+// Action::kBeginTimeTyped and kEndTimeTyped.
+inline constexpr char kEntrance[] = "entrance";
+inline constexpr char kEntranceTimePicker[] = "time_picker";  // Typed or stepped.
+inline constexpr char kEntranceCalendar[] = "calendar";       // A day picked.
+inline constexpr char kTimeStamp[] = "time_stamp";            // Uint64.
+// The lists.
+inline constexpr char kTimeList[] = "list";
+inline constexpr char kTimeSelectIndex[] = "select_index";  // Uint32.
+inline constexpr char kTimeRowText[] = "text";
+inline constexpr char kTimeRowTime[] = "time";  // Uint64.
+inline constexpr char kTimeZoneShow[] = "show";
+// A zone's row.
+inline constexpr char kZoneId[] = "id";
+inline constexpr char kZoneOffset[] = "offset";  // String: minutes east of UTC, such as "-300".
+inline constexpr char kZoneDesc[] = "desc";
+
 // ---- Recurrence (owned by the recurrence section)
 
+inline constexpr char kRuleList[] = "rule_list";
+inline constexpr char kSelectedRuleType[] = "selected_rule_type";  // Int: an index of kRuleList.
+inline constexpr char kRuleTitle[] = "rule_title";
+inline constexpr char kRecurringRuleDesc[] = "recurring_rule_desc";
+inline constexpr char kUntilRuleDesc[] = "until_rule_desc";
+inline constexpr char kSelectedRuleDesc[] = "selected_rule_desc";
+inline constexpr char kShowDatePicker[] = "show_date_picker";
+inline constexpr char kShowTimesPicker[] = "show_times_picker";
+inline constexpr char kRecurrenceValue[] = "value";                 // Uint64.
+inline constexpr char kRuleLimitMinDate[] = "rule_limit_min_date";  // Uint64; 0: no limit.
+inline constexpr char kRuleLimitMaxDate[] = "rule_limit_max_date";
+inline constexpr char kAddButtonEnabled[] = "add_button_enabled";
+inline constexpr char kSubButtonEnabled[] = "sub_button_enabled";
+inline constexpr char kShowsError[] = "shows_error";
+inline constexpr char kErrorTips[] = "error_tips";
+// Action::kRepeatCount.
+inline constexpr char kCountAction[] = "action";
+inline constexpr char kCountValue[] = "value";  // Int.
+// Property::kUiData.
+inline constexpr char kTextIsPeriodMeeting[] = "text_is_period_meeting";
+inline constexpr char kTextRecurringRule[] = "text_period_meeting_recurring_rule";
+inline constexpr char kTextUntilRule[] = "text_period_meeting_until_rule";
+inline constexpr char kShowPeriodNew[] = "show_period_new";
+
 // ---- Invitees (owned by the invitee section)
+
+// Property::kInviteListState and kHostListState: a Lattix strip.
+inline constexpr char kInviteListVisibility[] = "invite_list_visibility";  // Bool: the avatars.
+inline constexpr char kInviteCountText[] = "invite_count_text";
+inline constexpr char kInviteListCounts[] = "invite_list_counts";  // Int: from 8, the more mark.
+inline constexpr char kInviteCountsOverLimit[] = "invite_counts_over_limit";  // Bool.
+inline constexpr char kInviteLimitCountText[] = "invite_limit_count_text";
+// In the invitees' state only: the text of the hosts' Lattix button.
+inline constexpr char kHostPickText[] = "external_invite_title_text_host";
+inline constexpr char kUnderLineColor[] = "invite_under_line_color";        // Int: ARGB.
+inline constexpr char kInviteCountTextColor[] = "invite_count_text_color";  // "#RRGGBB", or empty.
+// kInviteListArray: the avatar data of each person, which the request sends as they are.
+
+// Action::kLattixPicked.
+inline constexpr char kOpenUserId[] = "open_userid";
+inline constexpr char kName[] = "name";
+
+// Property::kMemberCount.
+inline constexpr char kVisibility[] = "visibility";
+inline constexpr char kTextDesc[] = "text_desc";
+// Property::kMemberCountLearnMore.
+inline constexpr char kClickSpan[] = "click_span";  // {kSpan, kUrl}, or absent: no link.
+inline constexpr char kSpan[] = "span";
+inline constexpr char kUrl[] = "url";  // Sent back as Action::kMemberCountLearnMore.
+inline constexpr char kTipsText[] = "text";
 
 }  // namespace contract::schedule_form

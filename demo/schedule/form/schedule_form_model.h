@@ -78,6 +78,7 @@ class ScheduleFormModel : public ModelOf<contract::schedule_form::Contract> {
   using Model::Alert;
   using Model::Follow;
   using Model::OpenPage;
+  using Model::Route;
   using Model::Toast;
   using Model::ToastMissingScreen;
   using Model::Watch;

@@ -56,6 +56,7 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   // `params` of the null kind start a new meeting.
   void Show(bool visible, const Variant& params);
   void set_modify_from(int modify_from) { modify_from_ = modify_from; }
+  int modify_from() const { return modify_from_; }
   // The documents page's "update_doc_list", which the window hands on.
   void UpdateDocList(const Variant& params);
   // Fills the form from a meeting that the user modifies, and keeps it for the request.
