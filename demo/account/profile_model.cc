@@ -60,8 +60,9 @@ class ProfileModel : public ModelOf<Contract> {
           Variant::Object({{contract::message_center::kUrl, WebSite::kMessagesUrl},
                            {contract::message_center::kTitle, Text("IDS_DEMO_MESSAGES_TITLE")}}));
     });
-    for (const auto action : {Action::kUpgrade, Action::kFeedback, Action::kOpenWeb,
-                              Action::kPersonalMeetingCode, Action::kCards}) {
+    On(Action::kPersonalMeetingCode, [this] { OpenPage(contract::page::kPersonalMeetingSetting); });
+    for (const auto action :
+         {Action::kUpgrade, Action::kFeedback, Action::kOpenWeb, Action::kCards}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     Watch(account_.changed, &ProfileModel::PublishProfile);
