@@ -216,7 +216,7 @@ void PersonalMeetingSettingView::OnApplyButtonClick() {
 void PersonalMeetingSettingView::OnPasswordSwitchChanged() {
   if (!password_edit_) return;
   const bool on = IsChecked(kPasswordButton);
-  password_edit_->SetHidden(!on);
+  ShowPasswordEdit(on);
   if (!on) {
     password_edit_->SetText(L"");
     return;
@@ -314,7 +314,7 @@ void PersonalMeetingSettingView::OnUiSwitchUpdated(const Variant& switches) {
   filling_switches_ = true;
   const bool password_on = switches.GetBool(kPasswordSwitch);
   SetChecked(kPasswordButton, password_on);
-  if (password_edit_) password_edit_->SetHidden(!password_on);
+  ShowPasswordEdit(password_on);
   watermark_type_ = switches.GetInt32(kScreenWaterType);
   const auto membership = switches.GetEnum<Membership>(kLoginUsersOnly, Membership::kEverybody);
   SetMembership(membership);
@@ -339,6 +339,11 @@ void PersonalMeetingSettingView::OnHostTextsChanged(const Variant& texts) {
   host_search_->SetSearchPrompt(texts.GetStr(kHostMemberHint));
   host_search_->ShowSearchContactNewImage(texts.GetBool(kNewVisible));
   host_search_->SetToolTipText(texts.GetStr(kInfoText));
+}
+
+// The eye button stands in the edit's frame, and goes with it.
+void PersonalMeetingSettingView::ShowPasswordEdit(bool shown) {
+  ShowElement(L"PasswordFrame", shown);
 }
 
 void PersonalMeetingSettingView::ShowElement(std::wstring_view name, bool shown) {

@@ -53,6 +53,7 @@ class PersonalMeetingSettingView
   void OnUiSwitchUpdated(const Variant& switches);
   void OnAppointedHostsChanged(const Variant& hosts);
   void OnHostTextsChanged(const Variant& texts);
+  void ShowPasswordEdit(bool shown);
   void ShowElement(std::wstring_view name, bool shown);
   void SetMembership(Membership membership);
   bool IsChecked(std::wstring_view check) const;
