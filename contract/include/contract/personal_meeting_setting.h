@@ -15,9 +15,13 @@ enum class Action {
   kSwitchChanged = 2,  // {kSwitchId: 0 (the waiting room), kChecked}. Taken as "set".
   kIdCopied = 4,       // No argument: the room's id is on the clipboard.
   kHostSearchFocused = 6,  // No argument: the host box's edit has gained the keyboard.
-  kHostList = 7,        // {kMemberList, kSelectMemberType: 1, kSelectMemberMode: 0}, before kSave.
-  kChangeId = 8,        // No argument: the id's change button.
-  kWatermarkPage = 13,  // {kWatermark, kWatermarkType, kFromWhere}: choose the watermark's type.
+  kHostList = 7,  // {kMemberList, kSelectMemberType: 1, kSelectMemberMode: 0}, before kSave.
+  kChangeId = 8,  // No argument: the id's change button.
+  kEditWorkplaceHosts = 10,  // {kUserType: 1}: open Lattix's host editor on the hosts picked.
+  kWorkplaceHostList = 11,   // {kAppointedHostList}: the list that the host editor handed back.
+  kSessionFailed = 12,       // Integer: why there is no session with Lattix.
+  kPickFailed = 39,          // 64-bit integer: the code of the picker's error.
+  kWatermarkPage = 13,    // {kWatermark, kWatermarkType, kFromWhere}: choose the watermark's type.
   kWatermarkSwitch = 14,  // Bool: the watermark switch's new state. Taken as "set".
 };
 
@@ -25,11 +29,12 @@ enum class Property {
   kMeeting = 80171,   // {kPersonalMeetingId, kPassword, kMeetingCodeType, kBeautifulCodeTips}.
   kTexts = 80172,     // The window's texts, kMembershipType and kIsShowMembershipLimit.
   kSwitches = 80173,  // {kPasswordSwitch, kLoginUsersOnly, kScreenWaterType, ...}.
-  kWatermarkShown = 80174,   // Bool: the watermark switch is offered.
-  kPasswordPattern = 80177,  // {kPattern}: what a password may not hold, as a regular expression.
-  kHostFrameShown = 80178,   // Bool: the host box is offered.
-  kAppointedHosts = 80182,   // {kAppointedHostList}: the hosts that the room has.
-  kHostTexts = 80184,        // The host box's texts: kInternalSearchHostTitle to kInfoText.
+  kWatermarkShown = 80174,     // Bool: the watermark switch is offered.
+  kPasswordPattern = 80177,    // {kPattern}: what a password may not hold, as a regular expression.
+  kHostFrameShown = 80178,     // Bool: the host box is offered.
+  kWorkplaceHostMode = 80179,  // Bool: the hosts are picked in Lattix, and shown as avatars.
+  kAppointedHosts = 80182,     // {kAppointedHostList}: the hosts that the room has.
+  kHostTexts = 80184,          // The host box's texts: kInternalSearchHostTitle to kInfoText.
   kWatermarkTypeShown = 80188,  // Bool: the watermark type's button is offered.
 };
 
@@ -90,11 +95,14 @@ inline constexpr char kSwitchId[] = "switch_id";
 inline constexpr char kChecked[] = "checked";
 inline constexpr int kWaitingRoomSwitchId = 0;
 
-// kHostList and kAppointedHosts. The members are the host box's, contract::schedule_search.
+// kHostList and kAppointedHosts. From Lattix's picker the members are {kOpenUserId, kName}, with
+// kWorkplacePickMode. The members are the host box's, contract::schedule_search.
 inline constexpr char kSelectMemberType[] = "select_member_type";
 inline constexpr char kSelectMemberMode[] = "select_member_mode";
 inline constexpr int kHostMemberType = 1;
 inline constexpr int kInternalSearchMode = 0;
+inline constexpr int kWorkplacePickMode = 1;
+inline constexpr int kMostHostAvatars = 7;  // The rest stand behind "HostHasMore".
 inline constexpr char kAppointedHostList[] = "appointed_host_list";
 
 // kWatermarkPage.
@@ -109,5 +117,14 @@ inline constexpr char kInternalSearchHostTitle[] = "internal_search_host_title";
 inline constexpr char kHostMemberHint[] = "text_host_member_hint";
 inline constexpr char kNewVisible[] = "new_visible";
 inline constexpr char kInfoText[] = "info_text";
+inline constexpr char kInviteListVisibility[] = "invite_list_visibility";  // The underline.
+inline constexpr char kInviteCountsOverLimit[] = "invite_counts_over_limit";
+inline constexpr char kInviteLimitCountText[] = "invite_limit_count_text";
+inline constexpr char kExternalInviteTitleTextHost[] = "external_invite_title_text_host";
+inline constexpr char kInviteUnderLineColor[] = "invite_under_line_color";  // Integer, ARGB.
+inline constexpr char kTitleForExternalHost[] = "title_for_external_host";
+
+// kEditWorkplaceHosts.
+inline constexpr char kUserType[] = "user_type";  // schedule_search::UserType::kHost.
 
 }  // namespace contract::personal_meeting_setting

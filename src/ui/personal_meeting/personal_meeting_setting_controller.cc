@@ -2,6 +2,7 @@
 
 #include "contract/pages.h"
 #include "contract/personal_meeting_setting.h"
+#include "contract/schedule_invite_lattix.h"
 #include "ui/controller/page_route.h"
 
 namespace {
@@ -19,7 +20,12 @@ void PersonalMeetingSettingController::Call(std::string_view action, framework::
     return view_->ShowWnd(true, params);
   }
   if (action == command::kClose || action == setting::kCloseWindow) return view_.Reset();
-  if (action == setting::kUpdateWatermark && view_ && !params.IsNull()) {
+  if (!view_ || params.IsNull()) return;
+  if (action == contract::schedule_invite_lattix::kUpdateLattixHostList) {
+    return view_->OnWorkplaceHostsEdited(
+        params[contract::schedule_invite_lattix::kInviteListArray]);
+  }
+  if (action == setting::kUpdateWatermark) {
     view_->SetWatermarkType(params.GetInt32(setting::kWatermarkType));
   }
 }

@@ -7,9 +7,11 @@
 #include "contract/pages.h"
 #include "contract/schedule_search.h"
 #include "framework/variant.h"
+#include "hv/drawing.h"
 #include "hv/events.h"
 #include "pages/controller_manager.h"
 #include "ui/personal_meeting/personal_meeting_host_search_view.h"
+#include "ui/schedule/lattix/lattix_picker.h"
 #include "uikit/helper/edit_helper.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -105,12 +107,16 @@ void PersonalMeetingSettingView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kTexts, &PersonalMeetingSettingView::OnTextsChanged);
   Subscribe(model, Property::kSwitches, &PersonalMeetingSettingView::OnUiSwitchUpdated);
   Subscribe(model, Property::kWatermarkShown,
-            [this](const Variant& shown) { ShowElement(kWatermarkButton, shown.AsBool()); });
+            [this](const Variant& shown) { ShowElement(L"WatermarkRow", shown.AsBool()); });
   Subscribe(model, Property::kPasswordPattern, [this](const Variant& value) {
     if (!value.IsNull()) password_pattern_ = value.GetWStr(kPattern);
   });
   Subscribe(model, Property::kHostFrameShown,
             [this](const Variant& shown) { ShowElement(L"HostMemberFrame", shown.AsBool()); });
+  Subscribe(model, Property::kWorkplaceHostMode, [this](const Variant& on) {
+    workplace_host_mode_ = on.AsBool();
+    ShowElement(L"ExternalHostMemberFrame", workplace_host_mode_);
+  });
   Subscribe(model, Property::kAppointedHosts, &PersonalMeetingSettingView::OnAppointedHostsChanged);
   Subscribe(model, Property::kHostTexts, &PersonalMeetingSettingView::OnHostTextsChanged);
   Subscribe(model, Property::kWatermarkTypeShown,
@@ -125,6 +131,7 @@ hv::Ref<IHVFrame> PersonalMeetingSettingView::BuildFrame(IHVFrame* /*host*/,
   view_wnd_->Center();
   view_wnd_->ModifyExStyle(0, WS_EX_APPWINDOW);
   password_edit_ = Find<IHVEdit>(kPasswordEdit);
+  host_strip_.Create(Find(L"ExternalHostUserListFrame"), {});
   MakeHostSearch();
   return view_wnd_.Get();
 }
@@ -152,6 +159,11 @@ void PersonalMeetingSettingView::OnActivate() {
   }
   On(password_edit_, hv::event::kTextChanged, &PersonalMeetingSettingView::OnPasswordTextChanged);
   OnClick(kWatermarkTypeButton, &PersonalMeetingSettingView::OnWatermarkTypeClick);
+  OnClick(L"HostExternalUserButton", &PersonalMeetingSettingView::OnHostUserButtonClick);
+  OnClick(L"editHostExternalUserButton", [this] {
+    SendAction(Action::kEditWorkplaceHosts,
+               Variant::Object({{kUserType, search::UserType::kHost}}));
+  });
   On(kWatermarkButton, hv::event::kCheckChanged, [this] {
     if (!filling_switches_) SendAction(Action::kWatermarkSwitch, IsChecked(kWatermarkButton));
   });
@@ -203,7 +215,7 @@ void PersonalMeetingSettingView::OnApplyButtonClick() {
       {kWaitingRoomSwitch, IsChecked(L"allowAutoEnterWaitingRoomBtn")},
       {kEnterBeforeHostSwitch, IsChecked(L"allowEnterBeforeHost")},
   });
-  if (host_search_) {
+  if (!workplace_host_mode_ && host_search_) {
     SendAction(Action::kHostList,
                Variant::Object({{search::kMemberList, host_search_->GetMemberList()},
                                 {kSelectMemberType, kHostMemberType},
@@ -261,6 +273,39 @@ void PersonalMeetingSettingView::OnCopyIdClick() {
   SendAction(Action::kIdCopied);
 }
 
+// The picked hosts reach the strip only as the model answers with them.
+void PersonalMeetingSettingView::OnHostUserButtonClick() {
+  SendAction(Action::kHostSearchFocused);
+  PickLattixContacts(
+      weak_from_this(),
+      {.session_failed = [this](int code) { SendAction(Action::kSessionFailed, code); },
+       .pick_failed = [this](int64_t code) { SendAction(Action::kPickFailed, code); },
+       .picked =
+           [this](const Variant& contacts, int64_t /*code*/) {
+             SendAction(Action::kHostList,
+                        Variant::Object({{search::kMemberList, contacts},
+                                         {kSelectMemberType, kHostMemberType},
+                                         {kSelectMemberMode, kWorkplacePickMode}}));
+           }});
+}
+
+void PersonalMeetingSettingView::OnWorkplaceHostsEdited(const Variant& list) {
+  SendAction(Action::kWorkplaceHostList, Variant::Object({{kAppointedHostList, list}}));
+}
+
+void PersonalMeetingSettingView::UpdateExternalHostList(const Variant& hosts) {
+  constexpr int kAvatarWidth = 32;
+  constexpr int kRowHeight = 36;
+  const Variant& list = hosts[kAppointedHostList];
+  const int count = static_cast<int>(list.AsArray().size());
+  ShowElement(L"HostHasMore", count > kMostHostAvatars);
+  ShowElement(L"ExternalHostUserDetailFrame", count > 0);
+  if (const auto frame = FindChildFrame(root_frame(), L"ExternalHostUserListFrame")) {
+    frame->SetSize({std::min(count, kMostHostAvatars) * kAvatarWidth, kRowHeight});
+  }
+  host_strip_.SetPeople(list);
+}
+
 void PersonalMeetingSettingView::OnPreMessage(hv::Message& message) {
   if (message.id != hv::MessageId::kKeyDown || !IsNavigationKey(message.key)) return;
   if (!host_search_ || host_search_->IsSuggestionPopupHidden()) return;
@@ -296,8 +341,8 @@ void PersonalMeetingSettingView::OnTextsChanged(const Variant& texts) {
     membership_ = static_cast<Membership>(membership);
   }
   const bool limit_shown = texts.GetBool(kIsShowMembershipLimit);
-  for (const wchar_t* name :
-       {L"MeetingMemberStatic", L"allMemberRadioButton", L"EnterpriseRadioButton"}) {
+  for (const wchar_t* name : {L"MeetingMemberStatic", L"MembershipRadioRow",
+                              L"allMemberRadioButton", L"EnterpriseRadioButton"}) {
     ShowElement(name, limit_shown);
   }
   ShowElement(L"OnlyLoginRadioButton", false);
@@ -328,17 +373,36 @@ void PersonalMeetingSettingView::OnUiSwitchUpdated(const Variant& switches) {
 }
 
 void PersonalMeetingSettingView::OnAppointedHostsChanged(const Variant& hosts) {
-  if (!host_search_ || hosts.IsNull()) return;
+  if (hosts.IsNull()) return;
+  if (workplace_host_mode_) return UpdateExternalHostList(hosts);
+  if (!host_search_) return;
   host_search_->UpdateMemberList(
       Variant::Object({{search::kMemberList, hosts[kAppointedHostList]}}));
 }
 
 void PersonalMeetingSettingView::OnHostTextsChanged(const Variant& texts) {
-  if (!host_search_ || texts.IsNull()) return;
-  host_search_->SetMemberTitle(texts.GetStr(kInternalSearchHostTitle));
-  host_search_->SetSearchPrompt(texts.GetStr(kHostMemberHint));
-  host_search_->ShowSearchContactNewImage(texts.GetBool(kNewVisible));
-  host_search_->SetToolTipText(texts.GetStr(kInfoText));
+  if (!view_wnd_ || texts.IsNull()) return;
+  if (host_search_) {
+    host_search_->SetMemberTitle(texts.GetStr(kInternalSearchHostTitle));
+    host_search_->SetSearchPrompt(texts.GetStr(kHostMemberHint));
+    host_search_->ShowSearchContactNewImage(texts.GetBool(kNewVisible));
+    host_search_->SetToolTipText(texts.GetStr(kInfoText));
+  }
+  ShowElement(L"ExternalHostNew", texts.GetBool(kNewVisible));
+  ShowElement(L"UnderLine", texts.GetBool(kInviteListVisibility));
+  const bool over_limit = texts.GetBool(kInviteCountsOverLimit);
+  ShowElement(L"ExternalHostMemberLimitErrorStatic", over_limit);
+  Find<IHVStatic>(L"ExternalHostMemberLimitErrorStatic")
+      ->SetText(texts.GetWStr(kInviteLimitCountText));
+  if (texts.Has(kExternalInviteTitleTextHost)) {
+    Find<IHVButton>(L"HostExternalUserButton")
+        ->SetText(texts.GetWStr(kExternalInviteTitleTextHost));
+  }
+  if (texts.Has(kInviteUnderLineColor)) {
+    hv::helper::SetBackgroundColor(Find(L"UnderLine"), texts.GetUint32(kInviteUnderLineColor));
+  }
+  Find(L"ExternalHostTooltipBtn")->SetToolTip(texts.GetWStr(kInfoText));
+  Find<IHVStatic>(L"ExternalHostMemberTitleStatic")->SetText(texts.GetWStr(kTitleForExternalHost));
 }
 
 // The eye button stands in the edit's frame, and goes with it.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "contract/personal_meeting_setting.h"
+#include "ui/schedule/lattix/avatar_strip.h"
 #include "uikit/view/view_of.h"
 
 class PersonalMeetingHostSearchView;
@@ -30,6 +31,8 @@ class PersonalMeetingSettingView
   // watermark's type.
   void ShowWnd(bool show, const Variant& params);
   void SetWatermarkType(int type) { watermark_type_ = type; }
+  // The hosts that Lattix's host editor handed back, for the model.
+  void OnWorkplaceHostsEdited(const Variant& list);
 
  private:
   using Membership = contract::personal_meeting_setting::Membership;
@@ -46,6 +49,8 @@ class PersonalMeetingSettingView
   void OnMembershipRadioChanged(Membership membership);
   void OnWatermarkTypeClick();
   void OnCopyIdClick();
+  void OnHostUserButtonClick();
+  void UpdateExternalHostList(const Variant& hosts);
   void OnPreMessage(hv::Message& message);
 
   void OnMeetingChanged(const Variant& meeting);
@@ -62,12 +67,14 @@ class PersonalMeetingSettingView
   hv::Ref<IHVStandardWin> view_wnd_;
   hv::Ref<IHVEdit> password_edit_;
   std::shared_ptr<PersonalMeetingHostSearchView> host_search_;
+  AvatarStrip host_strip_{contract::personal_meeting_setting::kMostHostAvatars};
   std::string personal_meeting_id_;
   std::wstring password_prompt_;
   std::wstring password_pattern_;
   Membership membership_ = Membership::kEverybody;
   int watermark_type_ = 0;
   bool screen_watermark_supported_ = false;
+  bool workplace_host_mode_ = false;
   bool radio_guard_ = false;
   bool filling_switches_ = false;
 };
