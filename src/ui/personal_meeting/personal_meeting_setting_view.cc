@@ -308,9 +308,10 @@ void PersonalMeetingSettingView::UpdateExternalHostList(const Variant& hosts) {
 
 void PersonalMeetingSettingView::OnPreMessage(hv::Message& message) {
   if (message.id != hv::MessageId::kKeyDown || !IsNavigationKey(message.key)) return;
+  // They belong to the host box's suggestions, and do nothing while those are closed.
+  message.handled = true;
   if (!host_search_ || host_search_->IsSuggestionPopupHidden()) return;
   host_search_->HandleNavigationKey(static_cast<int>(message.key));
-  message.handled = true;
 }
 
 void PersonalMeetingSettingView::OnMeetingChanged(const Variant& meeting) {
