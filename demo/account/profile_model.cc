@@ -19,7 +19,8 @@ using namespace contract::profile;
 
 constexpr char kNameColor[] = "#323650";
 constexpr char kMutedColor[] = "#939699";
-constexpr char kPersonalMeetingCode[] = "555 012 3456";
+// MeetingDirectory::kPersonalCode, grouped as the personal center shows it.
+constexpr char kPersonalMeetingCode[] = "202 555 0123";
 
 Variant Row(CellType type, std::string title, std::string text = {}, bool clickable = true) {
   return Variant::Object({{kCellType, type},
