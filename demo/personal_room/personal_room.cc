@@ -20,6 +20,9 @@ constexpr char kMuteOnEntry[] = "mute_on_entry";
 constexpr char kWaitingRoom[] = "waiting_room";
 constexpr char kEnterBeforeHost[] = "enter_before_host";
 constexpr char kHostIds[] = "host_ids";
+constexpr char kWorkplaceHosts[] = "workplace_hosts";
+constexpr char kOpenUserId[] = "open_userid";
+constexpr char kName[] = "name";
 constexpr int kMembershipCount = 3;
 
 }  // namespace
@@ -37,6 +40,9 @@ PersonalRoom::PersonalRoom() {
   settings_.waiting_room = saved.GetBool(kWaitingRoom);
   settings_.enter_before_host = saved.GetBool(kEnterBeforeHost, true);
   for (const Variant& id : saved[kHostIds].AsArray()) settings_.host_ids.push_back(id.AsStr());
+  for (const Variant& person : saved[kWorkplaceHosts].AsArray()) {
+    settings_.workplace_hosts.push_back({person.GetStr(kOpenUserId), person.GetStr(kName)});
+  }
 }
 
 bool PersonalRoom::IsValidPassword(std::string_view password) {
@@ -57,6 +63,11 @@ bool PersonalRoom::Apply(Settings settings) {
 void PersonalRoom::Save() {
   auto host_ids = Variant::Array();
   for (const std::string& id : settings_.host_ids) host_ids.Append(id);
+  auto workplace_hosts = Variant::Array();
+  for (const LattixPerson& person : settings_.workplace_hosts) {
+    workplace_hosts.Append(
+        Variant::Object({{kOpenUserId, person.open_userid}, {kName, person.name}}));
+  }
   saved_state_.Save(kSection, Variant::Object({{kPasswordOn, settings_.password_on},
                                                {kProtectedPassword, Protect(settings_.password)},
                                                {kMembership, settings_.membership},
@@ -64,7 +75,8 @@ void PersonalRoom::Save() {
                                                {kMuteOnEntry, settings_.mute_on_entry},
                                                {kWaitingRoom, settings_.waiting_room},
                                                {kEnterBeforeHost, settings_.enter_before_host},
-                                               {kHostIds, host_ids}}));
+                                               {kHostIds, host_ids},
+                                               {kWorkplaceHosts, workplace_hosts}}));
 }
 
 }  // namespace demo

@@ -7,6 +7,7 @@
 #include "demo/core/saved_state.h"
 #include "demo/core/signals.h"
 #include "demo/core/world.h"
+#include "demo/schedule/lattix_invitees.h"
 
 namespace demo {
 
@@ -22,7 +23,8 @@ class PersonalRoom {
     bool mute_on_entry = false;
     bool waiting_room = false;
     bool enter_before_host = true;
-    std::vector<std::string> host_ids;  // Of the organisation's directory.
+    std::vector<std::string> host_ids;          // Of the organisation's directory.
+    std::vector<LattixPerson> workplace_hosts;  // Picked in Lattix, for a company's account.
 
     bool operator==(const Settings&) const = default;
   };
