@@ -55,7 +55,6 @@ class PersonalRoomModel : public ModelOf<Contract> {
        [this](const Variant& code) { Toast(DescribeSessionFailure(code.AsInt64())); });
     On(Action::kPickFailed,
        [this](const Variant& code) { Toast(DescribePickFailure(code.AsInt64())); });
-    Follow(room_.changed, &PersonalRoomModel::PublishSettings);
     PublishTexts();
     Publish(Property::kPasswordPattern,
             Variant::Object({{kPattern, PersonalRoom::kForbiddenCharacters}}));
@@ -63,6 +62,8 @@ class PersonalRoomModel : public ModelOf<Contract> {
     Publish(Property::kWatermarkTypeShown, false);
     Publish(Property::kHostFrameShown, !workplace());
     Publish(Property::kWorkplaceHostMode, workplace());
+    // After the host mode, which says where the hosts go.
+    Follow(room_.changed, &PersonalRoomModel::PublishSettings);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "contract/pages.h"
+#include "demo/account/account.h"
 #include "demo/core/saved_state.h"
 #include "demo/core/world.h"
 #include "demo/personal_room/personal_room.h"
@@ -108,6 +109,20 @@ TEST_F(PersonalRoomGallery, PasswordAndHosts) {
   user_.WaitUntilShown("SimMemberQueryListView");
   user_.Press(VK_DOWN);
   user_.Shoot("personal_room_hosts");
+}
+
+// A company's account, whose hosts were picked in Lattix.
+TEST_F(PersonalRoomGallery, LattixHosts) {
+  demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  demo::PersonalRoom::Settings settings;
+  for (const char* name : {"Priya Raman", "Daniel Okafor", "Mei Lin", "Lucas Ferreira",
+                           "Dana Whitfield", "Kenji Watanabe", "Sofia Marino", "Diego Alvarez"}) {
+    settings.workplace_hosts.push_back({name, name});
+  }
+  ASSERT_TRUE(demo::World::Get<demo::PersonalRoom>().Apply(settings));
+  Open();
+  user_.WaitUntilShown("HostHasMore");
+  user_.Shoot("personal_room_lattix");
 }
 
 }  // namespace
