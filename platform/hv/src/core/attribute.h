@@ -42,6 +42,8 @@ class Attribute {
   double AsNumber() const;
   // The lengths are logical in the skin and come back in device pixels.
   int AsLength() const;
+  // One length of a value with several parts; none when it is malformed.
+  static std::optional<int> LengthOf(std::string_view text);
   SIZE AsSize() const;      // "16" or "16 24".
   Insets AsInsets() const;  // "all", "horizontal vertical" or "left top right bottom".
   Color AsColor() const;    // "#RRGGBB", "#AARRGGBB" or a colour of the theme.
