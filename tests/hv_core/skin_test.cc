@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/state.h"
+#include "hv/drawing.h"
 #include "hv/text.h"
 #include "hv/theme.h"
 #include "hv_core/skin_fixture.h"
@@ -107,6 +108,27 @@ TEST(Skin, ATextThatChangesItsFontLeavesTheThemeFontAsItWas) {
   EXPECT_EQ(font_of(L"caption")->GetSpec().weight, hv::theme::GetFont("caption")->GetSpec().weight);
   EXPECT_EQ(font_of(L"body")->GetSize(), hv::theme::GetFont("body")->GetSize());
   EXPECT_EQ(hv::theme::GetFont("caption")->GetSize(), 12 * 72.0 / 96);
+}
+
+TEST(Skin, ElementsOfOneSkinShareTheFillsThatItNames) {
+  hv::AddSkinSource(L"platformxtml:Cells.xml", R"(<skin>
+      <frame name="Cell" background="accent" border="2 accent"><frame background="white accent"/>
+      </frame></skin>)");
+  const auto make = [] {
+    ATL::CComPtr<IHVElement> cell;
+    Util::HV::RawCreateHVElementByXtml(L"platformxtml:Cells.xml|Cell", cell, nullptr);
+    return ATL::QueryAs<IHVFrame>(cell);
+  };
+  const auto first = make();
+  const auto second = make();
+  ASSERT_TRUE(first && second);
+  ASSERT_TRUE(first->GetBackground());
+  EXPECT_EQ(first->GetBackground(), second->GetBackground());
+  EXPECT_EQ(first->GetChildren()[0]->GetBackground(), second->GetChildren()[0]->GetBackground());
+
+  // What code gives an element is its own.
+  first->SetBackground(hv::MakeColorDrawing(0xFF000000));
+  EXPECT_NE(first->GetBackground(), second->GetBackground());
 }
 
 TEST(Stateful, TheStrongestValueWhoseStatesAllHoldWins) {

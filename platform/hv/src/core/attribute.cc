@@ -120,14 +120,35 @@ std::wstring Attribute::AsText() const {
 ATL::CComPtr<IHVDrawing> Attribute::AsDrawing(ImageMode mode) const {
   if (value_ == "none") return nullptr;
   if (value_.find(':') != value_.npos) return MakeImageDrawing(AsString(), mode);
+  return Shared(Made::kFill, &Attribute::MakeFill);
+}
 
+ATL::CComPtr<IHVDrawing> Attribute::AsBorder() const {
+  if (value_ == "none") return nullptr;
+  return Shared(Made::kBorder, &Attribute::MakeBorder);
+}
+
+ATL::CComPtr<IHVDrawing> Attribute::Shared(Made made, ATL::CComPtr<IHVDrawing> (Attribute::*make)()
+                                                          const) const {
+  if (made_ == made) return drawing_;
+  const bool valid_before = valid_;
+  valid_ = true;
+  ATL::CComPtr<IHVDrawing> drawing = (this->*make)();
+  if (valid_ && made_ == Made::kNothing) {
+    made_ = made;
+    drawing_ = drawing;
+  }
+  valid_ = valid_ && valid_before;
+  return drawing;
+}
+
+ATL::CComPtr<IHVDrawing> Attribute::MakeFill() const {
   const auto [colors, two] = TwoWords(value_);
   if (!two) return MakeColorDrawing(AsColor());
   return MakeGradientDrawing(Require(ParseColor(colors[0])), Require(ParseColor(colors[1])));
 }
 
-ATL::CComPtr<IHVDrawing> Attribute::AsBorder() const {
-  if (value_ == "none") return nullptr;
+ATL::CComPtr<IHVDrawing> Attribute::MakeBorder() const {
   const auto [words, two] = TwoWords(value_);
   if (!two) return MakeBorderDrawing(AsColor());
   return MakeBorderDrawing(Require(ParseColor(words[1])),

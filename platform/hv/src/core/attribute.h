@@ -49,7 +49,9 @@ class Attribute {
   Color AsColor() const;    // "#RRGGBB", "#AARRGGBB" or a colour of the theme.
   std::wstring AsString() const;
   std::wstring AsText() const;  // A string id ("IDS_...") is translated.
-  // A colour, two colours for a gradient, a picture's path, or "none" for null.
+  // A colour, two colours for a gradient, a picture's path, or "none" for null. A colour, a
+  // gradient and a border are made once and shared by every element made from the attribute,
+  // which replaces its drawing rather than change it.
   ATL::CComPtr<IHVDrawing> AsDrawing(ImageMode mode = ImageMode::kStretch) const;
   // "colour", "width colour" or "none".
   ATL::CComPtr<IHVDrawing> AsBorder() const;
@@ -86,6 +88,14 @@ class Attribute {
   mutable bool valid_ = true;
   // The value read as a colour, once asked for: the theme's colours do not change.
   mutable std::optional<std::optional<Color>> color_;
+  // The fill or the border that the value made, once it was well formed.
+  enum class Made { kNothing, kFill, kBorder };
+  mutable Made made_ = Made::kNothing;
+  mutable ATL::CComPtr<IHVDrawing> drawing_;
+  ATL::CComPtr<IHVDrawing> Shared(Made made,
+                                  ATL::CComPtr<IHVDrawing> (Attribute::*make)() const) const;
+  ATL::CComPtr<IHVDrawing> MakeFill() const;
+  ATL::CComPtr<IHVDrawing> MakeBorder() const;
 };
 
 }  // namespace hv
