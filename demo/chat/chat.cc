@@ -38,13 +38,42 @@ void Chat::Deliver(std::string_view id) { SetStatus(id, ChatMessage::Status::kSe
 
 void Chat::Fail(std::string_view id) { SetStatus(id, ChatMessage::Status::kFailed); }
 
+void Chat::SetProgress(std::string_view id, double progress) {
+  const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
+  if (found == messages_.end() || found->status != ChatMessage::Status::kSending) return;
+  found->progress = std::clamp(progress, 0.0, 1.0);
+  progressed.Emit(*found);
+}
+
 bool Chat::Resend(std::string_view id) {
   const ChatMessage* const message = Find(id);
   if (!message || !message->from_me || message->status != ChatMessage::Status::kFailed) {
     return false;
   }
-  SetStatus(id, SentStatus(message->pictures));
-  sent.Emit(*Find(id));
+  const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
+  found->progress = 0;
+  SetStatus(id, SentStatus(found->pictures));
+  sent.Emit(*found);
+  return true;
+}
+
+bool Chat::Recall(std::string_view id) {
+  const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
+  if (found == messages_.end() || !found->from_me || found->recalled) return false;
+  found->recalled = true;
+  found->text.clear();
+  found->pictures.clear();
+  found->status = ChatMessage::Status::kSent;
+  recalled.Emit(*found);
+  return true;
+}
+
+bool Chat::Delete(std::string_view id) {
+  const auto found = std::ranges::find(messages_, id, &ChatMessage::id);
+  if (found == messages_.end()) return false;
+  const std::string gone = found->id;
+  messages_.erase(found);
+  deleted.Emit(gone);
   return true;
 }
 

@@ -30,6 +30,8 @@ struct ChatMessage {
   std::chrono::system_clock::time_point time;
   bool from_me = false;
   Status status = Status::kSent;
+  double progress = 0;    // Of the pictures' upload, from 0 to 1, while it is sending.
+  bool recalled = false;  // Taken back by the user: it has no text or pictures any more.
 };
 
 // Whom the members may write to, as the host allows it.
@@ -51,8 +53,15 @@ class Chat {
   std::string Send(std::string_view text, std::vector<ChatPicture> pictures = {});
   void Deliver(std::string_view id);
   void Fail(std::string_view id);
+  // So much of a sending message's pictures has gone.
+  void SetProgress(std::string_view id, double progress);
   // A failed message of the user's, on its way again. False when there is none of this id.
   bool Resend(std::string_view id);
+  // The user takes back a message of their own, which everyone then sees as recalled. False for
+  // another's, or for none of this id.
+  bool Recall(std::string_view id);
+  // Takes a message out of the user's own list. False when there is none of this id.
+  bool Delete(std::string_view id);
 
   const std::vector<ChatMessage>& messages() const { return messages_; }
   const ChatMessage* Find(std::string_view id) const;
@@ -72,6 +81,9 @@ class Chat {
   Signal<const ChatMessage&> sent;                      // By the user, also again.
   Signal<const ChatMessage&> added;                     // Any message, as it comes.
   Signal<const ChatMessage&> status_changed;            // A send of the user's went or failed.
+  Signal<const ChatMessage&> progressed;                // Its pictures went on uploading.
+  Signal<const ChatMessage&> recalled;
+  Signal<std::string_view> deleted;  // The id.
 
  private:
   const ChatMessage& Add(ChatMessage message);

@@ -1,8 +1,12 @@
+#include <windows.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "basalt/strings.h"
 #include "contract/chat_panel.h"
 #include "demo/chat/chat.h"
 #include "demo/core/model.h"
@@ -30,18 +34,56 @@ int StatusOf(const ChatMessage& message) {
   return 2;
 }
 
-Variant Describe(const ChatMessage& message) {
-  auto content = Variant::Array();
-  if (!message.text.empty()) {
-    content.Append(Variant::Object(
-        {{kItemType, static_cast<int>(ItemType::kText)}, {kItemContent, message.text}}));
+// As the meeting's service marks them: a word with a scheme, or one that starts with "www.", is a
+// link, whatever it leads to; the list decides what it opens.
+bool LooksLikeLink(std::string_view word) {
+  return word.find("://") != std::string_view::npos || word.starts_with("mailto:") ||
+         word.starts_with("www.");
+}
+
+// The text in runs of text and of links, in their order.
+void AppendText(Variant& content, std::string_view text) {
+  std::string run;
+  const auto flush = [&](ItemType type, std::string piece) {
+    if (piece.empty()) return;
+    content.Append(
+        Variant::Object({{kItemType, static_cast<int>(type)}, {kItemContent, std::move(piece)}}));
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find_first_of(" \t\r\n", at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (LooksLikeLink(word)) {
+      flush(ItemType::kText, std::exchange(run, {}));
+      flush(ItemType::kLink, std::string(word));
+    } else {
+      run += word;
+    }
+    if (end < text.size()) run += text[end];
+    at = end + 1;
   }
+  flush(ItemType::kText, std::move(run));
+}
+
+Variant Describe(const ChatMessage& message) {
+  if (message.recalled) {
+    return Variant::Object(
+        {{kMsgId, message.id},
+         {kMsgType, static_cast<int>(MsgType::kTip)},
+         {kChatType, static_cast<int>(MsgType::kOrdinary)},
+         {kMsgIsSelf, true},
+         {kMsgContent,
+          Variant::Array({Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
+                                           {kItemContent, Text("IDS_DEMO_CHAT_RECALLED")}})})}});
+  }
+  auto content = Variant::Array();
+  AppendText(content, message.text);
   for (const ChatPicture& picture : message.pictures) {
     content.Append(Variant::Object({{kItemType, static_cast<int>(ItemType::kPicture)},
                                     {message.from_me ? kSendOrigPath : kOrigPath, picture.path},
                                     {kOrigUrl, picture.url},
                                     {kOrigId, picture.id},
-                                    {kOrigDownloadStatus, picture.path.empty() ? 0 : 1}}));
+                                    {kOrigDownloadStatus, 0}}));
   }
   return Variant::Object({{kMsgId, message.id},
                           {kMsgType, static_cast<int>(MsgType::kOrdinary)},
@@ -50,6 +92,18 @@ Variant Describe(const ChatMessage& message) {
                           {kMsgSender, message.sender},
                           {kMsgIsSelf, message.from_me},
                           {kMsgContent, std::move(content)}});
+}
+
+// Where pictures pasted into the input are written until they go: a folder of the user's temporary
+// files, ending with a separator. Empty when there is none.
+std::string PastedPictureFolder() {
+  wchar_t temp[MAX_PATH + 1] = {};
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+  if (length == 0 || length > MAX_PATH) return {};
+  const std::filesystem::path folder = std::filesystem::path(temp) / L"Orvane" / L"Chat pictures";
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  return failed ? std::string() : basalt::ToUtf8(folder.wstring() + L"\\");
 }
 
 Variant Batch(UpdateType type, Variant list) {
@@ -63,6 +117,18 @@ class ChatPanelModel : public ModelOf<Contract> {
   ChatPanelModel() {
     On(Action::kSend, &ChatPanelModel::Send);
     On(Action::kResend, [this](const Variant& message) { chat_.Resend(message.GetStr(kMsgId)); });
+    On(Action::kRecall, [this](const Variant& message) { chat_.Recall(message.GetStr(kMsgId)); });
+    On(Action::kDelete, [this](const Variant& message) { chat_.Delete(message.GetStr(kMsgId)); });
+    Watch(chat_.recalled, [this](const ChatMessage& message) {
+      Publish(Property::kMessages,
+              Batch(UpdateType::kReplace, Variant::Array({Describe(message)})));
+    });
+    Watch(chat_.deleted, [this](std::string_view id) {
+      shown_ = std::min(shown_, chat_.messages().size());
+      Publish(Property::kMessages,
+              Batch(UpdateType::kRemove,
+                    Variant::Array({Variant::Object({{kMsgId, std::string(id)}})})));
+    });
     On(Action::kClose, [this] { dock_.Close(Panel::kChat); });
     On(Action::kSwitchDock, [this] {
       dock_.is_docked(Panel::kChat) ? dock_.PopOut(Panel::kChat) : dock_.DockIn(Panel::kChat);
@@ -77,6 +143,7 @@ class ChatPanelModel : public ModelOf<Contract> {
       ++shown_;
       Publish(Property::kMessages, Batch(UpdateType::kNew, Variant::Array({Describe(message)})));
     });
+    Watch(chat_.progressed, &ChatPanelModel::PublishProgress);
     Watch(chat_.status_changed, [this](const ChatMessage& message) {
       Publish(Property::kMessages, Batch(UpdateType::kStatus, Variant::Array({Describe(message)})));
     });
@@ -98,7 +165,8 @@ class ChatPanelModel : public ModelOf<Contract> {
     });
     Publish(Property::kCanDock, true);
     Publish(Property::kTitle, Text("IDS_DEMO_CHAT_TITLE"));
-    Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
+    Publish(Property::kPictureConfig,
+            Variant::Object({{kIsShowAlbumBtn, true}, {kCompressionPath, PastedPictureFolder()}}));
     Publish(Property::kPanelMode, 0);
     Publish(Property::kSendKey, ctrl_enter_to_send_);
     PublishLastPage();
@@ -113,6 +181,15 @@ class ChatPanelModel : public ModelOf<Contract> {
       list.Append(Describe(messages[i]));
     }
     Publish(Property::kMessages, Batch(UpdateType::kNew, std::move(list)));
+    // How far the pictures on their way have come, as they show.
+    for (size_t i = messages.size() - shown_; i < messages.size(); ++i) {
+      if (messages[i].status == ChatMessage::Status::kSending) PublishProgress(messages[i]);
+    }
+  }
+
+  void PublishProgress(const ChatMessage& message) {
+    Publish(Property::kUploadProgress,
+            Variant::Object({{kMsgId, message.id}, {kProgress, message.progress}}));
   }
 
   void LoadOlder() {
@@ -148,15 +225,18 @@ class ChatPanelModel : public ModelOf<Contract> {
 
   void Send(const Variant& items) {
     std::string text;
+    std::vector<ChatPicture> pictures;
     for (const Variant& item : items.AsArray()) {
-      if (item.GetInt32(kItemType) != static_cast<int>(ItemType::kPicture)) {
+      if (item.GetInt32(kItemType) == static_cast<int>(ItemType::kPicture)) {
+        pictures.push_back({.path = item.GetStr(kMsgImagePath)});
+      } else {
         text += item.GetStr(kMsgText);
       }
     }
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    if (pictures.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) return;
     // The input empties as the message goes.
     Publish(Property::kInputText, "");
-    chat_.Send(text);
+    chat_.Send(text, std::move(pictures));
   }
 
   Chat& chat_ = World::Get<Chat>();

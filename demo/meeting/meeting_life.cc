@@ -21,10 +21,13 @@ constexpr int kTurnOfChatMessage = 2;
 constexpr int kAnswerDelayMs = 1500;
 constexpr int kLostMessage = 3;  // Of the user's in a meeting.
 constexpr const char* kAnswers[] = {"IDS_DEMO_CHAT_ANSWER_1", "IDS_DEMO_CHAT_ANSWER_2",
-                                    "IDS_DEMO_CHAT_ANSWER_3"};
+                                    "IDS_DEMO_CHAT_ANSWER_3", "IDS_DEMO_CHAT_ANSWER_4"};
 constexpr int kTurnsPerHand = 8;
 constexpr int kTurnsWithHandUp = 3;
-constexpr int kSmallMeeting = 4;  // Colleagues drop in until there are so many members.
+constexpr int kSmallMeeting = 4;
+// A message's pictures take some two seconds to go.
+constexpr int kUploadStepMs = 200;
+constexpr double kUploadStep = 0.1;  // Colleagues drop in until there are so many members.
 
 const ServiceRegistration<MeetingLife> kRegistration;
 
@@ -36,6 +39,8 @@ MeetingLife::MeetingLife()
         if (!enabled_) return;
         answer_timer_.StartOnce(kAnswerDelayMs, [this] { AnswerInChat(); });
         LoseInChat(message);
+        if (message.status == ChatMessage::Status::kSending)
+          upload_timer_.StartRepeating(kUploadStepMs, [this] { UploadInChat(); });
       })) {}
 
 void MeetingLife::SetEnabled(bool enabled) {
@@ -107,6 +112,24 @@ void MeetingLife::LoseInChat(const ChatMessage& message) {
   if (message.id == lost_message_id_ || ++messages_sent_ != kLostMessage) return;
   lost_message_id_ = message.id;
   World::Get<Chat>().Fail(message.id);
+}
+
+// The user's pictures go up a step at a time, every message on its way alike.
+void MeetingLife::UploadInChat() {
+  Chat& chat = World::Get<Chat>();
+  bool uploading = false;
+  for (const ChatMessage& message : chat.messages()) {
+    if (!message.from_me || message.status != ChatMessage::Status::kSending) continue;
+    uploading = true;
+    const std::string id = message.id;
+    if (message.progress + kUploadStep < 1) {
+      chat.SetProgress(id, message.progress + kUploadStep);
+    } else {
+      chat.SetProgress(id, 1);
+      chat.Deliver(id);
+    }
+  }
+  if (!uploading) upload_timer_.Stop();
 }
 
 // The one who came first after the user answers, with the next of a few replies.

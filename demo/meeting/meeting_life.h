@@ -10,10 +10,10 @@
 namespace demo {
 
 // Plays the other people, at a calm pace and always in the same order: they speak in turn, mute,
-// raise a hand, write in the chat and answer what the user writes there, drop into a meeting that
-// the user has started, come and go, knock at the waiting room of a meeting that the user hosts,
-// and let the user and the others in from the waiting room of one that somebody else hosts. An
-// object of the world, which tests keep switched off.
+// raise a hand, write in the chat and answer what the user writes there, upload the user's
+// pictures, drop into a meeting that the user has started, come and go, knock at the waiting room
+// of a meeting that the user hosts, and let the user and the others in from the waiting room of one
+// that somebody else hosts. An object of the world, which tests keep switched off.
 class MeetingLife {
  public:
   static constexpr int kBeatMs = 500;
@@ -38,6 +38,7 @@ class MeetingLife {
   void WriteInChat(int turn);
   void AnswerInChat();
   void LoseInChat(const ChatMessage& message);
+  void UploadInChat();
 
   Meeting& meeting_ = World::Get<Meeting>();
   bool enabled_ = true;
@@ -46,6 +47,7 @@ class MeetingLife {
   std::string visitor_id_;  // Who came last to go again.
   basalt::Timer timer_;
   basalt::Timer answer_timer_;
+  basalt::Timer upload_timer_;
   int answers_ = 0;
   int messages_sent_ = 0;
   std::string lost_message_id_;

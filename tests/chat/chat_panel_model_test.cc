@@ -40,8 +40,9 @@ class ChatPanelModelTest : public testing::Test {
 
   std::shared_ptr<test::ModelProbe> Open() {
     return test::ModelProbe::Attach(
-        kModelId, {Property::kMessages, Property::kDocked, Property::kChatAuthority,
-                   Property::kSendKey, Property::kTitle, Property::kInputText});
+        kModelId,
+        {Property::kMessages, Property::kDocked, Property::kChatAuthority, Property::kSendKey,
+         Property::kTitle, Property::kInputText, Property::kUploadProgress});
   }
 
   basalt::ManualClock clock_;
@@ -176,6 +177,73 @@ TEST_F(ChatPanelModelTest, TheMeetingAnswersAndLosesTheThirdMessage) {
 
   clock_.Advance(2'000);
   EXPECT_FALSE(chat_.messages().back().from_me) << "a member answers";
+}
+
+// Pictures of the input go with the message, alone too, and the demo's meeting uploads them step
+// by step until they are delivered.
+TEST_F(ChatPanelModelTest, PicturesGoWithTheMessageAndUploadUntilTheyAreDelivered) {
+  World::Get<MeetingLife>().SetEnabled(true);
+  const auto panel = Open();
+  const auto picture = [](const char* path) {
+    return Variant::Object({{kItemType, 3}, {kMsgImagePath, path}});
+  };
+  const auto text = [](const char* text) {
+    return Variant::Object({{kItemType, 0}, {kMsgText, text}});
+  };
+  panel->SendAction(
+      framework::Id(Action::kSend),
+      Variant::Array({text(""), picture("C:\\a.png"), text(""), picture("C:\\b.png"), text("")}));
+  ASSERT_EQ(chat_.messages().size(), 1u);
+  const std::string id = chat_.messages().back().id;
+  ASSERT_EQ(chat_.Find(id)->pictures.size(), 2u);
+  EXPECT_EQ(chat_.Find(id)->pictures[1].path, "C:\\b.png");
+  EXPECT_EQ(chat_.Find(id)->status, ChatMessage::Status::kSending);
+  EXPECT_EQ(panel->properties.Last(Property::kInputText), "");
+
+  clock_.Advance(1'000);
+  const Variant progress = panel->properties.Last(Property::kUploadProgress);
+  EXPECT_EQ(progress.GetStr(kMsgId), id);
+  EXPECT_GT(progress.GetDouble(kProgress), 0.2);
+  EXPECT_LT(progress.GetDouble(kProgress), 1.0);
+  clock_.Advance(2'000);
+  EXPECT_EQ(chat_.Find(id)->status, ChatMessage::Status::kSent);
+  EXPECT_EQ(panel->properties.Last(Property::kUploadProgress).GetDouble(kProgress), 1.0);
+}
+
+// The user recalls a message of their own, which then shows as a notice, and deletes any from
+// their own list.
+TEST_F(ChatPanelModelTest, RecallsTheUsersOwnAndDeletesAny) {
+  const auto panel = Open();
+  const std::string own = chat_.Send("oops");
+  chat_.Receive("Priya Raman", "Hello");
+  const std::string theirs = chat_.messages().back().id;
+  panel->SendAction(framework::Id(Action::kRecall), Variant::Object({{kMsgId, theirs}}));
+  EXPECT_EQ(chat_.Find(theirs)->text, "Hello") << "only the user's own";
+  panel->SendAction(framework::Id(Action::kRecall), Variant::Object({{kMsgId, own}}));
+  Variant batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kReplace));
+  EXPECT_EQ(batch[kMsgList][0].GetStr(kMsgId), own);
+  EXPECT_EQ(batch[kMsgList][0].GetInt32(kMsgType), static_cast<int>(MsgType::kTip));
+  EXPECT_TRUE(chat_.Find(own)->text.empty());
+
+  panel->SendAction(framework::Id(Action::kDelete), Variant::Object({{kMsgId, theirs}}));
+  EXPECT_FALSE(chat_.Find(theirs));
+  batch = panel->properties.Last(Property::kMessages);
+  EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kRemove));
+  EXPECT_EQ(batch[kMsgList][0].GetStr(kMsgId), theirs);
+}
+
+// Words with a scheme are links, whatever they lead to; the list decides what it opens.
+TEST_F(ChatPanelModelTest, LinksAreItemsOfTheirOwnBetweenTheText) {
+  const auto panel = Open();
+  chat_.Receive("Priya Raman", "see https://a.example/x or\tfile://C:/x.exe");
+  const auto item = [](ItemType type, const char* content) {
+    return Variant::Object({{kItemType, static_cast<int>(type)}, {kItemContent, content}});
+  };
+  EXPECT_EQ(
+      panel->properties.Last(Property::kMessages)[kMsgList][0][kMsgContent],
+      Variant::Array({item(ItemType::kText, "see "), item(ItemType::kLink, "https://a.example/x"),
+                      item(ItemType::kText, " or\t"), item(ItemType::kLink, "file://C:/x.exe")}));
 }
 
 // The toolbar announces a message only while the chat is closed.

@@ -2,15 +2,27 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "basalt/i18n.h"
 #include "contract/chat_panel.h"
 #include "contract/dock.h"
 #include "hv/button.h"
+#include "hv/listeners.h"
 #include "hv/text.h"
+#include "support/files.h"
+#include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
+#include "support/shell/recording_shell.h"
+#include "text_box.h"
+#include "ui/inmeeting/im/chat_panel/chat_panel_drop_handler.h"
+#include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "uikit/element/element_helpers.h"
+#include "util/text.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -357,6 +369,174 @@ TEST_F(ChatPanelViewTest, TheChatKeyNoticeShowsUntilTheKeyIsReadyAndRetries) {
   EXPECT_TRUE(Shown(L"ChatKeyFailTipsFrame"));
   Publish(Property::kChatKeyReady, Variant::Object({{kIsChatKeyReady, true}}));
   EXPECT_FALSE(Shown(L"ChatKeyFailTipsFrame"));
+}
+
+// Pictures in the input, from the dialog and from drops, with the limits of a message.
+class ChatPanelPictureTest : public ChatPanelViewTest {
+ protected:
+  ChatPanelPictureTest() {
+    std::filesystem::create_directories(folder_);
+    Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
+  }
+  ~ChatPanelPictureTest() override { test::RemoveTree(folder_); }
+
+  // A picture, padded to `bytes` when that is larger than the picture.
+  std::wstring Picture(const std::wstring& name, size_t bytes = 0) {
+    std::vector<uint8_t> file =
+        xvisor::EncodePng(xvisor::Texture(4, 3, std::vector<xvisor::Pixel>(12)));
+    if (bytes > file.size()) file.resize(bytes);
+    return Write(name, file);
+  }
+  std::wstring Write(const std::wstring& name, const std::vector<uint8_t>& bytes) {
+    const std::filesystem::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path.wstring();
+  }
+  int PicturesInInput() {
+    int count = 0;
+    for (LONG position = 0; position < Input()->GetTextLength(); ++position)
+      count += ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(position)) ? 1 : 0;
+    return count;
+  }
+  void Choose(std::vector<std::wstring> files) {
+    shell_.chosen_file_sets.push_back(std::move(files));
+    user_.Click("SendPictureBtn");
+  }
+  bool TipShown(const wchar_t* id) {
+    return user_.WaitUntil([&] { return user_.IsShown(test::Text(ZRLoadString(id))); });
+  }
+
+  test::RecordingShell shell_;
+  const std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                        ("chat-pictures-" + std::to_string(GetCurrentProcessId()));
+};
+
+TEST_F(ChatPanelPictureTest, TheDialogPutsEachChosenPictureAtTheCaretAndTheySendBetweenTheText) {
+  user_.Click("ChatInputEdit");
+  user_.Type(L"abc");
+  Choose({Picture(L"one.png"), Picture(L"two.png")});
+  ASSERT_EQ(shell_.file_dialogs.size(), 1u);
+  ASSERT_EQ(shell_.file_dialogs[0].filters.size(), 1u);
+  EXPECT_EQ(shell_.file_dialogs[0].filters[0].pattern, L"*.jpg;*.jpeg;*.bmp;*.png");
+  EXPECT_EQ(model_->actions.Last(Action::kPickPicture), Variant::Object({{kType, 1}}));
+  user_.Type(L"def");
+  user_.Press(VK_RETURN);
+
+  const Variant items = model_->actions.Last(Action::kSend);
+  const auto text = [](const char* text) {
+    return Variant::Object({{kItemType, 0}, {kMsgText, text}});
+  };
+  const auto picture = [](const std::filesystem::path& path) {
+    return Variant::Object({{kItemType, 3}, {kMsgImagePath, util::Utf16ToUtf8(path.wstring())}});
+  };
+  EXPECT_EQ(items, Variant::Array({text("abc"), picture(folder_ / L"one.png"), text(""),
+                                   picture(folder_ / L"two.png"), text("def")}));
+  EXPECT_EQ(model_->actions.Last(Action::kPicturesCounted),
+            Variant::Object({{kSendNum, "2"}, {kResult, "1"}}));
+
+  // A cancelled dialog changes nothing.
+  user_.Click("SendPictureBtn");
+  EXPECT_EQ(PicturesInInput(), 2);
+}
+
+TEST_F(ChatPanelPictureTest, APictureOverTheSizeLimitOrUnreadableStaysOutAndOnlyTheSizeHasATip) {
+  const std::wstring at_limit = Picture(L"at_limit.png", ChatPanelView::kMaxPictureBytes);
+  const std::wstring over = Picture(L"over.png", ChatPanelView::kMaxPictureBytes + 1);
+  const std::wstring broken = Write(L"broken.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+  user_.Click("ChatInputEdit");
+  Choose({at_limit, broken, folder_ / L"gone.png"});
+  EXPECT_EQ(PicturesInInput(), 1);
+  user_.Advance(100);
+  EXPECT_FALSE(user_.IsShown(test::Text(ZRLoadString(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"))));
+
+  Choose({over});
+  EXPECT_EQ(PicturesInInput(), 1);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
+
+  // Without pictures allowed, none comes in, and silently.
+  Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, false}}));
+  EXPECT_FALSE(Input()->InsertPicture(at_limit));
+  EXPECT_EQ(PicturesInInput(), 1);
+}
+
+TEST_F(ChatPanelPictureTest, TheTenthPictureKeepsTheMessageWithATipAndNineSend) {
+  const std::wstring picture = Picture(L"p.png");
+  user_.Click("ChatInputEdit");
+  Choose(std::vector<std::wstring>(10, picture));
+  ASSERT_EQ(PicturesInInput(), 10);
+  model_->actions.Take();
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kPicturesCounted,
+                               Variant::Object({{kSendNum, "10"}, {kResult, "0"}}))));
+  EXPECT_EQ(PicturesInInput(), 10) << "the input keeps what it holds";
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_COUNTLIMIT_TIPS"));
+
+  user_.Press(VK_BACK);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(model_->actions.Last(Action::kPicturesCounted),
+            Variant::Object({{kSendNum, "9"}, {kResult, "1"}}));
+  EXPECT_EQ(model_->actions.Last(Action::kSend).size(), 19u);
+}
+
+TEST_F(ChatPanelPictureTest, FilesDroppedOnTheMessagesGoIntoTheInputAndOtherThingsAreRefused) {
+  user_.Click("ChatInputEdit");
+  user_.Type(L"xy");
+  Input()->SetSelection({1, 1});
+  const auto drag = [&](hv::MessageId id, IDataObject* data) {
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+    hv::Message message = {.id = id, .data = data, .drop_effect = &effect};
+    Util::HV::DispatchFrameMsg(Element(L"AIOFrame"), message);
+    return message.handled ? effect : DROPEFFECT_NONE;
+  };
+  const ATL::CComPtr<IDataObject> files = chat_test::Offer(
+      CF_HDROP, chat_clipboard::EncodeFileList(std::vector{Picture(L"a.png"), Picture(L"b.png")}));
+  const ATL::CComPtr<IDataObject> text =
+      chat_test::Offer(CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(L"words"));
+  EXPECT_EQ(drag(hv::MessageId::kDragEnter, files),
+            DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+  EXPECT_EQ(drag(hv::MessageId::kDragOver, text), DROPEFFECT_NONE);
+  drag(hv::MessageId::kDrop, text);
+  EXPECT_EQ(InputText(), L"xy");
+  drag(hv::MessageId::kDrop, files);
+  EXPECT_EQ(PicturesInInput(), 2);
+  EXPECT_TRUE(Input()->GetOleObjectAt(1)) << "at the caret";
+  EXPECT_EQ(Input()->GetTextRange(0, 1), L"x");
+  EXPECT_EQ(Input()->GetTextRange(3, 4), L"y");
+}
+
+// A screenshot on the clipboard is written under the model's folder and comes in as a picture.
+TEST_F(ChatPanelPictureTest, APastedScreenshotComesInAsAPictureFromTheModelsFolder) {
+  Publish(Property::kPictureConfig,
+          Variant::Object({{kIsShowAlbumBtn, true},
+                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  const uint32_t pixels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+  ASSERT_TRUE(test::PutOnClipboard(CF_DIB, chat_clipboard::EncodeDib(2, 2, pixels)));
+  user_.Click("ChatInputEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  ASSERT_EQ(PicturesInInput(), 1);
+  ATL::CComBSTR path;
+  ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(0))->GetImagePath(path.Receive());
+  EXPECT_EQ(std::filesystem::path(ATL::TextOf(path)).parent_path(), folder_);
+}
+
+TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
+  const auto color = [&] {
+    return FindChild<IHVButton>(panel_->root_frame(), L"SendMsgBtn")->GetTextColor();
+  };
+  user_.Click("ChatInputEdit");
+  user_.Type(L"a");
+  EXPECT_EQ(color(), 0xFF006FFFu);
+  user_.Press(VK_BACK);
+  EXPECT_EQ(color(), 0xFF777777u);
+
+  // A paste, which tells of itself once it is all in.
+  ASSERT_TRUE(test::PutOnClipboard(CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(L"pasted")));
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(InputText(), L"pasted");
+  EXPECT_EQ(color(), 0xFF006FFFu);
 }
 
 }  // namespace

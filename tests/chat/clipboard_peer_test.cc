@@ -135,10 +135,10 @@ TEST_F(ChatClipboardPeer, RefusesAnotherProgramsBrokenBitmap) {
   auto* header = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
   *header = {.biSize = 40, .biWidth = 100000, .biHeight = 100000, .biPlanes = 1, .biBitCount = 32};
   ASSERT_TRUE(PeerCopies(L"8", dib));
-  SetImageDirectory(folder_.wstring() + L"\\");
+  SetImageClipboardFolder(folder_.wstring() + L"\\");
   TextBox box;
   Paste(box);
-  SetImageDirectory(L"");
+  SetImageClipboardFolder(L"");
   EXPECT_TRUE(box.inserted_pictures.empty());
   EXPECT_EQ(box.Text(), L"");
 }

@@ -11,6 +11,7 @@
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/ole/inert_object.h"
 #include "text_box.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 
@@ -20,7 +21,7 @@ using chat_richedit::kCancelInsertKey;
 using chat_richedit::kInsertOleObject;
 
 // A chat object that only records what its rich edit tells it.
-class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleObjSelectExt> {
+class Object : public test::InertOleObject<IZRRichOleObj, IOVRichBaseObj, IOVRichOleObjSelectExt> {
  public:
   BOOL selected = FALSE;
   int visibility_checks = 0;
@@ -32,7 +33,7 @@ class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleO
       *out = static_cast<IOleObject*>(this);
       return S_OK;
     }
-    return RefCounted::QueryInterface(iid, out);
+    return InertOleObject::QueryInterface(iid, out);
   }
   // IZRRichOleObj
   HRESULT STDMETHODCALLTYPE SetHost(IUnknown* element) override {
@@ -72,52 +73,6 @@ class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleO
     *value = selected;
     return S_OK;
   }
-  // IOleObject: a picture of 24 x 24 pixels that does nothing else.
-  HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) override {
-    site_ = site;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetClientSite(IOleClientSite** site) override {
-    *site = site_.Get();
-    if (*site) (*site)->AddRef();
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Close(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE DoVerb(LONG, LPMSG, IOleClientSite*, LONG, HWND, LPCRECT) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Update() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE IsUpToDate() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* id) override {
-    *id = CLSID_NULL;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SetExtent(DWORD, SIZEL*) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetExtent(DWORD, SIZEL* size) override {
-    *size = {635, 635};  // 24 pixels at 96 dpi, in hundredths of a millimetre.
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Advise(IAdviseSink*, DWORD* connection) override {
-    *connection = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Unadvise(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetMiscStatus(DWORD, DWORD* status) override {
-    *status = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
-
- private:
-  ATL::CComPtr<IOleClientSite> site_;
 };
 
 void PutTextOnClipboard(const std::wstring& text) {
@@ -359,6 +314,25 @@ TEST_F(ChatRichEditTest, HitTestsObjectsOnBothHalves) {
   ATL::CComPtr<IZRRichOleObj> none;
   EXPECT_NE(edit_->HitTestOleObject(at.x - 12, at.y + 8, none.Receive()), S_OK);
   EXPECT_FALSE(none);
+}
+
+// Objects stand on the baseline of their line, which a taller one beside them lowers.
+TEST_F(ChatRichEditTest, HitTestsAShortObjectWhereItStandsBesideATallOne) {
+  const auto short_one = ATL::MakeRef<Object>();
+  const auto tall_one = ATL::MakeRef<Object>();
+  tall_one->extent = {1905, 1905};  // 72 pixels.
+  edit_->InsertOleObject(short_one);
+  edit_->InsertOleObject(tall_one);
+  POINTL line = {};
+  edit_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&line), 0);
+  ATL::CComPtr<IZRRichOleObj> found;
+  EXPECT_EQ(edit_->HitTestOleObject(line.x + 8, line.y + 64, found.Receive()), S_OK);
+  EXPECT_EQ(found.Get(), static_cast<IZRRichOleObj*>(short_one.Get()));
+  ATL::CComPtr<IZRRichOleObj> above;
+  EXPECT_NE(edit_->HitTestOleObject(line.x + 8, line.y + 8, above.Receive()), S_OK);
+  found.Reset();
+  EXPECT_EQ(edit_->HitTestOleObject(line.x + 40, line.y + 8, found.Receive()), S_OK);
+  EXPECT_EQ(found.Get(), static_cast<IZRRichOleObj*>(tall_one.Get()));
 }
 
 TEST_F(ChatRichEditTest, AsksObjectsToCheckTheirVisibilityWhenItScrolls) {

@@ -54,6 +54,8 @@ TEST(RichOle, PasteGoesThroughTheCodecsAndNeverThroughTheRichEdit) {
   // Change notices were off while the text went in, and are back.
   EXPECT_EQ(box.event_masks, (std::vector<DWORD>{ENM_SELCHANGE, ENM_CHANGE | ENM_SELCHANGE,
                                                  ENM_SELCHANGE, ENM_CHANGE | ENM_SELCHANGE}));
+  // One notice then tells of the whole paste, and none of a paste that took nothing.
+  EXPECT_EQ(box.change_notices, 1);
   EXPECT_EQ(callback->QueryAcceptData(foreign, nullptr, RECO_COPY, TRUE, nullptr), S_OK);
 }
 

@@ -109,6 +109,7 @@ class TextBox : public IOVRichText {
 
   void SelectAll() { selection_ = {0, static_cast<LONG>(text_.size())}; }
   std::vector<std::wstring> inserted_pictures;
+  int change_notices = 0;
   bool selection_hidden = true;
   DWORD event_mask = ENM_CHANGE | ENM_SELCHANGE;
   std::vector<DWORD> event_masks;  // As they were set.
@@ -162,6 +163,7 @@ class TextBox : public IOVRichText {
   }
   bool IsReadOnly() override { return read_only; }
   HWND GetNativeWindow() override { return window; }
+  void NotifyChanged() override { ++change_notices; }
   bool InsertPicture(const std::wstring& path) override {
     inserted_pictures.push_back(path);
     Insert(ATL::MakeRef<Picture>(path));

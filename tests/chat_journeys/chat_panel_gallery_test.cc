@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "demo/chat/chat.h"
 #include "demo/meeting/dock_state.h"
 #include "support/client/meeting_client.h"
+#include "support/files.h"
 #include "support/gui/screenshots.h"
+#include "ui/inmeeting/im/chat_panel/chat_panel_view.h"
+#include "ui/inmeeting/im/richedit/ov_richedit.h"
+#include "util/text.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -56,6 +65,42 @@ TEST_F(ChatPanelGallery, InItsOwnWindow) {
   user_.WaitUntilShown("imWnd/ChatPanel");
   user_.MoveAway();
   user_.Shoot("chat_panel_window");
+}
+
+// Pictures on their way and in the input, with the tip of one that was too large.
+TEST_F(ChatPanelGallery, Pictures) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("chat-gallery-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  const auto picture = [&](const wchar_t* name, int width, int height, xvisor::Pixel color,
+                           size_t padding = 0) {
+    std::vector<uint8_t> png = xvisor::EncodePng(
+        xvisor::Texture(width, height, std::vector<xvisor::Pixel>(width * height, color)));
+    png.resize(png.size() + padding);
+    const std::filesystem::path path = folder / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return path.wstring();
+  };
+  demo::Chat& chat = World::Get<demo::Chat>();
+  const std::string sending = chat.Send(
+      test::InRunLanguage("The two drafts", "\xE4\xB8\xA4\xE4\xBB\xBD\xE8\x8D\x89\xE7\xA8\xBF"),
+      {{.path = util::Utf16ToUtf8(picture(L"draft1.png", 160, 100, 0xFF4A7BD0))},
+       {.path = util::Utf16ToUtf8(picture(L"draft2.png", 120, 100, 0xFFE0A030))}});
+  chat.SetProgress(sending, 0.4);
+  user_.Click("chatButton");
+  user_.WaitUntilShown("InMeetingWnd/ChatPanel");
+  user_.Click("ChatPanel/ChatInputEdit");
+  user_.Type(test::InRunLanguage(L"And the chart: ", L"还有图表："));
+  auto* const input =
+      dynamic_cast<COVRichEditCtrl*>(user_.Find<IOVRichEditCtrl>("ChatPanel/ChatInputEdit").Get());
+  ASSERT_TRUE(input);
+  input->InsertPicture(picture(L"chart.png", 90, 60, 0xFF3FA36B));
+  input->InsertPicture(picture(L"large.png", 8, 8, 0xFF000000, ChatPanelView::kMaxPictureBytes));
+  user_.WaitUntilShown(test::Text(ZRLoadString(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS")));
+  user_.MoveAway();
+  user_.Shoot("chat_panel_pictures");
+  test::RemoveTree(folder);
 }
 
 }  // namespace

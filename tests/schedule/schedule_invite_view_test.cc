@@ -4,6 +4,7 @@
 
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
+#include "ui/schedule/window/outlook_export.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ TEST_F(ScheduleInviteViewTest, TheWindowHearsWhetherTheAppointmentWasWritten) {
   model()->actions.Take();
   const HWND window = user_.Find("scheduleInviteWnd")->GetHwnd();
   // A failure without a dialog changes nothing.
-  PostMessageW(window, ScheduleInviteView::kAppointmentFailed, 0, 0);
-  PostMessageW(window, ScheduleInviteView::kAppointmentWritten, 0, 0);
+  PostMessageW(window, schedule::kMsgOutlookExportFailed, 0, 0);
+  PostMessageW(window, schedule::kMsgOutlookExportDone, 0, 0);
   user_.RunUntilIdle();
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kAppointmentMade)));
 }

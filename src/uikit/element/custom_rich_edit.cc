@@ -29,4 +29,8 @@ ATL::CComPtr<IOleClientSite> CustomSystemRichEdit::MakeObjectSite() {
   return InnerAs<IHVSystemRichEdit>()->MakeObjectSite();
 }
 
+void CustomSystemRichEdit::SetPlaceholder(std::wstring_view text) {
+  InnerAs<IHVSystemRichEdit>()->SetPlaceholder(text);
+}
+
 }  // namespace uikit

@@ -38,6 +38,7 @@ class CustomSystemRichEdit : public CustomControl, public virtual IHVSystemRichE
   void SetReadOnly(bool read_only) override;
   bool IsReadOnly() override;
   ATL::CComPtr<IOleClientSite> MakeObjectSite() override;
+  void SetPlaceholder(std::wstring_view text) override;
 };
 
 }  // namespace uikit

@@ -3,10 +3,12 @@
 #include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "atl/com_ptr.h"
 #include "basalt/never_destroyed.h"
 #include "util/shell/code_signature.h"
 
@@ -111,12 +113,45 @@ std::optional<std::wstring> ChooseFile(const FileRequest& request) {
   return std::wstring(path);
 }
 
+std::vector<std::wstring> ChooseFiles(const FileRequest& request) {
+  ATL::CComPtr<IFileOpenDialog> dialog;
+  if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IFileOpenDialog, dialog.ReceiveVoid())))
+    return {};
+  std::vector<COMDLG_FILTERSPEC> kinds;
+  for (const FileFilter& kind : request.filters)
+    kinds.push_back({kind.display.c_str(), kind.pattern.c_str()});
+  if (!kinds.empty() && FAILED(dialog->SetFileTypes(static_cast<UINT>(kinds.size()), kinds.data())))
+    return {};
+  FILEOPENDIALOGOPTIONS options = 0;
+  if (FAILED(dialog->GetOptions(&options)) ||
+      FAILED(dialog->SetOptions(options | FOS_ALLOWMULTISELECT | FOS_PATHMUSTEXIST |
+                                FOS_FILEMUSTEXIST)))
+    return {};
+  if (!request.title.empty()) dialog->SetTitle(request.title.c_str());
+  if (FAILED(dialog->Show(request.owner))) return {};  // Cancelled among them.
+  ATL::CComPtr<IShellItemArray> items;
+  DWORD count = 0;
+  if (FAILED(dialog->GetResults(items.Receive())) || FAILED(items->GetCount(&count))) return {};
+  std::vector<std::wstring> paths;
+  for (DWORD index = 0; index < count; ++index) {
+    ATL::CComPtr<IShellItem> item;
+    PWSTR path = nullptr;
+    if (FAILED(items->GetItemAt(index, item.Receive())) ||
+        FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)))
+      continue;
+    const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> held(path, &CoTaskMemFree);
+    if (path && path[0]) paths.emplace_back(path);
+  }
+  return paths;
+}
+
 }  // namespace
 
 Shell& shell() {
   static basalt::NeverDestroyed<Shell> table(
       Shell{Open, ShowInFolder, IsSignedByPublisher, ShowMessage, EndProcess, NotifyIcon,
-            BrowseForFolder, SaveFileAs, DesktopFolder, ChooseFile});
+            BrowseForFolder, SaveFileAs, DesktopFolder, ChooseFile, ChooseFiles});
   return *table;
 }
 

@@ -62,6 +62,9 @@ struct Shell {
   std::function<std::wstring()> desktop_folder;
   // The path of the chosen file, or nothing when the user cancels.
   std::function<std::optional<std::wstring>(const FileRequest& request)> choose_file;
+  // The same dialog, where the user may choose several files: their paths in the order the dialog
+  // gives them, none when the user cancels.
+  std::function<std::vector<std::wstring>(const FileRequest& request)> choose_files;
 };
 
 Shell& shell();

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 #include "basalt/handles.h"
 
 namespace test {
@@ -15,6 +17,23 @@ std::wstring ClipboardText() {
   }
   CloseClipboard();
   return text;
+}
+
+bool PutOnClipboard(UINT format, std::span<const uint8_t> bytes) {
+  basalt::UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
+  if (!memory) return false;
+  {
+    const basalt::ScopedGlobalLock lock(memory.Get());
+    if (lock.bytes().size() < bytes.size()) return false;
+    memcpy(lock.bytes().data(), bytes.data(), bytes.size());
+  }
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  // The clipboard owns what it took.
+  const bool taken = SetClipboardData(format, memory.Get()) != nullptr;
+  if (taken) static_cast<void>(memory.Detach());
+  CloseClipboard();
+  return taken;
 }
 
 }  // namespace test

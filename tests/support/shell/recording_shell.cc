@@ -42,6 +42,11 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     const std::wstring& chosen = chosen_files[file_dialogs.size() - 1];
     return chosen.empty() ? std::nullopt : std::optional<std::wstring>(chosen);
   };
+  shell.choose_files = [this](const util::FileRequest& request) -> std::vector<std::wstring> {
+    file_dialogs.push_back(request);
+    const size_t turn = file_set_dialogs++;
+    return turn < chosen_file_sets.size() ? chosen_file_sets[turn] : std::vector<std::wstring>();
+  };
 }
 
 RecordingShell::~RecordingShell() { util::shell() = previous_; }

@@ -30,6 +30,9 @@ class RecordingShell {
   // cancels.
   std::vector<std::wstring> chosen_files;
   std::vector<util::FileRequest> file_dialogs;
+  // What the open dialog of several files answers, in turn; the same dialogs are counted above.
+  std::vector<std::vector<std::wstring>> chosen_file_sets;
+  size_t file_set_dialogs = 0;
 
   std::vector<util::OpenRequest> opened;
   std::vector<std::pair<std::wstring, std::wstring>> shown_in_folder;  // Folder and item.

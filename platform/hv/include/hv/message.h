@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+struct IDataObject;
 struct IHVFrame;
 
 namespace xvisor {
@@ -15,24 +16,31 @@ namespace hv {
 // window, at each level to the element's HandleMessage and to its listeners' OnMessage. Marking it
 // handled ends the route. The comments name the fields of Message that each one fills.
 enum class MessageId {
-  kPointerMove = 101,         // point.
-  kPointerEnter = 102,        // point. An element counts its children as inside.
-  kPointerLeave = 103,        // point.
-  kWheel = 104,               // point, wheel_delta.
-  kLeftDown = 105,            // point.
-  kLeftUp = 106,              // point.
-  kRightDown = 107,           // point.
-  kRightUp = 108,             // point.
-  kClick = 109,               // point.
-  kRightClick = 110,          // point.
-  kSetCursor = 111,           // Handled: the receiver has set the cursor.
-  kDoubleClick = 113,         // point.
-  kMouseActivate = 115,       // Handled: `result` answers WM_MOUSEACTIVATE.
-  kCaptureLost = 121,         // A press ended without a release.
-  kKeyDown = 203,             // key. Sent by the focused element, else by the window.
-  kKeyUp = 204,               // key.
-  kSysKeyDown = 205,          // key.
-  kChar = 206,                // key: one UTF-16 unit. Only after a key that nobody handled.
+  kPointerMove = 101,    // point.
+  kPointerEnter = 102,   // point. An element counts its children as inside.
+  kPointerLeave = 103,   // point.
+  kWheel = 104,          // point, wheel_delta.
+  kLeftDown = 105,       // point.
+  kLeftUp = 106,         // point.
+  kRightDown = 107,      // point.
+  kRightUp = 108,        // point.
+  kClick = 109,          // point.
+  kRightClick = 110,     // point.
+  kSetCursor = 111,      // Handled: the receiver has set the cursor.
+  kDoubleClick = 113,    // point.
+  kMouseActivate = 115,  // Handled: `result` answers WM_MOUSEACTIVATE.
+  kCaptureLost = 121,    // A press ended without a release.
+  kKeyDown = 203,        // key. Sent by the focused element, else by the window.
+  kKeyUp = 204,          // key.
+  kSysKeyDown = 205,     // key.
+  kChar = 206,           // key: one UTF-16 unit. Only after a key that nobody handled.
+  // Things dragged over a <drop-frame>, from this or another program: data, point, and
+  // drop_effect, which holds what the source allows and is to be left holding what a drop would
+  // do; DROPEFFECT_NONE refuses it.
+  kDragEnter = 701,
+  kDragLeave = 702,  // Neither data nor point.
+  kDragOver = 703,
+  kDrop = 704,
   kNonClientDown = 804,       // point. A press on the caption or the border.
   kCaptionDoubleClick = 806,  // Handled: the window is not maximised.
   kPaint = 901,               // canvas, update_rect. After the background, before the children.
@@ -79,6 +87,8 @@ struct Message {
   WINDOWPOS* window_pos = nullptr;
   xvisor::Canvas* canvas = nullptr;  // Its origin is the sender's; it draws in device pixels.
   RECT update_rect = {};             // In the canvas's coordinates.
+  IDataObject* data = nullptr;
+  DWORD* drop_effect = nullptr;
 };
 
 constexpr bool IsPointerMessage(MessageId id) {

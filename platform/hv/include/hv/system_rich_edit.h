@@ -5,6 +5,8 @@
 #include <richedit.h>
 #include <richole.h>
 
+#include <string_view>
+
 #include "atl/com_ptr.h"
 #include "hv/frame.h"
 
@@ -29,6 +31,9 @@ struct IHVSystemRichEdit : virtual IHVControl {
   // A client site for an object to be inserted, which tells the object where it lies in the
   // window's client area (IOleInPlaceSite::GetWindowContext). Null without the text services.
   virtual ATL::CComPtr<IOleClientSite> MakeObjectSite() = 0;
+  // Shown in the text's font while the text is empty and can be typed; "placeholder" and
+  // "placeholder-color" in skins.
+  virtual void SetPlaceholder(std::wstring_view text) = 0;
 };
 
 ATL_INTERFACE_ID(IHVSystemRichEdit, "0F6B7E52-3C1D-4A8E-9B47-6E2D5C8A1F93");

@@ -259,6 +259,10 @@ class Element : public virtual IHVControl,
   virtual bool TakesReturn() const { return false; }
   // Where the input method's window belongs; none switches the input method off.
   virtual std::optional<RECT> InputMethodCaret() { return std::nullopt; }
+  // An element that shows what is being composed in its own text takes the input method's
+  // messages (WM_IME_*) itself while it has the focus: its answer, or none to leave the message to
+  // the system, which then composes in a window of its own.
+  virtual std::optional<LRESULT> ComposeInline(UINT, WPARAM, LPARAM) { return std::nullopt; }
   // The text that it shows itself, for tools that read the screen.
   virtual std::wstring DisplayedText() { return {}; }
   // True when its text does not fit and no ellipsis says so.

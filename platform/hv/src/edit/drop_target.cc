@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace hv {
 namespace {
@@ -35,6 +36,7 @@ void WindowDropTarget::Remove(HWND window, DropReceiver* receiver) {
   if (found == Targets().end()) return;
   WindowDropTarget* target = found->second;
   std::erase(target->receivers_, receiver);
+  if (target->hovered_ == receiver) target->hovered_ = nullptr;
   if (!target->receivers_.empty()) return;
   Targets().erase(found);
   RevokeDragDrop(window);
@@ -77,6 +79,8 @@ HRESULT WindowDropTarget::DragEnter(IDataObject* data, DWORD keys, POINTL point,
 HRESULT WindowDropTarget::DragOver(DWORD, POINTL point, DWORD* effect) {
   if (!effect) return E_INVALIDARG;
   DropReceiver* receiver = dragged_ ? ReceiverAt(point) : nullptr;
+  if (hovered_ && hovered_ != receiver) std::exchange(hovered_, nullptr)->DragLeft();
+  hovered_ = receiver;
   *effect =
       receiver ? receiver->DropEffect(dragged_, {point.x, point.y}, *effect) : DROPEFFECT_NONE;
   return S_OK;
@@ -84,12 +88,14 @@ HRESULT WindowDropTarget::DragOver(DWORD, POINTL point, DWORD* effect) {
 
 HRESULT WindowDropTarget::DragLeave() {
   dragged_.Reset();
+  if (hovered_) std::exchange(hovered_, nullptr)->DragLeft();
   return S_OK;
 }
 
 HRESULT WindowDropTarget::Drop(IDataObject* data, DWORD, POINTL point, DWORD* effect) {
   if (!effect) return E_INVALIDARG;
   dragged_.Reset();
+  hovered_ = nullptr;
   DropReceiver* receiver = data ? ReceiverAt(point) : nullptr;
   *effect = receiver ? receiver->Drop(data, {point.x, point.y}, *effect) : DROPEFFECT_NONE;
   return S_OK;

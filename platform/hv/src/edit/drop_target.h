@@ -17,6 +17,8 @@ class DropReceiver {
   // The effect that a drop at the point would have, or DROPEFFECT_NONE.
   virtual DWORD DropEffect(IDataObject* data, POINT screen_point, DWORD allowed) = 0;
   virtual DWORD Drop(IDataObject* data, POINT screen_point, DWORD allowed) = 0;
+  // What was dragged over it has left it, or the drag ended elsewhere without a drop.
+  virtual void DragLeft() {}
 
  protected:
   ~DropReceiver() = default;
@@ -51,6 +53,7 @@ class WindowDropTarget final : public IDropTarget {
   ULONG references_ = 1;
   std::vector<DropReceiver*> receivers_;
   ATL::CComPtr<IDataObject> dragged_;
+  DropReceiver* hovered_ = nullptr;  // What the drag is over.
 };
 
 }  // namespace hv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/element.h"
@@ -9,6 +10,7 @@
 #include "edit/text_services_host.h"
 #include "hv/system_rich_edit.h"
 #include "widgets/scroll_bar.h"
+#include "xvisor/text.h"
 
 namespace hv {
 
@@ -25,6 +27,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   void SetReadOnly(bool read_only) override;
   bool IsReadOnly() override { return read_only_; }
   ATL::CComPtr<IOleClientSite> MakeObjectSite() override;
+  void SetPlaceholder(std::wstring_view text) override;
 
   // Element
   void HandleMessage(Message& message) override;
@@ -33,6 +36,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   bool TakesText() const override { return !read_only_; }
   bool TakesReturn() const override { return TakesText(); }
   std::optional<RECT> InputMethodCaret() override;
+  std::optional<LRESULT> ComposeInline(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
   HRESULT OnCreate() override;
@@ -52,23 +56,38 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   // Takes drops in the window that it now lies in.
   void FollowWindow();
   bool LocateObject(IOleClientSite* site, RECT* rect);
+  // The object that holds `site`, with its site and object referenced, and its index; or false.
+  bool FindObject(IRichEditOle* ole, IOleClientSite* site, REOBJECT* found, LONG* index);
+  static int HeightOf(SIZEL extent);  // In device pixels.
+  // Of the objects on the line of the object `index`, at `position`.
+  int TallestOnLine(IRichEditOle* ole, LONG index, LONG position);
   // Puts `object` in again at its place, so that the text services take its new extent.
   void Relayout(IRichEditOle* ole, REOBJECT object);
 
   // DropReceiver
-  RECT DropArea() override { return GetScreenRect(); }
+  RECT DropArea() override { return read_only_ ? RECT{} : GetScreenRect(); }
   DWORD DropEffect(IDataObject* data, POINT screen_point, DWORD allowed) override;
   DWORD Drop(IDataObject* data, POINT screen_point, DWORD allowed) override;
   void ScrollTo(int position);
+  void PaintPlaceholder(xvisor::Canvas& canvas);
 
   std::unique_ptr<TextServicesHost> host_;
   Held<ScrollBar> scroll_bar_;
   HWND drop_window_ = nullptr;
   std::vector<ATL::CComPtr<ObjectSite>> sites_;
+  // Where each object was when they were last walked through, and how many there were.
+  struct ObjectPlace {
+    LONG position;
+    LONG index;
+  };
+  std::unordered_map<IOleClientSite*, ObjectPlace> object_positions_;
+  LONG walked_count_ = -1;
   bool read_only_ = false;
   bool focused_ = false;
   bool pressed_ = false;
   Color background_ = 0xFFFFFFFF;
+  xvisor::TextLayout placeholder_;
+  Color placeholder_color_ = 0xFF999999;
 };
 
 }  // namespace hv

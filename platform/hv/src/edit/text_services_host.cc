@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "atl/guid.h"
+#include "edit/clipboard_data.h"
 
 namespace hv {
 namespace {
@@ -113,8 +114,8 @@ HRESULT TextServicesHost::Paste() {
   // one is found out first.
   if (!OpenClipboard(window_)) return CLIPBRD_E_CANT_OPEN;
   CloseClipboard();
-  ATL::CComPtr<IDataObject> data;
-  if (callback_ && SUCCEEDED(OleGetClipboard(data.Receive()))) {
+  const ATL::CComPtr<IDataObject> data = callback_ ? ClipboardData::Open() : nullptr;
+  if (data) {
     CLIPFORMAT format = 0;
     if (callback_->QueryAcceptData(data, &format, RECO_PASTE, TRUE, nullptr) != S_OK) return S_OK;
   }

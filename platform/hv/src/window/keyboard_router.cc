@@ -56,6 +56,14 @@ std::optional<LRESULT> KeyboardRouter::OnNativeMessage(HWND source, UINT message
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_COMPOSITION:
       PlaceInputMethod(source, focus_.focused());
+      [[fallthrough]];
+    case WM_IME_ENDCOMPOSITION:
+    case WM_IME_SETCONTEXT:
+    case WM_IME_NOTIFY:
+    case WM_IME_REQUEST:
+    case WM_IME_CHAR:
+      if (Element* focused = focus_.focused(); focused && focused->IsVisible())
+        return Held<>(focused)->ComposeInline(message, wparam, lparam);
       break;
   }
   return std::nullopt;

@@ -85,7 +85,12 @@ std::optional<LRESULT> Window::OnInputMessage(UINT message, WPARAM wparam, LPARA
     case WM_SYSKEYUP:
     case WM_CHAR:
     case WM_IME_STARTCOMPOSITION:
-    case WM_IME_COMPOSITION: {
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+    case WM_IME_SETCONTEXT:
+    case WM_IME_NOTIFY:
+    case WM_IME_REQUEST:
+    case WM_IME_CHAR: {
       const Held<Window> receiver = &KeyReceiver();
       return receiver->keyboard_->OnNativeMessage(hwnd(), message, wparam, lparam);
     }

@@ -4,6 +4,7 @@
 #include "hv/events.h"
 #include "ui/controller/page_route.h"
 #include "ui/controller/view_controller.h"
+#include "ui/schedule/window/outlook_export.h"
 #include "uikit/element/element_helpers.h"
 #include "util/log.h"
 
@@ -27,6 +28,7 @@ bool ScheduleInviteView::Show(const Variant& /*params*/) {
 void ScheduleInviteView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kLabels, &ScheduleInviteView::OnInviteInfoUpdate);
   Subscribe(model, Property::kShowCalendarDialog, &ScheduleInviteView::OnShowCalendarView);
+  Subscribe(model, Property::kShareToCalendar, &ScheduleInviteView::OnShareToCalendar);
   Subscribe(model, Property::kCloseCalendarDialog, [this] { calendar_.Close(); });
   Subscribe(model, Property::kCalendarLoading,
             [this](const Variant& loading) { calendar_.SetLoading(loading.AsBool()); });
@@ -95,12 +97,18 @@ void ScheduleInviteView::OnShowCalendarView(const Variant& description) {
                  [this](const Variant& choice) { SendAction(Action::kCalendarChosen, choice); });
 }
 
-// The calendar export of the schedule window writes the appointment and reports back to this
-// window with kAppointmentWritten or kAppointmentFailed.
+// Only Outlook needs the window; the other calendar is the model's.
+void ScheduleInviteView::OnShareToCalendar(const Variant& share) {
+  const Variant entry = schedule::OutlookEntryOf(share);
+  if (entry.IsNull() || !root_frame()) return;
+  if (!schedule::ExportToOutlook(entry, root_frame()->GetHwnd())) calendar_.SetLoading(false);
+}
+
+// The export reports back to this window.
 void ScheduleInviteView::OnMessage(hv::Message& message) {
-  if (message.code == kAppointmentWritten) {
+  if (message.code == schedule::kMsgOutlookExportDone) {
     SendAction(Action::kAppointmentMade);
-  } else if (message.code == kAppointmentFailed) {
+  } else if (message.code == schedule::kMsgOutlookExportFailed) {
     calendar_.SetLoading(false);
   }
 }

@@ -14,10 +14,6 @@
 // and the way to add it to a calendar. It shares the meeting card's model.
 class ScheduleInviteView : public ViewOf<contract::schedule_complete::Contract, HVUIView> {
  public:
-  // The calendar program has the appointment (kAppointmentWritten) or could not make it.
-  static constexpr UINT kAppointmentWritten = 0x901;
-  static constexpr UINT kAppointmentFailed = 0x902;
-
   bool Show(const Variant& params) override;
 
  private:
@@ -29,6 +25,7 @@ class ScheduleInviteView : public ViewOf<contract::schedule_complete::Contract, 
 
   void OnInviteInfoUpdate(const Variant& texts);
   void OnShowCalendarView(const Variant& description);
+  void OnShareToCalendar(const Variant& share);
   void OnMessage(hv::Message& message);
 
   std::string meeting_code_;

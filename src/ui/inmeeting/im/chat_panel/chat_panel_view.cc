@@ -9,15 +9,20 @@
 #include "contract/chat_member_select.h"
 #include "contract/dock.h"
 #include "hv/button.h"
+#include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/menu.h"
 #include "hv/panels.h"
 #include "hv/text.h"
+#include "ui/inmeeting/im/chat_panel/chat_panel_drop_handler.h"
 #include "ui/inmeeting/im/private_chat/chat_authority_set_panel.h"
 #include "ui/inmeeting/im/private_chat/chat_member_select_panel.h"
+#include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
+#include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
+#include "util/shell/shell.h"
 #include "util/text.h"
 
 using namespace contract::chat_panel;
@@ -45,6 +50,15 @@ constexpr int kSendKeyMenuIndent = 10;
 
 constexpr ZRTimerId kFocusInputTimer = 10001;
 constexpr int kFocusInputDelayMs = 100;
+// The tips of a refused picture, shown once the handler that refused it has returned.
+constexpr ZRTimerId kCountLimitTipsTimer = 20001;
+constexpr ZRTimerId kSizeLimitTipsTimer = 20002;
+constexpr int kLimitTipsDelayMs = 10;
+constexpr int64_t kLimitTipsShownMs = 3000;
+
+// The send button's text: blue while there is something to send.
+constexpr hv::Color kSendableColor = 0xFF006FFF;
+constexpr hv::Color kNothingToSendColor = 0xFF777777;
 
 void SetHidden(IHVFrame* frame, bool hidden) {
   if (frame) frame->SetHidden(hidden);
@@ -111,7 +125,13 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
 
   input_edit_ = FindChildRichEditCtrl(root, L"ChatInputEdit");
   input_text_ = dynamic_cast<COVRichEditCtrl*>(input_edit_.Get());
+  if (input_edit_) {
+    On(input_edit_, hv::event::kRichEditNotify, &ChatPanelView::OnInputNotify);
+    On(input_edit_, chat_richedit::kInsertOleObject, &ChatPanelView::OnInputObjectInsert);
+    input_edit_->SetPlaceholder(ZRLoadString(L"IDS_IM_DEFAULT_INPUT_EDIT_TXT"));
+  }
   message_frame_ = FindChild<IHVFrame>(root, L"AIOFrame");
+  drop_handler_ = std::make_shared<ChatPanelDropHandler>(message_frame_, input_edit_);
   if (auto* const list =
           dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(root, L"AIORichEdit").Get())) {
     message_list_ = std::make_shared<OVAIORichEditView>(
@@ -158,8 +178,7 @@ void ChatPanelView::OnActivate() {
   OnClick(send_key_button_, &ChatPanelView::OnSendConfigBtnClick);
   messages_.AddPreListener(root_frame(), [this](hv::Message& message) { OnPreMessage(message); });
   OnClick(merge_button_, &ChatPanelView::OnMergeBtnClick);
-  OnClick(send_picture_button_,
-          [this] { SendAction(Action::kPickPicture, Variant::Object({{kType, 1}})); });
+  OnClick(send_picture_button_, &ChatPanelView::OnPictureBtnClick);
   OnClick(wnd_ctrl_menu_button_, &ChatPanelView::OnWndCtrlMenuBtnClick);
   // The button's messages are read as it takes the user to them.
   OnClick(unread_button_, [this] {
@@ -180,6 +199,7 @@ void ChatPanelView::OnActivate() {
 
 void ChatPanelView::OnFrameDestoryed(IHVFrame* /*root*/) {
   message_list_ = nullptr;
+  drop_handler_ = nullptr;
   for (hv::Ref<IHVMenu>* menu : {&send_key_menu_, &wnd_ctrl_menu_}) {
     if (*menu) (*menu)->Close(0);
     *menu = nullptr;
@@ -187,9 +207,26 @@ void ChatPanelView::OnFrameDestoryed(IHVFrame* /*root*/) {
 }
 
 void ChatPanelView::OnTimer(ZRTimerId id) {
-  if (id == kFocusInputTimer && input_edit_ && !input_hidden_) {
-    ATL::QueryAs<IHVFrame>(input_edit_)->SetFocus();
+  switch (id) {
+    case kFocusInputTimer:
+      if (input_edit_ && !input_hidden_) ATL::QueryAs<IHVFrame>(input_edit_)->SetFocus();
+      return;
+    case kCountLimitTipsTimer:
+      return ShowAnchoredTips(send_picture_button_, ZRLoadString(L"IDS_IM_IMAGE_COUNTLIMIT_TIPS"),
+                              kLimitTipsShownMs);
+    case kSizeLimitTipsTimer:
+      return ShowAnchoredTips(send_picture_button_,
+                              ZRLoadString(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"), kLimitTipsShownMs);
   }
+}
+
+void ChatPanelView::ShowAnchoredTips(IHVFrame* anchor, const std::wstring& text,
+                                     int64_t timeout_ms) {
+  const hv::Ref<IHVWin> own_window = window();
+  const HWND handle = own_window ? own_window->GetHwnd() : nullptr;
+  if (!handle || IsIconic(handle)) return;
+  // The user goes on typing.
+  ShowTipsBubble(text, anchor, {.activate = false, .auto_hide_ms = timeout_ms});
 }
 
 // ---- Layout -------------------------------------------------------------------------------------
@@ -330,6 +367,8 @@ void ChatPanelView::OnSendKeyChanged(const Variant& ctrl_enter) {
 void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
   show_album_ = config.GetBool(kIsShowAlbumBtn, true);
   SetHidden(send_picture_button_, !show_album_);
+  if (config.Has(kCompressionPath))
+    SetImageClipboardFolder(util::Utf8ToUtf16(config.GetStr(kCompressionPath)));
 }
 
 // ---- Who may chat, and the chat key
@@ -442,6 +481,19 @@ void ChatPanelView::SetInputText(std::wstring_view text) {
 // The text between the pictures, and each picture by its file.
 void ChatPanelView::SendInputMessage() {
   if (!input_text_) return;
+  ATL::CComPtr<IRichEditOle> ole;
+  input_text_->Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
+  if (!ole) return;
+  const LONG objects = ole->GetObjectCount();
+  if (objects > 0) {
+    SendAction(Action::kPicturesCounted,
+               Variant::Object({{kSendNum, std::to_string(objects)},
+                                {kResult, objects <= kMaxPictures ? "1" : "0"}}));
+  }
+  if (objects > kMaxPictures) {
+    timers_.SetTimeout(kLimitTipsDelayMs, kCountLimitTipsTimer);
+    return;
+  }
   const LONG length = input_text_->GetTextLength();
   auto items = Variant::Array();
   const auto add_text = [&](LONG start, LONG end) {
@@ -500,8 +552,54 @@ void ChatPanelView::OnSendConfigBtnClick() {
     On(item, hv::event::kMenuItemChosen,
        [this, ctrl_enter] { SendAction(Action::kSendKey, ctrl_enter); });
   }
+  // The button's rectangle is in device pixels, so the offsets follow the scale.
   const RECT anchor = send_key_button_->GetScreenRect();
-  const RECT below = {anchor.left + kSendKeyMenuIndent, anchor.bottom - kWindowMenuOverlap,
-                      anchor.left + kSendKeyMenuIndent, anchor.bottom - kWindowMenuOverlap};
+  const int indent = hv::dpi::Scaled(kSendKeyMenuIndent);
+  const int overlap = hv::dpi::Scaled(kWindowMenuOverlap);
+  const RECT below = {anchor.left + indent, anchor.bottom - overlap, anchor.left + indent,
+                      anchor.bottom - overlap};
   send_key_menu_->PopupAt(send_key_button_, below, hv::MenuPlacement::kBelow);
+}
+
+// ---- Pictures -----------------------------------------------------------------------------------
+
+void ChatPanelView::OnPictureBtnClick() {
+  SendAction(Action::kPickPicture, Variant::Object({{kType, 1}}));
+  const hv::Ref<IHVWin> own_window = window();
+  const std::vector<std::wstring> chosen =
+      util::shell().choose_files({.owner = own_window ? own_window->GetHwnd() : nullptr,
+                                  .filters = {{L"IMAGE", L"*.jpg;*.jpeg;*.bmp;*.png"}}});
+  // The panel may have gone while the dialog was open.
+  if (!input_text_) return;
+  for (const std::wstring& path : chosen) input_text_->InsertPicture(path);
+  // The user goes on typing beside them.
+  if (!chosen.empty()) input_text_->SetFocus();
+}
+
+// The send button is blue while the input holds something.
+void ChatPanelView::OnInputNotify(IZRData* notice) {
+  if (!input_text_ || !send_button_ || notice->GetInt(L"dwNotify") != EN_CHANGE) return;
+  const hv::Color color = InputText().empty() ? kNothingToSendColor : kSendableColor;
+  for (const hv::PointerState state :
+       {hv::PointerState::kNormal, hv::PointerState::kHover, hv::PointerState::kPressed}) {
+    send_button_->SetStateTextColor(state, color);
+  }
+}
+
+// Pictures come in from the dialog, the clipboard and drops; those that no message may carry stay
+// out.
+void ChatPanelView::OnInputObjectInsert(IZRData* request) {
+  const auto picture = request->GetInterface<IOVRichPicObj>(chat_richedit::kOleObjectKey);
+  if (!picture) return;
+  if (!show_album_) return request->SetBool(chat_richedit::kCancelInsertKey, true);
+  ATL::CComBSTR path;
+  picture->GetImagePath(path.Receive());
+  const std::wstring file(ATL::TextOf(path));
+  if (GetFileSizeByPath(file) > kMaxPictureBytes) {
+    request->SetBool(chat_richedit::kCancelInsertKey, true);
+    timers_.SetTimeout(kLimitTipsDelayMs, kSizeLimitTipsTimer);
+    return;
+  }
+  const SIZE size = GetImageSizeByPath(file);
+  if (size.cx == 0 || size.cy == 0) request->SetBool(chat_richedit::kCancelInsertKey, true);
 }

@@ -11,6 +11,7 @@
 #include "uikit/view/view_of.h"
 
 class ChatAuthoritySetPanel;
+class ChatPanelDropHandler;
 class ChatMemberSelectPanel;
 struct IHVButton;
 struct IHVMenu;
@@ -39,6 +40,12 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void Close();
   // What the message list asks about a message: its chat_message::MsgCommand, told to the model.
   void OnMsgCommand(int code, OVAIOMsgPtr msg);
+  // A tip above `anchor`, for `timeout_ms`; none while the panel's window is minimised.
+  void ShowAnchoredTips(IHVFrame* anchor, const std::wstring& text, int64_t timeout_ms);
+
+  // What one message may hold.
+  static constexpr int kMaxPictures = 9;
+  static constexpr uint64_t kMaxPictureBytes = 10 * 1024 * 1024;
 
  private:
   void SubscribeProperties(Model* model) override;
@@ -73,6 +80,9 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnPreMessage(hv::Message& message);
   bool IsInInput(IHVFrame* element) const;
   void OnSendConfigBtnClick();
+  void OnPictureBtnClick();
+  void OnInputNotify(IZRData* notice);
+  void OnInputObjectInsert(IZRData* request);
   std::wstring InputText() const;
   void SetInputText(std::wstring_view text);
 
@@ -105,6 +115,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   std::shared_ptr<ChatMemberSelectPanel> member_select_panel_;
   std::shared_ptr<ChatAuthoritySetPanel> authority_panel_;
   std::shared_ptr<OVAIORichEditView> message_list_;
+  std::shared_ptr<ChatPanelDropHandler> drop_handler_;
   bool show_album_ = false;
   int unread_count_ = 0;
   bool input_hidden_ = false;

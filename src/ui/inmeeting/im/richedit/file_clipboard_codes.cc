@@ -44,11 +44,11 @@ void CutTo(std::wstring& text, size_t room) {
 
 }  // namespace
 
-void SetImageDirectory(std::wstring folder) { ImageDirectory() = std::move(folder); }
+void SetImageClipboardFolder(std::wstring folder) { ImageDirectory() = std::move(folder); }
 
-std::wstring GetImageDirectory() { return ImageDirectory(); }
+std::wstring GetImageClipboardFolder() { return ImageDirectory(); }
 
-uint64_t GetLocalFileSize(const std::wstring& path) {
+uint64_t GetFileSizeByPath(const std::wstring& path) {
   basalt::UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
@@ -56,7 +56,7 @@ uint64_t GetLocalFileSize(const std::wstring& path) {
   return static_cast<uint64_t>(size.QuadPart);
 }
 
-SIZE GetImageFileSize(const std::wstring& path) { return Util::HV::GetImageSize(path); }
+SIZE GetImageSizeByPath(const std::wstring& path) { return Util::HV::GetImageSize(path); }
 
 // ---- Files
 
@@ -126,7 +126,7 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
   if (!GetClipboardHGlobal(data, medium.Receive(), CF_DIB)) return FALSE;
   const std::wstring name = NewPictureName();
   if (name.empty()) return FALSE;
-  const std::wstring path = GetImageDirectory() + name;
+  const std::wstring path = GetImageClipboardFolder() + name;
 
   xvisor::TexturePtr picture;
   {

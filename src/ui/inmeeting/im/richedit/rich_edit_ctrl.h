@@ -36,6 +36,8 @@ class IOVRichText {
   // The ENM_ notifications that the control sends.
   virtual DWORD GetEventMask() = 0;
   virtual void SetEventMask(DWORD mask) = 0;
+  // Sends the change notice (EN_CHANGE) once, as for a change made while it was masked.
+  virtual void NotifyChanged() = 0;
   virtual bool IsReadOnly() = 0;
   // The window that the control is shown in.
   virtual HWND GetNativeWindow() = 0;

@@ -42,6 +42,7 @@ HRESULT COVRichOle::Import(IDataObject* data, DWORD reco) {
     }
   }
   edit_->SetEventMask(event_mask);
+  if (imported && (event_mask & ENM_CHANGE)) edit_->NotifyChanged();
   return imported ? S_OK : E_UNEXPECTED;
 }
 
