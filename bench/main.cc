@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
                                                          {"annotation_ink", MeasureAnnotationInk},
                                                          {"settings_open", MeasureSettingsOpen},
                                                          {"settings_tab", MeasureSettingsTab},
-                                                         {"chat", MeasureChat}};
+                                                         {"chat", MeasureChat},
+                                                         {"history", MeasureHistory}};
 
   Landmark home;
   std::thread measuring;

@@ -41,6 +41,7 @@ _LIMITS = {
     "settings_open": 5,
     "settings_tab": 50,  # A switch to a tab not shown before, in ms.
     "chat": 1.5,  # Appending one message to a chat of 10,000, over one to a chat of 10.
+    "history": 1.2,  # A step in a meeting history of 10,000, over one in a history of 100.
 }
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10

@@ -8,8 +8,7 @@ using namespace contract::meeting_history_search;
 void MeetingHistorySearchView::SetHidden(bool hide) { root_frame()->SetHidden(hide); }
 
 void MeetingHistorySearchView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kPlaceholder,
-            [this](const Variant& text) { search_edit_->SetPlaceholder(text.AsWStr()); });
+  Subscribe(model, Property::kPlaceholder, &MeetingHistorySearchView::OnPlaceholderChanged);
 }
 
 hv::Ref<IHVFrame> MeetingHistorySearchView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
@@ -39,6 +38,10 @@ void MeetingHistorySearchView::SearchEditChanged() {
   if (has_text_) return SendDoAction(Action::kSearch, text);
   SendDoAction(Action::kCleared);
   SendDoAction(Action::kFocus, static_cast<int>(FocusEvent::kEmptied));
+}
+
+void MeetingHistorySearchView::OnPlaceholderChanged(const Variant& text) {
+  search_edit_->SetPlaceholder(text.AsWStr());
 }
 
 void MeetingHistorySearchView::OnClearBtnClick() {

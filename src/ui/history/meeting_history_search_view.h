@@ -23,6 +23,7 @@ class MeetingHistorySearchView
   void OnSearchEditFocus(IZRData* data);
   void SearchEditChanged();
   void OnClearBtnClick();
+  void OnPlaceholderChanged(const Variant& text);
 
   hv::Ref<IHVEdit> search_edit_;
   hv::Ref<IHVButton> clear_button_;

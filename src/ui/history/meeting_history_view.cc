@@ -16,8 +16,9 @@ namespace {
 namespace list_event = uikit::list_event;
 using framework::Variant;
 
-const PageRoute<ViewController<MeetingHistoryView, kModelId>> kRoute(
-    contract::page::kMeetingHistory);
+// Shows and raises the window, and closes it with the detail page that belongs to it.
+using MeetingHistoryController = ViewController<MeetingHistoryView, kModelId>;
+const PageRoute<MeetingHistoryController> kRoute(contract::page::kMeetingHistory);
 
 constexpr int kListTop = 80;
 constexpr int kListTopWithoutSearch = 32;
@@ -112,9 +113,7 @@ void MeetingHistoryView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kMeetingList, &MeetingHistoryView::OnMeetingListChanged);
   Subscribe(model, Property::kTexts, &MeetingHistoryView::OnTextsChanged);
   Subscribe(model, Property::kSearchVisible, &MeetingHistoryView::OnSearchVisibleChanged);
-  Subscribe(model, Property::kSearchLoading, [this](const Variant& loading) {
-    search_loading_panel_->SetHidden(!loading.AsBool());
-  });
+  Subscribe(model, Property::kSearchLoading, &MeetingHistoryView::OnSearchLoadingChanged);
 }
 
 hv::Ref<IHVFrame> MeetingHistoryView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
@@ -291,6 +290,10 @@ void MeetingHistoryView::OnSearchVisibleChanged(const Variant& search) {
                search_visible_ ? kSplitLineTop : kSplitLineTopWithoutSearch);
   SetTopMargin(no_data_panel_, history::ListMargins(search_visible_).top);
   LayoutList();
+}
+
+void MeetingHistoryView::OnSearchLoadingChanged(const Variant& loading) {
+  search_loading_panel_->SetHidden(!loading.AsBool());
 }
 
 int MeetingHistoryView::GetItemCount() const {

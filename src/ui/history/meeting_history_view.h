@@ -36,6 +36,7 @@ class MeetingHistoryView : public ViewOf<contract::meeting_history::Contract, HV
   void OnMeetingListChanged(const Variant& list);
   void OnTextsChanged(const Variant& texts);
   void OnSearchVisibleChanged(const Variant& search);
+  void OnSearchLoadingChanged(const Variant& loading);
   void UpdateEditMode(const Variant& list);
   void UpdateNoDataGuide(const Variant& guide);
   void UpdateContent(bool has_rows);

@@ -20,15 +20,15 @@ using demo::PastMeetings;
 using demo::World;
 
 // The history window on the demo's own history, as a user finds it.
-class HistoryJourney : public testing::Test {
+class HistoryGallery : public testing::Test {
  protected:
-  HistoryJourney() {
+  HistoryGallery() {
     RegisterMainRoutes();
     World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
     CallPage(contract::page::kMeetingHistory, contract::command::kShow);
     user_.WaitUntilShown("MeetingHistoryWnd");
   }
-  ~HistoryJourney() override {
+  ~HistoryGallery() override {
     CallPage(contract::page::kMeetingHistory, contract::command::kClose);
   }
 
@@ -44,7 +44,7 @@ class HistoryJourney : public testing::Test {
   test::Driver user_;
 };
 
-TEST_F(HistoryJourney, ScrollingToTheEndLoadsTheNextPage) {
+TEST_F(HistoryGallery, ScrollingToTheEndLoadsTheNextPage) {
   user_.Shoot("history");
   const auto list = user_.Find<IOVListView>("MeetingHistoryListView");
   ASSERT_TRUE(list);
@@ -58,7 +58,7 @@ TEST_F(HistoryJourney, ScrollingToTheEndLoadsTheNextPage) {
   EXPECT_EQ(list->ScrollToItem(last_of_first_page + 2), S_OK) << "The second page is listed";
 }
 
-TEST_F(HistoryJourney, SearchesAndClears) {
+TEST_F(HistoryGallery, SearchesAndClears) {
   user_.Click("SearchEdit");
   user_.Type(L"retro");
   AwaitServer();
@@ -80,7 +80,7 @@ TEST_F(HistoryJourney, SearchesAndClears) {
   EXPECT_TRUE(user_.IsShown(test::Text(L"Daily stand-up")));
 }
 
-TEST_F(HistoryJourney, DeletesTheDayThatWasTicked) {
+TEST_F(HistoryGallery, DeletesTheDayThatWasTicked) {
   const size_t before = history_.size();
   const std::wstring first_day = user_.TextOf("MeetingHistoryListView/Date");
   ASSERT_FALSE(first_day.empty());
@@ -99,7 +99,7 @@ TEST_F(HistoryJourney, DeletesTheDayThatWasTicked) {
   EXPECT_TRUE(user_.IsShown("ManagerBtn")) << "Deleting ends edit mode";
 }
 
-TEST_F(HistoryJourney, ClearingTheHistoryShowsTheGuide) {
+TEST_F(HistoryGallery, ClearingTheHistoryShowsTheGuide) {
   user_.Click("ManagerBtn");
   user_.Click("DeleteAllBtn");
   user_.Shoot("history_clear_confirm");
