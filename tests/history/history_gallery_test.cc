@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "basalt/strings.h"
 #include "basalt/timer.h"
 #include "contract/pages.h"
 #include "demo/account/account.h"
 #include "demo/core/model.h"
+#include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/history/past_meetings.h"
 #include "hv/button.h"
@@ -18,6 +20,15 @@ namespace {
 
 using demo::PastMeetings;
 using demo::World;
+
+// A text of the demo in the language of the run.
+std::wstring DemoText(std::string_view id, std::initializer_list<std::string_view> arguments = {}) {
+  return basalt::ToWide(demo::Text(id, arguments));
+}
+
+std::wstring Initiator(std::string_view name) {
+  return DemoText("IDS_DEMO_HISTORY_INITIATOR", {name});
+}
 
 // The history window on the demo's own history, as a user finds it.
 class HistoryGallery : public testing::Test {
@@ -60,12 +71,12 @@ TEST_F(HistoryGallery, ScrollingToTheEndLoadsTheNextPage) {
 
 TEST_F(HistoryGallery, SearchesAndClears) {
   user_.Click("SearchEdit");
-  user_.Type(L"retro");
+  user_.Type(L"kenji");
   AwaitServer();
-  EXPECT_EQ(history_.search_key(), "retro");
+  EXPECT_EQ(history_.search_key(), "kenji");
   user_.Shoot("history_search");
-  EXPECT_TRUE(user_.IsShown(test::Text(L"Release retrospective")));
-  EXPECT_FALSE(user_.IsShown(test::Text(L"Daily stand-up")));
+  EXPECT_TRUE(user_.IsShown(test::Text(Initiator("Kenji Sato"))));
+  EXPECT_FALSE(user_.IsShown(test::Text(Initiator("Mira Olsen"))));
 
   user_.Type(L"zzz");
   AwaitServer();
@@ -77,7 +88,7 @@ TEST_F(HistoryGallery, SearchesAndClears) {
   AwaitServer();
   EXPECT_EQ(user_.TextOf("SearchEdit"), L"");
   EXPECT_FALSE(user_.IsShown("ClearBtn"));
-  EXPECT_TRUE(user_.IsShown(test::Text(L"Daily stand-up")));
+  EXPECT_TRUE(user_.IsShown(test::Text(Initiator("Mira Olsen"))));
 }
 
 TEST_F(HistoryGallery, DeletesTheDayThatWasTicked) {
@@ -91,7 +102,7 @@ TEST_F(HistoryGallery, DeletesTheDayThatWasTicked) {
   user_.Click("MeetingHistoryListView/Date");
   user_.Shoot("history_edit");
   EXPECT_TRUE(user_.Find<IHVButton>("DeleteBtn")->IsEnabled());
-  EXPECT_EQ(user_.TextOf("DeleteBtn"), L"Delete (3)");
+  EXPECT_EQ(user_.TextOf("DeleteBtn"), DemoText("IDS_DEMO_HISTORY_DELETE_COUNT", {"3"}));
 
   user_.Click("DeleteBtn");
   EXPECT_EQ(history_.size(), before - 3);
@@ -107,7 +118,7 @@ TEST_F(HistoryGallery, ClearingTheHistoryShowsTheGuide) {
   EXPECT_EQ(history_.size(), 0u);
   EXPECT_TRUE(user_.IsShown("No_Data"));
   EXPECT_FALSE(user_.IsShown("OperationFrame"));
-  EXPECT_EQ(user_.TextOf("GuidLeftText"), L"Join a meeting ");
+  EXPECT_EQ(user_.TextOf("GuidLeftText"), DemoText("IDS_DEMO_HISTORY_GUIDE_LINK"));
   user_.Shoot("history_empty");
 }
 
