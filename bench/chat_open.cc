@@ -51,12 +51,7 @@ void MeasureChatOpen() {
     WaitUntilShown(L"imWnd", false);
     return opening;
   });
-  const double floor = MedianOf(15, [&] {
-    double empty = 0;
-    Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
-    return empty;
-  });
+  const double floor = EmptyWindowFloor(rect);
   Report("chat_open", time, floor);
 
   OnMainThread([] { World::Get<demo::Meeting>().Leave(); });

@@ -27,6 +27,9 @@ void MeasureInterpretation();
 // Opening the chat panel on 1,000 messages, over an empty window of its size.
 void MeasureChatOpen();
 
+// Schedule on home to the schedule form painted, over an empty window of its size.
+void MeasureScheduleOpen();
+
 // The settings window painted on its first tab, over an empty window of its size; and a switch
 // to a tab not shown before, in ms.
 void MeasureSettingsOpen();

@@ -101,6 +101,16 @@ double TimeEmptyWindow(const RECT& rect) {
   return time;
 }
 
+double EmptyWindowFloor(const RECT& rect) {
+  constexpr DWORD kSettleMs = 100;
+  return MedianOf(15, [&] {
+    double empty = 0;
+    Sleep(kSettleMs);
+    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
+    return empty;
+  });
+}
+
 hv::Ref<IHVFrame> FindShown(std::wstring_view name) {
   for (const auto& window : hv::inspect::GetWindows()) {
     IHVFrame* frame = window->GetName() == name ? window.Get() : window->FindChild(name);

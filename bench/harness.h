@@ -24,6 +24,9 @@ void WaitUntil(const std::function<bool()>& condition);
 
 // Making and showing a plain window of that place: the least that any window costs.
 double TimeEmptyWindow(const RECT& rect);
+// The floor of a figure that opens a window there: TimeEmptyWindow on the main thread, the median
+// of 15 runs, each after a pause that lets the machine settle.
+double EmptyWindowFloor(const RECT& rect);
 
 // ---- For the measuring thread -----------------------------------------------------------------
 

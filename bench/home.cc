@@ -77,12 +77,7 @@ void MeasureOpen() {
     });
     return opening;
   });
-  const double floor = MedianOf(15, [&] {
-    double empty = 0;
-    Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
-    return empty;
-  });
+  const double floor = EmptyWindowFloor(rect);
   Report("open", time, floor);
 }
 

@@ -52,12 +52,7 @@ void MeasureInterpretation() {
     WaitUntilShown(L"SimultaneousWnd", false);
     return opening;
   });
-  const double floor = MedianOf(15, [&] {
-    double empty = 0;
-    Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
-    return empty;
-  });
+  const double floor = EmptyWindowFloor(rect);
   Report("interpretation", time, floor);
 }
 

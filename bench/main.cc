@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
                                                          {"annotation_ink", MeasureAnnotationInk},
                                                          {"settings_open", MeasureSettingsOpen},
                                                          {"settings_tab", MeasureSettingsTab},
+                                                         {"schedule_open", MeasureScheduleOpen},
                                                          {"chat", MeasureChat},
                                                          {"history", MeasureHistory}};
 

@@ -55,12 +55,7 @@ void MeasureMemberSearch() {
   });
   RECT panel = {};
   OnMainThread([&] { panel = FindShown(L"memberViewFrame")->GetScreenRect(); });
-  const double floor = MedianOf(15, [&] {
-    double empty = 0;
-    Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(panel); });
-    return empty;
-  });
+  const double floor = EmptyWindowFloor(panel);
   OnMainThread([] { World::Get<Meeting>().Leave(); });
   WaitUntilShown(L"InMeetingWnd", false);
   Report("member_search", time, floor);

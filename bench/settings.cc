@@ -36,12 +36,7 @@ void MeasureSettingsOpen() {
     CloseSettings();
     return opening;
   });
-  const double floor = MedianOf(kSamples, [&] {
-    double empty = 0;
-    Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
-    return empty;
-  });
+  const double floor = EmptyWindowFloor(rect);
   Report("settings_open", time, floor);
 }
 

@@ -6,6 +6,7 @@
 #include "demo/core/model.h"
 #include "demo/home/meeting_rows.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/schedule_service.h"
 
 namespace demo {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kRefreshIntervalMs = 60'000;
 class HomeModel : public ModelOf<Contract> {
  public:
   HomeModel() {
-    On(Action::kOpenMeeting, [this](const Variant& id) { Join(id.AsInt64()); });
+    On(Action::kOpenMeeting, [this](const Variant& id) { ShowDetails(id.AsInt64()); });
     On(Action::kRowCommand, &HomeModel::RunRowCommand);
     On(Action::kLoadMore, [this] { After(kServerDelayMs, &HomeModel::ShowNextPage); });
     On(Action::kFocusChanged, &HomeModel::RefreshIfChanged);
@@ -75,7 +76,9 @@ class HomeModel : public ModelOf<Contract> {
       case ItemId::kRemove:
         return ConfirmRemoval(row, "IDS_DEMO_REMOVE_QUESTION", "IDS_DEMO_ROW_REMOVE");
       case ItemId::kInvite:
+        return Invite(row);
       case ItemId::kEdit:
+        return Modify(row.GetInt64(kMeetingId), command.GetInt32(kModifyFrom));
       case ItemId::kOccurrences:
         return ToastMissingScreen();
       case ItemId::kMore:
@@ -94,14 +97,42 @@ class HomeModel : public ModelOf<Contract> {
                 Variant::Object({{kSchemeUrl, contract::page::kInMeeting}, {kParam, param}}));
   }
 
+  void Invite(const Variant& row) {
+    const Appointment* appointment = calendar_.Find(row.GetInt64(kMeetingId));
+    if (!appointment) return;
+    OpenRowPage(contract::page::kInvite, Variant::Object({{kMeetingId, row[kMeetingId]},
+                                                          {kMeetingCode, appointment->code},
+                                                          {kFormattedCode, row[kFormattedCode]},
+                                                          {kMeetingItem, row}}));
+  }
+
+  // The schedule window shows the meeting's card.
+  void ShowDetails(uint64_t id) {
+    if (!calendar_.Find(id)) return;
+    OpenRowPage(contract::page::kMeetingInfo,
+                Variant::Object({{kMeetingId, static_cast<int64_t>(id)}}));
+  }
+
+  // The schedule form, filled from the meeting by its own model.
+  void Modify(uint64_t id, int modify_from) {
+    if (!calendar_.Find(id)) return;
+    OpenRowPage(contract::page::kSchedule, Variant::Object({{kMeetingId, static_cast<int64_t>(id)},
+                                                            {kModifyFrom, modify_from}}));
+  }
+
+  void OpenRowPage(std::string_view scheme, Variant param) {
+    SendCommand(Property::kOpenPage,
+                Variant::Object({{kSchemeUrl, scheme}, {kParam, std::move(param)}}));
+  }
+
   void ConfirmRemoval(const Variant& row, std::string_view question, std::string_view verb) {
     namespace alert = contract::alert;
     Alert(Variant::Object({{alert::kTitle, Text(question)},
                            {alert::kContent, row[kSubject]},
                            {alert::kPositive, Text(verb)},
                            {alert::kNegative, Text("IDS_DEMO_KEEP_MEETING")}}),
-          [this, id = row.GetInt64(kMeetingId)](alert::Result result, const Variant&) {
-            if (result == alert::Result::kPositive) calendar_.Remove(id);
+          [id = row.GetInt64(kMeetingId)](alert::Result result, const Variant&) {
+            if (result == alert::Result::kPositive) World::Get<ScheduleService>().CancelAny(id);
           });
   }
 

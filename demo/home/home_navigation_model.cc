@@ -18,7 +18,9 @@ class HomeNavigationModel : public ModelOf<Contract> {
     On(Action::kJoin,
        [this] { SendCommand(Property::kOpenPage, Variant::Object({{kSchemeUrl, page::kJoin}})); });
     On(Action::kQuickMeeting, &HomeNavigationModel::StartQuickMeeting);
-    On(Action::kSchedule, [this] { ToastMissingScreen(); });
+    On(Action::kSchedule, [this] {
+      SendCommand(Property::kOpenPage, Variant::Object({{kSchemeUrl, page::kSchedule}}));
+    });
     On(Action::kShare, [this] { OpenPage(page::kCastInput); });
 
     Publish(Property::kButtonsHidden, Variant::Object({{kScheduleMenuHidden, false}}));

@@ -1,8 +1,13 @@
 #include <ctime>
+#include <optional>
 #include <string>
 
+#include "contract/alerts.h"
 #include "contract/pages.h"
 #include "contract/schedule_complete.h"
+#include "contract/schedule_invite_lattix.h"
+#include "contract/schedule_search.h"
+#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/core/text.h"
 #include "demo/home/calendar.h"
@@ -39,6 +44,22 @@ std::string JoinNames(const std::vector<std::string>& names) {
   return joined;
 }
 
+// The avatar data of people named in a meeting.
+Variant Avatars(const std::vector<std::string>& names) {
+  auto avatars = Variant::Array();
+  for (const std::string& name : names) {
+    avatars.Append(Variant::Object({{contract::schedule_search::kNickname, name},
+                                    {contract::schedule_invite_lattix::kAppUid, name},
+                                    {contract::schedule_invite_lattix::kLocalName, name}}));
+  }
+  return avatars;
+}
+
+// What stands for the people beyond the card's four avatars.
+std::string MoreThanFour(size_t count) {
+  return count > 4 ? Text("IDS_DEMO_SCHEDULE_MORE_PEOPLE", {std::to_string(count - 4)}) : "";
+}
+
 // The card of one date of a meeting, as the server describes it.
 class ScheduleCompleteModel : public ModelOf<Contract> {
  public:
@@ -55,6 +76,10 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     On(Action::kJoinByPhone, [this] { Answered(Answer::kJoinByPhone); });
     On(Action::kInvite, [this] { Answered(Answer::kInvite); });
     On(Action::kModify, [] {});
+    On(Action::kEditInvitees, &ScheduleCompleteModel::ShowLattixList);
+    On(Action::kAddToCalendar, &ScheduleCompleteModel::AskForCalendar);
+    On(Action::kCalendarChosen, &ScheduleCompleteModel::AddToCalendar);
+    On(Action::kAppointmentMade, [this] { SendCommand(Property::kCloseCalendarDialog); });
     Watch(calendar_.changed, &ScheduleCompleteModel::ShowCard);
     Publish(Property::kLabels, Labels());
   }
@@ -79,6 +104,30 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
          {kAddToCalendarLabel, Text("IDS_DEMO_SCHEDULE_ADD_TO_CALENDAR")}});
   }
 
+  static bool workplace() {
+    const Account& account = World::Get<Account>();
+    return account.signed_in() && account.identity() == Account::Identity::kCompany;
+  }
+
+  // The whole list of a meeting that was scheduled: to look at, as only the form changes it.
+  void ShowLattixList(const Variant& request) {
+    namespace editor = contract::schedule_invite_lattix;
+    const ScheduledMeeting* scheduled = World::Get<ScheduleService>().Find(appointment_id_);
+    if (!scheduled) return;
+    const bool hosts = request.GetEnum<contract::schedule_search::UserType>(kUserType) ==
+                       contract::schedule_search::UserType::kHost;
+    OpenPage(contract::page::kEditLattixInvitees,
+             Variant::Object({{editor::kContactList,
+                               Variant::Object({{editor::kInviteListArray,
+                                                 Avatars(hosts ? scheduled->request.hosts
+                                                               : scheduled->request.invitees)}})},
+                              {editor::kCanEdit, false},
+                              {editor::kUserType, request.GetInt32(kUserType)},
+                              {editor::kTitle, Text(hosts ? "IDS_DEMO_LATTIX_EDITOR_HOSTS"
+                                                          : "IDS_DEMO_LATTIX_EDITOR_INVITEES")},
+                              {editor::kNoMemberText, Text("IDS_DEMO_LATTIX_EDITOR_EMPTY")}}));
+  }
+
   void ShowCard() {
     const Appointment* appointment = calendar_.Find(appointment_id_);
     if (!appointment) return;
@@ -90,6 +139,18 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     Publish(Property::kInviteesText, JoinNames(request.invitees));
     Publish(Property::kHostsShown, !request.hosts.empty());
     Publish(Property::kHostsText, JoinNames(request.hosts));
+    // The company's people are picked in Lattix, and the card shows their avatars too.
+    const bool lattix = workplace();
+    Publish(Property::kLattixInviteesShown, lattix && !request.invitees.empty());
+    Publish(Property::kLattixInviteesMore, MoreThanFour(request.invitees.size()));
+    Publish(Property::kLattixInvitees,
+            Variant::Object({{kInviteListArray,
+                              Avatars(lattix ? request.invitees : std::vector<std::string>{})}}));
+    Publish(Property::kLattixHostsShown, lattix && !request.hosts.empty());
+    Publish(Property::kLattixHostsMore, MoreThanFour(request.hosts.size()));
+    Publish(Property::kLattixHosts,
+            Variant::Object({{kAppointedHostList,
+                              Avatars(lattix ? request.hosts : std::vector<std::string>{})}}));
     Publish(Property::kLocationShown, true);
     Publish(Property::kPasswordShown, true);
     Publish(Property::kDialInShown, true);
@@ -119,6 +180,7 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     return Variant::Object({
         {kMeetingId, static_cast<int64_t>(appointment.id)},
         {kMeetingItem, info.ToMeetingItem()},
+        {kMeetingCode, info.code},
         {kSubject, info.subject},
         {kStartTime, Format(appointment.begin, "%H:%M")},
         {kEndTime, Format(appointment.end, "%H:%M")},
@@ -159,6 +221,61 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     });
   }
 
+  void AskForCalendar() {
+    namespace alert = contract::alert;
+    const auto choice = [this](alert::CalendarType type, std::string_view name) {
+      return Variant::Object({{alert::kChoiceType, type},
+                              {alert::kChoiceName, Text(name)},
+                              {alert::kChoiceChecked, type == last_calendar_}});
+    };
+    SendCommand(
+        Property::kCalendarDialogData,
+        last_calendar_ ? Variant(std::to_string(static_cast<int>(*last_calendar_))) : Variant());
+    SendCommand(
+        Property::kShowCalendarDialog,
+        Variant::Object(
+            {{alert::kCustomView, alert::kSelectCalendarTypeView},
+             {alert::kCalendarTexts,
+              Variant::Object({{alert::kTitle, Text("IDS_DEMO_CALENDAR_TITLE")},
+                               {alert::kPositiveText, Text("IDS_DEMO_CALENDAR_ADD")},
+                               {alert::kNegativeText, Text("IDS_DEMO_CALENDAR_CANCEL")}})},
+             {alert::kCalendarChoices,
+              Variant::Array({choice(alert::CalendarType::kOutlook, "IDS_DEMO_CALENDAR_OUTLOOK"),
+                              choice(alert::CalendarType::kOther, "IDS_DEMO_CALENDAR_OTHER")})}}));
+  }
+
+  // Outlook is written by the window that asked; the other calendar is home's, which has the
+  // meeting already.
+  void AddToCalendar(const Variant& choice) {
+    const auto type = choice.GetEnum<contract::alert::CalendarType>(contract::alert::kCalendarType);
+    last_calendar_ = type;
+    if (type != contract::alert::CalendarType::kOutlook) {
+      SendCommand(Property::kCloseCalendarDialog);
+      return Toast(Text("IDS_DEMO_CALENDAR_ON_HOME"));
+    }
+    const Appointment* appointment = calendar_.Find(appointment_id_);
+    const auto info =
+        appointment ? World::Get<MeetingDirectory>().Find(appointment->code) : std::nullopt;
+    if (!info) return SendCommand(Property::kCloseCalendarDialog);
+    const ScheduledMeeting* scheduled = World::Get<ScheduleService>().Find(appointment_id_);
+    auto recipients = Variant::Array();
+    if (scheduled) {
+      for (const std::string& name : scheduled->request.invitees) recipients.Append(name);
+    }
+    const auto entry = Variant::Object({{kSubject, info->subject},
+                                        {kEntryUrl, info->join_url()},
+                                        {kEntryBegin, static_cast<uint64_t>(appointment->begin)},
+                                        {kEntryEnd, static_cast<uint64_t>(appointment->end)}});
+    const auto mail = Variant::Object(
+        {{kToRecipients, recipients},
+         {kMessage, Text("IDS_DEMO_CALENDAR_BODY",
+                         {info->subject, info->formatted_code(), info->join_url()})}});
+    SendCommand(Property::kShareToCalendar,
+                Variant::Object({{kCalendarType, CalendarType::kOutlook},
+                                 {kShareToCalendar, entry},
+                                 {kShareToEmail, mail}}));
+  }
+
   void Answered(Answer answer) {
     EnterState(State::kUpdate, Variant::Object({{kAction, static_cast<int>(answer)}}));
   }
@@ -184,16 +301,12 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     }
     // The card goes before the calendar tells the others.
     Answered(Answer::kCancelled);
-    ScheduleService& service = World::Get<ScheduleService>();
-    if (service.Find(appointment)) {
-      service.Cancel(appointment);
-    } else {
-      calendar_.Remove(appointment);
-    }
+    World::Get<ScheduleService>().CancelAny(appointment);
   }
 
   Calendar& calendar_ = World::Get<Calendar>();
   uint64_t appointment_id_ = 0;
+  std::optional<contract::alert::CalendarType> last_calendar_;
 };
 
 const ModelRegistration<ScheduleCompleteModel> kRegistration(kModelId);

@@ -59,8 +59,16 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request,
     return {.refusal = refusal};
   const MeetingInfo info = World::Get<MeetingDirectory>().Add(
       {.subject = request.subject, .password = request.password, .is_mine = true});
-  const uint64_t id =
-      World::Get<Calendar>().Book(info.code, request.begin, request.end, request.recurring);
+  // A series takes a date in the calendar for each of its meetings, which share the code.
+  const std::vector<std::time_t> starts = request.recurring
+                                              ? RecurrenceStarts(request.begin, request.recurrence)
+                                              : std::vector<std::time_t>{request.begin};
+  uint64_t id = 0;
+  for (const std::time_t start : starts) {
+    const uint64_t booked = World::Get<Calendar>().Book(
+        info.code, start, start + (request.end - request.begin), request.recurring);
+    if (id == 0) id = booked;
+  }
   meetings_.push_back({.appointment_id = id, .code = info.code, .request = request});
   changed.Emit();
   return {.meeting = &meetings_.back()};
@@ -93,6 +101,10 @@ bool ScheduleService::Cancel(uint64_t appointment_id) {
   World::Get<Calendar>().Remove(appointment_id);
   changed.Emit();
   return true;
+}
+
+void ScheduleService::CancelAny(uint64_t appointment_id) {
+  if (!Cancel(appointment_id)) World::Get<Calendar>().Remove(appointment_id);
 }
 
 const ScheduledMeeting* ScheduleService::Find(uint64_t appointment_id) const {

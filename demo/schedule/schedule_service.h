@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "demo/core/signals.h"
+#include "demo/schedule/recurrence.h"
 
 namespace demo {
 
@@ -29,6 +30,7 @@ struct MeetingRequest {
   std::time_t begin = 0;
   std::time_t end = 0;
   bool recurring = false;
+  Recurrence recurrence;              // Of a recurring meeting.
   std::vector<std::string> invitees;  // Names.
   std::vector<std::string> hosts;
   std::vector<Interpreter> interpreters;
@@ -37,7 +39,7 @@ struct MeetingRequest {
 
 // A meeting that the service has stored: the request with its code and its place in the calendar.
 struct ScheduledMeeting {
-  uint64_t appointment_id = 0;  // In the Calendar.
+  uint64_t appointment_id = 0;  // In the Calendar; of the first date of a series.
   std::string code;             // In the MeetingDirectory.
   MeetingRequest request;
 };
@@ -92,6 +94,8 @@ class ScheduleService {
   Answer Modify(uint64_t appointment_id, const MeetingRequest& request, std::time_t now);
   // False when no meeting of the service has that id.
   bool Cancel(uint64_t appointment_id);
+  // Takes any meeting off the calendar, through the service when it scheduled it.
+  void CancelAny(uint64_t appointment_id);
 
   // Null when the service did not schedule it.
   const ScheduledMeeting* Find(uint64_t appointment_id) const;

@@ -1,5 +1,6 @@
 #include "demo/toolbar/reactions.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -14,6 +15,15 @@ const std::string kEmojis[] = {"\U0001F44D", "\U0001F44F", "\U0001F602", "\U0001
 
 const std::string* Reactions::Emoji(int index) {
   return index >= 0 && index < static_cast<int>(std::size(kEmojis)) ? &kEmojis[index] : nullptr;
+}
+
+std::string Reactions::ImagePath(int index) {
+  return "platformres:app\\emoji\\reaction_" + std::to_string(index) + ".png";
+}
+
+int Reactions::IndexOf(std::string_view emoji) {
+  const auto found = std::ranges::find(kEmojis, emoji);
+  return found == std::end(kEmojis) ? -1 : static_cast<int>(found - std::begin(kEmojis));
 }
 
 void Reactions::Send(std::string emoji) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "basalt/timer.h"
 #include "demo/core/world.h"
@@ -16,6 +17,10 @@ class Reactions {
 
   // The emojis of the toolbar's picker, in its order.
   static const std::string* Emoji(int index);
+  // The picture of Emoji(index).
+  static std::string ImagePath(int index);
+  // The index of `emoji`, or -1 when it is not one of them.
+  static int IndexOf(std::string_view emoji);
 
   void Send(std::string emoji);
 

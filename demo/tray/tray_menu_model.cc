@@ -65,8 +65,7 @@ class TrayMenuModel : public ModelOf<Contract> {
       case static_cast<uint32_t>(EntryId::kQuickMeeting):
         return StartQuickMeeting();
       case static_cast<uint32_t>(EntryId::kSchedule):
-        client_.ShowMainWindow(true);
-        return client_.Toast(Text("IDS_DEMO_MISSING_SCREEN"));
+        return OpenPage(contract::page::kSchedule);
       case static_cast<uint32_t>(EntryId::kEndMeeting):
         client_.Raise();
         return meeting_.RequestLeave();

@@ -5,9 +5,11 @@
 #include "contract/browser.h"
 #include "contract/captcha.h"
 #include "contract/pages.h"
+#include "demo/chat/chat.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/meeting/devices.h"
+#include "demo/meeting/meeting.h"
 #include "demo/web/script_functions.h"
 #include "demo/web/web_page.h"
 #include "demo/web/web_site.h"
@@ -47,12 +49,30 @@ void RunHelp(WebPage& page) {
   page.OnClick(L"done", [&page] { page.CallClient(script::kClose); });
 }
 
+// A long chat, written by the others in the meeting, to try the chat with.
+void FillChat() {
+  constexpr int kMessages = 10'000;
+  const Meeting& meeting = World::Get<Meeting>();
+  if (!meeting.in_meeting()) return;
+  std::vector<std::string> senders;
+  for (const auto& member : meeting.roster.members()) {
+    if (member.id != meeting.roster.me().id) senders.push_back(member.name);
+  }
+  if (senders.empty()) return;
+  Chat& chat = World::Get<Chat>();
+  for (int i = 0; i < kMessages; ++i) {
+    chat.Receive(senders[i % senders.size()],
+                 "Message " + std::to_string(i + 1) + ": the notes of the review follow.");
+  }
+}
+
 void RunDebug(WebPage& page) {
   page.OnClick(L"openFolder", [&page] { page.CallClient(script::kOpenDataFolder); });
   page.OnClick(L"hideWindow", [&page] { page.CallClient(script::kHideWindow); });
   page.OnClick(L"ping", [&page] { page.CallClient(script::kPing); });
   page.OnClick(L"unplugDevices", [] { World::Get<Devices>().UnplugAll(); });
   page.OnClick(L"plugInDevices", [] { World::Get<Devices>().PlugInAll(); });
+  page.OnClick(L"fillChat", FillChat);
   page.OnClick(L"bindRuvion", [] { PushPage(contract::page::kBindRuvion); });
   page.OnClick(L"verify", [] { PushPage(contract::page::kIdentityVerification); });
   page.OnClick(L"help", [] {

@@ -151,6 +151,53 @@ TEST_F(ChatMessageListTest, KeepsEachMessagesCharactersThroughEveryKindOfBatch) 
   ExpectContiguous();
 }
 
+TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
+  const Variant link =
+      Variant::Object({{keys::kItemType, 2}, {keys::kItemContent, "www.example.com"}});
+  Update(0, {Message("t", Variant::Array({Text("Bo joined")}), 1),
+             Message("m", Variant::Array({Text("a{b}\\c\r\nline\ttwo \xE4\xBD\xA0\xE5\xA5\xBD"),
+                                          link, Text(" after")}))});
+  ExpectContiguous();
+  const OVAIOMsgEntry* tip = view_->FindEntry("t");
+  const OVAIOMsgEntry* message = view_->FindEntry("m");
+  ASSERT_TRUE(tip && message);
+  const std::wstring body = L"a{b}\\c\rline\ttwo \u4F60\u597Dwww.example.com after";
+  const std::wstring text = TextOf("m");
+  EXPECT_EQ(text.find(L"Ann\r" + body), 0u) << text;
+
+  const auto format_at = [this](LONG position) {
+    control_->SetSelection({position, position + 1});
+    CHARFORMAT2W format = {};
+    format.cbSize = sizeof format;
+    control_->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return format;
+  };
+  const auto alignment_at = [this](LONG position) {
+    control_->SetSelection({position, position});
+    PARAFORMAT2 format = {};
+    format.cbSize = sizeof format;
+    control_->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+    return format.wAlignment;
+  };
+  EXPECT_EQ(alignment_at(tip->start), PFA_CENTER);
+  EXPECT_EQ(alignment_at(message->start), PFA_LEFT);
+  EXPECT_EQ(alignment_at(message->end - 1), PFA_LEFT);
+  EXPECT_EQ(format_at(tip->start).crTextColor, RGB(0xCC, 0xCC, 0xCC));
+  EXPECT_EQ(format_at(message->start).crTextColor, RGB(0x00, 0x6F, 0xFF));  // The sender.
+  const LONG body_start = message->start + 4;
+  EXPECT_EQ(format_at(body_start).crTextColor, RGB(0, 0, 0));
+  EXPECT_EQ(format_at(body_start).yHeight, format_at(message->start).yHeight);
+  const LONG link_start = body_start + static_cast<LONG>(body.find(L"www"));
+  EXPECT_TRUE(format_at(link_start).dwEffects & CFE_LINK);
+  EXPECT_EQ(format_at(link_start).crTextColor, RGB(0x00, 0x6F, 0xFF));
+  EXPECT_FALSE(format_at(link_start - 1).dwEffects & CFE_LINK);
+  EXPECT_FALSE(format_at(link_start + 15).dwEffects & CFE_LINK);
+  // The send mark follows the body, before the message's last line break.
+  EXPECT_TRUE(ATL::QueryAs<IOVRichStatusObj>(
+      control_->GetOleObjectAt(body_start + static_cast<LONG>(body.size()))));
+  EXPECT_EQ(message->end - message->start, 4 + static_cast<LONG>(body.size()) + 2);
+}
+
 TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
   // Whether the last character lies within the list's visible text.
   const auto end_in_view = [this] {

@@ -11,6 +11,7 @@
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/ole/inert_object.h"
 #include "text_box.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 
@@ -20,11 +21,10 @@ using chat_richedit::kCancelInsertKey;
 using chat_richedit::kInsertOleObject;
 
 // A chat object that only records what its rich edit tells it.
-class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleObjSelectExt> {
+class Object : public test::InertOleObject<IZRRichOleObj, IOVRichBaseObj, IOVRichOleObjSelectExt> {
  public:
   BOOL selected = FALSE;
   int visibility_checks = 0;
-  SIZEL extent = {635, 635};  // 24 pixels at 96 dpi, in hundredths of a millimetre.
   ATL::CComPtr<IUnknown> host;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
@@ -33,7 +33,7 @@ class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleO
       *out = static_cast<IOleObject*>(this);
       return S_OK;
     }
-    return RefCounted::QueryInterface(iid, out);
+    return InertOleObject::QueryInterface(iid, out);
   }
   // IZRRichOleObj
   HRESULT STDMETHODCALLTYPE SetHost(IUnknown* element) override {
@@ -73,52 +73,6 @@ class Object : public ATL::RefCounted<IZRRichOleObj, IOVRichBaseObj, IOVRichOleO
     *value = selected;
     return S_OK;
   }
-  // IOleObject: a picture of its extent that does nothing else.
-  HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) override {
-    site_ = site;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetClientSite(IOleClientSite** site) override {
-    *site = site_.Get();
-    if (*site) (*site)->AddRef();
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE SetHostNames(LPCOLESTR, LPCOLESTR) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Close(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE DoVerb(LONG, LPMSG, IOleClientSite*, LONG, HWND, LPCRECT) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Update() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE IsUpToDate() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetUserClassID(CLSID* id) override {
-    *id = CLSID_NULL;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SetExtent(DWORD, SIZEL*) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetExtent(DWORD, SIZEL* size) override {
-    *size = extent;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Advise(IAdviseSink*, DWORD* connection) override {
-    *connection = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Unadvise(DWORD) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetMiscStatus(DWORD, DWORD* status) override {
-    *status = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
-
- private:
-  ATL::CComPtr<IOleClientSite> site_;
 };
 
 void PutTextOnClipboard(const std::wstring& text) {

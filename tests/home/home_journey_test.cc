@@ -90,9 +90,12 @@ TEST_F(HomeJourney, EachWayOfJoiningLeadsIntoAMeetingAndBack) {
   user_.Click("CreateBtn");
   expect_meeting("Alex Morgan's quick meeting");
 
+  // A meeting of the list opens its card, from which it is joined.
   user_.DoubleClick(Text(L"Budget review"));
+  user_.Click("scheduleCompleteView/JoinButton");
   user_.Fill("PasswordInputDialog/PasswordEdit", L"2468\n");
   expect_meeting("Budget review");
+  user_.WaitUntilGone("scheduleWnd");
 
   user_.Click("front_view/JoinBtn");
   user_.WaitUntilShown("JoinWnd");

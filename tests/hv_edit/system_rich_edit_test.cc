@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <imm.h>
+#include <ole2.h>
+#include <richole.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "atl/automation.h"
 #include "basalt/handles.h"
 #include "core/element.h"
 #include "event_log.h"
@@ -13,6 +17,7 @@
 #include "hv/scroll.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/ole/inert_object.h"
 
 namespace hv {
 namespace {
@@ -157,6 +162,75 @@ TEST_F(SystemRichEditTest, ReadOnlyRefusesTyping) {
   user_.Type(L"x");
   EXPECT_EQ(Text(), L"kept");
   EXPECT_EQ(edit_->Paste(), S_FALSE);
+}
+
+using Object = test::InertOleObject<IOleObject>;
+
+class SystemRichEditObjectTest : public SystemRichEditTest {
+ protected:
+  // Puts an object in at `position` and gives its site.
+  ATL::CComPtr<IOleClientSite> Insert(LONG position) {
+    ATL::CComPtr<IRichEditOle> ole;
+    edit_->Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
+    ATL::CComPtr<IOleClientSite> site = edit_->MakeObjectSite();
+    const auto object = ATL::MakeRef<Object>();
+    REOBJECT inserted = {.cbStruct = sizeof(REOBJECT), .cp = REO_CP_SELECTION};
+    inserted.poleobj = object.Get();
+    inserted.polesite = site.Get();
+    inserted.dvaspect = DVASPECT_CONTENT;
+    inserted.sizel = Object::kExtent;
+    edit_->Send(EM_SETSEL, position, position);
+    EXPECT_EQ(ole->InsertObject(&inserted), S_OK);
+    return site;
+  }
+  // Where the site says that its object lies, or nothing.
+  std::optional<POINT> PlaceOf(IOleClientSite* site) {
+    const auto in_place = ATL::QueryAs<IOleInPlaceSite>(site);
+    ATL::CComPtr<IOleInPlaceFrame> frame;
+    ATL::CComPtr<IOleInPlaceUIWindow> document;
+    RECT rect = {};
+    RECT clip = {};
+    OLEINPLACEFRAMEINFO info = {.cb = sizeof info};
+    if (FAILED(
+            in_place->GetWindowContext(frame.Receive(), document.Receive(), &rect, &clip, &info)))
+      return std::nullopt;
+    return POINT{rect.left, rect.top};
+  }
+  POINT PlaceOfCharacter(LONG position) {
+    POINTL at = {};
+    edit_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), position);
+    return {at.x, at.y};
+  }
+  void Replace(LONG from, LONG to, const wchar_t* text) {
+    edit_->Send(EM_SETSEL, from, to);
+    edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+  }
+};
+
+MATCHER_P(IsAt, point, "") { return arg && arg->x == point.x && arg->y == point.y; }
+
+TEST_F(SystemRichEditObjectTest, SitesFollowTheirObjectsAsTheTextBeforeThemChanges) {
+  edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"ab"));
+  const auto first = Insert(1);   // a[first]b
+  const auto second = Insert(3);  // a[first]b[second]
+  EXPECT_THAT(PlaceOf(first), IsAt(PlaceOfCharacter(1)));
+  EXPECT_THAT(PlaceOf(second), IsAt(PlaceOfCharacter(3)));
+
+  // Where each was found last now holds text, or the other object.
+  Replace(0, 0, L"x\r");  // x\ra[first]b[second]
+  EXPECT_THAT(PlaceOf(second), IsAt(PlaceOfCharacter(5)));
+  EXPECT_THAT(PlaceOf(first), IsAt(PlaceOfCharacter(3)));
+  Replace(0, 1, L"");  // \ra[first]b[second]
+  EXPECT_THAT(PlaceOf(first), IsAt(PlaceOfCharacter(2)));
+
+  // One that the text no longer holds is nowhere, also once another has taken its place.
+  Replace(2, 3, L"");  // \rab[second]
+  EXPECT_FALSE(PlaceOf(first));
+  const auto third = Insert(1);  // \r[third]ab[second]
+  Replace(4, 5, L"");            // \r[third]ab
+  EXPECT_THAT(PlaceOf(third), IsAt(PlaceOfCharacter(1)));
+  EXPECT_FALSE(PlaceOf(first));
+  EXPECT_FALSE(PlaceOf(second));
 }
 
 // The height of a line of the host's default font, 10.5 points, as HV's own text draws it.

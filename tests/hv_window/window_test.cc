@@ -259,6 +259,17 @@ class Popup : public testing::Test {
   Driver user_;
 };
 
+// Wine keeps an owned window among the topmost ones once it is there, unless it has no owner.
+TEST_F(Popup, LeavesTheTopmostBandWithItsOwnerKept) {
+  popup_->Show(SW_SHOWNA);
+  popup_->SetTopMost(true);
+  EXPECT_TRUE(popup_->IsTopMost());
+  popup_->SetTopMost(false);
+  EXPECT_FALSE(popup_->IsTopMost());
+  EXPECT_FALSE(GetWindowLongW(popup_->GetHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetWindow(popup_->GetHwnd(), GW_OWNER), main_->GetHwnd());
+}
+
 TEST_F(Popup, LeavesTheActivationAloneAndHidesOnAPressOutside) {
   spy_->WatchEvent(popup_.get(), event::kPopupAutoHidden);
   spy_->WatchEvent(popup_.Find(L"item"), event::kClick);

@@ -5,11 +5,8 @@
 #include <oleauto.h>
 
 #include "basalt/strings.h"
-#include "link/peer_process.h"
-#include "link/peers/outlook_peer.h"
-#include "support/gui/driver.h"
+#include "link/outlook_stand_in.h"
 #include "support/runtime/recording_runtime.h"
-#include "util/app_settings.h"
 #include "util/date_time.h"
 
 namespace {
@@ -22,13 +19,9 @@ class OutlookTest : public testing::Test {
  protected:
   void SetUp() override { CoInitialize(nullptr); }
 
-  void TearDown() override {
-    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"Outlook.Application");
-    CoUninitialize();
-  }
+  void TearDown() override { CoUninitialize(); }
 
   test::RecordingAppRuntime runtime_;
-  test::Driver user_;
 };
 
 TEST_F(OutlookTest, WithoutOutlookNoItemIsMade) {
@@ -38,10 +31,8 @@ TEST_F(OutlookTest, WithoutOutlookNoItemIsMade) {
 }
 
 TEST_F(OutlookTest, AnAppointmentReachesTheServer) {
-  util::app::SetRegValueByKey(HKEY_CLASSES_ROOT, L"Outlook.Application\\CLSID", L"",
-                              std::string("{") + kOutlookPeerClassId + "}");
-  const PeerProcess server(L"outlook_peer.exe");
-  ASSERT_TRUE(user_.WaitUntil([] { return FindWindowW(nullptr, kOutlookPeerTitle) != nullptr; }));
+  const OutlookStandIn server;
+  ASSERT_TRUE(server.ready());
   EXPECT_TRUE(IsOutlookInstalled());
 
   const auto outlook = CreateOutlookInterface();

@@ -18,6 +18,11 @@ class PeerProcess {
     const basalt::UniqueHandle thread(started.hThread);
   }
 
+  // For a program that ends by itself.
+  bool WaitForExit(DWORD timeout_ms) const {
+    return WaitForSingleObject(process_.Get(), timeout_ms) == WAIT_OBJECT_0;
+  }
+
   ~PeerProcess() {
     TerminateProcess(process_.Get(), 0);
     WaitForSingleObject(process_.Get(), INFINITE);

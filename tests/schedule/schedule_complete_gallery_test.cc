@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "contract/pages.h"
 #include "contract/schedule_complete.h"
+#include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/schedule/schedule_service.h"
+#include "pages/controller_manager.h"
 #include "support/demo/demo_world.h"
 #include "support/demo_resources.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
+#include "ui/controller/route_tables.h"
 #include "ui/schedule/cards/schedule_complete_view.h"
 #include "ui/schedule/cards/schedule_invite_view.h"
 #include "uikit/view/view_holder.h"
@@ -71,6 +75,21 @@ TEST_F(ScheduleCompleteGallery, AScheduledMeeting) {
   user_.Shoot("schedule_complete_unfolded");
 }
 
+// A company's meeting, whose people were picked in Lattix: their avatars, and the whole list.
+TEST_F(ScheduleCompleteGallery, AMeetingWithLattixInvitees) {
+  RegisterMainRoutes();
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  demo::MeetingRequest request = Request();
+  request.invitees = {"Priya Raman",    "Daniel Okafor", "Mei Lin",
+                      "Lucas Ferreira", "Sofia Marino",  "Kenji Watanabe"};
+  ShowScheduled(request);
+  user_.Shoot("schedule_complete_lattix");
+  user_.Click("editInviteExternalUserButton");
+  user_.WaitUntilShown("InviteUserDetailsMainWnd");
+  user_.Shoot("schedule_complete_lattix_list");
+  CallPage(contract::page::kEditLattixInvitees, contract::command::kClose);
+}
+
 // The card mode that a meeting opened from within another meeting shows, as a server would fill it.
 class SchedulePrivateCardGallery : public testing::Test {
  protected:
@@ -125,6 +144,7 @@ TEST_F(ScheduleCompleteGallery, TheInviteCard) {
                        {kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
   invite->Show(Variant());
   user_.WaitUntilShown("scheduleCardFrame/Subject");
+  user_.WaitUntilShown("qrcodeImg");
   user_.Shoot("schedule_invite");
 }
 

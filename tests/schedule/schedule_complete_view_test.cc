@@ -5,11 +5,13 @@
 #include "contract/documents.h"
 #include "contract/pages.h"
 #include "contract/schedule.h"
+#include "contract/schedule_search.h"
 #include "hv/dpi.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
+#include "uikit/control/ov_list_view.h"
 
 namespace {
 
@@ -373,6 +375,56 @@ TEST_F(ScheduleCompleteViewTest, TheDocumentsPageCoversTheScheduleWindow) {
   using Command = test::RecordingPages::Command;
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kSchedule, contract::schedule::kDoModal)));
   EXPECT_EQ(pages_.LastParams(page::kSchedule), true);
+}
+
+// The people picked in Lattix: four avatars at most, the text for the rest from the fifth on, and
+// the buttons that ask for the whole list.
+TEST_F(ScheduleCompleteViewTest, LattixAvatarRowsAndTheirButtons) {
+  Fill(Meeting());
+  model()->Publish(Property::kHostsShown, true);
+  model()->Publish(Property::kLattixInviteesShown, true);
+  model()->Publish(Property::kLattixHostsShown, true);
+  model()->Publish(Property::kLattixInviteesMore, "+2");
+  const auto people = [](int count) {
+    auto list = Variant::Array();
+    for (int index = 0; index < count; ++index) {
+      list.Append(
+          Variant::Object({{contract::schedule_search::kNickname, "P" + std::to_string(index)}}));
+    }
+    return list;
+  };
+  const auto shown_avatars = [this](const wchar_t* list_frame) {
+    int shown = 0;
+    const auto children = user_.Find(list_frame)->GetChildren();
+    const hv::Ref<IOVListView> view =
+        children.empty() ? nullptr : ATL::QueryAs<IOVListView>(children[0].Get());
+    for (int index = 0; view && index < 8; ++index) shown += view->GetVisibleItem(index) != nullptr;
+    return shown;
+  };
+  struct Case {
+    int count;
+    bool more_shown;
+    int shown;
+  };
+  for (const Case c : {Case{2, false, 2}, Case{4, false, 4}, Case{6, true, 4}}) {
+    model()->Publish(Property::kLattixInvitees,
+                     Variant::Object({{kInviteListArray, people(c.count)}}));
+    model()->Publish(Property::kLattixHosts,
+                     Variant::Object({{kAppointedHostList, people(c.count)}}));
+    user_.RunUntilIdle();
+    EXPECT_EQ(user_.IsShown("HasMore"), c.more_shown) << c.count;
+    EXPECT_EQ(user_.IsShown("HostHasMore"), c.more_shown) << c.count;
+    EXPECT_EQ(shown_avatars(L"ExternalUserListFrame"), c.shown) << c.count;
+    EXPECT_EQ(shown_avatars(L"HostExternalUserListFrame"), c.shown) << c.count;
+  }
+  EXPECT_EQ(user_.TextOf("HasMore"), L"+2");
+
+  model()->actions.Take();
+  user_.Click("editInviteExternalUserButton");
+  user_.Click("HosteditInviteExternalUserButton");
+  EXPECT_THAT(model()->actions.Take(),
+              ElementsAre(Sent(Action::kEditInvitees, Variant::Object({{kUserType, 2}})),
+                          Sent(Action::kEditInvitees, Variant::Object({{kUserType, 1}}))));
 }
 
 }  // namespace

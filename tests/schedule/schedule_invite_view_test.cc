@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/invite.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
+#include "ui/schedule/window/outlook_export.h"
 
 namespace {
 
@@ -60,6 +62,18 @@ TEST_F(ScheduleInviteViewTest, EachUpdateOfTheTextsAsksForTheMeetingAgain) {
                                Variant::Object({{kOperateFrom, OperateFrom::kInviteCard}}))));
 }
 
+TEST_F(ScheduleInviteViewTest, TheFirstTextsMakeTheQrCodeOfTheMeetingOnce) {
+  namespace qrcode = contract::invite_qrcode;
+  model()->Publish(Property::kLabels, Labels());
+  model()->Publish(Property::kLabels, Labels());
+  EXPECT_EQ(runtime_.Models(qrcode::kModelId).size(), 1u);
+  EXPECT_THAT(runtime_.Model(qrcode::kModelId)->actions.Take(),
+              ElementsAre(Sent(qrcode::Action::kRequest,
+                               Variant::Object({{qrcode::kMeetingCode, "731540826"},
+                                                {qrcode::kPositionFrom, 1}}))));
+  EXPECT_TRUE(user_.IsShown("InviteQRCodeSpaceFrame/qr_code_loading"));
+}
+
 TEST_F(ScheduleInviteViewTest, TheDescriptionIsReportedOncePerEntry) {
   model()->actions.Take();
   for (int entry = 0; entry < 3; ++entry) {
@@ -73,8 +87,8 @@ TEST_F(ScheduleInviteViewTest, TheWindowHearsWhetherTheAppointmentWasWritten) {
   model()->actions.Take();
   const HWND window = user_.Find("scheduleInviteWnd")->GetHwnd();
   // A failure without a dialog changes nothing.
-  PostMessageW(window, ScheduleInviteView::kAppointmentFailed, 0, 0);
-  PostMessageW(window, ScheduleInviteView::kAppointmentWritten, 0, 0);
+  PostMessageW(window, schedule::kMsgOutlookExportFailed, 0, 0);
+  PostMessageW(window, schedule::kMsgOutlookExportDone, 0, 0);
   user_.RunUntilIdle();
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kAppointmentMade)));
 }

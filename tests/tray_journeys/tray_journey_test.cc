@@ -2,6 +2,7 @@
 
 #include "basalt/timer.h"
 #include "contract/desktop_tips.h"
+#include "demo/account/account.h"
 #include "demo/application/client.h"
 #include "demo/award/awards.h"
 #include "demo/core/model.h"
@@ -87,6 +88,15 @@ TEST(TrayJourney, TheTrayBringsBackTheMainWindowChecksForUpdatesAndQuits) {
   client.user.Click(Text(L"Quit"));
   EXPECT_EQ(client.WaitForExit(), 0);
   EXPECT_FALSE(client.shell.tray_icon);
+}
+
+TEST(TrayJourney, TheMenuOpensTheScheduleForm) {
+  test::Client client;
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  client.Start();
+  OpenTrayMenu(client);
+  client.user.Click(Text(L"Schedule a meeting"));
+  client.user.WaitUntilShown("scheduleWnd/ScheduleView");
 }
 
 TEST(TrayJourney, TheMenuTakesThePlaceOfTheTipsOverTheIcon) {

@@ -46,6 +46,35 @@ TEST(DateTimeTest, ConvertsAndFormats) {
   EXPECT_EQ(UnixTimeToVariantTime(36 * 3600), 25570.5);
 }
 
+TEST(DateTimeTest, APinnedZoneKeepsItsDaylightSavingRules) {
+  // New York's: daylight saving time from the second Sunday of March to the first of November.
+  const TIME_ZONE_INFORMATION kEastern = {
+      .Bias = 300,
+      .StandardDate = {.wMonth = 11, .wDayOfWeek = 0, .wDay = 1, .wHour = 2},
+      .DaylightDate = {.wMonth = 3, .wDayOfWeek = 0, .wDay = 2, .wHour = 2},
+      .DaylightBias = -60};
+  PinLocalTimeZone(&kEastern);
+  const struct {
+    int day;  // Of March 2026, whose change is on the 8th.
+    const wchar_t* utc;
+    const wchar_t* local;
+  } kCases[] = {{7, L"07 15:00", L"07 10:00"}, {9, L"09 14:00", L"09 10:00"}};
+  for (const auto& [day, utc, local] : kCases) {
+    const int64_t seconds =
+        FromLocalTime({.tm_hour = 10, .tm_mday = day, .tm_mon = 2, .tm_year = 126});
+    EXPECT_EQ(FormatTime(GmTime(seconds, 0), L"%d %H:%M"), utc);
+    EXPECT_EQ(FormatTime(ToLocalTime(seconds), L"%d %H:%M"), local);
+    EXPECT_EQ(ToLocalTime(seconds).tm_isdst, day > 8);
+  }
+  // An hour of -1 rolls back into the day before.
+  EXPECT_EQ(
+      FormatTime(
+          ToLocalTime(FromLocalTime({.tm_hour = -1, .tm_mday = 9, .tm_mon = 2, .tm_year = 126})),
+          L"%d %H:%M"),
+      L"08 23:00");
+  PinLocalTimeZone(nullptr);
+}
+
 TEST(DateTimeTest, ImpossibleTimesAreDull) {
   EXPECT_EQ(FormatTime(GmTime(INT64_MAX, 1), L"%Y-%m-%d %H:%M"), L"1970-01-01 00:00");
   EXPECT_EQ(FormatTime(ToLocalTime(INT64_MIN), L"%Y-%m-%d %H:%M"), L"1970-01-01 00:00");

@@ -21,6 +21,7 @@ enum class Action {
   kReviewDocuments = 10,  // None.
   kPayTips = 11,          // {kFrom: 1}: the button of the pay tips.
   kPayTipsHovered = 12,   // None: the pointer entered the pay tips' icon.
+  kEditInvitees = 13,     // {kUserType}: the edit button of the Lattix invitees or hosts.
   kMeetingItem = 15,      // The show params' kMeetingItem, before kShow.
   kCodeCopied = 17,       // None: the card mode's copy button.
   kOccurrences = 16,      // None: the count of a recurring meeting's dates.
@@ -47,10 +48,16 @@ enum class Property {
   kPasswordShown = 190133,        // Bool.
   kPhonePasswordShown = 190134,   // Bool.
   kInviteesText = 190135,         // String: the short list of invitees.
+  kLattixInviteesShown = 190136,  // Bool: the avatars of the invitees picked in Lattix.
+  kLattixInviteesMore = 190137,   // String: what stands for the fifth invitee and later.
+  kLattixInvitees = 190138,       // {kInviteListArray}: their avatar data.
   kVote = 190141,                 // {kShowVoteEntry, kVoteMessage, kVoteLimitFreeIcon,
                                   // kLimitFreeTips, kLimitFreeTipsColor}.
   kHostsShown = 190145,           // Bool.
   kHostsText = 190146,            // String: the short list of hosts.
+  kLattixHostsShown = 190147,     // Bool: the same of the hosts.
+  kLattixHostsMore = 190148,      // String.
+  kLattixHosts = 190149,          // {kAppointedHostList}.
   kShareToCalendar = 190150,      // {kCalendarType, kShareToCalendar, kShareToEmail}.
   kCalendarLoading = 190151,      // Bool: the calendar dialog waits.
   kShowCalendarDialog = 190152,   // The dialog's description (contract/alerts.h).
@@ -80,6 +87,12 @@ struct Contract {
   using Property = schedule_complete::Property;
   using State = schedule_complete::State;
 };
+
+// Action::kEditInvitees: 1 hosts, 2 invitees, as contract::schedule_search::UserType.
+inline constexpr char kUserType[] = "user_type";
+// Property::kLattixInvitees and kLattixHosts.
+inline constexpr char kInviteListArray[] = "invite_list_array";
+inline constexpr char kAppointedHostList[] = "appointed_host_list";
 
 // The show params.
 inline constexpr char kFromWhere[] = "from_where";
@@ -179,11 +192,16 @@ inline constexpr char kFrom[] = "from";
 
 // Action::kAddToCalendar and Property::kShareToCalendar.
 inline constexpr char kOperateFrom[] = "operate_from";
-inline constexpr char kCalendarType[] = "calendar_type";  // CalendarType.
-inline constexpr char kShareToCalendar[] = "share_to_calendar";
-inline constexpr char kShareToEmail[] = "share_to_email";
-inline constexpr char kToRecipients[] = "to_recipients";
-inline constexpr char kMessage[] = "message";
+inline constexpr char kCalendarType[] = "calendar_type";         // CalendarType.
+inline constexpr char kShareToCalendar[] = "share_to_calendar";  // The calendar entry below.
+inline constexpr char kShareToEmail[] = "share_to_email";        // kToRecipients, kMessage.
+// The calendar entry, which the card completes with kToRecipients and kMessage of kShareToEmail
+// before the schedule window exports it. It also has kSubject.
+inline constexpr char kEntryUrl[] = "url";                // String: the appointment's location.
+inline constexpr char kEntryBegin[] = "begin_time";       // Uint64: seconds since 1970 UTC.
+inline constexpr char kEntryEnd[] = "end_time";           // Uint64: seconds since 1970 UTC.
+inline constexpr char kToRecipients[] = "to_recipients";  // Array of addresses.
+inline constexpr char kMessage[] = "message";             // String: the appointment's body.
 enum class CalendarType : uint32_t { kOutlook = 370191, kOther = 370193 };
 enum class OperateFrom { kInviteCard = 1, kCompletionCard = 2 };
 

@@ -1,6 +1,8 @@
 #include "ui/inmeeting/in_meeting_children.h"
 
+#include "contract/bullet_chat.h"
 #include "contract/dock.h"
+#include "contract/greeting.h"
 #include "contract/handsup.h"
 #include "contract/interpretation.h"
 #include "contract/noise_tips.h"
@@ -9,6 +11,8 @@
 #include "contract/waiting_room.h"
 #include "contract/waiting_room_notice.h"
 #include "ui/inmeeting/im/dock_wnd_view.h"
+#include "ui/inmeeting/im/emoji_float_wnd_view.h"
+#include "ui/inmeeting/im/solicitude_float_wnd_view.h"
 #include "ui/inmeeting/simultaneous/simultaneous_speak_switch_view.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
@@ -60,6 +64,13 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
   interpretation_switch = MakeView<SimultaneousSpeakSwitchView>(
       orvane::GetAppViewModel(contract::interpretation::kSwitchModelId));
   interpretation_switch->Init(parent, FindChildFrame(window, L"rootView"));
+
+  bullets = MakeView<EmojiFloatWndView>(orvane::GetAppViewModel(contract::bullet_chat::kModelId));
+  // Each in a window of its own over the video.
+  bullets->Init(parent, FindChildFrame(window, L"rootView"));
+
+  greeting = MakeView<SolicitudeWndView>(orvane::GetAppViewModel(contract::greeting::kModelId));
+  greeting->Init(parent, FindChildFrame(window, L"rootView"));
 }
 
 void InMeetingChildren::Dispose() {
@@ -71,6 +82,8 @@ void InMeetingChildren::Dispose() {
   record_status_bar.Reset();
   interpretation_switch.Reset();
   dock.Reset();
+  bullets.Reset();
+  greeting.Reset();
 }
 
 void InMeetingChildren::SendToolbarAction(contract::toolbar::Action action,

@@ -4,8 +4,10 @@
 #include "uikit/view/app_view.h"
 
 class DockWndView;
+class EmojiFloatWndView;
 class HandsupTipsView;
 class InWaitingRoomView;
+class SolicitudeWndView;
 class ToolbarView;
 class WaitingRoomNotifyView;
 
@@ -26,6 +28,8 @@ struct InMeetingChildren {
   ViewHolder<WaitingRoomNotifyView> waiting_member_notice;
   ViewHolder<InWaitingRoomView> waiting_room;
   ViewHolder<DockWndView> dock;
+  ViewHolder<EmojiFloatWndView> bullets;
+  ViewHolder<SolicitudeWndView> greeting;
 
   ViewHolder<AppView> noise_tips;
   ViewHolder<AppView> record_status_bar;

@@ -7,6 +7,7 @@
 #include "ui/document/document_controller.h"
 #include "ui/inmeeting/floating/float_speaking_wnd.h"
 #include "ui/inmeeting/im/dock_wnd_view.h"
+#include "ui/inmeeting/im/emoji_float_wnd_view.h"
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
@@ -377,6 +378,8 @@ void InMeetingView::OnInMeetMaxButtonShow(const Variant& allowed) {
 
 void InMeetingView::OnEnterFullScreen() {
   if (children_.dock) children_.dock->OnFullScreenChanged(true);
+  // Full screen takes the title bar away, with its maximise button.
+  if (children_.bullets) children_.bullets->SetMaxButtonShown(false);
   // A window of its own would fall behind the full screen.
   if (!float_speaking_wnd_) return;
   DestroyFloatSpeakingWnd();
@@ -385,6 +388,7 @@ void InMeetingView::OnEnterFullScreen() {
 
 void InMeetingView::OnExitFullScreen() {
   if (children_.dock) children_.dock->OnFullScreenChanged(false);
+  if (children_.bullets) children_.bullets->SetMaxButtonShown(true);
   if (!float_speaking_wnd_) return;
   DestroyFloatSpeakingWnd();
   CreateFloatSpeakingWnd(false);

@@ -42,6 +42,7 @@ inline constexpr int kToggled = 290;                // By the user only.
 inline constexpr int kCheckChanged = 352;           // "bChecked". Also when set from code.
 inline constexpr int kComboSelectionChanged = 384;  // By the user only.
 inline constexpr int kRadioSelectionChanged = 640;  // "strName". By the user only.
+inline constexpr int kDateChanged = 613;            // A date picker's day. By the user only.
 inline constexpr int kTabPushedChanged = 832;       // "bPushed".
 inline constexpr int kTabSelectionChanged = 865;    // "pTabButton".
 inline constexpr int kSliderMoved = 1056;           // Also when set from code.

@@ -151,48 +151,95 @@ ATL::CComPtr<IOleClientSite> SystemRichEdit::MakeObjectSite() {
       std::move(inner), GetHwnd(),
       [this](IOleClientSite* asking, RECT* rect) { return LocateObject(asking, rect); }));
   sites_.push_back(site);
+  walked_count_ = -1;  // Its object is yet to be found.
   return ATL::CComPtr<IOleClientSite>(static_cast<IOleClientSite*>(site.Get()));
+}
+
+bool SystemRichEdit::FindObject(IRichEditOle* ole, IOleClientSite* site, REOBJECT* found,
+                                LONG* index) {
+  const auto take = [&](REOBJECT& object) {
+    const bool ours = object.polesite == site;
+    if (ours) {
+      *found = object;
+    } else {
+      if (object.polesite) object.polesite->Release();
+      if (object.poleobj) object.poleobj->Release();
+    }
+    return ours;
+  };
+  const auto at_index = [&](LONG at) {
+    REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
+    if (FAILED(ole->GetObject(at, &object, REO_GETOBJ_POLESITE))) return false;
+    const bool ours = object.polesite == site;
+    if (object.polesite) object.polesite->Release();
+    return ours;
+  };
+  constexpr DWORD kParts = REO_GETOBJ_POLESITE | REO_GETOBJ_POLEOBJ;
+  // Where it was last seen, which holds until the text before it changes.
+  const auto seen = object_positions_.find(site);
+  if (seen != object_positions_.end()) {
+    REOBJECT object = {.cbStruct = sizeof(REOBJECT), .cp = seen->second.position};
+    if (SUCCEEDED(ole->GetObject(REO_IOB_USE_CP, &object, kParts)) && take(object)) {
+      if (at_index(seen->second.index)) {
+        *index = seen->second.index;
+        return true;
+      }
+      found->polesite->Release();
+      if (found->poleobj) found->poleobj->Release();
+    }
+  }
+  // The text services find an object by its index only from the first, so a walk through all
+  // of them takes a time that grows with the square of their number: it notes where each lies.
+  const LONG count = ole->GetObjectCount();
+  if (seen == object_positions_.end() && count == walked_count_) return false;
+  object_positions_.clear();
+  walked_count_ = count;
+  bool located = false;
+  for (LONG at = 0; at < count; ++at) {
+    REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
+    if (FAILED(ole->GetObject(at, &object, kParts))) continue;
+    if (object.polesite) object_positions_[object.polesite] = {object.cp, at};
+    if (!located && take(object)) {
+      located = true;
+      *index = at;
+    } else if (located) {
+      if (object.polesite) object.polesite->Release();
+      if (object.poleobj) object.poleobj->Release();
+    }
+  }
+  return located;
 }
 
 bool SystemRichEdit::LocateObject(IOleClientSite* site, RECT* rect) {
   ATL::CComPtr<IRichEditOle> ole;
   if (!host_) return false;
   host_->Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
-  if (!ole) return false;
-  const LONG count = ole->GetObjectCount();
-  for (LONG index = 0; index < count; ++index) {
-    REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
-    if (FAILED(ole->GetObject(index, &object, REO_GETOBJ_POLESITE | REO_GETOBJ_POLEOBJ)) ||
-        !object.polesite) {
-      if (object.poleobj) object.poleobj->Release();
-      continue;
-    }
-    const ATL::CComPtr<IOleClientSite> object_site(object.polesite);
-    const ATL::CComPtr<IOleObject> ole_object(object.poleobj);
-    object.polesite->Release();
-    if (object.poleobj) object.poleobj->Release();
-    if (object_site != site) continue;
-    // The text services keep the extent that an object had when it came in; one that has since
-    // grown or shrunk is laid out again before it is drawn there.
-    SIZEL extent = object.sizel;
-    if (ole_object && SUCCEEDED(ole_object->GetExtent(DVASPECT_CONTENT, &extent)) &&
-        (extent.cx != object.sizel.cx || extent.cy != object.sizel.cy)) {
-      object.sizel = extent;
-      Relayout(ole.Get(), object);
-    }
-    POINTL at = {};
-    host_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
-    // The extent is in hundredths of a millimetre, which the zoom lays out as HV's logical
-    // pixels, scaled.
-    const int width = dpi::Scale(MulDiv(object.sizel.cx, kLogicalDpi, kHimetricPerInch));
-    const int height = HeightOf(object.sizel);
-    // The text services give the top of its line; an object stands on the line's baseline, which
-    // the tallest object of the line sets.
-    const int top = at.y + std::max(0, TallestOnLine(ole.Get(), index, object.cp) - height);
-    *rect = {at.x, top, at.x + width, top + height};
-    return true;
+  REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
+  LONG index = 0;
+  if (!ole || !FindObject(ole.Get(), site, &object, &index)) return false;
+  const ATL::CComPtr<IOleClientSite> object_site(object.polesite);
+  const ATL::CComPtr<IOleObject> ole_object(object.poleobj);
+  object.polesite->Release();
+  if (object.poleobj) object.poleobj->Release();
+  // The text services keep the extent that an object had when it came in; one that has since
+  // grown or shrunk is laid out again before it is drawn there.
+  SIZEL extent = object.sizel;
+  if (ole_object && SUCCEEDED(ole_object->GetExtent(DVASPECT_CONTENT, &extent)) &&
+      (extent.cx != object.sizel.cx || extent.cy != object.sizel.cy)) {
+    object.sizel = extent;
+    Relayout(ole.Get(), object);
   }
-  return false;
+  POINTL at = {};
+  host_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), object.cp);
+  // The extent is in hundredths of a millimetre, which the zoom lays out as HV's logical
+  // pixels, scaled.
+  const int width = dpi::Scale(MulDiv(object.sizel.cx, kLogicalDpi, kHimetricPerInch));
+  const int height = HeightOf(object.sizel);
+  // The text services give the top of its line; an object stands on the line's baseline, which
+  // the tallest object of the line sets.
+  const int top = at.y + std::max(0, TallestOnLine(ole.Get(), index, object.cp) - height);
+  *rect = {at.x, top, at.x + width, top + height};
+  return true;
 }
 
 int SystemRichEdit::HeightOf(SIZEL extent) {

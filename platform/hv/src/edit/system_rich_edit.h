@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/element.h"
@@ -55,6 +56,8 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   // Takes drops in the window that it now lies in.
   void FollowWindow();
   bool LocateObject(IOleClientSite* site, RECT* rect);
+  // The object that holds `site`, with its site and object referenced, and its index; or false.
+  bool FindObject(IRichEditOle* ole, IOleClientSite* site, REOBJECT* found, LONG* index);
   static int HeightOf(SIZEL extent);  // In device pixels.
   // Of the objects on the line of the object `index`, at `position`.
   int TallestOnLine(IRichEditOle* ole, LONG index, LONG position);
@@ -72,6 +75,13 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   Held<ScrollBar> scroll_bar_;
   HWND drop_window_ = nullptr;
   std::vector<ATL::CComPtr<ObjectSite>> sites_;
+  // Where each object was when they were last walked through, and how many there were.
+  struct ObjectPlace {
+    LONG position;
+    LONG index;
+  };
+  std::unordered_map<IOleClientSite*, ObjectPlace> object_positions_;
+  LONG walked_count_ = -1;
   bool read_only_ = false;
   bool focused_ = false;
   bool pressed_ = false;

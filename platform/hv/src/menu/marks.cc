@@ -13,6 +13,7 @@ constexpr float kLineWidth = 1.5f;
 
 Stroke StrokeOf(Mark mark) {
   if (mark == Mark::kCheck) return {{{3, 8.5f}, {6.5f, 12}, {13, 4.5f}}};
+  if (mark == Mark::kChevronLeft) return {{{10, 4}, {6, 8}, {10, 12}}};
   if (mark == Mark::kChevronRight) return {{{8, 4}, {12, 8}, {8, 12}}};
   return {{{4, 6}, {8, 10}, {12, 6}}};
 }

@@ -5,7 +5,7 @@
 
 namespace hv {
 
-enum class Mark { kCheck, kChevronRight, kChevronDown };
+enum class Mark { kCheck, kChevronLeft, kChevronRight, kChevronDown };
 
 // The logical side of the square that a mark is drawn in.
 inline constexpr int kMarkSize = 16;

@@ -76,9 +76,26 @@ void NativeWindow::ModifyExStyle(DWORD remove, DWORD add) {
   const DWORD changed = wanted ^ ex_style();
   if (changed & ~WS_EX_TOPMOST) SetWindowLongW(hwnd_, GWL_EXSTYLE, static_cast<LONG>(wanted));
   if (changed & WS_EX_TOPMOST) {
-    SetWindowPos(hwnd_, wanted & WS_EX_TOPMOST ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 kKeepPlace | SWP_NOOWNERZORDER);
+    if (wanted & WS_EX_TOPMOST) {
+      SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace | SWP_NOOWNERZORDER);
+    } else {
+      LeaveTopMostBand();
+    }
   }
+}
+
+// Wine keeps an owned window among the topmost ones once it is there; it leaves them only while it
+// has no owner.
+void NativeWindow::LeaveTopMostBand() {
+  const auto leave = [this] {
+    SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace | SWP_NOOWNERZORDER);
+    return !(ex_style() & WS_EX_TOPMOST);
+  };
+  const HWND owner = this->owner();
+  if (leave() || !owner) return;
+  SetOwner(nullptr);
+  leave();
+  SetOwner(owner);
 }
 
 std::wstring NativeWindow::title() const {

@@ -54,6 +54,7 @@ class NativeWindow {
 
   DWORD style() const;
   DWORD ex_style() const;
+  void LeaveTopMostBand();
 
   Delegate& delegate_;
   HWND hwnd_ = nullptr;

@@ -7,11 +7,13 @@
 #include "contract/documents.h"
 #include "contract/pages.h"
 #include "contract/schedule.h"
+#include "contract/schedule_search.h"
 #include "hv/dpi.h"
 #include "hv/events.h"
 #include "pages/controller_manager.h"
 #include "ui/document/document_controller.h"
 #include "ui/document/document_view.h"
+#include "ui/schedule/window/outlook_export.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
@@ -159,6 +161,60 @@ void ScheduleCompleteView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kHostsText, [this](const Variant& text) {
     SetChildStaticText(root_frame(), L"HostMemberStatic", text.AsStr());
   });
+  Subscribe(model, Property::kLattixInviteesShown, [this](const Variant& value) {
+    if (value.IsBool()) ShowElement(L"ExternalUserDetailFrame", value.AsBool());
+  });
+  Subscribe(model, Property::kLattixHostsShown, shown_flag(L"HostExternalUserDetailFrame"));
+  Subscribe(model, Property::kLattixInviteesMore,
+            &ScheduleCompleteView::OnExternalLattixCountUpdate);
+  Subscribe(model, Property::kLattixHostsMore, [this](const Variant& text) {
+    SetChildStaticText(root_frame(), L"HostHasMore", text.AsStr());
+  });
+  Subscribe(model, Property::kLattixInvitees, &ScheduleCompleteView::OnExternalLattixListUpdate);
+  Subscribe(model, Property::kLattixHosts, [this](const Variant& value) {
+    OnLattixList(lattix_hosts_, value[kAppointedHostList], L"HostExternalUserListFrame",
+                 L"HostHasMore");
+  });
+}
+
+void ScheduleCompleteView::OnExternalLattixCountUpdate(const Variant& text) {
+  if (!text.IsString()) {
+    ORVANE_LOG(Error) << "an error occurred.";
+    return;
+  }
+  SetChildStaticText(root_frame(), L"HasMore", text.AsStr());
+}
+
+void ScheduleCompleteView::OnExternalLattixListUpdate(const Variant& value) {
+  if (value.IsNull()) {
+    ORVANE_LOG(Error) << "pData is nullptr.";
+    return;
+  }
+  if (!value[kInviteListArray].IsArray()) return;
+  OnLattixList(lattix_invitees_, value[kInviteListArray], L"ExternalUserListFrame", L"HasMore");
+}
+
+void ScheduleCompleteView::EditInviteeButtonClick() {
+  SendAction(Action::kEditInvitees,
+             Variant::Object({{kUserType, contract::schedule_search::UserType::kInvitee}}));
+}
+
+void ScheduleCompleteView::HostEditInviteeButtonClick() {
+  SendAction(Action::kEditInvitees,
+             Variant::Object({{kUserType, contract::schedule_search::UserType::kHost}}));
+}
+
+void ScheduleCompleteView::OnLattixList(AvatarStrip& strip, const Variant& people,
+                                        std::wstring_view list_frame, std::wstring_view more) {
+  constexpr int kMoreFrom = kMostLattixAvatars + 1;
+  constexpr int kAvatarWidth = 32;
+  constexpr int kRowHeight = 36;
+  const int count = static_cast<int>(people.size());
+  ShowElement(more, count >= kMoreFrom);
+  if (const auto frame = FindChildFrame(root_frame(), list_frame)) {
+    frame->SetSize({std::min(count, kMostLattixAvatars) * kAvatarWidth, kRowHeight});
+  }
+  strip.SetPeople(people);
 }
 
 hv::Ref<IHVFrame> ScheduleCompleteView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
@@ -168,6 +224,8 @@ hv::Ref<IHVFrame> ScheduleCompleteView::BuildFrame(IHVFrame* host, const Variant
   private_card_.SetCopyCallback([weak = weak_from_this(), this](int) {
     if (!weak.expired()) SendAction(Action::kCodeCopied);
   });
+  lattix_invitees_.Create(FindChildFrame(card, L"ExternalUserListFrame"), {}, L"UserListView");
+  lattix_hosts_.Create(FindChildFrame(card, L"HostExternalUserListFrame"), {});
   for (const wchar_t* name : {L"meetinginfoCardspaceFrame", L"normalMeetingInfo", L"ButtonPanel"}) {
     hv::helper::SetChildHidden(card, name, true);
   }
@@ -194,6 +252,8 @@ void ScheduleCompleteView::OnActivate() {
   OnClick(L"ExpandBtn", &ScheduleCompleteView::ToggleInterpreters);
   OnClick(L"ReviewDocumentBtn", [this] { SendAction(Action::kReviewDocuments); });
   OnClick(L"PeroidCountStatic", [this] { SendAction(Action::kOccurrences); });
+  OnClick(L"editInviteExternalUserButton", &ScheduleCompleteView::EditInviteeButtonClick);
+  OnClick(L"HosteditInviteExternalUserButton", &ScheduleCompleteView::HostEditInviteeButtonClick);
   OnClick(L"MeetLiveUrlBtn", [this] { SendAction(Action::kLiveLink); });
   OnClick(L"PayTipsButton",
           [this] { SendAction(Action::kPayTips, Variant::Object({{kFrom, 1}})); });
@@ -539,12 +599,8 @@ void ScheduleCompleteView::AddToCalendar() {
 
 // Only Outlook needs the window; the other calendar is the model's.
 void ScheduleCompleteView::OnShareToCalendar(const Variant& share) {
-  if (!share.IsObject()) return;
-  Variant entry = share[kShareToCalendar];
-  const Variant& mail = share[kShareToEmail];
-  entry.Set(kToRecipients, mail[kToRecipients]).Set(kMessage, mail[kMessage]);
-  if (share.GetEnum<CalendarType>(kCalendarType) == CalendarType::kOutlook)
-    SendViewEvent(WindowEvent::kAddAppointment, entry);
+  const Variant entry = schedule::OutlookEntryOf(share);
+  if (!entry.IsNull()) SendViewEvent(WindowEvent::kAddAppointment, entry);
 }
 
 void ScheduleCompleteView::Join() {

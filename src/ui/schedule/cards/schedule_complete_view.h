@@ -6,6 +6,7 @@
 #include "contract/schedule_complete.h"
 #include "ui/schedule/cards/calendar_choice.h"
 #include "ui/schedule/cards/schedule_private_card.h"
+#include "ui/schedule/lattix/avatar_strip.h"
 #include "uikit/view/app_view.h"
 #include "uikit/view/view_of.h"
 
@@ -36,6 +37,9 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void UpdateUI(const Variant& item);
 
  private:
+  // The rest stand behind "HasMore" and "HostHasMore".
+  static constexpr int kMostLattixAvatars = 4;
+
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
@@ -51,6 +55,13 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void OnPayTips(const Variant& tips);
   void OnMemberLimit(const Variant& limit);
   void OnVote(const Variant& vote);
+  void OnExternalLattixCountUpdate(const Variant& text);
+  void OnExternalLattixListUpdate(const Variant& value);
+  void EditInviteeButtonClick();
+  void HostEditInviteeButtonClick();
+  // The invitees' or the hosts' avatars of people picked in Lattix.
+  void OnLattixList(AvatarStrip& strip, const Variant& people, std::wstring_view list_frame,
+                    std::wstring_view more);
 
   void FillHead(const Variant& item);
   void FillDialInNumbers(const Variant& item);
@@ -80,6 +91,8 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void OnError(const Variant& data);
 
   Variant meeting_item_;
+  AvatarStrip lattix_invitees_{kMostLattixAvatars};
+  AvatarStrip lattix_hosts_{kMostLattixAvatars};
   SchedulePrivateCardSubView private_card_;
   CalendarChoice calendar_;
   bool description_hovered_ = false;

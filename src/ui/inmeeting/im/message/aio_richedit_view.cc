@@ -65,6 +65,21 @@ std::wstring GuidText(const GUID& guid) {
   return text;
 }
 
+// Hands the text services a document piece by piece.
+struct DocumentReader {
+  std::string_view document;
+
+  static DWORD CALLBACK Read(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read) {
+    auto* reader = reinterpret_cast<DocumentReader*>(cookie);
+    const size_t taken =
+        std::min(reader->document.size(), static_cast<size_t>(std::max<LONG>(size, 0)));
+    std::copy_n(reader->document.data(), taken, buffer);
+    reader->document.remove_prefix(taken);
+    *read = static_cast<LONG>(taken);
+    return 0;
+  }
+};
+
 }  // namespace
 
 namespace chat_message {
@@ -114,6 +129,8 @@ OVAIORichEditView::OVAIORichEditView(COVRichEditCtrl* control,
       on_msg_command_(std::move(on_msg_command)) {
   if (!control_) return;
   control_->EnableContextMenu(FALSE);
+  // Nobody edits the list, so it keeps no undo.
+  control_->Send(EM_SETUNDOLIMIT, 0);
   events_.AddEventHandler(control_, hv::event::kRichEditNotify, &OVAIORichEditView::OnNotify);
   events_.AddEventHandler(control_, chat_richedit::kOleObjectClicked,
                           &OVAIORichEditView::OnObjectClicked);
@@ -139,19 +156,31 @@ void OVAIORichEditView::UpdateMessage(int update_type, const framework::Variant*
   std::vector<OVAIOMsgPtr> batch =
       msg_list ? chat_message::ParseMessages(*msg_list) : std::vector<OVAIOMsgPtr>{};
   if (update_type == kReset) ClearAllMessages();
-  if (update_type == kHistory) std::reverse(batch.begin(), batch.end());
+
+  const bool adds = update_type == kNew || update_type == kReset || update_type == kHistory;
+  if (adds && !batch.empty()) {
+    // All in one go: the text services lay out a batch once.
+    const ScrollInfo before = GetScrollInfo();
+    const bool was_at_bottom = GetDistanceToBottom() <= 0;
+    AddMsgs(batch, /*append=*/update_type != kHistory);
+    const bool own =
+        update_type == kNew && std::any_of(batch.begin(), batch.end(),
+                                           [](const OVAIOMsgPtr& msg) { return msg->is_self; });
+    const ScrollInfo after = GetScrollInfo();
+    if (was_at_bottom || own) {
+      ScrollToBottom();
+    } else if (update_type == kHistory) {
+      SetScrollPos(before.pos + (after.max - after.min) - (before.max - before.min));
+    } else {
+      SetScrollPos(before.pos);
+    }
+    return;
+  }
 
   for (const OVAIOMsgPtr& msg : batch) {
     const ScrollInfo before = GetScrollInfo();
     const bool was_at_bottom = GetDistanceToBottom() <= 0;
     switch (update_type) {
-      case kNew:
-      case kReset:
-        AddMsg(msg, /*append=*/true);
-        break;
-      case kHistory:
-        AddMsg(msg, /*append=*/false);
-        break;
       case kReplace:
         ReplaceMsg(msg);
         break;
@@ -168,11 +197,8 @@ void OVAIORichEditView::UpdateMessage(int update_type, const framework::Variant*
       default:
         continue;
     }
-    const ScrollInfo after = GetScrollInfo();
-    if (was_at_bottom || (update_type == kNew && msg->is_self)) {
+    if (was_at_bottom) {
       ScrollToBottom();
-    } else if (update_type == kHistory) {
-      SetScrollPos(before.pos + (after.max - after.min) - (before.max - before.min));
     } else {
       SetScrollPos(before.pos);
     }
@@ -223,89 +249,101 @@ void OVAIORichEditView::ShiftAfter(LONG position, LONG delta, const OVAIOMsgEntr
   }
 }
 
-void OVAIORichEditView::AddMsg(const OVAIOMsgPtr& msg, bool append) {
+void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool append) {
   CHARRANGE saved = control_->GetSelection();
   // In character positions, where a line break counts one, as the entries do.
   const LONG at = append ? control_->GetTextLength() : 0;
-  control_->SetSelection({at, at});
-  const LONG length = Render(*msg);
-  if (!append) {
+  Rendering rendering;
+  std::vector<OVAIOMsgEntry> added;
+  for (const OVAIOMsgPtr& msg : batch) {
+    const LONG start = at + rendering.rtf.length();
+    Render(*msg, at, rendering);
+    added.push_back({start, at + rendering.rtf.length(), msg});
+  }
+  // The end and the start are found without a walk through the text.
+  control_->SetSelection(append ? CHARRANGE{-1, -1} : CHARRANGE{0, 0});
+  Write(rendering);
+  const LONG length = rendering.rtf.length();
+  if (append) {
+    entries_.insert(entries_.end(), added.begin(), added.end());
+  } else {
     saved.cpMin += length;
     saved.cpMax += length;
     for (OVAIOMsgEntry& entry : entries_) {
       entry.start += length;
       entry.end += length;
     }
+    entries_.insert(entries_.begin(), added.begin(), added.end());
   }
   control_->SetSelection(saved);
-  const OVAIOMsgEntry entry{at, at + length, msg};
-  if (append) {
-    entries_.push_back(entry);
-  } else {
-    entries_.push_front(entry);
-  }
 }
 
-LONG OVAIORichEditView::Render(const OVAIOMsg& msg) {
+void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
   switch (msg.type) {
     case OVAIOMsg::kTip:
-      return AddTipMsg(msg);
+      return AddTipMsg(msg, rendering);
     case OVAIOMsg::kOrdinary:
     case OVAIOMsg::kPrivate:
-      return AddNormalMsg(msg);
+      return AddNormalMsg(msg, at, rendering);
     default:
       ORVANE_LOG(Failure) << "OVAIORichEditView::AddMsg, unknown msg type " << msg.type;
-      return 0;
+      return;
   }
 }
 
-LONG OVAIORichEditView::Caret() { return control_->GetSelection().cpMax; }
-
-void OVAIORichEditView::InsertText(const std::wstring& text, COLORREF color, bool link) {
+void OVAIORichEditView::Write(const Rendering& rendering) {
+  // The runs take the control's default format, and set only their colour or size.
   CHARFORMAT2W format = {};
   format.cbSize = sizeof format;
   control_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   format.dwMask |= CFM_COLOR | CFM_LINK;
   format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
-  if (link) format.dwEffects |= CFE_LINK;
-  format.crTextColor = color;
   control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-  control_->ReplaceSelection(text, false);
+  const std::string document = rendering.rtf.Document();
+  DocumentReader reader{document};
+  EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&reader), 0, &DocumentReader::Read};
+  control_->Send(EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
+
+  // In order, so that each position already holds the objects before it.
+  for (const Rendering::Object& object : rendering.objects) {
+    control_->SetSelection({object.position, object.position});
+    control_->InsertOleObject(object.object);
+  }
+  CHARFORMAT2W link = {};
+  link.cbSize = sizeof link;
+  link.dwMask = CFM_LINK;
+  link.dwEffects = CFE_LINK;
+  for (const CHARRANGE& range : rendering.links) {
+    control_->SetSelection(range);
+    control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&link));
+  }
 }
 
-void OVAIORichEditView::InsertLineBreak() {
-  CHARFORMAT2W format = {};
-  format.cbSize = sizeof format;
-  control_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-  format.dwMask |= CFM_COLOR | CFM_SIZE | CFM_LINK;
-  format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
-  format.crTextColor = kBlack;
-  format.yHeight = kLineBreakTwips;
-  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-  control_->ReplaceSelection(L"\r", false);
-}
-
-void OVAIORichEditView::InsertLink(const std::wstring& text) {
+void OVAIORichEditView::AddLink(const std::wstring& text, LONG at, Rendering& rendering) {
   GUID id = {};
   CoCreateGuid(&id);
   links_[GuidText(id)] = text;
-  InsertText(text, kOtherName, /*link=*/true);
+  const LONG start = at + rendering.rtf.length();
+  rendering.rtf.AddText(text, kOtherName);
+  rendering.links.push_back({start, at + rendering.rtf.length()});
 }
 
-LONG OVAIORichEditView::AddTipMsg(const OVAIOMsg& msg) {
-  const CHARRANGE first = control_->GetSelection();
+void OVAIORichEditView::AddObject(ATL::CComPtr<IZRRichOleObj> object, LONG at,
+                                  Rendering& rendering) {
+  rendering.objects.push_back({at + rendering.rtf.length(), std::move(object)});
+  rendering.rtf.Skip();
+}
+
+void OVAIORichEditView::AddTipMsg(const OVAIOMsg& msg, Rendering& rendering) {
+  rendering.rtf.Align(PFA_CENTER);
   for (const OVAIOMsgItem& item : msg.content) {
-    if (item.type == OVAIOMsgItem::kText) InsertText(util::Utf8ToUtf16(item.content), kTipColor);
+    if (item.type == OVAIOMsgItem::kText)
+      rendering.rtf.AddText(util::Utf8ToUtf16(item.content), kTipColor);
   }
-  InsertLineBreak();
-  const LONG caret = Caret();
-  control_->SetSelection({first.cpMin, caret});
-  control_->SetParaAlignment(PFA_CENTER);
-  control_->SetSelection({caret, caret});
-  return caret - first.cpMax;
+  rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }
 
-void OVAIORichEditView::AddHeader(const OVAIOMsg& msg) {
+void OVAIORichEditView::AddHeader(const OVAIOMsg& msg, Rendering& rendering) {
   const bool names_receiver = !msg.send_to_label.empty() || !msg.receiver.empty();
   const bool priv = msg.type == OVAIOMsg::kPrivate;
   struct Part {
@@ -358,24 +396,25 @@ void OVAIORichEditView::AddHeader(const OVAIOMsg& msg) {
     }
   }
   for (const Part& part : parts) {
-    if (!part.text.empty()) InsertText(part.text, part.color);
+    if (!part.text.empty()) rendering.rtf.AddText(part.text, part.color);
   }
-  InsertLineBreak();
+  rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }
 
-LONG OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg) {
-  const CHARRANGE first = control_->GetSelection();
-  AddHeader(msg);
+void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
+  rendering.rtf.Align(PFA_LEFT);
+  AddHeader(msg, rendering);
 
   const ATL::CComBSTR msg_id(util::Utf8ToUtf16(msg.msg_id));
   const std::wstring emoji_label = ZRLoadString(L"IDS_IM_EMOJILABEL");
   for (const OVAIOMsgItem& item : msg.content) {
     switch (item.type) {
       case OVAIOMsgItem::kText:
-        InsertText(util::ReplaceEmoji(util::Utf8ToUtf16(item.content), emoji_label), kBlack);
+        rendering.rtf.AddText(util::ReplaceEmoji(util::Utf8ToUtf16(item.content), emoji_label),
+                              kBlack);
         break;
       case OVAIOMsgItem::kLink:
-        InsertLink(util::Utf8ToUtf16(item.content));
+        AddLink(util::Utf8ToUtf16(item.content), at, rendering);
         break;
       case OVAIOMsgItem::kPicture: {
         const auto picture = ATL::MakeObject<COVRichPicObj>();
@@ -386,7 +425,7 @@ LONG OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg) {
         const ATL::CComBSTR path(util::Utf8ToUtf16(item.content));
         picture->SetImagePath(path);
         picture->SetDownloadState(msg.is_self || record_mode_, item.download_status);
-        control_->InsertOleObject(picture);
+        AddObject(picture.Get(), at, rendering);
         break;
       }
       default:
@@ -394,7 +433,8 @@ LONG OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg) {
         break;
     }
   }
-  if (record_mode_ && msg.message_status == chat_message::kFailed) InsertLineBreak();
+  if (record_mode_ && msg.message_status == chat_message::kFailed)
+    rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 
   if (const auto status = ATL::MakeObject<COVRichStatusObj>()) {
     status->SetResendEnable(!record_mode_);
@@ -402,14 +442,9 @@ LONG OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg) {
     status->SetMsgId(msg_id);
     status->SetShowFailText(record_mode_);
     status->SetStatus(msg.message_status);
-    control_->InsertOleObject(status);
+    AddObject(status.Get(), at, rendering);
   }
-  InsertLineBreak();
-  const LONG caret = Caret();
-  control_->SetSelection({first.cpMin, caret});
-  control_->SetParaAlignment(PFA_LEFT);
-  control_->SetSelection({caret, caret});
-  return caret - first.cpMax;
+  rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }
 
 void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
@@ -421,8 +456,11 @@ void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
     return;
   }
   entry->msg = msg;
+  Rendering rendering;
+  Render(*msg, entry->start, rendering);
   control_->SetSelection({entry->start, entry->end});
-  const LONG delta = Render(*msg);
+  Write(rendering);
+  const LONG delta = rendering.rtf.length() - (entry->end - entry->start);
   if (entry->start < saved.cpMin) saved.cpMin += delta;
   if (entry->end <= saved.cpMax) saved.cpMax += delta;
   const LONG start = entry->start;

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "atl/com_ptr.h"
 #include "framework/variant.h"
 #include "hv/menu.h"
+#include "ui/inmeeting/im/message/message_rtf.h"
 #include "ui/inmeeting/im/message/ov_aio_msg.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "uikit/element/event_listener_helper.h"
@@ -86,22 +88,35 @@ class OVAIORichEditView {
     LONG pos = 0;
   };
 
+  // Messages as the text services take them in one call: their text, and the objects and links
+  // that go in afterwards at their positions.
+  struct Rendering {
+    struct Object {
+      LONG position;
+      ATL::CComPtr<IZRRichOleObj> object;
+    };
+    MessageRtf rtf;
+    std::vector<Object> objects;
+    std::vector<CHARRANGE> links;
+  };
+
   OVAIOMsgEntry* Find(const std::string& msg_id);
-  void AddMsg(const OVAIOMsgPtr& msg, bool append);
-  LONG Render(const OVAIOMsg& msg);
-  LONG AddTipMsg(const OVAIOMsg& msg);
-  LONG AddNormalMsg(const OVAIOMsg& msg);
-  void AddHeader(const OVAIOMsg& msg);
+  // At the end, or above the first message.
+  void AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool append);
+  // Adds a message that is to start at `at` plus what the rendering holds already.
+  void Render(const OVAIOMsg& msg, LONG at, Rendering& rendering);
+  void AddTipMsg(const OVAIOMsg& msg, Rendering& rendering);
+  void AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering);
+  void AddHeader(const OVAIOMsg& msg, Rendering& rendering);
+  void AddLink(const std::wstring& text, LONG at, Rendering& rendering);
+  void AddObject(ATL::CComPtr<IZRRichOleObj> object, LONG at, Rendering& rendering);
+  // In place of the selection.
+  void Write(const Rendering& rendering);
   void ReplaceMsg(const OVAIOMsgPtr& msg);
   void RemoveMsg(const OVAIOMsg& msg);
   void UpdateMsgStatus(const OVAIOMsgPtr& msg);
   void ShiftAfter(LONG position, LONG delta, const OVAIOMsgEntry* except);
 
-  // At the caret, in the control's default format.
-  void InsertText(const std::wstring& text, COLORREF color, bool link = false);
-  void InsertLineBreak();
-  void InsertLink(const std::wstring& text);
-  LONG Caret();
   ScrollInfo GetScrollInfo();
   void SetScrollPos(LONG pos);
   LONG GetDistanceToBottom();

@@ -45,6 +45,14 @@ void ChatMemberSelectView::ShowAt(int x, int y) {
   popup_->SetFocus();
 }
 
+SIZE ChatMemberSelectView::GetPopupSize() {
+  if (!popup_) return {};
+  const CDPIScaleIgnoreHelper device_pixels;
+  const hv::Insets band = popup_->GetBorderInsets();
+  const SIZE size = popup_->GetSize();
+  return {size.cx - band.Width(), size.cy - band.Height()};
+}
+
 void ChatMemberSelectView::ClosePopup() {
   if (popup_) popup_->Show(SW_HIDE);
   SendAction(Action::kClosed, flag_);

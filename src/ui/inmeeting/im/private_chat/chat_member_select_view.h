@@ -23,6 +23,8 @@ class ChatMemberSelectView : public ViewOf<contract::chat_member_select::Contrac
 
   // Shows the pop-up with its top left corner there, in device pixels, and gives it the keyboard.
   void ShowAt(int x, int y);
+  // The pop-up's body, without its shadow, in device pixels.
+  SIZE GetPopupSize();
   void ClosePopup();
 
  private:

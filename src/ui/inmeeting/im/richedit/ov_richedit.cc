@@ -109,6 +109,7 @@ void COVRichEditCtrl::FinalDestroy() {
   messages_.Clear();
   if (rich_ole_) rich_ole_->SetRichEditCtrl(nullptr);
   timer_.EraseAll();
+  objects_.clear();
   if (menu_) menu_->FinalDestroy();
   menu_ = nullptr;
   CustomSystemRichEdit::FinalDestroy();
@@ -278,7 +279,11 @@ HRESULT COVRichEditCtrl::InsertOleObject(IZRRichOleObj* object) {
   inserted.polesite = site;
   inserted.dvaspect = DVASPECT_CONTENT;
   inserted.dwFlags = REO_OWNERDRAWSELECT;
-  return ole->InsertObject(&inserted);
+  const HRESULT result = ole->InsertObject(&inserted);
+  if (FAILED(result)) return result;
+  ++object_count_;
+  if (const auto base = ATL::QueryAs<IOVRichBaseObj>(object)) objects_.push_back(base);
+  return result;
 }
 
 HRESULT COVRichEditCtrl::HitTestOleObject(int x, int y, IZRRichOleObj** object) {
@@ -317,8 +322,13 @@ void COVRichEditCtrl::OnNotify(int, IHVFrame*, IZRData* data) {
   const CHARRANGE before = selected_range_;
   selected_range_ = now;
   const auto update = [&](LONG from, LONG to) {
-    const LONG length = GetTextLength();
-    for (LONG position = std::max<LONG>(from, 0); position < std::min(to, length); ++position) {
+    from = std::max<LONG>(from, 0);
+    // An object reads as a blank, or as the replacement character; the text services find each
+    // position by a walk through the paragraphs, so only those are asked for an object.
+    const std::wstring text = GetTextRange(from, to);
+    for (size_t index = 0; index < text.size(); ++index) {
+      if (text[index] != L' ' && text[index] != L'\xFFFC') continue;
+      const LONG position = from + static_cast<LONG>(index);
       if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(GetOleObjectAt(position)))
         select->SetSelected(now.cpMin <= position && position < now.cpMax);
     }
@@ -333,11 +343,22 @@ void COVRichEditCtrl::OnViewChanged() {
 }
 
 void COVRichEditCtrl::CheckObjectsVisible() {
-  std::vector<REOBJECT> objects = ObjectsOf(RichEditOle());
-  for (const REOBJECT& object : objects) {
-    if (const auto base = ATL::QueryAs<IOVRichBaseObj>(object.poleobj)) base->CheckVisible();
+  // The text services find an object by its index only from the first, so the objects are asked
+  // from the list of those put in, which is made again only once some have gone.
+  const ATL::CComPtr<IRichEditOle> ole = RichEditOle();
+  if (ole && ole->GetObjectCount() != object_count_) {
+    objects_.clear();
+    object_count_ = ole->GetObjectCount();
+    std::vector<REOBJECT> objects = ObjectsOf(ole);
+    for (const REOBJECT& object : objects) {
+      if (auto base = ATL::QueryAs<IOVRichBaseObj>(object.poleobj))
+        objects_.push_back(std::move(base));
+    }
+    ReleaseAll(objects);
   }
-  ReleaseAll(objects);
+  // A copy: an object may change the text while it is asked.
+  const std::vector<ATL::CComPtr<IOVRichBaseObj>> objects = objects_;
+  for (const ATL::CComPtr<IOVRichBaseObj>& object : objects) object->CheckVisible();
 }
 
 // IOVRichText

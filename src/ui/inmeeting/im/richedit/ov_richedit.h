@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hv/menu.h"
 #include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
@@ -84,4 +85,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   CHARRANGE selected_range_ = {};  // As the objects were last told.
   CZRTimerCallbackPtr<COVRichEditCtrl> timer_{this, &COVRichEditCtrl::OnTimer};
   hv::Ref<IHVMenu> menu_;
+  // The objects in the text, which are told when they may have come into or gone out of view.
+  std::vector<ATL::CComPtr<IOVRichBaseObj>> objects_;
+  LONG object_count_ = 0;  // Of all objects, those of the text services' own among them.
 };

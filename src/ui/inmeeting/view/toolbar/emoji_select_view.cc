@@ -3,11 +3,23 @@
 #include "hv/dpi.h"
 #include "util/log.h"
 
+POINT PlaceEmojiPickerAbove(const RECT& anchor, SIZE window) {
+  return {anchor.left - (window.cx - hv::SizeOf(anchor).cx) / 2, anchor.top - window.cy};
+}
+
+EmojiSelectView::EmojiSelectView()
+    : EmojiSelectView(Look{.skin = L"platformxtml:EmojiFloatWnd.xml|OVEmojiSelectWnd",
+                           .anchor = L"sendEmojiButton",
+                           .type = EmojiSelectPanelView::PanelType::kToolbar,
+                           .dark = false,
+                           .activates = true,
+                           .place = &PlaceEmojiPickerAbove}) {}
+
 hv::Ref<IHVFrame> EmojiSelectView::BuildFrame(IHVFrame*, const Variant&) {
-  popup_ =
-      LoadSkin<IHVPopupWin>(L"platformxtml:EmojiFloatWnd.xml|OVEmojiSelectWnd", parent_frame());
+  popup_ = LoadSkin<IHVPopupWin>(look_.skin, parent_frame());
+  if (!popup_) return nullptr;
   popup_->SetAutoHide(true);
-  anchor_ = FindChildFrame(parent_frame(), L"sendEmojiButton");
+  anchor_ = FindChildFrame(parent_frame(), look_.anchor);
   return root_frame();
 }
 
@@ -17,8 +29,7 @@ void EmojiSelectView::OnFrameCreated(IHVFrame*) {
     if (const auto self = life.lock()) OnHide();
   };
   panel_ = MakeView<EmojiSelectPanelView>(orvane::GetAppViewModel(contract::emoji_panel::kModelId),
-                                          EmojiSelectPanelView::PanelType::kToolbar,
-                                          /*dark=*/false, on_click);
+                                          look_.type, look_.dark, on_click);
   panel_->Init(weak_from_this(), Find(L"content"));
 }
 
@@ -28,19 +39,23 @@ void EmojiSelectView::OnActivate() {
 }
 
 void EmojiSelectView::Show(bool show) {
+  if (!popup_) return;
   if (!show) return popup_->Show(SW_HIDE);
-  {
-    const CDPIScaleIgnoreHelper device_pixels;
-    const RECT anchor = anchor_->GetScreenRect();
-    const SIZE size = popup_->GetSize();
-    popup_->SetPosition(
-        {anchor.left - (size.cx - hv::SizeOf(anchor).cx) / 2, anchor.top - size.cy});
+  if (!look_.activates) {
+    popup_->SetNoActivate(true);
+    popup_->ModifyExStyle(0, WS_EX_NOACTIVATE);
   }
+  if (anchor_) {
+    const CDPIScaleIgnoreHelper device_pixels;
+    popup_->SetPosition(look_.place(anchor_->GetScreenRect(), popup_->GetSize()));
+  }
+  if (!look_.activates) return popup_->Show(SW_SHOWNOACTIVATE);
   popup_->Show(SW_SHOW);
   popup_->BringToTop();
 }
 
 void EmojiSelectView::OnHide() {
+  if (!popup_) return;
   const hv::Ref<IHVPopupWin> popup = popup_;
   popup->Show(SW_HIDE);
   popup->Close(IDCANCEL);

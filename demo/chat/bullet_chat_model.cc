@@ -1,0 +1,97 @@
+#include "contract/bullet_chat.h"
+#include "demo/chat/chat.h"
+#include "demo/core/model.h"
+#include "demo/meeting/dock_state.h"
+#include "demo/toolbar/reactions.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::bullet_chat;
+using Panel = DockState::Panel;
+
+// Floats the chat's messages over the meeting while the chat panel is closed, and sends what the
+// user writes in the quick-reply bar.
+class BulletChatModel : public ModelOf<Contract> {
+ public:
+  BulletChatModel() {
+    On(Action::kSendText, [this](const Variant& reply) {
+      if (const std::string text = reply.GetStr(kMsgText); !text.empty()) chat_.Send(text);
+    });
+    On(Action::kFold, [this](const Variant& unfold) {
+      unfolded_ = unfold.AsBool();
+      PublishPanel();
+    });
+    // A press on the button while the picker is open has closed it already.
+    On(Action::kEmojiButtonDown, [this] { SendCommand(Property::kEmojiPicker, true); });
+    On(Action::kEmojiPickerDone, [] {});
+    // The window's own buttons and the text input's state change nothing here.
+    On(Action::kMaxButtonShown, [] {});
+    On(Action::kTextInputOpened, [] {});
+    On(Action::kTextInputClosed, [] {});
+    Watch(chat_.received,
+          [this](std::string_view sender, std::string_view text) { Float(sender, text); });
+    Watch(chat_.sent, [this](const ChatMessage& message) {
+      if (message.receiver.empty()) return Float(message.sender, message.text);
+      FloatPrivately(message.receiver, message.text);
+    });
+    Follow(dock_.changed, [this] { Publish(Property::kHidden, dock_.is_open(Panel::kChat)); });
+    Publish(Property::kTips, Variant::Object({
+                                 {kReplyTextTips, Text("IDS_DEMO_BULLET_REPLY")},
+                                 {kReplyEmojiTips, Text("IDS_DEMO_BULLET_EMOJI")},
+                                 {kFoldTips, Text("IDS_DEMO_BULLET_FOLD")},
+                                 {kUnfoldTips, Text("IDS_DEMO_BULLET_UNFOLD")},
+                                 {kEditHint, Text("IDS_DEMO_BULLET_HINT")},
+                             }));
+    Publish(
+        Property::kPermission,
+        Variant::Object({{kOnlyHost, false}, {kDisabledText, Text("IDS_DEMO_BULLET_ONLY_HOST")}}));
+    PublishPanel();
+  }
+
+ private:
+  void PublishPanel() {
+    Publish(Property::kShowPanel, Variant::Object({{kShowPanel, unfolded_}, {kImmersive, false}}));
+    Publish(Property::kUnfoldState, Variant::Object({{kShowUnfoldButton, unfolded_}}));
+  }
+
+  void Float(std::string_view sender, std::string_view text) {
+    if (dock_.is_open(Panel::kChat)) return;
+    if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
+    SendCommand(Property::kNewMessage, Describe(sender, text));
+  }
+
+  // What the user wrote to one member alone floats with whom it went to.
+  void FloatPrivately(std::string_view receiver, std::string_view text) {
+    if (dock_.is_open(Panel::kChat)) return;
+    if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
+    SendCommand(Property::kNewMessage,
+                Variant::Object({{kMsgType, static_cast<int>(MessageType::kPrivateText)},
+                                 {kPrivateLabel, Text("IDS_DEMO_BULLET_PRIVATE")},
+                                 {kYouLabel, Text("IDS_DEMO_BULLET_YOU")},
+                                 {kFromSelf, true},
+                                 {kReceiver, receiver},
+                                 {kContent, text}}));
+  }
+
+  // A message that is one of the pickers' emojis floats as its picture.
+  static Variant Describe(std::string_view sender, std::string_view text) {
+    if (const int emoji = Reactions::IndexOf(text); emoji >= 0) {
+      return Variant::Object({{kMsgType, static_cast<int>(MessageType::kEmoji)},
+                              {kSender, sender},
+                              {kEmojiIndex, emoji},
+                              {kEmojiImage, Reactions::ImagePath(emoji)}});
+    }
+    return Variant::Object(
+        {{kMsgType, static_cast<int>(MessageType::kText)}, {kSender, sender}, {kContent, text}});
+  }
+
+  Chat& chat_ = World::Get<Chat>();
+  DockState& dock_ = World::Get<DockState>();
+  bool unfolded_ = true;
+};
+
+const ModelRegistration<BulletChatModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,207 @@
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+#include "demo/schedule/form/schedule_form_model.h"
+#include "demo/schedule/form/time_zones.h"
+#include "demo/schedule/recurrence.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::schedule_form;
+using Rate = Recurrence::Rate;
+
+constexpr std::time_t kDay = 24 * 3600;
+// How far ahead a series may end.
+constexpr std::time_t kLongestSeries = 366 * kDay;
+
+constexpr const char* kRateTitles[] = {
+    "IDS_DEMO_RECUR_DAILY", "IDS_DEMO_SCHEDULE_EVERY_WORKING_DAY", "IDS_DEMO_RECUR_WEEKLY",
+    "IDS_DEMO_RECUR_FORTNIGHTLY", "IDS_DEMO_RECUR_MONTHLY"};
+constexpr Rate kRates[] = {Rate::kDaily, Rate::kWorkingDays, Rate::kWeekly, Rate::kFortnightly,
+                           Rate::kMonthly};
+// In the order of the end rules' list.
+constexpr const char* kUntilTitles[] = {"IDS_DEMO_RECUR_BY_COUNT", "IDS_DEMO_RECUR_BY_DATE"};
+
+enum class CountStep { kTyped = 0, kMore = 1, kLess = 2 };
+
+Variant RuleList(std::span<const char* const> titles, int selected) {
+  Variant rules = Variant::Array();
+  for (const char* title : titles) rules.Append(Variant::Object({{kRuleTitle, Text(title)}}));
+  return Variant::Object({{kRuleList, std::move(rules)}, {kSelectedRuleType, selected}});
+}
+
+// The midnight of the day of `time`, in the zone of the form.
+std::time_t MidnightOf(std::time_t time) {
+  const std::tm wall = World::Get<DraftTimeZone>().Fields(time);
+  return time - (wall.tm_hour * 3600 + wall.tm_min * 60 + wall.tm_sec);
+}
+
+// The recurrence, as the server keeps it with the draft: how often, until when, and its
+// descriptions, which follow the draft's start. The series itself is booked when it is scheduled.
+class RecurrencePart : public ScheduleFormPart {
+ public:
+  explicit RecurrencePart(ScheduleFormModel& model) : ScheduleFormPart(model) {
+    model.On(Action::kRecurrenceSwitched, [this](const Variant& on) {
+      request().recurring = on.AsBool();
+      PublishRule();
+    });
+    model.On(Action::kRepeatRateChosen, [this](const Variant& index) {
+      if (index.AsUint32() >= std::size(kRates)) return;
+      recurrence().rate = kRates[index.AsUint32()];
+      PublishRule();
+    });
+    model.On(Action::kUntilRuleChosen, [this](const Variant& index) {
+      if (index.AsUint32() >= std::size(kUntilTitles)) return;
+      recurrence().ends_by_count = index.AsUint32() == 0;
+      PublishRule();
+    });
+    model.On(Action::kUntilDateChosen, [this](const Variant& day) {
+      recurrence().last_day =
+          std::clamp<std::time_t>(day.AsInt64(), MidnightOf(request().begin), LastAllowedDay());
+      PublishRule();
+    });
+    model.On(Action::kRepeatCount, [this](const Variant& step) { StepCount(step); });
+    model.On(Action::kRepeatRatesOpening, [this] { PublishRates(); });
+    model.On(Action::kUntilRulesShown, [this] { PublishUntilRules(); });
+    model.Watch(draft().changed, [this] {
+      if (request().begin != 0) PublishRule();
+    });
+  }
+
+  void AddUiData(Variant& ui_data) override {
+    ui_data.Set(kTextIsPeriodMeeting, Text("IDS_DEMO_RECUR_SWITCH"))
+        .Set(kTextRecurringRule, Text("IDS_DEMO_RECUR_RATE_TITLE"))
+        .Set(kTextUntilRule, Text("IDS_DEMO_RECUR_END_TITLE"))
+        .Set(kShowPeriodNew, true);
+  }
+
+  void OnOpened() override {
+    count_error_ = false;
+    if (!request().recurring) recurrence() = {};
+    // A series that is modified is one already; a new meeting may become one.
+    model().Publish(Property::kRecurrence, request().recurring && draft().appointment_id != 0);
+    model().Publish(Property::kRecurrenceFrame, true);
+    PublishRule();
+  }
+
+ private:
+  MeetingRequest& request() const { return draft().request; }
+  Recurrence& recurrence() const { return draft().request.recurrence; }
+
+  int RateIndex() const {
+    return static_cast<int>(std::ranges::find(kRates, recurrence().rate) - std::begin(kRates));
+  }
+  std::time_t LastAllowedDay() const { return MidnightOf(request().begin + kLongestSeries); }
+
+  void StepCount(const Variant& step) {
+    int count = recurrence().count;
+    switch (static_cast<CountStep>(step.GetInt32(kCountAction))) {
+      case CountStep::kMore:
+        ++count;
+        break;
+      case CountStep::kLess:
+        --count;
+        break;
+      case CountStep::kTyped:
+        count = step.GetInt32(kCountValue);
+        break;
+    }
+    // A typed count outside the limits stays as typed, with its error, until it is mended.
+    count_error_ = count < Recurrence::kMinCount || count > Recurrence::kMaxCount;
+    if (!count_error_) recurrence().count = count;
+    PublishCount(count);
+    PublishRule();
+  }
+
+  void PublishRates() {
+    model().Publish(Property::kRecurrenceRateList, RuleList(kRateTitles, RateIndex()));
+  }
+
+  void PublishUntilRules() {
+    model().Publish(Property::kRecurrenceRuleList,
+                    RuleList(kUntilTitles, recurrence().ends_by_count ? 0 : 1));
+  }
+
+  void PublishCount(int shown) {
+    const int count = recurrence().count;
+    model().Publish(Property::kRecurrenceCount,
+                    Variant::Object({{kRecurrenceValue, static_cast<uint64_t>(std::max(shown, 0))},
+                                     {kAddButtonEnabled, count < Recurrence::kMaxCount},
+                                     {kSubButtonEnabled, count > Recurrence::kMinCount},
+                                     {kShowsError, count_error_},
+                                     {kErrorTips, Text("IDS_DEMO_RECUR_COUNT_LIMITS",
+                                                       {std::to_string(Recurrence::kMinCount),
+                                                        std::to_string(Recurrence::kMaxCount)})}}));
+  }
+
+  // Everything that the rule shows, after any change of it or of the start.
+  void PublishRule() {
+    const std::time_t begin = request().begin;
+    // While the count ends the series, its last day is that of the last meeting, which the date
+    // then starts from.
+    if (recurrence().ends_by_count || recurrence().last_day < MidnightOf(begin)) {
+      Recurrence by_count = recurrence();
+      by_count.ends_by_count = true;
+      recurrence().last_day = MidnightOf(RecurrenceStarts(begin, by_count).back());
+    }
+    const std::vector<std::time_t> starts = RecurrenceStarts(begin, recurrence());
+    PublishRates();
+    PublishUntilRules();
+    const char* until_title = kUntilTitles[recurrence().ends_by_count ? 0 : 1];
+    model().Publish(Property::kRecurrenceRuleText,
+                    Variant::Object({{kSelectedRuleDesc, Text(kRateTitles[RateIndex()])}}));
+    // The limits first: they show the date picker, which the pickers may hide again.
+    model().Publish(
+        Property::kRecurrenceEndLimits,
+        Variant::Object({{kRecurrenceValue, static_cast<uint64_t>(recurrence().last_day)},
+                         {kRuleLimitMinDate, static_cast<uint64_t>(MidnightOf(begin))},
+                         {kRuleLimitMaxDate, static_cast<uint64_t>(LastAllowedDay())}}));
+    model().Publish(Property::kRecurrenceEndPickers,
+                    Variant::Object({{kShowDatePicker, !recurrence().ends_by_count},
+                                     {kShowTimesPicker, recurrence().ends_by_count},
+                                     {kSelectedRuleDesc, Text(until_title)}}));
+    if (!count_error_) PublishCount(recurrence().count);
+    model().Publish(Property::kRecurrenceRules,
+                    Variant::Object({{kRecurringRuleDesc, RuleDescription()},
+                                     {kUntilRuleDesc, UntilDescription(starts)}}));
+  }
+
+  std::string RuleDescription() const {
+    const DraftTimeZone& zone = World::Get<DraftTimeZone>();
+    const std::tm day = zone.Fields(request().begin);
+    std::string when;
+    switch (recurrence().rate) {
+      case Rate::kDaily:
+      case Rate::kWorkingDays:
+        when = Text(kRateTitles[RateIndex()]);
+        break;
+      case Rate::kWeekly:
+      case Rate::kFortnightly:
+        when = Text(recurrence().rate == Rate::kWeekly ? "IDS_DEMO_RECUR_WEEKLY_ON"
+                                                       : "IDS_DEMO_RECUR_FORTNIGHTLY_ON",
+                    {Text("IDS_DEMO_WEEK_DAY_" + std::to_string(day.tm_wday))});
+        break;
+      case Rate::kMonthly:
+        when = Text("IDS_DEMO_RECUR_MONTHLY_ON", {std::to_string(day.tm_mday)});
+        break;
+    }
+    return Text("IDS_DEMO_RECUR_RULE",
+                {when, zone.WallTime(request().begin), zone.WallTime(request().end)});
+  }
+
+  std::string UntilDescription(const std::vector<std::time_t>& starts) const {
+    const std::tm last = World::Get<DraftTimeZone>().Fields(starts.back());
+    return Text("IDS_DEMO_RECUR_UNTIL",
+                {std::to_string(starts.size()), std::to_string(last.tm_year + 1900),
+                 std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
+  }
+
+  bool count_error_ = false;
+};
+
+const ScheduleFormPartRegistration<RecurrencePart> kPart;
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,216 @@
+#include "demo/schedule/form/schedule_form_model.h"
+
+#include <ctime>
+
+#include "contract/pages.h"
+#include "contract/schedule_complete.h"
+#include "contract/schedule_search.h"
+#include "demo/core/text.h"
+
+namespace demo {
+
+using namespace contract::schedule_form;
+
+namespace {
+
+std::vector<internal::ScheduleFormPartFactory>& PartFactories() {
+  static std::vector<internal::ScheduleFormPartFactory> factories;
+  return factories;
+}
+
+std::vector<std::string> Names(const Variant& members) {
+  std::vector<std::string> names;
+  for (const Variant& member : members.AsArray()) {
+    names.push_back(member.GetStr(contract::schedule_search::kNickname));
+  }
+  return names;
+}
+
+std::vector<Interpreter> Interpreters(const Variant& rows) {
+  std::vector<Interpreter> interpreters;
+  for (const Variant& row : rows.AsArray()) {
+    Interpreter& one = interpreters.emplace_back(
+        Interpreter{.phone_area = row.GetStr(kPhoneArea), .phone_no = row.GetStr(kPhoneNo)});
+    for (const Variant& language : row[kLanguageList].AsArray()) {
+      one.languages.push_back(language.GetStr(kLanguage));
+    }
+  }
+  return interpreters;
+}
+
+// The form's texts and the options' first values, as the server gives them.
+Variant UiData() {
+  return Variant::Object({
+      {kTextSubject, Text("IDS_DEMO_FORM_SUBJECT")},
+      {kTextMemberLimitTitle, Text("IDS_DEMO_FORM_MEMBER_LIMIT")},
+      {kTextStartTime, Text("IDS_DEMO_FORM_START")},
+      {kTextEndTime, Text("IDS_DEMO_FORM_END")},
+      {kTextDocsTitle, Text("IDS_DEMO_FORM_DOCUMENTS")},
+      {kTextPasswordTitle, Text("IDS_DEMO_FORM_PASSWORD")},
+      {kTextCalendarTitle, Text("IDS_DEMO_FORM_CALENDAR")},
+      {kTextCheckCalendar, Text("IDS_DEMO_FORM_CHECK_CALENDAR")},
+      {kTextLocation, Text("IDS_DEMO_FORM_LOCATION")},
+      {kTextSettings, Text("IDS_DEMO_FORM_SETTINGS")},
+      {kTextMembershipLimit, Text("IDS_DEMO_FORM_MEMBERSHIP")},
+      {kVoteLabel, Text("IDS_DEMO_FORM_VOTE")},
+      {kTextTimeZone, Text("IDS_DEMO_FORM_TIME_ZONE")},
+      {kTextPeriodSubTime, Text("IDS_DEMO_FORM_PERIOD_SUB_TIME")},
+      {kTextPeriodEditTips, Text("IDS_DEMO_FORM_PERIOD_EDIT_TIPS")},
+      {kInternalMeetingTitle, Text("IDS_DEMO_FORM_INTERNAL_TITLE")},
+      {kTextPasswordSwitch, Text("IDS_DEMO_FORM_PASSWORD_SWITCH")},
+      {kTextUploadDocs, Text("IDS_DEMO_FORM_UPLOAD_DOCS")},
+      {kTextJoinMute, Text("IDS_DEMO_FORM_JOIN_MUTE")},
+      {kTextWatermark, Text("IDS_DEMO_FORM_WATERMARK")},
+      {kTextLoginUsersOnly, Text("IDS_DEMO_FORM_LOGIN_ONLY")},
+      {kTextWaitingRoom, Text("IDS_DEMO_FORM_WAITING_ROOM")},
+      {kTextEnterBeforeHost, Text("IDS_DEMO_FORM_BEFORE_HOST")},
+      {kTextMembershipAll, Text("IDS_DEMO_FORM_MEMBERSHIP_ALL")},
+      {kTextMembershipInternal, Text("IDS_DEMO_FORM_MEMBERSHIP_INTERNAL")},
+      {kInternalMeetingText, Text("IDS_DEMO_FORM_INTERNAL_TEXT")},
+      {kTextWatermarkButton, Text("IDS_DEMO_FORM_WATERMARK_TYPE")},
+      {kSubjectHint, Text("IDS_DEMO_FORM_SUBJECT_HINT")},
+      {kLocationHint, Text("IDS_DEMO_FORM_LOCATION_HINT")},
+      {kPasswordHint, Text("IDS_DEMO_FORM_PASSWORD_HINT")},
+      {kTextInviteMember, Text("IDS_DEMO_FORM_INVITEES")},
+      {kTextInviteMemberHint, Text("IDS_DEMO_FORM_INVITEES_HINT")},
+      {kTextHostMember, Text("IDS_DEMO_FORM_HOSTS")},
+      {kTextHostMemberHint, Text("IDS_DEMO_FORM_HOSTS_HINT")},
+      {kAppointHostTips, Text("IDS_DEMO_FORM_HOSTS_TIPS")},
+      {kCapacityCardCancelText, Text("IDS_DEMO_FORM_CARD_CANCEL")},
+      {kCapacityCardChangeText, Text("IDS_DEMO_FORM_CARD_CHANGE")},
+      {kSupportWatermarkType, true},
+      {kOpenPassword, false},
+      {kInternalMeetingInfo, Text("IDS_DEMO_FORM_INTERNAL_INFO")},
+      {kInternalMeetingVisible, true},
+      {kAllowWaitingRoom, false},
+      {kAllowEnterBeforeHost, true},
+      {kMembershipType, 0},
+      {kLoginUserOnlyVisible, true},
+  });
+}
+
+// A stored meeting as the form reads it for a modification.
+Variant MeetingItem(const ScheduledMeeting& meeting) {
+  const MeetingRequest& request = meeting.request;
+  return Variant::Object({{kMeetingId, static_cast<int64_t>(meeting.appointment_id)},
+                          {kMeetingCode, meeting.code},
+                          {kBeginTime, static_cast<int64_t>(request.begin)},
+                          {kEndTime, static_cast<int64_t>(request.end)},
+                          {kSubject, request.subject},
+                          {kLocation, request.location},
+                          {kPassword, request.password},
+                          {kUploadPermission, true}});
+}
+
+// What Outlook's appointment shows.
+Variant CalendarShare(const ScheduledMeeting& meeting) {
+  namespace card = contract::schedule_complete;
+  const MeetingRequest& request = meeting.request;
+  return Variant::Object(
+      {{kCalendarAppNameKey, kOutlook},
+       {kShareToCalendar,
+        Variant::Object({{card::kSubject, request.subject},
+                         {card::kEntryUrl, request.location},
+                         {card::kEntryBegin, static_cast<uint64_t>(request.begin)},
+                         {card::kEntryEnd, static_cast<uint64_t>(request.end)}})},
+       {kShareToEmail, Variant::Object({{kToRecipients, Variant::Array()},
+                                        {kMessage, Text("IDS_DEMO_FORM_INVITATION",
+                                                        {request.subject, meeting.code})}})}});
+}
+
+}  // namespace
+
+namespace internal {
+void RegisterScheduleFormPart(ScheduleFormPartFactory factory) {
+  PartFactories().push_back(std::move(factory));
+}
+}  // namespace internal
+
+ScheduleFormModel::ScheduleFormModel() {
+  On(Action::kOpenMeeting, &ScheduleFormModel::Open);
+  On(Action::kMeetingTimes, [this](const Variant& times) {
+    draft_.request.begin = static_cast<std::time_t>(times.GetInt64(kBeginTime));
+    draft_.request.end = static_cast<std::time_t>(times.GetInt64(kEndTime));
+    draft_.changed.Emit();
+  });
+  On(Action::kCalendarShared, [this] { ShowInvitation(); });
+  On(Action::kCalendarApp,
+     [this](const Variant& app) { to_outlook_ = app.IsString() && app.AsStr() == kOutlook; });
+  On(Action::kSchedule, [this](const Variant& request) { Submit(request, /*modify=*/false); });
+  On(Action::kModify, [this](const Variant& request) { Submit(request, /*modify=*/true); });
+  Publish(Property::kMaxSubjectLength, int64_t{ScheduleService::kMaxSubjectWeight});
+  Publish(Property::kDocumentsText, Text("IDS_DEMO_FORM_DOCUMENTS_BUTTON"));
+  Publish(Property::kScheduleButtonText, Text("IDS_DEMO_FORM_SCHEDULE"));
+  Publish(Property::kCalendarAppName, "");
+  for (const auto& make : PartFactories()) parts_.push_back(make(*this));
+  Variant ui_data = UiData();
+  for (const auto& part : parts_) part->AddUiData(ui_data);
+  Publish(Property::kUiData, std::move(ui_data));
+  draft_.Reset();
+  for (const auto& part : parts_) part->OnOpened();
+}
+
+ScheduleFormModel::~ScheduleFormModel() = default;
+
+void ScheduleFormModel::Open(const Variant& params) {
+  const Variant& item = params.Has(kMeetingItem) ? params[kMeetingItem] : params;
+  draft_.Reset();
+  draft_.appointment_id = static_cast<uint64_t>(item.GetInt64(kMeetingId));
+  const ScheduledMeeting* meeting = service_.Find(draft_.appointment_id);
+  if (meeting) draft_.request = meeting->request;
+  Publish(Property::kScheduleButtonText,
+          Text(draft_.appointment_id ? "IDS_DEMO_FORM_SAVE" : "IDS_DEMO_FORM_SCHEDULE"));
+  for (const auto& part : parts_) part->OnOpened();
+  if (meeting) Publish(Property::kMeetingInfo, MeetingItem(*meeting));
+}
+
+void ScheduleFormModel::Submit(const Variant& form, bool modify) {
+  MeetingRequest request = draft_.request;
+  request.subject = form.GetStr(kSubject);
+  request.location = form.GetStr(kLocation);
+  request.password = form.GetBool(kNeedPassword) ? form.GetStr(kPassword) : std::string();
+  request.begin = static_cast<std::time_t>(form.GetInt64(kBeginTime));
+  request.end = static_cast<std::time_t>(form.GetInt64(kEndTime));
+  request.invitees = Names(form[kInviteList]);
+  request.hosts = Names(form[kAppointedHostList]);
+  request.interpreters =
+      form.GetBool(kSiEnable) ? Interpreters(form[kSiMemberList]) : std::vector<Interpreter>();
+  for (const auto& part : parts_) part->CompleteRequest(request);
+  const uint64_t appointment_id =
+      modify ? static_cast<uint64_t>(form.GetInt64(kMeetingId)) : uint64_t{0};
+
+  EnterState(State::kLoading);
+  After(kServerDelayMs, [this, request, appointment_id, modify] {
+    const std::time_t now = std::time(nullptr);
+    const ScheduleService::Answer answer =
+        modify ? service_.Modify(appointment_id, request, now) : service_.Schedule(request, now);
+    if (!answer.meeting) {
+      EnterState(State::kFailed,
+                 Variant::Object({{kErrorMessage, ScheduleService::RefusalText(answer.refusal)}}));
+      return;
+    }
+    draft_.request = answer.meeting->request;
+    draft_.appointment_id = answer.meeting->appointment_id;
+    EnterState(State::kUpdated);
+    if (!to_outlook_) return ShowInvitation();
+    // The window writes the appointment first, and then tells the form.
+    SendCommand(Property::kCalendarShare, CalendarShare(*answer.meeting));
+  });
+}
+
+// The invite card takes over from the form, which closes the schedule window.
+void ScheduleFormModel::ShowInvitation() {
+  const ScheduledMeeting* meeting = service_.Find(draft_.appointment_id);
+  if (!meeting) return;
+  namespace card = contract::schedule_complete;
+  const Variant item =
+      Variant::Object({{card::kMeetingId, static_cast<int64_t>(meeting->appointment_id)},
+                       {card::kMeetingCode, meeting->code}});
+  Route({.scheme = contract::page::kScheduleInvite,
+         .params = Variant::Object(
+             {{kMeetingItem, item}, {kShareTitle, Text("IDS_DEMO_FORM_SHARE_TITLE")}})});
+}
+
+const ModelRegistration<ScheduleFormModel> kRegistration(kModelId);
+
+}  // namespace demo

@@ -1,0 +1,121 @@
+#include "demo/schedule/form/time_zones.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "demo/core/text.h"
+
+namespace demo {
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSunday = 0;
+
+constexpr TimeZone kZones[] = {
+    {"UTC", 0, DaylightRule::kNone, "IDS_DEMO_ZONE_UTC"},
+    {"China Standard Time", 480, DaylightRule::kNone, "IDS_DEMO_ZONE_BEIJING"},
+    {"Tokyo Standard Time", 540, DaylightRule::kNone, "IDS_DEMO_ZONE_TOKYO"},
+    {"India Standard Time", 330, DaylightRule::kNone, "IDS_DEMO_ZONE_KOLKATA"},
+    {"AUS Eastern Standard Time", 600, DaylightRule::kAustralia, "IDS_DEMO_ZONE_SYDNEY"},
+    {"GMT Standard Time", 0, DaylightRule::kEurope, "IDS_DEMO_ZONE_LONDON"},
+    {"W. Europe Standard Time", 60, DaylightRule::kEurope, "IDS_DEMO_ZONE_BERLIN"},
+    {"Eastern Standard Time", -300, DaylightRule::kUnitedStates, "IDS_DEMO_ZONE_NEW_YORK"},
+    {"Pacific Standard Time", -480, DaylightRule::kUnitedStates, "IDS_DEMO_ZONE_LOS_ANGELES"},
+};
+
+// The instant of a wall time read as UTC.
+std::time_t UtcOf(int year, int month, int day, int hour) {
+  std::tm fields = {.tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900};
+  return _mkgmtime(&fields);
+}
+
+int WeekDayOf(int year, int month, int day) {
+  const std::time_t time = UtcOf(year, month, day, 0);
+  std::tm fields;
+  gmtime_s(&fields, &time);
+  return fields.tm_wday;
+}
+
+// The day of the month of its `nth` Sunday; a `nth` of 5 or more is the last.
+int NthSunday(int year, int month, int nth) {
+  const int first = 1 + (kSunday - WeekDayOf(year, month, 1) + 7) % 7;
+  int day = first + 7 * (nth - 1);
+  const int days_in_month = month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+  while (day > days_in_month) day -= 7;
+  return day;
+}
+
+int YearOf(std::time_t utc, int offset_minutes) {
+  const std::time_t local = utc + std::time_t{offset_minutes} * kSecondsPerMinute;
+  std::tm fields;
+  gmtime_s(&fields, &local);
+  return fields.tm_year + 1900;
+}
+
+bool KeepsDaylightTime(const TimeZone& zone, std::time_t utc) {
+  const int standard = zone.standard_minutes;
+  const int year = YearOf(utc, standard);
+  const std::time_t standard_seconds = std::time_t{standard} * kSecondsPerMinute;
+  switch (zone.rule) {
+    case DaylightRule::kNone:
+      return false;
+    case DaylightRule::kUnitedStates: {
+      // Both changes at 2:00 of the wall time in force before them.
+      const std::time_t begins = UtcOf(year, 3, NthSunday(year, 3, 2), 2) - standard_seconds;
+      const std::time_t ends =
+          UtcOf(year, 11, NthSunday(year, 11, 1), 2) - standard_seconds - kSecondsPerHour;
+      return utc >= begins && utc < ends;
+    }
+    case DaylightRule::kEurope:
+      return utc >= UtcOf(year, 3, NthSunday(year, 3, 5), 1) &&
+             utc < UtcOf(year, 10, NthSunday(year, 10, 5), 1);
+    case DaylightRule::kAustralia: {
+      // South of the equator the summer spans the turn of the year.
+      const std::time_t ends =
+          UtcOf(year, 4, NthSunday(year, 4, 1), 3) - standard_seconds - kSecondsPerHour;
+      const std::time_t begins = UtcOf(year, 10, NthSunday(year, 10, 1), 2) - standard_seconds;
+      return utc < ends || utc >= begins;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::span<const TimeZone> TimeZones() { return kZones; }
+
+const TimeZone& FindTimeZone(std::string_view id) {
+  const auto found = std::ranges::find(kZones, id, &TimeZone::id);
+  return found != std::end(kZones) ? *found : kZones[0];
+}
+
+int OffsetMinutesAt(const TimeZone& zone, std::time_t utc) {
+  return zone.standard_minutes + (KeepsDaylightTime(zone, utc) ? kMinutesPerHour : 0);
+}
+
+std::string DescribeTimeZone(const TimeZone& zone, std::time_t utc) {
+  const int offset = OffsetMinutesAt(zone, utc);
+  char text[16] = {};
+  std::snprintf(text, sizeof text, "(UTC%c%02d:%02d)", offset < 0 ? '-' : '+',
+                std::abs(offset) / kMinutesPerHour, std::abs(offset) % kMinutesPerHour);
+  return std::string(text) + " " + Text(zone.city_text);
+}
+
+std::tm DraftTimeZone::Fields(std::time_t utc) const {
+  const std::time_t wall = utc + std::time_t{OffsetMinutesAt(*zone, utc)} * kSecondsPerMinute;
+  std::tm fields = {};
+  gmtime_s(&fields, &wall);
+  return fields;
+}
+
+std::string DraftTimeZone::WallTime(std::time_t utc) const {
+  const std::tm fields = Fields(utc);
+  char text[8] = {};
+  std::snprintf(text, sizeof text, "%02d:%02d", fields.tm_hour, fields.tm_min);
+  return text;
+}
+
+}  // namespace demo

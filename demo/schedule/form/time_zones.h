@@ -1,0 +1,45 @@
+#pragma once
+
+#include <ctime>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace demo {
+
+// When a zone keeps daylight saving time, as its law has it.
+enum class DaylightRule {
+  kNone,
+  kUnitedStates,  // From 2:00 on March's second Sunday to 2:00 on November's first.
+  kEurope,        // From 1:00 UTC on March's last Sunday to 1:00 UTC on October's last.
+  kAustralia,     // From 2:00 on October's first Sunday to 3:00 on April's first.
+};
+
+// A time zone that the schedule form offers.
+struct TimeZone {
+  std::string_view id;   // Its key name on Windows.
+  int standard_minutes;  // East of UTC.
+  DaylightRule rule;
+  std::string_view city_text;  // Of demo/resources/strings.
+};
+
+std::span<const TimeZone> TimeZones();
+// The first zone when none has that id.
+const TimeZone& FindTimeZone(std::string_view id);
+
+// Minutes east of UTC at that instant, daylight saving included.
+int OffsetMinutesAt(const TimeZone& zone, std::time_t utc);
+// "(UTC+08:00) Beijing, Shanghai", with the offset in force at that instant.
+std::string DescribeTimeZone(const TimeZone& zone, std::time_t utc);
+
+// The zone in which the schedule form shows the draft meeting's times. An object of the world.
+struct DraftTimeZone {
+  const TimeZone* zone = &TimeZones().front();
+
+  // The wall time of an instant there.
+  std::tm Fields(std::time_t utc) const;
+  // "08:30".
+  std::string WallTime(std::time_t utc) const;
+};
+
+}  // namespace demo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "hv/window.h"
+#include "uikit/element/message_listener_helper.h"
+#include "uikit/element/timer_callback.h"
+
+// Where a window over the meeting's video lies against the video's rectangle. Margins are logical
+// pixels.
+struct OverVideoPlacement {
+  enum class Anchor { kBottomLeft, kTopCenter };
+  Anchor anchor = Anchor::kBottomLeft;
+  int side_margin = 0;  // From the left edge; kTopCenter ignores it.
+  int edge_margin = 0;  // From the bottom edge, or from the top one for kTopCenter.
+};
+
+// The window's top left corner in device pixels, for the video's rectangle on the screen and the
+// window's size, both in device pixels, at the display's `scale`.
+POINT PlaceOverVideo(const RECT& video, SIZE window, const OverVideoPlacement& placement,
+                     float scale);
+
+// A see-through window of its own over the meeting window's video, which that window owns. What
+// floats there is composed by the system, so the video's tiles draw no layer for it and the
+// meeting window repaints nothing when it changes. The window shows only while its content wants
+// it and the video is on the screen, and follows the meeting window as it moves, resizes,
+// minimises and goes full screen.
+class OverVideoWindow {
+ public:
+  OverVideoWindow() = default;
+  OverVideoWindow(const OverVideoWindow&) = delete;
+  OverVideoWindow& operator=(const OverVideoWindow&) = delete;
+
+  // Watches `video`, a frame of the meeting window, and places `window` over it. `window` is
+  // owned by the meeting window, as a skin that names a frame of it as parent makes it.
+  void Attach(IHVWin* window, IHVFrame* video, const OverVideoPlacement& placement);
+  void Detach();
+
+  // Whether the content has anything to show.
+  void SetWanted(bool wanted);
+  bool wanted() const { return wanted_; }
+
+  // Places and shows or hides the window as the video stands now.
+  void Update();
+
+ private:
+  bool IsVideoOnScreen();
+  void KeepInBand();
+
+  hv::Ref<IHVWin> window_;
+  hv::Ref<IHVFrame> video_;
+  hv::Ref<IHVWin> meeting_;
+  OverVideoPlacement placement_;
+  bool wanted_ = false;
+  CHVMessageListenerHelper<OverVideoWindow> messages_{this};
+  CZRAsyncCallbackPtr<OverVideoWindow> keep_in_band_{this, &OverVideoWindow::KeepInBand};
+};

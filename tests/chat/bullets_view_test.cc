@@ -1,0 +1,389 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "chat/over_stage_test.h"
+#include "ui/inmeeting/im/bullet_emoji_select_view.h"
+#include "ui/inmeeting/im/bullet_member_select_panel.h"
+#include "ui/inmeeting/im/emoji_float_wnd_view.h"
+#include "ui/inmeeting/im/over_video_window.h"
+
+namespace {
+
+using namespace contract::bullet_chat;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Variant TextMessage(const char* sender, const char* text) {
+  return Variant::Object(
+      {{kMsgType, static_cast<int>(MessageType::kText)}, {kSender, sender}, {kContent, text}});
+}
+
+TEST(BulletAnimation, TheUnfoldButtonBlinksTwiceAndEndsOpaque) {
+  std::vector<int> alphas;
+  for (int step = 0; const std::optional<int> alpha = GetBlinkAlpha(step); ++step) {
+    alphas.push_back(*alpha);
+  }
+  const std::vector<int> cycle = {255, 234, 213, 192, 171, 150, 128, 149, 170, 191, 212, 233};
+  std::vector<int> expected = cycle;
+  expected.insert(expected.end(), cycle.begin(), cycle.end());
+  expected.push_back(255);
+  EXPECT_EQ(alphas, expected);
+  EXPECT_EQ(GetBlinkAlpha(-1), std::nullopt);
+}
+
+TEST(BulletAnimation, ADimmedControlFadesToHalfAndStaysThere) {
+  const struct {
+    int alpha;
+    bool dimmed;
+    int next;
+  } cases[] = {{255, true, 253}, {129, true, 127},  {127, true, 127},
+               {128, true, 128}, {127, false, 255}, {255, false, 255}};
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.alpha);
+    EXPECT_EQ(StepDimmingAlpha(step.alpha, step.dimmed), step.next);
+  }
+}
+
+TEST(BulletEmojiPicker, OpensLeftOfTheButtonAndJustAboveIt) {
+  const POINT placed = PlaceBulletEmojiPicker({500, 700, 532, 732}, {200, 120});
+  EXPECT_EQ(placed.x, 484);
+  EXPECT_EQ(placed.y, 578);
+}
+
+class BulletsViewTest : public test::OverStageTest<EmojiFloatWndView> {
+ protected:
+  BulletsViewTest() : OverStageTest(kModelId) {
+    Show(true);
+    user_.RunUntilIdle();
+  }
+
+  void Show(bool shown) {
+    model_->Publish(Property::kShowPanel, Variant::Object({{kShowPanel, shown}}));
+  }
+
+  void Receive(const Variant& message) {
+    model_->SendCommand(Property::kNewMessage, message);
+    user_.RunUntilIdle();
+  }
+
+  std::vector<hv::Ref<IHVFrame>> Items() const {
+    std::vector<hv::Ref<IHVFrame>> items;
+    for (const auto& child : window_.Find(L"EmojiPanel")->GetChildren()) items.push_back(child);
+    return items;
+  }
+
+  std::wstring ItemText(const hv::Ref<IHVFrame>& item, const wchar_t* label) const {
+    const hv::Ref<IHVStatic> text = FindChildStatic(item, label);
+    return text && !text->IsHidden() ? text->GetText() : L"(hidden)";
+  }
+
+  int Opacity(const wchar_t* name) const { return window_.Find(name)->GetOpacity(); }
+
+  std::vector<Sent> TakeActions() { return model_->actions.Take(); }
+};
+
+TEST_F(BulletsViewTest, FiveBulletsShowNewestAtTheBottomAndASixthPushesOutTheOldest) {
+  for (const char* text : {"one", "two", "three", "four", "five", "six"}) {
+    Receive(TextMessage("Ada", text));
+  }
+  const std::vector<hv::Ref<IHVFrame>> items = Items();
+  ASSERT_EQ(items.size(), 5u);
+  std::vector<std::pair<std::wstring, int>> shown;
+  for (const auto& item : items)
+    shown.emplace_back(ItemText(item, L"textMsg"), item->GetMargin().bottom);
+  EXPECT_THAT(shown, testing::UnorderedElementsAre(std::pair{L"six", 8}, std::pair{L"five", 44},
+                                                   std::pair{L"four", 80}, std::pair{L"three", 116},
+                                                   std::pair{L"two", 152}));
+  EXPECT_TRUE(window_.Find(L"EmojiPanel")->IsVisible());
+}
+
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND below = GetWindow(upper, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+    if (below == lower) return true;
+  }
+  return false;
+}
+
+TEST(BulletMemberPopup, OpensBelowTheTextInputUnlessTheScreenEndsThere) {
+  const RECT text_input = {100, 600, 360, 628};
+  const struct {
+    int screen_height;
+    POINT corner;
+  } cases[] = {
+      {1080, {101, 629}},
+      {629 + 200 + 1, {101, 629}},
+      {629 + 200, {101, 600 - 200 - 1}},  // Reaching the screen's end counts.
+      {700, {101, 399}},
+  };
+  for (const auto& [screen_height, corner] : cases) {
+    SCOPED_TRACE(screen_height);
+    const POINT placed = PlaceBulletMemberPopup(text_input, {212, 200}, 1, screen_height);
+    EXPECT_EQ(placed.x, corner.x);
+    EXPECT_EQ(placed.y, corner.y);
+  }
+  EXPECT_EQ(PlaceBulletMemberPopup(text_input, {212, 200}, 2, 1080).y, 630);
+}
+
+TEST(OverVideoPlacement, KeepsItsCornerOfTheVideoAtEveryScale) {
+  using enum OverVideoPlacement::Anchor;
+  const RECT video = {100, 50, 1100, 750};
+  const struct {
+    OverVideoPlacement placement;
+    float scale;
+    POINT corner;
+  } cases[] = {
+      {{kBottomLeft, 16, 92}, 1.0f, {116, 750 - 92 - 40}},
+      {{kBottomLeft, 16, 92}, 1.5f, {124, 750 - 138 - 40}},
+      {{kTopCenter, 0, 48}, 1.0f, {100 + (1000 - 300) / 2, 98}},
+      {{kTopCenter, 0, 48}, 1.5f, {100 + (1000 - 300) / 2, 122}},
+  };
+  for (const auto& [placement, scale, corner] : cases) {
+    SCOPED_TRACE(scale);
+    const POINT placed = PlaceOverVideo(video, {300, 40}, placement, scale);
+    EXPECT_EQ(placed.x, corner.x);
+    EXPECT_EQ(placed.y, corner.y);
+  }
+}
+
+// The bullets lie in a window of their own, so that the video under them draws no layer for them.
+TEST_F(BulletsViewTest, TheirWindowOfItsOwnLiesOverTheVideoOnlyWhileTheyShow) {
+  const hv::Ref<IHVWin> bullets = Overlay("BulletMsgWnd");
+  EXPECT_EQ(GetWindow(bullets->GetHwnd(), GW_OWNER), window_->GetHwnd());
+  EXPECT_TRUE(window_.Find(L"rootView")->GetChildren().empty());
+  const RECT video = window_.Find(L"rootView")->GetScreenRect();
+  const RECT placed = bullets->GetScreenRect();
+  EXPECT_EQ(placed.left, video.left + 16);
+  EXPECT_EQ(placed.bottom, video.bottom - 92);
+
+  model_->Publish(Property::kHidden, true);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(bullets->IsHidden());
+  model_->Publish(Property::kHidden, false);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(user_.IsShown("HideBullteMsgPanel"));
+}
+
+TEST_F(BulletsViewTest, TheirWindowFollowsTheMeetingWindow) {
+  const hv::Ref<IHVWin> bullets = Overlay("BulletMsgWnd");
+  const auto offset = [&] {
+    const RECT video = window_.Find(L"rootView")->GetScreenRect();
+    const RECT placed = bullets->GetScreenRect();
+    return std::pair{placed.left - video.left, video.bottom - placed.bottom};
+  };
+  const auto start = offset();
+  window_->SetRect({40, 30, 900, 640});
+  user_.RunUntilIdle();
+  EXPECT_EQ(offset(), start);
+
+  window_->Minimize();
+  user_.WaitUntil([&] { return bullets->IsHidden(); });
+  window_->Restore();
+  user_.WaitUntil([&] { return bullets->IsVisible(); });
+  EXPECT_EQ(offset(), start);
+
+  window_->SetFullScreen(true);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(IsAbove(bullets->GetHwnd(), window_->GetHwnd()));
+  EXPECT_EQ(offset(), start);
+  window_->SetFullScreen(false);
+  user_.RunUntilIdle();
+  EXPECT_FALSE(bullets->IsTopMost()) << "It would lie over other programs";
+  EXPECT_TRUE(IsAbove(bullets->GetHwnd(), window_->GetHwnd()));
+  EXPECT_EQ(offset(), start);
+}
+
+TEST_F(BulletsViewTest, ABulletStaysFiveSecondsThenFadesAndGoes) {
+  const RECT bar = user_.Find("HideBullteMsgPanel")->GetScreenRect();
+  Receive(TextMessage("Ada", "Hello"));
+  EXPECT_EQ(user_.Find("HideBullteMsgPanel")->GetScreenRect(), bar) << "The bar keeps its place";
+  const hv::Ref<IHVFrame> item = Items().at(0);
+  user_.Advance(EmojiItmView::kTickMs * (EmojiItmView::kWaitTicks + 1) - 50);
+  EXPECT_EQ(item->GetOpacity(), 255);
+  user_.Advance(100);
+  EXPECT_EQ(item->GetOpacity(), 246);
+  user_.Advance(100 * 27);
+  EXPECT_EQ(item->GetOpacity(), 3);
+  EXPECT_EQ(Items().size(), 1u);
+  user_.Advance(100);
+  EXPECT_THAT(Items(), IsEmpty());
+  EXPECT_TRUE(window_.Find(L"EmojiPanel")->IsHidden());
+  EXPECT_EQ(user_.Find("HideBullteMsgPanel")->GetScreenRect(), bar);
+}
+
+TEST_F(BulletsViewTest, MessagesThatMakeNoBulletAreDropped) {
+  const Variant cases[] = {
+      Variant::Object({{kMsgType, 4}, {kSender, "Ada"}, {kContent, "?"}}),
+      Variant::Object({{kSender, "Ada"}, {kContent, "no type"}}),
+      Variant::Object(
+          {{kMsgType, static_cast<int>(MessageType::kEmoji)}, {kSender, "Ada"}, {kEmojiIndex, -1}}),
+      Variant::Object({{kMsgType, static_cast<int>(MessageType::kText)}, {kSender, "Ada"}}),
+  };
+  for (const Variant& message : cases) {
+    SCOPED_TRACE(testing::PrintToString(message));
+    Receive(message);
+    EXPECT_THAT(Items(), IsEmpty());
+  }
+}
+
+TEST_F(BulletsViewTest, APrivateBulletNamesBothSides) {
+  const auto private_message = [](bool from_self) {
+    return Variant::Object({{kMsgType, static_cast<int>(MessageType::kPrivateText)},
+                            {kPrivateLabel, "Private"},
+                            {kYouLabel, "You"},
+                            {kReceiver, "Ada"},
+                            {kFromSelf, from_self},
+                            {kContent, "psst"}});
+  };
+  Receive(private_message(true));
+  Receive(private_message(false));
+  Receive(TextMessage("Ada", ""));
+  std::vector<std::vector<std::wstring>> shown;
+  for (const auto& item : Items()) {
+    shown.push_back({ItemText(item, L"nickName"), ItemText(item, L"PrivateChat"),
+                     ItemText(item, L"PrivateChatObject"), ItemText(item, L"textMsg")});
+  }
+  EXPECT_THAT(shown, testing::UnorderedElementsAre(
+                         std::vector<std::wstring>{L"You", L"Private", L"Ada", L"psst"},
+                         std::vector<std::wstring>{L"Ada", L"Private", L"You", L"psst"},
+                         std::vector<std::wstring>{L"Ada", L"(hidden)", L"(hidden)", L""}));
+}
+
+TEST_F(BulletsViewTest, WhileFoldedNothingFloatsAndTheUnfoldButtonAsksToUnfold) {
+  Show(false);
+  Receive(TextMessage("Ada", "Hello"));
+  EXPECT_THAT(Items(), IsEmpty());
+  EXPECT_FALSE(user_.IsShown("QuickReplyPanel"));
+
+  user_.Click("OpenBullteMsgPanel");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kFold, true)));
+  Show(true);
+  user_.Click("HideBullteMsgPanel");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kFold, false)));
+}
+
+TEST_F(BulletsViewTest, EnterSendsAQuickReplyAndAClickElsewhereClosesTheInputOnce) {
+  user_.Click("QuickReplyTextBtn");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kTextInputOpened)));
+  user_.Click("QuickReplyTextEdit");
+  user_.Type(L"On my way");
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(TakeActions(),
+              ElementsAre(Sent(Action::kSendText, Variant::Object({{kMsgText, "On my way"}}))));
+  EXPECT_EQ(window_.Find<IHVEdit>(L"QuickReplyTextEdit")->GetText(), L"");
+
+  window_.Find<IHVEdit>(L"QuickReplyTextEdit")->SetText(L"\r");
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(TakeActions(), IsEmpty());
+  EXPECT_EQ(window_.Find<IHVEdit>(L"QuickReplyTextEdit")->GetText(), L"");
+
+  user_.Click("QuickReplyTextEdit");
+  EXPECT_THAT(TakeActions(), IsEmpty());
+  const RECT window = window_->GetScreenRect();
+  user_.ClickAt({window.right - 40, window.top + 40});
+  user_.ClickAt({window.right - 60, window.top + 40});
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kTextInputClosed)));
+  EXPECT_TRUE(user_.IsShown("QuickReplyTextBtn"));
+}
+
+// Under a window manager Wine reports the program as losing the foreground for a moment when one
+// of its own windows takes it, as the bullets' window does on its first click.
+TEST_F(BulletsViewTest, AMomentsLossOfTheForegroundLeavesTheTextInputOpen) {
+  user_.Click("QuickReplyTextBtn");
+  model_->actions.Take();
+  SendMessageW(Overlay("BulletMsgWnd")->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
+  user_.Advance(1000);
+  EXPECT_TRUE(user_.IsShown("QuickReplyTextEdit"));
+  EXPECT_THAT(TakeActions(), IsEmpty());
+}
+
+// The bar fades while nothing floats and the pointer is away, and holds at half until a message
+// comes: it does not pulse.
+TEST_F(BulletsViewTest, TheQuickReplyBarFadesToHalfAndHoldsThereUntilAMessageComes) {
+  user_.MoveAway();
+  user_.Advance(EmojiFloatWndView::kTickMs * 64);
+  EXPECT_EQ(Opacity(L"QuickReplyPanel"), 127);
+  EXPECT_EQ(Opacity(L"HideBullteMsgPanel"), 127);
+  for (int tick = 0; tick < 10; ++tick) {
+    user_.Advance(EmojiFloatWndView::kTickMs);
+    EXPECT_EQ(Opacity(L"QuickReplyPanel"), 127);
+  }
+
+  Receive(TextMessage("Ada", "Hello"));
+  user_.Advance(EmojiFloatWndView::kTickMs);
+  EXPECT_EQ(Opacity(L"QuickReplyPanel"), 255);
+}
+
+TEST_F(BulletsViewTest, OnlyTheHostMayBeWrittenToInPlaceOfTheInput) {
+  model_->Publish(Property::kPermission,
+                  Variant::Object({{kOnlyHost, true}, {kDisabledText, "Only the host may chat"}}));
+  user_.Click("QuickReplyTextBtn");
+  EXPECT_FALSE(user_.IsShown("QuickReplyTextEdit"));
+  EXPECT_FALSE(user_.IsShown("memberListBtn"));
+  EXPECT_EQ(user_.TextOf("QuickReplyTextTips"), L"Only the host may chat");
+  model_->Publish(Property::kPermission, Variant::Object({{kOnlyHost, false}}));
+  user_.RunUntilIdle();
+  EXPECT_TRUE(user_.IsShown("QuickReplyTextEdit"));
+  EXPECT_TRUE(user_.IsShown("memberListBtn"));
+}
+
+// The receiver follows the model that the chat panel's receiver row shares.
+TEST_F(BulletsViewTest, TheReceiverButtonOpensOnePopupOfReceiversAtATime) {
+  namespace receivers = contract::chat_member_select;
+  const auto model = runtime_.Model(receivers::kModelId);
+  model->Publish(receivers::Property::kButtonText, "Priya Raman");
+  model_->Publish(Property::kPermission, Variant::Object({{kOnlyHost, false}}));
+  user_.Click("QuickReplyTextBtn");
+  EXPECT_EQ(user_.TextOf("memberListBtn"), L"Priya Raman");
+
+  model->Publish(receivers::Property::kReceiver, Variant::Object());
+  user_.RunUntilIdle();
+  EXPECT_THAT(model->actions.Take(), IsEmpty()) << "No pop-up is open";
+
+  user_.Click("memberListBtn");
+  const hv::Ref<IHVWin> first = user_.Find<IHVWin>("ChatMemberSelectWnd");
+  const RECT text_input = user_.Find("QuickReplyTextPanel")->GetScreenRect();
+  const hv::Insets band = first->GetBorderInsets();
+  const RECT popup = first->GetScreenRect();
+  EXPECT_EQ(popup.left + band.left, text_input.left + 1);
+  EXPECT_EQ(popup.top + band.top, text_input.bottom + 1);
+
+  // The second click replaces it. Whether the new one outlives the press that hid the first is
+  // up to the system's activation, which Wine delivers late at times.
+  user_.Click("memberListBtn");
+  EXPECT_TRUE(user_.WaitUntil([&] { return !first->IsVisible(); }));
+  if (user_.IsShown("ChatMemberSelectWnd")) {
+    EXPECT_NE(user_.Find<IHVWin>("ChatMemberSelectWnd").Get(), first.Get());
+  }
+
+  model->actions.Take();
+  model->Publish(receivers::Property::kReceiver, Variant::Object({{receivers::kUserId, "u2"}}));
+  user_.RunUntilIdle();
+  EXPECT_THAT(
+      model->actions.Take(),
+      testing::Not(testing::Contains(Sent(receivers::Action::kEveryoneAgain, Variant::Object()))));
+  model->Publish(receivers::Property::kReceiver, Variant::Object());
+  user_.RunUntilIdle();
+  EXPECT_THAT(model->actions.Take(),
+              testing::Contains(Sent(receivers::Action::kEveryoneAgain, Variant::Object())));
+}
+
+TEST_F(BulletsViewTest, TheEmojiPickerOpensOverItsButtonAndReportsItsClose) {
+  user_.Click("QuickReplyEmojiBtn");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kEmojiButtonDown)));
+  model_->SendCommand(Property::kEmojiPicker, true);
+  user_.WaitUntilShown("OVBulletEmojiSelectWnd");
+  const RECT picker = user_.Find("OVBulletEmojiSelectWnd")->GetScreenRect();
+  const RECT button = user_.Find("QuickReplyEmojiBtn")->GetScreenRect();
+  EXPECT_LT(picker.bottom, button.top + 1);
+
+  user_.ClickAt({picker.right + 200, picker.top - 10});
+  user_.WaitUntilGone("OVBulletEmojiSelectWnd");
+  EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kEmojiPickerDone)));
+}
+
+}  // namespace

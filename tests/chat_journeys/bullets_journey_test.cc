@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "demo/chat/chat.h"
+#include "hv/window.h"
+#include "support/client/meeting_client.h"
+#include "support/gui/screenshots.h"
+#include "util/text.h"
+
+namespace {
+
+// Video costs seconds here, and none of these scenes is about it.
+void TurnCamerasOff(demo::Meeting& meeting) {
+  for (const demo::Member& member : std::vector(meeting.roster.members())) {
+    meeting.roster.SetCamera(member.id, false);
+  }
+}
+
+TEST(BulletsJourney, WithThePanelClosedBulletsFloatFadeAndAQuickReplySendsOne) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  TurnCamerasOff(client.meeting);
+  demo::Chat& chat = demo::World::Get<demo::Chat>();
+
+  chat.Receive("Priya Raman", "Slides are up");
+  user.WaitForText("chatButton/redPointStatic", L"1");
+  user.WaitForText("BulletMsgWnd/EmojiPanel/textMsg", L"Slides are up");
+  chat.Receive("Wei Zhang", "Me too");
+  user.WaitForText("chatButton/redPointStatic", L"2");
+
+  user.Click("QuickReplyTextBtn");
+  user.Type(L"Thanks!");
+  user.Press(VK_RETURN);
+  ASSERT_EQ(chat.messages().size(), 3u);
+  EXPECT_EQ(chat.messages()[2].text, "Thanks!");
+  EXPECT_TRUE(chat.messages()[2].from_me);
+
+  user.Advance(9000);
+  user.WaitUntilGone("EmojiPanel/textMsg");
+}
+
+TEST(BulletsJourney, AQuickReplyGoesToTheReceiverPickedByItsButton) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  TurnCamerasOff(client.meeting);
+  demo::Chat& chat = demo::World::Get<demo::Chat>();
+  const std::string receiver = client.meeting.roster.members().at(1).name;
+
+  user.Click("QuickReplyTextBtn");
+  user.Click("memberListBtn");
+  user.WaitUntilShown("ChatMemberSelectWnd");
+  user.Click(test::Text(util::Utf8ToUtf16(receiver)));
+  user.WaitUntilGone("ChatMemberSelectWnd");
+  user.WaitForText("memberListBtn", util::Utf8ToUtf16(receiver));
+  user.Click("QuickReplyTextEdit");
+  user.Type(L"Just you");
+  user.Press(VK_RETURN);
+  ASSERT_FALSE(chat.messages().empty());
+  EXPECT_EQ(chat.messages().back().receiver, receiver);
+  user.WaitForText("EmojiPanel/PrivateChatObject", util::Utf8ToUtf16(receiver));
+}
+
+// The greeting has a window of its own over the video, there only while it shows.
+TEST(BulletsJourney, TheGreetingFadesInAndOut) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  TurnCamerasOff(client.meeting);
+  user.Advance(2000);
+  user.WaitUntilShown("SolicitudeWnd/solicitudeMsgItm");
+  const hv::Ref<IHVWin> meeting = user.Find<IHVWin>("InMeetingWnd");
+  EXPECT_EQ(GetWindow(user.Find<IHVWin>("SolicitudeWnd")->GetHwnd(), GW_OWNER), meeting->GetHwnd());
+  user.Advance(5000 + 3100 + 200);
+  user.WaitUntilGone("SolicitudeWnd");
+}
+
+// What floats over the video keeps its place over it, and goes with the meeting window.
+TEST(BulletsJourney, TheBulletsFollowTheMeetingWindow) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  TurnCamerasOff(client.meeting);
+  const hv::Ref<IHVWin> meeting = user.Find<IHVWin>("InMeetingWnd");
+  const hv::Ref<IHVWin> bullets = user.Find<IHVWin>("BulletMsgWnd");
+  const auto offset = [&] {
+    const RECT window = meeting->GetScreenRect();
+    const RECT placed = bullets->GetScreenRect();
+    return std::pair{placed.left - window.left, window.bottom - placed.bottom};
+  };
+  const auto start = offset();
+  RECT moved = meeting->GetScreenRect();
+  OffsetRect(&moved, 60, 40);
+  meeting->SetRect(moved);
+  user.RunUntilIdle();
+  EXPECT_EQ(offset(), start);
+
+  meeting->Minimize();
+  user.WaitUntil([&] { return bullets->IsHidden(); });
+  meeting->Restore();
+  user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
+  EXPECT_EQ(offset(), start);
+
+  // Opening the chat hides them: it shows the messages itself.
+  user.Click("chatButton");
+  user.WaitUntilShown("InMeetingWnd/ChatPanel");
+  EXPECT_TRUE(bullets->IsHidden());
+  user.Click("chatButton");
+  user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
+}
+
+TEST(BulletsGallery, BulletsQuickReplyAndGreeting) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  TurnCamerasOff(client.meeting);
+  demo::Chat& chat = demo::World::Get<demo::Chat>();
+  user.Advance(2000);
+  user.WaitUntilShown("solicitudeMsgItm");
+  user.Shoot("chat_greeting");
+
+  chat.Receive("Priya Raman", test::InRunLanguage<char>("Slides are up", "幻灯片已上传"));
+  chat.Receive("Wei Zhang", test::InRunLanguage<char>("Can we move the review to Friday?",
+                                                      "评审可以改到周五吗？"));
+  chat.Receive("Jonas Berg", "\xF0\x9F\x91\x8D");
+  user.Click("QuickReplyTextBtn");
+  user.Type(test::InRunLanguage<wchar_t>(L"Friday works", L"周五可以"));
+  user.Shoot("chat_bullets");
+  user.Click("memberListBtn");
+  user.WaitUntilShown("ChatMemberSelectWnd");
+  user.Shoot("chat_bullet_receivers");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("ChatMemberSelectWnd");
+  user.Click("QuickReplyTextEdit");
+
+  user.Press(VK_RETURN);
+  user.Click("QuickReplyEmojiBtn");
+  user.WaitUntilShown("OVBulletEmojiSelectWnd");
+  user.Shoot("chat_bullet_emoji");
+  user.Press(VK_ESCAPE);
+
+  user.Click("HideBullteMsgPanel");
+  user.MoveAway();
+  user.Advance(3000);
+  user.Shoot("chat_bullets_folded");
+}
+
+}  // namespace

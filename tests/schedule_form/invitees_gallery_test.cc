@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "contract/pages.h"
+#include "contract/schedule_form.h"
+#include "demo/account/account.h"
+#include "demo/core/world.h"
+#include "demo/schedule/lattix_invitees.h"
+#include "pages/controller_manager.h"
+#include "support/demo/demo_world.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "ui/controller/route_tables.h"
+#include "ui/schedule/form/schedule_meeting_view.h"
+#include "uikit/view/view_holder.h"
+
+namespace {
+
+using demo::World;
+using framework::Variant;
+
+// The form's invitees and hosts on the demo, in a window of the schedule window's size: from the
+// member boxes for a personal account, and from Lattix for the company's.
+class ScheduleFormInviteesGallery : public testing::Test {
+ protected:
+  void OpenForm(demo::Account::Identity identity) {
+    World::Get<demo::Account>().SignIn(identity);
+    form_ =
+        MakeView<ScheduleMeetingView>(orvane::GetAppViewModel(contract::schedule_form::kModelId));
+    form_->Init({}, window_.get());
+    form_->SendViewEventTo(form_.get(), ScheduleMeetingView::Event::kShow, Variant());
+    user_.RunUntilIdle();
+  }
+
+  test::DemoWorld world_;
+  test::TestWindow window_{R"(
+      <window name="ScheduleWnd" size="560 680" layout="column">
+        <use skin="ScheduleForm.xml|ScheduleView"/>
+      </window>)"};
+  ViewHolder<ScheduleMeetingView> form_;
+  test::Driver user_;
+};
+
+TEST_F(ScheduleFormInviteesGallery, MemberBoxes) {
+  OpenForm(demo::Account::Identity::kPersonal);
+  user_.Click("InviteeSearchContactFrame/SearchEdit");
+  user_.Type(L"Mei Lin; Sofia Marino; ");
+  user_.Type(L"da");
+  user_.WaitUntilShown("SimMemberQueryListView");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Shoot("schedule_form_invitees");
+  user_.Press(VK_RETURN);
+  user_.Click("HostSearchContactFrame/SearchEdit");
+  user_.Shoot("schedule_form_invitees_picked");
+}
+
+TEST_F(ScheduleFormInviteesGallery, LattixStrips) {
+  RegisterMainRoutes();
+  OpenForm(demo::Account::Identity::kCompany);
+  using Kind = demo::LattixInvitees::Kind;
+  World::Get<demo::LattixInvitees>().Add(Kind::kInvitees, {{"u1", "Priya Raman"},
+                                                           {"u2", "Daniel Okafor"},
+                                                           {"u3", "Mei Lin"},
+                                                           {"u4", "Lucas Ferreira"},
+                                                           {"u5", "Sofia Marino"},
+                                                           {"u6", "Kenji Watanabe"},
+                                                           {"u7", "Amara Nwosu"},
+                                                           {"u8", "Daniela Costa"},
+                                                           {"u9", "Dana Whitfield"}});
+  World::Get<demo::LattixInvitees>().Add(Kind::kHosts, {{"u3", "Mei Lin"}, {"u4", ""}});
+  user_.RunUntilIdle();
+  user_.Shoot("schedule_form_invitees_lattix");
+
+  user_.Click("editInviteExternalUserButton");
+  user_.WaitUntilShown("InviteUserDetailsMainWnd");
+  user_.Shoot("schedule_form_invitees_lattix_editor");
+  CallPage(contract::page::kEditLattixInvitees, contract::command::kClose);
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "basalt/timer.h"
+#include "demo/core/world.h"
+#include "demo/home/calendar.h"
+#include "hv/button.h"
+#include "hv/date_picker.h"
+#include "schedule_form/schedule_form_fixture.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+#include "util/date_time.h"
+
+namespace {
+
+using namespace contract::schedule_form;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Variant = framework::Variant;
+
+Variant Rules(std::initializer_list<const char*> titles, int selected) {
+  Variant rules = Variant::Array();
+  for (const char* title : titles) rules.Append(Variant::Object({{kRuleTitle, title}}));
+  return Variant::Object({{kRuleList, rules}, {kSelectedRuleType, selected}});
+}
+
+// ---- The section in the form --------------------------------------------------------------------
+
+class ScheduleRecurrenceTest : public test::ScheduleFormTest {
+ protected:
+  explicit ScheduleRecurrenceTest(int modify_from = 1) : ScheduleFormTest(modify_from) {
+    model()->actions.Take();
+  }
+
+  bool Shown(const char* name) { return user_.IsShown(name); }
+  void SwitchOn() {
+    model()->Publish(Property::kRecurrenceFrame, true);
+    user_.Click("PeriodMeetingButton");
+  }
+};
+
+TEST_F(ScheduleRecurrenceTest, TheSwitchShowsTheRuleAndTellsTheModel) {
+  EXPECT_FALSE(Shown("PeriodMeetingFrame"));
+  SwitchOn();
+  EXPECT_TRUE(Shown("PeriodMeetingFrame"));
+  EXPECT_TRUE(Shown("CheckCalendarPeroidTipsPanel"));
+  user_.Click("PeriodMeetingButton");
+  EXPECT_FALSE(Shown("PeriodMeetingFrame"));
+  EXPECT_FALSE(Shown("CheckCalendarPeroidTipsPanel"));
+  EXPECT_THAT(
+      model()->actions.Take(),
+      ElementsAre(Sent(Action::kRecurrenceSwitched, true), Sent(Action::kUntilRulesShown),
+                  Sent(Action::kRecurrenceSwitched, false), Sent(Action::kUntilRulesShown)));
+
+  model()->Publish(Property::kRecurrenceFrame, false);
+  EXPECT_FALSE(Shown("PeriodMeetingButton"));
+}
+
+TEST_F(ScheduleRecurrenceTest, RatesAndEndRulesComeFromTheModelAndAreSentByIndex) {
+  SwitchOn();
+  model()->WhenAction(framework::Id(Action::kRepeatRatesOpening), [this](Variant&) {
+    model()->Publish(Property::kRecurrenceRateList, Rules({"Every day", "Every week"}, 1));
+  });
+  model()->Publish(Property::kRecurrenceRuleList, Rules({"After a number", "On a date"}, 0));
+  model()->actions.Take();
+
+  user_.Click("PeriodEndTimeSelectBtn");
+  EXPECT_EQ(user_.TextOf("RepeatEdit"), L"Every week");
+  user_.Click(test::Text(L"Every day"));
+  EXPECT_EQ(user_.TextOf("RepeatEdit"), L"Every day");
+  user_.Click("PeriodUntilRuleBtn");
+  user_.Click(test::Text(L"On a date"));
+  EXPECT_EQ(user_.TextOf("UntilRule"), L"On a date");
+  EXPECT_FALSE(user_.IsShown("PeriodUntilRuleListView"));
+  EXPECT_THAT(model()->actions.Take(),
+              ElementsAre(Sent(Action::kRepeatRatesOpening), Sent(Action::kRepeatRateChosen, 0u),
+                          Sent(Action::kUntilRulesShown), Sent(Action::kUntilRuleChosen, 1u)));
+
+  // A rule beyond its list selects nothing and shows nothing.
+  model()->WhenAction(framework::Id(Action::kRepeatRatesOpening), [this](Variant&) {
+    model()->Publish(Property::kRecurrenceRateList, Rules({"Every day"}, 5));
+  });
+  user_.Click("PeriodEndTimeSelectBtn");
+  EXPECT_EQ(user_.TextOf("RepeatEdit"), L"");
+  EXPECT_EQ(model()->actions.Count(Action::kRepeatRateChosen), 0);
+
+  // The model's descriptions, and which end the rule has.
+  model()->Publish(
+      Property::kRecurrenceEndPickers,
+      Variant::Object(
+          {{kShowDatePicker, true}, {kShowTimesPicker, false}, {kSelectedRuleDesc, "On a date"}}));
+  model()->Publish(Property::kRecurrenceRules,
+                   Variant::Object({{kRecurringRuleDesc, "Every day, 10:00–11:00"},
+                                    {kUntilRuleDesc, "7 meetings"}}));
+  EXPECT_TRUE(Shown("PeriodEndDate"));
+  EXPECT_FALSE(Shown("PeroidCountFrame"));
+  EXPECT_EQ(user_.TextOf("PeriodStatic"), L"Every day, 10:00–11:00");
+  EXPECT_EQ(form_->FindElement(L"PeriodTipsStatic")->GetToolTip(), L"7 meetings");
+}
+
+TEST_F(ScheduleRecurrenceTest, TheCountStepsIsTypedAndFollowsTheModel) {
+  SwitchOn();
+  model()->Publish(Property::kRecurrenceEndPickers, Variant::Object({{kShowTimesPicker, true}}));
+  model()->actions.Take();
+  user_.Click("UpCreaseButton");
+  user_.Click("DownDecreaseButton");
+  user_.Fill("RepeatCountEdit", L"12");
+  EXPECT_THAT(
+      model()->actions.Take(),
+      ElementsAre(
+          Sent(Action::kRepeatCount, Variant::Object({{kCountAction, 1}})),
+          Sent(Action::kRepeatCount, Variant::Object({{kCountAction, 2}})),
+          Sent(Action::kRepeatCount, Variant::Object({{kCountAction, 0}, {kCountValue, 1}})),
+          Sent(Action::kRepeatCount, Variant::Object({{kCountAction, 0}, {kCountValue, 12}}))));
+
+  // The buttons and the error change only with both of their keys.
+  model()->Publish(Property::kRecurrenceCount,
+                   Variant::Object({{kRecurrenceValue, uint64_t{50}}, {kAddButtonEnabled, false}}));
+  EXPECT_EQ(user_.TextOf("RepeatCountEdit"), L"50");
+  EXPECT_TRUE(form_->FindElement(L"UpCreaseButton")->IsEnabled());
+  model()->Publish(Property::kRecurrenceCount,
+                   Variant::Object({{kRecurrenceValue, uint64_t{50}},
+                                    {kAddButtonEnabled, false},
+                                    {kSubButtonEnabled, true},
+                                    {kShowsError, true},
+                                    {kErrorTips, "Choose from 2 to 50 meetings"}}));
+  EXPECT_FALSE(form_->FindElement(L"UpCreaseButton")->IsEnabled());
+  EXPECT_EQ(user_.TextOf("PeroidCountError"), L"Choose from 2 to 50 meetings");
+}
+
+TEST_F(ScheduleRecurrenceTest, TheLastDayIsMidnightInTheFormsZone) {
+  const auto picker = form_->FindElement<IHVDatePicker>(L"PeriodEndDate");
+  model()->Publish(
+      Property::kTimeZoneShown,
+      Variant::Object(
+          {{kTimeZoneShow, true},
+           {kTimeList, Variant::Array({Variant::Object({{kZoneId, "China Standard Time"},
+                                                        {kZoneOffset, "480"},
+                                                        {kZoneDesc, "(UTC+08:00) Beijing"}})})},
+           {kTimeSelectIndex, 0u}}));
+  // 2024-05-01 00:00 in the zone; the limits of 0 leave the allowed days as they are.
+  const uint64_t may_day = 1714492800;  // 2024-04-30 16:00 UTC.
+  model()->Publish(
+      Property::kRecurrenceEndLimits,
+      Variant::Object({{kRecurrenceValue, may_day}, {kRuleLimitMinDate, uint64_t{0}}}));
+  EXPECT_EQ(picker->GetDate(), (hv::Date{2024, 5, 1}));
+  SwitchOn();
+  model()->Publish(Property::kRecurrenceEndPickers, Variant::Object({{kShowDatePicker, true}}));
+  model()->Publish(Property::kRecurrenceEndLimits,
+                   Variant::Object({{kRecurrenceValue, may_day},
+                                    {kRuleLimitMinDate, may_day - 86400},
+                                    {kRuleLimitMaxDate, may_day + 86400}}));
+  model()->actions.Take();
+  // May 2024 begins on a Wednesday: the 2nd lies in the first week's fifth column.
+  user_.Click("PeriodEndDate");
+  const RECT box = user_.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
+  user_.ClickAt({box.left + 36 * 4 + 18, box.top + 36 + 26 + 15});
+  EXPECT_THAT(model()->actions.Take(),
+              ElementsAre(Sent(Action::kUntilDateChosen, uint64_t{may_day + 86400})));
+  // The model's own day, written back, is not sent again.
+  model()->Publish(Property::kRecurrenceEndLimits,
+                   Variant::Object({{kRecurrenceValue, may_day},
+                                    {kRuleLimitMinDate, may_day - 86400},
+                                    {kRuleLimitMaxDate, may_day + 86400}}));
+  EXPECT_EQ(picker->GetDate(), (hv::Date{2024, 5, 1}));
+  EXPECT_THAT(model()->actions.Take(), IsEmpty());
+}
+
+// The subject as a series shows it: the model's flag, the switch and where the change came from.
+TEST(ScheduleRecurrenceLayout, FollowsTheSeriesTheSwitchAndTheOrigin) {
+  const struct {
+    bool series;
+    bool switched_on;
+    int modify_from;
+    bool subject_edit;  // Shown.
+    bool check_frame;
+  } kCases[] = {
+      {false, false, 1, true, true},  {false, false, 2, false, true},
+      {true, false, 1, false, false}, {true, false, 0, false, false},
+      {true, true, 1, true, true},    {true, true, 2, false, false},
+  };
+  for (const auto& [series, switched_on, modify_from, subject_edit, check_frame] : kCases) {
+    struct Form : test::ScheduleFormTest {
+      explicit Form(int from) : ScheduleFormTest(from) {}
+      void TestBody() override {}
+      using ScheduleFormTest::form_;
+      using ScheduleFormTest::model;
+      using ScheduleFormTest::user_;
+    } form(modify_from);
+    form.model()->Publish(Property::kRecurrenceFrame, true);
+    if (switched_on) form.user_.Click("PeriodMeetingButton");
+    form.model()->Publish(Property::kRecurrence, series);
+    EXPECT_EQ(form.user_.IsShown("SubjectEditFrame"), subject_edit)
+        << series << switched_on << modify_from;
+    EXPECT_EQ(form.user_.IsShown("PeriodMeetingButton"), check_frame)
+        << series << switched_on << modify_from;
+  }
+}
+
+class ScheduleRecurrenceFromCardTest : public ScheduleRecurrenceTest {
+ protected:
+  ScheduleRecurrenceFromCardTest() : ScheduleRecurrenceTest(/*modify_from=*/3) {}
+};
+
+TEST_F(ScheduleRecurrenceFromCardTest, ASeriesFromACardIsSwitchedOn) {
+  model()->Publish(Property::kRecurrence, true);
+  EXPECT_TRUE(form_->FindElement<IHVCheckButton>(L"PeriodMeetingButton")->IsChecked());
+  EXPECT_EQ(model()->actions.Count(Action::kRecurrenceSwitched), 2);
+  EXPECT_EQ(model()->actions.Last(Action::kRecurrenceSwitched), Variant(true));
+}
+
+// ---- The demo's model: a series on home --------------------------------------------------------
+
+TEST(ScheduleRecurrenceModel, ASeriesEndsByCountThenByDateAndHomeListsIt) {
+  test::DemoWorld world;
+  const basalt::ManualClock clock;
+  test::Driver user;
+  const auto probe = test::ModelProbe::Attach(
+      kModelId,
+      {Property::kRecurrenceRules, Property::kRecurrenceEndPickers, Property::kRecurrenceCount,
+       Property::kRecurrenceEndLimits, Property::kTimeLimits});
+  const auto until = [&] {
+    return probe->properties.Last(Property::kRecurrenceRules).GetStr(kUntilRuleDesc);
+  };
+  probe->SendAction(Action::kRecurrenceSwitched, true);
+  probe->SendAction(Action::kRepeatRateChosen, 0u);  // Every day.
+  EXPECT_EQ(until().substr(0, 10), "7 meetings");
+  probe->SendAction(Action::kRepeatCount, Variant::Object({{kCountAction, 2}}));
+  EXPECT_EQ(until().substr(0, 10), "6 meetings");
+  probe->SendAction(Action::kRepeatCount, Variant::Object({{kCountAction, 0}, {kCountValue, 99}}));
+  EXPECT_TRUE(probe->properties.Last(Property::kRecurrenceCount).GetBool(kShowsError));
+  EXPECT_EQ(until().substr(0, 10), "6 meetings");
+  EXPECT_TRUE(probe->properties.Last(Property::kRecurrenceEndPickers).GetBool(kShowTimesPicker));
+
+  // By date: the last day three days on gives four meetings.
+  probe->SendAction(Action::kUntilRuleChosen, 1u);
+  EXPECT_TRUE(probe->properties.Last(Property::kRecurrenceEndPickers).GetBool(kShowDatePicker));
+  const Variant record = probe->properties.Last(Property::kTimeLimits);
+  const int64_t begin = record.GetInt64(kBeginTime);
+  const int64_t first_day =
+      probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRuleLimitMinDate);
+  probe->SendAction(Action::kUntilDateChosen, static_cast<uint64_t>(first_day + 3 * 86400));
+  EXPECT_EQ(until().substr(0, 10), "4 meetings");
+
+  probe->SendAction(Action::kSchedule, Variant::Object({{kSubject, "Stand-up"},
+                                                        {kBeginTime, static_cast<uint64_t>(begin)},
+                                                        {kEndTime, record[kEndTime]}}));
+  user.Advance(1000);
+  // Home lists the four, a day apart, which share their code.
+  const std::vector<demo::Appointment> dates =
+      demo::World::Get<demo::Calendar>().Upcoming(begin - 60);
+  const auto first = std::ranges::find(dates, begin, &demo::Appointment::begin);
+  ASSERT_NE(first, dates.end());
+  std::vector<int64_t> days;
+  for (const demo::Appointment& date : dates) {
+    if (date.code == first->code) days.push_back((date.begin - begin) / 3600);
+  }
+  EXPECT_THAT(days, ElementsAre(0, 24, 48, 72));
+  EXPECT_TRUE(first->recurring);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "demo/schedule/form/schedule_form_model.h"
+
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+#include "basalt/timer.h"
+#include "contract/pages.h"
+#include "contract/router.h"
+#include "contract/schedule_form.h"
+#include "demo/schedule/schedule_service.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::schedule_form;
+using framework::Variant;
+
+class ScheduleFormModelTest : public testing::Test {
+ protected:
+  ScheduleFormModelTest() {
+    view_ = test::ModelProbe::Attach(
+        kModelId, {framework::Id(Property::kMeetingInfo),
+                   framework::Id(Property::kScheduleButtonText), framework::Id(Property::kUiData)});
+  }
+
+  static Variant Request(std::string subject, std::time_t begin) {
+    return Variant::Object({{kSubject, subject},
+                            {kLocation, "Room 4"},
+                            {kPassword, "2468"},
+                            {kNeedPassword, true},
+                            {kBeginTime, static_cast<uint64_t>(begin)},
+                            {kEndTime, static_cast<uint64_t>(begin + 3600)},
+                            {kSiEnable, false}});
+  }
+
+  // Sends the request and lets the server answer; the state that it ends in.
+  Variant Answer(Action action, const Variant& request) {
+    view_->states.Take();
+    view_->SendAction(action, request);
+    clock_.Advance(kServerDelayMs);
+    const auto states = view_->states.Take();
+    EXPECT_EQ(states.size(), 2u);
+    EXPECT_EQ(states.front().id, static_cast<int>(State::kLoading));
+    return Variant::Object({{"state", states.back().id}, {"data", states.back().argument}});
+  }
+
+  std::time_t tomorrow_ = std::time(nullptr) + 86'400;
+  basalt::ManualClock clock_;
+  test::DemoWorld world_;
+  std::shared_ptr<test::ModelProbe> view_;
+};
+
+TEST_F(ScheduleFormModelTest, TheServerRefusesWhatItMustAndTheInviteCardFollowsASuccess) {
+  EXPECT_FALSE(view_->properties.Last(Property::kUiData).GetStr(kTextSubject).empty());
+
+  struct Case {
+    const char* name;
+    Variant request;
+    ScheduleRefusal refusal;
+  };
+  Variant bad_password = Request("Design review", tomorrow_);
+  bad_password.Set(kPassword, "12ab");
+  const Case refused[] = {
+      {"a time in the past", Request("Design review", std::time(nullptr) - 3600),
+       ScheduleRefusal::kTimeInPast},
+      {"a subject too long", Request(std::string(61, 'a'), tomorrow_),
+       ScheduleRefusal::kSubjectTooLong},
+      {"a password that breaks the pattern", bad_password, ScheduleRefusal::kPasswordBreaksPattern},
+  };
+  for (const Case& c : refused) {
+    const Variant answer = Answer(Action::kSchedule, c.request);
+    EXPECT_EQ(answer.GetInt32("state"), static_cast<int>(State::kFailed)) << c.name;
+    EXPECT_EQ(answer["data"].GetStr(kErrorMessage), ScheduleService::RefusalText(c.refusal))
+        << c.name;
+  }
+  EXPECT_EQ(view_->routes.Count(contract::router::Event::kPage), 0);
+
+  const Variant answer = Answer(Action::kSchedule, Request("Design review", tomorrow_));
+  EXPECT_EQ(answer.GetInt32("state"), static_cast<int>(State::kUpdated));
+  const Variant route = view_->routes.Last(contract::router::Event::kPage);
+  EXPECT_EQ(route.GetStr(contract::router::kScheme), contract::page::kScheduleInvite);
+  const Variant item = route[contract::router::kParam][kMeetingItem];
+  const ScheduledMeeting* meeting =
+      World::Get<ScheduleService>().Find(static_cast<uint64_t>(item.GetInt64(kMeetingId)));
+  ASSERT_NE(meeting, nullptr);
+  EXPECT_EQ(meeting->request.subject, "Design review");
+  EXPECT_EQ(meeting->request.password, "2468");
+  EXPECT_EQ(item.GetStr(kMeetingCode), meeting->code);
+}
+
+TEST_F(ScheduleFormModelTest, AModificationIsPrefilledAndARefusalLeavesTheMeetingAsItWas) {
+  const auto scheduled = World::Get<ScheduleService>().Schedule({.subject = "Design review",
+                                                                 .location = "Room 4",
+                                                                 .begin = tomorrow_,
+                                                                 .end = tomorrow_ + 3600},
+                                                                std::time(nullptr));
+  ASSERT_NE(scheduled.meeting, nullptr);
+  const auto id = static_cast<int64_t>(scheduled.meeting->appointment_id);
+
+  view_->SendAction(Action::kOpenMeeting, Variant::Object({{kMeetingId, id}}));
+  const Variant prefill = view_->properties.Last(Property::kMeetingInfo);
+  EXPECT_EQ(prefill.GetInt64(kMeetingId), id);
+  EXPECT_EQ(prefill.GetStr(kSubject), "Design review");
+  EXPECT_EQ(prefill.GetStr(kLocation), "Room 4");
+  EXPECT_EQ(prefill.GetInt64(kBeginTime), tomorrow_);
+
+  Variant change = Request(std::string(61, 'a'), tomorrow_);
+  change.Set(kMeetingId, id);
+  EXPECT_EQ(Answer(Action::kModify, change).GetInt32("state"), static_cast<int>(State::kFailed));
+  EXPECT_EQ(World::Get<ScheduleService>().Find(id)->request.subject, "Design review");
+
+  change.Set(kSubject, "Design review, moved");
+  EXPECT_EQ(Answer(Action::kModify, change).GetInt32("state"), static_cast<int>(State::kUpdated));
+  EXPECT_EQ(World::Get<ScheduleService>().Find(id)->request.subject, "Design review, moved");
+}
+
+}  // namespace
+}  // namespace demo

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "demo/account/account.h"
+#include "demo/core/world.h"
+#include "demo/home/calendar.h"
+#include "hv/date_picker.h"
+#include "support/client/client.h"
+#include "util/date_time.h"
+
+namespace {
+
+using demo::World;
+using test::Text;
+
+constexpr wchar_t kSubject[] = L"Morning stand-up";
+
+std::wstring Description(test::Driver& user) {
+  return user.TextOf("scheduleWnd/PeriodStatic") + L" " +
+         user.TextOf("scheduleWnd/PeriodTipsStatic");
+}
+
+// A daily series, ended first by a number of meetings and then by a day, which home then lists.
+TEST(ScheduleRecurrenceJourney, TheRuleFollowsEachChoiceAndHomeListsTheSeries) {
+  test::Client client;
+  test::Driver& user = client.user;
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client.Start();
+  user.Click("ScheduleBtn");
+  user.Fill("scheduleWnd/SubjectEdit", kSubject);
+
+  user.Click("scheduleWnd/PeriodMeetingButton");
+  user.WaitUntilShown("scheduleWnd/PeriodMeetingFrame");
+  user.Click("scheduleWnd/PeriodEndTimeSelectBtn");
+  user.Click(Text(L"Every day"));
+  EXPECT_EQ(user.TextOf("scheduleWnd/RepeatEdit"), L"Every day");
+  EXPECT_THAT(Description(user), testing::HasSubstr(L"7 meetings"));
+
+  // By count: one more.
+  EXPECT_TRUE(user.IsShown("scheduleWnd/PeroidCountFrame"));
+  EXPECT_FALSE(user.IsShown("scheduleWnd/PeriodEndDate"));
+  user.Click("scheduleWnd/UpCreaseButton");
+  EXPECT_EQ(user.TextOf("scheduleWnd/RepeatCountEdit"), L"8");
+  EXPECT_THAT(Description(user), testing::HasSubstr(L"8 meetings"));
+
+  // By date: the picker takes the count's place; the third day of the series ends it.
+  user.Click("scheduleWnd/PeriodUntilRuleBtn");
+  user.Click(Text(L"On a date"));
+  EXPECT_EQ(user.TextOf("scheduleWnd/UntilRule"), L"On a date");
+  EXPECT_TRUE(user.IsShown("scheduleWnd/PeriodEndDate"));
+  EXPECT_FALSE(user.IsShown("scheduleWnd/PeroidCountFrame"));
+  // The calendar opens on the day of the eighth meeting; the third is two days after the first.
+  const hv::Date shown = user.Find<IHVDatePicker>("scheduleWnd/PeriodEndDate")->GetDate();
+  const hv::Date start = user.Find<IHVDatePicker>("scheduleWnd/StartDate")->GetDate();
+  std::tm third = {.tm_hour = 12,
+                   .tm_mday = start.day + 2,
+                   .tm_mon = start.month - 1,
+                   .tm_year = start.year - 1900};
+  third = util::GmTime(util::FromUtcTime(third), 0);
+  user.Click("scheduleWnd/PeriodEndDate");
+  const RECT box = user.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
+  const int months_back = (shown.year - third.tm_year - 1900) * 12 + shown.month - third.tm_mon - 1;
+  for (int month = 0; month < months_back; ++month) user.ClickAt({box.left + 18, box.top + 18});
+  std::tm first_of_month = third;
+  first_of_month.tm_mday = 1;
+  const int cell = util::GmTime(util::FromUtcTime(first_of_month), 0).tm_wday + third.tm_mday - 1;
+  user.ClickAt({box.left + 36 * (cell % 7) + 18, box.top + 36 + 26 + 30 * (cell / 7) + 15});
+  EXPECT_THAT(Description(user), testing::HasSubstr(L"3 meetings"));
+
+  user.Click("scheduleWnd/ScheduleButton");
+  user.WaitUntilShown("scheduleInviteWnd");
+
+  // Home lists the series' meetings, a day apart, under one code.
+  const std::vector<demo::Appointment> dates =
+      World::Get<demo::Calendar>().Upcoming(std::time(nullptr));
+  const auto first = std::ranges::find_if(dates, [](const demo::Appointment& date) {
+    return date.recurring && date.begin > std::time(nullptr) && date.code.size() > 0;
+  });
+  ASSERT_NE(first, dates.end());
+  EXPECT_EQ(std::ranges::count(dates, first->code, &demo::Appointment::code), 3);
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("scheduleInviteWnd");
+  const std::wstring code(first->code.begin(), first->code.end());
+  user.WaitUntilShown(Text(code.substr(0, 3) + L" " + code.substr(3, 3) + L" " + code.substr(6)));
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+#include "demo/account/account.h"
+#include "demo/core/world.h"
+#include "demo/schedule/form/draft_meeting.h"
+#include "hv/date_picker.h"
+#include "schedule_form/new_york.h"
+#include "support/client/client.h"
+#include "util/date_time.h"
+
+namespace {
+
+using demo::World;
+using test::Text;
+
+class ScheduleTimeJourney : public testing::Test {
+ protected:
+  void OpenForm() {
+    World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+    client_.Start();
+    user_.Click("ScheduleBtn");
+    user_.WaitUntilShown("scheduleWnd/TimeZoneSelectFrame");
+  }
+
+  // Opens the start's calendar, on the month of its day, and picks a day, moving months on.
+  void PickStartDay(const std::tm& day) {
+    const hv::Date shown = user_.Find<IHVDatePicker>("scheduleWnd/StartDate")->GetDate();
+    user_.Click("scheduleWnd/StartDate");
+    const RECT box = user_.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
+    const int months = (day.tm_year + 1900 - shown.year) * 12 + day.tm_mon + 1 - shown.month;
+    for (int month = 0; month < months; ++month) {
+      user_.ClickAt({box.left + 36 * 6 + 18, box.top + 18});
+    }
+    std::tm first = day;
+    first.tm_mday = 1;
+    const int lead = util::ToLocalTime(util::FromLocalTime(first)).tm_wday;
+    const int cell = lead + day.tm_mday - 1;
+    user_.ClickAt({box.left + 36 * (cell % 7) + 18, box.top + 36 + 26 + 30 * (cell / 7) + 15});
+  }
+
+  std::wstring StartShown() {
+    return user_.TextOf("scheduleWnd/StartHourEdit") + L":" +
+           user_.TextOf("scheduleWnd/StartMinEdit");
+  }
+  std::wstring EndShown() {
+    return user_.TextOf("scheduleWnd/EndHourEdit") + L":" + user_.TextOf("scheduleWnd/EndMinEdit");
+  }
+  std::time_t DraftBegin() { return World::Get<demo::DraftMeeting>().request.begin; }
+
+  const test::NewYorkPinned new_york_;
+  test::Client client_;
+  test::Driver& user_ = client_.user;
+};
+
+TEST_F(ScheduleTimeJourney, NewYorkKeepsItsWallTimesAcrossTheChangeAndTheEditsStep) {
+  OpenForm();
+  user_.Click("scheduleWnd/TimeZoneSelectBtn");
+  user_.Click(Text(L"(UTC-05:00) New York, Toronto"));
+  EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"), L"(UTC-05:00) New York, Toronto");
+
+  // Saturday 10:00 to 11:00 in New York, in standard time. The changes fall on Sundays.
+  std::tm saturday = test::DayBeforeSpringForward();
+  PickStartDay(saturday);
+  user_.Fill("scheduleWnd/StartHourEdit", L"10");
+  user_.Fill("scheduleWnd/StartMinEdit", L"0");
+  saturday.tm_hour = 10;
+  EXPECT_EQ(DraftBegin(), util::FromLocalTime(saturday));
+  EXPECT_EQ(StartShown(), L"10:00");
+  EXPECT_EQ(EndShown(), L"11:00");
+
+  // The Sunday after the change: the same wall times, an hour earlier in UTC.
+  std::tm sunday = saturday;
+  sunday.tm_mday += 1;
+  PickStartDay(util::ToLocalTime(util::FromLocalTime(sunday)));
+  EXPECT_EQ(DraftBegin(), util::FromLocalTime(sunday));
+  EXPECT_EQ(DraftBegin() - util::FromLocalTime(saturday), 23 * 3600);
+  EXPECT_EQ(StartShown(), L"10:00");
+  EXPECT_EQ(EndShown(), L"11:00");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"), L"(UTC-04:00) New York, Toronto");
+
+  // The arrows step the hour and the minute round the clock, and the end follows the start.
+  user_.Click("scheduleWnd/StartMinEdit");
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(StartShown(), L"10:59");
+  user_.Press(VK_LEFT);
+  user_.Press(VK_UP);
+  EXPECT_EQ(StartShown(), L"11:59");
+  EXPECT_EQ(EndShown(), L"12:59");
+  EXPECT_EQ(DraftBegin(), util::FromLocalTime(sunday) + 3600 + 59 * 60);
+}
+
+}  // namespace

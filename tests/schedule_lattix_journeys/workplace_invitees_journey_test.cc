@@ -1,0 +1,72 @@
+// A company account schedules a meeting whose invitees are picked in Lattix.
+
+#include <gmock/gmock.h>
+
+#include "basalt/timer.h"
+#include "demo/account/account.h"
+#include "demo/core/world.h"
+#include "link/peer_process.h"
+#include "ltapi/client_ipc.h"
+#include "support/client/client.h"
+#include "util/app_settings.h"
+
+namespace {
+
+using demo::World;
+using test::Text;
+
+class WorkplaceInviteesJourney : public testing::Test {
+ protected:
+  WorkplaceInviteesJourney() {
+    // The vector that Lattix and the client agree on, which the peer uses too.
+    util::app::WriteConfigInfo("lattix", "payload_iv", "000102030405060708090a0b0c0d0e0F");
+  }
+  ~WorkplaceInviteesJourney() override { util::app::WriteConfigInfo("lattix", "payload_iv", ""); }
+
+  void OpenForm() {
+    World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+    client_.Start();
+    user_.Click("ScheduleBtn");
+    user_.WaitUntilShown("scheduleWnd/inviteExternalUserButton");
+  }
+
+  test::Client client_;
+  test::Driver& user_ = client_.user;
+};
+
+TEST_F(WorkplaceInviteesJourney, PicksThroughLattixAndDeletesTwoInTheEditor) {
+  PeerProcess lattix(L"lattix_peer.exe");
+  ASSERT_TRUE(user_.WaitUntil(ltapi::IsLattixRunning));
+  OpenForm();
+  user_.Click("scheduleWnd/inviteExternalUserButton");
+  // Lattix's picker gives Ada, somebody without an id, and Grace.
+  user_.WaitForText("ExternalInviteMemberTitleStatic", L"Invitees from Lattix (2)");
+  EXPECT_TRUE(user_.IsShown("ExternalUserDetailFrame"));
+
+  user_.Click("editInviteExternalUserButton");
+  user_.WaitUntilShown("InviteUserDetailsMainWnd");
+  user_.Click("InviteUserDetailsMainWnd/SearchEdit");
+  user_.Type(L"gr");
+  user_.WaitUntilGone(Text(L"ada"));
+  user_.Click("ClearBtn");
+  user_.Click(Text(L"ada"));
+  user_.Click(Text(L"grace"));
+  user_.Click("delButton");
+  user_.WaitUntilShown("NoUserPanel");
+  user_.Click("InviteUserDetailsMainWnd/cancelButton");
+  user_.WaitUntilGone("InviteUserDetailsMainWnd");
+
+  user_.WaitForText("ExternalInviteMemberTitleStatic", L"Invitees from Lattix (0)");
+  EXPECT_FALSE(user_.IsShown("ExternalUserDetailFrame"));
+}
+
+TEST_F(WorkplaceInviteesJourney, WithoutLattixThePickerSaysSo) {
+  basalt::ManualClock clock;
+  OpenForm();
+  user_.Click("scheduleWnd/inviteExternalUserButton");
+  user_.Advance(3000);
+  user_.WaitForText("ToastContent/Content", L"Lattix did not answer. Open Lattix and try again");
+  EXPECT_FALSE(user_.IsShown("ExternalUserDetailFrame"));
+}
+
+}  // namespace
