@@ -71,7 +71,8 @@ void OverVideoWindow::Update() {
 // Among the topmost windows while the meeting window is, as full screen makes it, and above it.
 // Otherwise just above the meeting window, beneath its other windows, which take the pointer, such
 // as the co-editing tools. Under Wine the pointer follows a window's place only as it comes to the
-// very top: were this above them, the meeting window would take their presses once it moved.
+// very top: were this above them, the meeting window would take their presses once it was pressed
+// and moved.
 void OverVideoWindow::KeepInBand() {
   if (!window_ || !meeting_ || window_->IsHidden()) return;
   const bool top_most = meeting_->IsTopMost();
