@@ -215,8 +215,9 @@ void OVAIORichEditView::UpdateMessageProgress(const framework::Variant* value) {
                       << " not find";
     return;
   }
-  for (LONG position = entry->start; position < entry->end; ++position) {
-    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position)))
+  for (const IOVRichText::PlacedObject& placed :
+       control_->GetOleObjectsIn(entry->start, entry->end)) {
+    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(placed.object))
       picture->SetProgress(progress);
   }
 }
@@ -514,9 +515,9 @@ void OVAIORichEditView::UpdateMsgStatus(const OVAIOMsgPtr& msg) {
     if (item.type == OVAIOMsgItem::kPicture) pictures.push_back(&item);
   }
   size_t next_picture = 0;
-  for (LONG position = entry->start; position < entry->end; ++position) {
-    const ATL::CComPtr<IUnknown> object = control_->GetOleObjectAt(position);
-    if (!object) continue;
+  for (const IOVRichText::PlacedObject& placed :
+       control_->GetOleObjectsIn(entry->start, entry->end)) {
+    const ATL::CComPtr<IUnknown>& object = placed.object;
     if (const auto base = ATL::QueryAs<IOVRichBaseObj>(object))
       base->SetStatus(msg->message_status);
     const auto picture = ATL::QueryAs<IOVRichPicObj>(object);

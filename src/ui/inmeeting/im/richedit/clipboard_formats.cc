@@ -46,8 +46,20 @@ constexpr uint64_t kMostPixelBytes = uint64_t{512} << 20;
 }  // namespace
 
 void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to) {
-  for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+  if (from.empty()) return;
+  size_t at = text.find(from);
+  if (at == std::wstring::npos) return;
+  // Into a new string, so that a long text with many matches is not moved once for each.
+  std::wstring replaced;
+  replaced.reserve(text.size());
+  size_t copied = 0;
+  for (; at != std::wstring::npos; at = text.find(from, copied)) {
+    replaced.append(text, copied, at - copied);
+    replaced += to;
+    copied = at + from.size();
+  }
+  replaced.append(text, copied);
+  text = std::move(replaced);
 }
 
 std::string EncodeHtmlClipboard(std::wstring_view fragment) {
@@ -75,17 +87,43 @@ std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes) 
 }
 
 std::wstring EscapeHtmlText(std::wstring_view run) {
-  std::wstring text(run);
-  ReplaceAll(text, L"&", L"&amp;");
-  ReplaceAll(text, L" ", L"&nbsp;");
-  ReplaceAll(text, L"<", L"&lt;");
-  ReplaceAll(text, L">", L"&gt;");
-  ReplaceAll(text, L"\"", L"&quot;");
-  ReplaceAll(text, L"'", L"&#39;");
-  ReplaceAll(text, L"\r\n", L"\r");
-  ReplaceAll(text, L"\r", L"<br>");
-  ReplaceAll(text, L"\n", L"<br>");
-  ReplaceAll(text, L"\v", L"<br>");
+  // One pass, which a selection of thousands of messages needs.
+  std::wstring text;
+  text.reserve(run.size() + run.size() / 4);
+  for (size_t i = 0; i < run.size(); ++i) {
+    switch (run[i]) {
+      case L'&':
+        text += L"&amp;";
+        break;
+      case L' ':
+        text += L"&nbsp;";
+        break;
+      case L'<':
+        text += L"&lt;";
+        break;
+      case L'>':
+        text += L"&gt;";
+        break;
+      case L'"':
+        text += L"&quot;";
+        break;
+      case L'\'':
+        text += L"&#39;";
+        break;
+      case L'\r':
+        // CR LF, CR, LF and a vertical tab each break the line once.
+        if (i + 1 < run.size() && run[i + 1] == L'\n') ++i;
+        text += L"<br>";
+        break;
+      case L'\n':
+      case L'\v':
+        text += L"<br>";
+        break;
+      default:
+        text += run[i];
+        break;
+    }
+  }
   return text;
 }
 
