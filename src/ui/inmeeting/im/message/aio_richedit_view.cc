@@ -293,6 +293,10 @@ void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& renderin
 }
 
 void OVAIORichEditView::Write(const Rendering& rendering) {
+  // The moves of the selection and the changes of a batch tell nobody anything: the selection
+  // that the caller puts back is told once, and the change once at the end.
+  const DWORD event_mask = control_->GetEventMask();
+  control_->SetEventMask(event_mask & ~(ENM_CHANGE | ENM_SELCHANGE));
   // The runs take the control's default format, and set only their colour or size.
   CHARFORMAT2W format = {};
   format.cbSize = sizeof format;
@@ -318,6 +322,8 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
     control_->SetSelection(range);
     control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&link));
   }
+  control_->SetEventMask(event_mask);
+  if (event_mask & ENM_CHANGE) control_->NotifyChanged();
 }
 
 void OVAIORichEditView::AddLink(const std::wstring& text, LONG at, Rendering& rendering) {
