@@ -75,9 +75,10 @@ class HomeModel : public ModelOf<Contract> {
         return ConfirmRemoval(row, "IDS_DEMO_CANCEL_QUESTION", "IDS_DEMO_ROW_CANCEL");
       case ItemId::kRemove:
         return ConfirmRemoval(row, "IDS_DEMO_REMOVE_QUESTION", "IDS_DEMO_ROW_REMOVE");
+      case ItemId::kInvite:
+        return Invite(row);
       case ItemId::kEdit:
         return Modify(row.GetInt64(kMeetingId), command.GetInt32(kModifyFrom));
-      case ItemId::kInvite:
       case ItemId::kOccurrences:
         return ToastMissingScreen();
       case ItemId::kMore:
@@ -94,6 +95,15 @@ class HomeModel : public ModelOf<Contract> {
         {{kMeetingItem, meeting->ToMeetingItem()}, {kNickname, account_.nickname()}});
     SendCommand(Property::kOpenPage,
                 Variant::Object({{kSchemeUrl, contract::page::kInMeeting}, {kParam, param}}));
+  }
+
+  void Invite(const Variant& row) {
+    const Appointment* appointment = calendar_.Find(row.GetInt64(kMeetingId));
+    if (!appointment) return;
+    OpenRowPage(contract::page::kInvite, Variant::Object({{kMeetingId, row[kMeetingId]},
+                                                          {kMeetingCode, appointment->code},
+                                                          {kFormattedCode, row[kFormattedCode]},
+                                                          {kMeetingItem, row}}));
   }
 
   // The schedule window shows the meeting's card.

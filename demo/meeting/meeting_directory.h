@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "demo/meeting/qr_code_pool.h"
 #include "framework/variant.h"
 
 namespace demo {
@@ -61,7 +62,7 @@ class MeetingDirectory {
 
  private:
   std::vector<MeetingInfo> meetings_;
-  int next_code_ = 731'540'826;
+  int next_code_ = kFirstNewCode;
 };
 
 }  // namespace demo

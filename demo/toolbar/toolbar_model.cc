@@ -1,5 +1,6 @@
 #include "contract/audio_select.h"
 #include "contract/documents.h"
+#include "contract/invite.h"
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
@@ -43,7 +44,7 @@ class ToolbarModel : public ModelOf<Contract> {
     On(Action::kSettings, [this] { OpenPage(contract::page::kSetting); });
     On(Action::kAnnotate, &ToolbarModel::ToggleAnnotation);
     On(Action::kCheckNetwork, [this] { OpenPage(contract::page::kNetworkDetector); });
-    On(Action::kInvite, [this] { ToastMissingScreen(); });
+    On(Action::kInvite, &ToolbarModel::OpenInvite);
     ServeSharing();
     ServeMoreMenu();
 
@@ -223,6 +224,15 @@ class ToolbarModel : public ModelOf<Contract> {
       default:
         return ToastMissingScreen();
     }
+  }
+
+  void OpenInvite() {
+    const MeetingInfo& info = meeting_.info();
+    namespace invite = contract::invite;
+    OpenPage(contract::page::kInvite,
+             Variant::Object({{invite::kMeetingItem, info.ToMeetingItem()},
+                              {invite::kMeetingCode, info.code},
+                              {invite::kFormattedCode, info.formatted_code()}}));
   }
 
   void ToggleAnnotation() {

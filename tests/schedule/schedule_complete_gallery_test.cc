@@ -144,6 +144,7 @@ TEST_F(ScheduleCompleteGallery, TheInviteCard) {
                        {kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
   invite->Show(Variant());
   user_.WaitUntilShown("scheduleCardFrame/Subject");
+  user_.WaitUntilShown("qrcodeImg");
   user_.Shoot("schedule_invite");
 }
 

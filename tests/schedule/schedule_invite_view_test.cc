@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/invite.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/schedule/window/outlook_export.h"
@@ -59,6 +60,18 @@ TEST_F(ScheduleInviteViewTest, EachUpdateOfTheTextsAsksForTheMeetingAgain) {
               ElementsAre(Sent(Action::kCodeCopied),
                           Sent(Action::kAddToCalendar,
                                Variant::Object({{kOperateFrom, OperateFrom::kInviteCard}}))));
+}
+
+TEST_F(ScheduleInviteViewTest, TheFirstTextsMakeTheQrCodeOfTheMeetingOnce) {
+  namespace qrcode = contract::invite_qrcode;
+  model()->Publish(Property::kLabels, Labels());
+  model()->Publish(Property::kLabels, Labels());
+  EXPECT_EQ(runtime_.Models(qrcode::kModelId).size(), 1u);
+  EXPECT_THAT(runtime_.Model(qrcode::kModelId)->actions.Take(),
+              ElementsAre(Sent(qrcode::Action::kRequest,
+                               Variant::Object({{qrcode::kMeetingCode, "731540826"},
+                                                {qrcode::kPositionFrom, 1}}))));
+  EXPECT_TRUE(user_.IsShown("InviteQRCodeSpaceFrame/qr_code_loading"));
 }
 
 TEST_F(ScheduleInviteViewTest, TheDescriptionIsReportedOncePerEntry) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contract/schedule_search.h"
+#include "schedule_form/form_driving.h"
 #include "schedule_form/schedule_form_fixture.h"
 #include "ui/schedule/form/invitees/schedule_invitee_section.h"
 #include "ui/schedule/search/schedule_host_search_view.h"
@@ -158,7 +159,9 @@ TEST_F(ScheduleInviteeSectionTest, TheEditButtonsAskForTheEditor) {
   UseLattix();
   Publish(Property::kInviteListState, Strip(true, 2));
   Publish(Property::kHostListState, Strip(true, 1));
+  test::ScrollFormTo(user_, user_.Find("editInviteExternalUserButton"));
   user_.Click("editInviteExternalUserButton");
+  test::ScrollFormTo(user_, user_.Find("editHostExternalUserButton"));
   user_.Click("editHostExternalUserButton");
   EXPECT_THAT(model()->actions.Take(),
               ElementsAre(Sent(Action::kEditLattixList, Variant::Object({{kUserType, kInvitees}})),

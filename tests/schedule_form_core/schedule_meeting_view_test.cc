@@ -6,6 +6,7 @@
 #include "contract/pages.h"
 #include "contract/router.h"
 #include "contract/schedule_search.h"
+#include "schedule_form/form_driving.h"
 #include "schedule_form/schedule_form_fixture.h"
 #include "schedule_form_core/section_stand_ins.h"
 #include "support/gui/test_window.h"
@@ -35,6 +36,12 @@ class ScheduleMeetingViewTest : private test::SectionStandIns, public test::Sche
   }
 
   bool IsChecked(const char* name) { return user_.Find<IHVCheckButton>(name)->IsChecked(); }
+
+  // The form is taller than its window: the driver clicks only what is in view.
+  void ClickInForm(const char* name) {
+    test::ScrollFormTo(user_, user_.Find(name));
+    user_.Click(name);
+  }
 
   // The request of the last click of the Schedule button.
   Variant Submit(Action expected = Action::kSchedule) {
@@ -167,7 +174,7 @@ TEST_F(ScheduleMeetingViewTest, TheMembershipRadiosKeepOneChoice) {
   };
   for (const Case& c : {Case{"OnlyLoginRadioButton", 1}, Case{"EnterpriseRadioButton", 2},
                         Case{"EnterpriseRadioButton", 2}, Case{"allMemberRadioButton", 0}}) {
-    user_.Click(c.click);
+    ClickInForm(c.click);
     EXPECT_EQ(form_->membership_type(), c.type) << c.click;
     int checked = 0;
     for (const char* radio :
@@ -184,8 +191,8 @@ TEST_F(ScheduleMeetingViewTest, TheRequestCarriesTheParamsAndTheSwitchesAsTheyAr
       .Set(kSubject, "Design review")
       .Set(kBeginTime, uint64_t{1'800'000'000})
       .Set(kEndTime, uint64_t{1'800'003'600});
-  user_.Click("muteBtn");
-  user_.Click("SimultaneousBtn");
+  ClickInForm("muteBtn");
+  ClickInForm("SimultaneousBtn");
   model()->Publish(Property::kCalendarRequest, Variant::Object({{"calendar_type", 2}}));
   const Variant request = Submit();
 
@@ -255,11 +262,14 @@ TEST_F(ScheduleMeetingViewTest, WithoutTheMeetingsDataAModificationIsNotSent) {
 }
 
 TEST_F(ScheduleMeetingViewTest, ARunningRequestBlocksInputAndARefusalKeepsIt) {
+  // Until the model gives the subject's limit, every typed subject is refused.
+  model()->Publish(Property::kMaxSubjectLength, int64_t{64});
   user_.Fill("SubjectEdit", L"Design review");
   EnableScheduleButton();
   model()->EnterState(State::kLoading);
   EXPECT_FALSE(user_.Find("ScheduleButton")->IsEnabled());
   EXPECT_TRUE(user_.IsShown("waitingFrame"));
+  test::ScrollFormTo(user_, user_.Find("muteBtn"));
   user_.Click("muteBtn", 1);
   EXPECT_FALSE(IsChecked("muteBtn"));
 

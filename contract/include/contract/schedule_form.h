@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "contract/model_id.h"
 
 // The schedule form: a new meeting, or a change of one that exists. The form lies in the schedule
@@ -35,6 +37,14 @@ enum class Action {
   kMemberCountLearnMore = 62,  // String: the argument that Property::kMemberCountLearnMore gave.
 
   // ---- Options (owned by the options section)
+  kDocumentSetting = 12,    // {kClickByIcon, kUploadPermission, kHasPassword}: the documents page.
+  kClosePayTips = 19,       // Bool: the pay tips bar closed with "no more tips" checked.
+  kPayTipsLink = 20,        // {kFrom: 1}: the link of the pay tips.
+  kSubjectCleared = 26,     // None.
+  kWaitingRoomSwitch = 29,  // {kSwitchId: 0, kChecked}.
+  kWatermarkSettings = 54,  // {kWatermark, kWatermarkType, kFromWhere}: the watermark page.
+  kWatermarkSwitch = 55,    // Bool.
+  kInternalMeetingSwitch = 58,  // Bool.
 
   // ---- Interpretation (owned by the interpretation section)
 
@@ -298,7 +308,68 @@ inline constexpr char kLoginUserOnlyVisible[] = "login_user_only_visible";
 
 // ---- Options (owned by the options section)
 
+// Action::kDocumentSetting.
+inline constexpr char kClickByIcon[] = "click_by_icon";
+inline constexpr char kHasPassword[] = "has_password";
+// Action::kPayTipsLink: where the link lies, 1 on the form.
+inline constexpr char kFrom[] = "from";
+// Action::kWaitingRoomSwitch: the waiting room is switch 0.
+inline constexpr char kSwitchId[] = "switch_id";
+inline constexpr char kChecked[] = "checked";
+// Action::kWatermarkSettings: the page that asks, page::kSchedule.
+inline constexpr char kFromWhere[] = "from_where";
+// Property::kPasswordPattern.
+inline constexpr char kPattern[] = "pattern";
+// Property::kLive and kLiveFaceRecognition.
+inline constexpr char kShowMeetingLive[] = "show_meeting_live";
+inline constexpr char kCheckboxTitle[] = "checkbox_title";
+inline constexpr char kTitle[] = "title";
+inline constexpr char kIdentityVerifyTitle[] = "identity_verify_title";
+inline constexpr char kIdentityVerifyButton[] = "identity_verify_button_text";
+inline constexpr char kEnableLive[] = "is_enable_live";            // False unless given.
+inline constexpr char kShowLiveFace[] = "show_meeting_live_face";  // True unless given.
+// Property::kDocumentOptions: each true unless given. Interpretation and documents are offered.
+inline constexpr char kEnableInterpretation[] = "is_enable_simultaneous_translate";
+inline constexpr char kEnableDocuments[] = "is_enable_doc";
+// Property::kPrivateDocumentTitle.
+inline constexpr char kVisible[] = "visible";
+inline constexpr char kFillInText[] = "fill_in_text";
+inline constexpr char kSendInviteText[] = "send_invite_text";
+// Property::kVoteEntry; the limited-time badge also serves Property::kInterpretation.
+inline constexpr char kShowVoteEntry[] = "show_vote_entry";
+inline constexpr char kVoteMessage[] = "vote_msg";
+inline constexpr char kShowLimitFreeIcon[] = "is_show_limit_free_icon";
+inline constexpr char kLimitFreeTips[] = "limit_free_tips";
+inline constexpr char kLimitFreeTipsColor[] = "limit_free_tips_color";  // "#RRGGBB".
+// Property::kPayTips. The link is the units from start to end (exclusive) of kDesc.
+inline constexpr char kPayTipsVisibility[] = "visibility";
+inline constexpr char kDesc[] = "desc";
+inline constexpr char kDescClickRangeStart[] = "desc_click_range_start";
+inline constexpr char kDescClickRangeEnd[] = "desc_click_range_end";
+inline constexpr char kNoMoreTips[] = "text_no_more_tips";
+// Property::kCapacityCardState: clickable unless given, the rest false unless given.
+inline constexpr char kClickable[] = "clickable";
+inline constexpr char kHoverTips[] = "hover_tips";
+inline constexpr char kCancellable[] = "cancellable";
+inline constexpr char kReselectable[] = "reselectable";
+
 // ---- Interpretation (owned by the interpretation section)
+
+// Property::kInterpretation; also kTitle, kCheckboxTitle and the limited-time badge's keys. Its
+// kMemberList holds the rows as kSiMemberList sends them, each language also with kLanguageName.
+inline constexpr char kCheckboxEnable[] = "checkbox_enable";
+inline constexpr char kShowMeetingSimultaneous[] = "show_meeting_simultaneous";
+inline constexpr char kAddTitle[] = "add_title";
+inline constexpr char kMemberList[] = "member_list";
+inline constexpr char kLanguageName[] = "name";
+// Property::kInterpreters: kErrorCode has bit 1 for the number, 2 for the from-language and 4
+// for the into-language; a row shows the first of them.
+inline constexpr int64_t kNumberRefused = 1;
+inline constexpr int64_t kFromLanguageRefused = 2;
+inline constexpr int64_t kToLanguageRefused = 4;
+// Property::kInterpretationTip.
+inline constexpr char kIsShowSiTips[] = "is_show_si_tips";
+inline constexpr char kSiTipsText[] = "si_tips_text";
 
 // ---- Time (owned by the time section)
 

@@ -194,7 +194,7 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
     EnterState(State::kUpdated);
     if (!to_outlook_) return ShowInvitation();
     // The window writes the appointment first, and then tells the form.
-    Publish(Property::kCalendarShare, CalendarShare(*answer.meeting));
+    SendCommand(Property::kCalendarShare, CalendarShare(*answer.meeting));
   });
 }
 

@@ -1,9 +1,11 @@
 #include "ui/schedule/cards/schedule_invite_view.h"
 
+#include "contract/invite.h"
 #include "contract/pages.h"
 #include "hv/events.h"
 #include "ui/controller/page_route.h"
 #include "ui/controller/view_controller.h"
+#include "ui/premeeting/invite/invite_qrcode_view.h"
 #include "ui/schedule/window/outlook_export.h"
 #include "uikit/element/element_helpers.h"
 #include "util/log.h"
@@ -19,6 +21,10 @@ const PageRoute<ViewController<ScheduleInviteView, kModelId>> kRoute(
     contract::page::kScheduleInvite);
 
 }  // namespace
+
+// Out of line, where the QR view's class is whole.
+ScheduleInviteView::ScheduleInviteView() = default;
+ScheduleInviteView::~ScheduleInviteView() = default;
 
 bool ScheduleInviteView::Show(const Variant& /*params*/) {
   HVUIView::Show();
@@ -65,6 +71,7 @@ void ScheduleInviteView::OnActivate() {
 
 void ScheduleInviteView::OnDeactivate() {
   messages_.Clear();
+  qr_code_.Reset();
   calendar_.Close();
 }
 
@@ -86,10 +93,21 @@ void ScheduleInviteView::OnInviteInfoUpdate(const Variant& texts) {
   }
   SetChildStaticTextFromVariant(root_frame(), texts, L"title", kTitleText);
   SetChildStaticTextFromVariant(root_frame(), texts, L"meetingTitle", kPrivateMeetingTitle);
-  // The meeting's QR code goes into "InviteQRCodeSpaceFrame" once the invite window's QR view
-  // exists.
+  CreateQrcodeView();
   SendAction(Action::kShow, Variant::Object({{kMeetingId, static_cast<int64_t>(meeting_id_)}}));
   SetChildButtonText(root_frame(), L"addtoCalendarBtn", texts.GetStr(kAddToCalendarLabel));
+}
+
+// Made once, on the first labels. It has no parent view: it tells this window nothing.
+void ScheduleInviteView::CreateQrcodeView() {
+  if (qr_code_) return;
+  namespace qrcode = contract::invite_qrcode;
+  qr_code_ = MakeView<InviteQrcodeView>(orvane::GetAppViewModel(qrcode::kModelId));
+  qr_code_->Init({}, nullptr,
+                 Variant::Object({{contract::param::kParentFrame,
+                                   Find<IHVFrame>(L"InviteQRCodeSpaceFrame").Get()},
+                                  {qrcode::kMeetingCode, meeting_code_},
+                                  {contract::param::kFromWhere, contract::page::kScheduleInvite}}));
 }
 
 void ScheduleInviteView::OnShowCalendarView(const Variant& description) {

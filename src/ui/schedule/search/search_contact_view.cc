@@ -60,12 +60,22 @@ hv::Ref<IHVFrame> SearchContactView::BuildFrame(IHVFrame* host, const Variant& /
   error_text_ = Find<IHVStatic>(L"SearchContactErrorStatic");
   tool_tip_button_ = Find<IHVButton>(L"ToolTipBtn");
   BuildTable();
-  if (!popup_) popup_ = std::make_shared<ScheduleInviteMenu>();
-  if (!popup_->window()) {
-    popup_->Init(weak_from_this(), root_frame());
-    if (popup_->window()) popup_->window()->SetSize(SuggestionPopupSize(0));
-  }
   return root_frame();
+}
+
+// A window of its own, made when it is first needed, so that the box and the form around it open
+// sooner.
+ScheduleInviteMenu* SearchContactView::Popup() {
+  if (popup_ && popup_->window()) return popup_.get();
+  if (!root_frame()) return nullptr;
+  popup_ = std::make_shared<ScheduleInviteMenu>();
+  popup_->Init(weak_from_this(), root_frame());
+  if (!popup_->window()) return nullptr;
+  popup_->window()->SetSize(SuggestionPopupSize(0));
+  popup_->SetSearchingText(searching_text_);
+  popup_->SetNotFoundText(not_found_text_);
+  popup_->SetPickedCallback(picked_);
+  return popup_.get();
 }
 
 void SearchContactView::BuildTable() {
@@ -155,37 +165,39 @@ void SearchContactView::OnRemoveClicked(int /*id*/, IHVFrame* button, IZRData* /
   if (remove_) remove_(index, members_[index]);
 }
 
+// An empty list before the pop-up was ever needed has nothing to change.
 void SearchContactView::UpdateSuggestionList(const Variant& list) {
-  if (!list.IsArray() || !popup_) return;
+  if (!list.IsArray()) return;
   const int count = static_cast<int>(list.size());
-  if (count == 0) {
-    if (!popup_->window()) return;
-    popup_->window()->SetSize(SuggestionPopupSize(0));
-    popup_->SetState(Face::kNotFound);
-    return;
-  }
-  if (popup_->window()) popup_->window()->SetSize(SuggestionPopupSize(count));
-  popup_->SetHighlightIndex(0);
-  popup_->SetQueryList(&list);
-  if (popup_->window()) popup_->SetState(Face::kResults);
+  if (count == 0 && !popup_) return;
+  ScheduleInviteMenu* const popup = Popup();
+  if (!popup) return;
+  popup->window()->SetSize(SuggestionPopupSize(count));
+  if (count == 0) return popup->SetState(Face::kNotFound);
+  popup->SetHighlightIndex(0);
+  popup->SetQueryList(&list);
+  popup->SetState(Face::kResults);
 }
 
 void SearchContactView::SetSearchState(int state) {
-  if (!popup_ || !popup_->window()) return;
-  popup_->window()->SetSize(SuggestionPopupSize(0));
-  popup_->SetState(static_cast<Face>(state));
+  ScheduleInviteMenu* const popup = Popup();
+  if (!popup) return;
+  popup->window()->SetSize(SuggestionPopupSize(0));
+  popup->SetState(static_cast<Face>(state));
 }
 
 void SearchContactView::ShowSuggestionPopup(bool show) {
-  if (!popup_ || !popup_->window()) return;
+  if (!show && !popup_) return;
+  ScheduleInviteMenu* const popup = Popup();
+  if (!popup) return;
   if (show && search_edit_) {
     const CDPIScaleIgnoreHelper device_pixels;
     const RECT edit = search_edit_->GetScreenRect();
-    const hv::Insets shadow = popup_->window()->GetBorderInsets();
-    popup_->window()->SetPosition(
+    const hv::Insets shadow = popup->window()->GetBorderInsets();
+    popup->window()->SetPosition(
         {edit.left - hv::dpi::Scale(kPopupLeftOfEdit) - shadow.left, edit.bottom - shadow.top});
   }
-  popup_->ShowPopup(show);
+  popup->ShowPopup(show);
 }
 
 bool SearchContactView::IsSuggestionPopupHidden() const {
@@ -262,13 +274,16 @@ void SearchContactView::SetExpandButtonText(const std::string& text) {
 }
 
 void SearchContactView::SetSearchingText(const std::string& text) {
+  searching_text_ = text;
   if (popup_) popup_->SetSearchingText(text);
 }
 
 void SearchContactView::SetNotFoundText(const std::string& text) {
+  not_found_text_ = text;
   if (popup_) popup_->SetNotFoundText(text);
 }
 
 void SearchContactView::SetSuggestionPickedCallback(ItemCallback callback) {
-  if (popup_) popup_->SetPickedCallback(std::move(callback));
+  picked_ = std::move(callback);
+  if (popup_) popup_->SetPickedCallback(picked_);
 }

@@ -84,12 +84,16 @@ class SearchContactView : public AppView {
   void OnRemoveClicked(int id, IHVFrame* button, IZRData* data);
   void OnFocusChanged(IZRData* data);
   void OnToolTipButtonEntered();
+  ScheduleInviteMenu* Popup();
 
   hv::Ref<IHVEdit> search_edit_;
   hv::Ref<IHVStatic> title_;
   hv::Ref<IHVStatic> error_text_;
   hv::Ref<IHVButton> tool_tip_button_;
   std::shared_ptr<ScheduleInviteMenu> popup_;
+  std::string searching_text_;
+  std::string not_found_text_;
+  ItemCallback picked_;
   TextCallback text_changed_;
   std::function<void()> edit_clicked_;
   FocusCallback focus_changed_;

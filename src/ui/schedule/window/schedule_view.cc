@@ -23,6 +23,8 @@ namespace {
 constexpr wchar_t kSkin[] = L"platformxtml:ScheduleWnd.xml|scheduleWnd";
 constexpr wchar_t kFormFrame[] = L"ScheduleView";
 constexpr wchar_t kCardFrame[] = L"scheduleCompleteView";
+constexpr wchar_t kCardPage[] = L"scheduleCompletePage";
+constexpr wchar_t kCardSkin[] = L"platformxtml:ScheduleComplete.xml|scheduleCompleteView";
 constexpr wchar_t kErrorIcon[] = L"platformres:app\\UIKit\\Button\\error_normal.png";
 constexpr int kWaitingIntervalMs = 100;
 constexpr SIZE kWaitingSize = {20, 20};
@@ -65,11 +67,8 @@ hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*
     return nullptr;
   }
   if (const hv::Ref<IHVWin> own = window()) hv::helper::CenterWindow(own);
-  const std::weak_ptr<AppBaseView> self = weak_from_this();
-  if (form_) form_->Init(self, wnd);
-  if (card_) card_->Init(self, wnd);
+  if (form_) form_->Init(weak_from_this(), wnd);
   form_frame_ = Find(kFormFrame);
-  card_frame_ = Find(kCardFrame);
   mask_frame_ = Find(L"MaskFrame");
   if (mask_frame_) mask_frame_->SetHidden(true);
   return wnd;
@@ -87,6 +86,7 @@ void ScheduleView::OnDeactivate() {
   card_.Reset();
   form_frame_.Reset();
   card_frame_.Reset();
+  card_page_.Reset();
   mask_frame_.Reset();
   waiting_.Reset();
   loading_icon_.Reset();
@@ -111,17 +111,34 @@ void ScheduleView::ShowWnd(bool show, const Variant& params) {
 
 void ScheduleView::ShowScheduleView(const Variant& params) {
   if (form_frame_) form_frame_->SetHidden(false);
-  if (card_frame_) card_frame_->SetHidden(true);
   CallPage(page::kPstnNumbers, command::kClose);
   SendViewEventTo(form_.get(), ScheduleMeetingView::Event::kShow, params);
+  if (!card_frame_) return;
+  card_page_->SetHidden(true);
+  card_frame_->SetHidden(true);
   SendViewEventTo(card_.get(), ScheduleCompleteView::Event::kHide);
 }
 
 // The card shows its own frame when it has its meeting.
 void ScheduleView::ShowCompleteView(const Variant& params) {
+  BuildCard();
+  if (card_page_) card_page_->SetHidden(false);
   if (form_frame_) form_frame_->SetHidden(true);
   SendViewEventTo(form_.get(), ScheduleMeetingView::Event::kHide);
   SendViewEventTo(card_.get(), ScheduleCompleteView::Event::kShow, params);
+}
+
+// Most windows only ever show the form, which then opens sooner.
+void ScheduleView::BuildCard() {
+  if (!card_ || card_frame_) return;
+  const hv::Ref<IHVFrame> page = Find(kCardPage);
+  if (!page || !CreateByXtml<IHVFrame>(kCardSkin, page)) {
+    ORVANE_LOG(Failure) << "the card's page could not be built";
+    return;
+  }
+  card_->Init(weak_from_this(), root_frame());
+  card_frame_ = Find(kCardFrame);
+  if (card_frame_) card_page_ = page;
 }
 
 void ScheduleView::UpdateModifyFrom(const Variant& params) {

@@ -13,10 +13,11 @@
 #include "uikit/view/view_of.h"
 
 // The window of page::kSchedule. It holds two pages, the schedule form and the card of a scheduled
-// meeting, and shows one of them; it covers the form while a newly scheduled meeting is written to
-// Outlook, and says so when that fails or takes too long. ScheduleController makes it with both
-// children, which it builds into its own frames and owns from then on. It shares the form's model,
-// of which it follows only the title, and sends it nothing.
+// meeting, and shows one of them (the card is built when it is first shown); it covers the form
+// while a newly scheduled meeting is written to Outlook, and says so when that fails or takes too
+// long. ScheduleController makes it with both children, which it builds into its own frames and
+// owns from then on. It shares the form's model, of which it follows only the title, and sends it
+// nothing.
 class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
  public:
   ScheduleView(std::shared_ptr<ScheduleMeetingView> form,
@@ -57,6 +58,7 @@ class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
   void OnExportFailed();
   void OnAsyncCall(ZRTimerId id);
 
+  void BuildCard();
   void ExportToOutlook(const Variant& entry);
   void ShowLoading(bool show);
   void SetLoadingText(std::wstring_view text);
@@ -69,6 +71,7 @@ class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
   ViewHolder<ScheduleCompleteView> card_;
   hv::Ref<IHVFrame> form_frame_;
   hv::Ref<IHVFrame> card_frame_;
+  hv::Ref<IHVFrame> card_page_;  // Which holds the card's frame once it is built.
   hv::Ref<IHVFrame> mask_frame_;
   hv::Ref<ILoadingFrame> waiting_;
   hv::Ref<IHVImage> loading_icon_;

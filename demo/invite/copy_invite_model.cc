@@ -1,0 +1,71 @@
+#include <fstream>
+
+#include "basalt/strings.h"
+#include "contract/home.h"
+#include "contract/invite.h"
+#include "contract/join_meeting.h"
+#include "demo/account/account.h"
+#include "demo/core/configuration.h"
+#include "demo/core/model.h"
+#include "demo/home/calendar.h"
+#include "demo/invite/invitation.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::copy_invite;
+
+// The copy tab: the invitation to a meeting of the directory, found by the date that home lists
+// or by its code, and the calendar file of that date.
+class CopyInviteModel : public ModelOf<Contract> {
+ public:
+  CopyInviteModel() {
+    On(Action::kRequest, &CopyInviteModel::Answer);
+    On(Action::kAddToCalendar, &CopyInviteModel::WriteCalendarFile);
+  }
+
+ private:
+  void Answer(const Variant& request) {
+    invited_ = Find(request);
+    if (!invited_) return;
+    Variant item = invited_->meeting.ToMeetingItem();
+    item.Set(contract::home::kBeginTime, static_cast<int64_t>(invited_->begin))
+        .Set(contract::home::kEndTime, static_cast<int64_t>(invited_->end));
+    Publish(Property::kMeetingItem, std::move(item));
+    Publish(Property::kText, InvitationText(*invited_));
+  }
+
+  std::optional<InvitedMeeting> Find(const Variant& request) const {
+    std::string code = request[kMeetingItem].GetStr(contract::join_meeting::kMeetingCode);
+    const Appointment* date = nullptr;
+    if (request.Has(kMeetingId)) {
+      date = calendar_.Find(static_cast<uint64_t>(request.GetInt64(kMeetingId)));
+      if (date) code = date->code;
+    }
+    const auto meeting = World::Get<MeetingDirectory>().Find(code);
+    if (!meeting) return std::nullopt;
+    return InvitedMeeting{.meeting = *meeting,
+                          .host = World::Get<Account>().nickname(),
+                          .begin = date ? date->begin : 0,
+                          .end = date ? date->end : 0};
+  }
+
+  void WriteCalendarFile() {
+    if (!invited_) return;
+    const auto path = World::Get<Configuration>().temp_directory() /
+                      ("meeting_" + invited_->meeting.code + ".ics");
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << CalendarFile(*invited_, std::time(nullptr));
+    if (!file.flush()) return Toast(Text("IDS_DEMO_CALENDAR_FILE_FAILED"));
+    Publish(Property::kCalendarFile,
+            Variant::Object({{kIcsFilePath, basalt::ToUtf8(path.wstring())}}));
+  }
+
+  Calendar& calendar_ = World::Get<Calendar>();
+  std::optional<InvitedMeeting> invited_;
+};
+
+const ModelRegistration<CopyInviteModel> kRegistration(kModelId);
+
+}  // namespace
+}  // namespace demo

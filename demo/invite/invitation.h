@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "demo/meeting/meeting_directory.h"
+
+namespace demo {
+
+// One date of a meeting, as an invitation names it. Zero times: a meeting that runs now.
+struct InvitedMeeting {
+  MeetingInfo meeting;
+  std::string host;
+  std::time_t begin = 0;
+  std::time_t end = 0;
+};
+
+// The text that the copy tab shows: who invites, the subject, the time, the code, the link and the
+// password, each on a line of its own.
+std::string InvitationText(const InvitedMeeting& invited);
+
+// A calendar file of one event (RFC 5545), with CRLF line ends and its texts escaped, that a
+// calendar program imports.
+std::string CalendarFile(const InvitedMeeting& invited, std::time_t now);
+
+}  // namespace demo

@@ -1,0 +1,87 @@
+// The demo's side of the invite window: the invitation, its calendar file, the QR pictures and the
+// SIP rooms.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "basalt/timer.h"
+#include "contract/invite.h"
+#include "demo/core/model.h"
+#include "demo/core/world.h"
+#include "demo/invite/invitation.h"
+#include "demo/invite/sip_rooms.h"
+#include "demo/meeting/meeting_directory.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace {
+
+using demo::World;
+using framework::Variant;
+using testing::HasSubstr;
+using testing::Not;
+namespace qrcode = contract::invite_qrcode;
+namespace chooser = contract::sip_room_choose;
+
+class InviteModels : public testing::Test {
+ protected:
+  test::DemoWorld world_;
+  basalt::ManualClock clock_;
+};
+
+TEST_F(InviteModels, TheCalendarFileEscapesItsTextsAndLastsAnHourWithoutADate) {
+  demo::MeetingInfo meeting{.code = "100200300", .subject = "Plan, review; and \\ ship"};
+  const std::string file = demo::CalendarFile({.meeting = meeting, .host = "Alex"}, 86400);
+  EXPECT_THAT(file, HasSubstr("SUMMARY:Plan\\, review\\; and \\\\ ship\r\n"));
+  EXPECT_THAT(file, HasSubstr("DTSTART:19700102T000000Z\r\nDTEND:19700102T010000Z\r\n"));
+  EXPECT_THAT(file, HasSubstr("LOCATION:https://meeting.orvane.example/j/100200300\r\n"));
+  EXPECT_THAT(file, HasSubstr("DESCRIPTION:"));
+  EXPECT_THAT(file, Not(HasSubstr("\n\n")));  // The invitation's line ends are escaped.
+}
+
+TEST_F(InviteModels, TheQrModelAnswersWithTheRenderedPictureOfAKnownMeeting) {
+  const auto probe = test::ModelProbe::Attach(qrcode::kModelId, {qrcode::Property::kResult});
+  const auto ask = [&](const char* code) {
+    probe->SendAction(qrcode::Action::kRequest, Variant::Object({{qrcode::kMeetingCode, code}}));
+    clock_.Advance(demo::kServerDelayMs);
+    return probe->properties.Last(qrcode::Property::kResult).GetStr(qrcode::kImagePath);
+  };
+  const std::string known = ask("100200300");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(known))) << known;
+  EXPECT_THAT(known, HasSubstr("100200300.png"));
+  // A meeting that the directory hands out later is in the pool too.
+  const std::string added = World::Get<demo::MeetingDirectory>().AddQuickMeeting().code;
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(ask(added.c_str()))));
+  EXPECT_EQ(ask("999000111"), "");
+}
+
+TEST_F(InviteModels, SipNumbersAreNamesWithAnOptionalHost) {
+  for (const auto& [text, valid] :
+       {std::pair{"4101", true}, std::pair{"4101@sip.orvane.example", true},
+        std::pair{"room.pier", true}, std::pair{"", false}, std::pair{"@host", false},
+        std::pair{"4101@", false}, std::pair{"41 01", false}, std::pair{"a@b@c", false}}) {
+    EXPECT_EQ(demo::IsSipNumber(text), valid) << text;
+  }
+}
+
+TEST_F(InviteModels, TheChooserListsACitysBuildingsAndRoomsThenABuildingsOwn) {
+  const auto probe = test::ModelProbe::Attach(chooser::kModelId, {chooser::Property::kLists});
+  const auto& rooms = World::Get<demo::SipRooms>();
+  const std::string city = rooms.Cities().front();
+  const std::string building = rooms.Buildings(city).back();
+  probe->SendAction(chooser::Action::kCitySelected, Variant::Object({{chooser::kCity, city}}));
+  const Variant for_city = probe->properties.Last(chooser::Property::kLists);
+  EXPECT_EQ(for_city[chooser::kRoomList].size(), rooms.Rooms(city).size());
+  EXPECT_EQ(for_city[chooser::kBuildingList].size(), rooms.Buildings(city).size());
+
+  probe->SendAction(chooser::Action::kBuildingSelected,
+                    Variant::Object({{chooser::kCity, city}, {chooser::kBuilding, building}}));
+  const Variant for_building = probe->properties.Last(chooser::Property::kLists);
+  EXPECT_FALSE(for_building.Has(chooser::kBuildingList));
+  EXPECT_EQ(for_building[chooser::kRoomList].size(), rooms.Rooms(city, building).size());
+  EXPECT_LT(rooms.Rooms(city, building).size(), rooms.Rooms(city).size());
+}
+
+}  // namespace

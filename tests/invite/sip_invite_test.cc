@@ -1,0 +1,167 @@
+// The SIP tab of the invite window and its room chooser, on recording models.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "contract/invite.h"
+#include "contract/pages.h"
+#include "hv/button.h"
+#include "hv/edit.h"
+#include "pages/controller_manager.h"
+#include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/controller/route_tables.h"
+
+namespace {
+
+namespace page = contract::page;
+namespace invite = contract::invite;
+namespace sip = contract::sip_invite;
+namespace chooser = contract::sip_room_choose;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SipTab : public testing::Test {
+ protected:
+  SipTab() {
+    ControllerManager::GetInstance().Clear();
+    RegisterMainRoutes();
+    CallPage(page::kInvite, contract::command::kShow,
+             Variant::Object({{contract::param::kParentFrame, static_cast<IHVFrame*>(home_.get())},
+                              {invite::kChildViewPage, invite::kSipPage}}));
+    user_.WaitUntilShown("sipNumberEdit");
+  }
+  ~SipTab() override {
+    CallPage(page::kInvite, contract::command::kClose);
+    ControllerManager::GetInstance().Clear();
+  }
+
+  bool InviteEnabled() { return user_.Find<IHVButton>("sipInviteBtn")->IsEnabled(); }
+  Variant Lists(std::initializer_list<std::pair<const char*, Variant>> lists) {
+    auto value = Variant::Object();
+    for (const auto& [key, list] : lists) value.Set(key, list);
+    return value;
+  }
+  static Variant Room(const char* label, const char* name, const char* number) {
+    return Variant::Object(
+        {{chooser::kRoomId, label}, {chooser::kRoomName, name}, {chooser::kNumber, number}});
+  }
+  void OpenChooser() {
+    sip_->actions.Take();
+    user_.Start([this] { sip_->SendCommand(sip::Property::kChooseRoom, true); });
+    user_.WaitUntilShown("SipRoomChooseWnd");
+  }
+
+  test::RecordingAppRuntime runtime_;
+  test::TestWindow home_{R"(<window size="900 640" x="20" y="20"/>)"};
+  const test::RecordingRuntime::ModelPtr window_ = runtime_.Model(invite::kModelId);
+  const test::RecordingRuntime::ModelPtr sip_ = runtime_.Model(sip::kModelId);
+  const test::RecordingRuntime::ModelPtr chooser_ = runtime_.Model(chooser::kModelId);
+  test::Driver user_;
+};
+
+TEST_F(SipTab, TheNumberIsReportedAsTypedAndItsErrorHoldsTheButton) {
+  user_.Click("copyTabBtn");
+  user_.Click("sipTabBtn");
+  user_.Click("sipNumberEdit");
+  user_.Type(L"41");
+  EXPECT_TRUE(InviteEnabled());
+  EXPECT_THAT(
+      sip_->actions.Take(),
+      ElementsAre(Sent(sip::Action::kTabPushed),
+                  Sent(sip::Action::kNumberChanged, Variant::Object({{sip::kPhoneNumber, "4"}})),
+                  Sent(sip::Action::kNumberChanged, Variant::Object({{sip::kPhoneNumber, "41"}}))));
+
+  sip_->Publish(sip::Property::kNumberError, Variant::Object({{sip::kErrorTips, "Bad number"}}));
+  EXPECT_EQ(user_.TextOf("sipNumberErrorStatic"), L"Bad number");
+  user_.Type(L"0");
+  EXPECT_FALSE(user_.IsShown("sipNumberErrorStatic"));
+  EXPECT_TRUE(InviteEnabled());
+  user_.Press({VK_CONTROL, 'A'});
+  user_.Press(VK_BACK);
+  EXPECT_FALSE(InviteEnabled());
+}
+
+TEST_F(SipTab, TextsNameTheTabAndTheStatesHoldThePage) {
+  sip_->Publish(sip::Property::kTexts,
+                Variant::Object({{sip::kNumberTitle, "Number"}, {sip::kTabTitle, "Room device"}}));
+  EXPECT_EQ(user_.TextOf("sipTabBtn"), L"Room device");
+  EXPECT_EQ(user_.TextOf("sipNumberStatic"), L"Number");
+  sip_->Publish(sip::Property::kTexts, Variant::Object({{sip::kTabTitle, "SIP"}}));
+  EXPECT_EQ(user_.TextOf("sipNumberStatic"), L"Number");  // Kept without its key.
+  EXPECT_EQ(user_.Find<IHVButton>("sipInviteBtn")->GetText(), L"");
+
+  user_.Fill("sipNumberEdit", L"4101");
+  user_.Fill("sipRoomNameEdit", L"Pier");
+  sip_->actions.Take();
+  user_.Click("sipInviteBtn");
+  EXPECT_THAT(sip_->actions.Take(),
+              ElementsAre(Sent(sip::Action::kInvite, Variant::Object({{sip::kPhoneNumber, "4101"},
+                                                                      {sip::kNickname, "Pier"}}))));
+  sip_->EnterState(sip::State::kInviting);
+  EXPECT_FALSE(user_.Find("SipTabPage")->IsEnabled());
+  sip_->EnterState(sip::State::kInvited);
+  EXPECT_TRUE(user_.Find("SipTabPage")->IsEnabled());
+  EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"");
+  EXPECT_EQ(user_.TextOf("sipRoomNameEdit"), L"");
+  EXPECT_EQ(sip_->actions.Count(sip::Action::kRoomNameCleared), 1);
+}
+
+TEST_F(SipTab, AChosenRoomFillsBothEditsWithoutAskingTheModel) {
+  OpenChooser();
+  EXPECT_THAT(chooser_->actions.Take(), ElementsAre(Sent(chooser::Action::kShown)));
+  chooser_->SendCommand(chooser::Property::kLists,
+                        Lists({{chooser::kCityList, Variant::Array({"Seattle", "Berlin"})}}));
+  user_.Click(test::Text(L"Berlin"));
+  EXPECT_THAT(chooser_->actions.Take(),
+              ElementsAre(Sent(chooser::Action::kCitySelected,
+                               Variant::Object({{chooser::kCity, "Berlin"}}))));
+  chooser_->SendCommand(
+      chooser::Property::kLists,
+      Lists({{chooser::kBuildingList, Variant::Array({"Spree Haus", "Tor"})},
+             {chooser::kRoomList, Variant::Array({Room("1F Linden", "Linden", "7101@sip")})}}));
+  EXPECT_FALSE(user_.Find<IHVButton>("confirmButton")->IsEnabled());
+
+  // A room before any building takes the first building, without asking for its rooms.
+  user_.Click(test::Text(L"1F Linden"));
+  EXPECT_THAT(chooser_->actions.Take(), IsEmpty());
+  user_.Click("confirmButton");
+  user_.WaitUntilGone("SipRoomChooseWnd");
+  EXPECT_THAT(chooser_->actions.Take(), ElementsAre(Sent(chooser::Action::kClosedWithRoom)));
+  EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"7101@sip");
+  EXPECT_EQ(user_.TextOf("sipRoomNameEdit"), L"Linden");
+  EXPECT_EQ(sip_->actions.Count(sip::Action::kNumberChanged), 0);
+}
+
+TEST_F(SipTab, ABuildingAsksForItsRoomsAndCancelChangesNothing) {
+  user_.Fill("sipNumberEdit", L"99");
+  OpenChooser();
+  chooser_->SendCommand(chooser::Property::kLists,
+                        Lists({{chooser::kCityList, Variant::Array({"Seattle"})},
+                               {chooser::kBuildingList, Variant::Array({"Harbor", "Union"})}}));
+  user_.Click(test::Text(L"Seattle"));
+  user_.Click(test::Text(L"Union"));
+  // Rooms alone keep the buildings and their selection.
+  chooser_->SendCommand(
+      chooser::Property::kLists,
+      Lists({{chooser::kRoomList, Variant::Array({Room("2F Cedar", "Cedar", "5201")})}}));
+  EXPECT_TRUE(user_.IsShown(test::Text(L"Union")));
+  EXPECT_THAT(
+      chooser_->actions.Take(),
+      ElementsAre(
+          Sent(chooser::Action::kShown),
+          Sent(chooser::Action::kCitySelected, Variant::Object({{chooser::kCity, "Seattle"}})),
+          Sent(chooser::Action::kBuildingSelected,
+               Variant::Object({{chooser::kCity, "Seattle"}, {chooser::kBuilding, "Union"}}))));
+  EXPECT_FALSE(user_.Find<IHVButton>("confirmButton")->IsEnabled());  // No room yet.
+
+  user_.Click("cancelButton");
+  user_.WaitUntilGone("SipRoomChooseWnd");
+  EXPECT_THAT(chooser_->actions.Take(), ElementsAre(Sent(chooser::Action::kClosedWithoutRoom)));
+  EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"99");
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The invite window as the demo fills it, opened from home and from a meeting.
+
+#include <gtest/gtest.h>
+
+#include "basalt/strings.h"
+#include "contract/invite.h"
+#include "contract/pages.h"
+#include "demo/account/account.h"
+#include "demo/meeting/meeting_directory.h"
+#include "hv/button.h"
+#include "invite_journeys/qr_decoder.h"
+#include "pages/controller_manager.h"
+#include "support/client/client.h"
+#include "support/client/meeting_client.h"
+#include "support/gui/clipboard.h"
+#include "support/gui/screenshots.h"
+
+namespace {
+
+using demo::World;
+
+class InviteGallery : public testing::Test {
+ protected:
+  InviteGallery() {
+    World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+    client_.Start();
+    user_.WaitUntilShown("MeetingItemFrame");
+    const std::string code = basalt::ToUtf8(user_.TextOf("MeetingItemFrame/meetingCode"));
+    link_ = World::Get<demo::MeetingDirectory>().Find(code)->join_url();
+    user_.Hover("MeetingItemFrame");
+    user_.Click("MeetingItemFrame/moreBtn");
+    user_.Click(test::Text(test::InRunLanguage(L"Invite people", L"邀请")));
+    user_.WaitUntilShown("InviteWnd");
+  }
+
+  test::Client client_;
+  test::Driver& user_ = client_.user;
+  std::string link_;  // Of the meeting of home's first row.
+};
+
+TEST_F(InviteGallery, TheQrCodeOnTheScreenScansAsTheMeetingsLink) {
+  user_.WaitUntilShown("qrcodeImg");
+  user_.WaitUntil([this] { return !user_.IsShown("qr_code_loading"); });
+  user_.Shoot("invite_qrcode");
+  EXPECT_EQ(test::DecodeQrCode(*user_.Capture("qrcodeImg")), link_);
+}
+
+TEST_F(InviteGallery, CopyPutsTheInvitationOnTheClipboard) {
+  user_.Click("copyTabBtn");
+  user_.WaitUntil([this] { return !user_.IsShown("loadingFrame"); });
+  user_.Shoot("invite_copy");
+  const std::wstring invitation = user_.TextOf("Content");
+  EXPECT_NE(invitation.find(basalt::ToWide(link_)), std::wstring::npos);
+  user_.Click("CopyInviteButton");
+  EXPECT_NE(test::ClipboardText().find(L"\r\n" + basalt::ToWide(test::InRunLanguage(
+                                                     "Join from the link: ", "点击链接入会："))),
+            std::wstring::npos);
+  user_.WaitUntilShown("ToastContent");
+}
+
+TEST_F(InviteGallery, ThePhoneTab) {
+  user_.Click("pstnTabBtn");
+  user_.WaitUntilShown("PhoneNumberEdit");
+  user_.Shoot("invite_phone");
+}
+
+TEST(InviteMeetingGallery, TheToolbarsInviteButtonOpensTheWindowForThisMeeting) {
+  test::MeetingClient client(demo::MeetingDirectory::kPasswordCode);
+  test::Driver& user = client.user;
+  user.WaitUntilShown("inviteButton");
+  user.Click("inviteButton");
+  user.WaitUntilShown("InviteWnd");
+  user.WaitUntil([&] { return !user.IsShown("qr_code_loading"); });
+  EXPECT_EQ(test::DecodeQrCode(*user.Capture("qrcodeImg")),
+            "https://meeting.orvane.example/j/100200301");
+  user.Click("copyTabBtn");
+  user.WaitUntil([&] { return !user.IsShown("loadingFrame"); });
+  EXPECT_NE(user.TextOf("panelTitle").find(L"100 200 301"), std::wstring::npos);
+  EXPECT_NE(user.TextOf("Content").find(L"2468"), std::wstring::npos);  // Its password.
+  user.Shoot("invite_in_meeting");
+}
+
+TEST_F(InviteGallery, TheSipTabCallsARoomPickedByCityAndBuilding) {
+  const auto text = [](const wchar_t* english, const wchar_t* chinese) {
+    return test::Text(test::InRunLanguage(english, chinese));
+  };
+  user_.Click("sipTabBtn");
+  user_.WaitUntilShown("sipNumberEdit");
+  user_.Type(L"not a number!");
+  user_.WaitUntilShown("sipNumberErrorStatic");
+  EXPECT_FALSE(user_.Find<IHVButton>("sipInviteBtn")->IsEnabled());
+  user_.Shoot("invite_sip_error");
+
+  user_.Click("sipRoomChooseBtn");
+  user_.WaitUntilShown("SipRoomChooseWnd");
+  user_.Click(text(L"Shanghai", L"上海"));
+  user_.Click(text(L"Bund Center", L"外滩中心"));
+  user_.Click(text(L"12F Pearl", L"12F 明珠"));
+  user_.Shoot("invite_sip_rooms");
+  user_.Click("confirmButton");
+  user_.WaitUntilGone("SipRoomChooseWnd");
+  EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"6122@sip.orvane.example");
+  EXPECT_EQ(user_.TextOf("sipRoomNameEdit"), test::InRunLanguage(L"Pearl", L"明珠"));
+  EXPECT_FALSE(user_.IsShown("sipNumberErrorStatic"));
+  user_.Shoot("invite_sip");
+
+  user_.Click("sipInviteBtn");
+  user_.WaitUntilShown("ToastContent");
+  user_.WaitUntil([this] { return user_.TextOf("sipNumberEdit").empty(); });
+}
+
+TEST_F(InviteGallery, AMeetingWithoutAPictureOffersToTryAgain) {
+  CallPage(contract::page::kInvite, contract::command::kClose);
+  user_.WaitUntilGone("InviteWnd");
+  CallPage(contract::page::kInvite, contract::command::kShow,
+           framework::Variant::Object({{contract::invite::kMeetingCode, "999000111"}}));
+  user_.WaitUntilShown("retryButton");
+  user_.Shoot("invite_qrcode_error");
+  user_.Click("retryButton");
+  user_.WaitUntilShown("qr_code_loading");
+  user_.WaitUntilShown("retryButton");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "demo/core/text.h"
+#include "schedule_form/demo_form_window.h"
+#include "util/text.h"
+
+namespace {
+
+// The form with interpreters booked: a member of the organisation, and a number that the check
+// refused, which keeps its error on its own row.
+class ScheduleFormInterpretationGallery : public test::DemoFormWindow {};
+
+TEST_F(ScheduleFormInterpretationGallery, TwoInterpretersOneWithABadNumber) {
+  Open(demo::Account::Identity::kCompany);
+  ScrollTo("SimultaneousStatic");
+  user_.Click("SimultaneousBtn");
+  user_.Click("AddSimultaneousBtn");
+  user_.Type(L"2025550140");
+  user_.Click(RowElement(0, L"ToLangBtn"));
+  user_.Click(test::Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_INTERPRETATION_CHINESE"))));
+  user_.Click("AddSimultaneousBtn");
+  user_.Type(L"12");
+  user_.Press(VK_TAB);
+  user_.WaitUntilShown(RowElement(1, L"PhoneErrorStatic"));
+  ScrollTo("SimultaneousStatic");
+  user_.Shoot("schedule_form_interpretation");
+}
+
+}  // namespace

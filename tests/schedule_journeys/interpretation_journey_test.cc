@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "demo/account/account.h"
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "hv/text.h"
+#include "schedule_form/form_driving.h"
+#include "support/client/client.h"
+#include "util/text.h"
+
+namespace {
+
+// A new user books interpreters by phone: a bad number keeps its error on its own row, and the
+// server refuses an interpreter who is no member of the organisation until the number is mended.
+class ScheduleInterpretationJourney : public testing::Test {
+ protected:
+  hv::Ref<IHVFrame> Row(size_t index, const wchar_t* name) {
+    return test::InterpreterRowElement(user_, index, name);
+  }
+  bool ShowsError(size_t index) { return !Row(index, L"PhoneErrorStatic")->IsHidden(); }
+  void Retype(size_t index, std::wstring_view number) {
+    user_.Fill(Row(index, L"SimultaneousEdit"), number);
+    user_.Press(VK_TAB);
+  }
+
+  test::Client client_;
+  test::Driver& user_ = client_.user;
+};
+
+TEST_F(ScheduleInterpretationJourney, ABadNumberKeepsItsErrorOnItsOwnRow) {
+  demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client_.Start();
+  user_.Click("ScheduleBtn");
+  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  user_.Fill("scheduleWnd/SubjectEdit", L"Interpreted review");
+
+  test::ScrollFormTo(user_, user_.Find("scheduleWnd/SimultaneousStatic"));
+  user_.Click("scheduleWnd/SimultaneousBtn");
+  user_.Click("scheduleWnd/AddSimultaneousBtn");
+  user_.Type(L"2025550140");  // A member's.
+  user_.Click("scheduleWnd/AddSimultaneousBtn");
+  user_.Type(L"12");
+  user_.Press(VK_TAB);
+  user_.WaitUntilShown(Row(1, L"PhoneErrorStatic"));
+  EXPECT_FALSE(ShowsError(0));
+
+  // A number of the right form, but nobody's in the organisation.
+  Retype(1, L"2025550199");
+  EXPECT_FALSE(ShowsError(1));
+  user_.Click("scheduleWnd/ScheduleButton");
+  const std::wstring not_member = util::Utf8ToUtf16(demo::Text("IDS_DEMO_FORM_SIM_NOT_MEMBER"));
+  user_.WaitForText(Row(1, L"PhoneErrorStatic"), not_member);
+  EXPECT_FALSE(ShowsError(0));
+  EXPECT_TRUE(user_.IsShown("scheduleWnd/ScheduleView"));
+
+  Retype(1, L"2025550141");
+  EXPECT_FALSE(ShowsError(1));
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitForText("scheduleInviteWnd/scheduleCardFrame/Subject", L"Interpreted review");
+}
+
+}  // namespace
