@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "util/text.h"
 
@@ -87,42 +88,26 @@ std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes) 
 }
 
 std::wstring EscapeHtmlText(std::wstring_view run) {
+  // What a character of a run becomes; CR LF, CR, LF and a vertical tab each break the line once.
+  static constexpr struct {
+    wchar_t character;
+    std::wstring_view html;
+  } kEscapes[] = {{L'&', L"&amp;"}, {L' ', L"&nbsp;"}, {L'<', L"&lt;"},
+                  {L'>', L"&gt;"},  {L'"', L"&quot;"}, {L'\'', L"&#39;"},
+                  {L'\r', L"<br>"}, {L'\n', L"<br>"},  {L'\v', L"<br>"}};
   // One pass, which a selection of thousands of messages needs.
   std::wstring text;
   text.reserve(run.size() + run.size() / 4);
   for (size_t i = 0; i < run.size(); ++i) {
-    switch (run[i]) {
-      case L'&':
-        text += L"&amp;";
-        break;
-      case L' ':
-        text += L"&nbsp;";
-        break;
-      case L'<':
-        text += L"&lt;";
-        break;
-      case L'>':
-        text += L"&gt;";
-        break;
-      case L'"':
-        text += L"&quot;";
-        break;
-      case L'\'':
-        text += L"&#39;";
-        break;
-      case L'\r':
-        // CR LF, CR, LF and a vertical tab each break the line once.
-        if (i + 1 < run.size() && run[i + 1] == L'\n') ++i;
-        text += L"<br>";
-        break;
-      case L'\n':
-      case L'\v':
-        text += L"<br>";
-        break;
-      default:
-        text += run[i];
-        break;
+    const wchar_t c = run[i];
+    const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                     [c](const auto& entry) { return entry.character == c; });
+    if (escape == std::end(kEscapes)) {
+      text += c;
+      continue;
     }
+    text += escape->html;
+    if (c == L'\r' && i + 1 < run.size() && run[i + 1] == L'\n') ++i;
   }
   return text;
 }
