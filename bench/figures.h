@@ -40,6 +40,9 @@ void MeasureInk();
 // The same on the overlay over a shared screen.
 void MeasureAnnotationInk();
 
+// A step of the history window's list with 10,000 past meetings, over one with 100.
+void MeasureHistory();
+
 // With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);
 void MeasureStateLoad(const Landmark& home);

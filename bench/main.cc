@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
                                                          {"settings_open", MeasureSettingsOpen},
                                                          {"settings_tab", MeasureSettingsTab},
                                                          {"schedule_open", MeasureScheduleOpen},
-                                                         {"chat", MeasureChat}};
+                                                         {"chat", MeasureChat},
+                                                         {"history", MeasureHistory}};
 
   Landmark home;
   std::thread measuring;

@@ -19,7 +19,8 @@ using namespace contract::profile;
 
 constexpr char kNameColor[] = "#323650";
 constexpr char kMutedColor[] = "#939699";
-constexpr char kPersonalMeetingCode[] = "555 012 3456";
+// MeetingDirectory::kPersonalCode, grouped as the personal center shows it.
+constexpr char kPersonalMeetingCode[] = "202 555 0123";
 
 Variant Row(CellType type, std::string title, std::string text = {}, bool clickable = true) {
   return Variant::Object({{kCellType, type},
@@ -60,8 +61,9 @@ class ProfileModel : public ModelOf<Contract> {
           Variant::Object({{contract::message_center::kUrl, WebSite::kMessagesUrl},
                            {contract::message_center::kTitle, Text("IDS_DEMO_MESSAGES_TITLE")}}));
     });
-    for (const auto action : {Action::kUpgrade, Action::kFeedback, Action::kOpenWeb,
-                              Action::kPersonalMeetingCode, Action::kCards}) {
+    On(Action::kPersonalMeetingCode, [this] { OpenPage(contract::page::kPersonalMeetingSetting); });
+    for (const auto action :
+         {Action::kUpgrade, Action::kFeedback, Action::kOpenWeb, Action::kCards}) {
       On(action, [this] { ToastMissingScreen(); });
     }
     Watch(account_.changed, &ProfileModel::PublishProfile);

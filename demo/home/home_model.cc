@@ -23,7 +23,7 @@ class HomeModel : public ModelOf<Contract> {
     On(Action::kRowCommand, &HomeModel::RunRowCommand);
     On(Action::kLoadMore, [this] { After(kServerDelayMs, &HomeModel::ShowNextPage); });
     On(Action::kFocusChanged, &HomeModel::RefreshIfChanged);
-    OnDo(Action::kOpenHistory, [this] { ToastMissingScreen(); });
+    OnDo(Action::kOpenHistory, [this] { OpenPage(contract::page::kMeetingHistory); });
 
     Publish(Property::kHistory,
             Variant::Object({{kVisible, true}, {kTitle, Text("IDS_DEMO_HOME_HISTORY")}}));

@@ -1,3 +1,4 @@
+#include "contract/pages.h"
 #include "contract/quick_meeting_setting.h"
 #include "demo/core/model.h"
 #include "demo/home/quick_meeting_options.h"
@@ -22,7 +23,7 @@ class QuickMeetingSettingModel : public ModelOf<Contract> {
     // The view has put it on the clipboard.
     On(Action::kPersonalIdCopied, [this] { Toast(Text("IDS_DEMO_INFO_CODE_COPIED")); });
     On(Action::kCopyInvitation, [this] { ToastMissingScreen(); });
-    On(Action::kEditPersonalMeeting, [this] { ToastMissingScreen(); });
+    On(Action::kEditPersonalMeeting, [this] { OpenPage(contract::page::kPersonalMeetingSetting); });
 
     Publish(Property::kPersonalMeeting,
             Variant::Object({{kPersonalId, MeetingDirectory::kPersonalCode}}));

@@ -42,6 +42,7 @@ _LIMITS = {
     "settings_tab": 50,  # A switch to a tab not shown before, in ms.
     "schedule_open": 5,  # Schedule on home to the form painted, over an empty window of its size.
     "chat": 1.5,  # Appending one message to a chat of 10,000, over one to a chat of 10.
+    "history": 1.2,  # A step in a meeting history of 10,000, over one in a history of 100.
 }
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10

@@ -141,6 +141,23 @@ TEST_F(ChatPanelJourney, PopsOutAndMergesBack) {
   EXPECT_TRUE(dock_.is_docked(Panel::kChat));
 }
 
+// Minimising the meeting hides the popped-out chat with it; coming back by the floating strip's
+// return button brings the chat back as it was.
+TEST_F(ChatPanelJourney, APoppedOutChatComesBackWithTheMeetingWindow) {
+  dock_.Open(Panel::kChat);
+  dock_.PopOut(Panel::kChat);
+  user_.WaitUntilShown("imWnd/ChatPanel");
+  const HWND chat_window = user_.Find("imWnd")->GetWindow()->GetHwnd();
+
+  user_.Click("InMeetingWnd/minimizebutton");
+  user_.WaitUntilShown("FloatSpeakingWnd");
+  user_.WaitUntil([&] { return !IsWindowVisible(chat_window); });
+  user_.Click("ReturnButton");
+  user_.WaitUntilGone("FloatSpeakingWnd");
+  user_.WaitUntilShown("imWnd/ChatPanel");
+  EXPECT_FALSE(dock_.is_docked(Panel::kChat));
+}
+
 TEST_F(ChatPanelJourney, TheWindowsCloseClosesTheChat) {
   dock_.Open(Panel::kChat);
   dock_.PopOut(Panel::kChat);

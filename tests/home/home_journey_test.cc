@@ -121,7 +121,9 @@ TEST_F(HomeJourney, AMeetingIsCancelledFromItsMenu) {
   EmptyTheCalendar();
   user_.WaitUntilShown("BodyNoMeetingPanel");
   user_.Click("historyBtn");
-  user_.WaitForText("ToastContent/Content", L"The demo doesn't have this screen yet.");
+  user_.WaitUntilShown("MeetingHistoryWnd");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("MeetingHistoryWnd");
 }
 
 TEST_F(HomeJourney, TheAnnouncementClosesAndALostNetworkShows) {

@@ -199,6 +199,25 @@ TEST(Window, CodeGivesTheTitleBarsCommandsAndFullScreen) {
   EXPECT_EQ(NativeRect(window.get()), normal);
 }
 
+// As the system does for its own restore, a restore by code brings back the owned windows that
+// minimising hid, as a popped-out panel beside the main window.
+TEST(Window, ARestoreByCodeBringsBackTheOwnedWindowsThatMinimisingHid) {
+  const TestWindow owner(
+      R"(<window name="owner" size="320 200"><frame name="body" size="fill"/></window>)");
+  const TestWindow owned(R"(<popup name="owned" x="40" y="40" size="120 80"/>)", SW_HIDE);
+  owned->Create(owner.Find(L"body"), nullptr);
+  owned->Show(SW_SHOWNA);
+  Driver user;
+  ASSERT_EQ(GetWindow(owned->GetHwnd(), GW_OWNER), owner->GetHwnd());
+
+  owner->Minimize();
+  user.WaitUntil([&] { return owner->GetWindowState() == WindowState::kMinimized; });
+  user.WaitUntil([&] { return !IsWindowVisible(owned->GetHwnd()); });
+  owner->Show(SW_RESTORE);
+  EXPECT_EQ(owner->GetWindowState(), WindowState::kRestored);
+  EXPECT_TRUE(IsWindowVisible(owned->GetHwnd()));
+}
+
 TEST(Window, IsRaisedOrPlacedBelowAnotherWithoutTakingTheActivation) {
   const TestWindow lower(R"(<window name="lower" size="200 100"/>)");
   const TestWindow upper(R"(<window name="upper" size="200 100"/>)");

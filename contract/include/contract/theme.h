@@ -9,6 +9,7 @@ inline constexpr char kAccent[] = "accent";
 inline constexpr char kAvatarVeil[] = "avatar-veil";
 inline constexpr char kDanger[] = "danger";
 inline constexpr char kHairline[] = "hairline";
+inline constexpr char kPanel[] = "panel";
 inline constexpr char kRowHover[] = "row-hover";
 inline constexpr char kRowPressed[] = "row-pressed";
 inline constexpr char kStage[] = "stage";

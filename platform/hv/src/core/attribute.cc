@@ -1,5 +1,6 @@
 #include "core/attribute.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -38,15 +39,28 @@ std::optional<int> ParseLength(std::string_view text) {
   return static_cast<int>(std::lround(*number * dpi::GetDPIScale()));
 }
 
-// Empty when one of them is malformed.
-std::vector<int> ParseLengths(std::string_view text) {
-  std::vector<int> lengths;
-  for (std::string_view word : SplitWords(text)) {
+// Up to four lengths, as a skin gives padding or a size. None when one is malformed or when there
+// are more.
+struct Lengths {
+  std::array<int, 4> values = {};
+  size_t count = 0;
+};
+
+std::optional<Lengths> ParseLengths(std::string_view text) {
+  Lengths lengths;
+  for (std::string_view word; !(word = NextWord(text)).empty();) {
     const std::optional<int> length = ParseLength(word);
-    if (!length) return {};
-    lengths.push_back(*length);
+    if (!length || lengths.count == lengths.values.size()) return std::nullopt;
+    lengths.values[lengths.count++] = *length;
   }
   return lengths;
+}
+
+// The first two words, and whether there are only those.
+std::pair<std::array<std::string_view, 2>, bool> TwoWords(std::string_view text) {
+  const std::string_view first = NextWord(text);
+  const std::string_view second = NextWord(text);
+  return {{first, second}, !second.empty() && NextWord(text).empty()};
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -57,10 +71,10 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 Attribute::Attribute(std::string_view qualified_name, std::string value)
     : qualified_name_(qualified_name), value_(std::move(value)) {
-  const std::vector<std::string_view> parts = SplitWords(qualified_name, '.');
-  if (parts.empty()) return;
-  name_ = parts.front();
-  for (std::string_view part : std::span(parts).subspan(1)) states_ |= Require(ParseState(part));
+  name_ = NextWord(qualified_name, '.');
+  for (std::string_view part; !(part = NextWord(qualified_name, '.')).empty();) {
+    states_ |= Require(ParseState(part));
+  }
   well_formed_name_ = valid_;
 }
 
@@ -74,15 +88,20 @@ double Attribute::AsNumber() const { return Require(ParseNumber(value_)); }
 
 int Attribute::AsLength() const { return Require(ParseLength(value_)); }
 
+std::optional<int> Attribute::LengthOf(std::string_view text) { return ParseLength(text); }
+
 SIZE Attribute::AsSize() const {
-  const std::vector<int> lengths = ParseLengths(value_);
-  if (lengths.empty() || lengths.size() > 2) return Invalid(SIZE{});
-  return {lengths.front(), lengths.back()};
+  const std::optional<Lengths> lengths = ParseLengths(value_);
+  if (!lengths || lengths->count == 0 || lengths->count > 2) return Invalid(SIZE{});
+  return {lengths->values[0], lengths->values[lengths->count - 1]};
 }
 
 Insets Attribute::AsInsets() const {
-  const std::vector<int> sides = ParseLengths(value_);
-  if (sides.size() == 4) return {sides[0], sides[1], sides[2], sides[3]};
+  const std::optional<Lengths> lengths = ParseLengths(value_);
+  if (lengths && lengths->count == 4) {
+    const auto& sides = lengths->values;
+    return {sides[0], sides[1], sides[2], sides[3]};
+  }
   const SIZE pair = AsSize();
   return {pair.cx, pair.cy, pair.cx, pair.cy};
 }
@@ -101,16 +120,37 @@ std::wstring Attribute::AsText() const {
 ATL::CComPtr<IHVDrawing> Attribute::AsDrawing(ImageMode mode) const {
   if (value_ == "none") return nullptr;
   if (value_.find(':') != value_.npos) return MakeImageDrawing(AsString(), mode);
-
-  const std::vector<std::string_view> colors = SplitWords(value_);
-  if (colors.size() != 2) return MakeColorDrawing(AsColor());
-  return MakeGradientDrawing(Require(ParseColor(colors[0])), Require(ParseColor(colors[1])));
+  return Shared(Made::kFill, &Attribute::MakeFill);
 }
 
 ATL::CComPtr<IHVDrawing> Attribute::AsBorder() const {
   if (value_ == "none") return nullptr;
-  const std::vector<std::string_view> words = SplitWords(value_);
-  if (words.size() != 2) return MakeBorderDrawing(AsColor());
+  return Shared(Made::kBorder, &Attribute::MakeBorder);
+}
+
+ATL::CComPtr<IHVDrawing> Attribute::Shared(Made made, ATL::CComPtr<IHVDrawing> (Attribute::*make)()
+                                                          const) const {
+  if (made_ == made) return drawing_;
+  const bool valid_before = valid_;
+  valid_ = true;
+  ATL::CComPtr<IHVDrawing> drawing = (this->*make)();
+  if (valid_ && made_ == Made::kNothing) {
+    made_ = made;
+    drawing_ = drawing;
+  }
+  valid_ = valid_ && valid_before;
+  return drawing;
+}
+
+ATL::CComPtr<IHVDrawing> Attribute::MakeFill() const {
+  const auto [colors, two] = TwoWords(value_);
+  if (!two) return MakeColorDrawing(AsColor());
+  return MakeGradientDrawing(Require(ParseColor(colors[0])), Require(ParseColor(colors[1])));
+}
+
+ATL::CComPtr<IHVDrawing> Attribute::MakeBorder() const {
+  const auto [words, two] = TwoWords(value_);
+  if (!two) return MakeBorderDrawing(AsColor());
   return MakeBorderDrawing(Require(ParseColor(words[1])),
                            static_cast<float>(Require(ParseNumber(words[0]))));
 }
@@ -119,7 +159,7 @@ bool Attribute::ApplyToFont(ATL::CComPtr<IHVFont>& font, std::string_view prefix
   if (states_ != kNormal || !name_.starts_with(prefix)) return false;
   const std::string_view aspect = std::string_view(name_).substr(prefix.size());
   if (aspect.empty()) {
-    const auto named = Theme::Get().FindFont(value_);
+    const auto named = Theme::Get().FindSharedFont(value_);
     font = named ? named : Invalid(MakeFont());
     return true;
   }

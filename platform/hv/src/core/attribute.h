@@ -42,12 +42,16 @@ class Attribute {
   double AsNumber() const;
   // The lengths are logical in the skin and come back in device pixels.
   int AsLength() const;
+  // One length of a value with several parts; none when it is malformed.
+  static std::optional<int> LengthOf(std::string_view text);
   SIZE AsSize() const;      // "16" or "16 24".
   Insets AsInsets() const;  // "all", "horizontal vertical" or "left top right bottom".
   Color AsColor() const;    // "#RRGGBB", "#AARRGGBB" or a colour of the theme.
   std::wstring AsString() const;
   std::wstring AsText() const;  // A string id ("IDS_...") is translated.
-  // A colour, two colours for a gradient, a picture's path, or "none" for null.
+  // A colour, two colours for a gradient, a picture's path, or "none" for null. A colour, a
+  // gradient and a border are made once and shared by every element made from the attribute,
+  // which replaces its drawing rather than change it.
   ATL::CComPtr<IHVDrawing> AsDrawing(ImageMode mode = ImageMode::kStretch) const;
   // "colour", "width colour" or "none".
   ATL::CComPtr<IHVDrawing> AsBorder() const;
@@ -84,6 +88,14 @@ class Attribute {
   mutable bool valid_ = true;
   // The value read as a colour, once asked for: the theme's colours do not change.
   mutable std::optional<std::optional<Color>> color_;
+  // The fill or the border that the value made, once it was well formed.
+  enum class Made { kNothing, kFill, kBorder };
+  mutable Made made_ = Made::kNothing;
+  mutable ATL::CComPtr<IHVDrawing> drawing_;
+  ATL::CComPtr<IHVDrawing> Shared(Made made,
+                                  ATL::CComPtr<IHVDrawing> (Attribute::*make)() const) const;
+  ATL::CComPtr<IHVDrawing> MakeFill() const;
+  ATL::CComPtr<IHVDrawing> MakeBorder() const;
 };
 
 }  // namespace hv

@@ -182,6 +182,11 @@ class Element : public virtual IHVControl,
   void ApplyStyle(std::wstring_view style_name, const std::vector<Attribute>& style);
   // A skin has given the element its attributes and children.
   virtual void OnSkinLoaded() {}
+  // Room for that many more children, which a skin is about to add.
+  void ReserveChildren(size_t count) {
+    Element* container = ChildContainer();
+    container->children_.reserve(container->children_.size() + count);
+  }
 
   // ---- Layout ---------------------------------------------------------------------------------
 

@@ -8,20 +8,26 @@
 namespace hv {
 namespace {
 
-void SetExtent(Extent& extent, const Attribute& attribute) {
-  extent.fill = attribute.value() == "fill";
+// False when the value is malformed.
+bool ReadExtent(Extent& extent, std::string_view value) {
+  extent.fill = value == "fill";
   extent.size.reset();
-  if (!extent.fill && attribute.value() != "auto") extent.size = attribute.AsLength();
+  if (extent.fill || value == "auto") return true;
+  const std::optional<int> length = Attribute::LengthOf(value);
+  extent.size = length.value_or(0);
+  return length.has_value();
+}
+
+void SetExtent(Extent& extent, const Attribute& attribute) {
+  attribute.Require(ReadExtent(extent, attribute.value()) ? std::optional(true) : std::nullopt);
 }
 
 void SetExtents(LayoutParams& params, const Attribute& attribute) {
-  const std::string& value = attribute.value();
+  const std::string_view value = attribute.value();
   const size_t blank = value.find(' ');
-  const Attribute width("width", value.substr(0, blank));
-  const Attribute height("height", blank == value.npos ? value : value.substr(blank + 1));
-  SetExtent(params.x, width);
-  SetExtent(params.y, height);
-  attribute.Require(width.valid() && height.valid() ? std::optional(true) : std::nullopt);
+  const bool width = ReadExtent(params.x, value.substr(0, blank));
+  const bool height = ReadExtent(params.y, blank == value.npos ? value : value.substr(blank + 1));
+  attribute.Require(width && height ? std::optional(true) : std::nullopt);
 }
 
 int AsOpacity(const Attribute& attribute) {

@@ -17,7 +17,8 @@ enum State : unsigned {
 };
 using States = unsigned;
 
-// A value that may differ by state, such as a background.
+// A value that may differ by state, such as a background. Most values have no states, and are
+// kept without a list of their own.
 template <typename T>
 class Stateful {
  public:
@@ -25,6 +26,11 @@ class Stateful {
   explicit Stateful(T normal) { Set(kNormal, std::move(normal)); }
 
   void Set(States states, T value) {
+    if (states == kNormal) {
+      normal_ = std::move(value);
+      has_normal_ = true;
+      return;
+    }
     Remove(states);
     const auto weaker =
         std::ranges::find_if(values_, [states](const auto& entry) { return entry.first < states; });
@@ -32,6 +38,11 @@ class Stateful {
   }
 
   void Remove(States states) {
+    if (states == kNormal) {
+      normal_ = T{};
+      has_normal_ = false;
+      return;
+    }
     std::erase_if(values_, [states](const auto& entry) { return entry.first == states; });
   }
 
@@ -40,13 +51,15 @@ class Stateful {
     for (const auto& [states, value] : values_) {
       if ((states & ~current) == 0) return value;
     }
-    return T{};
+    return has_normal_ ? normal_ : T{};
   }
 
-  bool DependsOnState() const { return !values_.empty() && values_.front().first != kNormal; }
+  bool DependsOnState() const { return !values_.empty(); }
 
  private:
-  std::vector<std::pair<States, T>> values_;  // Strongest first.
+  std::vector<std::pair<States, T>> values_;  // Those with states, strongest first.
+  T normal_{};
+  bool has_normal_ = false;
 };
 
 }  // namespace hv

@@ -1,5 +1,8 @@
 #include "skin/skin_builder.h"
 
+#include <algorithm>
+#include <array>
+
 #include "basalt/strings.h"
 #include "core/registry.h"
 #include "skin/theme_file.h"
@@ -10,8 +13,33 @@ namespace {
 // Deeper than any real skin; ends one that uses itself.
 constexpr int kMaxDepth = 48;
 
-// What describes one element: the node that names its kind, then each <use> that led there.
-using Layers = std::vector<const SkinNode*>;
+// What describes one element: the node that names its kind, then each <use> that led there. Kept
+// in place, since every element of a skin has them.
+class Layers {
+ public:
+  Layers() = default;
+  explicit Layers(const SkinNode* node) : nodes_{node}, size_(1) {}
+
+  // Before the others. False when there is no more room.
+  bool PushFront(const SkinNode* node) {
+    if (size_ == nodes_.size()) return false;
+    std::shift_right(nodes_.begin(), nodes_.begin() + size_ + 1, 1);
+    nodes_[0] = node;
+    ++size_;
+    return true;
+  }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const SkinNode* front() const { return nodes_.front(); }
+  const SkinNode* back() const { return nodes_[size_ - 1]; }
+  auto begin() const { return nodes_.begin(); }
+  auto end() const { return nodes_.begin() + size_; }
+
+ private:
+  std::array<const SkinNode*, kMaxDepth> nodes_ = {};
+  size_t size_ = 0;
+};
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -32,12 +60,12 @@ const SkinNode* FindNode(std::wstring_view skin) {
 
 // Empty, after a report, when a <use> leads nowhere.
 Layers ResolveUses(const SkinNode* node) {
-  Layers layers = {node};
-  while (node && node->tag == "use" && layers.size() < kMaxDepth) {
+  Layers layers(node);
+  while (node && node->tag == "use") {
     const std::wstring target = basalt::ToWide(node->Value("skin"));
     const bool other_file = target.find(L'|') != target.npos;
     node = FindNode(other_file ? L"platformxtml:" + target : node->file->path + L"|" + target);
-    layers.insert(layers.begin(), node);
+    if (!layers.PushFront(node)) break;
   }
   return node ? layers : Layers();
 }
@@ -177,6 +205,9 @@ class ElementBuilder {
 
   bool BuildChildren(Element& element) const {
     if (depth_ == kMaxDepth) return layers_.back()->Fail("elements are nested too deeply");
+    size_t count = 0;
+    for (const SkinNode* node : layers_) count += node->children.size();
+    if (count > 0) element.ReserveChildren(count);
     for (const SkinNode* node : layers_) {
       for (const SkinNode& child : node->children) {
         if (!ElementBuilder(ResolveUses(&child), element.self(), depth_ + 1).Build()) return false;

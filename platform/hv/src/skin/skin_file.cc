@@ -166,12 +166,18 @@ bool AppendNamedStyles(const SkinNode& node, const StyleMap& outer, Style& attri
 
 std::vector<std::string_view> SplitWords(std::string_view text, char separator) {
   std::vector<std::string_view> words;
+  for (std::string_view word; !(word = NextWord(text, separator)).empty();) words.push_back(word);
+  return words;
+}
+
+std::string_view NextWord(std::string_view& text, char separator) {
   while (!text.empty()) {
     const size_t length = std::min(text.find(separator), text.size());
-    if (length > 0) words.push_back(text.substr(0, length));
+    const std::string_view word = text.substr(0, length);
     text.remove_prefix(std::min(length + 1, text.size()));
+    if (!word.empty()) return word;
   }
-  return words;
+  return {};
 }
 
 void AddSkinSource(std::wstring_view path, std::string_view xml) {

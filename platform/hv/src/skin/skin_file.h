@@ -59,5 +59,7 @@ bool AppendNamedStyles(const SkinNode& node, const StyleMap& outer, Style& attri
 
 // The pieces between separators, without empty ones.
 std::vector<std::string_view> SplitWords(std::string_view text, char separator = ' ');
+// The first of those pieces, which it takes from `text`. Empty when there is none left.
+std::string_view NextWord(std::string_view& text, char separator = ' ');
 
 }  // namespace hv

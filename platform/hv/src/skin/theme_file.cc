@@ -71,8 +71,12 @@ bool Theme::Read(const SkinNode& node) {
 std::optional<Color> Theme::FindColor(std::string_view name) const { return Lookup(colors_, name); }
 
 ATL::CComPtr<IHVFont> Theme::FindFont(std::string_view name) const {
-  const auto font = Lookup(fonts_, name);
-  return font ? (*font)->Clone() : nullptr;
+  const ATL::CComPtr<IHVFont> font = FindSharedFont(name);
+  return font ? font->Clone() : nullptr;
+}
+
+ATL::CComPtr<IHVFont> Theme::FindSharedFont(std::string_view name) const {
+  return Lookup(fonts_, name).value_or(nullptr);
 }
 
 const Style* Theme::FindStyle(std::string_view name) const {
@@ -100,10 +104,12 @@ Color theme::GetColor(std::string_view name) {
   return color.value_or(kOpaqueBlack);
 }
 
-ATL::CComPtr<IHVFont> theme::GetFont(std::string_view name) {
-  if (auto font = Theme::Get().FindFont(name)) return font;
+ATL::CComPtr<IHVFont> GetSharedFont(std::string_view name) {
+  if (auto font = Theme::Get().FindSharedFont(name)) return font;
   basalt::ReportProblem("The theme has no font \"" + std::string(name) + "\"");
   return MakeFont();
 }
+
+ATL::CComPtr<IHVFont> theme::GetFont(std::string_view name) { return GetSharedFont(name)->Clone(); }
 
 }  // namespace hv

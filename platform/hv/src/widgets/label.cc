@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hv/theme.h"
+#include "skin/theme_file.h"
 #include "widgets/painting.h"
 
 namespace hv {
@@ -19,7 +20,7 @@ int ToTextLimit(int length) {
 
 }  // namespace
 
-Label::Label() : font_(theme::GetFont("body")), color_(theme::GetColor("text")) {
+Label::Label() : font_(GetSharedFont("body")), color_(theme::GetColor("text")) {
   layout_.SetFont(font_->GetSpec());
 }
 

@@ -204,7 +204,13 @@ void Window::Show(int command) {
     FollowOwner();
     painter_->PrepareToShow();
   }
+  const bool was_minimised = IsIconic(hwnd());
   ShowWindow(hwnd(), IsNoActivate() ? WithoutActivation(command) : command);
+  // The system hid the owned windows as this one was minimised and shows them again as it is
+  // restored; Wine does so only for its own restore command, not for one through ShowWindow.
+  if (was_minimised && hwnd() && !IsIconic(hwnd()) && IsWindowVisible(hwnd())) {
+    ShowOwnedPopups(hwnd(), TRUE);
+  }
 }
 
 void Window::BringToTop() {

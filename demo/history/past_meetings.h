@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "demo/core/signals.h"
+
+namespace demo {
+
+// A meeting that the account took part in.
+struct PastMeeting {
+  uint64_t id = 0;
+  std::string subject;
+  std::string code;  // Nine digits.
+  std::string creator;
+  std::time_t begin = 0;
+  std::time_t end = 0;
+  bool recurring = false;
+  std::vector<std::string> members;
+};
+
+// The account's meeting history, the latest first: some months of working days. An object of the
+// world.
+class PastMeetings {
+ public:
+  PastMeetings();
+
+  // Those whose subject, code or initiator holds `key`, or all for an empty key; the latest first.
+  std::vector<const PastMeeting*> Find(std::string_view key) const;
+  size_t size() const { return meetings_.size(); }
+
+  void Remove(const std::set<uint64_t>& ids);
+  void RemoveAll();
+  // A fresh history of `count` meetings that ended before `now`, for tests and measurements.
+  void Generate(size_t count, std::time_t now);
+
+  // What the search box holds; the history shows what it finds.
+  const std::string& search_key() const { return search_key_; }
+  void SetSearchKey(std::string key);
+
+  Signal<> changed;
+  Signal<> search_changed;
+
+ private:
+  std::vector<PastMeeting> meetings_;
+  std::string search_key_;
+};
+
+}  // namespace demo

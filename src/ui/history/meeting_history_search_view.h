@@ -1,0 +1,31 @@
+#pragma once
+
+#include "contract/meeting_history.h"
+#include "hv/button.h"
+#include "hv/edit.h"
+#include "uikit/view/app_view.h"
+#include "uikit/view/view_of.h"
+
+// The search box over the meeting history, with a model of its own. Every change of the text is
+// a search; the history's own model answers it with a new list.
+class MeetingHistorySearchView
+    : public ViewOf<contract::meeting_history_search::Contract, AppView> {
+ public:
+  // Whether the field held text at its last change.
+  bool HasSearchText() const { return has_text_; }
+  void SetHidden(bool hide);
+
+ private:
+  void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnActivate() override;
+
+  void OnSearchEditFocus(IZRData* data);
+  void SearchEditChanged();
+  void OnClearBtnClick();
+  void OnPlaceholderChanged(const Variant& text);
+
+  hv::Ref<IHVEdit> search_edit_;
+  hv::Ref<IHVButton> clear_button_;
+  bool has_text_ = false;
+};

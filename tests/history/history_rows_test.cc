@@ -1,0 +1,62 @@
+#include "demo/history/history_rows.h"
+
+#include <gtest/gtest.h>
+
+#include "contract/meeting_history.h"
+#include "demo/home/calendar.h"
+#include "support/demo/demo_world.h"
+#include "ui/history/meeting_history_view.h"
+
+namespace {
+
+using namespace contract::meeting_history;
+using demo::PastMeeting;
+
+PastMeeting At(uint64_t id, std::time_t now, int days_ago, int minutes) {
+  return {.id = id,
+          .subject = "s",
+          .code = "123456789",
+          .begin = demo::LocalDay(now, -days_ago, minutes),
+          .end = demo::LocalDay(now, -days_ago, minutes + 30)};
+}
+
+TEST(HistoryRows, GroupsMeetingsUnderTheirDayAndTicksDaysByTheirMeetings) {
+  test::DemoWorld world;
+  const std::time_t now = std::time(nullptr);
+  const PastMeeting meetings[] = {At(1, now, 1, 600), At(2, now, 1, 540), At(3, now, 2, 600)};
+  const PastMeeting* list[] = {&meetings[0], &meetings[1], &meetings[2]};
+
+  const demo::HistoryRows shown = demo::MakeHistoryRows(list, {2, 3}, now);
+
+  ASSERT_EQ(shown.rows.size(), 5u);
+  const std::vector<std::vector<uint64_t>> expected = {{1, 2}, {1}, {2}, {3}, {3}};
+  EXPECT_EQ(shown.meetings, expected);
+  struct Row {
+    ItemType type;
+    Selection selected;
+    LineType line;
+  };
+  const Row rows[] = {{ItemType::kDay, Selection::kSome, LineType::kShort},
+                      {ItemType::kMeeting, Selection::kClear, LineType::kShort},
+                      {ItemType::kMeeting, Selection::kAll, LineType::kLong},
+                      {ItemType::kDay, Selection::kAll, LineType::kShort},
+                      {ItemType::kMeeting, Selection::kAll, LineType::kLong}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const auto& row = shown.rows[i];
+    EXPECT_EQ(row.GetEnum<ItemType>(kItemType), rows[i].type);
+    EXPECT_EQ(row.GetInt32(kItemIndex), i);
+    EXPECT_EQ(row.GetEnum<Selection>(kItemSelected), rows[i].selected);
+    if (rows[i].type == ItemType::kMeeting)
+      EXPECT_EQ(row.GetEnum<LineType>(kLineType), rows[i].line);
+  }
+  EXPECT_EQ(shown.rows[1].GetStr(kMeetingCode), "123 456 789");
+}
+
+TEST(HistoryRows, GuideTextLosesOneTrailingBlank) {
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"Join ", L"Join"}, {L"Join  ", L"Join "}, {L"", L""}, {L"Join", L"Join"}};
+  for (const auto& [text, shown] : cases) EXPECT_EQ(history::WithoutTrailingBlank(text), shown);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "ui/history/meeting_history_view.h"
+
+#include <gmock/gmock.h>
+
+#include "contract/meeting_history.h"
+#include "contract/pages.h"
+#include "pages/controller_manager.h"
+#include "support/gui/driver.h"
+#include "support/pages/recording_pages.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/controller/route_tables.h"
+
+namespace {
+
+using namespace contract::meeting_history;
+namespace search = contract::meeting_history_search;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Variant Day(int index, const char* date) {
+  return Variant::Object({{kItemType, ItemType::kDay},
+                          {kItemIndex, index},
+                          {kMeetingDate, date},
+                          {kMeetingYear, "2026"},
+                          {kItemSelected, Selection::kClear}});
+}
+
+Variant Meeting(int index, const char* subject, int type = 1) {
+  auto menu = Variant::Array({Variant::Object({{kId, MenuId::kDetail}, {kTitle, "Details"}}),
+                              Variant::Object({{kId, MenuId::kDelete}, {kTitle, "Delete"}})});
+  return Variant::Object({{kItemType, type},
+                          {kItemIndex, index},
+                          {kMeetingSubject, subject},
+                          {kJoinTime, "09:00 - 09:30"},
+                          {kMeetingCode, "123 456 789"},
+                          {kItemSelected, Selection::kClear},
+                          {kItemMenu, menu}});
+}
+
+Variant Guide(int index) {
+  return Variant::Object(
+      {{kItemType, ItemType::kGuide},
+       {kItemIndex, index},
+       {kGuidFrom, 4},
+       {kGuidContent, Variant::Array({Variant::Object({{kText, "Older meetings "}}),
+                                      Variant::Object({{kText, "are kept for a year"}})})}});
+}
+
+class MeetingHistoryViewTest : public testing::Test {
+ protected:
+  MeetingHistoryViewTest() {
+    RegisterMainRoutes();
+    CallPage(contract::page::kMeetingHistory, contract::command::kShow);
+    user_.WaitUntilShown("MeetingHistoryWnd");
+  }
+  ~MeetingHistoryViewTest() override {
+    CallPage(contract::page::kMeetingHistory, contract::command::kClose);
+  }
+
+  void SetList(Variant rows, bool edit = false, bool has_more = false) {
+    const bool empty = rows.empty();
+    model_->Publish(
+        Property::kMeetingList,
+        Variant::Object({{kMeetingList, std::move(rows)},
+                         {kNoItem, empty},
+                         {kIsEdit, edit},
+                         {kHasMore, has_more},
+                         {kNoItemText, "Nothing yet"},
+                         {kGuidContent, Variant::Array({Variant::Object({{kText, "Join"}}),
+                                                        Variant::Object({{kText, "now"}})})}}));
+    user_.RunUntilIdle();
+  }
+
+  test::RecordingAppRuntime runtime_;
+  test::RecordingPages pages_{contract::page::kMeetingDetail};
+  const test::RecordingRuntime::ModelPtr model_ = runtime_.Model(kModelId);
+  test::Driver user_;
+};
+
+TEST_F(MeetingHistoryViewTest, RowButtonsAndActivationSendTheRowsIndex) {
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up", /*type=*/5)}));
+  user_.Hover(test::Text(L"Stand-up"));
+  ASSERT_TRUE(user_.IsShown("DetailBtn")) << "A row of an unknown type is a meeting";
+  user_.Click("DetailBtn");
+  user_.Hover(test::Text(L"Stand-up"));
+  user_.Click("MeetingHistoryListView/DeleteBtn");
+  user_.DoubleClick(test::Text(L"Stand-up"));
+  EXPECT_THAT(model_->do_actions.Take(),
+              ElementsAre(Sent(Action::kRowMenu, Variant::Object({{kItemIndex, 1}, {kId, 0}})),
+                          Sent(Action::kRowMenu, Variant::Object({{kItemIndex, 1}, {kId, 1}}))));
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kOpenRow, Variant::Object({{kItemIndex, 1}}))));
+}
+
+TEST_F(MeetingHistoryViewTest, InEditModeAClickTicksTheRowAndHidesItsButtons) {
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up")}), /*edit=*/true);
+  EXPECT_TRUE(user_.IsShown("DeleteAllBtn"));
+  EXPECT_FALSE(user_.IsShown("ManagerBtn"));
+  user_.Hover(test::Text(L"Stand-up"));
+  EXPECT_FALSE(user_.IsShown("MeetingHistoryListView/DetailBtn"));
+  user_.Click(test::Text(L"Mon"));
+  user_.Click(test::Text(L"Stand-up"));
+  EXPECT_THAT(model_->do_actions.Take(),
+              ElementsAre(Sent(Action::kToggleRow, Variant::Object({{kItemIndex, 0}})),
+                          Sent(Action::kToggleRow, Variant::Object({{kItemIndex, 1}}))));
+}
+
+TEST_F(MeetingHistoryViewTest, GuideRowsDropOneTrailingBlankAndReportWhereTheyCameFrom) {
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"), Guide(2)}));
+  EXPECT_EQ(user_.TextOf("GuidItemLeftText"), L"Older meetings");
+  user_.Click("GuidItemLeftText");
+  user_.Click("GuidItemRightText");
+  EXPECT_THAT(model_->do_actions.Take(),
+              ElementsAre(Sent(Action::kGuide, Variant::Object({{kGuidFrom, 4}}))));
+}
+
+TEST_F(MeetingHistoryViewTest, AnEmptyHistoryShowsTheGuideAndAnEmptySearchItsOwnPanel) {
+  SetList(Variant::Array());
+  EXPECT_EQ(user_.TextOf("No_Data"), L"Nothing yet");
+  EXPECT_FALSE(user_.IsShown("OperationFrame"));
+  user_.Click("GuidLeftText");
+  EXPECT_THAT(model_->do_actions.Take(),
+              ElementsAre(Sent(Action::kGuide, Variant::Object({{kGuidFrom, 0}}))));
+
+  user_.Click("SearchEdit");
+  user_.Type(L"a");
+  model_->Publish(Property::kMeetingList, Variant::Object({{kNoItem, true},
+                                                           {kState, ListState::kSearchResult},
+                                                           {kNoItemText, "No match"}}));
+  user_.RunUntilIdle();
+  EXPECT_EQ(user_.TextOf("No_Data_Search"), L"No match");
+  EXPECT_FALSE(user_.IsShown("No_Data"));
+  const auto search_model = runtime_.Model(search::kModelId);
+  EXPECT_THAT(search_model->do_actions.Take(),
+              ElementsAre(Sent(search::Action::kFocus, 0), Sent(search::Action::kSearch, "a")));
+  user_.Click("ClearBtn");
+  EXPECT_THAT(search_model->do_actions.Take(),
+              ElementsAre(Sent(search::Action::kFocus, 2), Sent(search::Action::kCleared),
+                          Sent(search::Action::kFocus, 1)));
+}
+
+TEST_F(MeetingHistoryViewTest, HidingTheSearchBoxMovesTheListUp) {
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up")}));
+  const RECT before = user_.Find("MeetingHistoryListView")->GetScreenRect();
+  model_->Publish(Property::kSearchVisible, Variant::Object({{kVisible, false}}));
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("SearchEdit"));
+  const RECT after = user_.Find("MeetingHistoryListView")->GetScreenRect();
+  EXPECT_EQ(after.bottom, before.bottom);
+  EXPECT_EQ(before.top - after.top, hv::dpi::Scaled(80) - hv::dpi::Scaled(32));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The demo's personal room for a company's account, whose hosts are picked in Lattix.
+
+#include <gmock/gmock.h>
+
+#include "contract/lattix.h"
+#include "contract/personal_meeting_setting.h"
+#include "contract/schedule_invite_lattix.h"
+#include "contract/schedule_search.h"
+#include "demo/account/account.h"
+#include "demo/core/world.h"
+#include "demo/personal_room/personal_room.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace {
+
+using namespace contract::personal_meeting_setting;
+namespace editor = contract::schedule_invite_lattix;
+namespace search = contract::schedule_search;
+using demo::World;
+using framework::Variant;
+
+class PersonalRoomModelTest : public testing::Test {
+ protected:
+  PersonalRoomModelTest() { SignInAsCompany(); }
+
+  static void SignInAsCompany() {
+    World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  }
+
+  static std::shared_ptr<test::ModelProbe> Attach() {
+    return test::ModelProbe::Attach(
+        kModelId,
+        {Property::kWorkplaceHostMode, Property::kHostFrameShown, Property::kAppointedHosts});
+  }
+
+  static Variant Picked(std::initializer_list<const char*> ids) {
+    auto contacts = Variant::Array();
+    for (const char* id : ids) {
+      contacts.Append(Variant::Object({{contract::lattix::kOpenUserId, id}, {editor::kName, id}}));
+    }
+    return Variant::Object({{search::kMemberList, contacts},
+                            {kSelectMemberType, kHostMemberType},
+                            {kSelectMemberMode, kWorkplacePickMode}});
+  }
+
+  static std::vector<std::string> ShownHosts(const test::ModelProbe& view) {
+    std::vector<std::string> ids;
+    const Variant hosts = view.properties.Last(Property::kAppointedHosts);
+    for (const Variant& host : hosts[kAppointedHostList].AsArray()) {
+      ids.push_back(host.GetStr(editor::kAppUid));
+    }
+    return ids;
+  }
+
+  test::DemoWorld world_;
+};
+
+TEST_F(PersonalRoomModelTest, ACompanysHostsArePickedInLattixAndKeptOnSave) {
+  const auto view = Attach();
+  EXPECT_EQ(view->properties.Last(Property::kWorkplaceHostMode), true);
+  EXPECT_EQ(view->properties.Last(Property::kHostFrameShown), false);
+  view->SendAction(Action::kHostList, Picked({"ada", "grace"}));
+  view->SendAction(Action::kHostList, Picked({"grace", "lin"}));
+  EXPECT_THAT(ShownHosts(*view), testing::ElementsAre("ada", "grace", "lin"));
+  view->SendAction(Action::kSave, Variant::Object({{kPasswordSwitch, false}}));
+
+  world_.Restart();
+  SignInAsCompany();
+  EXPECT_THAT(ShownHosts(*Attach()), testing::ElementsAre("ada", "grace", "lin"));
+}
+
+TEST_F(PersonalRoomModelTest, TheEditorsListReplacesThePickedHostsAndUnsavedOnesAreDropped) {
+  const auto view = Attach();
+  view->SendAction(Action::kHostList, Picked({"ada", "grace"}));
+  view->SendAction(
+      Action::kWorkplaceHostList,
+      Variant::Object(
+          {{kAppointedHostList, Variant::Array({Variant::Object(
+                                    {{editor::kAppUid, "grace"}, {editor::kLocalName, ""}})})}}));
+  EXPECT_THAT(ShownHosts(*view), testing::ElementsAre("grace"));
+  EXPECT_THAT(ShownHosts(*Attach()), testing::IsEmpty());
+}
+
+TEST_F(PersonalRoomModelTest, APasswordThatBreaksTheRuleIsRefusedAndTheRoomKeepsItsOwn) {
+  const auto view = Attach();
+  for (const char* password : {"12", "1234567", "12a4", ""}) {
+    view->SendAction(Action::kSave,
+                     Variant::Object({{kPasswordSwitch, true}, {kPassword, password}}));
+    EXPECT_FALSE(World::Get<demo::PersonalRoom>().settings().password_on) << password;
+  }
+  EXPECT_EQ(view->toasts.size(), 4u);
+  view->SendAction(Action::kSave, Variant::Object({{kPasswordSwitch, true}, {kPassword, "0042"}}));
+  EXPECT_EQ(World::Get<demo::PersonalRoom>().settings().password, "0042");
+}
+
+}  // namespace
