@@ -113,6 +113,21 @@ const ScheduledMeeting* ScheduleService::Find(uint64_t appointment_id) const {
   return found == meetings_.end() ? nullptr : &*found;
 }
 
+const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
+  if (const ScheduledMeeting* held = Find(appointment_id)) return held;
+  const Appointment* date = World::Get<Calendar>().Find(appointment_id);
+  if (!date) return nullptr;
+  const MeetingInfo info = World::Get<MeetingDirectory>().Find(date->code).value_or(MeetingInfo{});
+  meetings_.push_back({.appointment_id = appointment_id,
+                       .code = date->code,
+                       .request = {.subject = info.subject,
+                                   .password = info.password,
+                                   .begin = date->begin,
+                                   .end = date->end,
+                                   .recurring = date->recurring}});
+  return &meetings_.back();
+}
+
 ScheduleRefusal ScheduleService::Check(const MeetingRequest& request, std::time_t now) const {
   if (request.begin < now) return ScheduleRefusal::kTimeInPast;
   if (request.end <= request.begin) return ScheduleRefusal::kEndBeforeBegin;

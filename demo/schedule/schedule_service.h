@@ -35,6 +35,8 @@ struct MeetingRequest {
   std::vector<std::string> hosts;
   std::vector<Interpreter> interpreters;
   int capacity_card_id = 0;  // 0: the account's own capacity.
+  std::string time_zone_id;  // Of the zone that the times were chosen in; empty: the computer's.
+  int membership = 0;        // Who may join: 0 anyone, 1 signed-in users, 2 the organisation.
 };
 
 // A meeting that the service has stored: the request with its code and its place in the calendar.
@@ -99,6 +101,9 @@ class ScheduleService {
 
   // Null when the service did not schedule it.
   const ScheduledMeeting* Find(uint64_t appointment_id) const;
+  // The same, or a date of the calendar that the account had before the service kept it, which it
+  // then keeps as it stands, so that it can be modified. Null when the calendar has no such date.
+  const ScheduledMeeting* Adopt(uint64_t appointment_id);
   std::span<const CapacityCard> capacity_cards() const { return capacity_cards_; }
   std::span<const Colleague> colleagues() const { return colleagues_; }
 

@@ -99,6 +99,8 @@ Variant MeetingItem(const ScheduledMeeting& meeting) {
                           {kSubject, request.subject},
                           {kLocation, request.location},
                           {kPassword, request.password},
+                          {kTimeZoneId, request.time_zone_id},
+                          {kLoginUsersOnly, request.membership},
                           {kUploadPermission, true}});
 }
 
@@ -156,7 +158,8 @@ void ScheduleFormModel::Open(const Variant& params) {
   const Variant& item = params.Has(kMeetingItem) ? params[kMeetingItem] : params;
   draft_.Reset();
   draft_.appointment_id = static_cast<uint64_t>(item.GetInt64(kMeetingId));
-  const ScheduledMeeting* meeting = service_.Find(draft_.appointment_id);
+  const ScheduledMeeting* meeting =
+      draft_.appointment_id ? service_.Adopt(draft_.appointment_id) : nullptr;
   if (meeting) draft_.request = meeting->request;
   Publish(Property::kScheduleButtonText,
           Text(draft_.appointment_id ? "IDS_DEMO_FORM_SAVE" : "IDS_DEMO_FORM_SCHEDULE"));
@@ -171,6 +174,8 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
   request.password = form.GetBool(kNeedPassword) ? form.GetStr(kPassword) : std::string();
   request.begin = static_cast<std::time_t>(form.GetInt64(kBeginTime));
   request.end = static_cast<std::time_t>(form.GetInt64(kEndTime));
+  request.time_zone_id = form.GetStr(kTimeZoneId);
+  request.membership = static_cast<int>(form.GetInt64(kLoginUsersOnly));
   request.invitees = Names(form[kInviteList]);
   request.hosts = Names(form[kAppointedHostList]);
   request.interpreters =

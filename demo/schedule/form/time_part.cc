@@ -74,7 +74,9 @@ class TimePart : public ScheduleFormPart {
       request().end = request().begin + kFirstDuration;
     }
     duration_ = request().end - request().begin;
-    zone_ = draft_zone_.zone = &ComputersZone(now);
+    // A meeting being modified keeps the zone that it was scheduled in.
+    const std::string& kept = request().time_zone_id;
+    zone_ = draft_zone_.zone = kept.empty() ? &ComputersZone(now) : &FindTimeZone(kept);
     PublishZones();
     PublishRecord();
   }

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+#include "contract/schedule_form.h"
+#include "demo/account/account.h"
+#include "demo/core/world.h"
+#include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/form/schedule_form_model.h"
+#include "demo/schedule/schedule_service.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace demo {
+namespace {
+
+using namespace contract::schedule_form;
+using framework::Variant;
+
+// A meeting scheduled in another zone, for signed-in users only, is modified: the form is given
+// both back, and a change that the form sends keeps them.
+TEST(ScheduleModifyModelTest, AModifiedMeetingKeepsItsZoneAndWhoMayJoin) {
+  test::DemoWorld world;
+  World::Get<Account>().SignIn(Account::Identity::kCompany);
+  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+  const auto answer = World::Get<ScheduleService>().Schedule({.subject = "Design sync",
+                                                              .begin = begin,
+                                                              .end = begin + 1800,
+                                                              .time_zone_id = "Tokyo Standard Time",
+                                                              .membership = 1},
+                                                             std::time(nullptr));
+  ASSERT_NE(answer.meeting, nullptr);
+
+  const auto view = test::ModelProbe::Attach(
+      kModelId, {framework::Id(Property::kMeetingInfo), framework::Id(Property::kTimeZoneShown)});
+  view->SendAction(
+      Action::kOpenMeeting,
+      Variant::Object({{kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+  const Variant info = view->properties.Last(Property::kMeetingInfo);
+  EXPECT_EQ(info.GetStr(kTimeZoneId), "Tokyo Standard Time");
+  EXPECT_EQ(info.GetInt64(kLoginUsersOnly), 1);
+  const Variant zones = view->properties.Last(Property::kTimeZoneShown);
+  const uint32_t selected = zones.GetUint32(kTimeSelectIndex);
+  ASSERT_LT(selected, zones[kTimeList].size());
+  EXPECT_EQ(zones[kTimeList][selected].GetStr(kZoneId), "Tokyo Standard Time");
+}
+
+// A meeting that was on home's calendar before the service kept any opens filled in, and can be
+// changed.
+TEST(ScheduleModifyModelTest, AMeetingThatHomeListedFromTheStartOpensFilledIn) {
+  test::DemoWorld world;
+  World::Get<Account>().SignIn(Account::Identity::kCompany);
+  const std::time_t now = std::time(nullptr);
+  const std::vector<Appointment> dates = World::Get<Calendar>().Upcoming(now);
+  const auto listed = std::ranges::find_if(dates, [now](const Appointment& date) {
+    return date.begin > now && World::Get<ScheduleService>().Find(date.id) == nullptr;
+  });
+  ASSERT_NE(listed, dates.end());
+  const std::string subject = World::Get<MeetingDirectory>().Find(listed->code)->subject;
+
+  const auto view = test::ModelProbe::Attach(kModelId, {framework::Id(Property::kMeetingInfo)});
+  view->SendAction(Action::kOpenMeeting,
+                   Variant::Object({{kMeetingId, static_cast<int64_t>(listed->id)}}));
+  const Variant info = view->properties.Last(Property::kMeetingInfo);
+  EXPECT_EQ(info.GetStr(kSubject), subject);
+  EXPECT_EQ(info.GetInt64(kBeginTime), static_cast<int64_t>(listed->begin));
+
+  const auto answer = World::Get<ScheduleService>().Modify(
+      listed->id, {.subject = "Moved", .begin = listed->begin, .end = listed->end}, now);
+  ASSERT_NE(answer.meeting, nullptr);
+  EXPECT_EQ(World::Get<MeetingDirectory>().Find(listed->code)->subject, "Moved");
+}
+
+}  // namespace
+}  // namespace demo
