@@ -155,6 +155,13 @@ class TextBox : public IOVRichText {
     const auto object = objects_.find(position);
     return object == objects_.end() ? nullptr : object->second;
   }
+  std::vector<PlacedObject> GetOleObjectsIn(LONG start, LONG end) override {
+    std::vector<PlacedObject> objects;
+    for (const auto& [at, object] : objects_) {
+      if (at >= start && (end < 0 || at < end)) objects.push_back({at, object});
+    }
+    return objects;
+  }
   void HideSelection(bool hide) override { selection_hidden = hide; }
   DWORD GetEventMask() override { return event_mask; }
   void SetEventMask(DWORD mask) override {

@@ -62,6 +62,19 @@ TEST_F(CooperationJourney, TheUserDrawsOverTheShareMovesTheWindowAndStops) {
   EXPECT_TRUE(cooperation.strokes().empty());
 }
 
+// The greeting floats over the video in a window of its own, which comes up after the tools. A
+// press on the board and a move of the meeting window leave the tools above it for the pointer.
+TEST_F(CooperationJourney, TheToolsStillTakeTheClickWhenTheGreetingCameUpOverThem) {
+  CoEdit();
+  user.Advance(2500);
+  user.WaitUntilShown("SolicitudeWnd");
+  test::DrawOnBoard(user, {100, 100}, {300, 140});
+  user.Drag("InMeetingWnd/meetingTitle", {-60, -40});
+  user.Click("cooperationToolbarWnd/closeButton");
+  user.WaitUntilGone("cooperationToolbarWnd");
+  EXPECT_FALSE(cooperation.open());
+}
+
 TEST_F(CooperationJourney, CoEditingEndsWithTheShare) {
   CoEdit();
   client.meeting.share.Set({});

@@ -69,11 +69,21 @@ void OverVideoWindow::Update() {
 }
 
 // Among the topmost windows while the meeting window is, as full screen makes it, and above it.
+// Otherwise just above the meeting window, beneath its other windows, which take the pointer, such
+// as the co-editing tools. Under Wine the pointer follows a window's place only as it comes to the
+// very top: were this above them, the meeting window would take their presses once it was pressed
+// and moved.
 void OverVideoWindow::KeepInBand() {
   if (!window_ || !meeting_ || window_->IsHidden()) return;
   const bool top_most = meeting_->IsTopMost();
   if (window_->IsTopMost() != top_most) window_->SetTopMost(top_most);
-  if (top_most) window_->Raise();
+  if (top_most) return window_->Raise();
+  const HWND window = window_->GetHwnd();
+  const HWND meeting = meeting_->GetHwnd();
+  if (GetWindow(window, GW_HWNDNEXT) == meeting) return;
+  if (const HWND above = GetWindow(meeting, GW_HWNDPREV); above && above != window) {
+    window_->PlaceBelow(above);
+  }
 }
 
 bool OverVideoWindow::IsVideoOnScreen() {

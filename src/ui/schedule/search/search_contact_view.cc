@@ -255,6 +255,7 @@ void SearchContactView::ShowToolTipButton(bool show) {
 
 void SearchContactView::SetMemberCountTip(const std::string& text) {
   SetChildStaticText(root_frame(), L"SearchContactMemberCountTip", text);
+  UpdateCountRow();
 }
 
 void SearchContactView::SetErrorText(const std::string& text) {
@@ -267,6 +268,15 @@ void SearchContactView::ShowErrorText(bool show) {
 
 void SearchContactView::ShowExpandButton(bool show) {
   hv::helper::SetChildHidden(root_frame(), L"SearchContactExpandBtn", !show);
+  expand_shown_ = show;
+  UpdateCountRow();
+}
+
+// An empty row would leave a line's gap under the box.
+void SearchContactView::UpdateCountRow() {
+  const auto tip = FindChild<IHVStatic>(root_frame(), L"SearchContactMemberCountTip");
+  const bool empty = !tip || tip->GetText().empty();
+  hv::helper::SetChildHidden(root_frame(), L"SearchContactCountRow", empty && !expand_shown_);
 }
 
 void SearchContactView::SetExpandButtonText(const std::string& text) {

@@ -78,6 +78,7 @@ class SearchContactView : public AppView {
 
   void BuildTable();
   void ResizeTable();
+  void UpdateCountRow();
   int GetMemberCount() const;
   ATL::CComPtr<IHVFrame> GetMemberFrame(const uikit::ItemRequest& request);
   void FillMember(IHVFrame* cell, const Variant& member);
@@ -104,4 +105,5 @@ class SearchContactView : public AppView {
   COVTableViewAdpaterPtr<SearchContactView> adapter_{this, &SearchContactView::GetMemberCount,
                                                      &SearchContactView::GetMemberFrame};
   std::string tool_tip_text_;
+  bool expand_shown_ = false;
 };

@@ -215,8 +215,9 @@ void OVAIORichEditView::UpdateMessageProgress(const framework::Variant* value) {
                       << " not find";
     return;
   }
-  for (LONG position = entry->start; position < entry->end; ++position) {
-    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position)))
+  for (const IOVRichText::PlacedObject& placed :
+       control_->GetOleObjectsIn(entry->start, entry->end)) {
+    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(placed.object))
       picture->SetProgress(progress);
   }
 }
@@ -292,6 +293,10 @@ void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& renderin
 }
 
 void OVAIORichEditView::Write(const Rendering& rendering) {
+  // The moves of the selection and the changes of a batch tell nobody anything: the selection
+  // that the caller puts back is told once, and the change once at the end.
+  const DWORD event_mask = control_->GetEventMask();
+  control_->SetEventMask(event_mask & ~(ENM_CHANGE | ENM_SELCHANGE));
   // The runs take the control's default format, and set only their colour or size.
   CHARFORMAT2W format = {};
   format.cbSize = sizeof format;
@@ -317,6 +322,8 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
     control_->SetSelection(range);
     control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&link));
   }
+  control_->SetEventMask(event_mask);
+  if (event_mask & ENM_CHANGE) control_->NotifyChanged();
 }
 
 void OVAIORichEditView::AddLink(const std::wstring& text, LONG at, Rendering& rendering) {
@@ -514,9 +521,9 @@ void OVAIORichEditView::UpdateMsgStatus(const OVAIOMsgPtr& msg) {
     if (item.type == OVAIOMsgItem::kPicture) pictures.push_back(&item);
   }
   size_t next_picture = 0;
-  for (LONG position = entry->start; position < entry->end; ++position) {
-    const ATL::CComPtr<IUnknown> object = control_->GetOleObjectAt(position);
-    if (!object) continue;
+  for (const IOVRichText::PlacedObject& placed :
+       control_->GetOleObjectsIn(entry->start, entry->end)) {
+    const ATL::CComPtr<IUnknown>& object = placed.object;
     if (const auto base = ATL::QueryAs<IOVRichBaseObj>(object))
       base->SetStatus(msg->message_status);
     const auto picture = ATL::QueryAs<IOVRichPicObj>(object);

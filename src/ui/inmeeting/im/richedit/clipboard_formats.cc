@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "util/text.h"
 
@@ -46,8 +47,20 @@ constexpr uint64_t kMostPixelBytes = uint64_t{512} << 20;
 }  // namespace
 
 void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to) {
-  for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+  if (from.empty()) return;
+  size_t at = text.find(from);
+  if (at == std::wstring::npos) return;
+  // Into a new string, so that a long text with many matches is not moved once for each.
+  std::wstring replaced;
+  replaced.reserve(text.size());
+  size_t copied = 0;
+  for (; at != std::wstring::npos; at = text.find(from, copied)) {
+    replaced.append(text, copied, at - copied);
+    replaced += to;
+    copied = at + from.size();
+  }
+  replaced.append(text, copied);
+  text = std::move(replaced);
 }
 
 std::string EncodeHtmlClipboard(std::wstring_view fragment) {
@@ -75,17 +88,27 @@ std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes) 
 }
 
 std::wstring EscapeHtmlText(std::wstring_view run) {
-  std::wstring text(run);
-  ReplaceAll(text, L"&", L"&amp;");
-  ReplaceAll(text, L" ", L"&nbsp;");
-  ReplaceAll(text, L"<", L"&lt;");
-  ReplaceAll(text, L">", L"&gt;");
-  ReplaceAll(text, L"\"", L"&quot;");
-  ReplaceAll(text, L"'", L"&#39;");
-  ReplaceAll(text, L"\r\n", L"\r");
-  ReplaceAll(text, L"\r", L"<br>");
-  ReplaceAll(text, L"\n", L"<br>");
-  ReplaceAll(text, L"\v", L"<br>");
+  // What a character of a run becomes; CR LF, CR, LF and a vertical tab each break the line once.
+  static constexpr struct {
+    wchar_t character;
+    std::wstring_view html;
+  } kEscapes[] = {{L'&', L"&amp;"}, {L' ', L"&nbsp;"}, {L'<', L"&lt;"},
+                  {L'>', L"&gt;"},  {L'"', L"&quot;"}, {L'\'', L"&#39;"},
+                  {L'\r', L"<br>"}, {L'\n', L"<br>"},  {L'\v', L"<br>"}};
+  // One pass, which a selection of thousands of messages needs.
+  std::wstring text;
+  text.reserve(run.size() + run.size() / 4);
+  for (size_t i = 0; i < run.size(); ++i) {
+    const wchar_t c = run[i];
+    const auto escape = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                     [c](const auto& entry) { return entry.character == c; });
+    if (escape == std::end(kEscapes)) {
+      text += c;
+      continue;
+    }
+    text += escape->html;
+    if (c == L'\r' && i + 1 < run.size() && run[i + 1] == L'\n') ++i;
+  }
   return text;
 }
 

@@ -68,10 +68,9 @@ BOOL CDropFileClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
   if (!edit || !data) return FALSE;
   const CHARRANGE selection = edit->GetSelection();
   std::vector<std::wstring> paths;
-  for (LONG position = selection.cpMin; position < selection.cpMax; ++position) {
-    const ATL::CComPtr<IUnknown> object = edit->GetOleObjectAt(position);
-    if (!object) continue;
-    std::wstring path = PicturePathOf(object);
+  for (const IOVRichText::PlacedObject& placed :
+       edit->GetOleObjectsIn(selection.cpMin, selection.cpMax)) {
+    std::wstring path = PicturePathOf(placed.object);
     if (path.empty()) return FALSE;  // A send-status mark is no file.
     paths.push_back(std::move(path));
   }

@@ -56,18 +56,21 @@ BOOL CHtmlClipboardCode::CanRead(IDataObject* data) {
 
 std::wstring CHtmlClipboardCode::BuildFragment(IOVRichText* edit) {
   const CHARRANGE selection = edit->GetSelection();
+  // The text once, in which each object takes one character, and the objects in one walk.
+  const std::wstring text = edit->GetTextRange(selection.cpMin, selection.cpMax);
+  const std::wstring_view rest(text);
   std::wstring fragment;
-  LONG run_start = selection.cpMin;
-  for (LONG position = selection.cpMin; position < selection.cpMax; ++position) {
-    const ATL::CComPtr<IUnknown> object = edit->GetOleObjectAt(position);
-    if (!object) continue;
-    fragment += chat_clipboard::EscapeHtmlText(edit->GetTextRange(run_start, position));
-    if (const std::wstring path = PicturePathOf(object); !path.empty())
+  size_t run_start = 0;
+  for (const IOVRichText::PlacedObject& placed :
+       edit->GetOleObjectsIn(selection.cpMin, selection.cpMax)) {
+    const size_t at = std::min(static_cast<size_t>(placed.position - selection.cpMin), text.size());
+    if (at < run_start) continue;
+    fragment += chat_clipboard::EscapeHtmlText(rest.substr(run_start, at - run_start));
+    if (const std::wstring path = PicturePathOf(placed.object); !path.empty())
       fragment += chat_clipboard::HtmlImageTag(path);
-    run_start = position + 1;
+    run_start = at + 1;
   }
-  if (run_start < selection.cpMax)
-    fragment += chat_clipboard::EscapeHtmlText(edit->GetTextRange(run_start, selection.cpMax));
+  if (run_start < text.size()) fragment += chat_clipboard::EscapeHtmlText(rest.substr(run_start));
   return fragment;
 }
 

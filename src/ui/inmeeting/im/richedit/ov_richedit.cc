@@ -1,6 +1,7 @@
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "atl/automation.h"
@@ -37,6 +38,9 @@ std::wstring FormatLine(const wchar_t* format, Value value) {
   swprintf(line, std::size(line), format, value);
   return line;
 }
+
+// A range with no more blanks than this is asked for its objects position by position.
+constexpr std::ptrdiff_t kFewCandidates = 64;
 
 // The objects of the text, by index, with their positions.
 std::vector<REOBJECT> ObjectsOf(IRichEditOle* ole) {
@@ -322,15 +326,9 @@ void COVRichEditCtrl::OnNotify(int, IHVFrame*, IZRData* data) {
   const CHARRANGE before = selected_range_;
   selected_range_ = now;
   const auto update = [&](LONG from, LONG to) {
-    from = std::max<LONG>(from, 0);
-    // An object reads as a blank, or as the replacement character; the text services find each
-    // position by a walk through the paragraphs, so only those are asked for an object.
-    const std::wstring text = GetTextRange(from, to);
-    for (size_t index = 0; index < text.size(); ++index) {
-      if (text[index] != L' ' && text[index] != L'\xFFFC') continue;
-      const LONG position = from + static_cast<LONG>(index);
-      if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(GetOleObjectAt(position)))
-        select->SetSelected(now.cpMin <= position && position < now.cpMax);
+    for (const PlacedObject& placed : GetOleObjectsIn(std::max<LONG>(from, 0), to)) {
+      if (const auto select = ATL::QueryAs<IOVRichOleObjSelectExt>(placed.object))
+        select->SetSelected(now.cpMin <= placed.position && placed.position < now.cpMax);
     }
   };
   update(before.cpMin, before.cpMax < 0 ? GetTextLength() : before.cpMax);
@@ -411,6 +409,53 @@ ATL::CComPtr<IUnknown> COVRichEditCtrl::GetOleObjectAt(LONG position) {
   ATL::CComPtr<IUnknown> object;
   object.Attach(found.poleobj);
   return object;
+}
+
+std::vector<IOVRichText::PlacedObject> COVRichEditCtrl::GetOleObjectsIn(LONG start, LONG end) {
+  std::vector<PlacedObject> placed;
+  const ATL::CComPtr<IRichEditOle> ole = RichEditOle();
+  if (!ole || (end >= 0 && end <= start)) return placed;
+  // The text services find a position by a walk through the paragraphs, and an index by a walk
+  // through the objects. An object reads as a blank, or as the replacement character: a range
+  // with few of them asks only those positions.
+  const std::wstring text = GetTextRange(start, end);
+  const auto is_candidate = [](wchar_t c) { return c == L' ' || c == L'\xFFFC'; };
+  if (std::count_if(text.begin(), text.end(), is_candidate) <= kFewCandidates) {
+    for (size_t index = 0; index < text.size(); ++index) {
+      if (!is_candidate(text[index])) continue;
+      const LONG position = start + static_cast<LONG>(index);
+      if (ATL::CComPtr<IUnknown> object = GetOleObjectAt(position))
+        placed.push_back({position, std::move(object)});
+    }
+    return placed;
+  }
+  // Otherwise the first in the range is found by halves, and the rest follow it, so that a
+  // selection of the whole list is not asked position by position.
+  const LONG count = ole->GetObjectCount();
+  const auto position_of = [&](LONG index) {
+    REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
+    return SUCCEEDED(ole->GetObject(index, &object, REO_GETOBJ_NO_INTERFACES)) ? object.cp
+                                                                               : LONG_MAX;
+  };
+  LONG low = 0;
+  LONG high = count;
+  while (low < high) {
+    const LONG middle = low + (high - low) / 2;
+    if (position_of(middle) < start) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  for (LONG index = low; index < count; ++index) {
+    REOBJECT object = {.cbStruct = sizeof(REOBJECT)};
+    if (FAILED(ole->GetObject(index, &object, REO_GETOBJ_POLEOBJ))) continue;
+    ATL::CComPtr<IUnknown> held;
+    held.Attach(object.poleobj);
+    if (end >= 0 && object.cp >= end) break;
+    if (held) placed.push_back({object.cp, std::move(held)});
+  }
+  return placed;
 }
 
 void COVRichEditCtrl::HideSelection(bool hide) { Send(EM_HIDESELECTION, hide, 0); }

@@ -56,6 +56,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   LONG GetLimitText() override;
   LONG GetTextLength() override;
   ATL::CComPtr<IUnknown> GetOleObjectAt(LONG position) override;
+  std::vector<PlacedObject> GetOleObjectsIn(LONG start, LONG end) override;
   void HideSelection(bool hide) override;
   DWORD GetEventMask() override;
   void SetEventMask(DWORD mask) override;

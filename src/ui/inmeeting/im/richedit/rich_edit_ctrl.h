@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "atl/com_ptr.h"
 #include "atl/guid.h"
@@ -32,6 +33,13 @@ class IOVRichText {
   virtual LONG GetTextLength() = 0;
   // The OLE object at `position`, or null.
   virtual ATL::CComPtr<IUnknown> GetOleObjectAt(LONG position) = 0;
+  struct PlacedObject {
+    LONG position;
+    ATL::CComPtr<IUnknown> object;
+  };
+  // The OLE objects in [start, end), in the order of their positions; an end below 0 is the end
+  // of the text.
+  virtual std::vector<PlacedObject> GetOleObjectsIn(LONG start, LONG end) = 0;
   virtual void HideSelection(bool hide) = 0;
   // The ENM_ notifications that the control sends.
   virtual DWORD GetEventMask() = 0;
