@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   wchar_t* arguments[] = {program};
   Orvane().Run(1, arguments);
   measuring.join();
-  if (wanted.contains("start")) MeasureStart(home);
+  // The memory and idle figures are read from the client that the last start left at home, which
+  // must be an ordinary one and not one of the starts with many saved preferences.
   if (wanted.contains("state_load")) MeasureStateLoad(home);
+  if (wanted.contains("start")) MeasureStart(home);
 }
