@@ -18,7 +18,10 @@ _START_SECONDS = 60
 
 
 def screenshot(display):
-    """What the windows cover, with a margin; None while there is no window."""
+    """What the windows cover, with a margin; None while there is no window.
+
+    The picture's info["origin"] is where its top left corner lies on the screen: a point in the
+    picture is that much further on the screen, where xdotool points."""
     from PIL import Image, ImageChops, ImageGrab  # Slow to load, and seldom needed.
 
     screen = ImageGrab.grab(xdisplay=display).convert("RGB")
@@ -28,8 +31,11 @@ def screenshot(display):
         return None
     left, top, right, bottom = covered
     margin = 16
-    return screen.crop((max(left - margin, 0), max(top - margin, 0),
-                        min(right + margin, screen.width), min(bottom + margin, screen.height)))
+    origin = (max(left - margin, 0), max(top - margin, 0))
+    picture = screen.crop((*origin, min(right + margin, screen.width),
+                           min(bottom + margin, screen.height)))
+    picture.info["origin"] = origin
+    return picture
 
 
 class Desktop:

@@ -1,6 +1,8 @@
 """Runs a command on a private virtual desktop, and takes the desktop down when it ends.
 
-DISPLAY and WINEPREFIX are set for it, so wine and xdotool work. So does `screenshot FILE`:
+DISPLAY and WINEPREFIX are set for it, so wine and xdotool work. So does `screenshot FILE`, which
+keeps what the windows cover and says where that lies on the screen: add its origin to a point
+in the picture before pointing xdotool at it.
 
   scripts/desktop bash -c 'wine build/checked/bin/zazozadov.exe &
     sleep 3; xdotool mousemove 960 540 click 1; sleep 1; screenshot build/clicked.png'
@@ -18,7 +20,9 @@ _SCREENSHOT_COMMAND = f"""#!{sys.executable} -B
 import os, sys
 sys.path.insert(0, {str(Path(__file__).parent)!r})
 from desktop import screenshot
-(screenshot(os.environ["DISPLAY"]) or sys.exit("No window is shown.")).save(sys.argv[1])
+picture = screenshot(os.environ["DISPLAY"]) or sys.exit("No window is shown.")
+picture.save(sys.argv[1])
+print("%s: its top left corner is the screen's %d,%d" % (sys.argv[1], *picture.info["origin"]))
 """
 
 

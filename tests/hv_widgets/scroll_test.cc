@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "event_log.h"
+#include "hv/button.h"
+#include "hv/dpi.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 
@@ -100,3 +102,36 @@ TEST_F(ScrollView, TheBarStaysOutOfTheWayUntilItIsNeeded) {
 }
 
 }  // namespace
+
+// A click on what the content holds reaches it wherever the content has been scrolled to, at
+// every scale.
+TEST(ScrollViewAtScale, ClicksReachWhatTheContentHolds) {
+  for (const double scale : {1.0, 1.5}) {
+    hv::dpi::SetDPIScale(scale);
+    {
+      const test::TestWindow window{R"(<window size="300 200">
+        <scroll name="view" scroll="vertical" size="fill" layout="column" padding="24 8 24 16">
+          <edit name="subject" height="33"/>
+          <frame height="101"/>
+          <row height="29"><check name="check" text="Check"/><switch name="switch"/></row>
+          <frame height="401"/>
+        </scroll>
+      </window>)"};
+      test::Driver user;
+      const auto view = window.Find<IHVScrollView>(L"view");
+      const auto check = window.Find<IHVCheckButton>(L"check");
+      const auto toggle = window.Find<IHVCheckButton>(L"switch");
+      for (const int offset : {0, 1, 7, 33}) {
+        view->SetScrollPos({0, offset});
+        user.Click("subject");
+        user.Click(check);
+        user.Click(toggle);
+        EXPECT_TRUE(check->IsChecked()) << scale << " at " << offset;
+        EXPECT_TRUE(toggle->IsChecked()) << scale << " at " << offset;
+        check->SetChecked(false);
+        toggle->SetChecked(false);
+      }
+    }
+  }
+  hv::dpi::SetDPIScale(1);
+}
