@@ -27,7 +27,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 Variant Person(const char* id, bool ticked = false) {
-  return Variant::Object({{kAppUid, id}, {kLocalName, id}, {kSelectStatus, ticked ? kSelected : 1}});
+  return Variant::Object(
+      {{kAppUid, id}, {kLocalName, id}, {kSelectStatus, ticked ? kSelected : 1}});
 }
 
 Variant UiData(std::initializer_list<Variant> people, Variant extra = Variant::Object()) {
@@ -45,16 +46,17 @@ class ScheduleInviteLattixViewTest : public testing::Test {
   }
 
   void Open(bool can_edit = true, bool from_personal_meeting = false) {
-    CallPage(contract::page::kEditLattixInvitees, contract::command::kShow,
-             Variant::Object({{kContactList,
-                               Variant::Object({{kInviteListArray,
-                                                 Variant::Array({Person("ada"), Person("bo")})}})},
-                              {kCanEdit, can_edit},
-                              {kUserType, 2},
-                              {kPageType, 1},
-                              {kFromPersonalMeeting, from_personal_meeting},
-                              {kTitle, "Invitees"},
-                              {kNoMemberText, "Nobody yet"}}));
+    CallPage(
+        contract::page::kEditLattixInvitees, contract::command::kShow,
+        Variant::Object(
+            {{kContactList,
+              Variant::Object({{kInviteListArray, Variant::Array({Person("ada"), Person("bo")})}})},
+             {kCanEdit, can_edit},
+             {kUserType, 2},
+             {kPageType, 1},
+             {kFromPersonalMeeting, from_personal_meeting},
+             {kTitle, "Invitees"},
+             {kNoMemberText, "Nobody yet"}}));
     user_.WaitUntilShown("InviteUserDetailsMainWnd");
   }
 
@@ -77,12 +79,13 @@ TEST_F(ScheduleInviteLattixViewTest, ShowsTheOpenersListUntilTheModelAnswers) {
   Open();
   EXPECT_EQ(user_.TextOf("titleStatic"), L"Invitees");
   EXPECT_TRUE(user_.IsShown(test::Text(L"bo")));
-  EXPECT_THAT(model_->actions.Take(),
-              ElementsAre(Sent(Action::kOpen,
-                               Variant::Object({{kInviteListArray,
-                                                 Variant::Array({Person("ada"), Person("bo")})},
-                                                {kUserType, 2},
-                                                {kPageType, 1}}))));
+  EXPECT_THAT(
+      model_->actions.Take(),
+      ElementsAre(
+          Sent(Action::kOpen,
+               Variant::Object({{kInviteListArray, Variant::Array({Person("ada"), Person("bo")})},
+                                {kUserType, 2},
+                                {kPageType, 1}}))));
   Update(UiData({}));
   EXPECT_FALSE(user_.IsShown(test::Text(L"bo")));
   EXPECT_EQ(user_.TextOf("NoUserStatic"), L"Nobody yet");
@@ -97,8 +100,8 @@ TEST_F(ScheduleInviteLattixViewTest, FollowsTheModelsState) {
     bool select_all_checked, list_shown, not_found_shown, count_shown;
   };
   const Case kCases[] = {
-      {"all ticked", UiData({Person("ada", true)}, Variant::Object({{kSelectAllStatus, 2}})),
-       true, true, false, true},
+      {"all ticked", UiData({Person("ada", true)}, Variant::Object({{kSelectAllStatus, 2}})), true,
+       true, false, true},
       {"some ticked", UiData({Person("ada", true)}, Variant::Object({{kSelectAllStatus, 1}})),
        false, true, false, true},
       {"nothing found",
@@ -127,10 +130,10 @@ TEST_F(ScheduleInviteLattixViewTest, TicksSearchesDeletesAndHandsTheListBackOnCl
   user_.Click("selectAllButton");
   user_.Click("selectAllButton");
   user_.Click("delButton");
-  EXPECT_THAT(model_->actions.Take(),
-              ElementsAre(Sent(Action::kSelect, Variant::Object({{kAppUid, "bo"}})),
-                          Sent(Action::kSelectAll), Sent(Action::kDeselectAll),
-                          Sent(Action::kDelete)));
+  EXPECT_THAT(
+      model_->actions.Take(),
+      ElementsAre(Sent(Action::kSelect, Variant::Object({{kAppUid, "bo"}})),
+                  Sent(Action::kSelectAll), Sent(Action::kDeselectAll), Sent(Action::kDelete)));
 
   user_.Click("SearchEdit");
   user_.Type(L"a");
@@ -208,22 +211,23 @@ TEST_F(LattixPickTest, InvitesThroughThePeer) {
   model_->actions.Take();
   user_.Click("inviteButton");
   ASSERT_TRUE(user_.WaitUntil([&] { return model_->actions.Count(Action::kPickDone) == 1; }));
-  EXPECT_THAT(model_->actions.Take(),
-              ElementsAre(Sent(Action::kInvite),
-                          Sent(Action::kPicked,
-                               Variant::Array({Variant::Object({{kOpenUserId, "ada"}, {kName, ""}}),
-                                               Variant::Object({{kOpenUserId, ""}, {kName, ""}}),
-                                               Variant::Object(
-                                                   {{kOpenUserId, "grace"}, {kName, ""}})})),
-                          Sent(Action::kPickDone, int64_t{0})));
+  EXPECT_THAT(
+      model_->actions.Take(),
+      ElementsAre(Sent(Action::kInvite),
+                  Sent(Action::kPicked,
+                       Variant::Array({Variant::Object({{kOpenUserId, "ada"}, {kName, ""}}),
+                                       Variant::Object({{kOpenUserId, ""}, {kName, ""}}),
+                                       Variant::Object({{kOpenUserId, "grace"}, {kName, ""}})})),
+                  Sent(Action::kPickDone, int64_t{0})));
 }
 
 TEST_F(LattixPickTest, WithoutALattixUserTheSessionFails) {
   Open();
   model_->actions.Take();
   user_.Click("inviteButton");
-  EXPECT_THAT(model_->actions.Take(),
-              ElementsAre(Sent(Action::kInvite), Sent(Action::kSessionFailed, kSessionUnknownUser)));
+  EXPECT_THAT(
+      model_->actions.Take(),
+      ElementsAre(Sent(Action::kInvite), Sent(Action::kSessionFailed, kSessionUnknownUser)));
 }
 
 TEST(PickedInviteList, KeepsOnlyPeopleInThePickersOrder) {

@@ -32,24 +32,24 @@ enum class Property {
 // The params of command::kShow, beside param::kParentFrame.
 inline constexpr char kContactList[] = "contact_list";  // {kInviteListArray}: before kUiData.
 inline constexpr char kCanEdit[] = "can_edit";          // Bool: rows may be ticked and deleted.
-inline constexpr char kUserType[] = "user_type";  // Int: schedule_search::UserType.
-inline constexpr char kPageType[] = "page_type";  // Int: handed back with Action::kOpen.
+inline constexpr char kUserType[] = "user_type";        // Int: schedule_search::UserType.
+inline constexpr char kPageType[] = "page_type";        // Int: handed back with Action::kOpen.
 // Bool: the personal room's settings opened the window, and hear kUpdateLattixHostList on close.
 inline constexpr char kFromPersonalMeeting[] = "is_from_personal_meeting_view";
 inline constexpr char kTitle[] = "title";
 inline constexpr char kNoMemberText[] = "no_member_text";
 
 // Property::kUiData.
-inline constexpr char kHasUser[] = "has_user";                        // Bool.
-inline constexpr char kSelectAllText[] = "select_all_button_text";    // String.
-inline constexpr char kSelectAllStatus[] = "select_all_status";       // Int: 2 is ticked.
-inline constexpr char kNothingFound[] = "search_filtered_no_user";    // Bool.
-inline constexpr char kCountText[] = "invite_title_count";            // String.
+inline constexpr char kHasUser[] = "has_user";                         // Bool.
+inline constexpr char kSelectAllText[] = "select_all_button_text";     // String.
+inline constexpr char kSelectAllStatus[] = "select_all_status";        // Int: 2 is ticked.
+inline constexpr char kNothingFound[] = "search_filtered_no_user";     // Bool.
+inline constexpr char kCountText[] = "invite_title_count";             // String.
 inline constexpr char kCountTextColor[] = "invite_title_count_color";  // "#RRGGBB".
-inline constexpr char kDeleteEnabled[] = "delete_button_enable";      // Bool.
-inline constexpr char kDeleteText[] = "delete_button_text";           // String.
-inline constexpr char kInviteEnabled[] = "invite_button_enable";      // Bool.
-inline constexpr char kInviteText[] = "invite_button_text";           // String.
+inline constexpr char kDeleteEnabled[] = "delete_button_enable";       // Bool.
+inline constexpr char kDeleteText[] = "delete_button_text";            // String.
+inline constexpr char kInviteEnabled[] = "invite_button_enable";       // Bool.
+inline constexpr char kInviteText[] = "invite_button_text";            // String.
 // Array of the members shown: kAppUid, kLocalName, kSelectStatus and the avatar data.
 inline constexpr char kInviteListArray[] = "invite_list_array";
 inline constexpr char kAppUid[] = "app_uid";
@@ -62,7 +62,7 @@ inline constexpr char kSearchText[] = "search_text";
 inline constexpr char kFirstFocus[] = "first_focus";
 
 // What Action::kSessionFailed may carry, beside the codes that Lattix reports itself.
-inline constexpr int kSessionUnreachable = 4;    // Lattix offers no link, or did not answer in time.
+inline constexpr int kSessionUnreachable = 4;  // Lattix offers no link, or did not answer in time.
 inline constexpr int kSessionUnknownUser = 630004;  // The account has no Lattix user.
 
 // A contact picked in Lattix, in Action::kPicked.

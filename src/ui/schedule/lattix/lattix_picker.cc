@@ -33,15 +33,14 @@ void PickLattixContacts(std::weak_ptr<const void> alive, LattixPickHandlers hand
     }
     if (shared->picked) shared->picked(PickedInviteList(contacts), status.error_code);
   };
-  Lattix().EnsureSession(
-      [alive, shared, on_contacts](int code, const std::string& /*message*/) {
-        if (alive.expired()) return;
-        if (code != ltapi::kOk) {
-          if (shared->session_failed) shared->session_failed(code);
-          return;
-        }
-        Lattix().SelectContact(on_contacts);
-      });
+  Lattix().EnsureSession([alive, shared, on_contacts](int code, const std::string& /*message*/) {
+    if (alive.expired()) return;
+    if (code != ltapi::kOk) {
+      if (shared->session_failed) shared->session_failed(code);
+      return;
+    }
+    Lattix().SelectContact(on_contacts);
+  });
 }
 
 Variant PickedInviteList(const std::vector<ltapi::ContactNode>& contacts) {

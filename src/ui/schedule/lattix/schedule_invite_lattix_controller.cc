@@ -36,7 +36,7 @@ framework::Variant ScheduleInviteLattixController::Query(std::string_view key,
 
 void ScheduleInviteLattixController::CreateView(framework::Variant params) {
   if (view_.HasFrame()) return;
-  view_ = MakeView<ScheduleInviteLattixView>(
-      GetViewModel(contract::schedule_invite_lattix::kModelId));
+  view_ =
+      MakeView<ScheduleInviteLattixView>(GetViewModel(contract::schedule_invite_lattix::kModelId));
   view_->Init({}, nullptr, std::move(params));
 }

@@ -16,7 +16,8 @@ namespace {
 using namespace contract::schedule_invite_lattix;
 
 constexpr wchar_t kWindowSkin[] = L"platformxtml:InviteUserDetailsWnd.xml|InviteUserDetailsMainWnd";
-constexpr wchar_t kRowSkin[] = L"platformxtml:ExternalUserWnd.xml|ExternalInvitedUserDetailListItem";
+constexpr wchar_t kRowSkin[] =
+    L"platformxtml:ExternalUserWnd.xml|ExternalInvitedUserDetailListItem";
 constexpr char kWhiteFallback[] = "#ffffff";
 constexpr SIZE kReadOnlySearchSize = {300, 30};
 
@@ -111,9 +112,9 @@ void ScheduleInviteLattixView::OnActivate() {
   On(list_view_.Get(), uikit::item_event::kClick, &ScheduleInviteLattixView::OnRowClicked);
 
   if (list_view_) list_view_->OnDataSetChanged(/*reset=*/true);
-  SendAction(Action::kOpen, Variant::Object({{kInviteListArray, list_},
-                                             {kUserType, user_type_},
-                                             {kPageType, page_type_}}));
+  SendAction(Action::kOpen,
+             Variant::Object(
+                 {{kInviteListArray, list_}, {kUserType, user_type_}, {kPageType, page_type_}}));
 }
 
 void ScheduleInviteLattixView::OnDeactivate() {
