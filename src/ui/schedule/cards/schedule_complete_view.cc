@@ -649,6 +649,21 @@ void ScheduleCompleteView::ToggleInterpreters() {
   UpdateInterpreterListVisibility();
 }
 
+// The invite window, modal over the schedule window, for the meeting that the card holds.
+void ScheduleCompleteView::OpenInvite() {
+  constexpr char kJump[] = "[Router jump] The router will jump to ";
+  if (!meeting_item_.IsObject()) {
+    ORVANE_LOG(Trace) << kJump << "Invite; The params are null";
+    return;
+  }
+  Variant params = meeting_item_;
+  params.Set(contract::param::kParentFrame, static_cast<const void*>(root_frame().Get()));
+  params.Set(kFromWhere, page::kSchedule);
+  ORVANE_LOG(Trace) << "[UI Click] " << kJump << "Invite; The params are "
+                    << MeetingItemForLog(params);
+  CallPage(page::kInvite, command::kDoModal, params);
+}
+
 void ScheduleCompleteView::ShowCollapsedButtons() {
   hv::helper::SetChildHidden(root_frame(), L"MoreOptButton", true);
   for (const hv::Ref<IHVFrame>& button : collapsed_buttons_) button->SetHidden(false);
@@ -667,9 +682,7 @@ void ScheduleCompleteView::OnUpdate(const Variant& data) {
       SendAction(Action::kShow, data);
       return;
     case Answer::kInvite:
-      // The invite window is opened over the card once it exists.
-      ORVANE_LOG(Trace) << "[Router jump] The router will jump to Invite";
-      return;
+      return OpenInvite();
     case Answer::kJoinByPhone:
       CallPage(page::kPstnNumbers, command::kShow);
       return;

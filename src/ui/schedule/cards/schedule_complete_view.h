@@ -85,6 +85,7 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void ToggleFullList(std::wstring_view frame, std::wstring_view button);
   void ToggleInterpreters();
   void ShowCollapsedButtons();
+  void OpenInvite();
 
   void OnUpdate(const Variant& data);
   void OnJoinAnswered(const Variant& data);
