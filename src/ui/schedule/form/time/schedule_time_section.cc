@@ -36,10 +36,6 @@ constexpr SIZE kZoneList = {315, 250};
 constexpr int kPickerIndent = 5;
 constexpr double kPickerFontPoints = 10.0;
 constexpr wchar_t kPickerFont[] = L"Microsoft Yahei";
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
 
 // What one row is called and keyed by; true is the start row.
 struct RowNames {
@@ -228,13 +224,13 @@ void ScheduleTimeSection::OnTimeEditChanged(IHVEdit* edit, bool is_hour, bool st
 
 void ScheduleTimeSection::OnTimeEditKey(IHVEdit* edit, bool is_hour, bool start, IZRData* data) {
   const int64_t key = data->GetInt(L"key", 0);
-  if (key == kKeyUp || key == kKeyDown) {
+  if (key == VK_UP || key == VK_DOWN) {
     // The step's own text change is checked here, once.
     stepping_ = true;
-    StepTimeEdit(edit, is_hour, key == kKeyUp);
+    StepTimeEdit(edit, is_hour, key == VK_UP);
     stepping_ = false;
     CheckTime(start);
-  } else if (key == kKeyLeft || key == kKeyRight) {
+  } else if (key == VK_LEFT || key == VK_RIGHT) {
     FocusTimeEdit(key, start);
   }
 }
@@ -266,7 +262,7 @@ void ScheduleTimeSection::StepTimeEdit(IHVEdit* edit, bool is_hour, bool up) {
 }
 
 void ScheduleTimeSection::FocusTimeEdit(int64_t key, bool start) {
-  IHVEdit* edit = key == kKeyLeft ? row(start).hour.Get() : row(start).minute.Get();
+  IHVEdit* edit = key == VK_LEFT ? row(start).hour.Get() : row(start).minute.Get();
   if (edit) edit->SetFocus();
 }
 
