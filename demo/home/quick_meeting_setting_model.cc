@@ -1,3 +1,4 @@
+#include "contract/invite.h"
 #include "contract/pages.h"
 #include "contract/quick_meeting_setting.h"
 #include "demo/core/model.h"
@@ -23,10 +24,13 @@ class QuickMeetingSettingModel : public ModelOf<Contract> {
     });
     // The view has put it on the clipboard.
     On(Action::kPersonalIdCopied, [this] { Toast(Text("IDS_DEMO_INFO_CODE_COPIED")); });
-    // The invite window's first tab holds the personal room's invitation, and its Copy button.
+    // The invite window's copy tab holds the personal room's invitation, and its Copy button.
     On(Action::kCopyInvitation, [this] {
       const auto room = World::Get<MeetingDirectory>().Find(MeetingDirectory::kPersonalCode);
-      if (room) OpenPage(contract::page::kInvite, InviteParams(*room));
+      if (!room) return;
+      namespace invite = contract::invite;
+      OpenPage(contract::page::kInvite,
+               InviteParams(*room).Set(invite::kChildViewPage, invite::kCopyPage));
     });
     On(Action::kEditPersonalMeeting, [this] { OpenPage(contract::page::kPersonalMeetingSetting); });
 

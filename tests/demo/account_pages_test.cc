@@ -109,6 +109,8 @@ TEST(AccountPagesTest, CopyInvitationOpensTheInviteWindowOnThePersonalRoom) {
   EXPECT_EQ(page.GetStr(contract::router::kScheme), contract::page::kInvite);
   EXPECT_EQ(page[contract::router::kParam].GetStr(contract::invite::kMeetingCode),
             MeetingDirectory::kPersonalCode);
+  EXPECT_EQ(page[contract::router::kParam].GetStr(contract::invite::kChildViewPage),
+            contract::invite::kCopyPage);
 }
 
 TEST(AccountPagesTest, TheMoreMenusInviteOpensTheInviteWindowOnTheMeeting) {
