@@ -34,15 +34,15 @@ constexpr std::array kLines = {
     "IDS_DEMO_CHAT_RECORD_FOLLOW", "IDS_DEMO_CHAT_RECORD_AUDIO",   "IDS_DEMO_CHAT_RECORD_DEADLINE",
 };
 
-// The same run of numbers for the same meeting.
+// The same run of numbers for the same meeting, each well mixed.
 class Dice {
  public:
-  explicit Dice(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+  explicit Dice(uint64_t seed) : state_(seed) {}
   uint64_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
   }
 
  private:
