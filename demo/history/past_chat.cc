@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "basalt/strings.h"
 #include "demo/account/account.h"
@@ -92,13 +93,19 @@ std::vector<ChatMessage> MakeChat(const PastMeeting& meeting) {
   const size_t count = kFewestMessages + dice.Next() % kMoreMessages;
   const std::string me = World::Get<Account>().nickname();
   const auto length = std::max<std::time_t>(meeting.end - meeting.begin, 60);
+  size_t last_line = kLines.size();
+  size_t line_before = kLines.size();
   for (size_t i = 0; i < count; ++i) {
     const uint64_t roll = dice.Next();
     ChatMessage message;
     message.id = std::to_string(meeting.id) + "-" + std::to_string(i + 1);
     message.from_me = !me.empty() && roll % kOwnEvery == 0;
     message.sender = message.from_me ? me : meeting.members[(roll >> 8) % meeting.members.size()];
-    message.text = Text(kLines[(roll >> 16) % kLines.size()]);
+    // No line that was one of the last two.
+    size_t line = (roll >> 16) % kLines.size();
+    while (line == last_line || line == line_before) line = (line + 1) % kLines.size();
+    line_before = std::exchange(last_line, line);
+    message.text = Text(kLines[line]);
     if ((roll >> 24) % kPictureEvery == 0) {
       const size_t kind = (roll >> 32) % 6;
       const std::string path = PictureFile(kind, message.sender);
