@@ -31,7 +31,7 @@ ChatRecordView::ChatRecordView(Variant page_params) : page_params_(std::move(pag
 
 ChatRecordView::~ChatRecordView() {
   message_list_.reset();
-  if (window_) window_->FinalDestroy();
+  if (window_ && !window_->IsDestroyed()) window_->FinalDestroy();
 }
 
 void ChatRecordView::Show(bool show) {
@@ -84,9 +84,8 @@ hv::Ref<IHVFrame> ChatRecordView::BuildFrame(IHVFrame* host, const Variant& /*pa
 void ChatRecordView::DestroyFrame() {
   AppView::DestroyFrame();
   message_list_.reset();
-  if (const hv::Ref<IHVStandardWin> window = std::exchange(window_, nullptr)) {
-    window->FinalDestroy();
-  }
+  const hv::Ref<IHVStandardWin> window = std::exchange(window_, nullptr);
+  if (window && !window->IsDestroyed()) window->FinalDestroy();
 }
 
 void ChatRecordView::OnFrameDestoryed(IHVFrame* root) {
