@@ -4,6 +4,7 @@
 #include "hv/events.h"
 #include "hv/text.h"
 #include "uikit/element/element_helpers.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "uikit/tips/tips_bubble.h"
 #include "util/app_text.h"
 
@@ -27,15 +28,10 @@ void RaiseItemEvent(IHVElement* row, ItemAction action, std::initializer_list<in
   hv::FireEvent(row, meeting_detail::kItemEvent, data);
 }
 
-// The three pointer states share one colour.
 void ApplyLook(IHVButton* button, const ButtonLook& look) {
   if (!button) return;
   button->SetText(look.text);
-  if (!look.color) return;
-  for (const auto state :
-       {hv::PointerState::kNormal, hv::PointerState::kHover, hv::PointerState::kPressed}) {
-    button->SetStateTextColor(state, *look.color);
-  }
+  if (look.color) hv::helper::SetButtonTextColor(button, *look.color);
 }
 
 }  // namespace

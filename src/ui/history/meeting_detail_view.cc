@@ -77,13 +77,6 @@ ATL::CComPtr<IHVFrame> ReuseAndFill(const uikit::ItemRequest& request, const Var
   return item;
 }
 
-void SetButtonTextColor(IHVButton* button, hv::Color color) {
-  for (const auto state :
-       {hv::PointerState::kNormal, hv::PointerState::kHover, hv::PointerState::kPressed}) {
-    button->SetStateTextColor(state, color);
-  }
-}
-
 }  // namespace
 
 namespace meeting_detail {
@@ -160,7 +153,7 @@ void MeetingDetailView::OnMeetingStateChanged(const Variant& state) {
     case MeetingState::kRunning:
       join_end_high_->SetText(state.GetWStr(kAllText));
       join_end_high_->SetEnabled(true);
-      SetButtonTextColor(join_end_high_, kHighTextColor);
+      hv::helper::SetButtonTextColor(join_end_high_, kHighTextColor);
       join_end_high_->SetHidden(false);
       join_end_normal_->SetHidden(true);
       break;
@@ -168,7 +161,7 @@ void MeetingDetailView::OnMeetingStateChanged(const Variant& state) {
     case MeetingState::kCancelled:
       join_end_normal_->SetText(state.GetWStr(kAllText));
       join_end_normal_->SetEnabled(false);
-      SetButtonTextColor(join_end_normal_, kNormalTextColor);
+      hv::helper::SetButtonTextColor(join_end_normal_, kNormalTextColor);
       join_end_normal_->SetHidden(false);
       join_end_high_->SetHidden(true);
       break;
