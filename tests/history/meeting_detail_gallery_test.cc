@@ -6,6 +6,7 @@
 #include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/history/history_rows.h"
 #include "demo/history/past_meetings.h"
 #include "demo/web/web_site.h"
 #include "pages/controller_manager.h"
@@ -80,11 +81,15 @@ TEST_F(MeetingDetailGallery, DoubleClickingAPastMeetingShowsItsRecord) {
 }
 
 TEST_F(MeetingDetailGallery, TheDetailsButtonOpensThatMeetingAndTheHistoryClosesIt) {
-  user_.Hover(test::Text(L"100 200 300"));
+  const PastMeeting& second = *history_.Find({})[1];
+  const std::wstring code = basalt::ToWide(demo::FormattedCode(second.code));
+  user_.Hover(test::Text(code));
   user_.Click("MeetingHistoryListView/DetailBtn");
   user_.WaitUntilShown("MeetingDetailWnd");
-  EXPECT_EQ(user_.TextOf("JoinEndHighBtn"), DemoText("IDS_DEMO_DETAIL_JOIN"))
-      << "A button of the latest meeting";
+  EXPECT_EQ(user_.TextOf("MeetingDetailWnd/Subject"), basalt::ToWide(second.subject));
+  EXPECT_EQ(user_.TextOf("JoinEndNormalBtn"), DemoText("IDS_DEMO_DETAIL_ENDED"));
+  EXPECT_FALSE(user_.IsShown("JoinEndHighBtn"));
+  user_.Shoot("history_detail_ended");
 
   CallPage(contract::page::kMeetingHistory, contract::command::kClose);
   user_.WaitUntilGone("MeetingDetailWnd");
