@@ -92,11 +92,14 @@ int SpacingAfter(CellType cell_type) { return cell_type == CellType::kSubRow ? k
 
 }  // namespace meeting_detail
 
+// A window that is open already stays where the user left it.
 bool MeetingDetailView::Show(const Variant& params) {
   ClosePeerPages();
   if (!window()) return false;
   SendDoAction(Action::kShown, params);
-  return HVUIView::Show(params);
+  if (!window()->IsVisible()) return HVUIView::Show(params);
+  window()->BringToTop();
+  return false;
 }
 
 void MeetingDetailView::SubscribeProperties(Model* model) {
