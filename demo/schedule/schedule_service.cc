@@ -107,6 +107,41 @@ void ScheduleService::CancelAny(uint64_t appointment_id) {
   if (!Cancel(appointment_id)) World::Get<Calendar>().Remove(appointment_id);
 }
 
+bool ScheduleService::CancelDate(uint64_t appointment_id) {
+  Calendar& calendar = World::Get<Calendar>();
+  const Appointment* date = calendar.Find(appointment_id);
+  if (!date) return false;
+  const std::string code = date->code;
+  calendar.Remove(appointment_id);
+  const auto kept = std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
+  if (kept != meetings_.end()) {
+    const Appointment* next = calendar.Next(code, 0);
+    if (next && next->recurring) {
+      kept->appointment_id = next->id;
+      kept->request.end = next->end;
+      kept->request.begin = next->begin;
+    } else {
+      meetings_.erase(kept);
+    }
+  }
+  changed.Emit();
+  return true;
+}
+
+void ScheduleService::CancelSeries(std::string_view code) {
+  Calendar& calendar = World::Get<Calendar>();
+  std::erase_if(meetings_, [&](const ScheduledMeeting& meeting) { return meeting.code == code; });
+  while (const Appointment* date = calendar.Next(code, 0)) calendar.Remove(date->id);
+  changed.Emit();
+}
+
+const ScheduledMeeting* ScheduleService::FindSeries(std::string_view code) const {
+  const auto found = std::ranges::find_if(meetings_, [&](const ScheduledMeeting& meeting) {
+    return meeting.code == code && meeting.request.recurring;
+  });
+  return found == meetings_.end() ? nullptr : &*found;
+}
+
 const ScheduledMeeting* ScheduleService::Find(uint64_t appointment_id) const {
   const auto found =
       std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);

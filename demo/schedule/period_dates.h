@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ctime>
+#include <span>
+
+#include "demo/home/calendar.h"
+#include "demo/schedule/recurrence.h"
+#include "framework/variant.h"
+
+namespace demo {
+
+// The rows of contract/period_meeting.h for the dates of one series, in their order: a header
+// over each month with the number of its dates, then the dates. The one under way is marked, and
+// so is the next.
+framework::Variant MakePeriodDates(std::span<const Appointment> dates, std::time_t now);
+
+// How the dates repeat, for a series that only the calendar knows.
+Recurrence::Rate RateOf(std::span<const Appointment> dates);
+
+// "Every working day, 09:30–09:45" and "7 meetings, the last on 1/8/2027".
+std::string RuleText(Recurrence::Rate rate, const Appointment& first);
+std::string UntilText(std::span<const Appointment> dates);
+
+}  // namespace demo
