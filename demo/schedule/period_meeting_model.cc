@@ -117,7 +117,8 @@ class PeriodMeetingModel : public ModelOf<Contract> {
     const auto id = DateIdOf(request, kMenuPeriodId);
     const Appointment* date = id ? calendar_.Find(*id) : nullptr;
     auto menu = Variant::Array();
-    if (date && date->begin <= std::time(nullptr)) {
+    if (!date) return Publish(Property::kMoreMenu, std::move(menu));
+    if (date->begin <= std::time(nullptr)) {
       menu.Append(MenuEntry(Command::kJoin, "IDS_DEMO_SCHEDULE_JOIN"));
     }
     menu.Append(MenuEntry(Command::kDetails, "IDS_DEMO_PERIOD_DETAILS"));

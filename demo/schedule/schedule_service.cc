@@ -115,8 +115,9 @@ bool ScheduleService::CancelDate(uint64_t appointment_id) {
   calendar.Remove(appointment_id);
   const auto kept = std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
   if (kept != meetings_.end()) {
+    // Only the series itself moves on; what was kept for that one date goes with it.
     const Appointment* next = calendar.Next(code, 0);
-    if (next && next->recurring) {
+    if (next && next->recurring && FindSeries(code) == &*kept) {
       kept->appointment_id = next->id;
       kept->request.end = next->end;
       kept->request.begin = next->begin;
@@ -152,6 +153,14 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
   if (const ScheduledMeeting* held = Find(appointment_id)) return held;
   const Appointment* date = World::Get<Calendar>().Find(appointment_id);
   if (!date) return nullptr;
+  // Another date of a series that the service keeps has the series' settings.
+  if (const ScheduledMeeting* series = FindSeries(date->code)) {
+    MeetingRequest request = series->request;
+    request.begin = date->begin;
+    request.end = date->end;
+    meetings_.push_back({.appointment_id = appointment_id, .code = date->code, .request = request});
+    return &meetings_.back();
+  }
   const MeetingInfo info = World::Get<MeetingDirectory>().Find(date->code).value_or(MeetingInfo{});
   meetings_.push_back({.appointment_id = appointment_id,
                        .code = date->code,

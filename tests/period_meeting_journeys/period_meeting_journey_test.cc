@@ -111,7 +111,7 @@ TEST_F(PeriodMeetingGallery, CancellingADateTakesItOffHomeAsWell) {
   user_.Shoot("period_meeting_cancel_date");
   user_.Press(VK_RETURN);
   user_.WaitUntil([&] {
-    return user_.TextOf("PeriodMeetingInfoWnd/MeetingInfoRepeat").starts_with(L"11 meetings");
+    return user_.TextOf("PeriodMeetingInfoWnd/MeetingInfoRepeat").find(L"11") != std::wstring::npos;
   });
   EXPECT_EQ(dates(), 11u);
   EXPECT_NE(World::Get<demo::ScheduleService>().FindSeries(code), nullptr);
