@@ -138,7 +138,7 @@ void ScheduleService::CancelSeries(std::string_view code) {
 
 const ScheduledMeeting* ScheduleService::FindSeries(std::string_view code) const {
   const auto found = std::ranges::find_if(meetings_, [&](const ScheduledMeeting& meeting) {
-    return meeting.code == code && meeting.request.recurring;
+    return meeting.code == code && meeting.request.recurring && !meeting.adopted;
   });
   return found == meetings_.end() ? nullptr : &*found;
 }
@@ -158,7 +158,10 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
     MeetingRequest request = series->request;
     request.begin = date->begin;
     request.end = date->end;
-    meetings_.push_back({.appointment_id = appointment_id, .code = date->code, .request = request});
+    meetings_.push_back({.appointment_id = appointment_id,
+                         .code = date->code,
+                         .request = request,
+                         .adopted = true});
     return &meetings_.back();
   }
   const MeetingInfo info = World::Get<MeetingDirectory>().Find(date->code).value_or(MeetingInfo{});
@@ -168,7 +171,8 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
                                    .password = info.password,
                                    .begin = date->begin,
                                    .end = date->end,
-                                   .recurring = date->recurring}});
+                                   .recurring = date->recurring},
+                       .adopted = true});
   return &meetings_.back();
 }
 

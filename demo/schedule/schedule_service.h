@@ -44,6 +44,8 @@ struct ScheduledMeeting {
   uint64_t appointment_id = 0;  // In the Calendar; of the first date of a series.
   std::string code;             // In the MeetingDirectory.
   MeetingRequest request;
+  // Kept for one date that the service did not schedule itself, so that it can be modified.
+  bool adopted = false;
 };
 
 // A member of the organisation's directory, who alone may interpret, with a phone number.

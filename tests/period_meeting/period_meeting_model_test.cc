@@ -102,6 +102,16 @@ TEST_F(PeriodMeetingModelTest, DescribesASeriesThatOnlyTheCalendarKnows) {
   EXPECT_EQ(shown[0].GetStr(kStateText), Text("IDS_DEMO_PERIOD_NEXT"));
   EXPECT_EQ(shown[1].GetStr(kStateTextColor), "") << "Only the next date is marked";
   EXPECT_EQ(view_->properties.Last(Property::kDates)[0].GetInt32(kType), kHeaderRow);
+
+  // A date that the form has opened does not become the series.
+  const uint64_t second = std::stoull(shown[1].GetStr(kPeriodId));
+  ASSERT_NE(service_.Adopt(second), nullptr);
+  EXPECT_EQ(service_.FindSeries(stand_up->code), nullptr);
+  ASSERT_TRUE(service_.CancelDate(second));
+  EXPECT_EQ(service_.Find(second), nullptr);
+  EXPECT_EQ(ShownDates().size(), 6u);
+  EXPECT_THAT(view_->properties.Last(Property::kSeriesInfo).GetStr(kRecurringRuleText),
+              testing::StartsWith(Text("IDS_DEMO_SCHEDULE_EVERY_WORKING_DAY")));
 }
 
 TEST_F(PeriodMeetingModelTest, TheEndOfTheListBringsTheNextDates) {
