@@ -105,9 +105,8 @@ hv::Ref<IHVFrame> PeroidMeetingInfoView::BuildFrame(IHVFrame* host, const Varian
   list_->SetFillParent();
   hv::Ref<IHVFrame>(list_->GetScrollBar(hv::Axis::kVertical))->SetStyle(L"vertscrollbar");
   list_->SetAdapter(adapter_);
-  const auto background =
-      hv::helper::CreateColorBackground(hv::theme::GetColor(contract::theme::kSurface));
-  list_->SetBackground(background);
+  list_->SetBackground(
+      hv::helper::CreateColorBackground(hv::theme::GetColor(contract::theme::kPanel)));
   return root_frame();
 }
 

@@ -35,27 +35,35 @@ HRESULT CPeroidMeetingItem::Create(IHVElement* parent, IZRData* /*attributes*/) 
   state_ = FindChild<IHVStatic>(L"state");
   if (state_) skin_state_color_ = state_->GetTextColor();
   more_button_ = FindChild<IHVButton>(L"moreBtn");
-  events_.AddEventHandler(more_button_, hv::event::kClick,
-                          [this] { RaiseItemEvent(this, period_meeting::kMoreButton); });
+  events_.AddEventHandler(more_button_, hv::event::kClick, &CPeroidMeetingItem::OnMoreButtonClick);
   return S_OK;
 }
 
-void CPeroidMeetingItem::SetText(std::wstring_view name, std::wstring_view text) {
+void CPeroidMeetingItem::SetText(std::wstring_view name, std::wstring_view text,
+                                 std::string_view missing) {
   const auto label = FindChild<IHVStatic>(name);
   if (!label) {
-    ORVANE_LOG(Error) << basalt::ToUtf8(name) << " elem is null";
+    ORVANE_LOG(Error) << missing;
     return;
   }
   label->SetText(text);
 }
 
-void CPeroidMeetingItem::SetDate(std::wstring_view text) { SetText(L"date", text); }
+void CPeroidMeetingItem::SetDate(std::wstring_view text) {
+  SetText(L"date", text, "date elem is null");
+}
 
-void CPeroidMeetingItem::SetWeekDay(std::wstring_view text) { SetText(L"weekday", text); }
+void CPeroidMeetingItem::SetWeekDay(std::wstring_view text) {
+  SetText(L"weekday", text, "weekday elem is null");
+}
 
-void CPeroidMeetingItem::SetTime(std::wstring_view text) { SetText(L"time", text); }
+void CPeroidMeetingItem::SetTime(std::wstring_view text) {
+  SetText(L"time", text, "time elem is null");
+}
 
-void CPeroidMeetingItem::SetState(std::wstring_view text) { SetText(L"state", text); }
+void CPeroidMeetingItem::SetState(std::wstring_view text) {
+  SetText(L"state", text, "state elem is null");
+}
 
 bool CPeroidMeetingItem::SetStateTextColor(hv::Color color) {
   if (!state_) {
@@ -94,10 +102,15 @@ void CPeroidMeetingItem::AddMenuEntry(IHVMenu* menu, const PeroidMeetingItemMenu
   item->SetText(entry.title);
   item->SetName(std::to_wstring(entry.action_id));
   if (entry.destructive) item->SetTextColor(hv::theme::GetColor(contract::theme::kDanger));
-  events_.AddEventHandler(item, hv::event::kMenuItemChosen, [this, item = item.Get()] {
-    const auto id = basalt::ParseInteger(item->GetName());
-    RaiseItemEvent(this, static_cast<int>(id.value_or(0)));
-  });
+  events_.AddEventHandler(item, hv::event::kMenuItemChosen,
+                          [this, item = item.Get()] { OnMoreMenuItemSelected(item); });
+}
+
+void CPeroidMeetingItem::OnMoreButtonClick() { RaiseItemEvent(this, period_meeting::kMoreButton); }
+
+void CPeroidMeetingItem::OnMoreMenuItemSelected(IHVMenuItem* item) {
+  const auto id = basalt::ParseInteger(item->GetName());
+  RaiseItemEvent(this, static_cast<int>(id.value_or(0)));
 }
 
 HRESULT CPeroidMeetingItemSplit::Create(IHVElement* parent, IZRData* /*attributes*/) {

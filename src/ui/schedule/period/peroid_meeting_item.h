@@ -61,8 +61,11 @@ class CPeroidMeetingItem : public THVCustomControl<IPeroidMeetingItem> {
   void ShowMoreMenu(std::span<const PeroidMeetingItemMenuEntry> entries) override;
 
  private:
-  void SetText(std::wstring_view name, std::wstring_view text);
+  void SetText(std::wstring_view name, std::wstring_view text, std::string_view missing);
   void AddMenuEntry(IHVMenu* menu, const PeroidMeetingItemMenuEntry& entry);
+  void OnMoreButtonClick();
+  // The item's name is the id of the entry that it stands for.
+  void OnMoreMenuItemSelected(IHVMenuItem* item);
 
   CHVEventListenerHelper<CPeroidMeetingItem> events_{this};
   hv::Ref<IHVStatic> state_;
