@@ -1,7 +1,6 @@
 #include "demo/schedule/period_dates.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "contract/period_meeting.h"
@@ -17,26 +16,13 @@ constexpr char kStartedColor[] = "#0C914B";
 constexpr char kNextColor[] = "#006FFF";
 constexpr int kDaySeconds = 24 * 60 * 60;
 
-std::tm ToLocal(std::time_t time) {
-  std::tm local = {};
-  localtime_s(&local, &time);
-  return local;
-}
-
-std::string WallTime(std::time_t time) {
-  const std::tm local = ToLocal(time);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
-  return text;
-}
-
 int MonthOf(std::time_t time) {
-  const std::tm local = ToLocal(time);
+  const std::tm local = LocalTime(time);
   return (local.tm_year + 1900) * 12 + local.tm_mon;
 }
 
 Variant Header(const Appointment& first, size_t count) {
-  const std::tm local = ToLocal(first.begin);
+  const std::tm local = LocalTime(first.begin);
   const std::string month = Text("IDS_DEMO_PERIOD_MONTH_" + std::to_string(local.tm_mon + 1));
   return Variant::Object(
       {{kType, kHeaderRow},
@@ -46,7 +32,7 @@ Variant Header(const Appointment& first, size_t count) {
 }
 
 Variant DateRow(const Appointment& date, std::time_t now, bool next) {
-  const std::tm local = ToLocal(date.begin);
+  const std::tm local = LocalTime(date.begin);
   const bool started = date.begin <= now;
   std::string state = Text("IDS_DEMO_SCHEDULE_NOT_STARTED");
   std::string color;
@@ -61,7 +47,7 @@ Variant DateRow(const Appointment& date, std::time_t now, bool next) {
                           {kDateText, Text("IDS_DEMO_PERIOD_DAY", {std::to_string(local.tm_mon + 1),
                                                                    std::to_string(local.tm_mday)})},
                           {kWeekDateText, DayName(LocalDay(date.begin), now)},
-                          {kTimeText, WallTime(date.begin) + "–" + WallTime(date.end)},
+                          {kTimeText, LocalClock(date.begin) + "–" + LocalClock(date.end)},
                           {kStateText, state},
                           {kStateTextColor, color},
                           {kPeriodId, std::to_string(date.id)}});
@@ -93,7 +79,7 @@ Recurrence::Rate RateOf(std::span<const Appointment> dates) {
   std::time_t shortest = dates.back().begin - dates.front().begin;
   bool weekend = false;
   for (size_t i = 0; i < dates.size(); ++i) {
-    const int weekday = ToLocal(dates[i].begin).tm_wday;
+    const int weekday = LocalTime(dates[i].begin).tm_wday;
     weekend = weekend || weekday == 0 || weekday == 6;
     if (i > 0) shortest = std::min(shortest, dates[i].begin - dates[i - 1].begin);
   }
@@ -106,7 +92,7 @@ Recurrence::Rate RateOf(std::span<const Appointment> dates) {
 
 std::string RuleText(Recurrence::Rate rate, const Appointment& first) {
   using Rate = Recurrence::Rate;
-  const std::tm day = ToLocal(first.begin);
+  const std::tm day = LocalTime(first.begin);
   std::string when;
   switch (rate) {
     case Rate::kDaily:
@@ -125,12 +111,12 @@ std::string RuleText(Recurrence::Rate rate, const Appointment& first) {
       when = Text("IDS_DEMO_RECUR_MONTHLY_ON", {std::to_string(day.tm_mday)});
       break;
   }
-  return Text("IDS_DEMO_RECUR_RULE", {when, WallTime(first.begin), WallTime(first.end)});
+  return Text("IDS_DEMO_RECUR_RULE", {when, LocalClock(first.begin), LocalClock(first.end)});
 }
 
 std::string UntilText(std::span<const Appointment> dates) {
   if (dates.empty()) return {};
-  const std::tm last = ToLocal(dates.back().begin);
+  const std::tm last = LocalTime(dates.back().begin);
   return Text("IDS_DEMO_RECUR_UNTIL",
               {std::to_string(dates.size()), std::to_string(last.tm_year + 1900),
                std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
