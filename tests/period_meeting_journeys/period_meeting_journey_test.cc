@@ -95,6 +95,17 @@ TEST_F(PeriodMeetingGallery, ModifyingADateOpensTheFormForIt) {
   EXPECT_EQ(World::Get<demo::DraftMeeting>().appointment_id, second->id);
 }
 
+TEST_F(PeriodMeetingGallery, ModifyingTheSeriesOpensTheFormForItsFirstDate) {
+  OpenDates();
+  user_.Click("ModifyButton");
+  // The whole series is changed, its rule too.
+  user_.WaitForText("scheduleWnd/SubjectEdit", kSubject);
+  const demo::ScheduledMeeting* series = World::Get<demo::ScheduleService>().FindSeries(code_);
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(World::Get<demo::DraftMeeting>().appointment_id, series->appointment_id);
+  EXPECT_EQ(World::Get<demo::DraftMeeting>().request.recurrence.count, 12);
+}
+
 TEST_F(PeriodMeetingGallery, CancellingADateTakesItOffHomeAsWell) {
   const std::string& code = code_;
   const auto dates = [&] {
