@@ -5,6 +5,8 @@
 
 #include "contract/period_meeting.h"
 #include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "demo/schedule/schedule_service.h"
 
 namespace demo {
 namespace {
@@ -120,6 +122,19 @@ std::string UntilText(std::span<const Appointment> dates) {
   return Text("IDS_DEMO_RECUR_UNTIL",
               {std::to_string(dates.size()), std::to_string(last.tm_year + 1900),
                std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
+}
+
+std::vector<Appointment> SeriesDates(std::string_view code, std::time_t now) {
+  std::vector<Appointment> dates = World::Get<Calendar>().Upcoming(now);
+  std::erase_if(dates,
+                [&](const Appointment& date) { return date.code != code || !date.recurring; });
+  return dates;
+}
+
+std::string SeriesRuleText(std::string_view code, std::span<const Appointment> dates) {
+  if (dates.empty()) return {};
+  const ScheduledMeeting* kept = World::Get<ScheduleService>().FindSeries(code);
+  return RuleText(kept ? kept->request.recurrence.rate : RateOf(dates), dates.front());
 }
 
 }  // namespace demo

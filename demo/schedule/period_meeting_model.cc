@@ -73,12 +73,7 @@ class PeriodMeetingModel : public ModelOf<Contract> {
     PublishSeries();
   }
 
-  std::vector<Appointment> Dates() const {
-    std::vector<Appointment> dates = calendar_.Upcoming(std::time(nullptr));
-    std::erase_if(dates,
-                  [&](const Appointment& date) { return date.code != code_ || !date.recurring; });
-    return dates;
-  }
+  std::vector<Appointment> Dates() const { return SeriesDates(code_, std::time(nullptr)); }
 
   // The date by which the form modifies the whole series.
   std::optional<uint64_t> SeriesId() const {
@@ -93,11 +88,9 @@ class PeriodMeetingModel : public ModelOf<Contract> {
     const std::vector<Appointment> dates = Dates();
     if (dates.empty()) return ClosePage(page::kPeriodMeetingList);
     const MeetingInfo meeting = directory_.Find(code_).value_or(MeetingInfo{});
-    const ScheduledMeeting* kept = service_.FindSeries(code_);
-    const Recurrence::Rate rate = kept ? kept->request.recurrence.rate : RateOf(dates);
     Publish(Property::kSeriesInfo,
             Variant::Object({{kSubject, meeting.subject},
-                             {kRecurringRuleText, RuleText(rate, dates.front())},
+                             {kRecurringRuleText, SeriesRuleText(code_, dates)},
                              {kUntilRuleText, UntilText(dates)},
                              {kModifyButtonHidden, !meeting.is_mine},
                              {kCancelButtonHidden, !meeting.is_mine}}));

@@ -6,6 +6,8 @@
 #include "contract/alerts.h"
 #include "contract/pages.h"
 #include "contract/period_meeting.h"
+#include "contract/router.h"
+#include "contract/schedule_complete.h"
 #include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/core/text.h"
@@ -200,6 +202,25 @@ TEST_F(PeriodMeetingModelTest, CancellingTheSeriesTakesEveryDate) {
   view_->AnswerAlert(contract::alert::Result::kPositive);
   EXPECT_EQ(calendar_.Next(code, 0), nullptr);
   EXPECT_EQ(service_.FindSeries(code), nullptr);
+}
+
+// A series' card says how it repeats as this window does, and its count of dates opens the window.
+TEST_F(PeriodMeetingModelTest, TheCardOfADateOpensTheWindowOfItsSeries) {
+  namespace card = contract::schedule_complete;
+  const uint64_t first = ScheduleWeekly(3).appointment_id;
+  Open(first);
+  const auto probe = test::ModelProbe::Attach(card::kModelId);
+  probe->SendAction(card::Action::kShow,
+                    Variant::Object({{card::kMeetingId, static_cast<int64_t>(first)}}));
+  const Variant shown = probe->states.Last(card::State::kUpdate)[card::kMeetingItem];
+  EXPECT_EQ(shown.GetStr(card::kRecurringRuleText),
+            view_->properties.Last(Property::kSeriesInfo).GetStr(kRecurringRuleText));
+
+  probe->SendAction(card::Action::kOccurrences);
+  const Variant event = probe->routes.Last(contract::router::Event::kPage);
+  EXPECT_EQ(event[contract::router::kScheme], contract::page::kPeriodMeetingList);
+  EXPECT_EQ(event[contract::router::kParam][kMeetingInfo].GetInt64(kMeetingId),
+            static_cast<int64_t>(first));
 }
 
 }  // namespace
