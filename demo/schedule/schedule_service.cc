@@ -9,6 +9,7 @@
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/member_directory.h"
+#include "demo/schedule/period_dates.h"
 
 namespace demo {
 namespace {
@@ -153,25 +154,28 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
   if (const ScheduledMeeting* held = Find(appointment_id)) return held;
   const Appointment* date = World::Get<Calendar>().Find(appointment_id);
   if (!date) return nullptr;
-  // Another date of a series that the service keeps has the series' settings.
-  if (const ScheduledMeeting* series = FindSeries(date->code)) {
-    MeetingRequest request = series->request;
-    request.begin = date->begin;
-    request.end = date->end;
-    meetings_.push_back({.appointment_id = appointment_id,
-                         .code = date->code,
-                         .request = request,
-                         .adopted = true});
-    return &meetings_.back();
-  }
   const MeetingInfo info = World::Get<MeetingDirectory>().Find(date->code).value_or(MeetingInfo{});
+  // Another date of a series that the service keeps has the series' settings.
+  const ScheduledMeeting* series = FindSeries(date->code);
+  MeetingRequest request = series ? series->request
+                                  : MeetingRequest{.subject = info.subject,
+                                                   .password = info.password,
+                                                   .recurring = date->recurring};
+  request.begin = date->begin;
+  request.end = date->end;
+  // A date of a series repeats as the series does, up to its last date.
+  if (date->recurring) {
+    const std::vector<Appointment> dates = SeriesDates(date->code, 0);
+    if (!series) request.recurrence.rate = RateOf(dates);
+    request.recurrence.ends_by_count = true;
+    request.recurrence.count = static_cast<int>(std::min<ptrdiff_t>(
+        Recurrence::kMaxCount, std::ranges::count_if(dates, [&](const Appointment& other) {
+          return other.begin >= date->begin;
+        })));
+  }
   meetings_.push_back({.appointment_id = appointment_id,
                        .code = date->code,
-                       .request = {.subject = info.subject,
-                                   .password = info.password,
-                                   .begin = date->begin,
-                                   .end = date->end,
-                                   .recurring = date->recurring},
+                       .request = std::move(request),
                        .adopted = true});
   return &meetings_.back();
 }

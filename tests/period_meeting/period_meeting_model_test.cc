@@ -107,7 +107,10 @@ TEST_F(PeriodMeetingModelTest, DescribesASeriesThatOnlyTheCalendarKnows) {
 
   // A date that the form has opened does not become the series.
   const uint64_t second = std::stoull(shown[1].GetStr(kPeriodId));
-  ASSERT_NE(service_.Adopt(second), nullptr);
+  const ScheduledMeeting* adopted = service_.Adopt(second);
+  ASSERT_NE(adopted, nullptr);
+  EXPECT_EQ(adopted->request.recurrence.rate, Recurrence::Rate::kWorkingDays);
+  EXPECT_EQ(adopted->request.recurrence.count, 6);
   EXPECT_EQ(service_.FindSeries(stand_up->code), nullptr);
   ASSERT_TRUE(service_.CancelDate(second));
   EXPECT_EQ(service_.Find(second), nullptr);
@@ -169,6 +172,7 @@ TEST_F(PeriodMeetingModelTest, ModifyingAsksForTheFormOfThatDate) {
   ASSERT_NE(adopted, nullptr);
   EXPECT_EQ(adopted->request.location, "Harbor room");
   EXPECT_EQ(adopted->request.begin, calendar_.Find(second_id)->begin);
+  EXPECT_EQ(adopted->request.recurrence.count, 2) << "That date and the one after it";
 }
 
 // A date is cancelled once the user confirms; the series goes on from its next date.
