@@ -93,6 +93,19 @@ TEST_F(PeriodMeetingGallery, ModifyingADateOpensTheFormForIt) {
   second = World::Get<demo::Calendar>().Next(code_, second->end);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(World::Get<demo::DraftMeeting>().appointment_id, second->id);
+
+  // Saved an hour later, that date moves, and the window shows it so.
+  const uint64_t moved = second->id;
+  const std::time_t begin = second->begin;
+  const std::time_t first_begin = World::Get<demo::Calendar>().Next(code_, 0)->begin;
+  const std::tm local = demo::LocalTime(begin + 3600);
+  user_.Fill("scheduleWnd/StartHourEdit", std::to_wstring(local.tm_hour));
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilGone("scheduleWnd/ScheduleView");
+  EXPECT_EQ(World::Get<demo::Calendar>().Find(moved)->begin, begin + 3600);
+  EXPECT_EQ(World::Get<demo::Calendar>().Next(code_, 0)->begin, first_begin);
+  user_.WaitUntilShown(Text(basalt::ToWide(demo::LocalClock(begin + 3600)) + L"–" +
+                            basalt::ToWide(demo::LocalClock(begin + 3600 + 1800))));
 }
 
 TEST_F(PeriodMeetingGallery, ModifyingTheSeriesOpensTheFormForItsFirstDate) {
