@@ -69,8 +69,10 @@ class ProfileModel : public ModelOf<Contract> {
        [this] { OpenPage(contract::page::kStandardWebview, FeedbackPageParams()); });
     On(Action::kCards, [this] { OpenPage(contract::page::kMyCardList, CardsPageParams()); });
     On(Action::kOpenWeb, [this](const Variant& row) {
+      const std::string url = row.GetStr(kUrl);
+      if (url.empty()) return;
       OpenPage(contract::page::kStandardWebview,
-               Variant::Object({{contract::standard_webview::kUrl, row.GetStr(kUrl)}}));
+               Variant::Object({{contract::standard_webview::kUrl, url}}));
     });
     Watch(account_.changed, &ProfileModel::PublishProfile);
     Follow(ruvion_.bound.changed, [this] {
