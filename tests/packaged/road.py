@@ -3,7 +3,8 @@
   tests/packaged/road [ZIP]
 
 Signs in with the demo account; opens settings (every tab), the meeting history and the personal
-center from home; joins 100 200 300, sees video, opens the member panel and the chat; leaves and
+center from home; joins 100 200 300, sees video, opens the member panel and the chat, sends a
+message, opens the invite window with its QR code, interpretation and the whiteboard; leaves and
 quits; then starts again in Chinese, sees home and quits. It checks each step by what the screen
 shows. Each step leaves a picture in build/road; a failed one, in build/failures.
 """
@@ -44,12 +45,20 @@ _SETTINGS_TAB_STEP = 38
 # The toolbar's centred buttons, from the middle of the meeting window's bottom edge.
 _TOOLBAR_MEMBERS = (-31, -26)
 _TOOLBAR_CHAT = (40, -26)
+_TOOLBAR_INVITE = (-101, -26)
+_TOOLBAR_MORE = (223, -26)
+# Rows of the "More" menu, from the middle of its button upwards.
+_MORE_WHITEBOARD = 147
+_MORE_INTERPRETATION = 83
 
 MAIN_TITLE = "Orvane"
 JOIN_TITLE = "Join a meeting"
 SETTINGS_TITLE = "Settings"
 HISTORY_TITLE = "Meeting history"
 PROFILE_TITLE = "Personal center"
+INVITE_TITLE = "Invite"
+WHITEBOARD_TITLE = "Whiteboard"
+INTERPRETATION_TITLE = "Interpretation"
 # The demo's meeting 100 200 300.
 MEETING_TITLE = "Weekly product sync"
 
@@ -354,6 +363,67 @@ class Road:
                      lambda picture: [box for box in self.dock(picture) or []
                                       if ImageChops.difference(members, self.grab(dock)).getbbox()])
         self.picture("chat")
+
+        step("Sending a message")
+        before = self.grab(dock)
+        self.type("Hello from the road")
+        self.press("Return")
+        self.wait_for("the message in the chat", lambda: ImageChops.difference(
+            before, self.grab(dock)).getbbox())
+        self.picture("chat-message")
+        self.toolbar_screens(dock)
+
+    def toolbar_screens(self, dock):
+        stage = self.shown(MEETING_TITLE)
+        # The toolbar stays centred under the stage, left of the dock.
+        middle = (stage.left + dock.left) // 2
+
+        def press(button):
+            self.click((middle + button[0], stage.bottom + button[1]))
+
+        def more(row):
+            point = (middle + _TOOLBAR_MORE[0], stage.bottom + _TOOLBAR_MORE[1] - row)
+            spot = Box(point[0] - 40, point[1] - 8, point[0] + 40, point[1] + 8)
+            before = self.grab(spot)
+            press(_TOOLBAR_MORE)
+            self.wait_for("the More menu", lambda: ImageChops.difference(before, self.grab(spot)).getbbox())
+            self.click(point)
+
+        def qr_code(picture):
+            # Its black modules in the middle of the window, once the code is made.
+            middle = picture.crop((picture.width // 3, picture.height // 3,
+                                   picture.width * 2 // 3, picture.height * 2 // 3))
+            dark = sum(1 for value in middle.convert("L").getdata() if value < 48)
+            return [Box(0, 0, picture.width, picture.height)] if dark > 4000 else None
+
+        for name, title, opening in (("invite", INVITE_TITLE, lambda: press(_TOOLBAR_INVITE)),
+                                     ("interpretation", INTERPRETATION_TITLE,
+                                      lambda: more(_MORE_INTERPRETATION))):
+            step(f"Opening the {name} window")
+            opening()
+            self.whole(title, f"{name} window")
+            if title == INVITE_TITLE:
+                self.look_at(title, "QR code", qr_code)
+            self.picture(name)
+            self.press("Escape")
+            self.gone(title)
+
+        step("Opening the whiteboard")
+        more(_MORE_WHITEBOARD)
+        # Its window bears the meeting's title too; its white board is larger than the dock.
+        (board,) = self.look_at_screen("whiteboard", lambda picture: [
+            box for box in find_areas(picture, WHITE, tolerance=4)
+            if box.width >= 800 and box.height >= 400][:1])
+        # Its tool bar ends with a red "Close".
+        (close,) = self.look_at_screen("whiteboard's tools", lambda picture: [
+            box.moved(board.left, board.bottom - 120) for box in find_areas(
+                picture.crop((board.left, board.bottom - 120, board.right, board.bottom)), DANGER,
+                tolerance=60)][:1])
+        self.picture("whiteboard")
+        self.click(close.centre)
+        self.look_at_screen("whiteboard closed", lambda picture: [] if [
+            box for box in find_areas(picture, WHITE, tolerance=4)
+            if box.width >= 800 and box.height >= 400] else [board])
 
     def dock(self, picture):
         return [box for box in find_areas(picture, WHITE, tolerance=4)
