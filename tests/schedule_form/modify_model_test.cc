@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "contract/schedule_form.h"
+#include "contract/schedule_search.h"
 #include "demo/account/account.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
@@ -70,6 +71,35 @@ TEST(ScheduleModifyModelTest, AMeetingThatHomeListedFromTheStartOpensFilledIn) {
       listed->id, {.subject = "Moved", .begin = listed->begin, .end = listed->end}, now);
   ASSERT_NE(answer.meeting, nullptr);
   EXPECT_EQ(World::Get<MeetingDirectory>().Find(listed->code)->subject, "Moved");
+}
+
+// The form is given back whom the meeting invited, each box its own, and the options it chose.
+TEST(ScheduleModifyModelTest, AModifiedMeetingKeepsItsMembersAndOptions) {
+  test::DemoWorld world;
+  World::Get<Account>().SignIn(Account::Identity::kPersonal);
+  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+  const auto answer = World::Get<ScheduleService>().Schedule({.subject = "Design sync",
+                                                              .begin = begin,
+                                                              .end = begin + 1800,
+                                                              .invitees = {"Priya Raman", "Nobody"},
+                                                              .hosts = {"Mei Lin"},
+                                                              .mute_on_join = true,
+                                                              .join_before_host = false},
+                                                             std::time(nullptr));
+  ASSERT_NE(answer.meeting, nullptr);
+
+  const auto view = test::ModelProbe::Attach(kModelId, {framework::Id(Property::kMeetingInfo)});
+  view->SendAction(
+      Action::kOpenMeeting,
+      Variant::Object({{kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+  const Variant info = view->properties.Last(Property::kMeetingInfo);
+  ASSERT_EQ(info[kInviteList].size(), 1u);
+  EXPECT_EQ(info[kInviteList][0].GetStr(contract::schedule_search::kNickname), "Priya Raman");
+  ASSERT_EQ(info[kAppointedHostList].size(), 1u);
+  EXPECT_EQ(info[kAppointedHostList][0].GetStr(contract::schedule_search::kNickname), "Mei Lin");
+  EXPECT_TRUE(info.GetBool(kMuteOnJoin));
+  EXPECT_FALSE(info.GetBool(kEnterBeforeHost));
+  EXPECT_FALSE(info.GetBool(kWaitingRoom));
 }
 
 }  // namespace
