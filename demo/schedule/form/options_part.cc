@@ -76,7 +76,7 @@ class OptionsPart : public ScheduleFormPart {
       if (no_more.AsBool()) World::Get<PayTipsChoice>().dismissed = true;
       this->model().Publish(Property::kPayTips, PayTips(false));
     });
-    model.On(Action::kPayTipsLink, [this] { this->model().ToastMissingScreen(); });
+    model.On(Action::kPayTipsLink, [this] { this->model().OpenPage(contract::page::kUpgrade); });
     model.On(Action::kCapacityCardChange, [this] { OpenCapacityCards(); });
     model.On(Action::kCapacityCard, [this](const Variant& card_id) {
       const std::string id = card_id.AsStr();
