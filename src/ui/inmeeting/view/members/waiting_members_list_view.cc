@@ -256,7 +256,7 @@ void WaitingMembersListView::OnMoreActionBtnClicked() {
   }
   const hv::Ref<IHVFrame> anchor =
       FindChildFrame(last_hovered_row_, docked_ ? L"moreItemBtn" : L"allowActionBtn");
-  if (anchor) more_menu_->PopupAt(anchor, {}, hv::MenuPlacement::kBelowEnd);
+  if (anchor) more_menu_->PopupAt(anchor, {}, hv::MenuPlacement::kBelow);
 }
 
 void WaitingMembersListView::OnInitUIData(const Variant& groups) {
