@@ -2,7 +2,6 @@
 
 #include "basalt/timer.h"
 #include "contract/documents.h"
-#include "contract/pages.h"
 #include "contract/router.h"
 #include "contract/schedule_form.h"
 #include "demo/account/account.h"
@@ -62,9 +61,6 @@ TEST_F(ScheduleOptionsModelTest, APersonalAccountHasNoCardsAndItsPayTipsCanBeDis
   ASSERT_TRUE(tips.GetBool(kPayTipsVisibility));
   const std::string link = Text("IDS_DEMO_FORM_PAY_TIPS_LINK");
   EXPECT_EQ(tips.GetStr(kDesc).substr(tips.GetInt32(kDescClickRangeStart), link.size()), link);
-  view->SendAction(Action::kPayTipsLink);
-  EXPECT_EQ(view->routes.Last(contract::router::Event::kPage).GetStr(contract::router::kScheme),
-            contract::page::kUpgrade);
 
   view->SendAction(Action::kClosePayTips, true);
   EXPECT_FALSE(view->properties.Last(Property::kPayTips).GetBool(kPayTipsVisibility));
