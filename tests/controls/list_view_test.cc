@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "controls/item_owner.h"
+#include "hv/button.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "uikit/control/ov_list_view.h"
@@ -162,6 +163,50 @@ TEST_F(ListViewTest, NothingIsHoveredThroughAnotherWindow) {
   user_.MoveTo(PointAt({50, 45}));
   owner_.Attach(list_);
   EXPECT_THAT(owner_.TakeEvents({kItemEntered}), IsEmpty());
+}
+
+TEST_F(ListViewTest, TheHoverGoesWhenAWindowComesOverTheRowAndThePointerLeavesByIt) {
+  // As a menu that a click opens beside the pointer, and the pointer goes on to it.
+  std::unique_ptr<test::TestWindow> cover;
+  owner_.on_event = [&](int id, IZRData*) {
+    if (id != kLeftUp || cover) return;
+    cover = std::make_unique<test::TestWindow>(
+        R"(<popup name="cover" size="120 120" topmost="true"/>)", SW_SHOWNA);
+    cover->get()->SetPosition(PointAt({40, 0}));
+  };
+  UseBackgrounds();
+  owner_.Attach(list_);
+  user_.Click("item1");
+  ASSERT_TRUE(cover);
+  user_.MoveTo(PointAt({60, 30}));
+  user_.MoveTo(PointAt({300, 30}));
+  cover.reset();
+  user_.RunUntilIdle();
+  EXPECT_EQ(BackgroundOf(1), selected_);
+  EXPECT_FALSE(list_->IsHovered());
+}
+
+TEST_F(ListViewTest, AClickOnAButtonOfARowIsTheButtonsAndLeavesNoRowChosen) {
+  UseBackgrounds();
+  owner_.Attach(list_);
+  const auto button =
+      ATL::QueryAs<IHVButton>(hv::Ref<IHVFrame>(list_->GetVisibleItem(1))->FindChild(L"more"));
+  button->SetHidden(false);
+  int clicks = 0;
+  CHVEventListenerHelper<ListViewTest> listeners(this);
+  listeners.AddEventHandler(button, hv::event::kClick, [&] { ++clicks; });
+  user_.RunUntilIdle();
+
+  user_.ClickAt(hv::CenterOf(button->GetScreenRect()));
+  user_.MoveAway();
+  user_.WaitUntil([&] { return !list_->IsHovered(); });
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(list_->IsItemSelected(1));
+  EXPECT_EQ(BackgroundOf(1), nullptr);
+  EXPECT_THAT(owner_.TakeEvents({kItemSelected}), IsEmpty());
+
+  user_.Click("item1");  // The row itself is still chosen by a click.
+  EXPECT_TRUE(list_->IsItemSelected(1));
 }
 
 TEST_F(ListViewTest, ClicksSelectReselectAndClearOnAHeader) {
