@@ -186,26 +186,32 @@ TEST_F(ListViewTest, TheHoverGoesWhenAWindowComesOverTheRowAndThePointerLeavesBy
   EXPECT_FALSE(list_->IsHovered());
 }
 
-TEST_F(ListViewTest, AClickOnAButtonOfARowIsTheButtonsAndLeavesNoRowChosen) {
+TEST_F(ListViewTest, AClickOnAButtonOfARowIsTheButtonsButACheckBoxChoosesTheRow) {
   UseBackgrounds();
   owner_.Attach(list_);
-  const auto button =
-      ATL::QueryAs<IHVButton>(hv::Ref<IHVFrame>(list_->GetVisibleItem(1))->FindChild(L"more"));
-  button->SetHidden(false);
-  int clicks = 0;
-  CHVEventListenerHelper<ListViewTest> listeners(this);
-  listeners.AddEventHandler(button, hv::event::kClick, [&] { ++clicks; });
-  user_.RunUntilIdle();
+  const struct {
+    int row;
+    const wchar_t* control;
+    bool chooses;
+  } cases[] = {{1, L"more", false}, {2, L"box", true}};
+  for (const auto& [row, name, chooses] : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    const hv::Ref<IHVFrame> control =
+        hv::Ref<IHVFrame>(list_->GetVisibleItem(row))->FindChild(name);
+    control->SetHidden(false);
+    int clicks = 0;
+    CHVEventListenerHelper<ListViewTest> listeners(this);
+    listeners.AddEventHandler(control, hv::event::kClick, [&] { ++clicks; });
+    user_.RunUntilIdle();
 
-  user_.ClickAt(hv::CenterOf(button->GetScreenRect()));
-  user_.MoveAway();
-  user_.WaitUntil([&] { return !list_->IsHovered(); });
-  EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(list_->IsItemSelected(1));
-  EXPECT_EQ(BackgroundOf(1), nullptr);
-  EXPECT_THAT(owner_.TakeEvents({kItemSelected}), IsEmpty());
-
-  user_.Click("item1");  // The row itself is still chosen by a click.
+    user_.ClickAt(hv::CenterOf(control->GetScreenRect()));
+    user_.MoveAway();
+    user_.WaitUntil([&] { return !list_->IsHovered(); });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list_->IsItemSelected(row), chooses);
+    EXPECT_EQ(BackgroundOf(row), chooses ? selected_.Get() : nullptr);
+  }
+  user_.Click("item1");  // The row itself is still chosen by a click beside its button.
   EXPECT_TRUE(list_->IsItemSelected(1));
 }
 

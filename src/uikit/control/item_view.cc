@@ -44,9 +44,10 @@ std::optional<int> PointerEventFor(MessageId id) {
 
 // A press on a button of the row is that button's, and chooses no row: else the row would keep
 // the look of a chosen one, and what shows only while the pointer is on it, once the pointer has
-// gone.
+// gone. A check box of the row marks the row itself, as a click beside it does.
 bool IsOnButtonOf(IHVFrame* row, IHVFrame* pressed) {
   for (IHVFrame* frame = pressed; frame && frame != row; frame = frame->GetParent()) {
+    if (ATL::QueryAs<IHVCheckButton>(frame)) return false;
     if (ATL::QueryAs<IHVButton>(frame)) return true;
   }
   return false;
