@@ -41,9 +41,9 @@ constexpr wchar_t kSendKeyMenuItemSkin[] = L"platformxtml:chat_panel.xml|SendCon
 constexpr int kChromeHeight = 56;
 // The input may be dragged so much smaller than its largest.
 constexpr int kInputShrink = 60;
-// Below this the input loses its edit to its rows of controls: the receiver, the tools and the
-// send buttons. A short panel takes it from the messages.
-constexpr int kInputLeastHeight = 112;
+// The input's rows of controls (the receiver, the tools and the send buttons) and three lines of
+// its edit, which a pasted picture's thumbnail fills. A short panel takes it from the messages.
+constexpr int kInputLeastHeight = 136;
 // The menu opens a little over the button's foot, as a drop-down of the title bar.
 constexpr int kWindowMenuOverlap = 4;
 // The send-key menu opens a little right of its button, under the send button's end.
