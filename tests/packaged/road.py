@@ -453,10 +453,11 @@ class Road:
     def restart_in_chinese(self):
         step("Starting again in Chinese")
         # What installing the Chinese client over the English one would write.
-        install_language(self.desktop.env, CHINESE)
+        chinese = {**self.desktop.env, "LC_ALL": CHINESE}
+        install_language(chinese)
         self.launcher = self.desktop.spawn(
             [wine.WINE, self.program, "--command=startup", "--originalcmd="],
-            cwd=self.program.parent, env={**self.desktop.env, "LC_ALL": CHINESE})
+            cwd=self.program.parent, env=chinese)
         found = self.look_at(MAIN_TITLE, "home page with its four buttons",
                              lambda picture: tiles(picture) if len(tiles(picture)) >= 4 else None,
                              _START_SECONDS)

@@ -20,6 +20,7 @@
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
+#include "ui/inmeeting/panel_system_buttons.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
@@ -40,9 +41,9 @@ constexpr wchar_t kSendKeyMenuItemSkin[] = L"platformxtml:chat_panel.xml|SendCon
 constexpr int kChromeHeight = 56;
 // The input may be dragged so much smaller than its largest.
 constexpr int kInputShrink = 60;
-// Below this the input loses its edit to its rows of controls: the receiver, the tools and the
-// send buttons. A short panel takes it from the messages.
-constexpr int kInputLeastHeight = 112;
+// The input's rows of controls (the receiver, the tools and the send buttons) and three lines of
+// its edit, which a pasted picture's thumbnail fills. A short panel takes it from the messages.
+constexpr int kInputLeastHeight = 136;
 // The menu opens a little over the button's foot, as a drop-down of the title bar.
 constexpr int kWindowMenuOverlap = 4;
 // The send-key menu opens a little right of its button, under the send button's end.
@@ -188,7 +189,9 @@ void ChatPanelView::OnActivate() {
   });
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
-    On(L"sysButton", event, [this, event](IZRData* command) { OnSysButtonEvent(event, command); });
+    On(L"sysButton", event, [this, event](IZRData* command) {
+      in_meeting::AnswerPanelSystemButton(window(), event, command, [this] { Close(); });
+    });
   }
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged,
                               [this] { UpdateLayout(); });
@@ -448,22 +451,6 @@ void ChatPanelView::OnWndCtrlMenuBtnClick() {
 void ChatPanelView::PopOut() {
   SendAction(Action::kUsage, kUseImWindow);
   SendAction(Action::kSwitchDock);
-}
-
-void ChatPanelView::OnSysButtonEvent(int event, IZRData* command) {
-  if (command) command->SetBool(hv::event::kCancelCommand, true);
-  const hv::Ref<IHVWin> own_window = window();
-  switch (event) {
-    case hv::event::kSysMinimize:
-    case hv::event::kSysClose:
-      return Close();
-    case hv::event::kSysMaximize:
-      if (own_window) own_window->Maximize();
-      return;
-    case hv::event::kSysRestore:
-      if (own_window) own_window->Restore();
-      return;
-  }
 }
 
 // ---- Sending ------------------------------------------------------------------------------------
