@@ -162,8 +162,6 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   unread_button_ = FindChild<IHVButton>(root, L"UnreadMsgBtn");
   UpdateUnreadTip();
   wnd_ctrl_menu_button_ = FindChild<IHVButton>(root, L"WndCtrlMenuBtn");
-  wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
-  send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
   splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
 
   member_select_panel_ =
@@ -171,6 +169,9 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   authority_panel_ = MakeChild<ChatAuthoritySetPanel>(contract::chat_authority::kModelId, root);
   return root;
 }
+
+// The list takes its size before the first messages, which it would otherwise wrap twice.
+void ChatPanelView::OnFrameCreated(IHVFrame* /*root*/) { LayOut(); }
 
 void ChatPanelView::OnActivate() {
   OnClick(L"CloseChatKeyTipsBtn", [this] { SendAction(Action::kCloseChatKeyTips); });
@@ -195,6 +196,7 @@ void ChatPanelView::OnActivate() {
   }
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged,
                               [this] { UpdateLayout(); });
+  activated_ = true;
   UpdateLayout();
   SendAction(Action::kUsage, kUseImSuc);
   timers_.SetTimeout(kFocusInputDelayMs, kFocusInputTimer);
@@ -234,7 +236,13 @@ void ChatPanelView::ShowAnchoredTips(IHVFrame* anchor, const std::wstring& text,
 
 // ---- Layout -------------------------------------------------------------------------------------
 
+// Reading the height lays the panel out, so the model's first values, which come before the
+// activation, leave it to the activation, which lays it out once for them all.
 void ChatPanelView::UpdateLayout() {
+  if (activated_) LayOut();
+}
+
+void ChatPanelView::LayOut() {
   const hv::Ref<IHVFrame>& root = root_frame();
   if (!root || !message_frame_) return;
   const Layout layout = CalcLayout(root->GetHeight(), input_hidden_);
@@ -430,6 +438,8 @@ void ChatPanelView::OnMergeBtnClick() {
 }
 
 void ChatPanelView::OnWndCtrlMenuBtnClick() {
+  // Each menu is a window of its own, made when it is first asked for.
+  if (!wnd_ctrl_menu_) wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
   if (!wnd_ctrl_menu_ || !wnd_ctrl_menu_button_) return;
   wnd_ctrl_menu_->Show(SW_HIDE);
   wnd_ctrl_menu_->RemoveAllItems();
@@ -525,6 +535,7 @@ bool ChatPanelView::IsInInput(IHVFrame* element) const {
 }
 
 void ChatPanelView::OnSendConfigBtnClick() {
+  if (!send_key_menu_) send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
   if (!send_key_menu_ || !send_key_button_) return;
   send_key_menu_->Show(SW_HIDE);
   send_key_menu_->RemoveAllItems();
