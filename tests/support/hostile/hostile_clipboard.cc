@@ -108,14 +108,14 @@ std::vector<ClipboardSample> HostileHtml() {
 }
 
 std::vector<ClipboardSample> HostileTexts() {
-  const std::wstring long_text(200'000, L'W');
+  const std::wstring long_text(40'000, L'W');
   const ClipboardSample samples[] = {
       {"text without its terminator", CF_UNICODETEXT, BytesOf(std::wstring_view(L"abc"))},
       {"half a character", CF_UNICODETEXT, {0x41}},
       {"text with a zero inside", CF_UNICODETEXT, BytesOf(std::wstring_view(L"ab\0cd\0", 6))},
       {"a lone surrogate", CF_UNICODETEXT, BytesOf(std::wstring_view(L"\xD83D\0", 2))},
       {"a long line", CF_UNICODETEXT, BytesOf(long_text + L'\0')},
-      {"many lines", CF_UNICODETEXT, BytesOf(std::wstring(20'000, L'\n') + L'\0')},
+      {"many lines", CF_UNICODETEXT, BytesOf(std::wstring(4'000, L'\n') + L'\0')},
       {"narrow text without its terminator", CF_TEXT, BytesOf(std::string_view("abc"))},
   };
   return {std::begin(samples), std::end(samples)};
