@@ -132,7 +132,7 @@ TEST(FileListClipboard, ListsTheNamesInOrderWithTheEmptyNameLast) {
 
 TEST(FileListClipboard, RefusesListsThatRunPastTheirBlock) {
   const std::wstring paths[] = {L"C:\\a.png"};
-  EXPECT_EQ(test::FileList(paths), chat_clipboard::EncodeFileList(paths));
+  EXPECT_TRUE(chat_clipboard::IsFileListWhole(test::FileList(paths)));
   for (const auto& [name, format, list] : test::HostileFileLists())
     EXPECT_FALSE(chat_clipboard::IsFileListWhole(list)) << name;
 }
