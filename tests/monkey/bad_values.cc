@@ -21,6 +21,19 @@ std::string WindowName(IHVFrame* frame) {
   return basalt::ToUtf8(frame->GetName());
 }
 
+std::vector<std::string> ShownViews() {
+  std::vector<std::string> names;
+  for (framework::ViewIdentity* identity : framework::ViewIdentity::LiveViews()) {
+    auto* view = dynamic_cast<AppBaseView*>(identity);
+    IHVFrame* root = view ? view->root_frame() : nullptr;
+    if (!root || !root->IsVisible()) continue;
+    const std::string window = WindowName(root);
+    const std::string name = basalt::ToUtf8(root->GetName());
+    names.push_back(name == window ? name : name + " in " + window);
+  }
+  return names;
+}
+
 Variant MakeJunk(Dice& dice) {
   const Variant kValues[] = {
       {},

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/variant.h"
 #include "hv/frame.h"
@@ -15,6 +16,10 @@ inline constexpr char kJunk[] = "junk";
 
 // The name of the window that holds `frame`, or empty.
 std::string WindowName(IHVFrame* frame);
+
+// The names of the views that are shown, panels inside windows among them, with their windows':
+// "ChatPanel in InMeetingWnd".
+std::vector<std::string> ShownViews();
 
 // One value of any kind, often extreme.
 framework::Variant MakeJunk(Dice& dice);

@@ -90,6 +90,7 @@ std::string Monkey::Tally() const {
 void Monkey::NoteShownWindows() {
   std::set<std::string> shown;
   for (IHVFrame* window : test::ShownWindows()) shown.insert(WindowName(window));
+  for (std::string& view : ShownViews()) shown.insert(std::move(view));
   for (const std::string& name : shown) {
     if (!shown_.contains(name)) ++reach_[name].opened;
   }

@@ -24,7 +24,7 @@ class Monkey {
   // they do on a busy machine; the clock of the program stands still all the same.
   void Restart(int busy_ms = 0);
 
-  // What a round did to each window, by its name.
+  // What a round did to each window, by its name, and how often each view was shown.
   std::string Tally() const;
 
  private:
