@@ -1,5 +1,7 @@
 #include "monkey/monkey.h"
 
+#include <ole2.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -44,6 +46,11 @@ std::vector<std::string_view> RoutedPages() {
   }
   std::ranges::sort(schemes);
   return schemes;
+}
+
+const std::vector<test::ClipboardSample>& HostileSamples() {
+  static const std::vector<test::ClipboardSample> samples = test::HostileClipboards();
+  return samples;
 }
 
 std::string CallAnyPage(Dice& dice) {
@@ -303,8 +310,7 @@ std::string Monkey::TypeIntoEdit() {
 }
 
 std::string Monkey::Paste() {
-  static const std::vector<test::ClipboardSample> kSamples = test::HostileClipboards();
-  const test::ClipboardSample& sample = dice_.Pick(kSamples);
+  const test::ClipboardSample& sample = dice_.Pick(HostileSamples());
   if (!test::PutOnClipboard(sample.format, sample.bytes)) return "the clipboard is busy";
   // Into an edit, as a rule, or wherever the focus is.
   const ATL::CComPtr<IHVFrame> edit = dice_.OneIn(5) ? nullptr : FocusSomeEdit();
@@ -321,20 +327,43 @@ std::string Monkey::Drop() {
   const std::vector<std::wstring> names = test::OddFileNames(files_.wstring());
   std::vector<std::wstring> dropped;
   for (int count = dice_.Between(1, 3); count > 0; --count) dropped.push_back(dice_.Pick(names));
-  const RECT rect = element->GetRectInWindow();
-  const std::vector<uint8_t> list = test::FileList(dropped, {rect.left, rect.top});
+  const RECT place = element->GetRectInWindow();
+  const std::vector<uint8_t> list = test::FileList(dropped, {place.left, place.top});
+  const HWND window = element->GetHwnd();
+  ++reach_[WindowName(element)].dropped;
+  const std::string target = test::Describe(element).substr(0, 120);
 
-  // The receiver owns the list once it is posted.
+  // As OLE hands a drag to a window that takes drops, of files or of what a program offers.
+  if (dice_.OneIn(2)) {
+    const ATL::CComPtr<IDropTarget> drop_target =
+        static_cast<IDropTarget*>(GetPropW(window, L"OleDropTargetInterface"));
+    if (!drop_target) return "no drop target in " + target;
+    const test::ClipboardSample sample = dice_.OneIn(2)
+                                             ? test::ClipboardSample{"files", CF_HDROP, list}
+                                             : dice_.Pick(HostileSamples());
+    const RECT rect = test::UnclippedScreenRect(element);
+    const POINTL point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const ATL::CComPtr<IDataObject> data = test::OfferDragged(sample);
+    user_.Start([drop_target, data, point] {
+      constexpr DWORD kAllowed = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+      DWORD effect = kAllowed;
+      if (FAILED(drop_target->DragEnter(data, 0, point, &effect))) return;
+      effect = kAllowed;
+      drop_target->DragOver(0, point, &effect);
+      effect = kAllowed;
+      drop_target->Drop(data, 0, point, &effect);
+    });
+    return std::string(sample.name) + " dragged onto " + target;
+  }
+
+  // As the shell posts files to a window, whether or not it said it takes them.
   basalt::UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, list.size()));
   if (!memory) return "no memory";
   memcpy(basalt::ScopedGlobalLock(memory.Get()).bytes().data(), list.data(), list.size());
-  const HWND window = element->GetHwnd();
   if (PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory.Get()), 0)) {
     static_cast<void>(memory.Detach());
   }
-  ++reach_[WindowName(element)].dropped;
-  std::string text = std::to_string(dropped.size()) + " files on " + test::Describe(element);
-  return text.substr(0, 160);
+  return std::to_string(dropped.size()) + " files posted to " + target;
 }
 
 std::string Monkey::OpenPage() { return RunInProgram(CallAnyPage); }

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 
+#include "atl/ref_counted.h"
+
 namespace test {
 namespace {
 
@@ -25,7 +27,49 @@ std::string HtmlHeader(long start_html, long end_html, long start_fragment, long
   return header;
 }
 
+class Dragged : public ATL::RefCounted<IDataObject> {
+ public:
+  explicit Dragged(ClipboardSample sample) : sample_(std::move(sample)) {}
+
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+    if (!medium || QueryGetData(format) != S_OK) return DV_E_FORMATETC;
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sample_.bytes.size());
+    if (!memory) return E_OUTOFMEMORY;
+    if (void* bytes = GlobalLock(memory)) {
+      if (!sample_.bytes.empty()) memcpy(bytes, sample_.bytes.data(), sample_.bytes.size());
+      GlobalUnlock(memory);
+    }
+    *medium = {.tymed = TYMED_HGLOBAL, .hGlobal = memory, .pUnkForRelease = nullptr};
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
+    return format && format->cfFormat == sample_.format && (format->tymed & TYMED_HGLOBAL)
+               ? S_OK
+               : DV_E_FORMATETC;
+  }
+  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+
+ private:
+  const ClipboardSample sample_;
+};
+
 }  // namespace
+
+ATL::CComPtr<IDataObject> OfferDragged(ClipboardSample sample) {
+  return ATL::MakeRef<Dragged>(std::move(sample));
+}
 
 std::vector<uint8_t> Dib(BITMAPINFOHEADER header, size_t extra) {
   std::vector<uint8_t> dib(sizeof header + extra, 0x7F);

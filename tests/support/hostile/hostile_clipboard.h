@@ -4,10 +4,14 @@
 
 #include <windows.h>
 
+#include <ole2.h>
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "atl/com_ptr.h"
 
 namespace test {
 
@@ -38,5 +42,8 @@ std::vector<uint8_t> FileList(std::span<const std::wstring> paths, POINT point =
 // Names that programs seldom expect: longer than a path may be, with odd characters, relative,
 // or of files that do not exist. `folder` holds those that do.
 std::vector<std::wstring> OddFileNames(const std::wstring& folder);
+
+// What another program offers in a drag: the sample's bytes in its format, and nothing else.
+ATL::CComPtr<IDataObject> OfferDragged(ClipboardSample sample);
 
 }  // namespace test
