@@ -1,7 +1,5 @@
 #include "ui/inmeeting/view/record/record_status_bar_view.h"
 
-#include <algorithm>
-
 #include "hv/drawing.h"
 #include "ui/inmeeting/meeting_picture.h"
 
