@@ -89,6 +89,17 @@ void Press(WORD virtual_key) {
   SendInput(std::size(inputs), inputs, sizeof(INPUT));
 }
 
+void Type(std::wstring_view text) {
+  std::vector<INPUT> inputs;
+  for (const wchar_t character : text) {
+    for (const DWORD up : {0, KEYEVENTF_KEYUP}) {
+      inputs.push_back(
+          {.type = INPUT_KEYBOARD, .ki = {.wScan = character, .dwFlags = KEYEVENTF_UNICODE | up}});
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 double TimeEmptyWindow(const RECT& rect) {
   HWND window = nullptr;
   const double time = TimeMs([&] {

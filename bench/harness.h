@@ -37,6 +37,7 @@ void WaitUntilShown(std::wstring_view name, bool shown = true);
 void PointAt(std::wstring_view name);
 void Click();
 void Press(WORD virtual_key);
+void Type(std::wstring_view text);
 
 // ---- For the main thread ----------------------------------------------------------------------
 

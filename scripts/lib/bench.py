@@ -25,7 +25,13 @@ _LIMITS = {
     "scroll": 1.5,  # A step in 10,000 rows, over one in 100.
     "video": 1.5,  # A frame of 25 tiles, over the least that any client must do for them.
     "latency": 50,  # The 95th percentile from a click to its handler with 25 tiles, in ms.
-    "growth": 2,  # Of the heap between the 5th and the 50th meeting, in MB.
+    # Between the 100th and the 1,000th meeting, the member panel and the chat used in every other.
+    # A view left behind in each meeting, with its frame and model, is over 1 KB, and an object in
+    # each is 900; what is allowed is what caches and the system's own threads take once.
+    "growth": 1,  # Of what the heaps hold, in MB.
+    "growth_handles": 5,  # Of kernel handles.
+    "growth_gdi": 5,  # Of GDI objects.
+    "growth_user": 5,  # Of USER objects: windows and menus.
     "members": 1.2,  # A step in a member list of 3,000, over one in a list of 100.
     # A typed character to the member panel's results painted, with 3,000 members, over showing an
     # empty window of the panel's size.
@@ -44,6 +50,8 @@ _LIMITS = {
     "chat": 1.5,  # Appending one message to a chat of 10,000, over one to a chat of 10.
     "history": 1.2,  # A step in a meeting history of 10,000, over one in a history of 100.
 }
+# Figures that another's measurement also gives.
+_MEASURED_WITH = {"growth_handles": "growth", "growth_gdi": "growth", "growth_user": "growth"}
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10
 
@@ -92,7 +100,8 @@ def main():
     at_home = {"memory", "idle"} & set(names)
     with Desktop(managed=False) as desktop:
         install_language(desktop.env)
-        figures = measure_inside(desktop, folder, names + ["start"] * bool(at_home))
+        measured = list(dict.fromkeys(_MEASURED_WITH.get(name, name) for name in names))
+        figures = measure_inside(desktop, folder, measured + ["start"] * bool(at_home))
         figures |= measure_at_home(desktop) if at_home else {}
 
     over = False
