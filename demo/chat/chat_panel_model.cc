@@ -9,6 +9,7 @@
 #include "basalt/strings.h"
 #include "contract/chat_panel.h"
 #include "demo/chat/chat.h"
+#include "demo/chat/chat_messages.h"
 #include "demo/core/model.h"
 #include "demo/core/text.h"
 #include "demo/meeting/dock_state.h"
@@ -22,78 +23,6 @@ using Panel = DockState::Panel;
 // Messages in a page: the last ones on opening, then as many older ones at each scroll to the top.
 constexpr size_t kPageSize = 30;
 
-int StatusOf(const ChatMessage& message) {
-  switch (message.status) {
-    case ChatMessage::Status::kSending:
-      return 1;
-    case ChatMessage::Status::kSent:
-      return 2;
-    case ChatMessage::Status::kFailed:
-      return 3;
-  }
-  return 2;
-}
-
-// As the meeting's service marks them: a word with a scheme, or one that starts with "www.", is a
-// link, whatever it leads to; the list decides what it opens.
-bool LooksLikeLink(std::string_view word) {
-  return word.find("://") != std::string_view::npos || word.starts_with("mailto:") ||
-         word.starts_with("www.");
-}
-
-// The text in runs of text and of links, in their order.
-void AppendText(Variant& content, std::string_view text) {
-  std::string run;
-  const auto flush = [&](ItemType type, std::string piece) {
-    if (piece.empty()) return;
-    content.Append(
-        Variant::Object({{kItemType, static_cast<int>(type)}, {kItemContent, std::move(piece)}}));
-  };
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t end = std::min(text.find_first_of(" \t\r\n", at), text.size());
-    const std::string_view word = text.substr(at, end - at);
-    if (LooksLikeLink(word)) {
-      flush(ItemType::kText, std::exchange(run, {}));
-      flush(ItemType::kLink, std::string(word));
-    } else {
-      run += word;
-    }
-    if (end < text.size()) run += text[end];
-    at = end + 1;
-  }
-  flush(ItemType::kText, std::move(run));
-}
-
-Variant Describe(const ChatMessage& message) {
-  if (message.recalled) {
-    return Variant::Object(
-        {{kMsgId, message.id},
-         {kMsgType, static_cast<int>(MsgType::kTip)},
-         {kChatType, static_cast<int>(MsgType::kOrdinary)},
-         {kMsgIsSelf, true},
-         {kMsgContent,
-          Variant::Array({Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
-                                           {kItemContent, Text("IDS_DEMO_CHAT_RECALLED")}})})}});
-  }
-  auto content = Variant::Array();
-  AppendText(content, message.text);
-  for (const ChatPicture& picture : message.pictures) {
-    content.Append(Variant::Object({{kItemType, static_cast<int>(ItemType::kPicture)},
-                                    {message.from_me ? kSendOrigPath : kOrigPath, picture.path},
-                                    {kOrigUrl, picture.url},
-                                    {kOrigId, picture.id},
-                                    {kOrigDownloadStatus, 0}}));
-  }
-  return Variant::Object({{kMsgId, message.id},
-                          {kMsgType, static_cast<int>(MsgType::kOrdinary)},
-                          {kChatType, static_cast<int>(MsgType::kOrdinary)},
-                          {kMessageStatus, StatusOf(message)},
-                          {kMsgSender, message.sender},
-                          {kMsgIsSelf, message.from_me},
-                          {kMsgContent, std::move(content)}});
-}
-
 // Where pictures pasted into the input are written until they go: a folder of the user's temporary
 // files, ending with a separator. Empty when there is none.
 std::string PastedPictureFolder() {
@@ -104,10 +33,6 @@ std::string PastedPictureFolder() {
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
   return failed ? std::string() : basalt::ToUtf8(folder.wstring() + L"\\");
-}
-
-Variant Batch(UpdateType type, Variant list) {
-  return Variant::Object({{kMsgList, std::move(list)}, {kUpdateType, static_cast<int>(type)}});
 }
 
 // The chat panel, over the meeting's chat: the last page of messages as it opens, each that comes,
@@ -121,13 +46,13 @@ class ChatPanelModel : public ModelOf<Contract> {
     On(Action::kDelete, [this](const Variant& message) { chat_.Delete(message.GetStr(kMsgId)); });
     Watch(chat_.recalled, [this](const ChatMessage& message) {
       Publish(Property::kMessages,
-              Batch(UpdateType::kReplace, Variant::Array({Describe(message)})));
+              MessageBatch(UpdateType::kReplace, Variant::Array({DescribeMessage(message)})));
     });
     Watch(chat_.deleted, [this](std::string_view id) {
       shown_ = std::min(shown_, chat_.messages().size());
       Publish(Property::kMessages,
-              Batch(UpdateType::kRemove,
-                    Variant::Array({Variant::Object({{kMsgId, std::string(id)}})})));
+              MessageBatch(UpdateType::kRemove,
+                           Variant::Array({Variant::Object({{kMsgId, std::string(id)}})})));
     });
     On(Action::kClose, [this] { dock_.Close(Panel::kChat); });
     On(Action::kSwitchDock, [this] {
@@ -141,11 +66,13 @@ class ChatPanelModel : public ModelOf<Contract> {
     On(Action::kUsage, [] {});
     Watch(chat_.added, [this](const ChatMessage& message) {
       ++shown_;
-      Publish(Property::kMessages, Batch(UpdateType::kNew, Variant::Array({Describe(message)})));
+      Publish(Property::kMessages,
+              MessageBatch(UpdateType::kNew, Variant::Array({DescribeMessage(message)})));
     });
     Watch(chat_.progressed, &ChatPanelModel::PublishProgress);
     Watch(chat_.status_changed, [this](const ChatMessage& message) {
-      Publish(Property::kMessages, Batch(UpdateType::kStatus, Variant::Array({Describe(message)})));
+      Publish(Property::kMessages,
+              MessageBatch(UpdateType::kStatus, Variant::Array({DescribeMessage(message)})));
     });
     On(Action::kRetryChatKey, [this] { Publish(Property::kChatKeyReady, ChatKeyReady()); });
     On(Action::kCloseChatKeyTips, [this] { Publish(Property::kChatKeyTipsShown, false); });
@@ -178,9 +105,9 @@ class ChatPanelModel : public ModelOf<Contract> {
     shown_ = std::min(kPageSize, messages.size());
     auto list = Variant::Array();
     for (size_t i = messages.size() - shown_; i < messages.size(); ++i) {
-      list.Append(Describe(messages[i]));
+      list.Append(DescribeMessage(messages[i]));
     }
-    Publish(Property::kMessages, Batch(UpdateType::kNew, std::move(list)));
+    Publish(Property::kMessages, MessageBatch(UpdateType::kNew, std::move(list)));
     // How far the pictures on their way have come, as they show.
     for (size_t i = messages.size() - shown_; i < messages.size(); ++i) {
       if (messages[i].status == ChatMessage::Status::kSending) PublishProgress(messages[i]);
@@ -197,9 +124,9 @@ class ChatPanelModel : public ModelOf<Contract> {
     const size_t end = messages.size() - std::min(shown_, messages.size());
     const size_t begin = end - std::min(kPageSize, end);
     auto list = Variant::Array();
-    for (size_t i = begin; i < end; ++i) list.Append(Describe(messages[i]));
+    for (size_t i = begin; i < end; ++i) list.Append(DescribeMessage(messages[i]));
     shown_ += end - begin;
-    Publish(Property::kMessages, Batch(UpdateType::kHistory, std::move(list)));
+    Publish(Property::kMessages, MessageBatch(UpdateType::kHistory, std::move(list)));
   }
 
   // The meeting's chat key is always at hand in the demo.

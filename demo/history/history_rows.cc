@@ -19,18 +19,6 @@ std::tm ToLocal(std::time_t time) {
   return local;
 }
 
-std::string Clock(std::time_t time) {
-  const std::tm local = ToLocal(time);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
-  return text;
-}
-
-std::string FormattedCode(const std::string& code) {
-  if (code.size() != 9) return code;
-  return code.substr(0, 3) + " " + code.substr(3, 3) + " " + code.substr(6);
-}
-
 Variant Menu() {
   return Variant::Array(
       {Variant::Object({{kId, MenuId::kDetail}, {kTitle, Text("IDS_DEMO_HISTORY_DETAIL")}}),
@@ -42,9 +30,7 @@ Variant DayRow(std::time_t day, std::time_t now, int index) {
   return Variant::Object(
       {{kItemType, ItemType::kDay},
        {kItemIndex, index},
-       {kMeetingDate,
-        Text("IDS_DEMO_HISTORY_DATE",
-             {std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday), DayName(day, now)})},
+       {kMeetingDate, DateText(day, now)},
        {kMeetingYear, Text("IDS_DEMO_HISTORY_YEAR", {std::to_string(local.tm_year + 1900)})}});
 }
 
@@ -71,6 +57,24 @@ Selection DaySelection(const std::vector<uint64_t>& day, const std::set<uint64_t
 }
 
 }  // namespace
+
+std::string Clock(std::time_t time) {
+  const std::tm local = ToLocal(time);
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
+  return text;
+}
+
+std::string FormattedCode(const std::string& code) {
+  if (code.size() != 9) return code;
+  return code.substr(0, 3) + " " + code.substr(3, 3) + " " + code.substr(6);
+}
+
+std::string DateText(std::time_t day, std::time_t now) {
+  const std::tm local = ToLocal(day);
+  return Text("IDS_DEMO_HISTORY_DATE",
+              {std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday), DayName(day, now)});
+}
 
 HistoryRows MakeHistoryRows(std::span<const PastMeeting* const> meetings,
                             const std::set<uint64_t>& ticked, std::time_t now) {

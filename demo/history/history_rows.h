@@ -4,6 +4,7 @@
 #include <ctime>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "demo/history/past_meetings.h"
@@ -17,6 +18,13 @@ struct HistoryRows {
   framework::Variant rows = framework::Variant::Array();
   std::vector<std::vector<uint64_t>> meetings;
 };
+
+// "09:30", local time.
+std::string Clock(std::time_t time);
+// "123 456 789" for nine digits; any other code as it is.
+std::string FormattedCode(const std::string& code);
+// The day of `day` as the history names it: "Today, 12/28".
+std::string DateText(std::time_t day, std::time_t now);
 
 HistoryRows MakeHistoryRows(std::span<const PastMeeting* const> meetings,
                             const std::set<uint64_t>& ticked, std::time_t now);

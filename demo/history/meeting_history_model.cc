@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "contract/meeting_detail.h"
 #include "contract/meeting_history.h"
 #include "contract/pages.h"
 #include "demo/core/model.h"
@@ -19,7 +20,7 @@ constexpr size_t kPageSize = 40;
 class MeetingHistoryModel : public ModelOf<Contract> {
  public:
   MeetingHistoryModel() {
-    On(Action::kOpenRow, [this] { ToastMissingScreen(); });
+    On(Action::kOpenRow, &MeetingHistoryModel::OpenDetail);
     OnDo(Action::kRowMenu, &MeetingHistoryModel::RunRowMenu);
     OnDo(Action::kToggleEdit, &MeetingHistoryModel::ToggleEdit);
     OnDo(Action::kToggleRow, &MeetingHistoryModel::ToggleRow);
@@ -90,10 +91,19 @@ class MeetingHistoryModel : public ModelOf<Contract> {
     return &shown_.meetings[index];
   }
 
+  // Only a meeting's row stands for one meeting.
+  void OpenDetail(const Variant& argument) {
+    const std::vector<uint64_t>* meetings = MeetingsOf(argument);
+    if (!meetings || meetings->size() != 1) return;
+    OpenPage(contract::page::kMeetingDetail,
+             Variant::Object(
+                 {{contract::meeting_detail::kMeetingId, std::to_string(meetings->front())}}));
+  }
+
   void RunRowMenu(const Variant& argument) {
     const std::vector<uint64_t>* meetings = MeetingsOf(argument);
     if (!meetings || meetings->size() != 1) return;
-    if (argument.GetEnum<MenuId>(kId) == MenuId::kDetail) return ToastMissingScreen();
+    if (argument.GetEnum<MenuId>(kId) == MenuId::kDetail) return OpenDetail(argument);
     Confirm(Text("IDS_DEMO_HISTORY_DELETE_QUESTION"), {}, Text("IDS_DEMO_HISTORY_DELETE"),
             [this, id = meetings->front()] { history_.Remove({id}); });
   }

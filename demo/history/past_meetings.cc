@@ -6,6 +6,7 @@
 
 #include "demo/core/text.h"
 #include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
 
 namespace demo {
 namespace {
@@ -39,7 +40,8 @@ PastMeeting MakeMeeting(size_t index, std::time_t now) {
   char code[16];
   std::snprintf(code, sizeof code, "%09u",
                 static_cast<unsigned>((index * 7'919'113u + 412'305'117u) % 1'000'000'000u));
-  meeting.code = code;
+  // The latest is the account's own room, which is open still.
+  meeting.code = index == 0 ? MeetingDirectory::kOrdinaryCode : code;
   meeting.creator = kPeople[(index * 3) % kPeople.size()];
   meeting.begin = BeginOf(index, now);
   meeting.end = meeting.begin + (30 + static_cast<std::time_t>(index % 4) * 15) * 60;
@@ -47,6 +49,9 @@ PastMeeting MakeMeeting(size_t index, std::time_t now) {
   const size_t count = 2 + index % 6;
   for (size_t i = 0; i < count; ++i)
     meeting.members.push_back(kPeople[(index + i) % kPeople.size()]);
+  if (index % 2 == 0) meeting.guests.insert(meeting.members.back());
+  if (index % 3 != 2) meeting.documents = {"agenda", "roadmap", "minutes"};
+  if (index % 4 == 1) meeting.votes = {"IDS_DEMO_VOTES_QUESTION"};
   return meeting;
 }
 
@@ -65,6 +70,19 @@ std::vector<const PastMeeting*> PastMeetings::Find(std::string_view key) const {
     if (Matches(meeting, key)) found.push_back(&meeting);
   }
   return found;
+}
+
+const PastMeeting* PastMeetings::FindById(uint64_t id) const {
+  const auto found = std::ranges::find(meetings_, id, &PastMeeting::id);
+  return found == meetings_.end() ? nullptr : &*found;
+}
+
+void PastMeetings::Add(PastMeeting meeting) {
+  uint64_t last_id = 0;
+  for (const PastMeeting& past : meetings_) last_id = std::max(last_id, past.id);
+  meeting.id = last_id + 1;
+  meetings_.insert(meetings_.begin(), std::move(meeting));
+  changed.Emit();
 }
 
 void PastMeetings::Remove(const std::set<uint64_t>& ids) {

@@ -21,6 +21,9 @@ struct PastMeeting {
   std::time_t end = 0;
   bool recurring = false;
   std::vector<std::string> members;
+  std::set<std::string> guests;        // Members who joined without signing in.
+  std::vector<std::string> documents;  // Ids of MeetingDocuments' documents shared in it.
+  std::vector<std::string> votes;      // Text ids of the questions put to the vote.
 };
 
 // The account's meeting history, the latest first: some months of working days. An object of the
@@ -31,8 +34,12 @@ class PastMeetings {
 
   // Those whose subject, code or initiator holds `key`, or all for an empty key; the latest first.
   std::vector<const PastMeeting*> Find(std::string_view key) const;
+  // Null when there is none of that id.
+  const PastMeeting* FindById(uint64_t id) const;
   size_t size() const { return meetings_.size(); }
 
+  // A meeting that has just ended comes first, with an id of its own.
+  void Add(PastMeeting meeting);
   void Remove(const std::set<uint64_t>& ids);
   void RemoveAll();
   // A fresh history of `count` meetings that ended before `now`, for tests and measurements.

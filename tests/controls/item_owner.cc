@@ -44,6 +44,7 @@ ATL::CComPtr<IHVFrame> ItemOwner::GetItemFrame(const uikit::ItemRequest& request
   const auto row = request.ReuseOrCreate<NumberedRow>();
   row->SetNumber(request.index);
   if (request.parent) row->SetSize(size_of(request.index));
+  if (on_frame) on_frame(request.index);
   return row;
 }
 

@@ -26,6 +26,8 @@ class ItemOwner {
   std::set<int> frameless;
   std::function<SIZE(int index)> size_of = [](int) { return SIZE{60, 30}; };
   std::function<void(int id, IZRData* data)> on_event;
+  // Runs each time a row's frame has been handed out.
+  std::function<void(int index)> on_frame;
 
   std::vector<int> filled;  // Not those that were only measured.
   int measured = 0;

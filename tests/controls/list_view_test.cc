@@ -48,6 +48,27 @@ TEST_F(ListViewTest, PlacesRowsByTheirOwnHeightsAndFollowsAResize) {
   EXPECT_EQ(RectOf(2), (RECT{0, 40, 120, 70}));
 }
 
+TEST_F(ListViewTest, TheAdapterMaySetTheGapBelowEachRowAsItHandsItOut) {
+  owner_.count = 3;
+  owner_.on_frame = [this](int index) { list_->SetItemSpacing(index == 0 ? 7 : 0); };
+  owner_.Attach(list_);
+  EXPECT_EQ(RectOf(1).top, RectOf(0).bottom + 7);
+  EXPECT_EQ(RectOf(2).top, RectOf(1).bottom);
+}
+
+TEST_F(ListViewTest, AWindowThatADoubleClickOpenedKeepsTheActivation) {
+  std::unique_ptr<test::TestWindow> opened;
+  owner_.on_event = [&](int id, IZRData*) {
+    if (id == kDoubleClick && !opened) {
+      opened = std::make_unique<test::TestWindow>(R"(<window name="opened" size="100 100"/>)");
+    }
+  };
+  owner_.Attach(list_);
+  user_.DoubleClick("item1");
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(GetActiveWindow(), opened->get()->GetHwnd());
+}
+
 TEST_F(ListViewTest, BuildsOnlyTheVisibleRowsOfTenThousandAndFillsOnlyThoseThatEnter) {
   owner_.count = 10'000;
   owner_.Attach(list_);

@@ -234,8 +234,11 @@ void ItemView::OnPointerMessage(hv::Message& message) {
   if (message.id == MessageId::kLeftUp || message.id == MessageId::kRightUp) {
     if (const int index = HitTestItem(message.point); index != kNoItem) {
       SelectIndex(index);
-      // In a pop-up that is never activated, the keyboard stays with the edit above it.
-      if (!(GetWindowLongW(GetHwnd(), GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+      // In a pop-up that is never activated, the keyboard stays with the edit above it; and a
+      // window that the press opened, as a double click may, keeps the activation.
+      const HWND window = GetHwnd();
+      if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
+          GetActiveWindow() == GetAncestor(window, GA_ROOT))
         proxy_content_view_->SetFocus();
     }
   }

@@ -30,14 +30,15 @@ bool COVListView::SetHorizontal(bool horizontal) {
 
 int COVListView::MeasureItems(SIZE view) {
   cross_extent_ = std::max<int>(is_horizontal() ? view.cy : view.cx, 0);
-  const int spacing = hv::dpi::Scale(item_spacing_);
   const std::function measure = [this](IHVFrame* frame) { return MeasureRow(frame); };
 
   offsets_.clear();
   int position = 0;
   for (int index = 0; index < item_count(); ++index) {
     offsets_.push_back(position);
-    position += std::max(frames().Measure(index, measure) + spacing, 0);
+    // The adapter may set the gap while it hands out the row.
+    const int length = frames().Measure(index, measure);
+    position += std::max(length + hv::dpi::Scale(item_spacing_), 0);
   }
   return position;
 }

@@ -11,7 +11,8 @@ struct IOVListView : virtual IOVItemView {
 
   // Only before Create; false afterwards.
   virtual bool SetHorizontal(bool horizontal) = 0;
-  // Logical pixels after every row, the last one too. Takes effect like SetAdapter.
+  // Logical pixels after every row, the last one too. Takes effect like SetAdapter. The adapter
+  // may change it in GetItemFrame: a row is followed by the gap that holds once it was handed out.
   virtual void SetItemSpacing(int spacing) = 0;
 
   bool IsItemSelected(int index) { return index != uikit::kNoItem && index == GetSelectedIndex(); }

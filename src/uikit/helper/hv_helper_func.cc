@@ -88,6 +88,13 @@ void SetButtonImages(IHVButton* button, std::wstring_view normal, std::wstring_v
   button->SetStateImage(PointerState::kPressed, pressed);
 }
 
+void SetButtonTextColor(IHVButton* button, Color color) {
+  if (!button) return;
+  for (const auto state : {PointerState::kNormal, PointerState::kHover, PointerState::kPressed}) {
+    button->SetStateTextColor(state, color);
+  }
+}
+
 void AddMessageListener(IHVElement* element, IHVMessageListener* listener) {
   const auto supporter = ATL::QueryAs<IHVMessageSupporter>(element);
   if (supporter) supporter->AddListener(listener);

@@ -57,6 +57,8 @@ void SetBackgroundColor(IHVFrame* frame, Color color);
 ATL::CComPtr<IHVDrawing> CreateColorBackground(Color color);
 void SetButtonImages(IHVButton* button, std::wstring_view normal, std::wstring_view hover,
                      std::wstring_view pressed);
+// One text colour for the normal, hover and pressed states.
+void SetButtonTextColor(IHVButton* button, Color color);
 
 // ---- Text -------------------------------------------------------------------------------------
 

@@ -20,6 +20,7 @@
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
+#include "ui/inmeeting/panel_system_buttons.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
@@ -188,7 +189,9 @@ void ChatPanelView::OnActivate() {
   });
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
-    On(L"sysButton", event, [this, event](IZRData* command) { OnSysButtonEvent(event, command); });
+    On(L"sysButton", event, [this, event](IZRData* command) {
+      in_meeting::AnswerPanelSystemButton(window(), event, command, [this] { Close(); });
+    });
   }
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged,
                               [this] { UpdateLayout(); });
@@ -448,22 +451,6 @@ void ChatPanelView::OnWndCtrlMenuBtnClick() {
 void ChatPanelView::PopOut() {
   SendAction(Action::kUsage, kUseImWindow);
   SendAction(Action::kSwitchDock);
-}
-
-void ChatPanelView::OnSysButtonEvent(int event, IZRData* command) {
-  if (command) command->SetBool(hv::event::kCancelCommand, true);
-  const hv::Ref<IHVWin> own_window = window();
-  switch (event) {
-    case hv::event::kSysMinimize:
-    case hv::event::kSysClose:
-      return Close();
-    case hv::event::kSysMaximize:
-      if (own_window) own_window->Maximize();
-      return;
-    case hv::event::kSysRestore:
-      if (own_window) own_window->Restore();
-      return;
-  }
 }
 
 // ---- Sending ------------------------------------------------------------------------------------

@@ -75,7 +75,6 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnMergeBtnClick();
   void PopOut();
   void OnWndCtrlMenuBtnClick();
-  void OnSysButtonEvent(int event, IZRData* command);
   void SendInputMessage();
   void OnPreMessage(hv::Message& message);
   bool IsInInput(IHVFrame* element) const;

@@ -1,0 +1,184 @@
+// The chat record window on a recording model, opened and closed through its page.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "contract/chat_record.h"
+#include "contract/pages.h"
+#include "hv/button.h"
+#include "hv/text.h"
+#include "hv/window.h"
+#include "pages/controller_manager.h"
+#include "support/gui/driver.h"
+#include "support/runtime/recording_runtime.h"
+#include "ui/controller/route_tables.h"
+#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/richedit/ov_richedit.h"
+#include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
+#include "uikit/element/element_helpers.h"
+
+namespace {
+
+namespace page = contract::page;
+namespace command = contract::command;
+using namespace contract::chat_record;
+using framework::Variant;
+using test::Sent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Variant Message(int i) {
+  namespace chat = contract::chat_panel;
+  return Variant::Object(
+      {{chat::kMsgId, "m" + std::to_string(i)},
+       {chat::kMsgType, static_cast<int>(chat::MsgType::kOrdinary)},
+       {chat::kMessageStatus, 2},
+       {chat::kMsgSender, "Ana Petrov"},
+       {chat::kMsgFormatTime, "3/2 10:15"},
+       {chat::kMsgContent,
+        Variant::Array({Variant::Object(
+            {{chat::kItemType, 0}, {chat::kItemContent, "Line " + std::to_string(i)}})})}});
+}
+
+Variant Batch(UpdateType type, int first, int count) {
+  auto list = Variant::Array();
+  for (int i = first; i < first + count; ++i) list.Append(Message(i));
+  return Variant::Object({{kMsgList, std::move(list)}, {kUpdateType, static_cast<int>(type)}});
+}
+
+Variant Opening(std::string id) { return Variant::Object({{kMeetingId, std::move(id)}}); }
+
+class ChatRecordWindow : public testing::Test {
+ protected:
+  ChatRecordWindow() {
+    ControllerManager::GetInstance().Clear();
+    RegisterMainRoutes();
+  }
+  ~ChatRecordWindow() override {
+    CallPage(page::kChatRecord, command::kClose);
+    ControllerManager::GetInstance().Clear();
+  }
+
+  void Open(Variant params = Opening("12")) {
+    CallPage(page::kChatRecord, command::kShow, std::move(params));
+    user_.WaitUntilShown("ChatRecordWnd");
+  }
+  void Publish(Property property, Variant value) {
+    model()->Publish(property, std::move(value));
+    user_.RunUntilIdle();
+  }
+  std::shared_ptr<test::RecordingViewModel> model() { return runtime_.Model(kModelId); }
+  bool Shown(const char* name) { return user_.IsShown(name); }
+  COVRichEditCtrl* List() {
+    const auto panel = user_.Find<IHVFrame>("ChatRecordPanel");
+    return dynamic_cast<COVRichEditCtrl*>(
+        FindChildRichEditCtrl(panel, L"ChatRecordRichEdit").Get());
+  }
+  std::wstring ListText() { return List()->GetTextRange(0, List()->GetTextLength()); }
+
+  test::RecordingAppRuntime runtime_;
+  test::Driver user_;
+};
+
+TEST_F(ChatRecordWindow, HandsItsModelThePageParamsAndShowsItsTexts) {
+  Open();
+  EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kOpened, Opening("12"))));
+  EXPECT_THAT(model()->shown, ElementsAre(true));
+  EXPECT_FALSE(Shown("LoadingFrame"));
+
+  Publish(Property::kTexts, Variant::Object({{kRecordTitle, "Chat record \xE8\x81\x8A\xE5\xA4\xA9"},
+                                             {kRecordClearAll, "Clear all"}}));
+  EXPECT_EQ(user_.Find<IHVStatic>("RecordTitle")->GetText(), L"Chat record 聊天");
+  EXPECT_EQ(user_.Find<IHVWin>("ChatRecordWnd")->GetTitle(), L"Chat record 聊天");
+  EXPECT_EQ(user_.Find<IHVButton>("RecordClearAll")->GetText(), L"Clear all");
+  // A text that is left out is empty.
+  Publish(Property::kTexts, Variant::Object({{kRecordTitle, "Chat record"}}));
+  EXPECT_EQ(user_.Find<IHVButton>("RecordClearAll")->GetText(), L"");
+
+  user_.Click("RecordClearAll");
+  EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kClearAll)));
+}
+
+TEST_F(ChatRecordWindow, WithoutParamsTheModelHearsNothingAsItOpens) {
+  CallPage(page::kChatRecord, command::kShow);
+  user_.WaitUntilShown("ChatRecordWnd");
+  EXPECT_THAT(model()->actions.Take(), IsEmpty());
+}
+
+// The page keeps one window: a second "show" raises it with the first meeting's record, "hide"
+// before any "show" makes none, and "close" lets the next "show" start afresh.
+TEST_F(ChatRecordWindow, KeepsOneWindowUntilItCloses) {
+  CallPage(page::kChatRecord, command::kHide);
+  CallPage(page::kChatRecord, command::kBringToTop);
+  user_.RunUntilIdle();
+  EXPECT_FALSE(Shown("ChatRecordWnd"));
+  EXPECT_THAT(runtime_.Models(kModelId), IsEmpty());
+
+  Open(Opening("12"));
+  Open(Opening("99"));
+  ASSERT_EQ(runtime_.Models(kModelId).size(), 1u);
+  EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kOpened, Opening("12"))));
+
+  CallPage(page::kChatRecord, command::kHide);
+  user_.RunUntilIdle();
+  EXPECT_FALSE(Shown("ChatRecordWnd"));
+  EXPECT_THAT(model()->shown, ElementsAre(true, true, false));
+
+  CallPage(page::kChatRecord, command::kClose);
+  user_.WaitUntilGone("ChatRecordWnd");
+  EXPECT_TRUE(runtime_.Models(kModelId).back()->released());
+  Open(Opening("99"));
+  ASSERT_EQ(runtime_.Models(kModelId).size(), 2u);
+  EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kOpened, Opening("99"))));
+}
+
+TEST_F(ChatRecordWindow, ItsCloseButtonClosesThePage) {
+  Open();
+  user_.Click("sysButton/closebutton");
+  user_.WaitUntilGone("ChatRecordWnd");
+  EXPECT_TRUE(model()->released());
+}
+
+TEST_F(ChatRecordWindow, ClosesAtTheModelsRequest) {
+  Open();
+  Publish(Property::kMessages, Batch(UpdateType::kNew, 0, 3));
+  ASSERT_THAT(ListText(), testing::HasSubstr(L"Line 2"));
+  model()->SendCommand(framework::Id(Property::kClose));
+  user_.WaitUntilGone("ChatRecordWnd");
+  EXPECT_TRUE(model()->released());
+}
+
+// At the top the list asks once for older messages and shows that it is loading; the next batch,
+// even an empty one, ends the wait, and a message update without a list changes nothing.
+TEST_F(ChatRecordWindow, ReachingTheTopAsksOnceForOlderMessages) {
+  Open();
+  Publish(Property::kMessages, Batch(UpdateType::kNew, 40, 40));
+  model()->actions.Take();
+  user_.Advance(OVAIORichEditView::kTickMs);
+  EXPECT_FALSE(Shown("LoadingFrame"));
+
+  user_.Wheel("ChatRecordRichEdit", 60);
+  user_.Advance(OVAIORichEditView::kTickMs);
+  EXPECT_TRUE(Shown("LoadingFrame"));
+  user_.Advance(OVAIORichEditView::kTickMs * 3);
+  EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kLoadOlder)));
+
+  Publish(Property::kMessages, Variant::Object({{kUpdateType, 2}}));
+  EXPECT_TRUE(Shown("LoadingFrame"));
+  Publish(Property::kMessages, Batch(UpdateType::kHistory, 20, 20));
+  EXPECT_FALSE(Shown("LoadingFrame"));
+  EXPECT_THAT(ListText(), testing::HasSubstr(L"Line 20"));
+  // The older page went above without moving what the user reads to the top.
+  user_.Advance(OVAIORichEditView::kTickMs * 2);
+  EXPECT_THAT(model()->actions.Take(), IsEmpty());
+
+  // Away from the top and back: another page.
+  user_.Wheel("ChatRecordRichEdit", 60);
+  user_.Advance(OVAIORichEditView::kTickMs);
+  EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kLoadOlder)));
+  EXPECT_TRUE(Shown("LoadingFrame"));
+  Publish(Property::kMessages, Batch(UpdateType::kHistory, 0, 0));
+  EXPECT_FALSE(Shown("LoadingFrame"));
+}
+
+}  // namespace

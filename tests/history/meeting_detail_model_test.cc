@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "contract/chat_record.h"
+#include "contract/meeting_detail.h"
+#include "contract/meeting_history.h"
+#include "contract/pages.h"
+#include "contract/router.h"
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "demo/history/past_meetings.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace {
+
+using namespace contract::meeting_detail;
+namespace sub = contract::meeting_detail_sub;
+namespace router = contract::router;
+using demo::PastMeeting;
+using framework::Variant;
+
+class MeetingDetailModelTest : public testing::Test {
+ protected:
+  std::shared_ptr<test::ModelProbe> Show(const PastMeeting& meeting) {
+    auto view = test::ModelProbe::Attach(
+        kModelId, {Property::kRows, Property::kSubject, Property::kMeetingState,
+                   Property::kCopyText, Property::kDocuments, Property::kEnterMeeting});
+    view->SendDoAction(Action::kShown, Variant::Object({{kMeetingId, std::to_string(meeting.id)}}));
+    return view;
+  }
+
+  // The row whose key is the text `title`.
+  static Variant RowTitled(const Variant& rows, std::string_view title) {
+    const auto found = std::ranges::find_if(rows.AsArray(), [&](const Variant& row) {
+      return row.GetStr(kTitle) == demo::Text(title);
+    });
+    return found == rows.AsArray().end() ? Variant() : *found;
+  }
+
+  const PastMeeting& Nth(size_t n) const { return *history_.Find({})[n]; }
+
+  test::DemoWorld world_;
+  demo::PastMeetings& history_ = demo::World::Get<demo::PastMeetings>();
+};
+
+TEST_F(MeetingDetailModelTest, ListsTheMeetingsMembersAsSubRows) {
+  const PastMeeting& meeting = Nth(1);
+  const auto view = Show(meeting);
+  EXPECT_EQ(view->properties.Last(Property::kSubject), meeting.subject);
+  const Variant rows = view->properties.Last(Property::kRows);
+  std::vector<std::string> members;
+  for (const Variant& row : rows.AsArray()) {
+    if (row.GetEnum<CellType>(kCellType) == CellType::kSubRow)
+      members.push_back(row.GetStr(kTitle));
+  }
+  EXPECT_EQ(members, meeting.members);
+  EXPECT_EQ(view->properties.Last(Property::kMeetingState).GetEnum<MeetingState>(kMeetingStateKey),
+            MeetingState::kEnded);
+}
+
+TEST_F(MeetingDetailModelTest, ItsRowsOpenTheChatRecordVotesAndDocuments) {
+  const PastMeeting& meeting = Nth(1);
+  ASSERT_FALSE(meeting.votes.empty());
+  ASSERT_FALSE(meeting.documents.empty());
+  const auto view = Show(meeting);
+  const Variant rows = view->properties.Last(Property::kRows);
+
+  Variant chat = RowTitled(rows, "IDS_DEMO_DETAIL_CHAT");
+  chat.Set(kOperateId, 1);
+  view->SendDoAction(Action::kOpenRow, chat);
+  const Variant opened = view->routes.Last(router::Event::kPage);
+  EXPECT_EQ(opened[router::kScheme], contract::page::kChatRecord);
+  EXPECT_EQ(opened[router::kParam],
+            Variant::Object({{contract::chat_record::kMeetingId, std::to_string(meeting.id)}}));
+
+  view->SendDoAction(Action::kOpenRow, RowTitled(rows, "IDS_DEMO_DETAIL_VOTES"));
+  EXPECT_EQ(view->routes.Last(router::Event::kPage)[router::kScheme], contract::page::kVoteList);
+
+  const Variant documents = RowTitled(rows, "IDS_DEMO_DETAIL_DOCUMENTS");
+  view->SendDoAction(Action::kRowAction, documents[kActionItems][0]);
+  EXPECT_EQ(view->properties.Count(Property::kDocuments), 1);
+  view->SendDoAction(Action::kRowAction, documents[kMoreActionItems][0]);
+  EXPECT_FALSE(view->properties.Last(Property::kCopyText).AsStr().empty());
+}
+
+TEST_F(MeetingDetailModelTest, ASubRowsCopyPutsTheNameOnTheClipboard) {
+  const auto view = Show(Nth(1));
+  const auto row_model = test::ModelProbe::Attach(sub::kModelId);
+  Variant member = Variant::Object({{kTitle, "Ana Petrov"}, {kOperateId, 1}});
+  row_model->SendDoAction(sub::Action::kOperation, member);
+  EXPECT_EQ(view->properties.Last(Property::kCopyText), "Ana Petrov");
+  EXPECT_EQ(view->toasts.back(), demo::Text("IDS_DEMO_DETAIL_COPIED"));
+}
+
+TEST_F(MeetingDetailModelTest, OnlyAMeetingWhoseRoomIsOpenCanBeJoined) {
+  const auto running = Show(Nth(0));
+  EXPECT_EQ(
+      running->properties.Last(Property::kMeetingState).GetEnum<MeetingState>(kMeetingStateKey),
+      MeetingState::kRunning);
+  running->SendDoAction(Action::kJoinOrEnd);
+  EXPECT_EQ(running->properties.Count(Property::kEnterMeeting), 1);
+
+  const auto ended = Show(Nth(1));
+  ended->SendDoAction(Action::kJoinOrEnd);
+  EXPECT_EQ(ended->properties.Count(Property::kEnterMeeting), 0);
+}
+
+TEST_F(MeetingDetailModelTest, AMeetingThatIsGoneShowsNoRows) {
+  const PastMeeting& meeting = Nth(2);
+  const uint64_t id = meeting.id;
+  const auto view = Show(meeting);
+  history_.Remove({id});
+  EXPECT_TRUE(view->properties.Last(Property::kRows).empty());
+
+  view->SendDoAction(Action::kShown, Variant::Object({{kMeetingId, "99999999999999999999999"}}));
+  EXPECT_TRUE(view->properties.Last(Property::kRows).empty()) << "An id out of range is none";
+}
+
+}  // namespace
