@@ -44,6 +44,7 @@ void WaitUntil(const std::function<bool()>& condition) {
   for (const double start = NowMs(); !condition(); Sleep(1)) {
     if (NowMs() - start < kPatienceMs) continue;
     std::fputs("The client did not get where the benchmark waited for it.\n", stderr);
+    std::fflush(stderr);
     TerminateProcess(GetCurrentProcess(), 1);
   }
 }
@@ -80,6 +81,21 @@ void Click() {
   INPUT inputs[] = {{.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTDOWN}},
                     {.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTUP}}};
   SendInput(std::size(inputs), inputs, sizeof(INPUT));
+}
+
+void ClickUntilShown(std::wstring_view element, std::wstring_view shown) {
+  constexpr int kTries = 5;
+  constexpr double kPatienceMs = 3'000;
+  for (int i = 0; i < kTries; ++i) {
+    PointAt(element);
+    Click();
+    for (const double start = NowMs(); NowMs() - start < kPatienceMs; Sleep(10)) {
+      bool found = false;
+      OnMainThread([&] { found = FindShown(shown) != nullptr; });
+      if (found) return;
+    }
+  }
+  WaitUntilShown(shown);
 }
 
 void Press(WORD virtual_key) {

@@ -38,11 +38,9 @@ void Join(const char* code, int tiles_per_page) {
 // As a user would: the member panel and the chat opened with their buttons, a row hovered and a
 // message sent.
 void UsePanels() {
-  PointAt(L"memberButton");
-  Click();
+  ClickUntilShown(L"memberButton", L"MemberViewItem");
   PointAt(L"MemberViewItem");
-  PointAt(L"chatButton");
-  Click();
+  ClickUntilShown(L"chatButton", L"ChatInputEdit");
   PointAt(L"ChatInputEdit");
   Click();
   size_t sent = 0;
@@ -103,6 +101,7 @@ void MeasureGrowth() {
     Join(MeetingDirectory::kOrdinaryCode, /*tiles_per_page=*/9);
     if (meeting % 2 == 0) UsePanels();
     Leave();
+    OnMainThread(test::ForgetLastMeeting);
     if (meeting > kWarmUp - kReadings && meeting <= kWarmUp) {
       OnMainThread([&] { warm.push_back(test::CountProcess()); });
     } else if (meeting > kMeetings - kReadings) {

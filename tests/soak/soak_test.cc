@@ -31,6 +31,7 @@ class Soak : public testing::Test {
   void Leave() {
     client_.meeting.Leave();
     user_.WaitUntilGone("InMeetingWnd");
+    test::ForgetLastMeeting();
   }
 
   // Meetings in turn with the panels and without; the counts after each of the last three.

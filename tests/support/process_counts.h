@@ -13,6 +13,9 @@
 #include <span>
 #include <vector>
 
+#include "demo/core/world.h"
+#include "demo/history/past_meetings.h"
+
 namespace test {
 
 struct ProcessCounts {
@@ -109,6 +112,13 @@ inline ProcessCounts CountProcess() {
           .handles = CountHandles(),
           .gdi_objects = CountGdiObjects(),
           .user_objects = CountUserObjects()};
+}
+
+// The history keeps each meeting that the user leaves, as the server would. A soak deletes it
+// again, as the user can, so that what is left to grow is what leaks.
+inline void ForgetLastMeeting() {
+  auto& history = demo::World::Get<demo::PastMeetings>();
+  history.Remove({history.Find("").front()->id});
 }
 
 // Each count the middle one of those read: a reading can fall while a cache is being refilled.
