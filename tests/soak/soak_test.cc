@@ -71,11 +71,11 @@ TEST_F(Soak, MeetingsLeaveNothingBehind) {
   EXPECT_LE(after.handles, warm.handles + kLeeway);
   EXPECT_LE(after.gdi_objects, warm.gdi_objects + kLeeway);
   EXPECT_LE(after.user_objects, warm.user_objects + kLeeway);
-  // What our code allocates. The least that a view leaves, with its frame and its model, is over
-  // 1 KB, so one left in each meeting with the panels passes this. The process heap is Wine's own:
-  // its Direct3D keeps a record of every block that it has carved out of its video memory, and
-  // carves more each time that the dock resizes the stage; the benchmark has the figure of all the
-  // heaps over 1,000 meetings.
+  // What our code allocates, which grows by under 1 KB here. The least that a view leaves, with its
+  // frame and its model, is over 1 KB, so one left in each meeting with the panels fails this. The
+  // rest of the process heap is Wine's own: its Direct3D keeps a record of every block that it has
+  // carved out of its video memory, and carves more each time that the dock resizes the stage. The
+  // benchmark has the figure of all the heaps over 1,000 meetings.
   constexpr size_t kHeapLeeway = 8 * 1024;
   EXPECT_LE(after.crt_heap_bytes, warm.crt_heap_bytes + kHeapLeeway)
       << "grew by " << after.crt_heap_bytes - warm.crt_heap_bytes << " bytes";
