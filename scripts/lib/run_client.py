@@ -25,8 +25,10 @@ def user_locale():
 
 
 def install_language(env):
-    """Writes what an installer would. A language picked in the client holds until this changes."""
-    language = next(code for start, code in _INSTALLER_LANGUAGES if user_locale().startswith(start))
+    """Writes what an installer would: the language of the locale that `env` runs in. A language
+    picked in the client holds until this changes."""
+    locale = env.get("LC_ALL") or user_locale()
+    language = next(code for start, code in _INSTALLER_LANGUAGES if locale.startswith(start))
     for name in ("Installer Language", "InstallTime"):
         subprocess.run([wine.WINE, "reg", "add", _REGISTRY_KEY, "/v", name, "/d", language, "/f"],
                        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)

@@ -2,7 +2,8 @@
 
 DISPLAY and WINEPREFIX are set for it, so wine and xdotool work. So does `screenshot FILE`, which
 keeps what the windows cover and says where that lies on the screen: add its origin to a point
-in the picture before pointing xdotool at it.
+in the picture before pointing xdotool at it. The client speaks English, or Chinese with
+--chinese, as an installer would have chosen.
 
   scripts/desktop bash -c 'wine build/checked/bin/zazozadov.exe &
     sleep 3; xdotool mousemove 960 540 click 1; sleep 1; screenshot build/clicked.png'
@@ -15,6 +16,7 @@ from pathlib import Path
 
 from common import run_main
 from desktop import CHINESE, ENGLISH, Desktop
+from run_client import install_language
 
 _SCREENSHOT_COMMAND = f"""#!{sys.executable} -B
 import os, sys
@@ -35,6 +37,7 @@ def main():
     arguments = parser.parse_args()
 
     with Desktop(arguments.scale, CHINESE if arguments.chinese else ENGLISH) as desktop:
+        install_language(desktop.env)
         command = desktop.folder / "screenshot"
         command.write_text(_SCREENSHOT_COMMAND)
         command.chmod(0o755)

@@ -27,6 +27,8 @@ TEST(MenuPlacement, StaysInTheWorkArea) {
       {{-500, 100, -460, 130}, kBelow, {200, 300}, {-500, 130}},
       {{-60, 700, -20, 730}, kBelow, {200, 300}, {-220, 400}},
       {{-500, 400, -460, 430}, kBelow, {200, 600}, {-500, 200}},
+      {{-500, 100, -460, 130}, kBelowEnd, {200, 300}, {-660, 130}},
+      {{-960, 700, -920, 730}, kBelowEnd, {200, 300}, {-960, 400}},
       {{-500, 100, -460, 130}, kBelowCentered, {200, 300}, {-580, 130}},
       {{-1000, 700, -960, 730}, kAboveCentered, {200, 300}, {-1000, 400}},
       {{-500, 100, -460, 130}, kAboveCentered, {200, 300}, {-580, 130}},
@@ -38,6 +40,21 @@ TEST(MenuPlacement, StaysInTheWorkArea) {
     const POINT actual = PlaceMenu(body, anchor, placement, kWorkArea);
     EXPECT_EQ(std::pair(actual.x, actual.y), std::pair(expected.x, expected.y));
   }
+}
+
+// A toolbar's menu keeps over the toolbar's window when it fits there, else over the work area.
+TEST(MenuPlacement, ACentredMenuStaysOverItsWindow) {
+  constexpr RECT kWorkArea = {0, 0, 1920, 1040};
+  constexpr RECT kWindow = {300, 100, 1300, 900};
+  const RECT area = CenteredMenuArea({200, 300}, kWorkArea, kWindow);
+  EXPECT_EQ(area, (RECT{300, 0, 1300, 1040}));
+  // The audio button near the window's left edge: centred, the menu would start 40 px outside.
+  const POINT placed =
+      PlaceMenu({200, 300}, {340, 850, 380, 880}, MenuPlacement::kAboveCentered, area);
+  EXPECT_EQ(std::pair(placed.x, placed.y), std::pair(300L, 550L));
+  EXPECT_EQ(CenteredMenuArea({1200, 300}, kWorkArea, kWindow), kWorkArea);
+  // Too little of the window on this screen: the work area holds.
+  EXPECT_EQ(CenteredMenuArea({200, 300}, kWorkArea, {-500, 0, 100, 800}), kWorkArea);
 }
 
 class MenuTest : public testing::Test {

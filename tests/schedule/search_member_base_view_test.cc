@@ -100,6 +100,18 @@ TEST_F(SearchMemberBaseViewTest, DownAndEnterPickASuggestionAndEmptyTheEdit) {
   EXPECT_TRUE(host_->invitees->IsSuggestionPopupHidden());
 }
 
+// The pop-up's shadow lies around the rows, not over them.
+TEST_F(SearchMemberBaseViewTest, ThePopupShowsEverySuggestionWhole) {
+  user_.Fill(InviteeEdit(), L"d");
+  for (const Variant& found : {Members({"Dana"}), Members({"Dana", "Diego", "Dmitri"})}) {
+    invitees_->Publish(Property::kSuggestions, found);
+    const int count = static_cast<int>(found.size());
+    const auto list = test::Target("SimMemberQueryListView").Find();
+    ASSERT_TRUE(list);
+    EXPECT_GE(hv::SizeOf(list->GetRect()).cy, hv::dpi::Scale(30) * count) << count;
+  }
+}
+
 TEST_F(SearchMemberBaseViewTest, AClickPicksTheRowAndEnterWithoutAHighlightPicksNothing) {
   user_.Fill(InviteeEdit(), L"d");
   const Variant found = Members({"Dana", "Diego"});

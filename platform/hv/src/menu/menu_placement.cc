@@ -32,6 +32,8 @@ POINT PlaceMenu(SIZE body, const RECT& anchor, MenuPlacement placement, const RE
   switch (placement) {
     case MenuPlacement::kBelow:
       return {x.Choose(anchor.left, anchor.right - body.cx), y.Choose(anchor.bottom, above)};
+    case MenuPlacement::kBelowEnd:
+      return {x.Choose(anchor.right - body.cx, anchor.left), y.Choose(anchor.bottom, above)};
     case MenuPlacement::kBelowCentered:
       return {centered, y.Choose(anchor.bottom, above)};
     case MenuPlacement::kAboveCentered:
@@ -40,6 +42,14 @@ POINT PlaceMenu(SIZE body, const RECT& anchor, MenuPlacement placement, const RE
       return {x.Choose(anchor.right, anchor.left - body.cx), y.Clamp(anchor.top)};
   }
   return OriginOf(anchor);
+}
+
+RECT CenteredMenuArea(SIZE body, const RECT& work_area, const RECT& window) {
+  RECT area = work_area;
+  area.left = std::max(work_area.left, window.left);
+  area.right = std::min(work_area.right, window.right);
+  if (area.right - area.left < body.cx) return work_area;
+  return area;
 }
 
 }  // namespace hv

@@ -9,6 +9,7 @@
 #include "hv/edit.h"
 #include "hv/events.h"
 #include "hv/text.h"
+#include "hv/window.h"
 #include "ui/schedule/search/schedule_invite_menu.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/element_helpers.h"
@@ -71,7 +72,7 @@ ScheduleInviteMenu* SearchContactView::Popup() {
   popup_ = std::make_shared<ScheduleInviteMenu>();
   popup_->Init(weak_from_this(), root_frame());
   if (!popup_->window()) return nullptr;
-  popup_->window()->SetSize(SuggestionPopupSize(0));
+  hv::SetBodySize(popup_->window(), SuggestionPopupSize(0));
   popup_->SetSearchingText(searching_text_);
   popup_->SetNotFoundText(not_found_text_);
   popup_->SetPickedCallback(picked_);
@@ -172,7 +173,7 @@ void SearchContactView::UpdateSuggestionList(const Variant& list) {
   if (count == 0 && !popup_) return;
   ScheduleInviteMenu* const popup = Popup();
   if (!popup) return;
-  popup->window()->SetSize(SuggestionPopupSize(count));
+  hv::SetBodySize(popup->window(), SuggestionPopupSize(count));
   if (count == 0) return popup->SetState(Face::kNotFound);
   popup->SetHighlightIndex(0);
   popup->SetQueryList(&list);
@@ -182,7 +183,7 @@ void SearchContactView::UpdateSuggestionList(const Variant& list) {
 void SearchContactView::SetSearchState(int state) {
   ScheduleInviteMenu* const popup = Popup();
   if (!popup) return;
-  popup->window()->SetSize(SuggestionPopupSize(0));
+  hv::SetBodySize(popup->window(), SuggestionPopupSize(0));
   popup->SetState(static_cast<Face>(state));
 }
 
