@@ -26,7 +26,7 @@ class AboutModel : public ModelOf<Contract> {
  private:
   void PublishAbout() {
     const std::string root = WebSite::kRoot;
-    Variant feedback = DescribeLink(root + "feedback", Text("IDS_DEMO_ABOUT_FEEDBACK"));
+    Variant feedback = DescribeLink(WebSite::kFeedbackUrl, Text("IDS_DEMO_ABOUT_FEEDBACK"));
     feedback.Set(kFeedbackEnabled, true);
     Publish(
         Property::kAbout,

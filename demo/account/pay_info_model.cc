@@ -1,8 +1,10 @@
 #include <map>
 
+#include "contract/pages.h"
 #include "contract/pay_info.h"
 #include "contract/setting_account.h"
 #include "demo/account/account.h"
+#include "demo/account/account_pages.h"
 #include "demo/core/model.h"
 
 namespace demo {
@@ -41,8 +43,10 @@ class PayInfoModel : public ModelOf<Contract> {
  public:
   PayInfoModel() {
     On(Action::kRefresh, &PayInfoModel::PublishCard);
-    On(Action::kClick, [this] { ToastMissingScreen(); });
-    On(Action::kDetailClick, [this] { ToastMissingScreen(); });
+    // Upgrading, trying the recording and renewing are all bought on the plans page.
+    for (const auto action : {Action::kClick, Action::kDetailClick}) {
+      On(action, [this] { OpenPage(contract::page::kStandardWebview, PlansPageParams()); });
+    }
     // The tab's fold button: the row comes back with its new state, and its lines are sent.
     On(Action::kRebuilt, [this](const Variant& row) {
       if (!row.Has(tab::kShowDetail)) return;

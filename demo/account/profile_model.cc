@@ -1,3 +1,4 @@
+#include "contract/browser.h"
 #include "contract/main_page.h"
 #include "contract/message_center.h"
 #include "contract/navigator.h"
@@ -5,6 +6,7 @@
 #include "contract/practice_center.h"
 #include "contract/profile.h"
 #include "demo/account/account.h"
+#include "demo/account/account_pages.h"
 #include "demo/account/identities.h"
 #include "demo/account/ruvion_link.h"
 #include "demo/core/model.h"
@@ -62,10 +64,16 @@ class ProfileModel : public ModelOf<Contract> {
                            {contract::message_center::kTitle, Text("IDS_DEMO_MESSAGES_TITLE")}}));
     });
     On(Action::kPersonalMeetingCode, [this] { OpenPage(contract::page::kPersonalMeetingSetting); });
-    for (const auto action :
-         {Action::kUpgrade, Action::kFeedback, Action::kOpenWeb, Action::kCards}) {
-      On(action, [this] { ToastMissingScreen(); });
-    }
+    On(Action::kUpgrade, [this] { OpenPage(contract::page::kStandardWebview, PlansPageParams()); });
+    On(Action::kFeedback,
+       [this] { OpenPage(contract::page::kStandardWebview, FeedbackPageParams()); });
+    On(Action::kCards, [this] { OpenPage(contract::page::kMyCardList, CardsPageParams()); });
+    On(Action::kOpenWeb, [this](const Variant& row) {
+      const std::string url = row.GetStr(kUrl);
+      if (url.empty()) return;
+      OpenPage(contract::page::kStandardWebview,
+               Variant::Object({{contract::standard_webview::kUrl, url}}));
+    });
     Watch(account_.changed, &ProfileModel::PublishProfile);
     Follow(ruvion_.bound.changed, [this] {
       Publish(Property::kRuvionBinding, Variant::Object({{kIsRuvionBound, *ruvion_.bound}}));
@@ -116,6 +124,8 @@ class ProfileModel : public ModelOf<Contract> {
         Separator(),
         Row(CellType::kSettings, Text("IDS_DEMO_PROFILE_SETTINGS")),
         Row(CellType::kCheckVersion, Text("IDS_DEMO_PROFILE_VERSION"), kInstalledVersion),
+        Row(CellType::kFeedback, Text("IDS_DEMO_PROFILE_FEEDBACK")),
+        Row(CellType::kCards, Text("IDS_DEMO_PROFILE_CARDS")),
         Row(CellType::kAbout, Text("IDS_DEMO_PROFILE_ABOUT")),
         Variant::Object({{kCellType, CellType::kPracticeCenter}, {kClickable, true}}),
     });

@@ -77,8 +77,6 @@ void Model::Toast(std::string_view text) {
       {{contract::toast::kContent, text}, {contract::toast::kDuration, kToastDurationMs}}));
 }
 
-void Model::ToastMissingScreen() { Toast(Text("IDS_DEMO_MISSING_SCREEN")); }
-
 void Model::OnAction(int action, Variant& argument) { Dispatch(actions_, action, argument); }
 
 void Model::OnDoAction(int action, Variant& argument) { Dispatch(do_actions_, action, argument); }

@@ -126,8 +126,6 @@ class Model : public framework::StatefulViewModel {
   void Confirm(std::string_view title, std::string_view content, std::string_view positive,
                std::function<void()> on_confirmed);
   void Toast(std::string_view text);
-  // The answer to a button whose page the demo lacks.
-  void ToastMissingScreen();
 
  private:
   using ActionTable = std::map<int, std::function<void(Variant&)>>;

@@ -77,6 +77,14 @@ const PastMeeting* PastMeetings::FindById(uint64_t id) const {
   return found == meetings_.end() ? nullptr : &*found;
 }
 
+void PastMeetings::Add(PastMeeting meeting) {
+  uint64_t last_id = 0;
+  for (const PastMeeting& past : meetings_) last_id = std::max(last_id, past.id);
+  meeting.id = last_id + 1;
+  meetings_.insert(meetings_.begin(), std::move(meeting));
+  changed.Emit();
+}
+
 void PastMeetings::Remove(const std::set<uint64_t>& ids) {
   std::erase_if(meetings_, [&](const PastMeeting& meeting) { return ids.contains(meeting.id); });
   changed.Emit();

@@ -38,6 +38,8 @@ class PastMeetings {
   const PastMeeting* FindById(uint64_t id) const;
   size_t size() const { return meetings_.size(); }
 
+  // A meeting that has just ended comes first, with an id of its own.
+  void Add(PastMeeting meeting);
   void Remove(const std::set<uint64_t>& ids);
   void RemoveAll();
   // A fresh history of `count` meetings that ended before `now`, for tests and measurements.

@@ -1,6 +1,7 @@
 #include "demo/home/calendar.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "demo/core/text.h"
 #include "demo/core/world.h"
@@ -51,16 +52,10 @@ constexpr Slot kSlots[] = {
     {6, At(10), 90, "390746128"},
 };
 
-std::tm ToLocal(std::time_t time) {
-  std::tm local = {};
-  localtime_s(&local, &time);
-  return local;
-}
-
 bool IsWeekend(std::time_t time) {
   constexpr int kSunday = 0;
   constexpr int kSaturday = 6;
-  const int weekday = ToLocal(time).tm_wday;
+  const int weekday = LocalTime(time).tm_wday;
   return weekday == kSaturday || weekday == kSunday;
 }
 
@@ -70,14 +65,27 @@ constexpr const char* kWeekdays[] = {"IDS_DEMO_SUNDAY",    "IDS_DEMO_MONDAY",   
 
 }  // namespace
 
+std::tm LocalTime(std::time_t time) {
+  std::tm local = {};
+  localtime_s(&local, &time);
+  return local;
+}
+
+std::string LocalClock(std::time_t time) {
+  const std::tm local = LocalTime(time);
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
+  return text;
+}
+
 std::string DayName(std::time_t day, std::time_t now) {
   if (day == LocalDay(now)) return Text("IDS_DEMO_TODAY");
   if (day == LocalDay(now, 1)) return Text("IDS_DEMO_TOMORROW");
-  return Text(kWeekdays[ToLocal(day).tm_wday]);
+  return Text(kWeekdays[LocalTime(day).tm_wday]);
 }
 
 std::time_t LocalDay(std::time_t time, int days, int minutes) {
-  const std::tm local = ToLocal(time);
+  const std::tm local = LocalTime(time);
   std::tm day = {.tm_min = minutes,
                  .tm_mday = local.tm_mday + days,
                  .tm_mon = local.tm_mon,

@@ -19,6 +19,9 @@ struct Appointment {
   bool recurring = false;
 };
 
+// The fields of `time` in the computer's local time, and its "09:30" there.
+std::tm LocalTime(std::time_t time);
+std::string LocalClock(std::time_t time);
 // The start of the local day that lies `days` after that of `time`, plus `minutes`.
 std::time_t LocalDay(std::time_t time, int days = 0, int minutes = 0);
 // "Today", "Tomorrow" or the day of the week of `day`, seen from `now`.

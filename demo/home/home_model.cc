@@ -80,7 +80,8 @@ class HomeModel : public ModelOf<Contract> {
       case ItemId::kEdit:
         return Modify(row.GetInt64(kMeetingId), command.GetInt32(kModifyFrom));
       case ItemId::kOccurrences:
-        return ToastMissingScreen();
+        return OpenRowPage(contract::page::kPeriodMeetingList,
+                           Variant::Object({{kMeetingInfo, row}}));
       case ItemId::kMore:
         return;
     }

@@ -1,7 +1,9 @@
+#include "contract/invite.h"
 #include "contract/pages.h"
 #include "contract/quick_meeting_setting.h"
 #include "demo/core/model.h"
 #include "demo/home/quick_meeting_options.h"
+#include "demo/invite/invitation.h"
 #include "demo/meeting/meeting_directory.h"
 
 namespace demo {
@@ -22,7 +24,14 @@ class QuickMeetingSettingModel : public ModelOf<Contract> {
     });
     // The view has put it on the clipboard.
     On(Action::kPersonalIdCopied, [this] { Toast(Text("IDS_DEMO_INFO_CODE_COPIED")); });
-    On(Action::kCopyInvitation, [this] { ToastMissingScreen(); });
+    // The invite window's copy tab holds the personal room's invitation, and its Copy button.
+    On(Action::kCopyInvitation, [this] {
+      const auto room = World::Get<MeetingDirectory>().Find(MeetingDirectory::kPersonalCode);
+      if (!room) return;
+      namespace invite = contract::invite;
+      OpenPage(contract::page::kInvite,
+               InviteParams(*room).Set(invite::kChildViewPage, invite::kCopyPage));
+    });
     On(Action::kEditPersonalMeeting, [this] { OpenPage(contract::page::kPersonalMeetingSetting); });
 
     Publish(Property::kPersonalMeeting,

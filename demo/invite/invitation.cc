@@ -1,5 +1,6 @@
 #include "demo/invite/invitation.h"
 
+#include "contract/invite.h"
 #include "demo/core/text.h"
 
 namespace demo {
@@ -74,6 +75,13 @@ std::string CalendarFile(const InvitedMeeting& invited, std::time_t now) {
   std::string file;
   for (const std::string& line : lines) file += line + "\r\n";
   return file;
+}
+
+framework::Variant InviteParams(const MeetingInfo& meeting) {
+  namespace invite = contract::invite;
+  return framework::Variant::Object({{invite::kMeetingItem, meeting.ToMeetingItem()},
+                                     {invite::kMeetingCode, meeting.code},
+                                     {invite::kFormattedCode, meeting.formatted_code()}});
 }
 
 }  // namespace demo

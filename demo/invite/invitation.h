@@ -4,6 +4,7 @@
 #include <string>
 
 #include "demo/meeting/meeting_directory.h"
+#include "framework/variant.h"
 
 namespace demo {
 
@@ -18,6 +19,9 @@ struct InvitedMeeting {
 // The text that the copy tab shows: who invites, the subject, the time, the code, the link and the
 // password, each on a line of its own.
 std::string InvitationText(const InvitedMeeting& invited);
+
+// The params of contract::page::kInvite that open the invite window on a meeting that runs now.
+framework::Variant InviteParams(const MeetingInfo& meeting);
 
 // A calendar file of one event (RFC 5545), with CRLF line ends and its texts escaped, that a
 // calendar program imports.

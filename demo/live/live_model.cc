@@ -75,7 +75,8 @@ class LiveModel : public ModelOf<Contract> {
     On(Action::kStartOrStop, &LiveModel::StartOrStop);
     On(Action::kConfirm, [this] { live_.ApplyLayout(); });
     On(Action::kAgreement, [this] { AskToAgree([] {}); });
-    On(Action::kAdvancedSettings, [this] { ToastMissingScreen(); });
+    // The stream's other settings are the service's web site's, which the demo does not have.
+    On(Action::kAdvancedSettings, [this] { Toast(Text("IDS_DEMO_LIVE_ADVANCED_ON_WEB")); });
     On(Action::kRefreshMembers, [this] { PublishMembers(); });
     On(Action::kCopied, [this] { Toast(Text("IDS_DEMO_LIVE_COPIED")); });
     On(Action::kChooseSlot, &LiveModel::ChooseSlot);

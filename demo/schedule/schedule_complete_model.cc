@@ -4,6 +4,7 @@
 
 #include "contract/alerts.h"
 #include "contract/pages.h"
+#include "contract/period_meeting.h"
 #include "contract/schedule_complete.h"
 #include "contract/schedule_invite_lattix.h"
 #include "contract/schedule_search.h"
@@ -13,6 +14,7 @@
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/period_dates.h"
 #include "demo/schedule/schedule_service.h"
 
 namespace demo {
@@ -76,6 +78,15 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     On(Action::kJoinByPhone, [this] { Answered(Answer::kJoinByPhone); });
     On(Action::kInvite, [this] { Answered(Answer::kInvite); });
     On(Action::kModify, [] {});
+    // The count of a recurring meeting's dates opens the window of all of them.
+    On(Action::kOccurrences, [this] {
+      namespace period = contract::period_meeting;
+      OpenPage(
+          contract::page::kPeriodMeetingList,
+          Variant::Object(
+              {{period::kMeetingInfo,
+                Variant::Object({{period::kMeetingId, static_cast<int64_t>(appointment_id_)}})}}));
+    });
     On(Action::kEditInvitees, &ScheduleCompleteModel::ShowLattixList);
     On(Action::kAddToCalendar, &ScheduleCompleteModel::AskForCalendar);
     On(Action::kCalendarChosen, &ScheduleCompleteModel::AddToCalendar);
@@ -191,7 +202,10 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
         {kStateText, Text(started ? "IDS_DEMO_ROW_STARTED" : "IDS_DEMO_SCHEDULE_NOT_STARTED")},
         {kStateTextColor, started ? kStartedColor : kNotStartedColor},
         {kShowPeriodInfo, appointment.recurring},
-        {kRecurringRuleText, Text("IDS_DEMO_SCHEDULE_EVERY_WORKING_DAY")},
+        {kRecurringRuleText,
+         appointment.recurring
+             ? SeriesRuleText(appointment.code, SeriesDates(appointment.code, std::time(nullptr)))
+             : std::string()},
         {kPeriodDetailText, Text("IDS_DEMO_SCHEDULE_ALL_DATES")},
         {kPstnNumbers, numbers},
         {kLocation, request.location},

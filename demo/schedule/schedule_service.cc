@@ -9,6 +9,7 @@
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/member_directory.h"
+#include "demo/schedule/period_dates.h"
 
 namespace demo {
 namespace {
@@ -107,6 +108,42 @@ void ScheduleService::CancelAny(uint64_t appointment_id) {
   if (!Cancel(appointment_id)) World::Get<Calendar>().Remove(appointment_id);
 }
 
+bool ScheduleService::CancelDate(uint64_t appointment_id) {
+  Calendar& calendar = World::Get<Calendar>();
+  const Appointment* date = calendar.Find(appointment_id);
+  if (!date) return false;
+  const std::string code = date->code;
+  calendar.Remove(appointment_id);
+  const auto kept = std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
+  if (kept != meetings_.end()) {
+    // Only the series itself moves on; what was kept for that one date goes with it.
+    const Appointment* next = calendar.Next(code, 0);
+    if (next && next->recurring && FindSeries(code) == &*kept) {
+      kept->appointment_id = next->id;
+      kept->request.end = next->end;
+      kept->request.begin = next->begin;
+    } else {
+      meetings_.erase(kept);
+    }
+  }
+  changed.Emit();
+  return true;
+}
+
+void ScheduleService::CancelSeries(std::string_view code) {
+  Calendar& calendar = World::Get<Calendar>();
+  std::erase_if(meetings_, [&](const ScheduledMeeting& meeting) { return meeting.code == code; });
+  while (const Appointment* date = calendar.Next(code, 0)) calendar.Remove(date->id);
+  changed.Emit();
+}
+
+const ScheduledMeeting* ScheduleService::FindSeries(std::string_view code) const {
+  const auto found = std::ranges::find_if(meetings_, [&](const ScheduledMeeting& meeting) {
+    return meeting.code == code && meeting.request.recurring && !meeting.adopted;
+  });
+  return found == meetings_.end() ? nullptr : &*found;
+}
+
 const ScheduledMeeting* ScheduleService::Find(uint64_t appointment_id) const {
   const auto found =
       std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
@@ -118,13 +155,28 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
   const Appointment* date = World::Get<Calendar>().Find(appointment_id);
   if (!date) return nullptr;
   const MeetingInfo info = World::Get<MeetingDirectory>().Find(date->code).value_or(MeetingInfo{});
+  // Another date of a series that the service keeps has the series' settings.
+  const ScheduledMeeting* series = FindSeries(date->code);
+  MeetingRequest request = series ? series->request
+                                  : MeetingRequest{.subject = info.subject,
+                                                   .password = info.password,
+                                                   .recurring = date->recurring};
+  request.begin = date->begin;
+  request.end = date->end;
+  // A date of a series repeats as the series does, up to its last date.
+  if (date->recurring) {
+    const std::vector<Appointment> dates = SeriesDates(date->code, 0);
+    if (!series) request.recurrence.rate = RateOf(dates);
+    request.recurrence.ends_by_count = true;
+    request.recurrence.count = static_cast<int>(std::min<ptrdiff_t>(
+        Recurrence::kMaxCount, std::ranges::count_if(dates, [&](const Appointment& other) {
+          return other.begin >= date->begin;
+        })));
+  }
   meetings_.push_back({.appointment_id = appointment_id,
                        .code = date->code,
-                       .request = {.subject = info.subject,
-                                   .password = info.password,
-                                   .begin = date->begin,
-                                   .end = date->end,
-                                   .recurring = date->recurring}});
+                       .request = std::move(request),
+                       .adopted = true});
   return &meetings_.back();
 }
 

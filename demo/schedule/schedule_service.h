@@ -44,6 +44,8 @@ struct ScheduledMeeting {
   uint64_t appointment_id = 0;  // In the Calendar; of the first date of a series.
   std::string code;             // In the MeetingDirectory.
   MeetingRequest request;
+  // Kept for one date that the service did not schedule itself, so that it can be modified.
+  bool adopted = false;
 };
 
 // A member of the organisation's directory, who alone may interpret, with a phone number.
@@ -98,9 +100,16 @@ class ScheduleService {
   bool Cancel(uint64_t appointment_id);
   // Takes any meeting off the calendar, through the service when it scheduled it.
   void CancelAny(uint64_t appointment_id);
+  // Takes one date of a recurring meeting off the calendar. A series that the service keeps by
+  // that date is then kept by its next one. False when the calendar has no such date.
+  bool CancelDate(uint64_t appointment_id);
+  // Takes every date of the meeting off the calendar, and the service's record of it.
+  void CancelSeries(std::string_view code);
 
   // Null when the service did not schedule it.
   const ScheduledMeeting* Find(uint64_t appointment_id) const;
+  // The series that the service keeps for a code; null when it scheduled none.
+  const ScheduledMeeting* FindSeries(std::string_view code) const;
   // The same, or a date of the calendar that the account had before the service kept it, which it
   // then keeps as it stands, so that it can be modified. Null when the calendar has no such date.
   const ScheduledMeeting* Adopt(uint64_t appointment_id);

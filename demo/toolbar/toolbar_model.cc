@@ -1,6 +1,5 @@
 #include "contract/audio_select.h"
 #include "contract/documents.h"
-#include "contract/invite.h"
 #include "contract/leave_menu.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
@@ -8,6 +7,7 @@
 #include "demo/chat/chat.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
+#include "demo/invite/invitation.h"
 #include "demo/live/live_stream.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/dock_state.h"
@@ -221,19 +221,12 @@ class ToolbarModel : public ModelOf<Contract> {
         return OpenPage(contract::page::kLive);
       case DemoRow::kSettings:
         return OpenPage(contract::page::kSetting);
-      default:
-        return ToastMissingScreen();
+      case DemoRow::kInvite:
+        return OpenInvite();
     }
   }
 
-  void OpenInvite() {
-    const MeetingInfo& info = meeting_.info();
-    namespace invite = contract::invite;
-    OpenPage(contract::page::kInvite,
-             Variant::Object({{invite::kMeetingItem, info.ToMeetingItem()},
-                              {invite::kMeetingCode, info.code},
-                              {invite::kFormattedCode, info.formatted_code()}}));
-  }
+  void OpenInvite() { OpenPage(contract::page::kInvite, InviteParams(meeting_.info())); }
 
   void ToggleAnnotation() {
     if (!meeting_.i_am_sharing()) return;

@@ -1,6 +1,7 @@
 #include "contract/pages.h"
 #include "contract/watermark.h"
 #include "demo/account/account.h"
+#include "demo/account/account_pages.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 
@@ -19,7 +20,7 @@ class WatermarkModel : public ModelOf<Contract> {
       choice_.watermark_type = type.AsEnum<WatermarkType>();
       if (!paid()) Publish(Property::kPayTips, DescribePayTips(choice_.watermark_type));
     });
-    On(Action::kPay, [this] { ToastMissingScreen(); });
+    On(Action::kPay, [this] { OpenPage(contract::page::kStandardWebview, PlansPageParams()); });
     On(Action::kConfirm, &WatermarkModel::Confirm);
     for (const auto action : {Action::kCancel, Action::kCloseWindow}) {
       On(action, [this] { ClosePage(contract::page::kWatermark); });

@@ -25,6 +25,10 @@ class WebSite {
   static constexpr char kMessageUrl[] = "https://meeting.orvane.example/messages/update";
   static constexpr char kVotesUrl[] = "https://meeting.orvane.example/votes";
   static constexpr char kRecordingsUrl[] = "https://meeting.orvane.example/recordings";
+  // The account's own pages: its plans, its feedback form and its capacity cards.
+  static constexpr char kPlansUrl[] = "https://meeting.orvane.example/plans";
+  static constexpr char kFeedbackUrl[] = "https://meeting.orvane.example/feedback";
+  static constexpr char kCardsUrl[] = "https://meeting.orvane.example/cards";
   // Followed by a meeting's code: the link that people send each other.
   static constexpr char kMeetingLinkUrl[] = "https://meeting.orvane.example/j/";
 

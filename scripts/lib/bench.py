@@ -1,4 +1,6 @@
-"""Builds the release configuration and prints `name value limit ok|over` for each figure.
+"""Builds the release configuration and prints, for each figure, its name, value, limit and ok or
+over, what it measures and the value that README.md's table has for it; or, with --table, the
+table's rows with the values of this run.
 
 A time is a median, divided by a floor that is measured in the same run. Use a quiet machine.
 """
@@ -11,41 +13,56 @@ from pathlib import Path
 
 import wine
 from build import build
-from common import Failure, run_main, step
+from common import ROOT, Failure, run_main, step
 from desktop import Desktop
 from run_client import install_language
 
-_LIMITS = {
-    "start": 4,  # Process start to home painted, over a program that only shows a window.
-    "state_load": 1.5,  # The same start with 100,000 saved preferences, over one with none.
-    "memory": 60,  # Proportional set size at home, in MB.
-    "idle": 1,  # Per cent of one core at home.
-    "repaint": 4,  # Painting all of home, over one AlphaBlend of that area.
-    "open": 5,  # A click on Join to the join window painted, over showing an empty window.
-    "scroll": 1.5,  # A step in 10,000 rows, over one in 100.
-    "video": 1.5,  # A frame of 25 tiles, over the least that any client must do for them.
-    "latency": 50,  # The 95th percentile from a click to its handler with 25 tiles, in ms.
-    "growth": 2,  # Of the heap between the 5th and the 50th meeting, in MB.
-    "members": 1.2,  # A step in a member list of 3,000, over one in a list of 100.
-    # A typed character to the member panel's results painted, with 3,000 members, over showing an
-    # empty window of the panel's size.
-    "member_search": 2,
-    "interpretation": 5,  # The setup window with 60 interpreters, over an empty window of its size.
-    "chat_open": 5,  # The chat panel on 1,000 messages, over an empty window of its size.
-    # The 95th percentile from a pointer move on the whiteboard to the stroke on the screen, while
-    # another member draws, in ms.
-    "ink": 16,
-    # The same on the annotation overlay over a shared screen, while another member draws.
-    "annotation_ink": 16,
-    # The settings entry to the window painted on its first tab, over an empty window of its size.
-    "settings_open": 5,
-    "settings_tab": 50,  # A switch to a tab not shown before, in ms.
-    "schedule_open": 5,  # Schedule on home to the form painted, over an empty window of its size.
-    "chat": 1.5,  # Appending one message to a chat of 10,000, over one to a chat of 10.
-    "history": 1.2,  # A step in a meeting history of 10,000, over one in a history of 100.
+# Each figure: its limit, the unit of its value when it is not a multiple of a floor, and what it
+# measures as README.md's table names it, word for word.
+_FIGURES = {
+    "start": (4, "", "Start to home, over a program that only shows a window"),
+    "state_load": (1.5, "", "The same start with 100,000 saved preferences, over one with none"),
+    "memory": (60, "MB", "Memory at home"),  # Proportional set size.
+    "idle": (1, "%", "Processor at home, idle"),  # Of one core.
+    "repaint": (4, "", "Painting all of home, over one `AlphaBlend`"),
+    "open": (5, "", "Opening the join window, over an empty window"),
+    "scroll": (1.5, "", "Scrolling 10,000 rows, over 100"),
+    "video": (1.5, "", "A frame of 25 tiles, over the least that any client must do for them"),
+    "latency": (50, "ms", "From a click to its handler while 25 tiles play, 95th percentile"),
+    "growth": (2, "MB", "Heap growth over 45 meetings"),  # From the 5th to the 50th.
+    "members": (1.2, "", "A scroll step among 3,000 members, over one among 100"),
+    "member_search": (2, "", "A typed character to the member search's results, 3,000 members, "
+                             "over an empty window"),
+    "interpretation": (5, "", "Opening the interpretation window with 60 interpreters, over an "
+                              "empty window"),
+    "ink": (16, "ms", "A pointer move to its stroke on the whiteboard, 95th percentile"),
+    "annotation_ink": (16, "ms", "The same on the annotation overlay over a shared screen, 95th "
+                                 "percentile"),
+    "settings_open": (5, "", "Opening the settings on their first tab, over an empty window"),
+    "settings_tab": (50, "ms", "Switching the settings to a tab not shown before"),
+    "chat_open": (5, "", "Opening the chat panel on 1,000 messages, over an empty window"),
+    "chat": (1.5, "", "Appending a chat message to 10,000, over appending one to 10"),
+    "schedule_open": (5, "", "Opening the schedule form from home, over an empty window"),
+    "history": (1.2, "", "A scroll step among 10,000 past meetings, over one among 100"),
 }
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10
+
+
+def recorded_values():
+    """Maps each figure's name to its value in README.md's table, which has a row for each."""
+    rows = {}
+    for line in (ROOT / "README.md").read_text().splitlines():
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if len(cells) == 3 and line.startswith("|"):
+            rows[cells[0]] = cells[1]
+    words = {name: figure[2] for name, figure in _FIGURES.items()}
+    if missing := [name for name, text in words.items() if text not in rows]:
+        raise Failure("README.md's table has no row for " + ", ".join(missing))
+    known = set(words.values()) | {"Figure", "---"}
+    if extra := [text for text in rows if text not in known]:
+        raise Failure("README.md's table has rows that no figure measures: " + "; ".join(extra))
+    return {name: rows[text] for name, text in words.items()}
 
 
 def measure_inside(desktop, folder, names):
@@ -79,12 +96,14 @@ def measure_at_home(desktop):
 
 def main():
     parser = argparse.ArgumentParser(prog="scripts/bench", description=__doc__)
-    parser.add_argument("names", nargs="*", help="of: " + ", ".join(_LIMITS))
+    parser.add_argument("names", nargs="*", help="of: " + ", ".join(_FIGURES))
     parser.add_argument("-v", "--verbose", action="store_true", help="also show the times in ms")
+    parser.add_argument("--table", action="store_true", help="print README.md's rows instead")
     arguments = parser.parse_args()
-    names = arguments.names or list(_LIMITS)
-    if unknown := set(names) - set(_LIMITS):
+    names = arguments.names or list(_FIGURES)
+    if unknown := set(names) - set(_FIGURES):
         parser.error("there is no figure " + ", ".join(unknown))
+    before = recorded_values()
 
     step("Building")
     folder = build("release", ["orvane_bench"])
@@ -96,12 +115,22 @@ def main():
         figures |= measure_at_home(desktop) if at_home else {}
 
     over = False
+    width = max(map(len, names))
     for name in names:
         value, floor = figures[name]
-        verdict = "ok" if value / floor <= _LIMITS[name] else "over"
+        limit, unit, words = _FIGURES[name]
+        verdict = "ok" if value / floor <= limit else "over"
         over |= verdict == "over"
-        times = f"  ({value:.2f} over {floor:.2f})" if arguments.verbose and floor != 1 else ""
-        print(f"{name} {value / floor:.2f} {_LIMITS[name]} {verdict}{times}")
+        shown = f"{value / floor:.2f}" + (f" {unit}" if unit else "")
+        if arguments.table:
+            # As the table writes them: a tenth of a floor, whole milliseconds and megabytes.
+            ratio = value / floor
+            rounded = f"{ratio:.0f}" if unit and ratio >= 1 else f"{ratio:.{2 if unit else 1}f}"
+            print(f"| {words} | {rounded}{f' {unit}' if unit else ''} | {limit} |")
+            continue
+        times = f", {value:.2f} ms over {floor:.2f} ms" if arguments.verbose and floor != 1 else ""
+        print(f"{name:<{width}} {shown:>9} {limit:>4} {verdict:<4}  {words}"
+              f" (before: {before[name]}{times})")
     return 1 if over else 0
 
 

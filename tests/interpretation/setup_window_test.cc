@@ -9,6 +9,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/inmeeting/simultaneous/simultaneous_view.h"
+#include "uikit/helper/hv_helper_func.h"
 
 namespace {
 
@@ -118,6 +119,24 @@ TEST_F(SetupWindowTest, AnEmptyListGivesOneRowWithTheFirstLanguageAndTheRowsStop
   EXPECT_TRUE(Enabled("AddSimultaneousBtn"));
   EXPECT_FALSE(user_.IsShown("MaxTips"));
   EXPECT_EQ(TextIn(Rows()[58], L"TranslatorTitle"), L"Interpreter 59");
+}
+
+TEST_F(SetupWindowTest, EachColumnsHeadingStartsWhereTheFieldsOfItsColumnStart) {
+  Open(ManageData(Status::kNotStarted, Variant::Array({Entry("Ada", "a", "Not here")})));
+  const hv::Ref<IHVFrame> window = user_.Find<IHVFrame>(kWindow);
+  const auto left = [&window](IHVFrame* frame) {
+    return hv::helper::GetFrameScreenRect(frame, window).left;
+  };
+  IHVFrame* const row = Rows()[0];
+  EXPECT_EQ(left(user_.Find<IHVFrame>("InterpreterColumn")),
+            left(FindChildFrame(row, L"SimultaneousEdit")));
+  EXPECT_EQ(left(user_.Find<IHVFrame>("FromColumn")), left(FindChildFrame(row, L"FromLangBtn")));
+  EXPECT_EQ(left(user_.Find<IHVFrame>("ToColumn")), left(FindChildFrame(row, L"ToLangBtn")));
+  const auto right = [&window](IHVFrame* frame) {
+    return hv::helper::GetFrameScreenRect(frame, window).right;
+  };
+  EXPECT_EQ(right(user_.Find<IHVFrame>("ToColumn")),
+            right(FindChildFrame(row, L"DelTranslatorBtn")));
 }
 
 TEST_F(SetupWindowTest, DeletingARowRenumbersTheRestAndTheirEntriesGoWithThem) {

@@ -144,6 +144,37 @@ TEST_F(MeetingTipsTest, TheWaitingNoticeStaysUntilItsModelTakesItOut) {
   EXPECT_FALSE(user_.IsShown("NotifyInfo"));
 }
 
+TEST_F(MeetingTipsTest, ANewArrivalSlidesTheNoticeInUnderADialogOpenedSinceItShowed) {
+  ViewHolder<WaitingRoomNotifyView> notice =
+      MakeView<WaitingRoomNotifyView>(model_, host_->root_frame());
+  model_->Publish(waiting::Property::kText, "1 is waiting");
+  model_->Publish(waiting::Property::kOnMonitor, false);
+  notice->Init(host_.shared(), WaitingRoomNotifyView::CreateHostWindow(host_->root_frame()));
+  const auto slide_in = [this] {
+    model_->Publish(waiting::Property::kVisibility, Variant::Object({{waiting::kVisible, true}}));
+    user_.Advance(kAnimationMs);
+  };
+  slide_in();
+  const HWND notice_window = notice->window()->GetHwnd();
+  const HWND dialog = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200,
+                                      host_->window()->GetHwnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  const auto below_dialog = [&] {
+    for (HWND window = GetWindow(dialog, GW_HWNDNEXT); window;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+      if (window == notice_window) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(below_dialog());
+
+  model_->Publish(waiting::Property::kText, "2 are waiting");
+  slide_in();
+  EXPECT_TRUE(below_dialog());
+  EXPECT_EQ(user_.TextOf("NotifyInfo"), L"2 are waiting");
+  DestroyWindow(dialog);
+}
+
 TEST(WaitingCount, IsTheFirstNumberOfTheText) {
   EXPECT_EQ(SplitAtFirstNumber(L"3 wait"), (CountedText{L"", L"3", L" wait"}));
   EXPECT_EQ(SplitAtFirstNumber(L"Now 12 of 40"), (CountedText{L"Now ", L"12", L" of 40"}));

@@ -9,6 +9,7 @@
 #include "contract/vote_list.h"
 #include "contract/watermark.h"
 #include "demo/account/account.h"
+#include "demo/account/account_pages.h"
 #include "demo/core/text.h"
 #include "demo/schedule/form/schedule_form_model.h"
 #include "demo/web/web_site.h"
@@ -76,7 +77,9 @@ class OptionsPart : public ScheduleFormPart {
       if (no_more.AsBool()) World::Get<PayTipsChoice>().dismissed = true;
       this->model().Publish(Property::kPayTips, PayTips(false));
     });
-    model.On(Action::kPayTipsLink, [this] { this->model().ToastMissingScreen(); });
+    model.On(Action::kPayTipsLink, [this] {
+      this->model().OpenPage(contract::page::kStandardWebview, PlansPageParams());
+    });
     model.On(Action::kCapacityCardChange, [this] { OpenCapacityCards(); });
     model.On(Action::kCapacityCard, [this](const Variant& card_id) {
       const std::string id = card_id.AsStr();

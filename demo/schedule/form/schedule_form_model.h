@@ -80,7 +80,6 @@ class ScheduleFormModel : public ModelOf<contract::schedule_form::Contract> {
   using Model::OpenPage;
   using Model::Route;
   using Model::Toast;
-  using Model::ToastMissingScreen;
   using Model::Watch;
   using ModelOf::EnterState;
   using ModelOf::On;

@@ -75,9 +75,13 @@ void SlidingNotice::UpdatePosition(bool on_monitor) {
 }
 
 void SlidingNotice::SlideIn() {
+  // A notice that shows already slides in anew where it lies: raised again, it would cover a
+  // dialog that the user has opened since.
+  const bool shown = popup_->IsVisible() && !card_->IsHidden();
   const CDPIScaleIgnoreResetHelper logical_units;
   Util::HV::SlideFrame(card_, CardRect(kPopupSize.cx), CardRect(0), /*listener=*/nullptr);
   card_->SetHidden(false);
+  if (shown) return;
   popup_->Show(SW_SHOWNA);
   BringFrameWindowToTop(popup_, /*activate=*/false);
 }

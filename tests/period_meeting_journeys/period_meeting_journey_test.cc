@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+#include "basalt/strings.h"
+#include "demo/account/account.h"
+#include "demo/core/text.h"
+#include "demo/core/world.h"
+#include "demo/home/calendar.h"
+#include "demo/schedule/form/draft_meeting.h"
+#include "demo/schedule/schedule_service.h"
+#include "support/client/client.h"
+#include "uikit/control/ov_list_view.h"
+#include "uikit/element/element_helpers.h"
+
+namespace {
+
+using demo::World;
+using test::Text;
+
+constexpr wchar_t kSubject[] = L"Team sync";
+constexpr int kDay = 86'400;
+
+std::wstring DemoText(std::string_view id) { return basalt::ToWide(demo::Text(id)); }
+
+// A weekly meeting that the user scheduled, seen from home through the window of its dates.
+class PeriodMeetingGallery : public testing::Test {
+ protected:
+  PeriodMeetingGallery() {
+    World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+    const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * kDay;
+    const auto answer = World::Get<demo::ScheduleService>().Schedule(
+        {.subject = "Team sync",
+         .begin = begin,
+         .end = begin + 1800,
+         .recurring = true,
+         .recurrence = {.rate = demo::Recurrence::Rate::kWeekly, .count = 12}},
+        std::time(nullptr));
+    EXPECT_NE(answer.meeting, nullptr);
+    code_ = answer.meeting->code;
+    client_.Start();
+    user_.WaitUntilShown("MeetingItemFrame");
+    for (int turn = 0; turn < 10 && !user_.IsShown(Text(kSubject)); ++turn) {
+      user_.Wheel("MeetingListListView", -4);
+      user_.WaitUntilGone("LoadingMoreFrame");
+    }
+  }
+
+  void OpenDates() {
+    user_.Hover(Text(kSubject));
+    for (hv::Ref<IHVFrame> frame = user_.WaitUntilShown(Text(kSubject)); frame;
+         frame = frame->GetParent()) {
+      if (hv::Ref<IHVFrame> more = FindChildFrame(frame, L"moreBtn")) {
+        user_.Click(more);
+        break;
+      }
+    }
+    user_.Click(Text(DemoText("IDS_DEMO_ROW_OCCURRENCES")));
+    user_.WaitForText("PeriodMeetingInfoWnd/MeetingTitle", kSubject);
+  }
+
+  // The menu of the list's second date, which may lie under a header of its own.
+  void OpenMenuOfSecondDate() {
+    const auto list = user_.Find<IOVListView>("peroidlistview");
+    int dates = 0;
+    for (int index = 0; IHVFrame* const row = list->GetVisibleItem(index); ++index) {
+      const hv::Ref<IHVFrame> more = FindChildFrame(row, L"moreBtn");
+      if (!more || ++dates < 2) continue;
+      user_.Hover(row);
+      user_.Click(more);
+      user_.WaitUntilShown("PeroidMeetingItemMoreMenu");
+      return;
+    }
+    ADD_FAILURE() << "the list has no second date";
+  }
+
+  test::Client client_;
+  test::Driver& user_ = client_.user;
+  std::string code_;
+};
+
+TEST_F(PeriodMeetingGallery, ModifyingADateOpensTheFormForIt) {
+  OpenDates();
+  user_.Shoot("period_meeting");
+  OpenMenuOfSecondDate();
+  user_.Shoot("period_meeting_menu");
+  user_.Click(Text(DemoText("IDS_DEMO_PERIOD_MODIFY_DATE")));
+  user_.WaitForText("scheduleWnd/SubjectTitleStaticPeroid", kSubject);
+  user_.Shoot("period_meeting_modify_date");
+  // The form changes that date, and no other.
+  const demo::Appointment* second = World::Get<demo::Calendar>().Next(code_, 0);
+  ASSERT_NE(second, nullptr);
+  second = World::Get<demo::Calendar>().Next(code_, second->end);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(World::Get<demo::DraftMeeting>().appointment_id, second->id);
+
+  // Saved an hour later, that date moves, and the window shows it so.
+  const uint64_t moved = second->id;
+  const std::time_t begin = second->begin;
+  const std::time_t first_begin = World::Get<demo::Calendar>().Next(code_, 0)->begin;
+  const std::tm local = demo::LocalTime(begin + 3600);
+  user_.Fill("scheduleWnd/StartHourEdit", std::to_wstring(local.tm_hour));
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilGone("scheduleWnd/ScheduleView");
+  EXPECT_EQ(World::Get<demo::Calendar>().Find(moved)->begin, begin + 3600);
+  EXPECT_EQ(World::Get<demo::Calendar>().Next(code_, 0)->begin, first_begin);
+  user_.WaitUntilShown(Text(basalt::ToWide(demo::LocalClock(begin + 3600)) + L"–" +
+                            basalt::ToWide(demo::LocalClock(begin + 3600 + 1800))));
+}
+
+TEST_F(PeriodMeetingGallery, ModifyingTheSeriesOpensTheFormForItsFirstDate) {
+  OpenDates();
+  user_.Click("ModifyButton");
+  // The whole series is changed, its rule too.
+  user_.WaitForText("scheduleWnd/SubjectEdit", kSubject);
+  const demo::ScheduledMeeting* series = World::Get<demo::ScheduleService>().FindSeries(code_);
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(World::Get<demo::DraftMeeting>().appointment_id, series->appointment_id);
+  EXPECT_EQ(World::Get<demo::DraftMeeting>().request.recurrence.count, 12);
+}
+
+TEST_F(PeriodMeetingGallery, CancellingADateTakesItOffHomeAsWell) {
+  const std::string& code = code_;
+  const auto dates = [&] {
+    size_t count = 0;
+    for (const demo::Appointment& date : World::Get<demo::Calendar>().Upcoming(0)) {
+      count += date.code == code;
+    }
+    return count;
+  };
+  ASSERT_EQ(dates(), 12u);
+  OpenDates();
+  OpenMenuOfSecondDate();
+  user_.Click(Text(DemoText("IDS_DEMO_PERIOD_CANCEL_DATE")));
+  user_.Shoot("period_meeting_cancel_date");
+  user_.Press(VK_RETURN);
+  user_.WaitUntil([&] {
+    return user_.TextOf("PeriodMeetingInfoWnd/MeetingInfoRepeat").find(L"11") != std::wstring::npos;
+  });
+  EXPECT_EQ(dates(), 11u);
+  EXPECT_NE(World::Get<demo::ScheduleService>().FindSeries(code), nullptr);
+}
+
+TEST_F(PeriodMeetingGallery, CancellingTheSeriesClosesTheWindow) {
+  const std::string& code = code_;
+  OpenDates();
+  user_.Click("CancelButton");
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("PeriodMeetingInfoWnd");
+  EXPECT_EQ(World::Get<demo::Calendar>().Next(code, 0), nullptr);
+  EXPECT_EQ(World::Get<demo::ScheduleService>().FindSeries(code), nullptr);
+  user_.WaitUntilGone(Text(kSubject));
+}
+
+}  // namespace
