@@ -114,6 +114,18 @@ TEST_F(SearchMemberBaseViewTest, AClickPicksTheRowAndEnterWithoutAHighlightPicks
               ElementsAre(Sent(Action::kPick, 1), Sent(Action::kPickMember, found[1])));
 }
 
+// The pop-up's window has a band for its shadow around the rows.
+TEST_F(SearchMemberBaseViewTest, TheOnlySuggestionShowsWholeInThePopup) {
+  user_.Fill(InviteeEdit(), L"d");
+  invitees_->Publish(Property::kSuggestions, Members({"Dana"}));
+  host_->invitees->ShowSuggestionPopup(true);
+  user_.RunUntilIdle();
+  const RECT row = user_.Find(test::Text(L"Dana"))->GetParent()->GetScreenRect();
+  const RECT body = user_.Find("InviteMenu")->GetScreenRect();
+  EXPECT_GE(row.top, body.top);
+  EXPECT_LE(row.bottom, body.bottom) << "The row is cut by " << row.bottom - body.bottom;
+}
+
 TEST_F(SearchMemberBaseViewTest, TheKeysReachOnlyAListOfResults) {
   user_.Fill(InviteeEdit(), L"zz");
   invitees_->Publish(Property::kSearching, true);

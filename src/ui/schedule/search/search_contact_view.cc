@@ -71,7 +71,7 @@ ScheduleInviteMenu* SearchContactView::Popup() {
   popup_ = std::make_shared<ScheduleInviteMenu>();
   popup_->Init(weak_from_this(), root_frame());
   if (!popup_->window()) return nullptr;
-  popup_->window()->SetSize(SuggestionPopupSize(0));
+  ResizePopup(*popup_, 0);
   popup_->SetSearchingText(searching_text_);
   popup_->SetNotFoundText(not_found_text_);
   popup_->SetPickedCallback(picked_);
@@ -165,6 +165,13 @@ void SearchContactView::OnRemoveClicked(int /*id*/, IHVFrame* button, IZRData* /
   if (remove_) remove_(index, members_[index]);
 }
 
+// The rows take the whole body; the window's shadow lies in a band around it.
+void SearchContactView::ResizePopup(ScheduleInviteMenu& popup, int count) {
+  const SIZE body = SuggestionPopupSize(count);
+  const hv::Insets band = popup.window()->GetBorderInsets();
+  popup.window()->SetSize({body.cx + band.Width(), body.cy + band.Height()});
+}
+
 // An empty list before the pop-up was ever needed has nothing to change.
 void SearchContactView::UpdateSuggestionList(const Variant& list) {
   if (!list.IsArray()) return;
@@ -172,7 +179,7 @@ void SearchContactView::UpdateSuggestionList(const Variant& list) {
   if (count == 0 && !popup_) return;
   ScheduleInviteMenu* const popup = Popup();
   if (!popup) return;
-  popup->window()->SetSize(SuggestionPopupSize(count));
+  ResizePopup(*popup, count);
   if (count == 0) return popup->SetState(Face::kNotFound);
   popup->SetHighlightIndex(0);
   popup->SetQueryList(&list);
@@ -182,7 +189,7 @@ void SearchContactView::UpdateSuggestionList(const Variant& list) {
 void SearchContactView::SetSearchState(int state) {
   ScheduleInviteMenu* const popup = Popup();
   if (!popup) return;
-  popup->window()->SetSize(SuggestionPopupSize(0));
+  ResizePopup(*popup, 0);
   popup->SetState(static_cast<Face>(state));
 }
 

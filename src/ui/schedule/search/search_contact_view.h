@@ -86,6 +86,7 @@ class SearchContactView : public AppView {
   void OnFocusChanged(IZRData* data);
   void OnToolTipButtonEntered();
   ScheduleInviteMenu* Popup();
+  static void ResizePopup(ScheduleInviteMenu& popup, int count);
 
   hv::Ref<IHVEdit> search_edit_;
   hv::Ref<IHVStatic> title_;
