@@ -15,6 +15,7 @@ from pathlib import Path
 
 from common import run_main
 from desktop import CHINESE, ENGLISH, Desktop
+from run_client import install_language
 
 _SCREENSHOT_COMMAND = f"""#!{sys.executable} -B
 import os, sys
@@ -34,7 +35,10 @@ def main():
     parser.add_argument("command", nargs=argparse.REMAINDER, help="a shell by default")
     arguments = parser.parse_args()
 
-    with Desktop(arguments.scale, CHINESE if arguments.chinese else ENGLISH) as desktop:
+    locale = CHINESE if arguments.chinese else ENGLISH
+    with Desktop(arguments.scale, locale) as desktop:
+        # The client speaks the language that its installer wrote, as it does for a user.
+        install_language(desktop.env, locale)
         command = desktop.folder / "screenshot"
         command.write_text(_SCREENSHOT_COMMAND)
         command.chmod(0o755)
