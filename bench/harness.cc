@@ -89,24 +89,29 @@ void Press(WORD virtual_key) {
   SendInput(std::size(inputs), inputs, sizeof(INPUT));
 }
 
-double TimeEmptyWindow(const RECT& rect) {
-  HWND window = nullptr;
-  const double time = TimeMs([&] {
-    window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
-                           hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-  });
-  DestroyWindow(window);
-  return time;
-}
-
 double EmptyWindowFloor(const RECT& rect) {
   constexpr DWORD kSettleMs = 100;
   return MedianOf(15, [&] {
-    double empty = 0;
     Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
+    // Asked for and waited for from this thread, as the figures wait for their windows, so that
+    // the way between the threads counts on both sides of the division.
+    HWND window = nullptr;
+    const double empty = TimeMs([&] {
+      OnMainThread([&] {
+        window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
+                               hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(window, SW_SHOW);
+      });
+      WaitUntil([&] {
+        bool painted = false;
+        OnMainThread([&] {
+          UpdateWindow(window);
+          painted = IsWindowVisible(window);
+        });
+        return painted;
+      });
+    });
+    OnMainThread([&] { DestroyWindow(window); });
     return empty;
   });
 }

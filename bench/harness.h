@@ -22,10 +22,10 @@ double MedianOf(int count, const std::function<double()>& sample);
 // Ends the benchmark when the condition does not come true.
 void WaitUntil(const std::function<bool()>& condition);
 
-// Making and showing a plain window of that place: the least that any window costs.
-double TimeEmptyWindow(const RECT& rect);
-// The floor of a figure that opens a window there: TimeEmptyWindow on the main thread, the median
-// of 15 runs, each after a pause that lets the machine settle.
+// The floor of a figure that opens a window there: a plain window of that place, the least that any
+// window costs, made and shown on the main
+// thread, asked for and awaited from the measuring thread as the figures are; the median of 15
+// runs, each after a pause that lets the machine settle.
 double EmptyWindowFloor(const RECT& rect);
 
 // ---- For the measuring thread -----------------------------------------------------------------

@@ -30,10 +30,12 @@ constexpr const char* kNameKeys[] = {"nickname", "nick_name", "local_name", "nam
 // Where the scripts of East Asia begin.
 constexpr wchar_t kFirstIdeograph = 0x2E80;
 
-// By name, so that a colleague looks the same in a meeting and in an invitation.
-std::string PortraitOf(std::string_view name) {
+// By name, so that a colleague looks the same in a meeting and in an invitation, and by id, so
+// that a member whom the host renamed keeps the face.
+std::string PortraitOf(std::string_view id, std::string_view name) {
   for (const auto& [colleague, file] : kPortraits) {
-    if (MakeColleague(colleague).name == name) {
+    const Member person = MakeColleague(colleague);
+    if (person.id == id || person.name == name) {
       return std::string("platformres:demo\\portraits\\").append(file);
     }
   }
@@ -94,7 +96,8 @@ Likeness LikenessOf(const Variant& data) {
   const std::string url = data.GetStr(contract::avatar::kAvatarUrl);
   if (Util::FS::IsFileExist(basalt::ToWide(url))) return {.picture = url};
   if (IsAccount(data.GetStr(contract::avatar::kUserId), name)) return {.picture = kAccountPortrait};
-  return {.picture = PortraitOf(name), .initials = InitialsOf(name)};
+  return {.picture = PortraitOf(data.GetStr(contract::avatar::kUserId), name),
+          .initials = InitialsOf(name)};
 }
 
 }  // namespace demo

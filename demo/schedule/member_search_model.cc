@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "contract/avatar.h"
+#include "contract/schedule_form.h"
 #include "contract/schedule_search.h"
 #include "demo/core/model.h"
 #include "demo/core/text.h"
@@ -44,7 +45,9 @@ class MemberSearchModel : public ModelOf<Contract> {
       PublishMembers();
     });
     On(Action::kUpdateMemberList, [this](const Variant& data) { SetFromList(data[kMemberList]); });
-    On(Action::kModify, [this](const Variant& meeting) { SetFromList(meeting[kInviteList]); });
+    On(Action::kModify, [this](const Variant& meeting) {
+      SetFromList(meeting[hosts() ? contract::schedule_form::kAppointedHostList : kInviteList]);
+    });
     // Submitting shows the error again, should the box hold too many.
     On(Action::kComplete, [this] { PublishTip(); });
   }

@@ -37,6 +37,13 @@ struct MeetingRequest {
   int capacity_card_id = 0;  // 0: the account's own capacity.
   std::string time_zone_id;  // Of the zone that the times were chosen in; empty: the computer's.
   int membership = 0;        // Who may join: 0 anyone, 1 signed-in users, 2 the organisation.
+  // The form's options, kept so that a change of the meeting starts from them.
+  bool mute_on_join = false;
+  bool watermark = false;
+  bool live_streaming = false;
+  bool waiting_room = false;
+  bool join_before_host = true;
+  bool members_upload = true;  // Documents.
 };
 
 // A meeting that the service has stored: the request with its code and its place in the calendar.

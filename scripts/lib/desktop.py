@@ -7,7 +7,7 @@ import time
 from pathlib import Path
 
 import wine
-from common import Failure
+from common import CACHE, Failure
 
 ENGLISH = "C.UTF-8"
 CHINESE = "zh_CN.UTF-8"
@@ -15,6 +15,22 @@ CHINESE = "zh_CN.UTF-8"
 _SCREEN_AT_100_PERCENT = (1920, 1080)
 _BACKGROUND = "#C9D1DE"
 _START_SECONDS = 60
+
+
+def locale_environment(locale):
+    """What makes `locale` work where the system has not generated it: Wine, under a locale that
+    fails, takes the C one and then cannot name a file in Chinese. Compiled once, into the cache."""
+    available = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if locale == ENGLISH or locale.replace("UTF-8", "utf8") in available:
+        return {}
+    folder = CACHE / "locales"
+    if not (folder / locale).is_dir():
+        folder.mkdir(parents=True, exist_ok=True)
+        name, charset = locale.split(".")
+        # It warns about the sources' own oddities, and still writes the locale.
+        subprocess.run(["localedef", "-i", name, "-f", charset, folder / locale],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return {"LOCPATH": str(folder)} if (folder / locale).is_dir() else {}
 
 
 def screenshot(display):
@@ -48,7 +64,8 @@ class Desktop:
         self._prefix = self.folder / "prefix"
         self._display_server = None
         self._children = []
-        self.env = {**wine.environment(self._prefix), "LC_ALL": locale, "TMPDIR": str(self.folder)}
+        self.env = {**wine.environment(self._prefix), "LC_ALL": locale, "TMPDIR": str(self.folder),
+                    **locale_environment(locale)}
         self.env.pop("WAYLAND_DISPLAY", None)
 
     def __enter__(self):

@@ -24,10 +24,10 @@ def user_locale():
     return name if name.startswith("zh") else ENGLISH
 
 
-def install_language(env, locale=None):
-    """Writes what an installer would for `locale` (the user's by default). A language picked in
-    the client holds until this changes."""
-    locale = locale or user_locale()
+def install_language(env):
+    """Writes what an installer would: the language of the locale that `env` runs in. A language
+    picked in the client holds until this changes."""
+    locale = env.get("LC_ALL") or user_locale()
     language = next(code for start, code in _INSTALLER_LANGUAGES if locale.startswith(start))
     for name in ("Installer Language", "InstallTime"):
         subprocess.run([wine.WINE, "reg", "add", _REGISTRY_KEY, "/v", name, "/d", language, "/f"],

@@ -2,7 +2,8 @@
 
 DISPLAY and WINEPREFIX are set for it, so wine and xdotool work. So does `screenshot FILE`, which
 keeps what the windows cover and says where that lies on the screen: add its origin to a point
-in the picture before pointing xdotool at it.
+in the picture before pointing xdotool at it. The client speaks English, or Chinese with
+--chinese, as an installer would have chosen.
 
   scripts/desktop bash -c 'wine build/checked/bin/zazozadov.exe &
     sleep 3; xdotool mousemove 960 540 click 1; sleep 1; screenshot build/clicked.png'
@@ -35,10 +36,8 @@ def main():
     parser.add_argument("command", nargs=argparse.REMAINDER, help="a shell by default")
     arguments = parser.parse_args()
 
-    locale = CHINESE if arguments.chinese else ENGLISH
-    with Desktop(arguments.scale, locale) as desktop:
-        # The client speaks the language that its installer wrote, as it does for a user.
-        install_language(desktop.env, locale)
+    with Desktop(arguments.scale, CHINESE if arguments.chinese else ENGLISH) as desktop:
+        install_language(desktop.env)
         command = desktop.folder / "screenshot"
         command.write_text(_SCREENSHOT_COMMAND)
         command.chmod(0o755)

@@ -166,6 +166,17 @@ TEST(DemoInitials, AreAtMostTwoCharacters) {
   for (const auto& [name, initials] : cases) EXPECT_EQ(demo::InitialsOf(name), initials) << name;
 }
 
+TEST_F(DemoPeople, ARenamedMemberKeepsTheFace) {
+  demo::Meeting& meeting = demo::World::Get<demo::Meeting>();
+  const demo::Member daniel = demo::MakeColleague(1);
+  ASSERT_NE(meeting.roster.Find(daniel.id), nullptr);
+  const Variant record = Variant::Object({{contract::avatar::kUserId, daniel.id}});
+  const demo::Likeness before = demo::LikenessOf(record);
+  ASSERT_FALSE(before.picture.empty());
+  meeting.roster.SetName(daniel.id, "Dan");
+  EXPECT_EQ(demo::LikenessOf(record).picture, before.picture);
+}
+
 using AvatarGallery = DemoPeople;
 
 TEST_F(AvatarGallery, ListTilesAndPreview) {

@@ -84,7 +84,7 @@ TEST(ChatPanelLayoutTest, TheMessagesTakeThreeQuartersAndLeaveTheInputItsRoom) {
            Case{600, false, 408, 192, 132},
            Case{800, false, 558, 242, 182},
            // A short panel keeps the input whole.
-           Case{400, false, 232, 168, 108},
+           Case{400, false, 208, 192, 132},
            Case{400, true, 344, 56, -4},
            Case{100, false, 0, 100, 40},
        }) {

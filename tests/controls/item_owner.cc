@@ -3,7 +3,10 @@
 namespace {
 
 constexpr char kSkin[] = R"(<skin>
-  <row name="Row" padding="4 0"><text name="label"/></row>
+  <row name="Row" padding="4 0" gap="4">
+    <text name="label"/><button name="more" size="16 16" hidden="true"/>
+    <check name="box" size="16 16" hidden="true"/>
+  </row>
 </skin>)";
 
 class NumberedRow : public THVCustomControl<> {

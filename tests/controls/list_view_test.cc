@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "controls/item_owner.h"
+#include "hv/button.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "uikit/control/ov_list_view.h"
@@ -162,6 +163,56 @@ TEST_F(ListViewTest, NothingIsHoveredThroughAnotherWindow) {
   user_.MoveTo(PointAt({50, 45}));
   owner_.Attach(list_);
   EXPECT_THAT(owner_.TakeEvents({kItemEntered}), IsEmpty());
+}
+
+TEST_F(ListViewTest, TheHoverGoesWhenAWindowComesOverTheRowAndThePointerLeavesByIt) {
+  // As a menu that a click opens beside the pointer, and the pointer goes on to it.
+  std::unique_ptr<test::TestWindow> cover;
+  owner_.on_event = [&](int id, IZRData*) {
+    if (id != kLeftUp || cover) return;
+    cover = std::make_unique<test::TestWindow>(
+        R"(<popup name="cover" size="120 120" topmost="true"/>)", SW_SHOWNA);
+    cover->get()->SetPosition(PointAt({40, 0}));
+  };
+  UseBackgrounds();
+  owner_.Attach(list_);
+  user_.Click("item1");
+  ASSERT_TRUE(cover);
+  user_.MoveTo(PointAt({60, 30}));
+  user_.MoveTo(PointAt({300, 30}));
+  cover.reset();
+  user_.RunUntilIdle();
+  EXPECT_EQ(BackgroundOf(1), selected_);
+  EXPECT_FALSE(list_->IsHovered());
+}
+
+TEST_F(ListViewTest, AClickOnAButtonOfARowIsTheButtonsButACheckBoxChoosesTheRow) {
+  UseBackgrounds();
+  owner_.Attach(list_);
+  const struct {
+    int row;
+    const wchar_t* control;
+    bool chooses;
+  } cases[] = {{1, L"more", false}, {2, L"box", true}};
+  for (const auto& [row, name, chooses] : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    const hv::Ref<IHVFrame> control =
+        hv::Ref<IHVFrame>(list_->GetVisibleItem(row))->FindChild(name);
+    control->SetHidden(false);
+    int clicks = 0;
+    CHVEventListenerHelper<ListViewTest> listeners(this);
+    listeners.AddEventHandler(control, hv::event::kClick, [&] { ++clicks; });
+    user_.RunUntilIdle();
+
+    user_.ClickAt(hv::CenterOf(control->GetScreenRect()));
+    user_.MoveAway();
+    user_.WaitUntil([&] { return !list_->IsHovered(); });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list_->IsItemSelected(row), chooses);
+    EXPECT_EQ(BackgroundOf(row), chooses ? selected_.Get() : nullptr);
+  }
+  user_.Click("item1");  // The row itself is still chosen by a click beside its button.
+  EXPECT_TRUE(list_->IsItemSelected(1));
 }
 
 TEST_F(ListViewTest, ClicksSelectReselectAndClearOnAHeader) {

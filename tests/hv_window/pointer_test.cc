@@ -95,6 +95,28 @@ TEST_F(Pointer, APressKeepsThePointerButClicksOnlyWhereItBegan) {
   EXPECT_THAT(spy_->Take(), ElementsAre(From("inner", kLeftUp), From("inner", kClick)));
 }
 
+// Whatever ends a press out of the window, the button does not stay lit.
+TEST_F(Pointer, APressThatEndsOutOfTheWindowLeavesNothingLit) {
+  const auto ok = window_.Find(L"ok");
+  const auto is_unlit = [&] { return !ok->IsHovered() && !window_->IsHovered(); };
+
+  user_.Hover("ok");
+  user_.MouseDown();
+  user_.MoveAway();
+  user_.MouseUp();
+  EXPECT_TRUE(user_.WaitUntil(is_unlit));
+
+  // Another window takes the pointer while the button is held, as a drag or a menu of another
+  // program may.
+  const TestWindow other(R"(<window name="other" size="100 100"/>)", SW_SHOWNA);
+  user_.Hover("ok");
+  user_.MouseDown();
+  user_.MoveAway();
+  SetCapture(other->GetHwnd());
+  user_.MouseUp();
+  EXPECT_TRUE(user_.WaitUntil(is_unlit));
+}
+
 TEST_F(Pointer, OnlyHandlingOnTheWayDownPreventsTheClick) {
   const auto check = window_.Find<IHVCheckButton>(L"check");
   spy_->Watch(window_.get(), {});

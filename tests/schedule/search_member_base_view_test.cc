@@ -100,6 +100,18 @@ TEST_F(SearchMemberBaseViewTest, DownAndEnterPickASuggestionAndEmptyTheEdit) {
   EXPECT_TRUE(host_->invitees->IsSuggestionPopupHidden());
 }
 
+// The pop-up's shadow lies around the rows, not over them.
+TEST_F(SearchMemberBaseViewTest, ThePopupShowsEverySuggestionWhole) {
+  user_.Fill(InviteeEdit(), L"d");
+  for (const Variant& found : {Members({"Dana"}), Members({"Dana", "Diego", "Dmitri"})}) {
+    invitees_->Publish(Property::kSuggestions, found);
+    const int count = static_cast<int>(found.size());
+    const auto list = test::Target("SimMemberQueryListView").Find();
+    ASSERT_TRUE(list);
+    EXPECT_GE(hv::SizeOf(list->GetRect()).cy, hv::dpi::Scale(30) * count) << count;
+  }
+}
+
 TEST_F(SearchMemberBaseViewTest, AClickPicksTheRowAndEnterWithoutAHighlightPicksNothing) {
   user_.Fill(InviteeEdit(), L"d");
   const Variant found = Members({"Dana", "Diego"});
@@ -112,18 +124,6 @@ TEST_F(SearchMemberBaseViewTest, AClickPicksTheRowAndEnterWithoutAHighlightPicks
   user_.Click(test::Text(L"Diego"));
   EXPECT_THAT(invitees_->actions.Take(),
               ElementsAre(Sent(Action::kPick, 1), Sent(Action::kPickMember, found[1])));
-}
-
-// The pop-up's window has a band for its shadow around the rows.
-TEST_F(SearchMemberBaseViewTest, TheOnlySuggestionShowsWholeInThePopup) {
-  user_.Fill(InviteeEdit(), L"d");
-  invitees_->Publish(Property::kSuggestions, Members({"Dana"}));
-  host_->invitees->ShowSuggestionPopup(true);
-  user_.RunUntilIdle();
-  const RECT row = user_.Find(test::Text(L"Dana"))->GetParent()->GetScreenRect();
-  const RECT body = user_.Find("InviteMenu")->GetScreenRect();
-  EXPECT_GE(row.top, body.top);
-  EXPECT_LE(row.bottom, body.bottom) << "The row is cut by " << row.bottom - body.bottom;
 }
 
 TEST_F(SearchMemberBaseViewTest, TheKeysReachOnlyAListOfResults) {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "contract/schedule_form.h"
+#include "contract/schedule_search.h"
 #include "demo/account/account.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
@@ -18,25 +19,28 @@ namespace {
 using namespace contract::schedule_form;
 using framework::Variant;
 
+// Schedules the meeting two days on and opens the form for it, as a modification does.
+std::shared_ptr<test::ModelProbe> OpenScheduled(MeetingRequest request) {
+  request.begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+  request.end = request.begin + 1800;
+  const auto answer = World::Get<ScheduleService>().Schedule(request, std::time(nullptr));
+  EXPECT_NE(answer.meeting, nullptr);
+  const auto view = test::ModelProbe::Attach(
+      kModelId, {framework::Id(Property::kMeetingInfo), framework::Id(Property::kTimeZoneShown)});
+  if (!answer.meeting) return view;
+  view->SendAction(
+      Action::kOpenMeeting,
+      Variant::Object({{kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+  return view;
+}
+
 // A meeting scheduled in another zone, for signed-in users only, is modified: the form is given
 // both back, and a change that the form sends keeps them.
 TEST(ScheduleModifyModelTest, AModifiedMeetingKeepsItsZoneAndWhoMayJoin) {
   test::DemoWorld world;
   World::Get<Account>().SignIn(Account::Identity::kCompany);
-  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
-  const auto answer = World::Get<ScheduleService>().Schedule({.subject = "Design sync",
-                                                              .begin = begin,
-                                                              .end = begin + 1800,
-                                                              .time_zone_id = "Tokyo Standard Time",
-                                                              .membership = 1},
-                                                             std::time(nullptr));
-  ASSERT_NE(answer.meeting, nullptr);
-
-  const auto view = test::ModelProbe::Attach(
-      kModelId, {framework::Id(Property::kMeetingInfo), framework::Id(Property::kTimeZoneShown)});
-  view->SendAction(
-      Action::kOpenMeeting,
-      Variant::Object({{kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+  const auto view = OpenScheduled(
+      {.subject = "Design sync", .time_zone_id = "Tokyo Standard Time", .membership = 1});
   const Variant info = view->properties.Last(Property::kMeetingInfo);
   EXPECT_EQ(info.GetStr(kTimeZoneId), "Tokyo Standard Time");
   EXPECT_EQ(info.GetInt64(kLoginUsersOnly), 1);
@@ -70,6 +74,25 @@ TEST(ScheduleModifyModelTest, AMeetingThatHomeListedFromTheStartOpensFilledIn) {
       listed->id, {.subject = "Moved", .begin = listed->begin, .end = listed->end}, now);
   ASSERT_NE(answer.meeting, nullptr);
   EXPECT_EQ(World::Get<MeetingDirectory>().Find(listed->code)->subject, "Moved");
+}
+
+// The form is given back whom the meeting invited, each box its own, and the options it chose.
+TEST(ScheduleModifyModelTest, AModifiedMeetingKeepsItsMembersAndOptions) {
+  test::DemoWorld world;
+  World::Get<Account>().SignIn(Account::Identity::kPersonal);
+  const auto view = OpenScheduled({.subject = "Design sync",
+                                   .invitees = {"Priya Raman", "Nobody"},
+                                   .hosts = {"Mei Lin"},
+                                   .mute_on_join = true,
+                                   .join_before_host = false});
+  const Variant info = view->properties.Last(Property::kMeetingInfo);
+  ASSERT_EQ(info[kInviteList].size(), 1u);
+  EXPECT_EQ(info[kInviteList][0].GetStr(contract::schedule_search::kNickname), "Priya Raman");
+  ASSERT_EQ(info[kAppointedHostList].size(), 1u);
+  EXPECT_EQ(info[kAppointedHostList][0].GetStr(contract::schedule_search::kNickname), "Mei Lin");
+  EXPECT_TRUE(info.GetBool(kMuteOnJoin));
+  EXPECT_FALSE(info.GetBool(kEnterBeforeHost));
+  EXPECT_FALSE(info.GetBool(kWaitingRoom));
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ class ScheduleMeetingViewTest : private test::SectionStandIns, public test::Sche
                             {kMuteOnJoin, true},
                             {kWatermark, true},
                             {kUploadPermission, false},
-                            {kMeetingLock, true}});
+                            {kMeetingLock, true},
+                            {kInviteList, Variant::Array()}});
   }
 };
 
@@ -218,7 +219,10 @@ TEST_F(ScheduleMeetingViewTest, TheRequestCarriesTheParamsAndTheSwitchesAsTheyAr
 
 TEST_F(ScheduleMeetingViewTest, APrefilledMeetingIsModifiedWithItsIdentityAndNoPasswordInTheLog) {
   model()->Publish(Property::kUiData, Variant::Object({{kSupportWatermarkType, true}}));
-  ShowForm(Variant::Object({{kMeetingId, int64_t{77}}}));
+  // The opener's item, without members, fills the form but leaves the boxes waiting.
+  Variant opener = Meeting();
+  opener.Remove(kInviteList);
+  ShowForm(opener);
   model()->Publish(Property::kMeetingInfo, Meeting());
 
   EXPECT_EQ(user_.TextOf("SubjectEdit"), L"Design review");

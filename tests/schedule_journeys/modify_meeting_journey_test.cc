@@ -5,6 +5,7 @@
 #include "demo/account/account.h"
 #include "demo/core/world.h"
 #include "demo/schedule/schedule_service.h"
+#include "hv/button.h"
 #include "support/client/client.h"
 
 namespace {
@@ -17,12 +18,13 @@ constexpr wchar_t kSubject[] = L"Design sync";
 // A meeting that the user scheduled is modified from home, and the server refuses the change.
 class ModifyMeetingJourney : public testing::Test {
  protected:
-  void StartWithScheduledMeeting() {
-    World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
-    const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
-    const auto answer = World::Get<demo::ScheduleService>().Schedule(
-        {.subject = "Design sync", .location = "Harbor room", .begin = begin, .end = begin + 1800},
-        std::time(nullptr));
+  void StartWithScheduledMeeting(
+      demo::Account::Identity identity = demo::Account::Identity::kCompany,
+      demo::MeetingRequest request = {.subject = "Design sync", .location = "Harbor room"}) {
+    World::Get<demo::Account>().SignIn(identity);
+    request.begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+    request.end = request.begin + 1800;
+    const auto answer = World::Get<demo::ScheduleService>().Schedule(request, std::time(nullptr));
     ASSERT_NE(answer.meeting, nullptr);
     appointment_ = answer.meeting->appointment_id;
     client_.Start();
@@ -33,6 +35,18 @@ class ModifyMeetingJourney : public testing::Test {
     }
   }
 
+  void OpenTheForm() {
+    user_.DoubleClick(Text(kSubject));
+    user_.WaitForText("scheduleCompleteView/Subject", kSubject);
+    user_.Click("MoreOptButton");
+    user_.Click("ModifyButton");
+    user_.WaitForText("scheduleWnd/SubjectEdit", kSubject);
+  }
+
+  bool IsChecked(const char* name) {
+    return user_.Find<IHVCheckButton>(std::string("scheduleWnd/") + name)->IsChecked();
+  }
+
   test::Client client_;
   test::Driver& user_ = client_.user;
   uint64_t appointment_ = 0;
@@ -40,11 +54,7 @@ class ModifyMeetingJourney : public testing::Test {
 
 TEST_F(ModifyMeetingJourney, TheFormIsPrefilledAndARefusalIsToastedWithTheInputKept) {
   StartWithScheduledMeeting();
-  user_.DoubleClick(Text(kSubject));
-  user_.WaitForText("scheduleCompleteView/Subject", kSubject);
-  user_.Click("MoreOptButton");
-  user_.Click("ModifyButton");
-  user_.WaitForText("scheduleWnd/SubjectEdit", kSubject);
+  OpenTheForm();
 
   // Someone else cancels it meanwhile.
   ASSERT_TRUE(World::Get<demo::ScheduleService>().Cancel(appointment_));
@@ -54,6 +64,26 @@ TEST_F(ModifyMeetingJourney, TheFormIsPrefilledAndARefusalIsToastedWithTheInputK
   EXPECT_TRUE(user_.IsShown("scheduleWnd/ScheduleView"));
   EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectEdit"), L"Design sync, moved");
   EXPECT_TRUE(user_.Find("scheduleWnd/ScheduleButton")->IsEnabled());
+}
+
+// A personal account's member boxes and options open as they were scheduled, each box with its
+// own members.
+TEST_F(ModifyMeetingJourney, TheMembersAndOptionsComeBackAsTheyWere) {
+  StartWithScheduledMeeting(demo::Account::Identity::kPersonal,
+                            {.subject = "Design sync",
+                             .invitees = {"Priya Raman", "Daniel Okafor"},
+                             .hosts = {"Mei Lin"},
+                             .mute_on_join = true,
+                             .waiting_room = true,
+                             .join_before_host = false});
+  OpenTheForm();
+  // They come with the meeting that the form asks the server for.
+  user_.WaitUntilShown(Text(L"Daniel Okafor"));
+  EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/NicknameStatic"), L"Priya Raman");
+  EXPECT_EQ(user_.TextOf("HostSearchContactFrame/NicknameStatic"), L"Mei Lin");
+  EXPECT_TRUE(IsChecked("muteBtn"));
+  EXPECT_TRUE(IsChecked("allowAutoEnterWaitingRoomBtn"));
+  EXPECT_FALSE(IsChecked("allowEnterBeforeHost"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <vector>
 
+#include "basalt/strings.h"
 #include "contract/whiteboard.h"
 #include "demo/account/account.h"
 #include "demo/meeting/meeting.h"
@@ -83,6 +85,19 @@ TEST_F(BrushModelTest, TheTextToolsFontSizeAndTheSaveRequest) {
   EXPECT_FALSE(toolbar_->properties.Last(tb::Property::kBrushState).GetBool(tb::kShow));
   EXPECT_FALSE(
       toolbar_->properties.Last(tb::Property::kSaveImage).GetStr(tb::kDefaultName).empty());
+}
+
+// Where the save dialog put it, under the name that the user typed, in any script.
+TEST_F(BrushModelTest, TheBoardIsSavedAsAPicture) {
+  board_.my_board_width = 1600;
+  board_.my_board_height = 900;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"board saved";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / L"\u767D\u677F.png";
+  toolbar_->SendAction(tb::Action::kSave,
+                       Variant::Object({{wb::kFileName, basalt::ToUtf8(file.wstring())}}));
+  EXPECT_TRUE(std::filesystem::exists(file));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(BrushModelTest, AShapeKeepsItsCornersAndIsErasedByItsEdge) {

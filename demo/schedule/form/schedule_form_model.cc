@@ -1,11 +1,14 @@
 #include "demo/schedule/form/schedule_form_model.h"
 
+#include <algorithm>
 #include <ctime>
 
+#include "contract/avatar.h"
 #include "contract/pages.h"
 #include "contract/schedule_complete.h"
 #include "contract/schedule_search.h"
 #include "demo/core/text.h"
+#include "demo/schedule/member_directory.h"
 
 namespace demo {
 
@@ -90,6 +93,20 @@ Variant UiData() {
 }
 
 // A stored meeting as the form reads it for a modification.
+// The directory's members of those names, as the member boxes take them; a name that the directory
+// no longer has is left out.
+Variant DirectoryEntries(const std::vector<std::string>& names) {
+  auto entries = Variant::Array();
+  for (const std::string& name : names) {
+    const auto members = DirectoryMembers();
+    const auto member = std::ranges::find(members, name, &DirectoryMember::nickname);
+    if (member == members.end()) continue;
+    entries.Append(Variant::Object({{contract::avatar::kUserId, member->user_id},
+                                    {contract::schedule_search::kNickname, member->nickname}}));
+  }
+  return entries;
+}
+
 Variant MeetingItem(const ScheduledMeeting& meeting) {
   const MeetingRequest& request = meeting.request;
   return Variant::Object({{kMeetingId, static_cast<int64_t>(meeting.appointment_id)},
@@ -101,7 +118,14 @@ Variant MeetingItem(const ScheduledMeeting& meeting) {
                           {kPassword, request.password},
                           {kTimeZoneId, request.time_zone_id},
                           {kLoginUsersOnly, request.membership},
-                          {kUploadPermission, true}});
+                          {kInviteList, DirectoryEntries(request.invitees)},
+                          {kAppointedHostList, DirectoryEntries(request.hosts)},
+                          {kMuteOnJoin, request.mute_on_join},
+                          {kWatermark, request.watermark},
+                          {kMeetingLive, request.live_streaming},
+                          {kWaitingRoom, request.waiting_room},
+                          {kEnterBeforeHost, request.join_before_host},
+                          {kUploadPermission, request.members_upload}});
 }
 
 // What Outlook's appointment shows.
@@ -178,6 +202,12 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
   request.membership = static_cast<int>(form.GetInt64(kLoginUsersOnly));
   request.invitees = Names(form[kInviteList]);
   request.hosts = Names(form[kAppointedHostList]);
+  request.mute_on_join = form.GetBool(kMuteOnJoin);
+  request.watermark = form.GetBool(kWatermark);
+  request.live_streaming = form.GetBool(kLiveEnable);
+  request.waiting_room = form.GetBool(kWaitingRoom);
+  request.join_before_host = form.GetBool(kEnterBeforeHost);
+  request.members_upload = form.GetBool(kUploadPermission);
   request.interpreters =
       form.GetBool(kSiEnable) ? Interpreters(form[kSiMemberList]) : std::vector<Interpreter>();
   for (const auto& part : parts_) part->CompleteRequest(request);

@@ -21,7 +21,9 @@ namespace {
 namespace list_event = uikit::list_event;
 using framework::Variant;
 
-const PageRoute<ViewController<MeetingDetailView, kModelId>> kRoute(contract::page::kMeetingDetail);
+// "show" shows the view's window and "close" disposes it; the history closes it when it goes.
+using MeetingDetailController = ViewController<MeetingDetailView, kModelId>;
+const PageRoute<MeetingDetailController> kRoute(contract::page::kMeetingDetail);
 
 constexpr int kSubRowSpacing = 18;
 constexpr int kKeyIndent = 28;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contract/theme.h"
+#include "hv/button.h"
 #include "hv/drawing.h"
 #include "hv/theme.h"
 #include "hv/window.h"
@@ -39,6 +40,18 @@ std::optional<int> PointerEventFor(MessageId id) {
     default:
       return std::nullopt;
   }
+}
+
+// A press on a button of the row is that button's, and chooses no row: else the row would keep
+// the look of a chosen one, and what shows only while the pointer is on it, once the pointer has
+// gone. A check box of the row marks the row itself, as a click beside it does.
+bool IsOnButtonOf(IHVElement* list, IHVFrame* row, IHVFrame* pressed) {
+  for (IHVFrame* frame = pressed; frame && frame != row && !IsSameElement(frame, list);
+       frame = frame->GetParent()) {
+    if (ATL::QueryAs<IHVCheckButton>(frame)) return false;
+    if (ATL::QueryAs<IHVButton>(frame)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -232,7 +245,8 @@ void ItemView::OnPointerMessage(hv::Message& message) {
   const std::optional<int> event = PointerEventFor(message.id);
   if (!event || IsSameElement(message.sender, GetScrollBar(axis_))) return;
   if (message.id == MessageId::kLeftUp || message.id == MessageId::kRightUp) {
-    if (const int index = HitTestItem(message.point); index != kNoItem) {
+    const int index = HitTestItem(message.point);
+    if (index != kNoItem && !IsOnButtonOf(this, frames_.At(index), message.sender)) {
       SelectIndex(index);
       // In a pop-up that is never activated, the keyboard stays with the edit above it; and a
       // window that the press opened, as a double click may, keeps the activation.

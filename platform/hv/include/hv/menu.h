@@ -13,6 +13,7 @@ namespace hv {
 // Where a menu opens. It flips to the other side, and then moves, to stay on the monitor.
 enum class MenuPlacement {
   kBelow,          // Left edges in line.
+  kBelowEnd,       // Right edges in line, from a button at the end of a row.
   kBelowCentered,  // From a bar at the top of a window.
   kAboveCentered,  // From a bar at the bottom of a window.
   kBeside,         // To the right, as a submenu.

@@ -103,4 +103,10 @@ inline constexpr wchar_t kWindowClassName[] = L"ZRHavelWindow";
 // Where the pointer is on the screen, in device pixels. It belongs to no window.
 HV_EXPORT POINT CursorPosition();
 
+// Sizes what a skin's "size" speaks of, the body, and lets the shadow band lie around it.
+inline void SetBodySize(IHVWin* window, SIZE body) {
+  const Insets band = window->GetBorderInsets();
+  window->SetSize({body.cx + band.Width(), body.cy + band.Height()});
+}
+
 }  // namespace hv

@@ -32,6 +32,8 @@ POINT PlaceMenu(SIZE body, const RECT& anchor, MenuPlacement placement, const RE
   switch (placement) {
     case MenuPlacement::kBelow:
       return {x.Choose(anchor.left, anchor.right - body.cx), y.Choose(anchor.bottom, above)};
+    case MenuPlacement::kBelowEnd:
+      return {x.Choose(anchor.right - body.cx, anchor.left), y.Choose(anchor.bottom, above)};
     case MenuPlacement::kBelowCentered:
       return {centered, y.Choose(anchor.bottom, above)};
     case MenuPlacement::kAboveCentered:

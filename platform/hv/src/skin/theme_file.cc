@@ -70,11 +70,6 @@ bool Theme::Read(const SkinNode& node) {
 
 std::optional<Color> Theme::FindColor(std::string_view name) const { return Lookup(colors_, name); }
 
-ATL::CComPtr<IHVFont> Theme::FindFont(std::string_view name) const {
-  const ATL::CComPtr<IHVFont> font = FindSharedFont(name);
-  return font ? font->Clone() : nullptr;
-}
-
 ATL::CComPtr<IHVFont> Theme::FindSharedFont(std::string_view name) const {
   return Lookup(fonts_, name).value_or(nullptr);
 }

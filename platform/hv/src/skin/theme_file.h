@@ -12,8 +12,6 @@ class Theme {
   static const Theme& Get();
 
   std::optional<Color> FindColor(std::string_view name) const;
-  // A new object each time; null for an unknown name.
-  ATL::CComPtr<IHVFont> FindFont(std::string_view name) const;
   // The theme's own object, for holders that replace their font rather than change it, as
   // Attribute::ApplyToFont does. Null for an unknown name.
   ATL::CComPtr<IHVFont> FindSharedFont(std::string_view name) const;

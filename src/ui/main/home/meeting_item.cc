@@ -101,7 +101,7 @@ void CMeetingItem::ShowMoreMenu(std::span<const MeetingItemMenuEntry> entries) {
   const auto menu = CreateHVMenuByXtml(L"platformxtml:HomeView.xml|MeetingItemMoreMenu", this);
   if (!menu) return;
   for (const MeetingItemMenuEntry& entry : entries) AddMenuEntry(menu, entry);
-  menu->PopupAt(more_button_, {}, hv::MenuPlacement::kBelow);
+  menu->PopupAt(more_button_, {}, hv::MenuPlacement::kBelowEnd);
   menu->WaitUntilClosed();
   menu->FinalDestroy();
 }

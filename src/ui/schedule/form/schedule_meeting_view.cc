@@ -579,7 +579,9 @@ void ScheduleMeetingView::UpdateModifyInfo(const Variant& meeting) {
   SetCheckButtonChecked(L"MeetingLiveBtn", meeting.GetBool(kMeetingLive));
   SetCheckButtonChecked(L"loginUserOnlyBtn", meeting.GetUint32(kLoginUsersOnly) == 1);
   SetCheckButtonChecked(L"DocumentUpdateBtn", meeting.GetBool(kUploadPermission));
-  if (std::exchange(first_fill_, false)) {
+  // The opener's item may carry no members; the boxes wait for the meeting's own, which does.
+  if ((meeting.Has(kInviteList) || meeting.Has(kAppointedHostList)) &&
+      std::exchange(first_fill_, false)) {
     for (AppBaseView* box : {static_cast<AppBaseView*>(invite_search_view_.get()),
                              static_cast<AppBaseView*>(host_search_view_.get())}) {
       if (box) SendViewEventTo(box, ToBox::kModify, meeting);

@@ -9,6 +9,7 @@
 #include "hv/edit.h"
 #include "hv/events.h"
 #include "hv/text.h"
+#include "hv/window.h"
 #include "ui/schedule/search/schedule_invite_menu.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/element_helpers.h"
@@ -71,7 +72,7 @@ ScheduleInviteMenu* SearchContactView::Popup() {
   popup_ = std::make_shared<ScheduleInviteMenu>();
   popup_->Init(weak_from_this(), root_frame());
   if (!popup_->window()) return nullptr;
-  ResizePopup(*popup_, 0);
+  hv::SetBodySize(popup_->window(), SuggestionPopupSize(0));
   popup_->SetSearchingText(searching_text_);
   popup_->SetNotFoundText(not_found_text_);
   popup_->SetPickedCallback(picked_);
@@ -165,13 +166,6 @@ void SearchContactView::OnRemoveClicked(int /*id*/, IHVFrame* button, IZRData* /
   if (remove_) remove_(index, members_[index]);
 }
 
-// The rows take the whole body; the window's shadow lies in a band around it.
-void SearchContactView::ResizePopup(ScheduleInviteMenu& popup, int count) {
-  const SIZE body = SuggestionPopupSize(count);
-  const hv::Insets band = popup.window()->GetBorderInsets();
-  popup.window()->SetSize({body.cx + band.Width(), body.cy + band.Height()});
-}
-
 // An empty list before the pop-up was ever needed has nothing to change.
 void SearchContactView::UpdateSuggestionList(const Variant& list) {
   if (!list.IsArray()) return;
@@ -179,7 +173,7 @@ void SearchContactView::UpdateSuggestionList(const Variant& list) {
   if (count == 0 && !popup_) return;
   ScheduleInviteMenu* const popup = Popup();
   if (!popup) return;
-  ResizePopup(*popup, count);
+  hv::SetBodySize(popup->window(), SuggestionPopupSize(count));
   if (count == 0) return popup->SetState(Face::kNotFound);
   popup->SetHighlightIndex(0);
   popup->SetQueryList(&list);
@@ -189,7 +183,7 @@ void SearchContactView::UpdateSuggestionList(const Variant& list) {
 void SearchContactView::SetSearchState(int state) {
   ScheduleInviteMenu* const popup = Popup();
   if (!popup) return;
-  ResizePopup(*popup, 0);
+  hv::SetBodySize(popup->window(), SuggestionPopupSize(0));
   popup->SetState(static_cast<Face>(state));
 }
 

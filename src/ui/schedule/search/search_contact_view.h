@@ -15,7 +15,8 @@ struct IHVStatic;
 
 // The size of the selected-members table for `count` members, three to a row, in logical pixels.
 SIZE SelectedTableSize(int count);
-// The size of the suggestion pop-up for `count` suggestions; 0 gives that of its other faces.
+// The size of the suggestion pop-up's body, inside its shadow, for `count` suggestions; 0 gives
+// that of its other faces.
 SIZE SuggestionPopupSize(int count);
 
 // The visible half of a member search box: the search edit with its title, tool tip and mask, the
@@ -86,7 +87,6 @@ class SearchContactView : public AppView {
   void OnFocusChanged(IZRData* data);
   void OnToolTipButtonEntered();
   ScheduleInviteMenu* Popup();
-  static void ResizePopup(ScheduleInviteMenu& popup, int count);
 
   hv::Ref<IHVEdit> search_edit_;
   hv::Ref<IHVStatic> title_;

@@ -20,6 +20,7 @@
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
+#include "ui/inmeeting/panel_system_buttons.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
@@ -40,9 +41,9 @@ constexpr wchar_t kSendKeyMenuItemSkin[] = L"platformxtml:chat_panel.xml|SendCon
 constexpr int kChromeHeight = 56;
 // The input may be dragged so much smaller than its largest.
 constexpr int kInputShrink = 60;
-// Below this the input loses its edit to its rows of controls: the receiver, the tools and the
-// send buttons. A short panel takes it from the messages.
-constexpr int kInputLeastHeight = 112;
+// The input's rows of controls (the receiver, the tools and the send buttons) and three lines of
+// its edit, which a pasted picture's thumbnail fills. A short panel takes it from the messages.
+constexpr int kInputLeastHeight = 136;
 // The menu opens a little over the button's foot, as a drop-down of the title bar.
 constexpr int kWindowMenuOverlap = 4;
 // The send-key menu opens a little right of its button, under the send button's end.
@@ -161,8 +162,6 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   unread_button_ = FindChild<IHVButton>(root, L"UnreadMsgBtn");
   UpdateUnreadTip();
   wnd_ctrl_menu_button_ = FindChild<IHVButton>(root, L"WndCtrlMenuBtn");
-  wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
-  send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
   splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
 
   member_select_panel_ =
@@ -170,6 +169,9 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   authority_panel_ = MakeChild<ChatAuthoritySetPanel>(contract::chat_authority::kModelId, root);
   return root;
 }
+
+// The list takes its size before the first messages, which it would otherwise wrap twice.
+void ChatPanelView::OnFrameCreated(IHVFrame* /*root*/) { LayOut(); }
 
 void ChatPanelView::OnActivate() {
   OnClick(L"CloseChatKeyTipsBtn", [this] { SendAction(Action::kCloseChatKeyTips); });
@@ -188,10 +190,13 @@ void ChatPanelView::OnActivate() {
   });
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
-    On(L"sysButton", event, [this, event](IZRData* command) { OnSysButtonEvent(event, command); });
+    On(L"sysButton", event, [this, event](IZRData* command) {
+      in_meeting::AnswerPanelSystemButton(window(), event, command, [this] { Close(); });
+    });
   }
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged,
                               [this] { UpdateLayout(); });
+  activated_ = true;
   UpdateLayout();
   SendAction(Action::kUsage, kUseImSuc);
   timers_.SetTimeout(kFocusInputDelayMs, kFocusInputTimer);
@@ -231,7 +236,13 @@ void ChatPanelView::ShowAnchoredTips(IHVFrame* anchor, const std::wstring& text,
 
 // ---- Layout -------------------------------------------------------------------------------------
 
+// Reading the height lays the panel out, so the model's first values, which come before the
+// activation, leave it to the activation, which lays it out once for them all.
 void ChatPanelView::UpdateLayout() {
+  if (activated_) LayOut();
+}
+
+void ChatPanelView::LayOut() {
   const hv::Ref<IHVFrame>& root = root_frame();
   if (!root || !message_frame_) return;
   const Layout layout = CalcLayout(root->GetHeight(), input_hidden_);
@@ -427,6 +438,8 @@ void ChatPanelView::OnMergeBtnClick() {
 }
 
 void ChatPanelView::OnWndCtrlMenuBtnClick() {
+  // Each menu is a window of its own, made when it is first asked for.
+  if (!wnd_ctrl_menu_) wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
   if (!wnd_ctrl_menu_ || !wnd_ctrl_menu_button_) return;
   wnd_ctrl_menu_->Show(SW_HIDE);
   wnd_ctrl_menu_->RemoveAllItems();
@@ -448,22 +461,6 @@ void ChatPanelView::OnWndCtrlMenuBtnClick() {
 void ChatPanelView::PopOut() {
   SendAction(Action::kUsage, kUseImWindow);
   SendAction(Action::kSwitchDock);
-}
-
-void ChatPanelView::OnSysButtonEvent(int event, IZRData* command) {
-  if (command) command->SetBool(hv::event::kCancelCommand, true);
-  const hv::Ref<IHVWin> own_window = window();
-  switch (event) {
-    case hv::event::kSysMinimize:
-    case hv::event::kSysClose:
-      return Close();
-    case hv::event::kSysMaximize:
-      if (own_window) own_window->Maximize();
-      return;
-    case hv::event::kSysRestore:
-      if (own_window) own_window->Restore();
-      return;
-  }
 }
 
 // ---- Sending ------------------------------------------------------------------------------------
@@ -538,6 +535,7 @@ bool ChatPanelView::IsInInput(IHVFrame* element) const {
 }
 
 void ChatPanelView::OnSendConfigBtnClick() {
+  if (!send_key_menu_) send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
   if (!send_key_menu_ || !send_key_button_) return;
   send_key_menu_->Show(SW_HIDE);
   send_key_menu_->RemoveAllItems();

@@ -66,7 +66,6 @@ class CWindowListViewCtrl : public std::enable_shared_from_this<CWindowListViewC
   ATL::CComPtr<IHVFrame> TileAt(IHVFrame* row, POINT cursor, int* column);
   void UpdatePointedItem(IHVFrame* row, POINT cursor, int row_index);
   void LeaveItem(int pointed);
-  ATL::CComPtr<IHVFrame> TileOfGridIndex(int grid_index);
 
   IWindowListViewCtrl* const owner_;
   hv::Ref<IOVListView> list_view_;

@@ -113,7 +113,7 @@ void MemberListItemActionView::OpenActionMenu() {
   // Closing hides a menu; the next click makes a new one.
   On(action_menu_, hv::event::kMenuClosed, [this] { DestroyMenu(action_menu_); });
   FillActionMenu();
-  action_menu_->PopupAt(more_button_, {}, hv::MenuPlacement::kBelow);
+  action_menu_->PopupAt(more_button_, {}, hv::MenuPlacement::kBelowEnd);
 }
 
 void MemberListItemActionView::FillActionMenu() {

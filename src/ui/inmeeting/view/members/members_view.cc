@@ -13,6 +13,7 @@
 #include "hv/menu.h"
 #include "hv/text.h"
 #include "ui/controller/page_route.h"
+#include "ui/inmeeting/panel_system_buttons.h"
 #include "ui/inmeeting/view/members/host_control_view.h"
 #include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
 #include "ui/inmeeting/view/members/member_control_view.h"
@@ -184,7 +185,9 @@ void MembersView::OnActivate() {
   OnClick(L"wndCtrlMenuBtn", &MembersView::OnWndCtrlMenuBtnClick);
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
-    On(L"sysButton", event, [this, event](IZRData* command) { OnSysButtonEvent(event, command); });
+    On(L"sysButton", event, [this, event](IZRData* command) {
+      in_meeting::AnswerPanelSystemButton(window(), event, command, [this] { Close(); });
+    });
   }
   On(search_edit_, hv::event::kFocusChanged, &MembersView::OnSearchEditFocusChanged);
   On(search_edit_, hv::event::kTextChanged, &MembersView::SearchEditChanged);
@@ -371,24 +374,7 @@ void MembersView::OnWndCtrlMenuBtnClick() {
 
 void MembersView::Close() { SendAction(Action::kClose); }
 
-void MembersView::OnSysButtonEvent(int event, IZRData* command) {
-  if (command) command->SetBool(hv::event::kCancelCommand, true);
-  const auto own_window = window();
-  switch (event) {
-    case hv::event::kSysMinimize:
-    case hv::event::kSysClose:
-      return Close();
-    case hv::event::kSysMaximize:
-      if (own_window) own_window->Maximize();
-      return;
-    case hv::event::kSysRestore:
-      if (own_window) own_window->Restore();
-      return;
-  }
-}
-
-// ---- Search
-// ---------------------------------------------------------------------------------------
+// ---- Search -------------------------------------------------------------------------------------
 
 void MembersView::SearchEditChanged() {
   const std::string text = hv::helper::GetEditText(search_edit_);

@@ -82,7 +82,6 @@ class MembersView : public ViewOf<contract::members::Contract>,
   void ShowMemberLists();
 
   void OnWndCtrlMenuBtnClick();
-  void OnSysButtonEvent(int event, IZRData* command);
 
   void SearchEditChanged();
   void OnSearchEditFocusChanged(IZRData* data);

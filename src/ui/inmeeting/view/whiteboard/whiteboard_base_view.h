@@ -59,7 +59,6 @@ class WhiteboardBaseView : public ViewOf<contract::whiteboard::Contract> {
   void OnPointerMessage(hv::Message& message);
   void Paint(hv::Message& message);
   bool IsTouchDrawing() const;
-  void HandleTouch(hv::Message& message);
   void SendPointer(Variant event);
   POINT ToBoard(POINT screen_point) const;
 
@@ -97,7 +96,6 @@ class WhiteboardBaseView : public ViewOf<contract::whiteboard::Contract> {
 
   POINT last_press_{};
   bool pressed_ = false;
-  POINT last_touch_{};  // Hundredths of a pixel.
   POINT pointer_{};
   bool touch_input_ = false;
 
