@@ -21,6 +21,7 @@
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/panel_system_buttons.h"
+#include "uikit/control/menu_anchor.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
@@ -452,10 +453,7 @@ void ChatPanelView::OnWndCtrlMenuBtnClick() {
     wnd_ctrl_menu_->AppendItem(item);
     On(item, hv::event::kMenuItemChosen, [this, choose] { (this->*choose)(); });
   }
-  const RECT anchor = wnd_ctrl_menu_button_->GetScreenRect();
-  const RECT below = {anchor.left, anchor.bottom - kWindowMenuOverlap, anchor.left,
-                      anchor.bottom - kWindowMenuOverlap};
-  wnd_ctrl_menu_->PopupAt(wnd_ctrl_menu_button_, below, hv::MenuPlacement::kBelow);
+  uikit::PopupBelowButton(wnd_ctrl_menu_, wnd_ctrl_menu_button_, 0, kWindowMenuOverlap);
 }
 
 void ChatPanelView::PopOut() {
@@ -550,13 +548,7 @@ void ChatPanelView::OnSendConfigBtnClick() {
     On(item, hv::event::kMenuItemChosen,
        [this, ctrl_enter] { SendAction(Action::kSendKey, ctrl_enter); });
   }
-  // The button's rectangle is in device pixels, so the offsets follow the scale.
-  const RECT anchor = send_key_button_->GetScreenRect();
-  const int indent = hv::dpi::Scaled(kSendKeyMenuIndent);
-  const int overlap = hv::dpi::Scaled(kWindowMenuOverlap);
-  const RECT below = {anchor.left + indent, anchor.bottom - overlap, anchor.left + indent,
-                      anchor.bottom - overlap};
-  send_key_menu_->PopupAt(send_key_button_, below, hv::MenuPlacement::kBelow);
+  uikit::PopupBelowButton(send_key_menu_, send_key_button_, kSendKeyMenuIndent, kWindowMenuOverlap);
 }
 
 // ---- Pictures -----------------------------------------------------------------------------------
