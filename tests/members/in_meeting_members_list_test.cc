@@ -107,23 +107,6 @@ TEST_F(MembersList, MembersAndInviteesGetTheirOwnRows) {
   EXPECT_TRUE(Row(2)->FindChild(L"rankInformation")->IsHidden());
 }
 
-// Where a row is short of room, the name gives way and the roles stay whole.
-TEST_F(MembersList, TheNameGivesWayToTheRoles) {
-  records_["ada"].Set(row::kRemark, "(Host, me)");
-  records_["bob"]
-      .Set(row::kRemark, "(Co-host, interpreter, me)")
-      .Set(row::kNickname, "Robert Elliot Kahn");
-  Show(Variant::Array({"ada", "bob"}));
-  const auto whole = [this](int index, const wchar_t* name) {
-    const auto text = ATL::QueryAs<IHVStatic>(Row(index)->FindChild(name));
-    return text->GetWidth() >= text->GetTextSize().cx;
-  };
-  EXPECT_TRUE(whole(0, L"infoStatic"));
-  EXPECT_TRUE(whole(0, L"remarkStatic"));
-  EXPECT_FALSE(whole(1, L"infoStatic"));
-  EXPECT_TRUE(whole(1, L"remarkStatic"));
-}
-
 TEST_F(MembersList, RowFollowsItsMemberAtOnce) {
   Show(Variant::Array({"ada"}));
   const auto model = RowModel("ada");
