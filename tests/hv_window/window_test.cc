@@ -322,6 +322,32 @@ TEST_F(Popup, AnActivatingOneHearsWhenItLosesTheActivation) {
   EXPECT_THAT(spy_->Take(), there_and_back);
 }
 
+// A window manager answers the mapping of a window after the show: it takes the activation away to
+// nothing, deactivates the program for a moment and hands the activation back to the owner.
+TEST_F(Popup, OutlivesTheActivationThatAWindowManagerMovesAsItMapsIt) {
+  popup_->SetNoActivate(false);
+  popup_->Show(SW_SHOW);
+  const HWND popup = popup_->GetHwnd();
+  SendMessageW(popup, WM_ACTIVATE, WA_INACTIVE, 0);
+  SendMessageW(popup, WM_ACTIVATEAPP, FALSE, 0);
+  SendMessageW(popup, WM_ACTIVATEAPP, TRUE, 0);
+  SetActiveWindow(main_->GetHwnd());
+
+  EXPECT_TRUE(user_.WaitUntil([&] { return GetActiveWindow() == popup; }));
+  EXPECT_FALSE(popup_->IsHidden());
+  user_.Click("body");
+  EXPECT_TRUE(popup_->IsHidden());
+}
+
+TEST_F(Popup, HidesAtOnceWhenTheProgramIsLeftWhileItShows) {
+  popup_->SetNoActivate(false);
+  popup_->Show(SW_SHOW);
+  // Past the time that a window manager takes to map it.
+  Sleep(400);
+  SendMessageW(popup_->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_TRUE(popup_->IsHidden());
+}
+
 TEST_F(Popup, OutlivesTheWindowThatItsFrameHasLeft) {
   const TestWindow other(kPlain);
   popup_->Show(SW_SHOW);

@@ -165,6 +165,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void OnPosChanging(WINDOWPOS& pos);
   void OnPosChanged(const WINDOWPOS& pos);
   void OnActivate(bool active, HWND other);
+  // The activation has left it for a window that it does not own, or for another program.
+  void OnActivationLeft();
+  void OnActivationSettled();
   // True when another window swallows the press.
   bool AnnouncePress(POINT screen_point);
   Window& KeyReceiver();
@@ -196,6 +199,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool fixed_size_ = false;
 
   bool active_ = false;
+  // When it was last shown, and whether it has had the activation since.
+  DWORD shown_at_ = 0;
+  bool active_since_shown_ = false;
   bool update_posted_ = false;
   bool closing_ = false;
   int close_code_ = 0;
