@@ -348,6 +348,23 @@ TEST_F(Popup, HidesAtOnceWhenTheProgramIsLeftWhileItShows) {
   EXPECT_TRUE(popup_->IsHidden());
 }
 
+// A window manager stacks a window that Wine hands it with its owner, below the windows opened
+// later; Wine hands it a frameless pop-up only if it has a system menu.
+TEST(StayingPopup, IsAFramelessWindowWithASystemMenu) {
+  const TestWindow main(kPlain);
+  const TestWindow notice(R"(<popup name="notice" size="80 40" activate="false" stays="true"/>)",
+                          SW_HIDE);
+  notice->Create(main.Find(L"body"), nullptr);
+  notice->Show(SW_SHOWNA);
+  const LONG style = GetWindowLongW(notice->GetHwnd(), GWL_STYLE);
+  EXPECT_EQ(style & (WS_POPUP | WS_SYSMENU | WS_CAPTION | WS_THICKFRAME),
+            static_cast<LONG>(WS_POPUP | WS_SYSMENU));
+  EXPECT_NE(GetActiveWindow(), notice->GetHwnd());
+  RECT client = {};
+  GetClientRect(notice->GetHwnd(), &client);
+  EXPECT_EQ(hv::SizeOf(client), hv::SizeOf(NativeRect(notice.get())));
+}
+
 TEST_F(Popup, OutlivesTheWindowThatItsFrameHasLeft) {
   const TestWindow other(kPlain);
   popup_->Show(SW_SHOW);

@@ -64,6 +64,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool IsFixedPosition() override { return fixed_position_; }
   void SetFixedSize(bool fixed) override { fixed_size_ = fixed; }
   void SetToolWindow(bool tool_window) override;
+  // Stays shown beside its owner, as a notice does, rather than going with the next click as a
+  // menu does.
+  void SetStays(bool stays);
   void SetBorderInsets(const Insets& insets) override;
   Insets GetBorderInsets() override { return dpi::ToCaller(band_); }
   void SetShadowImage(IHVDrawing* drawing) override;
