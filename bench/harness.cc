@@ -44,6 +44,7 @@ void WaitUntil(const std::function<bool()>& condition) {
   for (const double start = NowMs(); !condition(); Sleep(1)) {
     if (NowMs() - start < kPatienceMs) continue;
     std::fputs("The client did not get where the benchmark waited for it.\n", stderr);
+    std::fflush(stderr);
     TerminateProcess(GetCurrentProcess(), 1);
   }
 }
@@ -82,6 +83,21 @@ void Click() {
   SendInput(std::size(inputs), inputs, sizeof(INPUT));
 }
 
+void ClickUntilShown(std::wstring_view element, std::wstring_view shown) {
+  constexpr int kTries = 5;
+  constexpr double kPatienceMs = 3'000;
+  for (int i = 0; i < kTries; ++i) {
+    PointAt(element);
+    Click();
+    for (const double start = NowMs(); NowMs() - start < kPatienceMs; Sleep(10)) {
+      bool found = false;
+      OnMainThread([&] { found = FindShown(shown) != nullptr; });
+      if (found) return;
+    }
+  }
+  WaitUntilShown(shown);
+}
+
 void Press(WORD virtual_key) {
   INPUT inputs[] = {
       {.type = INPUT_KEYBOARD, .ki = {.wVk = virtual_key}},
@@ -89,24 +105,40 @@ void Press(WORD virtual_key) {
   SendInput(std::size(inputs), inputs, sizeof(INPUT));
 }
 
-double TimeEmptyWindow(const RECT& rect) {
-  HWND window = nullptr;
-  const double time = TimeMs([&] {
-    window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
-                           hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-  });
-  DestroyWindow(window);
-  return time;
+void Type(std::wstring_view text) {
+  std::vector<INPUT> inputs;
+  for (const wchar_t character : text) {
+    for (const DWORD up : {0, KEYEVENTF_KEYUP}) {
+      inputs.push_back(
+          {.type = INPUT_KEYBOARD, .ki = {.wScan = character, .dwFlags = KEYEVENTF_UNICODE | up}});
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 double EmptyWindowFloor(const RECT& rect) {
   constexpr DWORD kSettleMs = 100;
   return MedianOf(15, [&] {
-    double empty = 0;
     Sleep(kSettleMs);
-    OnMainThread([&] { empty = TimeEmptyWindow(rect); });
+    // Asked for and waited for from this thread, as the figures wait for their windows, so that
+    // the way between the threads counts on both sides of the division.
+    HWND window = nullptr;
+    const double empty = TimeMs([&] {
+      OnMainThread([&] {
+        window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
+                               hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(window, SW_SHOW);
+      });
+      WaitUntil([&] {
+        bool painted = false;
+        OnMainThread([&] {
+          UpdateWindow(window);
+          painted = IsWindowVisible(window);
+        });
+        return painted;
+      });
+    });
+    OnMainThread([&] { DestroyWindow(window); });
     return empty;
   });
 }

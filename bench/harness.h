@@ -22,10 +22,10 @@ double MedianOf(int count, const std::function<double()>& sample);
 // Ends the benchmark when the condition does not come true.
 void WaitUntil(const std::function<bool()>& condition);
 
-// Making and showing a plain window of that place: the least that any window costs.
-double TimeEmptyWindow(const RECT& rect);
-// The floor of a figure that opens a window there: TimeEmptyWindow on the main thread, the median
-// of 15 runs, each after a pause that lets the machine settle.
+// The floor of a figure that opens a window there: a plain window of that place, the least that any
+// window costs, made and shown on the main
+// thread, asked for and awaited from the measuring thread as the figures are; the median of 15
+// runs, each after a pause that lets the machine settle.
 double EmptyWindowFloor(const RECT& rect);
 
 // ---- For the measuring thread -----------------------------------------------------------------
@@ -36,7 +36,10 @@ void OnMainThread(const std::function<void()>& work);
 void WaitUntilShown(std::wstring_view name, bool shown = true);
 void PointAt(std::wstring_view name);
 void Click();
+// Clicks the element until the other shows: a tip that passes over it may take a click.
+void ClickUntilShown(std::wstring_view element, std::wstring_view shown);
 void Press(WORD virtual_key);
+void Type(std::wstring_view text);
 
 // ---- For the main thread ----------------------------------------------------------------------
 

@@ -37,6 +37,9 @@ class WhiteboardToolbarModel : public BoardToolbarModel {
  public:
   WhiteboardToolbarModel() : BoardToolbarModel(World::Get<Board>(), kTools) {
     On(Action::kSave, [this](const Variant& save) { SaveBoard(save.GetStr(wb::kFileName)); });
+    // The user closed the board's window: the board closes as by the Close tool, once the window
+    // has finished closing, since closing the board closes the window's page too.
+    On(Action::kNotify, [] { basalt::Post([] { World::Get<Board>().Close(); }); });
   }
 
  private:

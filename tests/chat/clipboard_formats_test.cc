@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "support/hostile/hostile_clipboard.h"
+
 namespace {
 
 using chat_clipboard::DibLayout;
@@ -130,65 +132,33 @@ TEST(FileListClipboard, ListsTheNamesInOrderWithTheEmptyNameLast) {
 
 TEST(FileListClipboard, RefusesListsThatRunPastTheirBlock) {
   const std::wstring paths[] = {L"C:\\a.png"};
-  const std::vector<uint8_t> good = chat_clipboard::EncodeFileList(paths);
-  auto with = [&](auto change) {
-    std::vector<uint8_t> list = good;
-    change(list);
-    return list;
-  };
-  const struct {
-    const char* name;
-    std::vector<uint8_t> list;
-  } kRefused[] = {
-      {"no names", std::vector<uint8_t>(good.begin(), good.begin() + 20)},
-      {"no terminator", std::vector<uint8_t>(good.begin(), good.begin() + 20 + 16)},
-      {"names start beyond", with([](auto& list) { list[0] = 0xFF; })},
-      {"names start in the header", with([](auto& list) { list[0] = 4; })},
-      {"narrow names", with([](auto& list) { list[16] = 0; })},
-      {"short header", std::vector<uint8_t>(good.begin(), good.begin() + 12)},
-  };
-  for (const auto& [name, list] : kRefused)
+  EXPECT_TRUE(chat_clipboard::IsFileListWhole(test::FileList(paths)));
+  for (const auto& [name, format, list] : test::HostileFileLists())
     EXPECT_FALSE(chat_clipboard::IsFileListWhole(list)) << name;
 }
 
-// A packed bitmap: the header, then `extra` bytes of masks or colours and pixels.
-std::vector<uint8_t> Dib(BITMAPINFOHEADER header, size_t extra) {
-  std::vector<uint8_t> dib(sizeof header + extra, 0x7F);
-  memcpy(dib.data(), &header, sizeof header);
-  return dib;
-}
-
-BITMAPINFOHEADER Header(LONG width, LONG height, WORD bits, DWORD compression = BI_RGB) {
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = bits;
-  header.biCompression = compression;
-  return header;
-}
-
 TEST(BitmapClipboard, FindsThePixelsBehindMasksAndColourTables) {
-  auto v5 = Header(2, 2, 32, BI_BITFIELDS);
+  auto v5 = test::BitmapHeader(2, 2, 32, BI_BITFIELDS);
   v5.biSize = sizeof(BITMAPV5HEADER);
-  auto used_colors = Header(3, 1, 8);
+  auto used_colors = test::BitmapHeader(3, 1, 8);
   used_colors.biClrUsed = 2;
   const struct {
     const char* name;
     std::vector<uint8_t> dib;
     DibLayout layout;
   } kCases[] = {
-      {"screenshot", Dib(Header(4, 3, 32), 48), {4, 3, true, 40, 48}},
-      {"top-down", Dib(Header(4, -3, 32), 48), {4, 3, false, 40, 48}},
-      {"padded rows", Dib(Header(3, 2, 24), 24), {3, 2, true, 40, 24}},
+      {"screenshot", test::Dib(test::BitmapHeader(4, 3, 32), 48), {4, 3, true, 40, 48}},
+      {"top-down", test::Dib(test::BitmapHeader(4, -3, 32), 48), {4, 3, false, 40, 48}},
+      {"padded rows", test::Dib(test::BitmapHeader(3, 2, 24), 24), {3, 2, true, 40, 24}},
       {"masks after the header",
-       Dib(Header(2, 2, 32, BI_BITFIELDS), 12 + 16),
+       test::Dib(test::BitmapHeader(2, 2, 32, BI_BITFIELDS), 12 + 16),
        {2, 2, true, 52, 16}},
-      {"masks in the header", Dib(v5, 124 - 40 + 16), {2, 2, true, 124, 16}},
-      {"implicit palette", Dib(Header(3, 1, 8), 1024 + 4), {3, 1, true, 40 + 1024, 4}},
-      {"used colours", Dib(used_colors, 8 + 4), {3, 1, true, 48, 4}},
-      {"one bit", Dib(Header(9, 2, 1), 8 + 8), {9, 2, true, 48, 8}},
+      {"masks in the header", test::Dib(v5, 124 - 40 + 16), {2, 2, true, 124, 16}},
+      {"implicit palette",
+       test::Dib(test::BitmapHeader(3, 1, 8), 1024 + 4),
+       {3, 1, true, 40 + 1024, 4}},
+      {"used colours", test::Dib(used_colors, 8 + 4), {3, 1, true, 48, 4}},
+      {"one bit", test::Dib(test::BitmapHeader(9, 2, 1), 8 + 8), {9, 2, true, 48, 8}},
   };
   for (const auto& [name, dib, expected] : kCases) {
     const std::optional<DibLayout> layout = chat_clipboard::InspectDib(dib);
@@ -202,39 +172,8 @@ TEST(BitmapClipboard, FindsThePixelsBehindMasksAndColourTables) {
 }
 
 TEST(BitmapClipboard, RefusesHeadersThatLieOrOverflow) {
-  auto with = [](BITMAPINFOHEADER header, auto change) {
-    change(header);
-    return header;
-  };
-  const BITMAPINFOHEADER good = Header(4, 3, 32);
-  const struct {
-    const char* name;
-    std::vector<uint8_t> dib;
-  } kRefused[] = {
-      {"shorter than a header", std::vector<uint8_t>(39, 0)},
-      {"header larger than the block", Dib(with(good, [](auto& h) { h.biSize = 4000; }), 48)},
-      {"header size too small", Dib(with(good, [](auto& h) { h.biSize = 12; }), 48)},
-      {"pixels cut short", Dib(good, 47)},
-      {"no width", Dib(Header(0, 3, 32), 48)},
-      {"negative width", Dib(Header(-4, 3, 32), 48)},
-      {"no height", Dib(Header(4, 0, 32), 48)},
-      {"most negative height", Dib(Header(4, INT_MIN, 32), 48)},
-      {"two planes", Dib(with(good, [](auto& h) { h.biPlanes = 2; }), 48)},
-      {"seven bits", Dib(Header(4, 3, 7), 48)},
-      {"JPEG inside", Dib(Header(4, 3, 0, BI_JPEG), 48)},
-      {"run lengths", Dib(Header(4, 3, 8, BI_RLE8), 2000)},
-      {"masks of 24 bits", Dib(Header(4, 3, 24, BI_BITFIELDS), 60)},
-      {"masks missing", Dib(Header(4, 3, 32, BI_BITFIELDS), 48)},
-      {"more colours than bits",
-       Dib(with(Header(4, 3, 8), [](auto& h) { h.biClrUsed = 257; }), 2000)},
-      {"huge colour count", Dib(with(good, [](auto& h) { h.biClrUsed = 0x40000000; }), 48)},
-      {"image size too small", Dib(with(good, [](auto& h) { h.biSizeImage = 4; }), 48)},
-      {"implicit palette missing", Dib(Header(3, 1, 8), 4)},
-      {"sizes that overflow", Dib(Header(INT_MAX, INT_MAX, 32), 48)},
-      {"rows that overflow", Dib(Header(0x40000001, 1, 32), 48)},
-      {"too many pixels", Dib(Header(30000, 30000, 32), 48)},
-  };
-  for (const auto& [name, dib] : kRefused) EXPECT_FALSE(chat_clipboard::InspectDib(dib)) << name;
+  for (const auto& [name, format, dib] : test::HostileBitmaps())
+    EXPECT_FALSE(chat_clipboard::InspectDib(dib)) << name;
 }
 
 TEST(BitmapClipboard, WritesTopDownPixelsBehindAPlainHeader) {

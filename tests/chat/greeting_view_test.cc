@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "chat/over_stage_test.h"
 #include "ui/inmeeting/im/solicitude_float_wnd_view.h"
@@ -52,6 +53,27 @@ TEST_F(GreetingViewTest, AGreetingWaitsSoftlyThenFadesAtThePaceItIsGiven) {
   EXPECT_FALSE(Item());
   EXPECT_FALSE(user_.IsShown("SolicitudePanel"));
   EXPECT_TRUE(greeting->IsHidden());
+}
+
+TEST_F(GreetingViewTest, APaceOutOfRangeFadesAtTheNearestThatIsWithin) {
+  Greet("Good morning, Ada", 0);
+  const struct {
+    double duration;
+    int step_ms;
+  } kCases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), 10},
+      {-1e300, 10},
+      {1e300, 10'000},
+      {std::numeric_limits<double>::infinity(), 10'000},
+  };
+  for (const auto& [duration, step_ms] : kCases) {
+    const int before = Item()->GetOpacity();
+    Fade(duration);
+    user_.Advance(step_ms - 1);
+    EXPECT_EQ(Item()->GetOpacity(), before) << duration;
+    user_.Advance(1);
+    EXPECT_EQ(Item()->GetOpacity(), before - SolicitudeView::kFadeStep) << duration;
+  }
 }
 
 TEST_F(GreetingViewTest, OneGreetingIsShownForEachBuildAndOnlyTheClockHasAnIcon) {

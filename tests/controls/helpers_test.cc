@@ -4,6 +4,7 @@
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "uikit/control/menu_anchor.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/helper/ui_helper.h"
@@ -15,6 +16,14 @@ using namespace hv::helper;
 TEST(HelpersTest, CentresRectangles) {
   EXPECT_EQ(CenterRect({300, 200}, {0, 0, 1001, 601}), (RECT{350, 200, 650, 400}));
   EXPECT_EQ(CenterRect({301, 200}, {0, 0, 1000, 600}), (RECT{350, 200, 651, 400}));
+}
+
+// A button's rectangle is in device pixels, so the menu's offsets under it must follow the scale.
+TEST(HelpersTest, AnchorsMenusUnderButtonsAtTheScale) {
+  const RECT button = {100, 40, 124, 64};
+  EXPECT_EQ(uikit::MenuAnchorBelow(button, 0, 4, 1.0F), (RECT{100, 60, 100, 60}));
+  EXPECT_EQ(uikit::MenuAnchorBelow(button, 0, 4, 1.5F), (RECT{100, 58, 100, 58}));
+  EXPECT_EQ(uikit::MenuAnchorBelow(button, 10, 4, 1.5F), (RECT{115, 58, 115, 58}));
 }
 
 TEST(HelpersTest, ReadsOpaqueColours) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "contract/floating.h"
 #include "ui/inmeeting/floating/floating_geometry.h"
 
@@ -35,8 +37,12 @@ TEST(FloatingGeometry, ThePositionIsTheModelsOrNearTheTopRight) {
       // Truncated toward zero, and left where the model put it, off the screen too.
       {Variant::Object({{contract::kX, 100.9}, {contract::kY, 40.2}}), 1.5f, {100, 40}},
       {Variant::Object({{contract::kX, -20.7}, {contract::kY, 3000.0}}), 1.0f, {-20, 3000}},
-      // Without a position, the top left corner.
+      // Without a position, or with none that a screen has, the top left corner.
       {Variant::Object(), 1.0f, {0, 0}},
+      {Variant::Object(
+           {{contract::kX, std::numeric_limits<double>::quiet_NaN()}, {contract::kY, 1e300}}),
+       1.0f,
+       {0, 0}},
   };
   for (const Case& c : cases) {
     const POINT place = floating::WindowPositionFor(c.position, 1920, c.scale);

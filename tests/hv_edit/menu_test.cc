@@ -42,6 +42,21 @@ TEST(MenuPlacement, StaysInTheWorkArea) {
   }
 }
 
+// A toolbar's menu keeps over the toolbar's window when it fits there, else over the work area.
+TEST(MenuPlacement, ACentredMenuStaysOverItsWindow) {
+  constexpr RECT kWorkArea = {0, 0, 1920, 1040};
+  constexpr RECT kWindow = {300, 100, 1300, 900};
+  const RECT area = CenteredMenuArea({200, 300}, kWorkArea, kWindow);
+  EXPECT_EQ(area, (RECT{300, 0, 1300, 1040}));
+  // The audio button near the window's left edge: centred, the menu would start 40 px outside.
+  const POINT placed =
+      PlaceMenu({200, 300}, {340, 850, 380, 880}, MenuPlacement::kAboveCentered, area);
+  EXPECT_EQ(std::pair(placed.x, placed.y), std::pair(300L, 550L));
+  EXPECT_EQ(CenteredMenuArea({1200, 300}, kWorkArea, kWindow), kWorkArea);
+  // Too little of the window on this screen: the work area holds.
+  EXPECT_EQ(CenteredMenuArea({200, 300}, kWorkArea, {-500, 0, 100, 800}), kWorkArea);
+}
+
 class MenuTest : public testing::Test {
  protected:
   MenuTest() {

@@ -13,6 +13,27 @@ namespace {
 
 using framework::Variant;
 
+}  // namespace
+
+std::string WindowName(IHVFrame* frame) {
+  if (!frame) return "";
+  while (IHVFrame* parent = frame->GetParent()) frame = parent;
+  return basalt::ToUtf8(frame->GetName());
+}
+
+std::vector<std::string> ShownViews() {
+  std::vector<std::string> names;
+  for (framework::ViewIdentity* identity : framework::ViewIdentity::LiveViews()) {
+    auto* view = dynamic_cast<AppBaseView*>(identity);
+    IHVFrame* root = view ? view->root_frame() : nullptr;
+    if (!root || !root->IsVisible()) continue;
+    const std::string window = WindowName(root);
+    const std::string name = basalt::ToUtf8(root->GetName());
+    names.push_back(name == window ? name : name + " in " + window);
+  }
+  return names;
+}
+
 Variant MakeJunk(Dice& dice) {
   const Variant kValues[] = {
       {},
@@ -35,6 +56,8 @@ Variant MakeJunk(Dice& dice) {
   return dice.Pick(kValues);
 }
 
+namespace {
+
 void Spoil(Variant& value, Dice& dice) {
   if (value.size() == 0 || dice.OneIn(4)) {
     value = MakeJunk(dice);
@@ -49,9 +72,13 @@ void Spoil(Variant& value, Dice& dice) {
   }
 }
 
+struct Subscription {
+  std::shared_ptr<framework::StatefulViewModel> model;
+  std::string window;
+};
+
 // By property and view, which unlike their addresses are the same in a replay.
-using Subscriptions =
-    std::map<std::pair<int, std::string>, std::shared_ptr<framework::StatefulViewModel>>;
+using Subscriptions = std::map<std::pair<int, std::string>, Subscription>;
 
 Subscriptions FindSubscriptions() {
   Subscriptions found;
@@ -62,7 +89,8 @@ Subscriptions FindSubscriptions() {
     const std::string name = basalt::ToUtf8(view->root_frame()->GetName()) + " at " +
                              std::to_string(place.left) + "," + std::to_string(place.top);
     for (int property : framework::ModelInspector(*view->view_model()).SubscribedProperties()) {
-      found[{property, name}] = view->view_model()->shared_from_this();
+      found[{property, name}] = {view->view_model()->shared_from_this(),
+                                 WindowName(view->root_frame())};
     }
   }
   return found;
@@ -70,11 +98,14 @@ Subscriptions FindSubscriptions() {
 
 }  // namespace
 
-std::string SendBadValue(Dice& dice) {
+std::string SendBadValue(Dice& dice, const SubscriptionNote& note) {
   const Subscriptions subscriptions = FindSubscriptions();
   if (subscriptions.empty()) return "no subscription";
-  const auto& [key, model] = dice.Pick(subscriptions);
+  for (const auto& [key, subscription] : subscriptions) note(subscription.window, key.first, false);
+  const auto& [key, subscription] = dice.Pick(subscriptions);
   const auto& [property, view_name] = key;
+  const auto& model = subscription.model;
+  note(subscription.window, property, true);
 
   framework::ModelInspector inspector(*model);
   Variant value = inspector.CurrentValue(framework::Id(property));

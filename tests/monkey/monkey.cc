@@ -1,19 +1,78 @@
 #include "monkey/monkey.h"
 
+#include <ole2.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "basalt/handles.h"
 #include "basalt/strings.h"
+#include "hv/edit.h"
 #include "hv/inspect.h"
 #include "monkey/bad_values.h"
 #include "monkey/demo_events.h"
+#include "support/files.h"
+#include "support/gui/clipboard.h"
 #include "support/gui/screen.h"
+#include "support/hostile/hostile_clipboard.h"
+#include "ui/controller/page_route.h"
+#include "ui/controller/route_tables.h"
 
 namespace monkey {
 namespace {
 
 constexpr UINT kNoDoubleClicks = 1;
 
+// Some that drops name exist, of all kinds of content.
+std::filesystem::path MakeFiles(unsigned seed) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("monkey-" + std::to_string(seed));
+  test::RemoveTree(folder);
+  std::filesystem::create_directories(folder);
+  const std::vector<uint8_t> bitmap = test::Dib(test::BitmapHeader(2, 2, 32), 16);
+  std::ofstream(folder / "picture.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bitmap.data()), bitmap.size());
+  std::ofstream(folder / "not a picture.png") << kJunk;
+  std::ofstream(folder / L"会议 😀 记录.docx") << kJunk;
+  return folder;
+}
+
+// Every page of the tables that exist by now, in the same order in every run.
+std::vector<std::string_view> RoutedPages() {
+  std::vector<std::string_view> schemes;
+  for (const RouteRow& row : GetRouteRows()) {
+    if (row.table == RouteTable::kMain || GetLoginModuleRuntime()) schemes.push_back(row.scheme);
+  }
+  std::ranges::sort(schemes);
+  return schemes;
+}
+
+const std::vector<test::ClipboardSample>& HostileSamples() {
+  static const std::vector<test::ClipboardSample> samples = test::HostileClipboards();
+  return samples;
+}
+
+std::string CallAnyPage(Dice& dice) {
+  const std::vector<std::string_view> schemes = RoutedPages();
+  if (schemes.empty()) return "no page";
+  // As the router sends them. Only a page's own callers run it modally, with the params it needs.
+  static constexpr const char* kCommands[] = {
+      contract::command::kShow, contract::command::kShow,  contract::command::kShow,
+      contract::command::kHide, contract::command::kClose, contract::command::kBringToTop};
+  const std::string_view scheme = dice.Pick(schemes);
+  const char* command = dice.Pick(kCommands);
+  // The params of a page are its own; those of the wrong kind must not harm it either.
+  framework::Variant params = dice.OneIn(4) ? MakeJunk(dice) : framework::Variant::Object();
+  const std::string called = std::string(command) + " " + std::string(scheme) + " with " +
+                             framework::VariantToString(params).substr(0, 60);
+  CallPage(scheme, command, std::move(params));
+  return called;
+}
+
 }  // namespace
 
-Monkey::Monkey(unsigned seed) : dice_(seed) {
+Monkey::Monkey(unsigned seed) : dice_(seed), files_(MakeFiles(seed)) {
   SetDoubleClickTime(kNoDoubleClicks);
   Restart();
 }
@@ -21,6 +80,28 @@ Monkey::Monkey(unsigned seed) : dice_(seed) {
 Monkey::~Monkey() {
   client_.Quit();
   SetDoubleClickTime(0);
+  test::RemoveTree(files_);
+}
+
+std::string Monkey::Tally() const {
+  std::ostringstream text;
+  text << "window: opened, typed into, pasted into, dropped on, properties spoiled of subscribed\n";
+  for (const auto& [name, reach] : reach_) {
+    text << (name.empty() ? "(none)" : name) << ": " << reach.opened << ", " << reach.typed << ", "
+         << reach.pasted << ", " << reach.dropped << ", " << reach.spoiled.size() << " of "
+         << reach.subscribed.size() << "\n";
+  }
+  return text.str();
+}
+
+void Monkey::NoteShownWindows() {
+  std::set<std::string> shown;
+  for (IHVFrame* window : test::ShownWindows()) shown.insert(WindowName(window));
+  for (std::string& view : ShownViews()) shown.insert(std::move(view));
+  for (const std::string& name : shown) {
+    if (!shown_.contains(name)) ++reach_[name].opened;
+  }
+  shown_ = std::move(shown);
 }
 
 void Monkey::Restart(int busy_ms) {
@@ -56,6 +137,10 @@ std::string Monkey::Step() {
       {40, "type", &Monkey::Type},
       {15, "resize", &Monkey::Resize},
       {12, "command", &Monkey::Command},
+      {40, "type into an edit", &Monkey::TypeIntoEdit},
+      {25, "paste", &Monkey::Paste},
+      {15, "drop", &Monkey::Drop},
+      {40, "open a page", &Monkey::OpenPage},
       {120, "wait", &Monkey::Wait},
       {90, "demo", &Monkey::DemoEvent},
       {16, "join", &Monkey::Join},
@@ -68,6 +153,7 @@ std::string Monkey::Step() {
 
   const std::string detail = (this->*move->make)();
   user_.RunUntilIdle();
+  NoteShownWindows();
   return move->name + (": " + detail);
 }
 
@@ -84,6 +170,25 @@ ATL::CComPtr<IHVFrame> Monkey::PickElement() {
   return dice_.Pick(controls.empty() || dice_.OneIn(4) ? frames : controls);
 }
 
+ATL::CComPtr<IHVFrame> Monkey::FocusSomeEdit() {
+  test::Frames edits;
+  for (IHVFrame* window : test::ShownWindows()) {
+    for (IHVFrame* frame : test::ShownSubtree(window)) {
+      if (ATL::QueryAs<IHVEditBase>(frame) && hv::inspect::IsEnabledInTree(frame) &&
+          !hv::IsEmpty(test::UnclippedScreenRect(frame))) {
+        edits.emplace_back(frame);
+      }
+    }
+  }
+  if (edits.empty()) return nullptr;
+  ATL::CComPtr<IHVFrame> edit = dice_.Pick(edits);
+  const RECT rect = test::UnclippedScreenRect(edit);
+  test::SendPointerMove({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  for (const bool down : {true, false}) test::SendButton(test::MouseButton::kLeft, down);
+  user_.RunUntilIdle();
+  return edit;
+}
+
 std::string Monkey::PointAtSomething() {
   const ATL::CComPtr<IHVFrame> element = PickElement();
   if (!element) return "nothing";
@@ -95,10 +200,10 @@ std::string Monkey::PointAtSomething() {
   return test::Describe(element).substr(0, 160);
 }
 
-std::string Monkey::RunInProgram(std::string (*action)(Dice&)) {
+std::string Monkey::RunInProgram(std::function<std::string(Dice&)> action) {
   // Shared, because the action may stay in a modal loop beyond this call.
   const auto detail = std::make_shared<std::string>("(modal)");
-  user_.Start([this, action, detail] { *detail = action(dice_); });
+  user_.Start([this, action = std::move(action), detail] { *detail = action(dice_); });
   return *detail;
 }
 
@@ -180,6 +285,89 @@ std::string Monkey::Command() {
   return std::to_string(command) + " to " + test::Describe(element->GetWindow());
 }
 
+std::string Monkey::TypeIntoEdit() {
+  static const std::wstring kTexts[] = {L"100200300",
+                                        L"Ada Lovelace",
+                                        L"会议 😀 \xD83D",
+                                        L"%s%n\\\"<&'",
+                                        L"\t\r\n",
+                                        L"-1",
+                                        L"99999999999999999",
+                                        std::wstring(300, L'W'),
+                                        L"\x202E\x0301\xFEFF",
+                                        L"ada@example.com\n"};
+  const ATL::CComPtr<IHVFrame> edit = FocusSomeEdit();
+  if (!edit) return "no edit";
+  ++reach_[WindowName(edit)].typed;
+  if (dice_.OneIn(4)) {
+    test::SendKey(VK_CONTROL, true);
+    for (const bool down : {true, false}) test::SendKey('A', down);
+    test::SendKey(VK_CONTROL, false);
+  }
+  const std::wstring& text = dice_.Pick(kTexts);
+  for (const wchar_t character : text) test::SendCharacter(character);
+  return basalt::ToUtf8(text).substr(0, 40) + " into " + test::Describe(edit).substr(0, 120);
+}
+
+std::string Monkey::Paste() {
+  const test::ClipboardSample& sample = dice_.Pick(HostileSamples());
+  if (!test::PutOnClipboard(sample.format, sample.bytes)) return "the clipboard is busy";
+  // Into an edit, as a rule, or wherever the focus is.
+  const ATL::CComPtr<IHVFrame> edit = dice_.OneIn(5) ? nullptr : FocusSomeEdit();
+  ++reach_[edit ? WindowName(edit) : ""].pasted;
+  test::SendKey(VK_CONTROL, true);
+  for (const bool down : {true, false}) test::SendKey('V', down);
+  test::SendKey(VK_CONTROL, false);
+  return std::string(sample.name) + (edit ? " into " + test::Describe(edit).substr(0, 120) : "");
+}
+
+std::string Monkey::Drop() {
+  const ATL::CComPtr<IHVFrame> element = PickElement();
+  if (!element) return "nothing";
+  const std::vector<std::wstring> names = test::OddFileNames(files_.wstring());
+  std::vector<std::wstring> dropped;
+  for (int count = dice_.Between(1, 3); count > 0; --count) dropped.push_back(dice_.Pick(names));
+  const RECT place = element->GetRectInWindow();
+  const std::vector<uint8_t> list = test::FileList(dropped, {place.left, place.top});
+  const HWND window = element->GetHwnd();
+  ++reach_[WindowName(element)].dropped;
+  const std::string target = test::Describe(element).substr(0, 120);
+
+  // As OLE hands a drag to a window that takes drops, of files or of what a program offers.
+  if (dice_.OneIn(2)) {
+    const ATL::CComPtr<IDropTarget> drop_target =
+        static_cast<IDropTarget*>(GetPropW(window, L"OleDropTargetInterface"));
+    if (!drop_target) return "no drop target in " + target;
+    const test::ClipboardSample sample = dice_.OneIn(2)
+                                             ? test::ClipboardSample{"files", CF_HDROP, list}
+                                             : dice_.Pick(HostileSamples());
+    const RECT rect = test::UnclippedScreenRect(element);
+    const POINTL point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const ATL::CComPtr<IDataObject> data = test::OfferDragged(sample);
+    user_.Start([drop_target, data, point] {
+      constexpr DWORD kAllowed = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+      DWORD effect = kAllowed;
+      if (FAILED(drop_target->DragEnter(data, 0, point, &effect))) return;
+      effect = kAllowed;
+      drop_target->DragOver(0, point, &effect);
+      effect = kAllowed;
+      drop_target->Drop(data, 0, point, &effect);
+    });
+    return std::string(sample.name) + " dragged onto " + target;
+  }
+
+  // As the shell posts files to a window, whether or not it said it takes them.
+  basalt::UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, list.size()));
+  if (!memory) return "no memory";
+  memcpy(basalt::ScopedGlobalLock(memory.Get()).bytes().data(), list.data(), list.size());
+  if (PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory.Get()), 0)) {
+    static_cast<void>(memory.Detach());
+  }
+  return std::to_string(dropped.size()) + " files posted to " + target;
+}
+
+std::string Monkey::OpenPage() { return RunInProgram(CallAnyPage); }
+
 std::string Monkey::Wait() {
   const int milliseconds = dice_.OneIn(10) ? 3000 : dice_.Between(10, 400);
   user_.Advance(milliseconds);
@@ -188,6 +376,13 @@ std::string Monkey::Wait() {
 
 std::string Monkey::DemoEvent() { return RunInProgram(CauseDemoEvent); }
 std::string Monkey::Join() { return RunInProgram(JoinAnyMeeting); }
-std::string Monkey::BadValue() { return RunInProgram(SendBadValue); }
+std::string Monkey::BadValue() {
+  return RunInProgram([this](Dice& dice) {
+    return SendBadValue(dice, [this](std::string_view window, int property, bool sent) {
+      Reach& reach = reach_[std::string(window)];
+      (sent ? reach.spoiled : reach.subscribed).insert(property);
+    });
+  });
+}
 
 }  // namespace monkey

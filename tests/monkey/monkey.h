@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "basalt/timer.h"
@@ -20,11 +24,26 @@ class Monkey {
   // they do on a busy machine; the clock of the program stands still all the same.
   void Restart(int busy_ms = 0);
 
+  // What a round did to each window, by its name, and how often each view was shown.
+  std::string Tally() const;
+
  private:
+  struct Reach {
+    int opened = 0;
+    int typed = 0;
+    int pasted = 0;
+    int dropped = 0;
+    std::set<int> spoiled;     // Properties sent a value of the wrong kind.
+    std::set<int> subscribed;  // Properties that its views subscribe to.
+  };
+
   // As a rule a control of the topmost window. Null while no window is shown.
   ATL::CComPtr<IHVFrame> PickElement();
+  // A shown edit that takes input, clicked so that it has the focus. Null when there is none.
+  ATL::CComPtr<IHVFrame> FocusSomeEdit();
+  void NoteShownWindows();
   std::string PointAtSomething();
-  std::string RunInProgram(std::string (*action)(Dice&));
+  std::string RunInProgram(std::function<std::string(Dice&)> action);
 
   std::string Click();
   std::string DoubleClick();
@@ -35,12 +54,20 @@ class Monkey {
   std::string Type();
   std::string Resize();
   std::string Command();
+  std::string TypeIntoEdit();
+  std::string Paste();
+  std::string Drop();
+  std::string OpenPage();
   std::string Wait();
   std::string DemoEvent();
   std::string Join();
   std::string BadValue();
 
   Dice dice_;
+  // Files of odd names that drops name.
+  std::filesystem::path files_;
+  std::map<std::string, Reach> reach_;
+  std::set<std::string> shown_;
   test::Client client_;
   test::Driver& user_ = client_.user;
   // Held from the first start on, starts included, so that a seed replays however long they take.

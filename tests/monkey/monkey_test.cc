@@ -10,6 +10,7 @@
 #include "monkey/bad_values.h"
 #include "support/problem_log.h"
 #include "support/time_limit.h"
+#include "util/app_settings.h"
 
 namespace {
 
@@ -46,18 +47,25 @@ TEST_P(MonkeyTest, NothingCrashesHangsOrLeaks) {
       test::SetTimeLimit(test::kDefaultTimeLimit);
       trail << event << " " << monkey.Step() << std::endl;
     }
+    trail << "\n" << monkey.Tally();
   }
   for (const std::string& problem : problems.Take()) {
     if (problem.find(monkey::kJunk) == problem.npos) ADD_FAILURE() << problem;
   }
 }
 
-// On a busy machine a start takes longer, which must not change what the seed does after it. The
-// first walk leaves the settings that a second start of the program finds.
+// What a walk leaves for the next start of the program: the settings file and the registry key.
+void ForgetSettings() {
+  std::filesystem::remove(util::app::GetConfigInfoPath());
+  RegDeleteTreeW(HKEY_CURRENT_USER, util::app::GetAppRegistryKey().c_str());
+}
+
+// On a busy machine a start takes longer, which must not change what the seed does after it.
 TEST(MonkeyReplay, ASeedReplaysHoweverLongARestartTakes) {
   constexpr int kSeed = 3;
   constexpr int kBusyMs = 3000;
   const auto walk = [](int busy_ms) {
+    ForgetSettings();
     std::string trail;
     monkey::Monkey monkey(kSeed);
     for (int event = 0; event < 30; ++event) trail += monkey.Step() + "\n";
@@ -67,7 +75,6 @@ TEST(MonkeyReplay, ASeedReplaysHoweverLongARestartTakes) {
     return trail;
   };
   test::ProblemLog problems;
-  walk(0);
   const std::string at_rest = walk(0);
   EXPECT_EQ(walk(kBusyMs), at_rest);
   for (const std::string& problem : problems.Take()) {

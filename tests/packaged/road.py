@@ -2,8 +2,11 @@
 
   tests/packaged/road [ZIP]
 
-Signs in with the demo account, joins 100 200 300, sees video, leaves and quits, checking each step
-by what the screen shows. Each step leaves a picture in build/road; a failed one, in build/failures.
+Signs in with the demo account; opens settings (every tab), the meeting history and the personal
+center from home; joins 100 200 300, sees video, opens the member panel and the chat, sends a
+message, opens the invite window with its QR code, interpretation and the whiteboard; leaves and
+quits; then starts again in Chinese, sees home and quits. It checks each step by what the screen
+shows. Each step leaves a picture in build/road; a failed one, in build/failures.
 """
 
 import argparse
@@ -20,7 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts/lib"))
 
 import wine  # noqa: E402
 from common import BUILD, LAUNCHER, Failure, run_main, step  # noqa: E402
-from desktop import ENGLISH, Desktop, screenshot  # noqa: E402
+from desktop import CHINESE, ENGLISH, Desktop, screenshot  # noqa: E402
 from PIL import Image, ImageChops, ImageGrab  # noqa: E402
 from run_client import install_language  # noqa: E402
 
@@ -30,9 +33,32 @@ _START_SECONDS = 90
 _STEP_SECONDS = 30
 # From the top of the leave menu to the middle of its first row.
 _MENU_ROW_MIDDLE = 24
+# Places of buttons in windows whose size is their own, from the top left corner of the window
+# (with its shadow, where it has one).
+_HOME_SETTINGS = (340, 77)
+_HOME_HISTORY = (311, 311)
+_HOME_AVATAR = (45, 77)
+# The settings window's tabs: the first one's middle, and the step to the next.
+_SETTINGS_TABS = 10
+_SETTINGS_FIRST_TAB = (103, 81)
+_SETTINGS_TAB_STEP = 38
+# The toolbar's centred buttons, from the middle of the meeting window's bottom edge.
+_TOOLBAR_MEMBERS = (-31, -26)
+_TOOLBAR_CHAT = (40, -26)
+_TOOLBAR_INVITE = (-101, -26)
+_TOOLBAR_MORE = (223, -26)
+# Rows of the "More" menu, from the middle of its button upwards.
+_MORE_WHITEBOARD = 147
+_MORE_INTERPRETATION = 83
 
 MAIN_TITLE = "Orvane"
 JOIN_TITLE = "Join a meeting"
+SETTINGS_TITLE = "Settings"
+HISTORY_TITLE = "Meeting history"
+PROFILE_TITLE = "Personal center"
+INVITE_TITLE = "Invite"
+WHITEBOARD_TITLE = "Whiteboard"
+INTERPRETATION_TITLE = "Interpretation"
 # The demo's meeting 100 200 300.
 MEETING_TITLE = "Weekly product sync"
 
@@ -108,12 +134,18 @@ def tiles(picture):
     return sorted(found, key=lambda box: box.left)
 
 
+def labels(tiles):
+    """The strip of names under home's square buttons."""
+    return Box(tiles[0].left - 16, tiles[0].bottom + 4, tiles[-1].right + 16, tiles[0].bottom + 28)
+
+
 class Road:
     def __init__(self, desktop, program):
         self.desktop = desktop
         self.program = program
         self.launcher = None
         self.pictures = 0
+        self.english_labels = None
 
     # What is on the screen.
 
@@ -170,6 +202,16 @@ class Road:
             return find(ImageGrab.grab(xdisplay=self.desktop.env["DISPLAY"]).convert("RGB"))
         return self.wait_for(what, seen, seconds)
 
+    def whole(self, title, what, seconds=_STEP_SECONDS):
+        """Waits for the window to show dark text on a light face, and answers its box."""
+        def painted(picture):
+            grey = picture.convert("L")
+            lightest, darkest = grey.getextrema()[1], grey.getextrema()[0]
+            light = sum(1 for value in grey.getdata() if value > 224)
+            return [Box(0, 0, picture.width, picture.height)] if darkest < 96 and lightest > 224 and light > grey.width * grey.height // 2 else None
+        self.look_at(title, what, painted, seconds)
+        return self.shown(title)
+
     def picture(self, name):
         """Keeps what the windows show now."""
         self.pictures += 1
@@ -192,6 +234,15 @@ class Road:
 
     def press(self, key):
         self.xdotool("key", key)
+
+    def click_in(self, box, place):
+        self.click((box.left + place[0], box.top + place[1]))
+
+    def shown(self, title):
+        return self.wait_for(f"window '{title}'", lambda: self.window(title))
+
+    def gone(self, title):
+        self.wait_for(f"window '{title}' to close", lambda: not self.window(title))
 
     # The road.
 
@@ -226,8 +277,45 @@ class Road:
         self.press("Return")
         found = self.look_at(MAIN_TITLE, "home page with its four buttons",
                              lambda picture: tiles(picture) if len(tiles(picture)) >= 4 else None)
+        self.english_labels = self.grab(labels(found))
         self.picture("home")
         return found[0]
+
+    def visit_home(self):
+        home = self.shown(MAIN_TITLE)
+        step("Opening settings, every tab")
+        self.click_in(home, _HOME_SETTINGS)
+        settings = self.whole(SETTINGS_TITLE, "settings with its tabs")
+        for tab in range(_SETTINGS_TABS):
+            self.click_in(settings, (_SETTINGS_FIRST_TAB[0], _SETTINGS_FIRST_TAB[1] + tab * _SETTINGS_TAB_STEP))
+            # The chosen tab is the accent on its own light blue row.
+            self.look_at(SETTINGS_TITLE, f"tab {tab + 1} chosen",
+                         lambda picture, tab=tab: self.chosen_tab(picture, tab))
+            self.picture(f"settings-{tab + 1}")
+        self.press("Escape")
+        self.gone(SETTINGS_TITLE)
+
+        step("Opening the meeting history")
+        self.click_in(home, _HOME_HISTORY)
+        self.whole(HISTORY_TITLE, "history")
+        self.picture("history")
+        self.press("Escape")
+        self.gone(HISTORY_TITLE)
+
+        step("Opening the personal center")
+        self.click_in(home, _HOME_AVATAR)
+        self.whole(PROFILE_TITLE, "personal center")
+        (sign_out,) = self.look_at(PROFILE_TITLE, "red sign-out text",
+                                   lambda picture: find_areas(picture, DANGER, tolerance=60)[:1])
+        self.picture("personal-center")
+        # It is a pop-up that goes when the user clicks elsewhere.
+        self.click((home.right - 100, home.top + 16))
+        self.gone(PROFILE_TITLE)
+
+    def chosen_tab(self, picture, tab):
+        x, y = _SETTINGS_FIRST_TAB[0], _SETTINGS_FIRST_TAB[1] + tab * _SETTINGS_TAB_STEP
+        row = picture.crop((x - 60, y - 6, x + 100, y + 6))
+        return [Box(0, 0, picture.width, picture.height)] if find_areas(row, ACCENT, tolerance=40) else None
 
     def join(self, join_tile):
         step("Joining 100 200 300")
@@ -258,16 +346,102 @@ class Road:
         self.wait_for("moving video on the stage", moving)
         self.picture("meeting")
 
+    def open_panels(self):
+        step("Opening the member panel")
+        stage = self.shown(MEETING_TITLE)
+        self.click(((stage.left + stage.right) // 2 + _TOOLBAR_MEMBERS[0], stage.bottom + _TOOLBAR_MEMBERS[1]))
+        # The panels open in a light dock to the right of the dark stage, which widens the window.
+        (dock,) = self.look_at(MEETING_TITLE, "member panel beside the stage", self.dock)
+        self.picture("member-panel")
+
+        step("Opening the chat")
+        stage = self.shown(MEETING_TITLE)
+        members = self.grab(dock)
+        # The toolbar stays centred under the stage, left of the dock.
+        self.click(((stage.left + dock.left) // 2 + _TOOLBAR_CHAT[0], stage.bottom + _TOOLBAR_CHAT[1]))
+        self.look_at(MEETING_TITLE, "chat in the dock",
+                     lambda picture: [box for box in self.dock(picture) or []
+                                      if ImageChops.difference(members, self.grab(dock)).getbbox()])
+        self.picture("chat")
+
+        step("Sending a message")
+        before = self.grab(dock)
+        self.type("Hello from the road")
+        self.press("Return")
+        self.wait_for("the message in the chat", lambda: ImageChops.difference(
+            before, self.grab(dock)).getbbox())
+        self.picture("chat-message")
+        self.toolbar_screens(dock)
+
+    def toolbar_screens(self, dock):
+        stage = self.shown(MEETING_TITLE)
+        # The toolbar stays centred under the stage, left of the dock.
+        middle = (stage.left + dock.left) // 2
+
+        def press(button):
+            self.click((middle + button[0], stage.bottom + button[1]))
+
+        def more(row):
+            point = (middle + _TOOLBAR_MORE[0], stage.bottom + _TOOLBAR_MORE[1] - row)
+            spot = Box(point[0] - 40, point[1] - 8, point[0] + 40, point[1] + 8)
+            before = self.grab(spot)
+            press(_TOOLBAR_MORE)
+            self.wait_for("the More menu", lambda: ImageChops.difference(before, self.grab(spot)).getbbox())
+            self.click(point)
+
+        def qr_code(picture):
+            # Its black modules in the middle of the window, once the code is made.
+            middle = picture.crop((picture.width // 3, picture.height // 3,
+                                   picture.width * 2 // 3, picture.height * 2 // 3))
+            dark = sum(1 for value in middle.convert("L").getdata() if value < 48)
+            return [Box(0, 0, picture.width, picture.height)] if dark > 4000 else None
+
+        for name, title, opening in (("invite", INVITE_TITLE, lambda: press(_TOOLBAR_INVITE)),
+                                     ("interpretation", INTERPRETATION_TITLE,
+                                      lambda: more(_MORE_INTERPRETATION))):
+            step(f"Opening the {name} window")
+            opening()
+            self.whole(title, f"{name} window")
+            if title == INVITE_TITLE:
+                self.look_at(title, "QR code", qr_code)
+            self.picture(name)
+            self.press("Escape")
+            self.gone(title)
+
+        step("Opening the whiteboard")
+        more(_MORE_WHITEBOARD)
+        # Its window bears the meeting's title too; its white board is larger than the dock.
+        (board,) = self.look_at_screen("whiteboard", lambda picture: [
+            box for box in find_areas(picture, WHITE, tolerance=4)
+            if box.width >= 800 and box.height >= 400][:1])
+        # Its tool bar ends with a red "Close".
+        (close,) = self.look_at_screen("whiteboard's tools", lambda picture: [
+            box.moved(board.left, board.bottom - 120) for box in find_areas(
+                picture.crop((board.left, board.bottom - 120, board.right, board.bottom)), DANGER,
+                tolerance=60)][:1])
+        self.picture("whiteboard")
+        self.click(close.centre)
+        self.look_at_screen("whiteboard closed", lambda picture: [] if [
+            box for box in find_areas(picture, WHITE, tolerance=4)
+            if box.width >= 800 and box.height >= 400] else [board])
+
+    def dock(self, picture):
+        return [box for box in find_areas(picture, WHITE, tolerance=4)
+                if box.width >= 200 and box.height >= 300][:1]
+
     def leave(self):
         step("Leaving")
         end = self.look_at(MEETING_TITLE, "red end button",
                            lambda picture: [box for box in find_areas(picture, DANGER)
                                             if box.width >= 48 and box.height >= 24][:1])
-        self.click(end[0].centre)
-        # The only white on the screen is the leave menu, over the dark stage.
+        (end,) = end
+        self.click(end.centre)
+        # The leave menu opens just above the end button, over the dark stage.
         (menu,) = self.look_at_screen(
             "leave menu", lambda picture: [box for box in find_areas(picture, WHITE)
-                                           if box.width >= 120 and 36 <= box.height <= 120][:1])
+                                           if box.width >= 120 and 36 <= box.height <= 120
+                                           and box.left <= end.centre[0] <= box.right
+                                           and end.top - 40 <= box.bottom <= end.top][:1])
         self.picture("leave")
         # "Leave meeting" is the first row; the host's "End meeting for all" comes below it.
         self.click((menu.centre[0], menu.top + _MENU_ROW_MIDDLE))
@@ -275,6 +449,21 @@ class Road:
         self.look_at(MAIN_TITLE, "home page again",
                      lambda picture: tiles(picture) if len(tiles(picture)) >= 4 else None)
         self.picture("home-again")
+
+    def restart_in_chinese(self):
+        step("Starting again in Chinese")
+        # What installing the Chinese client over the English one would write.
+        chinese = {**self.desktop.env, "LC_ALL": CHINESE}
+        install_language(chinese)
+        self.launcher = self.desktop.spawn(
+            [wine.WINE, self.program, "--command=startup", "--originalcmd="],
+            cwd=self.program.parent, env=chinese)
+        found = self.look_at(MAIN_TITLE, "home page with its four buttons",
+                             lambda picture: tiles(picture) if len(tiles(picture)) >= 4 else None,
+                             _START_SECONDS)
+        self.wait_for("Chinese names under home's buttons", lambda: ImageChops.difference(
+            self.english_labels, self.grab(labels(found))).getbbox())
+        self.picture("home-in-chinese")
 
     def quit(self):
         step("Quitting by the close button")
@@ -339,9 +528,14 @@ def main():
         install_language(desktop.env)
 
         road = Road(desktop, program)
-        road.join(road.sign_in(road.start()))
+        join_tile = road.sign_in(road.start())
+        road.visit_home()
+        road.join(join_tile)
         road.see_video()
+        road.open_panels()
         road.leave()
+        road.quit()
+        road.restart_in_chinese()
         road.quit()
         deadline = time.monotonic() + _STEP_SECONDS
         while (remaining := left_behind(Path(desktop.env["WINEPREFIX"]), folder)) and time.monotonic() < deadline:

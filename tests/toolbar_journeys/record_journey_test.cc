@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/client/meeting_client.h"
 #include "ui/inmeeting/view/record/record_look.h"
 
@@ -10,6 +12,19 @@ using State = demo::Recording::State;
 TEST(RecordPulse, FadesToAHalfAndBack) {
   for (const auto& [tick, opacity] : {std::pair{1, 250}, {29, 131}, {30, 127}, {60, 255}}) {
     EXPECT_EQ(record_look::PulseOpacity(tick), opacity) << tick;
+  }
+}
+
+TEST(RecordBar, TakesTheNearestOpacityForOneOutOfRangeOrNoNumber) {
+  const std::pair<double, int> kCases[] = {{1, 250},
+                                           {0.5, 125},
+                                           {0, 0},
+                                           {-3, 0},
+                                           {1e300, 250},
+                                           {std::numeric_limits<double>::infinity(), 250},
+                                           {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& [wanted, opacity] : kCases) {
+    EXPECT_EQ(record_look::BarOpacity(wanted), opacity) << wanted;
   }
 }
 

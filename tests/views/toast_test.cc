@@ -1,6 +1,7 @@
 #include "contract/alerts.h"
 #include "hv/animation.h"
 #include "support/gui/screenshots.h"
+#include "support/gui/test_window.h"
 #include "uikit/loading/loading_frame.h"
 #include "uikit/toast/toast_content.h"
 #include "views/plain_view.h"
@@ -38,6 +39,22 @@ TEST_F(ToastTest, StaysOverTheViewForItsTimeAndFades) {
   EXPECT_TRUE(user_.IsShown("ToastContent"));
   user_.Advance(2 * hv::kAnimationDurationMs);
   EXPECT_FALSE(user_.IsShown("ToastContent"));
+}
+
+// A dialog that says "saved" and closes leaves the toast over the window that opened it.
+TEST_F(ToastTest, MovesOverTheOwnerWhenItsWindowCloses) {
+  test::TestWindow owner(R"(<window name="Owner" size="900 700"/>)");
+  owner->SetPosition({40, 30});
+  SetWindowLongPtrW(view_->window()->GetHwnd(), GWLP_HWNDPARENT,
+                    reinterpret_cast<LONG_PTR>(owner->GetHwnd()));
+  view_->window()->SetPosition({700, 500});
+  model_->ShowToast(Variant::Object({{kContent, "Saved"}}));
+  const auto toast = user_.Find("ToastContent");
+  EXPECT_EQ(hv::CenterOf(toast->GetRect()), hv::CenterOf(view_->window()->GetRect()));
+
+  view_->Dispose();
+  EXPECT_TRUE(user_.IsShown("ToastContent"));
+  EXPECT_EQ(hv::CenterOf(toast->GetRect()), hv::CenterOf(owner->GetRect()));
 }
 
 TEST_F(ToastTest, ATitleToastClosesAtTheFirstCheckAfterItsTime) {

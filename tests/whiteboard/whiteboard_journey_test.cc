@@ -47,6 +47,22 @@ TEST_F(WhiteboardJourney, TheUserSharesTheWhiteboardDrawsAndClosesIt) {
   EXPECT_TRUE(user.WaitUntil([] { return !World::Get<Board>().open(); }));
 }
 
+// Closing the window closes the board with its tools, and sharing it again brings both back.
+TEST_F(WhiteboardJourney, TheWindowsCloseButtonClosesTheBoardAndItCanBeSharedAgain) {
+  ShareTheWhiteboard();
+  user.WaitUntilShown("whiteboardToolbarWnd");
+  user.Click("whiteboardWnd/closebutton");
+  user.WaitUntilGone("whiteboardWnd");
+  user.WaitUntilGone("whiteboardToolbarWnd");
+  EXPECT_TRUE(user.WaitUntil([] { return !World::Get<Board>().open(); }));
+
+  ShareTheWhiteboard();
+  user.WaitUntilShown("whiteboardToolbarWnd");
+  EXPECT_TRUE(World::Get<Board>().open());
+  DrawLine({100, 100}, {300, 100});
+  EXPECT_EQ(World::Get<Board>().strokes().size(), 1u);
+}
+
 TEST_F(WhiteboardJourney, TheDrawingSurvivesAResize) {
   ShareTheWhiteboard();
   DrawLine({100, 100}, {300, 100});

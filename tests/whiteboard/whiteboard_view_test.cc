@@ -180,6 +180,21 @@ TEST_F(WhiteboardViewTest, HideKeepsTheWindowAndCloseEndsIt) {
   EXPECT_TRUE(model_->released());
 }
 
+// Closing the window by its button tells the toolbar's model; closing the page does not.
+TEST_F(WhiteboardViewTest, TheWindowsCloseButtonNotifiesTheToolbarsModel) {
+  using ToolbarAction = wb::toolbar::Contract::Action;
+  const std::shared_ptr<test::RecordingViewModel> toolbar = runtime_.Model(wb::kToolbarModelId);
+  Open();
+  user_.Click("whiteboardWnd/closebutton");
+  user_.WaitUntilGone("whiteboardWnd");
+  EXPECT_EQ(toolbar->actions.Count(ToolbarAction::kNotify), 1);
+
+  Open();
+  CallPage(contract::page::kWhiteboard, contract::command::kClose);
+  user_.WaitUntilGone("whiteboardWnd");
+  EXPECT_EQ(toolbar->actions.Count(ToolbarAction::kNotify), 1);
+}
+
 // With the text tool a release asks for a box there, and the next release lets it go.
 TEST_F(WhiteboardViewTest, TheTextToolOpensABoxWhereTheUserClicks) {
   pages_.AnswerQuery(contract::page::kWhiteboardText, wb::kAddEdit,

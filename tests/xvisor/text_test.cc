@@ -72,6 +72,18 @@ TEST(TextTest, BrokenSurrogatesShowAsReplacementCharacters) {
             Paint(TextLayout(L" \uFFFD\xD83C\xDC4D\uFFFD会\n\uFFFD", {})));
 }
 
+// DirectWrite numbers a layout's glyphs in 16 bits; a pasted text may have many more.
+TEST(TextTest, TextsLongerThanALayoutTakesAreShapedWhole) {
+  const std::wstring thousand(1000, L'W');
+  std::wstring long_text;
+  for (int i = 0; i < 70; ++i) long_text += thousand;
+  long_text += L"\U0001F600";  // A pair of units across no piece's end.
+  const TextLayout layout(long_text, {});
+  const int expected = 70 * WidthOf(thousand) + WidthOf(L"\U0001F600");
+  EXPECT_NEAR(layout.Size().cx, expected, expected / 200);  // Each width is rounded apart.
+  EXPECT_EQ(LinesOf(layout), std::vector<std::wstring>{long_text});
+}
+
 TEST(TextTest, EllipsisFitsAndKeepsTheTail) {
   const int width = WidthOf(L"Alex…(Host)");
   const TextLayout layout(L"Alexandria Montgomery(Host)", {},

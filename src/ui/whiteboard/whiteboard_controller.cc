@@ -24,6 +24,8 @@ void WhiteboardController::Call(std::string_view action, framework::Variant para
     return ShowToolbar(false);
   }
   if (action == command::kClose) {
+    // The window is gone or going: its close request must not reach the model again.
+    if (view_) view_->SetWindowEventForwarding(false);
     view_.Reset();
     toolbar_.Reset();
   }

@@ -2,6 +2,7 @@
 
 #include "basalt/i18n.h"
 #include "hv/dpi.h"
+#include "hv/events.h"
 #include "hv/window.h"
 #include "util/log.h"
 #include "util/text.h"
@@ -36,6 +37,7 @@ hv::Ref<IHVFrame> WhiteboardView::BuildFrame(IHVFrame*, const Variant&) {
   window_ = LoadSkin<IHVWin>(L"platformxtml:WhiteboardWnd.xml|whiteboardWnd", nullptr);
   if (!window_) return nullptr;
   BuildBoard(Find(L"whiteboardHost"));
+  On(window_, hv::event::kWindowClosing, &WhiteboardView::OnWindowEvent);
   UpdateWindowSize(
       static_cast<int>(static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) / hv::dpi::GetDPIScale()));
   return window_;
@@ -48,6 +50,12 @@ void WhiteboardView::OnActivate() {
 
 void WhiteboardView::OnBoardPressWithoutShift() {
   if (const auto toolbar = toolbar_.lock()) toolbar->ResetShiftState();
+}
+
+// The user closed the window: the board's own tools decide what that means.
+void WhiteboardView::OnWindowEvent() {
+  if (!forward_window_events_) return;
+  if (const auto toolbar = toolbar_.lock()) toolbar->NotifyModel();
 }
 
 void WhiteboardView::UpdateWindowSize(int screen_width) {

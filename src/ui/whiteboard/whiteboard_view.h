@@ -18,6 +18,8 @@ class WhiteboardView : public WhiteboardBaseView {
   void SetToolbarView(std::shared_ptr<WhiteboardToolbarView> toolbar) {
     toolbar_ = std::move(toolbar);
   }
+  // While on, the window's close request is passed to the toolbar's model, which closes the board.
+  void SetWindowEventForwarding(bool forward) { forward_window_events_ = forward; }
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
@@ -25,10 +27,12 @@ class WhiteboardView : public WhiteboardBaseView {
   void OnBoardPressWithoutShift() override;
 
   void OnWindowMessage(hv::Message& message);
+  void OnWindowEvent();
   void UpdateWindowSize(int screen_width);
 
   hv::Ref<IHVWin> window_;
   std::weak_ptr<WhiteboardToolbarView> toolbar_;
+  bool forward_window_events_ = true;
 };
 
 // The window's size and its smallest size, for a screen `screen_width` logical units wide.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contract/alerts.h"
+#include "hv/events.h"
 #include "uikit/element/standard_wnd_impl.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -52,12 +53,34 @@ void ToastContent::Show(IHVWin* parent) {
   }
   if (parent && !(flags_ & contract::toast::kNotOverView)) {
     hv::helper::CenterWindow(window(), parent);
+    FollowParent(parent);
   } else {
+    parent_ = nullptr;
     window()->Center();
   }
   window()->Show(SW_SHOWNOACTIVATE);
   StopAnimation();
   stay_timer_.StartOnce(duration_ms_, [this] { StartAnimation(); });
+}
+
+void ToastContent::FollowParent(IHVWin* parent) {
+  const HWND hwnd = parent->GetHwnd();
+  if (std::exchange(parent_, hwnd) == hwnd) return;
+  On(parent, hv::event::kDestroying, [this, hwnd] {
+    if (parent_ == hwnd) MoveOverOwnerOf(hwnd);
+  });
+}
+
+// A dialog that says "saved" as it closes leaves its toast over the window that it came from.
+void ToastContent::MoveOverOwnerOf(HWND closing) {
+  parent_ = nullptr;
+  if (!window() || !window()->IsVisible()) return;
+  HWND owner = GetWindow(closing, GW_OWNER);
+  while (owner && !IsWindowVisible(owner)) owner = GetWindow(owner, GW_OWNER);
+  RECT target{};
+  if (!owner || !GetWindowRect(owner, &target)) return hv::helper::CenterWindow(window());
+  const CDPIScaleIgnoreHelper device_pixels;
+  window()->SetPosition(hv::OriginOf(hv::helper::CenterRect(window()->GetSize(), target)));
 }
 
 bool ToastContent::IsForeground() const {

@@ -22,6 +22,10 @@ class ToastContent : public AppView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnDeactivate() override;
 
+  // A toast over a window that closes moves over the window that the user is left with.
+  void FollowParent(IHVWin* parent);
+  void MoveOverOwnerOf(HWND closing);
+
   bool IsLarge() const;
   void UpdateFont();
   void StartAnimation();
@@ -30,6 +34,7 @@ class ToastContent : public AppView {
   int duration_ms_ = 1500;
   uint32_t flags_ = 0;
   hv::Ref<IHVStatic> content_;
+  HWND parent_ = nullptr;  // The window that the toast was shown over last.
   basalt::Timer stay_timer_;
   CHVAnimationEventPtr<ToastContent> on_faded_{this, &ToastContent::Dispose};
 };

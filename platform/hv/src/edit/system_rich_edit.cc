@@ -46,11 +46,14 @@ HRESULT SystemRichEdit::OnCreate() {
       TextServicesHost::Create(GetHwnd(), ClientInWindow(), kPropertyBits,
                                {.invalidate =
                                     [this](const RECT*) {
-                                      Invalidate();
+                                      InvalidateText();
                                       UpdateScrollBar();
                                     },
                                 .notify = [this](DWORD code, void* data) { OnNotify(code, data); },
-                                .caret_changed = [this] { Invalidate(); }});
+                                .caret_changed =
+                                    [this] {
+                                      if (DrawsCaret()) InvalidateText();
+                                    }});
   if (!host_) return E_FAIL;
   scroll_bar_ = MakePart<ScrollBar>("scroll-bar");
   scroll_bar_->SetName(L"re_vscroll");
@@ -98,7 +101,11 @@ void SystemRichEdit::ScrollTo(int position) {
 }
 
 LRESULT SystemRichEdit::Send(UINT message, WPARAM wparam, LPARAM lparam) {
-  return host_ ? host_->Send(message, wparam, lparam) : 0;
+  if (!host_) return 0;
+  // Text that comes before the edit has its place would be wrapped at another width, and all of
+  // it again once the edit is laid out.
+  if (message == EM_STREAMIN || message == EM_REPLACESEL || message == WM_SETTEXT) EnsureLayout();
+  return host_->Send(message, wparam, lparam);
 }
 
 void SystemRichEdit::SetOleCallback(IRichEditOleCallback* callback) {
@@ -114,6 +121,14 @@ HRESULT SystemRichEdit::Paste() {
 void SystemRichEdit::SetReadOnly(bool read_only) {
   read_only_ = read_only;
   if (host_) host_->SetPropertyBits(TXTBIT_READONLY, read_only ? TXTBIT_READONLY : 0);
+  Invalidate();  // The caret and the placeholder show only where the user may type.
+}
+
+// The text services tell of each change, often many for one edit, and a window's invalidation is
+// a call to the system. The element is painted whole, so once until then is enough.
+void SystemRichEdit::InvalidateText() {
+  if (std::exchange(repaint_asked_, true)) return;
+  Invalidate();
 }
 
 bool SystemRichEdit::ApplyAttribute(const Attribute& attribute) {
@@ -406,6 +421,7 @@ void SystemRichEdit::OnNotify(DWORD code, void* data) {
 }
 
 void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
+  repaint_asked_ = false;
   if (!host_) return;
   const RECT content = content_bounds();
   canvas.FillRect(content, background_);
@@ -418,7 +434,7 @@ void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
   SetViewportOrgEx(dc, origin.x - window.left, origin.y - window.top, nullptr);
   host_->Draw(dc, Offset(content, OriginOf(window)));
   const TextServicesHost::Caret& caret = host_->caret();
-  if (focused_ && caret.shown && !read_only_) {
+  if (DrawsCaret() && caret.shown) {
     RECT bar = caret.rect;
     bar.right = std::max<LONG>(bar.right, bar.left + dpi::Scale(1));
     FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));

@@ -51,6 +51,9 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   POINT ToClient(POINT screen_point);
   void SendPointer(UINT message, POINT screen_point);
   void OnNotify(DWORD code, void* data);
+  // Repaints the text; until it has been painted, asking again does nothing.
+  void InvalidateText();
+  bool DrawsCaret() const { return focused_ && !read_only_; }
   // Follows what the text services say of their vertical scrolling.
   void UpdateScrollBar();
   // Takes drops in the window that it now lies in.
@@ -85,6 +88,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   bool read_only_ = false;
   bool focused_ = false;
   bool pressed_ = false;
+  bool repaint_asked_ = false;
   Color background_ = 0xFFFFFFFF;
   xvisor::TextLayout placeholder_;
   Color placeholder_color_ = 0xFF999999;

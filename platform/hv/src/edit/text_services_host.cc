@@ -134,9 +134,16 @@ HRESULT TextServicesHost::QueryInterface(REFIID iid, void** out) {
   return E_NOINTERFACE;
 }
 
-HDC TextServicesHost::TxGetDC() { return GetDC(window_); }
+// The text services measure through this DC, which they ask for on every change: the window's own
+// is a call to the system each time, and one of the screen's kind measures the same.
+HDC TextServicesHost::TxGetDC() {
+  if (!measuring_dc_) measuring_dc_.Reset(CreateCompatibleDC(nullptr));
+  return measuring_dc_ ? measuring_dc_.Get() : GetDC(window_);
+}
 
-INT TextServicesHost::TxReleaseDC(HDC dc) { return ReleaseDC(window_, dc); }
+INT TextServicesHost::TxReleaseDC(HDC dc) {
+  return dc == measuring_dc_.Get() ? 1 : ReleaseDC(window_, dc);
+}
 
 void TextServicesHost::TxInvalidateRect(LPCRECT area, WINBOOL) {
   if (callbacks_.invalidate) callbacks_.invalidate(area);

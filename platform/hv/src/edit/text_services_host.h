@@ -121,6 +121,7 @@ class TextServicesHost final : public ITextHost {
   ATL::CComPtr<IRichEditOleCallback> callback_;
   Caret caret_;
   std::map<UINT, UINT_PTR> timers_;  // The text services' ids and the system's.
+  basalt::UniqueDC measuring_dc_;
 };
 
 }  // namespace hv

@@ -173,7 +173,13 @@ void Menu::Place() {
 
   CDPIScaleIgnoreHelper device_pixels;
   const SIZE body = SizeOf(Deflate(GetRect(), band()));
-  SetPosition(PlaceMenu(body, target, placement, work_area) - POINT{band().left, band().top});
+  RECT area = work_area;
+  if (RECT window{};
+      (placement == MenuPlacement::kAboveCentered || placement == MenuPlacement::kBelowCentered) &&
+      opening_->owner && GetWindowRect(GetAncestor(opening_->owner, GA_ROOT), &window)) {
+    area = CenteredMenuArea(body, work_area, window);
+  }
+  SetPosition(PlaceMenu(body, target, placement, area) - POINT{band().left, band().top});
 }
 
 void Menu::Conceal() {

@@ -44,4 +44,12 @@ POINT PlaceMenu(SIZE body, const RECT& anchor, MenuPlacement placement, const RE
   return OriginOf(anchor);
 }
 
+RECT CenteredMenuArea(SIZE body, const RECT& work_area, const RECT& window) {
+  RECT area = work_area;
+  area.left = std::max(work_area.left, window.left);
+  area.right = std::min(work_area.right, window.right);
+  if (area.right - area.left < body.cx) return work_area;
+  return area;
+}
+
 }  // namespace hv

@@ -205,22 +205,57 @@ void SupplyEmoji(std::wstring_view text, Cluster& cluster) {
   }
 }
 
-std::shared_ptr<const ShapedText> ShapeAfresh(std::wstring_view raw_text, const FontSpec& font,
-                                              std::span<const FontRange> ranges) {
-  const std::wstring text = Sanitize(raw_text);
-  auto shaped = std::make_shared<ShapedText>();
-  const auto layout = text.empty() ? nullptr : CreateLayout(text, font, ranges);
-  if (!layout) return shaped;
+// DirectWrite numbers the glyphs of a layout in 16 bits, and fails beyond: a longer text is shaped
+// in pieces that end where a character does, short enough for the scripts that need several glyphs
+// for a letter.
+constexpr size_t kLongestPiece = 16'384;
 
-  shaped->clusters = CollectClusters(layout.Get(), text);
-  if (ApplyLastResort(layout.Get(), shaped->clusters)) {
-    shaped->clusters = CollectClusters(layout.Get(), text);
+size_t EndOfPiece(std::wstring_view text, size_t start) {
+  if (text.size() - start <= kLongestPiece) return text.size();
+  size_t end = EndOfCharacter(text, start);
+  for (size_t next = end; next - start <= kLongestPiece; next = EndOfCharacter(text, next)) {
+    end = next;
   }
-  for (Cluster& cluster : shaped->clusters) {
+  return end;
+}
+
+// `ranges` as they fall within `piece`, counted from its start.
+std::vector<FontRange> RangesWithin(std::span<const FontRange> ranges, TextRange piece) {
+  std::vector<FontRange> within;
+  for (const FontRange& styled : ranges) {
+    const size_t start = std::max(styled.range.start, piece.start);
+    const size_t end = std::min(styled.range.end, piece.end);
+    if (start < end) within.push_back({{start - piece.start, end - piece.start}, styled.font});
+  }
+  return within;
+}
+
+// Adds the clusters of `text`, which starts at `offset` of the whole.
+void ShapePiece(std::wstring_view text, size_t offset, const FontSpec& font,
+                std::span<const FontRange> ranges, std::vector<Cluster>& clusters) {
+  const auto layout = CreateLayout(text, font, ranges);
+  if (!layout) return;
+  std::vector<Cluster> piece = CollectClusters(layout.Get(), text);
+  if (ApplyLastResort(layout.Get(), piece)) piece = CollectClusters(layout.Get(), text);
+  for (Cluster& cluster : piece) {
     const FontSpec& own = FontAt(cluster.range.start, font, ranges);
     cluster.font_size = UsableSize(own);
     cluster.underline = own.underline;
     SupplyEmoji(text, cluster);
+    cluster.range = {cluster.range.start + offset, cluster.range.end + offset};
+    clusters.push_back(std::move(cluster));
+  }
+}
+
+std::shared_ptr<const ShapedText> ShapeAfresh(std::wstring_view raw_text, const FontSpec& font,
+                                              std::span<const FontRange> ranges) {
+  const std::wstring text = Sanitize(raw_text);
+  auto shaped = std::make_shared<ShapedText>();
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = EndOfPiece(text, start);
+    ShapePiece(std::wstring_view(text).substr(start, end - start), start, font,
+               RangesWithin(ranges, {start, end}), shaped->clusters);
+    start = end;
   }
   return shaped;
 }

@@ -1,7 +1,6 @@
 #include "ui/inmeeting/floating/floating_geometry.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "contract/floating.h"
 #include "hv/dpi.h"
@@ -26,8 +25,7 @@ POINT WindowPositionFor(const framework::Variant& position, int desktop_width, f
   if (position.GetBool(contract::kIsDefaultPosition)) {
     return {desktop_width - Scaled(kWindowWidth, scale), Scaled(kDefaultTop, scale)};
   }
-  return {static_cast<LONG>(std::trunc(position.GetDouble(contract::kX))),
-          static_cast<LONG>(std::trunc(position.GetDouble(contract::kY)))};
+  return {position.GetInt32(contract::kX), position.GetInt32(contract::kY)};
 }
 
 int VideoHeightFor(int width) { return width * 9 / 16; }

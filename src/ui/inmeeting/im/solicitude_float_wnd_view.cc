@@ -1,5 +1,8 @@
 #include "ui/inmeeting/im/solicitude_float_wnd_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "util/log.h"
 
 using namespace contract::greeting;
@@ -56,7 +59,12 @@ void SolicitudeWndView::OnSolicitudeMsg(const Variant& greeting) {
 }
 
 void SolicitudeWndView::OnFadeDuration(const Variant& fade) {
-  if (greeting_) greeting_->Start(static_cast<int>(fade.GetDouble(kDuration)));
+  // A step of the fade every 10 ms at the fastest and every 10 s at the slowest.
+  constexpr double kLongestDuration = 1000;
+  const double duration = fade.GetDouble(kDuration);
+  if (!greeting_) return;
+  greeting_->Start(
+      std::isnan(duration) ? 1 : static_cast<int>(std::clamp(duration, 1.0, kLongestDuration)));
 }
 
 void SolicitudeWndView::OnSolicitudeFinished(SolicitudeView* item) {

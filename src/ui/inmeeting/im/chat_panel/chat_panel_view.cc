@@ -21,6 +21,7 @@
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/panel_system_buttons.h"
+#include "uikit/control/menu_anchor.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 #include "util/shell/shell.h"
@@ -162,8 +163,6 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   unread_button_ = FindChild<IHVButton>(root, L"UnreadMsgBtn");
   UpdateUnreadTip();
   wnd_ctrl_menu_button_ = FindChild<IHVButton>(root, L"WndCtrlMenuBtn");
-  wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
-  send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
   splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
 
   member_select_panel_ =
@@ -171,6 +170,9 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   authority_panel_ = MakeChild<ChatAuthoritySetPanel>(contract::chat_authority::kModelId, root);
   return root;
 }
+
+// The list takes its size before the first messages, which it would otherwise wrap twice.
+void ChatPanelView::OnFrameCreated(IHVFrame* /*root*/) { LayOut(); }
 
 void ChatPanelView::OnActivate() {
   OnClick(L"CloseChatKeyTipsBtn", [this] { SendAction(Action::kCloseChatKeyTips); });
@@ -195,6 +197,7 @@ void ChatPanelView::OnActivate() {
   }
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged,
                               [this] { UpdateLayout(); });
+  activated_ = true;
   UpdateLayout();
   SendAction(Action::kUsage, kUseImSuc);
   timers_.SetTimeout(kFocusInputDelayMs, kFocusInputTimer);
@@ -234,7 +237,13 @@ void ChatPanelView::ShowAnchoredTips(IHVFrame* anchor, const std::wstring& text,
 
 // ---- Layout -------------------------------------------------------------------------------------
 
+// Reading the height lays the panel out, so the model's first values, which come before the
+// activation, leave it to the activation, which lays it out once for them all.
 void ChatPanelView::UpdateLayout() {
+  if (activated_) LayOut();
+}
+
+void ChatPanelView::LayOut() {
   const hv::Ref<IHVFrame>& root = root_frame();
   if (!root || !message_frame_) return;
   const Layout layout = CalcLayout(root->GetHeight(), input_hidden_);
@@ -430,6 +439,8 @@ void ChatPanelView::OnMergeBtnClick() {
 }
 
 void ChatPanelView::OnWndCtrlMenuBtnClick() {
+  // Each menu is a window of its own, made when it is first asked for.
+  if (!wnd_ctrl_menu_) wnd_ctrl_menu_ = CreateByXtml<IHVMenu>(kWndCtrlMenuSkin);
   if (!wnd_ctrl_menu_ || !wnd_ctrl_menu_button_) return;
   wnd_ctrl_menu_->Show(SW_HIDE);
   wnd_ctrl_menu_->RemoveAllItems();
@@ -442,10 +453,7 @@ void ChatPanelView::OnWndCtrlMenuBtnClick() {
     wnd_ctrl_menu_->AppendItem(item);
     On(item, hv::event::kMenuItemChosen, [this, choose] { (this->*choose)(); });
   }
-  const RECT anchor = wnd_ctrl_menu_button_->GetScreenRect();
-  const RECT below = {anchor.left, anchor.bottom - kWindowMenuOverlap, anchor.left,
-                      anchor.bottom - kWindowMenuOverlap};
-  wnd_ctrl_menu_->PopupAt(wnd_ctrl_menu_button_, below, hv::MenuPlacement::kBelow);
+  uikit::PopupBelowButton(wnd_ctrl_menu_, wnd_ctrl_menu_button_, 0, kWindowMenuOverlap);
 }
 
 void ChatPanelView::PopOut() {
@@ -525,6 +533,7 @@ bool ChatPanelView::IsInInput(IHVFrame* element) const {
 }
 
 void ChatPanelView::OnSendConfigBtnClick() {
+  if (!send_key_menu_) send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
   if (!send_key_menu_ || !send_key_button_) return;
   send_key_menu_->Show(SW_HIDE);
   send_key_menu_->RemoveAllItems();
@@ -539,13 +548,7 @@ void ChatPanelView::OnSendConfigBtnClick() {
     On(item, hv::event::kMenuItemChosen,
        [this, ctrl_enter] { SendAction(Action::kSendKey, ctrl_enter); });
   }
-  // The button's rectangle is in device pixels, so the offsets follow the scale.
-  const RECT anchor = send_key_button_->GetScreenRect();
-  const int indent = hv::dpi::Scaled(kSendKeyMenuIndent);
-  const int overlap = hv::dpi::Scaled(kWindowMenuOverlap);
-  const RECT below = {anchor.left + indent, anchor.bottom - overlap, anchor.left + indent,
-                      anchor.bottom - overlap};
-  send_key_menu_->PopupAt(send_key_button_, below, hv::MenuPlacement::kBelow);
+  uikit::PopupBelowButton(send_key_menu_, send_key_button_, kSendKeyMenuIndent, kWindowMenuOverlap);
 }
 
 // ---- Pictures -----------------------------------------------------------------------------------

@@ -50,10 +50,13 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
  private:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
+  void OnFrameCreated(IHVFrame* root) override;
   void OnActivate() override;
+  void OnDeactivate() override { activated_ = false; }
   void OnFrameDestoryed(IHVFrame* root) override;
 
   void UpdateLayout();
+  void LayOut();
   void SetDockEnabled(bool can_dock);
   void UpdateUnreadTip();
   void OnTimer(ZRTimerId id);
@@ -119,5 +122,6 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   int unread_count_ = 0;
   bool input_hidden_ = false;
   bool docked_ = false;
+  bool activated_ = false;  // Between OnActivate and OnDeactivate.
   bool ctrl_enter_to_send_ = false;
 };

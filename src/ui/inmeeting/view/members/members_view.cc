@@ -19,6 +19,7 @@
 #include "ui/inmeeting/view/members/member_control_view.h"
 #include "ui/inmeeting/view/members/members_layout.h"
 #include "ui/inmeeting/view/members/waiting_host_control_view.h"
+#include "uikit/control/menu_anchor.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
@@ -366,10 +367,7 @@ void MembersView::OnWndCtrlMenuBtnClick() {
     window_menu_->AppendItem(item);
     On(item, hv::event::kMenuItemChosen, [this, action] { SendAction(action); });
   }
-  const RECT anchor = button->GetScreenRect();
-  const RECT below = {anchor.left, anchor.bottom - kWindowMenuOverlap, anchor.left,
-                      anchor.bottom - kWindowMenuOverlap};
-  window_menu_->PopupAt(button, below, hv::MenuPlacement::kBelow);
+  uikit::PopupBelowButton(window_menu_, button, 0, kWindowMenuOverlap);
 }
 
 void MembersView::Close() { SendAction(Action::kClose); }

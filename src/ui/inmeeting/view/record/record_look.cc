@@ -1,5 +1,8 @@
 #include "ui/inmeeting/view/record/record_look.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/inmeeting/meeting_picture.h"
 
 namespace record_look {
@@ -29,6 +32,12 @@ Icons IconsFor(contract::record_status::State state, std::wstring_view set) {
       return {true, icon + L"_1.png", icon + L"_2.png", pause};
   }
   return {std::nullopt, {}, {}, resume};
+}
+
+int BarOpacity(double wanted) {
+  constexpr int kFullOpacity = 250;
+  if (std::isnan(wanted)) return 0;
+  return static_cast<int>(std::clamp(wanted, 0.0, 1.0) * kFullOpacity);
 }
 
 }  // namespace record_look

@@ -1,7 +1,5 @@
 #include "ui/inmeeting/view/record/record_status_bar_view.h"
 
-#include <algorithm>
-
 #include "hv/drawing.h"
 #include "ui/inmeeting/meeting_picture.h"
 
@@ -10,7 +8,6 @@ namespace {
 using contract::record_status::Key;
 using contract::record_status::Property;
 
-constexpr int kFullOpacity = 250;
 constexpr int kLeftMargin = 12;
 constexpr int kIndentedLeftMargin = 32;
 constexpr hv::Color kSolidBackground = 0xFF626262;
@@ -23,8 +20,7 @@ void RecordStatusBarView::SubscribeProperties(Model* model) {
 }
 
 void RecordStatusBarView::ShowStatus(const Variant& status, const record_look::Icons& icons) {
-  const double opacity = std::clamp(status.GetDouble(Key::kOpacity), 0.0, 1.0);
-  root_frame()->SetOpacity(static_cast<int>(opacity * kFullOpacity));
+  root_frame()->SetOpacity(record_look::BarOpacity(status.GetDouble(Key::kOpacity)));
   SetSolidBackground(status.GetBool(Key::kSolidBackground));
   Part<IHVStatic>(L"recordTextMain")->SetText(status.GetWStr(Key::kText));
   Part<IHVImage>(L"recordIconMainBig")->SetImagePath(icons.ring);

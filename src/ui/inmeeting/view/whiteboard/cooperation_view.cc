@@ -12,10 +12,9 @@ namespace wb = contract::whiteboard;
 namespace big_video = contract::in_meeting::big_video;
 namespace meeting_window = contract::meeting_window;
 
-// The model sends numbers that may have fractions; the board takes whole pixels.
-int ReadPixels(const framework::Variant& wanted, const char* key) {
-  return static_cast<int>(wanted.GetDouble(key));
-}
+// The model sends numbers that may have fractions; the board takes whole pixels, and none for a
+// number beyond them.
+int ReadPixels(const framework::Variant& wanted, const char* key) { return wanted.GetInt32(key); }
 
 // The in-meeting page places the tile in the window; the board lies in the presenter.
 framework::Variant InPresenter(framework::Variant video_frame, IHVFrame* presenter) {

@@ -374,10 +374,10 @@ void WhiteboardBaseView::OnSelectText(const Variant& item) {
       Variant::Object({{wb::kHeight, item.GetInt32(wb::kHeight)},
                        {wb::kWidth, item.GetInt32(wb::kWidth)},
                        {wb::kText, item.GetStr(wb::kText)},
-                       {wb::kX, static_cast<int>(item.GetDouble(wb::kX))},
-                       {wb::kY, static_cast<int>(item.GetDouble(wb::kY))},
+                       {wb::kX, item.GetInt32(wb::kX)},
+                       {wb::kY, item.GetInt32(wb::kY)},
                        {wb::kFontColor, item.GetInt32(wb::kFontColor)},
-                       {wb::kFontSize, static_cast<int>(item.GetDouble(wb::kFontSize))},
+                       {wb::kFontSize, item.GetInt32(wb::kFontSize)},
                        {contract::param::kParentFrame, static_cast<const void*>(board_.Get())},
                        {wb::kType, static_cast<int>(kind_)}});
   text_box_selected_ = AskTextBoxes(wb::kSelectEdit, params);
