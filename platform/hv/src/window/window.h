@@ -130,6 +130,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   // While it is shown: the user has gone to another program, or from this window to one that it
   // does not own.
   virtual void OnAbandoned() {}
+  // Whether a loss of the activation just after the show waits until the window manager has
+  // mapped the window.
+  virtual bool WaitsOutMapping() const { return false; }
 
   // Element
   HRESULT OnCreate() override;

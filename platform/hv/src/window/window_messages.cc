@@ -311,9 +311,9 @@ void Window::OnActivationLeft() {
   if (!IsVisible()) return;
   // A window manager answers the mapping of a window some time after the show, and meanwhile may
   // take the activation away to nothing, hand it back to the owner, or deactivate the whole
-  // program for a moment. Only where the activation lies once that is over tells what the user
-  // did; a press on another of HV's windows is told apart as it happens.
-  if (GetTickCount() - shown_at_ < kMappingSettleMs) {
+  // program for a moment. For a pop-up only where the activation lies once that is over tells
+  // what the user did; a press on another of HV's windows is told apart as it happens.
+  if (WaitsOutMapping() && GetTickCount() - shown_at_ < kMappingSettleMs) {
     SetTimer(hwnd(), kSettleTimer, kMappingSettleMs, nullptr);
     return;
   }
@@ -325,8 +325,10 @@ void Window::OnActivationSettled() {
   DWORD process = 0;
   GetWindowThreadProcessId(GetForegroundWindow(), &process);
   if (process != GetCurrentProcessId()) return OnAbandoned();
-  // It was shown to be used with the keyboard: take back what the window manager moved away.
-  if (active_since_shown_) SetForegroundWindow(hwnd());
+  // It was shown to be used with the keyboard: take back what the window manager gave its owner.
+  const HWND active = GetActiveWindow();
+  const bool with_owner = !active || active == ::GetWindow(hwnd(), GW_OWNER);
+  if (active_since_shown_ && with_owner) SetForegroundWindow(hwnd());
 }
 
 // ---- Commands -----------------------------------------------------------------------------------
