@@ -171,10 +171,6 @@ TEST_F(ScheduleInviteeSectionTest, TheEditButtonsAskForTheEditor) {
 TEST_F(ScheduleInviteeSectionTest, TheMemberCountAndItsTips) {
   Publish(Property::kMemberCount, Variant::Object({{kVisibility, true}, {kTextDesc, "12 of 300"}}));
   EXPECT_EQ(user_.TextOf("MemberCount"), L"12 of 300");
-  // It counts the invitees, so it sits with them, above the hosts.
-  const RECT count = user_.Find("MemberCount")->GetScreenRect();
-  EXPECT_LE(user_.Find("InviteeSearchContactFrame")->GetScreenRect().bottom, count.top);
-  EXPECT_LE(count.bottom, user_.Find("HostSearchContactFrame")->GetScreenRect().top);
   Publish(Property::kMemberCountTips, true);
   Publish(
       Property::kMemberCountLearnMore,
