@@ -44,6 +44,7 @@ void WaitUntil(const std::function<bool()>& condition) {
   for (const double start = NowMs(); !condition(); Sleep(1)) {
     if (NowMs() - start < kPatienceMs) continue;
     std::fputs("The client did not get where the benchmark waited for it.\n", stderr);
+    std::fflush(stderr);
     TerminateProcess(GetCurrentProcess(), 1);
   }
 }
@@ -82,11 +83,37 @@ void Click() {
   SendInput(std::size(inputs), inputs, sizeof(INPUT));
 }
 
+void ClickUntilShown(std::wstring_view element, std::wstring_view shown) {
+  constexpr int kTries = 5;
+  constexpr double kPatienceMs = 3'000;
+  for (int i = 0; i < kTries; ++i) {
+    PointAt(element);
+    Click();
+    for (const double start = NowMs(); NowMs() - start < kPatienceMs; Sleep(10)) {
+      bool found = false;
+      OnMainThread([&] { found = FindShown(shown) != nullptr; });
+      if (found) return;
+    }
+  }
+  WaitUntilShown(shown);
+}
+
 void Press(WORD virtual_key) {
   INPUT inputs[] = {
       {.type = INPUT_KEYBOARD, .ki = {.wVk = virtual_key}},
       {.type = INPUT_KEYBOARD, .ki = {.wVk = virtual_key, .dwFlags = KEYEVENTF_KEYUP}}};
   SendInput(std::size(inputs), inputs, sizeof(INPUT));
+}
+
+void Type(std::wstring_view text) {
+  std::vector<INPUT> inputs;
+  for (const wchar_t character : text) {
+    for (const DWORD up : {0, KEYEVENTF_KEYUP}) {
+      inputs.push_back(
+          {.type = INPUT_KEYBOARD, .ki = {.wScan = character, .dwFlags = KEYEVENTF_UNICODE | up}});
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 double EmptyWindowFloor(const RECT& rect) {

@@ -36,7 +36,10 @@ void OnMainThread(const std::function<void()>& work);
 void WaitUntilShown(std::wstring_view name, bool shown = true);
 void PointAt(std::wstring_view name);
 void Click();
+// Clicks the element until the other shows: a tip that passes over it may take a click.
+void ClickUntilShown(std::wstring_view element, std::wstring_view shown);
 void Press(WORD virtual_key);
+void Type(std::wstring_view text);
 
 // ---- For the main thread ----------------------------------------------------------------------
 

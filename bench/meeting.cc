@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
 #include "bench/figures.h"
 #include "bench/harness.h"
+#include "demo/chat/chat.h"
 #include "demo/core/world.h"
 #include "pages/controller_manager.h"
+#include "tests/support/process_counts.h"
 #include "uikit/element/event_listener_helper.h"
 
 namespace bench {
@@ -15,6 +18,7 @@ namespace {
 using demo::Meeting;
 using demo::MeetingDirectory;
 using demo::World;
+using test::ProcessCounts;
 
 void Join(const char* code, int tiles_per_page) {
   OnMainThread([&] {
@@ -31,24 +35,29 @@ void Join(const char* code, int tiles_per_page) {
   WaitUntilShown(L"InMeetingWnd");
 }
 
+// As a user would: the member panel and the chat opened with their buttons, a row hovered and a
+// message sent.
+void UsePanels() {
+  ClickUntilShown(L"memberButton", L"MemberViewItem");
+  PointAt(L"MemberViewItem");
+  ClickUntilShown(L"chatButton", L"ChatInputEdit");
+  PointAt(L"ChatInputEdit");
+  Click();
+  size_t sent = 0;
+  OnMainThread([&] { sent = World::Get<demo::Chat>().messages().size(); });
+  Type(L"Hello");
+  Press(VK_RETURN);
+  WaitUntil([&] {
+    size_t now = 0;
+    OnMainThread([&] { now = World::Get<demo::Chat>().messages().size(); });
+    return now > sent;
+  });
+}
+
 void Leave() {
   OnMainThread([] { World::Get<Meeting>().Leave(); });
   WaitUntilShown(L"InMeetingWnd", false);
   WaitUntilShown(L"JoinBtnFrame");
-}
-
-// What is allocated on all the process's heaps.
-double HeapMegabytes() {
-  HANDLE heaps[64];
-  size_t bytes = 0;
-  for (HANDLE heap : std::span(heaps, std::min<size_t>(GetProcessHeaps(64, heaps), 64))) {
-    HeapLock(heap);
-    for (PROCESS_HEAP_ENTRY entry = {}; HeapWalk(heap, &entry);) {
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-    }
-    HeapUnlock(heap);
-  }
-  return static_cast<double>(bytes) / (1 << 20);
 }
 
 }  // namespace
@@ -81,15 +90,33 @@ void MeasureLatency() {
 }
 
 void MeasureGrowth() {
-  constexpr DWORD kStayMs = 600;
-  double after_fifth = 0;
-  for (int meeting = 1; meeting <= 50; ++meeting) {
+  constexpr int kMeetings = 1'000;
+  // Caches fill and the system starts its threads in the first minute or so.
+  constexpr int kWarmUp = 100;
+  // Each count is the median of those after this many meetings in a row.
+  constexpr int kReadings = 3;
+  std::vector<test::ProcessCounts> warm;
+  std::vector<test::ProcessCounts> last;
+  for (int meeting = 1; meeting <= kMeetings; ++meeting) {
     Join(MeetingDirectory::kOrdinaryCode, /*tiles_per_page=*/9);
-    Sleep(kStayMs);
+    if (meeting % 2 == 0) UsePanels();
     Leave();
-    if (meeting == 5) OnMainThread([&] { after_fifth = HeapMegabytes(); });
+    OnMainThread(test::ForgetLastMeeting);
+    if (meeting > kWarmUp - kReadings && meeting <= kWarmUp) {
+      OnMainThread([&] { warm.push_back(test::CountProcess()); });
+    } else if (meeting > kMeetings - kReadings) {
+      OnMainThread([&] { last.push_back(test::CountProcess()); });
+    }
   }
-  OnMainThread([&] { Report("growth", HeapMegabytes() - after_fifth); });
+  const test::ProcessCounts before = test::MedianOf(warm);
+  const test::ProcessCounts after = test::MedianOf(last);
+  const auto growth = [&](auto ProcessCounts::* count) {
+    return static_cast<double>(after.*count) - static_cast<double>(before.*count);
+  };
+  Report("growth", growth(&ProcessCounts::heap_bytes) / (1 << 20));
+  Report("growth_handles", growth(&ProcessCounts::handles));
+  Report("growth_gdi", growth(&ProcessCounts::gdi_objects));
+  Report("growth_user", growth(&ProcessCounts::user_objects));
 }
 
 }  // namespace bench

@@ -35,13 +35,15 @@ class CopyInviteModel : public ModelOf<Contract> {
     Publish(Property::kText, InvitationText(*invited_));
   }
 
+  // Home asks by the date's id; a meeting's card hands over its item, which holds the id of its
+  // date too.
   std::optional<InvitedMeeting> Find(const Variant& request) const {
-    std::string code = request[kMeetingItem].GetStr(contract::join_meeting::kMeetingCode);
-    const Appointment* date = nullptr;
-    if (request.Has(kMeetingId)) {
-      date = calendar_.Find(static_cast<uint64_t>(request.GetInt64(kMeetingId)));
-      if (date) code = date->code;
-    }
+    const Variant& item = request[kMeetingItem];
+    std::string code = item.GetStr(contract::join_meeting::kMeetingCode);
+    const Variant& date_id = request.Has(kMeetingId) ? request[kMeetingId] : item[kMeetingId];
+    const Appointment* date =
+        date_id.IsInteger() ? calendar_.Find(static_cast<uint64_t>(date_id.AsInt64())) : nullptr;
+    if (date) code = date->code;
     const auto meeting = World::Get<MeetingDirectory>().Find(code);
     if (!meeting) return std::nullopt;
     return InvitedMeeting{.meeting = *meeting,

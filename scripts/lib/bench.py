@@ -29,7 +29,14 @@ _FIGURES = {
     "scroll": (1.5, "", "Scrolling 10,000 rows, over 100"),
     "video": (1.5, "", "A frame of 25 tiles, over the least that any client must do for them"),
     "latency": (50, "ms", "From a click to its handler while 25 tiles play, 95th percentile"),
-    "growth": (2, "MB", "Heap growth over 45 meetings"),  # From the 5th to the 50th.
+    # From the 100th meeting to the 1,000th, the member panel and the chat used in every other. A
+    # view left behind in each meeting, with its frame and model, is over 1 KB, and an object left
+    # in each is 900; what is allowed is what caches and the system's own threads take once.
+    "growth": (1, "MB", "Heap growth from the 100th to the 1,000th meeting, the member panel "
+                        "and chat used in every other"),
+    "growth_handles": (5, "handles", "Kernel handles gained over the same meetings"),
+    "growth_gdi": (5, "objects", "GDI objects gained over the same meetings"),
+    "growth_user": (5, "objects", "USER objects, windows and menus, gained over the same meetings"),
     "members": (1.2, "", "A scroll step among 3,000 members, over one among 100"),
     "member_search": (2, "", "A typed character to the member search's results, 3,000 members, "
                              "over an empty window"),
@@ -45,6 +52,8 @@ _FIGURES = {
     "schedule_open": (5, "", "Opening the schedule form from home, over an empty window"),
     "history": (1.2, "", "A scroll step among 10,000 past meetings, over one among 100"),
 }
+# Figures that another's measurement also gives.
+_MEASURED_WITH = {"growth_handles": "growth", "growth_gdi": "growth", "growth_user": "growth"}
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10
 
@@ -111,7 +120,8 @@ def main():
     at_home = {"memory", "idle"} & set(names)
     with Desktop(managed=False) as desktop:
         install_language(desktop.env)
-        figures = measure_inside(desktop, folder, names + ["start"] * bool(at_home))
+        measured = list(dict.fromkeys(_MEASURED_WITH.get(name, name) for name in names))
+        figures = measure_inside(desktop, folder, measured + ["start"] * bool(at_home))
         figures |= measure_at_home(desktop) if at_home else {}
 
     over = False

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "basalt/strings.h"
 #include "contract/meeting_history.h"
 #include "contract/pages.h"
 #include "pages/controller_manager.h"
@@ -139,6 +140,27 @@ TEST_F(MeetingHistoryViewTest, AnEmptyHistoryShowsTheGuideAndAnEmptySearchItsOwn
   EXPECT_THAT(search_model->do_actions.Take(),
               ElementsAre(Sent(search::Action::kFocus, 2), Sent(search::Action::kCleared),
                           Sent(search::Action::kFocus, 1)));
+}
+
+// A further page keeps the place that the user scrolled to; what a search found starts at its top.
+TEST_F(MeetingHistoryViewTest, AnotherListShowsItsFirstRowsAndAFurtherPageKeepsThePlace) {
+  const auto rows = [](const wchar_t* name, int count) {
+    Variant list = Variant::Array({Day(0, "Mon")});
+    for (int i = 1; i < count; ++i) {
+      list.Append(Meeting(i, basalt::ToUtf8(name + std::to_wstring(i)).c_str()));
+    }
+    return list;
+  };
+  SetList(rows(L"Old ", 30), /*edit=*/false, /*has_more=*/true);
+  user_.Wheel("MeetingHistoryListView", -15);
+  ASSERT_NE(user_.ObstacleTo(test::Text(L"Old 1")), "") << "The list did not scroll";
+  SetList(rows(L"Old ", 40));
+  EXPECT_NE(user_.ObstacleTo(test::Text(L"Old 1")), "") << "The next page moved the list";
+  SetList(rows(L"Old ", 40), /*edit=*/true);
+  SetList(rows(L"Old ", 35));  // Deleted, and out of edit mode.
+  EXPECT_NE(user_.ObstacleTo(test::Text(L"Old 1")), "") << "The delete moved the list";
+  SetList(rows(L"Found ", 30));
+  EXPECT_EQ(user_.ObstacleTo(test::Text(L"Found 1")), "");
 }
 
 TEST_F(MeetingHistoryViewTest, HidingTheSearchBoxMovesTheListUp) {

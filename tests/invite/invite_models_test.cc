@@ -8,8 +8,11 @@
 
 #include "basalt/timer.h"
 #include "contract/invite.h"
+#include "contract/join_meeting.h"
+#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/core/world.h"
+#include "demo/home/calendar.h"
 #include "demo/invite/invitation.h"
 #include "demo/invite/sip_rooms.h"
 #include "demo/meeting/meeting_directory.h"
@@ -24,6 +27,7 @@ using testing::HasSubstr;
 using testing::Not;
 namespace qrcode = contract::invite_qrcode;
 namespace chooser = contract::sip_room_choose;
+namespace copy = contract::copy_invite;
 
 class InviteModels : public testing::Test {
  protected:
@@ -39,6 +43,27 @@ TEST_F(InviteModels, TheCalendarFileEscapesItsTextsAndLastsAnHourWithoutADate) {
   EXPECT_THAT(file, HasSubstr("LOCATION:https://meeting.orvane.example/j/100200300\r\n"));
   EXPECT_THAT(file, HasSubstr("DESCRIPTION:"));
   EXPECT_THAT(file, Not(HasSubstr("\n\n")));  // The invitation's line ends are escaped.
+}
+
+// Home asks by the date's id; a meeting's card hands over its whole item, with the same id in it.
+TEST_F(InviteModels, TheInvitationTellsTheTimeOfTheDateWhetherHomeOrACardAsks) {
+  const demo::Appointment date = World::Get<demo::Calendar>().Upcoming(0).front();
+  const auto id = static_cast<int64_t>(date.id);
+  const std::string dated =
+      demo::InvitationText({.meeting = *World::Get<demo::MeetingDirectory>().Find(date.code),
+                            .host = World::Get<demo::Account>().nickname(),
+                            .begin = date.begin,
+                            .end = date.end});
+  const auto probe = test::ModelProbe::Attach(copy::kModelId, {copy::Property::kText});
+  for (const Variant& request :
+       {Variant::Object({{copy::kMeetingId, id}}),
+        Variant::Object(
+            {{copy::kMeetingItem,
+              Variant::Object({{copy::kMeetingId, id},
+                               {contract::join_meeting::kMeetingCode, date.code}})}})}) {
+    probe->SendAction(copy::Action::kRequest, request);
+    EXPECT_EQ(probe->properties.Last(copy::Property::kText).AsStr(), dated) << request;
+  }
 }
 
 TEST_F(InviteModels, TheQrModelAnswersWithTheRenderedPictureOfAKnownMeeting) {

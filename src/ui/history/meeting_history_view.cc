@@ -186,10 +186,15 @@ void MeetingHistoryView::OnDeactivate() {
 void MeetingHistoryView::OnMeetingListChanged(const Variant& list) {
   has_more_ = list.GetBool(kHasMore);
   state_ = list.GetEnum<ListState>(kState, ListState::kAll);
+  const bool was_editing = is_edit_;
   UpdateEditMode(list);
   const bool has_rows = !list.GetBool(kNoItem);
   if (has_rows) {
-    rows_ = list[kMeetingList];
+    const Variant& rows = list[kMeetingList];
+    // Another search, or the end of one, shows its rows from the first; a further page, and the
+    // rows left when editing ends with a delete, keep the place that the user scrolled to.
+    restart_ = !was_editing && !Continues(rows_, rows);
+    rows_ = rows;
   } else {
     rows_ = {};
     const bool searched = IsSearchResult();
@@ -247,7 +252,14 @@ void MeetingHistoryView::UpdateContent(bool has_rows) {
   const bool blank = !has_rows && !searched;
   root_frame()->SetBackground(
       ThemeBackground(blank ? contract::theme::kPanel : contract::theme::kSurface));
-  if (has_rows) list_->OnDataSetChanged(/*reset=*/false);
+  if (has_rows) list_->OnDataSetChanged(/*reset=*/restart_);
+}
+
+// True when `next` begins with the rows of `shown`, as the next page does.
+bool MeetingHistoryView::Continues(const Variant& shown, const Variant& next) {
+  const size_t count = shown.size();
+  return count != 0 && next.size() >= count && next[0] == shown[0] &&
+         next[count - 1] == shown[count - 1];
 }
 
 bool MeetingHistoryView::ShowLoadingMore(bool show) {

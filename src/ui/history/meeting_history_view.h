@@ -44,6 +44,7 @@ class MeetingHistoryView : public ViewOf<contract::meeting_history::Contract, HV
   bool ShowLoadingMore(bool show);
   void LayoutList();
   bool IsSearchResult() const;
+  static bool Continues(const Variant& shown, const Variant& next);
 
   int GetItemCount() const;
   bool IsTrueItem(int index) const;
@@ -71,6 +72,7 @@ class MeetingHistoryView : public ViewOf<contract::meeting_history::Contract, HV
   std::shared_ptr<MeetingHistorySearchView> search_;
 
   Variant rows_;
+  bool restart_ = false;  // The rows are another list than those shown before.
   bool has_more_ = false;
   bool loading_more_shown_ = false;
   bool is_edit_ = false;

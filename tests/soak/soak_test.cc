@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "demo/chat/chat.h"
+#include "support/client/meeting_client.h"
+#include "support/heap/checked_heap.h"
+#include "support/process_counts.h"
+#include "support/time_limit.h"
+
+namespace {
+
+using demo::MeetingDirectory;
+
+// The benchmark joins and leaves 1,000 times in the release build; this is the short run of the
+// same, which catches what leaks in every meeting or in every use of the panels.
+class Soak : public testing::Test {
+ protected:
+  // As a user would: the member panel and the chat opened with their buttons, a row hovered and a
+  // message sent.
+  void UsePanels() {
+    user_.Click("memberButton");
+    user_.Hover("memberListView/MemberViewItem");
+    user_.Click("chatButton");
+    user_.Click("ChatPanel/ChatInputEdit");
+    user_.Type(L"Hello\n");
+    ASSERT_FALSE(chat_.messages().empty());
+    EXPECT_TRUE(chat_.messages().back().from_me);
+  }
+
+  void Leave() {
+    client_.meeting.Leave();
+    user_.WaitUntilGone("InMeetingWnd");
+    test::ForgetLastMeeting();
+  }
+
+  // Meetings in turn with the panels and without; the counts after each of the last three.
+  test::ProcessCounts Meet(int meetings) {
+    std::vector<test::ProcessCounts> last;
+    for (int meeting = 0; meeting < meetings; ++meeting) {
+      client_.Join(MeetingDirectory::kOrdinaryCode);
+      if (meeting % 2 == 0) UsePanels();
+      Leave();
+      if (meeting >= meetings - 3) last.push_back(Count());
+    }
+    return test::MedianOf(last);
+  }
+
+  test::ProcessCounts Count() {
+    user_.RunUntilIdle();
+    // What the checked heap holds back from reuse is no longer allocated.
+    test::VerifyFreedMemory();
+    return test::CountProcess();
+  }
+
+  test::MeetingClient client_;
+  test::Driver& user_ = client_.user;
+  demo::Chat& chat_ = demo::World::Get<demo::Chat>();
+};
+
+TEST_F(Soak, MeetingsLeaveNothingBehind) {
+  constexpr int kMeetings = 24;
+  test::SetTimeLimit(std::chrono::minutes(4));
+  Leave();
+  const test::ProcessCounts warm = Meet(8);
+  const test::ProcessCounts after = Meet(kMeetings);
+
+  // A leak of one object in each meeting with the panels would show as 12. A count moves by one or
+  // two when the system starts a thread or fills a cache of its own.
+  constexpr DWORD kLeeway = 2;
+  EXPECT_LE(after.handles, warm.handles + kLeeway);
+  EXPECT_LE(after.gdi_objects, warm.gdi_objects + kLeeway);
+  EXPECT_LE(after.user_objects, warm.user_objects + kLeeway);
+  // What our code allocates, which grows by under 1 KB here. The least that a view leaves, with its
+  // frame and its model, is over 1 KB, so one left in each meeting with the panels fails this. The
+  // rest of the process heap is Wine's own: its Direct3D keeps a record of every block that it has
+  // carved out of its video memory, and carves more each time that the dock resizes the stage. The
+  // benchmark has the figure of all the heaps over 1,000 meetings.
+  constexpr size_t kHeapLeeway = 8 * 1024;
+  EXPECT_LE(after.crt_heap_bytes, warm.crt_heap_bytes + kHeapLeeway)
+      << "grew by " << after.crt_heap_bytes - warm.crt_heap_bytes << " bytes";
+}
+
+}  // namespace
