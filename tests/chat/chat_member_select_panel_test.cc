@@ -188,6 +188,27 @@ TEST_F(ChatMemberSelectPanelTest, SizesThePopupToItsRowsSearchAndHint) {
   user_.WaitUntilGone("ChatMemberSelectWnd");
 }
 
+// What is typed as the pop-up shows goes to its search, also once a window manager has taken the
+// activation away while it mapped the pop-up and given it back.
+TEST_F(ChatMemberSelectPanelTest, TypingGoesToTheSearchAsItShowsAndAfterTheActivationReturns) {
+  Open(Menu({Everyone(), Member("ann")}));
+  user_.Type(L"a");
+  EXPECT_EQ(user_.TextOf("SearchEdit"), L"a");
+  EXPECT_EQ(user_.Find("SearchFrame")->GetStyle(), L"frame-border-focus");
+
+  const HWND popup = user_.Find<IHVWin>("ChatMemberSelectWnd")->GetHwnd();
+  SendMessageW(popup, WM_ACTIVATE, WA_INACTIVE, 0);
+  SetActiveWindow(window_->GetHwnd());
+  ASSERT_TRUE(user_.WaitUntil([&] { return GetActiveWindow() == popup; }));
+  user_.Type(L"n");
+  EXPECT_EQ(user_.TextOf("SearchEdit"), L"an");
+  EXPECT_THAT(Popup()->actions.Take(),
+              ElementsAre(Sent(Action::kSearchFocused),
+                          Sent(Action::kSearch, Variant::Object({{kSearchText, "a"}})),
+                          Sent(Action::kSearchFocused),
+                          Sent(Action::kSearch, Variant::Object({{kSearchText, "an"}}))));
+}
+
 TEST_F(ChatMemberSelectPanelTest, ClosesByItselfAndHidesWhileChatIsOff) {
   Open(Menu({Everyone(), Member("ann")}));
   Popup()->actions.Take();

@@ -42,7 +42,13 @@ void ChatMemberSelectView::ShowAt(int x, int y) {
   }
   popup_->Show(SW_SHOWNA);
   popup_->BringToTop();
-  popup_->SetFocus();
+  // Typing goes to the search at once; the window keeps what it focused when the activation
+  // comes back to it.
+  if (search_edit_ && !search_disabled_) {
+    search_edit_->SetFocus();
+  } else {
+    popup_->SetFocus();
+  }
 }
 
 SIZE ChatMemberSelectView::GetPopupSize() {
