@@ -209,6 +209,30 @@ TEST_F(ChatMemberSelectPanelTest, TypingGoesToTheSearchAsItShowsAndAfterTheActiv
                           Sent(Action::kSearch, Variant::Object({{kSearchText, "an"}}))));
 }
 
+TEST_F(ChatMemberSelectPanelTest, UpAndDownInTheSearchMarkARowAndEnterPicksIt) {
+  Open(Menu({Everyone(), Group(), Member("ann"), Member("bo")}));
+  user_.Press(VK_RETURN);
+  EXPECT_TRUE(user_.IsShown("ChatMemberSelectWnd")) << "Enter without a marked row picks nothing";
+  for (const UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_UP}) {
+    user_.Press(key);
+  }
+  Popup()->actions.Take();
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("ChatMemberSelectWnd");
+  const Variant ann =
+      Variant::Object({{row::kUserId, "ann"}, {row::kNickname, "Ann Lee"}, {row::kRemark, "Host"}});
+  EXPECT_THAT(Popup()->actions.Take(),
+              ElementsAre(Sent(Action::kClosed, false), Sent(Action::kPick, ann),
+                          Sent(Action::kMemberPicked, false)));
+
+  Open(Menu({Everyone(), Member("ann")}));
+  user_.Press(VK_UP);
+  Popup()->actions.Take();
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(Popup()->actions.Take(), testing::Contains(Sent(Action::kPick, ann)))
+      << "Up from no mark goes to the last row";
+}
+
 TEST_F(ChatMemberSelectPanelTest, ClosesByItselfAndHidesWhileChatIsOff) {
   Open(Menu({Everyone(), Member("ann")}));
   Popup()->actions.Take();
