@@ -125,6 +125,14 @@ TEST_F(ChatMemberSelectPanelTest, PicksEveryoneAGroupOrAMemberFoundBySearch) {
   EXPECT_TRUE(user_.IsShown("privateLabel"));
   EXPECT_TRUE(Checked(L"Ann Lee"));
   EXPECT_FALSE(Checked(L"Everyone"));
+  // The demo's model gives the list before the receiver.
+  Close();
+  user_.Click("memberListBtn");
+  Popup()->Publish(Property::kMenu, Menu({Everyone(), Group(), Member("ann"), Member("bo")}));
+  Popup()->Publish(Property::kReceiver, to_ann);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(Checked(L"Ann Lee"));
+  EXPECT_FALSE(Checked(L"Everyone"));
   Popup()->actions.Take();
 
   user_.Click(test::Text(L"Hosts"));

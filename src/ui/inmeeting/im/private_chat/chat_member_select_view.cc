@@ -107,7 +107,7 @@ void ChatMemberSelectView::OnDeactivate() {
 
 void ChatMemberSelectView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kMenu, &ChatMemberSelectView::OnUserListUpdate);
-  Subscribe(model, Property::kReceiver, [this](const Variant& receiver) { selected_ = receiver; });
+  Subscribe(model, Property::kReceiver, &ChatMemberSelectView::OnReceiverUpdate);
   Subscribe(model, Property::kAuthorityHint, &ChatMemberSelectView::OnAuthorityHintUpdate);
 }
 
@@ -124,6 +124,12 @@ void ChatMemberSelectView::OnUserListUpdate(const Variant& menu) {
   user_list_ = menu[kUserList];
   if (popup_ && list_) list_->OnDataSetChanged(/*reset=*/true);
   UpdateWndSize();
+}
+
+// The receiver may come after the list: the rows shown take their checks again.
+void ChatMemberSelectView::OnReceiverUpdate(const Variant& receiver) {
+  selected_ = receiver;
+  if (popup_ && list_) list_->OnDataSetChanged(/*reset=*/false);
 }
 
 void ChatMemberSelectView::OnAuthorityHintUpdate(const Variant& hint) {

@@ -36,6 +36,7 @@ class ChatMemberSelectView : public ViewOf<contract::chat_member_select::Contrac
 
   void CreateMemberList();
   void OnUserListUpdate(const Variant& menu);
+  void OnReceiverUpdate(const Variant& receiver);
   void OnAuthorityHintUpdate(const Variant& hint);
   void UpdateWndSize();
   void SearchEditChanged();
