@@ -33,6 +33,16 @@ Variant Menu(std::initializer_list<Variant> users, bool disable_search = false,
 // The names that the demo's members go by; one has none and shows the id.
 const std::map<std::string, std::string> kNames = {{"ann", "Ann Lee"}, {"bo", ""}};
 
+// What her row's model says of the member "ann", and what a pick of her row sends.
+Variant AnnInfo() {
+  return Variant::Object(
+      {{row::kUserId, "ann"}, {row::kNickname, "Ann Lee"}, {row::kRemark, "Host"}});
+}
+auto PickedAnn() {
+  return ElementsAre(Sent(Action::kClosed, false), Sent(Action::kPick, AnnInfo()),
+                     Sent(Action::kMemberPicked, false));
+}
+
 class ChatMemberSelectPanelTest : public testing::Test {
  protected:
   ChatMemberSelectPanelTest() {
@@ -110,11 +120,7 @@ TEST_F(ChatMemberSelectPanelTest, PicksEveryoneAGroupOrAMemberFoundBySearch) {
 
   user_.Click(test::Text(L"Ann Lee"));
   user_.WaitUntilGone("ChatMemberSelectWnd");
-  const Variant ann =
-      Variant::Object({{row::kUserId, "ann"}, {row::kNickname, "Ann Lee"}, {row::kRemark, "Host"}});
-  EXPECT_THAT(Popup()->actions.Take(),
-              ElementsAre(Sent(Action::kClosed, false), Sent(Action::kPick, ann),
-                          Sent(Action::kMemberPicked, false)));
+  EXPECT_THAT(Popup()->actions.Take(), PickedAnn());
 
   // The model makes her the receiver: the private mark shows, and her row alone is checked.
   const Variant to_ann = Variant::Object({{kUserId, "ann"}});
@@ -227,17 +233,13 @@ TEST_F(ChatMemberSelectPanelTest, UpAndDownInTheSearchMarkARowAndEnterPicksIt) {
   Popup()->actions.Take();
   user_.Press(VK_RETURN);
   user_.WaitUntilGone("ChatMemberSelectWnd");
-  const Variant ann =
-      Variant::Object({{row::kUserId, "ann"}, {row::kNickname, "Ann Lee"}, {row::kRemark, "Host"}});
-  EXPECT_THAT(Popup()->actions.Take(),
-              ElementsAre(Sent(Action::kClosed, false), Sent(Action::kPick, ann),
-                          Sent(Action::kMemberPicked, false)));
+  EXPECT_THAT(Popup()->actions.Take(), PickedAnn());
 
   Open(Menu({Everyone(), Member("ann")}));
   user_.Press(VK_UP);
   Popup()->actions.Take();
   user_.Press(VK_RETURN);
-  EXPECT_THAT(Popup()->actions.Take(), testing::Contains(Sent(Action::kPick, ann)))
+  EXPECT_THAT(Popup()->actions.Take(), testing::Contains(Sent(Action::kPick, AnnInfo())))
       << "Up from no mark goes to the last row";
 }
 
