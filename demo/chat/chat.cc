@@ -20,6 +20,20 @@ void Chat::Receive(std::string_view sender, std::string_view text,
   received.Emit(sender, text);
 }
 
+void Chat::ReceiveAll(std::vector<Line> lines) {
+  if (lines.empty()) return;
+  messages_.reserve(messages_.size() + lines.size());
+  for (Line& line : lines) {
+    Append({.sender = std::move(line.sender), .text = std::move(line.text)});
+  }
+  added_together.Emit(lines.size());
+  if (!World::Get<DockState>().is_open(DockState::Panel::kChat)) {
+    unread.Set(*unread + static_cast<int>(lines.size()));
+  }
+  const ChatMessage& last = messages_.back();
+  received.Emit(last.sender, last.text);
+}
+
 std::string Chat::Send(std::string_view text, std::vector<ChatPicture> pictures) {
   const Roster& roster = World::Get<Meeting>().roster;
   const Member* receiver_member = roster.Find(*receiver);
@@ -103,11 +117,15 @@ bool Chat::MayWrite(std::string_view from, std::string_view to) const {
 }
 
 const ChatMessage& Chat::Add(ChatMessage message) {
-  message.id = "msg-" + std::to_string(++last_id_);
-  message.time = std::chrono::system_clock::now();
-  const ChatMessage& added_message = messages_.emplace_back(std::move(message));
+  const ChatMessage& added_message = Append(std::move(message));
   added.Emit(added_message);
   return added_message;
+}
+
+ChatMessage& Chat::Append(ChatMessage message) {
+  message.id = "msg-" + std::to_string(++last_id_);
+  message.time = std::chrono::system_clock::now();
+  return messages_.emplace_back(std::move(message));
 }
 
 void Chat::SetStatus(std::string_view id, ChatMessage::Status status) {

@@ -48,6 +48,13 @@ class Chat {
   // Another member writes to everyone.
   void Receive(std::string_view sender, std::string_view text,
                std::vector<ChatPicture> pictures = {});
+  // Others have written these texts to everyone, all at once, as a long chat that was under way
+  // before the user came: they arrive in one batch, and only the last is announced as received.
+  struct Line {
+    std::string sender;
+    std::string text;
+  };
+  void ReceiveAll(std::vector<Line> lines);
   // The user writes to the receiver. Its id. Text is sent at once; a message with pictures is on
   // its way until Deliver or Fail.
   std::string Send(std::string_view text, std::vector<ChatPicture> pictures = {});
@@ -80,6 +87,7 @@ class Chat {
   Signal<std::string_view, std::string_view> received;  // The sender and the text.
   Signal<const ChatMessage&> sent;                      // By the user, also again.
   Signal<const ChatMessage&> added;                     // Any message, as it comes.
+  Signal<size_t> added_together;                        // So many of the last came at once.
   Signal<const ChatMessage&> status_changed;            // A send of the user's went or failed.
   Signal<const ChatMessage&> progressed;                // Its pictures went on uploading.
   Signal<const ChatMessage&> recalled;
@@ -87,6 +95,7 @@ class Chat {
 
  private:
   const ChatMessage& Add(ChatMessage message);
+  ChatMessage& Append(ChatMessage message);
   void SetStatus(std::string_view id, ChatMessage::Status status);
   void Clear();
 

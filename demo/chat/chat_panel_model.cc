@@ -69,6 +69,16 @@ class ChatPanelModel : public ModelOf<Contract> {
       Publish(Property::kMessages,
               MessageBatch(UpdateType::kNew, Variant::Array({DescribeMessage(message)})));
     });
+    Watch(chat_.added_together, [this](size_t count) {
+      const auto& messages = chat_.messages();
+      count = std::min(count, messages.size());
+      auto list = Variant::Array();
+      for (size_t i = messages.size() - count; i < messages.size(); ++i) {
+        list.Append(DescribeMessage(messages[i]));
+      }
+      shown_ += count;
+      Publish(Property::kMessages, MessageBatch(UpdateType::kNew, std::move(list)));
+    });
     Watch(chat_.progressed, &ChatPanelModel::PublishProgress);
     Watch(chat_.status_changed, [this](const ChatMessage& message) {
       Publish(Property::kMessages,

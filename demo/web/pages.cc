@@ -59,11 +59,13 @@ void FillChat() {
     if (member.id != meeting.roster.me().id) senders.push_back(member.name);
   }
   if (senders.empty()) return;
-  Chat& chat = World::Get<Chat>();
+  std::vector<Chat::Line> lines;
+  lines.reserve(kMessages);
   for (int i = 0; i < kMessages; ++i) {
-    chat.Receive(senders[i % senders.size()],
-                 "Message " + std::to_string(i + 1) + ": the notes of the review follow.");
+    lines.push_back({senders[i % senders.size()],
+                     "Message " + std::to_string(i + 1) + ": the notes of the review follow."});
   }
+  World::Get<Chat>().ReceiveAll(std::move(lines));
 }
 
 void RunDebug(WebPage& page) {

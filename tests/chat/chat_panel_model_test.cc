@@ -274,5 +274,19 @@ TEST_F(ChatPanelModelTest, MessagesAreUnreadWhileTheChatIsClosed) {
   EXPECT_EQ(*chat_.unread, 1);
 }
 
+TEST_F(ChatPanelModelTest, ALongChatUnderWayArrivesInOneBatch) {
+  const auto panel = Open();
+  const int batches = panel->properties.Count(framework::Id(Property::kMessages));
+  dock_.Close(Panel::kChat);
+  chat_.ReceiveAll({{"Priya Raman", "One"}, {"Mei Lin", "Two"}, {"Priya Raman", "Three"}});
+  EXPECT_EQ(panel->properties.Count(framework::Id(Property::kMessages)), batches + 1);
+  EXPECT_THAT(TextsOf(panel->properties.Last(Property::kMessages)),
+              ElementsAre("One", "Two", "Three"));
+  EXPECT_EQ(*chat_.unread, 3);
+  chat_.Receive("Mei Lin", "Four");
+  EXPECT_THAT(TextsOf(panel->properties.Last(Property::kMessages)), ElementsAre("Four"))
+      << "a message after the batch comes alone";
+}
+
 }  // namespace
 }  // namespace demo

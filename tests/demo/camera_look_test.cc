@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <tuple>
+
 #include "demo/media/picture/look.h"
 
 namespace demo {
@@ -30,6 +34,16 @@ TEST(CameraLook, TouchingUpBrightensTheSkinMoreTheHigherTheLevel) {
   EXPECT_LT(plain, some);
   EXPECT_LT(some, most);
   EXPECT_EQ(Brightness(LookOfLocalCamera("USB camera", 7).skin), most);
+}
+
+// Neighbours in a meeting are different people, also those whom no portrait shows.
+TEST(CameraLook, NoTwoOfTheFirstColleaguesLookAlike) {
+  constexpr int kColleagues = 45;
+  std::set<std::tuple<xvisor::Color, xvisor::Color, Look::Hair>> people;
+  for (int index = 0; index < kColleagues; ++index) {
+    const Look look = LookOfUser("member-" + std::to_string(index));
+    EXPECT_TRUE(people.insert({look.skin, look.hair_color, look.hair}).second) << index;
+  }
 }
 
 }  // namespace

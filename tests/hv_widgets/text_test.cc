@@ -59,6 +59,32 @@ TEST(Static, GivesWayOrWrapsWhereRoomIsShort) {
   EXPECT_TRUE(hv::inspect::HasClippedText(window.Find(L"squashed")));
 }
 
+TEST(Static, ShowsATipThatRepeatsItsTextOnlyWhileTheTextIsCut) {
+  const test::TestWindow window(R"(
+    <window size="200 300"><column size="fill">
+      <text name="short" tooltip-when-cut="true"/>
+      <row width="fill"><text name="cut" tooltip-when-cut="true"/></row>
+      <text name="wrapped" wrap="true" width="fill" height="20" tooltip-when-cut="true"/>
+      <text name="always"/>
+    </column></window>)");
+  const struct {
+    const wchar_t* name;
+    const wchar_t* text;
+    bool tip_shown;
+  } kCases[] = {
+      {L"short", L"Mira", false},
+      {L"cut", kLongText, true},
+      {L"wrapped", kLongText, true},
+      {L"always", L"Mira", true},
+  };
+  for (const auto& [name, text, tip_shown] : kCases) {
+    const auto frame = window.Find<IHVStatic>(name);
+    frame->SetText(text);
+    frame->SetToolTip(text);
+    EXPECT_EQ(frame->GetToolTip(), tip_shown ? text : L"") << name;
+  }
+}
+
 TEST(LinkStatic, OnlyTheRangeIsALink) {
   const test::TestWindow window(R"(
     <window size="300 80"><frame name="row" size="fill" padding="20">

@@ -322,6 +322,49 @@ TEST_F(Popup, AnActivatingOneHearsWhenItLosesTheActivation) {
   EXPECT_THAT(spy_->Take(), there_and_back);
 }
 
+// A window manager answers the mapping of a window after the show: it takes the activation away to
+// nothing, deactivates the program for a moment and hands the activation back to the owner.
+TEST_F(Popup, OutlivesTheActivationThatAWindowManagerMovesAsItMapsIt) {
+  popup_->SetNoActivate(false);
+  popup_->Show(SW_SHOW);
+  const HWND popup = popup_->GetHwnd();
+  SendMessageW(popup, WM_ACTIVATE, WA_INACTIVE, 0);
+  SendMessageW(popup, WM_ACTIVATEAPP, FALSE, 0);
+  SendMessageW(popup, WM_ACTIVATEAPP, TRUE, 0);
+  SetActiveWindow(main_->GetHwnd());
+
+  EXPECT_TRUE(user_.WaitUntil([&] { return GetActiveWindow() == popup; }));
+  EXPECT_FALSE(popup_->IsHidden());
+  user_.Click("body");
+  EXPECT_TRUE(popup_->IsHidden());
+}
+
+TEST_F(Popup, HidesAtOnceWhenTheProgramIsLeftWhileItShows) {
+  popup_->SetNoActivate(false);
+  popup_->Show(SW_SHOW);
+  // Past the time that a window manager takes to map it.
+  Sleep(400);
+  SendMessageW(popup_->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_TRUE(popup_->IsHidden());
+}
+
+// A window manager stacks a window that Wine hands it with its owner, below the windows opened
+// later; Wine hands it a frameless pop-up only if it has a system menu.
+TEST(StayingPopup, IsAFramelessWindowWithASystemMenu) {
+  const TestWindow main(kPlain);
+  const TestWindow notice(R"(<popup name="notice" size="80 40" activate="false" stays="true"/>)",
+                          SW_HIDE);
+  notice->Create(main.Find(L"body"), nullptr);
+  notice->Show(SW_SHOWNA);
+  const LONG style = GetWindowLongW(notice->GetHwnd(), GWL_STYLE);
+  EXPECT_EQ(style & (WS_POPUP | WS_SYSMENU | WS_CAPTION | WS_THICKFRAME),
+            static_cast<LONG>(WS_POPUP | WS_SYSMENU));
+  EXPECT_NE(GetActiveWindow(), notice->GetHwnd());
+  RECT client = {};
+  GetClientRect(notice->GetHwnd(), &client);
+  EXPECT_EQ(hv::SizeOf(client), hv::SizeOf(NativeRect(notice.get())));
+}
+
 TEST_F(Popup, OutlivesTheWindowThatItsFrameHasLeft) {
   const TestWindow other(kPlain);
   popup_->Show(SW_SHOW);

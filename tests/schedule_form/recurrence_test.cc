@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
+#include "basalt/strings.h"
 #include "basalt/timer.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
@@ -97,7 +99,13 @@ TEST_F(ScheduleRecurrenceTest, RatesAndEndRulesComeFromTheModelAndAreSentByIndex
   EXPECT_TRUE(Shown("PeriodEndDate"));
   EXPECT_FALSE(Shown("PeroidCountFrame"));
   EXPECT_EQ(user_.TextOf("PeriodStatic"), L"Every day, 10:00–11:00");
-  EXPECT_EQ(form_->FindElement(L"PeriodTipsStatic")->GetToolTip(), L"7 meetings");
+  // The end's tooltip repeats it, and shows only while it is cut.
+  EXPECT_EQ(form_->FindElement(L"PeriodTipsStatic")->GetToolTip(), L"");
+  const std::string long_end = "200 meetings, the last " + std::string(200, '.');
+  model()->Publish(Property::kRecurrenceRules,
+                   Variant::Object({{kRecurringRuleDesc, "Every day, 10:00–11:00"},
+                                    {kUntilRuleDesc, long_end}}));
+  EXPECT_EQ(form_->FindElement(L"PeriodTipsStatic")->GetToolTip(), basalt::ToWide(long_end));
 }
 
 TEST_F(ScheduleRecurrenceTest, TheCountStepsIsTypedAndFollowsTheModel) {

@@ -1,6 +1,8 @@
 #include "demo/media/picture/look.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <random>
 
 #include "demo/media/picture/sketch.h"
@@ -66,6 +68,27 @@ constexpr PortraitLook kPortraitLooks[] = {
     {"member-18", {0xFFF8D5B8, 0xFF2E2430}, 0xFF3A4160, Look::Hair::kBob, false},
 };
 
+// The number that ends an id such as "member-5", if it has one.
+std::optional<int> NumberOf(std::string_view id) {
+  const size_t digits = id.find_last_not_of("0123456789") + 1;
+  int number = 0;
+  const auto [end, error] = std::from_chars(id.data() + digits, id.data() + id.size(), number);
+  if (error != std::errc() || digits == id.size()) return std::nullopt;
+  return number;
+}
+
+// Colleagues who are numbered in turn look different from each other: as many pass as there are
+// pairs of complexion and hair before a person comes again, where a choice by the id alone let two
+// neighbours look alike. The two counts have no common divisor, so every pair comes once.
+void SetApart(Look& look, int number) {
+  constexpr Look::Hair kHairs[] = {Look::Hair::kShort, Look::Hair::kLong, Look::Hair::kBun,
+                                   Look::Hair::kCurly, Look::Hair::kBob};
+  const Complexion& complexion = kComplexions[number % std::size(kComplexions)];
+  look.skin = complexion.skin;
+  look.hair_color = complexion.hair;
+  look.hair = kHairs[number % std::size(kHairs)];
+}
+
 }  // namespace
 
 Look ChooseLook(std::string_view name) {
@@ -90,6 +113,7 @@ Look ChooseLook(std::string_view name) {
 
 Look LookOfUser(std::string_view user_id) {
   Look look = ChooseLook(user_id);
+  if (const std::optional<int> number = NumberOf(user_id)) SetApart(look, *number);
   for (const PortraitLook& portrait : kPortraitLooks) {
     if (portrait.user_id != user_id) continue;
     look.skin = portrait.complexion.skin;

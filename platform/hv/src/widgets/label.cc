@@ -106,6 +106,13 @@ bool Label::IsClippedIn(const RECT& box) {
   return !empty() && (too_low || no_room_for_ellipsis);
 }
 
+bool Label::IsCutIn(const RECT& box) {
+  if (empty()) return false;
+  layout_.SetStyle(StyleFor({wrap_ ? Width(box) : kUnbounded, kUnbounded}));
+  const SIZE whole = layout_.Size();
+  return whole.cx > Width(box) || whole.cy > Height(box);
+}
+
 xvisor::ParagraphStyle Label::StyleFor(SIZE limit) const {
   int max_height = ToTextLimit(limit.cy);
   if (max_lines_ > 0) {

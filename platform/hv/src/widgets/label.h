@@ -52,6 +52,8 @@ class Label {
   std::optional<size_t> CharacterAt(const RECT& box, POINT point);
   // True when the text loses part of its glyphs in `box`, which an ellipsis cannot mend.
   bool IsClippedIn(const RECT& box);
+  // True when `box` shows less than the whole text, by an ellipsis or otherwise.
+  bool IsCutIn(const RECT& box);
 
  private:
   xvisor::ParagraphStyle StyleFor(SIZE limit) const;

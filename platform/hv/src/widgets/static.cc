@@ -57,12 +57,21 @@ bool Static::ApplyAttribute(const Attribute& attribute) {
     shrinks_ = attribute.AsBool();
     return true;
   }
+  if (attribute.Is("tooltip-when-cut")) {
+    tip_when_cut_ = attribute.AsBool();
+    return true;
+  }
   return label_.ApplyAttribute(attribute) || Element::ApplyAttribute(attribute);
 }
 
 bool Static::CanShrink() const {
   if (!shrinks_ || layout_params().x.size) return false;
   return !label_.empty() || Element::CanShrink();
+}
+
+std::wstring Static::GetToolTip() {
+  if (tip_when_cut_ && !label_.IsCutIn(TextBox())) return {};
+  return Element::GetToolTip();
 }
 
 void Static::PaintContent(xvisor::Canvas& canvas) { label_.Paint(canvas, TextBox(), states()); }

@@ -28,6 +28,8 @@ class Static : public Kind<IHVStatic> {
   bool CanShrink() const override;
   std::wstring DisplayedText() override { return label_.layout().text(); }
   bool HasClippedText() override { return label_.IsClippedIn(TextBox()); }
+  // With "tooltip-when-cut", the tip shows only while the text is cut: it repeats the text.
+  std::wstring GetToolTip() override;
 
  protected:
   SIZE MeasureContent(SIZE limit) override { return label_.Measure(limit.cx); }
@@ -41,6 +43,7 @@ class Static : public Kind<IHVStatic> {
  private:
   Label label_;
   bool shrinks_ = true;
+  bool tip_when_cut_ = false;
 };
 
 }  // namespace hv

@@ -20,6 +20,7 @@ class PopupWindow : public Kind<IHVPopupWin, Window> {
 
  protected:
   void OnAbandoned() override;
+  bool WaitsOutMapping() const override { return true; }
 
  private:
   bool auto_hide_ = false;

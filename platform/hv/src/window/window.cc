@@ -267,6 +267,11 @@ void Window::SetEnabled(bool enabled) {
 
 // ---- Styles -------------------------------------------------------------------------------------
 
+// A pop-up with a system menu is taken for a window of its own: a window manager stacks it with its
+// owner, where one without is left above every window that it stacks. Neither caption nor menu
+// shows, since the window has no frame.
+void Window::SetStays(bool stays) { native_.SetStyleBits(WS_SYSMENU, stays); }
+
 void Window::SetTopMost(bool top_most) { native_.SetExStyleBits(WS_EX_TOPMOST, top_most); }
 
 void Window::SetToolWindow(bool tool_window) {
@@ -345,6 +350,7 @@ bool Window::ApplyWindowAttribute(const Attribute& a) {
   else if (a.Is("activate")) SetNoActivate(!a.AsBool());
   else if (a.Is("click-through")) SetClickThrough(a.AsBool());
   else if (a.Is("tool-window")) SetToolWindow(a.AsBool());
+  else if (a.Is("stays")) SetStays(a.AsBool());
   else return false;
   return true;
 }

@@ -64,6 +64,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool IsFixedPosition() override { return fixed_position_; }
   void SetFixedSize(bool fixed) override { fixed_size_ = fixed; }
   void SetToolWindow(bool tool_window) override;
+  // Stays shown beside its owner, as a notice does, rather than going with the next click as a
+  // menu does.
+  void SetStays(bool stays);
   void SetBorderInsets(const Insets& insets) override;
   Insets GetBorderInsets() override { return dpi::ToCaller(band_); }
   void SetShadowImage(IHVDrawing* drawing) override;
@@ -127,6 +130,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   // While it is shown: the user has gone to another program, or from this window to one that it
   // does not own.
   virtual void OnAbandoned() {}
+  // Whether a loss of the activation just after the show waits until the window manager has
+  // mapped the window.
+  virtual bool WaitsOutMapping() const { return false; }
 
   // Element
   HRESULT OnCreate() override;
@@ -165,6 +171,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void OnPosChanging(WINDOWPOS& pos);
   void OnPosChanged(const WINDOWPOS& pos);
   void OnActivate(bool active, HWND other);
+  // The activation has left it for a window that it does not own, or for another program.
+  void OnActivationLeft();
+  void OnActivationSettled();
   // True when another window swallows the press.
   bool AnnouncePress(POINT screen_point);
   Window& KeyReceiver();
@@ -196,6 +205,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool fixed_size_ = false;
 
   bool active_ = false;
+  // When it was last shown, and whether it has had the activation since.
+  DWORD shown_at_ = 0;
+  bool active_since_shown_ = false;
   bool update_posted_ = false;
   bool closing_ = false;
   int close_code_ = 0;

@@ -30,6 +30,10 @@ WindowState StateOf(HWND hwnd) {
   return IsZoomed(hwnd) ? WindowState::kMaximized : WindowState::kRestored;
 }
 
+// How long a window manager may take over the mapping of a window, and the timer that waits it out.
+constexpr DWORD kMappingSettleMs = 300;
+constexpr UINT_PTR kSettleTimer = 0x4856;
+
 }  // namespace
 
 WindowState Window::GetWindowState() { return StateOf(hwnd()); }
@@ -237,6 +241,8 @@ void Window::FollowNativeVisibility() {
     painter_->DropBuffer();
   } else {
     while_shown_ = this;
+    shown_at_ = GetTickCount();
+    active_since_shown_ = active_;
     Enlist();
     // From now on it stays where it is when its content grows.
     LayoutParams& params = EditLayoutParams();
@@ -271,7 +277,12 @@ std::optional<LRESULT> Window::OnActivationMessage(UINT message, WPARAM wparam, 
       break;
     case WM_ACTIVATEAPP:
       Send({.id = MessageId::kAppActivation, .active = wparam != FALSE});
-      if (!wparam && IsVisible()) OnAbandoned();
+      if (!wparam) OnActivationLeft();
+      return 0;
+    case WM_TIMER:
+      if (wparam != kSettleTimer) break;
+      KillTimer(hwnd(), kSettleTimer);
+      OnActivationSettled();
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -287,12 +298,37 @@ std::optional<LRESULT> Window::OnActivationMessage(UINT message, WPARAM wparam, 
 
 void Window::OnActivate(bool active, HWND other) {
   if (std::exchange(active_, active) == active) return;
+  active_since_shown_ |= active;
   if (!active) pointer_->DismissToolTip();
   Send({.id = MessageId::kWindowActivation, .active = active, .window_state = StateOf(hwnd())});
   Send({.id = active ? MessageId::kWindowActivated : MessageId::kWindowDeactivated});
 
   const Window* successor = FromHandle(other);
-  if (!active && IsVisible() && !(successor && Owns(*successor))) OnAbandoned();
+  if (!active && !(successor && Owns(*successor))) OnActivationLeft();
+}
+
+void Window::OnActivationLeft() {
+  if (!IsVisible()) return;
+  // A window manager answers the mapping of a window some time after the show, and meanwhile may
+  // take the activation away to nothing, hand it back to the owner, or deactivate the whole
+  // program for a moment. For a pop-up only where the activation lies once that is over tells
+  // what the user did; a press on another of HV's windows is told apart as it happens.
+  if (WaitsOutMapping() && GetTickCount() - shown_at_ < kMappingSettleMs) {
+    SetTimer(hwnd(), kSettleTimer, kMappingSettleMs, nullptr);
+    return;
+  }
+  OnAbandoned();
+}
+
+void Window::OnActivationSettled() {
+  if (!IsVisible() || active_) return;
+  DWORD process = 0;
+  GetWindowThreadProcessId(GetForegroundWindow(), &process);
+  if (process != GetCurrentProcessId()) return OnAbandoned();
+  // It was shown to be used with the keyboard: take back what the window manager gave its owner.
+  const HWND active = GetActiveWindow();
+  const bool with_owner = !active || active == ::GetWindow(hwnd(), GW_OWNER);
+  if (active_since_shown_ && with_owner) SetForegroundWindow(hwnd());
 }
 
 // ---- Commands -----------------------------------------------------------------------------------
