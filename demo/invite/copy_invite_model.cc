@@ -1,11 +1,8 @@
-#include <fstream>
-
 #include "basalt/strings.h"
 #include "contract/home.h"
 #include "contract/invite.h"
 #include "contract/join_meeting.h"
 #include "demo/account/account.h"
-#include "demo/core/configuration.h"
 #include "demo/core/model.h"
 #include "demo/home/calendar.h"
 #include "demo/invite/invitation.h"
@@ -54,13 +51,10 @@ class CopyInviteModel : public ModelOf<Contract> {
 
   void WriteCalendarFile() {
     if (!invited_) return;
-    const auto path = World::Get<Configuration>().temp_directory() /
-                      ("meeting_" + invited_->meeting.code + ".ics");
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << CalendarFile(*invited_, std::time(nullptr));
-    if (!file.flush()) return Toast(Text("IDS_DEMO_CALENDAR_FILE_FAILED"));
+    const auto path = SaveCalendarFile(*invited_);
+    if (!path) return Toast(Text("IDS_DEMO_CALENDAR_FILE_FAILED"));
     Publish(Property::kCalendarFile,
-            Variant::Object({{kIcsFilePath, basalt::ToUtf8(path.wstring())}}));
+            Variant::Object({{kIcsFilePath, basalt::ToUtf8(path->wstring())}}));
   }
 
   Calendar& calendar_ = World::Get<Calendar>();

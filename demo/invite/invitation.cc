@@ -1,7 +1,12 @@
 #include "demo/invite/invitation.h"
 
+#include <fstream>
+#include <system_error>
+
 #include "contract/invite.h"
+#include "demo/core/configuration.h"
 #include "demo/core/text.h"
+#include "demo/core/world.h"
 
 namespace demo {
 namespace {
@@ -75,6 +80,17 @@ std::string CalendarFile(const InvitedMeeting& invited, std::time_t now) {
   std::string file;
   for (const std::string& line : lines) file += line + "\r\n";
   return file;
+}
+
+std::optional<std::filesystem::path> SaveCalendarFile(const InvitedMeeting& invited) {
+  const std::filesystem::path& folder = World::Get<Configuration>().temp_directory();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const auto path = folder / ("meeting_" + invited.meeting.code + ".ics");
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << CalendarFile(invited, std::time(nullptr));
+  if (!file.flush()) return std::nullopt;
+  return path;
 }
 
 framework::Variant InviteParams(const MeetingInfo& meeting) {

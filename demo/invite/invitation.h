@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "demo/meeting/meeting_directory.h"
@@ -26,5 +28,9 @@ framework::Variant InviteParams(const MeetingInfo& meeting);
 // A calendar file of one event (RFC 5545), with CRLF line ends and its texts escaped, that a
 // calendar program imports.
 std::string CalendarFile(const InvitedMeeting& invited, std::time_t now);
+
+// Writes the calendar file of `invited` to the demo's temporary folder, for the system's calendar
+// program to open: its path, or nothing when it could not be written.
+std::optional<std::filesystem::path> SaveCalendarFile(const InvitedMeeting& invited);
 
 }  // namespace demo

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "basalt/strings.h"
 #include "contract/alerts.h"
 #include "contract/pages.h"
 #include "contract/period_meeting.h"
@@ -12,6 +13,7 @@
 #include "demo/core/model.h"
 #include "demo/core/text.h"
 #include "demo/home/calendar.h"
+#include "demo/invite/invitation.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/period_dates.h"
@@ -258,19 +260,19 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
                               choice(alert::CalendarType::kOther, "IDS_DEMO_CALENDAR_OTHER")})}}));
   }
 
-  // Outlook is written by the window that asked; the other calendar is home's, which has the
-  // meeting already.
+  // Outlook is written by the window that asked; for the other calendar the card opens the
+  // meeting's calendar file with the system's calendar program.
   void AddToCalendar(const Variant& choice) {
     const auto type = choice.GetEnum<contract::alert::CalendarType>(contract::alert::kCalendarType);
     last_calendar_ = type;
-    if (type != contract::alert::CalendarType::kOutlook) {
-      SendCommand(Property::kCloseCalendarDialog);
-      return Toast(Text("IDS_DEMO_CALENDAR_ON_HOME"));
-    }
     const Appointment* appointment = calendar_.Find(appointment_id_);
     const auto info =
         appointment ? World::Get<MeetingDirectory>().Find(appointment->code) : std::nullopt;
     if (!info) return SendCommand(Property::kCloseCalendarDialog);
+    if (type != contract::alert::CalendarType::kOutlook) {
+      SendCommand(Property::kCloseCalendarDialog);
+      return OpenCalendarFile(*appointment, *info);
+    }
     const ScheduledMeeting* scheduled = World::Get<ScheduleService>().Find(appointment_id_);
     auto recipients = Variant::Array();
     if (scheduled) {
@@ -288,6 +290,17 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
                 Variant::Object({{kCalendarType, CalendarType::kOutlook},
                                  {kShareToCalendar, entry},
                                  {kShareToEmail, mail}}));
+  }
+
+  void OpenCalendarFile(const Appointment& appointment, const MeetingInfo& info) {
+    const auto path = SaveCalendarFile({.meeting = info,
+                                        .host = World::Get<Account>().nickname(),
+                                        .begin = appointment.begin,
+                                        .end = appointment.end});
+    if (!path) return Toast(Text("IDS_DEMO_CALENDAR_FILE_FAILED"));
+    SendCommand(Property::kShareToCalendar,
+                Variant::Object({{kCalendarType, CalendarType::kOther},
+                                 {kIcsFilePath, basalt::ToUtf8(path->wstring())}}));
   }
 
   void Answered(Answer answer) {

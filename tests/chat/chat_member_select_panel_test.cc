@@ -33,6 +33,16 @@ Variant Menu(std::initializer_list<Variant> users, bool disable_search = false,
 // The names that the demo's members go by; one has none and shows the id.
 const std::map<std::string, std::string> kNames = {{"ann", "Ann Lee"}, {"bo", ""}};
 
+// What her row's model says of the member "ann", and what a pick of her row sends.
+Variant AnnInfo() {
+  return Variant::Object(
+      {{row::kUserId, "ann"}, {row::kNickname, "Ann Lee"}, {row::kRemark, "Host"}});
+}
+auto PickedAnn() {
+  return ElementsAre(Sent(Action::kClosed, false), Sent(Action::kPick, AnnInfo()),
+                     Sent(Action::kMemberPicked, false));
+}
+
 class ChatMemberSelectPanelTest : public testing::Test {
  protected:
   ChatMemberSelectPanelTest() {
@@ -110,11 +120,7 @@ TEST_F(ChatMemberSelectPanelTest, PicksEveryoneAGroupOrAMemberFoundBySearch) {
 
   user_.Click(test::Text(L"Ann Lee"));
   user_.WaitUntilGone("ChatMemberSelectWnd");
-  const Variant ann =
-      Variant::Object({{row::kUserId, "ann"}, {row::kNickname, "Ann Lee"}, {row::kRemark, "Host"}});
-  EXPECT_THAT(Popup()->actions.Take(),
-              ElementsAre(Sent(Action::kClosed, false), Sent(Action::kPick, ann),
-                          Sent(Action::kMemberPicked, false)));
+  EXPECT_THAT(Popup()->actions.Take(), PickedAnn());
 
   // The model makes her the receiver: the private mark shows, and her row alone is checked.
   const Variant to_ann = Variant::Object({{kUserId, "ann"}});
@@ -123,6 +129,14 @@ TEST_F(ChatMemberSelectPanelTest, PicksEveryoneAGroupOrAMemberFoundBySearch) {
   Open(Menu({Everyone(), Group(), Member("ann"), Member("bo")}), to_ann);
   EXPECT_EQ(user_.TextOf("memberListBtn"), L"Ann Lee");
   EXPECT_TRUE(user_.IsShown("privateLabel"));
+  EXPECT_TRUE(Checked(L"Ann Lee"));
+  EXPECT_FALSE(Checked(L"Everyone"));
+  // The demo's model gives the list before the receiver.
+  Close();
+  user_.Click("memberListBtn");
+  Popup()->Publish(Property::kMenu, Menu({Everyone(), Group(), Member("ann"), Member("bo")}));
+  Popup()->Publish(Property::kReceiver, to_ann);
+  user_.RunUntilIdle();
   EXPECT_TRUE(Checked(L"Ann Lee"));
   EXPECT_FALSE(Checked(L"Everyone"));
   Popup()->actions.Take();
@@ -186,6 +200,47 @@ TEST_F(ChatMemberSelectPanelTest, SizesThePopupToItsRowsSearchAndHint) {
 
   Popup()->Publish(Property::kMenu, Menu({Everyone()}, false, /*hide_menu=*/true));
   user_.WaitUntilGone("ChatMemberSelectWnd");
+}
+
+// What is typed as the pop-up shows goes to its search, also once a window manager has taken the
+// activation away while it mapped the pop-up and given it back.
+TEST_F(ChatMemberSelectPanelTest, TypingGoesToTheSearchAsItShowsAndAfterTheActivationReturns) {
+  Open(Menu({Everyone(), Member("ann")}));
+  user_.Type(L"a");
+  EXPECT_EQ(user_.TextOf("SearchEdit"), L"a");
+  EXPECT_EQ(user_.Find("SearchFrame")->GetStyle(), L"frame-border-focus");
+
+  const HWND popup = user_.Find<IHVWin>("ChatMemberSelectWnd")->GetHwnd();
+  SendMessageW(popup, WM_ACTIVATE, WA_INACTIVE, 0);
+  SetActiveWindow(window_->GetHwnd());
+  ASSERT_TRUE(user_.WaitUntil([&] { return GetActiveWindow() == popup; }));
+  user_.Type(L"n");
+  EXPECT_EQ(user_.TextOf("SearchEdit"), L"an");
+  EXPECT_THAT(Popup()->actions.Take(),
+              ElementsAre(Sent(Action::kSearchFocused),
+                          Sent(Action::kSearch, Variant::Object({{kSearchText, "a"}})),
+                          Sent(Action::kSearchFocused),
+                          Sent(Action::kSearch, Variant::Object({{kSearchText, "an"}}))));
+}
+
+TEST_F(ChatMemberSelectPanelTest, UpAndDownInTheSearchMarkARowAndEnterPicksIt) {
+  Open(Menu({Everyone(), Group(), Member("ann"), Member("bo")}));
+  user_.Press(VK_RETURN);
+  EXPECT_TRUE(user_.IsShown("ChatMemberSelectWnd")) << "Enter without a marked row picks nothing";
+  for (const UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_UP}) {
+    user_.Press(key);
+  }
+  Popup()->actions.Take();
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("ChatMemberSelectWnd");
+  EXPECT_THAT(Popup()->actions.Take(), PickedAnn());
+
+  Open(Menu({Everyone(), Member("ann")}));
+  user_.Press(VK_UP);
+  Popup()->actions.Take();
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(Popup()->actions.Take(), testing::Contains(Sent(Action::kPick, AnnInfo())))
+      << "Up from no mark goes to the last row";
 }
 
 TEST_F(ChatMemberSelectPanelTest, ClosesByItselfAndHidesWhileChatIsOff) {

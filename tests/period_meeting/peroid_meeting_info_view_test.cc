@@ -136,13 +136,19 @@ TEST_F(PeroidMeetingInfoViewTest, HeaderRowsShowTheirTextsAndAnswerNothing) {
   EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kOpenDate, Date("8/3"))));
 }
 
-TEST_F(PeroidMeetingInfoViewTest, TheMoreButtonShowsWhileThePointerIsOnTheRow) {
+// As on home's list, the row under the pointer is lit and offers its menu.
+TEST_F(PeroidMeetingInfoViewTest, TheRowUnderThePointerIsLitAndShowsTheMoreButton) {
   List(Variant::Array({Date("8/3"), Date("8/10")}));
+  const auto row = user_.Find<IHVFrame>("PeroidMeetingItemFrame");
+  ASSERT_TRUE(row);
   EXPECT_FALSE(user_.IsShown("moreBtn"));
+  EXPECT_EQ(row->GetBackground(), nullptr);
   user_.Hover(Text(L"8/3"));
   EXPECT_TRUE(user_.IsShown("moreBtn"));
+  EXPECT_NE(row->GetBackground(), nullptr);
   user_.Hover("MeetingInfo");
   EXPECT_FALSE(user_.IsShown("moreBtn"));
+  EXPECT_EQ(row->GetBackground(), nullptr);
 }
 
 // The state's colour: the entry's, white for one that is no colour, and the skin's for none, also

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "basalt/strings.h"
@@ -267,6 +268,14 @@ TEST(ScheduleRecurrenceModel, ASeriesEndsByCountThenByDateAndHomeListsIt) {
   }
   EXPECT_THAT(days, ElementsAre(0, 24, 48, 72));
   EXPECT_TRUE(first->recurring);
+
+  // Its second date, modified: the form counts the series' four, not the three from that date.
+  const auto second = std::ranges::find_if(
+      std::next(first), dates.end(), [&](const auto& date) { return date.code == first->code; });
+  ASSERT_NE(second, dates.end());
+  probe->SendAction(Action::kOpenMeeting,
+                    Variant::Object({{kMeetingId, static_cast<int64_t>(second->id)}}));
+  EXPECT_EQ(until().substr(0, 10), "4 meetings");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <objbase.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "basalt/strings.h"
@@ -57,6 +60,14 @@ class CalendarExportJourney : public testing::Test {
     user_.Click("SelectCalendarTypeAlertDialog/PositiveButton");
   }
 
+  static std::string UtcStamp(std::time_t seconds) {
+    std::tm parts{};
+    gmtime_s(&parts, &seconds);
+    char text[24];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+  }
+
   static std::wstring DateOf(std::time_t seconds) {
     return L"date " + std::to_wstring(static_cast<int>(
                           util::UnixTimeToVariantTime(static_cast<uint64_t>(seconds))));
@@ -98,15 +109,24 @@ TEST_F(CalendarExportJourney, AnOutlookThatMakesNoAppointmentLeavesTheChoiceOpen
   user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
 }
 
-// Without Outlook only the other calendar is offered, which is home's.
-TEST_F(CalendarExportJourney, WithoutOutlookOnlyTheOtherCalendarIsOffered) {
+// Without Outlook only the other calendar is offered: the meeting's calendar file goes to the
+// program that the system opens such files with.
+TEST_F(CalendarExportJourney, WithoutOutlookTheOtherCalendarOpensTheMeetingsCalendarFile) {
   OpenScheduledMeeting();
   user_.Click("addtoCalendarBtn");
   EXPECT_FALSE(user_.Find("GRadioButtonOutlook")->IsEnabled());
   user_.Click("SelectCalendarTypeAlertDialog/PositiveButton");
   user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
-  user_.WaitForText("ToastContent/Content",
-                    basalt::ToWide(demo::Text("IDS_DEMO_CALENDAR_ON_HOME")));
+  ASSERT_TRUE(user_.WaitUntil([&] { return !client_.shell.opened.empty(); }));
+  const std::filesystem::path file = client_.shell.opened.back().target;
+  EXPECT_EQ(file.extension(), L".ics");
+  std::ifstream stream(file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(stream), {}};
+  EXPECT_THAT(text, testing::StartsWith("BEGIN:VCALENDAR\r\n"));
+  EXPECT_THAT(text, HasSubstr("SUMMARY:Budget planning\r\n"));
+  EXPECT_THAT(text, HasSubstr("DTSTART:" + UtcStamp(begin_) + "\r\n"));
+  EXPECT_THAT(text, HasSubstr("DTEND:" + UtcStamp(begin_ + 3600) + "\r\n"));
+  EXPECT_THAT(text, HasSubstr("LOCATION:https://"));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ enum class Property {
   kLattixHostsShown = 190147,     // Bool: the same of the hosts.
   kLattixHostsMore = 190148,      // String.
   kLattixHosts = 190149,          // {kAppointedHostList}.
-  kShareToCalendar = 190150,      // {kCalendarType, kShareToCalendar, kShareToEmail}.
+  kShareToCalendar =
+      190150,  // {kCalendarType, kShareToCalendar, kShareToEmail} or {kCalendarType, kIcsFilePath}.
   kCalendarLoading = 190151,      // Bool: the calendar dialog waits.
   kShowCalendarDialog = 190152,   // The dialog's description (contract/alerts.h).
   kCloseCalendarDialog = 190153,  // Any.
@@ -195,6 +196,9 @@ inline constexpr char kOperateFrom[] = "operate_from";
 inline constexpr char kCalendarType[] = "calendar_type";         // CalendarType.
 inline constexpr char kShareToCalendar[] = "share_to_calendar";  // The calendar entry below.
 inline constexpr char kShareToEmail[] = "share_to_email";        // kToRecipients, kMessage.
+// With CalendarType::kOther in place of the two above: the meeting's calendar file (UTF-8 path),
+// which the card hands to the system's calendar program.
+inline constexpr char kIcsFilePath[] = "ics_file_path";
 // The calendar entry, which the card completes with kToRecipients and kMessage of kShareToEmail
 // before the schedule window exports it. It also has kSubject.
 inline constexpr char kEntryUrl[] = "url";                // String: the appointment's location.

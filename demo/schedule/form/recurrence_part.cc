@@ -2,8 +2,10 @@
 #include <ctime>
 #include <string>
 
+#include "demo/home/calendar.h"
 #include "demo/schedule/form/schedule_form_model.h"
 #include "demo/schedule/form/time_zones.h"
+#include "demo/schedule/period_dates.h"
 #include "demo/schedule/recurrence.h"
 
 namespace demo {
@@ -191,11 +193,22 @@ class RecurrencePart : public ScheduleFormPart {
                 {when, zone.WallTime(request().begin), zone.WallTime(request().end)});
   }
 
+  // A date of a series that is modified keeps the dates before it, which the series counts too.
+  size_t EarlierDates() const {
+    const Appointment* date =
+        draft().appointment_id ? World::Get<Calendar>().Find(draft().appointment_id) : nullptr;
+    if (!date || !date->recurring) return 0;
+    return static_cast<size_t>(
+        std::ranges::count_if(SeriesDates(date->code, 0),
+                              [&](const Appointment& other) { return other.begin < date->begin; }));
+  }
+
   std::string UntilDescription(const std::vector<std::time_t>& starts) const {
     const std::tm last = World::Get<DraftTimeZone>().Fields(starts.back());
-    return Text("IDS_DEMO_RECUR_UNTIL",
-                {std::to_string(starts.size()), std::to_string(last.tm_year + 1900),
-                 std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
+    return Text(
+        "IDS_DEMO_RECUR_UNTIL",
+        {std::to_string(EarlierDates() + starts.size()), std::to_string(last.tm_year + 1900),
+         std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
   }
 
   bool count_error_ = false;

@@ -39,6 +39,11 @@ struct IOVItemView : virtual IHVScrollView {
   // the context-menu key and Shift+F10 raise item_event::kRightClick for the chosen item, with
   // item_key::kByKeyboard set. Needs the backgrounds, as the arrow keys do.
   virtual void ReachByKeyboard() = 0;
+
+  // The item under the pointer, or one that keys pressed elsewhere, such as in a search box, mark
+  // as the pointer would; kNoItem for none. The pointer moves the mark again.
+  virtual void SetHotIndex(int index) = 0;
+  virtual int GetHotIndex() = 0;
 };
 
 namespace uikit {
@@ -63,6 +68,8 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   bool SetSelectedIndex(int index) override;
   int GetSelectedIndex() override { return selected_index_; }
   void ReachByKeyboard() override;
+  void SetHotIndex(int index) override { SetHoverIndex(index); }
+  int GetHotIndex() override { return hover_index_; }
 
  protected:
   // Where the two controls differ.

@@ -597,8 +597,9 @@ void ScheduleCompleteView::AddToCalendar() {
              Variant::Object({{kOperateFrom, OperateFrom::kCompletionCard}}));
 }
 
-// Only Outlook needs the window; the other calendar is the model's.
+// Only Outlook needs the window; the other calendar opens the model's calendar file.
 void ScheduleCompleteView::OnShareToCalendar(const Variant& share) {
+  if (schedule::OpenInOtherCalendar(share)) return;
   const Variant entry = schedule::OutlookEntryOf(share);
   if (!entry.IsNull()) SendViewEvent(WindowEvent::kAddAppointment, entry);
 }

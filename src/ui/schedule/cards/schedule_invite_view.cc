@@ -115,8 +115,9 @@ void ScheduleInviteView::OnShowCalendarView(const Variant& description) {
                  [this](const Variant& choice) { SendAction(Action::kCalendarChosen, choice); });
 }
 
-// Only Outlook needs the window; the other calendar is the model's.
+// Only Outlook needs the window; the other calendar opens the model's calendar file.
 void ScheduleInviteView::OnShareToCalendar(const Variant& share) {
+  if (schedule::OpenInOtherCalendar(share)) return;
   const Variant entry = schedule::OutlookEntryOf(share);
   if (entry.IsNull() || !root_frame()) return;
   if (!schedule::ExportToOutlook(entry, root_frame()->GetHwnd())) calendar_.SetLoading(false);

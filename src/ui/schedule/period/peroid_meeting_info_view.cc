@@ -105,6 +105,8 @@ hv::Ref<IHVFrame> PeroidMeetingInfoView::BuildFrame(IHVFrame* host, const Varian
   list_->SetFillParent();
   hv::Ref<IHVFrame>(list_->GetScrollBar(hv::Axis::kVertical))->SetStyle(L"vertscrollbar");
   list_->SetAdapter(adapter_);
+  // As home's list: the row under the pointer is lit.
+  list_->HighlightItems();
   list_->SetBackground(
       hv::helper::CreateColorBackground(hv::theme::GetColor(contract::theme::kPanel)));
   return root_frame();

@@ -9,6 +9,7 @@
 #include "util/date_time.h"
 #include "util/log.h"
 #include "util/outlook.h"
+#include "util/shell/shell.h"
 
 namespace schedule {
 namespace {
@@ -94,6 +95,13 @@ Variant OutlookEntryOf(const Variant& share) {
   Variant entry = share[kShareToCalendar];
   const Variant& mail = share[kShareToEmail];
   return entry.Set(kToRecipients, mail[kToRecipients]).Set(kMessage, mail[kMessage]);
+}
+
+bool OpenInOtherCalendar(const Variant& share) {
+  if (share.GetEnum<CalendarType>(kCalendarType) != CalendarType::kOther) return false;
+  const std::wstring path = share.GetWStr(kIcsFilePath);
+  if (path.empty()) return false;
+  return util::shell().open({.target = path});
 }
 
 bool ExportToOutlook(const Variant& entry, HWND notify) {

@@ -23,6 +23,11 @@ framework::Variant OutlookEntryOf(const framework::Variant& share);
 // the work, in which case nothing will be posted.
 bool ExportToOutlook(const framework::Variant& entry, HWND notify);
 
+// A share for another calendar than Outlook hands the meeting's calendar file to the program that
+// the system opens calendar files with. False when the share is for Outlook, names no file, or
+// nothing was started.
+bool OpenInOtherCalendar(const framework::Variant& share);
+
 // The work item: takes the job that ExportToOutlook made, and deletes it when it ends. It enters a
 // single-threaded apartment of its own and touches nothing of the views.
 DWORD WINAPI OutlookExportProc(void* job);

@@ -42,7 +42,13 @@ void ChatMemberSelectView::ShowAt(int x, int y) {
   }
   popup_->Show(SW_SHOWNA);
   popup_->BringToTop();
-  popup_->SetFocus();
+  // Typing goes to the search at once; the window keeps what it focused when the activation
+  // comes back to it.
+  if (search_edit_ && !search_disabled_) {
+    search_edit_->SetFocus();
+  } else {
+    popup_->SetFocus();
+  }
 }
 
 SIZE ChatMemberSelectView::GetPopupSize() {
@@ -91,13 +97,17 @@ void ChatMemberSelectView::OnActivate() {
   On(search_edit_.Get(), hv::event::kTextChanged, &ChatMemberSelectView::SearchEditChanged);
   OnClick(clear_button_.Get(), [this] { search_edit_->SetText(L""); });
   On(list_.Get(), uikit::list_event::kItemSelected, &ChatMemberSelectView::OnListItemClick);
+  messages_.AddPreListener(search_edit_.Get(), &ChatMemberSelectView::OnSearchKey);
 }
 
-void ChatMemberSelectView::OnDeactivate() { user_list_ = {}; }
+void ChatMemberSelectView::OnDeactivate() {
+  messages_.Clear();
+  user_list_ = {};
+}
 
 void ChatMemberSelectView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kMenu, &ChatMemberSelectView::OnUserListUpdate);
-  Subscribe(model, Property::kReceiver, [this](const Variant& receiver) { selected_ = receiver; });
+  Subscribe(model, Property::kReceiver, &ChatMemberSelectView::OnReceiverUpdate);
   Subscribe(model, Property::kAuthorityHint, &ChatMemberSelectView::OnAuthorityHintUpdate);
 }
 
@@ -114,6 +124,12 @@ void ChatMemberSelectView::OnUserListUpdate(const Variant& menu) {
   user_list_ = menu[kUserList];
   if (popup_ && list_) list_->OnDataSetChanged(/*reset=*/true);
   UpdateWndSize();
+}
+
+// The receiver may come after the list: the rows shown take their checks again.
+void ChatMemberSelectView::OnReceiverUpdate(const Variant& receiver) {
+  selected_ = receiver;
+  if (popup_ && list_) list_->OnDataSetChanged(/*reset=*/false);
 }
 
 void ChatMemberSelectView::OnAuthorityHintUpdate(const Variant& hint) {
@@ -154,11 +170,35 @@ void ChatMemberSelectView::OnSearchEditFocus(IZRData* data) {
   if (focused) SendAction(Action::kSearchFocused);
 }
 
-void ChatMemberSelectView::OnListItemClick(IZRData* data) {
+void ChatMemberSelectView::OnListItemClick(IZRData* data) { Pick(uikit::ItemIndexOf(data)); }
+
+void ChatMemberSelectView::OnSearchKey(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown || !list_) return;
+  const int count = GetItemCount();
+  const int hot = list_->GetHotIndex();
+  const bool marked = hot >= 0 && hot < count;
+  int next = hot;
+  if (message.key == VK_DOWN) {
+    next = marked ? std::min(hot + 1, count - 1) : 0;
+  } else if (message.key == VK_UP) {
+    next = marked ? std::max(hot - 1, 0) : count - 1;
+  } else if (message.key == VK_RETURN && marked) {
+    message.handled = true;
+    return Pick(hot);
+  } else {
+    return;
+  }
+  message.handled = true;
+  if (next < 0) return;
+  // Scrolling lays the rows out again, which clears the mark.
+  list_->EnsureItemVisible(next);
+  list_->SetHotIndex(next);
+}
+
+void ChatMemberSelectView::Pick(int index) {
   const auto alive = weak_from_this().lock();
   if (popup_) popup_->Show(SW_HIDE);
   SendAction(Action::kClosed, flag_);
-  const int index = uikit::ItemIndexOf(data);
   if (index < 0 || index >= GetItemCount()) return;
   const Variant& entry = user_list_[index];
   switch (StatusOf(entry)) {

@@ -8,6 +8,7 @@
 #include "hv/window.h"
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_list_view.h"
+#include "uikit/element/message_listener_helper.h"
 #include "uikit/view/view_of.h"
 
 class ChatMemberSelectItemView;
@@ -35,11 +36,15 @@ class ChatMemberSelectView : public ViewOf<contract::chat_member_select::Contrac
 
   void CreateMemberList();
   void OnUserListUpdate(const Variant& menu);
+  void OnReceiverUpdate(const Variant& receiver);
   void OnAuthorityHintUpdate(const Variant& hint);
   void UpdateWndSize();
   void SearchEditChanged();
   void OnSearchEditFocus(IZRData* data);
   void OnListItemClick(IZRData* data);
+  // Up and Down in the search mark a row, and Enter picks it.
+  void OnSearchKey(hv::Message& message);
+  void Pick(int index);
 
   int GetItemCount() const;
   int GetItemType(int index) const;
@@ -56,6 +61,7 @@ class ChatMemberSelectView : public ViewOf<contract::chat_member_select::Contrac
   hv::Ref<IHVStatic> authority_hint_;
   hv::Ref<IHVStatic> not_found_;
   hv::Ref<IHVButton> clear_button_;
+  CHVMessageListenerHelper<ChatMemberSelectView> messages_{this};
   COVListViewAdpaterPtr<ChatMemberSelectView> adapter_{this, &ChatMemberSelectView::GetItemCount,
                                                        &ChatMemberSelectView::GetItemFrame, nullptr,
                                                        &ChatMemberSelectView::GetItemType};
