@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,32 @@ TEST_F(ChatMessageListTest, KeepsEachMessagesCharactersThroughEveryKindOfBatch) 
   Update(3, {Message("c", Variant::Array({Text("after a reset")}))});
   EXPECT_EQ(Ids(), std::vector<std::string>{"c"});
   ExpectContiguous();
+}
+
+// Values of the wrong kind anywhere in a batch show what can be shown, and leave the entries whole.
+TEST_F(ChatMessageListTest, TakesBatchesOfTheWrongKind) {
+  const std::string wide = "junk" + std::string(200, 'W');
+  const Variant nan = std::numeric_limits<double>::quiet_NaN();
+  Update(0, {Message("a", Variant::Array({Text("first")}))});
+  const Variant wrong_lists[] = {{}, -1, "junk", Variant::Object(), 1e300, nan};
+  for (int type = -1; type <= 6; ++type) {
+    for (const Variant& list : wrong_lists) view_->UpdateMessage(type, &list);
+    Update(type,
+           {{},
+            -1,
+            Variant(wide),
+            Variant::Object(),
+            Message("", Variant(wide)),
+            Message("w", Variant::Array({{}, 7, Text(wide.c_str()), Picture(wide.c_str())}))});
+    ExpectContiguous();
+    view_->UpdateMessageProgress(&nan);
+    view_->UpdateMessageProgress(&wrong_lists[2]);
+    const Variant progress = Variant::Object({{keys::kMsgId, "w"}, {keys::kProgress, nan}});
+    view_->UpdateMessageProgress(&progress);
+  }
+  Update(0, {Message("last", Variant::Array({Text("still shown")}))});
+  ExpectContiguous();
+  EXPECT_NE(TextOf("last").find(L"still shown"), std::wstring::npos);
 }
 
 TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {

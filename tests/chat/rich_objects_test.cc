@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <ole2.h>
 
+#include <limits>
 #include <string>
 
 #include "atl/automation.h"
@@ -56,6 +57,7 @@ TEST(RichPictureSize, ShowsTheProgressInWholePercents) {
   EXPECT_EQ(chat_richedit::ProgressText(0.999), L"99%");
   EXPECT_EQ(chat_richedit::ProgressText(1.0), L"100%");
   EXPECT_EQ(chat_richedit::ProgressText(7), L"100%");
+  EXPECT_EQ(chat_richedit::ProgressText(std::numeric_limits<double>::quiet_NaN()), L"0%");
 }
 
 // Counts what the objects tell their view.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "contract/dock.h"
 #include "hv/dpi.h"
 
@@ -35,6 +37,11 @@ TEST(DockGeometry, ReadsOnlyTheKeysOfTheDescriptionsState) {
   EXPECT_FALSE(floating.force_activate) << "a description without it leaves the window be";
   EXPECT_EQ(floating.in_meeting_min_width, 1000);
   EXPECT_EQ(floating.in_meeting_dock_min_width, defaults.in_meeting_dock_min_width);
+
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const DockWndInfo spoilt =
+      ParseDockWndInfo(Variant(everything).Set(key::kWndState, 1).Set(key::kSplitterPos, nan));
+  EXPECT_EQ(spoilt.splitter_pos, defaults.splitter_pos) << "not a number keeps the default";
 }
 
 TEST(DockGeometry, SplitsTheDockLeavingRoomForTheBar) {
@@ -42,7 +49,10 @@ TEST(DockGeometry, SplitsTheDockLeavingRoomForTheBar) {
     int height;
     double splitter_pos;
     DockSplit split;
-  } const cases[] = {{600, 0.5, {299, 299}}, {601, 0.25, {149, 450}}, {600, 0.999, {598, 0}}};
+  } const cases[] = {{600, 0.5, {299, 299}},
+                     {601, 0.25, {149, 450}},
+                     {600, 0.999, {598, 0}},
+                     {600, std::numeric_limits<double>::quiet_NaN(), {299, 299}}};
   for (const auto& [height, splitter_pos, split] : cases) {
     const DockSplit got = SplitDockHeight(height, splitter_pos);
     EXPECT_EQ(got.top, split.top) << height << " at " << splitter_pos;

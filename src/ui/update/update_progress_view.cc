@@ -4,6 +4,7 @@
 
 #include "contract/update.h"
 #include "hv/range.h"
+#include "util/number.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ namespace update = contract::update;
 constexpr int kBarSteps = 1000;
 
 int BarPosition(double downloaded, double total) {
-  return total > 0 ? static_cast<int>(std::clamp(downloaded / total, 0.0, 1.0) * kBarSteps) : 0;
+  return total > 0 ? static_cast<int>(util::ClampNumber(downloaded / total, 0, 1, 0) * kBarSteps)
+                   : 0;
 }
 
 }  // namespace

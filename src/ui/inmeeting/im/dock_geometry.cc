@@ -1,9 +1,11 @@
 #include "ui/inmeeting/im/dock_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "contract/dock.h"
 #include "hv/geometry.h"
+#include "util/number.h"
 
 namespace dock {
 
@@ -13,7 +15,9 @@ using contract::dock::WndState;
 DockWndInfo ParseDockWndInfo(const framework::Variant& description) {
   DockWndInfo info;
   const auto read = [&description](double& field, const char* name) {
-    field = description.GetDouble(name, field);
+    // Not a number, a share or a size would place the window anywhere.
+    const double value = description.GetDouble(name, field);
+    if (std::isfinite(value)) field = value;
   };
   info.wnd_state = description.GetInt32(key::kWndState, info.wnd_state);
   info.force_activate = description.GetBool(key::kForceActivate, false);
@@ -39,7 +43,7 @@ DockWndInfo ParseDockWndInfo(const framework::Variant& description) {
 }
 
 DockSplit SplitDockHeight(int height, double splitter_pos) {
-  const int top = static_cast<int>(height * splitter_pos);
+  const int top = static_cast<int>(height * util::ClampNumber(splitter_pos, 0, 1, 0.5));
   return {top - 1, height - top - 1};
 }
 

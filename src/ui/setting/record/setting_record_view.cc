@@ -14,6 +14,7 @@
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
+#include "util/number.h"
 #include "util/shell/shell.h"
 #include "util/text.h"
 
@@ -222,7 +223,7 @@ void SettingRecordView::FillCloudSpaceRow(IHVFrame* frame, const RecordSettingIt
     // Hidden, the bar leaves its place to the line below it.
     progress_->SetHidden(!row.used_percent_visible);
     if (row.used_percent_visible) {
-      const double position = std::clamp(row.used_percent_value, 0.0, 100.0) * 100.0;
+      const double position = util::ClampNumber(row.used_percent_value, 0, 100, 0) * 100.0;
       progress_->SetPos(static_cast<int>(std::trunc(position)));
     }
   }

@@ -6,6 +6,7 @@
 #include "atl/automation.h"
 #include "hv/dpi.h"
 #include "hv/message.h"
+#include "util/number.h"
 #include "xvisor/canvas.h"
 
 namespace {
@@ -60,7 +61,7 @@ PictureSizes FitPicture(SIZE image, int max_side, int min_side, SIZE unknown) {
 }
 
 std::wstring ProgressText(double progress) {
-  const double percent = std::clamp(progress, 0.0, 1.0) * 100;
+  const double percent = util::ClampNumber(progress, 0, 1, 0) * 100;
   // 0.29 is 28.999... as a double; it still shows 29.
   return std::to_wstring(static_cast<int>(std::floor(percent + 1e-9))) + L"%";
 }

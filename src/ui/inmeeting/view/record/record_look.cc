@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/inmeeting/meeting_picture.h"
+#include "util/number.h"
 
 namespace record_look {
 
@@ -36,8 +37,7 @@ Icons IconsFor(contract::record_status::State state, std::wstring_view set) {
 
 int BarOpacity(double wanted) {
   constexpr int kFullOpacity = 250;
-  if (std::isnan(wanted)) return 0;
-  return static_cast<int>(std::clamp(wanted, 0.0, 1.0) * kFullOpacity);
+  return static_cast<int>(util::ClampNumber(wanted, 0, 1, 0) * kFullOpacity);
 }
 
 }  // namespace record_look
