@@ -283,6 +283,27 @@ TEST_F(ListViewTest, AListReachedByKeyboardTakesTabAndTheMenuKey) {
   EXPECT_EQ(list_->GetSelectedIndex(), 2);
 }
 
+// Rows that come back from the pool lie anywhere among the list's children; Tab still takes them
+// in the order of the list.
+TEST_F(ListViewTest, TabTakesTheRowsInTheirOrderAfterAScroll) {
+  owner_.with_buttons = true;
+  owner_.Attach(list_);
+  list_->ScrollToItem(2);
+  const auto focused_row = [this] {
+    for (int index = 0; index < owner_.count; ++index) {
+      const std::string button = "item" + std::to_string(index) + "/more";
+      if (user_.IsShown(button) && user_.Find(button)->HasFocus()) return index;
+    }
+    return kNoItem;
+  };
+  std::vector<int> walked;
+  for (int step = 0; step < 4; ++step) {
+    user_.Press(VK_TAB);
+    walked.push_back(focused_row());
+  }
+  EXPECT_THAT(walked, ElementsAre(2, 3, 4, 5));
+}
+
 TEST_F(ListViewTest, AListenerCanConsumeAClick) {
   int clicks_above = 0;
   uikit::MessageListeners messages;
