@@ -280,6 +280,7 @@ void ItemView::FirePointerEvent(int id, hv::Message& message) {
 
 void ItemView::OnKeyDown(hv::Message& message) {
   OnContextMenuKey(message);
+  if (!message.handled) OnInvokeKey(message);
   if (message.handled) return;
   const bool back = message.key == (is_horizontal() ? VK_LEFT : VK_UP);
   const bool forward = message.key == (is_horizontal() ? VK_RIGHT : VK_DOWN);
@@ -307,6 +308,10 @@ void ItemView::ReachByKeyboard() {
   SetTabStop(proxy_content_view_, true);
 }
 
+void ItemView::FocusItems() {
+  if (reached_by_keyboard_) proxy_content_view_->SetFocus();
+}
+
 // F10 comes as a key of the system.
 void ItemView::OnContextMenuKey(hv::Message& message) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
@@ -317,6 +322,19 @@ void ItemView::OnContextMenuKey(hv::Message& message) {
   const auto data = MakeItemEventData(selected_index_);
   data->SetBool(item_key::kByKeyboard, true);
   hv::FireEvent(this, item_event::kRightClick, data);
+  message.handled = true;
+  message.result = 0;
+}
+
+// Only while the items themselves have the keyboard: Enter on a button of an item presses that.
+void ItemView::OnInvokeKey(hv::Message& message) {
+  if (message.key != VK_RETURN && message.key != VK_SPACE) return;
+  if (!reached_by_keyboard_ || !proxy_content_view_->HasFocus() || !IsTrueItem(selected_index_))
+    return;
+  const ATL::CComPtr<IHVFrame> self(this);
+  const auto data = MakeItemEventData(selected_index_);
+  data->SetInt(item_key::kKey, static_cast<int>(message.key));
+  hv::FireEvent(this, item_event::kInvoked, data);
   message.handled = true;
   message.result = 0;
 }

@@ -37,8 +37,11 @@ struct IOVItemView : virtual IHVScrollView {
 
   // As a list of the system: Tab stops at the items, and chooses the first when none is chosen;
   // the context-menu key and Shift+F10 raise item_event::kRightClick for the chosen item, with
-  // item_key::kByKeyboard set. Needs the backgrounds, as the arrow keys do.
+  // item_key::kByKeyboard set, and Enter and Space raise item_event::kInvoked for it. Needs the
+  // backgrounds, as the arrow keys do.
   virtual void ReachByKeyboard() = 0;
+  // Gives such a list the keyboard, as Tab would.
+  virtual void FocusItems() = 0;
 
   // The item under the pointer, or one that keys pressed elsewhere, such as in a search box, mark
   // as the pointer would; kNoItem for none. The pointer moves the mark again.
@@ -68,6 +71,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   bool SetSelectedIndex(int index) override;
   int GetSelectedIndex() override { return selected_index_; }
   void ReachByKeyboard() override;
+  void FocusItems() override;
   void SetHotIndex(int index) override { SetHoverIndex(index); }
   int GetHotIndex() override { return hover_index_; }
 
@@ -140,6 +144,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   void FirePointerEvent(int id, hv::Message& message);
   void OnKeyDown(hv::Message& message);
   void OnContextMenuKey(hv::Message& message);
+  void OnInvokeKey(hv::Message& message);
   void OnKeyboardFocus();
   void OnItemEvent(int id, IHVFrame* sender, IZRData* data);
 
