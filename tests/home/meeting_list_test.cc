@@ -88,6 +88,24 @@ TEST_F(MeetingListTest, ButtonsShowUnderThePointerAndOnTheSelectedRow) {
   EXPECT_THAT(TakeCommands(), ElementsAre(ItemId::kJoin, ItemId::kCancel));
 }
 
+// Tab reaches the rows, which show the chosen one's buttons as the pointer does; Enter opens it.
+TEST_F(MeetingListTest, TheKeyboardChoosesARowAndReachesItsButtons) {
+  const auto join = [](const char* title) { return Variant::Array({Item(ItemId::kJoin, title)}); };
+  List(Variant::Array({Meeting("Sync", join("Go")), Meeting("Review", join("Go on"))}));
+  const test::Target rows = "MeetingListListView/proxy_content_view";
+  for (int tab = 0; tab < 30 && !user_.Find(rows)->HasFocus(); ++tab) user_.Press(VK_TAB);
+  ASSERT_TRUE(user_.Find(rows)->HasFocus());
+  EXPECT_EQ(user_.TextOf("enterBtn"), L"Go");
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(user_.TextOf("enterBtn"), L"Go on");
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(home_->actions.Count(Action::kOpenMeeting), 1);
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("enterBtn")->HasFocus());
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(TakeCommands(), ElementsAre(ItemId::kJoin));
+}
+
 TEST_F(MeetingListTest, AReusedRowKeepsNothingOfItsLastMeeting) {
   Variant busy = MeetingWithMenu();
   busy.Set(kStateImage, kStarted).Set(kStateText, "Live");
