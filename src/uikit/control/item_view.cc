@@ -97,9 +97,10 @@ void ItemView::HandleMessage(hv::Message& message) {
   if (is_created() && hv::IsPointerMessage(message.id)) OnPointerMessage(message);
   if (is_created() && message.id == MessageId::kKeyDown) OnKeyDown(message);
   if (is_created() && message.id == MessageId::kSysKeyDown) OnContextMenuKey(message);
-  if (reached_by_keyboard_ && message.id == MessageId::kFocusChanged && message.active &&
+  if (reached_by_keyboard_ && message.id == MessageId::kFocusChanged &&
       IsSameElement(message.sender, proxy_content_view_)) {
-    OnKeyboardFocus();
+    if (message.active) OnKeyboardFocus();
+    ApplyItemState(selected_index_);
   }
   if (message.id == MessageId::kPositionChanged && message.sender == GetContentView()) {
     Relayout(Refresh::kFollowScroll);
@@ -241,6 +242,10 @@ void ItemView::OnPointerMessage(hv::Message& message) {
     return;
   }
 
+  // A press takes the ring off: the pointer, not the keyboard, is choosing now.
+  if (message.id == MessageId::kLeftDown || message.id == MessageId::kRightDown) {
+    ApplyItemState(selected_index_);
+  }
   // The bar lies over the items, but dragging it does not concern them.
   const std::optional<int> event = PointerEventFor(message.id);
   if (!event || IsSameElement(message.sender, GetScrollBar(axis_))) return;
@@ -435,12 +440,19 @@ void ItemView::MoveMark(int& mark, int index, int lost_event, int gained_event) 
   }
 }
 
+// While the keyboard is on the items, the chosen one wears the focus ring that a control would.
 void ItemView::ApplyItemState(int index) {
   IHVFrame* const frame = frames_.At(index);
   if (!frame || !backgrounds_) return;
   frame->SetBackground(index == selected_index_ ? backgrounds_->selected
                        : index == hover_index_  ? backgrounds_->hover
                                                 : backgrounds_->normal);
+  if (!reached_by_keyboard_) return;
+  const bool ringed = index == selected_index_ && proxy_content_view_->ShowsKeyboardFocus();
+  if (ringed && !focus_ring_) {
+    focus_ring_ = hv::MakeBorderDrawing(hv::theme::GetColor(contract::theme::kAccent), 2);
+  }
+  frame->SetBorder(ringed ? focus_ring_.Get() : nullptr);
 }
 
 }  // namespace uikit

@@ -163,6 +163,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   EventListeners events_;
   ItemFrames frames_;
   ATL::CComPtr<IHVFrame> proxy_content_view_;  // As long as all items, and their parent.
+  ATL::CComPtr<IHVDrawing> focus_ring_;
   std::optional<Backgrounds> backgrounds_;
   int item_count_ = 0;
   SIZE measured_room_ = {-1, -1};  // For which the items were last measured.

@@ -115,6 +115,7 @@ void CustomControl::SetMouseTransparent(bool transparent) {
 }
 void CustomControl::SetFocus() { inner_->SetFocus(); }
 bool CustomControl::HasFocus() { return inner_->HasFocus(); }
+bool CustomControl::ShowsKeyboardFocus() { return inner_->ShowsKeyboardFocus(); }
 IHVWin* CustomControl::GetWindow() { return inner_->GetWindow(); }
 HWND CustomControl::GetHwnd() { return inner_->GetHwnd(); }
 IHVFrame* CustomControl::FrameFromPoint(POINT screen_point) {

@@ -115,6 +115,7 @@ class CustomControl : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   void SetMouseTransparent(bool transparent) override;
   void SetFocus() override;
   bool HasFocus() override;
+  bool ShowsKeyboardFocus() override;
   IHVWin* GetWindow() override;
   HWND GetHwnd() override;
   IHVFrame* FrameFromPoint(POINT screen_point) override;

@@ -156,6 +156,8 @@ struct IHVFrame : IHVElement {
   virtual void SetMouseTransparent(bool transparent) = 0;
   virtual void SetFocus() = 0;
   virtual bool HasFocus() = 0;
+  // Has the focus, and the keyboard put it there, so that it is drawn as focused.
+  virtual bool ShowsKeyboardFocus() = 0;
 
   virtual IHVWin* GetWindow() = 0;
   virtual HWND GetHwnd() = 0;

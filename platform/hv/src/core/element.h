@@ -129,6 +129,7 @@ class Element : public virtual IHVControl,
   void SetMouseTransparent(bool transparent) final { mouse_transparent_ = transparent; }
   void SetFocus() override;
   bool HasFocus() override;
+  bool ShowsKeyboardFocus() override;
   IHVWin* GetWindow() final;
   HWND GetHwnd() final;
   IHVFrame* FrameFromPoint(POINT screen_point) final;
