@@ -88,22 +88,26 @@ TEST_F(MeetingListTest, ButtonsShowUnderThePointerAndOnTheSelectedRow) {
   EXPECT_THAT(TakeCommands(), ElementsAre(ItemId::kJoin, ItemId::kCancel));
 }
 
-// Tab reaches the rows, which show the chosen one's buttons as the pointer does; Enter opens it.
+// Tab reaches the rows, which show the chosen one's buttons as the pointer does; Enter opens it,
+// and Tab goes on into the chosen row, past the buttons that another row always shows.
 TEST_F(MeetingListTest, TheKeyboardChoosesARowAndReachesItsButtons) {
   const auto join = [](const char* title) { return Variant::Array({Item(ItemId::kJoin, title)}); };
-  List(Variant::Array({Meeting("Sync", join("Go")), Meeting("Review", join("Go on"))}));
+  List(Variant::Array(
+      {Meeting("Sync", join("Go"), /*always=*/true), Meeting("Review", join("Go on"))}));
   const test::Target rows = "MeetingListListView/proxy_content_view";
   for (int tab = 0; tab < 30 && !user_.Find(rows)->HasFocus(); ++tab) user_.Press(VK_TAB);
   ASSERT_TRUE(user_.Find(rows)->HasFocus());
-  EXPECT_EQ(user_.TextOf("enterBtn"), L"Go");
+  EXPECT_FALSE(user_.IsShown(Text(L"Go on")));
   user_.Press(VK_DOWN);
-  EXPECT_EQ(user_.TextOf("enterBtn"), L"Go on");
+  ASSERT_TRUE(user_.IsShown(Text(L"Go on")));
   user_.Press(VK_RETURN);
   EXPECT_EQ(home_->actions.Count(Action::kOpenMeeting), 1);
   user_.Press(VK_TAB);
-  EXPECT_TRUE(user_.Find("enterBtn")->HasFocus());
+  EXPECT_TRUE(user_.Find(Text(L"Go on"))->HasFocus());
   user_.Press(VK_RETURN);
   EXPECT_THAT(TakeCommands(), ElementsAre(ItemId::kJoin));
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find(rows)->HasFocus()) << "Back to the rows, past the first row's button";
 }
 
 TEST_F(MeetingListTest, AReusedRowKeepsNothingOfItsLastMeeting) {

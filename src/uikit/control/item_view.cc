@@ -440,10 +440,13 @@ void ItemView::MoveMark(int& mark, int index, int lost_event, int gained_event) 
   }
 }
 
-// While the keyboard is on the items, the chosen one wears the focus ring that a control would.
+// While the keyboard is on the items, the chosen one wears the focus ring that a control would,
+// and Tab goes from the items into the chosen one's controls, past those of the others.
 void ItemView::ApplyItemState(int index) {
   IHVFrame* const frame = frames_.At(index);
-  if (!frame || !backgrounds_) return;
+  if (!frame) return;
+  if (reached_by_keyboard_) frame->SetTabPassesOver(index != selected_index_);
+  if (!backgrounds_) return;
   frame->SetBackground(index == selected_index_ ? backgrounds_->selected
                        : index == hover_index_  ? backgrounds_->hover
                                                 : backgrounds_->normal);
