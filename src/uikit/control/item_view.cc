@@ -441,11 +441,12 @@ void ItemView::MoveMark(int& mark, int index, int lost_event, int gained_event) 
 }
 
 // While the keyboard is on the items, the chosen one wears the focus ring that a control would,
-// and Tab goes from the items into the chosen one's controls, past those of the others.
+// and Tab goes from the items into the chosen one's controls, past those of the others. A header,
+// which the arrows pass over, keeps its controls for Tab.
 void ItemView::ApplyItemState(int index) {
   IHVFrame* const frame = frames_.At(index);
   if (!frame) return;
-  if (reached_by_keyboard_) frame->SetTabPassesOver(index != selected_index_);
+  if (reached_by_keyboard_) frame->SetTabPassesOver(index != selected_index_ && IsTrueItem(index));
   if (!backgrounds_) return;
   frame->SetBackground(index == selected_index_ ? backgrounds_->selected
                        : index == hover_index_  ? backgrounds_->hover
