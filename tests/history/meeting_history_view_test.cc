@@ -249,6 +249,24 @@ TEST_F(MeetingHistoryKeysTest, ManageTakesTheKeyboardToTheRowsWhereSpaceAndEnter
       {VK_DOWN, false, kList, 2, {}},
       {VK_TAB, false, "DeleteAllBtn", 2, {}},
   });
+  // Once a row is ticked, Delete takes Enter; the model ends edit mode without the first row.
+  model_->Publish(
+      Property::kMeetingList,
+      Variant::Object({{kMeetingList, Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"),
+                                                      Meeting(2, "Review")})},
+                       {kIsEdit, true},
+                       {kDeleteEnable, true},
+                       {kDeleteText, "Delete (1)"}}));
+  user_.RunUntilIdle();
+  Walk({
+      {VK_TAB, false, "CancelBtn", 2, {}},
+      {VK_TAB, false, "OperationFrame/DeleteBtn", 2, {}},
+      {VK_RETURN, false, "OperationFrame/DeleteBtn", 2, {Sent(Action::kDelete)}},
+  });
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Review"), Day(2, "Tue")}));
+  EXPECT_TRUE(user_.Find("ManagerBtn")->HasFocus()) << "The keyboard stays on the bar";
+  EXPECT_EQ(user_.Find<IOVListView>("MeetingHistoryListView")->GetSelectedIndex(), uikit::kNoItem)
+      << "A choice that fell on a day's header is dropped";
 }
 
 }  // namespace

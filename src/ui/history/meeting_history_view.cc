@@ -1,5 +1,8 @@
 #include "ui/history/meeting_history_view.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "contract/pages.h"
 #include "contract/theme.h"
 #include "hv/theme.h"
@@ -171,7 +174,6 @@ void MeetingHistoryView::OnActivate() {
   });
   OnClick(cancel_button_.Get(), [this] {
     SetEditButtons(false);
-    manage_button_->SetFocus();
     SendDoAction(Action::kToggleEdit);
   });
   OnClick(delete_button_.Get(), [this] { SendDoAction(Action::kDelete); });
@@ -220,11 +222,16 @@ void MeetingHistoryView::UpdateEditMode(const Variant& list) {
   ApplyRowBackgrounds();
 }
 
+// The keyboard stays on the bar: on Manage when the buttons of edit mode that had it go.
 void MeetingHistoryView::SetEditButtons(bool editing) {
+  const bool bar_had_focus = std::ranges::any_of(
+      std::initializer_list<IHVButton*>{delete_all_button_, delete_button_, cancel_button_},
+      [](IHVButton* button) { return button->HasFocus(); });
   manage_button_->SetHidden(editing);
   for (const auto& button : {delete_all_button_, delete_button_, cancel_button_}) {
     button->SetHidden(!editing);
   }
+  if (!editing && bar_had_focus) manage_button_->SetFocus();
 }
 
 // In edit mode a row shows its ticks, not the pointer. The row that the keyboard chose is marked

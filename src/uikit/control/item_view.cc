@@ -118,7 +118,10 @@ void ItemView::HandleMessage(hv::Message& message) {
 
 void ItemView::OnDataSetChanged(bool reset) {
   const ATL::CComPtr<IHVFrame> self(this);
-  if (reset || selected_index_ >= CountItems()) selected_index_ = kNoItem;
+  // A choice that now falls on a header is dropped too: the keyboard could not have chosen it.
+  if (reset || selected_index_ >= CountItems() || !IsTrueItem(selected_index_)) {
+    selected_index_ = kNoItem;
+  }
   if (reset) {
     // The scroll must not fill items by the old count from the new data.
     const bool was_in_layout = std::exchange(in_layout_, true);

@@ -14,7 +14,8 @@ struct IOVItemView : virtual IHVScrollView {
   // Takes effect with the next change of the data or of the size.
   virtual void SetAdapter(IOVListViewAdpater* adapter) = 0;
   // Reads the count and refills the items. A reset also scrolls to the start and drops the
-  // selection; without it, only a selection beyond the count is dropped. Neither raises an event.
+  // selection; without it, only a selection beyond the count or on a header is dropped. Neither
+  // raises an event.
   virtual void OnDataSetChanged(bool reset) = 0;
   // Each may be null. The arrow keys move the selection only after this call.
   virtual void SetItemBackgrounds(IHVDrawing* normal, IHVDrawing* hover, IHVDrawing* selected) = 0;
