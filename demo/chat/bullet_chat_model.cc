@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "contract/bullet_chat.h"
 #include "demo/chat/chat.h"
 #include "demo/core/model.h"
@@ -43,9 +45,10 @@ class BulletChatModel : public ModelOf<Contract> {
                                  {kUnfoldTips, Text("IDS_DEMO_BULLET_UNFOLD")},
                                  {kEditHint, Text("IDS_DEMO_BULLET_HINT")},
                              }));
-    Publish(
-        Property::kPermission,
-        Variant::Object({{kOnlyHost, false}, {kDisabledText, Text("IDS_DEMO_BULLET_ONLY_HOST")}}));
+    for (Signal<>* changed : {&chat_.permission.changed, &World::Get<Meeting>().roster.changed}) {
+      Watch(*changed, &BulletChatModel::PublishPermission);
+    }
+    PublishPermission();
     PublishPanel();
   }
 
@@ -53,6 +56,17 @@ class BulletChatModel : public ModelOf<Contract> {
   void PublishPanel() {
     Publish(Property::kShowPanel, Variant::Object({{kShowPanel, unfolded_}, {kImmersive, false}}));
     Publish(Property::kUnfoldState, Variant::Object({{kShowUnfoldButton, unfolded_}}));
+  }
+
+  // While chat is off for members, a member's quick reply says so.
+  void PublishPermission() {
+    const bool only_host = *chat_.permission == ChatPermission::kOff &&
+                           !World::Get<Meeting>().roster.me().can_manage();
+    if (only_host == only_host_) return;
+    only_host_ = only_host;
+    Publish(Property::kPermission,
+            Variant::Object(
+                {{kOnlyHost, only_host}, {kDisabledText, Text("IDS_DEMO_BULLET_ONLY_HOST")}}));
   }
 
   void Float(std::string_view sender, std::string_view text) {
@@ -89,6 +103,7 @@ class BulletChatModel : public ModelOf<Contract> {
   Chat& chat_ = World::Get<Chat>();
   DockState& dock_ = World::Get<DockState>();
   bool unfolded_ = true;
+  std::optional<bool> only_host_;
 };
 
 const ModelRegistration<BulletChatModel> kRegistration(kModelId);

@@ -343,10 +343,11 @@ TEST_F(ChatPanelViewTest, ChatOffKeepsTheDraftUntilItIsOnAgain) {
   EXPECT_TRUE(Shown(L"SendPictureBtn"));
   EXPECT_FALSE(Shown(L"disableStack"));
 
-  // The rule shown with chat still on: the hosts-only wording, and the input works.
+  // The rule shown with chat still on: the hosts-only wording, and the input works, uncovered.
   Publish(Property::kChatAuthority, Authority(true, false));
   EXPECT_TRUE(Shown(L"onlyAllowPrivateChatHosts"));
   EXPECT_TRUE(Element(L"ChatInputEdit")->IsEnabled());
+  EXPECT_FALSE(Shown(L"disableStack"));
   EXPECT_EQ(InputText(), L"half written");
 }
 

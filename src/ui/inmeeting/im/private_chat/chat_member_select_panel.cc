@@ -48,6 +48,13 @@ void ChatMemberSelectPanel::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kReceiver, &ChatMemberSelectPanel::OnReceiverChanged);
 }
 
+bool ChatMemberSelectPanel::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                        const Variant& argument, Variant* reply) {
+  if (!event.Is(ChatMemberSelectEvent::kPicked)) return false;
+  SendViewEvent(event, argument, reply);
+  return true;
+}
+
 void ChatMemberSelectPanel::OnMemberListBtnClick() {
   DisposePopup();
   popup_ = MakeChild<ChatMemberSelectView>(kModelId, root_frame(), {}, /*flag=*/false);

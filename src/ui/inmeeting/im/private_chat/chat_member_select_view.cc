@@ -204,17 +204,18 @@ void ChatMemberSelectView::Pick(int index) {
   switch (StatusOf(entry)) {
     case kStatusEveryone:
       SendAction(Action::kPick, Variant());
-      return;
+      break;
     case kStatusGroup:
       SendAction(Action::kPick, Variant::Object({{kStatus, kStatusGroup}}));
-      return;
-    default:
       break;
+    default: {
+      const auto row = rows_.find(list_ ? list_->GetVisibleItem(index) : nullptr);
+      if (row == rows_.end()) return;
+      SendAction(Action::kPick, row->second->GetUserInfo());
+      SendAction(Action::kMemberPicked, flag_);
+    }
   }
-  const auto row = rows_.find(list_ ? list_->GetVisibleItem(index) : nullptr);
-  if (row == rows_.end()) return;
-  SendAction(Action::kPick, row->second->GetUserInfo());
-  SendAction(Action::kMemberPicked, flag_);
+  SendViewEvent(ChatMemberSelectEvent::kPicked);
 }
 
 int ChatMemberSelectView::GetItemCount() const {
