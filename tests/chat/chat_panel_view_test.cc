@@ -335,6 +335,9 @@ TEST_F(ChatPanelViewTest, ChatOffKeepsTheDraftUntilItIsOnAgain) {
   // A second value while off keeps the first draft.
   Publish(Property::kChatAuthority, Authority(true, true));
   EXPECT_THAT(InputText(), IsEmpty());
+  // The picture button stays away when its setting comes afterwards.
+  Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
+  EXPECT_FALSE(Shown(L"SendPictureBtn"));
 
   Publish(Property::kChatAuthority, Authority(false));
   EXPECT_EQ(InputText(), L"half written");

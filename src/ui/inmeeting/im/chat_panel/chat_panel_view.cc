@@ -392,7 +392,8 @@ void ChatPanelView::OnSendKeyChanged(const Variant& ctrl_enter) {
 
 void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
   show_album_ = config.GetBool(kIsShowAlbumBtn, true);
-  SetHidden(send_picture_button_, !show_album_);
+  // While chat is off the button stays hidden with the other send controls.
+  SetHidden(send_picture_button_, !show_album_ || chat_off_);
   if (config.Has(kCompressionPath))
     SetImageClipboardFolder(util::Utf8ToUtf16(config.GetStr(kCompressionPath)));
 }
@@ -412,6 +413,7 @@ void ChatPanelView::OnChatAuthorityChanged(const Variant& authority) {
     label->SetEnabled(!rule_shown);
   }
   const bool chat_off = authority.Has(kDisableChat) ? authority.GetBool(kDisableChat) : rule_shown;
+  chat_off_ = chat_off;
   // The stack lies over the input, which it would cover while the user may still write there.
   SetHidden(chat_disabled_stack_, !rule_shown || !chat_off);
   if (input_edit_) ATL::QueryAs<IHVFrame>(input_edit_)->SetEnabled(!chat_off);

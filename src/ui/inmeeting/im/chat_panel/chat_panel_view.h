@@ -125,6 +125,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   std::shared_ptr<OVAIORichEditView> message_list_;
   std::shared_ptr<ChatPanelDropHandler> drop_handler_;
   bool show_album_ = false;
+  bool chat_off_ = false;  // By the host's permission value.
   int unread_count_ = 0;
   bool input_hidden_ = false;
   bool docked_ = false;
