@@ -278,4 +278,30 @@ TEST_F(MemberChatJourney, TheChatKeyNoticeRetriesAndCloses) {
   EXPECT_EQ(InputText(), L"saved now") << "the keyboard goes back to the input";
 }
 
+// The host turns chat off for members by the menu, and the members no longer answer; allowed to
+// write to the hosts only, they answer the host alone.
+TEST_F(ChatPanelJourney, TheHostChoosesWhoMayChatAndTheMembersFollow) {
+  World::Get<demo::MeetingLife>().SetEnabled(true);
+  OpenChat();
+  const auto choose = [&](const char* wording) {
+    user_.Click("ChatPanel/ChatAuthorityBtn");
+    user_.Click(test::Text(DemoText(wording)));
+    user_.WaitUntilGone("OVScrollMenuWnd");
+  };
+  choose("IDS_DEMO_CHAT_PERMISSION_OFF");
+  EXPECT_EQ(*chat_.permission, demo::ChatPermission::kOff);
+  user_.Click("ChatPanel/ChatInputEdit");
+  user_.Type(L"Anyone there?\n");
+  ASSERT_EQ(chat_.messages().back().text, "Anyone there?") << "the host still writes";
+  client_.user.Advance(3'000);
+  EXPECT_TRUE(chat_.messages().back().from_me) << "nobody answers";
+
+  choose("IDS_DEMO_CHAT_PERMISSION_HOSTS_ONLY");
+  user_.Click("ChatPanel/ChatInputEdit");
+  user_.Type(L"And now?\n");
+  EXPECT_TRUE(user_.WaitUntil([&] { return !chat_.messages().back().from_me; }));
+  EXPECT_EQ(chat_.messages().back().receiver, client_.meeting.roster.me().name)
+      << "a member answers the host privately";
+}
+
 }  // namespace
