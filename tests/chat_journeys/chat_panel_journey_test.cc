@@ -278,8 +278,8 @@ TEST_F(MemberChatJourney, TheChatKeyNoticeRetriesAndCloses) {
   EXPECT_EQ(InputText(), L"saved now") << "the keyboard goes back to the input";
 }
 
-// The host turns chat off for members by the menu, and the members no longer answer; allowed to
-// write to the hosts only, they answer the host alone.
+// The host turns chat off for members by the menu, with the mouse and with the keyboard, and the
+// members no longer answer; allowed to write to the hosts only, they answer the host alone.
 TEST_F(ChatPanelJourney, TheHostChoosesWhoMayChatAndTheMembersFollow) {
   World::Get<demo::MeetingLife>().SetEnabled(true);
   OpenChat();
@@ -290,14 +290,19 @@ TEST_F(ChatPanelJourney, TheHostChoosesWhoMayChatAndTheMembersFollow) {
   };
   choose("IDS_DEMO_CHAT_PERMISSION_OFF");
   EXPECT_EQ(*chat_.permission, demo::ChatPermission::kOff);
-  user_.Click("ChatPanel/ChatInputEdit");
-  user_.Type(L"Anyone there?\n");
+  user_.Type(L"Anyone there?\n");  // The input has the keyboard again.
   ASSERT_EQ(chat_.messages().back().text, "Anyone there?") << "the host still writes";
   client_.user.Advance(3'000);
   EXPECT_TRUE(chat_.messages().back().from_me) << "nobody answers";
 
-  choose("IDS_DEMO_CHAT_PERMISSION_HOSTS_ONLY");
-  user_.Click("ChatPanel/ChatInputEdit");
+  // By the keyboard: the second choice.
+  user_.Click("ChatPanel/ChatAuthorityBtn");
+  user_.WaitUntilShown("OVScrollMenuWnd");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("OVScrollMenuWnd");
+  EXPECT_EQ(*chat_.permission, demo::ChatPermission::kHostsOnly);
   user_.Type(L"And now?\n");
   EXPECT_TRUE(user_.WaitUntil([&] { return !chat_.messages().back().from_me; }));
   EXPECT_EQ(chat_.messages().back().receiver, client_.meeting.roster.me().name)

@@ -17,7 +17,7 @@
 #include "ui/inmeeting/im/chat_panel/chat_panel_drop_handler.h"
 #include "ui/inmeeting/im/private_chat/chat_authority_set_panel.h"
 #include "ui/inmeeting/im/private_chat/chat_member_select_panel.h"
-#include "ui/inmeeting/im/private_chat/chat_member_select_view.h"
+#include "ui/inmeeting/im/private_chat/private_chat_event.h"
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
@@ -214,10 +214,10 @@ void ChatPanelView::OnFrameDestoryed(IHVFrame* /*root*/) {
   }
 }
 
-// The user writes to the receiver just picked.
+// The user writes on once a receiver or a permission is picked.
 bool ChatPanelView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
                                 const Variant& /*argument*/, Variant* /*reply*/) {
-  if (!event.Is(ChatMemberSelectEvent::kPicked)) return false;
+  if (!event.Is(PrivateChatEvent::kPicked)) return false;
   FocusInput();
   return true;
 }

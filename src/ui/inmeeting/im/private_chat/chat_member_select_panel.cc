@@ -2,6 +2,7 @@
 
 #include "hv/dpi.h"
 #include "ui/inmeeting/im/private_chat/chat_member_select_view.h"
+#include "ui/inmeeting/im/private_chat/private_chat_event.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void ChatMemberSelectPanel::SubscribeProperties(Model* model) {
 
 bool ChatMemberSelectPanel::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
                                         const Variant& argument, Variant* reply) {
-  if (!event.Is(ChatMemberSelectEvent::kPicked)) return false;
+  if (!event.Is(PrivateChatEvent::kPicked)) return false;
   SendViewEvent(event, argument, reply);
   return true;
 }

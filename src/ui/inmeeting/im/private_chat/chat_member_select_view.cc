@@ -6,6 +6,7 @@
 #include "pages/controller_manager.h"
 #include "ui/inmeeting/im/private_chat/chat_member_item.h"
 #include "ui/inmeeting/im/private_chat/chat_member_select_item_view.h"
+#include "ui/inmeeting/im/private_chat/private_chat_event.h"
 #include "uikit/control/item_events.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -215,7 +216,7 @@ void ChatMemberSelectView::Pick(int index) {
       SendAction(Action::kMemberPicked, flag_);
     }
   }
-  SendViewEvent(ChatMemberSelectEvent::kPicked);
+  SendViewEvent(PrivateChatEvent::kPicked);
 }
 
 int ChatMemberSelectView::GetItemCount() const {

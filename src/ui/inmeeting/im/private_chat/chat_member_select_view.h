@@ -13,11 +13,6 @@
 
 class ChatMemberSelectItemView;
 
-// What the pop-up tells the view that opened it.
-enum class ChatMemberSelectEvent {
-  kPicked,  // The user has picked a receiver, and the pop-up has closed.
-};
-
 // The pop-up in which the user picks whom the next chat message goes to: everyone, or a member
 // found by search. It decides nothing: the list, the receiver and the texts are the model's.
 class ChatMemberSelectView : public ViewOf<contract::chat_member_select::Contract> {
