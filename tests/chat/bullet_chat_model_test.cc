@@ -119,5 +119,23 @@ TEST_F(BulletChatModelTest, TheGreetingComesAndThenFades) {
             10);
 }
 
+// While the host has turned chat off, a member's quick reply says so, and nothing goes.
+TEST_F(BulletChatModelTest, AMemberCannotReplyWhileChatIsOff) {
+  World::Get<Meeting>().Leave();
+  ASSERT_EQ(World::Get<Meeting>().Join({.code = "100200306"}), JoinResult::kJoined);
+  const auto bullets = test::ModelProbe::Attach(bullet::kModelId, {Property::kPermission});
+  const auto only_host = [&] {
+    return bullets->properties.Last(Property::kPermission).GetBool(bullet::kOnlyHost);
+  };
+  EXPECT_FALSE(only_host());
+  const std::string host = World::Get<Meeting>().roster.host()->id;
+  chat_.SetPermission(host, ChatPermission::kOff);
+  EXPECT_TRUE(only_host());
+  bullets->SendAction(Action::kSendText, Variant::Object({{bullet::kMsgText, "Hello?"}}));
+  EXPECT_TRUE(chat_.messages().empty());
+  chat_.SetPermission(host, ChatPermission::kFree);
+  EXPECT_FALSE(only_host());
+}
+
 }  // namespace
 }  // namespace demo
