@@ -31,11 +31,16 @@ class BulletChatModel : public ModelOf<Contract> {
     On(Action::kMaxButtonShown, [] {});
     On(Action::kTextInputOpened, [] {});
     On(Action::kTextInputClosed, [] {});
-    Watch(chat_.received,
-          [this](std::string_view sender, std::string_view text) { Float(sender, text); });
+    // What was received is the chat's last message.
+    Watch(chat_.received, [this](std::string_view sender, std::string_view text) {
+      if (chat_.messages().empty() || chat_.messages().back().receiver.empty()) {
+        return Float(sender, text);
+      }
+      FloatPrivately(sender, text, /*from_self=*/false);
+    });
     Watch(chat_.sent, [this](const ChatMessage& message) {
       if (message.receiver.empty()) return Float(message.sender, message.text);
-      FloatPrivately(message.receiver, message.text);
+      FloatPrivately(message.receiver, message.text, /*from_self=*/true);
     });
     Follow(dock_.changed, [this] { Publish(Property::kHidden, dock_.is_open(Panel::kChat)); });
     Publish(Property::kTips, Variant::Object({
@@ -75,16 +80,16 @@ class BulletChatModel : public ModelOf<Contract> {
     SendCommand(Property::kNewMessage, Describe(sender, text));
   }
 
-  // What the user wrote to one member alone floats with whom it went to.
-  void FloatPrivately(std::string_view receiver, std::string_view text) {
+  // What the user and one member wrote to each other alone floats with who the other was.
+  void FloatPrivately(std::string_view other, std::string_view text, bool from_self) {
     if (dock_.is_open(Panel::kChat)) return;
     if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
     SendCommand(Property::kNewMessage,
                 Variant::Object({{kMsgType, static_cast<int>(MessageType::kPrivateText)},
                                  {kPrivateLabel, Text("IDS_DEMO_BULLET_PRIVATE")},
                                  {kYouLabel, Text("IDS_DEMO_BULLET_YOU")},
-                                 {kFromSelf, true},
-                                 {kReceiver, receiver},
+                                 {kFromSelf, from_self},
+                                 {kReceiver, other},
                                  {kContent, text}}));
   }
 

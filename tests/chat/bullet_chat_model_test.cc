@@ -119,6 +119,16 @@ TEST_F(BulletChatModelTest, TheGreetingComesAndThenFades) {
             10);
 }
 
+// What a member wrote to the user alone floats as private, with that member as the other party.
+TEST_F(BulletChatModelTest, APrivateMessageToTheUserFloatsAsPrivate) {
+  chat_.ReceivePrivately("Priya Raman", "Between us");
+  const Variant bullet = bullets_->properties.Last(Property::kNewMessage);
+  EXPECT_EQ(bullet[bullet::kMsgType], static_cast<int>(bullet::MessageType::kPrivateText));
+  EXPECT_FALSE(bullet.GetBool(bullet::kFromSelf));
+  EXPECT_EQ(bullet[bullet::kReceiver], "Priya Raman");
+  EXPECT_EQ(bullet[bullet::kContent], "Between us");
+}
+
 // While the host has turned chat off, a member's quick reply says so, and nothing goes.
 TEST_F(BulletChatModelTest, AMemberCannotReplyWhileChatIsOff) {
   World::Get<Meeting>().Leave();
