@@ -23,6 +23,8 @@ Client::~Client() { Quit(); }
 void Client::Start(std::wstring launch_argument) {
   started_ = true;
   exit_code_.reset();
+  // Only this start is judged: a quit just before may rightly have ended the process.
+  shell.process_ended = false;
   user.Start([this, argument = std::move(launch_argument)]() mutable {
     std::wstring program = util::app::GetAppExeName();
     wchar_t* argv[] = {program.data(), argument.data()};
