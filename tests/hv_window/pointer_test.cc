@@ -121,21 +121,25 @@ TEST_F(Pointer, APressThatEndsOutOfTheWindowLeavesNothingLit) {
 }
 
 // The display server answers an activation late. When the answer reaches the window that the
-// pointer is pressed in, it cancels that window's mode, and so lets the capture go.
+// pointer is pressed in, it cancels that window's mode, and so lets the capture go; meanwhile the
+// desktop may be in front for a moment.
 TEST_F(Pointer, APressOutlivesTheLateAnswerToAnActivationInTheProgram) {
   const TestWindow toolbar(R"(<window name="toolbar" size="100 100"/>)", SW_SHOWNA);
   spy_->Watch(window_.get(), {kLeftUp, kClick, kCaptureLost});
-  user_.Hover("inner");
-  user_.MouseDown();
-  SetForegroundWindow(toolbar->GetHwnd());
-  SendMessageW(window_->GetHwnd(), WM_CANCELMODE, 0, 0);
-  EXPECT_TRUE(user_.WaitUntil([&] { return GetCapture() == window_->GetHwnd(); }));
+  for (const HWND front : {toolbar->GetHwnd(), GetDesktopWindow()}) {
+    user_.Hover("inner");
+    user_.MouseDown();
+    SetForegroundWindow(front);
+    SendMessageW(window_->GetHwnd(), WM_CANCELMODE, 0, 0);
+    EXPECT_TRUE(user_.WaitUntil([&] { return GetCapture() == window_->GetHwnd(); }));
+    SetForegroundWindow(toolbar->GetHwnd());
 
-  // Only a window that holds the pointer hears it let go out of it.
-  user_.MoveAway();
-  user_.MouseUp();
-  EXPECT_THAT(spy_->Take(), ElementsAre(From("inner", kLeftUp)));
-  EXPECT_EQ(GetCapture(), nullptr);
+    // Only a window that holds the pointer hears it let go out of it.
+    user_.MoveAway();
+    user_.MouseUp();
+    EXPECT_THAT(spy_->Take(), ElementsAre(From("inner", kLeftUp)));
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
 }
 
 TEST_F(Pointer, APressEndsWhenItIsLostForReal) {
@@ -149,11 +153,6 @@ TEST_F(Pointer, APressEndsWhenItIsLostForReal) {
          user_.MoveAway();
          ReleaseCapture();
          let_go_unseen();
-       }},
-      {"another program in front",
-       [] {
-         ReleaseCapture();
-         SetForegroundWindow(GetDesktopWindow());
        }},
       {"Escape", [&] { user_.Press(VK_ESCAPE); }},
   };

@@ -69,10 +69,14 @@ bool IsLeftButtonHeld() {
   return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0;
 }
 
-bool IsProgramInFront() {
+// While the activation passes from one window to another, the desktop may be in front for a
+// moment, or nothing.
+bool IsAnotherProgramInFront() {
+  const HWND front = GetForegroundWindow();
+  if (!front || front == GetDesktopWindow()) return false;
   DWORD process = 0;
-  GetWindowThreadProcessId(GetForegroundWindow(), &process);
-  return process == GetCurrentProcessId();
+  GetWindowThreadProcessId(front, &process);
+  return process != GetCurrentProcessId();
 }
 
 }  // namespace
@@ -325,9 +329,9 @@ PointerRouter::Press PointerRouter::EndPress() {
 // The display server answers an activation some time after the program asked for it, and the
 // answer may take the capture away: when it reaches a window of the program in the middle of a
 // press, a cancel-mode message releases the capture. So a capture released to no window leaves
-// the press as it is until that answer is over; then a press whose button is still held while the
-// program is still in front takes the capture back, and any other ends. A capture that another
-// window takes always ends the press.
+// the press as it is until that answer is over; then a press whose button is still held takes the
+// capture back, unless another program has come in front meanwhile. A capture that another window
+// takes always ends the press.
 void PointerRouter::OnCaptureChanged(HWND taker) {
   if (!press_.element || taker == window_.hwnd()) return;
   if (taker || !PostMessageW(window_.hwnd(), RecaptureMessage(), 0, 0)) return CancelPress();
@@ -337,7 +341,7 @@ void PointerRouter::OnCaptureChanged(HWND taker) {
 void PointerRouter::Recapture() {
   if (!press_.element || !std::exchange(press_.capture_lapsed, false)) return;
   const HWND hwnd = window_.hwnd();
-  const bool goes_on = IsLeftButtonHeld() && IsProgramInFront() && IsWindowVisible(hwnd) &&
+  const bool goes_on = IsLeftButtonHeld() && !IsAnotherProgramInFront() && IsWindowVisible(hwnd) &&
                        IsWindowEnabled(hwnd) && !GetCapture();
   if (!goes_on) return CancelPress();
   SetCapture(hwnd);
