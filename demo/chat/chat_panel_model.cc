@@ -174,10 +174,9 @@ class ChatPanelModel : public ModelOf<Contract> {
       }
     }
     if (pictures.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    if (!chat_.MayWrite(meeting_.roster.me().id, *chat_.receiver)) return;
-    // The input empties as the message goes.
+    // The input empties as the message goes; what the host's limit refuses stays there.
+    if (chat_.Send(text, std::move(pictures)).empty()) return;
     Publish(Property::kInputText, "");
-    chat_.Send(text, std::move(pictures));
   }
 
   Chat& chat_ = World::Get<Chat>();
