@@ -67,6 +67,33 @@ TEST(Layout, ANarrowRowCutsItsLongestText) {
   EXPECT_LE(row->FindChild(L"icon")->GetRect().right, 200);
 }
 
+// A text that gives way first is cut before the others, yet keeps a quarter of the row.
+TEST(Layout, ATextThatGivesWayFirstIsCutBeforeTheOthers) {
+  const struct {
+    const wchar_t* name;
+    bool name_whole;
+  } kCases[] = {
+      {L"Mira Holt", true},
+      {L"Mira Holt-Castellanos of the Internetworking Group", false},
+  };
+  for (const auto& [name, name_whole] : kCases) {
+    const auto row = Build(R"(
+        <row name="root" width="240">
+          <text name="name"/>
+          <text name="remark" text="Presents the roadmap of the next three quarters"
+                shrink="first"/>
+        </row>)");
+    const auto name_text = ATL::QueryAs<IHVStatic>(row->FindChild(L"name"));
+    name_text->SetText(name);
+    row->UpdateLayout();
+    const auto remark = ATL::QueryAs<IHVStatic>(row->FindChild(L"remark"));
+    EXPECT_EQ(name_text->GetWidth() == name_text->GetTextSize().cx, name_whole) << name;
+    EXPECT_LT(remark->GetWidth(), remark->GetTextSize().cx) << name;
+    EXPECT_GE(remark->GetWidth(), 240 / 4 - 8) << name;
+    EXPECT_LE(remark->GetRect().right, 240) << name;
+  }
+}
+
 // Whole ideographs seldom fill the room exactly, so the next element follows the ellipsis and not
 // the end of the room, at every scale.
 TEST(Layout, ACutTextIsAsWideAsWhatItDraws) {

@@ -211,6 +211,8 @@ class Element : public virtual IHVControl,
   void EnsureLayout();
   // Whether a row that is too narrow may take width from it.
   virtual bool CanShrink() const;
+  // Whether such a row cuts it, down to its least width, before it cuts the others.
+  virtual bool GivesWayFirst() const { return false; }
 
   // ---- Painting -------------------------------------------------------------------------------
 
