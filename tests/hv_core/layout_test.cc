@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hv/geometry.h"
+#include "hv/inspect.h"
 #include "hv/text.h"
 #include "hv_core/skin_fixture.h"
 
@@ -91,6 +94,38 @@ TEST(Layout, ATextThatGivesWayFirstIsCutBeforeTheOthers) {
     EXPECT_LT(remark->GetWidth(), remark->GetTextSize().cx) << name;
     EXPECT_GE(remark->GetWidth(), 240 / 4 - 8) << name;
     EXPECT_LE(remark->GetRect().right, 240) << name;
+  }
+}
+
+// A balanced text is as narrow as it can be in as many lines, so its last line is not left short;
+// one that fits on a line, or runs into its height's limit, keeps what it had.
+TEST(Layout, ABalancedTextEvensOutItsLines) {
+  constexpr wchar_t kTerms[] =
+      L"任何拥有链接的人都可以观看。您需确保画面中的每个人都同意被直播，且共享内容不涉及机密。";
+  const struct {
+    const wchar_t* text;
+    const char* limits;
+    bool narrowed;
+  } kCases[] = {
+      {kTerms, "", true},
+      {L"Anybody with the link can watch, and everyone shown agrees.", "", true},
+      {L"Anybody can watch.", "", false},
+      {kTerms, R"(max-height="20")", false},
+  };
+  for (const auto& [text, limits, narrowed] : kCases) {
+    const std::string attributes =
+        std::string(R"(wrap="true" line-height="20" align="center" )") + limits;
+    const auto column =
+        Build(R"(<column name="root" width="292"><text name="plain" )" + attributes +
+              R"(/><text name="even" balance="true" )" + attributes + "/></column>");
+    const auto plain = ATL::QueryAs<IHVStatic>(column->FindChild(L"plain"));
+    const auto even = ATL::QueryAs<IHVStatic>(column->FindChild(L"even"));
+    plain->SetText(text);
+    even->SetText(text);
+    column->UpdateLayout();
+    EXPECT_EQ(even->GetHeight(), plain->GetHeight()) << limits;
+    EXPECT_EQ(even->GetWidth() < plain->GetWidth() * 9 / 10, narrowed) << limits;
+    EXPECT_FALSE(hv::inspect::HasClippedText(even)) << limits;
   }
 }
 

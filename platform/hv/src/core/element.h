@@ -344,6 +344,7 @@ class Element : public virtual IHVControl,
   ArrangedList ArrangedChildren(const Element* also = nullptr) const;
   RECT PlaceOutsideLayout(Element& child);
   SIZE MeasureUncached(SIZE limit);
+  SIZE Balance(SIZE limit, SIZE size);
   void NotifyBoundsChanged();
 
   std::vector<Held<>> ChildrenBottomToTop() const;
