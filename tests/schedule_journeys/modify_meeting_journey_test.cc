@@ -91,6 +91,18 @@ TEST_F(ModifyMeetingJourney, TheChangedMeetingsInvitationAddsItToTheCalendar) {
   EXPECT_THAT(text, testing::HasSubstr("SUMMARY:Design sync\\, moved\r\n"));
 }
 
+using ChangedInvitationGallery = ModifyMeetingJourney;
+
+TEST_F(ChangedInvitationGallery, TheCopyTabWithItsCalendarButton) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("SyncCalendarButton");
+  user_.WaitUntilGone("loadingFrame");
+  user_.Shoot("invite_changed_meeting");
+}
+
 // A personal account's member boxes and options open as they were scheduled, each box with its
 // own members.
 TEST_F(ModifyMeetingJourney, TheMembersAndOptionsComeBackAsTheyWere) {
