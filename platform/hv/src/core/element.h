@@ -214,6 +214,8 @@ class Element : public virtual IHVControl,
   void EnsureLayout();
   // Whether a row that is too narrow may take width from it.
   virtual bool CanShrink() const;
+  // Whether such a row cuts it, down to its least width, before it cuts the others.
+  virtual bool GivesWayFirst() const { return false; }
 
   // ---- Painting -------------------------------------------------------------------------------
 
@@ -345,6 +347,7 @@ class Element : public virtual IHVControl,
   ArrangedList ArrangedChildren(const Element* also = nullptr) const;
   RECT PlaceOutsideLayout(Element& child);
   SIZE MeasureUncached(SIZE limit);
+  SIZE Balance(SIZE limit, SIZE size);
   void NotifyBoundsChanged();
 
   std::vector<Held<>> ChildrenBottomToTop() const;
