@@ -62,6 +62,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   static constexpr ZRTimerId kCountLimitTipsTimer = 20001;
   static constexpr ZRTimerId kSizeLimitTipsTimer = 20002;
 
+  // The panel's named children, and what a click on each button does.
   template <typename Interface>
   struct Child;
   struct Button;
