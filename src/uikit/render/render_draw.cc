@@ -390,16 +390,34 @@ HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiec
 
   const POINT staged_at = hv::OriginOf(bounds);
   gate([&](const std::vector<RenderKey>& keys) {
-    const basalt::WindowDC dc(window);
+    std::vector<RECT> shown;
     for (const WindowPiece& piece : pieces) {
       if (std::ranges::find(keys, piece.key) == keys.end()) continue;
       IsKept(piece, pieces) ? KeepPresented(piece, staged_at) : ForgetPresented(piece.key);
-      const RECT& rect = piece.rect;
-      BitBlt(dc.Get(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), staging_->Handle(),
-             rect.left - bounds.left, rect.top - bounds.top, SRCCOPY);
+      shown.push_back(piece.rect);
     }
+    ShowStaged(window, shown, staged_at);
   });
   return S_OK;
+}
+
+// Each copy to a window costs far more than its pixels, so the pieces go in one copy, clipped to
+// them, which leaves whatever lies between them as it is.
+void RenderDraw::ShowStaged(HWND window, const std::vector<RECT>& pieces, POINT staged_at) {
+  if (pieces.empty()) return;
+  RECT bounds = pieces.front();
+  const basalt::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+  for (const RECT& piece : pieces) {
+    UnionRect(&bounds, &bounds, &piece);
+    const basalt::UniqueRegion part(CreateRectRgnIndirect(&piece));
+    CombineRgn(region.Get(), region.Get(), part.Get(), RGN_OR);
+  }
+  const basalt::WindowDC dc(window);
+  SelectClipRgn(dc.Get(), region.Get());
+  BitBlt(dc.Get(), bounds.left, bounds.top, hv::Width(bounds), hv::Height(bounds),
+         staging_->Handle(), bounds.left - staged_at.x, bounds.top - staged_at.y, SRCCOPY);
+  // A window of its own device context would keep the clip.
+  SelectClipRgn(dc.Get(), nullptr);
 }
 
 bool RenderDraw::OverlapsAnother(const WindowPiece& piece, const std::vector<WindowPiece>& pieces) {

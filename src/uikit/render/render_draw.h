@@ -136,6 +136,8 @@ class RenderDraw {
   bool PrepareReadBack(SIZE size);
   static HRESULT Copy(ID2D1Bitmap& into, POINT at, ID2D1Bitmap& from, const RECT& source);
   void KeepPresented(const WindowPiece& piece, POINT staged_at);
+  // Copies the pieces of `staging_`, where `staged_at` lies, to the window.
+  void ShowStaged(HWND window, const std::vector<RECT>& pieces, POINT staged_at);
   HRESULT DrawOnWindow(HWND window, const RECT& rect);
   HRESULT DrawOnDC(HDC dc, const RECT& rect, const DrawList& list);
 
