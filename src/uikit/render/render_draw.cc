@@ -166,15 +166,45 @@ void RenderDraw::Upload(const xvisor::Texture& texture, ATL::CComPtr<ID2D1Bitmap
   }
 }
 
-HRESULT RenderDraw::DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
-                                      const std::function<void()>& draw) {
+HRESULT RenderDraw::DrawOnVideoTarget(ID2D1BitmapRenderTarget& target, SIZE size,
+                                      uint32_t background, const std::function<void()>& draw) {
   const AutoExclusiveLock lock(lock_);
   target.BeginDraw();
   {
     const ScopedClip clip(target, hv::MakeRect({}, size));
+    FillWithBackground(target, size, background);
     draw();
   }
   return end_draw_(target);
+}
+
+// Clear would do it, but under Wine each Clear on a device that lasts keeps memory until the
+// device goes, and the device lasts as long as the process. Copying from a bitmap of the colour
+// keeps nothing, and costs neither an allocation nor an upload at each frame.
+void RenderDraw::FillWithBackground(ID2D1BitmapRenderTarget& target, SIZE size, uint32_t rgb) {
+  ATL::CComPtr<ID2D1Bitmap> pixels;
+  target.GetBitmap(pixels.Receive());
+  ID2D1Bitmap* const background = BackgroundOf(rgb, size);
+  if (!pixels || !background) return;
+  const D2D1_POINT_2U at = {0, 0};
+  const D2D1_RECT_U from = {0, 0, static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
+  pixels->CopyFromBitmap(&at, background, &from);
+}
+
+ID2D1Bitmap* RenderDraw::BackgroundOf(uint32_t rgb, SIZE size) {
+  if (size.cx <= 0 || size.cy <= 0) return nullptr;
+  ATL::CComPtr<ID2D1Bitmap>& kept = backgrounds_[rgb];
+  const D2D1_SIZE_U had = kept ? kept->GetPixelSize() : D2D1_SIZE_U{};
+  const SIZE has = {static_cast<LONG>(had.width), static_cast<LONG>(had.height)};
+  if (FitsInto(size, has)) return kept;
+
+  const SIZE grown = {std::max(size.cx, has.cx), std::max(size.cy, has.cy)};
+  const std::vector<xvisor::Pixel> colour(static_cast<size_t>(grown.cx) * grown.cy,
+                                          0xFF000000 | rgb);
+  kept = device_.TakeBitmap(grown);
+  const auto pitch = static_cast<UINT32>(grown.cx * sizeof(xvisor::Pixel));
+  if (kept && FAILED(kept->CopyFromMemory(nullptr, colour.data(), pitch))) kept.Reset();
+  return kept;
 }
 
 HRESULT RenderDraw::DrawCompatibleToDC(RenderKey key, HWND window, const RECT& rect,
@@ -294,6 +324,7 @@ void RenderDraw::ReleaseRenderTargets() {
   video_render_targets_.clear();
   d2d_compatible_render_target_.Reset();
   readable_.Reset();
+  backgrounds_.clear();
   device_context_.Reset();
   d2d_render_target_.Reset();
   staging_.reset();

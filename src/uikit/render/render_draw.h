@@ -82,8 +82,9 @@ class RenderDraw {
 
   // These answer S_FALSE when there is nothing to draw on.
 
-  // Lets `draw` fill the first `size` pixels of a video target.
-  HRESULT DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
+  // Fills the first `size` pixels of a video target with the colour 0xRRGGBB, opaque, and lets
+  // `draw` paint over them.
+  HRESULT DrawOnVideoTarget(ID2D1BitmapRenderTarget& target, SIZE size, uint32_t background,
                             const std::function<void()>& draw);
   // Puts the list together out of sight, and copies `rect` of it to the window's client area. The
   // list must cover all of `rect`.
@@ -119,6 +120,9 @@ class RenderDraw {
   bool UpdateBitmapSize();
   void TargetWin_OnSize();
 
+  void FillWithBackground(ID2D1BitmapRenderTarget& target, SIZE size, uint32_t rgb);
+  // A bitmap of at least `size` in the colour, opaque; null on failure.
+  ID2D1Bitmap* BackgroundOf(uint32_t rgb, SIZE size);
   HRESULT RunLocked(RenderKey key, const char* operation, const std::function<HRESULT()>& draw);
   HRESULT DrawOnCompatibleRenderTarget(const RECT& rect, const DrawList& list);
   HRESULT DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces, const Gate& gate);
@@ -154,6 +158,8 @@ class RenderDraw {
   std::optional<xvisor::Canvas> staging_;  // Where several pieces are put together and read.
   ATL::CComPtr<ID2D1DeviceContext> device_context_;  // The DC target's, where there is one.
   ATL::CComPtr<ID2D1Bitmap1> readable_;              // Where the pieces are read from.
+  // Of each background colour, a bitmap that the video targets are filled from.
+  std::map<uint32_t, ATL::CComPtr<ID2D1Bitmap>> backgrounds_;
 
   struct Presented {
     RECT rect = {};
