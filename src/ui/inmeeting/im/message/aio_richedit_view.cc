@@ -303,17 +303,30 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
   control_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   format.dwMask |= CFM_COLOR | CFM_LINK;
   format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
-  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-  const std::string document = rendering.rtf.Document();
-  DocumentReader reader{document};
-  EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&reader), 0, &DocumentReader::Read};
-  control_->Send(EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
 
-  // In order, so that each position already holds the objects before it.
-  for (const Rendering::Object& object : rendering.objects) {
-    control_->SetSelection({object.position, object.position});
-    control_->InsertOleObject(object.object);
+  // The text services lay out a paragraph again each time an object goes into it, and shaping
+  // its text is most of what a batch costs. So the pieces go in from the last to the first, each
+  // at the start of the selection: an object lands in a paragraph that holds no text yet, and
+  // the text before it follows, which lays that paragraph out once.
+  const LONG at = control_->GetSelection().cpMin;
+  const std::vector<std::string> pieces = rendering.rtf.Pieces();
+  if (pieces.back().empty()) control_->ReplaceSelection(L"", false);
+  const std::vector<MessageRtf::RunFormat>& object_formats = rendering.rtf.ObjectFormats();
+  for (size_t i = pieces.size(); i-- > 0;) {
+    if (!pieces[i].empty()) WritePiece(pieces[i], format);
+    if (i == 0) break;
+    control_->SetSelection({at, at});
+    CHARFORMAT2W object_format = format;
+    object_format.crTextColor = object_formats[i - 1].color;
+    if (object_formats[i - 1].twips > 0) {
+      object_format.dwMask |= CFM_SIZE;
+      object_format.yHeight = object_formats[i - 1].twips;
+    }
+    control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&object_format));
+    control_->InsertOleObject(rendering.objects[i - 1]);
+    control_->SetSelection({at, at});
   }
+
   CHARFORMAT2W link = {};
   link.cbSize = sizeof link;
   link.dwMask = CFM_LINK;
@@ -326,6 +339,13 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
   if (event_mask & ENM_CHANGE) control_->NotifyChanged();
 }
 
+void OVAIORichEditView::WritePiece(const std::string& document, const CHARFORMAT2W& format) {
+  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  DocumentReader reader{document};
+  EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&reader), 0, &DocumentReader::Read};
+  control_->Send(EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
+}
+
 void OVAIORichEditView::AddLink(const std::wstring& text, LONG at, Rendering& rendering) {
   GUID id = {};
   CoCreateGuid(&id);
@@ -335,10 +355,9 @@ void OVAIORichEditView::AddLink(const std::wstring& text, LONG at, Rendering& re
   rendering.links.push_back({start, at + rendering.rtf.length()});
 }
 
-void OVAIORichEditView::AddObject(ATL::CComPtr<IZRRichOleObj> object, LONG at,
-                                  Rendering& rendering) {
-  rendering.objects.push_back({at + rendering.rtf.length(), std::move(object)});
-  rendering.rtf.Skip();
+void OVAIORichEditView::AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering) {
+  rendering.objects.push_back(std::move(object));
+  rendering.rtf.Cut();
 }
 
 void OVAIORichEditView::AddTipMsg(const OVAIOMsg& msg, Rendering& rendering) {
@@ -432,7 +451,7 @@ void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& re
         const ATL::CComBSTR path(util::Utf8ToUtf16(item.content));
         picture->SetImagePath(path);
         picture->SetDownloadState(msg.is_self || record_mode_, item.download_status);
-        AddObject(picture.Get(), at, rendering);
+        AddObject(picture.Get(), rendering);
         break;
       }
       default:
@@ -449,7 +468,7 @@ void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& re
     status->SetMsgId(msg_id);
     status->SetShowFailText(record_mode_);
     status->SetStatus(msg.message_status);
-    AddObject(status.Get(), at, rendering);
+    AddObject(status.Get(), rendering);
   }
   rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }

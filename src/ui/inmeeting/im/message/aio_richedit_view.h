@@ -88,15 +88,11 @@ class OVAIORichEditView {
     LONG pos = 0;
   };
 
-  // Messages as the text services take them in one call: their text, and the objects and links
-  // that go in afterwards at their positions.
+  // Messages as the text services take them in a few calls: their text in pieces, the objects
+  // that stand between the pieces, and the links that are marked afterwards.
   struct Rendering {
-    struct Object {
-      LONG position;
-      ATL::CComPtr<IZRRichOleObj> object;
-    };
     MessageRtf rtf;
-    std::vector<Object> objects;
+    std::vector<ATL::CComPtr<IZRRichOleObj>> objects;
     std::vector<CHARRANGE> links;
   };
 
@@ -109,9 +105,11 @@ class OVAIORichEditView {
   void AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering);
   void AddHeader(const OVAIOMsg& msg, Rendering& rendering);
   void AddLink(const std::wstring& text, LONG at, Rendering& rendering);
-  void AddObject(ATL::CComPtr<IZRRichOleObj> object, LONG at, Rendering& rendering);
+  void AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering);
   // In place of the selection.
   void Write(const Rendering& rendering);
+  // At the caret or in place of the selection, in the runs' own format.
+  void WritePiece(const std::string& document, const CHARFORMAT2W& format);
   void ReplaceMsg(const OVAIOMsgPtr& msg);
   void RemoveMsg(const OVAIOMsg& msg);
   void UpdateMsgStatus(const OVAIOMsgPtr& msg);
