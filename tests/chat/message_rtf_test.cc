@@ -89,6 +89,12 @@ TEST(MessageRtf, CutsThePiecesAtTheObjects) {
   EXPECT_EQ(pieces[2].find("Hi"), std::string::npos);
   for (const std::string& piece : {pieces[0], pieces[2]})
     EXPECT_EQ(piece.rfind("{\\rtf1", 0), 0u) << piece;
+
+  // Or all at once, the objects going in afterwards where they stand in the text.
+  EXPECT_EQ(rtf.ObjectPositions(), (std::vector<LONG>{2, 3}));
+  const std::string document = rtf.Document();
+  EXPECT_LT(document.find("Hi"), document.find("\\fs13 \\par"));
+  EXPECT_EQ(document.rfind("{\\rtf1"), 0u);
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ constexpr COLORREF kLabel = RGB(0xC8, 0xCA, 0xCC);
 constexpr COLORREF kGrey = RGB(0x93, 0x96, 0x99);
 constexpr COLORREF kPrivate = RGB(0xFF, 0x80, 0x1A);
 constexpr LONG kLineBreakTwips = 128;
+// A first page goes in by pieces, each paragraph laid out once. Into a list that shows messages,
+// and for a larger batch, each piece's position would cost a walk through the paragraphs before
+// it, and each piece written at the start of a batch moves all that it holds.
+constexpr size_t kPiecesAtMost = 100;
 
 bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
   return text.size() >= prefix.size() &&
@@ -263,7 +267,8 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
   }
   // The end and the start are found without a walk through the text.
   control_->SetSelection(append ? CHARRANGE{-1, -1} : CHARRANGE{0, 0});
-  Write(rendering);
+  Write(rendering, entries_.empty() && batch.size() <= kPiecesAtMost ? WriteMode::kPieces
+                                                                     : WriteMode::kInOrder);
   const LONG length = rendering.rtf.length();
   if (append) {
     entries_.insert(entries_.end(), added.begin(), added.end());
@@ -292,7 +297,7 @@ void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& renderin
   }
 }
 
-void OVAIORichEditView::Write(const Rendering& rendering) {
+void OVAIORichEditView::Write(const Rendering& rendering, WriteMode mode) {
   // The moves of the selection and the changes of a batch tell nobody anything: the selection
   // that the caller puts back is told once, and the change once at the end.
   const DWORD event_mask = control_->GetEventMask();
@@ -303,28 +308,10 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
   control_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   format.dwMask |= CFM_COLOR | CFM_LINK;
   format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
-
-  // The text services lay out a paragraph again each time an object goes into it, and shaping
-  // its text is most of what a batch costs. So the pieces go in from the last to the first, each
-  // at the start of the selection: an object lands in a paragraph that holds no text yet, and
-  // the text before it follows, which lays that paragraph out once.
-  const LONG at = control_->GetSelection().cpMin;
-  const std::vector<std::string> pieces = rendering.rtf.Pieces();
-  if (pieces.back().empty()) control_->ReplaceSelection(L"", false);
-  const std::vector<MessageRtf::RunFormat>& object_formats = rendering.rtf.ObjectFormats();
-  for (size_t i = pieces.size(); i-- > 0;) {
-    if (!pieces[i].empty()) WritePiece(pieces[i], format);
-    if (i == 0) break;
-    control_->SetSelection({at, at});
-    CHARFORMAT2W object_format = format;
-    object_format.crTextColor = object_formats[i - 1].color;
-    if (object_formats[i - 1].twips > 0) {
-      object_format.dwMask |= CFM_SIZE;
-      object_format.yHeight = object_formats[i - 1].twips;
-    }
-    control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&object_format));
-    control_->InsertOleObject(rendering.objects[i - 1]);
-    control_->SetSelection({at, at});
+  if (mode == WriteMode::kPieces) {
+    WritePieces(rendering, format);
+  } else {
+    WriteInOrder(rendering, format);
   }
 
   CHARFORMAT2W link = {};
@@ -337,6 +324,48 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
   }
   control_->SetEventMask(event_mask);
   if (event_mask & ENM_CHANGE) control_->NotifyChanged();
+}
+
+// The text services lay out a paragraph again each time an object goes into it, and shaping its
+// text is most of what a batch costs. So the pieces go in from the last to the first, each at the
+// start of the selection: an object lands in a paragraph that holds no text yet, and the text
+// before it follows, which lays that paragraph out once.
+void OVAIORichEditView::WritePieces(const Rendering& rendering, const CHARFORMAT2W& format) {
+  const LONG at = control_->GetSelection().cpMin;
+  const std::vector<std::string> pieces = rendering.rtf.Pieces();
+  if (pieces.back().empty()) control_->ReplaceSelection(L"", false);
+  for (size_t i = pieces.size(); i-- > 0;) {
+    if (!pieces[i].empty()) WritePiece(pieces[i], format);
+    if (i == 0) break;
+    control_->SetSelection({at, at});
+    SetRunFormat(format, rendering.rtf.ObjectFormats()[i - 1]);
+    control_->InsertOleObject(rendering.objects[i - 1]);
+    control_->SetSelection({at, at});
+  }
+}
+
+// All the text in one piece, and each object after it at its place, as the text services take
+// them with the fewest positions to find: they find one by walking through every paragraph
+// before it, which in a long list costs more than laying the paragraphs out again.
+void OVAIORichEditView::WriteInOrder(const Rendering& rendering, const CHARFORMAT2W& format) {
+  const LONG at = control_->GetSelection().cpMin;
+  WritePiece(rendering.rtf.Document(), format);
+  // In order, so that each position already holds the objects before it.
+  const std::vector<LONG>& positions = rendering.rtf.ObjectPositions();
+  for (size_t i = 0; i < rendering.objects.size(); ++i) {
+    control_->SetSelection({at + positions[i], at + positions[i]});
+    control_->InsertOleObject(rendering.objects[i]);
+  }
+}
+
+void OVAIORichEditView::SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run) {
+  CHARFORMAT2W run_format = format;
+  run_format.crTextColor = run.color;
+  if (run.twips > 0) {
+    run_format.dwMask |= CFM_SIZE;
+    run_format.yHeight = run.twips;
+  }
+  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&run_format));
 }
 
 void OVAIORichEditView::WritePiece(const std::string& document, const CHARFORMAT2W& format) {
@@ -485,7 +514,7 @@ void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
   Rendering rendering;
   Render(*msg, entry->start, rendering);
   control_->SetSelection({entry->start, entry->end});
-  Write(rendering);
+  Write(rendering, WriteMode::kInOrder);
   const LONG delta = rendering.rtf.length() - (entry->end - entry->start);
   if (entry->start < saved.cpMin) saved.cpMin += delta;
   if (entry->end <= saved.cpMax) saved.cpMax += delta;

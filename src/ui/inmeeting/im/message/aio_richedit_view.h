@@ -106,10 +106,15 @@ class OVAIORichEditView {
   void AddHeader(const OVAIOMsg& msg, Rendering& rendering);
   void AddLink(const std::wstring& text, LONG at, Rendering& rendering);
   void AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering);
-  // In place of the selection.
-  void Write(const Rendering& rendering);
-  // At the caret or in place of the selection, in the runs' own format.
+  // In pieces, each paragraph laid out once; or the text at once and the objects after it.
+  enum class WriteMode { kPieces, kInOrder };
+  // In place of the selection, in `format` with each run's own colour and size.
+  void Write(const Rendering& rendering, WriteMode mode);
+  void WritePieces(const Rendering& rendering, const CHARFORMAT2W& format);
+  void WriteInOrder(const Rendering& rendering, const CHARFORMAT2W& format);
   void WritePiece(const std::string& document, const CHARFORMAT2W& format);
+  // For what goes in next at the caret.
+  void SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run);
   void ReplaceMsg(const OVAIOMsgPtr& msg);
   void RemoveMsg(const OVAIOMsg& msg);
   void UpdateMsgStatus(const OVAIOMsgPtr& msg);

@@ -19,6 +19,7 @@ void MessageRtf::Align(WORD alignment) {
 }
 
 void MessageRtf::Cut() {
+  object_positions_.push_back(length_);
   ++length_;
   pieces_.push_back({.body = alignment_});
   object_formats_.push_back(run_before_.value_or(RunFormat()));
@@ -83,13 +84,23 @@ void MessageRtf::AddLineBreak(COLORREF color, LONG twips) {
   run_before_.reset();
 }
 
-std::vector<std::string> MessageRtf::Pieces() const {
+std::string MessageRtf::Head() const {
   std::string head = "{\\rtf1\\ansi\\uc1{\\colortbl;";
   for (const COLORREF color : colors_) {
     head += "\\red" + std::to_string(GetRValue(color)) + "\\green" +
             std::to_string(GetGValue(color)) + "\\blue" + std::to_string(GetBValue(color)) + ';';
   }
-  head += '}';
+  return head + '}';
+}
+
+std::string MessageRtf::Document() const {
+  std::string document = Head();
+  for (const Piece& piece : pieces_) document += piece.body;
+  return document + '}';
+}
+
+std::vector<std::string> MessageRtf::Pieces() const {
+  const std::string head = Head();
   std::vector<std::string> pieces;
   pieces.reserve(pieces_.size());
   for (const Piece& piece : pieces_)

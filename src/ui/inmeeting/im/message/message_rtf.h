@@ -44,12 +44,19 @@ class MessageRtf {
   // finished text.
   const std::vector<RunFormat>& ObjectFormats() const { return object_formats_; }
 
+  // All of it as one document, for the objects to go in afterwards at their positions, which
+  // count from its start.
+  std::string Document() const;
+  const std::vector<LONG>& ObjectPositions() const { return object_positions_; }
+
  private:
   struct Piece {
     std::string body;
     bool writes = false;
   };
   void OpenRun(RunFormat format);
+  // The document's start, with its colour table.
+  std::string Head() const;
   size_t ColorIndex(COLORREF color);
 
   std::vector<COLORREF> colors_;
@@ -57,6 +64,7 @@ class MessageRtf {
   const char* alignment_ = "";
   LONG length_ = 0;
   std::vector<RunFormat> object_formats_;
+  std::vector<LONG> object_positions_;
   // The last run of the paragraph being written; none at its start.
   std::optional<RunFormat> run_before_;
   // The last objects, which stand at the start of a paragraph and take the next run's format.
