@@ -44,6 +44,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   int GetOpacity() override { return window_opacity_; }
   void SetFocus() override;
   bool HasFocus() override;
+  // A window draws no focus of its own.
+  bool ShowsKeyboardFocus() override { return false; }
 
   // IHVWin
   HRESULT CreateNative(HWND owner, DWORD style, DWORD ex_style, std::wstring_view name,
@@ -161,6 +163,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
 
   std::optional<LRESULT> OnNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   std::optional<LRESULT> OnInputMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  bool CancelHeldPress();
   std::optional<LRESULT> OnPlacementMessage(UINT message, WPARAM wparam, LPARAM lparam);
   std::optional<LRESULT> OnActivationMessage(UINT message, WPARAM wparam, LPARAM lparam);
   std::optional<LRESULT> OnCommandMessage(UINT message, WPARAM wparam, LPARAM lparam);

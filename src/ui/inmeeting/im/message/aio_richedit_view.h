@@ -108,6 +108,7 @@ class OVAIORichEditView {
   void AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering);
   // In pieces, each paragraph laid out once; or the text at once and the objects after it.
   enum class WriteMode { kPieces, kInOrder };
+  bool WritesByPieces(size_t batch_size) const;
   // In place of the selection, in `format` with each run's own colour and size.
   void Write(const Rendering& rendering, WriteMode mode);
   void WritePieces(const Rendering& rendering, const CHARFORMAT2W& format);
@@ -115,6 +116,8 @@ class OVAIORichEditView {
   void WritePiece(const std::string& document, const CHARFORMAT2W& format);
   // For what goes in next at the caret.
   void SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run);
+  // In the record: the message that starts there stands apart from the one above it.
+  void SetMessageApart(LONG position);
   void ReplaceMsg(const OVAIOMsgPtr& msg);
   void RemoveMsg(const OVAIOMsg& msg);
   void UpdateMsgStatus(const OVAIOMsgPtr& msg);

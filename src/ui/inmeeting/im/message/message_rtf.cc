@@ -21,9 +21,14 @@ void MessageRtf::Align(WORD alignment) {
 void MessageRtf::Cut() {
   object_positions_.push_back(length_);
   ++length_;
-  pieces_.push_back({.body = alignment_});
+  pieces_.push_back({.body = alignment_ + spacing_});
   object_formats_.push_back(run_before_.value_or(RunFormat()));
   if (!run_before_) ++waiting_objects_;
+}
+
+void MessageRtf::SpaceParagraphs(LONG line_twips, LONG before_twips) {
+  spacing_ = "\\sl" + std::to_string(line_twips) + "\\sb" + std::to_string(before_twips) + ' ';
+  pieces_.back().body += spacing_;
 }
 
 size_t MessageRtf::ColorIndex(COLORREF color) {

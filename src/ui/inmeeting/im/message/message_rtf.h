@@ -28,11 +28,14 @@ class MessageRtf {
   // Sets the alignment of the paragraph that the next text starts or continues, and of those
   // after it.
   void Align(WORD alignment);
+  // Sets at least `line_twips` between the lines of the paragraphs from here on, and
+  // `before_twips` above each of them.
+  void SpaceParagraphs(LONG line_twips, LONG before_twips);
   void AddText(std::wstring_view text, COLORREF color);
   // A paragraph break in that colour and size.
   void AddLineBreak(COLORREF color, LONG twips);
   // The place of an object, which is one character: the piece before it ends there, and the
-  // next begins in the alignment of the paragraph that it continues.
+  // next begins in the alignment and spacing of the paragraph that it continues.
   void Cut();
 
   LONG length() const { return length_; }
@@ -61,7 +64,8 @@ class MessageRtf {
 
   std::vector<COLORREF> colors_;
   std::vector<Piece> pieces_ = {Piece()};
-  const char* alignment_ = "";
+  std::string alignment_;
+  std::string spacing_;
   LONG length_ = 0;
   std::vector<RunFormat> object_formats_;
   std::vector<LONG> object_positions_;
