@@ -56,10 +56,10 @@ const std::vector<test::ClipboardSample>& HostileSamples() {
 std::string CallAnyPage(Dice& dice) {
   const std::vector<std::string_view> schemes = RoutedPages();
   if (schemes.empty()) return "no page";
-  // As the router sends them. Only a page's own callers run it modally, with the params it needs.
   static constexpr const char* kCommands[] = {
-      contract::command::kShow, contract::command::kShow,  contract::command::kShow,
-      contract::command::kHide, contract::command::kClose, contract::command::kBringToTop};
+      contract::command::kShow,       contract::command::kShow,   contract::command::kShow,
+      contract::command::kShow,       contract::command::kHide,   contract::command::kClose,
+      contract::command::kBringToTop, contract::command::kDoModal};
   const std::string_view scheme = dice.Pick(schemes);
   const char* command = dice.Pick(kCommands);
   // The params of a page are its own; those of the wrong kind must not harm it either.
