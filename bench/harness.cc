@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 
+#include "basalt/strings.h"
 #include "basalt/timer.h"
 #include "hv/inspect.h"
 #include "uikit/element/element_helpers.h"
@@ -39,13 +41,24 @@ double MedianOf(int count, const std::function<double()>& sample) {
   return Percentile(samples, 50);
 }
 
-void WaitUntil(const std::function<bool()>& condition) {
-  constexpr double kPatienceMs = 30'000;
+namespace {
+
+constexpr std::chrono::milliseconds kPatience{30'000};
+
+[[noreturn]] void GiveUp(std::string_view what) {
+  std::fprintf(stderr, "The benchmark waited %lld s in vain for %.*s.\n",
+               static_cast<long long>(kPatience.count() / 1000), static_cast<int>(what.size()),
+               what.data());
+  std::fflush(stderr);
+  TerminateProcess(GetCurrentProcess(), 1);
+  std::abort();
+}
+
+}  // namespace
+
+void WaitUntil(const std::function<bool()>& condition, std::string_view what) {
   for (const double start = NowMs(); !condition(); Sleep(1)) {
-    if (NowMs() - start < kPatienceMs) continue;
-    std::fputs("The client did not get where the benchmark waited for it.\n", stderr);
-    std::fflush(stderr);
-    TerminateProcess(GetCurrentProcess(), 1);
+    if (NowMs() - start > kPatience.count()) GiveUp(what);
   }
 }
 
@@ -55,19 +68,24 @@ void OnMainThread(const std::function<void()>& work) {
     work();
     done.set_value();
   });
-  done.get_future().wait();
+  // Giving up ends the process, so the work never outlives what it refers to.
+  if (done.get_future().wait_for(kPatience) != std::future_status::ready) {
+    GiveUp("the client's main thread, which answered nothing");
+  }
 }
 
 void WaitUntilShown(std::wstring_view name, bool shown) {
-  WaitUntil([&] {
-    bool painted = false;
-    OnMainThread([&] {
-      const hv::Ref<IHVFrame> frame = FindShown(name);
-      if (frame) UpdateWindow(frame->GetHwnd());
-      painted = frame != nullptr;
-    });
-    return painted == shown;
-  });
+  WaitUntil(
+      [&] {
+        bool painted = false;
+        OnMainThread([&] {
+          const hv::Ref<IHVFrame> frame = FindShown(name);
+          if (frame) UpdateWindow(frame->GetHwnd());
+          painted = frame != nullptr;
+        });
+        return painted == shown;
+      },
+      basalt::ToUtf8(name) + (shown ? " to be shown" : " to go"));
 }
 
 void PointAt(std::wstring_view name) {

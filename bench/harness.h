@@ -19,8 +19,9 @@ double Percentile(std::vector<double> samples, int percent);
 // Of `count` runs, after one that warms up.
 double MedianOf(int count, const std::function<double()>& sample);
 
-// Ends the benchmark when the condition does not come true.
-void WaitUntil(const std::function<bool()>& condition);
+// Ends the benchmark, saying what it waited for, when the condition does not come true in time.
+void WaitUntil(const std::function<bool()>& condition,
+               std::string_view what = "the client to get where it should");
 
 // The floor of a figure that opens a window there: a plain window of that place, the least that any
 // window costs, made and shown on the main
@@ -30,7 +31,7 @@ double EmptyWindowFloor(const RECT& rect);
 
 // ---- For the measuring thread -----------------------------------------------------------------
 
-// Returns when `work` has run.
+// Returns when `work` has run; ends the benchmark when the main thread does not run it in time.
 void OnMainThread(const std::function<void()>& work);
 // Until an element of that name is on the screen and painted, or no longer there.
 void WaitUntilShown(std::wstring_view name, bool shown = true);

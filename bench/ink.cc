@@ -19,6 +19,11 @@ using demo::World;
 
 constexpr int kMoves = 120;
 constexpr int kStep = 4;  // Pixels between pointer moves, along a line.
+// Wine learns where the program put the pointer from the display server's report of it, which
+// comes late: the report of one move can put the pointer back after the next, and then the next
+// is never seen. A move that shows no ink for this long is made again, by way of the pixel below;
+// its delay still counts from the first.
+constexpr double kLostMoveMs = 200;
 
 bool IsInkOnScreen(POINT point) {
   const HDC screen = GetDC(nullptr);
@@ -62,7 +67,18 @@ double DrawAStroke() {
     at.x += kStep;
     const double moved_at = NowMs();
     MovePointer(at);
-    WaitUntil([&] { return IsInkOnScreen(at); });
+    double tried_at = moved_at;
+    WaitUntil(
+        [&] {
+          if (IsInkOnScreen(at)) return true;
+          if (NowMs() - tried_at > kLostMoveMs) {
+            MovePointer({at.x, at.y + 1});
+            MovePointer(at);
+            tried_at = NowMs();
+          }
+          return false;
+        },
+        "ink under the pointer");
     delays.push_back(NowMs() - moved_at);
   }
   PressButton(false);

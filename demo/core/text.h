@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +18,15 @@ std::string Text(std::string_view id, std::initializer_list<std::string_view> ar
 
 // Whether `text` holds `key`, with ASCII letters of either case alike, as a search box matches.
 bool HoldsIgnoringCase(std::string_view text, std::string_view key);
+
+// The whole of `text` as a decimal number: none when it holds anything else, or when the number
+// does not fit, as an id or a port that a view hands back may not.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
 
 }  // namespace demo

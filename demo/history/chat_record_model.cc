@@ -1,4 +1,3 @@
-#include <charconv>
 #include <ctime>
 #include <string>
 
@@ -28,12 +27,6 @@ std::string FormatTime(std::chrono::system_clock::time_point time) {
               {std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday), clock});
 }
 
-uint64_t ParseId(const std::string& text) {
-  uint64_t id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  return error == std::errc() && end == text.data() + text.size() ? id : 0;
-}
-
 // The saved chat of the past meeting that the page was opened for: its last page first, older
 // pages as the list reaches its top, and clear all, which empties the record and closes the page.
 class ChatRecordModel : public ModelOf<Contract> {
@@ -50,7 +43,7 @@ class ChatRecordModel : public ModelOf<Contract> {
 
  private:
   void Open(const Variant& params) {
-    meeting_id_ = ParseId(params.GetStr(kMeetingId));
+    meeting_id_ = ParseNumber<uint64_t>(params.GetStr(kMeetingId)).value_or(0);
     const PastMeeting* const meeting = FindPastMeeting(meeting_id_);
     if (!meeting) return;
     PublishTexts(meeting->subject);

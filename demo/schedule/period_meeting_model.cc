@@ -30,10 +30,7 @@ Variant ItemOf(uint64_t appointment_id) {
 }
 
 std::optional<uint64_t> DateIdOf(const Variant& entry, const char* key) {
-  const std::string text = entry.GetStr(key);
-  if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return std::stoull(text);
+  return ParseNumber<uint64_t>(entry.GetStr(key));
 }
 
 // The window of one recurring meeting, over the calendar's dates of its code and the schedule

@@ -1,5 +1,4 @@
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "contract/setting_proxy.h"
@@ -24,9 +23,7 @@ constexpr std::array<const char*, ProxySettings::kTypeCount> kTypeNames = {
 
 // 0 for a text that is no port.
 int ParsePort(std::string_view text) {
-  int port = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  const int port = ParseNumber<int>(text).value_or(0);
   return port >= 1 && port <= kMaxPort ? port : 0;
 }
 

@@ -206,9 +206,8 @@ bool ZazozaDov::CheckFileAttribute(const std::wstring& path) {
 }
 
 bool ZazozaDov::CheckFileShareMode(const std::wstring& path) {
-  if (!basalt::UniqueHandle(CreateFileW(path.c_str(), GENERIC_READ, /*dwShareMode=*/0, nullptr,
-                                        OPEN_EXISTING, 0, nullptr))) {
-    ORVANE_LOG(Error) << "file cannot open !!!";
+  if (!basalt::OpenExistingFile(path, GENERIC_READ, /*share=*/0)) {
+    ORVANE_LOG(Error) << "file cannot open !!! " << GetLastError();
     return false;
   }
   ORVANE_LOG(Trace) << path << "file not open by other process";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "basalt/handles.h"
+#include "basalt/i18n.h"
 #include "basalt/resources.h"
 #include "util/log.h"
 #include "util/text.h"
@@ -59,6 +60,12 @@ std::string ReadRegistryText(HKEY root, const std::wstring& sub_key, const std::
 
 std::string GetCurrnetLanguage() {
   std::string language = IsNewInstall() ? GetPackageLanguage() : GetGloabalizationLanguage();
+  // A language that the client has no texts for, as a settings file edited by hand may hold,
+  // would end the start as if the installation were damaged.
+  if (ZRI18N::ConfigFileForLanguage(language).empty()) {
+    ORVANE_LOG(Failure) << "no texts for the language " << language;
+    language = kSimplifiedChinese;
+  }
   ORVANE_LOG(Trace) << "language = " << language;
   return language;
 }

@@ -7,13 +7,12 @@
 
 namespace contract::page {
 
-// Params: contract::param::kParentFrame, the frame of the window that owns the dialog.
 inline constexpr char kNotes[] = "orvane://page/notes";
 
 }  // namespace contract::page
 
-// The notes dialog: contract::page::kNotes. It shows kText; Save sends kSave and closes it, and
-// Cancel only closes it.
+// page::kNotes, shown with {param::kParentFrame}, the frame of the window that owns the dialog. It
+// shows kText; Save sends kSave and closes it, and Cancel only closes it.
 namespace contract::notes {
 
 inline constexpr ModelId kModelId{224};

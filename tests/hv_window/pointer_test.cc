@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "basalt/timer.h"
 #include "hv/button.h"
 #include "hv/inspect.h"
@@ -115,6 +118,58 @@ TEST_F(Pointer, APressThatEndsOutOfTheWindowLeavesNothingLit) {
   SetCapture(other->GetHwnd());
   user_.MouseUp();
   EXPECT_TRUE(user_.WaitUntil(is_unlit));
+}
+
+// The display server answers an activation late. When the answer reaches the window that the
+// pointer is pressed in, it cancels that window's mode, and so lets the capture go; meanwhile the
+// desktop may be in front for a moment.
+TEST_F(Pointer, APressOutlivesTheLateAnswerToAnActivationInTheProgram) {
+  const TestWindow toolbar(R"(<window name="toolbar" size="100 100"/>)", SW_SHOWNA);
+  spy_->Watch(window_.get(), {kLeftUp, kClick, kCaptureLost});
+  for (const HWND front : {toolbar->GetHwnd(), GetDesktopWindow()}) {
+    user_.Hover("inner");
+    user_.MouseDown();
+    SetForegroundWindow(front);
+    SendMessageW(window_->GetHwnd(), WM_CANCELMODE, 0, 0);
+    EXPECT_TRUE(user_.WaitUntil([&] { return GetCapture() == window_->GetHwnd(); }));
+    SetForegroundWindow(toolbar->GetHwnd());
+
+    // Only a window that holds the pointer hears it let go out of it.
+    user_.MoveAway();
+    user_.MouseUp();
+    EXPECT_THAT(spy_->Take(), ElementsAre(From("inner", kLeftUp)));
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
+}
+
+TEST_F(Pointer, APressEndsWhenItIsLostForReal) {
+  const auto let_go_unseen = [] {
+    INPUT up = {.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTUP}};
+    SendInput(1, &up, sizeof(INPUT));
+  };
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"let go elsewhere while the capture had lapsed",
+       [&] {
+         user_.MoveAway();
+         ReleaseCapture();
+         let_go_unseen();
+       }},
+      {"Escape", [&] { user_.Press(VK_ESCAPE); }},
+  };
+  spy_->Watch(window_.get(), {kClick, kCaptureLost});
+  for (const auto& [loss, lose] : losses) {
+    SetForegroundWindow(window_->GetHwnd());
+    user_.Hover("inner");
+    user_.MouseDown();
+    lose();
+    Spy::Lines lines;
+    user_.WaitUntil([&] { return !(lines = spy_->Take()).empty(); });
+    EXPECT_THAT(lines, ElementsAre(From("inner", kCaptureLost))) << loss;
+    EXPECT_EQ(GetCapture(), nullptr) << loss;
+    user_.Hover("inner");
+    user_.MouseUp();
+    EXPECT_THAT(spy_->Take(), ElementsAre()) << loss;
+  }
 }
 
 TEST_F(Pointer, OnlyHandlingOnTheWayDownPreventsTheClick) {

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "contract/pages.h"
 #include "contract/setting.h"
 #include "hv/button.h"
@@ -30,9 +32,15 @@ TEST(QualityUsageBars, AreTheSharesOfTheTrack) {
     int width, app, total;
     quality_card::UsageBars bars;
   } kCases[] = {
-      {200, 30, 75, {60, 90}}, {200, 40, 40, {80, 0}}, {199, 33, 33, {65, 0}},
+      {200, 30, 75, {60, 90}},
+      {200, 40, 40, {80, 0}},
+      {199, 33, 33, {65, 0}},
       {200, 50, 20, {100, 0}},  // A total below the client's own gives the rest no bar.
       {0, 30, 75, {0, 0}},
+      {200, 150, 250, {200, 0}},
+      {200, -20, 50, {0, 100}},  // Shares beyond a whole are cut.
+      {200, INT_MAX, INT_MIN, {200, 0}},
+      {200, INT_MIN, INT_MAX, {0, 200}},
   };
   for (const auto& test : kCases) {
     EXPECT_EQ(quality_card::MeasureUsageBars(test.width, test.app, test.total), test.bars)

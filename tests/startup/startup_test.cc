@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "basalt/handles.h"
 #include "contract/launcher.h"
 #include "demo/account/account.h"
@@ -63,6 +66,24 @@ TEST(StartupTest, KeepsAllOfALongSearchPath) {
   std::wstring extended(2 * path.size(), L'\0');
   extended.resize(GetEnvironmentVariableW(L"PATH", extended.data(), extended.size()));
   EXPECT_TRUE(extended.ends_with(L"\\bin\";" + path));
+}
+
+// Two quick starts check the same files: the moment that the other start holds one is no damage.
+TEST(StartupTest, AFileHeldForAMomentByAnotherStartIsNoDamage) {
+  std::wstring file(MAX_PATH, L'\0');
+  file.resize(GetModuleFileNameW(nullptr, file.data(), MAX_PATH));
+  file = file.substr(0, file.find_last_of(L'\\') + 1) + L"resources\\orvane.res";
+  basalt::UniqueHandle held(
+      CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
+  std::thread other_start([&held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    held.Reset();
+  });
+  test::Client client;
+  client.Start();
+  other_start.join();
+  EXPECT_THAT(client.shell.messages, testing::IsEmpty());
 }
 
 }  // namespace

@@ -117,6 +117,11 @@ TEST_F(AppSettingsTest, TheInstallersLanguageHoldsUntilTheUserPicksOne) {
 
   Install("2", "2057");
   EXPECT_EQ(GetCurrnetLanguage(), "zh-cn");
+
+  // A language without texts is no reason to refuse to start.
+  SyncInstallTime();
+  EXPECT_TRUE(SetGloabalizationLanguage("tlh"));
+  EXPECT_EQ(GetCurrnetLanguage(), "zh-cn");
   std::filesystem::remove(settings_file_);
 }
 

@@ -98,6 +98,38 @@ TEST_F(AnnotationJourney, TheUserAnnotatesASharedScreenAndStops) {
   EXPECT_TRUE(client.meeting.i_am_sharing());
 }
 
+// The press gives the toolbar the keys. The display server's answer to that can come in the middle
+// of the stroke and cancel the overlay's mode, which lets its capture go; the stroke goes on.
+TEST_F(AnnotationJourney, AStrokeOutlivesTheLateAnswerToTheToolbarsActivation) {
+  ShareTheScreen();
+  Annotate();
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.MoveTo({board.left + 100, board.top + 200});
+  user.MouseDown();
+  user.MoveTo({board.left + 150, board.top + 200});
+  SendMessageW(OverlayWindow(), WM_CANCELMODE, 0, 0);
+  for (const int x : {200, 250, 300}) user.MoveTo({board.left + x, board.top + 200});
+  user.MouseUp();
+
+  ASSERT_EQ(annotation.strokes().size(), 1u);
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(HasInk(*shot, 200, 260, 290));
+
+  // Escape ends a stroke where it is, and the pointer then draws nothing until pressed again.
+  user.MoveTo({board.left + 100, board.top + 300});
+  user.MouseDown();
+  user.MoveTo({board.left + 150, board.top + 300});
+  user.Press(VK_ESCAPE);
+  user.MoveTo({board.left + 300, board.top + 300});
+  user.MouseUp();
+  EXPECT_EQ(annotation.strokes().size(), 2u);
+  const xvisor::TexturePtr after = user.Capture("whiteboardFrame");
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(HasInk(*after, 300, 110, 140));
+  EXPECT_FALSE(HasInk(*after, 300, 200, 300));
+}
+
 TEST_F(AnnotationJourney, TheMouseToolLetsClicksThroughToTheSharedWindow) {
   test::TestWindow shared(
       R"(<window name="sharedWnd" size="500 360"><button name="sharedButton" text="Next"/></window>)");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "contract/in_meeting.h"
 #include "contract/pages.h"
 #include "hv/dpi.h"
@@ -55,6 +57,15 @@ TEST(CooperationBoardRect, TakesTheBigVideoForWhatTheModelLeavesOpen) {
        Wanted(0, 0, 0, 200),
        Variant::Object({{big_video::kLeft, 5}}),
        {5, 0, 5, 200}},
+      // Numbers far beyond any screen are cut, so that a place and a size still add up.
+      {"a board beyond any screen",
+       Wanted(2e9, 2e9, 2e9, 2e9),
+       kVideoFrame,
+       {1 << 24, 1 << 24, 1 << 25, 1 << 25}},
+      {"a tile beyond any screen",
+       Wanted(0, 0, 0, 0),
+       Variant::Object({{big_video::kLeft, INT_MIN}, {big_video::kWidth, INT_MAX}}),
+       {-(1 << 24), 0, 0, 0}},
   };
   for (const Case& c : cases) {
     const RECT rect = CooperationBoardRect(c.wanted, c.video_frame);

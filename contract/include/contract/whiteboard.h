@@ -79,10 +79,6 @@ inline constexpr int kToolTypeSelect = 2;  // Keeps a reopened text item open.
 inline constexpr int kToolTypeLaser = 4;
 inline constexpr int kToolTypeShape = 5;  // Its double click is reported.
 inline constexpr int kToolTypeText = 7;
-// Tools whose input comes from touch messages while the system hides the cursor.
-constexpr bool IsTouchDrawingTool(int tool) {
-  return tool == 1 || tool == 2 || tool == 3 || tool == 6;
-}
 
 inline constexpr char kData[] = "data";
 inline constexpr char kWidth[] = "width";

@@ -12,9 +12,8 @@ namespace {
 constexpr LONGLONG kMaxFileBytes = 256 << 20;
 
 UniqueHandle OpenForReading(const std::wstring& path) {
-  return UniqueHandle(CreateFileW(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr));
+  return OpenExistingFile(path, GENERIC_READ,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
 }
 
 std::optional<DWORD> SizeOf(const UniqueHandle& file) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "app/interface.h"
 #include "basalt/i18n.h"
@@ -11,6 +14,24 @@
 #include "util/app_settings.h"
 
 namespace test {
+namespace {
+
+// The lines of the log that say why a start ended the process.
+std::string StartUpFailures(const std::string& log) {
+  std::string failures;
+  for (size_t start = 0; start < log.size();) {
+    const size_t end = std::min(log.find('\n', start), log.size());
+    const std::string_view line(log.data() + start, end - start);
+    if (line.find("damaged") != line.npos || line.find("cannot") != line.npos ||
+        line.find("err") != line.npos) {
+      failures.append(line).push_back('\n');
+    }
+    start = end + 1;
+  }
+  return failures;
+}
+
+}  // namespace
 
 // The client takes its language from the user's settings, so these get the tests' own.
 Client::Client() {
@@ -23,13 +44,16 @@ Client::~Client() { Quit(); }
 void Client::Start(std::wstring launch_argument) {
   started_ = true;
   exit_code_.reset();
+  // Only this start is judged: a quit just before may rightly have ended the process.
+  shell.process_ended = false;
   user.Start([this, argument = std::move(launch_argument)]() mutable {
     std::wstring program = util::app::GetAppExeName();
     wchar_t* argv[] = {program.data(), argument.data()};
     exit_code_ = Orvane().Run(std::size(argv), argv);
   });
   user.WaitUntil([] { return demo::World::Get<demo::Client>().started(); });
-  EXPECT_FALSE(shell.process_ended) << "start-up found the installation damaged";
+  EXPECT_FALSE(shell.process_ended) << "start-up found the installation damaged:\n"
+                                    << StartUpFailures(world.ReadLog());
 }
 
 void Client::HandOff(std::wstring launch_argument) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -148,6 +149,19 @@ template <typename Function>
 Function* FindExport(HMODULE module, const char* name) {
   if (!module) return nullptr;
   return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// Opens an existing file as CreateFileW does. Another program that holds the file for a moment,
+// as a second start of this one does while it checks its files, gives a sharing violation: that
+// is tried again for a little while before it counts.
+inline UniqueHandle OpenExistingFile(const std::wstring& path, DWORD access, DWORD share) {
+  constexpr int kTries = 10;
+  constexpr DWORD kPauseMs = 20;
+  for (int attempt = 1;; ++attempt) {
+    UniqueHandle file(CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (file || GetLastError() != ERROR_SHARING_VIOLATION || attempt == kTries) return file;
+    Sleep(kPauseMs);
+  }
 }
 
 }  // namespace basalt

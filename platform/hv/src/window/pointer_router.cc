@@ -59,6 +59,26 @@ void ShowCursorOf(Element* element, POINT point) {
 
 POINT PointOf(LPARAM lparam) { return {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}; }
 
+UINT RecaptureMessage() {
+  static const UINT message = RegisterWindowMessageW(L"HV.Pointer.Recapture");
+  return message;
+}
+
+// The state of the physical button that acts as the left one.
+bool IsLeftButtonHeld() {
+  return GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0;
+}
+
+// While the activation passes from one window to another, the desktop may be in front for a
+// moment, or nothing.
+bool IsAnotherProgramInFront() {
+  const HWND front = GetForegroundWindow();
+  if (!front || front == GetDesktopWindow()) return false;
+  DWORD process = 0;
+  GetWindowThreadProcessId(front, &process);
+  return process != GetCurrentProcessId();
+}
+
 }  // namespace
 
 PointerRouter::PointerRouter(Window& window, FocusManager& focus)
@@ -91,12 +111,16 @@ std::optional<LRESULT> PointerRouter::OnNativeMessage(UINT message, WPARAM wpara
       window_.Send({.id = MessageId::kNonClientDown, .point = PointOf(lparam)});
       break;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lparam) != window_.hwnd()) CancelPress();
+      OnCaptureChanged(reinterpret_cast<HWND>(lparam));
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lparam) != HTCLIENT || reinterpret_cast<HWND>(wparam) != window_.hwnd()) break;
       if (POINT cursor; GetCursorPos(&cursor)) UpdateCursor(cursor);
       return TRUE;
+  }
+  if (message == RecaptureMessage()) {
+    Recapture();
+    return 0;
   }
   return std::nullopt;
 }
@@ -300,6 +324,33 @@ PointerRouter::Press PointerRouter::EndPress() {
   Press press = std::exchange(press_, {});
   if (press.element && GetCapture() == window_.hwnd()) ReleaseCapture();
   return press;
+}
+
+// The display server answers an activation some time after the program asked for it, and the
+// answer may take the capture away: when it reaches a window of the program in the middle of a
+// press, a cancel-mode message releases the capture. So a capture released to no window leaves
+// the press as it is until that answer is over; then a press whose button is still held takes the
+// capture back, unless another program has come in front meanwhile. A capture that another window
+// takes always ends the press.
+void PointerRouter::OnCaptureChanged(HWND taker) {
+  if (!press_.element || taker == window_.hwnd()) return;
+  if (taker || !PostMessageW(window_.hwnd(), RecaptureMessage(), 0, 0)) return CancelPress();
+  press_.capture_lapsed = true;
+}
+
+void PointerRouter::Recapture() {
+  if (!press_.element || !std::exchange(press_.capture_lapsed, false)) return;
+  const HWND hwnd = window_.hwnd();
+  const bool goes_on = IsLeftButtonHeld() && !IsAnotherProgramInFront() && IsWindowVisible(hwnd) &&
+                       IsWindowEnabled(hwnd) && !GetCapture();
+  if (!goes_on) return CancelPress();
+  SetCapture(hwnd);
+}
+
+bool PointerRouter::CancelHeldPress() {
+  if (!press_.element) return false;
+  CancelPress();
+  return true;
 }
 
 void PointerRouter::CancelPress() {

@@ -25,6 +25,8 @@ class PointerRouter {
   void RefreshHints(const Element& element);
   void Release(Element& subtree);
   void DismissToolTip() { tool_tip_.Dismiss(); }
+  // Ends the press as a lost capture does; false when there is none.
+  bool CancelHeldPress();
 
  private:
   // From the left button's going down until it comes up.
@@ -35,6 +37,7 @@ class PointerRouter {
     POINT start = {};
     std::optional<POINT> grip;  // Where it holds the window, if it may drag that.
     bool dragging = false;
+    bool capture_lapsed = false;  // Released to no window; see `OnCaptureChanged`.
   };
 
   Element* HitAt(POINT point);
@@ -54,6 +57,8 @@ class PointerRouter {
 
   void DragWindow(POINT point);
   void ShowPressed(bool pressed);
+  void OnCaptureChanged(HWND taker);
+  void Recapture();
   Press EndPress();
   void CancelPress();
 

@@ -162,6 +162,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
 
   std::optional<LRESULT> OnNativeMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   std::optional<LRESULT> OnInputMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  bool CancelHeldPress();
   std::optional<LRESULT> OnPlacementMessage(UINT message, WPARAM wparam, LPARAM lparam);
   std::optional<LRESULT> OnActivationMessage(UINT message, WPARAM wparam, LPARAM lparam);
   std::optional<LRESULT> OnCommandMessage(UINT message, WPARAM wparam, LPARAM lparam);

@@ -82,6 +82,7 @@ std::optional<LRESULT> Window::OnInputMessage(UINT message, WPARAM wparam, LPARA
     }
     case WM_KEYDOWN:
       pointer_->DismissToolTip();
+      if (wparam == VK_ESCAPE && CancelHeldPress()) return 0;
       [[fallthrough]];
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
@@ -99,6 +100,12 @@ std::optional<LRESULT> Window::OnInputMessage(UINT message, WPARAM wparam, LPARA
     }
   }
   return pointer_->OnNativeMessage(message, wparam, lparam);
+}
+
+// Escape lets go of what the held button holds, in whichever of the program's windows that is.
+bool Window::CancelHeldPress() {
+  const Held<Window> holder = FromHandle(GetCapture());
+  return holder && holder->pointer_->CancelHeldPress();
 }
 
 LRESULT Window::HitTestNative(POINT screen_point) const {

@@ -1,9 +1,7 @@
 #include "ui/inmeeting/im/solicitude_float_wnd_view.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "util/log.h"
+#include "util/number.h"
 
 using namespace contract::greeting;
 
@@ -63,8 +61,7 @@ void SolicitudeWndView::OnFadeDuration(const Variant& fade) {
   constexpr double kLongestDuration = 1000;
   const double duration = fade.GetDouble(kDuration);
   if (!greeting_) return;
-  greeting_->Start(
-      std::isnan(duration) ? 1 : static_cast<int>(std::clamp(duration, 1.0, kLongestDuration)));
+  greeting_->Start(static_cast<int>(util::ClampNumber(duration, 1, kLongestDuration, 1)));
 }
 
 void SolicitudeWndView::OnSolicitudeFinished(SolicitudeView* item) {

@@ -16,6 +16,9 @@ constexpr wchar_t kUsageSkin[] = L"platformxtml:SettingQuality.xml|QualityItemSy
 namespace quality_card {
 
 UsageBars MeasureUsageBars(int width, int app_percent, int total_percent) {
+  // Shares of a whole: whatever the back end reports, no bar leaves its track.
+  app_percent = std::clamp(app_percent, 0, 100);
+  total_percent = std::clamp(total_percent, 0, 100);
   return {std::max(0, width * app_percent / 100),
           std::max(0, width * (total_percent - app_percent) / 100)};
 }

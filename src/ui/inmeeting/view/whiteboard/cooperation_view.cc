@@ -1,5 +1,7 @@
 #include "ui/inmeeting/view/whiteboard/cooperation_view.h"
 
+#include <algorithm>
+
 #include "contract/in_meeting.h"
 #include "contract/pages.h"
 #include "hv/dpi.h"
@@ -12,9 +14,14 @@ namespace wb = contract::whiteboard;
 namespace big_video = contract::in_meeting::big_video;
 namespace meeting_window = contract::meeting_window;
 
+// Far beyond any screen, and small enough that a place and a size add up within an int.
+constexpr int kMaxPixels = 1 << 24;
+
 // The model sends numbers that may have fractions; the board takes whole pixels, and none for a
 // number beyond them.
-int ReadPixels(const framework::Variant& wanted, const char* key) { return wanted.GetInt32(key); }
+int ReadPixels(const framework::Variant& wanted, const char* key) {
+  return std::clamp(wanted.GetInt32(key), -kMaxPixels, kMaxPixels);
+}
 
 // The in-meeting page places the tile in the window; the board lies in the presenter.
 framework::Variant InPresenter(framework::Variant video_frame, IHVFrame* presenter) {
@@ -22,7 +29,7 @@ framework::Variant InPresenter(framework::Variant video_frame, IHVFrame* present
   const RECT origin = presenter->GetRectInWindow();
   for (const auto& [key, offset] :
        {std::pair{big_video::kLeft, origin.left}, std::pair{big_video::kTop, origin.top}}) {
-    if (video_frame.Has(key)) video_frame.Set(key, video_frame.GetInt32(key) - offset);
+    if (video_frame.Has(key)) video_frame.Set(key, ReadPixels(video_frame, key) - offset);
   }
   return video_frame;
 }
@@ -32,7 +39,7 @@ framework::Variant InPresenter(framework::Variant video_frame, IHVFrame* present
 RECT CooperationBoardRect(const framework::Variant& wanted, const framework::Variant& video_frame) {
   const bool has_frame = video_frame.IsObject();
   const auto fallback = [&](int value, const char* key) {
-    return value <= 0 && has_frame && video_frame.Has(key) ? video_frame.GetInt32(key) : value;
+    return value <= 0 && has_frame && video_frame.Has(key) ? ReadPixels(video_frame, key) : value;
   };
   const int left = fallback(ReadPixels(wanted, wb::kBoardLeft), big_video::kLeft);
   const int top = fallback(ReadPixels(wanted, wb::kBoardTop), big_video::kTop);

@@ -160,6 +160,7 @@ void WhiteboardBaseView::OnBoardMessage(hv::Message& message) {
     case MessageId::kLeftDown:
     case MessageId::kLeftUp:
     case MessageId::kDoubleClick:
+    case MessageId::kCaptureLost:
       return OnPointerMessage(message);
     case MessageId::kRightDown:
       if (!pressed_) OnBoardIdleMessage();
@@ -202,12 +203,16 @@ void WhiteboardBaseView::OnPointerMessage(hv::Message& message) {
       event.Set(wb::kEventType, wb::kDoubleClickEvent);
       point = message.point;
       break;
+    // A press taken away (Escape, another program, the button let go elsewhere) ends the stroke
+    // too, or the next move over the board would go on drawing it.
     case MessageId::kPointerLeave:
+    case MessageId::kCaptureLost:
       if (!pressed_) break;
       event.Set(wb::kEventType, wb::kLeftUp);
       point = last_press_;
       pressed_ = false;
-      ORVANE_LOG(Trace) << "up event : mouse leave";
+      ORVANE_LOG(Trace) << (message.id == MessageId::kPointerLeave ? "up event : mouse leave"
+                                                                   : "up event : capture lost");
       break;
     default:
       return;
