@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "basalt/handles.h"
 #include "basalt/strings.h"
@@ -46,6 +47,19 @@ std::vector<std::string_view> RoutedPages() {
   }
   std::ranges::sort(schemes);
   return schemes;
+}
+
+// The shown windows, the active one first and the others by name and place. Under load the
+// stacking of a window just shown can lag a step behind, which must not change what a seed picks.
+test::Frames WindowsInStableOrder() {
+  test::Frames windows = test::ShownWindows();
+  const HWND active = GetForegroundWindow();
+  std::ranges::sort(windows, {}, [active](IHVFrame* window) {
+    const RECT rect = window->GetScreenRect();
+    return std::tuple(window->GetHwnd() != active, WindowName(window), rect.left, rect.top,
+                      reinterpret_cast<uintptr_t>(window->GetHwnd()));
+  });
+  return windows;
 }
 
 const std::vector<test::ClipboardSample>& HostileSamples() {
@@ -158,7 +172,7 @@ std::string Monkey::Step() {
 }
 
 ATL::CComPtr<IHVFrame> Monkey::PickElement() {
-  const test::Frames windows = test::ShownWindows();
+  const test::Frames windows = WindowsInStableOrder();
   if (windows.empty()) return nullptr;
   test::Frames frames = test::ShownSubtree(dice_.OneIn(2) ? windows.front() : dice_.Pick(windows));
   test::Frames controls = frames;
@@ -172,7 +186,7 @@ ATL::CComPtr<IHVFrame> Monkey::PickElement() {
 
 ATL::CComPtr<IHVFrame> Monkey::FocusSomeEdit() {
   test::Frames edits;
-  for (IHVFrame* window : test::ShownWindows()) {
+  for (IHVFrame* window : WindowsInStableOrder()) {
     for (IHVFrame* frame : test::ShownSubtree(window)) {
       if (ATL::QueryAs<IHVEditBase>(frame) && hv::inspect::IsEnabledInTree(frame) &&
           !hv::IsEmpty(test::UnclippedScreenRect(frame))) {
