@@ -115,6 +115,13 @@ TEST_F(ScheduleFormModelTest, AModificationIsPrefilledAndARefusalLeavesTheMeetin
   change.Set(kSubject, "Design review, moved");
   EXPECT_EQ(Answer(Action::kModify, change).GetInt32("state"), static_cast<int>(State::kUpdated));
   EXPECT_EQ(World::Get<ScheduleService>().Find(id)->request.subject, "Design review, moved");
+
+  // The changed meeting's invitation opens over the form, to be sent again.
+  const Variant route = view_->routes.Last(contract::router::Event::kPage);
+  EXPECT_EQ(route.GetStr(contract::router::kScheme), contract::page::kInvite);
+  EXPECT_EQ(route.GetInt64(contract::router::kActionFlag), contract::router::kShow);
+  EXPECT_EQ(route[contract::router::kParam][kMeetingItem].GetInt64(kMeetingId), id);
+  EXPECT_FALSE(route[contract::router::kParam].GetStr(kShareTitle).empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,8 @@ class ScheduleFormModel : public ModelOf<contract::schedule_form::Contract> {
   void Open(const Variant& params);
   void Submit(const Variant& request, bool modify);
   void ShowInvitation();
+  void ShowChangedInvitation();
+  std::optional<Variant> ScheduledItem() const;
 
   DraftMeeting& draft_ = World::Get<DraftMeeting>();
   ScheduleService& service_ = World::Get<ScheduleService>();
