@@ -11,21 +11,20 @@ namespace {
 
 using namespace contract::member_row;
 
-// "(Host, me)", and what the host noted beside the name.
-std::string Remark(const Member& member, bool is_me) {
+// "(Host, me)", or nothing for an attendee who is somebody else.
+std::string Roles(const Member& member, bool is_me) {
   std::vector<std::string> roles;
   if (member.role == Role::kHost) roles.push_back(Text("IDS_DEMO_MEMBER_ROW_HOST"));
   if (member.role == Role::kCoHost) roles.push_back(Text("IDS_DEMO_MEMBER_ROW_CO_HOST"));
   if (member.guest) roles.push_back(Text("IDS_DEMO_MEMBER_ROW_GUEST"));
   if (is_me) roles.push_back(Text("IDS_DEMO_MEMBER_ROW_ME"));
+  if (roles.empty()) return {};
   std::string joined;
   for (const std::string& role : roles) {
     if (!joined.empty()) joined += Text("IDS_DEMO_MEMBER_ROW_ROLE_SEPARATOR");
     joined += role;
   }
-  std::string remark = roles.empty() ? "" : Text("IDS_DEMO_MEMBER_ROW_ROLES", {joined});
-  if (!member.remark.empty()) remark += (remark.empty() ? "" : " ") + member.remark;
-  return remark;
+  return Text("IDS_DEMO_MEMBER_ROW_ROLES", {joined});
 }
 
 std::string StatusText(Invitee::Status status) {
@@ -77,7 +76,8 @@ framework::Variant DescribeMemberRow(const Meeting& meeting, const Member& membe
   return Variant::Object(
       {{kUserId, member.id},
        {kNickname, member.name},
-       {kRemark, Remark(member, is_me)},
+       {kRoles, Roles(member, is_me)},
+       {kRemark, member.remark},
        {kShowOrgInfo, !member.organization.empty()},
        {kOrgInfoText, member.organization},
        {kVideo, member.camera_on},

@@ -181,4 +181,30 @@ TEST_F(ChatRecordWindow, ReachingTheTopAsksOnceForOlderMessages) {
   EXPECT_FALSE(Shown("LoadingFrame"));
 }
 
+// Each message of the record stands apart from the one above it, and its lines keep the list's
+// spacing, older pages as much as new ones.
+TEST_F(ChatRecordWindow, SetsItsMessagesApart) {
+  Open();
+  Publish(Property::kMessages, Batch(UpdateType::kNew, 40, 2));
+  Publish(Property::kMessages, Batch(UpdateType::kHistory, 20, 1));
+  const auto paragraph_at = [this](const std::wstring& text) {
+    const LONG at = static_cast<LONG>(ListText().find(text));
+    EXPECT_GE(at, 0) << testing::PrintToString(text);
+    List()->SetSelection({at, at});
+    PARAFORMAT2 format = {};
+    format.cbSize = sizeof format;
+    List()->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+    return format;
+  };
+  for (const wchar_t* body : {L"Line 20", L"Line 40", L"Line 41"}) {
+    const PARAFORMAT2 header =
+        paragraph_at(std::wstring(L"Ana Petrov 3/2 10:15\rLine ") + (body + 5));
+    const PARAFORMAT2 text = paragraph_at(body);
+    EXPECT_GT(header.dySpaceBefore, 0) << body;
+    EXPECT_EQ(text.dySpaceBefore, 0) << body;
+    EXPECT_EQ(header.dyLineSpacing, COVRichEditCtrl::kLineSpacingTwips) << body;
+    EXPECT_EQ(text.dyLineSpacing, COVRichEditCtrl::kLineSpacingTwips) << body;
+  }
+}
+
 }  // namespace

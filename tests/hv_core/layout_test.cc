@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hv/geometry.h"
+#include "hv/inspect.h"
 #include "hv/text.h"
 #include "hv_core/skin_fixture.h"
 
@@ -65,6 +68,65 @@ TEST(Layout, ANarrowRowCutsItsLongestText) {
   const auto short_text = ATL::QueryAs<IHVStatic>(row->FindChild(L"short"));
   EXPECT_EQ(short_text->GetWidth(), short_text->GetTextSize().cx);
   EXPECT_LE(row->FindChild(L"icon")->GetRect().right, 200);
+}
+
+// A text that gives way first is cut before the others, yet keeps a quarter of the row.
+TEST(Layout, ATextThatGivesWayFirstIsCutBeforeTheOthers) {
+  const struct {
+    const wchar_t* name;
+    bool name_whole;
+  } kCases[] = {
+      {L"Mira Holt", true},
+      {L"Mira Holt-Castellanos of the Internetworking Group", false},
+  };
+  for (const auto& [name, name_whole] : kCases) {
+    const auto row = Build(R"(
+        <row name="root" width="240">
+          <text name="name"/>
+          <text name="remark" text="Presents the roadmap of the next three quarters"
+                shrink="first"/>
+        </row>)");
+    const auto name_text = ATL::QueryAs<IHVStatic>(row->FindChild(L"name"));
+    name_text->SetText(name);
+    row->UpdateLayout();
+    const auto remark = ATL::QueryAs<IHVStatic>(row->FindChild(L"remark"));
+    EXPECT_EQ(name_text->GetWidth() == name_text->GetTextSize().cx, name_whole) << name;
+    EXPECT_LT(remark->GetWidth(), remark->GetTextSize().cx) << name;
+    EXPECT_GE(remark->GetWidth(), 240 / 4 - 8) << name;
+    EXPECT_LE(remark->GetRect().right, 240) << name;
+  }
+}
+
+// A balanced text is as narrow as it can be in as many lines, so its last line is not left short;
+// one that fits on a line, or runs into its height's limit, keeps what it had.
+TEST(Layout, ABalancedTextEvensOutItsLines) {
+  constexpr wchar_t kTerms[] =
+      L"任何拥有链接的人都可以观看。您需确保画面中的每个人都同意被直播，且共享内容不涉及机密。";
+  const struct {
+    const wchar_t* text;
+    const char* limits;
+    bool narrowed;
+  } kCases[] = {
+      {kTerms, "", true},
+      {L"Anybody with the link can watch, and everyone shown agrees.", "", true},
+      {L"Anybody can watch.", "", false},
+      {kTerms, R"(max-height="20")", false},
+  };
+  for (const auto& [text, limits, narrowed] : kCases) {
+    const std::string attributes =
+        std::string(R"(wrap="true" line-height="20" align="center" )") + limits;
+    const auto column =
+        Build(R"(<column name="root" width="292"><text name="plain" )" + attributes +
+              R"(/><text name="even" balance="true" )" + attributes + "/></column>");
+    const auto plain = ATL::QueryAs<IHVStatic>(column->FindChild(L"plain"));
+    const auto even = ATL::QueryAs<IHVStatic>(column->FindChild(L"even"));
+    plain->SetText(text);
+    even->SetText(text);
+    column->UpdateLayout();
+    EXPECT_EQ(even->GetHeight(), plain->GetHeight()) << limits;
+    EXPECT_EQ(even->GetWidth() < plain->GetWidth() * 9 / 10, narrowed) << limits;
+    EXPECT_FALSE(hv::inspect::HasClippedText(even)) << limits;
+  }
 }
 
 // Whole ideographs seldom fill the room exactly, so the next element follows the ellipsis and not

@@ -43,6 +43,15 @@ TEST_F(LiveGallery, SetUpAndOnTheAir) {
   user_.Shoot("live_on_air");
 }
 
+TEST_F(LiveGallery, TheTermsAskedBeforeTheFirstStream) {
+  user_.Click("StartLiveBlue");
+  user_.WaitUntilShown("TitleContentButtonsDialog");
+  user_.Shoot("live_terms");
+  user_.Click("TitleContentButtonsDialog/PositiveButton");
+  user_.WaitUntilGone("TitleContentButtonsDialog");
+  EXPECT_TRUE(live_.state->agreed);
+}
+
 TEST_F(LiveGallery, PushTargetForm) {
   user_.Click("CustomLiveAddBtn");
   user_.Fill("CustomConfigName", L"Town hall");

@@ -107,6 +107,51 @@ TEST_F(MembersList, MembersAndInviteesGetTheirOwnRows) {
   EXPECT_TRUE(Row(2)->FindChild(L"rankInformation")->IsHidden());
 }
 
+// Where a row is short of room, the remark gives way first, then the name; the roles stay whole.
+TEST_F(MembersList, TheNameAndTheRemarkGiveWayToTheRoles) {
+  records_["ada"].Set(row::kRoles, "(Host, me)");
+  records_["bob"]
+      .Set(row::kRoles, "(Co-host, guest)")
+      .Set(row::kNickname, "Robert Elliot Kahn of the Internetworking Group");
+  records_["cy"] = Record("cy", "Cyrus Ambrose Whitfield-Barrington")
+                       .Set(row::kRoles, "(Guest)")
+                       .Set(row::kRemark, "Presents the roadmap for the next three quarters");
+  // With a second line too: the name does not leave the remark its whole width.
+  records_["dee"] = Variant(records_["cy"])
+                        .Set(row::kUserId, "dee")
+                        .Set(row::kShowOrgInfo, true)
+                        .Set(row::kOrgInfoText, "Design");
+  Show(Variant::Array({"ada", "bob", "cy", "dee"}));
+  const auto text = [this](int index, const wchar_t* name) {
+    return ATL::QueryAs<IHVStatic>(Row(index)->FindChild(name));
+  };
+  const auto whole = [&](int index, const wchar_t* name) {
+    const auto shown = text(index, name);
+    return !shown->IsHidden() && shown->GetWidth() >= shown->GetTextSize().cx;
+  };
+  EXPECT_TRUE(whole(0, L"infoStatic"));
+  EXPECT_TRUE(whole(0, L"roleStatic"));
+  EXPECT_FALSE(whole(1, L"infoStatic"));
+  EXPECT_TRUE(whole(1, L"roleStatic"));
+
+  EXPECT_TRUE(whole(2, L"roleStatic"));
+  EXPECT_FALSE(whole(2, L"remarkStatic"));
+  EXPECT_FALSE(whole(2, L"infoStatic"));
+  // A long remark does not push the name out.
+  for (const int index : {2, 3}) {
+    EXPECT_TRUE(whole(index, L"roleStatic")) << index;
+    EXPECT_GT(text(index, L"infoStatic")->GetWidth(),
+              text(index, L"remarkStatic")->GetWidth() * 3 / 4)
+        << index;
+  }
+  const RECT name = Row(2)->FindChild(L"infoStatic")->GetRectInWindow();
+  const RECT roles = Row(2)->FindChild(L"roleStatic")->GetRectInWindow();
+  const RECT remark = Row(2)->FindChild(L"remarkStatic")->GetRectInWindow();
+  EXPECT_LT(name.right, roles.left) << "The roles come right after the name.";
+  EXPECT_LT(roles.right, remark.left);
+  EXPECT_LE(remark.right, Row(2)->FindChild(L"iconPanel")->GetRectInWindow().left + 1);
+}
+
 TEST_F(MembersList, RowFollowsItsMemberAtOnce) {
   Show(Variant::Array({"ada"}));
   const auto model = RowModel("ada");
@@ -240,7 +285,7 @@ TEST_F(MembersList, MenuOfAnInviteeWhoLeftTheListCloses) {
 
 TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
   const basalt::ManualClock clock;
-  records_["bob"].Set(row::kRemark, "Takes the notes");
+  records_["bob"].Set(row::kRoles, "(Co-host)").Set(row::kRemark, "Takes the notes");
   Show(Variant::Array({"ada", "bob"}));
   user_.Hover(Row(0));
   user_.Advance(1);
@@ -252,6 +297,7 @@ TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
   user_.Advance(MemberDetailTips::kShowDelayMs - 1);
   EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
   user_.Advance(1);
+  EXPECT_EQ(user_.TextOf("MemberDetailTips/roleStatic"), L"(Co-host)");
   EXPECT_EQ(user_.TextOf("MemberDetailTips/remarkStatic"), L"Takes the notes");
 
   // From the row onto the card, which stays.

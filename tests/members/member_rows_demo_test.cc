@@ -70,8 +70,9 @@ TEST_F(MemberRowsDemo, RowFollowsItsMember) {
   EXPECT_EQ(record.GetStr(row::kNickname), "Renamed");
 
   probe->SendAction(row::Action::kShowMember, meeting_.roster.me().id);
-  EXPECT_THAT(probe->properties.Last(row::Property::kUserInfo).GetStr(row::kRemark),
-              testing::HasSubstr("me"));
+  record = probe->properties.Last(row::Property::kUserInfo);
+  EXPECT_EQ(record.GetStr(row::kRoles), "(Host, me)");
+  EXPECT_EQ(record.GetStr(row::kRemark), "") << "The roles have a text of their own.";
 }
 
 TEST_F(MemberRowsDemo, HostsEntriesDoWhatTheySay) {

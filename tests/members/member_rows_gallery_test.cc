@@ -61,6 +61,8 @@ TEST_F(MemberRowsGallery, AsHost) {
   meeting_.roster.SetCamera(members[2].id, true);
   meeting_.roster.SetHandRaised(members[3].id, true);
   meeting_.roster.SetNetworkQuality(members[4].id, demo::NetworkQuality::kBad);
+  // A long name gives way to the guest's role.
+  meeting_.roster.SetName(members[5].id, "Sofia Marino Castellanos de la Vega");
   World::Get<demo::Invitees>().Reset(
       {{.id = "invitee-1", .name = "Wen Li", .status = demo::Invitee::Status::kCalling},
        {.id = "invitee-2", .name = "Tomás Ruiz", .status = demo::Invitee::Status::kDeclined}});

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "demo/account/account.h"
 #include "demo/core/world.h"
@@ -64,6 +68,39 @@ TEST_F(ModifyMeetingJourney, TheFormIsPrefilledAndARefusalIsToastedWithTheInputK
   EXPECT_TRUE(user_.IsShown("scheduleWnd/ScheduleView"));
   EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectEdit"), L"Design sync, moved");
   EXPECT_TRUE(user_.Find("scheduleWnd/ScheduleButton")->IsEnabled());
+}
+
+// The changed meeting's invitation opens over home, as the one to send again, and its copy tab
+// puts the meeting, as it is now, into the user's calendar.
+TEST_F(ModifyMeetingJourney, TheChangedMeetingsInvitationAddsItToTheCalendar) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("SyncCalendarButton");
+  EXPECT_EQ(user_.TextOf("panelTitle"), L"Invite to the updated meeting");
+  EXPECT_FALSE(user_.IsShown("scheduleWnd"));
+  EXPECT_THAT(user_.TextOf("Content"), testing::HasSubstr(L"Design sync, moved"));
+
+  user_.Click("SyncCalendarButton");
+  ASSERT_TRUE(user_.WaitUntil([&] { return !client_.shell.opened.empty(); }));
+  const std::filesystem::path file = client_.shell.opened.back().target;
+  EXPECT_EQ(file.extension(), L".ics");
+  std::ifstream stream(file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(stream), {}};
+  EXPECT_THAT(text, testing::HasSubstr("SUMMARY:Design sync\\, moved\r\n"));
+}
+
+using ChangedInvitationGallery = ModifyMeetingJourney;
+
+TEST_F(ChangedInvitationGallery, TheCopyTabWithItsCalendarButton) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("SyncCalendarButton");
+  user_.WaitUntilGone("loadingFrame");
+  user_.Shoot("invite_changed_meeting");
 }
 
 // A personal account's member boxes and options open as they were scheduled, each box with its

@@ -20,7 +20,10 @@ enum class Property {
 
 inline constexpr char kUserId[] = "user_id";
 inline constexpr char kNickname[] = "nickname";
-inline constexpr char kRemark[] = "remark";  // Beside the name; hidden when empty.
+// The member's roles, such as "(Host, me)": beside the name and kept whole, where the name gives
+// way. Hidden when empty.
+inline constexpr char kRoles[] = "roles";
+inline constexpr char kRemark[] = "remark";  // After the roles, such as a part in the agenda.
 inline constexpr char kNoisyText[] = "noisy_text";
 inline constexpr char kNoisyTextColor[] = "noisy_text_color";     // "#RRGGBB"; empty is red.
 inline constexpr char kShowOrgInfo[] = "show_org_info";           // Bool.

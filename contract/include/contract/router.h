@@ -31,6 +31,7 @@ inline constexpr char kFilePath[] = "router_file_path";
 inline constexpr char kSelectPath[] = "select_path";
 
 enum ActionFlag : int32_t {
+  kShow = 0x1,               // To a view that takes its own events: open the page over it.
   kCloseMeetingPages = 0x2,  // First closes the meeting window and the pages opened from home.
   kCloseHomePages = 0x4,     // First closes home, settings and the pages opened from home.
   kBringToTop = 0x8,

@@ -159,7 +159,7 @@ ScheduleFormModel::ScheduleFormModel() {
     draft_.request.end = static_cast<std::time_t>(times.GetInt64(kEndTime));
     draft_.changed.Emit();
   });
-  On(Action::kCalendarShared, [this] { ShowInvitation(); });
+  On(Action::kCalendarShared, [this] { modified_ ? ShowChangedInvitation() : ShowInvitation(); });
   On(Action::kCalendarApp,
      [this](const Variant& app) { to_outlook_ = app.IsString() && app.AsStr() == kOutlook; });
   On(Action::kSchedule, [this](const Variant& request) { Submit(request, /*modify=*/false); });
@@ -226,8 +226,9 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
     }
     draft_.request = answer.meeting->request;
     draft_.appointment_id = answer.meeting->appointment_id;
+    modified_ = modify;
     EnterState(State::kUpdated);
-    if (!to_outlook_) return ShowInvitation();
+    if (!to_outlook_) return modify ? ShowChangedInvitation() : ShowInvitation();
     // The window writes the appointment first, and then tells the form.
     SendCommand(Property::kCalendarShare, CalendarShare(*answer.meeting));
   });
@@ -235,15 +236,30 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
 
 // The invite card takes over from the form, which closes the schedule window.
 void ScheduleFormModel::ShowInvitation() {
+  if (const auto item = ScheduledItem()) {
+    Route({.scheme = contract::page::kScheduleInvite,
+           .params = Variant::Object(
+               {{kMeetingItem, *item}, {kShareTitle, Text("IDS_DEMO_FORM_SHARE_TITLE")}})});
+  }
+}
+
+// A changed meeting's invitation, to send again, opens over home, and the schedule window closes.
+// Its copy tab can also put the meeting into the user's calendar anew.
+void ScheduleFormModel::ShowChangedInvitation() {
+  if (const auto item = ScheduledItem()) {
+    Route({.scheme = contract::page::kInvite,
+           .params = Variant::Object(
+               {{kMeetingItem, *item}, {kShareTitle, Text("IDS_DEMO_FORM_CHANGED_SHARE_TITLE")}}),
+           .flags = contract::router::kShow});
+  }
+}
+
+std::optional<Variant> ScheduleFormModel::ScheduledItem() const {
   const ScheduledMeeting* meeting = service_.Find(draft_.appointment_id);
-  if (!meeting) return;
+  if (!meeting) return std::nullopt;
   namespace card = contract::schedule_complete;
-  const Variant item =
-      Variant::Object({{card::kMeetingId, static_cast<int64_t>(meeting->appointment_id)},
-                       {card::kMeetingCode, meeting->code}});
-  Route({.scheme = contract::page::kScheduleInvite,
-         .params = Variant::Object(
-             {{kMeetingItem, item}, {kShareTitle, Text("IDS_DEMO_FORM_SHARE_TITLE")}})});
+  return Variant::Object({{card::kMeetingId, static_cast<int64_t>(meeting->appointment_id)},
+                          {card::kMeetingCode, meeting->code}});
 }
 
 const ModelRegistration<ScheduleFormModel> kRegistration(kModelId);

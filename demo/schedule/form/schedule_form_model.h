@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -91,11 +92,14 @@ class ScheduleFormModel : public ModelOf<contract::schedule_form::Contract> {
   void Open(const Variant& params);
   void Submit(const Variant& request, bool modify);
   void ShowInvitation();
+  void ShowChangedInvitation();
+  std::optional<Variant> ScheduledItem() const;
 
   DraftMeeting& draft_ = World::Get<DraftMeeting>();
   ScheduleService& service_ = World::Get<ScheduleService>();
   std::vector<std::unique_ptr<ScheduleFormPart>> parts_;
   bool to_outlook_ = false;  // The calendar that the user chose for the new meeting.
+  bool modified_ = false;    // Whether the meeting last saved was one that existed already.
 };
 
 }  // namespace demo

@@ -92,6 +92,7 @@ bool Element::ApplyLayoutAttribute(const Attribute& a) {
   else if (a.Is("align")) params.alignment = a.Require(ParseAlignment(a.value()));
   else if (a.Is("weight")) params.weight = std::max(a.AsInt(), 1);
   else if (a.Is("float")) params.floating = a.AsBool();
+  else if (a.Is("balance")) params.balanced = a.AsBool();
   else if (a.Is("row")) params.row = a.AsInt();
   else if (a.Is("column")) params.column = a.AsInt();
   else if (a.Is("padding")) padding_ = a.AsInsets();

@@ -194,6 +194,7 @@ SIZE Element::Measure(SIZE limit) {
     size = {x.Clamp(x.size.value_or(size.cx)), y.Clamp(y.size.value_or(size.cy))};
   } else {
     size = MeasureUncached(limit);
+    if (layout_params_.balanced) size = Balance(limit, size);
   }
 
   if (measurement_count_ == measurements_.size()) {
@@ -217,6 +218,22 @@ SIZE Element::MeasureUncached(SIZE limit) {
   const SIZE children = MeasureChildren(room);
   return {x.Clamp(x.size.value_or(std::max(own.cx, children.cx) + insets.Width())),
           y.Clamp(y.size.value_or(std::max(own.cy, children.cy) + insets.Height()))};
+}
+
+// The narrowest width that keeps the height, which evens out the lines of a wrapped text.
+SIZE Element::Balance(SIZE limit, SIZE size) {
+  // A height at its limit no longer tells how many lines there are.
+  const bool height_capped = size.cy >= std::min<LONG>(limit.cy, layout_params_.y.max);
+  if (limit.cx == kUnbounded || layout_params_.x.size || size.cx <= 0 || height_capped) {
+    return size;
+  }
+  int too_narrow = layout_params_.x.min;
+  int fits = size.cx;
+  while (fits - too_narrow > 1) {
+    const int width = too_narrow + (fits - too_narrow) / 2;
+    (MeasureUncached({width, limit.cy}).cy <= size.cy ? fits : too_narrow) = width;
+  }
+  return {fits, size.cy};
 }
 
 SIZE Element::MeasureChildren(SIZE limit) {

@@ -51,6 +51,7 @@ struct Slot {
   int max = kUnbounded;
   int weight = 0;  // Only for a child that fills.
   bool shrinks = false;
+  bool gives_way_first = false;
 };
 
 int TotalLength(const std::vector<Slot>& slots) {
@@ -74,9 +75,20 @@ void ShareSpareRoom(std::vector<Slot>& slots, int room) {
   }
 }
 
-// Cuts the longest shrinking slots down to a common length, so that a short label next to a long
-// one stays whole.
+// What of a row a slot that gives way first keeps, as a part of the row: a quarter.
+constexpr int kFirstToGiveWayKeeps = 4;
+
+// Cuts those that give way first, down to a quarter of the row, then the longest shrinking slots
+// down to a common length, so that a short label next to a long one stays whole.
 void ShrinkToFit(std::vector<Slot>& slots, int room) {
+  for (Slot& slot : slots) {
+    const int excess = TotalLength(slots) - room;
+    if (excess <= 0) return;
+    if (slot.shrinks && slot.gives_way_first) {
+      const int least = std::min(slot.length, std::max(slot.min, room / kFirstToGiveWayKeeps));
+      slot.length = std::max(least, slot.length - excess);
+    }
+  }
   if (TotalLength(slots) <= room) return;
   const auto cut_to = [&slots](int cap) {
     std::vector<Slot> cut = slots;
@@ -161,7 +173,8 @@ class Stack final : public Layout {
                        .min = extent.min + margins,
                        .max = extent.max + margins,
                        .weight = fills ? params.weight : 0,
-                       .shrinks = horizontal_ && !fills && !extent.size && child->CanShrink()});
+                       .shrinks = horizontal_ && !fills && !extent.size && child->CanShrink(),
+                       .gives_way_first = child->GivesWayFirst()});
     }
     return slots;
   }

@@ -43,6 +43,8 @@ struct LayoutParams {
   Alignment alignment;
   int weight = 1;         // Its share of the spare room among the filling children of a stack.
   bool floating = false;  // Aligned over the parent's other children; never makes it larger.
+  // As narrow as it can be in as many lines, so that a wrapped text has no short last line.
+  bool balanced = false;
   int row = 0;
   int column = 0;
 

@@ -54,7 +54,10 @@ void Static::SetLineHeight(int height) {
 
 bool Static::ApplyAttribute(const Attribute& attribute) {
   if (attribute.Is("shrink")) {
-    shrinks_ = attribute.AsBool();
+    // "first": before the other texts of its row.
+    const int shrink = attribute.AsChoice<int>({{"false", 0}, {"true", 1}, {"first", 2}});
+    shrinks_ = shrink != 0;
+    gives_way_first_ = shrink == 2;
     return true;
   }
   if (attribute.Is("tooltip-when-cut")) {

@@ -26,6 +26,7 @@ class Static : public Kind<IHVStatic> {
   // Element
   bool ApplyAttribute(const Attribute& attribute) override;
   bool CanShrink() const override;
+  bool GivesWayFirst() const override { return gives_way_first_; }
   std::wstring DisplayedText() override { return label_.layout().text(); }
   bool HasClippedText() override { return label_.IsClippedIn(TextBox()); }
   // With "tooltip-when-cut", the tip shows only while the text is cut: it repeats the text.
@@ -43,6 +44,7 @@ class Static : public Kind<IHVStatic> {
  private:
   Label label_;
   bool shrinks_ = true;
+  bool gives_way_first_ = false;
   bool tip_when_cut_ = false;
 };
 

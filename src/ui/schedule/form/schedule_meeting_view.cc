@@ -104,9 +104,6 @@ constexpr const char* kIdentityKeys[] = {kMeetingId, kMeetingCode, kMeetingUrl, 
 constexpr const wchar_t* kSteppingEdits[] = {L"StartHourEdit", L"StartMinEdit", L"EndHourEdit",
                                              L"EndMinEdit"};
 
-// The router's flag of a page that the form's model asks to have shown over the form.
-constexpr int64_t kShowFlag = 1;
-
 IHVFrame* MainWindowFrame() {
   return QueryPage(page::kMain, contract::query::kWindow).AsPtr<IHVWin>();
 }
@@ -616,7 +613,7 @@ void ScheduleMeetingView::OnSchemeRouterEvent(const SchemeRouterEvent& event) {
     ORVANE_LOG(Trace) << "route to invite ";
     return;
   }
-  if (event.flag == kShowFlag) {
+  if (event.flag == contract::router::kShow) {
     if (event.scheme == page::kVoteList) {
       params.Set(kVoteUrl, event.params[kVoteUrl])
           .Set(contract::param::kParentFrame, root_frame().Get());

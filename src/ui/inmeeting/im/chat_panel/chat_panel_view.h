@@ -54,11 +54,30 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnActivate() override;
   void OnDeactivate() override { activated_ = false; }
   void OnFrameDestoryed(IHVFrame* root) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
+
+  static constexpr ZRTimerId kFocusInputTimer = 10001;
+  // The tips of a refused picture, shown once the handler that refused it has returned.
+  static constexpr ZRTimerId kCountLimitTipsTimer = 20001;
+  static constexpr ZRTimerId kSizeLimitTipsTimer = 20002;
+
+  // The panel's named children, and what a click on each button does.
+  template <typename Interface>
+  struct Child;
+  struct Button;
+  static const Child<IHVFrame> kFrames[];
+  static const Child<IHVStatic> kStatics[];
+  static const Button kButtons[];
+
+  void BuildInput(IHVFrame* root);
+  void BuildMessageList(IHVFrame* root);
 
   void UpdateLayout();
   void LayOut();
   void SetDockEnabled(bool can_dock);
   void UpdateUnreadTip();
+  void OnUnreadMsgBtnClick();
   void OnTimer(ZRTimerId id);
 
   void OnMsgListUpdate(const Variant& batch);
@@ -73,7 +92,9 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnChatAuthorityChanged(const Variant& authority);
   void OnChatKeyReadyChanged(const Variant& ready);
   void OnChatKeyTipsText(const Variant& texts);
+  void OnCloseChatKeyTipsBtnClick();
   void OnRetryGetChatKeyBtnClick();
+  void SetChatKeyTipsHidden(bool hidden);
 
   void OnMergeBtnClick();
   void PopOut();
@@ -87,6 +108,8 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnInputObjectInsert(IZRData* request);
   std::wstring InputText() const;
   void SetInputText(std::wstring_view text);
+  // The caret goes to the input, unless it is hidden or chat is off.
+  void FocusInput();
 
   CZRTimerCallbackPtr<ChatPanelView> timers_{this, &ChatPanelView::OnTimer};
   ATL::CComPtr<IOVRichEditCtrl> input_edit_;
@@ -112,6 +135,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   hv::Ref<IHVStatic> chat_disabled_text_;
   hv::Ref<IHVFrame> chat_disabled_stack_;
   hv::Ref<IHVButton> retry_button_;
+  hv::Ref<IHVButton> close_key_tips_button_;
   hv::Ref<IHVStatic> save_failure_text_;
   std::wstring saved_draft_;  // What the input held as chat went off.
   std::shared_ptr<ChatMemberSelectPanel> member_select_panel_;
@@ -119,6 +143,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   std::shared_ptr<OVAIORichEditView> message_list_;
   std::shared_ptr<ChatPanelDropHandler> drop_handler_;
   bool show_album_ = false;
+  bool chat_off_ = false;  // By the host's permission value.
   int unread_count_ = 0;
   bool input_hidden_ = false;
   bool docked_ = false;

@@ -47,6 +47,10 @@ constexpr COLORREF kLabel = RGB(0xC8, 0xCA, 0xCC);
 constexpr COLORREF kGrey = RGB(0x93, 0x96, 0x99);
 constexpr COLORREF kPrivate = RGB(0xFF, 0x80, 0x1A);
 constexpr LONG kLineBreakTwips = 128;
+constexpr LONG kLineSpacingTwips = COVRichEditCtrl::kLineSpacingTwips;
+constexpr BYTE kLineSpacingAtLeast = COVRichEditCtrl::kLineSpacingAtLeast;
+// Above each message of the record.
+constexpr LONG kRecordMessageGapTwips = 150;
 
 bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
   return text.size() >= prefix.size() &&
@@ -265,6 +269,8 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
   control_->SetSelection(append ? CHARRANGE{-1, -1} : CHARRANGE{0, 0});
   Write(rendering);
   const LONG length = rendering.rtf.length();
+  // The rich text hands the format of a page's last paragraph on to the one after it.
+  if (record_mode_ && !append && !entries_.empty()) SetMessageApart(length);
   if (append) {
     entries_.insert(entries_.end(), added.begin(), added.end());
   } else {
@@ -279,7 +285,21 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
   control_->SetSelection(saved);
 }
 
+void OVAIORichEditView::SetMessageApart(LONG position) {
+  control_->SetSelection({position, position});
+  PARAFORMAT2 format = {};
+  format.cbSize = sizeof format;
+  format.dwMask = PFM_SPACEBEFORE | PFM_LINESPACING;
+  format.dySpaceBefore = kRecordMessageGapTwips;
+  format.dyLineSpacing = kLineSpacingTwips;
+  format.bLineSpacingRule = kLineSpacingAtLeast;
+  control_->Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+}
+
 void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
+  // The record's paragraphs keep the control's own line spacing, which the rich text would drop,
+  // and its messages stand apart.
+  if (record_mode_) rendering.rtf.SpaceParagraphs(kLineSpacingTwips, kRecordMessageGapTwips);
   switch (msg.type) {
     case OVAIOMsg::kTip:
       return AddTipMsg(msg, rendering);
@@ -411,6 +431,7 @@ void OVAIORichEditView::AddHeader(const OVAIOMsg& msg, Rendering& rendering) {
 void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
   rendering.rtf.Align(PFA_LEFT);
   AddHeader(msg, rendering);
+  if (record_mode_) rendering.rtf.SpaceParagraphs(kLineSpacingTwips, 0);
 
   const ATL::CComBSTR msg_id(util::Utf8ToUtf16(msg.msg_id));
   const std::wstring emoji_label = ZRLoadString(L"IDS_IM_EMOJILABEL");

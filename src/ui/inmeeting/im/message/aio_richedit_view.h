@@ -112,6 +112,8 @@ class OVAIORichEditView {
   void AddObject(ATL::CComPtr<IZRRichOleObj> object, LONG at, Rendering& rendering);
   // In place of the selection.
   void Write(const Rendering& rendering);
+  // In the record: the message that starts there stands apart from the one above it.
+  void SetMessageApart(LONG position);
   void ReplaceMsg(const OVAIOMsgPtr& msg);
   void RemoveMsg(const OVAIOMsg& msg);
   void UpdateMsgStatus(const OVAIOMsgPtr& msg);

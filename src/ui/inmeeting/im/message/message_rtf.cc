@@ -14,6 +14,10 @@ constexpr LONG kTwipsPerHalfPoint = 10;
 
 void MessageRtf::Align(WORD alignment) { body_ += alignment == PFA_CENTER ? "\\qc " : "\\ql "; }
 
+void MessageRtf::SpaceParagraphs(LONG line_twips, LONG before_twips) {
+  body_ += "\\sl" + std::to_string(line_twips) + "\\sb" + std::to_string(before_twips) + ' ';
+}
+
 size_t MessageRtf::ColorIndex(COLORREF color) {
   const auto found = std::find(colors_.begin(), colors_.end(), color);
   if (found != colors_.end()) return static_cast<size_t>(found - colors_.begin()) + 1;

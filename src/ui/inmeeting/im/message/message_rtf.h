@@ -15,6 +15,9 @@ class MessageRtf {
   // Sets the alignment of the paragraph that the next text starts or continues, and of those
   // after it.
   void Align(WORD alignment);
+  // Sets at least `line_twips` between the lines of the paragraphs from here on, and
+  // `before_twips` above each of them.
+  void SpaceParagraphs(LONG line_twips, LONG before_twips);
   void AddText(std::wstring_view text, COLORREF color);
   // A paragraph break in that colour and size.
   void AddLineBreak(COLORREF color, LONG twips);

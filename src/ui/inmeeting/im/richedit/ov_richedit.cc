@@ -23,8 +23,6 @@ constexpr DWORD kLookMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOU
                             CFM_LINK | CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET | CFM_CHARSET;
 constexpr wchar_t kFace[] = L"Microsoft YaHei";
 constexpr LONG kFontTwips = 210;
-constexpr LONG kLineSpacingTwips = 330;
-constexpr BYTE kLineSpacingAtLeast = 3;
 constexpr wchar_t kMenuStyle[] = L"whiteBkgMenu";
 constexpr int kLogicalDpi = 96;
 

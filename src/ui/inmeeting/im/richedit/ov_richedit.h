@@ -27,6 +27,9 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   static constexpr ZRTimerId kCheckVisibleTimer = 102;
   static constexpr int kRetryPasteIntervalMs = 50;
   static constexpr int kRetryPasteLimit = 20;
+  // Between the baselines of its paragraphs, at least (the paragraph format's rule 3).
+  static constexpr LONG kLineSpacingTwips = 330;
+  static constexpr BYTE kLineSpacingAtLeast = 3;
 
   COVRichEditCtrl();
 

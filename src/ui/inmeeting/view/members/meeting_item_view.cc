@@ -59,6 +59,7 @@ void MeetingItemView::OnUserInfoChanged(const Variant& record) {
   if (!member_item_) return;
 
   const bool sharing_screen = record.GetBool(kScreen);
+  member_item_->SetRoles(record.GetWStr(kRoles));
   member_item_->SetUserInfo(record.GetWStr(kNickname), record.GetWStr(kRemark),
                             record.GetWStr(kNoisyText), member_row::NoiseColor(record),
                             member_row::OrganizationLine(record));

@@ -12,6 +12,13 @@ namespace {
 
 using namespace contract::member_row;
 
+// Hidden while it has nothing to say.
+void ShowText(IHVStatic* text, std::wstring_view value) {
+  if (!text) return;
+  text->SetText(value);
+  text->SetHidden(value.empty());
+}
+
 }  // namespace
 
 POINT PlaceMemberCard(const RECT& monitor, POINT row_point, const RECT& row, int card_width) {
@@ -117,10 +124,8 @@ void MemberDetailTips::UpdateContent() {
   rank->SetHidden(organization.empty());
   Find(L"infoFrame")->SetHidden(false);
   Find<IHVStatic>(L"infoStatic")->SetText(user_info_.GetWStr(kNickname));
-  const std::wstring remark = user_info_.GetWStr(kRemark);
-  const auto remark_static = Find<IHVStatic>(L"remarkStatic");
-  remark_static->SetText(remark);
-  remark_static->SetHidden(remark.empty());
+  ShowText(Find<IHVStatic>(L"roleStatic"), user_info_.GetWStr(kRoles));
+  ShowText(Find<IHVStatic>(L"remarkStatic"), user_info_.GetWStr(kRemark));
 
   Variant avatar = user_info_;
   avatar.Set(contract::avatar::kHoverShowsPreview, false);

@@ -25,6 +25,8 @@ constexpr std::array kNetworkIcons = {
     L"memberlist_network_quality_disconnect.png",
 };
 
+int ShownWidth(IHVStatic* text) { return text->IsHidden() ? 0 : hv::Width(text->GetRect()); }
+
 std::wstring InFolder(std::wstring_view file_name) { return kFolder + std::wstring(file_name); }
 
 std::wstring VideoIcon(CMemberViewItem::VideoState state) {
@@ -47,6 +49,7 @@ HRESULT CMemberViewItem::Create(IHVElement* parent, IZRData* /*attributes*/) {
   icon_panel_ = FindChild<IHVFrame>(L"iconPanel");
   info_stack_panel_ = FindChild<IHVFrame>(L"infoStackPanel");
   info_static_ = FindChild<IHVStatic>(L"infoStatic");
+  role_static_ = FindChild<IHVStatic>(L"roleStatic");
   remark_static_ = FindChild<IHVStatic>(L"remarkStatic");
   noise_static_ = FindChild<IHVStatic>(L"noiseStatic");
   rank_information_ = FindChild<IHVStatic>(L"rankInformation");
@@ -84,11 +87,17 @@ void CMemberViewItem::SetUserInfo(std::wstring_view nickname, std::wstring_view 
   info_static_->SetText(nickname);
   info_static_->SetToolTip(nickname);
   remark_static_->SetText(remark);
+  remark_static_->SetToolTip(remark);
   remark_static_->SetHidden(remark.empty());
   noise_static_->SetText(noise);
   noise_static_->SetTextColor(noise_color);
   noise_static_->SetHidden(noise.empty());
   UpdateTextLayout();
+}
+
+void CMemberViewItem::SetRoles(std::wstring_view roles) {
+  role_static_->SetText(roles);
+  role_static_->SetHidden(roles.empty());
 }
 
 void CMemberViewItem::UpdateTextLayout() {
@@ -100,16 +109,13 @@ void CMemberViewItem::UpdateTextLayout() {
   name_line->SetMaxSize({room, 0});
 
   const int name_height = hv::Height(info_static_->GetRect());
-  const int remark_width = remark_static_->IsHidden() ? 0 : hv::Width(remark_static_->GetRect());
-  const int noise_width = noise_static_->IsHidden() ? 0 : hv::Width(noise_static_->GetRect());
-  const int texts = room - noise_width;
-  if (has_org_info_) {
-    info_stack_panel_->SetMaxSize({texts, 0});
-    info_static_->SetMaxSize({texts - remark_width, name_height});
-  } else {
-    remark_static_->SetMaxSize({texts, name_height});
-    info_static_->SetMaxSize({texts, name_height});
-  }
+  const int line = room - ShownWidth(noise_static_);
+  if (has_org_info_) info_stack_panel_->SetMaxSize({line, 0});
+  // The roles keep their width. The name and the remark share the rest: the line cuts the longer
+  // of the two first, so that neither pushes the other out.
+  const int texts = line - ShownWidth(role_static_);
+  remark_static_->SetMaxSize({texts, name_height});
+  info_static_->SetMaxSize({texts, name_height});
 }
 
 void CMemberViewItem::SetHandsUp(bool on) { SetChildHidden(this, L"handsup", !on); }

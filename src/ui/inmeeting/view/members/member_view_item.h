@@ -21,6 +21,9 @@ class CMemberViewItem : public THVCustomControl<> {
   // An empty organisation line leaves the name on one line.
   void SetUserInfo(std::wstring_view nickname, std::wstring_view remark, std::wstring_view noise,
                    hv::Color noise_color, std::wstring_view organization);
+  // Such as "(Host, me)", kept whole beside the name. Set before the user info, whose layout
+  // leaves them their room.
+  void SetRoles(std::wstring_view roles);
   void SetHandsUp(bool on);
   void SetScreenShare(bool on);
   void SetVideoState(bool has_device, VideoState state);
@@ -47,6 +50,7 @@ class CMemberViewItem : public THVCustomControl<> {
   hv::Ref<IHVFrame> icon_panel_;
   hv::Ref<IHVFrame> info_stack_panel_;
   hv::Ref<IHVStatic> info_static_;
+  hv::Ref<IHVStatic> role_static_;
   hv::Ref<IHVStatic> remark_static_;
   hv::Ref<IHVStatic> noise_static_;
   hv::Ref<IHVStatic> rank_information_;
