@@ -237,6 +237,40 @@ TEST(Window, IsRaisedOrPlacedBelowAnotherWithoutTakingTheActivation) {
   EXPECT_EQ(GetActiveWindow(), upper->GetHwnd());
 }
 
+// A notice of the owner comes beneath the owner's dialog, and the dialog keeps the activation and
+// its place above the owner's other windows.
+TEST(Window, IsShownBelowAnotherWindowOfItsOwnerWhichStaysAboveTheRest) {
+  const TestWindow owner(
+      R"(<window name="owner" size="320 200"><frame name="body" size="fill"/></window>)");
+  const TestWindow bar(R"(<popup name="bar" size="120 40" activate="false"/>)", SW_HIDE);
+  const TestWindow dialog(R"(<popup name="dialog" size="200 120"/>)", SW_HIDE);
+  const TestWindow notice(R"(<popup name="notice" size="120 80" activate="false"/>)", SW_HIDE);
+  for (const TestWindow* owned : {&bar, &dialog, &notice}) {
+    (*owned)->Create(owner.Find(L"body"), nullptr);
+  }
+  bar->Show(SW_SHOWNA);
+  dialog->Show(SW_SHOW);
+  Driver user;
+  const auto order = [&] {
+    std::vector<std::string> names;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+      for (const auto& [name, shown] :
+           {std::pair{"owner", &owner}, {"bar", &bar}, {"dialog", &dialog}, {"notice", &notice}}) {
+        if ((*shown)->GetHwnd() == window && IsWindowVisible(window)) names.push_back(name);
+      }
+    }
+    return names;
+  };
+  ASSERT_THAT(order(), ElementsAre("dialog", "bar", "owner"));
+
+  notice->ShowBelow(bar->GetHwnd());
+  EXPECT_THAT(order(), ElementsAre("dialog", "bar", "notice", "owner"));
+  EXPECT_EQ(GetActiveWindow(), dialog->GetHwnd());
+  // One that shows already only moves.
+  notice->ShowBelow(HWND_TOP);
+  EXPECT_THAT(order(), ElementsAre("notice", "dialog", "bar", "owner"));
+}
+
 TEST(Window, OnlyTheBorderOfAResizableWindowResizes) {
   const TestWindow window(kPlain);
   const RECT rect = NativeRect(window.get());

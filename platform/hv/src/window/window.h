@@ -55,6 +55,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void BringToTop() override;
   void Raise() override;
   void PlaceBelow(HWND other) override;
+  void ShowBelow(HWND other) override;
   int RunModal(HWND owner) override;
   void Close(int code) override;
   void SetTitle(std::wstring_view title) override { native_.SetTitle(title); }
