@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "contract/bullet_chat.h"
 #include "demo/chat/chat.h"
 #include "demo/core/model.h"
@@ -29,11 +31,16 @@ class BulletChatModel : public ModelOf<Contract> {
     On(Action::kMaxButtonShown, [] {});
     On(Action::kTextInputOpened, [] {});
     On(Action::kTextInputClosed, [] {});
-    Watch(chat_.received,
-          [this](std::string_view sender, std::string_view text) { Float(sender, text); });
+    // What was received is the chat's last message.
+    Watch(chat_.received, [this](std::string_view sender, std::string_view text) {
+      if (chat_.messages().empty() || chat_.messages().back().receiver.empty()) {
+        return Float(sender, text);
+      }
+      FloatPrivately(sender, text, /*from_self=*/false);
+    });
     Watch(chat_.sent, [this](const ChatMessage& message) {
       if (message.receiver.empty()) return Float(message.sender, message.text);
-      FloatPrivately(message.receiver, message.text);
+      FloatPrivately(message.receiver, message.text, /*from_self=*/true);
     });
     Follow(dock_.changed, [this] { Publish(Property::kHidden, dock_.is_open(Panel::kChat)); });
     Publish(Property::kTips, Variant::Object({
@@ -43,9 +50,10 @@ class BulletChatModel : public ModelOf<Contract> {
                                  {kUnfoldTips, Text("IDS_DEMO_BULLET_UNFOLD")},
                                  {kEditHint, Text("IDS_DEMO_BULLET_HINT")},
                              }));
-    Publish(
-        Property::kPermission,
-        Variant::Object({{kOnlyHost, false}, {kDisabledText, Text("IDS_DEMO_BULLET_ONLY_HOST")}}));
+    for (Signal<>* changed : {&chat_.permission.changed, &World::Get<Meeting>().roster.changed}) {
+      Watch(*changed, &BulletChatModel::PublishPermission);
+    }
+    PublishPermission();
     PublishPanel();
   }
 
@@ -55,22 +63,33 @@ class BulletChatModel : public ModelOf<Contract> {
     Publish(Property::kUnfoldState, Variant::Object({{kShowUnfoldButton, unfolded_}}));
   }
 
+  // While chat is off for members, a member's quick reply says so.
+  void PublishPermission() {
+    const bool only_host = *chat_.permission == ChatPermission::kOff &&
+                           !World::Get<Meeting>().roster.me().can_manage();
+    if (only_host == only_host_) return;
+    only_host_ = only_host;
+    Publish(Property::kPermission,
+            Variant::Object(
+                {{kOnlyHost, only_host}, {kDisabledText, Text("IDS_DEMO_BULLET_ONLY_HOST")}}));
+  }
+
   void Float(std::string_view sender, std::string_view text) {
     if (dock_.is_open(Panel::kChat)) return;
     if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
     SendCommand(Property::kNewMessage, Describe(sender, text));
   }
 
-  // What the user wrote to one member alone floats with whom it went to.
-  void FloatPrivately(std::string_view receiver, std::string_view text) {
+  // What the user and one member wrote to each other alone floats with who the other was.
+  void FloatPrivately(std::string_view other, std::string_view text, bool from_self) {
     if (dock_.is_open(Panel::kChat)) return;
     if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
     SendCommand(Property::kNewMessage,
                 Variant::Object({{kMsgType, static_cast<int>(MessageType::kPrivateText)},
                                  {kPrivateLabel, Text("IDS_DEMO_BULLET_PRIVATE")},
                                  {kYouLabel, Text("IDS_DEMO_BULLET_YOU")},
-                                 {kFromSelf, true},
-                                 {kReceiver, receiver},
+                                 {kFromSelf, from_self},
+                                 {kReceiver, other},
                                  {kContent, text}}));
   }
 
@@ -89,6 +108,7 @@ class BulletChatModel : public ModelOf<Contract> {
   Chat& chat_ = World::Get<Chat>();
   DockState& dock_ = World::Get<DockState>();
   bool unfolded_ = true;
+  std::optional<bool> only_host_;
 };
 
 const ModelRegistration<BulletChatModel> kRegistration(kModelId);

@@ -20,6 +20,14 @@ void Chat::Receive(std::string_view sender, std::string_view text,
   received.Emit(sender, text);
 }
 
+void Chat::ReceivePrivately(std::string_view sender, std::string_view text) {
+  Add({.sender = std::string(sender),
+       .receiver = World::Get<Meeting>().roster.me().name,
+       .text = std::string(text)});
+  if (!World::Get<DockState>().is_open(DockState::Panel::kChat)) unread.Set(*unread + 1);
+  received.Emit(sender, text);
+}
+
 void Chat::ReceiveAll(std::vector<Line> lines) {
   if (lines.empty()) return;
   messages_.reserve(messages_.size() + lines.size());
@@ -36,6 +44,7 @@ void Chat::ReceiveAll(std::vector<Line> lines) {
 
 std::string Chat::Send(std::string_view text, std::vector<ChatPicture> pictures) {
   const Roster& roster = World::Get<Meeting>().roster;
+  if (!MayWrite(roster.me().id, *receiver)) return {};
   const Member* receiver_member = roster.Find(*receiver);
   const ChatMessage::Status status = SentStatus(pictures);
   const ChatMessage& message = Add({.sender = roster.me().name,
@@ -102,8 +111,17 @@ CommandResult Chat::SetPermission(std::string_view by, ChatPermission limit) {
   if (!giver) return CommandResult::kNotInMeeting;
   if (!giver->can_manage()) return CommandResult::kNotAllowed;
   permission.Set(limit);
-  if (!MayWrite(roster.me().id, *receiver)) receiver.Set({});
+  KeepReceiverAllowed();
   return CommandResult::kDone;
+}
+
+void Chat::KeepReceiverAllowed() {
+  const Roster& roster = World::Get<Meeting>().roster;
+  const std::string& me = roster.me().id;
+  if ((receiver->empty() || roster.Find(*receiver)) && MayWrite(me, *receiver)) return;
+  if (MayWrite(me, {})) return receiver.Set({});
+  const Member* host = roster.host();
+  receiver.Set(host && MayWrite(me, host->id) ? host->id : std::string());
 }
 
 bool Chat::MayWrite(std::string_view from, std::string_view to) const {
@@ -140,6 +158,8 @@ void Chat::Clear() {
   unread.Set(0);
   permission.Set(ChatPermission::kFree);
   receiver.Set({});
+  const Meeting& meeting = World::Get<Meeting>();
+  key_ready.Set(!meeting.in_meeting() || !meeting.info().chat_key_fails);
 }
 
 }  // namespace demo

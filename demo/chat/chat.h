@@ -24,7 +24,7 @@ struct ChatMessage {
 
   std::string id;        // Unique within the meeting.
   std::string sender;    // A member's name.
-  std::string receiver;  // Empty: everyone.
+  std::string receiver;  // A member's name, for a private message; empty: everyone.
   std::string text;
   std::vector<ChatPicture> pictures;  // After the text.
   std::chrono::system_clock::time_point time;
@@ -48,6 +48,8 @@ class Chat {
   // Another member writes to everyone.
   void Receive(std::string_view sender, std::string_view text,
                std::vector<ChatPicture> pictures = {});
+  // Another member writes to the user alone.
+  void ReceivePrivately(std::string_view sender, std::string_view text);
   // Others have written these texts to everyone, all at once, as a long chat that was under way
   // before the user came: they arrive in one batch, and only the last is announced as received.
   struct Line {
@@ -56,7 +58,8 @@ class Chat {
   };
   void ReceiveAll(std::vector<Line> lines);
   // The user writes to the receiver. Its id. Text is sent at once; a message with pictures is on
-  // its way until Deliver or Fail.
+  // its way until Deliver or Fail. Nothing goes, and the id is empty, while the host's limit
+  // forbids the user to write to the receiver.
   std::string Send(std::string_view text, std::vector<ChatPicture> pictures = {});
   void Deliver(std::string_view id);
   void Fail(std::string_view id);
@@ -73,15 +76,21 @@ class Chat {
   const std::vector<ChatMessage>& messages() const { return messages_; }
   const ChatMessage* Find(std::string_view id) const;
 
-  // Only the host and the co-hosts change it. A receiver whom the new limit forbids becomes
-  // everyone, or nobody while chat is off.
+  // Only the host and the co-hosts change it.
   CommandResult SetPermission(std::string_view by, ChatPermission permission);
   // Whether `from` may write to `to` (a member's id, or empty for everyone) now.
   bool MayWrite(std::string_view from, std::string_view to) const;
+  // A receiver who has left, or whom the limit forbids, gives way to everyone, or to the host
+  // while members may write to the hosts only, or to nobody while chat is off.
+  void KeepReceiverAllowed();
 
   Observable<ChatPermission> permission;
   // Whom the user writes to next: a member's id, or empty for everyone.
   Observable<std::string> receiver;
+
+  // Whether the key that the meeting's messages are kept with has come. Without it they cannot
+  // be saved, and the chat panel says so until the user asks for it again.
+  Observable<bool> key_ready{true};
 
   Observable<int> unread;
   Signal<std::string_view, std::string_view> received;  // The sender and the text.
@@ -97,6 +106,7 @@ class Chat {
   const ChatMessage& Add(ChatMessage message);
   ChatMessage& Append(ChatMessage message);
   void SetStatus(std::string_view id, ChatMessage::Status status);
+  // Afresh for the meeting that begins, or for none.
   void Clear();
 
   std::vector<ChatMessage> messages_;

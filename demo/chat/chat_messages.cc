@@ -79,13 +79,21 @@ Variant DescribeMessage(const ChatMessage& message) {
                                     {kOrigId, picture.id},
                                     {kOrigDownloadStatus, 0}}));
   }
-  return Variant::Object({{kMsgId, message.id},
-                          {kMsgType, static_cast<int>(MsgType::kOrdinary)},
-                          {kChatType, static_cast<int>(MsgType::kOrdinary)},
-                          {kMessageStatus, StatusOf(message)},
-                          {kMsgSender, message.sender},
-                          {kMsgIsSelf, message.from_me},
-                          {kMsgContent, std::move(content)}});
+  const MsgType type = message.receiver.empty() ? MsgType::kOrdinary : MsgType::kPrivate;
+  Variant described = Variant::Object({{kMsgId, message.id},
+                                       {kMsgType, static_cast<int>(type)},
+                                       {kChatType, static_cast<int>(type)},
+                                       {kMessageStatus, StatusOf(message)},
+                                       {kMsgSender, message.sender},
+                                       {kMsgIsSelf, message.from_me},
+                                       {kMsgContent, std::move(content)}});
+  // "You to Priya (private)", or "Priya (private)" when it came to the user.
+  if (type == MsgType::kPrivate) {
+    described.Set(kMsgReceiver, message.receiver);
+    described.Set(kSendToLabel, Text("IDS_DEMO_CHAT_SEND_TO"));
+    described.Set(kPrivateChatLabel, Text("IDS_DEMO_CHAT_PRIVATE_LABEL"));
+  }
+  return described;
 }
 
 Variant MessageBatch(UpdateType type, Variant list) {

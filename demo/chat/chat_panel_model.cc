@@ -84,8 +84,10 @@ class ChatPanelModel : public ModelOf<Contract> {
       Publish(Property::kMessages,
               MessageBatch(UpdateType::kStatus, Variant::Array({DescribeMessage(message)})));
     });
-    On(Action::kRetryChatKey, [this] { Publish(Property::kChatKeyReady, ChatKeyReady()); });
+    // The key is fetched again, and comes this time.
+    On(Action::kRetryChatKey, [this] { chat_.key_ready.Set(true); });
     On(Action::kCloseChatKeyTips, [this] { Publish(Property::kChatKeyTipsShown, false); });
+    Watch(chat_.key_ready.changed, &ChatPanelModel::PublishKeyReady);
     for (Signal<>* changed : {&chat_.permission.changed, &meeting_.roster.changed}) {
       Watch(*changed, &ChatPanelModel::PublishAuthority);
     }
@@ -93,7 +95,7 @@ class ChatPanelModel : public ModelOf<Contract> {
     Publish(Property::kChatKeyTipsText,
             Variant::Object({{kRetryGetKeyTitle, Text("IDS_DEMO_CHAT_KEY_RETRY")},
                              {kMessageSaveFail, Text("IDS_DEMO_CHAT_KEY_FAILED")}}));
-    Publish(Property::kChatKeyReady, ChatKeyReady());
+    PublishKeyReady();
     Follow(dock_.changed, [this] {
       const bool docked = dock_.is_docked(Panel::kChat);
       if (docked_ == docked) return;
@@ -139,8 +141,9 @@ class ChatPanelModel : public ModelOf<Contract> {
     Publish(Property::kMessages, MessageBatch(UpdateType::kHistory, std::move(list)));
   }
 
-  // The meeting's chat key is always at hand in the demo.
-  static Variant ChatKeyReady() { return Variant::Object({{kIsChatKeyReady, true}}); }
+  void PublishKeyReady() {
+    Publish(Property::kChatKeyReady, Variant::Object({{kIsChatKeyReady, *chat_.key_ready}}));
+  }
 
   // Whom the user may write to, as the host allows it. The host and co-hosts write to anyone
   // and may change it.
@@ -171,9 +174,9 @@ class ChatPanelModel : public ModelOf<Contract> {
       }
     }
     if (pictures.empty() && text.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    // The input empties as the message goes.
+    // The input empties as the message goes; what the host's limit refuses stays there.
+    if (chat_.Send(text, std::move(pictures)).empty()) return;
     Publish(Property::kInputText, "");
-    chat_.Send(text, std::move(pictures));
   }
 
   Chat& chat_ = World::Get<Chat>();

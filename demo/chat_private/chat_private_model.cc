@@ -56,10 +56,7 @@ class ChatMemberSelectModel : public ModelOf<Contract, StageModel> {
   void Refresh() override {
     const Member& me = meeting_.roster.me();
     // The receiver may have left, or the limit changed meanwhile.
-    if (!chat_.MayWrite(me.id, *chat_.receiver) ||
-        (!chat_.receiver->empty() && !meeting_.roster.Find(*chat_.receiver))) {
-      chat_.receiver.Set({});
-    }
+    chat_.KeepReceiverAllowed();
     auto users = Variant::Array();
     if (chat_.MayWrite(me.id, {})) {
       users.Append(Variant::Object(

@@ -71,6 +71,8 @@ MeetingDirectory::MeetingDirectory()
            .subject = Text("IDS_DEMO_SUBJECT_MEMBER"),
            .colleagues = 5,
            .has_co_host = true,
+           .host_limits_chat = true,
+           .chat_key_fails = true,
            .remarks = {Text("IDS_DEMO_REMARK_CHAIR"), Text("IDS_DEMO_REMARK_MINUTES")}},
           {.code = kPersonalCode, .subject = Text("IDS_DEMO_SUBJECT_PERSONAL"), .is_mine = true},
       } {}

@@ -28,8 +28,14 @@ struct MeetingInfo {
   bool waiting_room = false;  // All but the host wait to be let in.
   // While the user hosts it, those who come wait to be let in, and some come from time to time.
   bool host_has_waiting_room = false;
-  int colleagues = 0;                // How many others are there already.
-  bool has_co_host = false;          // The second of them, after the host.
+  int colleagues = 0;        // How many others are there already.
+  bool has_co_host = false;  // The second of them, after the host.
+  // A while after the user comes, the host allows private chat with the hosts only, then turns
+  // chat off for members, and at last lets everyone chat again.
+  bool host_limits_chat = false;
+  // The service cannot hand out the key that the chat is saved with as the user comes in; it does
+  // when asked again.
+  bool chat_key_fails = false;
   bool lively = false;               // Some hold up a hand, some talk, most are muted.
   std::vector<std::string> remarks;  // The host's notes on the colleagues, the first one's first.
   bool colleague_shares = false;

@@ -18,6 +18,11 @@ constexpr int kLevels[MeetingLife::kBeatsPerTurn] = {45, 70, 55, 85, 60, 35, 75,
 
 constexpr size_t kTalkers = 5;  // Only the first few speak, so that it shows on the first page.
 constexpr int kTurnOfChatMessage = 2;
+// Where the host limits the chat: after these turns members may write to the hosts only, then not
+// at all, then to everyone again.
+constexpr int kTurnOfHostsOnlyChat = 3;
+constexpr int kTurnOfChatOff = 5;
+constexpr int kTurnOfFreeChat = 9;
 constexpr int kAnswerDelayMs = 1500;
 constexpr int kLostMessage = 3;  // Of the user's in a meeting.
 constexpr const char* kAnswers[] = {"IDS_DEMO_CHAT_ANSWER_1", "IDS_DEMO_CHAT_ANSWER_2",
@@ -37,7 +42,8 @@ MeetingLife::MeetingLife()
     : phase_connection_(meeting_.phase_changed.Connect([this] { Restart(); })),
       chat_connection_(World::Get<Chat>().sent.Connect([this](const ChatMessage& message) {
         if (!enabled_) return;
-        answer_timer_.StartOnce(kAnswerDelayMs, [this] { AnswerInChat(); });
+        answer_timer_.StartOnce(kAnswerDelayMs,
+                                [this, to = message.receiver] { AnswerInChat(to); });
         LoseInChat(message);
         if (message.status == ChatMessage::Status::kSending)
           upload_timer_.StartRepeating(kUploadStepMs, [this] { UploadInChat(); });
@@ -75,6 +81,7 @@ void MeetingLife::Beat() {
   ComeAndGo(turn);
   LetTheWaitingIn();
   WriteInChat(turn);
+  LimitChat(turn);
 }
 
 void MeetingLife::Converse(int turn, int beat_of_turn) {
@@ -104,7 +111,33 @@ void MeetingLife::RaiseOrLowerHand(int turn) {
 void MeetingLife::WriteInChat(int turn) {
   const Member* writer = meeting_.roster.active_speaker();
   if (turn != kTurnOfChatMessage || !writer) return;
-  World::Get<Chat>().Receive(writer->name, Text("IDS_DEMO_TOOLBAR_CHAT_SAMPLE"));
+  Say(*writer, Text("IDS_DEMO_TOOLBAR_CHAT_SAMPLE"));
+}
+
+// To everyone, as far as the host's limit allows: else to the user alone, where the user is a host.
+void MeetingLife::Say(const Member& writer, const std::string& text, bool privately) {
+  Chat& chat = World::Get<Chat>();
+  if (!privately && chat.MayWrite(writer.id, {})) return chat.Receive(writer.name, text);
+  if (chat.MayWrite(writer.id, meeting_.roster.me().id)) chat.ReceivePrivately(writer.name, text);
+}
+
+void MeetingLife::LimitChat(int turn) {
+  const Member* host = meeting_.roster.host();
+  if (!meeting_.info().host_limits_chat || !host || meeting_.roster.me().can_manage()) return;
+  Chat& chat = World::Get<Chat>();
+  switch (turn) {
+    case kTurnOfHostsOnlyChat:
+      chat.SetPermission(host->id, ChatPermission::kHostsOnly);
+      return;
+    case kTurnOfChatOff:
+      chat.SetPermission(host->id, ChatPermission::kOff);
+      return;
+    case kTurnOfFreeChat:
+      chat.SetPermission(host->id, ChatPermission::kFree);
+      return;
+    default:
+      return;
+  }
 }
 
 // The connection drops one of the user's first messages, which the user can send again.
@@ -132,12 +165,15 @@ void MeetingLife::UploadInChat() {
   if (!uploading) upload_timer_.Stop();
 }
 
-// The one who came first after the user answers, with the next of a few replies.
-void MeetingLife::AnswerInChat() {
+// The one who came first after the user answers, with the next of a few replies; the one whom the
+// user wrote to alone answers the user alone. While chat is off for members, nobody answers.
+void MeetingLife::AnswerInChat(const std::string& receiver) {
   const std::vector<Member>& members = meeting_.roster.members();
   if (!meeting_.in_meeting() || members.size() < 2) return;
-  const char* answer = kAnswers[answers_++ % std::size(kAnswers)];
-  World::Get<Chat>().Receive(members[1].name, Text(answer));
+  const std::string answer = Text(kAnswers[answers_++ % std::size(kAnswers)]);
+  if (receiver.empty()) return Say(members[1], answer);
+  const auto answerer = std::ranges::find(members, receiver, &Member::name);
+  if (answerer != members.end()) Say(*answerer, answer, /*privately=*/true);
 }
 
 // One more also knocks once the host has turned the waiting room on.

@@ -10,10 +10,11 @@
 namespace demo {
 
 // Plays the other people, at a calm pace and always in the same order: they speak in turn, mute,
-// raise a hand, write in the chat and answer what the user writes there, upload the user's
-// pictures, drop into a meeting that the user has started, come and go, knock at the waiting room
-// of a meeting that the user hosts, and let the user and the others in from the waiting room of one
-// that somebody else hosts. An object of the world, which tests keep switched off.
+// raise a hand, write in the chat and answer what the user writes there, limit who may chat, upload
+// the user's pictures, drop into a meeting that the user has started, come and go, knock at the
+// waiting room of a meeting that the user hosts, and let the user and the others in from the
+// waiting room of one that somebody else hosts. An object of the world, which tests keep switched
+// off.
 class MeetingLife {
  public:
   static constexpr int kBeatMs = 500;
@@ -36,7 +37,9 @@ class MeetingLife {
   void LetTheWaitingIn();
   Member NextArrival();
   void WriteInChat(int turn);
-  void AnswerInChat();
+  void LimitChat(int turn);
+  void Say(const Member& writer, const std::string& text, bool privately = false);
+  void AnswerInChat(const std::string& receiver);
   void LoseInChat(const ChatMessage& message);
   void UploadInChat();
 

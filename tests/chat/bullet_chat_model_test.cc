@@ -119,5 +119,33 @@ TEST_F(BulletChatModelTest, TheGreetingComesAndThenFades) {
             10);
 }
 
+// What a member wrote to the user alone floats as private, with that member as the other party.
+TEST_F(BulletChatModelTest, APrivateMessageToTheUserFloatsAsPrivate) {
+  chat_.ReceivePrivately("Priya Raman", "Between us");
+  const Variant bullet = bullets_->properties.Last(Property::kNewMessage);
+  EXPECT_EQ(bullet[bullet::kMsgType], static_cast<int>(bullet::MessageType::kPrivateText));
+  EXPECT_FALSE(bullet.GetBool(bullet::kFromSelf));
+  EXPECT_EQ(bullet[bullet::kReceiver], "Priya Raman");
+  EXPECT_EQ(bullet[bullet::kContent], "Between us");
+}
+
+// While the host has turned chat off, a member's quick reply says so, and nothing goes.
+TEST_F(BulletChatModelTest, AMemberCannotReplyWhileChatIsOff) {
+  World::Get<Meeting>().Leave();
+  ASSERT_EQ(World::Get<Meeting>().Join({.code = "100200306"}), JoinResult::kJoined);
+  const auto bullets = test::ModelProbe::Attach(bullet::kModelId, {Property::kPermission});
+  const auto only_host = [&] {
+    return bullets->properties.Last(Property::kPermission).GetBool(bullet::kOnlyHost);
+  };
+  EXPECT_FALSE(only_host());
+  const std::string host = World::Get<Meeting>().roster.host()->id;
+  chat_.SetPermission(host, ChatPermission::kOff);
+  EXPECT_TRUE(only_host());
+  bullets->SendAction(Action::kSendText, Variant::Object({{bullet::kMsgText, "Hello?"}}));
+  EXPECT_TRUE(chat_.messages().empty());
+  chat_.SetPermission(host, ChatPermission::kFree);
+  EXPECT_FALSE(only_host());
+}
+
 }  // namespace
 }  // namespace demo

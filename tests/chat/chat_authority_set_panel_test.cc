@@ -76,6 +76,21 @@ TEST_F(ChatAuthoritySetPanelTest, ReportsThePickedOptionWholeAndCloses) {
       << "An option without a wording has no data";
 }
 
+// The menu has the keyboard as it opens: the arrows go along the entries, and Enter picks one.
+TEST_F(ChatAuthoritySetPanelTest, TheKeyboardPicksAnOption) {
+  Open({Option("Everyone can chat", true, 0), Option("Hosts only", false, 1),
+        Option("Chat off", false, 2)});
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);  // It stays on the last.
+  user_.Press(VK_UP);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("OVScrollMenuWnd");
+  EXPECT_THAT(runtime_.Model(kModelId)->actions.Take(),
+              ElementsAre(Sent(Action::kPick, Option("Hosts only", false, 1))));
+}
+
 TEST_F(ChatAuthoritySetPanelTest, ShowsTheButtonOnlyWhileTheUserMayChoose) {
   EXPECT_TRUE(user_.IsShown("ChatAuthorityBtn"));
   const Variant empty = Variant::Object();

@@ -157,6 +157,78 @@ TEST_F(ChatPanelMemberModelTest, AMemberFollowsTheHostsLimit) {
   EXPECT_FALSE(authority().GetStr(kDisableChatDesc).empty());
 }
 
+// In this meeting the host narrows the chat a while after the user comes, turns it off and at last
+// frees it again; the panel follows each step.
+TEST_F(ChatPanelMemberModelTest, TheHostLimitsTheChatAWhileAfterTheUserComes) {
+  World::Get<MeetingLife>().SetEnabled(true);
+  const auto panel = Open();
+  const auto authority = [&] { return panel->properties.Last(Property::kChatAuthority); };
+  const int beats_per_turn_ms = MeetingLife::kBeatsPerTurn * MeetingLife::kBeatMs;
+  struct Step {
+    int turns;  // Since the user came.
+    bool rule_shown;
+    bool chat_off;
+  };
+  int elapsed = 0;
+  for (const Step& step : {Step{3, false, false}, Step{4, true, false}, Step{6, true, true},
+                           Step{9, true, true}, Step{10, false, false}}) {
+    clock_.Advance(step.turns * beats_per_turn_ms + 1 - elapsed);
+    elapsed = step.turns * beats_per_turn_ms + 1;
+    EXPECT_EQ(authority().GetBool(kMuteRuleVisible), step.rule_shown) << step.turns << " turns";
+    EXPECT_EQ(authority().GetBool(kDisableChat), step.chat_off) << step.turns << " turns";
+  }
+}
+
+// The key that the chat is saved with fails to come as the user joins: its notice shows until the
+// user retries, and closing it only hides it.
+TEST_F(ChatPanelMemberModelTest, TheChatKeyIsMissingUntilTheUserRetries) {
+  const auto panel = test::ModelProbe::Attach(
+      kModelId, {Property::kChatKeyReady, Property::kChatKeyTipsShown, Property::kChatKeyTipsText});
+  const auto ready = [&] {
+    return panel->properties.Last(Property::kChatKeyReady).GetBool(kIsChatKeyReady);
+  };
+  EXPECT_FALSE(ready());
+  EXPECT_FALSE(panel->properties.Last(Property::kChatKeyTipsText).GetStr(kMessageSaveFail).empty());
+  panel->SendAction(framework::Id(Action::kCloseChatKeyTips));
+  EXPECT_FALSE(panel->properties.Last(Property::kChatKeyTipsShown).AsBool());
+  EXPECT_FALSE(*chat_.key_ready);
+
+  panel->SendAction(framework::Id(Action::kRetryChatKey));
+  EXPECT_TRUE(ready());
+  // The next meeting fetches its key afresh.
+  World::Get<Meeting>().Leave();
+  World::Get<Meeting>().Join({.code = MeetingDirectory::kOrdinaryCode});
+  EXPECT_TRUE(*chat_.key_ready);
+}
+
+// What goes to one member alone is marked so in the list, and that member answers the user alone.
+TEST_F(ChatPanelModelTest, APrivateMessageNamesItsReceiverAndIsAnsweredPrivately) {
+  World::Get<MeetingLife>().SetEnabled(true);
+  const auto panel = Open();
+  const Member& receiver = World::Get<Meeting>().roster.members()[2];
+  chat_.receiver.Set(receiver.id);
+  panel->SendAction(framework::Id(Action::kSend),
+                    Variant::Array({Variant::Object({{kItemType, 0}, {kMsgText, "Just you"}})}));
+  Variant sent = panel->properties.Last(Property::kMessages)[kMsgList][0];
+  EXPECT_EQ(sent.GetInt32(kMsgType), static_cast<int>(MsgType::kPrivate));
+  EXPECT_EQ(sent.GetStr(kMsgReceiver), receiver.name);
+  EXPECT_FALSE(sent.GetStr(kSendToLabel).empty());
+  EXPECT_FALSE(sent.GetStr(kPrivateChatLabel).empty());
+
+  clock_.Advance(2'000);
+  const Variant answer = panel->properties.Last(Property::kMessages)[kMsgList][0];
+  EXPECT_EQ(answer.GetStr(kMsgSender), receiver.name);
+  EXPECT_FALSE(answer.GetBool(kMsgIsSelf));
+  EXPECT_EQ(answer.GetInt32(kMsgType), static_cast<int>(MsgType::kPrivate));
+
+  chat_.receiver.Set({});
+  panel->SendAction(framework::Id(Action::kSend),
+                    Variant::Array({Variant::Object({{kItemType, 0}, {kMsgText, "All of you"}})}));
+  sent = panel->properties.Last(Property::kMessages)[kMsgList][0];
+  EXPECT_EQ(sent.GetInt32(kMsgType), static_cast<int>(MsgType::kOrdinary));
+  EXPECT_FALSE(sent.Has(kMsgReceiver));
+}
+
 // The demo's meeting answers the user, and its connection drops the third message, which goes
 // when it is sent again.
 TEST_F(ChatPanelModelTest, TheMeetingAnswersAndLosesTheThirdMessage) {

@@ -335,6 +335,9 @@ TEST_F(ChatPanelViewTest, ChatOffKeepsTheDraftUntilItIsOnAgain) {
   // A second value while off keeps the first draft.
   Publish(Property::kChatAuthority, Authority(true, true));
   EXPECT_THAT(InputText(), IsEmpty());
+  // The picture button stays away when its setting comes afterwards.
+  Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, true}}));
+  EXPECT_FALSE(Shown(L"SendPictureBtn"));
 
   Publish(Property::kChatAuthority, Authority(false));
   EXPECT_EQ(InputText(), L"half written");
@@ -343,10 +346,11 @@ TEST_F(ChatPanelViewTest, ChatOffKeepsTheDraftUntilItIsOnAgain) {
   EXPECT_TRUE(Shown(L"SendPictureBtn"));
   EXPECT_FALSE(Shown(L"disableStack"));
 
-  // The rule shown with chat still on: the hosts-only wording, and the input works.
+  // The rule shown with chat still on: the hosts-only wording, and the input works, uncovered.
   Publish(Property::kChatAuthority, Authority(true, false));
   EXPECT_TRUE(Shown(L"onlyAllowPrivateChatHosts"));
   EXPECT_TRUE(Element(L"ChatInputEdit")->IsEnabled());
+  EXPECT_FALSE(Shown(L"disableStack"));
   EXPECT_EQ(InputText(), L"half written");
 }
 

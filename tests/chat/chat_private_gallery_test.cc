@@ -97,21 +97,19 @@ TEST_F(ChatPrivateGallery, ReceiverList) {
 TEST_F(ChatPrivateGallery, PermissionMenu) {
   runtime_.WhenCreated(authority::kModelId, [](test::RecordingViewModel& model) {
     auto options = Variant::Array();
-    options.Append(
-        Variant::Object({{authority::kWording,
-                          test::InRunLanguage("Everyone can chat freely", "允许所有人自由聊天")},
-                         {authority::kChecked, false}}));
-    options.Append(
-        Variant::Object({{authority::kWording,
-                          test::InRunLanguage("Private chat with hosts only", "仅允许私聊主持人")},
-                         {authority::kChecked, true}}));
+    options.Append(Variant::Object(
+        {{authority::kWording, test::InRunLanguage("Everyone can chat", "允许所有人自由聊天")},
+         {authority::kChecked, false}}));
+    options.Append(Variant::Object(
+        {{authority::kWording, test::InRunLanguage("Privately to hosts only", "仅允许私聊主持人")},
+         {authority::kChecked, true}}));
     options.Append(Variant::Object(
         {{authority::kWording, test::InRunLanguage("Chat off for members", "成员禁止聊天")},
          {authority::kChecked, false}}));
     model.Publish(authority::Property::kOptions, options);
   });
   user_.Click("ChatAuthorityBtn");
-  user_.Hover(test::Text(test::InRunLanguage(L"Everyone can chat freely", L"允许所有人自由聊天")));
+  user_.Hover(test::Text(test::InRunLanguage(L"Everyone can chat", L"允许所有人自由聊天")));
   user_.Shoot("chat-permission-menu");
 }
 

@@ -93,13 +93,26 @@ TEST_F(ChatPrivateModelTest, TheHostsLimitNarrowsWhomAMemberMayChoose) {
   EXPECT_EQ(*chat_.permission, ChatPermission::kFree);
 
   ASSERT_EQ(chat_.SetPermission(host, ChatPermission::kHostsOnly), CommandResult::kDone);
-  EXPECT_EQ(*chat_.receiver, "") << "The receiver is no longer allowed";
+  EXPECT_EQ(*chat_.receiver, host) << "Neither the receiver nor everyone is allowed any more";
+  EXPECT_EQ(popup->properties.Last(Property::kButtonText), meeting_.roster.host()->name);
   EXPECT_THAT(Offered(*popup), testing::Contains(host));
   EXPECT_THAT(Offered(*popup), testing::Not(testing::Contains("everyone")));
   EXPECT_THAT(Offered(*popup), testing::Not(testing::Contains(other)));
   EXPECT_FALSE(popup->properties.Last(Property::kAuthorityHint).GetBool(kHidden));
   popup->SendAction(Action::kPick, Variant::Object({{kUserId, other}}));
-  EXPECT_EQ(*chat_.receiver, "") << "A forbidden pick changes nothing";
+  EXPECT_EQ(*chat_.receiver, host) << "A forbidden pick changes nothing";
+  chat_.Send("To the host");
+  EXPECT_EQ(chat_.messages().back().receiver, meeting_.roster.host()->name);
+
+  // While chat is off nothing goes, to anyone; once it is free the user writes to all again.
+  ASSERT_EQ(chat_.SetPermission(host, ChatPermission::kOff), CommandResult::kDone);
+  EXPECT_EQ(*chat_.receiver, "");
+  const size_t written = chat_.messages().size();
+  EXPECT_EQ(chat_.Send("Anyone there?"), "");
+  EXPECT_EQ(chat_.messages().size(), written);
+  ASSERT_EQ(chat_.SetPermission(host, ChatPermission::kFree), CommandResult::kDone);
+  EXPECT_NE(chat_.Send("Back again"), "");
+  EXPECT_EQ(chat_.messages().back().receiver, "");
 }
 
 TEST_F(ChatPrivateModelTest, TheHostChecksTheLimitInForce) {

@@ -6,6 +6,7 @@
 
 #include "demo/chat/chat.h"
 #include "demo/meeting/dock_state.h"
+#include "demo/meeting/meeting_directory.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
 #include "support/gui/screenshots.h"
@@ -101,6 +102,47 @@ TEST_F(ChatPanelGallery, Pictures) {
   user_.MoveAway();
   user_.Shoot("chat_panel_pictures");
   test::RemoveTree(folder);
+}
+
+// A member's chat while the host allows private chat with the hosts only, the chat's key still
+// missing; and then with chat off.
+class MemberChatGallery : public testing::Test {
+ protected:
+  void Limit(demo::ChatPermission permission) {
+    chat_.SetPermission(client_.meeting.roster.host()->id, permission);
+  }
+
+  test::MeetingClient client_{demo::MeetingDirectory::kMemberCode};
+  test::Driver& user_ = client_.user;
+  demo::Chat& chat_ = World::Get<demo::Chat>();
+};
+
+TEST_F(MemberChatGallery, HostsOnly) {
+  chat_.Receive("Mei Lin", test::InRunLanguage("The agenda is in the team folder.",
+                                               "\xE8\xAE\xAE\xE7\xA8\x8B\xE5\x9C\xA8\xE5\x9B\xA2"
+                                               "\xE9\x98\x9F\xE6\x96\x87\xE4\xBB\xB6\xE5\xA4\xB9"
+                                               "\xE9\x87\x8C\xE3\x80\x82"));
+  Limit(demo::ChatPermission::kHostsOnly);
+  chat_.Send(test::InRunLanguage("May I share next?",
+                                 "\xE6\x88\x91\xE5\x8F\xAF\xE4\xBB\xA5\xE6\x8E\xA5\xE7\x9D\x80"
+                                 "\xE5\x85\xB1\xE4\xBA\xAB\xE5\x90\x97\xEF\xBC\x9F"));
+  chat_.ReceivePrivately(client_.meeting.roster.host()->name,
+                         test::InRunLanguage("Yes, after Daniel.",
+                                             "\xE5\x8F\xAF\xE4\xBB\xA5\xEF\xBC\x8C\xE5\x9C\xA8"
+                                             "Daniel \xE4\xB9\x8B\xE5\x90\x8E\xE3\x80\x82"));
+  user_.Click("chatButton");
+  user_.WaitUntilShown("InMeetingWnd/ChatPanel/ChatKeyFailTipsFrame");
+  user_.MoveAway();
+  user_.Shoot("chat_panel_member_hosts_only");
+}
+
+TEST_F(MemberChatGallery, ChatOff) {
+  chat_.key_ready.Set(true);
+  Limit(demo::ChatPermission::kOff);
+  user_.Click("chatButton");
+  user_.WaitUntilShown("InMeetingWnd/ChatPanel/disableStack");
+  user_.MoveAway();
+  user_.Shoot("chat_panel_member_chat_off");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "basalt/i18n.h"
+#include "basalt/strings.h"
 #include "demo/chat/chat.h"
+#include "demo/core/text.h"
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting_life.h"
 #include "hv/window.h"
@@ -20,6 +22,8 @@ using demo::DockState;
 using demo::World;
 using Panel = DockState::Panel;
 
+std::wstring DemoText(std::string_view id) { return basalt::ToWide(demo::Text(id)); }
+
 class ChatPanelJourney : public testing::Test {
  protected:
   void OpenChat() {
@@ -27,10 +31,38 @@ class ChatPanelJourney : public testing::Test {
     user_.WaitUntilShown("InMeetingWnd/ChatPanel");
   }
 
+  COVRichEditCtrl* Input() {
+    return dynamic_cast<COVRichEditCtrl*>(
+        FindChildRichEditCtrl(user_.Find("ChatPanel"), L"ChatInputEdit").Get());
+  }
+  std::wstring InputText() {
+    COVRichEditCtrl* const input = Input();
+    return input ? input->GetTextRange(0, -1) : std::wstring();
+  }
+  std::wstring ListText() {
+    const auto list = dynamic_cast<COVRichEditCtrl*>(
+        FindChildRichEditCtrl(user_.Find("ChatPanel"), L"AIORichEdit").Get());
+    return list ? list->GetTextRange(0, -1) : std::wstring();
+  }
+
+  explicit ChatPanelJourney(std::string_view code = demo::MeetingDirectory::kOrdinaryCode)
+      : client_(code) {}
+
   test::MeetingClient client_;
   test::Driver& user_ = client_.user;
   demo::Chat& chat_ = World::Get<demo::Chat>();
   DockState& dock_ = World::Get<DockState>();
+};
+
+// In the meeting that somebody else hosts, the user is a member like any other.
+class MemberChatJourney : public ChatPanelJourney {
+ protected:
+  MemberChatJourney() : ChatPanelJourney(demo::MeetingDirectory::kMemberCode) {}
+
+  void Limit(demo::ChatPermission permission) {
+    ASSERT_EQ(chat_.SetPermission(client_.meeting.roster.host()->id, permission),
+              demo::CommandResult::kDone);
+  }
 };
 
 // The chat button opens the panel in the dock and closes it again; what came while it was closed
@@ -165,6 +197,116 @@ TEST_F(ChatPanelJourney, TheWindowsCloseClosesTheChat) {
   user_.Click("imWnd/ChatPanel/sysButton/closebutton");
   user_.WaitUntilGone("imWnd");
   EXPECT_FALSE(dock_.is_open(Panel::kChat));
+}
+
+// The user finds a member by search and by the keyboard alone, writes to them at once, and the list
+// marks what went to them alone, and their answer.
+TEST_F(ChatPanelJourney, APrivateMessageGoesToTheMemberFoundBySearch) {
+  World::Get<demo::MeetingLife>().SetEnabled(true);
+  OpenChat();
+  const demo::Member& receiver = client_.meeting.roster.members()[1];
+  const std::wstring name = basalt::ToWide(receiver.name);
+  user_.Click("ChatPanel/memberListBtn");
+  user_.WaitUntilShown("ChatMemberSelectWnd/SearchEdit");
+  user_.Type(name.substr(0, 3));
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);  // Past everyone, to the member found.
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("ChatMemberSelectWnd");
+  EXPECT_EQ(*chat_.receiver, receiver.id);
+  EXPECT_EQ(user_.TextOf("ChatPanel/memberListBtn"), name);
+  EXPECT_TRUE(user_.IsShown("ChatPanel/privateLabel"));
+
+  user_.Type(L"Just for you\n");  // The input has the keyboard again.
+  ASSERT_EQ(chat_.messages().back().text, "Just for you");
+  EXPECT_EQ(chat_.messages().back().receiver, receiver.name);
+  const std::wstring mark = DemoText("IDS_DEMO_CHAT_PRIVATE_LABEL");
+  EXPECT_NE(ListText().find(DemoText("IDS_DEMO_CHAT_SEND_TO") + L" " + name + L" " + mark),
+            std::wstring::npos)
+      << "the user's own: to whom, and that it was private";
+  EXPECT_TRUE(user_.WaitUntil([&] { return !chat_.messages().back().from_me; }));
+  EXPECT_NE(ListText().rfind(name + L" " + mark), std::wstring::npos) << "the answer";
+}
+
+// The host turns chat off while the user is writing: the input empties and is closed, with the
+// host's notice; with chat allowed again, what the user had written comes back.
+TEST_F(MemberChatJourney, WhileTheHostHasTurnedChatOffTheInputIsClosed) {
+  OpenChat();
+  user_.Click("ChatPanel/ChatInputEdit");
+  user_.Type(L"half a thought");
+  Limit(demo::ChatPermission::kOff);
+  user_.WaitUntilShown("ChatPanel/disableStack");
+  EXPECT_EQ(user_.TextOf("ChatPanel/disableChatStatic"), DemoText("IDS_DEMO_CHAT_OFF"));
+  EXPECT_FALSE(user_.Find("ChatPanel/ChatInputEdit")->IsEnabled());
+  EXPECT_FALSE(user_.IsShown("ChatPanel/SendMsgBtn"));
+  EXPECT_FALSE(user_.IsShown("ChatPanel/memberListBtn"));
+  EXPECT_EQ(InputText(), L"");
+
+  // To the hosts only: the user writes on, to the host.
+  Limit(demo::ChatPermission::kHostsOnly);
+  user_.WaitUntilGone("ChatPanel/disableStack");
+  EXPECT_TRUE(user_.Find("ChatPanel/ChatInputEdit")->IsEnabled());
+  EXPECT_EQ(InputText(), L"half a thought");
+  EXPECT_EQ(user_.TextOf("ChatPanel/onlyAllowPrivateChatHosts"),
+            DemoText("IDS_DEMO_CHAT_HOSTS_ONLY"));
+  user_.Click("ChatPanel/ChatInputEdit");
+  user_.Type(L", finished\n");
+  ASSERT_EQ(chat_.messages().back().text, "half a thought, finished");
+  EXPECT_EQ(chat_.messages().back().receiver, client_.meeting.roster.host()->name);
+
+  Limit(demo::ChatPermission::kFree);
+  user_.WaitUntilGone("ChatPanel/onlyAllowPrivateChatHosts");
+}
+
+// The chat's key has not come: the notice says so until the user asks again, by the mouse or by
+// the keyboard; closing it hides it until the chat opens again.
+TEST_F(MemberChatJourney, TheChatKeyNoticeRetriesAndCloses) {
+  OpenChat();
+  user_.WaitUntilShown("ChatPanel/ChatKeyFailTipsFrame");
+  user_.Click("ChatPanel/CloseChatKeyTipsBtn");
+  user_.WaitUntilGone("ChatPanel/ChatKeyFailTipsFrame");
+  EXPECT_FALSE(*chat_.key_ready);
+
+  user_.Click("chatButton");
+  user_.WaitUntilGone("ChatPanel");
+  OpenChat();
+  user_.WaitUntilShown("ChatPanel/ChatKeyFailTipsFrame");
+  user_.Click("ChatPanel/RetryGetChatKeyBtn");
+  user_.WaitUntilGone("ChatPanel/ChatKeyFailTipsFrame");
+  EXPECT_TRUE(*chat_.key_ready);
+  user_.Type(L"saved now");
+  EXPECT_EQ(InputText(), L"saved now") << "the keyboard goes back to the input";
+}
+
+// The host turns chat off for members by the menu, with the mouse and with the keyboard, and the
+// members no longer answer; allowed to write to the hosts only, they answer the host alone.
+TEST_F(ChatPanelJourney, TheHostChoosesWhoMayChatAndTheMembersFollow) {
+  World::Get<demo::MeetingLife>().SetEnabled(true);
+  OpenChat();
+  const auto choose = [&](const char* wording) {
+    user_.Click("ChatPanel/ChatAuthorityBtn");
+    user_.Click(test::Text(DemoText(wording)));
+    user_.WaitUntilGone("OVScrollMenuWnd");
+  };
+  choose("IDS_DEMO_CHAT_PERMISSION_OFF");
+  EXPECT_EQ(*chat_.permission, demo::ChatPermission::kOff);
+  user_.Type(L"Anyone there?\n");  // The input has the keyboard again.
+  ASSERT_EQ(chat_.messages().back().text, "Anyone there?") << "the host still writes";
+  client_.user.Advance(3'000);
+  EXPECT_TRUE(chat_.messages().back().from_me) << "nobody answers";
+
+  // By the keyboard: the second choice.
+  user_.Click("ChatPanel/ChatAuthorityBtn");
+  user_.WaitUntilShown("OVScrollMenuWnd");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("OVScrollMenuWnd");
+  EXPECT_EQ(*chat_.permission, demo::ChatPermission::kHostsOnly);
+  user_.Type(L"And now?\n");
+  EXPECT_TRUE(user_.WaitUntil([&] { return !chat_.messages().back().from_me; }));
+  EXPECT_EQ(chat_.messages().back().receiver, client_.meeting.roster.me().name)
+      << "a member answers the host privately";
 }
 
 }  // namespace

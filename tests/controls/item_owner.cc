@@ -46,6 +46,7 @@ ATL::CComPtr<IHVFrame> ItemOwner::GetItemFrame(const uikit::ItemRequest& request
   if (request.measuring) ++measured;
   const auto row = request.ReuseOrCreate<NumberedRow>();
   row->SetNumber(request.index);
+  row->FindChild(L"more")->SetHidden(!with_buttons);
   if (request.parent) row->SetSize(size_of(request.index));
   if (on_frame) on_frame(request.index);
   return row;

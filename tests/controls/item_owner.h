@@ -24,6 +24,7 @@ class ItemOwner {
   int count;
   std::set<int> headers;
   std::set<int> frameless;
+  bool with_buttons = false;  // Each row shows its button, a stop of Tab.
   std::function<SIZE(int index)> size_of = [](int) { return SIZE{60, 30}; };
   std::function<void(int id, IZRData* data)> on_event;
   // Runs each time a row's frame has been handed out.

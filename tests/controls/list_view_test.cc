@@ -3,6 +3,7 @@
 #include "controls/item_owner.h"
 #include "hv/button.h"
 #include "support/gui/driver.h"
+#include "support/gui/screen.h"
 #include "support/gui/test_window.h"
 #include "uikit/control/ov_list_view.h"
 #include "uikit/element/message_listener_helper.h"
@@ -281,6 +282,47 @@ TEST_F(ListViewTest, AListReachedByKeyboardTakesTabAndTheMenuKey) {
   user_.Press(VK_TAB);
   EXPECT_THAT(owner_.TakeEvents(watched), IsEmpty());
   EXPECT_EQ(list_->GetSelectedIndex(), 2);
+}
+
+// The chosen row wears a ring while the keyboard is on the rows; a click chooses without one.
+TEST_F(ListViewTest, TheChosenRowIsRingedWhileTheKeyboardIsOnTheRows) {
+  UseBackgrounds();
+  owner_.Attach(list_);
+  list_->ReachByKeyboard();
+  const auto left_edge = [this] {
+    user_.RunUntilIdle();
+    const RECT row = hv::Ref<IHVFrame>(list_->GetVisibleItem(0))->GetScreenRect();
+    return test::CaptureScreen(hv::MakeRect({row.left + 1, (row.top + row.bottom) / 2}, {1, 1}))
+        ->PixelAt(0, 0);
+  };
+  user_.Press(VK_TAB);
+  ASSERT_TRUE(list_->IsItemSelected(0));
+  const xvisor::Color ringed = left_edge();
+  user_.Click("item0");
+  ASSERT_TRUE(list_->IsItemSelected(0));
+  EXPECT_EQ(left_edge(), 0xFFCCDDFF) << "The selected row's own background";
+  EXPECT_NE(ringed, 0xFFCCDDFF);
+}
+
+// Rows that come back from the pool lie anywhere among the list's children; Tab still takes them
+// in the order of the list.
+TEST_F(ListViewTest, TabTakesTheRowsInTheirOrderAfterAScroll) {
+  owner_.with_buttons = true;
+  owner_.Attach(list_);
+  list_->ScrollToItem(2);
+  const auto focused_row = [this] {
+    for (int index = 0; index < owner_.count; ++index) {
+      const std::string button = "item" + std::to_string(index) + "/more";
+      if (user_.IsShown(button) && user_.Find(button)->HasFocus()) return index;
+    }
+    return kNoItem;
+  };
+  std::vector<int> walked;
+  for (int step = 0; step < 4; ++step) {
+    user_.Press(VK_TAB);
+    walked.push_back(focused_row());
+  }
+  EXPECT_THAT(walked, ElementsAre(2, 3, 4, 5));
 }
 
 TEST_F(ListViewTest, AListenerCanConsumeAClick) {

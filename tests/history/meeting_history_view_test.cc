@@ -134,8 +134,10 @@ TEST_F(MeetingHistoryViewTest, AnEmptyHistoryShowsTheGuideAndAnEmptySearchItsOwn
   EXPECT_EQ(user_.TextOf("No_Data_Search"), L"No match");
   EXPECT_FALSE(user_.IsShown("No_Data"));
   const auto search_model = runtime_.Model(search::kModelId);
+  // The box had the keyboard when the window opened, and gets it back from the guide's link.
   EXPECT_THAT(search_model->do_actions.Take(),
-              ElementsAre(Sent(search::Action::kFocus, 0), Sent(search::Action::kSearch, "a")));
+              ElementsAre(Sent(search::Action::kFocus, 0), Sent(search::Action::kFocus, 0),
+                          Sent(search::Action::kSearch, "a")));
   user_.Click("ClearBtn");
   EXPECT_THAT(search_model->do_actions.Take(),
               ElementsAre(Sent(search::Action::kFocus, 2), Sent(search::Action::kCleared),
@@ -172,6 +174,99 @@ TEST_F(MeetingHistoryViewTest, HidingTheSearchBoxMovesTheListUp) {
   const RECT after = user_.Find("MeetingHistoryListView")->GetScreenRect();
   EXPECT_EQ(after.bottom, before.bottom);
   EXPECT_EQ(before.top - after.top, hv::dpi::Scaled(80) - hv::dpi::Scaled(32));
+}
+
+// The history with the keyboard alone: a key, whom it leaves with the keyboard, the row chosen and
+// what was sent.
+struct KeyStep {
+  UINT key;
+  bool shift;
+  const char* focused;
+  int chosen;
+  std::vector<Sent> sent;
+};
+
+class MeetingHistoryKeysTest : public MeetingHistoryViewTest {
+ protected:
+  void Walk(const std::vector<KeyStep>& steps) {
+    const auto list = user_.Find<IOVListView>("MeetingHistoryListView");
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const KeyStep& step = steps[i];
+      SCOPED_TRACE("step " + std::to_string(i));
+      if (step.shift) {
+        user_.Press({VK_SHIFT, step.key});
+      } else {
+        user_.Press(step.key);
+      }
+      EXPECT_TRUE(user_.Find(step.focused)->HasFocus()) << step.focused;
+      EXPECT_EQ(list->GetSelectedIndex(), step.chosen);
+      std::vector<Sent> sent = model_->actions.Take();
+      for (Sent& done : model_->do_actions.Take()) sent.push_back(std::move(done));
+      EXPECT_EQ(sent, step.sent);
+    }
+  }
+
+  static constexpr char kList[] = "MeetingHistoryListView/proxy_content_view";
+  static constexpr char kDetail[] = "MeetingHistoryListView/DetailBtn";
+  static constexpr char kDelete[] = "MeetingHistoryListView/DeleteBtn";
+};
+
+Variant RowMenu(int index, MenuId id) { return Variant::Object({{kItemIndex, index}, {kId, id}}); }
+
+Variant Row(int index) { return Variant::Object({{kItemIndex, index}}); }
+
+TEST_F(MeetingHistoryKeysTest, TabReachesTheRowsAndTheirButtonsAndEnterOpensTheDetail) {
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"), Meeting(2, "Review")}));
+  EXPECT_TRUE(user_.Find("SearchEdit")->HasFocus()) << "The window opens in its search box";
+  Walk({
+      {VK_TAB, false, kList, 1, {}},  // The first meeting, past its day.
+      {VK_DOWN, false, kList, 2, {}},
+      {VK_RETURN, false, kList, 2, {Sent(Action::kOpenRow, Row(2))}},
+      {VK_TAB, false, kDetail, 2, {}},  // Only the chosen row shows its buttons.
+      {VK_SPACE, false, kDetail, 2, {Sent(Action::kRowMenu, RowMenu(2, MenuId::kDetail))}},
+      {VK_TAB, false, kDelete, 2, {}},
+      {VK_RETURN, false, kDelete, 2, {Sent(Action::kRowMenu, RowMenu(2, MenuId::kDelete))}},
+      {VK_UP, false, kList, 1, {}},  // From a row's button back to the rows.
+      {VK_UP, false, kList, 1, {}},  // A day is no stop.
+      {VK_TAB, true, "SearchEdit", 1, {}},
+  });
+}
+
+TEST_F(MeetingHistoryKeysTest, ManageTakesTheKeyboardToTheRowsWhereSpaceAndEnterTickThem) {
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"), Meeting(2, "Review")}));
+  Walk({
+      {VK_TAB, true, "ManagerBtn", uikit::kNoItem, {}},
+      {VK_SPACE, false, kList, 1, {Sent(Action::kToggleEdit)}},
+  });
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"), Meeting(2, "Review")}),
+          /*edit=*/true);
+  EXPECT_FALSE(user_.IsShown(kDetail));
+  Walk({
+      {VK_SPACE, false, kList, 1, {Sent(Action::kToggleRow, Row(1))}},
+      {VK_UP, false, kList, 0, {}},  // A day ticks its meetings.
+      {VK_RETURN, false, kList, 0, {Sent(Action::kToggleRow, Row(0))}},
+      {VK_DOWN, false, kList, 1, {}},
+      {VK_DOWN, false, kList, 2, {}},
+      {VK_TAB, false, "DeleteAllBtn", 2, {}},
+  });
+  // Once a row is ticked, Delete takes Enter; the model ends edit mode without the first row.
+  model_->Publish(
+      Property::kMeetingList,
+      Variant::Object({{kMeetingList, Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"),
+                                                      Meeting(2, "Review")})},
+                       {kIsEdit, true},
+                       {kDeleteEnable, true},
+                       {kDeleteText, "Delete (1)"}}));
+  user_.RunUntilIdle();
+  Walk({
+      {VK_TAB, false, "CancelBtn", 2, {}},
+      {VK_TAB, false, "OperationFrame/DeleteBtn", 2, {}},
+      {VK_RETURN, false, "OperationFrame/DeleteBtn", 2, {Sent(Action::kDelete)}},
+  });
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Review"), Day(2, "Tue")}));
+  EXPECT_TRUE(user_.Find("ManagerBtn")->HasFocus()) << "The keyboard stays on the bar";
+  EXPECT_EQ(user_.Find<IOVListView>("MeetingHistoryListView")->GetSelectedIndex(), uikit::kNoItem)
+      << "A choice that fell on a day's header is dropped";
 }
 
 }  // namespace

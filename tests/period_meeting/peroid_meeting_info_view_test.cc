@@ -151,6 +151,32 @@ TEST_F(PeroidMeetingInfoViewTest, TheRowUnderThePointerIsLitAndShowsTheMoreButto
   EXPECT_EQ(row->GetBackground(), nullptr);
 }
 
+// With the keyboard alone: Tab chooses the first date, the arrows another, Enter opens it, and
+// Tab reaches its menu.
+TEST_F(PeroidMeetingInfoViewTest, TheKeyboardChoosesADateAndOpensItOrItsMenu) {
+  List(Variant::Array({Header("August 2027"), Date("8/3"), Date("8/10", "", "42")}));
+  model_->WhenAction(Action::kPrepare,
+                     [this](Variant&) { model_->Publish(Property::kMoreMenu, MenuOf({5})); });
+  const test::Target rows = "peroidlistview/proxy_content_view";
+  for (int tab = 0; tab < 10 && !user_.Find(rows)->HasFocus(); ++tab) user_.Press(VK_TAB);
+  ASSERT_TRUE(user_.Find(rows)->HasFocus());
+  EXPECT_TRUE(user_.IsShown("moreBtn"));
+  user_.Press(VK_DOWN);
+  model_->actions.Take();
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kOpenDate, Date("8/10", "", "42"))));
+
+  user_.Press(VK_TAB);
+  ASSERT_TRUE(user_.Find("moreBtn")->HasFocus());
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown(Text(L"Entry 5"));
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntil([&] { return !user_.IsInModalLoop(); });
+  EXPECT_EQ(model_->actions.Last(Action::kDateCommand)[kPeriodItem], Date("8/10", "", "42"));
+  EXPECT_TRUE(user_.Find("moreBtn")->HasFocus()) << "The focus comes back from the menu";
+}
+
 // The state's colour: the entry's, white for one that is no colour, and the skin's for none, also
 // on a row that showed another date before.
 TEST_F(PeroidMeetingInfoViewTest, TheStateTakesTheEntrysColourOrTheSkins) {

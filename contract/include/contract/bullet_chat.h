@@ -30,9 +30,9 @@ enum class Property {
   kShowPanel = 130056,       // {kShowPanel, kImmersive, kShowEmoji, kShowChat}.
   kCloseTextInput = 130057,  // Bool: true closes it, with no action.
   kReplyText = 130058,       // String: what the text input holds.
-  kPermission = 130059,      // {kOnlyHost, kDisabledText}: only the host may be written to.
-  kHidden = 130060,          // Bool: the whole layer is hidden.
-  kEmojiPicker = 130061,     // Bool: opens or hides the emoji picker.
+  kPermission = 130059,   // {kOnlyHost, kDisabledText}: only the hosts write; the reply says why.
+  kHidden = 130060,       // Bool: the whole layer is hidden.
+  kEmojiPicker = 130061,  // Bool: opens or hides the emoji picker.
 };
 
 struct Contract {

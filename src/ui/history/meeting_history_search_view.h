@@ -14,6 +14,7 @@ class MeetingHistorySearchView
   // Whether the field held text at its last change.
   bool HasSearchText() const { return has_text_; }
   void SetHidden(bool hide);
+  void Focus() { search_edit_->SetFocus(); }
 
  private:
   void SubscribeProperties(Model* model) override;

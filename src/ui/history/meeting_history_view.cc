@@ -1,5 +1,8 @@
 #include "ui/history/meeting_history_view.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "contract/pages.h"
 #include "contract/theme.h"
 #include "hv/theme.h"
@@ -68,7 +71,7 @@ void ApplyItemMenu(IMeetingHistoryItem& item, const Variant& row, bool show) {
   }
 }
 
-void FillMeetingRow(IMeetingHistoryItem& item, const Variant& row, bool is_edit) {
+void FillMeetingRow(IMeetingHistoryItem& item, const Variant& row, bool is_edit, bool chosen) {
   item.SetMeetingCode(row.GetWStr(kMeetingCode));
   item.SetMeetingType(row.GetWStr(kMeetingTypeText), row.GetBool(kMeetingTypeVisible));
   item.SetSubject(row.GetWStr(kMeetingSubject));
@@ -78,7 +81,7 @@ void FillMeetingRow(IMeetingHistoryItem& item, const Variant& row, bool is_edit)
   item.SetEditLayout(is_edit);
   item.SetCheckState(row.GetInt32(kItemSelected));
   item.SetLineType(row.GetInt32(kLineType));
-  ApplyItemMenu(item, row, /*show=*/false);
+  ApplyItemMenu(item, row, /*show=*/chosen && !is_edit);
 }
 
 Variant IndexOf(const Variant& row) {
@@ -106,7 +109,10 @@ bool MeetingHistoryView::Show(const Variant& params) {
     window()->BringToTop();
     return false;
   }
-  return HVUIView::Show(params);
+  const bool over = HVUIView::Show(params);
+  // The keyboard starts in the search box, above the rows.
+  if (search_ && search_visible_) search_->Focus();
+  return over;
 }
 
 void MeetingHistoryView::SubscribeProperties(Model* model) {
@@ -137,6 +143,7 @@ hv::Ref<IHVFrame> MeetingHistoryView::BuildFrame(IHVFrame* host, const Variant& 
   list_->SetFillParent();
   hv::Ref<IHVFrame>(list_->GetScrollBar(hv::Axis::kVertical))->SetStyle(L"vertscrollbar");
   list_->SetAdapter(adapter_);
+  list_->ReachByKeyboard();
   ApplyRowBackgrounds();
   LayoutList();
 
@@ -159,14 +166,14 @@ void MeetingHistoryView::OnActivate() {
   events_.AddEventHandler(list_, list_event::kFirst, list_event::kLast,
                           &MeetingHistoryView::OnListEvent);
   list_->OnDataSetChanged(/*reset=*/true);
+  // Delete is disabled until a row is ticked: the keyboard goes to the rows, to tick them.
   OnClick(manage_button_.Get(), [this] {
     SetEditButtons(true);
-    delete_button_->SetFocus();
+    list_->FocusItems();
     SendDoAction(Action::kToggleEdit);
   });
   OnClick(cancel_button_.Get(), [this] {
     SetEditButtons(false);
-    manage_button_->SetFocus();
     SendDoAction(Action::kToggleEdit);
   });
   OnClick(delete_button_.Get(), [this] { SendDoAction(Action::kDelete); });
@@ -215,17 +222,23 @@ void MeetingHistoryView::UpdateEditMode(const Variant& list) {
   ApplyRowBackgrounds();
 }
 
+// The keyboard stays on the bar: on Manage when the buttons of edit mode that had it go.
 void MeetingHistoryView::SetEditButtons(bool editing) {
+  const bool bar_had_focus = std::ranges::any_of(
+      std::initializer_list<IHVButton*>{delete_all_button_, delete_button_, cancel_button_},
+      [](IHVButton* button) { return button->HasFocus(); });
   manage_button_->SetHidden(editing);
   for (const auto& button : {delete_all_button_, delete_button_, cancel_button_}) {
     button->SetHidden(!editing);
   }
+  if (!editing && bar_had_focus) manage_button_->SetFocus();
 }
 
-// In edit mode a row shows its ticks, not the pointer.
+// In edit mode a row shows its ticks, not the pointer. The row that the keyboard chose is marked
+// in both.
 void MeetingHistoryView::ApplyRowBackgrounds() {
-  list_->SetItemBackgrounds(
-      nullptr, is_edit_ ? nullptr : ThemeBackground(contract::theme::kRowHover), nullptr);
+  const auto hover = ThemeBackground(contract::theme::kRowHover);
+  list_->SetItemBackgrounds(nullptr, is_edit_ ? nullptr : hover, hover);
 }
 
 void MeetingHistoryView::UpdateNoDataGuide(const Variant& guide) {
@@ -312,8 +325,11 @@ int MeetingHistoryView::GetItemCount() const {
   return rows_.IsArray() ? static_cast<int>(rows_.size()) : 0;
 }
 
+// In edit mode a day's row ticks the day, and the keyboard stops there too.
 bool MeetingHistoryView::IsTrueItem(int index) const {
-  return index >= 0 && index < GetItemCount() && TypeOf(rows_[index]) == ItemType::kMeeting;
+  if (index < 0 || index >= GetItemCount()) return false;
+  const ItemType type = TypeOf(rows_[index]);
+  return type == ItemType::kMeeting || (is_edit_ && type == ItemType::kDay);
 }
 
 int MeetingHistoryView::GetItemType(int index) const {
@@ -339,7 +355,9 @@ ATL::CComPtr<IHVFrame> MeetingHistoryView::GetItemFrame(const uikit::ItemRequest
       break;
   }
   const auto item = request.ReuseOrCreate<CMeetingHistoryItem>();
-  if (item && !request.measuring) FillMeetingRow(*item, row, is_edit_);
+  if (item && !request.measuring) {
+    FillMeetingRow(*item, row, is_edit_, list_->IsItemSelected(request.index));
+  }
   return item;
 }
 
@@ -348,6 +366,9 @@ void MeetingHistoryView::OnListEvent(int event, IHVFrame* /*sender*/, IZRData* d
     if (has_more_ && ShowLoadingMore(true)) SendDoAction(Action::kLoadMore);
     return;
   }
+  // The list selects the row under a press as its button comes up, before it tells kLeftUp.
+  if (event == list_event::kLeftDown) pressing_ = true;
+  if (event == list_event::kLeftUp) pressing_ = false;
   const int index = uikit::ItemIndexOf(data);
   if (index == uikit::kNoItem || index >= GetItemCount()) return;
   IHVFrame* const frame = list_->GetVisibleItem(index);
@@ -360,13 +381,22 @@ void MeetingHistoryView::OnListEvent(int event, IHVFrame* /*sender*/, IZRData* d
 
   switch (event) {
     case list_event::kClick:
-      if (is_edit_ && type == ItemType::kDay) return OnRowAction(row, ItemAction::kToggle);
       list_->SetSelectedIndex(uikit::kNoItem);
       return;
     case list_event::kItemSelected:
-      if (is_edit_) return OnRowAction(row, ItemAction::kToggle);
+      // The keyboard chooses a row and shows its buttons; a click leaves no choice behind.
+      if (!pressing_) {
+        if (meeting) ApplyItemMenu(*meeting, row, /*show=*/!is_edit_);
+        return;
+      }
       list_->SetSelectedIndex(uikit::kNoItem);
+      if (is_edit_) OnRowAction(row, ItemAction::kToggle);
       return;
+    case list_event::kItemDeselected:
+      if (meeting && index != pointed_row_) ApplyItemMenu(*meeting, row, /*show=*/false);
+      return;
+    case list_event::kInvoked:
+      return OnRowInvoked(row, uikit::KeyOf(data));
     case list_event::kItemEvent:
       if (type == ItemType::kGuide || !is_edit_) OnRowOwnEvent(index, data);
       return;
@@ -387,9 +417,20 @@ void MeetingHistoryView::OnMeetingRowEvent(int event, int index, IMeetingHistory
       if (!is_edit_) SendAction(Action::kOpenRow, IndexOf(row));
       return;
     case list_event::kItemEntered:
+      pointed_row_ = index;
       return ApplyItemMenu(*item, row, /*show=*/!is_edit_);
     case list_event::kItemLeft:
-      return ApplyItemMenu(*item, row, /*show=*/false);
+      pointed_row_ = uikit::kNoItem;
+      return ApplyItemMenu(*item, row, /*show=*/!is_edit_ && list_->IsItemSelected(index));
+  }
+}
+
+// Enter opens the chosen meeting's detail, as a double click does; in edit mode Enter and Space
+// tick the chosen row.
+void MeetingHistoryView::OnRowInvoked(const Variant& row, UINT key) {
+  if (is_edit_) return OnRowAction(row, ItemAction::kToggle);
+  if (key == VK_RETURN && TypeOf(row) == ItemType::kMeeting) {
+    SendAction(Action::kOpenRow, IndexOf(row));
   }
 }
 

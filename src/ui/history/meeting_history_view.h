@@ -54,6 +54,7 @@ class MeetingHistoryView : public ViewOf<contract::meeting_history::Contract, HV
   void OnListEvent(int event, IHVFrame* sender, IZRData* data);
   void OnMeetingRowEvent(int event, int index, IMeetingHistoryItem* item);
   void OnRowOwnEvent(int index, IZRData* data);
+  void OnRowInvoked(const Variant& row, UINT key);
   void OnRowAction(const Variant& row, history::ItemAction action);
   void SetEditButtons(bool editing);
 
@@ -76,6 +77,8 @@ class MeetingHistoryView : public ViewOf<contract::meeting_history::Contract, HV
   bool has_more_ = false;
   bool loading_more_shown_ = false;
   bool is_edit_ = false;
+  bool pressing_ = false;  // The pointer is down on the list.
+  int pointed_row_ = uikit::kNoItem;
   bool search_visible_ = true;
   contract::meeting_history::ListState state_ = contract::meeting_history::ListState::kAll;
   COVListViewAdpaterPtr<MeetingHistoryView> adapter_{

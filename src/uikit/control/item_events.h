@@ -14,6 +14,8 @@ inline constexpr wchar_t kHandled[] = L"bHandled";
 // In a kRightClick that the keyboard raised for the chosen item: its menu belongs beside the item,
 // not at the pointer.
 inline constexpr wchar_t kByKeyboard[] = L"bByKeyboard";
+// In a kInvoked: VK_RETURN or VK_SPACE.
+inline constexpr wchar_t kKey[] = L"nKey";
 // Only in kItemEvent: the id, the data and the sender of the item's own event.
 inline constexpr wchar_t kNativeId[] = L"nNativeEventId";
 inline constexpr wchar_t kNativeData[] = L"pNativeEventData";
@@ -24,6 +26,7 @@ inline constexpr wchar_t kNativeSender[] = L"pNativeEventSupporter";
 inline constexpr int kNoItem = -1;
 
 inline int ItemIndexOf(const IZRData* data) { return data->GetInt(item_key::kIndex, kNoItem); }
+inline UINT KeyOf(const IZRData* data) { return static_cast<UINT>(data->GetInt(item_key::kKey)); }
 
 // Of both controls. The pointer events come with kNoItem between the items.
 namespace item_event {
@@ -37,6 +40,8 @@ inline constexpr int kRightUp = 2053;  // After the item was selected.
 inline constexpr int kRightClick = 2054;
 inline constexpr int kTopReached = 2055;
 inline constexpr int kBottomReached = 2056;
+// Enter or Space on the chosen item of a list that the keyboard reaches, while the list has it.
+inline constexpr int kInvoked = 2064;
 
 // For a handler of all of them.
 inline constexpr int kFirst = 2048;

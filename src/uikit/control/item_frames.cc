@@ -45,10 +45,43 @@ void ItemFrames::SetRange(ItemRange wanted) {
   for (int index = wanted.begin; index < first_; ++index) {
     leading.push_back(ObtainItemToShow(index));
   }
+  const size_t kept_begin = leading.size();
+  const size_t kept_end = kept_begin + shown_.size();
   shown_.insert(shown_.begin(), leading.begin(), leading.end());
   first_ = wanted.begin;
   for (int index = range().end; index < wanted.end; ++index) {
     shown_.push_back(ObtainItemToShow(index));
+  }
+  PutInTreeOrder(kept_begin, kept_end);
+}
+
+// Tab walks the tree, so the frames in view lie in it in the order of their items. A frame from
+// the pool lies wherever it lay before. Only the frames that came into view are moved: moving one
+// would take the focus from inside it.
+void ItemFrames::PutInTreeOrder(size_t kept_begin, size_t kept_end) {
+  if (!parent_ || shown_.empty()) return;
+  if (kept_begin == kept_end) kept_end = kept_begin + 1;  // Nothing was kept: the first stays.
+  const auto position = [this](IHVFrame* frame) {
+    const auto children = parent_->GetChildren();
+    const auto found = std::ranges::find_if(children, [frame](const ATL::CComPtr<IHVFrame>& child) {
+      return IsSameElement(child, frame);
+    });
+    return static_cast<int>(found - children.begin());
+  };
+  // Before the first kept frame, from the nearest outwards; then after the last.
+  IHVFrame* anchor = shown_[kept_begin].frame;
+  for (size_t i = kept_begin; i-- > 0;) {
+    IHVFrame* const frame = shown_[i].frame;
+    if (!frame) continue;
+    if (anchor && position(frame) > position(anchor)) parent_->InsertFrame(frame, position(anchor));
+    anchor = frame;
+  }
+  anchor = shown_[kept_end - 1].frame;
+  for (size_t i = kept_end; i < shown_.size(); ++i) {
+    IHVFrame* const frame = shown_[i].frame;
+    if (!frame) continue;
+    if (anchor && position(frame) < position(anchor)) parent_->InsertFrame(frame, position(anchor));
+    anchor = frame;
   }
 }
 

@@ -60,6 +60,8 @@ class ItemFrames {
   void RecycleItem(Item item);
   void RecycleFrontItem();
   void RecycleBackItem();
+  // `kept_begin` to `kept_end` are the frames of shown_ that were in view already.
+  void PutInTreeOrder(size_t kept_begin, size_t kept_end);
 
   const Reuse reuse_;
   const ATL::CComPtr<Sink> sink_;

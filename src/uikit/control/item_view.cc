@@ -97,9 +97,10 @@ void ItemView::HandleMessage(hv::Message& message) {
   if (is_created() && hv::IsPointerMessage(message.id)) OnPointerMessage(message);
   if (is_created() && message.id == MessageId::kKeyDown) OnKeyDown(message);
   if (is_created() && message.id == MessageId::kSysKeyDown) OnContextMenuKey(message);
-  if (reached_by_keyboard_ && message.id == MessageId::kFocusChanged && message.active &&
+  if (reached_by_keyboard_ && message.id == MessageId::kFocusChanged &&
       IsSameElement(message.sender, proxy_content_view_)) {
-    OnKeyboardFocus();
+    if (message.active) OnKeyboardFocus();
+    ApplyItemState(selected_index_);
   }
   if (message.id == MessageId::kPositionChanged && message.sender == GetContentView()) {
     Relayout(Refresh::kFollowScroll);
@@ -117,7 +118,10 @@ void ItemView::HandleMessage(hv::Message& message) {
 
 void ItemView::OnDataSetChanged(bool reset) {
   const ATL::CComPtr<IHVFrame> self(this);
-  if (reset || selected_index_ >= CountItems()) selected_index_ = kNoItem;
+  // A choice that now falls on a header is dropped too: the keyboard could not have chosen it.
+  if (reset || selected_index_ >= CountItems() || !IsTrueItem(selected_index_)) {
+    selected_index_ = kNoItem;
+  }
   if (reset) {
     // The scroll must not fill items by the old count from the new data.
     const bool was_in_layout = std::exchange(in_layout_, true);
@@ -241,6 +245,10 @@ void ItemView::OnPointerMessage(hv::Message& message) {
     return;
   }
 
+  // A press takes the ring off: the pointer, not the keyboard, is choosing now.
+  if (message.id == MessageId::kLeftDown || message.id == MessageId::kRightDown) {
+    ApplyItemState(selected_index_);
+  }
   // The bar lies over the items, but dragging it does not concern them.
   const std::optional<int> event = PointerEventFor(message.id);
   if (!event || IsSameElement(message.sender, GetScrollBar(axis_))) return;
@@ -280,6 +288,7 @@ void ItemView::FirePointerEvent(int id, hv::Message& message) {
 
 void ItemView::OnKeyDown(hv::Message& message) {
   OnContextMenuKey(message);
+  if (!message.handled) OnInvokeKey(message);
   if (message.handled) return;
   const bool back = message.key == (is_horizontal() ? VK_LEFT : VK_UP);
   const bool forward = message.key == (is_horizontal() ? VK_RIGHT : VK_DOWN);
@@ -307,6 +316,10 @@ void ItemView::ReachByKeyboard() {
   SetTabStop(proxy_content_view_, true);
 }
 
+void ItemView::FocusItems() {
+  if (reached_by_keyboard_) proxy_content_view_->SetFocus();
+}
+
 // F10 comes as a key of the system.
 void ItemView::OnContextMenuKey(hv::Message& message) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
@@ -317,6 +330,19 @@ void ItemView::OnContextMenuKey(hv::Message& message) {
   const auto data = MakeItemEventData(selected_index_);
   data->SetBool(item_key::kByKeyboard, true);
   hv::FireEvent(this, item_event::kRightClick, data);
+  message.handled = true;
+  message.result = 0;
+}
+
+// Only while the items themselves have the keyboard: Enter on a button of an item presses that.
+void ItemView::OnInvokeKey(hv::Message& message) {
+  if (message.key != VK_RETURN && message.key != VK_SPACE) return;
+  if (!reached_by_keyboard_ || !proxy_content_view_->HasFocus() || !IsTrueItem(selected_index_))
+    return;
+  const ATL::CComPtr<IHVFrame> self(this);
+  const auto data = MakeItemEventData(selected_index_);
+  data->SetInt(item_key::kKey, static_cast<int>(message.key));
+  hv::FireEvent(this, item_event::kInvoked, data);
   message.handled = true;
   message.result = 0;
 }
@@ -417,12 +443,23 @@ void ItemView::MoveMark(int& mark, int index, int lost_event, int gained_event) 
   }
 }
 
+// While the keyboard is on the items, the chosen one wears the focus ring that a control would,
+// and Tab goes from the items into the chosen one's controls, past those of the others. A header,
+// which the arrows pass over, keeps its controls for Tab.
 void ItemView::ApplyItemState(int index) {
   IHVFrame* const frame = frames_.At(index);
-  if (!frame || !backgrounds_) return;
+  if (!frame) return;
+  if (reached_by_keyboard_) frame->SetTabPassesOver(index != selected_index_ && IsTrueItem(index));
+  if (!backgrounds_) return;
   frame->SetBackground(index == selected_index_ ? backgrounds_->selected
                        : index == hover_index_  ? backgrounds_->hover
                                                 : backgrounds_->normal);
+  if (!reached_by_keyboard_) return;
+  const bool ringed = index == selected_index_ && proxy_content_view_->ShowsKeyboardFocus();
+  if (ringed && !focus_ring_) {
+    focus_ring_ = hv::MakeBorderDrawing(hv::theme::GetColor(contract::theme::kAccent), 2);
+  }
+  frame->SetBorder(ringed ? focus_ring_.Get() : nullptr);
 }
 
 }  // namespace uikit

@@ -14,7 +14,8 @@ struct IOVItemView : virtual IHVScrollView {
   // Takes effect with the next change of the data or of the size.
   virtual void SetAdapter(IOVListViewAdpater* adapter) = 0;
   // Reads the count and refills the items. A reset also scrolls to the start and drops the
-  // selection; without it, only a selection beyond the count is dropped. Neither raises an event.
+  // selection; without it, only a selection beyond the count or on a header is dropped. Neither
+  // raises an event.
   virtual void OnDataSetChanged(bool reset) = 0;
   // Each may be null. The arrow keys move the selection only after this call.
   virtual void SetItemBackgrounds(IHVDrawing* normal, IHVDrawing* hover, IHVDrawing* selected) = 0;
@@ -37,8 +38,11 @@ struct IOVItemView : virtual IHVScrollView {
 
   // As a list of the system: Tab stops at the items, and chooses the first when none is chosen;
   // the context-menu key and Shift+F10 raise item_event::kRightClick for the chosen item, with
-  // item_key::kByKeyboard set. Needs the backgrounds, as the arrow keys do.
+  // item_key::kByKeyboard set, and Enter and Space raise item_event::kInvoked for it. Needs the
+  // backgrounds, as the arrow keys do.
   virtual void ReachByKeyboard() = 0;
+  // Gives such a list the keyboard, as Tab would.
+  virtual void FocusItems() = 0;
 
   // The item under the pointer, or one that keys pressed elsewhere, such as in a search box, mark
   // as the pointer would; kNoItem for none. The pointer moves the mark again.
@@ -68,6 +72,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   bool SetSelectedIndex(int index) override;
   int GetSelectedIndex() override { return selected_index_; }
   void ReachByKeyboard() override;
+  void FocusItems() override;
   void SetHotIndex(int index) override { SetHoverIndex(index); }
   int GetHotIndex() override { return hover_index_; }
 
@@ -140,6 +145,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   void FirePointerEvent(int id, hv::Message& message);
   void OnKeyDown(hv::Message& message);
   void OnContextMenuKey(hv::Message& message);
+  void OnInvokeKey(hv::Message& message);
   void OnKeyboardFocus();
   void OnItemEvent(int id, IHVFrame* sender, IZRData* data);
 
@@ -158,6 +164,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   EventListeners events_;
   ItemFrames frames_;
   ATL::CComPtr<IHVFrame> proxy_content_view_;  // As long as all items, and their parent.
+  ATL::CComPtr<IHVDrawing> focus_ring_;
   std::optional<Backgrounds> backgrounds_;
   int item_count_ = 0;
   SIZE measured_room_ = {-1, -1};  // For which the items were last measured.

@@ -1,5 +1,6 @@
 #include "uikit/control/scroll_menu.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "util/log.h"
@@ -29,6 +30,7 @@ int ScrollMenu::Create(std::function<void()> on_closed) {
   events_.AddEventHandler(menu_wnd_, hv::event::kWindowClosing, &ScrollMenu::OnMenuClose);
   // The window gives up the activation to its own bubbles without hiding.
   events_.AddEventHandler(menu_wnd_, hv::event::kPopupAutoHidden, &ScrollMenu::OnFocusChange);
+  messages_.AddPreListener(menu_wnd_, &ScrollMenu::OnKey);
 
   const auto scroll_view = FindChildScrollView(menu_wnd_, L"innerScrollView");
   if (!scroll_view) {
@@ -49,6 +51,7 @@ int ScrollMenu::SetItems(const std::vector<std::shared_ptr<ScrollMenuItm>>& item
   for (const auto& child : stack_panel_->GetChildren()) stack_panel_->DelFrame(child);
 
   items_ = items;
+  marked_ = -1;
   CreateHVFrameByXtml(L"platformxtml:scrollmenu.xml|firstFiller", stack_panel_);
   for (const auto& item : items_) stack_panel_->AddFrame(item->frame(), nullptr);
   CreateHVFrameByXtml(L"platformxtml:scrollmenu.xml|lastFiller", stack_panel_);
@@ -64,7 +67,41 @@ int ScrollMenu::TrackMenu(const RECT& rect) {
   window->SetRect(hv::Inflate(rect, window->GetPadding()));
   window->Show(SW_SHOW);
   window->BringToTop();
+  window->SetFocus();
   return 0;
+}
+
+void ScrollMenu::OnKey(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown || items_.empty()) return;
+  const int count = static_cast<int>(items_.size());
+  switch (message.key) {
+    case VK_DOWN:
+      Mark(marked_ < 0 ? 0 : std::min(marked_ + 1, count - 1));
+      break;
+    case VK_UP:
+      Mark(marked_ < 0 ? count - 1 : std::max(marked_ - 1, 0));
+      break;
+    case VK_RETURN:
+    case VK_SPACE: {
+      if (marked_ < 0) return;
+      message.handled = true;
+      // Choosing may close the menu and release it.
+      const auto alive = shared_from_this();
+      const std::shared_ptr<ScrollMenuItm> chosen = items_[marked_];
+      chosen->Choose();
+      return;
+    }
+    default:
+      return;
+  }
+  message.handled = true;
+}
+
+void ScrollMenu::Mark(int index) {
+  if (marked_ == index) return;
+  if (marked_ >= 0) items_[marked_]->SetMarked(false);
+  marked_ = index;
+  items_[marked_]->SetMarked(true);
 }
 
 void ScrollMenu::OnFocusChange() {

@@ -10,7 +10,8 @@
 #include "uikit/element/event_listener_helper.h"
 
 // A pop-up whose entries lie in a scrolling list. It closes when its window loses the activation,
-// and can then be created again. Held by std::shared_ptr. The operations answer 0, or -1 on
+// and can then be created again. It has the keyboard while it is shown: the arrows mark an entry,
+// Enter or Space chooses it. Held by std::shared_ptr. The operations answer 0, or -1 on
 // failure.
 class ScrollMenu : public std::enable_shared_from_this<ScrollMenu> {
  public:
@@ -31,6 +32,8 @@ class ScrollMenu : public std::enable_shared_from_this<ScrollMenu> {
 
  private:
   void OnFocusChange();
+  void OnKey(hv::Message& message);
+  void Mark(int index);
   void OnMenuClose();
   void DestroyWindow();
 
@@ -38,6 +41,7 @@ class ScrollMenu : public std::enable_shared_from_this<ScrollMenu> {
   hv::Ref<IHVPopupWin> menu_wnd_;
   hv::Ref<IHVStackPanel> stack_panel_;
   std::vector<std::shared_ptr<ScrollMenuItm>> items_;
+  int marked_ = -1;  // By the keyboard.
   std::function<void()> on_closed_;
   CHVEventListenerHelper<ScrollMenu> events_{this};
   CHVMessageListenerHelper<ScrollMenu> messages_{this};

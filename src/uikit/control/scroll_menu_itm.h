@@ -15,6 +15,11 @@ class ScrollMenuItm : public std::enable_shared_from_this<ScrollMenuItm> {
 
   IHVFrame* frame() const { return itm_frame_; }
 
+  // For the keyboard of the menu: the entry is marked as the pointer marks it, or chosen as a click
+  // chooses it.
+  void SetMarked(bool marked) { marked ? OnMouseEnter() : OnMouseLeave(); }
+  void Choose() { OnLButtonClick(); }
+
  protected:
   virtual void OnLButtonClick() = 0;
   // Sets `itm_frame_` and answers 0, or answers an error.

@@ -110,11 +110,14 @@ void CustomControl::SetOwnCanvas(bool own_canvas) { inner_->SetOwnCanvas(own_can
 void CustomControl::SetToolTip(std::wstring_view text) { inner_->SetToolTip(text); }
 std::wstring CustomControl::GetToolTip() { return inner_->GetToolTip(); }
 void CustomControl::SetCursor(std::wstring_view cursor) { inner_->SetCursor(cursor); }
+void CustomControl::SetTabPassesOver(bool passes_over) { inner_->SetTabPassesOver(passes_over); }
+
 void CustomControl::SetMouseTransparent(bool transparent) {
   inner_->SetMouseTransparent(transparent);
 }
 void CustomControl::SetFocus() { inner_->SetFocus(); }
 bool CustomControl::HasFocus() { return inner_->HasFocus(); }
+bool CustomControl::ShowsKeyboardFocus() { return inner_->ShowsKeyboardFocus(); }
 IHVWin* CustomControl::GetWindow() { return inner_->GetWindow(); }
 HWND CustomControl::GetHwnd() { return inner_->GetHwnd(); }
 IHVFrame* CustomControl::FrameFromPoint(POINT screen_point) {

@@ -113,8 +113,10 @@ class CustomControl : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   std::wstring GetToolTip() override;
   void SetCursor(std::wstring_view cursor) override;
   void SetMouseTransparent(bool transparent) override;
+  void SetTabPassesOver(bool passes_over) override;
   void SetFocus() override;
   bool HasFocus() override;
+  bool ShowsKeyboardFocus() override;
   IHVWin* GetWindow() override;
   HWND GetHwnd() override;
   IHVFrame* FrameFromPoint(POINT screen_point) override;

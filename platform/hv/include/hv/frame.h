@@ -154,8 +154,12 @@ struct IHVFrame : IHVElement {
   virtual void SetCursor(std::wstring_view cursor) = 0;
   // The pointer passes through the element and its children.
   virtual void SetMouseTransparent(bool transparent) = 0;
+  // Tab passes over the element's children, as over the rows of a list that are not chosen.
+  virtual void SetTabPassesOver(bool passes_over) = 0;
   virtual void SetFocus() = 0;
   virtual bool HasFocus() = 0;
+  // Has the focus, and the keyboard put it there, so that it is drawn as focused.
+  virtual bool ShowsKeyboardFocus() = 0;
 
   virtual IHVWin* GetWindow() = 0;
   virtual HWND GetHwnd() = 0;

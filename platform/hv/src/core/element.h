@@ -127,8 +127,11 @@ class Element : public virtual IHVControl,
   std::wstring GetToolTip() override { return tool_tip_; }
   void SetCursor(std::wstring_view cursor) final;
   void SetMouseTransparent(bool transparent) final { mouse_transparent_ = transparent; }
+  void SetTabPassesOver(bool passes_over) final { tab_passes_over_ = passes_over; }
+  bool tab_passes_over() const { return tab_passes_over_; }
   void SetFocus() override;
   bool HasFocus() override;
+  bool ShowsKeyboardFocus() override;
   IHVWin* GetWindow() final;
   HWND GetHwnd() final;
   IHVFrame* FrameFromPoint(POINT screen_point) final;
@@ -400,6 +403,7 @@ class Element : public virtual IHVControl,
   bool enabled_ = true;
   bool follows_parent_states_ = false;
   bool mouse_transparent_ = false;
+  bool tab_passes_over_ = false;
   bool focusable_ = false;
   bool drag_area_ = false;
   KeyRole key_role_ = KeyRole::kNone;

@@ -177,6 +177,11 @@ bool Element::HasFocus() {
   return window && window->focused_element() == this;
 }
 
+bool Element::ShowsKeyboardFocus() {
+  const Host* window = host();
+  return window && (states() & kFocused) && window->IsFocusVisible();
+}
+
 void Element::SetToolTip(std::wstring_view text) {
   if (tool_tip_ == text) return;
   tool_tip_ = text;

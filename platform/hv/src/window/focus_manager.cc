@@ -19,12 +19,15 @@ bool IsCovered(Element& parent, const Element& child) {
   return top->bounds().right >= bounds.right && top->bounds().bottom >= bounds.bottom;
 }
 
-// Answers the first element for which `visit` answers true.
-Element* VisitReachable(Element& parent, const std::function<bool(Element&)>& visit) {
+// Answers the first element for which `visit` answers true. Given `tab_from`, the walk of Tab:
+// it passes over the children of an element that asks it to, unless the focus is among them.
+Element* VisitReachable(Element& parent, const std::function<bool(Element&)>& visit,
+                        const Element* tab_from = nullptr, bool tab_walk = false) {
   for (Element* child : parent.children()) {
     if (child->IsHidden() || !child->IsEnabled() || IsCovered(parent, *child)) continue;
     if (visit(*child)) return child;
-    if (Element* found = VisitReachable(*child, visit)) return found;
+    if (tab_walk && child->tab_passes_over() && !child->Contains(tab_from)) continue;
+    if (Element* found = VisitReachable(*child, visit, tab_from, tab_walk)) return found;
   }
   return nullptr;
 }
@@ -52,10 +55,13 @@ void FocusManager::MoveFocus(bool backwards) {
   window_.EnsureLayout();
   // The focused element is listed even if Tab does not stop there, so that the search can start
   // from it.
-  VisitReachable(window_, [&](Element& element) {
-    if (element.IsFocusable() || &element == focused()) stops.push_back(&element);
-    return false;
-  });
+  VisitReachable(
+      window_,
+      [&](Element& element) {
+        if (element.IsFocusable() || &element == focused()) stops.push_back(&element);
+        return false;
+      },
+      focused(), /*tab_walk=*/true);
   if (stops.empty()) return;
   if (backwards) std::ranges::reverse(stops);
 

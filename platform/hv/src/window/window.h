@@ -44,6 +44,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   int GetOpacity() override { return window_opacity_; }
   void SetFocus() override;
   bool HasFocus() override;
+  // A window draws no focus of its own.
+  bool ShowsKeyboardFocus() override { return false; }
 
   // IHVWin
   HRESULT CreateNative(HWND owner, DWORD style, DWORD ex_style, std::wstring_view name,

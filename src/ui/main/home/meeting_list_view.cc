@@ -99,6 +99,7 @@ hv::Ref<IHVFrame> MeetingListView::BuildFrame(IHVFrame* host, const Variant& /*p
   loading_more_ = Find(L"LoadingMoreFrame");
   list_ = Find<IOVListView>(L"MeetingListListView");
   list_->HighlightItems();
+  list_->ReachByKeyboard();
   list_->SetAdapter(adapter_);
   return root_frame();
 }
@@ -142,6 +143,7 @@ ATL::CComPtr<IHVFrame> MeetingListView::GetMeetingItemFrame(const uikit::ItemReq
 
 void MeetingListView::OnListEvent(int event, IHVFrame* /*sender*/, IZRData* data) {
   if (event == list_event::kBottomReached) return LoadMore();
+  if (event == list_event::kInvoked && uikit::KeyOf(data) != VK_RETURN) return;
   const int index = uikit::ItemIndexOf(data);
   if (index == uikit::kNoItem || index >= GetItemCount()) return;
 
@@ -157,6 +159,7 @@ void MeetingListView::OnListEvent(int event, IHVFrame* /*sender*/, IZRData* data
 void MeetingListView::OnMeetingRowEvent(int event, int index, IMeetingItem* item) {
   const Variant& row = rows_[index];
   switch (event) {
+    case list_event::kInvoked:  // Enter alone: OnListEvent drops Space.
     case list_event::kDoubleClick:
       SendViewEvent(Event::kOpenMeeting, static_cast<uint64_t>(row.GetInt64(kMeetingId)));
       break;

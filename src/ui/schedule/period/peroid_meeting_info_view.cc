@@ -107,6 +107,7 @@ hv::Ref<IHVFrame> PeroidMeetingInfoView::BuildFrame(IHVFrame* host, const Varian
   list_->SetAdapter(adapter_);
   // As home's list: the row under the pointer is lit.
   list_->HighlightItems();
+  list_->ReachByKeyboard();
   list_->SetBackground(
       hv::helper::CreateColorBackground(hv::theme::GetColor(contract::theme::kPanel)));
   return root_frame();
@@ -212,6 +213,10 @@ int PeroidMeetingInfoView::GetItemType(int index) const {
   return dates_[index].GetInt32(kType);
 }
 
+bool PeroidMeetingInfoView::IsDate(int index) const {
+  return index >= 0 && index < GetItemCount() && !IsHeader(dates_[index]);
+}
+
 ATL::CComPtr<IHVFrame> PeroidMeetingInfoView::GetItemFrame(const uikit::ItemRequest& request) {
   if (request.index < 0 || request.index >= GetItemCount()) return nullptr;
   const Variant& entry = dates_[request.index];
@@ -224,7 +229,7 @@ ATL::CComPtr<IHVFrame> PeroidMeetingInfoView::GetItemFrame(const uikit::ItemRequ
     return header;
   }
   const auto row = request.ReuseOrCreate<CPeroidMeetingItem>();
-  if (row && !request.measuring) FillItem(*row, entry, /*show_more=*/false);
+  if (row && !request.measuring) FillItem(*row, entry, list_->IsItemSelected(request.index));
   return row;
 }
 
@@ -246,6 +251,9 @@ void PeroidMeetingInfoView::OnListEvent(int event, IHVFrame* /*sender*/, IZRData
   if (!row) return;
 
   switch (event) {
+    case list_event::kInvoked:
+      if (uikit::KeyOf(data) != VK_RETURN) return;
+      [[fallthrough]];
     case list_event::kDoubleClick:
       return SendAction(Action::kOpenDate, entry);
     case list_event::kItemEntered:

@@ -53,6 +53,8 @@ class PeroidMeetingInfoView : public ViewOf<contract::period_meeting::Contract, 
   int GetItemType(int index) const;
   ATL::CComPtr<IHVFrame> GetItemFrame(const uikit::ItemRequest& request);
 
+  // The keyboard passes over the months' headers.
+  bool IsDate(int index) const;
   void OnListEvent(int event, IHVFrame* sender, IZRData* data);
   void OnItemAction(IPeroidMeetingItem* row, const Variant& entry, int action_id);
   void ShowItemMoreMenu(IPeroidMeetingItem* row, const Variant& entry);
@@ -64,8 +66,8 @@ class PeroidMeetingInfoView : public ViewOf<contract::period_meeting::Contract, 
   Variant menu_entries_;
   ModifyFrom modify_from_ = ModifyFrom::kNone;
   COVListViewAdpaterPtr<PeroidMeetingInfoView> adapter_{
-      this, &PeroidMeetingInfoView::GetItemCount, &PeroidMeetingInfoView::GetItemFrame, nullptr,
-      &PeroidMeetingInfoView::GetItemType};
+      this, &PeroidMeetingInfoView::GetItemCount, &PeroidMeetingInfoView::GetItemFrame,
+      &PeroidMeetingInfoView::IsDate, &PeroidMeetingInfoView::GetItemType};
 };
 
 // contract::page::kPeriodMeetingList: "show" (a new window each time, the previous one closed),

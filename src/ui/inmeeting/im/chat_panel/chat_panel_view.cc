@@ -17,6 +17,7 @@
 #include "ui/inmeeting/im/chat_panel/chat_panel_drop_handler.h"
 #include "ui/inmeeting/im/private_chat/chat_authority_set_panel.h"
 #include "ui/inmeeting/im/private_chat/chat_member_select_panel.h"
+#include "ui/inmeeting/im/private_chat/private_chat_event.h"
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
@@ -97,7 +98,7 @@ void ChatPanelView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kChatAuthority, &ChatPanelView::OnChatAuthorityChanged);
   Subscribe(model, Property::kChatKeyReady, &ChatPanelView::OnChatKeyReadyChanged);
   Subscribe(model, Property::kChatKeyTipsShown,
-            [this](const Variant& shown) { SetHidden(chat_key_tips_frame_, !shown.AsBool()); });
+            [this](const Variant& shown) { SetChatKeyTipsHidden(!shown.AsBool()); });
   Subscribe(model, Property::kChatKeyTipsText, &ChatPanelView::OnChatKeyTipsText);
   Subscribe(model, Property::kPanelMode, &ChatPanelView::OnPanelModeChanged);
   Subscribe(model, Property::kTitle, &ChatPanelView::OnTitleChanged);
@@ -117,6 +118,7 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   chat_key_tips_frame_ = FindChild<IHVFrame>(root, L"ChatKeyFailTipsFrame");
   SetHidden(chat_key_tips_frame_, true);
   retry_button_ = FindChild<IHVButton>(root, L"RetryGetChatKeyBtn");
+  close_key_tips_button_ = FindChild<IHVButton>(root, L"CloseChatKeyTipsBtn");
   save_failure_text_ = FindChild<IHVStatic>(root, L"MessageSaveFail");
   send_button_ = FindChild<IHVButton>(root, L"SendMsgBtn");
   send_key_button_ = FindChild<IHVButton>(root, L"SendConfigBtn");
@@ -175,7 +177,7 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
 void ChatPanelView::OnFrameCreated(IHVFrame* /*root*/) { LayOut(); }
 
 void ChatPanelView::OnActivate() {
-  OnClick(L"CloseChatKeyTipsBtn", [this] { SendAction(Action::kCloseChatKeyTips); });
+  OnClick(close_key_tips_button_, [this] { SendAction(Action::kCloseChatKeyTips); });
   OnClick(retry_button_, &ChatPanelView::OnRetryGetChatKeyBtnClick);
   OnClick(send_button_, &ChatPanelView::SendInputMessage);
   OnClick(send_key_button_, &ChatPanelView::OnSendConfigBtnClick);
@@ -212,11 +214,23 @@ void ChatPanelView::OnFrameDestoryed(IHVFrame* /*root*/) {
   }
 }
 
+// The user writes on once a receiver or a permission is picked.
+bool ChatPanelView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(PrivateChatEvent::kPicked)) return false;
+  FocusInput();
+  return true;
+}
+
+void ChatPanelView::FocusInput() {
+  const auto input = ATL::QueryAs<IHVFrame>(input_edit_);
+  if (input && !input_hidden_ && input->IsEnabled()) input->SetFocus();
+}
+
 void ChatPanelView::OnTimer(ZRTimerId id) {
   switch (id) {
     case kFocusInputTimer:
-      if (input_edit_ && !input_hidden_) ATL::QueryAs<IHVFrame>(input_edit_)->SetFocus();
-      return;
+      return FocusInput();
     case kCountLimitTipsTimer:
       return ShowAnchoredTips(send_picture_button_, ZRLoadString(L"IDS_IM_IMAGE_COUNTLIMIT_TIPS"),
                               kLimitTipsShownMs);
@@ -378,7 +392,8 @@ void ChatPanelView::OnSendKeyChanged(const Variant& ctrl_enter) {
 
 void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
   show_album_ = config.GetBool(kIsShowAlbumBtn, true);
-  SetHidden(send_picture_button_, !show_album_);
+  // While chat is off the button stays hidden with the other send controls.
+  SetHidden(send_picture_button_, !show_album_ || chat_off_);
   if (config.Has(kCompressionPath))
     SetImageClipboardFolder(util::Utf8ToUtf16(config.GetStr(kCompressionPath)));
 }
@@ -397,9 +412,10 @@ void ChatPanelView::OnChatAuthorityChanged(const Variant& authority) {
     label->SetHidden(!rule_shown);
     label->SetEnabled(!rule_shown);
   }
-  SetHidden(chat_disabled_stack_, !rule_shown);
-
   const bool chat_off = authority.Has(kDisableChat) ? authority.GetBool(kDisableChat) : rule_shown;
+  chat_off_ = chat_off;
+  // The stack lies over the input, which it would cover while the user may still write there.
+  SetHidden(chat_disabled_stack_, !rule_shown || !chat_off);
   if (input_edit_) ATL::QueryAs<IHVFrame>(input_edit_)->SetEnabled(!chat_off);
   SetHidden(send_picture_button_, chat_off || !show_album_);
   for (IHVFrame* control : {static_cast<IHVFrame*>(send_key_button_.Get()),
@@ -416,7 +432,7 @@ void ChatPanelView::OnChatAuthorityChanged(const Variant& authority) {
 }
 
 void ChatPanelView::OnChatKeyReadyChanged(const Variant& ready) {
-  SetHidden(chat_key_tips_frame_, ready.IsObject() && ready.GetBool(kIsChatKeyReady));
+  SetChatKeyTipsHidden(ready.IsObject() && ready.GetBool(kIsChatKeyReady));
 }
 
 void ChatPanelView::OnChatKeyTipsText(const Variant& texts) {
@@ -426,8 +442,16 @@ void ChatPanelView::OnChatKeyTipsText(const Variant& texts) {
   }
 }
 
+// A button of the notice that hides with it hands the keyboard on to the input.
+void ChatPanelView::SetChatKeyTipsHidden(bool hidden) {
+  const bool had_focus = hidden && ((retry_button_ && retry_button_->HasFocus()) ||
+                                    (close_key_tips_button_ && close_key_tips_button_->HasFocus()));
+  SetHidden(chat_key_tips_frame_, hidden);
+  if (had_focus) FocusInput();
+}
+
 void ChatPanelView::OnRetryGetChatKeyBtnClick() {
-  SetHidden(chat_key_tips_frame_, true);
+  SetChatKeyTipsHidden(true);
   SendAction(Action::kRetryChatKey);
 }
 

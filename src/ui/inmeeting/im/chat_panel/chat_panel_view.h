@@ -54,6 +54,8 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnActivate() override;
   void OnDeactivate() override { activated_ = false; }
   void OnFrameDestoryed(IHVFrame* root) override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void UpdateLayout();
   void LayOut();
@@ -74,6 +76,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnChatKeyReadyChanged(const Variant& ready);
   void OnChatKeyTipsText(const Variant& texts);
   void OnRetryGetChatKeyBtnClick();
+  void SetChatKeyTipsHidden(bool hidden);
 
   void OnMergeBtnClick();
   void PopOut();
@@ -87,6 +90,8 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnInputObjectInsert(IZRData* request);
   std::wstring InputText() const;
   void SetInputText(std::wstring_view text);
+  // The caret goes to the input, unless it is hidden or chat is off.
+  void FocusInput();
 
   CZRTimerCallbackPtr<ChatPanelView> timers_{this, &ChatPanelView::OnTimer};
   ATL::CComPtr<IOVRichEditCtrl> input_edit_;
@@ -112,6 +117,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   hv::Ref<IHVStatic> chat_disabled_text_;
   hv::Ref<IHVFrame> chat_disabled_stack_;
   hv::Ref<IHVButton> retry_button_;
+  hv::Ref<IHVButton> close_key_tips_button_;
   hv::Ref<IHVStatic> save_failure_text_;
   std::wstring saved_draft_;  // What the input held as chat went off.
   std::shared_ptr<ChatMemberSelectPanel> member_select_panel_;
@@ -119,6 +125,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   std::shared_ptr<OVAIORichEditView> message_list_;
   std::shared_ptr<ChatPanelDropHandler> drop_handler_;
   bool show_album_ = false;
+  bool chat_off_ = false;  // By the host's permission value.
   int unread_count_ = 0;
   bool input_hidden_ = false;
   bool docked_ = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hv/dpi.h"
+#include "ui/inmeeting/im/private_chat/private_chat_event.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/helper/monitors.h"
 #include "util/log.h"
@@ -115,7 +116,10 @@ void AuthoritySettingListView::OnUserListUpdate(const Variant& options) {
           const auto self = life.lock();
           if (!self) return;
           SendAction(Action::kPick, data ? *data : Variant());
+          // The opener hears of it once the menu has gone, so that the keyboard can go back.
+          const std::shared_ptr<AppBaseView> opener = parent_view();
           Dispose();
+          SendViewEventTo(opener.get(), PrivateChatEvent::kPicked);
         });
     if (const int error = item->Create(); error != 0) {
       ORVANE_LOG(Warning) << "create the itm failed, ret:" << error;

@@ -2,6 +2,7 @@
 
 #include "hv/dpi.h"
 #include "ui/inmeeting/im/private_chat/chat_authority_set_list_view.h"
+#include "ui/inmeeting/im/private_chat/private_chat_event.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ hv::Ref<IHVFrame> ChatAuthoritySetPanel::BuildFrame(IHVFrame* host, const Varian
 
 void ChatAuthoritySetPanel::OnActivate() {
   OnClick(button_.Get(), &ChatAuthoritySetPanel::OnChatAuthorityBtnClick);
+}
+
+bool ChatAuthoritySetPanel::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                        const Variant& argument, Variant* reply) {
+  if (!event.Is(PrivateChatEvent::kPicked)) return false;
+  SendViewEvent(event, argument, reply);
+  return true;
 }
 
 void ChatAuthoritySetPanel::OnChatAuthorityBtnClick() {

@@ -23,6 +23,9 @@ class ChatAuthoritySetPanel : public ViewOf<contract::chat_authority::Contract> 
   // The frame is the chat panel's.
   void DestroyFrame() override {}
   void OnActivate() override;
+  // A pick in the menu goes on to the chat panel, which gives the input the keyboard again.
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnChatAuthorityBtnClick();
   void DisposeMenu();

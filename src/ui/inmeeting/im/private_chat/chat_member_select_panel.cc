@@ -2,6 +2,7 @@
 
 #include "hv/dpi.h"
 #include "ui/inmeeting/im/private_chat/chat_member_select_view.h"
+#include "ui/inmeeting/im/private_chat/private_chat_event.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ void ChatMemberSelectPanel::SubscribeProperties(Model* model) {
     if (member_list_button_) member_list_button_->SetText(text.AsWStr());
   });
   Subscribe(model, Property::kReceiver, &ChatMemberSelectPanel::OnReceiverChanged);
+}
+
+bool ChatMemberSelectPanel::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                        const Variant& argument, Variant* reply) {
+  if (!event.Is(PrivateChatEvent::kPicked)) return false;
+  SendViewEvent(event, argument, reply);
+  return true;
 }
 
 void ChatMemberSelectPanel::OnMemberListBtnClick() {

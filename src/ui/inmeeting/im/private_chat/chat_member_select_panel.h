@@ -25,6 +25,9 @@ class ChatMemberSelectPanel : public ViewOf<contract::chat_member_select::Contra
   void OnActivate() override;
   void OnDeactivate() override;
   void SubscribeProperties(Model* model) override;
+  // A pick in the pop-up goes on to the chat panel, which gives the input the keyboard again.
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void OnMemberListBtnClick();
   void OnReceiverChanged(const Variant& receiver);

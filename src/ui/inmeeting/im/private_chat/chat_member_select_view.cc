@@ -6,6 +6,7 @@
 #include "pages/controller_manager.h"
 #include "ui/inmeeting/im/private_chat/chat_member_item.h"
 #include "ui/inmeeting/im/private_chat/chat_member_select_item_view.h"
+#include "ui/inmeeting/im/private_chat/private_chat_event.h"
 #include "uikit/control/item_events.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -204,17 +205,18 @@ void ChatMemberSelectView::Pick(int index) {
   switch (StatusOf(entry)) {
     case kStatusEveryone:
       SendAction(Action::kPick, Variant());
-      return;
+      break;
     case kStatusGroup:
       SendAction(Action::kPick, Variant::Object({{kStatus, kStatusGroup}}));
-      return;
-    default:
       break;
+    default: {
+      const auto row = rows_.find(list_ ? list_->GetVisibleItem(index) : nullptr);
+      if (row == rows_.end()) return;
+      SendAction(Action::kPick, row->second->GetUserInfo());
+      SendAction(Action::kMemberPicked, flag_);
+    }
   }
-  const auto row = rows_.find(list_ ? list_->GetVisibleItem(index) : nullptr);
-  if (row == rows_.end()) return;
-  SendAction(Action::kPick, row->second->GetUserInfo());
-  SendAction(Action::kMemberPicked, flag_);
+  SendViewEvent(PrivateChatEvent::kPicked);
 }
 
 int ChatMemberSelectView::GetItemCount() const {
