@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "hv/dpi.h"
 #include "hv/inspect.h"
 #include "hv_window/spy.h"
@@ -339,11 +340,17 @@ TEST_F(Popup, OutlivesTheActivationThatAWindowManagerMovesAsItMapsIt) {
   EXPECT_TRUE(popup_->IsHidden());
 }
 
-TEST_F(Popup, HidesAtOnceWhenTheProgramIsLeftWhileItShows) {
+// It waits by the program's clock, so that how busy the machine is does not change what a seed of
+// the monkey does.
+TEST_F(Popup, HidesAtOnceWhenTheProgramIsLeftOnceItHasBeenMapped) {
+  const basalt::ManualClock clock;
   popup_->SetNoActivate(false);
   popup_->Show(SW_SHOW);
-  // Past the time that a window manager takes to map it.
   Sleep(400);
+  SendMessageW(popup_->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_FALSE(popup_->IsHidden());
+
+  user_.Advance(400);
   SendMessageW(popup_->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
   EXPECT_TRUE(popup_->IsHidden());
 }

@@ -159,6 +159,7 @@ void Window::OnDestroy() {
   // Windows takes owned windows along, also those whose frames have moved on.
   for (Window* other : All()) other->FollowOwner();
   native_.Destroy();
+  settle_timer_.Stop();
   UpdateHiddenFlag(true);
   painter_->DropBuffer();
   while_shown_ = nullptr;
