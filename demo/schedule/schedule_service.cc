@@ -58,8 +58,11 @@ ScheduleService::ScheduleService()
 ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request, std::time_t now) {
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
-  const MeetingInfo info = World::Get<MeetingDirectory>().Add(
-      {.subject = request.subject, .password = request.password, .is_mine = true});
+  const MeetingInfo info =
+      World::Get<MeetingDirectory>().Add({.subject = request.subject,
+                                          .password = request.password,
+                                          .is_mine = true,
+                                          .interpreters = request.interpreters});
   // A series takes a date in the calendar for each of its meetings, which share the code.
   const std::vector<std::time_t> starts = request.recurring
                                               ? RecurrenceStarts(request.begin, request.recurrence)
@@ -88,6 +91,7 @@ ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
   info.subject = request.subject;
   info.password = request.password;
   info.is_mine = true;
+  info.interpreters = request.interpreters;
   World::Get<MeetingDirectory>().Add(std::move(info));
   World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
   changed.Emit();

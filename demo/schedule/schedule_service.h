@@ -9,18 +9,10 @@
 #include <vector>
 
 #include "demo/core/signals.h"
+#include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/recurrence.h"
 
 namespace demo {
-
-// Someone who interprets a meeting, known by the phone number of the account.
-struct Interpreter {
-  std::string phone_area;  // Digits, without "+".
-  std::string phone_no;
-  std::vector<std::string> languages;  // Two names: from the first into the second.
-
-  bool operator==(const Interpreter&) const = default;
-};
 
 // What the schedule form sends for a new meeting or for a change of one.
 struct MeetingRequest {

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/interpretation.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
+#include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
 #include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
 
 namespace demo {
 namespace {
@@ -26,7 +29,7 @@ class ScheduleServiceTest : public testing::Test {
             .invitees = {colleague.name},
             .interpreters = {{.phone_area = colleague.phone_area,
                               .phone_no = colleague.phone_no,
-                              .languages = {"English", "Chinese"}}}};
+                              .languages = {"en", "zh"}}}};
   }
 
   test::DemoWorld world_;
@@ -46,6 +49,52 @@ TEST_F(ScheduleServiceTest, AnAcceptedMeetingIsJoinableAndOnTheCalendar) {
   ASSERT_NE(appointment, nullptr);
   EXPECT_EQ(appointment->begin, kNow + kHour);
   EXPECT_EQ(appointment->code, answer.meeting->code);
+}
+
+// The host finds the interpreters of the schedule, as last modified, listed for interpretation in
+// the meeting that it starts, and only there.
+TEST_F(ScheduleServiceTest, TheMeetingStartsWithTheInterpretersThatItWasScheduledWith) {
+  namespace interpretation = contract::interpretation;
+  const auto answer = service().Schedule(Request(), kNow);
+  ASSERT_EQ(answer.refusal, ScheduleRefusal::kNone);
+  const std::string code = answer.meeting->code;
+  MeetingRequest modified = Request();
+  const Colleague& second = service().colleagues()[1];
+  modified.interpreters.push_back(
+      {.phone_area = second.phone_area, .phone_no = second.phone_no, .languages = {"zh", "ja"}});
+  ASSERT_EQ(service().Modify(answer.meeting->appointment_id, modified, kNow).refusal,
+            ScheduleRefusal::kNone);
+
+  const auto Rows = [] {
+    const auto setup = test::ModelProbe::Attach(
+        interpretation::kSetupModelId, {framework::Id(interpretation::SetupProperty::kManageData)});
+    const framework::Variant data =
+        setup->properties.Last(interpretation::SetupProperty::kManageData);
+    EXPECT_EQ(data.GetInt32(interpretation::kStatus),
+              static_cast<int>(interpretation::Status::kNotStarted));
+    return data[interpretation::kMemberList];
+  };
+  ASSERT_EQ(World::Get<Meeting>().Join({.code = code, .password = modified.password}),
+            JoinResult::kJoined);
+  const framework::Variant rows = Rows();
+  ASSERT_EQ(rows.AsArray().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const Interpreter& booked = modified.interpreters[i];
+    const framework::Variant& row = rows[i];
+    EXPECT_EQ(row.GetStr(interpretation::kType), interpretation::kTypePhone);
+    EXPECT_EQ(row.GetStr(interpretation::kPhoneArea), booked.phone_area);
+    EXPECT_EQ(row.GetStr(interpretation::kPhoneNumber), booked.phone_no);
+    const framework::Variant& languages = row[interpretation::kLanguageList];
+    ASSERT_EQ(languages.AsArray().size(), 2u);
+    for (size_t j = 0; j < 2; ++j)
+      EXPECT_EQ(languages[j].GetStr(interpretation::kLanguage), booked.languages[j]);
+  }
+  EXPECT_EQ(rows[1][interpretation::kLanguageList][1].GetInt64(interpretation::kIdentifier), 3);
+
+  World::Get<Meeting>().Leave();
+  ASSERT_EQ(World::Get<Meeting>().Join({.code = MeetingDirectory::kOrdinaryCode}),
+            JoinResult::kJoined);
+  EXPECT_TRUE(Rows().AsArray().empty());
 }
 
 TEST_F(ScheduleServiceTest, RefusesWhatTheServerWouldRefuseAndStoresNothing) {
