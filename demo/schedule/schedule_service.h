@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "demo/core/saved_state.h"
 #include "demo/core/signals.h"
+#include "demo/core/world.h"
 #include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/recurrence.h"
+#include "framework/variant.h"
 
 namespace demo {
 
@@ -36,6 +39,8 @@ struct MeetingRequest {
   bool waiting_room = false;
   bool join_before_host = true;
   bool members_upload = true;  // Documents.
+
+  bool operator==(const MeetingRequest&) const = default;
 };
 
 // A meeting that the service has stored: the request with its code and its place in the calendar.
@@ -76,7 +81,7 @@ enum class ScheduleRefusal {
 
 // The scheduling service as the server answers it: it checks a request, stores what it accepts in
 // the meeting directory and the calendar, so that home lists it, and offers the capacity cards.
-// An object of the world.
+// What it scheduled outlasts a restart. An object of the world, made as the world starts.
 class ScheduleService {
  public:
   // Weighted as the form weighs it: 1 for an ASCII letter, 2 for any other UTF-16 unit.
@@ -123,6 +128,14 @@ class ScheduleService {
  private:
   ScheduleRefusal Check(const MeetingRequest& request, std::time_t now) const;
   bool IsColleague(const Interpreter& interpreter) const;
+  // Saves what the service keeps, then tells of the change.
+  void Changed();
+  // What the saved state keeps of the service.
+  framework::Variant Saved() const;
+  // Puts the saved meetings back into the directory and the calendar.
+  void Restore();
+
+  SavedState& saved_state_ = World::Get<SavedState>();
 
   std::vector<ScheduledMeeting> meetings_;
   std::vector<CapacityCard> capacity_cards_;

@@ -97,6 +97,55 @@ TEST_F(ScheduleServiceTest, TheMeetingStartsWithTheInterpretersThatItWasSchedule
   EXPECT_TRUE(Rows().AsArray().empty());
 }
 
+// A series outlasts a restart as the user left it: its settings, its dates less the one that was
+// cancelled, and its code, which no new meeting takes.
+TEST_F(ScheduleServiceTest, WhatWasScheduledComesBackAfterARestart) {
+  MeetingRequest request = Request();
+  request.recurring = true;
+  request.recurrence = {.rate = Recurrence::Rate::kDaily, .count = 4};
+  request.hosts = {service().colleagues()[1].name};
+  request.time_zone_id = "Asia/Shanghai";
+  request.waiting_room = true;
+  request.join_before_host = false;
+  const auto answer = service().Schedule(request, kNow);
+  ASSERT_EQ(answer.refusal, ScheduleRefusal::kNone);
+  const std::string code = answer.meeting->code;
+  const Appointment* second = World::Get<Calendar>().Next(code, request.end);
+  ASSERT_NE(second, nullptr);
+  const std::time_t cancelled = second->begin;
+  ASSERT_TRUE(service().CancelDate(second->id));
+  const auto DatesOf = [&code] {
+    std::vector<std::time_t> begins;
+    for (const Appointment& date : World::Get<Calendar>().Upcoming(0)) {
+      if (date.code == code) begins.push_back(date.begin);
+    }
+    return begins;
+  };
+  const std::vector<std::time_t> dates = DatesOf();
+  ASSERT_EQ(dates.size(), 3u);
+
+  world_.Restart();
+  const ScheduledMeeting* series = service().FindSeries(code);
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(series->request, request);
+  EXPECT_EQ(World::Get<Calendar>().Find(series->appointment_id)->begin, request.begin);
+  EXPECT_EQ(DatesOf(), dates);
+  EXPECT_THAT(DatesOf(), testing::Not(testing::Contains(cancelled)));
+  const auto info = World::Get<MeetingDirectory>().Find(code);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->subject, request.subject);
+  EXPECT_EQ(info->password, request.password);
+  EXPECT_TRUE(info->is_mine);
+  EXPECT_EQ(info->interpreters, request.interpreters);
+  EXPECT_NE(World::Get<MeetingDirectory>().AddQuickMeeting().code, code);
+
+  // Cancelled after the restart, it stays cancelled.
+  service().CancelSeries(code);
+  world_.Restart();
+  EXPECT_EQ(service().FindSeries(code), nullptr);
+  EXPECT_TRUE(DatesOf().empty());
+}
+
 TEST_F(ScheduleServiceTest, RefusesWhatTheServerWouldRefuseAndStoresNothing) {
   struct Case {
     const char* name;
