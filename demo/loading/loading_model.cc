@@ -1,5 +1,3 @@
-#include <windows.h>
-
 #include <optional>
 
 #include "contract/loading.h"
@@ -47,11 +45,7 @@ class LoadingModel : public ModelOf<contract::loading::Contract> {
     client_.Quit();
   }
 
-  void Quit() {
-    EnterState(State::kFinished);
-    // Modal loops that run inside the main window's would otherwise keep the client alive.
-    PostQuitMessage(0);
-  }
+  void Quit() { EnterState(State::kFinished); }
 
   Client& client_ = World::Get<Client>();
   Account& account_ = World::Get<Account>();

@@ -49,20 +49,23 @@ Orvane::~Orvane() {
 
 int Orvane::Run(int argc, wchar_t** argv) {
   CreateRunningMutex();
-  const ZazozaDov application(CopyArguments(argc, argv));
-  SetScheme(argc, argv);
-  CallPage(page::kUpgrade, command::kShow);
-  CallPage(page::kTray, command::kShow);
+  {
+    const ZazozaDov application(CopyArguments(argc, argv));
+    SetScheme(argc, argv);
+    CallPage(page::kUpgrade, command::kShow);
+    CallPage(page::kTray, command::kShow);
 
-  g_main_loop_running = true;
-  CallPage(page::kLoading, command::kDoModal);
-  g_main_loop_running = false;
+    g_main_loop_running = true;
+    CallPage(page::kLoading, command::kDoModal);
+    g_main_loop_running = false;
 
+    ReleaseAndCloseRunningMutex();
+    // These two are windows, which must not outlive the platform.
+    DestroyToast();
+    DestroyLoading();
+  }
+  // Only now: until the teardown is over, a dialog that a closing page opens ends at once.
   DropQuitMessage();
-  ReleaseAndCloseRunningMutex();
-  // These two are windows, which must not outlive the platform.
-  DestroyToast();
-  DestroyLoading();
   return util::app::GetExitCode();
 }
 

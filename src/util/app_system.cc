@@ -44,9 +44,11 @@ std::string CreateGuidString() {
 
 int GetExitCode() { return g_exit_code; }
 
+void Quit() { PostQuitMessage(g_exit_code); }
+
 void QuitForRestart() {
   g_exit_code = kRestartExitCode;
-  PostQuitMessage(kRestartExitCode);
+  Quit();
 }
 
 basalt::UniqueHandle CreateUniqueMutex(const std::wstring& name) {

@@ -15,7 +15,9 @@ inline constexpr int kRestartExitCode = 2001;
 
 // Zero until a restart was asked for.
 int GetExitCode();
-// Ends the main loop with kRestartExitCode.
+// Ends the main loop, and every modal loop running inside it, with the exit code.
+void Quit();
+// Ends them with kRestartExitCode.
 void QuitForRestart();
 
 // Empty when a mutex of that name exists already. Nobody waits on it: its existence is the signal.

@@ -6,6 +6,7 @@
 #include "demo/account/account.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/meeting_directory.h"
 #include "demo/meeting/network.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
@@ -99,6 +100,28 @@ TEST_F(HomeJourney, EachWayOfJoiningLeadsIntoAMeetingAndBack) {
 
   user_.Click("front_view/JoinBtn");
   user_.WaitUntilShown("JoinWnd");
+}
+
+// Its link, the blue words at the end of the line, joins the meeting that the line names.
+TEST_F(HomeJourney, TheWelcomeJoinsTheDemoMeeting) {
+  StartSignedIn();
+  const auto text = user_.Find("announcementFrameBar/announcementText");
+  const xvisor::TexturePtr line = user_.Capture(text.Get());
+  const auto is_blue = [](xvisor::Pixel pixel) {
+    return (pixel & 0xFF) > (pixel >> 16 & 0xFF) + 0x60;
+  };
+  int link_end = -1;
+  for (int x = 0; x < line->width(); ++x) {
+    for (int y = 0; y < line->height(); ++y) {
+      if (is_blue(line->PixelAt(x, y))) link_end = x;
+    }
+  }
+  ASSERT_GT(link_end, 0);
+  const RECT rect = text->GetScreenRect();
+  user_.ClickAt({rect.left + link_end - 3, (rect.top + rect.bottom) / 2});
+  user_.WaitUntil([&] { return meeting_.in_meeting(); });
+  user_.WaitUntilShown("InMeetingWnd");
+  EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kOrdinaryCode);
 }
 
 TEST_F(HomeJourney, ScrollingLoadsTheLaterMeetings) {

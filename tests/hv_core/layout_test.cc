@@ -47,6 +47,14 @@ TEST(Layout, PlacesTheChild) {
       {R"(layout="flow" gap="10")",
        R"(<frame size="95 20" margin="0 0 1 0"/><frame name="a" size="95 30"/>)",
        {0, 30, 95, 60}},
+      // A filling child takes the spare room of its line and pushes the rest of the line to the
+      // end; what does not fit wraps, aligned as the container says.
+      {R"(layout="flow" gap="10")",
+       R"(<frame size="50 20"/><frame width="fill"/><frame name="a" size="50 20"/>)",
+       {150, 0, 200, 20}},
+      {R"(layout="flow" gap="10" content-align="right")",
+       R"(<frame size="120 20"/><frame width="fill"/><frame name="a" size="90 20"/>)",
+       {110, 30, 200, 50}},
       {R"(layout="frame")",
        R"(<grid size="fill" rows="auto 1" columns="0.25 0.5">
             <frame height="30"/><frame name="a" row="1" column="1"/></grid>)",

@@ -141,6 +141,30 @@ TEST_F(Keyboard, OnlyTheKeyboardShowsTheFocusRing) {
   EXPECT_NE(edge(), plain);
 }
 
+// As the arrows do in a list or a menu: the focus that a key moves is shown, where a key that
+// leaves it where the pointer put it shows nothing.
+TEST_F(Keyboard, AKeyThatMovesTheFocusShowsIt) {
+  const auto last = window_.Find(L"last");
+  const auto edge = [&] { return Util::HV::PrintFrame(last)->PixelAt(20, 1); };
+  spy_->Watch(window_.get(), {});
+  spy_->OnWayUp(kKeyDown, [&](hv::Message& message) {
+    if (message.key != VK_DOWN) return;
+    last->SetFocus();
+    message.handled = true;
+  });
+  user_.Hover("first");
+  const xvisor::Pixel plain = edge();
+
+  user_.Click("last");
+  user_.Hover("first");
+  user_.Press(VK_LEFT);
+  EXPECT_EQ(edge(), plain);
+  user_.Click("first");
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(Focused(), L"last");
+  EXPECT_NE(edge(), plain);
+}
+
 TEST_F(Keyboard, TheFocusLeavesAndComesBackWithTheWindow) {
   user_.Click("field");
   std::vector<bool> gains;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "hv/dpi.h"
 #include "hv/inspect.h"
 #include "hv_window/spy.h"
@@ -236,6 +237,40 @@ TEST(Window, IsRaisedOrPlacedBelowAnotherWithoutTakingTheActivation) {
   EXPECT_EQ(GetActiveWindow(), upper->GetHwnd());
 }
 
+// A notice of the owner comes beneath the owner's dialog, and the dialog keeps the activation and
+// its place above the owner's other windows.
+TEST(Window, IsShownBelowAnotherWindowOfItsOwnerWhichStaysAboveTheRest) {
+  const TestWindow owner(
+      R"(<window name="owner" size="320 200"><frame name="body" size="fill"/></window>)");
+  const TestWindow bar(R"(<popup name="bar" size="120 40" activate="false"/>)", SW_HIDE);
+  const TestWindow dialog(R"(<popup name="dialog" size="200 120"/>)", SW_HIDE);
+  const TestWindow notice(R"(<popup name="notice" size="120 80" activate="false"/>)", SW_HIDE);
+  for (const TestWindow* owned : {&bar, &dialog, &notice}) {
+    (*owned)->Create(owner.Find(L"body"), nullptr);
+  }
+  bar->Show(SW_SHOWNA);
+  dialog->Show(SW_SHOW);
+  Driver user;
+  const auto order = [&] {
+    std::vector<std::string> names;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+      for (const auto& [name, shown] :
+           {std::pair{"owner", &owner}, {"bar", &bar}, {"dialog", &dialog}, {"notice", &notice}}) {
+        if ((*shown)->GetHwnd() == window && IsWindowVisible(window)) names.push_back(name);
+      }
+    }
+    return names;
+  };
+  ASSERT_THAT(order(), ElementsAre("dialog", "bar", "owner"));
+
+  notice->ShowBelow(bar->GetHwnd());
+  EXPECT_THAT(order(), ElementsAre("dialog", "bar", "notice", "owner"));
+  EXPECT_EQ(GetActiveWindow(), dialog->GetHwnd());
+  // One that shows already only moves.
+  notice->ShowBelow(HWND_TOP);
+  EXPECT_THAT(order(), ElementsAre("notice", "dialog", "bar", "owner"));
+}
+
 TEST(Window, OnlyTheBorderOfAResizableWindowResizes) {
   const TestWindow window(kPlain);
   const RECT rect = NativeRect(window.get());
@@ -339,11 +374,17 @@ TEST_F(Popup, OutlivesTheActivationThatAWindowManagerMovesAsItMapsIt) {
   EXPECT_TRUE(popup_->IsHidden());
 }
 
-TEST_F(Popup, HidesAtOnceWhenTheProgramIsLeftWhileItShows) {
+// It waits by the program's clock, so that how busy the machine is does not change what a seed of
+// the monkey does.
+TEST_F(Popup, HidesAtOnceWhenTheProgramIsLeftOnceItHasBeenMapped) {
+  const basalt::ManualClock clock;
   popup_->SetNoActivate(false);
   popup_->Show(SW_SHOW);
-  // Past the time that a window manager takes to map it.
   Sleep(400);
+  SendMessageW(popup_->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_FALSE(popup_->IsHidden());
+
+  user_.Advance(400);
   SendMessageW(popup_->GetHwnd(), WM_ACTIVATEAPP, FALSE, 0);
   EXPECT_TRUE(popup_->IsHidden());
 }

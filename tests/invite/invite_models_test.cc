@@ -76,6 +76,11 @@ TEST_F(InviteModels, TheQrModelAnswersWithTheRenderedPictureOfAKnownMeeting) {
   const std::string known = ask("100200300");
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(known))) << known;
   EXPECT_THAT(known, HasSubstr("100200300.png"));
+  // So is every meeting of home's list.
+  for (const demo::Appointment& date : World::Get<demo::Calendar>().Upcoming(0)) {
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(ask(date.code.c_str()))))
+        << date.code;
+  }
   // A meeting that the directory hands out later is in the pool too.
   const std::string added = World::Get<demo::MeetingDirectory>().AddQuickMeeting().code;
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(ask(added.c_str()))));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "hv/drawing.h"
 #include "support/gui/test_window.h"
 #include "toolbar/toolbar_test.h"
@@ -121,6 +123,36 @@ TEST_F(LeaveMenuTest, AClickElsewhereOrEscapeClosesItWithoutAChoice) {
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("leaveMenuWnd");
   EXPECT_THAT(owner_->events, ElementsAre(leave_menu::Event::kShown, leave_menu::Event::kClosed));
+}
+
+// The keyboard alone: the arrows go round the entries that are offered, Enter or Space chooses.
+TEST_F(LeaveMenuTest, TheKeyboardGoesRoundTheEntriesAndChooses) {
+  struct Case {
+    bool can_end;
+    std::vector<UINT> keys;
+    const char* focused;  // After the keys.
+    UINT choose;
+    leave_menu::Event chosen;
+  };
+  const Case cases[] = {
+      {true, {VK_DOWN}, "LeaveFrame", VK_RETURN, leave_menu::Event::kLeave},
+      {true, {VK_DOWN, VK_DOWN}, "DisposeFrame", VK_SPACE, leave_menu::Event::kEndForAll},
+      {true, {VK_UP}, "DisposeFrame", VK_RETURN, leave_menu::Event::kEndForAll},
+      {true, {VK_DOWN, VK_DOWN, VK_DOWN}, "LeaveFrame", VK_SPACE, leave_menu::Event::kLeave},
+      {true, {VK_TAB}, "LeaveFrame", VK_RETURN, leave_menu::Event::kLeave},
+      {false, {VK_DOWN, VK_DOWN}, "LeaveFrame", VK_RETURN, leave_menu::Event::kLeave},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(testing::Message() << one.keys.size() << " keys to " << one.focused);
+    owner_->events.clear();
+    Call(command::kShow, {600, 500}, one.can_end);
+    for (const UINT key : one.keys) user_.Press(key);
+    EXPECT_TRUE(user_.Find(one.focused)->HasFocus());
+    user_.Press(one.choose);
+    user_.WaitUntilGone("leaveMenuWnd");
+    EXPECT_THAT(owner_->events,
+                ElementsAre(leave_menu::Event::kShown, one.chosen, leave_menu::Event::kClosed));
+  }
 }
 
 TEST_F(LeaveMenuTest, CloseClosesAnOpenMenuAndOpensNone) {

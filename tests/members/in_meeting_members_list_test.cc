@@ -311,6 +311,31 @@ TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
   });
 }
 
+// The keyboard brings the card of the row that it chooses, and takes it along when it moves on.
+TEST_F(MembersList, TheKeyboardsCardGoesWithTheKeyboard) {
+  const basalt::ManualClock clock;
+  ShowButtons("Mute", {});
+  Show(Variant::Array({"ada", "bob"}));
+  user_.MoveAway();
+  struct Step {
+    UINT key;
+    const wchar_t* card;  // Null while no card shows.
+  };
+  const Step steps[] = {
+      {VK_TAB, L"Ada Lovelace"}, {VK_DOWN, L"Bob Kahn"},
+      {VK_UP, L"Ada Lovelace"},  {VK_TAB, nullptr},  // Onto the row's own button.
+      {VK_TAB, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message()
+                 << "key " << step.key << " then " << (step.card ? step.card : L"no card"));
+    user_.Press(step.key);
+    user_.Advance(MemberDetailTips::kShowDelayMs + 200);
+    ASSERT_EQ(user_.IsShown("MemberDetailTips"), step.card != nullptr);
+    if (step.card) EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), step.card);
+  }
+}
+
 TEST_F(MembersList, RenameDialogAnswersForItsMember) {
   Show(Variant::Array({"ada", "bob"}));
   user_.Hover(Row(0));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "basalt/handles.h"
 #include "basalt/strings.h"
@@ -48,6 +49,19 @@ std::vector<std::string_view> RoutedPages() {
   return schemes;
 }
 
+// The shown windows, the active one first and the others by name and place. Under load the
+// stacking of a window just shown can lag a step behind, which must not change what a seed picks.
+test::Frames WindowsInStableOrder() {
+  test::Frames windows = test::ShownWindows();
+  const HWND active = GetForegroundWindow();
+  std::ranges::sort(windows, {}, [active](IHVFrame* window) {
+    const RECT rect = window->GetScreenRect();
+    return std::tuple(window->GetHwnd() != active, WindowName(window), rect.left, rect.top,
+                      reinterpret_cast<uintptr_t>(window->GetHwnd()));
+  });
+  return windows;
+}
+
 const std::vector<test::ClipboardSample>& HostileSamples() {
   static const std::vector<test::ClipboardSample> samples = test::HostileClipboards();
   return samples;
@@ -56,10 +70,10 @@ const std::vector<test::ClipboardSample>& HostileSamples() {
 std::string CallAnyPage(Dice& dice) {
   const std::vector<std::string_view> schemes = RoutedPages();
   if (schemes.empty()) return "no page";
-  // As the router sends them. Only a page's own callers run it modally, with the params it needs.
   static constexpr const char* kCommands[] = {
-      contract::command::kShow, contract::command::kShow,  contract::command::kShow,
-      contract::command::kHide, contract::command::kClose, contract::command::kBringToTop};
+      contract::command::kShow,       contract::command::kShow,   contract::command::kShow,
+      contract::command::kShow,       contract::command::kHide,   contract::command::kClose,
+      contract::command::kBringToTop, contract::command::kDoModal};
   const std::string_view scheme = dice.Pick(schemes);
   const char* command = dice.Pick(kCommands);
   // The params of a page are its own; those of the wrong kind must not harm it either.
@@ -158,7 +172,7 @@ std::string Monkey::Step() {
 }
 
 ATL::CComPtr<IHVFrame> Monkey::PickElement() {
-  const test::Frames windows = test::ShownWindows();
+  const test::Frames windows = WindowsInStableOrder();
   if (windows.empty()) return nullptr;
   test::Frames frames = test::ShownSubtree(dice_.OneIn(2) ? windows.front() : dice_.Pick(windows));
   test::Frames controls = frames;
@@ -172,7 +186,7 @@ ATL::CComPtr<IHVFrame> Monkey::PickElement() {
 
 ATL::CComPtr<IHVFrame> Monkey::FocusSomeEdit() {
   test::Frames edits;
-  for (IHVFrame* window : test::ShownWindows()) {
+  for (IHVFrame* window : WindowsInStableOrder()) {
     for (IHVFrame* frame : test::ShownSubtree(window)) {
       if (ATL::QueryAs<IHVEditBase>(frame) && hv::inspect::IsEnabledInTree(frame) &&
           !hv::IsEmpty(test::UnclippedScreenRect(frame))) {

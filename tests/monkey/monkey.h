@@ -37,7 +37,7 @@ class Monkey {
     std::set<int> subscribed;  // Properties that its views subscribe to.
   };
 
-  // As a rule a control of the topmost window. Null while no window is shown.
+  // As a rule a control of the active window. Null while no window is shown.
   ATL::CComPtr<IHVFrame> PickElement();
   // A shown edit that takes input, clicked so that it has the focus. Null when there is none.
   ATL::CComPtr<IHVFrame> FocusSomeEdit();

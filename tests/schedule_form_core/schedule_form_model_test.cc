@@ -124,5 +124,26 @@ TEST_F(ScheduleFormModelTest, AModificationIsPrefilledAndARefusalLeavesTheMeetin
   EXPECT_FALSE(route[contract::router::kParam].GetStr(kShareTitle).empty());
 }
 
+// With the calendar's appointment written first, the invitation still says that the meeting
+// changed.
+TEST_F(ScheduleFormModelTest, AModificationPutIntoTheCalendarStillInvitesToTheChangedMeeting) {
+  const auto scheduled = World::Get<ScheduleService>().Schedule(
+      {.subject = "Design review", .begin = tomorrow_, .end = tomorrow_ + 3600},
+      std::time(nullptr));
+  ASSERT_NE(scheduled.meeting, nullptr);
+  const auto id = static_cast<int64_t>(scheduled.meeting->appointment_id);
+  view_->SendAction(Action::kOpenMeeting, Variant::Object({{kMeetingId, id}}));
+  view_->SendAction(Action::kCalendarApp, Variant(kOutlook));
+  Variant change = Request("Design review, moved", tomorrow_);
+  change.Set(kMeetingId, id);
+  EXPECT_EQ(Answer(Action::kModify, change).GetInt32("state"), static_cast<int>(State::kUpdated));
+  EXPECT_EQ(view_->routes.Count(contract::router::Event::kPage), 0);
+
+  view_->SendAction(Action::kCalendarShared);
+  const Variant route = view_->routes.Last(contract::router::Event::kPage);
+  EXPECT_EQ(route.GetStr(contract::router::kScheme), contract::page::kInvite);
+  EXPECT_EQ(route[contract::router::kParam][kMeetingItem].GetInt64(kMeetingId), id);
+}
+
 }  // namespace
 }  // namespace demo

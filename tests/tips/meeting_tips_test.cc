@@ -144,35 +144,50 @@ TEST_F(MeetingTipsTest, TheWaitingNoticeStaysUntilItsModelTakesItOut) {
   EXPECT_FALSE(user_.IsShown("NotifyInfo"));
 }
 
-TEST_F(MeetingTipsTest, ANewArrivalSlidesTheNoticeInUnderADialogOpenedSinceItShowed) {
-  ViewHolder<WaitingRoomNotifyView> notice =
-      MakeView<WaitingRoomNotifyView>(model_, host_->root_frame());
-  model_->Publish(waiting::Property::kText, "1 is waiting");
-  model_->Publish(waiting::Property::kOnMonitor, false);
-  notice->Init(host_.shared(), WaitingRoomNotifyView::CreateHostWindow(host_->root_frame()));
-  const auto slide_in = [this] {
-    model_->Publish(waiting::Property::kVisibility, Variant::Object({{waiting::kVisible, true}}));
-    user_.Advance(kAnimationMs);
-  };
-  slide_in();
-  const HWND notice_window = notice->window()->GetHwnd();
-  const HWND dialog = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200,
-                                      host_->window()->GetHwnd(), nullptr, nullptr, nullptr);
-  ASSERT_NE(dialog, nullptr);
-  const auto below_dialog = [&] {
-    for (HWND window = GetWindow(dialog, GW_HWNDNEXT); window;
-         window = GetWindow(window, GW_HWNDNEXT)) {
-      if (window == notice_window) return true;
-    }
-    return false;
-  };
-  ASSERT_TRUE(below_dialog());
+// Whether the dialog was opened before the first arrival or after it, the notice comes, and comes
+// again, between the meeting window and the dialog.
+TEST_F(MeetingTipsTest, TheNoticeSlidesInUnderADialogOfItsWindow) {
+  for (const bool dialog_first : {true, false}) {
+    SCOPED_TRACE(dialog_first ? "dialog first" : "notice first");
+    ViewHolder<WaitingRoomNotifyView> notice =
+        MakeView<WaitingRoomNotifyView>(model_, host_->root_frame());
+    model_->Publish(waiting::Property::kText, "1 is waiting");
+    model_->Publish(waiting::Property::kOnMonitor, false);
+    notice->Init(host_.shared(), WaitingRoomNotifyView::CreateHostWindow(host_->root_frame()));
+    const auto slide_in = [this] {
+      model_->Publish(waiting::Property::kVisibility, Variant::Object({{waiting::kVisible, true}}));
+      user_.Advance(kAnimationMs);
+    };
+    const auto open_dialog = [this] {
+      return CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200,
+                             host_->window()->GetHwnd(), nullptr, nullptr, nullptr);
+    };
+    if (!dialog_first) slide_in();
+    const HWND dialog = open_dialog();
+    ASSERT_NE(dialog, nullptr);
+    if (dialog_first) slide_in();
+    const HWND notice_window = notice->window()->GetHwnd();
+    // The windows beneath the dialog, from the top.
+    const auto order_below_dialog = [&] {
+      std::vector<HWND> order;
+      for (HWND window = GetWindow(dialog, GW_HWNDNEXT); window;
+           window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == notice_window || window == host_->window()->GetHwnd()) {
+          order.push_back(window);
+        }
+      }
+      return order;
+    };
+    EXPECT_THAT(order_below_dialog(), ElementsAre(notice_window, host_->window()->GetHwnd()));
+    EXPECT_TRUE(IsWindowVisible(notice_window));
 
-  model_->Publish(waiting::Property::kText, "2 are waiting");
-  slide_in();
-  EXPECT_TRUE(below_dialog());
-  EXPECT_EQ(user_.TextOf("NotifyInfo"), L"2 are waiting");
-  DestroyWindow(dialog);
+    model_->Publish(waiting::Property::kText, "2 are waiting");
+    slide_in();
+    EXPECT_THAT(order_below_dialog(), ElementsAre(notice_window, host_->window()->GetHwnd()));
+    EXPECT_EQ(user_.TextOf("NotifyInfo"), L"2 are waiting");
+    DestroyWindow(dialog);
+    model_->Publish(waiting::Property::kVisibility, Variant::Object({{waiting::kVisible, false}}));
+  }
 }
 
 TEST(WaitingCount, IsTheFirstNumberOfTheText) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "demo/documents/meeting_documents.h"
 #include "hv/menu.h"
 #include "hv/window.h"
@@ -27,6 +28,8 @@ void OpenDocuments(test::MeetingClient& client) {
 }
 
 TEST(DocumentsGallery, TheListADocumentAndItsEditorMenu) {
+  // Taking a picture lasts longer than the documents take to be prepared.
+  const basalt::ManualClock clock;
   test::MeetingClient client;
   test::Driver& user = client.user;
   OpenDocuments(client);

@@ -159,7 +159,7 @@ ScheduleFormModel::ScheduleFormModel() {
     draft_.request.end = static_cast<std::time_t>(times.GetInt64(kEndTime));
     draft_.changed.Emit();
   });
-  On(Action::kCalendarShared, [this] { ShowInvitation(); });
+  On(Action::kCalendarShared, [this] { modified_ ? ShowChangedInvitation() : ShowInvitation(); });
   On(Action::kCalendarApp,
      [this](const Variant& app) { to_outlook_ = app.IsString() && app.AsStr() == kOutlook; });
   On(Action::kSchedule, [this](const Variant& request) { Submit(request, /*modify=*/false); });
@@ -226,6 +226,7 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
     }
     draft_.request = answer.meeting->request;
     draft_.appointment_id = answer.meeting->appointment_id;
+    modified_ = modify;
     EnterState(State::kUpdated);
     if (!to_outlook_) return modify ? ShowChangedInvitation() : ShowInvitation();
     // The window writes the appointment first, and then tells the form.

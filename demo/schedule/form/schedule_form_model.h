@@ -99,6 +99,7 @@ class ScheduleFormModel : public ModelOf<contract::schedule_form::Contract> {
   ScheduleService& service_ = World::Get<ScheduleService>();
   std::vector<std::unique_ptr<ScheduleFormPart>> parts_;
   bool to_outlook_ = false;  // The calendar that the user chose for the new meeting.
+  bool modified_ = false;    // Whether the meeting last saved was one that existed already.
 };
 
 }  // namespace demo

@@ -2,6 +2,7 @@
 
 #include "contract/loading.h"
 #include "ui/controller/page_route.h"
+#include "util/app_system.h"
 #include "util/log.h"
 
 namespace {
@@ -31,6 +32,9 @@ void LoadingController::Call(std::string_view action, Variant /*params*/) {
   } else if (action == command::kBringToTop && view_) {
     view_->BringToTop();
   } else if (action == command::kClose) {
+    // The main loop is the run of this window, and the pages that run modally inside it end with
+    // it: quitting first ends also a dialog that a closing window opens.
+    util::app::Quit();
     view_.Reset();
   }
 }

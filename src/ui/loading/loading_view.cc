@@ -5,6 +5,7 @@
 #include "contract/router.h"
 #include "pages/controller_manager.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "util/app_system.h"
 #include "util/log.h"
 
 namespace loading = contract::loading;
@@ -68,6 +69,8 @@ void LoadingView::OnStateEntered(State state, const Variant& /*data*/) {
     case State::kHidden:
       return Show(false);
     case State::kFinished:
+      // First, as when the page is closed: see the controller.
+      util::app::Quit();
       return Dispose();
   }
 }

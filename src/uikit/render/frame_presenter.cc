@@ -24,19 +24,6 @@ bool IsOnScreen(HWND window) {
 
 bool IsLayered(HWND window) { return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED; }
 
-// Clear would do it, but under Wine each Clear on a device that lasts keeps memory until the
-// device goes, and the device lasts as long as the process. Copying the colour in keeps nothing.
-void FillBackground(ID2D1RenderTarget& surface, SIZE size, uint32_t rgb) {
-  ATL::CComPtr<ID2D1BitmapRenderTarget> bitmap_target;
-  ATL::CComPtr<ID2D1Bitmap> pixels;
-  surface.QueryInterface(__uuidof(ID2D1BitmapRenderTarget), bitmap_target.ReceiveVoid());
-  if (bitmap_target) bitmap_target->GetBitmap(pixels.Receive());
-  if (!pixels || size.cx <= 0 || size.cy <= 0) return;
-  const std::vector<xvisor::Pixel> fill(static_cast<size_t>(size.cx) * size.cy, 0xFF000000 | rgb);
-  const D2D1_RECT_U into = {0, 0, static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
-  pixels->CopyFromMemory(&into, fill.data(), static_cast<UINT32>(size.cx * sizeof(xvisor::Pixel)));
-}
-
 }  // namespace
 
 FramePresenter::FramePresenter(uikit::CallbackOwner owner, const RenderConfig& config,
@@ -166,12 +153,11 @@ void FramePresenter::OnOverlappedChanged(RenderKey key) {
   scheduler_.MarkDirtyKey(key, Weight::kOverlappedFrame);
 }
 
-HRESULT FramePresenter::DrawVideoToBitmap(ID2D1RenderTarget& surface, const RenderTarget& target,
-                                          SIZE size) {
+HRESULT FramePresenter::DrawVideoToBitmap(ID2D1BitmapRenderTarget& surface,
+                                          const RenderTarget& target, SIZE size) {
   const DrawList marks =
       config_.use_debug_frame ? NextDebugMarks(hv::SizeOf(target.DeviceRect())) : DrawList();
-  const HRESULT result = render_draw_.DrawOnVideoTarget(surface, size, [&] {
-    FillBackground(surface, size, target.background);
+  const HRESULT result = render_draw_.DrawOnVideoTarget(surface, size, target.background, [&] {
     media_engine_link::Draw(target);
     RunDrawList(marks, surface);
   });

@@ -44,7 +44,8 @@ class FramePresenter final : RedrawScheduler::Delegate, FrameComposer::Delegate 
   void OnOverlappedOutdated(RenderKey key) override { RenewPendingDraw(key); }
   void OnOverlappedChanged(RenderKey key) override;
 
-  HRESULT DrawVideoToBitmap(ID2D1RenderTarget& surface, const RenderTarget& target, SIZE size);
+  HRESULT DrawVideoToBitmap(ID2D1BitmapRenderTarget& surface, const RenderTarget& target,
+                            SIZE size);
   void RenderImmediately(RenderKey key);
   // On the worker when there is one. Only the pieces whose tickets are still good are drawn.
   void Present(HWND window, std::vector<PendingDraws::Claim> claims,

@@ -166,15 +166,45 @@ void RenderDraw::Upload(const xvisor::Texture& texture, ATL::CComPtr<ID2D1Bitmap
   }
 }
 
-HRESULT RenderDraw::DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
-                                      const std::function<void()>& draw) {
+HRESULT RenderDraw::DrawOnVideoTarget(ID2D1BitmapRenderTarget& target, SIZE size,
+                                      uint32_t background, const std::function<void()>& draw) {
   const AutoExclusiveLock lock(lock_);
   target.BeginDraw();
   {
     const ScopedClip clip(target, hv::MakeRect({}, size));
+    FillWithBackground(target, size, background);
     draw();
   }
   return end_draw_(target);
+}
+
+// Clear would do it, but under Wine each Clear on a device that lasts keeps memory until the
+// device goes, and the device lasts as long as the process. Copying from a bitmap of the colour
+// keeps nothing, and costs neither an allocation nor an upload at each frame.
+void RenderDraw::FillWithBackground(ID2D1BitmapRenderTarget& target, SIZE size, uint32_t rgb) {
+  ATL::CComPtr<ID2D1Bitmap> pixels;
+  target.GetBitmap(pixels.Receive());
+  ID2D1Bitmap* const background = BackgroundOf(rgb, size);
+  if (!pixels || !background) return;
+  const D2D1_POINT_2U at = {0, 0};
+  const D2D1_RECT_U from = {0, 0, static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
+  pixels->CopyFromBitmap(&at, background, &from);
+}
+
+ID2D1Bitmap* RenderDraw::BackgroundOf(uint32_t rgb, SIZE size) {
+  if (size.cx <= 0 || size.cy <= 0) return nullptr;
+  ATL::CComPtr<ID2D1Bitmap>& kept = backgrounds_[rgb];
+  const D2D1_SIZE_U had = kept ? kept->GetPixelSize() : D2D1_SIZE_U{};
+  const SIZE has = {static_cast<LONG>(had.width), static_cast<LONG>(had.height)};
+  if (FitsInto(size, has)) return kept;
+
+  const SIZE grown = {std::max(size.cx, has.cx), std::max(size.cy, has.cy)};
+  const std::vector<xvisor::Pixel> colour(static_cast<size_t>(grown.cx) * grown.cy,
+                                          0xFF000000 | rgb);
+  kept = device_.TakeBitmap(grown);
+  const auto pitch = static_cast<UINT32>(grown.cx * sizeof(xvisor::Pixel));
+  if (kept && FAILED(kept->CopyFromMemory(nullptr, colour.data(), pitch))) kept.Reset();
+  return kept;
 }
 
 HRESULT RenderDraw::DrawCompatibleToDC(RenderKey key, HWND window, const RECT& rect,
@@ -294,6 +324,8 @@ void RenderDraw::ReleaseRenderTargets() {
   video_render_targets_.clear();
   d2d_compatible_render_target_.Reset();
   readable_.Reset();
+  gathering_.Reset();
+  backgrounds_.clear();
   device_context_.Reset();
   d2d_render_target_.Reset();
   staging_.reset();
@@ -390,16 +422,34 @@ HRESULT RenderDraw::DrawPiecesOnWindow(HWND window, const std::vector<WindowPiec
 
   const POINT staged_at = hv::OriginOf(bounds);
   gate([&](const std::vector<RenderKey>& keys) {
-    const basalt::WindowDC dc(window);
+    std::vector<RECT> shown;
     for (const WindowPiece& piece : pieces) {
       if (std::ranges::find(keys, piece.key) == keys.end()) continue;
       IsKept(piece, pieces) ? KeepPresented(piece, staged_at) : ForgetPresented(piece.key);
-      const RECT& rect = piece.rect;
-      BitBlt(dc.Get(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), staging_->Handle(),
-             rect.left - bounds.left, rect.top - bounds.top, SRCCOPY);
+      shown.push_back(piece.rect);
     }
+    ShowStaged(window, shown, staged_at);
   });
   return S_OK;
+}
+
+// Each copy to a window costs far more than its pixels, so the pieces go in one copy, clipped to
+// them, which leaves whatever lies between them as it is.
+void RenderDraw::ShowStaged(HWND window, const std::vector<RECT>& pieces, POINT staged_at) {
+  if (pieces.empty()) return;
+  RECT bounds = pieces.front();
+  const basalt::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+  for (const RECT& piece : pieces) {
+    UnionRect(&bounds, &bounds, &piece);
+    const basalt::UniqueRegion part(CreateRectRgnIndirect(&piece));
+    CombineRgn(region.Get(), region.Get(), part.Get(), RGN_OR);
+  }
+  const basalt::WindowDC dc(window);
+  SelectClipRgn(dc.Get(), region.Get());
+  BitBlt(dc.Get(), bounds.left, bounds.top, hv::Width(bounds), hv::Height(bounds),
+         staging_->Handle(), bounds.left - staged_at.x, bounds.top - staged_at.y, SRCCOPY);
+  // A window of its own device context would keep the clip.
+  SelectClipRgn(dc.Get(), nullptr);
 }
 
 bool RenderDraw::OverlapsAnother(const WindowPiece& piece, const std::vector<WindowPiece>& pieces) {
@@ -446,34 +496,32 @@ HRESULT RenderDraw::DrawPiecesOnStaging(const std::vector<WindowPiece>& pieces,
 
 bool RenderDraw::PrepareReadBack(SIZE size) {
   if (!device_context_) return false;
-  if (readable_) {
+  if (readable_ && gathering_) {
     const D2D1_SIZE_U had = readable_->GetPixelSize();
     if (FitsInto(size, {static_cast<LONG>(had.width), static_cast<LONG>(had.height)})) return true;
   }
   readable_.Reset();
+  gathering_.Reset();
   readable_ = device_.TakeReadable(size);
-  return readable_ != nullptr;
+  gathering_ = device_.TakeTarget(size);
+  return readable_ && gathering_;
 }
 
-// In software a pass of Direct2D over a piece costs far more than a copy of its pixels. So a
-// video at its own size is copied into the composition bitmap; the rest is drawn there.
+// In software a pass of Direct2D over a piece costs far more than a copy of its pixels, and
+// reading a bitmap back costs by the size of the bitmap, whatever part of it is read. So the pieces
+// are put together in a bitmap of their bounds, a video at its own size copied there and the rest
+// drawn, and that bitmap is read once.
 HRESULT RenderDraw::ReadPieces(const std::vector<WindowPiece>& pieces,
                                const std::vector<DrawList>& steps, const RECT& bounds) {
-  if (!d2d_compatible_render_target_) {
-    ORVANE_LOG(Error) << "ReadPieces: d2d_compatible_render_target_ is nullptr.";
-    return S_FALSE;
-  }
-  ID2D1BitmapRenderTarget& target = *d2d_compatible_render_target_;
-  ATL::CComPtr<ID2D1Bitmap> composed;
-  target.GetBitmap(composed.Receive());
-  if (!composed) return S_FALSE;
+  ATL::CComPtr<ID2D1Bitmap> gathered;
+  gathering_->GetBitmap(gathered.Receive());
+  if (!gathered) return S_FALSE;
 
-  // What lies beyond the bitmap is outside the window as well.
-  const D2D1_SIZE_U composed_size = composed->GetPixelSize();
-  const RECT composed_rect = {0, 0, static_cast<LONG>(composed_size.width),
-                              static_cast<LONG>(composed_size.height)};
-  const auto visible_part = [&](const WindowPiece& piece) {
-    return hv::Intersect(piece.rect, composed_rect);
+  // What lies beyond the composition bitmap is outside the window as well.
+  const POINT staged_at = hv::OriginOf(bounds);
+  const RECT in_window = hv::Offset(hv::MakeRect({}, bitmap_size_), POINT{} - staged_at);
+  const auto staged_part = [&](const WindowPiece& piece) {
+    return hv::Intersect(hv::Offset(piece.rect, POINT{} - staged_at), in_window);
   };
 
   // Copies may go in any order, as long as each lies apart from all the others.
@@ -481,30 +529,32 @@ HRESULT RenderDraw::ReadPieces(const std::vector<WindowPiece>& pieces,
   for (size_t i = 0; i < pieces.size(); ++i) {
     const RECT& rect = pieces[i].rect;
     const draw_primitive::Bitmap* video = AsPlainCopy(steps[i], rect);
-    const RECT visible = visible_part(pieces[i]);
-    if (!video || OverlapsAnother(pieces[i], pieces) || hv::IsEmpty(visible)) continue;
+    const RECT part = staged_part(pieces[i]);
+    if (!video || OverlapsAnother(pieces[i], pieces) || hv::IsEmpty(part)) continue;
     const POINT from =
         POINT{static_cast<LONG>(video->source.left), static_cast<LONG>(video->source.top)} +
-        (hv::OriginOf(visible) - hv::OriginOf(rect));
-    const HRESULT result = Copy(*composed, hv::OriginOf(visible), *video->bitmap,
-                                hv::MakeRect(from, hv::SizeOf(visible)));
+        (hv::OriginOf(part) + staged_at - hv::OriginOf(rect));
+    const HRESULT result =
+        Copy(*gathered, hv::OriginOf(part), *video->bitmap, hv::MakeRect(from, hv::SizeOf(part)));
     if (FAILED(result)) return result;
     copied[i] = true;
   }
-  target.BeginDraw();
+  const D2D1_MATRIX_3X2_F to_staging = D2D1::Matrix3x2F::Translation(
+      static_cast<float>(-staged_at.x), static_cast<float>(-staged_at.y));
+  gathering_->BeginDraw();
   for (size_t i = 0; i < pieces.size(); ++i) {
     if (copied[i]) continue;
-    const ScopedClip clip(target, pieces[i].rect);
-    RunDrawList(steps[i], target);
+    gathering_->SetTransform(to_staging);
+    const ScopedClip clip(*gathering_, pieces[i].rect);
+    RunDrawList(steps[i], *gathering_, to_staging);
   }
-  if (const HRESULT result = end_draw_(target); result != S_OK) return result;
+  if (const HRESULT result = end_draw_(*gathering_); result != S_OK) return result;
 
-  const POINT staged_at = hv::OriginOf(bounds);
-  for (const WindowPiece& piece : pieces) {
-    const RECT visible = visible_part(piece);
-    if (hv::IsEmpty(visible)) continue;
-    const HRESULT result = Copy(*readable_, hv::OriginOf(visible) - staged_at, *composed, visible);
-    if (FAILED(result)) return result;
+  const RECT read = hv::Intersect(hv::MakeRect({}, hv::SizeOf(bounds)), in_window);
+  if (hv::IsEmpty(read)) return S_OK;
+  if (const HRESULT result = Copy(*readable_, hv::OriginOf(read), *gathered, read);
+      FAILED(result)) {
+    return result;
   }
   D2D1_MAPPED_RECT mapped = {};
   if (const HRESULT result = readable_->Map(D2D1_MAP_OPTIONS_READ, &mapped); FAILED(result)) {
@@ -513,7 +563,7 @@ HRESULT RenderDraw::ReadPieces(const std::vector<WindowPiece>& pieces,
   }
   const xvisor::Pixels staged = staging_->pixels();
   for (const WindowPiece& piece : pieces) {
-    const RECT rect = hv::Offset(visible_part(piece), POINT{} - staged_at);
+    const RECT rect = staged_part(piece);
     for (int y = rect.top; y < rect.bottom; ++y) {
       const auto* row = reinterpret_cast<const xvisor::Pixel*>(mapped.bits + y * mapped.pitch);
       std::copy(row + rect.left, row + rect.right, staged.Row(y) + rect.left);

@@ -82,8 +82,9 @@ class RenderDraw {
 
   // These answer S_FALSE when there is nothing to draw on.
 
-  // Lets `draw` fill the first `size` pixels of a video target.
-  HRESULT DrawOnVideoTarget(ID2D1RenderTarget& target, SIZE size,
+  // Fills the first `size` pixels of a video target with the colour 0xRRGGBB, opaque, and lets
+  // `draw` paint over them.
+  HRESULT DrawOnVideoTarget(ID2D1BitmapRenderTarget& target, SIZE size, uint32_t background,
                             const std::function<void()>& draw);
   // Puts the list together out of sight, and copies `rect` of it to the window's client area. The
   // list must cover all of `rect`.
@@ -119,6 +120,9 @@ class RenderDraw {
   bool UpdateBitmapSize();
   void TargetWin_OnSize();
 
+  void FillWithBackground(ID2D1BitmapRenderTarget& target, SIZE size, uint32_t rgb);
+  // A bitmap of at least `size` in the colour, opaque; null on failure.
+  ID2D1Bitmap* BackgroundOf(uint32_t rgb, SIZE size);
   HRESULT RunLocked(RenderKey key, const char* operation, const std::function<HRESULT()>& draw);
   HRESULT DrawOnCompatibleRenderTarget(const RECT& rect, const DrawList& list);
   HRESULT DrawPiecesOnWindow(HWND window, const std::vector<WindowPiece>& pieces, const Gate& gate);
@@ -132,10 +136,12 @@ class RenderDraw {
                               const std::vector<DrawList>& steps, const RECT& bounds);
   HRESULT ReadPieces(const std::vector<WindowPiece>& pieces, const std::vector<DrawList>& steps,
                      const RECT& bounds);
-  // Whether there is a bitmap of that size that the processor can read.
+  // Whether there are bitmaps of that size to put the pieces together in and to read them from.
   bool PrepareReadBack(SIZE size);
   static HRESULT Copy(ID2D1Bitmap& into, POINT at, ID2D1Bitmap& from, const RECT& source);
   void KeepPresented(const WindowPiece& piece, POINT staged_at);
+  // Copies the pieces of `staging_`, where `staged_at` lies, to the window.
+  void ShowStaged(HWND window, const std::vector<RECT>& pieces, POINT staged_at);
   HRESULT DrawOnWindow(HWND window, const RECT& rect);
   HRESULT DrawOnDC(HDC dc, const RECT& rect, const DrawList& list);
 
@@ -151,7 +157,11 @@ class RenderDraw {
   std::map<RenderKey, VideoRenderTargetEntry> video_render_targets_;
   std::optional<xvisor::Canvas> staging_;  // Where several pieces are put together and read.
   ATL::CComPtr<ID2D1DeviceContext> device_context_;  // The DC target's, where there is one.
-  ATL::CComPtr<ID2D1Bitmap1> readable_;              // Where the pieces are read from.
+  // Where several pieces are put together on the device, and read from, at their bounds' size.
+  ATL::CComPtr<ID2D1BitmapRenderTarget> gathering_;
+  ATL::CComPtr<ID2D1Bitmap1> readable_;
+  // Of each background colour, a bitmap that the video targets are filled from.
+  std::map<uint32_t, ATL::CComPtr<ID2D1Bitmap>> backgrounds_;
 
   struct Presented {
     RECT rect = {};

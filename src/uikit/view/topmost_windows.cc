@@ -32,6 +32,22 @@ void SetOwnedWindowTopmost(IHVWin* window, bool topmost) {
   window->SetTopMost(topmost || (owner && (GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST)));
 }
 
+void ShowAboveOwner(IHVWin* window) {
+  if (!window || !window->GetHwnd()) return;
+  const HWND popup = window->GetHwnd();
+  const HWND owner = GetWindow(popup, GW_OWNER);
+  const bool owner_top_most = owner && (GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  if (!owner || (window->IsTopMost() && !owner_top_most)) return window->ShowBelow(HWND_TOP);
+  if (owner_top_most && !window->IsTopMost()) {
+    window->SetTopMost(true);
+    g_topmost_windows.insert(popup);
+  }
+  // Where it lies already, or else beneath whatever lies on the owner.
+  const HWND above = GetWindow(popup, GW_HWNDNEXT) == owner ? GetWindow(popup, GW_HWNDPREV)
+                                                            : GetWindow(owner, GW_HWNDPREV);
+  window->ShowBelow(above ? above : HWND_TOP);
+}
+
 void EnableTopmostWindows() { g_topmost_mode = true; }
 
 void DisableTopmostWindows() {

@@ -11,6 +11,12 @@ void BringFrameWindowToTop(IHVFrame* frame, bool activate = true);
 // topmost.
 void SetOwnedWindowTopmost(IHVWin* window, bool topmost);
 
+// Shows an owned window that does not take the activation, or keeps it, just above its owner and
+// beneath the owner's other windows, such as a dialog that is open: what the owner shows of itself
+// does not cover what the user has opened over it. It is among the topmost windows while the owner
+// is one, and one that its skin makes topmost simply comes to the top.
+void ShowAboveOwner(IHVWin* window);
+
 // Windows that are on screen already stay as they are until they are next raised.
 void EnableTopmostWindows();
 // Returns every window that the mode made topmost to the normal order.

@@ -22,6 +22,10 @@ struct IHVWin : virtual IHVControl {
   // topmost or not; PlaceBelow just below `other`, which may belong to another program.
   virtual void Raise() = 0;
   virtual void PlaceBelow(HWND other) = 0;
+  // Shows it without the activation just below `other`, or at the top of its band for HWND_TOP; one
+  // that shows already only moves. The windows of its owner above that place stay above it on the
+  // screen too, where a window manager would stack a window that it is given above all of them.
+  virtual void ShowBelow(HWND other) = 0;
   // Shows it and dispatches messages until it is closed or destroyed, or the thread is told to
   // quit. `owner`, which may be null, is disabled meanwhile. Answers the code given to Close.
   virtual int RunModal(HWND owner) = 0;

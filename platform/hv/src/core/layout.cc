@@ -195,18 +195,21 @@ class Stack final : public Layout {
   const bool horizontal_;
 };
 
+// A child that fills takes the spare room of its line, so that a row of buttons with a spacer
+// between its two groups keeps them apart on one line and wraps the second group when it is narrow.
 class Flow final : public Layout {
  public:
   SIZE Measure(const LayoutInput& input, SIZE limit) const override {
     SIZE size = {};
-    for (const RECT& cell : Cells(input, limit.cx, Align::kStart)) {
+    for (const RECT& cell : Cells(input, limit.cx, Align::kStart, /*share_spare_room=*/false)) {
       size = {std::max(size.cx, cell.right), std::max(size.cy, cell.bottom)};
     }
     return size;
   }
 
   std::vector<RECT> Arrange(const LayoutInput& input, const RECT& area) const override {
-    std::vector<RECT> places = Cells(input, Width(area), input.content_alignment.x);
+    std::vector<RECT> places =
+        Cells(input, Width(area), input.content_alignment.x, /*share_spare_room=*/true);
     for (size_t i = 0; i < places.size(); ++i) {
       places[i] = PlaceInArea(*input.children[i], Offset(places[i], OriginOf(area)),
                               {Align::kStart, Or(input.content_alignment.y, Align::kCenter)});
@@ -215,17 +218,34 @@ class Flow final : public Layout {
   }
 
  private:
+  static int FillWeight(const Element& child) {
+    const LayoutParams& params = child.layout_params();
+    return Stretches(params.x, params.alignment.x) ? params.weight : 0;
+  }
+
   // Each cell is as wide as its child and as high as its line.
-  static std::vector<RECT> Cells(const LayoutInput& input, int width, Align line_alignment) {
+  static std::vector<RECT> Cells(const LayoutInput& input, int width, Align line_alignment,
+                                 bool share_spare_room) {
     std::vector<RECT> cells;
     size_t line_start = 0;
     POINT pen = {};
     LONG line_bottom = 0;
 
     const auto end_line = [&] {
-      const int shift = AlignedOffset(line_alignment, width - (pen.x - input.gap));
-      for (RECT& cell : std::span(cells).subspan(line_start)) {
-        cell = {cell.left + shift, cell.top, cell.right + shift, line_bottom};
+      const std::span<RECT> line = std::span(cells).subspan(line_start);
+      int spare = std::max(width - static_cast<int>(pen.x - input.gap), 0);
+      int weights = 0;
+      for (size_t i = line_start; i < cells.size(); ++i) weights += FillWeight(*input.children[i]);
+      int shift = 0;
+      if (!share_spare_room || weights == 0) shift = AlignedOffset(line_alignment, spare);
+      for (size_t i = 0; i < line.size(); ++i) {
+        RECT& cell = line[i];
+        const int weight = share_spare_room ? FillWeight(*input.children[line_start + i]) : 0;
+        const int extra = weight == 0 ? 0 : MulDiv(spare, weight, weights);
+        spare -= extra;
+        weights -= weight;
+        cell = {cell.left + shift, cell.top, cell.right + shift + extra, line_bottom};
+        shift += extra;
       }
       line_start = cells.size();
       pen = {0, line_bottom + input.gap};

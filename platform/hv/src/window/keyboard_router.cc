@@ -84,9 +84,12 @@ void KeyboardRouter::OnKeyDown(HWND source, UINT key, bool repeated) {
   const KeyHandlingScope scope;
   const std::wstring characters = TakeTypedCharacters(source);
   const Held<> target = Target();
-  if (Send(MessageId::kKeyDown, key)) return;
+  const bool handled = Send(MessageId::kKeyDown, key);
+  if (window_.IsDestroyed()) return;
   // The Enter that moved the focus to a button must not press it as well.
   const bool focus_moved = target.get() != Target();
+  if (focus_moved) focus_.ShowMovedFocus();
+  if (handled) return;
   if (ActOnKey(key, repeated || focus_moved)) return;
   for (const wchar_t character : characters) Send(MessageId::kChar, character);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "basalt/never_destroyed.h"
 #include "core/registry.h"
@@ -159,6 +160,7 @@ void Window::OnDestroy() {
   // Windows takes owned windows along, also those whose frames have moved on.
   for (Window* other : All()) other->FollowOwner();
   native_.Destroy();
+  settle_timer_.Stop();
   UpdateHiddenFlag(true);
   painter_->DropBuffer();
   while_shown_ = nullptr;
@@ -233,6 +235,29 @@ void Window::Raise() {
 void Window::PlaceBelow(HWND other) {
   if (!hwnd() || !other) return;
   SetWindowPos(hwnd(), other, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// A window manager stacks a window that it is given above every window of its family, its owner's
+// dialogs too, whatever place it was shown at. So a window that is to lie beneath others of its
+// owner comes to the top first, and those then come above it again, in their order.
+void Window::ShowBelow(HWND other) {
+  if (!hwnd() || IsDestroyed()) return;
+  const Held<> alive(this);
+  constexpr UINT kOrderOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  std::vector<HWND> above;  // Its owner's shown windows from `other` up, the lowest first.
+  if (IsHidden()) {
+    const HWND owner = ::GetWindow(hwnd(), GW_OWNER);
+    for (HWND window = other; owner && window; window = ::GetWindow(window, GW_HWNDPREV)) {
+      if (window != hwnd() && ::GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window)) {
+        above.push_back(window);
+      }
+    }
+    FollowOwner();
+    painter_->PrepareToShow();
+    if (!hwnd()) return;
+  }
+  SetWindowPos(hwnd(), above.empty() ? other : HWND_TOP, 0, 0, 0, 0, kOrderOnly | SWP_SHOWWINDOW);
+  for (const HWND window : above) SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kOrderOnly);
 }
 
 void Window::SetFullScreen(bool full_screen) {

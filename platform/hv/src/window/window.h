@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "basalt/timer.h"
 #include "core/element.h"
 #include "hv/window.h"
 #include "window/native_window.h"
@@ -54,6 +55,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void BringToTop() override;
   void Raise() override;
   void PlaceBelow(HWND other) override;
+  void ShowBelow(HWND other) override;
   int RunModal(HWND owner) override;
   void Close(int code) override;
   void SetTitle(std::wstring_view title) override { native_.SetTitle(title); }
@@ -208,9 +210,10 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool fixed_size_ = false;
 
   bool active_ = false;
-  // When it was last shown, and whether it has had the activation since.
-  DWORD shown_at_ = 0;
+  // When it was last shown by the program's clock, and whether it has had the activation since.
+  int64_t shown_at_ms_ = 0;
   bool active_since_shown_ = false;
+  basalt::Timer settle_timer_;  // Waits out a window manager's mapping.
   bool update_posted_ = false;
   bool closing_ = false;
   int close_code_ = 0;

@@ -30,9 +30,8 @@ WindowState StateOf(HWND hwnd) {
   return IsZoomed(hwnd) ? WindowState::kMaximized : WindowState::kRestored;
 }
 
-// How long a window manager may take over the mapping of a window, and the timer that waits it out.
-constexpr DWORD kMappingSettleMs = 300;
-constexpr UINT_PTR kSettleTimer = 0x4856;
+// How long a window manager may take over the mapping of a window.
+constexpr int kMappingSettleMs = 300;
 
 }  // namespace
 
@@ -248,7 +247,7 @@ void Window::FollowNativeVisibility() {
     painter_->DropBuffer();
   } else {
     while_shown_ = this;
-    shown_at_ = GetTickCount();
+    shown_at_ms_ = basalt::NowMs();
     active_since_shown_ = active_;
     Enlist();
     // From now on it stays where it is when its content grows.
@@ -286,11 +285,6 @@ std::optional<LRESULT> Window::OnActivationMessage(UINT message, WPARAM wparam, 
       Send({.id = MessageId::kAppActivation, .active = wparam != FALSE});
       if (!wparam) OnActivationLeft();
       return 0;
-    case WM_TIMER:
-      if (wparam != kSettleTimer) break;
-      KillTimer(hwnd(), kSettleTimer);
-      OnActivationSettled();
-      return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       focus_->OnKeyboardChanged(message == WM_SETFOCUS);
@@ -324,8 +318,10 @@ void Window::OnActivationLeft() {
   // take the activation away to nothing, hand it back to the owner, or deactivate the whole
   // program for a moment. For a pop-up only where the activation lies once that is over tells
   // what the user did; a press on another of HV's windows is told apart as it happens.
-  if (WaitsOutMapping() && GetTickCount() - shown_at_ < kMappingSettleMs) {
-    SetTimer(hwnd(), kSettleTimer, kMappingSettleMs, nullptr);
+  // By the program's clock, which tests hold, so that what a step does does not depend on how
+  // busy the machine is.
+  if (WaitsOutMapping() && basalt::NowMs() - shown_at_ms_ < kMappingSettleMs) {
+    settle_timer_.StartOnce(kMappingSettleMs, [this] { OnActivationSettled(); });
     return;
   }
   OnAbandoned();

@@ -2,6 +2,7 @@
 
 #include "hv/dpi.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "uikit/view/topmost_windows.h"
 
 namespace {
 
@@ -63,27 +64,24 @@ void OverVideoWindow::Update() {
     window_->SetPosition(PlaceOverVideo(video_->GetScreenRect(), window_->GetSize(), placement_,
                                         hv::dpi::GetDPIScale()));
   }
-  if (!window_->IsVisible()) window_->Show(SW_SHOWNA);
+  if (!window_->IsVisible()) ShowInBand();
   // The meeting window takes its place in the z-order after its listeners have heard of it.
   keep_in_band_.Post();
 }
 
-// Among the topmost windows while the meeting window is, as full screen makes it, and above it.
-// Otherwise just above the meeting window, beneath its other windows, which take the pointer, such
-// as the co-editing tools. Under Wine the pointer follows a window's place only as it comes to the
-// very top: were this above them, the meeting window would take their presses once it was pressed
-// and moved.
-void OverVideoWindow::KeepInBand() {
-  if (!window_ || !meeting_ || window_->IsHidden()) return;
+// Among the topmost windows while the meeting window is, as full screen makes it. Otherwise just
+// above the meeting window, beneath its other windows: its dialogs cover it, and the windows that
+// take the pointer, such as the co-editing tools, keep it. Under Wine the pointer follows a
+// window's place only as it comes to the very top: were this above them, the meeting window would
+// take their presses once it was pressed and moved.
+void OverVideoWindow::ShowInBand() {
   const bool top_most = meeting_->IsTopMost();
   if (window_->IsTopMost() != top_most) window_->SetTopMost(top_most);
-  if (top_most) return window_->Raise();
-  const HWND window = window_->GetHwnd();
-  const HWND meeting = meeting_->GetHwnd();
-  if (GetWindow(window, GW_HWNDNEXT) == meeting) return;
-  if (const HWND above = GetWindow(meeting, GW_HWNDPREV); above && above != window) {
-    window_->PlaceBelow(above);
-  }
+  ShowAboveOwner(window_);
+}
+
+void OverVideoWindow::KeepInBand() {
+  if (window_ && meeting_ && !window_->IsHidden()) ShowInBand();
 }
 
 bool OverVideoWindow::IsVideoOnScreen() {

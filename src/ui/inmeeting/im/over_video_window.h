@@ -47,6 +47,7 @@ class OverVideoWindow {
 
  private:
   bool IsVideoOnScreen();
+  void ShowInBand();
   void KeepInBand();
 
   hv::Ref<IHVWin> window_;

@@ -75,15 +75,14 @@ void SlidingNotice::UpdatePosition(bool on_monitor) {
 }
 
 void SlidingNotice::SlideIn() {
-  // A notice that shows already slides in anew where it lies: raised again, it would cover a
-  // dialog that the user has opened since.
+  // A notice that shows already slides in anew where it lies, and one that comes lies beneath the
+  // dialogs of its window: either way it would otherwise cover a dialog that the user has opened.
   const bool shown = popup_->IsVisible() && !card_->IsHidden();
   const CDPIScaleIgnoreResetHelper logical_units;
   Util::HV::SlideFrame(card_, CardRect(kPopupSize.cx), CardRect(0), /*listener=*/nullptr);
   card_->SetHidden(false);
   if (shown) return;
-  popup_->Show(SW_SHOWNA);
-  BringFrameWindowToTop(popup_, /*activate=*/false);
+  ShowAboveOwner(popup_);
 }
 
 void SlidingNotice::TakeOut() {

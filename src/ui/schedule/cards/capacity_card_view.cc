@@ -155,7 +155,7 @@ void CapacityCardView::FillRow(IHVFrame* row, int index) {
   const hv::Ref<IHVFrame> mark = FindChildFrame(row, L"CapacityCardSelectImage");
   if (mark) {
     mark->SetHidden(!selected);
-    mark->SetMargin(selected && expiring ? hv::dpi::Scale(kMarkBesideRibbon) : hv::Insets{});
+    mark->SetMargin(selected && expiring ? kMarkBesideRibbon : hv::Insets{});
   }
   if (const hv::Ref<IHVFrame> container = FindChildFrame(row, L"CapacitCardContaner"))
     container->SetForeground(selected ? selection_outline_.Get() : nullptr);
@@ -193,7 +193,7 @@ void CapacityCardView::OnSelectionAnswered(const Variant& answer) {
   if (mark) {
     mark->SetHidden(cleared);
     const hv::Ref<IHVFrame> ribbon = FindChildFrame(row, L"CapacityCardExpiringRibbonImage");
-    if (ribbon && !ribbon->IsHidden()) mark->SetMargin(hv::dpi::Scale(kMarkBesideRibbon));
+    if (ribbon && !ribbon->IsHidden()) mark->SetMargin(kMarkBesideRibbon);
   }
   if (const hv::Ref<IHVFrame> container = FindChildFrame(row, L"CapacitCardContaner"))
     container->SetForeground(cleared ? nullptr : selection_outline_.Get());

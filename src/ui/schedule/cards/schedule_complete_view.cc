@@ -8,7 +8,6 @@
 #include "contract/pages.h"
 #include "contract/schedule.h"
 #include "contract/schedule_search.h"
-#include "hv/dpi.h"
 #include "hv/events.h"
 #include "pages/controller_manager.h"
 #include "ui/document/document_controller.h"
@@ -445,7 +444,7 @@ void ScheduleCompleteView::FillDialInNumbers(const Variant& item) {
     const hv::Ref<IHVStatic> row = CreateByXtml<IHVStatic>(kDialInRowSkin, panel);
     if (!row) continue;
     row->SetText(number.GetWStr(kPhoneNumberDisplay));
-    if (!dial_in_rows_.empty()) row->SetMargin(hv::dpi::Scale(kDialInRowMargin));
+    if (!dial_in_rows_.empty()) row->SetMargin(kDialInRowMargin);
     dial_in_rows_.push_back(row);
   }
 }

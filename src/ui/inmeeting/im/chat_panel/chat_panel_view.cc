@@ -20,12 +20,10 @@
 #include "ui/inmeeting/im/private_chat/private_chat_event.h"
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
-#include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/panel_system_buttons.h"
 #include "uikit/control/menu_anchor.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
-#include "util/shell/shell.h"
 #include "util/text.h"
 
 using namespace contract::chat_panel;
@@ -36,8 +34,6 @@ namespace {
 constexpr wchar_t kRootSkin[] = L"platformxtml:chat_panel.xml|ChatPanel";
 constexpr wchar_t kWndCtrlMenuSkin[] = L"platformxtml:chat_panel.xml|WndCtrlMenu";
 constexpr wchar_t kWndCtrlMenuItemSkin[] = L"platformxtml:chat_panel.xml|WndCtrlMenuItm";
-constexpr wchar_t kSendKeyMenuSkin[] = L"platformxtml:chat_panel.xml|SendConfigMenu";
-constexpr wchar_t kSendKeyMenuItemSkin[] = L"platformxtml:chat_panel.xml|SendConfigMenuItm";
 
 // The title bar and the splitter take so much of the panel's height.
 constexpr int kChromeHeight = 56;
@@ -48,20 +44,8 @@ constexpr int kInputShrink = 60;
 constexpr int kInputLeastHeight = 136;
 // The menu opens a little over the button's foot, as a drop-down of the title bar.
 constexpr int kWindowMenuOverlap = 4;
-// The send-key menu opens a little right of its button, under the send button's end.
-constexpr int kSendKeyMenuIndent = 10;
 
-constexpr ZRTimerId kFocusInputTimer = 10001;
 constexpr int kFocusInputDelayMs = 100;
-// The tips of a refused picture, shown once the handler that refused it has returned.
-constexpr ZRTimerId kCountLimitTipsTimer = 20001;
-constexpr ZRTimerId kSizeLimitTipsTimer = 20002;
-constexpr int kLimitTipsDelayMs = 10;
-constexpr int64_t kLimitTipsShownMs = 3000;
-
-// The send button's text: blue while there is something to send.
-constexpr hv::Color kSendableColor = 0xFF006FFF;
-constexpr hv::Color kNothingToSendColor = 0xFF777777;
 
 void SetHidden(IHVFrame* frame, bool hidden) {
   if (frame) frame->SetHidden(hidden);
@@ -107,65 +91,70 @@ void ChatPanelView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kDownloadProgress, &ChatPanelView::OnMsgProgress);
 }
 
+// The panel's named children, and what a click on each button does. A skin without one leaves
+// it empty, and its handler unbound.
+template <typename Interface>
+struct ChatPanelView::Child {
+  hv::Ref<Interface> ChatPanelView::* element;
+  const wchar_t* name;
+};
+
+struct ChatPanelView::Button {
+  hv::Ref<IHVButton> ChatPanelView::* element;
+  const wchar_t* name;
+  void (ChatPanelView::*on_click)();
+};
+
+const ChatPanelView::Child<IHVFrame> ChatPanelView::kFrames[] = {
+    {&ChatPanelView::loading_frame_, L"LoadingFrame"},
+    {&ChatPanelView::chat_key_tips_frame_, L"ChatKeyFailTipsFrame"},
+    {&ChatPanelView::split_label_, L"spiltlable"},
+    {&ChatPanelView::chat_disabled_stack_, L"disableStack"},
+    {&ChatPanelView::message_frame_, L"AIOFrame"},
+    {&ChatPanelView::sub_frame_title_frame_, L"TitleFrameForSubFrameMode"},
+    {&ChatPanelView::wnd_title_frame_, L"TitleFrameForWndMode"},
+};
+
+const ChatPanelView::Child<IHVStatic> ChatPanelView::kStatics[] = {
+    {&ChatPanelView::save_failure_text_, L"MessageSaveFail"},
+    {&ChatPanelView::hosts_only_text_, L"onlyAllowPrivateChatHosts"},
+    {&ChatPanelView::chat_disabled_text_, L"disableChatStatic"},
+    {&ChatPanelView::wnd_title_, L"TitleForWndMode"},
+    {&ChatPanelView::sub_frame_title_, L"TitleForSubFrameMode"},
+};
+
+const ChatPanelView::Button ChatPanelView::kButtons[] = {
+    {&ChatPanelView::close_key_tips_button_, L"CloseChatKeyTipsBtn",
+     &ChatPanelView::OnCloseChatKeyTipsBtnClick},
+    {&ChatPanelView::retry_button_, L"RetryGetChatKeyBtn",
+     &ChatPanelView::OnRetryGetChatKeyBtnClick},
+    {&ChatPanelView::send_button_, L"SendMsgBtn", &ChatPanelView::SendInputMessage},
+    {&ChatPanelView::send_key_button_, L"SendConfigBtn", &ChatPanelView::OnSendConfigBtnClick},
+    {&ChatPanelView::merge_button_, L"WndControlBtn", &ChatPanelView::OnMergeBtnClick},
+    {&ChatPanelView::send_picture_button_, L"SendPictureBtn", &ChatPanelView::OnPictureBtnClick},
+    {&ChatPanelView::wnd_ctrl_menu_button_, L"WndCtrlMenuBtn",
+     &ChatPanelView::OnWndCtrlMenuBtnClick},
+    {&ChatPanelView::unread_button_, L"UnreadMsgBtn", &ChatPanelView::OnUnreadMsgBtnClick},
+};
+
 hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& params) {
   const hv::Ref<IHVFrame> root = LoadSkin<IHVFrame>(kRootSkin, host);
   if (!root) {
     ORVANE_LOG(Trace) << "create the chat_panel failed";
     return nullptr;
   }
-  loading_frame_ = FindChild<IHVFrame>(root, L"LoadingFrame");
-  SetHidden(loading_frame_, true);
-  chat_key_tips_frame_ = FindChild<IHVFrame>(root, L"ChatKeyFailTipsFrame");
-  SetHidden(chat_key_tips_frame_, true);
-  retry_button_ = FindChild<IHVButton>(root, L"RetryGetChatKeyBtn");
-  close_key_tips_button_ = FindChild<IHVButton>(root, L"CloseChatKeyTipsBtn");
-  save_failure_text_ = FindChild<IHVStatic>(root, L"MessageSaveFail");
-  send_button_ = FindChild<IHVButton>(root, L"SendMsgBtn");
-  send_key_button_ = FindChild<IHVButton>(root, L"SendConfigBtn");
-  split_label_ = FindChild<IHVFrame>(root, L"spiltlable");
-  hosts_only_text_ = FindChild<IHVStatic>(root, L"onlyAllowPrivateChatHosts");
-  chat_disabled_text_ = FindChild<IHVStatic>(root, L"disableChatStatic");
-  chat_disabled_stack_ = FindChild<IHVFrame>(root, L"disableStack");
-
-  input_edit_ = FindChildRichEditCtrl(root, L"ChatInputEdit");
-  input_text_ = dynamic_cast<COVRichEditCtrl*>(input_edit_.Get());
-  if (input_edit_) {
-    On(input_edit_, hv::event::kRichEditNotify, &ChatPanelView::OnInputNotify);
-    On(input_edit_, chat_richedit::kInsertOleObject, &ChatPanelView::OnInputObjectInsert);
-    input_edit_->SetPlaceholder(ZRLoadString(L"IDS_IM_DEFAULT_INPUT_EDIT_TXT"));
-  }
-  message_frame_ = FindChild<IHVFrame>(root, L"AIOFrame");
-  drop_handler_ = std::make_shared<ChatPanelDropHandler>(message_frame_, input_edit_);
-  if (auto* const list =
-          dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(root, L"AIORichEdit").Get())) {
-    message_list_ = std::make_shared<OVAIORichEditView>(
-        list,
-        [this] {
-          if (unread_count_ == 0) return;
-          unread_count_ = 0;
-          UpdateUnreadTip();
-        },
-        [this] {
-          SetHidden(loading_frame_, false);
-          SendAction(Action::kLoadOlder);
-        },
-        [this](int code, OVAIOMsgPtr msg) { OnMsgCommand(code, std::move(msg)); },
-        /*record_mode=*/false);
-  }
-
-  merge_button_ = FindChild<IHVButton>(root, L"WndControlBtn");
-  if (merge_button_) merge_button_->SetToolTip(ZRLoadString(L"IDS_IM_MERGE_TO_WND"));
-  send_picture_button_ = FindChild<IHVButton>(root, L"SendPictureBtn");
-  SetDockEnabled(params.IsNull() || params.GetBool(contract::dock::kCanDockWnd));
-
-  sub_frame_title_frame_ = FindChild<IHVFrame>(root, L"TitleFrameForSubFrameMode");
-  wnd_title_frame_ = FindChild<IHVFrame>(root, L"TitleFrameForWndMode");
-  wnd_title_ = FindChild<IHVStatic>(root, L"TitleForWndMode");
-  sub_frame_title_ = FindChild<IHVStatic>(root, L"TitleForSubFrameMode");
-  unread_button_ = FindChild<IHVButton>(root, L"UnreadMsgBtn");
-  UpdateUnreadTip();
-  wnd_ctrl_menu_button_ = FindChild<IHVButton>(root, L"WndCtrlMenuBtn");
+  for (const auto& [element, name] : kFrames) this->*element = FindChild<IHVFrame>(root, name);
+  for (const auto& [element, name] : kStatics) this->*element = FindChild<IHVStatic>(root, name);
+  for (const Button& button : kButtons)
+    this->*button.element = FindChild<IHVButton>(root, button.name);
   splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
+  BuildInput(root);
+  BuildMessageList(root);
+
+  SetHidden(loading_frame_, true);
+  SetHidden(chat_key_tips_frame_, true);
+  SetDockEnabled(params.IsNull() || params.GetBool(contract::dock::kCanDockWnd));
+  UpdateUnreadTip();
 
   member_select_panel_ =
       MakeChild<ChatMemberSelectPanel>(contract::chat_member_select::kModelId, root);
@@ -173,24 +162,42 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   return root;
 }
 
+void ChatPanelView::BuildInput(IHVFrame* root) {
+  input_edit_ = FindChildRichEditCtrl(root, L"ChatInputEdit");
+  input_text_ = dynamic_cast<COVRichEditCtrl*>(input_edit_.Get());
+  if (!input_edit_) return;
+  On(input_edit_, hv::event::kRichEditNotify, &ChatPanelView::OnInputNotify);
+  On(input_edit_, chat_richedit::kInsertOleObject, &ChatPanelView::OnInputObjectInsert);
+  input_edit_->SetPlaceholder(ZRLoadString(L"IDS_IM_DEFAULT_INPUT_EDIT_TXT"));
+}
+
+// Files dropped on the messages go to the input, as those dropped on the input itself.
+void ChatPanelView::BuildMessageList(IHVFrame* root) {
+  drop_handler_ = std::make_shared<ChatPanelDropHandler>(message_frame_, input_edit_);
+  auto* const list =
+      dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(root, L"AIORichEdit").Get());
+  if (!list) return;
+  message_list_ = std::make_shared<OVAIORichEditView>(
+      list,
+      [this] {
+        if (unread_count_ == 0) return;
+        unread_count_ = 0;
+        UpdateUnreadTip();
+      },
+      [this] {
+        SetHidden(loading_frame_, false);
+        SendAction(Action::kLoadOlder);
+      },
+      [this](int code, OVAIOMsgPtr msg) { OnMsgCommand(code, std::move(msg)); },
+      /*record_mode=*/false);
+}
+
 // The list takes its size before the first messages, which it would otherwise wrap twice.
 void ChatPanelView::OnFrameCreated(IHVFrame* /*root*/) { LayOut(); }
 
 void ChatPanelView::OnActivate() {
-  OnClick(close_key_tips_button_, [this] { SendAction(Action::kCloseChatKeyTips); });
-  OnClick(retry_button_, &ChatPanelView::OnRetryGetChatKeyBtnClick);
-  OnClick(send_button_, &ChatPanelView::SendInputMessage);
-  OnClick(send_key_button_, &ChatPanelView::OnSendConfigBtnClick);
+  for (const Button& button : kButtons) OnClick(this->*button.element, button.on_click);
   messages_.AddPreListener(root_frame(), [this](hv::Message& message) { OnPreMessage(message); });
-  OnClick(merge_button_, &ChatPanelView::OnMergeBtnClick);
-  OnClick(send_picture_button_, &ChatPanelView::OnPictureBtnClick);
-  OnClick(wnd_ctrl_menu_button_, &ChatPanelView::OnWndCtrlMenuBtnClick);
-  // The button's messages are read as it takes the user to them.
-  OnClick(unread_button_, [this] {
-    if (message_list_) message_list_->ScrollToBottom();
-    unread_count_ = 0;
-    UpdateUnreadTip();
-  });
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
     On(L"sysButton", event, [this, event](IZRData* command) {
@@ -220,24 +227,6 @@ bool ChatPanelView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
   if (!event.Is(PrivateChatEvent::kPicked)) return false;
   FocusInput();
   return true;
-}
-
-void ChatPanelView::FocusInput() {
-  const auto input = ATL::QueryAs<IHVFrame>(input_edit_);
-  if (input && !input_hidden_ && input->IsEnabled()) input->SetFocus();
-}
-
-void ChatPanelView::OnTimer(ZRTimerId id) {
-  switch (id) {
-    case kFocusInputTimer:
-      return FocusInput();
-    case kCountLimitTipsTimer:
-      return ShowAnchoredTips(send_picture_button_, ZRLoadString(L"IDS_IM_IMAGE_COUNTLIMIT_TIPS"),
-                              kLimitTipsShownMs);
-    case kSizeLimitTipsTimer:
-      return ShowAnchoredTips(send_picture_button_,
-                              ZRLoadString(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"), kLimitTipsShownMs);
-  }
 }
 
 void ChatPanelView::ShowAnchoredTips(IHVFrame* anchor, const std::wstring& text,
@@ -273,6 +262,13 @@ void ChatPanelView::SetDockEnabled(bool can_dock) {
   if (!merge_button_) return;
   merge_button_->SetEnabled(can_dock);
   merge_button_->SetToolTip(can_dock ? ZRLoadString(L"IDS_IM_MERGE_TO_WND") : std::wstring());
+}
+
+// The button's messages are read as it takes the user to them.
+void ChatPanelView::OnUnreadMsgBtnClick() {
+  if (message_list_) message_list_->ScrollToBottom();
+  unread_count_ = 0;
+  UpdateUnreadTip();
 }
 
 void ChatPanelView::UpdateUnreadTip() {
@@ -398,8 +394,7 @@ void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
     SetImageClipboardFolder(util::Utf8ToUtf16(config.GetStr(kCompressionPath)));
 }
 
-// ---- Who may chat, and the chat key
-// ---------------------------------------------------------------
+// ---- Who may chat, and the chat key -------------------------------------------------------------
 
 void ChatPanelView::OnChatAuthorityChanged(const Variant& authority) {
   if (authority_panel_) authority_panel_->OnChatAuthorityChanged(&authority);
@@ -450,6 +445,8 @@ void ChatPanelView::SetChatKeyTipsHidden(bool hidden) {
   if (had_focus) FocusInput();
 }
 
+void ChatPanelView::OnCloseChatKeyTipsBtnClick() { SendAction(Action::kCloseChatKeyTips); }
+
 void ChatPanelView::OnRetryGetChatKeyBtnClick() {
   SetChatKeyTipsHidden(true);
   SendAction(Action::kRetryChatKey);
@@ -483,137 +480,4 @@ void ChatPanelView::OnWndCtrlMenuBtnClick() {
 void ChatPanelView::PopOut() {
   SendAction(Action::kUsage, kUseImWindow);
   SendAction(Action::kSwitchDock);
-}
-
-// ---- Sending ------------------------------------------------------------------------------------
-
-std::wstring ChatPanelView::InputText() const {
-  return input_text_ ? input_text_->GetTextRange(0, input_text_->GetTextLength()) : std::wstring();
-}
-
-void ChatPanelView::SetInputText(std::wstring_view text) {
-  if (!input_text_) return;
-  input_text_->SetSelection({0, -1});
-  input_text_->ReplaceSelection(text, false);
-}
-
-// The text between the pictures, and each picture by its file.
-void ChatPanelView::SendInputMessage() {
-  if (!input_text_) return;
-  ATL::CComPtr<IRichEditOle> ole;
-  input_text_->Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
-  if (!ole) return;
-  const LONG objects = ole->GetObjectCount();
-  if (objects > 0) {
-    SendAction(Action::kPicturesCounted,
-               Variant::Object({{kSendNum, std::to_string(objects)},
-                                {kResult, objects <= kMaxPictures ? "1" : "0"}}));
-  }
-  if (objects > kMaxPictures) {
-    timers_.SetTimeout(kLimitTipsDelayMs, kCountLimitTipsTimer);
-    return;
-  }
-  const LONG length = input_text_->GetTextLength();
-  auto items = Variant::Array();
-  const auto add_text = [&](LONG start, LONG end) {
-    items.Append(
-        Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
-                         {kMsgText, util::Utf16ToUtf8(input_text_->GetTextRange(start, end))}}));
-  };
-  LONG start = 0;
-  for (LONG position = 0; position < length; ++position) {
-    const ATL::CComPtr<IUnknown> object = input_text_->GetOleObjectAt(position);
-    if (!object) continue;
-    add_text(start, position);
-    if (const auto picture = ATL::QueryAs<IOVRichPicObj>(object)) {
-      ATL::CComBSTR path;
-      if (SUCCEEDED(picture->GetShowFilePath(path.Receive()))) {
-        items.Append(Variant::Object({{kItemType, static_cast<int>(ItemType::kPicture)},
-                                      {kMsgImagePath, util::Utf16ToUtf8(ATL::TextOf(path))}}));
-      }
-    }
-    start = position + 1;
-  }
-  add_text(start, length);
-  SendAction(Action::kSend, items);
-}
-
-// Enter, or Ctrl+Enter, in the input sends, and leaves no line break; the other inserts one.
-void ChatPanelView::OnPreMessage(hv::Message& message) {
-  if (message.id != hv::MessageId::kKeyDown && message.id != hv::MessageId::kSysKeyDown) return;
-  if (message.key != VK_RETURN || !IsInInput(message.sender)) return;
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  if (control != ctrl_enter_to_send_) return;
-  SendInputMessage();
-  message.handled = true;
-}
-
-bool ChatPanelView::IsInInput(IHVFrame* element) const {
-  const hv::Ref<IHVFrame> input = ATL::QueryAs<IHVFrame>(input_edit_);
-  for (IHVFrame* frame = element; frame; frame = frame->GetParent()) {
-    if (frame == input.Get()) return true;
-  }
-  return false;
-}
-
-void ChatPanelView::OnSendConfigBtnClick() {
-  if (!send_key_menu_) send_key_menu_ = CreateByXtml<IHVMenu>(kSendKeyMenuSkin);
-  if (!send_key_menu_ || !send_key_button_) return;
-  send_key_menu_->Show(SW_HIDE);
-  send_key_menu_->RemoveAllItems();
-  const std::pair<const wchar_t*, bool> entries[] = {{L"IDS_IM_ENTER_TO_SEND", false},
-                                                     {L"IDS_IM_ENTERWITHCTRL_TO_SEND", true}};
-  for (const auto& [text, ctrl_enter] : entries) {
-    const auto item = CreateByXtml<IHVMenuItem>(kSendKeyMenuItemSkin, send_key_menu_);
-    if (!item) continue;
-    item->SetText(ZRLoadString(text));
-    item->SetChecked(ctrl_enter == ctrl_enter_to_send_);
-    send_key_menu_->AppendItem(item);
-    On(item, hv::event::kMenuItemChosen,
-       [this, ctrl_enter] { SendAction(Action::kSendKey, ctrl_enter); });
-  }
-  uikit::PopupBelowButton(send_key_menu_, send_key_button_, kSendKeyMenuIndent, kWindowMenuOverlap);
-}
-
-// ---- Pictures -----------------------------------------------------------------------------------
-
-void ChatPanelView::OnPictureBtnClick() {
-  SendAction(Action::kPickPicture, Variant::Object({{kType, 1}}));
-  const hv::Ref<IHVWin> own_window = window();
-  const std::vector<std::wstring> chosen =
-      util::shell().choose_files({.owner = own_window ? own_window->GetHwnd() : nullptr,
-                                  .filters = {{L"IMAGE", L"*.jpg;*.jpeg;*.bmp;*.png"}}});
-  // The panel may have gone while the dialog was open.
-  if (!input_text_) return;
-  for (const std::wstring& path : chosen) input_text_->InsertPicture(path);
-  // The user goes on typing beside them.
-  if (!chosen.empty()) input_text_->SetFocus();
-}
-
-// The send button is blue while the input holds something.
-void ChatPanelView::OnInputNotify(IZRData* notice) {
-  if (!input_text_ || !send_button_ || notice->GetInt(L"dwNotify") != EN_CHANGE) return;
-  const hv::Color color = InputText().empty() ? kNothingToSendColor : kSendableColor;
-  for (const hv::PointerState state :
-       {hv::PointerState::kNormal, hv::PointerState::kHover, hv::PointerState::kPressed}) {
-    send_button_->SetStateTextColor(state, color);
-  }
-}
-
-// Pictures come in from the dialog, the clipboard and drops; those that no message may carry stay
-// out.
-void ChatPanelView::OnInputObjectInsert(IZRData* request) {
-  const auto picture = request->GetInterface<IOVRichPicObj>(chat_richedit::kOleObjectKey);
-  if (!picture) return;
-  if (!show_album_) return request->SetBool(chat_richedit::kCancelInsertKey, true);
-  ATL::CComBSTR path;
-  picture->GetImagePath(path.Receive());
-  const std::wstring file(ATL::TextOf(path));
-  if (GetFileSizeByPath(file) > kMaxPictureBytes) {
-    request->SetBool(chat_richedit::kCancelInsertKey, true);
-    timers_.SetTimeout(kLimitTipsDelayMs, kSizeLimitTipsTimer);
-    return;
-  }
-  const SIZE size = GetImageSizeByPath(file);
-  if (size.cx == 0 || size.cy == 0) request->SetBool(chat_richedit::kCancelInsertKey, true);
 }

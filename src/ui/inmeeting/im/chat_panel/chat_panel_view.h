@@ -57,10 +57,27 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                    Variant* reply) override;
 
+  static constexpr ZRTimerId kFocusInputTimer = 10001;
+  // The tips of a refused picture, shown once the handler that refused it has returned.
+  static constexpr ZRTimerId kCountLimitTipsTimer = 20001;
+  static constexpr ZRTimerId kSizeLimitTipsTimer = 20002;
+
+  // The panel's named children, and what a click on each button does.
+  template <typename Interface>
+  struct Child;
+  struct Button;
+  static const Child<IHVFrame> kFrames[];
+  static const Child<IHVStatic> kStatics[];
+  static const Button kButtons[];
+
+  void BuildInput(IHVFrame* root);
+  void BuildMessageList(IHVFrame* root);
+
   void UpdateLayout();
   void LayOut();
   void SetDockEnabled(bool can_dock);
   void UpdateUnreadTip();
+  void OnUnreadMsgBtnClick();
   void OnTimer(ZRTimerId id);
 
   void OnMsgListUpdate(const Variant& batch);
@@ -75,6 +92,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnChatAuthorityChanged(const Variant& authority);
   void OnChatKeyReadyChanged(const Variant& ready);
   void OnChatKeyTipsText(const Variant& texts);
+  void OnCloseChatKeyTipsBtnClick();
   void OnRetryGetChatKeyBtnClick();
   void SetChatKeyTipsHidden(bool hidden);
 

@@ -51,6 +51,8 @@ constexpr LONG kLineSpacingTwips = COVRichEditCtrl::kLineSpacingTwips;
 constexpr BYTE kLineSpacingAtLeast = COVRichEditCtrl::kLineSpacingAtLeast;
 // Above each message of the record.
 constexpr LONG kRecordMessageGapTwips = 150;
+// The most messages of a first page that goes in by pieces.
+constexpr size_t kPiecesAtMost = 100;
 
 bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
   return text.size() >= prefix.size() &&
@@ -267,7 +269,7 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
   }
   // The end and the start are found without a walk through the text.
   control_->SetSelection(append ? CHARRANGE{-1, -1} : CHARRANGE{0, 0});
-  Write(rendering);
+  Write(rendering, WritesByPieces(batch.size()) ? WriteMode::kPieces : WriteMode::kInOrder);
   const LONG length = rendering.rtf.length();
   // The rich text hands the format of a page's last paragraph on to the one after it.
   if (record_mode_ && !append && !entries_.empty()) SetMessageApart(length);
@@ -283,6 +285,15 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
     entries_.insert(entries_.begin(), added.begin(), added.end());
   }
   control_->SetSelection(saved);
+}
+
+// A first page goes in by pieces, each paragraph laid out once. Into a list that shows messages,
+// and for a larger batch, each piece's position would cost a walk through the paragraphs before
+// it, and each piece written at the start of a batch moves all that it holds. The record sets its
+// headers apart from their bodies, and the last paragraph of a piece keeps the format of the one
+// that the piece split it from, so the record is written as one piece too.
+bool OVAIORichEditView::WritesByPieces(size_t batch_size) const {
+  return !record_mode_ && entries_.empty() && batch_size <= kPiecesAtMost;
 }
 
 void OVAIORichEditView::SetMessageApart(LONG position) {
@@ -312,7 +323,7 @@ void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& renderin
   }
 }
 
-void OVAIORichEditView::Write(const Rendering& rendering) {
+void OVAIORichEditView::Write(const Rendering& rendering, WriteMode mode) {
   // The moves of the selection and the changes of a batch tell nobody anything: the selection
   // that the caller puts back is told once, and the change once at the end.
   const DWORD event_mask = control_->GetEventMask();
@@ -323,17 +334,12 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
   control_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   format.dwMask |= CFM_COLOR | CFM_LINK;
   format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
-  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-  const std::string document = rendering.rtf.Document();
-  DocumentReader reader{document};
-  EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&reader), 0, &DocumentReader::Read};
-  control_->Send(EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
-
-  // In order, so that each position already holds the objects before it.
-  for (const Rendering::Object& object : rendering.objects) {
-    control_->SetSelection({object.position, object.position});
-    control_->InsertOleObject(object.object);
+  if (mode == WriteMode::kPieces) {
+    WritePieces(rendering, format);
+  } else {
+    WriteInOrder(rendering, format);
   }
+
   CHARFORMAT2W link = {};
   link.cbSize = sizeof link;
   link.dwMask = CFM_LINK;
@@ -346,6 +352,55 @@ void OVAIORichEditView::Write(const Rendering& rendering) {
   if (event_mask & ENM_CHANGE) control_->NotifyChanged();
 }
 
+// The text services lay out a paragraph again each time an object goes into it, and shaping its
+// text is most of what a batch costs. So the pieces go in from the last to the first, each at the
+// start of the selection: an object lands in a paragraph that holds no text yet, and the text
+// before it follows, which lays that paragraph out once.
+void OVAIORichEditView::WritePieces(const Rendering& rendering, const CHARFORMAT2W& format) {
+  const LONG at = control_->GetSelection().cpMin;
+  const std::vector<std::string> pieces = rendering.rtf.Pieces();
+  if (pieces.back().empty()) control_->ReplaceSelection(L"", false);
+  for (size_t i = pieces.size(); i-- > 0;) {
+    if (!pieces[i].empty()) WritePiece(pieces[i], format);
+    if (i == 0) break;
+    control_->SetSelection({at, at});
+    SetRunFormat(format, rendering.rtf.ObjectFormats()[i - 1]);
+    control_->InsertOleObject(rendering.objects[i - 1]);
+    control_->SetSelection({at, at});
+  }
+}
+
+// All the text in one piece, and each object after it at its place, as the text services take
+// them with the fewest positions to find: they find one by walking through every paragraph
+// before it, which in a long list costs more than laying the paragraphs out again.
+void OVAIORichEditView::WriteInOrder(const Rendering& rendering, const CHARFORMAT2W& format) {
+  const LONG at = control_->GetSelection().cpMin;
+  WritePiece(rendering.rtf.Document(), format);
+  // In order, so that each position already holds the objects before it.
+  const std::vector<LONG>& positions = rendering.rtf.ObjectPositions();
+  for (size_t i = 0; i < rendering.objects.size(); ++i) {
+    control_->SetSelection({at + positions[i], at + positions[i]});
+    control_->InsertOleObject(rendering.objects[i]);
+  }
+}
+
+void OVAIORichEditView::SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run) {
+  CHARFORMAT2W run_format = format;
+  run_format.crTextColor = run.color;
+  if (run.twips > 0) {
+    run_format.dwMask |= CFM_SIZE;
+    run_format.yHeight = run.twips;
+  }
+  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&run_format));
+}
+
+void OVAIORichEditView::WritePiece(const std::string& document, const CHARFORMAT2W& format) {
+  control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  DocumentReader reader{document};
+  EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&reader), 0, &DocumentReader::Read};
+  control_->Send(EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
+}
+
 void OVAIORichEditView::AddLink(const std::wstring& text, LONG at, Rendering& rendering) {
   GUID id = {};
   CoCreateGuid(&id);
@@ -355,10 +410,9 @@ void OVAIORichEditView::AddLink(const std::wstring& text, LONG at, Rendering& re
   rendering.links.push_back({start, at + rendering.rtf.length()});
 }
 
-void OVAIORichEditView::AddObject(ATL::CComPtr<IZRRichOleObj> object, LONG at,
-                                  Rendering& rendering) {
-  rendering.objects.push_back({at + rendering.rtf.length(), std::move(object)});
-  rendering.rtf.Skip();
+void OVAIORichEditView::AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering) {
+  rendering.objects.push_back(std::move(object));
+  rendering.rtf.Cut();
 }
 
 void OVAIORichEditView::AddTipMsg(const OVAIOMsg& msg, Rendering& rendering) {
@@ -453,7 +507,7 @@ void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& re
         const ATL::CComBSTR path(util::Utf8ToUtf16(item.content));
         picture->SetImagePath(path);
         picture->SetDownloadState(msg.is_self || record_mode_, item.download_status);
-        AddObject(picture.Get(), at, rendering);
+        AddObject(picture.Get(), rendering);
         break;
       }
       default:
@@ -470,7 +524,7 @@ void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& re
     status->SetMsgId(msg_id);
     status->SetShowFailText(record_mode_);
     status->SetStatus(msg.message_status);
-    AddObject(status.Get(), at, rendering);
+    AddObject(status.Get(), rendering);
   }
   rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }
@@ -487,7 +541,7 @@ void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
   Rendering rendering;
   Render(*msg, entry->start, rendering);
   control_->SetSelection({entry->start, entry->end});
-  Write(rendering);
+  Write(rendering, WriteMode::kInOrder);
   const LONG delta = rendering.rtf.length() - (entry->end - entry->start);
   if (entry->start < saved.cpMin) saved.cpMin += delta;
   if (entry->end <= saved.cpMax) saved.cpMax += delta;

@@ -88,15 +88,11 @@ class OVAIORichEditView {
     LONG pos = 0;
   };
 
-  // Messages as the text services take them in one call: their text, and the objects and links
-  // that go in afterwards at their positions.
+  // Messages as the text services take them in a few calls: their text in pieces, the objects
+  // that stand between the pieces, and the links that are marked afterwards.
   struct Rendering {
-    struct Object {
-      LONG position;
-      ATL::CComPtr<IZRRichOleObj> object;
-    };
     MessageRtf rtf;
-    std::vector<Object> objects;
+    std::vector<ATL::CComPtr<IZRRichOleObj>> objects;
     std::vector<CHARRANGE> links;
   };
 
@@ -109,9 +105,17 @@ class OVAIORichEditView {
   void AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering);
   void AddHeader(const OVAIOMsg& msg, Rendering& rendering);
   void AddLink(const std::wstring& text, LONG at, Rendering& rendering);
-  void AddObject(ATL::CComPtr<IZRRichOleObj> object, LONG at, Rendering& rendering);
-  // In place of the selection.
-  void Write(const Rendering& rendering);
+  void AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering);
+  // In pieces, each paragraph laid out once; or the text at once and the objects after it.
+  enum class WriteMode { kPieces, kInOrder };
+  bool WritesByPieces(size_t batch_size) const;
+  // In place of the selection, in `format` with each run's own colour and size.
+  void Write(const Rendering& rendering, WriteMode mode);
+  void WritePieces(const Rendering& rendering, const CHARFORMAT2W& format);
+  void WriteInOrder(const Rendering& rendering, const CHARFORMAT2W& format);
+  void WritePiece(const std::string& document, const CHARFORMAT2W& format);
+  // For what goes in next at the caret.
+  void SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run);
   // In the record: the message that starts there stands apart from the one above it.
   void SetMessageApart(LONG position);
   void ReplaceMsg(const OVAIOMsgPtr& msg);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -12,10 +13,22 @@ constexpr LONG kTwipsPerHalfPoint = 10;
 
 }  // namespace
 
-void MessageRtf::Align(WORD alignment) { body_ += alignment == PFA_CENTER ? "\\qc " : "\\ql "; }
+void MessageRtf::Align(WORD alignment) {
+  alignment_ = alignment == PFA_CENTER ? "\\qc " : "\\ql ";
+  pieces_.back().body += alignment_;
+}
+
+void MessageRtf::Cut() {
+  object_positions_.push_back(length_);
+  ++length_;
+  pieces_.push_back({.body = alignment_ + spacing_});
+  object_formats_.push_back(run_before_.value_or(RunFormat()));
+  if (!run_before_) ++waiting_objects_;
+}
 
 void MessageRtf::SpaceParagraphs(LONG line_twips, LONG before_twips) {
-  body_ += "\\sl" + std::to_string(line_twips) + "\\sb" + std::to_string(before_twips) + ' ';
+  spacing_ = "\\sl" + std::to_string(line_twips) + "\\sb" + std::to_string(before_twips) + ' ';
+  pieces_.back().body += spacing_;
 }
 
 size_t MessageRtf::ColorIndex(COLORREF color) {
@@ -25,52 +38,77 @@ size_t MessageRtf::ColorIndex(COLORREF color) {
   return colors_.size();  // Entry 0 is the automatic colour.
 }
 
-void MessageRtf::OpenRun(COLORREF color) {
-  body_ += "{\\cf" + std::to_string(ColorIndex(color)) + ' ';
+void MessageRtf::OpenRun(RunFormat format) {
+  std::fill(object_formats_.end() - static_cast<ptrdiff_t>(std::exchange(waiting_objects_, 0)),
+            object_formats_.end(), format);
+  run_before_ = format;
+  pieces_.back().writes = true;
+  pieces_.back().body += "{\\cf" + std::to_string(ColorIndex(format.color)) + ' ';
 }
 
 void MessageRtf::AddText(std::wstring_view text, COLORREF color) {
-  OpenRun(color);
+  if (text.empty()) return;
+  OpenRun({.color = color});
+  std::string& body = pieces_.back().body;
+  bool ends_paragraph = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
+    ends_paragraph = false;
     // Line ends as a replaced selection takes them: CR LF, CR or LF is one paragraph break, and
     // CR CR LF a space.
     if (c == L'\r' && text.substr(i, 3) == L"\r\r\n") {
-      body_ += ' ';
+      body += ' ';
       i += 2;
     } else if (c == L'\r' || c == L'\n') {
-      body_ += "\\par ";
+      body += "\\par ";
+      ends_paragraph = true;
       if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
     } else if (c == L'\t') {
-      body_ += "\\tab ";
+      body += "\\tab ";
     } else if (c == L'\\' || c == L'{' || c == L'}') {
-      body_ += '\\';
-      body_ += static_cast<char>(c);
+      body += '\\';
+      body += static_cast<char>(c);
     } else if (c >= 0x20 && c < 0x80) {
-      body_ += static_cast<char>(c);
+      body += static_cast<char>(c);
     } else {
-      body_ += "\\u" + std::to_string(static_cast<int16_t>(c)) + '?';
+      body += "\\u" + std::to_string(static_cast<int16_t>(c)) + '?';
     }
     ++length_;
   }
-  body_ += '}';
+  body += '}';
+  if (ends_paragraph) run_before_.reset();
 }
 
 void MessageRtf::AddLineBreak(COLORREF color, LONG twips) {
   // Rich text gives sizes in half points, so a size between them takes the nearest: the break of
   // 128 twips is one of 130, which comes to the same font in pixels at the usual scales.
-  OpenRun(color);
-  body_ +=
-      "\\fs" + std::to_string((twips + kTwipsPerHalfPoint / 2) / kTwipsPerHalfPoint) + " \\par}";
+  const LONG half_points = (twips + kTwipsPerHalfPoint / 2) / kTwipsPerHalfPoint;
+  OpenRun({.color = color, .twips = half_points * kTwipsPerHalfPoint});
+  pieces_.back().body += "\\fs" + std::to_string(half_points) + " \\par}";
   ++length_;
+  run_before_.reset();
+}
+
+std::string MessageRtf::Head() const {
+  std::string head = "{\\rtf1\\ansi\\uc1{\\colortbl;";
+  for (const COLORREF color : colors_) {
+    head += "\\red" + std::to_string(GetRValue(color)) + "\\green" +
+            std::to_string(GetGValue(color)) + "\\blue" + std::to_string(GetBValue(color)) + ';';
+  }
+  return head + '}';
 }
 
 std::string MessageRtf::Document() const {
-  std::string document = "{\\rtf1\\ansi\\uc1{\\colortbl;";
-  for (const COLORREF color : colors_) {
-    document += "\\red" + std::to_string(GetRValue(color)) + "\\green" +
-                std::to_string(GetGValue(color)) + "\\blue" + std::to_string(GetBValue(color)) +
-                ';';
-  }
-  return document + '}' + body_ + '}';
+  std::string document = Head();
+  for (const Piece& piece : pieces_) document += piece.body;
+  return document + '}';
+}
+
+std::vector<std::string> MessageRtf::Pieces() const {
+  const std::string head = Head();
+  std::vector<std::string> pieces;
+  pieces.reserve(pieces_.size());
+  for (const Piece& piece : pieces_)
+    pieces.push_back(piece.writes ? head + piece.body + '}' : std::string());
+  return pieces;
 }

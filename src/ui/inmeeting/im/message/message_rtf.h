@@ -2,16 +2,29 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Formatted text as rich text that the text services read in one call, so that a batch of
+// Formatted text as rich text that the text services read in a few calls, so that a batch of
 // messages is laid out once rather than once for every run of it. Each run keeps the format of
 // the insertion point and sets only its colour, and its size where it has one; `length()` counts
 // the characters that the text services make of it, as they count them.
+//
+// An object goes in apart from the text, and the text services lay out its paragraph again when
+// it does; so the text is cut into pieces at the objects, and the writer puts each object in
+// before the text of its paragraph.
 class MessageRtf {
  public:
+  // What a run sets over the format of the insertion point: its colour, and its size in twips
+  // unless that is 0.
+  struct RunFormat {
+    COLORREF color = 0;
+    LONG twips = 0;
+    bool operator==(const RunFormat&) const = default;
+  };
+
   // Sets the alignment of the paragraph that the next text starts or continues, and of those
   // after it.
   void Align(WORD alignment);
@@ -21,18 +34,43 @@ class MessageRtf {
   void AddText(std::wstring_view text, COLORREF color);
   // A paragraph break in that colour and size.
   void AddLineBreak(COLORREF color, LONG twips);
-  // A character that is not written, such as an object inserted after the text.
-  void Skip() { ++length_; }
+  // The place of an object, which is one character: the piece before it ends there, and the
+  // next begins in the alignment and spacing of the paragraph that it continues.
+  void Cut();
 
   LONG length() const { return length_; }
-  // The whole document.
+  // Each piece as a document of its own, in order, one more than the places cut; a piece that
+  // writes nothing is empty.
+  std::vector<std::string> Pieces() const;
+  // The format of each object, in order: that of the run before it in its paragraph, or at the
+  // start of a paragraph that of the run after it, as an object takes that goes in among the
+  // finished text.
+  const std::vector<RunFormat>& ObjectFormats() const { return object_formats_; }
+
+  // All of it as one document, for the objects to go in afterwards at their positions, which
+  // count from its start.
   std::string Document() const;
+  const std::vector<LONG>& ObjectPositions() const { return object_positions_; }
 
  private:
-  void OpenRun(COLORREF color);
+  struct Piece {
+    std::string body;
+    bool writes = false;
+  };
+  void OpenRun(RunFormat format);
+  // The document's start, with its colour table.
+  std::string Head() const;
   size_t ColorIndex(COLORREF color);
 
   std::vector<COLORREF> colors_;
-  std::string body_;
+  std::vector<Piece> pieces_ = {Piece()};
+  std::string alignment_;
+  std::string spacing_;
   LONG length_ = 0;
+  std::vector<RunFormat> object_formats_;
+  std::vector<LONG> object_positions_;
+  // The last run of the paragraph being written; none at its start.
+  std::optional<RunFormat> run_before_;
+  // The last objects, which stand at the start of a paragraph and take the next run's format.
+  size_t waiting_objects_ = 0;
 };

@@ -13,12 +13,10 @@ constexpr int kPopupOffset = 6;
 
 }  // namespace
 
-ChatMemberSelectPanel::~ChatMemberSelectPanel() { DisposePopup(); }
-
 void ChatMemberSelectPanel::OnChatAuthorityChanged(const Variant* authority) {
   const bool disabled = authority && authority->GetBool(kDisableChat);
   chat_disabled_ = disabled;
-  if (member_list_button_) member_list_button_->SetHidden(disabled);
+  if (IHVButton* const button = member_list_button()) button->SetHidden(disabled);
   if (send_to_) send_to_->SetHidden(disabled);
   if (!private_label_) return;
   if (disabled) {
@@ -28,25 +26,23 @@ void ChatMemberSelectPanel::OnChatAuthorityChanged(const Variant* authority) {
   }
 }
 
-hv::Ref<IHVFrame> ChatMemberSelectPanel::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
-  AdoptFrame(host);
-  member_list_button_ = Find<IHVButton>(L"memberListBtn");
+void ChatMemberSelectPanel::FindElements() {
   private_label_ = Find(L"privateLabel");
   send_to_ = Find(L"sendTo");
-  return root_frame();
 }
 
-void ChatMemberSelectPanel::OnActivate() {
-  OnClick(member_list_button_.Get(), &ChatMemberSelectPanel::OnMemberListBtnClick);
+void ChatMemberSelectPanel::ShowPopup(ChatMemberSelectView& popup) {
+  if (!send_to_) return;
+  const float scale = hv::dpi::GetDPIScale();
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT label = send_to_->GetScreenRect();
+  popup.ShowAt(static_cast<int>(label.right - kPopupOffset * scale),
+               static_cast<int>(label.top - kPopupOffset * scale));
 }
 
-void ChatMemberSelectPanel::OnDeactivate() { DisposePopup(); }
-
-void ChatMemberSelectPanel::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kButtonText, [this](const Variant& text) {
-    if (member_list_button_) member_list_button_->SetText(text.AsWStr());
-  });
-  Subscribe(model, Property::kReceiver, &ChatMemberSelectPanel::OnReceiverChanged);
+void ChatMemberSelectPanel::OnReceiverChosen(const Variant& receiver) {
+  private_chat_ = receiver.Has(kUserId);
+  if (private_label_) private_label_->SetHidden(!private_chat_ || chat_disabled_);
 }
 
 bool ChatMemberSelectPanel::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
@@ -54,26 +50,4 @@ bool ChatMemberSelectPanel::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event
   if (!event.Is(PrivateChatEvent::kPicked)) return false;
   SendViewEvent(event, argument, reply);
   return true;
-}
-
-void ChatMemberSelectPanel::OnMemberListBtnClick() {
-  DisposePopup();
-  popup_ = MakeChild<ChatMemberSelectView>(kModelId, root_frame(), {}, /*flag=*/false);
-  if (!send_to_) return;
-  const float scale = hv::dpi::GetDPIScale();
-  const CDPIScaleIgnoreHelper device_pixels;
-  const RECT label = send_to_->GetScreenRect();
-  popup_->ShowAt(static_cast<int>(label.right - kPopupOffset * scale),
-                 static_cast<int>(label.top - kPopupOffset * scale));
-}
-
-void ChatMemberSelectPanel::OnReceiverChanged(const Variant& receiver) {
-  if (receiver.IsObject() && receiver.empty() && popup_)
-    SendAction(Action::kEveryoneAgain, receiver);
-  private_chat_ = receiver.Has(kUserId);
-  if (private_label_) private_label_->SetHidden(!private_chat_ || chat_disabled_);
-}
-
-void ChatMemberSelectPanel::DisposePopup() {
-  if (const auto popup = std::exchange(popup_, nullptr)) popup->Dispose();
 }

@@ -1,5 +1,8 @@
 #include "ui/inmeeting/menu/leave_menu/leave_menu_view.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "contract/leave_menu.h"
 #include "hv/dpi.h"
 #include "uikit/element/standard_wnd_impl.h"
@@ -68,10 +71,34 @@ void LeaveMenuView::PlaceMenuWindow(const Variant& params) {
 void LeaveMenuView::OnActivate() {
   messages_.AddMessageHandler(leave_menu_wnd_, MessageId::kFocusChanged,
                               &LeaveMenuView::OnWindowFocusChanged);
-  // As any menu does.
-  messages_.AddListener(leave_menu_wnd_, [this](hv::Message& message) {
-    if (message.id == MessageId::kKeyDown && message.key == VK_ESCAPE) Dispose();
-  });
+  messages_.AddListener(leave_menu_wnd_, &LeaveMenuView::OnKeyDown);
+}
+
+// As any menu: the arrows go from entry to entry, Enter and Space choose, and Escape closes.
+void LeaveMenuView::OnKeyDown(hv::Message& message) {
+  if (message.id != MessageId::kKeyDown) return;
+  if (message.key == VK_ESCAPE) return Dispose();
+  std::vector<hv::Ref<IHVFrame>> entries;
+  for (const wchar_t* name : {kLeaveFrame, kDisposeFrame}) {
+    const hv::Ref<IHVFrame> entry = FindChildFrame(leave_menu_wnd_, name);
+    if (entry && !hv::helper::IsFrameHidden(entry)) entries.push_back(entry);
+  }
+  const auto focused =
+      std::ranges::find_if(entries, [](const auto& entry) { return entry->HasFocus(); });
+  if (message.key == VK_RETURN || message.key == VK_SPACE) {
+    if (focused == entries.end()) return;
+    message.handled = true;
+    SendViewEvent(EntryOf(*focused) == Entry::kLeave ? Event::kLeave : Event::kEndForAll);
+    return Dispose();
+  }
+  if ((message.key != VK_UP && message.key != VK_DOWN) || entries.empty()) return;
+  message.handled = true;
+  const auto count = static_cast<std::ptrdiff_t>(entries.size());
+  const std::ptrdiff_t at = focused - entries.begin();
+  const std::ptrdiff_t next = focused == entries.end() ? (message.key == VK_DOWN ? 0 : count - 1)
+                              : message.key == VK_DOWN ? (at + 1) % count
+                                                       : (at + count - 1) % count;
+  entries[next]->SetFocus();
 }
 
 void LeaveMenuView::OnDeactivate() {

@@ -28,6 +28,7 @@ class LeaveMenuView : public AppView {
   Entry EntryOf(IHVFrame* element) const;
   void OnEntryMessage(hv::Message& message);
   void OnWindowFocusChanged(hv::Message& message);
+  void OnKeyDown(hv::Message& message);
 
   hv::Ref<IHVWin> leave_menu_wnd_;
   // The entries' messages come in before the frames act on them.

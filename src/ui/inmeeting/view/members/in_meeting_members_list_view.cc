@@ -59,6 +59,14 @@ void InMeetingMembersListView::OnActivate() {
   for (const int event : kListEvents) {
     On(member_list_view_, event, &InMeetingMembersListView::OnMemberListViewEvent);
   }
+  // The card that the keyboard brought to a row goes when the keyboard moves on, to a control of
+  // the row or out of the list; one that the pointer holds stays with the pointer.
+  messages_.AddListener(member_list_view_, [this](hv::Message& message) {
+    if (message.id == hv::MessageId::kFocusChanged && !message.active &&
+        pointed_row_ == uikit::kNoItem) {
+      HideDetailTips();
+    }
+  });
 }
 
 void InMeetingMembersListView::OnDispose() {
