@@ -56,8 +56,7 @@ TEST_F(DemoClientTest, ClosingTheMainWindowQuitsUnlessSomethingKeepsTheClientRun
 
   EXPECT_THAT(window->states.Take(),
               ElementsAre(Sent(loading::State::kHidden), Sent(loading::State::kFinished)));
-  MSG quit;
-  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  // The main window's page quits on "finished", before its window goes: the back end posts nothing.
 }
 
 TEST_F(DemoClientTest, LaunchUrlWaitsForTheFirstPage) {

@@ -269,4 +269,18 @@ TEST_F(MeetingHistoryKeysTest, ManageTakesTheKeyboardToTheRowsWhereSpaceAndEnter
       << "A choice that fell on a day's header is dropped";
 }
 
+TEST_F(MeetingHistoryKeysTest, EscapeLeavesEditModeBeforeItClosesTheWindow) {
+  const Variant rows = Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up")});
+  SetList(rows, /*edit=*/true);
+  Walk({
+      {VK_TAB, false, kList, 0, {}},  // In edit mode a day is a stop: it ticks its meetings.
+      {VK_ESCAPE, false, kList, 0, {Sent(Action::kToggleEdit)}},
+  });
+  EXPECT_TRUE(user_.IsShown("MeetingHistoryWnd")) << "Escape only left edit mode";
+  SetList(rows);
+  user_.Press(VK_ESCAPE);
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("MeetingHistoryWnd"));
+}
+
 }  // namespace

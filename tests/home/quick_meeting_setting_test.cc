@@ -159,4 +159,49 @@ TEST_F(QuickMeetingSettingTest, ClosesItselfWhenAnotherWindowComesToTheFront) {
   EXPECT_FALSE(user_.IsShown("QuickMeetingSettingViewWnd"));
 }
 
+// The options and the menu of the personal meeting id with the keyboard alone: a key, and whom it
+// leaves with the keyboard, the menu shown or not.
+TEST_F(QuickMeetingSettingTest, TheKeyboardOpensTheMenuGoesThroughItAndChoosesAnEntry) {
+  Show();
+  const struct {
+    UINT key;
+    const char* focused;
+    bool menu_shown;
+  } kSteps[] = {
+      {VK_TAB, "VideoSwitchBtn", false},  // A row is one stop: its check is no other.
+      {VK_TAB, "PmiSwitchBtn", false},      {VK_TAB, "PmiBtn", false},
+      {VK_RETURN, "CopyPmiBtn", true},      {VK_DOWN, "CopyInvitationBtn", true},
+      {VK_DOWN, "EditPmiBtn", true},        {VK_DOWN, "CopyPmiBtn", true},  // Round again.
+      {VK_UP, "EditPmiBtn", true},          {VK_ESCAPE, "PmiBtn", false},
+      {VK_DOWN, "CopyPmiBtn", true},  // Down on the button opens it too.
+      {VK_DOWN, "CopyInvitationBtn", true},
+  };
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    user_.Press(kSteps[i].key);
+    EXPECT_TRUE(user_.Find(kSteps[i].focused)->ShowsKeyboardFocus()) << kSteps[i].focused;
+    EXPECT_EQ(user_.IsShown("CopyPmiBtn"), kSteps[i].menu_shown);
+  }
+  runtime_.Model(kModelId)->actions.Take();
+  user_.Press(VK_RETURN);
+  EXPECT_FALSE(user_.IsShown("QuickMeetingSettingViewWnd"));
+  EXPECT_THAT(runtime_.Model(kModelId)->actions.Take(), ElementsAre(Sent(Action::kCopyInvitation)));
+}
+
+TEST_F(QuickMeetingSettingTest, KeysReachTheMenuThatThePointerOpened) {
+  basalt::ManualClock clock;
+  Show();
+  user_.Hover("PmiBtn");
+  user_.Advance(100);
+  user_.Press(VK_DOWN);
+  EXPECT_TRUE(user_.Find("CopyPmiBtn")->ShowsKeyboardFocus());
+  // Now that it has the keyboard, the pointer leaving does not close it.
+  user_.Hover("VideoSwitchBtn");
+  user_.Advance(500);
+  EXPECT_TRUE(user_.IsShown("CopyPmiBtn"));
+  user_.Press(VK_ESCAPE);
+  EXPECT_FALSE(user_.IsShown("CopyPmiBtn"));
+  EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
+}
+
 }  // namespace

@@ -144,6 +144,35 @@ TEST_F(SettingRecordTab, TheKeepFilesButtonShowsItsTipsOnHover) {
   EXPECT_FALSE(user_.IsShown("TipsBubble"));
 }
 
+// The folder row with the keyboard alone: a key, whom it leaves with the keyboard, what it sent.
+TEST_F(SettingRecordTab, TheKeyboardReachesTheFolderArrowAndTheSwitches) {
+  Open({FolderRow("D:\\Rec\\")});
+  shell_.picked_folder = L"E:\\Meetings";
+  const struct {
+    std::vector<UINT> keys;
+    const char* focused;
+    std::vector<Sent> sent;
+  } kSteps[] = {
+      {{VK_SHIFT, VK_TAB}, "DirPathArrowImg", {}},
+      {{VK_SPACE}, "DirPathArrowImg", {Sent(Action::kFolderChosen, "E:\\Meetings\\")}},
+      {{VK_TAB}, "OpenButton", {}},
+      {{VK_RETURN}, "OpenButton", {Sent(Action::kOpenFolder)}},
+      {{VK_TAB}, "RecordOnSideButtonSwitch", {}},
+      {{VK_SPACE}, "RecordOnSideButtonSwitch", {Sent(Action::kSmallVideoClicked)}},
+  };
+  user_.Find("OpenButton")->SetFocus();
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    if (kSteps[i].keys.size() == 2) {
+      user_.Press({kSteps[i].keys[0], kSteps[i].keys[1]});
+    } else {
+      user_.Press(kSteps[i].keys[0]);
+    }
+    EXPECT_TRUE(user_.Find(kSteps[i].focused)->ShowsKeyboardFocus()) << kSteps[i].focused;
+    EXPECT_EQ(Tab()->actions.Take(), kSteps[i].sent);
+  }
+}
+
 TEST_F(SettingRecordTab, AFixedFolderCannotBeChosen) {
   Open({FolderRow("D:\\Rec\\")}, /*changeable=*/false);
   EXPECT_FALSE(user_.IsShown("DirPathArrowImg"));

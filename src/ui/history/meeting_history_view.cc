@@ -125,6 +125,7 @@ void MeetingHistoryView::SubscribeProperties(Model* model) {
 hv::Ref<IHVFrame> MeetingHistoryView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   if (!CreateMainWnd(L"platformxtml:HistoryWnd.xml|MeetingHistoryWnd", host)) return nullptr;
   history_frame_ = Find(L"MeetingHistoryFrame");
+  system_buttons_ = Find(L"sysButton");
   constexpr std::wstring_view kPanels[] = {L"platformxtml:HistoryWnd.xml|NoHistoryDataPanel",
                                            L"platformxtml:HistoryWnd.xml|NoSearchHistoryDataPanel",
                                            L"platformxtml:HistoryWnd.xml|SearchLoadingPanel"};
@@ -232,6 +233,9 @@ void MeetingHistoryView::SetEditButtons(bool editing) {
     button->SetHidden(!editing);
   }
   if (!editing && bar_had_focus) manage_button_->SetFocus();
+  // Escape leaves edit mode, as Cancel does; only outside it does Escape close the window.
+  cancel_button_->SetCancelsByEscape(editing);
+  if (system_buttons_) system_buttons_->SetCancelsByEscape(!editing);
 }
 
 // In edit mode a row shows its ticks, not the pointer. The row that the keyboard chose is marked

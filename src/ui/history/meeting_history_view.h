@@ -65,6 +65,8 @@ class MeetingHistoryView : public ViewOf<contract::meeting_history::Contract, HV
   hv::Ref<IHVFrame> no_search_result_panel_;
   hv::Ref<IHVFrame> search_loading_panel_;
   hv::Ref<IHVFrame> operation_frame_;
+  // The window's close button, which Escape presses outside edit mode.
+  hv::Ref<IHVFrame> system_buttons_;
   hv::Ref<IHVButton> manage_button_;
   hv::Ref<IHVButton> delete_button_;
   hv::Ref<IHVButton> cancel_button_;

@@ -129,6 +129,7 @@ class Element : public virtual IHVControl,
   void SetMouseTransparent(bool transparent) final { mouse_transparent_ = transparent; }
   void SetTabPassesOver(bool passes_over) final { tab_passes_over_ = passes_over; }
   bool tab_passes_over() const { return tab_passes_over_; }
+  void SetCancelsByEscape(bool cancels) override;
   void SetFocus() override;
   bool HasFocus() override;
   bool ShowsKeyboardFocus() override;

@@ -177,6 +177,14 @@ bool Element::HasFocus() {
   return window && window->focused_element() == this;
 }
 
+void Element::SetCancelsByEscape(bool cancels) {
+  if (cancels) {
+    key_role_ = KeyRole::kCancel;
+  } else if (key_role_ == KeyRole::kCancel) {
+    key_role_ = KeyRole::kNone;
+  }
+}
+
 bool Element::ShowsKeyboardFocus() {
   const Host* window = host();
   return window && (states() & kFocused) && window->IsFocusVisible();

@@ -34,9 +34,18 @@ Element* VisitReachable(Element& parent, const std::function<bool(Element&)>& vi
 
 }  // namespace
 
+namespace {
+thread_local int keys_being_handled = 0;
+}  // namespace
+
+KeyHandlingScope::KeyHandlingScope() { ++keys_being_handled; }
+KeyHandlingScope::~KeyHandlingScope() { --keys_being_handled; }
+bool KeyHandlingScope::active() { return keys_being_handled > 0; }
+
 void FocusManager::Focus(Element* element) {
   if (element && !element->IsEnabledInTree()) return;
   const Held<Window> keep_alive(&window_);
+  if (element && KeyHandlingScope::active()) SetFocusVisible(true);
   focused_ = element == &window_ ? nullptr : element;
   if (element && !window_.IsHidden() && GetFocus() != window_.hwnd()) ::SetFocus(window_.hwnd());
   Announce();

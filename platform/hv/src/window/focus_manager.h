@@ -8,6 +8,17 @@ namespace hv {
 
 class Window;
 
+// While a key is being handled: whatever takes the focus meanwhile, in any window, shows it, as
+// after Tab. So a menu that Enter opened marks the entry that it gave the keyboard to.
+class KeyHandlingScope {
+ public:
+  KeyHandlingScope();
+  ~KeyHandlingScope();
+  KeyHandlingScope(const KeyHandlingScope&) = delete;
+  KeyHandlingScope& operator=(const KeyHandlingScope&) = delete;
+  static bool active();
+};
+
 // Remembers which element of a window has the focus. That element is told so, and drawn so, only
 // while the window has the keyboard.
 class FocusManager {

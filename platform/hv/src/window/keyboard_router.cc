@@ -81,6 +81,7 @@ bool KeyboardRouter::Send(MessageId id, UINT key) {
 }
 
 void KeyboardRouter::OnKeyDown(HWND source, UINT key, bool repeated) {
+  const KeyHandlingScope scope;
   const std::wstring characters = TakeTypedCharacters(source);
   const Held<> target = Target();
   const bool handled = Send(MessageId::kKeyDown, key);

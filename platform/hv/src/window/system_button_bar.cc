@@ -49,6 +49,8 @@ class SystemButtonBar : public Kind<IHVSysButtonBar> {
   void SetNormalLook() override { SetLook(/*maximized=*/false); }
 
   // Element
+  // The bar stands for its close button.
+  void SetCancelsByEscape(bool cancels) override { close_->SetCancelsByEscape(cancels); }
   bool ApplyAttribute(const Attribute& attribute) override {
     if (attribute.Is("minimize")) {
       minimize_->SetHidden(!attribute.AsBool());

@@ -1,5 +1,8 @@
 #include "ui/main/home/quick_meeting_setting_menu.h"
 
+#include <iterator>
+#include <utility>
+
 #include "hv/dpi.h"
 #include "hv/text.h"
 #include "uikit/element/element_helpers.h"
@@ -47,6 +50,14 @@ QuickMeetingSettingMenu::QuickMeetingSettingMenu(IHVFrame* anchor,
     events_.AddEventHandler(FindChild<IHVFrame>(popup_, row.button), hv::event::kClick,
                             [on_chosen, entry = row.entry] { on_chosen(entry); });
   }
+  events_.AddEventHandler(anchor, hv::event::kClick, [this] { OpenForKeyboard(); });
+  messages_.AddTunneling(popup_, [this](hv::Message& message) { OnMenuKey(message); });
+  messages_.AddMessageHandler(popup_, hv::MessageId::kWindowDeactivated, [this](hv::Message&) {
+    if (keyboard_) Hide();
+  });
+  if (IHVWin* const window = anchor->GetWindow()) {
+    messages_.AddTunneling(window, [this](hv::Message& message) { OnAnchorWindowKey(message); });
+  }
 }
 
 QuickMeetingSettingMenu::~QuickMeetingSettingMenu() { popup_->FinalDestroy(); }
@@ -60,6 +71,7 @@ void QuickMeetingSettingMenu::UpdateTexts(const framework::Variant& texts) {
 HWND QuickMeetingSettingMenu::GetPopupWindowHandle() const { return popup_->GetHwnd(); }
 
 void QuickMeetingSettingMenu::ShowPopup(int show_command) {
+  if (keyboard_ && show_command == SW_SHOW) return;
   if (show_command != SW_SHOW || IsCursorOutside(/*anchor_only=*/true)) return Hide();
   PlacePopup();
   leave_watch_.StartRepeating(kIntervalMs, [this] {
@@ -74,6 +86,61 @@ void QuickMeetingSettingMenu::Hide() {
   leave_watch_.Stop();
   popup_->SetTopMost(false);
   popup_->Show(SW_HIDE);
+  if (std::exchange(keyboard_, false)) popup_->SetNoActivate(true);
+}
+
+void QuickMeetingSettingMenu::OpenForKeyboard() {
+  hover_delay_.Stop();
+  leave_watch_.Stop();
+  keyboard_ = true;
+  PlacePopup();
+  popup_->SetNoActivate(false);
+  popup_->Show(SW_SHOW);
+  popup_->SetTopMost(true);
+  popup_->BringToTop();
+  FindChild<IHVFrame>(popup_, kRows[0].button)->SetFocus();
+}
+
+// Enter and Space press the focused entry as on any button.
+void QuickMeetingSettingMenu::OnMenuKey(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown || !keyboard_) return;
+  if (message.key == VK_ESCAPE) {
+    message.handled = true;
+    Hide();
+    if (IHVWin* const window = anchor_->GetWindow()) window->BringToTop();
+    anchor_->SetFocus();
+    return;
+  }
+  if (message.key != VK_DOWN && message.key != VK_UP) return;
+  message.handled = true;
+  constexpr int kCount = static_cast<int>(std::size(kRows));
+  int focused = -1;
+  for (int index = 0; index < kCount; ++index) {
+    if (FindChild<IHVFrame>(popup_, kRows[index].button)->HasFocus()) focused = index;
+  }
+  const int step = message.key == VK_DOWN ? 1 : kCount - 1;
+  const int next = focused < 0 ? 0 : (focused + step) % kCount;
+  FindChild<IHVFrame>(popup_, kRows[next].button)->SetFocus();
+}
+
+// Down on the anchor opens the menu, as on a list to choose from; so do Down and Up while the
+// pointer holds it open, wherever the keyboard is in the anchor's window.
+void QuickMeetingSettingMenu::OnAnchorWindowKey(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown || keyboard_) return;
+  const bool open = popup_->IsVisible();
+  const bool down = message.key == VK_DOWN;
+  if (down && anchor_->HasFocus()) {
+    message.handled = true;
+    return OpenForKeyboard();
+  }
+  if (!open) return;
+  if (down || message.key == VK_UP) {
+    message.handled = true;
+    OpenForKeyboard();
+  } else if (message.key == VK_ESCAPE) {
+    message.handled = true;
+    Hide();
+  }
 }
 
 bool QuickMeetingSettingMenu::IsCursorOutside(bool anchor_only) const {

@@ -10,6 +10,9 @@
 #include "uikit/element/message_listener_helper.h"
 
 // The menu of the personal meeting id. It is open while the pointer rests on its anchor or on it.
+// A click, Enter, Space or Down on the anchor, or Down or Up while the pointer holds it open,
+// gives it the keyboard: then it stays open, Up and Down go through its entries and Escape
+// takes the keyboard back to the anchor.
 class QuickMeetingSettingMenu {
  public:
   using Entry = contract::quick_meeting_setting::Action;
@@ -26,6 +29,9 @@ class QuickMeetingSettingMenu {
 
  private:
   void Hide();
+  void OpenForKeyboard();
+  void OnMenuKey(hv::Message& message);
+  void OnAnchorWindowKey(hv::Message& message);
   void PlacePopup();
   // Outside the anchor, and unless `anchor_only`, outside the open menu as well.
   bool IsCursorOutside(bool anchor_only) const;
@@ -34,6 +40,8 @@ class QuickMeetingSettingMenu {
   hv::Ref<IHVWin> popup_;
   basalt::Timer hover_delay_;
   basalt::Timer leave_watch_;
+  // It has the keyboard, and the pointer does not close it.
+  bool keyboard_ = false;
   CHVEventListenerHelper<QuickMeetingSettingMenu> events_{this};
   CHVMessageListenerHelper<QuickMeetingSettingMenu> messages_{this};
 };
