@@ -1,7 +1,6 @@
 #include "demo/interpretation/interpretation.h"
 
 #include "contract/interpretation.h"
-#include "demo/core/text.h"
 #include "demo/interpretation/languages.h"
 
 namespace demo {
@@ -21,7 +20,6 @@ framework::Variant Interpretation::BookedInterpreters() {
     entries.Append(Variant::Object({{kType, kTypePhone},
                                     {kPhoneArea, one.phone_area},
                                     {kPhoneNumber, one.phone_no},
-                                    {kNotInMeetingTitle, Text("IDS_DEMO_SIM_NOT_IN_MEETING")},
                                     {kEnable, true},
                                     {kLanguageList, languages}}));
   }

@@ -28,7 +28,7 @@ class Interpretation {
   Signal<const framework::Variant&> member_checked;
 
  private:
-  // Those of the meeting that the user is in, by phone and not yet in it.
+  // Those of the meeting that the user is in, as the host would have typed them: by phone.
   static framework::Variant BookedInterpreters();
 
   Connection phase_connection_ = World::Get<Meeting>().phase_changed.Connect([this] {
