@@ -34,8 +34,6 @@ class FocusManager {
   void FocusByPointer(Element& pressed);
   // To the next or the previous focusable element in the order of the tree, going round.
   void MoveFocus(bool backwards);
-  // A key moved the focus, as the arrows do in a list or a menu: it is drawn, as after Tab.
-  void ShowMovedFocus() { SetFocusVisible(true); }
   void Release(Element& subtree);
   // The first element, in the order of the tree, that passes `test` and that the user can reach:
   // shown, enabled and not covered by a page that lies over it.

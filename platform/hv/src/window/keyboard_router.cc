@@ -88,7 +88,6 @@ void KeyboardRouter::OnKeyDown(HWND source, UINT key, bool repeated) {
   if (window_.IsDestroyed()) return;
   // The Enter that moved the focus to a button must not press it as well.
   const bool focus_moved = target.get() != Target();
-  if (focus_moved) focus_.ShowMovedFocus();
   if (handled) return;
   if (ActOnKey(key, repeated || focus_moved)) return;
   for (const wchar_t character : characters) Send(MessageId::kChar, character);
