@@ -253,6 +253,28 @@ TEST_F(BulletsViewTest, APrivateBulletNamesBothSides) {
                          std::vector<std::wstring>{L"Ada", L"(hidden)", L"(hidden)", L""}));
 }
 
+// A first name and a surname, and "You", are shown whole; only a longer name ends in an ellipsis.
+TEST_F(BulletsViewTest, AShortNameAndYouAreShownWhole) {
+  Receive(TextMessage("Priya Raman", "hello"));
+  Receive(Variant::Object({{kMsgType, static_cast<int>(MessageType::kPrivateText)},
+                           {kPrivateLabel, "Private"},
+                           {kYouLabel, "You"},
+                           {kReceiver, "Tomas Reyes"},
+                           {kFromSelf, true},
+                           {kContent, "psst"}}));
+  int labels = 0;
+  for (const auto& item : Items()) {
+    for (const wchar_t* name : {L"nickName", L"PrivateChatObject"}) {
+      const hv::Ref<IHVStatic> label = FindChildStatic(item, name);
+      if (!label || label->IsHidden()) continue;
+      ++labels;
+      const RECT rect = label->GetRect();
+      EXPECT_GE(rect.right - rect.left, label->GetTextSize().cx) << label->GetText();
+    }
+  }
+  EXPECT_EQ(labels, 3);
+}
+
 TEST_F(BulletsViewTest, WhileFoldedNothingFloatsAndTheUnfoldButtonAsksToUnfold) {
   Show(false);
   Receive(TextMessage("Ada", "Hello"));

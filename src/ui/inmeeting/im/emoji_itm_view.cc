@@ -12,11 +12,12 @@ using namespace contract::bullet_chat;
 
 namespace {
 
-constexpr int kSenderLimit = 54;
+// Wide enough for a first name and a surname in Latin letters, and for "You".
+constexpr int kSenderLimit = 96;
 constexpr int kEmojiSenderLimit = 216;
 constexpr int kLineLimit = 180;
 constexpr int kPrivateLabelLimit = 40;
-constexpr int kYouLimit = 15;
+constexpr int kYouLimit = 40;
 constexpr int kWaitingRoomLimit = 100;
 
 void Reveal(IHVFrame* element) {
