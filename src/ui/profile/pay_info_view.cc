@@ -146,6 +146,7 @@ void ProfilePayInfoView::AddRow(const Variant& row, int position) {
 void ProfilePayInfoView::OnDetails(const Variant& details) {
   if (details.IsNull()) return;
   BuildDetailWindow(details);
+  if (!detail_content_) return;
   const auto children = detail_content_->GetChildren();
   for (size_t i = children.size(); i-- > 1;) children[i]->FinalDestroy();
   for (const Variant& entry : details[kItems].AsArray()) {
@@ -164,9 +165,10 @@ void ProfilePayInfoView::OnDetails(const Variant& details) {
   }
 }
 
-// Once: later details keep the first title.
+// Once: later details keep the first title. A window that went with the personal center's is
+// made again.
 void ProfilePayInfoView::BuildDetailWindow(const Variant& details) {
-  if (detail_window_) return;
+  if (detail_window_ && !detail_window_->IsDestroyed()) return;
   detail_window_ =
       CreateHVFrameByXtml(std::wstring(kSkin) + L"ProfilePayInfoDetailWnd", parent_frame());
   detail_content_ = FindChildFrame(detail_window_, L"DetailContentPanel");
