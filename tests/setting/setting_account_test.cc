@@ -124,6 +124,34 @@ TEST_F(SettingAccountTab, AFoldIsSentAndTheModelsDetailsUnfoldUnderTheRow) {
   EXPECT_EQ(Tab()->actions.Count(Action::kDetailClick), 1);
 }
 
+// The keyboard alone: Tab stops on every button of the card, the fold arrow too, and Space
+// presses the one that has it.
+TEST_F(SettingAccountTab, TabReachesEveryButtonOfTheCardAndSpaceFolds) {
+  Variant plan = Row(4, "plan");
+  plan.Set(kButtonTitle, "Renew").Set(kFoldShown, true);
+  Tab()->Publish(Property::kCard, Card(0, Variant::Array({plan})));
+  user_.Find("TopFrame/Action")->SetFocus();
+  Tab()->actions.Take();
+
+  const struct {
+    UINT key;
+    const char* focused;
+  } kSteps[] = {
+      {VK_TAB, "FrameItem/Action"},
+      {VK_TAB, "More"},
+      {VK_LEFT, "More"},  // Arrows leave the card's buttons alone.
+  };
+  for (const auto& [key, focused] : kSteps) {
+    user_.Press(key);
+    EXPECT_TRUE(user_.Find(focused)->HasFocus()) << focused;
+  }
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find("FrameItem/Action")->HasFocus());
+  user_.Press(VK_TAB);
+  user_.Press(VK_SPACE);
+  EXPECT_TRUE(Tab()->actions.Last(Action::kFold).GetBool(kShowDetail));
+}
+
 TEST(AccountItemData, ARowOfType3MovesItsContentIntoItsButton) {
   Variant row = Row(kContentButtonRow, "space");
   row.Set(kButtonTitle, "Ignored").Set(kButtonColor, "#00FF00").Set(kDetails, "not a list");
