@@ -150,6 +150,15 @@ TEST_F(SettingAccountTab, TabReachesEveryButtonOfTheCardAndSpaceFolds) {
   user_.Press(VK_TAB);
   user_.Press(VK_SPACE);
   EXPECT_TRUE(Tab()->actions.Last(Action::kFold).GetBool(kShowDetail));
+  // The model's details make the rows anew; the arrow keeps the keyboard for the next press.
+  Tab()->Publish(Property::kDetails,
+                 Variant::Object({{kRowType, 4},
+                                  {kItems, Variant::Array({Variant::Object(
+                                               {{kButtonTitle, "Renew"}, {kTitle, "Pro"}})})}}));
+  EXPECT_TRUE(user_.IsShown(Text(L"Pro")));
+  EXPECT_TRUE(user_.Find("More")->HasFocus());
+  user_.Press(VK_SPACE);
+  EXPECT_FALSE(Tab()->actions.Last(Action::kFold).GetBool(kShowDetail));
 }
 
 TEST(AccountItemData, ARowOfType3MovesItsContentIntoItsButton) {
