@@ -21,14 +21,18 @@ class Interpretation {
 
   Observable<State> state;
 
-  // The interpreters that the host set, entries as contract/interpretation.h has them.
-  framework::Variant interpreters = framework::Variant::Array();
+  // The interpreters that the host set, entries as contract/interpretation.h has them. A meeting
+  // starts with those that were booked when it was scheduled.
+  framework::Variant interpreters = BookedInterpreters();
   // The answer to a check of a member as interpreter: {kRequestId, kErrorCode, kErrorMessage}.
   Signal<const framework::Variant&> member_checked;
 
  private:
+  // Those of the meeting that the user is in, as the host would have typed them: by phone.
+  static framework::Variant BookedInterpreters();
+
   Connection phase_connection_ = World::Get<Meeting>().phase_changed.Connect([this] {
-    interpreters = framework::Variant::Array();
+    interpreters = BookedInterpreters();
     state.Set({});
   });
 };

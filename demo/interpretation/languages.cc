@@ -25,6 +25,11 @@ const Language* FindLanguage(int64_t identifier) {
   return found == std::end(kLanguages) ? nullptr : found;
 }
 
+const Language* FindLanguage(std::string_view code) {
+  const auto found = std::ranges::find(kLanguages, code, &Language::code);
+  return found == std::end(kLanguages) ? nullptr : found;
+}
+
 framework::Variant DescribeLanguage(const Language& language) {
   namespace interpretation = contract::interpretation;
   return framework::Variant::Object({{interpretation::kIdentifier, language.identifier},

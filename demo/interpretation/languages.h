@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "framework/variant.h"
 
@@ -18,6 +19,7 @@ struct Language {
 std::span<const Language> InterpretationLanguages();
 // Null when the service has no such language.
 const Language* FindLanguage(int64_t identifier);
+const Language* FindLanguage(std::string_view code);
 // As contract/interpretation.h describes a language.
 framework::Variant DescribeLanguage(const Language& language);
 

@@ -86,7 +86,11 @@ std::optional<MeetingInfo> MeetingDirectory::Find(std::string_view code) const {
 }
 
 MeetingInfo MeetingDirectory::Add(MeetingInfo meeting) {
-  if (meeting.code.empty()) meeting.code = std::to_string(next_code_++);
+  // A new code skips those that came back with a restart.
+  while (meeting.code.empty()) {
+    std::string code = std::to_string(next_code_++);
+    if (!Find(code)) meeting.code = std::move(code);
+  }
   std::erase_if(meetings_, [&](const MeetingInfo& other) { return other.code == meeting.code; });
   return meetings_.emplace_back(std::move(meeting));
 }

@@ -10,6 +10,15 @@
 
 namespace demo {
 
+// Someone who interprets a meeting, known by the phone number of the account.
+struct Interpreter {
+  std::string phone_area;  // Digits, without "+".
+  std::string phone_no;
+  std::vector<std::string> languages;  // Two codes: from the first into the second.
+
+  bool operator==(const Interpreter&) const = default;
+};
+
 // A meeting as the "server" knows it before anybody has joined.
 struct MeetingInfo {
   // home::kMeetingId, join_meeting::kMeetingCode, home::kFormattedCode, join_meeting::kSubject and
@@ -40,6 +49,8 @@ struct MeetingInfo {
   std::vector<std::string> remarks;  // The host's notes on the colleagues, the first one's first.
   bool colleague_shares = false;
   bool checks_guests = false;  // Who is not signed in confirms a phone number first.
+  // Booked when it was scheduled; the meeting starts with them listed for interpretation.
+  std::vector<Interpreter> interpreters;
 };
 
 // The meetings that can be joined. An object of the world.

@@ -10,9 +10,30 @@
 #include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/member_directory.h"
 #include "demo/schedule/period_dates.h"
+#include "demo/schedule/saved_meetings.h"
 
 namespace demo {
 namespace {
+
+using framework::Variant;
+
+// In the saved state: {kMeetings: [{kCode, kMeeting: the directory's subject, password and
+// interpreters as a request, kDates: [{kBegin, kEnd, kRecurring}], kRecords: [{kRequest, kAdopted,
+// kDate: its index in kDates}]}]}, one for each code that the service scheduled.
+constexpr char kSection[] = "schedule";
+constexpr char kMeetings[] = "meetings";
+constexpr char kCode[] = "code";
+constexpr char kMeeting[] = "meeting";
+constexpr char kDates[] = "dates";
+constexpr char kBegin[] = "begin";
+constexpr char kEnd[] = "end";
+constexpr char kRecurring[] = "recurring";
+constexpr char kRecords[] = "records";
+constexpr char kRequest[] = "request";
+constexpr char kAdopted[] = "adopted";
+constexpr char kDate[] = "date";
+
+const ServiceRegistration<ScheduleService> kRegistration;
 
 constexpr char kColleagueArea[] = "1";
 constexpr int kFirstColleagueNumber = 2025550140;
@@ -53,13 +74,18 @@ ScheduleService::ScheduleService()
     : capacity_cards_{{.id = 1, .capacity = 500, .expiry = "2027-06-30"},
                       {.id = 2, .capacity = 1000, .expiry = "2027-03-31"},
                       {.id = 3, .capacity = 2000, .expiry = "2027-01-15", .expiring_soon = true}},
-      colleagues_(MakeColleagues()) {}
+      colleagues_(MakeColleagues()) {
+  Restore();
+}
 
 ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request, std::time_t now) {
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
-  const MeetingInfo info = World::Get<MeetingDirectory>().Add(
-      {.subject = request.subject, .password = request.password, .is_mine = true});
+  const MeetingInfo info =
+      World::Get<MeetingDirectory>().Add({.subject = request.subject,
+                                          .password = request.password,
+                                          .is_mine = true,
+                                          .interpreters = request.interpreters});
   // A series takes a date in the calendar for each of its meetings, which share the code.
   const std::vector<std::time_t> starts = request.recurring
                                               ? RecurrenceStarts(request.begin, request.recurrence)
@@ -71,7 +97,7 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request,
     if (id == 0) id = booked;
   }
   meetings_.push_back({.appointment_id = id, .code = info.code, .request = request});
-  changed.Emit();
+  Changed();
   return {.meeting = &meetings_.back()};
 }
 
@@ -88,9 +114,10 @@ ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
   info.subject = request.subject;
   info.password = request.password;
   info.is_mine = true;
+  info.interpreters = request.interpreters;
   World::Get<MeetingDirectory>().Add(std::move(info));
   World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
-  changed.Emit();
+  Changed();
   return {.meeting = &*found};
 }
 
@@ -100,7 +127,7 @@ bool ScheduleService::Cancel(uint64_t appointment_id) {
   });
   if (removed == 0) return false;
   World::Get<Calendar>().Remove(appointment_id);
-  changed.Emit();
+  Changed();
   return true;
 }
 
@@ -126,7 +153,7 @@ bool ScheduleService::CancelDate(uint64_t appointment_id) {
       meetings_.erase(kept);
     }
   }
-  changed.Emit();
+  Changed();
   return true;
 }
 
@@ -134,7 +161,7 @@ void ScheduleService::CancelSeries(std::string_view code) {
   Calendar& calendar = World::Get<Calendar>();
   std::erase_if(meetings_, [&](const ScheduledMeeting& meeting) { return meeting.code == code; });
   while (const Appointment* date = calendar.Next(code, 0)) calendar.Remove(date->id);
-  changed.Emit();
+  Changed();
 }
 
 const ScheduledMeeting* ScheduleService::FindSeries(std::string_view code) const {
@@ -178,6 +205,78 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
                        .request = std::move(request),
                        .adopted = true});
   return &meetings_.back();
+}
+
+void ScheduleService::Changed() {
+  saved_state_.Save(kSection, Saved());
+  changed.Emit();
+}
+
+Variant ScheduleService::Saved() const {
+  const std::vector<Appointment> calendar = World::Get<Calendar>().Upcoming(0);
+  const MeetingDirectory& directory = World::Get<MeetingDirectory>();
+  auto saved = Variant::Array();
+  // Each code that the service scheduled, once; a date that it only adopted is the calendar's own,
+  // which makes it afresh.
+  std::vector<std::string> codes;
+  for (const ScheduledMeeting& meeting : meetings_) {
+    if (!meeting.adopted && std::ranges::find(codes, meeting.code) == codes.end())
+      codes.push_back(meeting.code);
+  }
+  for (const std::string& code : codes) {
+    const MeetingInfo info = directory.Find(code).value_or(MeetingInfo{});
+    auto dates = Variant::Array();
+    std::vector<uint64_t> ids;
+    for (const Appointment& date : calendar) {
+      if (date.code != code) continue;
+      ids.push_back(date.id);
+      dates.Append(Variant::Object({{kBegin, int64_t{date.begin}},
+                                    {kEnd, int64_t{date.end}},
+                                    {kRecurring, date.recurring}}));
+    }
+    auto records = Variant::Array();
+    for (const ScheduledMeeting& record : meetings_) {
+      const auto date = std::ranges::find(ids, record.appointment_id);
+      if (record.code != code || date == ids.end()) continue;
+      records.Append(Variant::Object({{kRequest, SaveRequest(record.request)},
+                                      {kAdopted, record.adopted},
+                                      {kDate, static_cast<int64_t>(date - ids.begin())}}));
+    }
+    saved.Append(Variant::Object({{kCode, code},
+                                  {kMeeting, SaveRequest({.subject = info.subject,
+                                                          .password = info.password,
+                                                          .interpreters = info.interpreters})},
+                                  {kDates, dates},
+                                  {kRecords, records}}));
+  }
+  return Variant::Object({{kMeetings, saved}});
+}
+
+void ScheduleService::Restore() {
+  const Variant saved = saved_state_.Load(kSection)[kMeetings];
+  for (const Variant& meeting : saved.AsArray()) {
+    const std::string code = meeting.GetStr(kCode);
+    if (code.empty()) continue;
+    const MeetingRequest kept = LoadRequest(meeting[kMeeting]);
+    World::Get<MeetingDirectory>().Add({.code = code,
+                                        .subject = kept.subject,
+                                        .password = kept.password,
+                                        .is_mine = true,
+                                        .interpreters = kept.interpreters});
+    std::vector<uint64_t> ids;
+    for (const Variant& date : meeting[kDates].AsArray()) {
+      ids.push_back(World::Get<Calendar>().Book(code, date.GetInt64(kBegin), date.GetInt64(kEnd),
+                                                date.GetBool(kRecurring)));
+    }
+    for (const Variant& record : meeting[kRecords].AsArray()) {
+      const int64_t date = record.GetInt64(kDate, -1);
+      if (date < 0 || date >= std::ssize(ids)) continue;
+      meetings_.push_back({.appointment_id = ids[date],
+                           .code = code,
+                           .request = LoadRequest(record[kRequest]),
+                           .adopted = record.GetBool(kAdopted)});
+    }
+  }
 }
 
 ScheduleRefusal ScheduleService::Check(const MeetingRequest& request, std::time_t now) const {

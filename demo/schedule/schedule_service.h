@@ -8,19 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "demo/core/saved_state.h"
 #include "demo/core/signals.h"
+#include "demo/core/world.h"
+#include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/recurrence.h"
+#include "framework/variant.h"
 
 namespace demo {
-
-// Someone who interprets a meeting, known by the phone number of the account.
-struct Interpreter {
-  std::string phone_area;  // Digits, without "+".
-  std::string phone_no;
-  std::vector<std::string> languages;  // Two names: from the first into the second.
-
-  bool operator==(const Interpreter&) const = default;
-};
 
 // What the schedule form sends for a new meeting or for a change of one.
 struct MeetingRequest {
@@ -44,6 +39,8 @@ struct MeetingRequest {
   bool waiting_room = false;
   bool join_before_host = true;
   bool members_upload = true;  // Documents.
+
+  bool operator==(const MeetingRequest&) const = default;
 };
 
 // A meeting that the service has stored: the request with its code and its place in the calendar.
@@ -84,7 +81,7 @@ enum class ScheduleRefusal {
 
 // The scheduling service as the server answers it: it checks a request, stores what it accepts in
 // the meeting directory and the calendar, so that home lists it, and offers the capacity cards.
-// An object of the world.
+// What it scheduled outlasts a restart. An object of the world, made as the world starts.
 class ScheduleService {
  public:
   // Weighted as the form weighs it: 1 for an ASCII letter, 2 for any other UTF-16 unit.
@@ -131,6 +128,14 @@ class ScheduleService {
  private:
   ScheduleRefusal Check(const MeetingRequest& request, std::time_t now) const;
   bool IsColleague(const Interpreter& interpreter) const;
+  // Saves what the service keeps, then tells of the change.
+  void Changed();
+  // What the saved state keeps of the service.
+  framework::Variant Saved() const;
+  // Puts the saved meetings back into the directory and the calendar.
+  void Restore();
+
+  SavedState& saved_state_ = World::Get<SavedState>();
 
   std::vector<ScheduledMeeting> meetings_;
   std::vector<CapacityCard> capacity_cards_;

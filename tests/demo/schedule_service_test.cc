@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "contract/interpretation.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
+#include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
 #include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
 
 namespace demo {
 namespace {
@@ -26,7 +29,7 @@ class ScheduleServiceTest : public testing::Test {
             .invitees = {colleague.name},
             .interpreters = {{.phone_area = colleague.phone_area,
                               .phone_no = colleague.phone_no,
-                              .languages = {"English", "Chinese"}}}};
+                              .languages = {"en", "zh"}}}};
   }
 
   test::DemoWorld world_;
@@ -46,6 +49,101 @@ TEST_F(ScheduleServiceTest, AnAcceptedMeetingIsJoinableAndOnTheCalendar) {
   ASSERT_NE(appointment, nullptr);
   EXPECT_EQ(appointment->begin, kNow + kHour);
   EXPECT_EQ(appointment->code, answer.meeting->code);
+}
+
+// The host finds the interpreters of the schedule, as last modified, listed for interpretation in
+// the meeting that it starts, and only there.
+TEST_F(ScheduleServiceTest, TheMeetingStartsWithTheInterpretersThatItWasScheduledWith) {
+  namespace interpretation = contract::interpretation;
+  const auto answer = service().Schedule(Request(), kNow);
+  ASSERT_EQ(answer.refusal, ScheduleRefusal::kNone);
+  const std::string code = answer.meeting->code;
+  MeetingRequest modified = Request();
+  const Colleague& second = service().colleagues()[1];
+  modified.interpreters.push_back(
+      {.phone_area = second.phone_area, .phone_no = second.phone_no, .languages = {"zh", "ja"}});
+  ASSERT_EQ(service().Modify(answer.meeting->appointment_id, modified, kNow).refusal,
+            ScheduleRefusal::kNone);
+
+  const auto Rows = [] {
+    const auto setup = test::ModelProbe::Attach(
+        interpretation::kSetupModelId, {framework::Id(interpretation::SetupProperty::kManageData)});
+    const framework::Variant data =
+        setup->properties.Last(interpretation::SetupProperty::kManageData);
+    EXPECT_EQ(data.GetInt32(interpretation::kStatus),
+              static_cast<int>(interpretation::Status::kNotStarted));
+    return data[interpretation::kMemberList];
+  };
+  ASSERT_EQ(World::Get<Meeting>().Join({.code = code, .password = modified.password}),
+            JoinResult::kJoined);
+  const framework::Variant rows = Rows();
+  ASSERT_EQ(rows.AsArray().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const Interpreter& booked = modified.interpreters[i];
+    const framework::Variant& row = rows[i];
+    EXPECT_EQ(row.GetStr(interpretation::kType), interpretation::kTypePhone);
+    EXPECT_EQ(row.GetStr(interpretation::kPhoneArea), booked.phone_area);
+    EXPECT_EQ(row.GetStr(interpretation::kPhoneNumber), booked.phone_no);
+    const framework::Variant& languages = row[interpretation::kLanguageList];
+    ASSERT_EQ(languages.AsArray().size(), 2u);
+    for (size_t j = 0; j < 2; ++j)
+      EXPECT_EQ(languages[j].GetStr(interpretation::kLanguage), booked.languages[j]);
+  }
+  EXPECT_EQ(rows[1][interpretation::kLanguageList][1].GetInt64(interpretation::kIdentifier), 3);
+
+  World::Get<Meeting>().Leave();
+  ASSERT_EQ(World::Get<Meeting>().Join({.code = MeetingDirectory::kOrdinaryCode}),
+            JoinResult::kJoined);
+  EXPECT_TRUE(Rows().AsArray().empty());
+}
+
+// A series outlasts a restart as the user left it: its settings, its dates less the one that was
+// cancelled, and its code, which no new meeting takes.
+TEST_F(ScheduleServiceTest, WhatWasScheduledComesBackAfterARestart) {
+  MeetingRequest request = Request();
+  request.recurring = true;
+  request.recurrence = {.rate = Recurrence::Rate::kDaily, .count = 4};
+  request.hosts = {service().colleagues()[1].name};
+  request.time_zone_id = "Asia/Shanghai";
+  request.waiting_room = true;
+  request.join_before_host = false;
+  const auto answer = service().Schedule(request, kNow);
+  ASSERT_EQ(answer.refusal, ScheduleRefusal::kNone);
+  const std::string code = answer.meeting->code;
+  const Appointment* second = World::Get<Calendar>().Next(code, request.end);
+  ASSERT_NE(second, nullptr);
+  const std::time_t cancelled = second->begin;
+  ASSERT_TRUE(service().CancelDate(second->id));
+  const auto DatesOf = [&code] {
+    std::vector<std::time_t> begins;
+    for (const Appointment& date : World::Get<Calendar>().Upcoming(0)) {
+      if (date.code == code) begins.push_back(date.begin);
+    }
+    return begins;
+  };
+  const std::vector<std::time_t> dates = DatesOf();
+  ASSERT_EQ(dates.size(), 3u);
+
+  world_.Restart();
+  const ScheduledMeeting* series = service().FindSeries(code);
+  ASSERT_NE(series, nullptr);
+  EXPECT_EQ(series->request, request);
+  EXPECT_EQ(World::Get<Calendar>().Find(series->appointment_id)->begin, request.begin);
+  EXPECT_EQ(DatesOf(), dates);
+  EXPECT_THAT(DatesOf(), testing::Not(testing::Contains(cancelled)));
+  const auto info = World::Get<MeetingDirectory>().Find(code);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->subject, request.subject);
+  EXPECT_EQ(info->password, request.password);
+  EXPECT_TRUE(info->is_mine);
+  EXPECT_EQ(info->interpreters, request.interpreters);
+  EXPECT_NE(World::Get<MeetingDirectory>().AddQuickMeeting().code, code);
+
+  // Cancelled after the restart, it stays cancelled.
+  service().CancelSeries(code);
+  world_.Restart();
+  EXPECT_EQ(service().FindSeries(code), nullptr);
+  EXPECT_TRUE(DatesOf().empty());
 }
 
 TEST_F(ScheduleServiceTest, RefusesWhatTheServerWouldRefuseAndStoresNothing) {

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 #include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/interpretation/interpretation.h"
+#include "demo/meeting/meeting.h"
+#include "demo/schedule/schedule_service.h"
 #include "hv/text.h"
 #include "schedule_form/form_driving.h"
 #include "support/client/client.h"
@@ -57,6 +62,63 @@ TEST_F(ScheduleInterpretationJourney, ABadNumberKeepsItsErrorOnItsOwnRow) {
   EXPECT_FALSE(ShowsError(1));
   user_.Click("scheduleWnd/ScheduleButton");
   user_.WaitForText("scheduleInviteWnd/scheduleCardFrame/Subject", L"Interpreted review");
+}
+
+// The host joins from home a meeting that was scheduled with an interpreter, and opens its
+// interpretation window.
+class BookedInterpretersJourney : public ScheduleInterpretationJourney {
+ protected:
+  void OpenInterpretationOfScheduledMeeting() {
+    using demo::World;
+    World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+    demo::ScheduleService& service = World::Get<demo::ScheduleService>();
+    const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+    ASSERT_NE(service
+                  .Schedule({.subject = "Interpreted review",
+                             .begin = begin,
+                             .end = begin + 1800,
+                             .interpreters = {{.phone_area = colleague_.phone_area,
+                                               .phone_no = colleague_.phone_no,
+                                               .languages = {"en", "ja"}}}},
+                            std::time(nullptr))
+                  .meeting,
+              nullptr);
+    client_.Start();
+    user_.WaitUntilShown("MeetingItemFrame");
+    for (int turn = 0; turn < 10 && !user_.IsShown(test::Text(L"Interpreted review")); ++turn) {
+      user_.Wheel("MeetingListListView", -4);
+      user_.WaitUntilGone("LoadingMoreFrame");
+    }
+    user_.DoubleClick(test::Text(L"Interpreted review"));
+    user_.Click("scheduleCompleteView/JoinButton");
+    user_.WaitUntil([] { return World::Get<demo::Meeting>().in_meeting(); });
+    user_.WaitUntilShown("InMeetingWnd");
+    user_.Click("moreButton");
+    user_.Click(test::Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_INTERPRETATION_SETUP"))));
+    user_.WaitUntilShown("SimultaneousWnd");
+  }
+
+  const demo::Colleague& colleague_ =
+      demo::World::Get<demo::ScheduleService>().colleagues().front();
+};
+
+// They are listed by phone, with the languages that were booked, and interpretation starts with
+// them.
+TEST_F(BookedInterpretersJourney, TheMeetingJoinedFromHomeListsItsInterpreters) {
+  OpenInterpretationOfScheduledMeeting();
+  EXPECT_EQ(user_.TextOf("SimultaneousWnd/PhoneEdit"), util::Utf8ToUtf16(colleague_.phone_no));
+  EXPECT_EQ(user_.TextOf("SimultaneousWnd/FromLangStatic"), L"English");
+  EXPECT_EQ(user_.TextOf("SimultaneousWnd/ToLangStatic"), L"Japanese");
+  user_.Click("SimultaneousWnd/StartSim");
+  user_.WaitUntilShown("SimultaneousWnd/StopSim");
+  EXPECT_TRUE(demo::World::Get<demo::Interpretation>().state->running);
+}
+
+using BookedInterpretersGallery = BookedInterpretersJourney;
+
+TEST_F(BookedInterpretersGallery, TheInterpretationWindowOfAScheduledMeeting) {
+  OpenInterpretationOfScheduledMeeting();
+  user_.Shoot("interpretation_booked");
 }
 
 }  // namespace

@@ -32,19 +32,24 @@ class ModifyMeetingJourney : public testing::Test {
     ASSERT_NE(answer.meeting, nullptr);
     appointment_ = answer.meeting->appointment_id;
     client_.Start();
+    ScrollHomeTo(kSubject);
+  }
+
+  // Home lists the coming meetings a page at a time.
+  void ScrollHomeTo(const wchar_t* subject) {
     user_.WaitUntilShown("MeetingItemFrame");
-    for (int turn = 0; turn < 10 && !user_.IsShown(Text(kSubject)); ++turn) {
+    for (int turn = 0; turn < 10 && !user_.IsShown(Text(subject)); ++turn) {
       user_.Wheel("MeetingListListView", -4);
       user_.WaitUntilGone("LoadingMoreFrame");
     }
   }
 
-  void OpenTheForm() {
-    user_.DoubleClick(Text(kSubject));
-    user_.WaitForText("scheduleCompleteView/Subject", kSubject);
+  void OpenTheForm(const wchar_t* subject = kSubject) {
+    user_.DoubleClick(Text(subject));
+    user_.WaitForText("scheduleCompleteView/Subject", subject);
     user_.Click("MoreOptButton");
     user_.Click("ModifyButton");
-    user_.WaitForText("scheduleWnd/SubjectEdit", kSubject);
+    user_.WaitForText("scheduleWnd/SubjectEdit", subject);
   }
 
   bool IsChecked(const char* name) {
@@ -89,6 +94,21 @@ TEST_F(ModifyMeetingJourney, TheChangedMeetingsInvitationAddsItToTheCalendar) {
   std::ifstream stream(file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(stream), {}};
   EXPECT_THAT(text, testing::HasSubstr("SUMMARY:Design sync\\, moved\r\n"));
+}
+
+// The restart into the other language, or any other, keeps what the user scheduled and changed.
+TEST_F(ModifyMeetingJourney, TheChangedMeetingIsOnHomeAgainAfterARestart) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("SyncCalendarButton");
+
+  client_.Restart();
+  ScrollHomeTo(L"Design sync, moved");
+  ASSERT_TRUE(user_.IsShown(Text(L"Design sync, moved")));
+  OpenTheForm(L"Design sync, moved");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/LocationEdit"), L"Harbor room");
 }
 
 using ChangedInvitationGallery = ModifyMeetingJourney;

@@ -20,9 +20,7 @@ bool IsColleague(const Interpreter& interpreter) {
 
 // A language of a stored interpreter, by its code, as the form shows it.
 Variant DescribeLanguageCode(const std::string& code) {
-  for (const Language& language : InterpretationLanguages()) {
-    if (language.code == code) return DescribeLanguage(language);
-  }
+  if (const Language* language = FindLanguage(code)) return DescribeLanguage(*language);
   return Variant::Object({{kLanguage, code}, {kIdentifier, int64_t{0}}, {kLanguageName, code}});
 }
 
