@@ -127,6 +127,11 @@ HRESULT CAccountSettingItem::Create(IHVElement* parent, IZRData* /*attributes*/)
       if (sink_) sink_->OnItemTips(show, data_.desc, tips_);
     });
   }
+  // The keyboard reads the help where the pointer cannot.
+  events_.Add(tips_, event::kFocusChanged, event::kFocusChanged,
+              [this](int, IHVFrame*, IZRData* data) {
+                if (sink_) sink_->OnItemTips(data->GetBool(L"bFocus"), data_.desc, tips_);
+              });
   return S_OK;
 }
 
