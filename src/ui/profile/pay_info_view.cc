@@ -36,6 +36,7 @@ hv::Color ColorOf(const framework::Variant& item, const char* key) {
 
 void SetText(IHVStatic* element, const framework::Variant& item, const char* text,
              const char* color) {
+  if (!element) return;
   element->SetText(item.GetWStr(text));
   element->SetTextColor(ColorOf(item, color));
 }
@@ -150,11 +151,14 @@ void ProfilePayInfoView::OnDetails(const Variant& details) {
   for (const Variant& entry : details[kItems].AsArray()) {
     const auto item =
         CreateHVFrameByXtml(std::wstring(kSkin) + L"ProfilePayInfoDetailItem", detail_content_);
+    // A row that went while it was being filled (a newer list replaced it) is left alone.
     const auto title = FindChildStatic(item, L"DetailItemTitleStatic");
+    const auto date = FindChildStatic(item, L"DetailItemDateStatic");
+    const auto button = FindChildButton(item, L"DetailItemButton");
+    if (!title || !date || !button) continue;
     title->SetText(entry.GetWStr(kTitle) + entry.GetWStr(kContent));
     title->SetTextColor(ColorOf(entry, kTitleColor));
-    SetText(FindChildStatic(item, L"DetailItemDateStatic"), entry, kDate, kDateColor);
-    const auto button = FindChildButton(item, L"DetailItemButton");
+    SetText(date, entry, kDate, kDateColor);
     button->SetText(entry.GetWStr(kButtonTitle));
     OnClick(button, [this] { SendAction(Action::kDetailClick); });
   }
