@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "contract/pages.h"
 #include "contract/setting.h"
 #include "hv/button.h"
@@ -122,6 +124,49 @@ TEST_F(SettingAccountTab, AFoldIsSentAndTheModelsDetailsUnfoldUnderTheRow) {
   EXPECT_EQ(user_.Find("Details")->GetChildren().size(), 2u);
   user_.Click(Text(L"Renew"));
   EXPECT_EQ(Tab()->actions.Count(Action::kDetailClick), 1);
+}
+
+// The keyboard alone: Tab stops on every button of the card, the help and the fold arrow too,
+// the help shows its bubble while it has the keyboard, and Space presses the one that has it.
+TEST_F(SettingAccountTab, TabReachesEveryButtonOfTheCardAndSpaceFolds) {
+  Variant plan = Row(4, "plan");
+  plan.Set(kButtonTitle, "Renew").Set(kFoldShown, true).Set(kTips, "What the plan gives");
+  Tab()->Publish(Property::kCard, Card(0, Variant::Array({plan})));
+  user_.Find("TopFrame/Action")->SetFocus();
+  Tab()->actions.Take();
+
+  const struct {
+    UINT key;
+    const char* focused;
+  } kSteps[] = {
+      {VK_TAB, "Tips"},
+      {VK_TAB, "FrameItem/Action"},
+      {VK_TAB, "More"},
+      {VK_LEFT, "More"},  // Arrows leave the card's buttons alone.
+  };
+  for (const auto& [key, focused] : kSteps) {
+    user_.Press(key);
+    EXPECT_TRUE(user_.Find(focused)->HasFocus()) << focused;
+    if (std::string_view(focused) == "Tips") {
+      user_.WaitForText("TipsBubble/Content", L"What the plan gives");
+    } else {
+      user_.WaitUntilGone("TipsBubble");
+    }
+  }
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find("FrameItem/Action")->HasFocus());
+  user_.Press(VK_TAB);
+  user_.Press(VK_SPACE);
+  EXPECT_TRUE(Tab()->actions.Last(Action::kFold).GetBool(kShowDetail));
+  // The model's details make the rows anew; the arrow keeps the keyboard for the next press.
+  Tab()->Publish(Property::kDetails,
+                 Variant::Object({{kRowType, 4},
+                                  {kItems, Variant::Array({Variant::Object(
+                                               {{kButtonTitle, "Renew"}, {kTitle, "Pro"}})})}}));
+  EXPECT_TRUE(user_.IsShown(Text(L"Pro")));
+  EXPECT_TRUE(user_.Find("More")->HasFocus());
+  user_.Press(VK_SPACE);
+  EXPECT_FALSE(Tab()->actions.Last(Action::kFold).GetBool(kShowDetail));
 }
 
 TEST(AccountItemData, ARowOfType3MovesItsContentIntoItsButton) {

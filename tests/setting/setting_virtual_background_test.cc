@@ -311,6 +311,49 @@ TEST_F(VirtualBackgroundTab, ReportsTheRowsThatTheUserHasSeen) {
   EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(Action::kExposure, seen)));
 }
 
+// Four to a row, as the tab shows them.
+TEST(BackgroundTile, ArrowsMoveThroughTheGridAsInAList) {
+  const struct {
+    int from;
+    UINT key;
+    int count;
+    int to;
+  } kCases[] = {
+      {0, VK_RIGHT, 6, 1},  {3, VK_RIGHT, 6, 4},  // On from a row's end to the next row.
+      {5, VK_RIGHT, 6, -1}, {4, VK_LEFT, 6, 3},  {0, VK_LEFT, 6, -1},
+      {1, VK_DOWN, 9, 5},   {3, VK_DOWN, 6, 5},  // The row beneath is shorter.
+      {5, VK_DOWN, 6, -1},  {4, VK_DOWN, 9, 8},  {8, VK_DOWN, 9, -1},
+      {5, VK_UP, 6, 1},     {2, VK_UP, 6, -1},   {1, VK_HOME, 6, -1},
+      {0, VK_RIGHT, 1, -1}, {7, VK_LEFT, 6, -1},  // A tile that is not shown.
+  };
+  for (const auto& [from, key, count, to] : kCases) {
+    EXPECT_EQ(BackgroundTileAfterKey(from, key, /*columns=*/4, count), to)
+        << from << " key " << key << " of " << count;
+  }
+}
+
+TEST_F(VirtualBackgroundTab, ArrowsMoveTheKeyboardBetweenTilesAndSpaceChoosesOne) {
+  auto list = Tiles(5);
+  list.Append(Tile(TileType::kAdd));
+  Open(list);
+  auto tiles = TileFrames();
+  Child(tiles[0], L"contentFrame")->SetFocus();
+  user_.Press(VK_RIGHT);
+  EXPECT_TRUE(Child(tiles[1], L"contentFrame")->HasFocus());
+  user_.Press(VK_DOWN);
+  EXPECT_TRUE(Child(tiles[5], L"addNewImgFrame")->HasFocus());
+  user_.Press(VK_RIGHT);  // The last tile keeps it.
+  EXPECT_TRUE(Child(tiles[5], L"addNewImgFrame")->HasFocus());
+  user_.Press(VK_LEFT);
+  EXPECT_TRUE(Child(tiles[4], L"contentFrame")->HasFocus());
+  EXPECT_THAT(Tab()->actions.Take(), IsEmpty());  // Moving chooses nothing.
+  user_.Press(VK_RIGHT);
+  user_.Press(VK_SPACE);
+  auto add = Tile(TileType::kAdd);
+  add.Set(kIndex, 5);
+  EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(Action::kAddClicked, add)));
+}
+
 TEST(BackgroundTile, TurnsRgbBytesIntoPixels) {
   const uint8_t rgb[] = {10, 20, 30, 40, 50, 60};
   const xvisor::TexturePtr texture =

@@ -116,7 +116,7 @@ HRESULT CAccountSettingItem::Create(IHVElement* parent, IZRData* /*attributes*/)
   if (action_) skin_font_ = action_->GetFont();
   namespace event = hv::event;
   events_.Add(more_, event::kToggled, event::kToggled, [this](int, IHVFrame*, IZRData*) {
-    if (sink_) sink_->OnItemFoldClick(data_.type);
+    if (sink_) sink_->OnItemFoldClick(data_.type, more_->HasFocus());
   });
   events_.Add(action_, event::kClick, event::kClick, [this](int, IHVFrame*, IZRData*) {
     if (sink_) sink_->OnItemActionClick(data_.type);
@@ -127,6 +127,11 @@ HRESULT CAccountSettingItem::Create(IHVElement* parent, IZRData* /*attributes*/)
       if (sink_) sink_->OnItemTips(show, data_.desc, tips_);
     });
   }
+  // The keyboard reads the help where the pointer cannot.
+  events_.Add(tips_, event::kFocusChanged, event::kFocusChanged,
+              [this](int, IHVFrame*, IZRData* data) {
+                if (sink_) sink_->OnItemTips(data->GetBool(L"bFocus"), data_.desc, tips_);
+              });
   return S_OK;
 }
 

@@ -48,7 +48,8 @@ struct IAccountSettingEvent {
   virtual void OnItemActionClick(int type) = 0;
   // The pointer came to the row's help icon, or left it.
   virtual void OnItemTips(bool show, const std::wstring& tips, IHVFrame* frame) = 0;
-  virtual void OnItemFoldClick(int type) = 0;
+  // `by_keyboard`: the fold arrow had the keyboard, which it keeps when the row is drawn anew.
+  virtual void OnItemFoldClick(int type, bool by_keyboard) = 0;
   // The title of one of the row's detail lines.
   virtual void OnItemDetailClick() = 0;
 
@@ -72,6 +73,7 @@ struct IAccountSettingItem : virtual IHVControl {
   virtual void SetEventSink(IAccountSettingEvent* sink) = 0;
   using IHVElement::SetData;
   virtual void SetData(const AccountItemData& data) = 0;
+  virtual void FocusFold() = 0;
 };
 ATL_INTERFACE_ID(IAccountSettingItem, "BB349D11-1AD8-4CE9-8AE6-1137AFEAAA92");
 
@@ -101,6 +103,9 @@ class CAccountSettingItem : public THVCustomControl<IAccountSettingItem> {
   void FinalDestroy() override;
 
   void SetEventSink(IAccountSettingEvent* sink) override { sink_ = sink; }
+  void FocusFold() override {
+    if (more_ && !more_->IsHidden()) more_->SetFocus();
+  }
   using CustomControl::SetData;
   void SetData(const AccountItemData& data) override;
 

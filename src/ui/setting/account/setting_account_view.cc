@@ -1,5 +1,7 @@
 #include "ui/setting/account/setting_account_view.h"
 
+#include <utility>
+
 #include "hv/drawing.h"
 #include "hv/events.h"
 #include "hv/image.h"
@@ -91,6 +93,11 @@ void SettingAccountView::OnItemDetailsChanged(const Variant& details) {
   if (!row) return;
   row->Set(kDetails, details[kItems]);
   NotifyDataChanged(true);
+  // The list makes its rows anew, and the arrow that unfolded them would lose the keyboard.
+  const int type = std::exchange(keyboard_fold_, -1);
+  if (type == details.GetInt32(kRowType) && row_frames_.contains(type)) {
+    row_frames_[type]->FocusFold();
+  }
 }
 
 ATL::CComPtr<IHVFrame> SettingAccountView::GetItemFrame(const uikit::ItemRequest& request) {
@@ -103,7 +110,9 @@ ATL::CComPtr<IHVFrame> SettingAccountView::GetItemFrame(const uikit::ItemRequest
   row->SetEventSink(this);
   Variant& data = rows_[request.index];
   data.Set(kId, request.index);
-  row->SetData(ParseAccountItemData(data));
+  const AccountItemData parsed = ParseAccountItemData(data);
+  row->SetData(parsed);
+  row_frames_[parsed.type] = row;
   return ATL::CComPtr<IHVFrame>(row.Get());
 }
 
@@ -121,9 +130,10 @@ void SettingAccountView::OnItemActionClick(int type) {
   }
 }
 
-void SettingAccountView::OnItemFoldClick(int type) {
+void SettingAccountView::OnItemFoldClick(int type, bool by_keyboard) {
   Variant* row = FindRow(type);
   if (!row) return;
+  keyboard_fold_ = by_keyboard ? type : -1;
   row->Set(kShowDetail, !row->GetBool(kShowDetail));
   SendAction(Action::kFold, *row);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "contract/setting_account.h"
@@ -26,9 +27,12 @@ class SettingAccountView : public ViewOf<contract::setting_account::Contract, HV
   Variant* FindRow(int type);
   void OnItemActionClick(int type) override;
   void OnItemTips(bool show, const std::wstring& tips, IHVFrame* frame) override;
-  void OnItemFoldClick(int type) override;
+  void OnItemFoldClick(int type, bool by_keyboard) override;
   void OnItemDetailClick() override { SendAction(Action::kDetailClick); }
 
   Variant upgrade_;
   std::vector<Variant> rows_;
+  // The frame last given to each type of row, and the type whose fold arrow keeps the keyboard.
+  std::map<int, ATL::CComPtr<IAccountSettingItem>> row_frames_;
+  int keyboard_fold_ = -1;
 };

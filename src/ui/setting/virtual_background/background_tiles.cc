@@ -1,5 +1,9 @@
 #include "ui/setting/virtual_background/background_tiles.h"
 
+#include <windows.h>
+
+#include <algorithm>
+
 #include "contract/setting_virtual_background.h"
 #include "hv/events.h"
 #include "uikit/element/element_helpers.h"
@@ -29,6 +33,30 @@ void Show(IHVFrame* element, bool shown) {
 }
 
 }  // namespace
+
+int BackgroundTileAfterKey(int from, unsigned key, int columns, int count) {
+  if (from < 0 || from >= count || columns <= 0) return -1;
+  const int last = count - 1;
+  int target = -1;
+  switch (key) {
+    case VK_LEFT:
+      target = from - 1;
+      break;
+    case VK_RIGHT:
+      target = from + 1;
+      break;
+    case VK_UP:
+      target = from - columns;
+      break;
+    case VK_DOWN:
+      // From the row above a shorter last row, to its last tile.
+      target = from / columns < last / columns ? std::min(from + columns, last) : -1;
+      break;
+    default:
+      return -1;
+  }
+  return target >= 0 && target <= last ? target : -1;
+}
 
 // ---- A tile ------------------------------------------------------------------------------------
 
@@ -80,6 +108,21 @@ int VirtualBkgSettingListItm::BuildFrame(IHVElement* row) {
                         [this](int id, IHVFrame*, IZRData*) { OnHover(id == kPointerEnter); });
   }
   return 0;
+}
+
+bool VirtualBkgSettingListItm::HasFocus() const {
+  for (IHVButton* button : {add_button_.Get(), content_frame_.Get()}) {
+    if (button && button->HasFocus()) return true;
+  }
+  return false;
+}
+
+void VirtualBkgSettingListItm::Focus() {
+  for (IHVButton* button : {add_button_.Get(), content_frame_.Get()}) {
+    if (!button || button->IsHidden()) continue;
+    button->SetFocus();
+    return;
+  }
 }
 
 bool VirtualBkgSettingListItm::NeedUpdate(const Variant* item) const {
@@ -276,6 +319,7 @@ void VirtualBkgSettingImgListView::UpdateList(Variant* list) {
     if (index < needed) row->SetMargin(index == needed - 1 ? kLastRowSpacing : kRowSpacing);
   }
   std::vector<Variant>& items = list->MutableArray();
+  shown_count_ = std::min(count, static_cast<int>(items_.size()));
   for (int index = 0; index < static_cast<int>(items_.size()); ++index) {
     if (index < count) {
       items[index].Set(kIndex, index);
@@ -284,6 +328,18 @@ void VirtualBkgSettingImgListView::UpdateList(Variant* list) {
       items_[index]->SetData(nullptr);
     }
   }
+}
+
+bool VirtualBkgSettingImgListView::OnArrowKey(unsigned key) {
+  if (key != VK_LEFT && key != VK_RIGHT && key != VK_UP && key != VK_DOWN) return false;
+  for (int index = 0; index < shown_count_; ++index) {
+    if (!items_[index]->HasFocus()) continue;
+    const int target = BackgroundTileAfterKey(index, key, columns_, shown_count_);
+    // At an end the key is spent still, so that it does not scroll the tab away from the focus.
+    if (target >= 0) items_[target]->Focus();
+    return true;
+  }
+  return false;
 }
 
 void VirtualBkgSettingImgListView::UpdateThumb(const Variant* info) {

@@ -13,6 +13,11 @@
 #include "uikit/element/event_listener_helper.h"
 #include "xvisor/texture.h"
 
+// The tile that an arrow key moves the keyboard to from tile `from` of `count`, `columns` to a row:
+// Left and Right step through them in order, Up and Down by a row, to the last tile when the row
+// beneath is shorter. -1 where it does not move: at an end, or for another key.
+int BackgroundTileAfterKey(int from, unsigned key, int columns, int count);
+
 // One tile of the backgrounds' grid: a text, a picture, a video with its first picture, the add
 // tile or a logo, with a selection frame, a new-item mark, a theme label and a delete button that
 // shows on hover. It reports clicks to the grid's owner, and never talks to a model.
@@ -28,6 +33,9 @@ class VirtualBkgSettingListItm {
   int SetData(const framework::Variant* item);
   void Refresh();
   const framework::Variant& data() const { return data_; }
+  // Its button, the add tile's or the picture's, has the keyboard.
+  bool HasFocus() const;
+  void Focus();
 
   // R, G, B bytes, rows following each other, into a texture; null when it cannot be made.
   static xvisor::TexturePtr CreateTextureWithRGBBuff(const uint8_t* rgb, int width, int height);
@@ -69,6 +77,8 @@ class VirtualBkgSettingImgListView {
   // {"path", "thumb"}: the first tile of that file takes the picture.
   void UpdateThumb(const framework::Variant* info);
   size_t tile_count() const { return items_.size(); }
+  // An arrow key while a tile has the keyboard moves it to the next tile; true when it did.
+  bool OnArrowKey(unsigned key);
 
  private:
   hv::Ref<IHVStackPanel> BuildNewRow();
@@ -79,4 +89,5 @@ class VirtualBkgSettingImgListView {
   Callback on_click_;
   Callback on_delete_;
   int columns_;
+  int shown_count_ = 0;
 };

@@ -359,6 +359,11 @@ bool VirtualBackgroundSettingView::IsCursorIn(IHVFrame* element) const {
 }
 
 void VirtualBackgroundSettingView::PreFrameMessage(hv::Message& message) {
+  if (message.id == hv::MessageId::kKeyDown && !picking_color_ &&
+      img_list_view_->OnArrowKey(message.key)) {
+    message.handled = true;
+    return;
+  }
   if (!picking_color_) return;
   switch (message.id) {
     case hv::MessageId::kKeyDown:
