@@ -72,16 +72,17 @@ TEST_F(PayCard, EachButtonReportsItsOwnTag) {
   EXPECT_EQ(user_.Find("Host")->FindChild(L"ProfilePayInfoWnd")->GetChildren().size(), 3u);
 }
 
+Variant Details(const char* title) {
+  return Variant::Object({{kTitle, title},
+                          {kItems, Variant::Array({Variant::Object({{kTitle, "Free"},
+                                                                    {kContent, " plan"},
+                                                                    {kDate, "Since May"},
+                                                                    {kButtonTitle, "Renew"}})})}});
+}
+
 TEST_F(PayCard, ThePopUpOpensUnderTheDetailsButtonAndKeepsItsFirstTitle) {
   model()->Publish(Property::kCard, Card(AccountType::kFree, "Upgrade"));
-  const auto details = [](const char* title) {
-    return Variant::Object(
-        {{kTitle, title},
-         {kItems, Variant::Array({Variant::Object({{kTitle, "Free"},
-                                                   {kContent, " plan"},
-                                                   {kDate, "Since May"},
-                                                   {kButtonTitle, "Renew"}})})}});
-  };
+  const auto details = Details;
   model()->Publish(Property::kDetails, details("Your plan"));
   model()->Publish(Property::kDetails, details("Another"));
   user_.Hover("AccountTypeDetailButton");
@@ -94,6 +95,23 @@ TEST_F(PayCard, ThePopUpOpensUnderTheDetailsButtonAndKeepsItsFirstTitle) {
   EXPECT_EQ(model()->actions.Count(Action::kDetailClick), 1);
   view_->HideDetails();
   EXPECT_FALSE(user_.IsShown("ProfilePayInfoDetailWnd"));
+}
+
+// The pop-up is a window of its own, which may go before the card does.
+TEST_F(PayCard, APopUpThatWentIsMadeAgainForTheNextDetails) {
+  model()->Publish(Property::kCard, Card(AccountType::kFree, "Upgrade"));
+  model()->Publish(Property::kDetails, Details("Your plan"));
+  user_.Hover("AccountTypeDetailButton");
+  user_.WaitUntilShown("ProfilePayInfoDetailWnd");
+  DestroyWindow(user_.Find("ProfilePayInfoDetailWnd")->GetHwnd());
+  user_.WaitUntilGone("ProfilePayInfoDetailWnd");
+
+  model()->Publish(Property::kDetails, Details("Another"));
+  user_.Hover("AccountUpgradeButton");
+  user_.Hover("AccountTypeDetailButton");
+  user_.WaitUntilShown("ProfilePayInfoDetailWnd");
+  EXPECT_EQ(user_.TextOf("DetailTitleStatic"), L"Another");
+  EXPECT_EQ(user_.TextOf("DetailItemTitleStatic"), L"Free plan");
 }
 
 }  // namespace
