@@ -9,6 +9,23 @@
 
 namespace {
 
+// Places and sizes come from the back end too, of any value.
+TEST(Geometry, ARectOfAPlaceAndASizeStopsAtTheLargestCoordinates) {
+  const struct {
+    POINT origin;
+    SIZE size;
+    RECT rect;
+  } kCases[] = {
+      {{10, 20}, {30, 40}, {10, 20, 40, 60}},
+      {{INT32_MAX - 5, 0}, {10, INT32_MAX}, {INT32_MAX - 5, 0, INT32_MAX, INT32_MAX}},
+      {{INT32_MIN, -1}, {-1, INT32_MIN}, {INT32_MIN, -1, INT32_MIN, INT32_MIN}},
+  };
+  for (const auto& [origin, size, rect] : kCases) {
+    const RECT made = hv::MakeRect(origin, size);
+    EXPECT_TRUE(EqualRect(&made, &rect)) << origin.x << "," << origin.y << " " << size.cx;
+  }
+}
+
 TEST(Layout, PlacesTheChild) {
   const struct {
     const char* container;

@@ -34,8 +34,15 @@ constexpr POINT CenterOf(const RECT& rect) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// A place plus a size that would pass the largest or the smallest coordinate stops there: places
+// and sizes come from outside too.
+constexpr LONG SaturatingSum(LONG a, LONG b) {
+  const int64_t sum = int64_t{a} + b;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<LONG>(sum);
+}
+
 constexpr RECT MakeRect(POINT origin, SIZE size) {
-  return {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+  return {origin.x, origin.y, SaturatingSum(origin.x, size.cx), SaturatingSum(origin.y, size.cy)};
 }
 
 constexpr RECT Offset(const RECT& rect, POINT by) {
