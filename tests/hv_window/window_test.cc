@@ -200,6 +200,41 @@ TEST(Window, CodeGivesTheTitleBarsCommandsAndFullScreen) {
   EXPECT_EQ(NativeRect(window.get()), normal);
 }
 
+// Wine would take the owned windows among the topmost and leave the owner beneath them, outside.
+TEST(Window, FullScreenBringsTheOwnedWindowsAboveItAmongTheTopmostAndBack) {
+  const TestWindow owner(
+      R"(<window name="owner" size="320 200"><frame name="body" size="fill"/></window>)");
+  const TestWindow lower(R"(<popup name="lower" size="120 40" activate="false"/>)", SW_HIDE);
+  const TestWindow upper(R"(<popup name="upper" size="120 40" activate="false"/>)", SW_HIDE);
+  for (const TestWindow* owned : {&lower, &upper}) {
+    (*owned)->Create(owner.Find(L"body"), nullptr);
+    (*owned)->Show(SW_SHOWNA);
+  }
+  Driver user;
+  const auto order = [&] {
+    std::vector<std::string> names;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+      for (const auto& [name, shown] :
+           {std::pair{"owner", &owner}, {"lower", &lower}, {"upper", &upper}}) {
+        if ((*shown)->GetHwnd() == window) names.push_back(name);
+      }
+    }
+    return names;
+  };
+  ASSERT_THAT(order(), ElementsAre("upper", "lower", "owner"));
+
+  owner->SetFullScreen(true);
+  EXPECT_THAT(order(), ElementsAre("upper", "lower", "owner"));
+  EXPECT_EQ(GetWindow(upper->GetHwnd(), GW_OWNER), owner->GetHwnd());
+  user.RunUntilIdle();
+  for (const TestWindow* window : {&owner, &lower, &upper}) EXPECT_TRUE((*window)->IsTopMost());
+
+  owner->SetFullScreen(false);
+  user.RunUntilIdle();
+  for (const TestWindow* window : {&owner, &lower, &upper}) EXPECT_FALSE((*window)->IsTopMost());
+  EXPECT_THAT(order(), ElementsAre("upper", "lower", "owner"));
+}
+
 // As the system does for its own restore, a restore by code brings back the owned windows that
 // minimising hid, as a popped-out panel beside the main window.
 TEST(Window, ARestoreByCodeBringsBackTheOwnedWindowsThatMinimisingHid) {

@@ -84,18 +84,20 @@ void NativeWindow::ModifyExStyle(DWORD remove, DWORD add) {
   }
 }
 
+void NativeWindow::LeaveTopMostBand() { hv::LeaveTopMostBand(hwnd_); }
+
 // Wine keeps an owned window among the topmost ones once it is there; it leaves them only while it
 // has no owner.
-void NativeWindow::LeaveTopMostBand() {
-  const auto leave = [this] {
-    SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace | SWP_NOOWNERZORDER);
-    return !(ex_style() & WS_EX_TOPMOST);
+void LeaveTopMostBand(HWND window) {
+  const auto leave = [window] {
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace | SWP_NOOWNERZORDER);
+    return !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
   };
-  const HWND owner = this->owner();
+  const HWND owner = GetWindow(window, GW_OWNER);
   if (leave() || !owner) return;
-  SetOwner(nullptr);
+  SetWindowLongPtrW(window, GWLP_HWNDPARENT, 0);
   leave();
-  SetOwner(owner);
+  SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
 std::wstring NativeWindow::title() const {

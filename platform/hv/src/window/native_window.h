@@ -8,6 +8,9 @@
 
 namespace hv {
 
+// Takes a top-level window out of the topmost band, and keeps its owner.
+void LeaveTopMostBand(HWND window);
+
 // Owns one frameless top-level HWND. Styles and the title may be set before it is created; after
 // that they are read from the handle, which others change too.
 class NativeWindow {

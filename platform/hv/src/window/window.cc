@@ -2,6 +2,7 @@
 #include "window/window.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,19 @@ constexpr DWORD kReservedStyles =
 std::vector<Window*>& WindowList() {
   static basalt::NeverDestroyed<std::vector<Window*>> windows;
   return *windows;
+}
+
+constexpr UINT kOrderOnly = SWP_NOMOVE | SWP_NOSIZE;
+
+bool IsTopMostWindow(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// The shown windows that `owner` owns, the highest first.
+std::vector<HWND> ShownOwnedWindows(HWND owner) {
+  std::vector<HWND> owned;
+  for (HWND window = GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+    if (::GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window)) owned.push_back(window);
+  }
+  return owned;
 }
 
 // Whether no visible window lies above. The walk is short, since a shown window is put on top.
@@ -243,7 +257,7 @@ void Window::PlaceBelow(HWND other) {
 void Window::ShowBelow(HWND other) {
   if (!hwnd() || IsDestroyed()) return;
   const Held<> alive(this);
-  constexpr UINT kOrderOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  constexpr UINT kQuietly = kOrderOnly | SWP_NOACTIVATE;
   std::vector<HWND> above;  // Its owner's shown windows from `other` up, the lowest first.
   if (IsHidden()) {
     const HWND owner = ::GetWindow(hwnd(), GW_OWNER);
@@ -256,8 +270,8 @@ void Window::ShowBelow(HWND other) {
     painter_->PrepareToShow();
     if (!hwnd()) return;
   }
-  SetWindowPos(hwnd(), above.empty() ? other : HWND_TOP, 0, 0, 0, 0, kOrderOnly | SWP_SHOWWINDOW);
-  for (const HWND window : above) SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kOrderOnly);
+  SetWindowPos(hwnd(), above.empty() ? other : HWND_TOP, 0, 0, 0, 0, kQuietly | SWP_SHOWWINDOW);
+  for (const HWND window : above) SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kQuietly);
 }
 
 void Window::SetFullScreen(bool full_screen) {
@@ -273,14 +287,28 @@ void Window::SetFullScreen(bool full_screen) {
     // A window that counts as maximised would be kept off the task bar.
     native_.SetStyleBits(WS_MAXIMIZE, false);
     const RECT monitor = MonitorRectOf(hwnd());
+    // Wine takes a window among the topmost only while it owns no shown window, and it would take
+    // those there instead. Its own windows come back above it in their order.
+    const std::vector<HWND> owned = ShownOwnedWindows(hwnd());
+    for (const HWND window : owned) SetWindowLongPtrW(window, GWLP_HWNDPARENT, 0);
     SetWindowPos(hwnd(), HWND_TOPMOST, monitor.left, monitor.top, Width(monitor), Height(monitor),
-                 0);
+                 SWP_NOOWNERZORDER);
+    for (const HWND window : owned | std::views::reverse) {
+      SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd()));
+      if (!IsTopMostWindow(window)) normal.brought_top_most.push_back(window);
+      SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
+                   kOrderOnly | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
   } else {
     const NormalState normal = *std::exchange(full_screen_, std::nullopt);
     SetBand(normal.band);
     SetForeground(normal.foreground);
     SetWindowPlacement(hwnd(), &normal.placement);
-    SetWindowPos(hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    SetWindowPos(hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, kOrderOnly | SWP_NOOWNERZORDER);
+    // Lowest first, so that each comes to the top of the others in its order, above this.
+    for (const HWND window : normal.brought_top_most) {
+      if (IsWindow(window) && ::GetWindow(window, GW_OWNER) == hwnd()) LeaveTopMostBand(window);
+    }
   }
 }
 

@@ -23,6 +23,7 @@ struct NormalState {
   WINDOWPLACEMENT placement = {.length = sizeof(WINDOWPLACEMENT)};
   Insets band;
   ATL::CComPtr<IHVDrawing> foreground;
+  std::vector<HWND> brought_top_most;  // Its own windows that came among the topmost with it.
 };
 
 // The root of a tree of elements. It keeps the tree and the native window in step, and hands
