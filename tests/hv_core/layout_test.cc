@@ -24,6 +24,8 @@ TEST(Geometry, ARectOfAPlaceAndASizeStopsAtTheLargestCoordinates) {
     const RECT made = hv::MakeRect(origin, size);
     EXPECT_TRUE(EqualRect(&made, &rect)) << origin.x << "," << origin.y << " " << size.cx;
   }
+  EXPECT_EQ(hv::SizeOf(RECT{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN}),
+            (SIZE{INT32_MAX, INT32_MIN}));
 }
 
 TEST(Layout, PlacesTheChild) {
@@ -187,6 +189,33 @@ TEST(Layout, FollowsTheContentAndKeepsWhatCodeHasSet) {
   column->FindChild(L"a")->SetSize({hv::kUnchanged, 5});
   EXPECT_EQ(column->GetSize(), (SIZE{40, 25}));
   EXPECT_EQ(column->FindChild(L"b")->GetRect(), (RECT{1, 2, 3, 4}));
+}
+
+// Places and sizes from outside may be of any value; the layout stays within what an int holds.
+TEST(Layout, CodeMayPlaceAnElementAnywhere) {
+  const auto root = Build(R"(
+      <frame name="root" size="200 100" layout="frame">
+        <row name="a" padding="4"><frame name="b" size="10" align="center" margin="2"/></row>
+      </frame>)");
+  const auto a = root->FindChild(L"a");
+  const auto b = a->FindChild(L"b");
+  const RECT kRects[] = {
+      {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX},
+      {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN},
+      {INT32_MAX - 1, 0, INT32_MAX, 1},
+  };
+  for (const RECT& rect : kRects) {
+    a->SetRect(rect);
+    const RECT placed = a->GetRect();
+    EXPECT_LE(placed.left, placed.right);
+    EXPECT_EQ(hv::Width(b->GetRect()), 10) << rect.left << "," << rect.top;
+  }
+  for (const POINT position : {POINT{INT32_MIN, INT32_MAX}, POINT{INT32_MAX, INT32_MIN}}) {
+    a->SetSize({20, 20});
+    a->SetPosition(position);
+    EXPECT_EQ(hv::SizeOf(a->GetRect()), (SIZE{20, 20})) << position.x;
+    EXPECT_EQ(b->GetRect().left, 6) << position.x;  // Of its parent.
+  }
 }
 
 // A cut text ends with its ellipsis, so it may be a little narrower than its limit.

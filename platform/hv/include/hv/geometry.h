@@ -24,8 +24,16 @@ struct Insets {
 // As a size given to a setter: leave that dimension as it is.
 inline constexpr int kUnchanged = -1;
 
-constexpr int Width(const RECT& rect) { return rect.right - rect.left; }
-constexpr int Height(const RECT& rect) { return rect.bottom - rect.top; }
+// A rectangle from outside may span more than an int holds: it stops at the largest.
+constexpr int SaturatingDifference(LONG a, LONG b) {
+  const int64_t difference = int64_t{a} - b;
+  return difference > INT32_MAX   ? INT32_MAX
+         : difference < INT32_MIN ? INT32_MIN
+                                  : static_cast<int>(difference);
+}
+
+constexpr int Width(const RECT& rect) { return SaturatingDifference(rect.right, rect.left); }
+constexpr int Height(const RECT& rect) { return SaturatingDifference(rect.bottom, rect.top); }
 constexpr SIZE SizeOf(const RECT& rect) { return {Width(rect), Height(rect)}; }
 constexpr POINT OriginOf(const RECT& rect) { return {rect.left, rect.top}; }
 constexpr bool IsEmpty(const RECT& rect) { return Width(rect) <= 0 || Height(rect) <= 0; }

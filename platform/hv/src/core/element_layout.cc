@@ -16,7 +16,12 @@ constexpr int kMaxNesting = 16;
 std::vector<Held<>>* g_moved = nullptr;
 int g_nesting = 0;
 
-SIZE AtLeastZero(SIZE size) { return {std::max<LONG>(size.cx, 0), std::max<LONG>(size.cy, 0)}; }
+// Sizes and places come from outside too. Within these bounds the sums that layouts make of a few
+// of them cannot overflow.
+int BoundedLength(int length) { return std::clamp(length, 0, kUnbounded); }
+int BoundedPlace(int place) { return std::clamp(place, -kUnbounded, kUnbounded); }
+
+SIZE AtLeastZero(SIZE size) { return {BoundedLength(size.cx), BoundedLength(size.cy)}; }
 
 int LimitFromCaller(int limit) { return limit > 0 ? dpi::FromCaller(limit) : kUnbounded; }
 
@@ -47,8 +52,8 @@ void Element::SetRect(const RECT& rect) {
   const RECT device = dpi::FromCaller(rect);
   const SIZE size = AtLeastZero(SizeOf(device));
   LayoutParams& params = EditLayoutParams();
-  params.x.position = device.left;
-  params.y.position = device.top;
+  params.x.position = BoundedPlace(device.left);
+  params.y.position = BoundedPlace(device.top);
   params.x.size = size.cx;
   params.y.size = size.cy;
   OnGeometrySet();
@@ -57,8 +62,8 @@ void Element::SetRect(const RECT& rect) {
 void Element::SetPosition(POINT position) {
   const POINT device = dpi::FromCaller(position);
   LayoutParams& params = EditLayoutParams();
-  params.x.position = device.x;
-  params.y.position = device.y;
+  params.x.position = BoundedPlace(device.x);
+  params.y.position = BoundedPlace(device.y);
   OnGeometrySet();
 }
 
