@@ -369,6 +369,34 @@ TEST_F(ScheduleTimeModelTest, OffersTheNextHalfHourForAnHourAndRefusesWhatCannot
   }
 }
 
+// What the form sends comes from outside too; a time that no calendar reads is refused as one.
+TEST_F(ScheduleTimeModelTest, ATimeOfAnyValueIsRefusedAsOneTooEarlyOrTooLate) {
+  const struct {
+    int64_t time;
+    const char* error;
+  } kCases[] = {
+      {INT64_MIN, "This time has passed"},
+      {-1, "This time has passed"},
+      {1, "This time has passed"},
+      {INT64_MAX, "Schedule at most a year ahead"},
+      {int64_t{1} << 50, "Schedule at most a year ahead"},
+  };
+  for (const auto& [time, error] : kCases) {
+    probe_->SendAction(Action::kBeginTimeListed,
+                       Variant::Object({{kTimeRowText, ""}, {kTimeRowTime, time}}));
+    probe_->SendAction(Action::kBeginTimeTyped,
+                       Variant::Object({{kEntrance, kEntranceTimePicker}, {kTimeStamp, time}}));
+    const Variant record = Last(Property::kTimeLimits);
+    EXPECT_EQ(record.GetStr(kBeginDateErrTips), error) << time;
+    EXPECT_THAT(record.GetStr(kBeginWeekDay), testing::EndsWith("day")) << time;
+    probe_->SendAction(Action::kEndTimeTyped,
+                       Variant::Object({{kEntrance, kEntranceTimePicker}, {kTimeStamp, time}}));
+    EXPECT_THAT(Last(Property::kTimeLimits).GetStr(kEndWeekDay), testing::EndsWith("day")) << time;
+    probe_->SendAction(Action::kBeginTimesOpening);
+    probe_->SendAction(Action::kEndTimesOpening);
+  }
+}
+
 TEST_F(ScheduleTimeModelTest, ListsTheHalfHoursOfTheStartsDayAndOfTheDayAfterIt) {
   ChooseNewYork();
   probe_->SendAction(Action::kEndTimesOpening);

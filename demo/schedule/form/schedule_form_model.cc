@@ -8,6 +8,7 @@
 #include "contract/schedule_complete.h"
 #include "contract/schedule_search.h"
 #include "demo/core/text.h"
+#include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/member_directory.h"
 
 namespace demo {
@@ -155,8 +156,8 @@ void RegisterScheduleFormPart(ScheduleFormPartFactory factory) {
 ScheduleFormModel::ScheduleFormModel() {
   On(Action::kOpenMeeting, &ScheduleFormModel::Open);
   On(Action::kMeetingTimes, [this](const Variant& times) {
-    draft_.request.begin = static_cast<std::time_t>(times.GetInt64(kBeginTime));
-    draft_.request.end = static_cast<std::time_t>(times.GetInt64(kEndTime));
+    draft_.request.begin = FormTime(times.GetInt64(kBeginTime));
+    draft_.request.end = FormTime(times.GetInt64(kEndTime));
     draft_.changed.Emit();
   });
   On(Action::kCalendarShared, [this] { modified_ ? ShowChangedInvitation() : ShowInvitation(); });
@@ -196,8 +197,8 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
   request.subject = form.GetStr(kSubject);
   request.location = form.GetStr(kLocation);
   request.password = form.GetBool(kNeedPassword) ? form.GetStr(kPassword) : std::string();
-  request.begin = static_cast<std::time_t>(form.GetInt64(kBeginTime));
-  request.end = static_cast<std::time_t>(form.GetInt64(kEndTime));
+  request.begin = FormTime(form.GetInt64(kBeginTime));
+  request.end = FormTime(form.GetInt64(kEndTime));
   request.time_zone_id = form.GetStr(kTimeZoneId);
   request.membership = static_cast<int>(form.GetInt64(kLoginUsersOnly));
   request.invitees = Names(form[kInviteList]);

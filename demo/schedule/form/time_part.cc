@@ -48,12 +48,14 @@ std::time_t NextHalfHour(std::time_t now) { return (now / kHalfHour + 1) * kHalf
 class TimePart : public ScheduleFormPart {
  public:
   explicit TimePart(ScheduleFormModel& model) : ScheduleFormPart(model) {
-    model.On(Action::kBeginTimeTyped,
-             [this](const Variant& value) { SetBegin(Instant(value.GetInt64(kTimeStamp))); });
+    model.On(Action::kBeginTimeTyped, [this](const Variant& value) {
+      SetBegin(Instant(FormTime(value.GetInt64(kTimeStamp))));
+    });
     model.On(Action::kBeginTimeListed,
              [this](const Variant& value) { SetBegin(value.GetInt64(kTimeRowTime)); });
-    model.On(Action::kEndTimeTyped,
-             [this](const Variant& value) { SetEnd(Instant(value.GetInt64(kTimeStamp))); });
+    model.On(Action::kEndTimeTyped, [this](const Variant& value) {
+      SetEnd(Instant(FormTime(value.GetInt64(kTimeStamp))));
+    });
     model.On(Action::kEndTimeListed,
              [this](const Variant& value) { SetEnd(value.GetInt64(kTimeRowTime)); });
     model.On(Action::kBeginTimesOpening, [this] { PublishBeginTimes(); });
@@ -95,6 +97,7 @@ class TimePart : public ScheduleFormPart {
 
   // The draft tells the other parts, and this one, which publishes the new times then.
   void SetBegin(std::time_t begin) {
+    begin = FormTime(begin);
     request().begin = begin;
     // The end follows, so that the meeting keeps its length.
     if (duration_ > 0 && duration_ <= kLongestMeeting) request().end = begin + duration_;
@@ -102,7 +105,7 @@ class TimePart : public ScheduleFormPart {
   }
 
   void SetEnd(std::time_t end) {
-    request().end = end;
+    request().end = FormTime(end);
     draft().changed.Emit();
   }
 

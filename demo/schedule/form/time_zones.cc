@@ -96,6 +96,13 @@ int OffsetMinutesAt(const TimeZone& zone, std::time_t utc) {
   return zone.standard_minutes + (KeepsDaylightTime(zone, utc) ? kMinutesPerHour : 0);
 }
 
+std::time_t FormTime(int64_t seconds) {
+  constexpr int64_t kYear3000 = 32503680000;
+  constexpr int64_t kDay = 24 * 60 * 60;  // Room for the widest offset either way.
+  if (seconds == 0) return 0;             // No time yet.
+  return static_cast<std::time_t>(std::clamp<int64_t>(seconds, kDay, kYear3000 - kDay));
+}
+
 std::string DescribeTimeZone(const TimeZone& zone, std::time_t utc) {
   const int offset = OffsetMinutesAt(zone, utc);
   char text[16] = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <span>
 #include <string>
@@ -22,6 +23,10 @@ struct TimeZone {
   DaylightRule rule;
   std::string_view city_text;  // Of demo/resources/strings.
 };
+
+// A time that the form sends, between the epoch and the year 3000, which the calendar's functions
+// read: what the form sends comes from outside too. Zero, for no time yet, stays.
+std::time_t FormTime(int64_t seconds);
 
 std::span<const TimeZone> TimeZones();
 // The first zone when none has that id.
