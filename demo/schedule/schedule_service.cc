@@ -23,10 +23,10 @@ using saved::kRecurring;
 
 // In the saved state: {kMeetings: [{kCode, kMeeting: the directory's subject, password and
 // interpreters as a request, kDates: [{kBegin, kEnd, kRecurring}], kRecords: [{kRequest, kAdopted,
-// kDate: its index in kDates}]}], one for each code that the service scheduled, and
-// kCalendar: {kModified: [{kCode, kBegin, kEnd, kRequest}], kCancelled: [{kCode, kBegin, kEnd}],
+// kDate: its index in kDates}]}], one for each code that the service scheduled; kCalendar:
+// {kModified: [{kCode, kBegin, kEnd, kRequest}], kCancelled: [{kCode, kBegin, kEnd}],
 // kCancelledSeries: [code]}, what the user changed of the calendar's own meetings, each date by
-// the times that the calendar made it with.}
+// the times that the calendar made it with}.
 constexpr char kSection[] = "schedule";
 constexpr char kMeetings[] = "meetings";
 constexpr char kCode[] = "code";
