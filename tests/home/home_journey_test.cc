@@ -127,10 +127,7 @@ TEST_F(HomeJourney, TheWelcomeJoinsTheDemoMeeting) {
 TEST_F(HomeJourney, ScrollingLoadsTheLaterMeetings) {
   StartSignedIn();
   user_.WaitUntilShown(Text(L"Today"));
-  for (int turn = 0; turn < 10 && !user_.IsShown(Text(L"Sprint planning")); ++turn) {
-    user_.Wheel("MeetingListListView", -4);
-    user_.WaitUntilGone("LoadingMoreFrame");
-  }
+  client_.ScrollHomeTo(Text(L"Sprint planning"));
   user_.WaitUntilShown(Text(L"Sprint planning"));
 }
 

@@ -39,11 +39,7 @@ class PeriodMeetingGallery : public testing::Test {
     EXPECT_NE(answer.meeting, nullptr);
     code_ = answer.meeting->code;
     client_.Start();
-    user_.WaitUntilShown("MeetingItemFrame");
-    for (int turn = 0; turn < 10 && !user_.IsShown(Text(kSubject)); ++turn) {
-      user_.Wheel("MeetingListListView", -4);
-      user_.WaitUntilGone("LoadingMoreFrame");
-    }
+    client_.ScrollHomeTo(Text(kSubject));
   }
 
   void OpenDates() {

@@ -84,11 +84,7 @@ class BookedInterpretersJourney : public ScheduleInterpretationJourney {
                   .meeting,
               nullptr);
     client_.Start();
-    user_.WaitUntilShown("MeetingItemFrame");
-    for (int turn = 0; turn < 10 && !user_.IsShown(test::Text(L"Interpreted review")); ++turn) {
-      user_.Wheel("MeetingListListView", -4);
-      user_.WaitUntilGone("LoadingMoreFrame");
-    }
+    client_.ScrollHomeTo(test::Text(L"Interpreted review"));
     user_.DoubleClick(test::Text(L"Interpreted review"));
     user_.Click("scheduleCompleteView/JoinButton");
     user_.WaitUntil([] { return World::Get<demo::Meeting>().in_meeting(); });

@@ -27,17 +27,7 @@ class MeetingCardJourney : public testing::Test {
     ASSERT_NE(answer.meeting, nullptr);
     appointment_ = answer.meeting->appointment_id;
     client_.Start();
-    user_.WaitUntilShown("MeetingItemFrame");
-    // Until the whole row shows: one that comes in at the list's foot is cut there.
-    const auto in_view = [this] {
-      if (!user_.IsShown(Text(kSubject))) return false;
-      const RECT list = user_.WaitUntilShown("MeetingListListView")->GetScreenRect();
-      return user_.WaitUntilShown(Text(kSubject))->GetScreenRect().bottom + 40 <= list.bottom;
-    };
-    for (int turn = 0; turn < 10 && !in_view(); ++turn) {
-      user_.Wheel("MeetingListListView", -4);
-      user_.WaitUntilGone("LoadingMoreFrame");
-    }
+    client_.ScrollHomeTo(Text(kSubject));
   }
 
   void OpenCard() {

@@ -36,13 +36,7 @@ class ModifyMeetingJourney : public testing::Test {
   }
 
   // Home lists the coming meetings a page at a time.
-  void ScrollHomeTo(const wchar_t* subject) {
-    user_.WaitUntilShown("MeetingItemFrame");
-    for (int turn = 0; turn < 10 && !user_.IsShown(Text(subject)); ++turn) {
-      user_.Wheel("MeetingListListView", -4);
-      user_.WaitUntilGone("LoadingMoreFrame");
-    }
-  }
+  void ScrollHomeTo(const wchar_t* subject) { client_.ScrollHomeTo(Text(subject)); }
 
   void OpenTheForm(const wchar_t* subject = kSubject) {
     user_.DoubleClick(Text(subject));

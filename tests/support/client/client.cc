@@ -81,4 +81,18 @@ void Client::Restart() {
   Start();
 }
 
+void Client::ScrollHomeTo(const Target& text) {
+  constexpr int kRowHeight = 60;  // Room below the text for the rest of its row.
+  const auto whole = [&] {
+    if (!user.IsShown(text)) return false;
+    const RECT list = user.WaitUntilShown("MeetingListListView")->GetScreenRect();
+    return user.WaitUntilShown(text)->GetScreenRect().bottom + kRowHeight / 2 <= list.bottom;
+  };
+  user.WaitUntilShown("MeetingItemFrame");
+  for (int turn = 0; turn < 10 && !whole(); ++turn) {
+    user.Wheel("MeetingListListView", -4);
+    user.WaitUntilGone("LoadingMoreFrame");
+  }
+}
+
 }  // namespace test

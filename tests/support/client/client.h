@@ -34,6 +34,9 @@ class Client {
   void Quit();
   // Only the demo's saved state stays.
   void Restart();
+  // Scrolls home's list of coming meetings, which loads a page at a time, until the row that
+  // shows `text` lies whole in it.
+  void ScrollHomeTo(const Target& text);
 
   bool running() const { return started_ && !exit_code_; }
 
