@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <regex>
+#include <utility>
 
 #include "basalt/strings.h"
+#include "demo/core/configuration.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
@@ -83,7 +85,17 @@ ScheduleService::ScheduleService()
                       {.id = 2, .capacity = 1000, .expiry = "2027-03-31"},
                       {.id = 3, .capacity = 2000, .expiry = "2027-01-15", .expiring_soon = true}},
       colleagues_(MakeColleagues()) {
-  Restore();
+  // The service is made as the world starts, before the UI names the data folder that holds what
+  // was saved; it restores that once the folder is known.
+  Configuration& configuration = World::Get<Configuration>();
+  if (!configuration.data_directory().empty()) {
+    Restore();
+    return;
+  }
+  configured_ = configuration.changed.Connect([this] {
+    if (!World::Get<Configuration>().data_directory().empty() && !std::exchange(restored_, true))
+      Restore();
+  });
 }
 
 ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request, std::time_t now) {

@@ -159,6 +159,8 @@ class ScheduleService {
   void RestoreCalendarChanges(const framework::Variant& saved);
 
   SavedState& saved_state_ = World::Get<SavedState>();
+  Connection configured_;
+  bool restored_ = false;
 
   std::vector<ScheduledMeeting> meetings_;
   std::vector<MadeDate> cancelled_dates_;

@@ -4,7 +4,9 @@
 
 #include <tuple>
 
+#include "contract/application.h"
 #include "contract/interpretation.h"
+#include "demo/core/configuration.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
@@ -372,6 +374,26 @@ TEST(CalendarChangesTest, AnEarlierSavedFileStillLoads) {
   Modify(OneOff());
   const std::vector<Shown> changed = Shows();
   world.Restart();
+  EXPECT_EQ(Shows(), changed);
+}
+
+// The client makes the services as the world starts, and names the data folder only then.
+TEST(CalendarChangesTest, ComeBackOnceTheClientNamesTheDataFolder) {
+  test::DemoWorld world;
+  Modify(OneOff());
+  const std::time_t now = std::time(nullptr);
+  ASSERT_EQ(
+      service()
+          .Schedule({.subject = "Budget review", .begin = now + kDay, .end = now + kDay + kHour},
+                    now)
+          .refusal,
+      ScheduleRefusal::kNone);
+  const std::vector<Shown> changed = Shows();
+
+  World::Start();
+  ASSERT_NE(Shows(), changed);
+  World::Get<Configuration>().Configure(framework::Variant::Object(
+      {{contract::application::kDataDirectory, world.data_directory().wstring()}}));
   EXPECT_EQ(Shows(), changed);
 }
 
