@@ -75,7 +75,7 @@ void OverVideoWindow::Attach(IHVWin* window, IHVFrame* video, const OverVideoPla
       using enum hv::MessageId;
       if (message.id == kPositionChanged || message.id == kSizeChanged ||
           message.id == kVisibilityChanged)
-        update_.Post();
+        place_again_.Post();
     });
   }
   Update();
@@ -84,7 +84,7 @@ void OverVideoWindow::Attach(IHVWin* window, IHVFrame* video, const OverVideoPla
 void OverVideoWindow::Detach() {
   messages_.Clear();
   keep_in_band_.EraseAll();
-  update_.EraseAll();
+  place_again_.EraseAll();
   window_ = nullptr;
   video_ = nullptr;
   meeting_ = nullptr;
@@ -101,11 +101,7 @@ void OverVideoWindow::Update() {
     window_->SetHidden(true);
     return;
   }
-  {
-    const CDPIScaleIgnoreHelper device_pixels;
-    window_->SetPosition(PlaceOverVideo(video_->GetScreenRect(), window_->GetSize(), placement_,
-                                        hv::dpi::GetDPIScale(), FramesToKeepClearOf()));
-  }
+  Place();
   if (!window_->IsVisible()) ShowInBand();
   // The meeting window takes its place in the z-order after its listeners have heard of it.
   keep_in_band_.Post();
@@ -124,6 +120,16 @@ void OverVideoWindow::ShowInBand() {
 
 void OverVideoWindow::KeepInBand() {
   if (window_ && meeting_ && !window_->IsHidden()) ShowInBand();
+}
+
+void OverVideoWindow::Place() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  window_->SetPosition(PlaceOverVideo(video_->GetScreenRect(), window_->GetSize(), placement_,
+                                      hv::dpi::GetDPIScale(), FramesToKeepClearOf()));
+}
+
+void OverVideoWindow::PlaceAgain() {
+  if (window_ && !window_->IsHidden()) Place();
 }
 
 std::vector<RECT> OverVideoWindow::FramesToKeepClearOf() {

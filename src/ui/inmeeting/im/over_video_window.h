@@ -54,6 +54,9 @@ class OverVideoWindow {
 
  private:
   bool IsVideoOnScreen();
+  void Place();
+  // Where the frames that it keeps clear of have moved, while it shows.
+  void PlaceAgain();
   // In device pixels, those of the frames to keep clear of that show.
   std::vector<RECT> FramesToKeepClearOf();
   void ShowInBand();
@@ -66,5 +69,5 @@ class OverVideoWindow {
   bool wanted_ = false;
   CHVMessageListenerHelper<OverVideoWindow> messages_{this};
   CZRAsyncCallbackPtr<OverVideoWindow> keep_in_band_{this, &OverVideoWindow::KeepInBand};
-  CZRAsyncCallbackPtr<OverVideoWindow> update_{this, &OverVideoWindow::Update};
+  CZRAsyncCallbackPtr<OverVideoWindow> place_again_{this, &OverVideoWindow::PlaceAgain};
 };
