@@ -106,6 +106,14 @@ class ChatMessageListTest : public testing::Test {
     EXPECT_EQ(at, control_->GetTextLength());
   }
 
+  PARAFORMAT2 ParagraphAt(LONG position) {
+    control_->SetSelection({position, position});
+    PARAFORMAT2 format = {};
+    format.cbSize = sizeof format;
+    control_->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+    return format;
+  }
+
   std::vector<std::string> Ids() {
     std::vector<std::string> ids;
     for (const OVAIOMsgEntry& entry : view_->entries()) ids.push_back(entry.msg->msg_id);
@@ -199,13 +207,7 @@ TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
     control_->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     return format;
   };
-  const auto alignment_at = [this](LONG position) {
-    control_->SetSelection({position, position});
-    PARAFORMAT2 format = {};
-    format.cbSize = sizeof format;
-    control_->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-    return format.wAlignment;
-  };
+  const auto alignment_at = [this](LONG position) { return ParagraphAt(position).wAlignment; };
   EXPECT_EQ(alignment_at(tip->start), PFA_CENTER);
   EXPECT_EQ(alignment_at(message->start), PFA_LEFT);
   EXPECT_EQ(alignment_at(message->end - 1), PFA_LEFT);
@@ -233,13 +235,7 @@ TEST_F(ChatMessageListTest, SetsEachMessageApartFromTheOneAbove) {
              Message("b", Variant::Array({Text("second body")}))});
   Update(0, {Message("c", Variant::Array({Text("third body")}))});
   Update(2, {Message("o", Variant::Array({Text("older body")}))});
-  const auto space_before = [this](LONG position) {
-    control_->SetSelection({position, position});
-    PARAFORMAT2 format = {};
-    format.cbSize = sizeof format;
-    control_->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-    return format.dySpaceBefore;
-  };
+  const auto space_before = [this](LONG position) { return ParagraphAt(position).dySpaceBefore; };
   for (const char* id : {"o", "a", "t", "b", "c"}) {
     const OVAIOMsgEntry* entry = view_->FindEntry(id);
     ASSERT_TRUE(entry) << id;
