@@ -106,6 +106,24 @@ TEST_F(VideoViews, TheGridKeepsTheTileOfASeatThatStays) {
   EXPECT_EQ(model->actions.Last(grid::Action::kTileDoubleClicked), Stream(9));
 }
 
+// A tile that goes may bring the next list of seats while the grid still takes its own apart.
+TEST_F(VideoViews, TheGridTakesANewListOfSeatsThatATileBringsAsItGoes) {
+  const ModelPtr model = Show<GridLayoutView>(grid::kModelId);
+  model->Publish(grid::Property::kSeats, Variant::Array({Seat(1, 0), Seat(2, 400)}));
+  const std::vector<ModelPtr> first = runtime_.Models(tile::kModelId);
+  ASSERT_EQ(first.size(), 2u);
+  first[0]->WhenReleased(
+      [&] { model->Publish(grid::Property::kSeats, Variant::Array({Seat(3, 10)})); });
+
+  model->Publish(grid::Property::kSeats, Variant::Array({Seat(2, 400), Seat(4, 0)}));
+  const auto frames = user_.Find("gridVideoView")->GetChildren();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0]->GetRect(), hv::MakeRect({10, 20}, {320, 180}));
+  const std::vector<ModelPtr> tiles = runtime_.Models(tile::kModelId);
+  EXPECT_EQ(std::ranges::count_if(tiles, [](const ModelPtr& tile) { return !tile->released(); }),
+            1);
+}
+
 // The window hears nothing of the pointer over these parts, so that the layouts' own reports are
 // all that keeps the toolbars in a full screen.
 TEST_F(VideoViews, TheLayoutsReportThePointerOverTheirPartsToTheirModels) {

@@ -48,6 +48,11 @@ RecordingViewModel::Handle RecordingViewModel::BuildAlert(const Variant& descrip
   return StatefulViewModel::BuildAlert(description, std::move(on_result));
 }
 
+void RecordingViewModel::OnViewStateChanged(framework::ViewState state) {
+  view_states.push_back(state);
+  if (state == framework::ViewState::kReleased && on_release_) on_release_();
+}
+
 bool RecordingViewModel::released() const {
   return std::ranges::count(view_states, framework::ViewState::kReleased) > 0;
 }

@@ -66,6 +66,8 @@ class RecordingViewModel : public framework::StatefulViewModel {
   void WhenAction(framework::Id action, Responder responder);
   void WhenDoAction(framework::Id action, Responder responder);
   void WhenAttached(std::function<void()> responder) { on_attach_ = std::move(responder); }
+  // As its view lets it go.
+  void WhenReleased(std::function<void()> responder) { on_release_ = std::move(responder); }
 
   // Without a callback, the user's answers go to `alert_answers` and the alert stays open.
   Handle BuildAlert(const framework::Variant& description, ResultCallback on_result = nullptr);
@@ -84,7 +86,7 @@ class RecordingViewModel : public framework::StatefulViewModel {
   void OnAction(int action, framework::Variant& argument) override;
   void OnDoAction(int action, framework::Variant& argument) override;
   void OnAttach() override;
-  void OnViewStateChanged(framework::ViewState state) override { view_states.push_back(state); }
+  void OnViewStateChanged(framework::ViewState state) override;
   void OnViewShown(bool is_shown) override { shown.push_back(is_shown); }
   void OnStop() override { ++stops; }
   void OnOption(int option) override { options.push_back(option); }
@@ -92,6 +94,7 @@ class RecordingViewModel : public framework::StatefulViewModel {
   std::map<int, Responder> action_responders_;
   std::map<int, Responder> do_action_responders_;
   std::function<void()> on_attach_;
+  std::function<void()> on_release_;
 };
 
 }  // namespace test

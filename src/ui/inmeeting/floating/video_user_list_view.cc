@@ -68,7 +68,7 @@ void VideoUserListView::OnDispose() {
 void VideoUserListView::OnMembersChanged(const Variant& members) {
   members_ = members.IsArray() ? members : Variant::Array();
   const int count = static_cast<int>(members_.size());
-  LayOutTiles(count);
+  const std::vector<ViewHolder<VideoItemView>> gone = LayOutTiles(count);
   UpdatePaging(count);
   UpdateSize();
 }
@@ -77,7 +77,9 @@ void VideoUserListView::OnExtraChanged(const Variant& extra) {
   if (!extra.IsNull()) extra_ = std::make_shared<Variant>(extra);
 }
 
-void VideoUserListView::LayOutTiles(int count) {
+// The tiles of the rows that went are let go by the caller once the list is whole again: a tile
+// that goes may bring the next list of members.
+std::vector<ViewHolder<VideoItemView>> VideoUserListView::LayOutTiles(int count) {
   if (!grid_) {
     grid_ = hv::Make<IHVGrid>();
     grid_->Create(video_user_list_frame_, nullptr);
@@ -87,8 +89,14 @@ void VideoUserListView::LayOutTiles(int count) {
   grid_->SetRows(std::vector(rows, hv::GridTrack::Fraction(1.0 / std::max(rows, 1))));
   grid_->SetColumns({hv::GridTrack::Fraction(1.0)});
   while (std::ssize(tiles_) < rows) MakeTile(static_cast<uint32_t>(tiles_.size()));
-  while (std::ssize(tiles_) > rows) tiles_.erase(std::prev(tiles_.end()));
+  std::vector<ViewHolder<VideoItemView>> gone;
+  while (std::ssize(tiles_) > rows) {
+    const auto last = std::prev(tiles_.end());
+    gone.push_back(std::move(last->second));
+    tiles_.erase(last);
+  }
   grid_->UpdateLayout();
+  return gone;
 }
 
 void VideoUserListView::MakeTile(uint32_t slot) {

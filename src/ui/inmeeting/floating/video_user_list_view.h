@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "contract/floating.h"
 #include "ui/inmeeting/view/video/strip_geometry.h"
@@ -28,7 +29,7 @@ class VideoUserListView : public ViewOf<contract::video_user_list::Contract>,
 
   void OnMembersChanged(const Variant& members);
   void OnExtraChanged(const Variant& extra);
-  void LayOutTiles(int count);
+  std::vector<ViewHolder<VideoItemView>> LayOutTiles(int count);
   void MakeTile(uint32_t slot);
   void UpdatePaging(int count);
   void UpPageButtonClick();

@@ -126,21 +126,30 @@ void GridLayoutView::UpdateVideoGridPanelRect() {
              Variant::Object({{PanelKey::kWidth, size.cx}, {PanelKey::kHeight, size.cy}}));
 }
 
+// The tiles of the seats that went are let go once the grid is whole again: a tile that goes may
+// bring the next list of seats.
 void GridLayoutView::OnUserListChanged(const Variant& seats) {
   ORVANE_LOG(Trace) << LogPrefix() << "user number change from " << tiles_.size() << " to "
                     << seats.size();
-  UpdateVideoGridItemLayout(seats.AsArray());
-  UpdateVideoGridItems(seats.AsArray());
+  const Variant list = seats;
+  const std::vector<Tile> gone = UpdateVideoGridItemLayout(list.AsArray());
+  UpdateVideoGridItems(list.AsArray());
   UpdateTileCorners();
 }
 
-void GridLayoutView::UpdateVideoGridItemLayout(Seats seats) {
+std::vector<GridLayoutView::Tile> GridLayoutView::UpdateVideoGridItemLayout(Seats seats) {
   SeatList added = {"new seat: "}, kept = {"update seat: "}, removed = {"delete seat: "};
-  std::erase_if(tiles_, [&](const auto& tile) {
-    const bool stays = std::ranges::find(seats, tile.first, IdOf) != seats.end();
-    (stays ? kept : removed).Add(tile.first);
-    return !stays;
-  });
+  std::vector<Tile> gone;
+  for (auto tile = tiles_.begin(); tile != tiles_.end();) {
+    const bool stays = std::ranges::find(seats, tile->first, IdOf) != seats.end();
+    (stays ? kept : removed).Add(tile->first);
+    if (stays) {
+      ++tile;
+      continue;
+    }
+    gone.push_back(std::move(tile->second));
+    tile = tiles_.erase(tile);
+  }
   for (const Variant& seat : seats) {
     if (!tiles_.contains(IdOf(seat))) {
       added.Add(IdOf(seat));
@@ -149,6 +158,7 @@ void GridLayoutView::UpdateVideoGridItemLayout(Seats seats) {
     MoveTile(IdOf(seat), RectOf(seat));
   }
   ORVANE_LOG(Trace) << LogPrefix() << added.text << kept.text << removed.text;
+  return gone;
 }
 
 void GridLayoutView::UpdateVideoGridItems(Seats seats) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "contract/video_grid.h"
 #include "ui/inmeeting/view/video/brand_icon_view.h"
@@ -38,7 +39,7 @@ class GridLayoutView : public ViewOf<contract::video_grid::Contract, LayoutBaseV
   void UpdateVideoGridPanelRect();
 
   void OnUserListChanged(const Variant& seats);
-  void UpdateVideoGridItemLayout(Seats seats);
+  std::vector<Tile> UpdateVideoGridItemLayout(Seats seats);
   void UpdateVideoGridItems(Seats seats);
   void CreateVideoItemView(int seat_id);
   void MoveTile(int seat_id, const RECT& rect);

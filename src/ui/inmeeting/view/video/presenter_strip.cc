@@ -99,10 +99,15 @@ bool PresenterStrip::Contains(IHVFrame* element) const {
                     hv::helper::IsDescendantFrame(element, panel_));
 }
 
+// The tiles that go are let go last: a tile that goes may bring the next list of streams.
 void PresenterStrip::UpdateSmallViewGrid() {
   if (!panel_) return;
   const int count = pager_.shown_count();
-  while (std::ssize(small_views_) > count) small_views_.pop_back();
+  std::vector<ViewHolder<VideoItemView>> gone;
+  while (std::ssize(small_views_) > count) {
+    gone.push_back(std::move(small_views_.back()));
+    small_views_.pop_back();
+  }
   panel_->SetRows(EqualTracks(on_right() ? count : 1));
   panel_->SetColumns(EqualTracks(on_right() ? 1 : count));
   while (std::ssize(small_views_) < count) CreateSmallView(static_cast<int>(small_views_.size()));
