@@ -204,15 +204,14 @@ ATL::CComPtr<IHVFrame> Monkey::FocusSomeEdit() {
   for (IHVFrame* window : WindowsInStableOrder()) {
     for (IHVFrame* frame : test::ShownSubtree(window)) {
       if (ATL::QueryAs<IHVEditBase>(frame) && hv::inspect::IsEnabledInTree(frame) &&
-          !hv::IsEmpty(test::UnclippedScreenRect(frame))) {
+          !hv::IsEmpty(test::UnclippedScreenRect(frame)) && Reaches(frame, Middle(frame))) {
         edits.emplace_back(frame);
       }
     }
   }
   if (edits.empty()) return nullptr;
   ATL::CComPtr<IHVFrame> edit = dice_.Pick(edits);
-  const RECT rect = test::UnclippedScreenRect(edit);
-  test::SendPointerMove({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  test::SendPointerMove(Middle(edit));
   for (const bool down : {true, false}) test::SendButton(test::MouseButton::kLeft, down);
   user_.RunUntilIdle();
   return edit;
