@@ -7,13 +7,13 @@ namespace demo {
 namespace {
 
 using framework::Variant;
+using saved::kBegin;
+using saved::kEnd;
+using saved::kRecurring;
 
 constexpr char kSubject[] = "subject";
 constexpr char kLocation[] = "location";
 constexpr char kPassword[] = "password";
-constexpr char kBegin[] = "begin";
-constexpr char kEnd[] = "end";
-constexpr char kRecurring[] = "recurring";
 constexpr char kRate[] = "rate";
 constexpr char kEndsByCount[] = "ends_by_count";
 constexpr char kCount[] = "count";

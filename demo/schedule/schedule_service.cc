@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <regex>
+#include <utility>
 
 #include "basalt/strings.h"
+#include "demo/core/configuration.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
@@ -17,21 +19,29 @@ namespace {
 
 using framework::Variant;
 
+using saved::kBegin;
+using saved::kEnd;
+using saved::kRecurring;
+
 // In the saved state: {kMeetings: [{kCode, kMeeting: the directory's subject, password and
 // interpreters as a request, kDates: [{kBegin, kEnd, kRecurring}], kRecords: [{kRequest, kAdopted,
-// kDate: its index in kDates}]}]}, one for each code that the service scheduled.
+// kDate: its index in kDates}]}], one for each code that the service scheduled; kCalendar:
+// {kModified: [{kCode, kBegin, kEnd, kRequest}], kCancelled: [{kCode, kBegin, kEnd}],
+// kCancelledSeries: [code]}, what the user changed of the calendar's own meetings, each date by
+// the times that the calendar made it with}.
 constexpr char kSection[] = "schedule";
 constexpr char kMeetings[] = "meetings";
 constexpr char kCode[] = "code";
 constexpr char kMeeting[] = "meeting";
 constexpr char kDates[] = "dates";
-constexpr char kBegin[] = "begin";
-constexpr char kEnd[] = "end";
-constexpr char kRecurring[] = "recurring";
 constexpr char kRecords[] = "records";
 constexpr char kRequest[] = "request";
 constexpr char kAdopted[] = "adopted";
 constexpr char kDate[] = "date";
+constexpr char kCalendar[] = "calendar";
+constexpr char kModified[] = "modified";
+constexpr char kCancelled[] = "cancelled";
+constexpr char kCancelledSeries[] = "cancelled_series";
 
 const ServiceRegistration<ScheduleService> kRegistration;
 
@@ -75,7 +85,17 @@ ScheduleService::ScheduleService()
                       {.id = 2, .capacity = 1000, .expiry = "2027-03-31"},
                       {.id = 3, .capacity = 2000, .expiry = "2027-01-15", .expiring_soon = true}},
       colleagues_(MakeColleagues()) {
-  Restore();
+  // The service is made as the world starts, before the UI names the data folder that holds what
+  // was saved; it restores that once the folder is known.
+  Configuration& configuration = World::Get<Configuration>();
+  if (!configuration.data_directory().empty()) {
+    Restore();
+    return;
+  }
+  configured_ = configuration.changed.Connect([this] {
+    if (!World::Get<Configuration>().data_directory().empty() && !std::exchange(restored_, true))
+      Restore();
+  });
 }
 
 ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request, std::time_t now) {
@@ -109,30 +129,31 @@ ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
   found->request = request;
-  MeetingInfo info = World::Get<MeetingDirectory>().Find(found->code).value_or(MeetingInfo{});
-  info.code = found->code;
-  info.subject = request.subject;
-  info.password = request.password;
-  info.is_mine = true;
-  info.interpreters = request.interpreters;
-  World::Get<MeetingDirectory>().Add(std::move(info));
+  found->modified = found->adopted;
+  Publish(found->code, request);
   World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
   Changed();
   return {.meeting = &*found};
 }
 
 bool ScheduleService::Cancel(uint64_t appointment_id) {
-  const auto removed = std::erase_if(meetings_, [&](const ScheduledMeeting& meeting) {
+  if (!Find(appointment_id)) return false;
+  if (const Appointment* date = World::Get<Calendar>().Find(appointment_id)) NoteCancelled(*date);
+  std::erase_if(meetings_, [&](const ScheduledMeeting& meeting) {
     return meeting.appointment_id == appointment_id;
   });
-  if (removed == 0) return false;
   World::Get<Calendar>().Remove(appointment_id);
   Changed();
   return true;
 }
 
 void ScheduleService::CancelAny(uint64_t appointment_id) {
-  if (!Cancel(appointment_id)) World::Get<Calendar>().Remove(appointment_id);
+  if (Cancel(appointment_id)) return;
+  const Appointment* date = World::Get<Calendar>().Find(appointment_id);
+  if (!date) return;
+  NoteCancelled(*date);
+  World::Get<Calendar>().Remove(appointment_id);
+  Changed();
 }
 
 bool ScheduleService::CancelDate(uint64_t appointment_id) {
@@ -140,6 +161,7 @@ bool ScheduleService::CancelDate(uint64_t appointment_id) {
   const Appointment* date = calendar.Find(appointment_id);
   if (!date) return false;
   const std::string code = date->code;
+  NoteCancelled(*date);
   calendar.Remove(appointment_id);
   const auto kept = std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
   if (kept != meetings_.end()) {
@@ -159,6 +181,11 @@ bool ScheduleService::CancelDate(uint64_t appointment_id) {
 
 void ScheduleService::CancelSeries(std::string_view code) {
   Calendar& calendar = World::Get<Calendar>();
+  if (IsCalendars(code)) {
+    // The whole series stays off, whichever dates the calendar makes of it.
+    std::erase_if(cancelled_dates_, [&](const MadeDate& date) { return date.code == code; });
+    cancelled_series_.emplace_back(code);
+  }
   std::erase_if(meetings_, [&](const ScheduledMeeting& meeting) { return meeting.code == code; });
   while (const Appointment* date = calendar.Next(code, 0)) calendar.Remove(date->id);
   Changed();
@@ -203,8 +230,36 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
   meetings_.push_back({.appointment_id = appointment_id,
                        .code = date->code,
                        .request = std::move(request),
-                       .adopted = true});
+                       .adopted = true,
+                       .adopted_begin = date->begin,
+                       .adopted_end = date->end});
   return &meetings_.back();
+}
+
+bool ScheduleService::IsCalendars(std::string_view code) const {
+  return std::ranges::none_of(meetings_, [&](const ScheduledMeeting& meeting) {
+    return meeting.code == code && !meeting.adopted;
+  });
+}
+
+void ScheduleService::NoteCancelled(const Appointment& date) {
+  if (!IsCalendars(date.code)) return;
+  // A date that was modified first is known by the times that the calendar made it with.
+  const ScheduledMeeting* adopted = Find(date.id);
+  cancelled_dates_.push_back({.code = date.code,
+                              .begin = adopted ? adopted->adopted_begin : date.begin,
+                              .end = adopted ? adopted->adopted_end : date.end});
+}
+
+void ScheduleService::Publish(const std::string& code, const MeetingRequest& request) {
+  MeetingDirectory& directory = World::Get<MeetingDirectory>();
+  MeetingInfo info = directory.Find(code).value_or(MeetingInfo{});
+  info.code = code;
+  info.subject = request.subject;
+  info.password = request.password;
+  info.is_mine = true;
+  info.interpreters = request.interpreters;
+  directory.Add(std::move(info));
 }
 
 void ScheduleService::Changed() {
@@ -249,12 +304,33 @@ Variant ScheduleService::Saved() const {
                                   {kDates, dates},
                                   {kRecords, records}}));
   }
-  return Variant::Object({{kMeetings, saved}});
+  return Variant::Object({{kMeetings, saved}, {kCalendar, SavedCalendarChanges()}});
+}
+
+Variant ScheduleService::SavedCalendarChanges() const {
+  const auto SaveDate = [](std::string_view code, std::time_t begin, std::time_t end) {
+    return Variant::Object(
+        {{kCode, std::string(code)}, {kBegin, int64_t{begin}}, {kEnd, int64_t{end}}});
+  };
+  auto modified = Variant::Array();
+  for (const ScheduledMeeting& record : meetings_) {
+    if (!record.modified || !IsCalendars(record.code)) continue;
+    Variant date = SaveDate(record.code, record.adopted_begin, record.adopted_end);
+    date.Set(kRequest, SaveRequest(record.request));
+    modified.Append(std::move(date));
+  }
+  auto cancelled = Variant::Array();
+  for (const MadeDate& date : cancelled_dates_)
+    cancelled.Append(SaveDate(date.code, date.begin, date.end));
+  auto series = Variant::Array();
+  for (const std::string& code : cancelled_series_) series.Append(code);
+  return Variant::Object(
+      {{kModified, modified}, {kCancelled, cancelled}, {kCancelledSeries, series}});
 }
 
 void ScheduleService::Restore() {
-  const Variant saved = saved_state_.Load(kSection)[kMeetings];
-  for (const Variant& meeting : saved.AsArray()) {
+  const Variant& section = saved_state_.Load(kSection);
+  for (const Variant& meeting : section[kMeetings].AsArray()) {
     const std::string code = meeting.GetStr(kCode);
     if (code.empty()) continue;
     const MeetingRequest kept = LoadRequest(meeting[kMeeting]);
@@ -276,6 +352,48 @@ void ScheduleService::Restore() {
                            .request = LoadRequest(record[kRequest]),
                            .adopted = record.GetBool(kAdopted)});
     }
+  }
+  RestoreCalendarChanges(section[kCalendar]);
+}
+
+// The calendar makes its own meetings afresh at each start, around the present moment. A change
+// applies to the date that it made again, found by its code and its times; a date that it makes
+// no more is over, or now a different one, so what was changed of it is dropped.
+void ScheduleService::RestoreCalendarChanges(const Variant& saved) {
+  Calendar& calendar = World::Get<Calendar>();
+  const auto MadeAgain = [&](const Variant& date) -> std::optional<Appointment> {
+    const std::string code = date.GetStr(kCode);
+    for (const Appointment& made : calendar.Upcoming(0)) {
+      if (made.code == code && made.begin == date.GetInt64(kBegin) &&
+          made.end == date.GetInt64(kEnd))
+        return made;
+    }
+    return std::nullopt;
+  };
+  for (const Variant& code : saved[kCancelledSeries].AsArray()) {
+    if (code.AsStr().empty()) continue;
+    cancelled_series_.push_back(code.AsStr());
+    while (const Appointment* date = calendar.Next(code.AsStr(), 0)) calendar.Remove(date->id);
+  }
+  for (const Variant& date : saved[kCancelled].AsArray()) {
+    const std::optional<Appointment> made = MadeAgain(date);
+    if (!made) continue;
+    cancelled_dates_.push_back({.code = made->code, .begin = made->begin, .end = made->end});
+    calendar.Remove(made->id);
+  }
+  for (const Variant& date : saved[kModified].AsArray()) {
+    const std::optional<Appointment> made = MadeAgain(date);
+    if (!made || Find(made->id)) continue;
+    const MeetingRequest request = LoadRequest(date[kRequest]);
+    meetings_.push_back({.appointment_id = made->id,
+                         .code = made->code,
+                         .request = request,
+                         .adopted = true,
+                         .adopted_begin = made->begin,
+                         .adopted_end = made->end,
+                         .modified = true});
+    Publish(made->code, request);
+    calendar.Move(made->id, request.begin, request.end, request.recurring);
   }
 }
 

@@ -17,6 +17,8 @@
 
 namespace demo {
 
+struct Appointment;
+
 // What the schedule form sends for a new meeting or for a change of one.
 struct MeetingRequest {
   std::string subject;
@@ -50,6 +52,10 @@ struct ScheduledMeeting {
   MeetingRequest request;
   // Kept for one date that the service did not schedule itself, so that it can be modified.
   bool adopted = false;
+  // Of an adopted date: the times that it had when it was adopted, and whether it was modified.
+  std::time_t adopted_begin = 0;
+  std::time_t adopted_end = 0;
+  bool modified = false;
 };
 
 // A member of the organisation's directory, who alone may interpret, with a phone number.
@@ -81,7 +87,8 @@ enum class ScheduleRefusal {
 
 // The scheduling service as the server answers it: it checks a request, stores what it accepts in
 // the meeting directory and the calendar, so that home lists it, and offers the capacity cards.
-// What it scheduled outlasts a restart. An object of the world, made as the world starts.
+// What it scheduled outlasts a restart, and so does what the user changed of the calendar's own
+// meetings. An object of the world, made as the world starts.
 class ScheduleService {
  public:
   // Weighted as the form weighs it: 1 for an ASCII letter, 2 for any other UTF-16 unit.
@@ -128,16 +135,36 @@ class ScheduleService {
  private:
   ScheduleRefusal Check(const MeetingRequest& request, std::time_t now) const;
   bool IsColleague(const Interpreter& interpreter) const;
+  // A date of the calendar's own meetings, by the times that the calendar made it with.
+  struct MadeDate {
+    std::string code;
+    std::time_t begin = 0;
+    std::time_t end = 0;
+  };
+
+  // Whether the meeting is the calendar's own: the service scheduled no meeting by that code.
+  bool IsCalendars(std::string_view code) const;
+  // Keeps a date of the calendar's own that is being cancelled, so that it stays off.
+  void NoteCancelled(const Appointment& date);
+  // Gives the directory's meeting the settings of a request.
+  static void Publish(const std::string& code, const MeetingRequest& request);
   // Saves what the service keeps, then tells of the change.
   void Changed();
   // What the saved state keeps of the service.
   framework::Variant Saved() const;
+  framework::Variant SavedCalendarChanges() const;
   // Puts the saved meetings back into the directory and the calendar.
   void Restore();
+  // Applies the saved changes to the dates that the calendar has made again; drops the rest.
+  void RestoreCalendarChanges(const framework::Variant& saved);
 
   SavedState& saved_state_ = World::Get<SavedState>();
+  Connection configured_;
+  bool restored_ = false;
 
   std::vector<ScheduledMeeting> meetings_;
+  std::vector<MadeDate> cancelled_dates_;
+  std::vector<std::string> cancelled_series_;  // Codes of the calendar's own meetings.
   std::vector<CapacityCard> capacity_cards_;
   std::vector<Colleague> colleagues_;
 };

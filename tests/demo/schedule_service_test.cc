@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
+#include "contract/application.h"
 #include "contract/interpretation.h"
+#include "demo/core/configuration.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
@@ -230,6 +234,170 @@ TEST_F(ScheduleServiceTest, CancelTakesTheMeetingOffTheCalendar) {
   EXPECT_EQ(service().Find(id), nullptr);
   EXPECT_FALSE(service().Cancel(id));
 }
+
+// The calendar's own meetings, which it makes afresh at each start, as the user left them.
+namespace calendar_changes {
+
+constexpr std::time_t kDay = 24 * kHour;
+
+ScheduleService& service() { return World::Get<ScheduleService>(); }
+
+// What home shows of each date, with an option that only the service keeps, in order.
+using Shown = std::tuple<std::time_t, std::time_t, std::string, std::string, bool>;
+std::vector<Shown> Shows() {
+  std::vector<Shown> shown;
+  for (const Appointment& date : World::Get<Calendar>().Upcoming(0)) {
+    const ScheduledMeeting* kept = service().Find(date.id);
+    shown.emplace_back(date.begin, date.end, date.code,
+                       World::Get<MeetingDirectory>().Find(date.code)->subject,
+                       kept && kept->request.mute_on_join);
+  }
+  std::ranges::sort(shown);
+  return shown;
+}
+
+std::vector<Appointment> Dates(bool recurring) {
+  std::vector<Appointment> dates = World::Get<Calendar>().Upcoming(std::time(nullptr));
+  std::erase_if(dates, [&](const Appointment& date) { return date.recurring != recurring; });
+  return dates;
+}
+// The last date of a meeting of the calendar's own, well ahead of now, and a date of its daily
+// stand-up.
+Appointment OneOff() { return Dates(false).back(); }
+Appointment StandUp(size_t n) { return Dates(true).at(n); }
+
+// As the form modifies a date: a new subject, a day later, muted on joining.
+void Modify(const Appointment& date) {
+  MeetingRequest request = service().Adopt(date.id)->request;
+  request.subject += ", moved";
+  request.begin += kDay;
+  request.end += kDay;
+  request.mute_on_join = true;
+  ASSERT_EQ(service().Modify(date.id, request, std::time(nullptr)).refusal, ScheduleRefusal::kNone);
+}
+
+TEST(CalendarChangesTest, WhatTheUserDidStaysAfterARestart) {
+  struct Case {
+    const char* name;
+    void (*change)();
+  };
+  const Case cases[] = {
+      {"modified date", [] { Modify(OneOff()); }},
+      {"modified date of a series", [] { Modify(StandUp(1)); }},
+      {"cancelled date of a series", [] { ASSERT_TRUE(service().CancelDate(StandUp(1).id)); }},
+      {"cancelled meeting", [] { service().CancelAny(OneOff().id); }},
+      {"modified, then cancelled",
+       [] {
+         const Appointment date = OneOff();
+         Modify(date);
+         service().CancelAny(date.id);
+       }},
+      {"cancelled series", [] { service().CancelSeries(StandUp(0).code); }},
+  };
+  for (const Case& c : cases) {
+    test::DemoWorld world;
+    const std::vector<Shown> made = Shows();
+    c.change();
+    const std::vector<Shown> changed = Shows();
+    ASSERT_NE(changed, made) << c.name;
+    world.Restart();
+    EXPECT_EQ(Shows(), changed) << c.name;
+  }
+}
+
+// A restart on a later day makes the calendar's dates anew: a change applies to a date that it
+// makes again, and one of a date that it no longer makes is dropped.
+TEST(CalendarChangesTest, ARestartOnALaterDayKeepsOnlyTheChangesOfDatesMadeAgain) {
+  test::DemoWorld world;
+  const Appointment gone = StandUp(0);
+  const Appointment kept = StandUp(1);
+  const Appointment uncancelled = StandUp(2);
+  Modify(gone);
+  Modify(kept);
+  ASSERT_TRUE(service().CancelDate(uncancelled.id));
+  const std::string subject = World::Get<MeetingDirectory>().Find(gone.code)->subject;
+  std::vector<Shown> expected = Shows();
+
+  // As if the first and the third had been dates of two weeks ago, which the calendar makes no
+  // more.
+  SavedState& saved = World::Get<SavedState>();
+  framework::Variant schedule = saved.Load("schedule");
+  framework::Variant& calendar = schedule.Mutable("calendar");
+  for (const char* list : {"modified", "cancelled"}) {
+    for (framework::Variant& date : calendar.Mutable(list).MutableArray()) {
+      if (date.GetInt64("begin") == kept.begin) continue;
+      date.Set("begin", date.GetInt64("begin") - 14 * kDay)
+          .Set("end", date.GetInt64("end") - 14 * kDay);
+    }
+  }
+  saved.Save("schedule", std::move(schedule));
+  world.Restart();
+
+  const auto moved = std::ranges::find(
+      expected, Shown{gone.begin + kDay, gone.end + kDay, gone.code, subject, true});
+  ASSERT_NE(moved, expected.end());
+  *moved = {gone.begin, gone.end, gone.code, subject, false};
+  expected.emplace_back(uncancelled.begin, uncancelled.end, uncancelled.code, subject, false);
+  std::ranges::sort(expected);
+  EXPECT_EQ(Shows(), expected);
+}
+
+// A file that the service saved before it kept the calendar's changes still loads, and takes them
+// from then on.
+TEST(CalendarChangesTest, AnEarlierSavedFileStillLoads) {
+  using framework::Variant;
+  test::DemoWorld world;
+  constexpr char kCode[] = "771204963";
+  const std::time_t begin = std::time(nullptr) + kDay;
+  const Variant times = Variant::Object(
+      {{"begin", int64_t{begin}}, {"end", int64_t{begin + kHour}}, {"recurring", false}});
+  Variant request = times;
+  request.Set("subject", "Budget review").Set("password", "2468").Set("mute_on_join", true);
+  const Variant record = Variant::Object({{"request", request}, {"adopted", false}, {"date", 0}});
+  World::Get<SavedState>().Save(
+      "schedule",
+      Variant::Object(
+          {{"meetings",
+            Variant::Array({Variant::Object(
+                {{"code", kCode},
+                 {"meeting", Variant::Object({{"subject", "Budget review"}, {"password", "2468"}})},
+                 {"dates", Variant::Array({times})},
+                 {"records", Variant::Array({record})}})})}}));
+  world.Restart();
+  const Appointment* date = World::Get<Calendar>().Next(kCode, 0);
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->begin, begin);
+  ASSERT_NE(service().Find(date->id), nullptr);
+  EXPECT_TRUE(service().Find(date->id)->request.mute_on_join);
+  EXPECT_EQ(World::Get<MeetingDirectory>().Find(kCode)->password, "2468");
+
+  Modify(OneOff());
+  const std::vector<Shown> changed = Shows();
+  world.Restart();
+  EXPECT_EQ(Shows(), changed);
+}
+
+// The client makes the services as the world starts, and names the data folder only then.
+TEST(CalendarChangesTest, ComeBackOnceTheClientNamesTheDataFolder) {
+  test::DemoWorld world;
+  Modify(OneOff());
+  const std::time_t now = std::time(nullptr);
+  ASSERT_EQ(
+      service()
+          .Schedule({.subject = "Budget review", .begin = now + kDay, .end = now + kDay + kHour},
+                    now)
+          .refusal,
+      ScheduleRefusal::kNone);
+  const std::vector<Shown> changed = Shows();
+
+  World::Start();
+  ASSERT_NE(Shows(), changed);
+  World::Get<Configuration>().Configure(framework::Variant::Object(
+      {{contract::application::kDataDirectory, world.data_directory().wstring()}}));
+  EXPECT_EQ(Shows(), changed);
+}
+
+}  // namespace calendar_changes
 
 }  // namespace
 }  // namespace demo
