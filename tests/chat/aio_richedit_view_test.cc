@@ -106,14 +106,6 @@ class ChatMessageListTest : public testing::Test {
     EXPECT_EQ(at, control_->GetTextLength());
   }
 
-  PARAFORMAT2 ParagraphAt(LONG position) {
-    control_->SetSelection({position, position});
-    PARAFORMAT2 format = {};
-    format.cbSize = sizeof format;
-    control_->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-    return format;
-  }
-
   std::vector<std::string> Ids() {
     std::vector<std::string> ids;
     for (const OVAIOMsgEntry& entry : view_->entries()) ids.push_back(entry.msg->msg_id);
@@ -207,7 +199,13 @@ TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
     control_->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     return format;
   };
-  const auto alignment_at = [this](LONG position) { return ParagraphAt(position).wAlignment; };
+  const auto alignment_at = [this](LONG position) {
+    control_->SetSelection({position, position});
+    PARAFORMAT2 format = {};
+    format.cbSize = sizeof format;
+    control_->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+    return format.wAlignment;
+  };
   EXPECT_EQ(alignment_at(tip->start), PFA_CENTER);
   EXPECT_EQ(alignment_at(message->start), PFA_LEFT);
   EXPECT_EQ(alignment_at(message->end - 1), PFA_LEFT);
@@ -225,26 +223,6 @@ TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
   EXPECT_TRUE(ATL::QueryAs<IOVRichStatusObj>(
       control_->GetOleObjectAt(body_start + static_cast<LONG>(body.size()))));
   EXPECT_EQ(message->end - message->start, 4 + static_cast<LONG>(body.size()) + 2);
-}
-
-// Each message stands apart from the one above it, while its header and body stay together: in a
-// first page, which goes in by pieces, in a message added after it, and in an older page above.
-TEST_F(ChatMessageListTest, SetsEachMessageApartFromTheOneAbove) {
-  Update(0, {Message("a", Variant::Array({Text("first body")})),
-             Message("t", Variant::Array({Text("Bo joined")}), 1),
-             Message("b", Variant::Array({Text("second body")}))});
-  Update(0, {Message("c", Variant::Array({Text("third body")}))});
-  Update(2, {Message("o", Variant::Array({Text("older body")}))});
-  const auto space_before = [this](LONG position) { return ParagraphAt(position).dySpaceBefore; };
-  for (const char* id : {"o", "a", "t", "b", "c"}) {
-    const OVAIOMsgEntry* entry = view_->FindEntry(id);
-    ASSERT_TRUE(entry) << id;
-    EXPECT_GT(space_before(entry->start), 0) << id;
-  }
-  for (const char* id : {"o", "a", "b", "c"}) {
-    const OVAIOMsgEntry* entry = view_->FindEntry(id);
-    EXPECT_EQ(space_before(entry->end - 1), 0) << id << ": its body";
-  }
 }
 
 TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {

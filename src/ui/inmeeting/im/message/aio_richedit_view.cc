@@ -49,8 +49,8 @@ constexpr COLORREF kPrivate = RGB(0xFF, 0x80, 0x1A);
 constexpr LONG kLineBreakTwips = 128;
 constexpr LONG kLineSpacingTwips = COVRichEditCtrl::kLineSpacingTwips;
 constexpr BYTE kLineSpacingAtLeast = COVRichEditCtrl::kLineSpacingAtLeast;
-// Above each message, which sets it apart from the one before.
-constexpr LONG kMessageGapTwips = 150;
+// Above each message of the record.
+constexpr LONG kRecordMessageGapTwips = 150;
 // The most messages of a first page that goes in by pieces.
 constexpr size_t kPiecesAtMost = 100;
 
@@ -269,12 +269,10 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
   }
   // The end and the start are found without a walk through the text.
   control_->SetSelection(append ? CHARRANGE{-1, -1} : CHARRANGE{0, 0});
-  const bool by_pieces = WritesByPieces(batch.size());
-  Write(rendering, by_pieces ? WriteMode::kPieces : WriteMode::kInOrder);
+  Write(rendering, WritesByPieces(batch.size()) ? WriteMode::kPieces : WriteMode::kInOrder);
   const LONG length = rendering.rtf.length();
-  if (by_pieces) SetMessagesApart(added);
   // The rich text hands the format of a page's last paragraph on to the one after it.
-  if (!append && !entries_.empty()) SetMessageApart(length);
+  if (record_mode_ && !append && !entries_.empty()) SetMessageApart(length);
   if (append) {
     entries_.insert(entries_.end(), added.begin(), added.end());
   } else {
@@ -291,21 +289,11 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
 
 // A first page goes in by pieces, each paragraph laid out once. Into a list that shows messages,
 // and for a larger batch, each piece's position would cost a walk through the paragraphs before
-// it, and each piece written at the start of a batch moves all that it holds.
+// it, and each piece written at the start of a batch moves all that it holds. The record sets its
+// headers apart from their bodies, and the last paragraph of a piece keeps the format of the one
+// that the piece split it from, so the record is written as one piece too.
 bool OVAIORichEditView::WritesByPieces(size_t batch_size) const {
-  return entries_.empty() && batch_size <= kPiecesAtMost;
-}
-
-// Pieces written at one place each give their paragraphs the spacing of the last, so the spacing
-// of a page that went in by pieces is set afterwards: none within a message, and a gap above it.
-void OVAIORichEditView::SetMessagesApart(const std::vector<OVAIOMsgEntry>& added) {
-  if (added.empty()) return;
-  control_->SetSelection({added.front().start, added.back().end});
-  PARAFORMAT2 format = {};
-  format.cbSize = sizeof format;
-  format.dwMask = PFM_SPACEBEFORE;
-  control_->Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-  for (const OVAIOMsgEntry& entry : added) SetMessageApart(entry.start);
+  return !record_mode_ && entries_.empty() && batch_size <= kPiecesAtMost;
 }
 
 void OVAIORichEditView::SetMessageApart(LONG position) {
@@ -313,16 +301,16 @@ void OVAIORichEditView::SetMessageApart(LONG position) {
   PARAFORMAT2 format = {};
   format.cbSize = sizeof format;
   format.dwMask = PFM_SPACEBEFORE | PFM_LINESPACING;
-  format.dySpaceBefore = kMessageGapTwips;
+  format.dySpaceBefore = kRecordMessageGapTwips;
   format.dyLineSpacing = kLineSpacingTwips;
   format.bLineSpacingRule = kLineSpacingAtLeast;
   control_->Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
 void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
-  // The paragraphs keep the control's own line spacing, which the rich text would drop, and the
-  // messages stand apart.
-  rendering.rtf.SpaceParagraphs(kLineSpacingTwips, kMessageGapTwips);
+  // The record's paragraphs keep the control's own line spacing, which the rich text would drop,
+  // and its messages stand apart.
+  if (record_mode_) rendering.rtf.SpaceParagraphs(kLineSpacingTwips, kRecordMessageGapTwips);
   switch (msg.type) {
     case OVAIOMsg::kTip:
       return AddTipMsg(msg, rendering);
@@ -497,7 +485,7 @@ void OVAIORichEditView::AddHeader(const OVAIOMsg& msg, Rendering& rendering) {
 void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
   rendering.rtf.Align(PFA_LEFT);
   AddHeader(msg, rendering);
-  rendering.rtf.SpaceParagraphs(kLineSpacingTwips, 0);
+  if (record_mode_) rendering.rtf.SpaceParagraphs(kLineSpacingTwips, 0);
 
   const ATL::CComBSTR msg_id(util::Utf8ToUtf16(msg.msg_id));
   const std::wstring emoji_label = ZRLoadString(L"IDS_IM_EMOJILABEL");

@@ -116,9 +116,7 @@ class OVAIORichEditView {
   void WritePiece(const std::string& document, const CHARFORMAT2W& format);
   // For what goes in next at the caret.
   void SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run);
-  // The messages of a page stand apart from one another, their own paragraphs together.
-  void SetMessagesApart(const std::vector<OVAIOMsgEntry>& added);
-  // The message that starts there stands apart from the one above it.
+  // In the record: the message that starts there stands apart from the one above it.
   void SetMessageApart(LONG position);
   void ReplaceMsg(const OVAIOMsgPtr& msg);
   void RemoveMsg(const OVAIOMsg& msg);
