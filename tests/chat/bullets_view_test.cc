@@ -150,6 +150,42 @@ TEST(OverVideoPlacement, KeepsItsCornerOfTheVideoAtEveryScale) {
   }
 }
 
+// A window at the bottom left rises above the name plates that its lower part would cover, and
+// keeps its place where they lie beside it or where rising would take it out of the video.
+TEST(OverVideoPlacement, RisesAboveTheNamePlatesThatItWouldCover) {
+  const RECT video = {100, 50, 1100, 750};
+  const OverVideoPlacement placement = {.anchor = OverVideoPlacement::Anchor::kBottomLeft,
+                                        .side_margin = 16,
+                                        .edge_margin = 64,
+                                        .clear_of = L"plate",
+                                        .clear_height = 76};
+  const SIZE window = {480, 228};
+  const int placed_top = 750 - 64 - 228;
+  const RECT low_plate = {110, 650, 300, 674};   // Under the bar.
+  const RECT high_plate = {400, 420, 600, 444};  // Above the bar and its newest bullet.
+  const RECT beside = {700, 650, 900, 674};      // Right of the window.
+  const RECT stacked = {110, 560, 300, 584};  // Under the bar once it has risen above `low_plate`.
+  const struct {
+    const char* name;
+    std::vector<RECT> plates;
+    float scale;
+    int top;
+  } cases[] = {
+      {"none", {}, 1.0f, placed_top},
+      {"beside or high", {beside, high_plate}, 1.0f, placed_top},
+      {"under the bar", {low_plate}, 1.0f, 650 - 8 - 228},
+      {"one above another", {low_plate, stacked}, 1.0f, 560 - 8 - 228},
+      {"at 150 %", {low_plate}, 1.5f, 650 - 12 - 228},
+      {"no room above", {{110, 200, 300, 674}}, 1.0f, placed_top},
+  };
+  for (const auto& [name, plates, scale, top] : cases) {
+    SCOPED_TRACE(name);
+    const POINT placed = PlaceOverVideo(video, window, placement, scale, plates);
+    EXPECT_EQ(placed.x, 100 + static_cast<int>(16 * scale));
+    EXPECT_EQ(placed.y, top);
+  }
+}
+
 // The bullets lie in a window of their own, so that the video under them draws no layer for them.
 TEST_F(BulletsViewTest, TheirWindowOfItsOwnLiesOverTheVideoOnlyWhileTheyShow) {
   const hv::Ref<IHVWin> bullets = Overlay("BulletMsgWnd");
@@ -158,7 +194,7 @@ TEST_F(BulletsViewTest, TheirWindowOfItsOwnLiesOverTheVideoOnlyWhileTheyShow) {
   const RECT video = window_.Find(L"rootView")->GetScreenRect();
   const RECT placed = bullets->GetScreenRect();
   EXPECT_EQ(placed.left, video.left + 16);
-  EXPECT_EQ(placed.bottom, video.bottom - 92);
+  EXPECT_EQ(placed.bottom, video.bottom - 64);
 
   model_->Publish(Property::kHidden, true);
   user_.RunUntilIdle();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "demo/chat/chat.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
@@ -103,6 +107,48 @@ TEST(BulletsJourney, TheBulletsFollowTheMeetingWindow) {
   EXPECT_TRUE(bullets->IsHidden());
   user.Click("chatButton");
   user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
+}
+
+void CollectShown(IHVFrame* frame, std::wstring_view name, std::vector<RECT>& rects) {
+  for (const auto& child : frame->GetChildren()) {
+    if (!child->IsVisible()) continue;
+    if (child->GetName() == name) rects.push_back(child->GetScreenRect());
+    CollectShown(child, name, rects);
+  }
+}
+
+// The quick-reply bar and the newest bullet leave the tiles' name plates to be read, in each of
+// the grid's layouts: a full one, a last row that is centred, and tiles that reach the toolbar.
+TEST(BulletsGallery, BulletsLeaveTheTilesNamePlatesClear) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  demo::Chat& chat = demo::World::Get<demo::Chat>();
+  for (const size_t members : {6u, 5u, 4u}) {
+    SCOPED_TRACE(members);
+    while (client.meeting.roster.members().size() > members) {
+      client.meeting.roster.Remove(client.meeting.roster.members().back().id);
+    }
+    user.RunUntilIdle();
+    chat.Receive("Priya Raman", test::InRunLanguage<char>("The agenda is in the team folder",
+                                                          "我已经把议程放到团队文件夹了。"));
+    user.WaitUntilShown("BulletMsgWnd/EmojiPanel/textMsg");
+    user.Advance(500);
+
+    std::vector<RECT> plates;
+    CollectShown(user.Find<IHVWin>("InMeetingWnd"), L"infoFrame", plates);
+    ASSERT_EQ(plates.size(), members);
+    const RECT bar = user.Find<IHVFrame>("BulletMsgWnd/QuickReplyPanel")->GetScreenRect();
+    const RECT bullet = user.Find<IHVFrame>("BulletMsgWnd/EmojiPanel/TextMsgItm")->GetScreenRect();
+    for (const RECT& plate : plates) {
+      RECT overlap = {};
+      EXPECT_FALSE(IntersectRect(&overlap, &plate, &bar));
+      EXPECT_FALSE(IntersectRect(&overlap, &plate, &bullet));
+    }
+    user.Shoot("chat_bullets_over_tiles_" + std::to_string(members));
+    // The bullet fades and goes.
+    user.Advance(9000);
+    user.WaitUntilGone("BulletMsgWnd/EmojiPanel/textMsg");
+  }
 }
 
 TEST(BulletsGallery, BulletsQuickReplyAndGreeting) {

@@ -8,15 +8,47 @@ namespace {
 
 int Scaled(int length, float scale) { return static_cast<int>(static_cast<float>(length) * scale); }
 
+// Between the window and a frame that it keeps clear of, in logical pixels.
+constexpr int kClearGap = 8;
+
+void CollectShown(IHVFrame* frame, std::wstring_view name, std::vector<RECT>& rects) {
+  for (const auto& child : frame->GetChildren()) {
+    if (!child->IsVisible()) continue;
+    if (child->GetName() == name) {
+      rects.push_back(child->GetScreenRect());
+    } else {
+      CollectShown(child, name, rects);
+    }
+  }
+}
+
 }  // namespace
 
 POINT PlaceOverVideo(const RECT& video, SIZE window, const OverVideoPlacement& placement,
-                     float scale) {
+                     float scale, const std::vector<RECT>& keep_clear) {
   const int edge = Scaled(placement.edge_margin, scale);
   if (placement.anchor == OverVideoPlacement::Anchor::kTopCenter) {
     return {video.left + (video.right - video.left - window.cx) / 2, video.top + edge};
   }
-  return {video.left + Scaled(placement.side_margin, scale), video.bottom - edge - window.cy};
+  const int left = video.left + Scaled(placement.side_margin, scale);
+  const int placed_bottom = video.bottom - edge;
+  const int clear_height =
+      placement.clear_height > 0 ? Scaled(placement.clear_height, scale) : window.cy;
+  const int gap = Scaled(kClearGap, scale);
+  int bottom = placed_bottom;
+  // Each rise clears one more rectangle, so this ends after as many rounds at most.
+  for (bool rose = true; rose;) {
+    rose = false;
+    const RECT clear = {left, bottom - clear_height, left + window.cx, bottom};
+    for (const RECT& rect : keep_clear) {
+      RECT overlap = {};
+      if (!IntersectRect(&overlap, &clear, &rect)) continue;
+      bottom = rect.top - gap;
+      rose = true;
+    }
+    if (bottom - window.cy < video.top) return {left, placed_bottom - window.cy};
+  }
+  return {left, bottom - window.cy};
 }
 
 void OverVideoWindow::Attach(IHVWin* window, IHVFrame* video, const OverVideoPlacement& placement) {
@@ -37,12 +69,22 @@ void OverVideoWindow::Attach(IHVWin* window, IHVFrame* video, const OverVideoPla
   }
   // Its content grows and shrinks, and it keeps its corner.
   messages_.AddMessageHandler(window_, kSizeChanged, update);
+  // What it keeps clear of moves within the video, as tiles come, go and change their layout.
+  if (!placement_.clear_of.empty()) {
+    messages_.AddListener(video_, [this](hv::Message& message) {
+      using enum hv::MessageId;
+      if (message.id == kPositionChanged || message.id == kSizeChanged ||
+          message.id == kVisibilityChanged)
+        place_again_.Post();
+    });
+  }
   Update();
 }
 
 void OverVideoWindow::Detach() {
   messages_.Clear();
   keep_in_band_.EraseAll();
+  place_again_.EraseAll();
   window_ = nullptr;
   video_ = nullptr;
   meeting_ = nullptr;
@@ -59,11 +101,7 @@ void OverVideoWindow::Update() {
     window_->SetHidden(true);
     return;
   }
-  {
-    const CDPIScaleIgnoreHelper device_pixels;
-    window_->SetPosition(PlaceOverVideo(video_->GetScreenRect(), window_->GetSize(), placement_,
-                                        hv::dpi::GetDPIScale()));
-  }
+  Place();
   if (!window_->IsVisible()) ShowInBand();
   // The meeting window takes its place in the z-order after its listeners have heard of it.
   keep_in_band_.Post();
@@ -82,6 +120,22 @@ void OverVideoWindow::ShowInBand() {
 
 void OverVideoWindow::KeepInBand() {
   if (window_ && meeting_ && !window_->IsHidden()) ShowInBand();
+}
+
+void OverVideoWindow::Place() {
+  const CDPIScaleIgnoreHelper device_pixels;
+  window_->SetPosition(PlaceOverVideo(video_->GetScreenRect(), window_->GetSize(), placement_,
+                                      hv::dpi::GetDPIScale(), FramesToKeepClearOf()));
+}
+
+void OverVideoWindow::PlaceAgain() {
+  if (window_ && !window_->IsHidden()) Place();
+}
+
+std::vector<RECT> OverVideoWindow::FramesToKeepClearOf() {
+  std::vector<RECT> rects;
+  if (!placement_.clear_of.empty()) CollectShown(video_, placement_.clear_of, rects);
+  return rects;
 }
 
 bool OverVideoWindow::IsVideoOnScreen() {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string_view>
+#include <vector>
 
 #include "hv/window.h"
 #include "uikit/element/message_listener_helper.h"
@@ -15,12 +16,18 @@ struct OverVideoPlacement {
   Anchor anchor = Anchor::kBottomLeft;
   int side_margin = 0;  // From the left edge; kTopCenter ignores it.
   int edge_margin = 0;  // From the bottom edge, or from the top one for kTopCenter.
+  // The frames of the video that a kBottomLeft window keeps clear of, such as the tiles' name
+  // plates, by their name; and how much of the window, from its bottom, must stay clear of them.
+  std::wstring_view clear_of;
+  int clear_height = 0;
 };
 
 // The window's top left corner in device pixels, for the video's rectangle on the screen and the
-// window's size, both in device pixels, at the display's `scale`.
+// window's size, both in device pixels, at the display's `scale`. A kBottomLeft window rises from
+// its place until the part of it that `clear_height` gives lies clear of every rectangle of
+// `keep_clear`, and stays in its place when it would have to leave the video for that.
 POINT PlaceOverVideo(const RECT& video, SIZE window, const OverVideoPlacement& placement,
-                     float scale);
+                     float scale, const std::vector<RECT>& keep_clear = {});
 
 // A see-through window of its own over the meeting window's video, which that window owns. What
 // floats there is composed by the system, so the video's tiles draw no layer for it and the
@@ -47,6 +54,11 @@ class OverVideoWindow {
 
  private:
   bool IsVideoOnScreen();
+  void Place();
+  // Where the frames that it keeps clear of have moved, while it shows.
+  void PlaceAgain();
+  // In device pixels, those of the frames to keep clear of that show.
+  std::vector<RECT> FramesToKeepClearOf();
   void ShowInBand();
   void KeepInBand();
 
@@ -57,4 +69,5 @@ class OverVideoWindow {
   bool wanted_ = false;
   CHVMessageListenerHelper<OverVideoWindow> messages_{this};
   CZRAsyncCallbackPtr<OverVideoWindow> keep_in_band_{this, &OverVideoWindow::KeepInBand};
+  CZRAsyncCallbackPtr<OverVideoWindow> place_again_{this, &OverVideoWindow::PlaceAgain};
 };
