@@ -289,6 +289,7 @@ using SetupWindowGallery = SetupWindowTest;
 
 TEST_F(SetupWindowGallery, TwoInterpretersAndAnError) {
   Open();
+  user_.Shoot("interpretation_setup_empty");  // The name field's hint is shown whole.
   user_.Click(In(Rows()[0], L"SimultaneousEdit"));
   user_.Type(L"Mei");
   user_.WaitUntilShown("SelectTranslatorMenuWnd");

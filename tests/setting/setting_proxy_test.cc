@@ -156,6 +156,22 @@ class SettingProxyGallery : public SettingProxyTab {
   basalt::ManualClock clock_;
 };
 
+// No proxy yet: the fields are off and show their examples whole.
+TEST_F(SettingProxyGallery, NoProxy) {
+  Open();
+  auto texts = Texts();
+  texts.Set(kServerPlaceholder, "Name or address, such as proxy.example.com");
+  texts.Set(kUsernamePlaceholder, "Optional");
+  Tab()->Publish(Property::kTexts, texts);
+  Tab()->Publish(Property::kSelectedType, 0u);
+  for (const Property field :
+       {Property::kServer, Property::kPort, Property::kUsername, Property::kPassword}) {
+    Tab()->Publish(field, FieldState("", /*enabled=*/false));
+  }
+  Tab()->Publish(Property::kButton, Variant::Object({{kTitle, "Apply"}, {kEnable, false}}));
+  user_.Shoot("setting_proxy_none");
+}
+
 TEST_F(SettingProxyGallery, Applying) {
   Open();
   Tab()->Publish(Property::kServer, FieldState("proxy.harborline.example", false));
