@@ -241,6 +241,55 @@ TEST_F(MembersList, AnOpenMenuKeepsItsPerson) {
   EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseMenuEntry, 1));
 }
 
+// People who start to speak move up the list, and another member comes to lie under the pointer.
+// A menu opened on a row still concerns the member whose row it was, and the buttons go along
+// with that member's row; once the menu is done, they serve the row under the pointer again.
+TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
+  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+  const auto strip_on = [this](int index) {
+    return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
+  };
+  Show(Variant::Array({"ada", "bob"}));
+  ShowButtons("Mute", {"Rename", "Remove"});
+  user_.Hover(Row(1));
+  ASSERT_EQ(served(), records_["bob"]);
+  user_.Click("moreActionBtn");
+  ASSERT_TRUE(user_.IsShown("1"));
+
+  Show(Variant::Array({"bob", "ada"}));
+  user_.Hover(Row(1));
+  EXPECT_EQ(served(), records_["bob"]);
+  EXPECT_TRUE(strip_on(0)) << "The buttons go with Bob.";
+  actions_->actions.Take();
+  user_.Click("1");
+  const auto sent = actions_->actions.Take();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseMenuEntry, 1));
+
+  user_.Hover(Row(1));
+  user_.RunUntilIdle();
+  EXPECT_EQ(served(), records_["ada"]);
+  EXPECT_TRUE(strip_on(1));
+}
+
+// The right-click menu holds its member as the "more" menu does.
+TEST_F(MembersList, ARightClickMenuKeepsItsMemberAsRowsMove) {
+  records_["cy"] = Record("cy", "Cy Young");
+  Show(Variant::Array({"ada", "bob", "cy"}));
+  ShowButtons("Mute", {"Rename", "Remove"});
+  user_.RightClick(Row(2));
+  ASSERT_TRUE(user_.IsShown("rightClickMenu/1"));
+  Show(Variant::Array({"cy", "ada", "bob"}));
+  user_.Hover(Row(1));
+  EXPECT_EQ(actions_->actions.Last(actions::Action::kSelectMember), records_["cy"]);
+  actions_->actions.Take();
+  user_.Click("rightClickMenu/1");
+  const auto sent = actions_->actions.Take();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseRightClickEntry, 1))
+      << "Nobody else was chosen before the entry.";
+}
+
 TEST_F(MembersList, RightClickActsOnTheRowsPerson) {
   Show(Variant::Array({"ada", Invitee("kim", "Kim Lee")}));
   ShowButtons("Mute", {"Rename", "Remove"});

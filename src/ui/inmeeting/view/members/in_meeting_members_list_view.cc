@@ -23,6 +23,12 @@ constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr int kListEvents[] = {kItemEntered, kItemLeft, kItemSelected, kItemDeselected,
                                kRightClick};
 
+// An invitee's entry carries a status that changes; the person is the same.
+bool IsSameEntry(const framework::Variant& a, const framework::Variant& b) {
+  if (a.IsObject() && b.IsObject()) return a.GetStr(invitee::kUserId) == b.GetStr(invitee::kUserId);
+  return a == b;
+}
+
 }  // namespace
 
 InMeetingMembersListView::~InMeetingMembersListView() {
@@ -40,6 +46,13 @@ hv::Ref<IHVFrame> InMeetingMembersListView::BuildFrame(IHVFrame* host, const Var
   const auto tips = MakeView<MemberDetailTips>(nullptr);
   tips->Init(weak_from_this(), nullptr);
   tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
+  // The pointer may have come to another row while the strip held its member.
+  item_action_view_->SetReleaseCallback([this] {
+    if (pointed_row_ == uikit::kNoItem || pointed_row_ >= GetItemCount()) return;
+    if (IHVFrame* const row = member_list_view_->GetVisibleItem(pointed_row_)) {
+      OnRowEntered(pointed_row_, row, /*with_card=*/false);
+    }
+  });
   member_detail_tips_ = tips;
   return root_frame();
 }
@@ -88,9 +101,9 @@ void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
 // by itself; the strip of a row chosen from the keyboard is put back on that row, for whoever it
 // shows now.
 void InMeetingMembersListView::FollowChosenRow() {
+  if (item_action_view_ && item_action_view_->IsHoldingMember()) return PutStripOnServedRow();
   const int chosen = member_list_view_->GetSelectedIndex();
   if (pointed_row_ != uikit::kNoItem || chosen < 0 || chosen >= GetItemCount()) return;
-  if (item_action_view_ && item_action_view_->IsActionMenuOpen()) return;
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
     OnRowEntered(chosen, row, /*with_card=*/false);
   }
@@ -187,14 +200,14 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
     case kItemSelected:
       return OnRowEntered(index, row);
     case kItemLeft:
-      DetachActionStrip();
+      LeaveRow();
       // A reload leaves and enters the rows again, and the pointer leaves for the menu: the
       // invitee whose menu is open stays known meanwhile.
-      if (!item_action_view_ || !item_action_view_->IsActionMenuOpen()) hover_user_id_.clear();
+      if (!item_action_view_ || !item_action_view_->IsHoldingMember()) hover_user_id_.clear();
       if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
       return;
     case kItemDeselected:
-      return DetachActionStrip();
+      return LeaveRow();
   }
 }
 
@@ -209,9 +222,9 @@ void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row, bool by_ke
       ORVANE_LOG(Error) << "an error occurred.";
       return;
     }
-    item_action_view_->SelectMember(record);
+    Serve(member_list_[index], record);
   } else {
-    item_action_view_->SelectMember(member_list_[index]);
+    Serve(member_list_[index], member_list_[index]);
   }
   if (!by_keyboard) return item_action_view_->ShowRightClickMenu();
   const RECT row_rect = row->GetScreenRect();
@@ -219,12 +232,13 @@ void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row, bool by_ke
       POINT{row_rect.left + Util::HV::DPI::Scaled(kKeyboardMenuIndent), row_rect.bottom});
 }
 
-// While a menu is open, the strip stays with the person whom the menu concerns.
+// While the strip holds its member (a button pressed, a menu or the rename dialog open), it stays
+// with that member: rows that move under the pointer as people speak must not hand the press or
+// the menu to whoever comes to lie there.
 void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row, bool with_card) {
   if (!item_action_view_) return;
-  const bool menu_open = item_action_view_->IsActionMenuOpen();
-  DetachActionStrip();
-  if (!row) return;
+  const bool holding = item_action_view_->IsHoldingMember();
+  if (!row) return holding ? PutStripOnServedRow() : DetachActionStrip();
   // Copies: the models answer inside these calls.
   const Variant element = member_list_[index];
   if (MeetingItemView* const view = FindItemView(row)) {
@@ -233,18 +247,48 @@ void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row, bool with_
     if (record.IsNull()) {
       ORVANE_LOG(Error) << "an error occurred.";
     } else {
-      if (!menu_open) item_action_view_->SelectMember(record);
+      if (!holding) Serve(element, record);
       if (with_card) SetDetailTips(true, row, record);
     }
-  } else if (!menu_open) {
-    item_action_view_->SelectMember(element);
+  } else if (!holding) {
+    Serve(element, element);
   }
-  if (menu_open) return;
-  if (const hv::Ref<IHVFrame> panel = FindChildFrame(row, L"actionPanel")) {
-    panel->AddFrame(item_action_view_->root_frame(), nullptr);
-    panel->UpdateLayout();
-  }
+  if (holding) return PutStripOnServedRow();
+  MoveActionStrip(row);
   hover_user_id_ = element.GetStr(invitee::kUserId);
+}
+
+// The strip leaves the row, unless it holds its member: then it stays where that member is.
+void InMeetingMembersListView::LeaveRow() {
+  if (item_action_view_ && item_action_view_->IsHoldingMember()) return PutStripOnServedRow();
+  DetachActionStrip();
+}
+
+void InMeetingMembersListView::Serve(const Variant& element, const Variant& member) {
+  served_ = element;
+  item_action_view_->SelectMember(member);
+}
+
+void InMeetingMembersListView::PutStripOnServedRow() {
+  const auto& entries = member_list_.AsArray();
+  const auto served = std::ranges::find_if(
+      entries, [this](const Variant& entry) { return IsSameEntry(entry, served_); });
+  IHVFrame* const row =
+      served_.IsNull() || served == entries.end()
+          ? nullptr
+          : member_list_view_->GetVisibleItem(static_cast<int>(served - entries.begin()));
+  row ? MoveActionStrip(row) : DetachActionStrip();
+}
+
+// A strip that is where it should be stays there: taking it off would end a press on its buttons.
+void InMeetingMembersListView::MoveActionStrip(IHVFrame* row) {
+  const hv::Ref<IHVFrame> panel = FindChildFrame(row, L"actionPanel");
+  const hv::Ref<IHVFrame> strip = item_action_view_->root_frame();
+  if (panel && strip && uikit::IsSameElement(strip->GetParent(), panel)) return;
+  DetachActionStrip();
+  if (!panel || !strip) return;
+  panel->AddFrame(strip, nullptr);
+  panel->UpdateLayout();
 }
 
 void InMeetingMembersListView::DetachActionStrip() {
