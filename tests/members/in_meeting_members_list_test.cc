@@ -272,6 +272,35 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   EXPECT_TRUE(strip_on(1));
 }
 
+// Rows move while the pointer stands still. The buttons stay with the member that they served, and
+// come to the row under the pointer only when the pointer moves.
+TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
+  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+  const auto strip_on = [this](int index) {
+    return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
+  };
+  records_["cy"] = Record("cy", "Cy Young");
+  Show(Variant::Array({"ada", "bob", "cy"}));
+  ShowButtons("Mute", {"Rename"});
+  user_.Hover(Row(2));
+  ASSERT_EQ(served(), records_["cy"]);
+
+  Show(Variant::Array({"ada", "cy", "bob"}));
+  EXPECT_EQ(served(), records_["cy"]);
+  EXPECT_TRUE(strip_on(1)) << "The buttons go with Cy.";
+  EXPECT_FALSE(strip_on(2));
+
+  const RECT row = Row(2)->GetScreenRect();
+  user_.MoveTo({row.left + 10, (row.top + row.bottom) / 2 + 1});
+  EXPECT_EQ(served(), records_["bob"]);
+  EXPECT_TRUE(strip_on(2));
+
+  Show(Variant::Array({"bob", "ada", "cy"}));
+  Show(Variant::Array({"ada", "cy", "bob"}));
+  EXPECT_EQ(served(), records_["bob"]) << "Back where it was: Bob keeps his buttons.";
+  EXPECT_TRUE(strip_on(2));
+}
+
 // The right-click menu holds its member as the "more" menu does.
 TEST_F(MembersList, ARightClickMenuKeepsItsMemberAsRowsMove) {
   records_["cy"] = Record("cy", "Cy Young");
