@@ -152,6 +152,40 @@ TEST_F(MembersList, TheNameAndTheRemarkGiveWayToTheRoles) {
   EXPECT_LE(remark.right, Row(2)->FindChild(L"iconPanel")->GetRectInWindow().left + 1);
 }
 
+// A row without the buttons gives their room back: its icons stand at its right end and its name
+// is whole, whichever rows had the buttons before and however the rows moved since. Rows are
+// reused for other members, and a second line must not leave its limits behind either.
+TEST_F(MembersList, ARowWithoutButtonsKeepsNoRoomForThem) {
+  ShowButtons("Mute", {"Rename"});
+  records_["ada"].Set(row::kRoles, "(Host, me)");
+  auto members = Variant::Array({"ada"});
+  for (const char* id : {"bob", "cy", "dee", "eve", "fay"}) {
+    records_[id] = Record(id, id).Set(row::kShowOrgInfo, true).Set(row::kOrgInfoText, "Design");
+    members.Append(id);
+  }
+  const int count = static_cast<int>(members.AsArray().size());
+  const auto icons_right = [this](int index) {
+    return Row(index)->FindChild(L"iconPanel")->GetRectInWindow().right;
+  };
+  Show(members);
+  const int right = icons_right(0);
+  // The others take turns below the host, as they speak, while the pointer goes down the rows.
+  for (int turn = 0; turn < count; ++turn) {
+    user_.Hover(Row(turn));
+    auto moved = Variant::Array({"ada"});
+    for (int i = 1; i < count; ++i) moved.Append(members[1 + (i - 1 + turn) % (count - 1)]);
+    Show(moved);
+  }
+  user_.MoveAway();
+  user_.WaitUntilGone("firstActionBtn");
+  user_.RunUntilIdle();
+  for (int index = 0; index < count; ++index) {
+    EXPECT_EQ(icons_right(index), right) << index;
+    const auto name = ATL::QueryAs<IHVStatic>(Row(index)->FindChild(L"infoStatic"));
+    EXPECT_GE(name->GetWidth(), name->GetTextSize().cx) << index;
+  }
+}
+
 TEST_F(MembersList, RowFollowsItsMemberAtOnce) {
   Show(Variant::Array({"ada"}));
   const auto model = RowModel("ada");
