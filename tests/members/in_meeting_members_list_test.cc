@@ -423,6 +423,30 @@ TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
   });
 }
 
+// A member leaves the meeting while the pointer is on their row, with their menu open or not: the
+// list grows shorter, and their card, buttons and menu go with them.
+TEST_F(MembersList, AMemberWhoLeavesTakesTheirCardAndMenuAlong) {
+  const basalt::ManualClock clock;
+  ShowButtons("Mute", {"Rename", "Remove"});
+  for (const bool with_menu : {false, true}) {
+    SCOPED_TRACE(with_menu ? "menu" : "card");
+    Show(Variant::Array({"ada", "bob"}));
+    user_.MoveAway();
+    user_.Hover(Row(1));
+    user_.Advance(MemberDetailTips::kShowDelayMs + 1);
+    ASSERT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Bob Kahn");
+    if (with_menu) {
+      user_.Click("moreActionBtn");
+      ASSERT_TRUE(user_.IsShown("1"));
+    }
+    Show(Variant::Array({"ada"}));
+    user_.Advance(1000);
+    EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+    EXPECT_FALSE(user_.IsShown("firstActionBtn"));
+    EXPECT_FALSE(user_.IsShown("1"));
+  }
+}
+
 // The keyboard brings the card of the row that it chooses, and takes it along when it moves on.
 TEST_F(MembersList, TheKeyboardsCardGoesWithTheKeyboard) {
   const basalt::ManualClock clock;

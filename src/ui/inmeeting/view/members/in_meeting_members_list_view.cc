@@ -139,7 +139,16 @@ void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t
 
 void InMeetingMembersListView::Replace(const Variant& members) {
   CloseMenuOfGoneInvitee(members);
+  CloseMenuOfGoneMember(members);
   member_list_ = members;
+}
+
+// Whoever left, their menu can do nothing more about them.
+void InMeetingMembersListView::CloseMenuOfGoneMember(const Variant& members) {
+  if (served_.IsNull() || !item_action_view_ || !item_action_view_->IsActionMenuOpen()) return;
+  const bool present = std::ranges::any_of(
+      members.AsArray(), [this](const Variant& entry) { return IsSameEntry(entry, served_); });
+  if (!present) item_action_view_->CloseActionMenu();
 }
 
 void InMeetingMembersListView::CloseMenuOfGoneInvitee(const Variant& members) {
@@ -210,7 +219,20 @@ MeetingItemView* InMeetingMembersListView::FindItemView(IHVFrame* row) const {
 void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*sender*/,
                                                      IZRData* data) {
   const int index = uikit::ItemIndexOf(data);
-  if (event == kItemLeft) pointed_row_ = uikit::kNoItem;
+  // Leaving needs no entry: the row left may be one that a shorter list has just dropped, as when
+  // a member leaves the meeting under the pointer.
+  switch (event) {
+    case kItemLeft:
+      pointed_row_ = uikit::kNoItem;
+      LeaveRow();
+      // A reload leaves and enters the rows again, and the pointer leaves for the menu: the
+      // invitee whose menu is open stays known meanwhile.
+      if (!item_action_view_ || !item_action_view_->IsHoldingMember()) hover_user_id_.clear();
+      if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
+      return;
+    case kItemDeselected:
+      return LeaveRow();
+  }
   if (event == kItemEntered) pointed_row_ = index;
   if (index < 0 || index >= GetItemCount()) return;
   IHVFrame* const row = member_list_view_->GetVisibleItem(index);
@@ -221,15 +243,6 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
       return reloading_ ? OnRowRebound(index, row) : OnRowEntered(index, row);
     case kItemSelected:
       return OnRowEntered(index, row);
-    case kItemLeft:
-      LeaveRow();
-      // A reload leaves and enters the rows again, and the pointer leaves for the menu: the
-      // invitee whose menu is open stays known meanwhile.
-      if (!item_action_view_ || !item_action_view_->IsHoldingMember()) hover_user_id_.clear();
-      if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
-      return;
-    case kItemDeselected:
-      return LeaveRow();
   }
 }
 

@@ -40,6 +40,7 @@ class InMeetingMembersListView : public AppView {
   void CreateListView();
   void Replace(const Variant& members);
   void CloseMenuOfGoneInvitee(const Variant& members);
+  void CloseMenuOfGoneMember(const Variant& members);
 
   int GetItemCount() const;
   int GetItemType(int index) const;
