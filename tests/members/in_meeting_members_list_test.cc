@@ -333,6 +333,13 @@ TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
   Show(Variant::Array({"ada", "cy", "bob"}));
   EXPECT_EQ(served(), records_["bob"]) << "Back where it was: Bob keeps his buttons.";
   EXPECT_TRUE(strip_on(2));
+
+  // Moved away under the pointer again, Bob keeps them until the pointer goes to another row.
+  Show(Variant::Array({"bob", "ada", "cy"}));
+  ASSERT_TRUE(strip_on(0));
+  user_.Hover(Row(1));
+  EXPECT_EQ(served(), records_["ada"]);
+  EXPECT_TRUE(strip_on(1));
 }
 
 // The right-click menu holds its member as the "more" menu does.
