@@ -342,6 +342,23 @@ TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
   EXPECT_TRUE(strip_on(1));
 }
 
+// A row chosen by a click keeps its buttons when the pointer leaves it. As rows move, the choice
+// and its buttons go with the member chosen, not with the place.
+TEST_F(MembersList, AChosenRowsButtonsGoWithItsMember) {
+  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+  records_["cy"] = Record("cy", "Cy Young");
+  Show(Variant::Array({"ada", "bob", "cy"}));
+  ShowButtons("Mute", {"Rename"});
+  user_.Click(Row(1)->FindChild(L"infoStatic"));
+  user_.MoveAway();
+  user_.WaitUntilGone("firstActionBtn");
+  ASSERT_EQ(served(), records_["bob"]);
+
+  Show(Variant::Array({"ada", "cy", "bob"}));
+  EXPECT_EQ(served(), records_["bob"]);
+  EXPECT_TRUE(hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(2)));
+}
+
 // The right-click menu holds its member as the "more" menu does.
 TEST_F(MembersList, ARightClickMenuKeepsItsMemberAsRowsMove) {
   records_["cy"] = Record("cy", "Cy Young");

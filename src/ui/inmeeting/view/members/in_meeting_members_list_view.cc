@@ -119,12 +119,22 @@ void InMeetingMembersListView::OnPointerMoved() {
 }
 
 // A reload binds the rows anew and keeps the choice by its place. The pointer finds its row again
-// by itself; the strip of a row chosen from the keyboard is put back on that row, for whoever it
-// shows now.
+// by itself. The choice of a click or of the keyboard goes along with the member chosen, to the
+// row where they are now, so that the strip on it goes on serving them; when they have gone, the
+// strip is put back on the chosen place, for whoever it shows now.
 void InMeetingMembersListView::FollowChosenRow() {
   if (item_action_view_ && item_action_view_->IsHoldingMember()) return PutStripOnServedRow();
   const int chosen = member_list_view_->GetSelectedIndex();
   if (pointed_row_ != uikit::kNoItem || chosen < 0 || chosen >= GetItemCount()) return;
+  const auto& entries = member_list_.AsArray();
+  if (!served_.IsNull() && !IsSameEntry(entries[chosen], served_)) {
+    const auto served = std::ranges::find_if(
+        entries, [this](const Variant& entry) { return IsSameEntry(entry, served_); });
+    if (served != entries.end()) {
+      member_list_view_->SetSelectedIndex(static_cast<int>(served - entries.begin()));
+      return;
+    }
+  }
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
     OnRowEntered(chosen, row, /*with_card=*/false);
   }
