@@ -26,6 +26,10 @@ class Account {
   // The values of "identity_type".
   enum class Identity { kPersonal = 1, kCompany = 2 };
 
+  // The personal identity is a free account, whose meetings end after this many minutes, as the
+  // pay tips and the account's page say; the company's have no such end.
+  static constexpr int kFreeMeetingMinutes = 40;
+
   enum class Verdict { kAccepted, kUnknownPhone, kWrongPassword, kWrongCode };
 
   Account();

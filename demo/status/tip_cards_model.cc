@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contract/status_tips.h"
+#include "demo/account/account.h"
 #include "demo/home/calendar.h"
 #include "demo/live/live_stream.h"
 #include "demo/video/stage_model.h"
@@ -94,14 +95,19 @@ class TipCardsModel : public ModelOf<Contract, StageModel> {
   }
 
   // From the user's coming in to the end that the calendar plans, or the planned length for a
-  // meeting begun early; an hour for one that it does not know. Reckoned once, as the timers'
-  // clock need not keep to the calendar's.
+  // meeting begun early; an hour for one that it does not know. A free account's meeting ends
+  // sooner, when its time runs out. Reckoned once, as the timers' clock need not keep to the
+  // calendar's.
   int64_t PlannedMinutes() {
     if (!planned_minutes_) {
       const std::time_t came_in = std::time(nullptr) - meeting_.elapsed_ms() / 1000;
       const Appointment* planned = World::Get<Calendar>().Next(meeting_.info().code, came_in);
-      planned_minutes_ = planned ? (planned->end - std::max(planned->begin, came_in)) / kMinute
-                                 : kUnplannedMinutes;
+      int64_t minutes = planned ? (planned->end - std::max(planned->begin, came_in)) / kMinute
+                                : kUnplannedMinutes;
+      if (World::Get<Account>().identity() == Account::Identity::kPersonal) {
+        minutes = std::min<int64_t>(minutes, Account::kFreeMeetingMinutes);
+      }
+      planned_minutes_ = minutes;
     }
     return *planned_minutes_ + extension_minutes_;
   }

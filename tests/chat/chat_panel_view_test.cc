@@ -543,4 +543,14 @@ TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
   EXPECT_EQ(color(), 0xFF006FFFu);
 }
 
+// A long paste is cut to a message's length: the text services would take half a minute to lay a
+// paragraph of 30,000 characters out at each resize.
+TEST_F(ChatPanelViewTest, APastedTextIsCutToAMessagesLength) {
+  user_.Click("ChatInputEdit");
+  const std::wstring long_line(40'000, L'W');
+  ASSERT_TRUE(test::PutOnClipboard(CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(long_line)));
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(InputText(), long_line.substr(0, 2000));
+}
+
 }  // namespace

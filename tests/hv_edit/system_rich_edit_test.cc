@@ -54,6 +54,18 @@ class SystemRichEditTest : public testing::Test {
   Ref<IHVSystemRichEdit> edit_ = window_.Find<IHVSystemRichEdit>(L"input");
 };
 
+// A skin's limit holds for typing as for everything else that is put in.
+TEST(SystemRichEdit, TakesNoMoreThanItsSkinsLimit) {
+  test::TestWindow window{R"(
+      <window size="320 120"><system-rich-edit name="input" size="fill" max-length="5"/></window>)"};
+  test::Driver user;
+  const Ref<IHVSystemRichEdit> edit = window.Find<IHVSystemRichEdit>(L"input");
+  user.Click(edit);
+  user.Type(L"abcdefgh");
+  EXPECT_EQ(edit->Send(WM_GETTEXTLENGTH, 0, 0), 5);
+  EXPECT_EQ(edit->Send(EM_GETLIMITTEXT, 0, 0), 5);
+}
+
 TEST_F(SystemRichEditTest, TakesTypingAndEditingKeys) {
   user_.Click(edit_);
   user_.Type(L"你好 world");

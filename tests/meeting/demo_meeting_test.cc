@@ -69,26 +69,39 @@ TEST_F(DemoMeetingTest, TheWaitingRoomTellsTheStartThatHomeLists) {
   }
 }
 
-// A meeting of the user's own that is begun early keeps its planned length.
-TEST_F(DemoMeetingTest, TheHostsTimeLeftFollowsTheCalendar) {
+// A meeting of the user's own that is begun early keeps its planned length, which a free account
+// cuts to the length that its meetings may have.
+TEST_F(DemoMeetingTest, TheHostsTimeLeftFollowsTheCalendarAndTheAccount) {
   const std::time_t now = std::time(nullptr);
   const auto& directory = World::Get<MeetingDirectory>();
   std::optional<Appointment> later;
   for (const Appointment& appointment : World::Get<Calendar>().Upcoming(now)) {
-    if (appointment.begin > now && directory.Find(appointment.code)->is_mine) {
+    const bool long_enough =
+        appointment.end - appointment.begin > 60 * Account::kFreeMeetingMinutes;
+    if (appointment.begin > now && long_enough && directory.Find(appointment.code)->is_mine) {
       later = appointment;
       break;
     }
   }
   ASSERT_TRUE(later);
-  const auto cards = test::ModelProbe::Attach(contract::status_tips::kModelId,
-                                              {contract::status_tips::Property::kCards});
-  meeting_.Join({.code = later->code});
-  const std::string hint =
-      cards->properties.Last(contract::status_tips::Property::kCards)[0].GetStr(
-          contract::status_tips::kHint);
-  EXPECT_EQ(hint,
-            Text("IDS_DEMO_CARD_TIME_LEFT", {std::to_string((later->end - later->begin) / 60)}));
+  const int64_t planned = (later->end - later->begin) / 60;
+
+  const struct {
+    Account::Identity identity;
+    int64_t minutes;
+  } cases[] = {{Account::Identity::kCompany, planned},
+               {Account::Identity::kPersonal, Account::kFreeMeetingMinutes}};
+  for (const auto& [identity, minutes] : cases) {
+    World::Get<Account>().SignIn(identity);
+    const auto cards = test::ModelProbe::Attach(contract::status_tips::kModelId,
+                                                {contract::status_tips::Property::kCards});
+    meeting_.Join({.code = later->code});
+    const std::string hint =
+        cards->properties.Last(contract::status_tips::Property::kCards)[0].GetStr(
+            contract::status_tips::kHint);
+    EXPECT_EQ(hint, Text("IDS_DEMO_CARD_TIME_LEFT", {std::to_string(minutes)}));
+    meeting_.Leave();
+  }
 }
 
 TEST_F(DemoMeetingTest, TheLargeMeetingHasThreeHundredDifferentPeople) {

@@ -62,6 +62,17 @@ test::Frames WindowsInStableOrder() {
   return windows;
 }
 
+POINT Middle(IHVFrame* frame) {
+  const RECT rect = test::UnclippedScreenRect(frame);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Whether a press at `point` goes to the window of `frame`, rather than to one that lies over it.
+bool Reaches(IHVFrame* frame, POINT point) {
+  const HWND window = WindowFromPoint(point);
+  return window && GetAncestor(window, GA_ROOT) == frame->GetHwnd();
+}
+
 const std::vector<test::ClipboardSample>& HostileSamples() {
   static const std::vector<test::ClipboardSample> samples = test::HostileClipboards();
   return samples;
@@ -175,6 +186,10 @@ ATL::CComPtr<IHVFrame> Monkey::PickElement() {
   const test::Frames windows = WindowsInStableOrder();
   if (windows.empty()) return nullptr;
   test::Frames frames = test::ShownSubtree(dice_.OneIn(2) ? windows.front() : dice_.Pick(windows));
+  // A user presses only what they see. What a press on a covered one would reach depends on how
+  // the windows over it lie among themselves, which the system may settle a step late.
+  std::erase_if(frames, [](IHVFrame* frame) { return !Reaches(frame, Middle(frame)); });
+  if (frames.empty()) return nullptr;
   test::Frames controls = frames;
   std::erase_if(controls, [](IHVFrame* frame) {
     // Windows are closed often enough without these.
@@ -189,15 +204,14 @@ ATL::CComPtr<IHVFrame> Monkey::FocusSomeEdit() {
   for (IHVFrame* window : WindowsInStableOrder()) {
     for (IHVFrame* frame : test::ShownSubtree(window)) {
       if (ATL::QueryAs<IHVEditBase>(frame) && hv::inspect::IsEnabledInTree(frame) &&
-          !hv::IsEmpty(test::UnclippedScreenRect(frame))) {
+          !hv::IsEmpty(test::UnclippedScreenRect(frame)) && Reaches(frame, Middle(frame))) {
         edits.emplace_back(frame);
       }
     }
   }
   if (edits.empty()) return nullptr;
   ATL::CComPtr<IHVFrame> edit = dice_.Pick(edits);
-  const RECT rect = test::UnclippedScreenRect(edit);
-  test::SendPointerMove({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  test::SendPointerMove(Middle(edit));
   for (const bool down : {true, false}) test::SendButton(test::MouseButton::kLeft, down);
   user_.RunUntilIdle();
   return edit;
@@ -208,8 +222,9 @@ std::string Monkey::PointAtSomething() {
   if (!element) return "nothing";
   const RECT rect = test::UnclippedScreenRect(element);
   if (!hv::IsEmpty(rect)) {
-    test::SendPointerMove(
-        {dice_.Between(rect.left, rect.right - 1), dice_.Between(rect.top, rect.bottom - 1)});
+    const POINT point = {dice_.Between(rect.left, rect.right - 1),
+                         dice_.Between(rect.top, rect.bottom - 1)};
+    test::SendPointerMove(Reaches(element, point) ? point : Middle(element));
   }
   return test::Describe(element).substr(0, 160);
 }
@@ -283,6 +298,7 @@ std::string Monkey::Type() {
 
 std::string Monkey::Resize() {
   const hv::Ref<IHVFrame> element = PickElement();
+  if (!element) return "nothing";
   const HWND window = element->GetHwnd();
   if (!(GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME)) return "nothing";
   const SIZE size = {dice_.Between(1, 1400), dice_.Between(1, 900)};

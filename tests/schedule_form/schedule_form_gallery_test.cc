@@ -57,4 +57,22 @@ TEST_F(ScheduleFormGallery, AMeetingBeingModified) {
   user_.Shoot("schedule_form_modify");
 }
 
+// One date of a series: the series keeps its rule, so the form shows none, and the time zone is
+// followed by the invitees at the form's usual spacing.
+TEST_F(ScheduleFormGallery, OneDateOfASeriesBeingModified) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+  const auto answer = World::Get<demo::ScheduleService>().Schedule(
+      {.subject = "Walk review", .begin = begin, .end = begin + 3600, .recurring = true},
+      std::time(nullptr));
+  ASSERT_NE(answer.meeting, nullptr);
+  CallPage(page::kSchedule, command::kShow,
+           Variant::Object({{contract::schedule_form::kMeetingId,
+                             static_cast<int64_t>(answer.meeting->appointment_id)},
+                            {contract::schedule_form::kModifyScene, 0},
+                            {contract::schedule_form::kModifyFrom, 1}}));
+  user_.WaitUntilShown("PeroidMeetingSubject");
+  user_.Shoot("schedule_form_modify_one_date");
+}
+
 }  // namespace

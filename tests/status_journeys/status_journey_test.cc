@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <cwchar>
 
 #include "basalt/timer.h"
+#include "demo/account/account.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "hv/button.h"
@@ -21,12 +23,15 @@ TEST(StatusJourney, CountsTheTimeAndShowsTheCards) {
   QuietMeeting client;
   test::Driver& user = client.user;
   const basalt::ManualClock clock;
-  // As the calendar plans the meeting, give or take the second in which the card reckons it.
+  // As the calendar plans the meeting, give or take the second in which the card reckons it, and
+  // no longer than a free account's meeting may last.
   const std::time_t now = std::time(nullptr);
   const demo::Appointment* planned =
       demo::World::Get<demo::Calendar>().Next(client.meeting.info().code, now);
   ASSERT_TRUE(planned);
-  const int64_t expected = (planned->end - now) / 60 - 2;
+  ASSERT_EQ(demo::World::Get<demo::Account>().identity(), demo::Account::Identity::kPersonal);
+  const std::time_t end = std::min(planned->end, now + 60 * demo::Account::kFreeMeetingMinutes);
+  const int64_t expected = (end - now) / 60 - 2;
   user.Advance(125'000 - static_cast<int>(client.meeting.elapsed_ms()));
   user.WaitForText("timeTitleStatic", L"02:05");
   const auto minutes_left = [&] {

@@ -61,6 +61,7 @@ HRESULT SystemRichEdit::OnCreate() {
   scroll_bar_->SetScrollHandler([this](int position) { ScrollTo(position); });
   AddPart(scroll_bar_);
   host_->Send(EM_SETEVENTMASK, 0, ENM_CHANGE | ENM_SELCHANGE | ENM_LINK | ENM_SCROLL);
+  if (max_length_ > 0) host_->Send(EM_EXLIMITTEXT, 0, max_length_);
   host_->Send(EM_SETZOOM, MulDiv(dpi::Scale(kZoomBase), kLogicalDpi, ScreenDpi()), kZoomBase);
   return S_OK;
 }
@@ -140,6 +141,9 @@ bool SystemRichEdit::ApplyAttribute(const Attribute& attribute) {
     SetPlaceholder(attribute.AsText());
   } else if (attribute.Is("placeholder-color")) {
     placeholder_color_ = attribute.AsColor();
+  } else if (attribute.Is("max-length")) {
+    max_length_ = std::max(attribute.AsInt(), 0);
+    if (host_ && max_length_ > 0) host_->Send(EM_EXLIMITTEXT, 0, max_length_);
   } else {
     return Element::ApplyAttribute(attribute);
   }

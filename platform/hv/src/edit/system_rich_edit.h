@@ -92,6 +92,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   Color background_ = 0xFFFFFFFF;
   xvisor::TextLayout placeholder_;
   Color placeholder_color_ = 0xFF999999;
+  int max_length_ = 0;  // Characters; none given leaves the text services' own limit.
 };
 
 }  // namespace hv
