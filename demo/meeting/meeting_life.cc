@@ -95,6 +95,8 @@ void MeetingLife::Converse(int turn, int beat_of_turn) {
   if (talkers.empty()) return;
   const int talker = turn % std::ssize(talkers);
   const std::string& id = talkers[talker];
+  // Whom a host muted keeps quiet until a host unmutes them.
+  if (const Member* member = roster.Find(id); member && member->muted_by_host) return;
   if (beat_of_turn == 0) roster.SetMic(id, true);
   roster.SetSpeakingLevel(id, kLevels[beat_of_turn]);
   const bool mutes_afterwards = talker % 2 == 1;

@@ -40,6 +40,9 @@ struct Member {
   bool audio_connected = true;
   bool audio_by_phone = false;  // The audio comes by a phone call, not through the computer.
   bool mic_on = false;
+  // A host turned the microphone off, and it has not been on since: the demo's people then wait
+  // to be asked before they speak again.
+  bool muted_by_host = false;
   bool camera_on = false;
   bool hand_raised = false;
   std::string reaction;    // The emoji that the member sent last, while it shows.

@@ -60,7 +60,12 @@ bool MayActOn(const Member& manager, const Member& member) {
 
 CommandResult Moderation::Mute(std::string_view by, std::string_view member_id) {
   const Permit permit = ActingOrOwn(by, member_id);
-  if (permit) meeting_.roster.SetMic(member_id, false);
+  if (!permit) return permit.result;
+  if (by == member_id) {
+    meeting_.roster.SetMic(member_id, false);
+  } else {
+    meeting_.roster.MuteByHost(member_id);
+  }
   return permit.result;
 }
 
@@ -80,7 +85,7 @@ CommandResult Moderation::MuteAll(std::string_view by, bool members_may_unmute) 
   if (!permit) return permit.result;
   meeting_.security.Set(&Security::attendees_may_unmute, members_may_unmute);
   for (const std::string& id : OthersOf(meeting_.roster.members(), by)) {
-    if (Acting(by, id)) meeting_.roster.SetMic(id, false);
+    if (Acting(by, id)) meeting_.roster.MuteByHost(id);
   }
   return CommandResult::kDone;
 }

@@ -56,6 +56,14 @@ void Roster::SetMic(std::string_view id, bool on) {
   Change(id, [on](Member& member) {
     member.mic_on = on;
     member.audio_connected |= on;
+    member.muted_by_host &= !on;
+  });
+}
+
+void Roster::MuteByHost(std::string_view id) {
+  Change(id, [](Member& member) {
+    member.mic_on = false;
+    member.muted_by_host = true;
   });
 }
 

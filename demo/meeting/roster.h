@@ -36,6 +36,8 @@ class Roster {
 
   // Turning the microphone on also connects the audio.
   void SetMic(std::string_view id, bool on);
+  // Off, as a host turns it off.
+  void MuteByHost(std::string_view id);
   // Through the computer, or not at all.
   void SetAudioConnected(std::string_view id, bool connected);
   // A phone call carries the member's audio from now on.

@@ -13,6 +13,7 @@
 #include "demo/home/calendar.h"
 #include "demo/home/meeting_rows.h"
 #include "demo/meeting/meeting_life.h"
+#include "demo/meeting/moderation.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "support/demo/demo_world.h"
@@ -146,6 +147,29 @@ TEST_F(DemoMeetingTest, TheOthersActOnlyWhenLifeIsOn) {
   World::Get<MeetingLife>().SetEnabled(true);
   clock_.Advance(60'000);
   EXPECT_EQ(speakers, (std::set<std::string>{"member-0", "member-1"}));
+}
+
+// After "mute all" the room is quiet: nobody speaks or turns a microphone on by themselves, though
+// they may, until the host unmutes them.
+TEST_F(DemoMeetingTest, MutedByTheHostTheOthersWaitToBeAsked) {
+  ASSERT_EQ(meeting_.Join({.code = MeetingDirectory::kOrdinaryCode}), JoinResult::kJoined);
+  World::Get<MeetingLife>().SetEnabled(true);
+  clock_.Advance(10'000);
+  const std::string me = roster_.me().id;
+  Moderation& moderation = World::Get<Moderation>();
+  ASSERT_EQ(moderation.MuteAll(me, /*members_may_unmute=*/true), CommandResult::kDone);
+
+  std::set<std::string> heard;
+  const Connection connection = roster_.member_changed.Connect([&](const Member& member) {
+    if (member.id != me && (member.mic_on || member.speaking())) heard.insert(member.id);
+  });
+  clock_.Advance(60'000);
+  EXPECT_THAT(heard, testing::IsEmpty());
+
+  ASSERT_EQ(moderation.UnmuteAll(me), CommandResult::kDone);
+  heard.clear();
+  clock_.Advance(60'000);
+  EXPECT_THAT(heard, testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(DemoMeetingTest, ToolbarsHideOnlyInFullScreenAndNotUnderThePointer) {

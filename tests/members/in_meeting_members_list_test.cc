@@ -152,6 +152,40 @@ TEST_F(MembersList, TheNameAndTheRemarkGiveWayToTheRoles) {
   EXPECT_LE(remark.right, Row(2)->FindChild(L"iconPanel")->GetRectInWindow().left + 1);
 }
 
+// A row without the buttons gives their room back: its icons stand at its right end and its name
+// is whole, whichever rows had the buttons before and however the rows moved since. Rows are
+// reused for other members, and a second line must not leave its limits behind either.
+TEST_F(MembersList, ARowWithoutButtonsKeepsNoRoomForThem) {
+  ShowButtons("Mute", {"Rename"});
+  records_["ada"].Set(row::kRoles, "(Host, me)");
+  auto members = Variant::Array({"ada"});
+  for (const char* id : {"bob", "cy", "dee", "eve", "fay"}) {
+    records_[id] = Record(id, id).Set(row::kShowOrgInfo, true).Set(row::kOrgInfoText, "Design");
+    members.Append(id);
+  }
+  const int count = static_cast<int>(members.AsArray().size());
+  const auto icons_right = [this](int index) {
+    return Row(index)->FindChild(L"iconPanel")->GetRectInWindow().right;
+  };
+  Show(members);
+  const int right = icons_right(0);
+  // The others take turns below the host, as they speak, while the pointer goes down the rows.
+  for (int turn = 0; turn < count; ++turn) {
+    user_.Hover(Row(turn));
+    auto moved = Variant::Array({"ada"});
+    for (int i = 1; i < count; ++i) moved.Append(members[1 + (i - 1 + turn) % (count - 1)]);
+    Show(moved);
+  }
+  user_.MoveAway();
+  user_.WaitUntilGone("firstActionBtn");
+  user_.RunUntilIdle();
+  for (int index = 0; index < count; ++index) {
+    EXPECT_EQ(icons_right(index), right) << index;
+    const auto name = ATL::QueryAs<IHVStatic>(Row(index)->FindChild(L"infoStatic"));
+    EXPECT_GE(name->GetWidth(), name->GetTextSize().cx) << index;
+  }
+}
+
 TEST_F(MembersList, RowFollowsItsMemberAtOnce) {
   Show(Variant::Array({"ada"}));
   const auto model = RowModel("ada");
@@ -241,6 +275,108 @@ TEST_F(MembersList, AnOpenMenuKeepsItsPerson) {
   EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseMenuEntry, 1));
 }
 
+// People who start to speak move up the list, and another member comes to lie under the pointer.
+// A menu opened on a row still concerns the member whose row it was, and the buttons go along
+// with that member's row; once the menu is done, they serve the row under the pointer again.
+TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
+  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+  const auto strip_on = [this](int index) {
+    return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
+  };
+  Show(Variant::Array({"ada", "bob"}));
+  ShowButtons("Mute", {"Rename", "Remove"});
+  user_.Hover(Row(1));
+  ASSERT_EQ(served(), records_["bob"]);
+  user_.Click("moreActionBtn");
+  ASSERT_TRUE(user_.IsShown("1"));
+
+  Show(Variant::Array({"bob", "ada"}));
+  user_.Hover(Row(1));
+  EXPECT_EQ(served(), records_["bob"]);
+  EXPECT_TRUE(strip_on(0)) << "The buttons go with Bob.";
+  actions_->actions.Take();
+  user_.Click("1");
+  const auto sent = actions_->actions.Take();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseMenuEntry, 1));
+
+  user_.Hover(Row(1));
+  user_.RunUntilIdle();
+  EXPECT_EQ(served(), records_["ada"]);
+  EXPECT_TRUE(strip_on(1));
+}
+
+// Rows move while the pointer stands still. The buttons stay with the member that they served, and
+// come to the row under the pointer only when the pointer moves.
+TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
+  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+  const auto strip_on = [this](int index) {
+    return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
+  };
+  records_["cy"] = Record("cy", "Cy Young");
+  Show(Variant::Array({"ada", "bob", "cy"}));
+  ShowButtons("Mute", {"Rename"});
+  user_.Hover(Row(2));
+  ASSERT_EQ(served(), records_["cy"]);
+
+  Show(Variant::Array({"ada", "cy", "bob"}));
+  EXPECT_EQ(served(), records_["cy"]);
+  EXPECT_TRUE(strip_on(1)) << "The buttons go with Cy.";
+  EXPECT_FALSE(strip_on(2));
+
+  const RECT row = Row(2)->GetScreenRect();
+  user_.MoveTo({row.left + 10, (row.top + row.bottom) / 2 + 1});
+  EXPECT_EQ(served(), records_["bob"]);
+  EXPECT_TRUE(strip_on(2));
+
+  Show(Variant::Array({"bob", "ada", "cy"}));
+  Show(Variant::Array({"ada", "cy", "bob"}));
+  EXPECT_EQ(served(), records_["bob"]) << "Back where it was: Bob keeps his buttons.";
+  EXPECT_TRUE(strip_on(2));
+
+  // Moved away under the pointer again, Bob keeps them until the pointer goes to another row.
+  Show(Variant::Array({"bob", "ada", "cy"}));
+  ASSERT_TRUE(strip_on(0));
+  user_.Hover(Row(1));
+  EXPECT_EQ(served(), records_["ada"]);
+  EXPECT_TRUE(strip_on(1));
+}
+
+// A row chosen by a click keeps its buttons when the pointer leaves it. As rows move, the choice
+// and its buttons go with the member chosen, not with the place.
+TEST_F(MembersList, AChosenRowsButtonsGoWithItsMember) {
+  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+  records_["cy"] = Record("cy", "Cy Young");
+  Show(Variant::Array({"ada", "bob", "cy"}));
+  ShowButtons("Mute", {"Rename"});
+  user_.Click(Row(1)->FindChild(L"infoStatic"));
+  user_.MoveAway();
+  user_.WaitUntilGone("firstActionBtn");
+  ASSERT_EQ(served(), records_["bob"]);
+
+  Show(Variant::Array({"ada", "cy", "bob"}));
+  EXPECT_EQ(served(), records_["bob"]);
+  EXPECT_TRUE(hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(2)));
+}
+
+// The right-click menu holds its member as the "more" menu does.
+TEST_F(MembersList, ARightClickMenuKeepsItsMemberAsRowsMove) {
+  records_["cy"] = Record("cy", "Cy Young");
+  Show(Variant::Array({"ada", "bob", "cy"}));
+  ShowButtons("Mute", {"Rename", "Remove"});
+  user_.RightClick(Row(2));
+  ASSERT_TRUE(user_.IsShown("rightClickMenu/1"));
+  Show(Variant::Array({"cy", "ada", "bob"}));
+  user_.Hover(Row(1));
+  EXPECT_EQ(actions_->actions.Last(actions::Action::kSelectMember), records_["cy"]);
+  actions_->actions.Take();
+  user_.Click("rightClickMenu/1");
+  const auto sent = actions_->actions.Take();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseRightClickEntry, 1))
+      << "Nobody else was chosen before the entry.";
+}
+
 TEST_F(MembersList, RightClickActsOnTheRowsPerson) {
   Show(Variant::Array({"ada", Invitee("kim", "Kim Lee")}));
   ShowButtons("Mute", {"Rename", "Remove"});
@@ -309,6 +445,30 @@ TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
     user_.Advance(100);
     return !user_.IsShown("MemberDetailTips");
   });
+}
+
+// A member leaves the meeting while the pointer is on their row, with their menu open or not: the
+// list grows shorter, and their card, buttons and menu go with them.
+TEST_F(MembersList, AMemberWhoLeavesTakesTheirCardAndMenuAlong) {
+  const basalt::ManualClock clock;
+  ShowButtons("Mute", {"Rename", "Remove"});
+  for (const bool with_menu : {false, true}) {
+    SCOPED_TRACE(with_menu ? "menu" : "card");
+    Show(Variant::Array({"ada", "bob"}));
+    user_.MoveAway();
+    user_.Hover(Row(1));
+    user_.Advance(MemberDetailTips::kShowDelayMs + 1);
+    ASSERT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Bob Kahn");
+    if (with_menu) {
+      user_.Click("moreActionBtn");
+      ASSERT_TRUE(user_.IsShown("1"));
+    }
+    Show(Variant::Array({"ada"}));
+    user_.Advance(1000);
+    EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+    EXPECT_FALSE(user_.IsShown("firstActionBtn"));
+    EXPECT_FALSE(user_.IsShown("1"));
+  }
 }
 
 // The keyboard brings the card of the row that it chooses, and takes it along when it moves on.

@@ -73,10 +73,12 @@ TEST_F(MembersKeyboardJourney, AClickOnARowChoosesOnlyThatRow) {
   EXPECT_TRUE(HasFocus("memberListView/proxy_content_view"));
 }
 
-// The rows are bound anew as members come and go; the strip of the chosen row serves whom that
-// row shows.
+// The rows are bound anew as members come and go; the choice, and the strip on it, go with the
+// member chosen.
 TEST_F(MembersKeyboardJourney, TheChosenRowsButtonsFollowAReload) {
-  client_.meeting.roster.SetMic("member-3", true);
+  for (const demo::Member& member : std::vector(client_.meeting.roster.members())) {
+    client_.meeting.roster.SetMic(member.id, true);
+  }
   TabTo("memberListView/proxy_content_view", 6);
   user_.Press(VK_DOWN);
   user_.Press(VK_DOWN);
@@ -86,20 +88,20 @@ TEST_F(MembersKeyboardJourney, TheChosenRowsButtonsFollowAReload) {
         user_.Find<IOVListView>("memberListView")->GetVisibleItem(index)->FindChild(L"infoStatic"));
     return util::Utf16ToUtf8(name->GetText());
   };
+  const std::string picked = shown_at(chosen);
   const std::string before = shown_at(chosen - 1);
   client_.meeting.roster.Remove(
       std::ranges::find(client_.meeting.roster.members(), before, &demo::Member::name)->id);
-  user_.WaitUntil([&] { return shown_at(chosen - 1) != before; });
-  const std::string now = shown_at(chosen);
-  const demo::Member& member =
-      *std::ranges::find(client_.meeting.roster.members(), now, &demo::Member::name);
-  ASSERT_TRUE(member.mic_on) << now;
+  user_.WaitUntil([&] { return shown_at(chosen - 1) == picked; });
+  EXPECT_EQ(ChosenRow("memberListView"), chosen - 1);
+  const std::string id =
+      std::ranges::find(client_.meeting.roster.members(), picked, &demo::Member::name)->id;
 
   user_.Press(VK_TAB);
-  IHVFrame* const row = user_.Find<IOVListView>("memberListView")->GetVisibleItem(chosen);
+  IHVFrame* const row = user_.Find<IOVListView>("memberListView")->GetVisibleItem(chosen - 1);
   ASSERT_TRUE(row->FindChild(L"firstActionBtn")->HasFocus());
   user_.Press(VK_RETURN);
-  user_.WaitUntil([&] { return !client_.meeting.roster.Find(member.id)->mic_on; });
+  user_.WaitUntil([&] { return !client_.meeting.roster.Find(id)->mic_on; });
 }
 
 // The menu concerns the member of the chosen row, and opens beside that row, not at the pointer.

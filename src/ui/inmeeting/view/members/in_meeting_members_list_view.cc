@@ -23,6 +23,12 @@ constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr int kListEvents[] = {kItemEntered, kItemLeft, kItemSelected, kItemDeselected,
                                kRightClick};
 
+// An invitee's entry carries a status that changes; the person is the same.
+bool IsSameEntry(const framework::Variant& a, const framework::Variant& b) {
+  if (a.IsObject() && b.IsObject()) return a.GetStr(invitee::kUserId) == b.GetStr(invitee::kUserId);
+  return a == b;
+}
+
 }  // namespace
 
 InMeetingMembersListView::~InMeetingMembersListView() {
@@ -40,6 +46,9 @@ hv::Ref<IHVFrame> InMeetingMembersListView::BuildFrame(IHVFrame* host, const Var
   const auto tips = MakeView<MemberDetailTips>(nullptr);
   tips->Init(weak_from_this(), nullptr);
   tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
+  // The rows may have moved while the strip held its member: it serves the pointer's row again
+  // once the pointer moves.
+  item_action_view_->SetReleaseCallback([this] { strip_awaits_pointer_ = true; });
   member_detail_tips_ = tips;
   return root_frame();
 }
@@ -66,6 +75,7 @@ void InMeetingMembersListView::OnActivate() {
         pointed_row_ == uikit::kNoItem) {
       HideDetailTips();
     }
+    if (message.id == hv::MessageId::kPointerMove) OnPointerMoved();
   });
 }
 
@@ -80,17 +90,51 @@ void InMeetingMembersListView::OnDispose() {
 void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
   if (members.IsNull()) return;
   Replace(members);
-  member_list_view_->OnDataSetChanged(/*reset=*/false);
+  {
+    const bool was_reloading = std::exchange(reloading_, true);
+    member_list_view_->OnDataSetChanged(/*reset=*/false);
+    reloading_ = was_reloading;
+  }
   FollowChosenRow();
 }
 
+// The pointer stood still while the rows moved: the strip stayed with its member. The member whose
+// row came under the pointer gets the buttons once the pointer moves, so that a press aimed at one
+// person's button never lands on another's.
+void InMeetingMembersListView::OnRowRebound(int index, IHVFrame* row) {
+  if (IsSameEntry(member_list_[index], served_) || served_.IsNull()) {
+    return OnRowEntered(index, row);
+  }
+  strip_awaits_pointer_ = true;
+  PutStripOnServedRow();
+}
+
+void InMeetingMembersListView::OnPointerMoved() {
+  if (!strip_awaits_pointer_ || !item_action_view_ || item_action_view_->IsHoldingMember()) return;
+  strip_awaits_pointer_ = false;
+  if (pointed_row_ == uikit::kNoItem || pointed_row_ >= GetItemCount()) return;
+  if (IHVFrame* const row = member_list_view_->GetVisibleItem(pointed_row_)) {
+    OnRowEntered(pointed_row_, row);
+  }
+}
+
 // A reload binds the rows anew and keeps the choice by its place. The pointer finds its row again
-// by itself; the strip of a row chosen from the keyboard is put back on that row, for whoever it
-// shows now.
+// by itself. The choice of a click or of the keyboard goes along with the member chosen, to the
+// row where they are now, so that the strip on it goes on serving them; when they have gone, the
+// strip is put back on the chosen place, for whoever it shows now.
 void InMeetingMembersListView::FollowChosenRow() {
+  if (item_action_view_ && item_action_view_->IsHoldingMember()) return PutStripOnServedRow();
   const int chosen = member_list_view_->GetSelectedIndex();
   if (pointed_row_ != uikit::kNoItem || chosen < 0 || chosen >= GetItemCount()) return;
-  if (item_action_view_ && item_action_view_->IsActionMenuOpen()) return;
+  const auto& entries = member_list_.AsArray();
+  if (!served_.IsNull() && !IsSameEntry(entries[chosen], served_)) {
+    const auto served = std::ranges::find_if(
+        entries, [this](const Variant& entry) { return IsSameEntry(entry, served_); });
+    if (served != entries.end()) {
+      member_list_view_->SetSelectedIndex(static_cast<int>(served - entries.begin()));
+      return;
+    }
+  }
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
     OnRowEntered(chosen, row, /*with_card=*/false);
   }
@@ -105,7 +149,16 @@ void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t
 
 void InMeetingMembersListView::Replace(const Variant& members) {
   CloseMenuOfGoneInvitee(members);
+  CloseMenuOfGoneMember(members);
   member_list_ = members;
+}
+
+// Whoever left, their menu can do nothing more about them.
+void InMeetingMembersListView::CloseMenuOfGoneMember(const Variant& members) {
+  if (served_.IsNull() || !item_action_view_ || !item_action_view_->IsActionMenuOpen()) return;
+  const bool present = std::ranges::any_of(
+      members.AsArray(), [this](const Variant& entry) { return IsSameEntry(entry, served_); });
+  if (!present) item_action_view_->CloseActionMenu();
 }
 
 void InMeetingMembersListView::CloseMenuOfGoneInvitee(const Variant& members) {
@@ -176,7 +229,20 @@ MeetingItemView* InMeetingMembersListView::FindItemView(IHVFrame* row) const {
 void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*sender*/,
                                                      IZRData* data) {
   const int index = uikit::ItemIndexOf(data);
-  if (event == kItemLeft) pointed_row_ = uikit::kNoItem;
+  // Leaving needs no entry: the row left may be one that a shorter list has just dropped, as when
+  // a member leaves the meeting under the pointer.
+  switch (event) {
+    case kItemLeft:
+      pointed_row_ = uikit::kNoItem;
+      LeaveRow();
+      // A reload leaves and enters the rows again, and the pointer leaves for the menu: the
+      // invitee whose menu is open stays known meanwhile.
+      if (!item_action_view_ || !item_action_view_->IsHoldingMember()) hover_user_id_.clear();
+      if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
+      return;
+    case kItemDeselected:
+      return LeaveRow();
+  }
   if (event == kItemEntered) pointed_row_ = index;
   if (index < 0 || index >= GetItemCount()) return;
   IHVFrame* const row = member_list_view_->GetVisibleItem(index);
@@ -184,17 +250,9 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
     case kRightClick:
       return OnRightClick(index, row, data->GetBool(uikit::item_key::kByKeyboard));
     case kItemEntered:
+      return reloading_ ? OnRowRebound(index, row) : OnRowEntered(index, row);
     case kItemSelected:
       return OnRowEntered(index, row);
-    case kItemLeft:
-      DetachActionStrip();
-      // A reload leaves and enters the rows again, and the pointer leaves for the menu: the
-      // invitee whose menu is open stays known meanwhile.
-      if (!item_action_view_ || !item_action_view_->IsActionMenuOpen()) hover_user_id_.clear();
-      if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
-      return;
-    case kItemDeselected:
-      return DetachActionStrip();
   }
 }
 
@@ -209,9 +267,9 @@ void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row, bool by_ke
       ORVANE_LOG(Error) << "an error occurred.";
       return;
     }
-    item_action_view_->SelectMember(record);
+    Serve(member_list_[index], record);
   } else {
-    item_action_view_->SelectMember(member_list_[index]);
+    Serve(member_list_[index], member_list_[index]);
   }
   if (!by_keyboard) return item_action_view_->ShowRightClickMenu();
   const RECT row_rect = row->GetScreenRect();
@@ -219,12 +277,14 @@ void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row, bool by_ke
       POINT{row_rect.left + Util::HV::DPI::Scaled(kKeyboardMenuIndent), row_rect.bottom});
 }
 
-// While a menu is open, the strip stays with the person whom the menu concerns.
+// While the strip holds its member (a button pressed, a menu or the rename dialog open), it stays
+// with that member: rows that move under the pointer as people speak must not hand the press or
+// the menu to whoever comes to lie there.
 void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row, bool with_card) {
   if (!item_action_view_) return;
-  const bool menu_open = item_action_view_->IsActionMenuOpen();
-  DetachActionStrip();
-  if (!row) return;
+  const bool holding = item_action_view_->IsHoldingMember();
+  if (!holding) strip_awaits_pointer_ = false;
+  if (!row) return holding ? PutStripOnServedRow() : DetachActionStrip();
   // Copies: the models answer inside these calls.
   const Variant element = member_list_[index];
   if (MeetingItemView* const view = FindItemView(row)) {
@@ -233,18 +293,48 @@ void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row, bool with_
     if (record.IsNull()) {
       ORVANE_LOG(Error) << "an error occurred.";
     } else {
-      if (!menu_open) item_action_view_->SelectMember(record);
+      if (!holding) Serve(element, record);
       if (with_card) SetDetailTips(true, row, record);
     }
-  } else if (!menu_open) {
-    item_action_view_->SelectMember(element);
+  } else if (!holding) {
+    Serve(element, element);
   }
-  if (menu_open) return;
-  if (const hv::Ref<IHVFrame> panel = FindChildFrame(row, L"actionPanel")) {
-    panel->AddFrame(item_action_view_->root_frame(), nullptr);
-    panel->UpdateLayout();
-  }
+  if (holding) return PutStripOnServedRow();
+  MoveActionStrip(row);
   hover_user_id_ = element.GetStr(invitee::kUserId);
+}
+
+// The strip leaves the row, unless it holds its member: then it stays where that member is.
+void InMeetingMembersListView::LeaveRow() {
+  if (item_action_view_ && item_action_view_->IsHoldingMember()) return PutStripOnServedRow();
+  DetachActionStrip();
+}
+
+void InMeetingMembersListView::Serve(const Variant& element, const Variant& member) {
+  served_ = element;
+  item_action_view_->SelectMember(member);
+}
+
+void InMeetingMembersListView::PutStripOnServedRow() {
+  const auto& entries = member_list_.AsArray();
+  const auto served = std::ranges::find_if(
+      entries, [this](const Variant& entry) { return IsSameEntry(entry, served_); });
+  IHVFrame* const row =
+      served_.IsNull() || served == entries.end()
+          ? nullptr
+          : member_list_view_->GetVisibleItem(static_cast<int>(served - entries.begin()));
+  row ? MoveActionStrip(row) : DetachActionStrip();
+}
+
+// A strip that is where it should be stays there: taking it off would end a press on its buttons.
+void InMeetingMembersListView::MoveActionStrip(IHVFrame* row) {
+  const hv::Ref<IHVFrame> panel = FindChildFrame(row, L"actionPanel");
+  const hv::Ref<IHVFrame> strip = item_action_view_->root_frame();
+  if (panel && strip && uikit::IsSameElement(strip->GetParent(), panel)) return;
+  DetachActionStrip();
+  if (!panel || !strip) return;
+  panel->AddFrame(strip, nullptr);
+  panel->UpdateLayout();
 }
 
 void InMeetingMembersListView::DetachActionStrip() {

@@ -84,6 +84,14 @@ void MemberListItemActionView::SelectMember(const Variant& member) {
   if (!rename_dialog_open_) SendAction(Action::kSelectMember, member);
 }
 
+bool MemberListItemActionView::IsHoldingMember() const {
+  return action_menu_ || right_click_menu_open_ || rename_dialog_open_;
+}
+
+void MemberListItemActionView::OnRelease() {
+  if (!IsHoldingMember() && on_release_) on_release_();
+}
+
 void MemberListItemActionView::LayOutButtons(const Variant& buttons) {
   if (buttons.IsNull()) return;
   const std::pair<IHVButton*, ButtonKeys> kButtons[] = {
@@ -111,7 +119,10 @@ void MemberListItemActionView::OpenActionMenu() {
   action_menu_ = CreateHVMenuByXtml(Skin(L"actionCtrlMenu"), MenuOwner());
   if (!action_menu_) return;
   // Closing hides a menu; the next click makes a new one.
-  On(action_menu_, hv::event::kMenuClosed, [this] { DestroyMenu(action_menu_); });
+  On(action_menu_, hv::event::kMenuClosed, [this] {
+    DestroyMenu(action_menu_);
+    EndHoldSoon();
+  });
   FillActionMenu();
   action_menu_->PopupAt(more_button_, {}, hv::MenuPlacement::kBelowEnd);
 }
@@ -126,6 +137,7 @@ void MemberListItemActionView::FillActionMenu() {
 void MemberListItemActionView::CloseActionMenu() {
   if (action_menu_) action_menu_->Close(IDCANCEL);
   DestroyMenu(action_menu_);
+  EndHoldSoon();
 }
 
 void MemberListItemActionView::ShowRightClickMenu(std::optional<POINT> at) {
@@ -137,6 +149,11 @@ void MemberListItemActionView::ShowRightClickMenu(std::optional<POINT> at) {
            [this](IHVMenuItem* item, int index) {
              OnClick(item, [this, index] { SendAction(Action::kChooseRightClickEntry, index); });
            });
+  On(right_click_menu_, hv::event::kMenuClosed, [this] {
+    right_click_menu_open_ = false;
+    EndHoldSoon();
+  });
+  right_click_menu_open_ = true;
   right_click_menu_->PopupAtPoint(at.value_or(hv::CursorPosition()));
 }
 
@@ -164,6 +181,7 @@ void MemberListItemActionView::RunRenameDialog(const Variant& nickname) {
     SendAction(Action::kRename, answer.GetStr(ModifyNicknameToastView::kNickname));
   }
   rename_dialog_open_ = false;
+  EndHoldSoon();
 }
 
 void MemberListItemActionView::OpenReportPage(const Variant& page) {

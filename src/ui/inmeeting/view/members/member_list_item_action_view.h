@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "contract/member_actions.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
 
 // The buttons that the member list shows on the row under the pointer, with the menu of its "more"
@@ -17,6 +19,11 @@ class MemberListItemActionView : public ViewOf<contract::member_actions::Contrac
   void SelectMember(const Variant& member);
   void CloseActionMenu();
   bool IsActionMenuOpen() const { return action_menu_ != nullptr; }
+  // While one of its menus is open and while the rename dialog runs: what the user chooses there
+  // concerns the member whom the menu was opened for, whatever the rows show meanwhile.
+  bool IsHoldingMember() const;
+  // Called soon after the hold ends.
+  void SetReleaseCallback(std::function<void()> callback) { on_release_ = std::move(callback); }
   // Shows nothing while the model offers no entries. At the pointer, unless a place is given.
   void ShowRightClickMenu(std::optional<POINT> at = std::nullopt);
 
@@ -25,6 +32,8 @@ class MemberListItemActionView : public ViewOf<contract::member_actions::Contrac
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnDeactivate() override;
 
+  void EndHoldSoon() { release_.Post(); }
+  void OnRelease();
   void LayOutButtons(const Variant& buttons);
   void OnMenuEntriesChanged(const Variant& entries);
   void OpenActionMenu();
@@ -44,6 +53,11 @@ class MemberListItemActionView : public ViewOf<contract::member_actions::Contrac
   Variant action_menu_entries_;
   Variant right_click_entries_;
   bool rename_dialog_open_ = false;
+  bool right_click_menu_open_ = false;
+  std::function<void()> on_release_;
+  // After the choice that closes a menu has been sent.
+  CZRAsyncCallbackPtr<MemberListItemActionView> release_{this,
+                                                         &MemberListItemActionView::OnRelease};
 };
 
 // The width of an action button for its text's width.

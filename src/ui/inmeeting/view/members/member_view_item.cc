@@ -110,7 +110,8 @@ void CMemberViewItem::UpdateTextLayout() {
 
   const int name_height = hv::Height(info_static_->GetRect());
   const int line = room - ShownWidth(noise_static_);
-  if (has_org_info_) info_stack_panel_->SetMaxSize({line, 0});
+  // A row that shows another member now may have had a second line: its limit goes with it.
+  info_stack_panel_->SetMaxSize({has_org_info_ ? line : 0, 0});
   // The roles keep their width. The name and the remark share the rest: the line cuts the longer
   // of the two first, so that neither pushes the other out.
   const int texts = line - ShownWidth(role_static_);
