@@ -24,13 +24,19 @@ constexpr int kBlinkLow = 128;
 // How long the foreground may seem to be elsewhere before the text input closes.
 constexpr int kForegroundGraceMs = 300;
 
+// The quick-reply bar's height and the gap above it, as the skin has them.
+constexpr int kBarHeight = 32;
+constexpr int kBarGap = 8;
+
 // Above the bottom toolbar, as far in as the tiles' name plates, and above any plate that the
 // bar or the newest bullet would cover.
-constexpr OverVideoPlacement kPlacement = {.anchor = OverVideoPlacement::Anchor::kBottomLeft,
-                                           .side_margin = 16,
-                                           .edge_margin = 64,
-                                           .clear_of = L"infoFrame",
-                                           .clear_height = 32 + 8 + 8 + 28};
+constexpr OverVideoPlacement kPlacement = {
+    .anchor = OverVideoPlacement::Anchor::kBottomLeft,
+    .side_margin = 16,
+    .edge_margin = 64,
+    .clear_of = L"infoFrame",
+    .clear_height =
+        kBarHeight + kBarGap + EmojiFloatWndView::kItemBottom + EmojiFloatWndView::kItemHeight};
 
 void SetHidden(IHVFrame* element, bool hidden) {
   if (element) element->SetHidden(hidden);
