@@ -8,6 +8,9 @@ namespace {
 namespace alert = contract::alert;
 namespace router = contract::router;
 
+// The theme's look of a button that ends something, as the end of a meeting is.
+constexpr char kEndingButtonStyle[] = "danger";
+
 template <class Table>
 void Dispatch(const Table& table, int action, Variant& argument) {
   if (const auto found = table.find(action); found != table.end()) found->second(argument);
@@ -62,11 +65,13 @@ void Model::Notify(std::string_view title, std::string_view content) {
 }
 
 void Model::Confirm(std::string_view title, std::string_view content, std::string_view positive,
-                    std::function<void()> on_confirmed) {
-  Alert(Variant::Object({{alert::kTitle, title},
-                         {alert::kContent, content},
-                         {alert::kPositive, positive},
-                         {alert::kNegative, Text("IDS_DEMO_CANCEL")}}),
+                    std::function<void()> on_confirmed, Ending ending) {
+  Variant description = Variant::Object({{alert::kTitle, title},
+                                         {alert::kContent, content},
+                                         {alert::kPositive, positive},
+                                         {alert::kNegative, Text("IDS_DEMO_CANCEL")}});
+  if (ending == Ending::kYes) description.Set(alert::kPositiveConfig, kEndingButtonStyle);
+  Alert(std::move(description),
         [on_confirmed = std::move(on_confirmed)](alert::Result result, const Variant&) {
           if (result == alert::Result::kPositive) on_confirmed();
         });

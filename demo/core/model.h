@@ -122,9 +122,10 @@ class Model : public framework::StatefulViewModel {
   Handle Alert(Variant description, AlertCallback on_result = nullptr);
   // An alert with an OK button. `content` may be empty.
   void Notify(std::string_view title, std::string_view content = {});
-  // An alert with Cancel and a button that says `positive`.
+  // An alert with Cancel and a button that says `positive`, red where it ends something.
+  enum class Ending : bool { kNo, kYes };
   void Confirm(std::string_view title, std::string_view content, std::string_view positive,
-               std::function<void()> on_confirmed);
+               std::function<void()> on_confirmed, Ending ending = Ending::kNo);
   void Toast(std::string_view text);
 
  private:

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "demo/core/world.h"
 #include "demo/history/past_meetings.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/moderation.h"
 
 namespace demo {
 namespace {
@@ -16,7 +20,9 @@ class AttendedMeetings {
  public:
   AttendedMeetings()
       : phase_connection_(meeting_.phase_changed.Connect([this] { OnPhaseChanged(); })),
-        roster_connection_(meeting_.roster.changed.Connect([this] { NoteMembers(); })) {}
+        roster_connection_(meeting_.roster.changed.Connect([this] { NoteMembers(); })),
+        removal_connection_(World::Get<Moderation>().removed.Connect(
+            [this](const std::string& id) { std::erase(attendees_, id); })) {}
 
  private:
   void OnPhaseChanged() {
@@ -28,26 +34,34 @@ class AttendedMeetings {
     if (meeting_.in_meeting()) return NoteMembers();
     if (meeting_.phase() != Meeting::Phase::kIdle || !attending_) return;
     attending_->end = std::max(attending_->begin, std::time(nullptr));
+    for (const std::string& id : attendees_) attending_->members.push_back(names_[id]);
     if (attending_->creator.empty()) attending_->creator = attending_->members.front();
     World::Get<PastMeetings>().Add(*std::move(attending_));
     attending_.reset();
+    attendees_.clear();
+    names_.clear();
   }
 
-  // Everybody who was there at some time, in the order they were first seen.
+  // Everybody who was there at some time, in the order they were first seen and by the name they
+  // had last, but those whom a host removed.
   void NoteMembers() {
     if (!attending_ || !meeting_.in_meeting()) return;
     for (const Member& member : meeting_.roster.members()) {
       if (member.is_host()) attending_->creator = member.name;
-      if (std::ranges::find(attending_->members, member.name) == attending_->members.end()) {
-        attending_->members.push_back(member.name);
+      if (std::ranges::find(attendees_, member.id) == attendees_.end()) {
+        attendees_.push_back(member.id);
       }
+      names_[member.id] = member.name;
     }
   }
 
   Meeting& meeting_ = World::Get<Meeting>();
   std::optional<PastMeeting> attending_;
+  std::vector<std::string> attendees_;  // Ids.
+  std::map<std::string, std::string> names_;
   Connection phase_connection_;
   Connection roster_connection_;
+  Connection removal_connection_;
 };
 
 const ServiceRegistration<AttendedMeetings> kRegistration;

@@ -154,8 +154,9 @@ class LiveModel : public ModelOf<Contract> {
   void StartOrStop() {
     const Phase phase = live_.state->phase;
     if (phase == Phase::kLive) {
-      return Confirm(Text("IDS_DEMO_LIVE_STOP_TITLE"), Text("IDS_DEMO_LIVE_STOP_CONTENT"),
-                     Text("IDS_DEMO_LIVE_STOP"), [this] { live_.Stop(); });
+      return Confirm(
+          Text("IDS_DEMO_LIVE_STOP_TITLE"), Text("IDS_DEMO_LIVE_STOP_CONTENT"),
+          Text("IDS_DEMO_LIVE_STOP"), [this] { live_.Stop(); }, Ending::kYes);
     }
     if (phase != Phase::kOff) return;
     if (live_.state->agreed) return live_.Start();

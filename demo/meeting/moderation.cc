@@ -138,7 +138,9 @@ CommandResult Moderation::Remove(std::string_view by, std::string_view member_id
   if (member_id == meeting_.roster.me().id) {
     meeting_.Leave(Meeting::Ending::kRemoved);
   } else {
-    meeting_.roster.Remove(std::string(member_id));
+    const std::string id(member_id);
+    meeting_.roster.Remove(id);
+    removed.Emit(id);
   }
   return CommandResult::kDone;
 }

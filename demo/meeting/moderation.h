@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "demo/core/signals.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
 
@@ -52,6 +53,8 @@ class Moderation {
   CommandResult WithdrawCoHost(std::string_view by, std::string_view member_id);
   // Removing the user ends the meeting for them.
   CommandResult Remove(std::string_view by, std::string_view member_id);
+  // The id of another member whom a host or co-host has removed, once they have gone.
+  Signal<const std::string&> removed;
   // No one new comes in while it is locked.
   CommandResult Lock(std::string_view by, bool locked);
   // Whether everybody may come in, or only the company's own people.

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "basalt/timer.h"
+#include "demo/account/account.h"
 #include "demo/core/world.h"
 #include "demo/history/past_meetings.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/moderation.h"
 #include "support/demo/demo_world.h"
 
 namespace demo {
@@ -40,6 +42,29 @@ TEST(AttendedMeetingsTest, AMeetingThatTheUserLeavesComesFirstInTheHistoryWithWh
   EXPECT_EQ(attended.creator, host_name);
   EXPECT_THAT(attended.members, testing::Contains(me));
   EXPECT_THAT(attended.members, testing::Contains("Visiting Guest"));
+}
+
+TEST(AttendedMeetingsTest, OneWhomTheHostRemovedIsNotCountedAndARenamedOneIsCountedOnce) {
+  basalt::ManualClock clock;
+  test::DemoWorld world;
+  World::Get<Account>().SignIn(Account::Identity::kPersonal);
+  Meeting& meeting = World::Get<Meeting>();
+  ASSERT_EQ(meeting.Join({.code = MeetingDirectory::kOrdinaryCode}), JoinResult::kJoined);
+  ASSERT_TRUE(meeting.roster.me().is_host());
+  const std::string me = meeting.roster.me().id;
+  meeting.roster.Add({.id = "removed", .name = "Removed Guest"});
+  meeting.roster.Add({.id = "renamed", .name = "Old Name"});
+  Moderation& moderation = World::Get<Moderation>();
+  ASSERT_EQ(moderation.Remove(me, "removed"), CommandResult::kDone);
+  ASSERT_EQ(moderation.Rename(me, "renamed", "New Name"), CommandResult::kDone);
+  const size_t present = meeting.roster.members().size();
+  meeting.Leave();
+
+  const PastMeeting& attended = *World::Get<PastMeetings>().Find("").front();
+  EXPECT_EQ(attended.members.size(), present);
+  EXPECT_THAT(attended.members, testing::Not(testing::Contains("Removed Guest")));
+  EXPECT_THAT(attended.members, testing::Not(testing::Contains("Old Name")));
+  EXPECT_EQ(std::ranges::count(attended.members, "New Name"), 1);
 }
 
 }  // namespace

@@ -166,6 +166,26 @@ TEST(Window, SystemButtonsActUnlessAListenerCancels) {
   EXPECT_EQ(window->GetSize(), hv::SizeOf(normal));
 }
 
+// The system menu, the task bar and a window manager offer minimising only where the title bar
+// does.
+TEST(Window, HasAMinimiseBoxExactlyWhenItShowsAMinimiseButton) {
+  const struct {
+    const char* skin;
+    bool minimizable;
+  } kCases[] = {
+      {R"(<window size="200 100"><system-buttons/></window>)", true},
+      {R"(<window size="200 100"><row><system-buttons maximize="true"/></row></window>)", true},
+      {R"(<window size="200 100"><system-buttons minimize="false"/></window>)", false},
+      {R"(<window size="200 100"><row hidden="true"><system-buttons/></row></window>)", false},
+      {R"(<window size="200 100" style="dialog"><text text="A dialog"/></window>)", false},
+  };
+  for (const auto& [skin, minimizable] : kCases) {
+    const TestWindow window(skin);
+    const bool has_box = GetWindowLongW(window->GetHwnd(), GWL_STYLE) & WS_MINIMIZEBOX;
+    EXPECT_EQ(has_box, minimizable) << skin;
+  }
+}
+
 TEST(Window, CodeGivesTheTitleBarsCommandsAndFullScreen) {
   const TestWindow window(R"(
     <window name="win" size="320 200" shadow="8" resizable="true">

@@ -76,7 +76,10 @@ TEST_F(LiveJourney, TheHostStreamsToTheMeetingsPageAndHisOwnServer) {
   EXPECT_EQ(ClipboardText(), L"https://live.orvane.example/w/" +
                                  framework::Variant(client_.meeting.info().code).AsWStr());
 
+  // Ending it is asked with a red button, as ending a meeting is.
   user_.Click("StartLiveRed");
+  user_.WaitForText("PositiveButton", L"End live");
+  EXPECT_EQ(user_.Find("PositiveButton")->GetStyle(), L"danger");
   user_.Click("PositiveButton");
   user_.Advance(LiveStream::kStartMs);
   user_.WaitForText("StartLiveBlue", L"Go live");

@@ -11,8 +11,9 @@ class StandardWindow : public Kind<IHVStandardWin, PopupWindow> {
  public:
   StandardWindow() {
     SetToolWindow(false);
-    // No caption is drawn, but the task bar and the system's animations look for these.
-    ModifyStyle(0, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+    // No caption is drawn, but the task bar and the system's animations look for these. A
+    // minimise box comes with a system-button bar that shows a minimise button.
+    ModifyStyle(0, WS_CAPTION | WS_SYSMENU);
   }
 
  protected:

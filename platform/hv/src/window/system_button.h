@@ -14,6 +14,7 @@ class SystemButton : public Element {
 
   // Both are dropped when the button is destroyed.
   void Bind(std::function<Glyph()> glyph, std::function<void(Glyph)> action);
+  bool Minimizes() const { return glyph_ && glyph_() == Glyph::kMinimize; }
 
   // Element
   bool ApplyAttribute(const Attribute& attribute) override;

@@ -3,6 +3,7 @@
 #include "core/registry.h"
 #include "hv/window.h"
 #include "window/system_button.h"
+#include "window/window.h"
 
 namespace hv {
 namespace {
@@ -97,6 +98,10 @@ class SystemButtonBar : public Kind<IHVSysButtonBar> {
 
   void CarryOut(Command command) {
     const Held<> alive(this);
+    // The bar may have come into its window after the window was shown.
+    if (command.event == event::kSysMinimize) {
+      if (auto* const window = dynamic_cast<Window*>(root())) window->OfferMinimizing();
+    }
     const bool cancelled = hv::FireEvent(this, command.event)->GetBool(event::kCancelCommand);
     if (const HWND hwnd = cancelled || IsDestroyed() ? nullptr : GetHwnd()) {
       PostMessageW(hwnd, WM_SYSCOMMAND, command.system_command, 0);

@@ -13,6 +13,7 @@
 #include "window/message_loop.h"
 #include "window/pointer_router.h"
 #include "window/screen.h"
+#include "window/system_button.h"
 #include "window/window_painter.h"
 #include "window/window_shape.h"
 
@@ -20,6 +21,16 @@ namespace hv {
 namespace {
 
 const KindRegistration kBareWindow = RegisterKind<Window, IHVWin>("bare-window");
+
+// Hidden parts of the tree, a hidden title bar among them, show nothing.
+bool ShowsMinimizeButton(const Element& element) {
+  for (const Held<>& child : element.children()) {
+    if (child->IsHidden()) continue;
+    const auto* button = dynamic_cast<const SystemButton*>(child.get());
+    if (button ? button->Minimizes() : ShowsMinimizeButton(*child)) return true;
+  }
+  return false;
+}
 
 constexpr int kOpaque = 255;
 // These tell a state or a kind, which ShowWindow and its like keep.
@@ -217,6 +228,7 @@ void Window::Show(int command) {
   if (!hwnd() || IsDestroyed() || command < SW_HIDE || command > SW_MAX) return;
   const Held<> alive(this);
   if (command != SW_HIDE && IsHidden()) {
+    OfferMinimizing();
     FollowOwner();
     painter_->PrepareToShow();
   }
@@ -227,6 +239,11 @@ void Window::Show(int command) {
   if (was_minimised && hwnd() && !IsIconic(hwnd()) && IsWindowVisible(hwnd())) {
     ShowOwnedPopups(hwnd(), TRUE);
   }
+}
+
+void Window::OfferMinimizing() {
+  const bool offered = ShowsMinimizeButton(*this);
+  ModifyStyle(offered ? 0 : WS_MINIMIZEBOX, offered ? WS_MINIMIZEBOX : 0);
 }
 
 void Window::BringToTop() {

@@ -111,6 +111,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool IsNoActivate() const { return native_.HasExStyle(WS_EX_NOACTIVATE); }
   bool IsResizable() const { return native_.HasStyle(WS_THICKFRAME) && !fixed_size_; }
   bool IsMaximizable() const { return native_.HasStyle(WS_MAXIMIZEBOX) && !fixed_size_; }
+  // The system menu, the task bar and a window manager offer to minimise the window exactly when
+  // its title bar shows a minimise button: a dialog that shows none cannot be minimised.
+  void OfferMinimizing();
   void PostSystemCommand(UINT command) {
     if (hwnd()) PostMessageW(hwnd(), WM_SYSCOMMAND, command, 0);
   }
