@@ -225,6 +225,46 @@ TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
   EXPECT_EQ(message->end - message->start, 4 + static_cast<LONG>(body.size()) + 2);
 }
 
+// Each message stands apart from the one above it, while its header and body stay together: in a
+// first page, which goes in by pieces, in a message added after it, in an older page above, in a
+// page too long to go in by pieces, and in a recalled message.
+TEST_F(ChatMessageListTest, SetsEachMessageApartFromTheOneAbove) {
+  Update(0, {Message("s", Variant::Array({Text("Ann joined")}), 1),
+             Message("a", Variant::Array({Text("first body")})),
+             Message("t", Variant::Array({Text("Bo joined")}), 1),
+             Message("b", Variant::Array({Text("second body\nits second line")})),
+             Message("p", Variant::Array({Picture("res:app\\logo.png")})),
+             Message("d", Variant::Array({Text("fourth body")}))});
+  Update(0, {Message("c", Variant::Array({Text("third body")}))});
+  Update(2, {Message("o", Variant::Array({Text("older body")}))});
+  std::vector<Variant> long_page;
+  for (int i = 0; i < 120; ++i) {
+    const std::string id = "l" + std::to_string(i);
+    long_page.push_back(Message(id.c_str(), Variant::Array({Text("long page")})));
+  }
+  Update(0, std::move(long_page));
+  Update(1, {Message("b", Variant::Array({Text("recalled body")}))});
+  const auto paragraph_at = [this](LONG position) {
+    control_->SetSelection({position, position});
+    PARAFORMAT2 format = {};
+    format.cbSize = sizeof format;
+    control_->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+    return format;
+  };
+  for (const char* id : {"o", "s", "a", "t", "b", "p", "d", "c", "l0", "l119"}) {
+    const OVAIOMsgEntry* entry = view_->FindEntry(id);
+    ASSERT_TRUE(entry) << id;
+    EXPECT_GT(paragraph_at(entry->start).dySpaceBefore, 0) << id;
+    EXPECT_EQ(paragraph_at(entry->start).dyLineSpacing, COVRichEditCtrl::kLineSpacingTwips) << id;
+  }
+  for (const char* id : {"o", "a", "b", "p", "d", "c", "l0", "l119"}) {
+    const OVAIOMsgEntry* entry = view_->FindEntry(id);
+    const PARAFORMAT2 body = paragraph_at(entry->end - 1);
+    EXPECT_EQ(body.dySpaceBefore, 0) << id << ": its body";
+    EXPECT_EQ(body.dyLineSpacing, COVRichEditCtrl::kLineSpacingTwips) << id << ": its body";
+  }
+}
+
 TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
   // Whether the last character lies within the list's visible text.
   const auto end_in_view = [this] {

@@ -9,6 +9,7 @@
 #include "contract/chat_panel.h"
 #include "contract/dock.h"
 #include "hv/button.h"
+#include "hv/dpi.h"
 #include "hv/listeners.h"
 #include "hv/text.h"
 #include "support/files.h"
@@ -20,6 +21,7 @@
 #include "ui/inmeeting/im/chat_panel/chat_panel_drop_handler.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
+#include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/element/element_helpers.h"
 #include "util/text.h"
 #include "xvisor/texture.h"
@@ -524,6 +526,28 @@ TEST_F(ChatPanelPictureTest, APastedScreenshotComesInAsAPictureFromTheModelsFold
   ATL::CComBSTR path;
   ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(0))->GetImagePath(path.Receive());
   EXPECT_EQ(std::filesystem::path(ATL::TextOf(path)).parent_path(), folder_);
+}
+
+// What another program of the desktop copies comes in as a PNG file's bytes, and a picture taller
+// than the input's few lines shrinks to fit them whole.
+TEST_F(ChatPanelPictureTest, APastedPictureFitsTheInputWhole) {
+  Publish(Property::kPictureConfig,
+          Variant::Object({{kIsShowAlbumBtn, true},
+                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  const xvisor::Texture picture(240, 160, std::vector<xvisor::Pixel>(240 * 160, 0xFF2878DC));
+  ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), xvisor::EncodePng(picture)));
+  user_.Click("ChatInputEdit");
+  user_.Type(L"ab");
+  user_.Press({VK_CONTROL, 'V'});
+  ASSERT_EQ(PicturesInInput(), 1);
+  auto* inserted =
+      dynamic_cast<COVRichPicObj*>(ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(2)).Get());
+  ASSERT_TRUE(inserted);
+  const int room = hv::dpi::Scaled(Input()->GetHeight() - Input()->GetPadding().Height());
+  const SIZE shown = inserted->extent_size();
+  EXPECT_LT(shown.cy, room);
+  EXPECT_LT(shown.cy, hv::dpi::Scaled(COVRichPicObj::kMaxSide)) << "the input is short";
+  EXPECT_NEAR(shown.cx * 2, shown.cy * 3, 3) << "as wide as it is high, as before";
 }
 
 TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {

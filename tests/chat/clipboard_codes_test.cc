@@ -225,6 +225,30 @@ TEST_F(ChatClipboardFiles, RefusesABitmapWhoseHeaderLies) {
   EXPECT_TRUE(Saved().empty());
 }
 
+// Another program of the desktop offers a picture that it copies as the bytes of a PNG file alone.
+TEST_F(ChatClipboardFiles, PastesAPictureOfferedAsPng) {
+  const xvisor::Texture red_over_blue(2, 2, {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF});
+  TextBox box;
+  ASSERT_TRUE(Paste(box, Offer(PngClipboardFormat(), xvisor::EncodePng(red_over_blue))));
+  ASSERT_EQ(box.inserted_pictures.size(), 1u);
+  const std::filesystem::path saved = box.inserted_pictures[0];
+  EXPECT_EQ(saved.parent_path(), folder_);
+  EXPECT_EQ(saved.extension(), L".png");
+  std::ifstream file(saved, std::ios::binary);
+  const xvisor::TexturePtr picture =
+      xvisor::DecodeImage(std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), {}));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->PixelAt(1, 0), 0xFFFF0000u);
+  EXPECT_EQ(picture->PixelAt(0, 1), 0xFF0000FFu);
+
+  // Bytes that only look like a PNG file at their start are no picture, and leave no file.
+  const uint8_t broken[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
+  TextBox other;
+  EXPECT_FALSE(Paste(other, Offer(PngClipboardFormat(), broken)));
+  EXPECT_TRUE(other.inserted_pictures.empty());
+  EXPECT_EQ(Saved().size(), 1u);
+}
+
 TEST(ChatClipboard, CopiesALonePictureAsTopDownPixels) {
   const uint32_t pixels[] = {0xFF102030, 0xFF405060};
   TextBox box;

@@ -46,6 +46,7 @@ class Picture : public ATL::RefCounted<IOVRichPicObj> {
   HRESULT STDMETHODCALLTYPE SetDownloadState(BOOL, LONG) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE SetProgress(double) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE SetMaxSizeLarge(BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE FitHeight(LONG) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE GetShowFilePath(BSTR* path) override {
     *path = SysAllocStringLen(path_.data(), static_cast<UINT>(path_.size()));
     return S_OK;

@@ -1,11 +1,13 @@
 // The chat panel's input: what it sends, the keys that send, the pictures it takes and those it
 // refuses.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "atl/automation.h"
 #include "basalt/i18n.h"
 #include "hv/button.h"
+#include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/menu.h"
 #include "ui/inmeeting/im/chat_panel/chat_panel_view.h"
@@ -30,6 +32,8 @@ constexpr int kSendKeyMenuOverlap = 4;
 
 // The tips of a refused picture, shown once the handler that refused it has returned.
 constexpr int kLimitTipsDelayMs = 10;
+// What the line of a picture takes below it: the descent of the text that stands beside it.
+constexpr int kTextBelowPicture = 6;
 constexpr int64_t kLimitTipsShownMs = 3000;
 
 // The send button's text: blue while there is something to send.
@@ -187,5 +191,9 @@ void ChatPanelView::OnInputObjectInsert(IZRData* request) {
     return;
   }
   const SIZE size = GetImageSizeByPath(file);
-  if (size.cx == 0 || size.cy == 0) request->SetBool(chat_richedit::kCancelInsertKey, true);
+  if (size.cx == 0 || size.cy == 0) return request->SetBool(chat_richedit::kCancelInsertKey, true);
+  // Its line stays whole in the input, however little of the panel that has.
+  const int room =
+      input_edit_->GetHeight() - input_edit_->GetPadding().Height() - kTextBelowPicture;
+  picture->FitHeight(hv::dpi::Scaled(std::max(room, 1)));
 }

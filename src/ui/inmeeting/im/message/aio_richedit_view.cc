@@ -49,8 +49,8 @@ constexpr COLORREF kPrivate = RGB(0xFF, 0x80, 0x1A);
 constexpr LONG kLineBreakTwips = 128;
 constexpr LONG kLineSpacingTwips = COVRichEditCtrl::kLineSpacingTwips;
 constexpr BYTE kLineSpacingAtLeast = COVRichEditCtrl::kLineSpacingAtLeast;
-// Above each message of the record.
-constexpr LONG kRecordMessageGapTwips = 150;
+// Above each message, which sets it apart from the one before.
+constexpr LONG kMessageGapTwips = 150;
 // The most messages of a first page that goes in by pieces.
 constexpr size_t kPiecesAtMost = 100;
 
@@ -260,19 +260,25 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
   CHARRANGE saved = control_->GetSelection();
   // In character positions, where a line break counts one, as the entries do.
   const LONG at = append ? control_->GetTextLength() : 0;
+  const bool by_pieces = WritesByPieces(batch.size());
   Rendering rendering;
   std::vector<OVAIOMsgEntry> added;
   for (const OVAIOMsgPtr& msg : batch) {
     const LONG start = at + rendering.rtf.length();
-    Render(*msg, at, rendering);
+    Render(*msg, at, rendering, by_pieces ? 0 : kMessageGapTwips);
     added.push_back({start, at + rendering.rtf.length(), msg});
   }
   // The end and the start are found without a walk through the text.
   control_->SetSelection(append ? CHARRANGE{-1, -1} : CHARRANGE{0, 0});
-  Write(rendering, WritesByPieces(batch.size()) ? WriteMode::kPieces : WriteMode::kInOrder);
+  Write(rendering, by_pieces ? WriteMode::kPieces : WriteMode::kInOrder);
   const LONG length = rendering.rtf.length();
+  // Written by pieces, each paragraph after a header takes the header's format, so the headers
+  // are set apart afterwards: each a line, which is quickly laid out again.
+  if (by_pieces) {
+    for (const OVAIOMsgEntry& entry : added) SetMessageApart(entry.start);
+  }
   // The rich text hands the format of a page's last paragraph on to the one after it.
-  if (record_mode_ && !append && !entries_.empty()) SetMessageApart(length);
+  if (!append && !entries_.empty()) SetMessageApart(length);
   if (append) {
     entries_.insert(entries_.end(), added.begin(), added.end());
   } else {
@@ -289,9 +295,8 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
 
 // A first page goes in by pieces, each paragraph laid out once. Into a list that shows messages,
 // and for a larger batch, each piece's position would cost a walk through the paragraphs before
-// it, and each piece written at the start of a batch moves all that it holds. The record sets its
-// headers apart from their bodies, and the last paragraph of a piece keeps the format of the one
-// that the piece split it from, so the record is written as one piece too.
+// it, and each piece written at the start of a batch moves all that it holds. The record is
+// written as one piece.
 bool OVAIORichEditView::WritesByPieces(size_t batch_size) const {
   return !record_mode_ && entries_.empty() && batch_size <= kPiecesAtMost;
 }
@@ -301,16 +306,16 @@ void OVAIORichEditView::SetMessageApart(LONG position) {
   PARAFORMAT2 format = {};
   format.cbSize = sizeof format;
   format.dwMask = PFM_SPACEBEFORE | PFM_LINESPACING;
-  format.dySpaceBefore = kRecordMessageGapTwips;
+  format.dySpaceBefore = kMessageGapTwips;
   format.dyLineSpacing = kLineSpacingTwips;
   format.bLineSpacingRule = kLineSpacingAtLeast;
   control_->Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
-void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
-  // The record's paragraphs keep the control's own line spacing, which the rich text would drop,
-  // and its messages stand apart.
-  if (record_mode_) rendering.rtf.SpaceParagraphs(kLineSpacingTwips, kRecordMessageGapTwips);
+void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& rendering, LONG gap_twips) {
+  // The paragraphs keep the control's own line spacing, which the rich text would drop, and the
+  // messages stand apart.
+  rendering.rtf.SpaceParagraphs(kLineSpacingTwips, gap_twips);
   switch (msg.type) {
     case OVAIOMsg::kTip:
       return AddTipMsg(msg, rendering);
@@ -485,7 +490,7 @@ void OVAIORichEditView::AddHeader(const OVAIOMsg& msg, Rendering& rendering) {
 void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
   rendering.rtf.Align(PFA_LEFT);
   AddHeader(msg, rendering);
-  if (record_mode_) rendering.rtf.SpaceParagraphs(kLineSpacingTwips, 0);
+  rendering.rtf.SpaceParagraphs(kLineSpacingTwips, 0);
 
   const ATL::CComBSTR msg_id(util::Utf8ToUtf16(msg.msg_id));
   const std::wstring emoji_label = ZRLoadString(L"IDS_IM_EMOJILABEL");
@@ -539,7 +544,7 @@ void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
   }
   entry->msg = msg;
   Rendering rendering;
-  Render(*msg, entry->start, rendering);
+  Render(*msg, entry->start, rendering, kMessageGapTwips);
   control_->SetSelection({entry->start, entry->end});
   Write(rendering, WriteMode::kInOrder);
   const LONG delta = rendering.rtf.length() - (entry->end - entry->start);
@@ -548,6 +553,8 @@ void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
   const LONG start = entry->start;
   entry->end += delta;
   ShiftAfter(start, delta, entry);
+  // The message after it took the format of the new one's last paragraph.
+  if (entry != &entries_.back()) SetMessageApart(entry->end);
   control_->SetSelection(saved);
 }
 

@@ -100,7 +100,8 @@ class OVAIORichEditView {
   // At the end, or above the first message.
   void AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool append);
   // Adds a message that is to start at `at` plus what the rendering holds already.
-  void Render(const OVAIOMsg& msg, LONG at, Rendering& rendering);
+  // With `gap_twips` above the message.
+  void Render(const OVAIOMsg& msg, LONG at, Rendering& rendering, LONG gap_twips);
   void AddTipMsg(const OVAIOMsg& msg, Rendering& rendering);
   void AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering);
   void AddHeader(const OVAIOMsg& msg, Rendering& rendering);
@@ -116,7 +117,7 @@ class OVAIORichEditView {
   void WritePiece(const std::string& document, const CHARFORMAT2W& format);
   // For what goes in next at the caret.
   void SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run);
-  // In the record: the message that starts there stands apart from the one above it.
+  // The message that starts there stands apart from the one above it.
   void SetMessageApart(LONG position);
   void ReplaceMsg(const OVAIOMsgPtr& msg);
   void RemoveMsg(const OVAIOMsg& msg);

@@ -48,3 +48,8 @@ CLIPFORMAT HtmlClipboardFormat() {
   static const auto format = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"HTML Format"));
   return format;
 }
+
+CLIPFORMAT PngClipboardFormat() {
+  static const auto format = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"PNG"));
+  return format;
+}

@@ -42,3 +42,6 @@ bool SetClipboardBytes(IDataObject* data, CLIPFORMAT format, std::span<const uin
 
 // The id of "HTML Format", registered once.
 CLIPFORMAT HtmlClipboardFormat();
+
+// The id of "PNG", the bytes of a PNG file, in which the desktop's other programs offer a picture.
+CLIPFORMAT PngClipboardFormat();

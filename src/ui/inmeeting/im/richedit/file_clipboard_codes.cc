@@ -101,7 +101,9 @@ BOOL CDropFileClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*
 
 // ---- Bitmaps
 
-BOOL CImageClipboardCode::CanRead(IDataObject* data) { return HasClipboardFormat(data, CF_DIB); }
+BOOL CImageClipboardCode::CanRead(IDataObject* data) {
+  return HasClipboardFormat(data, CF_DIB) || HasClipboardFormat(data, PngClipboardFormat());
+}
 
 BOOL CImageClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
   if (!edit || !data) return FALSE;
@@ -119,10 +121,15 @@ BOOL CImageClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
                            GMEM_MOVEABLE | GMEM_ZEROINIT);
 }
 
+// A bitmap, or else a PNG file's bytes, which is all that the desktop's other programs offer of
+// a picture they copy.
 BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
-  if (!edit || !HasClipboardFormat(data, CF_DIB)) return FALSE;
+  if (!edit) return FALSE;
+  const bool bitmap = HasClipboardFormat(data, CF_DIB);
+  const CLIPFORMAT format = bitmap ? CF_DIB : PngClipboardFormat();
   ATL::CStgMedium medium;
-  if (!GetClipboardHGlobal(data, medium.Receive(), CF_DIB)) return FALSE;
+  if (!HasClipboardFormat(data, format) || !GetClipboardHGlobal(data, medium.Receive(), format))
+    return FALSE;
   const std::wstring name = NewPictureName();
   if (name.empty()) return FALSE;
   const std::wstring path = GetImageClipboardFolder() + name;
@@ -130,16 +137,21 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
   xvisor::TexturePtr picture;
   {
     basalt::ScopedGlobalLock lock(medium.hGlobal);
-    const std::optional<chat_clipboard::DibLayout> layout =
-        chat_clipboard::InspectDib(lock.bytes());
-    if (!layout) {
-      ORVANE_LOG(Warning) << "The pasted bitmap's header does not match its data.";
-      return FALSE;
+    if (bitmap) {
+      const std::optional<chat_clipboard::DibLayout> layout =
+          chat_clipboard::InspectDib(lock.bytes());
+      if (!layout) {
+        ORVANE_LOG(Warning) << "The pasted bitmap's header does not match its data.";
+        return FALSE;
+      }
+      picture = xvisor::DecodeImage(chat_clipboard::DibToBitmapFile(lock.bytes(), *layout));
+    } else {
+      // Decoded and written anew, so that only a picture lands in the folder.
+      picture = xvisor::DecodeImage(lock.bytes());
     }
-    picture = xvisor::DecodeImage(chat_clipboard::DibToBitmapFile(lock.bytes(), *layout));
   }
   if (!picture || !xvisor::SavePng(*picture, path)) {
-    ORVANE_LOG(Failure) << "The pasted bitmap could not be saved.";
+    ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
     return FALSE;
   }
   return edit->InsertPicture(path);

@@ -14,8 +14,8 @@ class CDropFileClipboardCode : public COVClipboardCode {
   BOOL CanRead(IDataObject* data) override;
 };
 
-// CF_DIB: copy offers the pixels of a lone selected picture; paste saves a bitmap as a PNG file
-// in the image directory and inserts it.
+// CF_DIB: copy offers the pixels of a lone selected picture; paste saves a bitmap, or else a
+// picture offered as PNG, as a PNG file in the image directory and inserts it.
 class CImageClipboardCode : public COVClipboardCode {
  public:
   BOOL Write(IOVRichText* edit, IDataObject* data) override;

@@ -94,6 +94,9 @@ struct IOVRichPicObj : IOVRichBaseObj {
   virtual HRESULT STDMETHODCALLTYPE SetProgress(double progress) = 0;
   // The larger of the two sizes that a picture may take: in a message rather than the input.
   virtual HRESULT STDMETHODCALLTYPE SetMaxSizeLarge(BOOL large) = 0;
+  // Keeps the picture no taller than `pixels`, for a box that shows fewer than its max side:
+  // scaled down as a whole, never up. E_INVALIDARG when not above 0.
+  virtual HRESULT STDMETHODCALLTYPE FitHeight(LONG pixels) = 0;
 };
 ATL_INTERFACE_ID(IOVRichPicObj, "F8FCE6D9-0C98-425D-8A31-3F68A7452B98");
 

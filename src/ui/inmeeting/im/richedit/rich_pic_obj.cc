@@ -191,6 +191,18 @@ HRESULT COVRichPicObj::SetMaxSizeLarge(BOOL large) {
   return S_OK;
 }
 
+HRESULT COVRichPicObj::FitHeight(LONG pixels) {
+  if (pixels <= 0) return E_INVALIDARG;
+  fit_height_ = pixels;
+  if (shown_path_.empty()) return S_OK;
+  path_changed_ = true;
+  CalcShowSize();
+  SetExtentFromPixels(extent_size_);
+  NotifyViewChanged();
+  Redraw();
+  return S_OK;
+}
+
 void COVRichPicObj::UpdateShowPath() {
   const std::wstring old = shown_path_;
   if (!image_path_.empty()) {
@@ -211,8 +223,11 @@ void COVRichPicObj::UpdateShowPath() {
 }
 
 void COVRichPicObj::CalcShowSize() {
+  // Fitted to a height, both sides shrink alike, so that the picture keeps its shape.
+  const int max_side = fit_height_ > 0 ? std::min(max_side_, fit_height_) : max_side_;
+  const int min_side = min_side_ * max_side / max_side_;
   const chat_richedit::PictureSizes sizes = chat_richedit::FitPicture(
-      Util::HV::GetImageSize(shown_path_), max_side_, min_side_, hv::dpi::Scaled(kUnknownSize));
+      Util::HV::GetImageSize(shown_path_), max_side, min_side, hv::dpi::Scaled(kUnknownSize));
   display_size_ = sizes.display;
   extent_size_ = sizes.extent;
 }

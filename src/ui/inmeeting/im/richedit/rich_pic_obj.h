@@ -86,6 +86,7 @@ class COVRichPicObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
                                              LONG download_status) override;
   HRESULT STDMETHODCALLTYPE SetProgress(double progress) override;
   HRESULT STDMETHODCALLTYPE SetMaxSizeLarge(BOOL large) override;
+  HRESULT STDMETHODCALLTYPE FitHeight(LONG pixels) override;
 
   // For tests and the list: what is drawn, and at what size.
   const std::wstring& shown_path() const { return shown_path_; }
@@ -127,4 +128,5 @@ class COVRichPicObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   bool resources_released_ = false;
   int max_side_;
   int min_side_;
+  int fit_height_ = 0;  // 0: none.
 };
