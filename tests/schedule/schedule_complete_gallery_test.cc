@@ -59,7 +59,7 @@ class ScheduleCompleteGallery : public testing::Test {
   test::DemoWorld world_;
   test::RecordingPages pages_;
   test::TestWindow window_{R"(
-      <window name="ScheduleWnd" size="560 680" layout="column">
+      <window name="ScheduleWnd" size="600 680" layout="column">
         <use skin="ScheduleComplete.xml|scheduleCompleteView"/>
       </window>)"};
   ViewHolder<ScheduleCompleteView> view_;

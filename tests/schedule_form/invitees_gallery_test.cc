@@ -33,7 +33,7 @@ class ScheduleFormInviteesGallery : public testing::Test {
 
   test::DemoWorld world_;
   test::TestWindow window_{R"(
-      <window name="ScheduleWnd" size="560 680" layout="column">
+      <window name="ScheduleWnd" size="600 680" layout="column">
         <use skin="ScheduleForm.xml|ScheduleView"/>
       </window>)"};
   ViewHolder<ScheduleMeetingView> form_;

@@ -54,7 +54,7 @@ class ScheduleFormTest : public testing::Test {
   RecordingAppRuntime runtime_;
   RecordingPages pages_;
   TestWindow host_{R"(
-      <window name="ScheduleWnd" size="560 680" layout="column">
+      <window name="ScheduleWnd" size="600 680" layout="column">
         <use skin="ScheduleForm.xml|ScheduleView"/>
       </window>)"};
   std::shared_ptr<ScheduleWindowStandIn> window_view_ = std::make_shared<ScheduleWindowStandIn>();

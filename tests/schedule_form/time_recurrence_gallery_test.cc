@@ -21,7 +21,7 @@ class ScheduleFormTimeGallery : public testing::Test {
 
   test::DemoWorld world_;
   test::TestWindow host_{R"(
-      <window name="ScheduleWnd" size="560 680" layout="column">
+      <window name="ScheduleWnd" size="600 680" layout="column">
         <use skin="ScheduleForm.xml|ScheduleView"/>
       </window>)"};
   std::shared_ptr<test::ScheduleWindowStandIn> window_view_ =

@@ -51,7 +51,7 @@ class ScheduleRequestFlowTest : private test::SectionStandIns, public testing::T
   test::RecordingPages pages_{page::kMain, page::kScheduleInvite};
   test::TestWindow home_{R"(<window name="Home" size="400 300"/>)"};
   test::TestWindow host_{R"(
-      <window name="ScheduleWnd" size="560 680" layout="column">
+      <window name="ScheduleWnd" size="600 680" layout="column">
         <use skin="ScheduleForm.xml|ScheduleView"/>
       </window>)"};
   ViewHolder<ScheduleMeetingView> form_;

@@ -10,6 +10,7 @@
 #include "demo/core/world.h"
 #include "demo/schedule/schedule_service.h"
 #include "hv/button.h"
+#include "hv/window.h"
 #include "support/client/client.h"
 
 namespace {
@@ -58,6 +59,9 @@ class ModifyMeetingJourney : public testing::Test {
 TEST_F(ModifyMeetingJourney, TheFormIsPrefilledAndARefusalIsToastedWithTheInputKept) {
   StartWithScheduledMeeting();
   OpenTheForm();
+  // The task bar names the window as its title bar does.
+  EXPECT_EQ(user_.TextOf("scheduleWnd/title"), L"Modify meeting");
+  EXPECT_EQ(user_.Find("scheduleWnd")->GetWindow()->GetTitle(), L"Modify meeting");
 
   // Someone else cancels it meanwhile.
   ASSERT_TRUE(World::Get<demo::ScheduleService>().Cancel(appointment_));

@@ -15,6 +15,7 @@
 #include "ui/controller/route_tables.h"
 #include "ui/setting/setting_view.h"
 #include "uikit/view/view_holder.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -204,6 +205,32 @@ TEST_F(SettingWindow, EachTabKeepsItsOwnBadgeAndFollowsItsPath) {
   user_.Click("TabButtonVideo");
   EXPECT_EQ(badges[1]->actions.Count(red_dot::Action::kClicked), 1);
   EXPECT_EQ(badges[0]->actions.Count(red_dot::Action::kClicked), 0);
+}
+
+// Whether the middle of the element is painted in the red of a badge.
+bool LooksRed(test::Driver& user, const char* name) {
+  const xvisor::TexturePtr shot = user.Capture(name);
+  if (!shot) return false;
+  const xvisor::Color middle = shot->PixelAt(shot->width() / 2, shot->height() / 2);
+  const int red = (middle >> 16) & 0xFF;
+  const int green = (middle >> 8) & 0xFF;
+  return red > 200 && green < 120;
+}
+
+// The badge's own model says whether it is still new: once it is seen, the tab shows no dot.
+TEST_F(SettingWindow, ASeenBadgeLeavesNoDot) {
+  Open({Tab::kMeeting, Tab::kVideo});
+  auto video = TabItem(Tab::kVideo, "Video");
+  video.Set(kRedDotPath, "setting.video");
+  List({TabItem(Tab::kMeeting, "General", true), video});
+  const auto badge = runtime_.Models(red_dot::kModelId).back();
+  badge->Publish(
+      red_dot::Property::kStatus,
+      Variant::Object({{red_dot::kIsShown, true}, {red_dot::kStyle, red_dot::Style::kPoint}}));
+  EXPECT_TRUE(LooksRed(user_, "TabButtonVideo/RedDotFrame"));
+
+  badge->Publish(red_dot::Property::kStatus, Variant::Object({{red_dot::kIsShown, false}}));
+  EXPECT_FALSE(LooksRed(user_, "TabButtonVideo/RedDotFrame"));
 }
 
 TEST_F(SettingWindow, RunsModallyOverAnOwnerOnlyWhileItLives) {

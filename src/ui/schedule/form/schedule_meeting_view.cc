@@ -554,8 +554,13 @@ void ScheduleMeetingView::OnMeetingInfoUpdated(const Variant& meeting) {
 }
 
 void ScheduleMeetingView::UpdateModifyInfo(const Variant& meeting) {
+  const std::wstring modify_title = ZRLoadString(L"IDS_SCHEDULE_MODIFY");
   if (const auto title = FindChild<IHVStatic>(parent_frame(), L"title")) {
-    title->SetText(ZRLoadString(L"IDS_SCHEDULE_MODIFY"));
+    title->SetText(modify_title);
+  }
+  // The task bar and the window list name the window as its title bar does.
+  if (const hv::Ref<IHVWin> window = parent_frame() ? parent_frame()->GetWindow() : nullptr) {
+    window->SetTitle(modify_title);
   }
   SendAction(Action::kMeetingTimes,
              Variant::Object({{kBeginTime, static_cast<uint64_t>(meeting.GetInt64(kBeginTime))},

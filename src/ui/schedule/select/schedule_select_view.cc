@@ -71,12 +71,13 @@ bool ScheduleSelectView::Show(const Variant& params) {
   return false;
 }
 
-// A click in the page that opened the menu closes it.
+// A click in the page that opened the menu closes it, before what was clicked hears of it: the
+// menu's own arrow opens it again.
 void ScheduleSelectView::WatchHostWindow() {
   host_messages_.Clear();
   IHVFrame* const host = parent_frame();
   if (!host || !host->GetWindow()) return;
-  host_messages_.AddListener(host->GetWindow(), &ScheduleSelectView::OnWindowMessage);
+  host_messages_.AddPreListener(host->GetWindow(), &ScheduleSelectView::OnWindowMessage);
 }
 
 void ScheduleSelectView::OnInitUIData(const Variant& rows) {
