@@ -23,14 +23,21 @@ TEST(LeaveMenuOrigin, RestsOnTheAnchorAndCentresOverTheButton) {
     SIZE window;
     float scale;
     POINT origin;
+    RECT area = {};
   };
   const Case cases[] = {
       {{500, 800}, {160, 90}, 1.5f, {475, 710}},
       {{500, 800}, {161, 90}, 1.0f, {457, 710}},  // The odd pixel goes left.
       {{0, 0}, {200, 100}, 1.25f, {-54, -100}},   // 37 x 1.25 is cut to 46.
+      // Kept within the video's part of the window, as a panel is docked beside it.
+      {{1000, 700}, {208, 90}, 1.0f, {892, 610}, {0, 0, 1100, 720}},
+      {{20, 700}, {208, 90}, 1.0f, {0, 610}, {0, 0, 1100, 720}},
+      {{100, 700}, {208, 90}, 1.0f, {0, 610}, {0, 0, 150, 720}},  // Too narrow: from its left.
+      {{500, 700}, {208, 90}, 1.0f, {433, 610}, {0, 0, 1100, 720}},
+      {{1200, 700}, {208, 90}, 1.0f, {1133, 610}, {0, 0, 1100, 720}},  // Not the button's area.
   };
   for (const Case& one : cases) {
-    const POINT origin = LeaveMenuOrigin(one.anchor, one.window, one.scale);
+    const POINT origin = LeaveMenuOrigin(one.anchor, one.window, one.scale, one.area);
     EXPECT_EQ(origin.x, one.origin.x) << one.window.cx << " at " << one.scale;
     EXPECT_EQ(origin.y, one.origin.y) << one.window.cx << " at " << one.scale;
   }

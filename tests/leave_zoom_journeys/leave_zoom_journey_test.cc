@@ -160,4 +160,20 @@ TEST(LeaveZoomGallery, LeaveMenuOfTheHost) {
   client.user.Shoot("meeting_leave_menu");
 }
 
+// The chat docked beside the video: the menu stays over the video, beside its button.
+TEST(LeaveZoomGallery, LeaveMenuBesideTheDockedChat) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  user.Click("chatButton");
+  user.WaitUntilShown("InMeetingWnd/dockView");
+  OpenLeaveMenu(user);
+  user.Hover("LeaveFrame");
+  user.Shoot("meeting_leave_menu_docked_chat");
+  const RECT menu = user.Find("leaveMenuWnd")->GetScreenRect();
+  const RECT dock = user.Find("InMeetingWnd/dockView")->GetScreenRect();
+  const RECT button = user.Find("leaveButton")->GetScreenRect();
+  EXPECT_LE(menu.right, dock.left) << "the menu covers the chat";
+  EXPECT_LT(menu.left, button.right) << "the menu is not beside its button";
+}
+
 }  // namespace

@@ -99,6 +99,22 @@ TEST(MembersLayoutTest, SplitsTheSwitchAndPlacesTheWaitingSection) {
   }
 }
 
+TEST(MembersLayoutTest, AListThatCannotShowAllItsRowsShowsWholeOnes) {
+  struct Case {
+    int available;
+    int rows;
+    int height;
+  };
+  for (const Case& c : {Case{123, 2, 123},  // All fit: the list takes the space.
+                        Case{123, 3, 104},  // Two whole rows, the third by scrolling.
+                        Case{156, 3, 156},  // Exactly.
+                        Case{40, 3, 52},    // One at least.
+                        Case{123, 0, 123}}) {
+    EXPECT_EQ(members_layout::WholeRowsHeight(c.available, 52, c.rows), c.height)
+        << c.rows << " rows in " << c.available;
+  }
+}
+
 TEST_F(MembersViewTest, TheTabsSwitchByClickAndByTheDock) {
   ShowTabs();
   EXPECT_TRUE(user_.IsShown("inMeetingMemberViewFrame"));

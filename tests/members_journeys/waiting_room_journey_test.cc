@@ -4,6 +4,7 @@
 
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/waiting_room_operations.h"
+#include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
 
@@ -69,6 +70,24 @@ TEST(WaitingTabGallery, TheWaitingTabOfTheDockedPanel) {
   user.WaitUntilShown("waitingMemberListView/JoinWording");
   user.MoveAway();
   user.Shoot("waiting_tab_docked");
+}
+
+// Beside the docked chat the list has half the dock's height, and shows whole rows in it.
+TEST(WaitingTabGallery, TheWaitingTabAboveTheDockedChat) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  for (const int colleague : {30, 31, 32}) client.meeting.Arrive(demo::MakeColleague(colleague));
+  user.Find<IHVWin>("InMeetingWnd")->SetSize({960, 640});
+  user.Click("memberButton");
+  user.Click("waitingMemberTabBtn");
+  user.Click("chatButton");
+  user.WaitUntilShown("containerBottom");
+  user.MoveAway();
+  user.Shoot("waiting_tab_above_chat");
+  const RECT list = user.Find("waitingMemberListView")->GetScreenRect();
+  const RECT row = user.Find("waitingMemberListView/WaitingMemberViewItem")->GetScreenRect();
+  EXPECT_EQ((list.bottom - list.top) % (row.bottom - row.top), 0) << "a row is cut at the foot";
+  EXPECT_LT(list.bottom - list.top, 3 * (row.bottom - row.top)) << "the window leaves less room";
 }
 
 TEST(WaitingTabGallery, TheMoreMenuOfTheFloatingPanel) {

@@ -29,9 +29,11 @@ constexpr hv::Color kEndText = 0xFFFF5F43;
 
 }  // namespace
 
-POINT LeaveMenuOrigin(POINT anchor, SIZE window, float dpi_scale) {
+POINT LeaveMenuOrigin(POINT anchor, SIZE window, float dpi_scale, const RECT& area) {
   const int half_button = hv::dpi::Scaled(kAnchorHalfWidth, dpi_scale);
-  return {anchor.x - window.cx / 2 + half_button, anchor.y - window.cy};
+  const POINT centred = {anchor.x - window.cx / 2 + half_button, anchor.y - window.cy};
+  if (IsRectEmpty(&area) || anchor.x < area.left || anchor.x >= area.right) return centred;
+  return {std::max(std::min(centred.x, area.right - window.cx), area.left), centred.y};
 }
 
 LeaveMenuView::~LeaveMenuView() {
@@ -62,10 +64,13 @@ bool LeaveMenuView::CreateMenuWindow(const Variant& params) {
   return true;
 }
 
+// Over the part of the meeting window that asked for it, the video's, and not over a panel docked
+// beside it.
 void LeaveMenuView::PlaceMenuWindow(const Variant& params) {
   const POINT anchor = {params.GetInt32(kPointX), params.GetInt32(kPointY)};
+  const RECT area = parent_frame() ? parent_frame()->GetScreenRect() : RECT{};
   leave_menu_wnd_->SetPosition(LeaveMenuOrigin(anchor, hv::SizeOf(leave_menu_wnd_->GetRect()),
-                                               Util::HV::DPI::GetDPIScale()));
+                                               Util::HV::DPI::GetDPIScale(), area));
 }
 
 void LeaveMenuView::OnActivate() {

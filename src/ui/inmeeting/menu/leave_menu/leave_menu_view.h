@@ -3,8 +3,10 @@
 #include "uikit/view/app_view.h"
 
 // Where the menu's window goes, in device pixels: its bottom edge on the anchor, and centred over
-// the button whose top-left corner the anchor is.
-POINT LeaveMenuOrigin(POINT anchor, SIZE window, float dpi_scale);
+// the button whose top-left corner the anchor is, but not past the sides of `area`, the part of the
+// meeting window that the button lies in, where the anchor lies within it. A menu wider than the
+// area keeps to its left side.
+POINT LeaveMenuOrigin(POINT anchor, SIZE window, float dpi_scale, const RECT& area = {});
 
 // The pop-up of the leave button, with the two ways out of a meeting: leaving it, and ending it
 // for all. It tells its parent view which one the user chose (contract/leave_menu.h), and closes

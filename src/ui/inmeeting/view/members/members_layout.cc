@@ -1,5 +1,7 @@
 #include "ui/inmeeting/view/members/members_layout.h"
 
+#include <algorithm>
+
 namespace members_layout {
 
 RECT ContentRect(SIZE panel, int speakers_height) {
@@ -17,6 +19,11 @@ WaitingSection PlaceWaitingSection(const RECT& in_meeting, unsigned rows_shown) 
   const int top = in_meeting.top + (rows == 0 ? 0 : kSectionTitleHeight + rows * kRowHeight);
   return {.separator = {in_meeting.left, top, in_meeting.right, in_meeting.bottom},
           .panel = {in_meeting.left, top + kSectionGap, in_meeting.right, in_meeting.bottom}};
+}
+
+int WholeRowsHeight(int available, int row_height, int rows) {
+  if (row_height <= 0 || rows * row_height <= available) return available;
+  return std::max(available / row_height, 1) * row_height;
 }
 
 }  // namespace members_layout

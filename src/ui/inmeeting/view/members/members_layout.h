@@ -33,4 +33,8 @@ struct WaitingSection {
 // rectangle in the panel.
 WaitingSection PlaceWaitingSection(const RECT& in_meeting, unsigned rows_shown);
 
+// The height of a list of `rows` rows of `row_height` in `available`, that shows no row cut: all of
+// it while every row fits, else as many whole rows as fit, and one at least.
+int WholeRowsHeight(int available, int row_height, int rows);
+
 }  // namespace members_layout

@@ -6,6 +6,7 @@
 #include "hv/drawing.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/view/members/member_card_placement.h"
+#include "ui/inmeeting/view/members/members_layout.h"
 #include "uikit/control/item_events.h"
 #include "util/log.h"
 
@@ -114,6 +115,20 @@ void WaitingMembersListView::OnActivate() {
     if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
   });
   list_->OnDataSetChanged(/*reset=*/false);
+  // The panel shares the dock with the chat, which leaves the list whatever height is over.
+  const auto fit = [this] { FitToWholeRows(); };
+  messages_.AddMessageHandler(root_frame(), hv::MessageId::kSizeChanged, fit);
+  messages_.AddMessageHandler(list_->GetContentView(), hv::MessageId::kSizeChanged, fit);
+  FitToWholeRows();
+}
+
+// A row cut at the foot of the list looks like a fault rather than a list that scrolls.
+void WaitingMembersListView::FitToWholeRows() {
+  if (!list_ || !root_frame()) return;
+  const int rows = GetItemCount();
+  const int row_height = rows > 0 ? list_->GetContentRect().bottom / rows : 0;
+  const int available = root_frame()->GetHeight();
+  list_->SetHeight(members_layout::WholeRowsHeight(available, row_height, rows));
 }
 
 void WaitingMembersListView::OnDeactivate() {

@@ -61,6 +61,7 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   void OnDetailTipsHover(hv::MessageId message);
   void OnMoreActionBtnClicked();
   void OnInitUIData(const Variant& groups);
+  void FitToWholeRows();
 
   IWaitingMemberActionDelegate* const delegate_;
   hv::Ref<IOVListView> list_;
