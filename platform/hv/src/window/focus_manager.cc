@@ -47,6 +47,7 @@ void FocusManager::Focus(Element* element) {
   const Held<Window> keep_alive(&window_);
   if (element && KeyHandlingScope::active()) SetFocusVisible(true);
   focused_ = element == &window_ ? nullptr : element;
+  window_.OnFocusMoved(focused_.get());
   if (element && !window_.IsHidden() && GetFocus() != window_.hwnd()) ::SetFocus(window_.hwnd());
   Announce();
 }
