@@ -328,5 +328,24 @@ TEST(TypingWithoutActivation, KeepsTheKeysWhenTheSystemOffersThemToAnotherWindow
   EXPECT_EQ(offer(), MA_ACTIVATE);
 }
 
+// As when the window that had the activation has gone, and no window is in front.
+TEST(TypingWithoutActivation, BringsTheWindowForwardWhenNoneIsInFront) {
+  const TestWindow board(R"(
+    <popup name="board" x="20" y="20" size="240 80" activate="false">
+      <edit name="box" width="fill"/>
+    </popup>)",
+                         SW_HIDE);
+  board->Show(SW_SHOWNA);
+  SetForegroundWindow(GetDesktopWindow());
+  const HWND front = GetForegroundWindow();
+  ASSERT_TRUE(!front || front == GetDesktopWindow());
+
+  Driver user;
+  user.Click("box");
+  EXPECT_EQ(GetForegroundWindow(), board->GetHwnd());
+  user.Type(L"ab");
+  EXPECT_EQ(board.Find<IHVEdit>(L"box")->GetText(), L"ab");
+}
+
 }  // namespace
 }  // namespace test
