@@ -188,14 +188,11 @@ TEST_F(AnnotationJourney, TheSavedPictureShowsTheSharedWindowAndTheDrawing) {
 TEST_F(AnnotationJourney, TheTextToolWritesOntoTheAnnotationItOpenedIn) {
   ShareTheScreen();
   Annotate();
-  user.Click("textButton");
-  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
-  user.ClickAt({board.left + 300, board.top + 240});
-  user.WaitUntilShown("whiteboardTextEdit");
-  user.Type(L"Look here");
+  test::WriteOnBoard(user, {300, 240}, L"Look here");
   EXPECT_EQ(user.TextOf("whiteboardTextEdit"), L"Look here");
 
   // A click elsewhere closes the box, and the text stays over the shared screen.
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
   user.ClickAt({board.left + 700, board.top + 500});
   user.WaitUntilGone("whiteboardTextEdit");
   ASSERT_EQ(annotation.strokes().size(), 1u);
