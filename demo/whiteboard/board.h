@@ -130,4 +130,10 @@ class Board {
   int member_step_ = 0;
 };
 
+// The text boxes of every board share one model: what the user writes goes on the board whose
+// text tool opened the box.
+struct TextBoxTarget {
+  Board& (*board)() = nullptr;
+};
+
 }  // namespace demo

@@ -77,7 +77,11 @@ void BoardModel::OnPointer(const Variant& event) {
   if (!canvas_) return;
   const std::string type = event.GetStr(kEventType);
   const xvisor::PointF at = ToBoard(event.GetInt32(kCx), event.GetInt32(kCy));
-  if (*board_.my_tool == PenTool::kText) return;
+  if (*board_.my_tool == PenTool::kText) {
+    // The release opens the box.
+    if (type == kLeftUp) World::Get<TextBoxTarget>().board = board_of_world_;
+    return;
+  }
   if (*board_.my_tool == PenTool::kEraser) {
     if (type == kLeftDown) erasing_ = true;
     if (erasing_ && type != kUpdatePosition) board_.EraseAt(me(), at, ToBoardLength(kEraserRadius));

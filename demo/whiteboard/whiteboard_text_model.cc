@@ -25,20 +25,21 @@ class WhiteboardTextModel : public ModelOf<Contract> {
   void Commit() {
     const Variant typed = std::exchange(typed_, {});
     const std::wstring text = typed.GetWStr(kDrawingText);
-    const auto width = static_cast<float>(board_.my_board_width);
+    auto* const target = World::Get<TextBoxTarget>().board;
+    Board& board = target ? target() : World::Get<Board>();
+    const auto width = static_cast<float>(board.my_board_width);
     if (text.find_first_not_of(L" \r\n") == std::wstring::npos || width <= 0) return;
     const float scale = hv::dpi::GetDPIScale();
     const float inset = kTextInset * scale;
     // In the text tool's brush, as the box showed it.
-    const Brush& brush = board_.brush(PenTool::kText);
+    const Brush& brush = board.brush(PenTool::kText);
     const auto size = static_cast<float>(brush.font_size);
-    board_.AddText(World::Get<Meeting>().roster.me().id, brush.color, size * scale / width,
-                   {(static_cast<float>(typed.GetInt32(wb::kX)) + inset) / width,
-                    (static_cast<float>(typed.GetInt32(wb::kY)) + inset) / width},
-                   text);
+    board.AddText(World::Get<Meeting>().roster.me().id, brush.color, size * scale / width,
+                  {(static_cast<float>(typed.GetInt32(wb::kX)) + inset) / width,
+                   (static_cast<float>(typed.GetInt32(wb::kY)) + inset) / width},
+                  text);
   }
 
-  Board& board_ = World::Get<Board>();
   Variant typed_;
 };
 

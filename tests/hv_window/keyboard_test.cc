@@ -3,6 +3,7 @@
 #include "basalt/strings.h"
 #include "hv/button.h"
 #include "hv/edit.h"
+#include "hv/geometry.h"
 #include "hv_window/spy.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -279,6 +280,71 @@ TEST_F(DialogKeys, EscapeHidesThePopUpShownLastBeforeItCancels) {
                           From("list", event::kPopupAutoHidden), From("cancel", event::kClick)));
   EXPECT_TRUE(list->IsHidden());
   EXPECT_FALSE(stranger->IsHidden());
+}
+
+// A window manager that thinks another window had the keyboard hands the activation on, as if a
+// window of its choice had been clicked, when that one goes away. It never sees the keys go to a
+// window that takes no activation, and the offer must not carry them off while the user types.
+TEST(TypingWithoutActivation, KeepsTheKeysWhenTheSystemOffersThemToAnotherWindow) {
+  const TestWindow main(
+      R"(<window name="main" size="300 200"><frame name="body" size="fill"/></window>)");
+  const TestWindow board(R"(
+    <popup name="board" x="20" y="20" size="240 80" activate="false">
+      <edit name="box" width="fill"/>
+    </popup>)",
+                         SW_HIDE);
+  board->Show(SW_SHOWNA);
+  Driver user;
+  const HWND other = main->GetHwnd();
+  const auto offer = [&] {
+    return SendMessageW(other, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(other),
+                        MAKELPARAM(HTCAPTION, WM_LBUTTONDOWN));
+  };
+  const auto activates = [&] {
+    return (GetWindowLongW(board->GetHwnd(), GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0;
+  };
+  user.MoveTo(hv::CenterOf(board.Find(L"box")->GetScreenRect()));
+  EXPECT_EQ(offer(), MA_ACTIVATE);
+
+  // Typing, the board takes the activation that it would otherwise refuse, so that the system may
+  // hand it the keys; a click on it still leaves the activation where it is.
+  user.Click("box");
+  EXPECT_TRUE(activates());
+  EXPECT_EQ(offer(), MA_NOACTIVATE);
+  EXPECT_EQ(SendMessageW(board->GetHwnd(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(other),
+                         MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+            MA_NOACTIVATE);
+  user.Type(L"ab");
+  EXPECT_EQ(board.Find<IHVEdit>(L"box")->GetText(), L"ab");
+
+  // A click on the other window takes the keys as ever.
+  user.Click("body");
+  EXPECT_EQ(GetActiveWindow(), other);
+
+  // The box goes, as a text box does once written, and the board refuses the activation again.
+  user.MoveTo(hv::CenterOf(board.Find(L"box")->GetScreenRect()));
+  board.Find(L"box")->SetHidden(true);
+  EXPECT_FALSE(activates());
+  EXPECT_EQ(offer(), MA_ACTIVATE);
+}
+
+// As when the window that had the activation has gone, and no window is in front.
+TEST(TypingWithoutActivation, BringsTheWindowForwardWhenNoneIsInFront) {
+  const TestWindow board(R"(
+    <popup name="board" x="20" y="20" size="240 80" activate="false">
+      <edit name="box" width="fill"/>
+    </popup>)",
+                         SW_HIDE);
+  board->Show(SW_SHOWNA);
+  SetForegroundWindow(GetDesktopWindow());
+  const HWND front = GetForegroundWindow();
+  ASSERT_TRUE(!front || front == GetDesktopWindow());
+
+  Driver user;
+  user.Click("box");
+  EXPECT_EQ(GetForegroundWindow(), board->GetHwnd());
+  user.Type(L"ab");
+  EXPECT_EQ(board.Find<IHVEdit>(L"box")->GetText(), L"ab");
 }
 
 }  // namespace

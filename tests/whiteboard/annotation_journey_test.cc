@@ -185,6 +185,24 @@ TEST_F(AnnotationJourney, TheSavedPictureShowsTheSharedWindowAndTheDrawing) {
   EXPECT_EQ(saved->PixelAt(200, 300) & 0xFFFFFF, 0x1DB954u);
 }
 
+TEST_F(AnnotationJourney, TheTextToolWritesOntoTheAnnotationItOpenedIn) {
+  ShareTheScreen();
+  Annotate();
+  test::WriteOnBoard(user, {300, 240}, L"Look here");
+  EXPECT_EQ(user.TextOf("whiteboardTextEdit"), L"Look here");
+
+  // A click elsewhere closes the box, and the text stays over the shared screen.
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + 700, board.top + 500});
+  user.WaitUntilGone("whiteboardTextEdit");
+  ASSERT_EQ(annotation.strokes().size(), 1u);
+  EXPECT_EQ(annotation.strokes()[0].text, L"Look here");
+  EXPECT_TRUE(World::Get<demo::Board>().strokes().empty());
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(HasInk(*shot, 240 + 14, 300, 400) || HasInk(*shot, 240 + 12, 300, 400));
+}
+
 class AnnotationGallery : public AnnotationJourney {};
 
 TEST_F(AnnotationGallery, AnnotationOverASharedScreen) {

@@ -120,16 +120,13 @@ TEST_F(WhiteboardJourney, TheToolbarStaysOverTheBoardAfterTheSaveDialog) {
 
 TEST_F(WhiteboardJourney, TheTextToolWritesTwoLinesOntoTheBoard) {
   ShareTheWhiteboard();
-  user.Click("textButton");
-  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
-  user.ClickAt({board.left + 120, board.top + 150});
-  user.WaitUntilShown("whiteboardTextEdit");
-  user.Type(L"Agenda");
+  test::WriteOnBoard(user, {120, 150}, L"Agenda");
   user.Press(VK_RETURN);
   user.Type(L"Budget");
   EXPECT_EQ(user.TextOf("whiteboardTextEdit"), L"Agenda\rBudget");
 
   // A click elsewhere closes the box, and the text stays on the board.
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
   user.ClickAt({board.left + 600, board.top + 400});
   user.WaitUntilGone("whiteboardTextEdit");
   const auto& strokes = World::Get<Board>().strokes();

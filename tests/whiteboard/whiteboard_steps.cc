@@ -28,6 +28,14 @@ void DrawOnBoard(Driver& user, POINT from, POINT to) {
   user.MouseUp();
 }
 
+void WriteOnBoard(Driver& user, POINT at, std::wstring_view text) {
+  user.Click("textButton");
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + at.x, board.top + at.y});
+  user.WaitUntilShown("whiteboardTextEdit");
+  user.Type(text);
+}
+
 void ShowWhiteboardWithTools(RecordingViewModel& toolbar,
                              std::initializer_list<contract::whiteboard::toolbar::Item> tools,
                              Driver& user) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "contract/whiteboard.h"
 #include "support/gui/driver.h"
@@ -13,6 +14,8 @@ namespace test {
 void ShareTheWhiteboard(Driver& user);
 // A drag across the board, in eight steps; points are in the board's pixels.
 void DrawOnBoard(Driver& user, POINT from, POINT to);
+// With the text tool: a click on the board, in its pixels, opens a box, and the text is typed.
+void WriteOnBoard(Driver& user, POINT at, std::wstring_view text);
 // Without a meeting: the whiteboard page with these tools, and its toolbar's actions so far taken.
 void ShowWhiteboardWithTools(RecordingViewModel& toolbar,
                              std::initializer_list<contract::whiteboard::toolbar::Item> tools,

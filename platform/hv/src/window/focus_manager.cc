@@ -32,6 +32,11 @@ Element* VisitReachable(Element& parent, const std::function<bool(Element&)>& vi
   return nullptr;
 }
 
+bool IsAnyWindowInFront() {
+  const HWND front = GetForegroundWindow();
+  return front && front != GetDesktopWindow();
+}
+
 }  // namespace
 
 namespace {
@@ -47,7 +52,13 @@ void FocusManager::Focus(Element* element) {
   const Held<Window> keep_alive(&window_);
   if (element && KeyHandlingScope::active()) SetFocusVisible(true);
   focused_ = element == &window_ ? nullptr : element;
+  window_.OnFocusMoved(focused_.get());
   if (element && !window_.IsHidden() && GetFocus() != window_.hwnd()) ::SetFocus(window_.hwnd());
+  // The keys go to the window in front. When none is, as after the one that was went away, the
+  // window being typed into comes forward.
+  if (element && element->TakesText() && !window_.IsHidden() && !IsAnyWindowInFront()) {
+    SetForegroundWindow(window_.hwnd());
+  }
   Announce();
 }
 

@@ -181,6 +181,7 @@ void Window::OnDestroy() {
     if (IsWindowVisible(next)) SetActiveWindow(next);
   }
   ReleaseInput(this);
+  if (Typist() == this) Typist() = nullptr;
   std::erase(WindowList(), this);
   // Windows takes owned windows along, also those whose frames have moved on.
   for (Window* other : All()) other->FollowOwner();
@@ -349,7 +350,25 @@ void Window::SetToolWindow(bool tool_window) {
 }
 
 void Window::SetNoActivate(bool no_activate) {
+  if (lent_to_typing_) {
+    lent_to_typing_ = no_activate;
+    return;
+  }
   native_.SetExStyleBits(WS_EX_NOACTIVATE, no_activate);
+}
+
+Window*& Window::Typist() {
+  static Window* typist = nullptr;
+  return typist;
+}
+
+void Window::OnFocusMoved(const Element* element) {
+  const bool typing = element && element->TakesText();
+  if (typing == lent_to_typing_ || (typing && !native_.HasExStyle(WS_EX_NOACTIVATE))) return;
+  lent_to_typing_ = typing;
+  native_.SetExStyleBits(WS_EX_NOACTIVATE, !typing);
+  if (typing) Typist() = this;
+  if (!typing && Typist() == this) Typist() = nullptr;
 }
 
 void Window::ModifyStyle(DWORD remove, DWORD add) {

@@ -108,7 +108,10 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
 
   // The shadow band, in device pixels.
   const Insets& band() const { return band_; }
-  bool IsNoActivate() const { return native_.HasExStyle(WS_EX_NOACTIVATE); }
+  bool IsNoActivate() const { return native_.HasExStyle(WS_EX_NOACTIVATE) || lent_to_typing_; }
+  // The focus went to `element` or to none. A window that takes no activation takes it while an
+  // element that takes text has the focus, so that the system hands it the keys.
+  void OnFocusMoved(const Element* element);
   bool IsResizable() const { return native_.HasStyle(WS_THICKFRAME) && !fixed_size_; }
   bool IsMaximizable() const { return native_.HasStyle(WS_MAXIMIZEBOX) && !fixed_size_; }
   // The system menu, the task bar and a window manager offer to minimise the window exactly when
@@ -172,6 +175,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool CancelHeldPress();
   std::optional<LRESULT> OnPlacementMessage(UINT message, WPARAM wparam, LPARAM lparam);
   std::optional<LRESULT> OnActivationMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT AnswerMouseActivation();
+  // The window that was lent the activation for typing, if one is.
+  static Window*& Typist();
   std::optional<LRESULT> OnCommandMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
   void Update();
@@ -214,6 +220,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool fixed_size_ = false;
 
   bool active_ = false;
+  // It takes no activation, but lets the user's typing have it for now.
+  bool lent_to_typing_ = false;
   // When it was last shown by the program's clock, and whether it has had the activation since.
   int64_t shown_at_ms_ = 0;
   bool active_since_shown_ = false;

@@ -271,13 +271,8 @@ void Window::FollowOwner() {
 
 std::optional<LRESULT> Window::OnActivationMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_MOUSEACTIVATE: {
-      Message request = {.id = MessageId::kMouseActivate};
-      GetCursorPos(&request.point);
-      Send(request);
-      if (request.handled) return request.result;
-      return IsNoActivate() ? MA_NOACTIVATE : MA_ACTIVATE;
-    }
+    case WM_MOUSEACTIVATE:
+      return AnswerMouseActivation();
     case WM_ACTIVATE:
       OnActivate(LOWORD(wparam) != WA_INACTIVE, reinterpret_cast<HWND>(lparam));
       break;
@@ -295,6 +290,21 @@ std::optional<LRESULT> Window::OnActivationMessage(UINT message, WPARAM wparam, 
       return 0;
   }
   return std::nullopt;
+}
+
+LRESULT Window::AnswerMouseActivation() {
+  Message request = {.id = MessageId::kMouseActivate};
+  GetCursorPos(&request.point);
+  Send(request);
+  if (request.handled) return request.result;
+  if (IsNoActivate()) return MA_NOACTIVATE;
+  // A window manager offers the activation to a window of its choice, as if it had been clicked,
+  // when the one that it thought active goes away. While the user types into another window that
+  // it never saw take the keys, taking the offer would carry them off.
+  Window* typist = Typist();
+  const bool offered =
+      typist && typist != this && typist->IsVisible() && !TakesPointerAt(request.point);
+  return offered ? MA_NOACTIVATE : MA_ACTIVATE;
 }
 
 void Window::OnActivate(bool active, HWND other) {
