@@ -36,7 +36,13 @@ class AttendedMeetings {
     attending_->end = std::max(attending_->begin, std::time(nullptr));
     for (const std::string& id : attendees_) attending_->members.push_back(names_[id]);
     if (attending_->creator.empty()) attending_->creator = attending_->members.front();
-    World::Get<PastMeetings>().Add(*std::move(attending_));
+    PastMeetings& history = World::Get<PastMeetings>();
+    const Meeting::Ending ending = meeting_.ending();
+    if (ending == Meeting::Ending::kEndedByMe || ending == Meeting::Ending::kEndedByHost) {
+      history.End(attending_->code);
+      attending_->ended = true;
+    }
+    history.Add(*std::move(attending_));
     attending_.reset();
     attendees_.clear();
     names_.clear();
