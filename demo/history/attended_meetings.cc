@@ -1,4 +1,5 @@
 // Each meeting that the user leaves goes to the top of the history, as the server would record it.
+// One that its host ended for everybody is over: in the history and in the calendar.
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "demo/core/world.h"
 #include "demo/history/past_meetings.h"
+#include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/moderation.h"
 
@@ -40,6 +42,7 @@ class AttendedMeetings {
     const Meeting::Ending ending = meeting_.ending();
     if (ending == Meeting::Ending::kEndedByMe || ending == Meeting::Ending::kEndedByHost) {
       history.End(attending_->code);
+      World::Get<Calendar>().EndMeeting(attending_->code, attending_->end);
       attending_->ended = true;
     }
     history.Add(*std::move(attending_));
