@@ -1,4 +1,5 @@
 // Each meeting that the user leaves goes to the top of the history, as the server would record it.
+// One that its host ended for everybody is over: in the history and in the calendar.
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "demo/core/world.h"
 #include "demo/history/past_meetings.h"
+#include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/moderation.h"
 
@@ -36,7 +38,14 @@ class AttendedMeetings {
     attending_->end = std::max(attending_->begin, std::time(nullptr));
     for (const std::string& id : attendees_) attending_->members.push_back(names_[id]);
     if (attending_->creator.empty()) attending_->creator = attending_->members.front();
-    World::Get<PastMeetings>().Add(*std::move(attending_));
+    PastMeetings& history = World::Get<PastMeetings>();
+    const Meeting::Ending ending = meeting_.ending();
+    if (ending == Meeting::Ending::kEndedByMe || ending == Meeting::Ending::kEndedByHost) {
+      history.End(attending_->code);
+      World::Get<Calendar>().EndMeeting(attending_->code, attending_->end);
+      attending_->ended = true;
+    }
+    history.Add(*std::move(attending_));
     attending_.reset();
     attendees_.clear();
     names_.clear();

@@ -139,9 +139,9 @@ class MeetingDetailModel : public ModelOf<Contract> {
  private:
   const PastMeeting* meeting() const { return history_.FindById(shown_id_); }
 
-  // The room of a meeting that runs still is in the directory.
+  // The room of a meeting that runs still is in the directory, and its host has not ended it.
   bool IsRunning(const PastMeeting& meeting) const {
-    return World::Get<MeetingDirectory>().Find(meeting.code).has_value();
+    return !meeting.ended && World::Get<MeetingDirectory>().Find(meeting.code).has_value();
   }
 
   void PublishDetail() {
@@ -226,8 +226,8 @@ class MeetingDetailModel : public ModelOf<Contract> {
 
   void Join() {
     const PastMeeting* shown = meeting();
-    const auto room = shown ? World::Get<MeetingDirectory>().Find(shown->code) : std::nullopt;
-    if (!room) return;
+    if (!shown || !IsRunning(*shown)) return;
+    const auto room = World::Get<MeetingDirectory>().Find(shown->code);
     SendCommand(Property::kEnterMeeting,
                 Variant::Object({{contract::home::kMeetingItem, room->ToMeetingItem()},
                                  {contract::home::kNickname, World::Get<Account>().nickname()}}));

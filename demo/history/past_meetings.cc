@@ -85,6 +85,13 @@ void PastMeetings::Add(PastMeeting meeting) {
   changed.Emit();
 }
 
+void PastMeetings::End(std::string_view code) {
+  for (PastMeeting& meeting : meetings_) {
+    if (meeting.code == code) meeting.ended = true;
+  }
+  changed.Emit();
+}
+
 void PastMeetings::Remove(const std::set<uint64_t>& ids) {
   std::erase_if(meetings_, [&](const PastMeeting& meeting) { return ids.contains(meeting.id); });
   changed.Emit();

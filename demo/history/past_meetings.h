@@ -20,6 +20,7 @@ struct PastMeeting {
   std::time_t begin = 0;
   std::time_t end = 0;
   bool recurring = false;
+  bool ended = false;  // Its host ended it for everybody: it cannot be joined any more.
   std::vector<std::string> members;
   std::set<std::string> guests;        // Members who joined without signing in.
   std::vector<std::string> documents;  // Ids of MeetingDocuments' documents shared in it.
@@ -40,6 +41,8 @@ class PastMeetings {
 
   // A meeting that has just ended comes first, with an id of its own.
   void Add(PastMeeting meeting);
+  // The host ended the meeting of `code` for everybody: what ran of it is over.
+  void End(std::string_view code);
   void Remove(const std::set<uint64_t>& ids);
   void RemoveAll();
   // A fresh history of `count` meetings that ended before `now`, for tests and measurements.

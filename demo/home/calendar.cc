@@ -176,6 +176,16 @@ bool Calendar::Move(uint64_t id, std::time_t begin, std::time_t end, bool recurr
   return true;
 }
 
+void Calendar::EndMeeting(std::string_view code, std::time_t now) {
+  bool ended = false;
+  for (Appointment& appointment : appointments_) {
+    if (appointment.code != code || appointment.begin > now || appointment.end <= now) continue;
+    appointment.end = now;
+    ended = true;
+  }
+  if (ended) changed.Emit();
+}
+
 void Calendar::Remove(uint64_t id) {
   std::erase_if(appointments_, [&](const Appointment& other) { return other.id == id; });
   changed.Emit();

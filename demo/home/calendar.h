@@ -45,6 +45,9 @@ class Calendar {
   // False when there is no such date.
   bool Move(uint64_t id, std::time_t begin, std::time_t end, bool recurring);
   void Remove(uint64_t id);
+  // Its host ended the meeting of `code` for everybody: the date of it that is under way at `now`
+  // ends then.
+  void EndMeeting(std::string_view code, std::time_t now);
 
   Signal<> changed;
 

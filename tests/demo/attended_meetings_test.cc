@@ -4,6 +4,7 @@
 #include "demo/account/account.h"
 #include "demo/core/world.h"
 #include "demo/history/past_meetings.h"
+#include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/moderation.h"
 #include "support/demo/demo_world.h"
@@ -65,6 +66,43 @@ TEST(AttendedMeetingsTest, OneWhomTheHostRemovedIsNotCountedAndARenamedOneIsCoun
   EXPECT_THAT(attended.members, testing::Not(testing::Contains("Removed Guest")));
   EXPECT_THAT(attended.members, testing::Not(testing::Contains("Old Name")));
   EXPECT_EQ(std::ranges::count(attended.members, "New Name"), 1);
+}
+
+// The date of the meeting that is under way leaves the calendar when its host ends the meeting
+// for everybody, and stays when the user only leaves it; later dates stay either way.
+TEST(AttendedMeetingsTest, AMeetingThatItsHostEndsLeavesTheCalendar) {
+  const struct {
+    Meeting::Ending ending;
+    bool ends;
+  } kCases[] = {
+      {Meeting::Ending::kLeft, false},
+      {Meeting::Ending::kEndedByMe, true},
+      {Meeting::Ending::kEndedByHost, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.ending));
+    basalt::ManualClock clock;
+    test::DemoWorld world;
+    World::Get<Account>().SignIn(Account::Identity::kPersonal);
+    const Calendar& calendar = World::Get<Calendar>();
+    const std::string code = MeetingDirectory::kOrdinaryCode;
+    const auto dates_of = [&] {
+      size_t count = 0;
+      for (const Appointment& date : calendar.Upcoming(std::time(nullptr)))
+        count += date.code == code;
+      return count;
+    };
+    const Appointment* under_way = calendar.Next(code, std::time(nullptr));
+    ASSERT_NE(under_way, nullptr);
+    ASSERT_LE(under_way->begin, std::time(nullptr));
+    const size_t before = dates_of();
+    Meeting& meeting = World::Get<Meeting>();
+    ASSERT_EQ(meeting.Join({.code = code}), JoinResult::kJoined);
+    meeting.Leave(c.ending);
+    EXPECT_EQ(dates_of(), c.ends ? before - 1 : before);
+    const Appointment* next = calendar.Next(code, std::time(nullptr));
+    if (c.ends && next) EXPECT_GT(next->begin, std::time(nullptr));
+  }
 }
 
 }  // namespace

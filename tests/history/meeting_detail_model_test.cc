@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basalt/timer.h"
 #include "contract/chat_record.h"
 #include "contract/meeting_detail.h"
 #include "contract/meeting_history.h"
@@ -10,6 +11,7 @@
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/history/past_meetings.h"
+#include "demo/meeting/meeting.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -105,6 +107,39 @@ TEST_F(MeetingDetailModelTest, OnlyAMeetingWhoseRoomIsOpenCanBeJoined) {
   const auto ended = Show(Nth(1));
   ended->SendDoAction(Action::kJoinOrEnd);
   EXPECT_EQ(ended->properties.Count(Property::kEnterMeeting), 0);
+}
+
+TEST_F(MeetingDetailModelTest, AMeetingThatItsHostEndedIsOverAndCannotBeJoined) {
+  using Ending = demo::Meeting::Ending;
+  const struct {
+    Ending ending;
+    MeetingState state;
+  } kCases[] = {
+      {Ending::kLeft, MeetingState::kRunning},
+      {Ending::kEndedByMe, MeetingState::kEnded},
+      {Ending::kEndedByHost, MeetingState::kEnded},
+  };
+  basalt::ManualClock clock;
+  demo::Meeting& meeting = demo::World::Get<demo::Meeting>();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.ending));
+    ASSERT_EQ(meeting.Join({.code = demo::MeetingDirectory::kOrdinaryCode}),
+              demo::JoinResult::kJoined);
+    meeting.Leave(c.ending);
+    // The record of this meeting, and the one of the same room that ran before it.
+    for (size_t n : {0, 1}) {
+      ASSERT_EQ(Nth(n).code, demo::MeetingDirectory::kOrdinaryCode);
+      const auto view = Show(Nth(n));
+      const Variant state = view->properties.Last(Property::kMeetingState);
+      EXPECT_EQ(state.GetEnum<MeetingState>(kMeetingStateKey), c.state);
+      EXPECT_EQ(state.GetBool(kEnable), c.state == MeetingState::kRunning);
+      EXPECT_EQ(RowTitled(view->properties.Last(Property::kRows), "IDS_DEMO_DETAIL_STATE").empty(),
+                c.state != MeetingState::kRunning);
+      view->SendDoAction(Action::kJoinOrEnd);
+      EXPECT_EQ(view->properties.Count(Property::kEnterMeeting),
+                c.state == MeetingState::kRunning ? 1 : 0);
+    }
+  }
 }
 
 TEST_F(MeetingDetailModelTest, AMeetingThatIsGoneShowsNoRows) {

@@ -447,6 +447,33 @@ TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
   });
 }
 
+// The card lies above every window. One that opens over the list and takes the activation from it
+// takes the card away at once, whether the pointer rests on the row or has moved onto the card, and
+// the card does not come back when the list's window is active again.
+TEST_F(MembersList, TheCardGoesWhenAnotherWindowTakesTheActivation) {
+  const basalt::ManualClock clock;
+  Show(Variant::Array({"ada", "bob"}));
+  for (const bool on_card : {false, true}) {
+    SCOPED_TRACE(on_card ? "on the card" : "on the row");
+    user_.MoveAway();
+    user_.Advance(1000);
+    ASSERT_TRUE(SetForegroundWindow(window_->GetHwnd()));
+    user_.Hover(Row(on_card ? 1 : 0));
+    user_.Advance(MemberDetailTips::kShowDelayMs + 1);
+    ASSERT_TRUE(user_.IsShown("MemberDetailTips"));
+    if (on_card) user_.Hover("MemberDetailTips/infoStatic");
+    {
+      const test::TestWindow other(R"(<window size="400 400"/>)");
+      user_.RunUntilIdle();
+      ASSERT_NE(GetActiveWindow(), window_->GetHwnd());
+      EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+    }
+    ASSERT_TRUE(SetForegroundWindow(window_->GetHwnd()));
+    user_.Advance(1000);
+    EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+  }
+}
+
 // A member leaves the meeting while the pointer is on their row, with their menu open or not: the
 // list grows shorter, and their card, buttons and menu go with them.
 TEST_F(MembersList, AMemberWhoLeavesTakesTheirCardAndMenuAlong) {

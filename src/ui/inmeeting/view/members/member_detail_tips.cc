@@ -42,6 +42,7 @@ void MemberDetailTips::OnActivate() {
 }
 
 void MemberDetailTips::OnDeactivate() {
+  list_window_messages_.Clear();
   timers_.EraseAll();
   hide_pending_ = false;
 }
@@ -65,6 +66,7 @@ void MemberDetailTips::Show(const Variant& record) {
   const bool changed = !user_info_.IsNull() && user_info_.GetStr(kUserId) != record.GetStr(kUserId);
   if (changed) window()->Show(SW_HIDE);
   user_info_ = record;
+  WatchListWindow();
   hide_pending_ = false;
   timers_.Erase(kHideTimer);
   timers_.SetTimeout(changed ? kShowDelayMs : 0, kShowTimer);
@@ -83,6 +85,26 @@ void MemberDetailTips::MoveToTips() {
   }
   if (!std::exchange(hide_pending_, false)) return;
   timers_.Erase(kHideTimer);
+}
+
+// The list may lie in another window than before, when its panel was moved.
+void MemberDetailTips::WatchListWindow() {
+  list_window_messages_.Clear();
+  const std::shared_ptr<AppBaseView> list = parent_view();
+  const hv::Ref<IHVWin> list_window = list ? list->window() : nullptr;
+  if (!list_window) return;
+  list_window_messages_.AddMessageHandler(list_window, hv::MessageId::kWindowActivation,
+                                          &MemberDetailTips::OnListWindowActivation);
+}
+
+// The card stays above every window: the one that takes the activation from the list's own, a
+// dialog or another window opened over it, would lie beneath the card.
+void MemberDetailTips::OnListWindowActivation(hv::Message& message) {
+  if (message.active || !window()) return;
+  timers_.EraseAll();
+  hide_pending_ = false;
+  pointer_inside_ = false;
+  window()->Show(SW_HIDE);
 }
 
 bool MemberDetailTips::IsPointerOnCard() const {

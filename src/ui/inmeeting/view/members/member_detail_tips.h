@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "uikit/element/message_listener_helper.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/app_view.h"
 
@@ -37,10 +38,13 @@ class MemberDetailTips : public AppView {
   void OnTimer(ZRTimerId id);
   void OnMessage(hv::Message& message);
   bool IsPointerOnCard() const;
+  void WatchListWindow();
+  void OnListWindowActivation(hv::Message& message);
   void UpdateContent();
   void UpdateWndSize();
 
   CZRTimerCallbackPtr<MemberDetailTips> timers_{this, &MemberDetailTips::OnTimer};
+  CHVMessageListenerHelper<MemberDetailTips> list_window_messages_{this};
   std::function<void(hv::MessageId)> hover_callback_;
   hv::Ref<IHVFrame> card_body_;
   Variant user_info_;
