@@ -40,7 +40,8 @@ class MemberControlModel : public ModelOf<Contract, StageModel> {
                                    {kHidden, managing},
                                    {kLoading, asking_}}));
     PublishChange(Property::kMoreButton, Variant::Object({{kHidden, true}}));
-    PublishChange(Property::kHidden, !meeting_.in_meeting() || (managing && buttons.empty()));
+    // The bar keeps its room while no hand is up, so that the host's buttons above stay put.
+    PublishChange(Property::kHidden, !meeting_.in_meeting());
   }
 
   // The server takes a moment to pass the hand on; the button waits for it.

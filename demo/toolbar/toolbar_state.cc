@@ -127,6 +127,11 @@ std::map<Property, Variant> DescribeToolbar(const Meeting& meeting) {
   };
 }
 
+std::optional<size_t> RaisedHandsInMenu(const Meeting& meeting) {
+  if (!meeting.roster.me().can_manage()) return std::nullopt;
+  return meeting.roster.raised_hands().size();
+}
+
 Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
   Variant rows = Variant::Array();
   const auto add = [&rows](Variant id, std::string title) -> Variant& {
@@ -142,8 +147,8 @@ Variant DescribeMoreMenu(const Meeting& meeting, MenuType type) {
   }
 
   const Member& me = meeting.roster.me();
-  if (me.can_manage()) {
-    const size_t hands = meeting.roster.raised_hands().size();
+  if (const std::optional<size_t> hands_shown = RaisedHandsInMenu(meeting)) {
+    const size_t hands = *hands_shown;
     add(MoreRow::kConditional, Text("IDS_DEMO_TOOLBAR_RAISED_HANDS", {std::to_string(hands)}))
         .Set(kRowEnabled, hands > 0)
         .Set(kHoverContent, Text("IDS_DEMO_TOOLBAR_NO_HANDS"));

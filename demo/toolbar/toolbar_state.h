@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "contract/toolbar.h"
 #include "demo/meeting/meeting.h"
@@ -27,6 +28,9 @@ bool MayShare(const Meeting& meeting);
 
 // The value of each state property of the toolbar.
 std::map<contract::toolbar::Property, framework::Variant> DescribeToolbar(const Meeting& meeting);
+
+// The count that the more menu's row of raised hands shows; none where the user may not see them.
+std::optional<size_t> RaisedHandsInMenu(const Meeting& meeting);
 
 // What the bar has no button for. MoreRow::kConditional leads to the raised hands.
 framework::Variant DescribeMoreMenu(const Meeting& meeting, contract::toolbar::MenuType type);

@@ -159,8 +159,9 @@ TEST_F(HostControlModelTest, HandingTheMeetingOverHidesTheHostBars) {
   const auto bar = Bar(host::Bar::kMeeting);
   const auto hands = test::ModelProbe::Attach(
       member_bar::kModelId, {member_bar::Property::kHidden, member_bar::Property::kHandsUp});
-  EXPECT_TRUE(hands->properties.Last(member_bar::Property::kHidden).AsBool())
-      << "The host has nothing there while no hand is up";
+  EXPECT_FALSE(hands->properties.Last(member_bar::Property::kHidden).AsBool())
+      << "The bar keeps its room while no hand is up";
+  EXPECT_TRUE(hands->properties.Last(member_bar::Property::kHandsUp).GetBool(member_bar::kHidden));
 
   ASSERT_EQ(World::Get<Moderation>().MakeHost(roster_.me().id, "member-1"), CommandResult::kDone);
   EXPECT_TRUE(bar->properties.Last(host::Property::kHidden).AsBool());

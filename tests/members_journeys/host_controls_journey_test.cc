@@ -101,6 +101,22 @@ TEST_F(HostControlsJourney, HandingTheMeetingOverTakesTheHostControlsAway) {
   user_.WaitUntilShown("handsUpButton");
 }
 
+// A hand that goes up or down while the host reaches for a button does not move it.
+TEST_F(HostControlsJourney, TheHostsButtonsStayWhileHandsGoUpAndDown) {
+  OpenPanel();
+  const RECT before = user_.Find("muteAllButton")->GetScreenRect();
+  roster_.SetHandRaised("member-2", true);
+  user_.WaitUntilShown(test::Text(L"Lower all hands"));
+  EXPECT_EQ(user_.Find("muteAllButton")->GetScreenRect(), before);
+
+  user_.Click(test::Text(L"Lower all hands"));
+  user_.WaitUntil([this] { return roster_.raised_hands().empty(); });
+  user_.WaitUntilGone(test::Text(L"Lower all hands"));
+  EXPECT_EQ(user_.Find("muteAllButton")->GetScreenRect(), before);
+  user_.Click("muteAllButton");
+  user_.WaitUntilShown("TitleContentButtonsDialog");
+}
+
 class PlainMemberJourney : public HostControlsJourney {
  protected:
   PlainMemberJourney() : HostControlsJourney(demo::MeetingDirectory::kMemberCode) {}

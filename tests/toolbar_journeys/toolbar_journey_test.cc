@@ -84,6 +84,27 @@ TEST(ToolbarJourney, MoreOpensTheRaisedHands) {
   client.user.WaitUntilShown("handsupControlWnd");
 }
 
+// An open menu keeps its rows: the host never reads a count of hands that is no longer true.
+TEST(ToolbarJourney, AnOpenMenuGoesWhenAHandGoesUpOrDown) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  demo::Roster& roster = client.meeting.roster;
+  user.Click("moreButton");
+  user.WaitUntilShown(Text(L"Raised hands (0)"));
+  roster.SetHandRaised("member-2", true);
+  user.WaitUntilGone(Text(L"Raised hands (0)"));
+
+  user.Click("moreButton");
+  user.WaitUntilShown(Text(L"Raised hands (1)"));
+  roster.SetSpeakingLevel("member-1", 50);
+  user.Advance(100);
+  EXPECT_TRUE(user.IsShown(Text(L"Raised hands (1)"))) << "Nobody's hand moved.";
+  roster.SetHandRaised("member-2", false);
+  user.WaitUntilGone(Text(L"Raised hands (1)"));
+  user.Click("moreButton");
+  user.WaitUntilShown(Text(L"Raised hands (0)"));
+}
+
 TEST(ToolbarJourney, TheTopBarPausesCollapsesAndStops) {
   test::MeetingClient client;
   test::Driver& user = client.user;
