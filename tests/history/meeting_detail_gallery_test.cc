@@ -9,6 +9,7 @@
 #include "demo/history/history_rows.h"
 #include "demo/history/past_meetings.h"
 #include "demo/web/web_site.h"
+#include "hv/dpi.h"
 #include "pages/controller_manager.h"
 #include "support/demo/demo_world.h"
 #include "support/gui/clipboard.h"
@@ -78,6 +79,21 @@ TEST_F(MeetingDetailGallery, DoubleClickingAPastMeetingShowsItsRecord) {
 
   user_.Click("JoinEndHighBtn");
   EXPECT_TRUE(pages_.LastParams(contract::page::kInMeeting).IsObject());
+}
+
+// The keys' text starts where the subject and the dividers between the groups of rows do.
+TEST_F(MeetingDetailGallery, TheKeysLineUpWithTheSubjectAndTheDividers) {
+  user_.DoubleClick(test::Text(L"100 200 300"));
+  user_.WaitUntilShown("MeetingDetailWnd");
+  const CDPIScaleIgnoreHelper device_pixels;
+  const auto text_left = [&](const char* name) {
+    const auto frame = user_.Find<IHVFrame>(name);
+    return frame->GetScreenRect().left + frame->GetPadding().left;
+  };
+  const LONG subject = text_left("MeetingDetailWnd/Subject");
+  EXPECT_EQ(text_left("DetailItemKey"), subject);
+  EXPECT_EQ(text_left("DetailItemMoreName"), subject);
+  EXPECT_EQ(text_left("LineSplitFrame"), subject);
 }
 
 TEST_F(MeetingDetailGallery, TheDetailsButtonOpensThatMeetingAndTheHistoryClosesIt) {

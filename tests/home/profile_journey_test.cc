@@ -62,6 +62,9 @@ TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   user.Click("PersonalCenterViewWnd/UsernameBtn");
   user.WaitForText("AccountChangeEdit", L"Alex Morgan");
   EXPECT_TRUE(user.IsShown("PersonalCenterViewWnd"));  // The page is the card's own.
+  // And its window is owned by the card's, which the activation goes back to when it closes.
+  EXPECT_EQ(GetWindow(user.Find<IHVWin>("ProfileNicknameView")->GetHwnd(), GW_OWNER),
+            user.Find<IHVWin>("PersonalCenterViewWnd")->GetHwnd());
 
   user.Click("ClearBtn");
   user.Type(L"Alex M. Morgan, product and design lead of the team");
@@ -69,6 +72,11 @@ TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   user.Click("OkBtn");
   user.WaitUntilGone("ProfileNicknameView");
   user.WaitForText("HeadUserName", L"Alex M. Morgan, product and design l");
+  // The card that opened the page is in front again, with the new name.
+  user.Advance(200);
+  EXPECT_TRUE(user.IsShown("PersonalCenterViewWnd"));
+  EXPECT_EQ(user.TextOf("PersonalCenterViewWnd/UsernameBtn"),
+            L"Alex M. Morgan, product and design l");
   EXPECT_EQ(World::Get<demo::Account>().nickname(), "Alex M. Morgan, product and design l");
 }
 

@@ -1,5 +1,9 @@
+#include "basalt/i18n.h"
 #include "demo/core/text.h"
+#include "hv/dpi.h"
+#include "hv/edit.h"
 #include "schedule_form/demo_form_window.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "util/text.h"
 
 namespace {
@@ -22,6 +26,25 @@ TEST_F(ScheduleFormInterpretationGallery, TwoInterpretersOneWithABadNumber) {
   user_.WaitUntilShown(RowElement(1, L"PhoneErrorStatic"));
   ScrollTo("SimultaneousStatic");
   user_.Shoot("schedule_form_interpretation");
+}
+
+// A new row's number field shows its hint whole, beside the country code.
+TEST_F(ScheduleFormInterpretationGallery, ANewRowShowsItsWholePhoneHint) {
+  Open(demo::Account::Identity::kCompany);
+  ScrollTo("SimultaneousStatic");
+  user_.Click("SimultaneousBtn");
+  user_.Click("AddSimultaneousBtn");
+  user_.Click("SimultaneousStatic");
+  user_.Shoot("schedule_form_interpreter_new");
+
+  const auto edit = ATL::QueryAs<IHVEdit>(RowElement(0, L"SimultaneousEdit"));
+  ASSERT_TRUE(edit);
+  const CDPIScaleIgnoreHelper device_pixels;
+  const hv::Insets padding = edit->GetPadding();
+  const LONG room = edit->GetWidth() - padding.left - padding.right;
+  EXPECT_LE(
+      hv::helper::CalcTextSize(edit->GetFont(), ZRLoadString(L"IDS_SCHEDULE_SIM_PHONE_HINT")).cx,
+      room);
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ TEST_F(ChangedInvitationGallery, TheCopyTabWithItsCalendarButton) {
   user_.Click("scheduleWnd/ScheduleButton");
   user_.WaitUntilShown("SyncCalendarButton");
   user_.WaitUntilGone("loadingFrame");
+  EXPECT_FALSE(user_.IsShown("InviteWnd/inviteTabctrl"));
+  EXPECT_FALSE(user_.IsShown("InviteWnd/tabsDivider")) << "Without its tabs, as other dialogs";
   user_.Shoot("invite_changed_meeting");
 }
 

@@ -20,6 +20,13 @@ constexpr POINT kOffset = {-100, 100};
 const PageRoute<EditPageController<ProfileNicknameView, kModelId>> kRoute(
     contract::page::kProfileNickname);
 
+// The personal center's window while it shows, which opens the page; else null.
+IHVWin* ShownPersonalCenter() {
+  IHVWin* const center =
+      QueryPage(contract::page::kProfile, contract::query::kWindow).AsPtr<IHVWin>();
+  return center && center->IsVisible() ? center : nullptr;
+}
+
 }  // namespace
 
 void ProfileNicknameView::Show(const Variant& params) {
@@ -43,8 +50,11 @@ void ProfileNicknameView::SubscribeProperties(Model* model) {
 
 hv::Ref<IHVFrame> ProfileNicknameView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   if (root_frame()) return root_frame();
+  // The personal center owns the page that it opens: the page stays in front of it, and the system
+  // gives the activation back to the center when the page goes, rather than to the window beneath.
+  IHVFrame* const owner = host ? host : ShownPersonalCenter();
   const auto window =
-      LoadSkin<IHVStandardWin>(L"platformxtml:ProfileNicknameView.xml|ProfileNicknameView", host);
+      LoadSkin<IHVStandardWin>(L"platformxtml:ProfileNicknameView.xml|ProfileNicknameView", owner);
   if (!window) return {};
   window->Center();
   edit_ = Find<IHVEdit>(L"AccountChangeEdit");

@@ -185,6 +185,8 @@ void InviteView::SetTitleFromParams() {
   if (launch.Has(kShareViewTitle)) {
     SetPanelTitle(launch.GetWStr(kShareViewTitle));
     tabs_->SetHidden(true);
+    if (const auto divider = FindChild<IHVFrame>(root_frame(), L"tabsDivider"))
+      divider->SetHidden(true);
   } else if (launch.Has(kFormattedCode)) {
     SetMeetingCodeTitle(launch.GetStr(kFormattedCode));
   } else if (launch.Has(kMeetingShareTitle)) {
