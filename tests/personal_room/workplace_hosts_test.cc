@@ -8,6 +8,7 @@
 #include "contract/personal_meeting_setting.h"
 #include "contract/schedule_invite_lattix.h"
 #include "contract/schedule_search.h"
+#include "link/lattix_agreement.h"
 #include "link/peer_process.h"
 #include "ltapi/client_ipc.h"
 #include "support/gui/driver.h"
@@ -17,7 +18,6 @@
 #include "ui/personal_meeting/personal_meeting_setting_controller.h"
 #include "ui/premeeting/schedule/lattix_sdk_instance.h"
 #include "ui/schedule/lattix/lattix_picker.h"
-#include "util/app_settings.h"
 
 namespace {
 
@@ -45,20 +45,8 @@ class WorkplaceHostsTest : public testing::Test {
       model.Publish(Property::kWorkplaceHostMode, true);
       model.Publish(Property::kMeeting, Variant::Object({{kPersonalMeetingId, "2025550123"}}));
     });
-    util::app::WriteConfigInfo("lattix", "payload_iv", "000102030405060708090a0b0c0d0e0F");
-    lattix_model_->WhenAction(lattix::Action::kSign, [this](Variant&) {
-      lattix_model_->SendCommand(lattix::Property::kSignature,
-                                 Variant::Object({{lattix::kSignatureKey, "signed"}}));
-    });
-    lattix_model_->WhenAction(lattix::Action::kExchangeCode, [this](Variant&) {
-      lattix_model_->SendCommand(lattix::Property::kSessionKey,
-                                 Variant::Object({{lattix::kSessionKeyKey, "secret"}}));
-    });
   }
-  ~WorkplaceHostsTest() override {
-    page_.Call(command::kClose, {});
-    util::app::WriteConfigInfo("lattix", "payload_iv", "");
-  }
+  ~WorkplaceHostsTest() override { page_.Call(command::kClose, {}); }
 
   void Show() {
     page_.Call(command::kShow, {});
@@ -76,6 +64,7 @@ class WorkplaceHostsTest : public testing::Test {
   basalt::ManualClock clock_;
   test::RecordingShell shell_;
   const std::shared_ptr<test::RecordingViewModel> lattix_model_ = runtime_.Model(lattix::kModelId);
+  LattixAgreement agreement_{*lattix_model_};
   LattixSDKInstance lattix_{lattix_model_};
   ScopedLattixInstance lent_{lattix_};
   PersonalMeetingSettingController page_;

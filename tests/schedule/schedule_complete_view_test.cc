@@ -10,6 +10,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
+#include "support/recording_parent.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/control/ov_list_view.h"
 
@@ -22,19 +23,6 @@ using test::Sent;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-
-// Stands in for the schedule window: records the card's view events.
-class RecordingWindow : public AppView {
- public:
-  test::SentLog events;
-
- private:
-  hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
-  bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
-    events.Add({framework::Id(event.number()), argument});
-    return true;
-  }
-};
 
 Variant Buttons(bool modify_hidden, bool phone_hidden, bool cancel_hidden) {
   return Variant::Object({{kModifyHidden, modify_hidden},
@@ -107,7 +95,8 @@ class ScheduleCompleteViewTest : public testing::Test {
       <window name="Host" size="520 640" layout="column">
         <use skin="ScheduleComplete.xml|scheduleCompleteView"/>
       </window>)"};
-  std::shared_ptr<RecordingWindow> window_view_ = std::make_shared<RecordingWindow>();
+  // Stands in for the schedule window.
+  std::shared_ptr<test::RecordingParent> window_view_ = std::make_shared<test::RecordingParent>();
   ViewHolder<ScheduleCompleteView> view_;
   test::Driver user_;
 };

@@ -8,26 +8,12 @@
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
+#include "support/recording_parent.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/schedule/form/schedule_meeting_view.h"
 #include "uikit/view/view_holder.h"
 
 namespace test {
-
-// Stands in for the schedule window: holds the form as the window does and records what the form
-// tells it.
-class ScheduleWindowStandIn : public AppView {
- public:
-  SentLog events;
-
- private:
-  hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const framework::Variant&) override { return nullptr; }
-  bool OnViewEvent(AppBaseView*, ViewEvent event, const framework::Variant& argument,
-                   framework::Variant*) override {
-    events.Add({framework::Id(event.number()), argument});
-    return true;
-  }
-};
 
 // The schedule form in a window of the schedule window's size, over models that record what the
 // form sends and publish what a test tells them to. Each section's tests derive from it.
@@ -57,7 +43,8 @@ class ScheduleFormTest : public testing::Test {
       <window name="ScheduleWnd" size="600 680" layout="column">
         <use skin="ScheduleForm.xml|ScheduleView"/>
       </window>)"};
-  std::shared_ptr<ScheduleWindowStandIn> window_view_ = std::make_shared<ScheduleWindowStandIn>();
+  // Stands in for the schedule window.
+  std::shared_ptr<RecordingParent> window_view_ = std::make_shared<RecordingParent>();
   ViewHolder<ScheduleMeetingView> form_;
   Driver user_;
 };

@@ -24,8 +24,7 @@ class ScheduleFormTimeGallery : public testing::Test {
       <window name="ScheduleWnd" size="600 680" layout="column">
         <use skin="ScheduleForm.xml|ScheduleView"/>
       </window>)"};
-  std::shared_ptr<test::ScheduleWindowStandIn> window_view_ =
-      std::make_shared<test::ScheduleWindowStandIn>();
+  std::shared_ptr<test::RecordingParent> window_view_ = std::make_shared<test::RecordingParent>();
   ViewHolder<ScheduleMeetingView> form_;
   test::Driver user_;
 };

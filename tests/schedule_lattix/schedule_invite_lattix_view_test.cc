@@ -5,6 +5,7 @@
 #include "contract/lattix.h"
 #include "contract/pages.h"
 #include "contract/schedule_invite_lattix.h"
+#include "link/lattix_agreement.h"
 #include "link/peer_process.h"
 #include "ltapi/client_ipc.h"
 #include "pages/controller_manager.h"
@@ -15,7 +16,6 @@
 #include "ui/controller/route_tables.h"
 #include "ui/premeeting/schedule/lattix_sdk_instance.h"
 #include "ui/schedule/lattix/lattix_picker.h"
-#include "util/app_settings.h"
 
 namespace {
 
@@ -183,22 +183,10 @@ TEST_F(ScheduleInviteLattixViewTest, ReadOnlyHasNoTicksAndHandsNothingBack) {
 // Lattix's side is the peer of the link's tests.
 class LattixPickTest : public ScheduleInviteLattixViewTest {
  protected:
-  LattixPickTest() {
-    util::app::WriteConfigInfo("lattix", "payload_iv", "000102030405060708090a0b0c0d0e0F");
-    lattix_model_->WhenAction(lattix::Action::kSign, [this](Variant&) {
-      lattix_model_->SendCommand(lattix::Property::kSignature,
-                                 Variant::Object({{lattix::kSignatureKey, "signed"}}));
-    });
-    lattix_model_->WhenAction(lattix::Action::kExchangeCode, [this](Variant&) {
-      lattix_model_->SendCommand(lattix::Property::kSessionKey,
-                                 Variant::Object({{lattix::kSessionKeyKey, "secret"}}));
-    });
-  }
-  ~LattixPickTest() override { util::app::WriteConfigInfo("lattix", "payload_iv", ""); }
-
   basalt::ManualClock clock_;
   test::RecordingShell shell_;
   const std::shared_ptr<test::RecordingViewModel> lattix_model_ = runtime_.Model(lattix::kModelId);
+  LattixAgreement agreement_{*lattix_model_};
   LattixSDKInstance lattix_{lattix_model_};
   ScopedLattixInstance lent_{lattix_};
 };

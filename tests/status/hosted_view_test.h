@@ -7,22 +7,9 @@
 
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/recording_parent.h"
 #include "support/runtime/recording_runtime.h"
 #include "uikit/view/app_view.h"
-
-// Stands in for the meeting window: records its children's view events.
-class RecordingParent : public AppView {
- public:
-  test::SentLog events;
-
- private:
-  hv::Ref<IHVFrame> BuildFrame(IHVFrame*, const Variant&) override { return nullptr; }
-  // By number: a child's events belong to enums of the meeting window's.
-  bool OnViewEvent(AppBaseView*, ViewEvent event, const Variant& argument, Variant*) override {
-    events.Add({framework::Id(event.number()), argument});
-    return true;
-  }
-};
 
 // A view in the frame "host" of a dark window.
 class HostedViewTest : public testing::Test {
@@ -45,7 +32,7 @@ class HostedViewTest : public testing::Test {
         <frame name="host" align="top-left-right" height="30"/>
         <button name="elsewhere" size="40" align="bottom-left"/>
       </window>)"};
-  std::shared_ptr<RecordingParent> parent_ = std::make_shared<RecordingParent>();
+  std::shared_ptr<test::RecordingParent> parent_ = std::make_shared<test::RecordingParent>();
   ViewHolder<AppView> view_;
   test::Driver user_;
 };

@@ -91,12 +91,6 @@ void TextServicesHost::SetPropertyBits(DWORD mask, DWORD bits) {
   services_->OnTxPropertyBitsChange(mask, bits);
 }
 
-void TextServicesHost::SetDefaultCharFormat(const CHARFORMATW& format) {
-  char_format_ = format;
-  char_format_.cbSize = sizeof char_format_;
-  services_->OnTxPropertyBitsChange(TXTBIT_CHARFORMATCHANGE, TXTBIT_CHARFORMATCHANGE);
-}
-
 void TextServicesHost::Draw(HDC dc, const RECT& update) {
   const RECTL bounds = {client_.left, client_.top, client_.right, client_.bottom};
   RECT clip = update;

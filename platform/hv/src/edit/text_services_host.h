@@ -46,7 +46,6 @@ class TextServicesHost final : public ITextHost {
   void SetWindow(HWND window) { window_ = window; }
   void SetClient(RECT client);
   void SetPropertyBits(DWORD mask, DWORD bits);
-  void SetDefaultCharFormat(const CHARFORMATW& format);
   // Draws the text over what `dc` holds, clipped to `update`.
   void Draw(HDC dc, const RECT& update);
 

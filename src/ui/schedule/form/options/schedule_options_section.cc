@@ -468,16 +468,12 @@ void ScheduleOptionsSection::OnShowCapacityCard(const Variant& cards) {
   if (!text || cards.IsNull()) return;
   const RECT anchor = hv::helper::GetFrameScreenRect(text, hv::helper::GetRootFrame(text));
   const int x = anchor.right + hv::dpi::Scale(kCapacityCardGap);
-  if (!capacity_card_view_.HasFrame()) {
-    capacity_card_view_ =
-        MakeView<CapacityCardView>(orvane::GetAppViewModel(contract::capacity_card::kModelId));
-    capacity_card_view_->Init(form().weak_from_this(), form().form_frame());
-  }
-  capacity_card_view_->SetUiData(Variant::Object(
+  CapacityCardView& card = EnsureCapacityCardView();
+  card.SetUiData(Variant::Object(
       {{contract::capacity_card::kFrom, contract::capacity_card::kFromScheduleMeeting},
        {contract::capacity_card::kCardData, cards}}));
-  capacity_card_view_->Show(
-      true, Variant::Object({{contract::capacity_card::kDstPosX, x},
+  card.Show(true,
+            Variant::Object({{contract::capacity_card::kDstPosX, x},
                              {contract::capacity_card::kDstPosY, static_cast<int>(anchor.top)}}));
 }
 
