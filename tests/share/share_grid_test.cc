@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace share_grid;
@@ -40,6 +42,7 @@ TEST(ShareGrid, FindsTheCellOfAGridIndexPastTheTitleRow) {
     EXPECT_EQ(cell->column, expected.column);
   }
   EXPECT_FALSE(CellOfGridIndex(-1, 1, kTileColumns));
+  EXPECT_FALSE(CellOfGridIndex(std::numeric_limits<int>::max(), 1, kTileColumns));
 }
 
 TEST(ShareGrid, MapsTrackedEntriesAndChoicesBetweenListsAndTheGrid) {
@@ -48,6 +51,10 @@ TEST(ShareGrid, MapsTrackedEntriesAndChoicesBetweenListsAndTheGrid) {
   EXPECT_EQ(GridIndexOfTracked("monitor", 2, 4), 2);
   EXPECT_EQ(GridIndexOfTracked("unknown", 7, 4), 0);
   EXPECT_FALSE(GridIndexOfTracked("tab", 1, 4));
+  // A model may name any index: none that no list can hold lands on a tile.
+  EXPECT_FALSE(GridIndexOfTracked("window", std::numeric_limits<int>::max(), 4));
+  EXPECT_FALSE(GridIndexOfTracked("window", -2, 4));
+  EXPECT_FALSE(GridIndexOfTracked("monitor", -2, 4));
   EXPECT_EQ(ListIndexOf(4, 4), 0);
   EXPECT_EQ(ListIndexOf(9, 4), 5);
   EXPECT_EQ(ListIndexOf(2, 4), 2);

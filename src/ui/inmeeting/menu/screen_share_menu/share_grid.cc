@@ -1,6 +1,7 @@
 #include "ui/inmeeting/menu/screen_share_menu/share_grid.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "contract/share_picker.h"
 #include "hv/dpi.h"
@@ -44,8 +45,11 @@ RowKind KindOfRow(int row, int screen_rows) {
 
 std::optional<Cell> CellOfGridIndex(int grid_index, int screen_rows, int columns) {
   if (grid_index < 0 || columns <= 0) return std::nullopt;
-  // The title row lies between the sections.
-  if (grid_index >= screen_rows * columns) grid_index += columns;
+  // The title row lies between the sections. No row lies past the last that an int can count.
+  if (grid_index >= screen_rows * columns) {
+    if (grid_index > std::numeric_limits<int>::max() - columns) return std::nullopt;
+    grid_index += columns;
+  }
   return Cell{grid_index / columns, grid_index % columns};
 }
 
@@ -55,8 +59,12 @@ int ListIndexOf(int grid_index, int padded_screens) {
 
 std::optional<int> GridIndexOfTracked(std::string_view type, int index, int padded_screens) {
   namespace share_picker = contract::share_picker;
-  if (type == share_picker::kWindow) return index + padded_screens;
-  if (type == share_picker::kMonitor) return index;
+  const bool listed = index >= 0;
+  if (type == share_picker::kWindow && listed &&
+      index <= std::numeric_limits<int>::max() - padded_screens) {
+    return index + padded_screens;
+  }
+  if (type == share_picker::kMonitor && listed) return index;
   if (type == share_picker::kUnknown) return 0;
   return std::nullopt;
 }

@@ -30,7 +30,8 @@ int ScreenRows(const Counts& counts, int columns);
 int RowCount(const Counts& counts, int columns);
 RowKind KindOfRow(int row, int screen_rows);
 
-// Where a grid index lies in the list view, whose rows include the title row. None for -1.
+// Where a grid index lies in the list view, whose rows include the title row. None for a negative
+// index or one past the rows that an int counts.
 struct Cell {
   int row = 0;
   int column = 0;
@@ -40,7 +41,7 @@ std::optional<Cell> CellOfGridIndex(int grid_index, int screen_rows, int columns
 // The index within "monitor_list" or "window_list".
 int ListIndexOf(int grid_index, int padded_screens);
 // The grid index of what the model tracks: a "window" or "monitor" by its index in its list, and
-// "unknown" as the first tile. None for any other type.
+// "unknown" as the first tile. None for any other type, and for an index that no list holds.
 std::optional<int> GridIndexOfTracked(std::string_view type, int index, int padded_screens);
 
 // The title row in device pixels: the band that holds the icons, and the row around it.
