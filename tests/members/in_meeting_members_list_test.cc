@@ -342,6 +342,33 @@ TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
   EXPECT_TRUE(strip_on(1));
 }
 
+// The system's pointer can lie on another row than the one where the window last saw it, as
+// while it moves and the window has yet to hear of that. Entering and leaving then go by the
+// window's point alike: asked apart, they would hand the buttons back and forth between the two
+// rows for ever, and the window would never get to hear of the move.
+TEST_F(MembersList, ButtonsStayWhereTheWindowLastSawThePointer) {
+  const auto strip_on = [this](int index) {
+    return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
+  };
+  Show(Variant::Array({"ada", "bob"}));
+  ShowButtons("Mute", {"Rename"});
+  user_.Hover(Row(0));
+  ASSERT_TRUE(user_.IsShown("firstActionBtn"));
+  const hv::Ref<IHVFrame> button = user_.Find("firstActionBtn");
+  const RECT place = button->GetScreenRect();
+  user_.MoveTo({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+  const RECT next_row = Row(1)->GetScreenRect();
+  SetCursorPos((place.left + place.right) / 2, (next_row.top + next_row.bottom) / 2);
+  // The pointer leaves the button, and comes back to it, before the window hears of the move.
+  button->SetHidden(true);
+  button->SetHidden(false);
+  user_.RunUntilIdle();
+  const bool on_first = strip_on(0);
+  EXPECT_NE(on_first, strip_on(1));
+  EXPECT_EQ(actions_->actions.Last(actions::Action::kSelectMember),
+            records_[on_first ? "ada" : "bob"]);
+}
+
 // A row chosen by a click keeps its buttons when the pointer leaves it. As rows move, the choice
 // and its buttons go with the member chosen, not with the place.
 TEST_F(MembersList, AChosenRowsButtonsGoWithItsMember) {

@@ -270,12 +270,12 @@ void ItemView::OnPointerMessage(hv::Message& message) {
 void ItemView::UpdateHover(const hv::Message& message) {
   // A relayout moves frames from under the pointer, and sets the hover itself when it is done.
   if (in_layout_) return;
-  if (message.id == MessageId::kPointerEnter) {
-    SetHoverIndex(HitTestItem(message.point));
-    return;
-  }
-  // The pointer may have left for a window that lies over the items.
-  SetHoverIndex(IsSameElement(message.sender, this) ? kNoItem : HitTestItem(hv::CursorPosition()));
+  // Entering and leaving go by the point where the window last saw the pointer. The system's
+  // pointer may already lie on another item, and the window has yet to hear of that: asked apart,
+  // the two would hand the hover back and forth between their items for ever.
+  const bool left_the_items =
+      message.id == MessageId::kPointerLeave && IsSameElement(message.sender, this);
+  SetHoverIndex(left_the_items ? kNoItem : HitTestItem(message.point));
 }
 
 void ItemView::FirePointerEvent(int id, hv::Message& message) {
