@@ -45,10 +45,11 @@ void Model::MoveNavigationBar(std::string_view navigation_bar, router::Navigatio
       Variant::Object({{router::kNavigationBar, navigation_bar}, {router::kNavigationFlag, move}}));
 }
 
-Model::Handle Model::Alert(Variant description, AlertCallback on_result) {
+Model::Handle Model::Alert(Variant description, AlertCallback on_result, Ending ending) {
   if (!description.Has(alert::kModal)) {
     description.Set(alert::kModal, false).Set(alert::kFrozenMode, true);
   }
+  if (ending == Ending::kYes) description.Set(alert::kPositiveConfig, kEndingButtonStyle);
   const Handle built =
       BuildAlert(description, [this, on_result](Handle handle, int result, const Variant& extra) {
         DisposeAlert(handle);
@@ -66,15 +67,15 @@ void Model::Notify(std::string_view title, std::string_view content) {
 
 void Model::Confirm(std::string_view title, std::string_view content, std::string_view positive,
                     std::function<void()> on_confirmed, Ending ending) {
-  Variant description = Variant::Object({{alert::kTitle, title},
-                                         {alert::kContent, content},
-                                         {alert::kPositive, positive},
-                                         {alert::kNegative, Text("IDS_DEMO_CANCEL")}});
-  if (ending == Ending::kYes) description.Set(alert::kPositiveConfig, kEndingButtonStyle);
-  Alert(std::move(description),
-        [on_confirmed = std::move(on_confirmed)](alert::Result result, const Variant&) {
-          if (result == alert::Result::kPositive) on_confirmed();
-        });
+  Alert(
+      Variant::Object({{alert::kTitle, title},
+                       {alert::kContent, content},
+                       {alert::kPositive, positive},
+                       {alert::kNegative, Text("IDS_DEMO_CANCEL")}}),
+      [on_confirmed = std::move(on_confirmed)](alert::Result result, const Variant&) {
+        if (result == alert::Result::kPositive) on_confirmed();
+      },
+      ending);
 }
 
 void Model::Toast(std::string_view text) {

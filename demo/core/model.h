@@ -117,13 +117,15 @@ class Model : public framework::StatefulViewModel {
   void MoveNavigationBar(std::string_view navigation_bar, contract::router::NavigationFlag move,
                          std::optional<Module> router = {});
 
+  // Whether the button that confirms an alert ends, removes or deletes something: such a button is
+  // red, as the end of a meeting is, so that it is not pressed as the usual OK.
+  enum class Ending : bool { kNo, kYes };
   // Shows an alert of contract/alerts.h, and disposes it before `on_result` is called. Unless the
   // description says otherwise, it disables its owner without blocking this call.
-  Handle Alert(Variant description, AlertCallback on_result = nullptr);
+  Handle Alert(Variant description, AlertCallback on_result = nullptr, Ending ending = Ending::kNo);
   // An alert with an OK button. `content` may be empty.
   void Notify(std::string_view title, std::string_view content = {});
-  // An alert with Cancel and a button that says `positive`, red where it ends something.
-  enum class Ending : bool { kNo, kYes };
+  // An alert with Cancel and a button that says `positive`.
   void Confirm(std::string_view title, std::string_view content, std::string_view positive,
                std::function<void()> on_confirmed, Ending ending = Ending::kNo);
   void Toast(std::string_view text);

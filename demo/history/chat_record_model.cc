@@ -77,8 +77,9 @@ class ChatRecordModel : public ModelOf<Contract> {
 
   void ConfirmClear() {
     if (!FindPastMeeting(meeting_id_)) return;
-    Confirm(Text("IDS_DEMO_CHAT_RECORD_CLEAR_QUESTION"), Text("IDS_DEMO_CHAT_RECORD_CLEAR_HINT"),
-            Text("IDS_DEMO_CHAT_RECORD_CLEAR"), [this] { chats_.Clear(meeting_id_); });
+    Confirm(
+        Text("IDS_DEMO_CHAT_RECORD_CLEAR_QUESTION"), Text("IDS_DEMO_CHAT_RECORD_CLEAR_HINT"),
+        Text("IDS_DEMO_CHAT_RECORD_CLEAR"), [this] { chats_.Clear(meeting_id_); }, Ending::kYes);
   }
 
   void PublishTexts(const std::string& subject) {

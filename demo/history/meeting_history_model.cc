@@ -104,8 +104,9 @@ class MeetingHistoryModel : public ModelOf<Contract> {
     const std::vector<uint64_t>* meetings = MeetingsOf(argument);
     if (!meetings || meetings->size() != 1) return;
     if (argument.GetEnum<MenuId>(kId) == MenuId::kDetail) return OpenDetail(argument);
-    Confirm(Text("IDS_DEMO_HISTORY_DELETE_QUESTION"), {}, Text("IDS_DEMO_HISTORY_DELETE"),
-            [this, id = meetings->front()] { history_.Remove({id}); });
+    Confirm(
+        Text("IDS_DEMO_HISTORY_DELETE_QUESTION"), {}, Text("IDS_DEMO_HISTORY_DELETE"),
+        [this, id = meetings->front()] { history_.Remove({id}); }, Ending::kYes);
   }
 
   void ToggleEdit() {
@@ -138,12 +139,15 @@ class MeetingHistoryModel : public ModelOf<Contract> {
   }
 
   void ConfirmDeleteAll() {
-    Confirm(Text("IDS_DEMO_HISTORY_CLEAR_QUESTION"), Text("IDS_DEMO_HISTORY_CLEAR_HINT"),
-            Text("IDS_DEMO_HISTORY_CLEAR_ALL"), [this] {
-              ticked_.clear();
-              is_edit_ = false;
-              history_.RemoveAll();
-            });
+    Confirm(
+        Text("IDS_DEMO_HISTORY_CLEAR_QUESTION"), Text("IDS_DEMO_HISTORY_CLEAR_HINT"),
+        Text("IDS_DEMO_HISTORY_CLEAR_ALL"),
+        [this] {
+          ticked_.clear();
+          is_edit_ = false;
+          history_.RemoveAll();
+        },
+        Ending::kYes);
   }
 
   PastMeetings& history_ = World::Get<PastMeetings>();

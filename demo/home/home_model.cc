@@ -128,13 +128,15 @@ class HomeModel : public ModelOf<Contract> {
 
   void ConfirmRemoval(const Variant& row, std::string_view question, std::string_view verb) {
     namespace alert = contract::alert;
-    Alert(Variant::Object({{alert::kTitle, Text(question)},
-                           {alert::kContent, row[kSubject]},
-                           {alert::kPositive, Text(verb)},
-                           {alert::kNegative, Text("IDS_DEMO_KEEP_MEETING")}}),
-          [id = row.GetInt64(kMeetingId)](alert::Result result, const Variant&) {
-            if (result == alert::Result::kPositive) World::Get<ScheduleService>().CancelAny(id);
-          });
+    Alert(
+        Variant::Object({{alert::kTitle, Text(question)},
+                         {alert::kContent, row[kSubject]},
+                         {alert::kPositive, Text(verb)},
+                         {alert::kNegative, Text("IDS_DEMO_KEEP_MEETING")}}),
+        [id = row.GetInt64(kMeetingId)](alert::Result result, const Variant&) {
+          if (result == alert::Result::kPositive) World::Get<ScheduleService>().CancelAny(id);
+        },
+        Ending::kYes);
   }
 
   Account& account_ = World::Get<Account>();

@@ -136,9 +136,10 @@ class HostControlModel : public ModelOf<Contract, StageModel> {
     if (!Tell(roster_.me().can_manage() ? CommandResult::kDone : CommandResult::kNotAllowed))
       return;
     if (meeting_.waiting_members->empty()) return;
-    Confirm(Text("IDS_DEMO_HOST_REMOVE_ALL_WAITING_TITLE"), {},
-            Text("IDS_DEMO_HOST_REMOVE_ALL_WAITING"),
-            [this] { Tell(moderation_.DismissAll(me())); });
+    Confirm(
+        Text("IDS_DEMO_HOST_REMOVE_ALL_WAITING_TITLE"), {},
+        Text("IDS_DEMO_HOST_REMOVE_ALL_WAITING"), [this] { Tell(moderation_.DismissAll(me())); },
+        Ending::kYes);
   }
 
   // Whether anybody but the user speaks, of those whom the user may mute.

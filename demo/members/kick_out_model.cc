@@ -66,14 +66,15 @@ class KickOutModel : public ModelOf<Contract, StageModel> {
   void AskToRemove() {
     const Member* member = meeting_.roster.Find(pointed_at_);
     if (!member) return Toast(DescribeRefusal(CommandResult::kUnknownMember));
-    Confirm(Text("IDS_DEMO_KICK_OUT_CONFIRM", {member->name}),
-            Text("IDS_DEMO_KICK_OUT_CONFIRM_CONTENT"), Text("IDS_DEMO_KICK_OUT_REMOVE"),
-            [this, id = member->id, name = member->name] {
-              const CommandResult result =
-                  World::Get<Moderation>().Remove(meeting_.roster.me().id, id);
-              Toast(result == CommandResult::kDone ? Text("IDS_DEMO_KICK_OUT_DONE", {name})
-                                                   : DescribeRefusal(result));
-            });
+    Confirm(
+        Text("IDS_DEMO_KICK_OUT_CONFIRM", {member->name}),
+        Text("IDS_DEMO_KICK_OUT_CONFIRM_CONTENT"), Text("IDS_DEMO_KICK_OUT_REMOVE"),
+        [this, id = member->id, name = member->name] {
+          const CommandResult result = World::Get<Moderation>().Remove(meeting_.roster.me().id, id);
+          Toast(result == CommandResult::kDone ? Text("IDS_DEMO_KICK_OUT_DONE", {name})
+                                               : DescribeRefusal(result));
+        },
+        Ending::kYes);
   }
 
   std::string search_;

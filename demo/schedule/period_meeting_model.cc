@@ -167,13 +167,15 @@ class PeriodMeetingModel : public ModelOf<Contract> {
   void AskToCancel(std::string_view question, std::string_view content, std::string_view verb,
                    std::function<void()> cancel) {
     namespace alert = contract::alert;
-    Alert(Variant::Object({{alert::kTitle, Text(question)},
-                           {alert::kContent, content},
-                           {alert::kPositive, Text(verb)},
-                           {alert::kNegative, Text("IDS_DEMO_KEEP_MEETING")}}),
-          [cancel = std::move(cancel)](alert::Result result, const Variant&) {
-            if (result == alert::Result::kPositive) cancel();
-          });
+    Alert(
+        Variant::Object({{alert::kTitle, Text(question)},
+                         {alert::kContent, content},
+                         {alert::kPositive, Text(verb)},
+                         {alert::kNegative, Text("IDS_DEMO_KEEP_MEETING")}}),
+        [cancel = std::move(cancel)](alert::Result result, const Variant&) {
+          if (result == alert::Result::kPositive) cancel();
+        },
+        Ending::kYes);
   }
 
   Calendar& calendar_ = World::Get<Calendar>();

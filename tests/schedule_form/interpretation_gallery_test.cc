@@ -2,6 +2,7 @@
 #include "demo/core/text.h"
 #include "hv/dpi.h"
 #include "hv/edit.h"
+#include "hv/text.h"
 #include "schedule_form/demo_form_window.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/text.h"
@@ -45,6 +46,30 @@ TEST_F(ScheduleFormInterpretationGallery, ANewRowShowsItsWholePhoneHint) {
   EXPECT_LE(
       hv::helper::CalcTextSize(edit->GetFont(), ZRLoadString(L"IDS_SCHEDULE_SIM_PHONE_HINT")).cx,
       room);
+}
+
+// The language pickers show their hint and every language whole, before their arrows.
+TEST_F(ScheduleFormInterpretationGallery, ThePickersShowEveryLanguageWhole) {
+  Open(demo::Account::Identity::kCompany);
+  ScrollTo("SimultaneousStatic");
+  user_.Click("SimultaneousBtn");
+  user_.Click("AddSimultaneousBtn");
+
+  const auto picker = ATL::QueryAs<IHVStatic>(RowElement(0, L"ToLangStatic"));
+  ASSERT_TRUE(picker);
+  const CDPIScaleIgnoreHelper device_pixels;
+  const LONG room = picker->GetWidth();
+  EXPECT_LE(
+      hv::helper::CalcTextSize(picker->GetFont(), ZRLoadString(L"IDS_SIM_CHOOSE_LANGUAGE")).cx,
+      room);
+  for (const char* language : {"IDS_DEMO_INTERPRETATION_ENGLISH", "IDS_DEMO_INTERPRETATION_CHINESE",
+                               "IDS_DEMO_INTERPRETATION_JAPANESE", "IDS_DEMO_INTERPRETATION_KOREAN",
+                               "IDS_DEMO_INTERPRETATION_FRENCH", "IDS_DEMO_INTERPRETATION_GERMAN",
+                               "IDS_DEMO_INTERPRETATION_SPANISH", "IDS_DEMO_INTERPRETATION_RUSSIAN",
+                               "IDS_DEMO_INTERPRETATION_ARABIC"}) {
+    const std::wstring name = util::Utf8ToUtf16(demo::Text(language));
+    EXPECT_LE(hv::helper::CalcTextSize(picker->GetFont(), name).cx, room) << language;
+  }
 }
 
 }  // namespace
