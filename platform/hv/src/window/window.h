@@ -124,6 +124,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void ScheduleUpdate();
   // False where it is not, and where the pointer passes through it.
   bool TakesPointerAt(POINT screen_point) const;
+  // Where it takes the pointer, and no window in front of it does.
+  bool IsUnderPointer(POINT screen_point) const;
   // True for the window itself, and for those that it owns however indirectly.
   bool Owns(const Window& other) const;
 

@@ -299,12 +299,20 @@ LRESULT Window::AnswerMouseActivation() {
   if (request.handled) return request.result;
   if (IsNoActivate()) return MA_NOACTIVATE;
   // A window manager offers the activation to a window of its choice, as if it had been clicked,
-  // when the one that it thought active goes away. While the user types into another window that
-  // it never saw take the keys, taking the offer would carry them off.
-  Window* typist = Typist();
-  const bool offered =
-      typist && typist != this && typist->IsVisible() && !TakesPointerAt(request.point);
-  return offered ? MA_NOACTIVATE : MA_ACTIVATE;
+  // when the one that it thought active goes away, even once the system has handed the activation
+  // to that one's owner. Unless the pointer is on this window, the user did not choose it: while
+  // another of the program's windows holds the activation, or the keys lent to a window that the
+  // manager never saw take them, taking the offer would carry them off, and close a card or a
+  // menu that goes when its window is left.
+  const auto holds = [this](Window* other) { return other && other != this && other->IsVisible(); };
+  const bool elsewhere = holds(FromHandle(GetActiveWindow())) || holds(Typist());
+  return elsewhere && !IsUnderPointer(request.point) ? MA_NOACTIVATE : MA_ACTIVATE;
+}
+
+// The system passes over the windows in front that let the pointer through.
+bool Window::IsUnderPointer(POINT screen_point) const {
+  const HWND under = WindowFromPoint(screen_point);
+  return TakesPointerAt(screen_point) && under && GetAncestor(under, GA_ROOT) == hwnd();
 }
 
 void Window::OnActivate(bool active, HWND other) {
