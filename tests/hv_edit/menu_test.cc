@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "event_log.h"
 #include "hv/combo_box.h"
 #include "hv/edit.h"
@@ -203,7 +204,9 @@ TEST_F(MenuTest, ClosesOnceWhateverDismissesIt) {
 // A window manager offers the activation to a window of its choice as if it had been clicked, some
 // time after a window was shown or went away; Wine activates that window unless it refuses.
 TEST_F(MenuTest, StaysOpenWhenAWindowManagerOffersTheActivationToAnotherWindow) {
+  const basalt::ManualClock clock;
   const test::TestWindow other(R"(<window size="600 400"/>)");
+  ASSERT_EQ(GetActiveWindow(), other->GetHwnd());
   window_->BringToTop();
   user_.Click("field");
   ASSERT_EQ(GetActiveWindow(), window_->GetHwnd());

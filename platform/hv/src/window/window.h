@@ -180,6 +180,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   LRESULT AnswerMouseActivation();
   // The window that was lent the activation for typing, if one is.
   static Window*& Typist();
+  // When one of the program's windows last took the activation, by the program's clock.
+  static int64_t& ActivatedAtMs();
   std::optional<LRESULT> OnCommandMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
   void Update();

@@ -301,11 +301,14 @@ LRESULT Window::AnswerMouseActivation() {
   // A window manager offers the activation to a window of its choice, as if it had been clicked,
   // when the one that it thought active goes away, even once the system has handed the activation
   // to that one's owner. Unless the pointer is on this window, the user did not choose it: while
-  // another of the program's windows holds the activation, or the keys lent to a window that the
-  // manager never saw take them, taking the offer would carry them off, and close a card or a
-  // menu that goes when its window is left.
+  // the keys are lent to a window that the manager never saw take them, or just after the system
+  // handed the activation to another of the program's windows, taking the offer would carry them
+  // off, and close a card or a menu that goes when its window is left. Later, an offer to a window
+  // that the pointer is not on is the user's choice, made with the keys or the task bar.
   const auto holds = [this](Window* other) { return other && other != this && other->IsVisible(); };
-  const bool elsewhere = holds(FromHandle(GetActiveWindow())) || holds(Typist());
+  const bool just_handed =
+      holds(FromHandle(GetActiveWindow())) && basalt::NowMs() - ActivatedAtMs() < kMappingSettleMs;
+  const bool elsewhere = just_handed || holds(Typist());
   return elsewhere && !IsUnderPointer(request.point) ? MA_NOACTIVATE : MA_ACTIVATE;
 }
 
@@ -317,6 +320,7 @@ bool Window::IsUnderPointer(POINT screen_point) const {
 
 void Window::OnActivate(bool active, HWND other) {
   if (std::exchange(active_, active) == active) return;
+  if (active) ActivatedAtMs() = basalt::NowMs();
   active_since_shown_ |= active;
   if (!active) pointer_->DismissToolTip();
   Send({.id = MessageId::kWindowActivation, .active = active, .window_state = StateOf(hwnd())});
