@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "event_log.h"
 #include "hv/combo_box.h"
 #include "hv/edit.h"
@@ -198,6 +199,27 @@ TEST_F(MenuTest, ClosesOnceWhateverDismissesIt) {
     user_.WaitUntilGone("first");
     EXPECT_THAT(log_.Take(), ElementsAre("closed")) << "way " << &dismiss - kWays;
   }
+}
+
+// A window manager offers the activation to a window of its choice as if it had been clicked, some
+// time after a window was shown or went away; Wine activates that window unless it refuses.
+TEST_F(MenuTest, StaysOpenWhenAWindowManagerOffersTheActivationToAnotherWindow) {
+  const basalt::ManualClock clock;
+  const test::TestWindow other(R"(<window size="600 400"/>)");
+  ASSERT_EQ(GetActiveWindow(), other->GetHwnd());
+  window_->BringToTop();
+  user_.Click("field");
+  ASSERT_EQ(GetActiveWindow(), window_->GetHwnd());
+  user_.Click("open");
+  user_.WaitUntilShown("first");
+
+  const HWND offered = other->GetHwnd();
+  const LRESULT answer = SendMessageW(offered, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(offered),
+                                      MAKELPARAM(HTMENU, WM_LBUTTONDOWN));
+  if (answer != MA_NOACTIVATE) SetForegroundWindow(offered);
+  EXPECT_EQ(answer, MA_NOACTIVATE);
+  EXPECT_TRUE(menu_->IsOpen());
+  EXPECT_THAT(log_.Take(), IsEmpty());
 }
 
 TEST_F(MenuTest, TakesTheActivationWhenNoWindowOfOursHasIt) {

@@ -429,6 +429,53 @@ TEST_F(Popup, OutlivesTheActivationThatAWindowManagerMovesAsItMapsIt) {
   EXPECT_TRUE(popup_->IsHidden());
 }
 
+// When the active window goes, the system hands the activation to its owner, and a window manager
+// then offers it to a window of its own choice as if that had been clicked. Only a click takes it
+// from the owner: a card that goes when it is left stays, showing what the page changed. Later an
+// offer is the user's choice, made with the keys or the task bar.
+TEST(WindowManagerOffer, IsRefusedByAWindowThatThePointerIsNotOnJustAfterTheActivationMoved) {
+  basalt::ManualClock clock;
+  const TestWindow main(kPlain);
+  const TestWindow card(R"(
+    <popup name="card" size="160 120" activate="true"><frame name="face" size="fill"/></popup>)",
+                        SW_HIDE);
+  card->Create(main.Find(L"body"), nullptr);
+  const POINT middle = hv::CenterOf(NativeRect(main.get()));
+  card->SetPosition({middle.x - 80, middle.y - 60});
+  card->Show(SW_SHOW);
+  const TestWindow page(R"(<window name="page" size="100 60"/>)", SW_HIDE);
+  page->Create(card.Find(L"face"), nullptr);
+  page->Show(SW_SHOW);
+  ASSERT_EQ(GetActiveWindow(), page->GetHwnd());
+  Driver user;
+  user.MoveTo(hv::CenterOf(NativeRect(page.get())));
+  page->FinalDestroy();
+  ASSERT_EQ(GetActiveWindow(), card->GetHwnd());
+
+  const HWND other = main->GetHwnd();
+  const auto offer = [&] {
+    return SendMessageW(other, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(other),
+                        MAKELPARAM(HTMENU, WM_LBUTTONDOWN));
+  };
+  // The pointer lies on the card, in front of the window offered, where the page's button was.
+  EXPECT_EQ(offer(), MA_NOACTIVATE);
+  clock.Advance(300);
+  EXPECT_EQ(offer(), MA_ACTIVATE);
+}
+
+TEST(WindowManagerOffer, IsTakenByTheWindowThatThePointerIsOn) {
+  const basalt::ManualClock clock;
+  const TestWindow main(kPlain);
+  const TestWindow other(R"(<window name="other" size="100 60"/>)");
+  ASSERT_EQ(GetActiveWindow(), other->GetHwnd());
+  Driver user;
+  user.MoveTo({NativeRect(main.get()).left + 20, NativeRect(main.get()).bottom - 20});
+  const HWND offered = main->GetHwnd();
+  EXPECT_EQ(SendMessageW(offered, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(offered),
+                         MAKELPARAM(HTMENU, WM_LBUTTONDOWN)),
+            MA_ACTIVATE);
+}
+
 // It waits by the program's clock, so that how busy the machine is does not change what a seed of
 // the monkey does.
 TEST_F(Popup, HidesAtOnceWhenTheProgramIsLeftOnceItHasBeenMapped) {

@@ -362,6 +362,11 @@ Window*& Window::Typist() {
   return typist;
 }
 
+int64_t& Window::ActivatedAtMs() {
+  static int64_t activated_at_ms = 0;
+  return activated_at_ms;
+}
+
 void Window::OnFocusMoved(const Element* element) {
   const bool typing = element && element->TakesText();
   if (typing == lent_to_typing_ || (typing && !native_.HasExStyle(WS_EX_NOACTIVATE))) return;

@@ -124,6 +124,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void ScheduleUpdate();
   // False where it is not, and where the pointer passes through it.
   bool TakesPointerAt(POINT screen_point) const;
+  // Where it takes the pointer, and no window in front of it does.
+  bool IsUnderPointer(POINT screen_point) const;
   // True for the window itself, and for those that it owns however indirectly.
   bool Owns(const Window& other) const;
 
@@ -178,6 +180,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   LRESULT AnswerMouseActivation();
   // The window that was lent the activation for typing, if one is.
   static Window*& Typist();
+  // When one of the program's windows last took the activation, by the program's clock.
+  static int64_t& ActivatedAtMs();
   std::optional<LRESULT> OnCommandMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
   void Update();

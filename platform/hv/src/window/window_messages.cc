@@ -299,16 +299,28 @@ LRESULT Window::AnswerMouseActivation() {
   if (request.handled) return request.result;
   if (IsNoActivate()) return MA_NOACTIVATE;
   // A window manager offers the activation to a window of its choice, as if it had been clicked,
-  // when the one that it thought active goes away. While the user types into another window that
-  // it never saw take the keys, taking the offer would carry them off.
-  Window* typist = Typist();
-  const bool offered =
-      typist && typist != this && typist->IsVisible() && !TakesPointerAt(request.point);
-  return offered ? MA_NOACTIVATE : MA_ACTIVATE;
+  // when the one that it thought active goes away, even once the system has handed the activation
+  // to that one's owner. Unless the pointer is on this window, the user did not choose it: while
+  // the keys are lent to a window that the manager never saw take them, or just after the system
+  // handed the activation to another of the program's windows, taking the offer would carry them
+  // off, and close a card or a menu that goes when its window is left. Later, an offer to a window
+  // that the pointer is not on is the user's choice, made with the keys or the task bar.
+  const auto holds = [this](Window* other) { return other && other != this && other->IsVisible(); };
+  const bool just_handed =
+      holds(FromHandle(GetActiveWindow())) && basalt::NowMs() - ActivatedAtMs() < kMappingSettleMs;
+  const bool elsewhere = just_handed || holds(Typist());
+  return elsewhere && !IsUnderPointer(request.point) ? MA_NOACTIVATE : MA_ACTIVATE;
+}
+
+// The system passes over the windows in front that let the pointer through.
+bool Window::IsUnderPointer(POINT screen_point) const {
+  const HWND under = WindowFromPoint(screen_point);
+  return TakesPointerAt(screen_point) && under && GetAncestor(under, GA_ROOT) == hwnd();
 }
 
 void Window::OnActivate(bool active, HWND other) {
   if (std::exchange(active_, active) == active) return;
+  if (active) ActivatedAtMs() = basalt::NowMs();
   active_since_shown_ |= active;
   if (!active) pointer_->DismissToolTip();
   Send({.id = MessageId::kWindowActivation, .active = active, .window_state = StateOf(hwnd())});
