@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "contract/avatar.h"
+#include "hv/animation.h"
 #include "schedule/search_box_host.h"
 
 namespace {
@@ -80,6 +82,22 @@ TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleOnlyWithAText) {
   EXPECT_TRUE(user_.IsShown(test::Text(L"Hosts can start the meeting without you")));
   user_.Hover("Elsewhere");
   user_.WaitUntilGone("TipsBubble");
+}
+
+// A tip that the monitor's edge pushed over its button would take the pointer from it, and go and
+// come back for as long as the pointer rests there.
+TEST_F(SearchContactViewTest, TheToolTipButtonAtTheTopOfTheScreenHasItsBubbleBelowIt) {
+  const basalt::ManualClock clock;
+  host_->hosts->SetToolTipText("Hosts can start the meeting without you");
+  const RECT window = host_->window()->GetScreenRect();
+  const RECT button = user_.Find("HostSearchContactFrame/ToolTipBtn")->GetScreenRect();
+  host_->window()->SetPosition({window.left, window.top - button.top + 10});
+  user_.Hover("HostSearchContactFrame/ToolTipBtn");
+  user_.WaitUntilShown("TipsBubbleUp");
+  const RECT moved = user_.Find("HostSearchContactFrame/ToolTipBtn")->GetScreenRect();
+  EXPECT_GE(user_.Find("TipsBubbleArrow")->GetScreenRect().top, moved.bottom);
+  user_.Advance(hv::kAnimationDurationMs + 20);
+  EXPECT_TRUE(user_.IsShown("TipsBubbleUp"));
 }
 
 }  // namespace

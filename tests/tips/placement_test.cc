@@ -21,6 +21,24 @@ TEST(BubblePlacement, ShiftsIntoItsBounds) {
   for (const auto& [rect, shifted] : kCases) EXPECT_EQ(ShiftInto(rect, kMonitor), shifted);
 }
 
+TEST(BubblePlacement, FitsOnItsSideOfTheTargetOnlyWithinTheBounds) {
+  constexpr RECT kMonitor = {0, 0, 800, 600};
+  constexpr SIZE kBubble = {200, 50};
+  const struct {
+    POINT target;
+    bool up;
+    bool fits;
+  } kCases[] = {
+      {{400, 53}, false, true}, {{400, 52}, false, false},  // Above, 3 px away.
+      {{400, 547}, true, true}, {{400, 548}, true, false},  // Below.
+      {{400, 10}, true, true},  {{400, 590}, false, true},
+      {{10, 300}, false, true},  // Across a side: shifting it sideways lays it over nothing.
+  };
+  for (const auto& [target, up, fits] : kCases) {
+    EXPECT_EQ(FitsAtArrowTarget(kBubble, target, up, kMonitor), fits) << target.y << " " << up;
+  }
+}
+
 TEST(NoticePlacement, ScalesItsOffsetsAndItsSize) {
   EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1300, 800}, 1.0f), (RECT{1000, 85, 1290, 175}));
   EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1700, 950}, 1.5f), (RECT{1250, 102, 1685, 237}));

@@ -53,6 +53,19 @@ TEST_F(TipsBubbleTest, StaysOnTheMonitorOfItsAnchor) {
   EXPECT_EQ(RectOf("innerframe").left, border);
 }
 
+TEST_F(TipsBubbleTest, TurnsToTheOtherSideWhereItsOwnHasNoRoom) {
+  const RECT target = anchor()->GetScreenRect();
+  for (const bool up : {false, true}) {
+    const RECT monitor = {0, up ? 0 : target.top - 10, 4000, up ? target.bottom + 10 : 2000};
+    const hv::helper::ScopedMonitors monitors({{sizeof(MONITORINFO), monitor, monitor, 1}});
+    ShowTip({.up = up});
+    const RECT arrow = RectOf("TipsBubbleArrow");
+    if (up) EXPECT_EQ(arrow.bottom, target.top - 3);
+    if (!up) EXPECT_EQ(arrow.top, target.bottom + 3);
+  }
+  EXPECT_EQ(closings_, 1);  // Only the first tip, which the second replaced.
+}
+
 TEST_F(TipsBubbleTest, AClickOnItOrInItsHostEndsIt) {
   ShowTip();
   user_.Click("Content");

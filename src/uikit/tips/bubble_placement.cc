@@ -12,6 +12,11 @@ RECT PlaceAtArrowTarget(SIZE bubble, POINT target, bool up) {
   return hv::MakeRect({target.x - bubble.cx / 2, top}, bubble);
 }
 
+bool FitsAtArrowTarget(SIZE bubble, POINT target, bool up, const RECT& bounds) {
+  const RECT rect = PlaceAtArrowTarget(bubble, target, up);
+  return rect.top >= bounds.top && rect.bottom <= bounds.bottom;
+}
+
 RECT ShiftInto(const RECT& rect, const RECT& bounds) {
   const SIZE size = hv::SizeOf(rect);
   return hv::MakeRect({std::min(std::max(rect.left, bounds.left), bounds.right - size.cx),

@@ -52,6 +52,12 @@ void TipsBubble::SetStyle(TipsStyle style) {
 
 POINT TipsBubble::GetPointOf(const RECT& anchor) const { return ArrowTarget(anchor, arrow_up_); }
 
+bool TipsBubble::FitsBeside(IHVFrame* anchor) const {
+  const POINT target = GetPointOf(anchor->GetScreenRect());
+  return FitsAtArrowTarget(GetBodySize(), target, arrow_up_,
+                           hv::helper::GetMonitorRectFromPoint(target));
+}
+
 void TipsBubble::SetPosition(POINT point) {
   const RECT wanted = PlaceAtArrowTarget(GetBodySize(), point, arrow_up_);
   MoveBodyTo(hv::OriginOf(ShiftInto(wanted, hv::helper::GetMonitorRectFromPoint(point))));

@@ -23,6 +23,10 @@ class TipsBubble : public BubbleView {
   // Runs when the bubble is disposed or loses its window, but not when it is merely released.
   void SetCloseCallback(std::function<void()> callback) { on_close_ = std::move(callback); }
 
+  // Whether it can point at `anchor` from its own side and stay on that monitor. It needs its
+  // content.
+  bool FitsBeside(IHVFrame* anchor) const;
+
   // The arrow points at `point`, unless the bubble has to be shifted to stay on that monitor.
   void SetPosition(POINT point) override;
   void Show(bool topmost) override;
