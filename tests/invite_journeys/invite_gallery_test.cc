@@ -105,7 +105,9 @@ TEST_F(InviteGallery, TheSipTabCallsARoomPickedByCityAndBuilding) {
   user_.Shoot("invite_sip");
 
   user_.Click("sipInviteBtn");
-  user_.WaitUntilShown("ToastContent");
+  // Worded as the phone tab's call, which also goes on while the toast shows.
+  user_.WaitForText("ToastContent/Content",
+                    test::InRunLanguage(L"Calling Pearl…", L"正在呼叫 明珠…"));
   user_.WaitUntil([this] { return user_.TextOf("sipNumberEdit").empty(); });
 }
 
