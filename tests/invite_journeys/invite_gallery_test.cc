@@ -64,6 +64,17 @@ TEST_F(InviteGallery, ThePhoneTab) {
   user_.Shoot("invite_phone");
 }
 
+TEST_F(InviteGallery, ThePhoneAndRoomTabsCallWithTheSameButton) {
+  user_.Click("pstnTabBtn");
+  user_.WaitUntilShown("PhoneNumberEdit");
+  const RECT phone = user_.Find("PstnInviteButton")->GetScreenRect();
+  user_.Click("sipTabBtn");
+  user_.WaitUntilShown("sipNumberEdit");
+  const RECT room = user_.Find("sipInviteBtn")->GetScreenRect();
+  EXPECT_EQ(phone.right - phone.left, room.right - room.left);
+  EXPECT_EQ(phone.right, room.right);
+}
+
 TEST(InviteMeetingGallery, TheToolbarsInviteButtonOpensTheWindowForThisMeeting) {
   test::MeetingClient client(demo::MeetingDirectory::kPasswordCode);
   test::Driver& user = client.user;
