@@ -8,6 +8,7 @@
 #include "demo/account/account.h"
 #include "demo/meeting/meeting_directory.h"
 #include "hv/button.h"
+#include "hv/text.h"
 #include "invite_journeys/qr_decoder.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
@@ -61,6 +62,8 @@ TEST_F(InviteGallery, CopyPutsTheInvitationOnTheClipboard) {
 TEST_F(InviteGallery, ThePhoneTab) {
   user_.Click("pstnTabBtn");
   user_.WaitUntilShown("PhoneNumberEdit");
+  // The country code is the accent's, as in the audio connection window.
+  EXPECT_EQ(user_.Find<IHVStatic>("CountryCodePlus")->GetTextColor(), 0xFF006FFFu);
   user_.Shoot("invite_phone");
 }
 
