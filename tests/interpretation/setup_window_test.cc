@@ -270,6 +270,11 @@ TEST_F(SetupWindowTest, TheModelClosesTheWindowAndAReadOnlyPhoneRowIsGrey) {
   EXPECT_EQ(TextIn(row, L"PhoneEdit"), L"2025550147");
   EXPECT_TRUE(user_.IsShown(In(row, L"PhoneEnableFrame")));
   EXPECT_EQ(FindChildFrame(row, L"LeftHistoryBtn")->GetOpacity(), 90);
+  // Written as dialled, "+1 2025550147".
+  const RECT plus = FindChildFrame(row, L"AreaCodePlus")->GetScreenRect();
+  const RECT area = FindChildFrame(row, L"AreaEdit")->GetScreenRect();
+  EXPECT_EQ(plus.right, area.left);
+  EXPECT_GT(FindChildFrame(row, L"PhoneEdit")->GetScreenRect().left, area.right);
   model_->EnterState(SetupState::kClose);
   user_.WaitUntilGone(kWindow);
 }

@@ -8,6 +8,7 @@
 #include "demo/account/account.h"
 #include "demo/meeting/meeting_directory.h"
 #include "hv/button.h"
+#include "hv/text.h"
 #include "invite_journeys/qr_decoder.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
@@ -61,7 +62,20 @@ TEST_F(InviteGallery, CopyPutsTheInvitationOnTheClipboard) {
 TEST_F(InviteGallery, ThePhoneTab) {
   user_.Click("pstnTabBtn");
   user_.WaitUntilShown("PhoneNumberEdit");
+  // The country code is the accent's, as in the audio connection window.
+  EXPECT_EQ(user_.Find<IHVStatic>("CountryCodePlus")->GetTextColor(), 0xFF006FFFu);
   user_.Shoot("invite_phone");
+}
+
+TEST_F(InviteGallery, ThePhoneAndRoomTabsCallWithTheSameButton) {
+  user_.Click("pstnTabBtn");
+  user_.WaitUntilShown("PhoneNumberEdit");
+  const RECT phone = user_.Find("PstnInviteButton")->GetScreenRect();
+  user_.Click("sipTabBtn");
+  user_.WaitUntilShown("sipNumberEdit");
+  const RECT room = user_.Find("sipInviteBtn")->GetScreenRect();
+  EXPECT_EQ(phone.right - phone.left, room.right - room.left);
+  EXPECT_EQ(phone.right, room.right);
 }
 
 TEST(InviteMeetingGallery, TheToolbarsInviteButtonOpensTheWindowForThisMeeting) {
@@ -105,7 +119,9 @@ TEST_F(InviteGallery, TheSipTabCallsARoomPickedByCityAndBuilding) {
   user_.Shoot("invite_sip");
 
   user_.Click("sipInviteBtn");
-  user_.WaitUntilShown("ToastContent");
+  // Worded as the phone tab's call, which also goes on while the toast shows.
+  user_.WaitForText("ToastContent/Content",
+                    test::InRunLanguage(L"Calling Pearl…", L"正在呼叫 明珠…"));
   user_.WaitUntil([this] { return user_.TextOf("sipNumberEdit").empty(); });
 }
 
