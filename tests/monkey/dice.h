@@ -10,6 +10,11 @@ namespace monkey {
 class Dice {
  public:
   explicit Dice(unsigned seed) : engine_(seed) {}
+  // Throws of their own for each `turn` of a seed.
+  Dice(unsigned seed, unsigned turn) {
+    std::seed_seq sequence{seed, turn};
+    engine_.seed(sequence);
+  }
 
   int Below(size_t count) { return static_cast<int>(engine_() % count); }
   int Between(int low, int high) { return low + Below(high - low + 1); }

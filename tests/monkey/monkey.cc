@@ -97,7 +97,7 @@ std::string CallAnyPage(Dice& dice) {
 
 }  // namespace
 
-Monkey::Monkey(unsigned seed) : dice_(seed), files_(MakeFiles(seed)) {
+Monkey::Monkey(unsigned seed) : seed_(seed), dice_(seed), files_(MakeFiles(seed)) {
   SetDoubleClickTime(kNoDoubleClicks);
   Restart();
 }
@@ -136,13 +136,19 @@ void Monkey::Restart(int busy_ms) {
 }
 
 std::string Monkey::Step() {
+  dice_ = Dice(seed_, steps_++);
   // Some properties rightly end the process, which here only leaves a note.
   if (std::exchange(client_.shell.process_ended, false) || !client_.running()) {
     Restart();
     return "restart";
   }
-  if (test::ShownWindows().empty() && dice_.OneIn(2)) {
+  // Thrown whatever is shown, so that what the dice say next does not hang on it.
+  const bool second_start = dice_.OneIn(2);
+  if (second_start && test::ShownWindows().empty()) {
     client_.HandOff();
+    // The window comes back a little later: the next step looks at it, on every run alike.
+    user_.WaitUntil([this] { return !test::ShownWindows().empty() || !client_.running(); });
+    NoteShownWindows();
     return "second start";
   }
 
@@ -196,7 +202,8 @@ ATL::CComPtr<IHVFrame> Monkey::PickElement() {
     return !hv::inspect::IsControl(frame) || hv::IsEmpty(test::UnclippedScreenRect(frame)) ||
            ATL::QueryAs<IHVSysButtonBar>(frame->GetParent());
   });
-  return dice_.Pick(controls.empty() || dice_.OneIn(4) ? frames : controls);
+  const bool any_frame = dice_.OneIn(4);
+  return dice_.Pick(any_frame || controls.empty() ? frames : controls);
 }
 
 ATL::CComPtr<IHVFrame> Monkey::FocusSomeEdit() {

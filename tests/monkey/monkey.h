@@ -63,6 +63,10 @@ class Monkey {
   std::string Join();
   std::string BadValue();
 
+  const unsigned seed_;
+  unsigned steps_ = 0;
+  // Thrown anew for each step: how many throws a step takes depends on what it finds, which must
+  // not change what the steps after it do.
   Dice dice_;
   // Files of odd names that drops name.
   std::filesystem::path files_;

@@ -137,7 +137,9 @@ TEST_F(ScheduleSelectViewTest, TheIconShowsItsDescriptionInABubbleWhileThePointe
   const RECT icon = FindChildFrame(MenuWindow(), L"meetingInfo")->GetScreenRect();
   user_.MoveTo({(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2});
   user_.WaitUntilShown(test::Text(L"Only the invitees can join"));
-  EXPECT_TRUE(MenuWindow());  // The bubble does not close the menu that it explains.
+  // The bubble does not close the menu that it explains, nor take the keys from it.
+  ASSERT_TRUE(MenuWindow());
+  EXPECT_EQ(GetForegroundWindow(), MenuWindow()->GetHwnd());
   user_.Hover(test::Text(L"Private"));
   user_.WaitUntilGone(test::Text(L"Only the invitees can join"));
   EXPECT_TRUE(MenuWindow());

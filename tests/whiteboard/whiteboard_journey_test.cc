@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "atl/ref_counted.h"
 #include "demo/core/text.h"
 #include "demo/whiteboard/board.h"
 #include "hv/window.h"
@@ -134,6 +135,38 @@ TEST_F(WhiteboardJourney, TheTextToolWritesTwoLinesOntoTheBoard) {
   EXPECT_EQ(strokes[0].text, L"Agenda\rBudget");
   const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
   EXPECT_TRUE(HasInk(*shot, 150 + 14, 120, 200) || HasInk(*shot, 150 + 12, 120, 200));
+}
+
+// Counts the activations of the window that it listens to.
+class Activations : public ATL::RefCounted<IHVMessageListener> {
+ public:
+  HRESULT PreMessage(hv::Message&) override { return S_OK; }
+  HRESULT OnMessage(hv::Message& message) override {
+    if (message.id == hv::MessageId::kWindowActivated) ++count;
+    return S_OK;
+  }
+
+  int count = 0;
+};
+
+// The tool's options close when the board is clicked, and the activation goes to the board
+// straight away: passed through the toolbar first, it can be lost on the way to no window.
+TEST_F(WhiteboardJourney, AClickOnTheBoardClosesTheToolsOptionsAndActivatesOnlyTheBoard) {
+  ShareTheWhiteboard();
+  user.Click("textButton");
+  user.WaitUntilShown("WhiteboardBrushStateWnd");
+  const auto toolbar = ATL::QueryAs<IHVMessageSupporter>(user.Find("whiteboardToolbarWnd"));
+  const auto toolbar_activations = ATL::MakeRef<Activations>();
+  toolbar->AddListener(toolbar_activations);
+
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + 400, board.top + 300});
+  user.WaitUntilGone("WhiteboardBrushStateWnd");
+  EXPECT_EQ(toolbar_activations->count, 0);
+  EXPECT_EQ(GetForegroundWindow(), user.Find("whiteboardWnd")->GetHwnd());
+  user.Type(L"Notes");
+  EXPECT_EQ(user.TextOf("whiteboardTextEdit"), L"Notes");
+  toolbar->RemoveListener(toolbar_activations);
 }
 
 class WhiteboardGallery : public WhiteboardJourney {};

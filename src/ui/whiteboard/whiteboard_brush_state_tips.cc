@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "basalt/timer.h"
 #include "contract/whiteboard.h"
 #include "hv/dpi.h"
 #include "hv/window.h"
@@ -291,5 +292,13 @@ void WhiteboardBrushStateTips::Show(bool topmost) {
 
 void WhiteboardBrushStateTips::OnWindowDeactivated(hv::Message& message) {
   if (message.id != hv::MessageId::kWindowDeactivated) return;
-  if (const auto deactivated = deactivated_) deactivated();
+  // Closed once the activation has gone where the user sent it. Destroyed while the system hands
+  // it on, the window would pass it to its owner first, and on the way back it can be lost to no
+  // window, which leaves the keys going nowhere.
+  basalt::Post([this, weak = weak_from_this()] {
+    if (!weak.lock()) return;
+    const hv::Ref<IHVWin> own = window();
+    if (own && GetActiveWindow() == own->GetHwnd()) return;  // Taken back meanwhile.
+    if (const auto deactivated = deactivated_) deactivated();
+  });
 }

@@ -108,7 +108,10 @@ void ScheduleSelectItem::ShowBubble() {
   if (const auto previous = std::exchange(bubble_, MakeView<TipsBubble>(nullptr))) {
     previous->Dispose();
   }
-  // Below the icon, in a window that the menu owns, so that the menu stays open under it.
+  // Below the icon, in a window that the menu owns, so that the menu stays open under it. It
+  // leaves the activation with the menu: handed to the tip and back as it hides, the activation
+  // can be lost to no window on the way, which closes the menu.
+  bubble_->SetActivateOnShow(false);
   bubble_->Init({}, itm_frame_, TipsBubble::MakeParams(/*up=*/true));
   bubble_->SetContent(desc_);
   bubble_->ShowAt(info_);
