@@ -66,14 +66,20 @@ void Model::Notify(std::string_view title, std::string_view content) {
 }
 
 void Model::Confirm(std::string_view title, std::string_view content, std::string_view positive,
-                    std::function<void()> on_confirmed, Ending ending) {
+                    std::function<void()> on_confirmed, Ending ending,
+                    std::function<void()> on_declined) {
   Alert(
       Variant::Object({{alert::kTitle, title},
                        {alert::kContent, content},
                        {alert::kPositive, positive},
                        {alert::kNegative, Text("IDS_DEMO_CANCEL")}}),
-      [on_confirmed = std::move(on_confirmed)](alert::Result result, const Variant&) {
-        if (result == alert::Result::kPositive) on_confirmed();
+      [on_confirmed = std::move(on_confirmed), on_declined = std::move(on_declined)](
+          alert::Result result, const Variant&) {
+        if (result == alert::Result::kPositive) {
+          on_confirmed();
+        } else if (on_declined) {
+          on_declined();
+        }
       },
       ending);
 }

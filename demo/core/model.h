@@ -125,9 +125,11 @@ class Model : public framework::StatefulViewModel {
   Handle Alert(Variant description, AlertCallback on_result = nullptr, Ending ending = Ending::kNo);
   // An alert with an OK button. `content` may be empty.
   void Notify(std::string_view title, std::string_view content = {});
-  // An alert with Cancel and a button that says `positive`.
+  // An alert with Cancel and a button that says `positive`. `on_declined` follows Cancel, and the
+  // alert closed any other way.
   void Confirm(std::string_view title, std::string_view content, std::string_view positive,
-               std::function<void()> on_confirmed, Ending ending = Ending::kNo);
+               std::function<void()> on_confirmed, Ending ending = Ending::kNo,
+               std::function<void()> on_declined = nullptr);
   void Toast(std::string_view text);
 
  private:

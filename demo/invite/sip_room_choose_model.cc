@@ -22,7 +22,7 @@ Variant RoomList(const std::vector<SipRoom>& rooms) {
   return array;
 }
 
-// The room chooser: a city lists its buildings and all its rooms, a building only its own.
+// The room chooser: a city lists its buildings and the rooms of the first, a building its own.
 class SipRoomChooseModel : public ModelOf<Contract> {
  public:
   SipRoomChooseModel() {
@@ -31,9 +31,14 @@ class SipRoomChooseModel : public ModelOf<Contract> {
     });
     On(Action::kCitySelected, [this](const Variant& choice) {
       const std::string city = choice.GetStr(kCity);
-      SendCommand(Property::kLists,
-                  Variant::Object({{kBuildingList, Strings(rooms_.Buildings(city))},
-                                   {kRoomList, RoomList(rooms_.Rooms(city))}}));
+      const std::vector<std::string> buildings = rooms_.Buildings(city);
+      // The first building's rooms: a room picked before a building marks the first as its own.
+      SendCommand(
+          Property::kLists,
+          Variant::Object(
+              {{kBuildingList, Strings(buildings)},
+               {kRoomList, buildings.empty() ? Variant::Array()
+                                             : RoomList(rooms_.Rooms(city, buildings.front()))}}));
     });
     On(Action::kBuildingSelected, [this](const Variant& choice) {
       SendCommand(Property::kLists,

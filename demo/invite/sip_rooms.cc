@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <utility>
 
 #include "demo/core/text.h"
 
@@ -68,6 +70,11 @@ std::vector<SipRoom> SipRooms::Rooms(std::string_view city, std::string_view bui
   for (const SipRoom& room : rooms_) {
     if (room.city == city && (building.empty() || room.building == building)) rooms.push_back(room);
   }
+  // The label starts with the floor's number, which orders "12F" after "4F".
+  std::ranges::sort(rooms, [](const SipRoom& a, const SipRoom& b) {
+    return std::pair(std::atoi(a.label.c_str()), a.label) <
+           std::pair(std::atoi(b.label.c_str()), b.label);
+  });
   return rooms;
 }
 

@@ -22,7 +22,7 @@ class SipRooms {
 
   std::vector<std::string> Cities() const;
   std::vector<std::string> Buildings(std::string_view city) const;
-  // Every room of the city when `building` is empty.
+  // Every room of the city when `building` is empty; by floor, and by name on a floor.
   std::vector<SipRoom> Rooms(std::string_view city, std::string_view building = {}) const;
 
  private:

@@ -113,7 +113,7 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
          {kPrivateHead, Variant::Object({{kSendInviteText, Text("IDS_DEMO_SCHEDULE_SEND_INVITE")},
                                          {kFillInText, Text("IDS_DEMO_SCHEDULE_FILL_IN")}})},
          {kTitleText, Text("IDS_DEMO_SCHEDULE_SCHEDULED")},
-         {kPrivateMeetingTitle, Text("IDS_DEMO_SCHEDULE_PRIVATE_TITLE")},
+         {kPrivateMeetingTitle, Text("IDS_DEMO_SCHEDULE_CARD_TITLE")},
          {kAddToCalendarLabel, Text("IDS_DEMO_SCHEDULE_ADD_TO_CALENDAR")}});
   }
 

@@ -6,6 +6,7 @@
 #include "demo/application/preferences.h"
 #include "demo/core/model.h"
 #include "demo/core/text.h"
+#include "demo/meeting/meeting.h"
 
 namespace demo {
 namespace {
@@ -34,8 +35,8 @@ struct Language {
 };
 constexpr std::array<Language, 2> kLanguages = {{{"en-us", "English"}, {"zh-cn", "简体中文"}}};
 
-// The general tab. A switch flips its preference; another language is stored for the next start,
-// which follows at once.
+// The general tab. A switch flips its preference; another language, once the user agrees to the
+// restart, is stored for the next start, which follows at once.
 class SettingMeetingModel : public ModelOf<Contract> {
  public:
   SettingMeetingModel() {
@@ -60,8 +61,19 @@ class SettingMeetingModel : public ModelOf<Contract> {
     const bool known = std::ranges::any_of(
         kLanguages, [&](const Language& language) { return language.code == code; });
     if (!known || code == ZRI18N::GetLanguage()) return;
-    Publish(Property::kLanguage, code);
-    Publish(Property::kRestartRequired, true);
+    // The restart ends the meeting with the client, so the user decides; a refusal puts the
+    // language in force back into the box that the user changed.
+    const bool in_meeting = meeting_.in_meeting();
+    Confirm(
+        Text("IDS_DEMO_SETTING_LANGUAGE_RESTART_QUESTION"),
+        Text(in_meeting ? "IDS_DEMO_SETTING_LANGUAGE_RESTART_LEAVES"
+                        : "IDS_DEMO_SETTING_LANGUAGE_RESTART_HINT"),
+        Text("IDS_DEMO_SETTING_LANGUAGE_RESTART"),
+        [this, code] {
+          Publish(Property::kLanguage, code);
+          Publish(Property::kRestartRequired, true);
+        },
+        in_meeting ? Ending::kYes : Ending::kNo, [this] { PublishItems(); });
   }
 
   bool IsOn(const Switch& option) const {
@@ -89,6 +101,7 @@ class SettingMeetingModel : public ModelOf<Contract> {
   }
 
   Preferences& preferences_ = World::Get<Preferences>();
+  const Meeting& meeting_ = World::Get<Meeting>();
 };
 
 const ModelRegistration<SettingMeetingModel> kRegistration(kModelId);

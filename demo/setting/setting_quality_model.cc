@@ -28,7 +28,7 @@ class SettingQualityModel : public ModelOf<Contract> {
                              {kNetworkDetectTips, Text("IDS_DEMO_QUALITY_DETECT_TIPS")},
                              {kDetectButtonTitle, Text("IDS_DEMO_QUALITY_DETECT")},
                              {kVersionTitle, Text("IDS_DEMO_QUALITY_VERSION")},
-                             {kVersion, Text("IDS_DEMO_QUALITY_VERSION_TEXT", {kInstalledVersion})},
+                             {kVersion, kInstalledVersion},
                              {kTabs, std::move(tabs)},
                              {kSelectIndex, 0}}));
   }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "basalt/timer.h"
 #include "contract/invite.h"
@@ -23,6 +25,7 @@ namespace {
 
 using demo::World;
 using framework::Variant;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 namespace qrcode = contract::invite_qrcode;
@@ -96,15 +99,21 @@ TEST_F(InviteModels, SipNumbersAreNamesWithAnOptionalHost) {
   }
 }
 
-TEST_F(InviteModels, TheChooserListsACitysBuildingsAndRoomsThenABuildingsOwn) {
+TEST_F(InviteModels, TheChooserListsACitysBuildingsAndTheFirstsRoomsThenABuildingsOwn) {
   const auto probe = test::ModelProbe::Attach(chooser::kModelId, {chooser::Property::kLists});
   const auto& rooms = World::Get<demo::SipRooms>();
   const std::string city = rooms.Cities().front();
   const std::string building = rooms.Buildings(city).back();
   probe->SendAction(chooser::Action::kCitySelected, Variant::Object({{chooser::kCity, city}}));
   const Variant for_city = probe->properties.Last(chooser::Property::kLists);
-  EXPECT_EQ(for_city[chooser::kRoomList].size(), rooms.Rooms(city).size());
   EXPECT_EQ(for_city[chooser::kBuildingList].size(), rooms.Buildings(city).size());
+  // A room picked before any building marks the first building as its own: the rooms are its,
+  // by floor and then by name.
+  std::vector<std::string> labels;
+  for (const Variant& room : for_city[chooser::kRoomList].AsArray()) {
+    labels.push_back(room.GetStr(chooser::kRoomId));
+  }
+  EXPECT_THAT(labels, ElementsAre("4F Lighthouse", "4F Pier", "7F Boardroom"));
 
   probe->SendAction(chooser::Action::kBuildingSelected,
                     Variant::Object({{chooser::kCity, city}, {chooser::kBuilding, building}}));

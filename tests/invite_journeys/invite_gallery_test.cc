@@ -107,6 +107,9 @@ TEST_F(InviteGallery, TheSipTabCallsARoomPickedByCityAndBuilding) {
 
   user_.Click("sipRoomChooseBtn");
   user_.WaitUntilShown("SipRoomChooseWnd");
+  // Before a building is picked, the rooms are the first building's, which a room marks.
+  user_.Click(text(L"4F Pier", L"4F 码头"));
+  user_.Shoot("invite_sip_first_building");
   user_.Click(text(L"Shanghai", L"上海"));
   user_.Click(text(L"Bund Center", L"外滩中心"));
   user_.Click(text(L"12F Pearl", L"12F 明珠"));

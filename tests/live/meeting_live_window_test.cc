@@ -156,6 +156,8 @@ TEST_F(MeetingLiveWindow, CopiesTheLinkThatItShows) {
   EXPECT_EQ(HeightOf("MeetingLiveStack"), 66);
   EXPECT_TRUE(user_.Find<IHVCheckButton>("MeetingLiveCheckBtn")->IsChecked());
   EXPECT_EQ(user_.TextOf("MeetingLiveStatus"), L"Live");
+  // In the red of the live badges, not in the grey of the hints around it.
+  EXPECT_EQ(user_.Find<IHVStatic>("MeetingLiveStatus")->GetTextColor(), 0xFFFF3C33u);
 }
 
 TEST_F(MeetingLiveWindow, ListsTheHostsOwnTargets) {

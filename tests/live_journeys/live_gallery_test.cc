@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "basalt/timer.h"
 #include "contract/pages.h"
 #include "demo/live/live_stream.h"
@@ -41,6 +44,19 @@ TEST_F(LiveGallery, SetUpAndOnTheAir) {
   user_.Advance(LiveStream::kStartMs + LiveStream::kPushMs);
   user_.WaitUntilShown("CustomLiveRetry");
   user_.Shoot("live_on_air");
+
+  // The card with a badge is the live one, whose badge reads LIVE: its text must not repeat it.
+  std::vector<std::wstring> badge_texts;
+  for (const auto& card : user_.Find("statusPanel")->GetChildren()) {
+    if (IHVFrame* icon = card->FindChild(L"icon"); icon && !icon->IsHidden()) {
+      badge_texts.push_back(user_.TextOf(card->FindChild(L"title")));
+    }
+  }
+  ASSERT_EQ(badge_texts.size(), 1u);
+  EXPECT_NE(badge_texts[0], L"Live");
+  user_.Click("MeetingLiveWnd/sysButton/closebutton");
+  user_.WaitUntilGone("MeetingLiveWnd");
+  user_.Shoot("live_on_air_bar");
 }
 
 TEST_F(LiveGallery, TheTermsAskedBeforeTheFirstStream) {

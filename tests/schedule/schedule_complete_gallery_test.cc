@@ -145,6 +145,9 @@ TEST_F(ScheduleCompleteGallery, TheInviteCard) {
   invite->Show(Variant());
   user_.WaitUntilShown("scheduleCardFrame/Subject");
   user_.WaitUntilShown("qrcodeImg");
+  EXPECT_EQ(user_.TextOf("privatemeetingDesc").find(user_.TextOf("meetingTitle")),
+            std::wstring::npos)
+      << "The heading over the card says again what the card's own line says";
   user_.Shoot("schedule_invite");
 }
 

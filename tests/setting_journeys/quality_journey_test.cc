@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "basalt/timer.h"
 #include "contract/pages.h"
 #include "contract/setting.h"
@@ -40,6 +42,13 @@ TEST_F(QualityJourney, TheFiguresFollowTheMeeting) {
   EXPECT_FALSE(user_.IsShown(test::Text(L"1280×720")));
   client_.meeting.roster.SetCamera(me().id, true);
   user_.WaitUntilShown(test::Text(L"1280×720"));
+}
+
+TEST_F(QualityJourney, TheVersionIsTheOneThatAboutShows) {
+  const std::wstring version = user_.TextOf("versionStatic");
+  user_.Click("TabButtonAboutUs");
+  user_.WaitUntilShown("AboutUsFrame/Version");
+  EXPECT_EQ(user_.TextOf("AboutUsFrame/Version"), L"Version " + version);
 }
 
 TEST_F(QualityJourney, TheCheckButtonOpensTheNetworkCheck) {

@@ -20,6 +20,8 @@
 #include "support/client/client.h"
 #include "support/client/meeting_client.h"
 #include "support/shell/recording_shell.h"
+#include "util/app_settings.h"
+#include "util/app_system.h"
 #include "xvisor/texture.h"
 
 namespace {
@@ -48,6 +50,47 @@ TEST_F(SettingJourney, AGeneralSwitchChangesWhatTheMeetingReads) {
   user_.Click(muted);
   EXPECT_FALSE(preferences_.Get(demo::Preferences::kJoinAudioMuted).AsBool(true));
   EXPECT_FALSE(muted->IsChecked());
+}
+
+TEST_F(SettingJourney, AnotherLanguageRestartsOnlyOnceTheUserAgreesToLeave) {
+  const std::string before = util::app::GetGloabalizationLanguage();
+  const auto languages = user_.Find<IHVComboBox>("LanguageList");
+  ASSERT_EQ(languages->GetCurSel(), 0);
+  const auto choose_chinese = [&] {
+    user_.Click(languages);
+    user_.Press(VK_DOWN);
+    user_.Press(VK_RETURN);
+    user_.WaitUntilShown(test::Text(L"Restart to change the language?"));
+  };
+
+  choose_chinese();
+  EXPECT_TRUE(
+      user_.IsShown(test::Text(L"Orvane restarts at once, and you will leave the meeting.")));
+  user_.Click(test::Text(L"Cancel"));
+  user_.WaitUntilGone(test::Text(L"Restart to change the language?"));
+  EXPECT_EQ(languages->GetCurSel(), 0);
+  EXPECT_EQ(util::app::GetExitCode(), 0);
+  EXPECT_EQ(util::app::GetGloabalizationLanguage(), before);
+  EXPECT_TRUE(user_.IsShown("micButton"));
+
+  choose_chinese();
+  user_.Click(test::Text(L"Restart"));
+  EXPECT_EQ(util::app::GetExitCode(), util::app::kRestartExitCode);
+  EXPECT_EQ(util::app::GetGloabalizationLanguage(), "zh-cn");
+  util::app::SetGloabalizationLanguage(before);
+}
+
+using SettingGallery = SettingJourney;
+
+TEST_F(SettingGallery, AnotherLanguageAsksFirst) {
+  const auto languages = user_.Find<IHVComboBox>("LanguageList");
+  const int shown = languages->GetCurSel();
+  user_.Click(languages);
+  user_.Press(shown == 0 ? VK_DOWN : VK_UP);
+  user_.Press(VK_RETURN);
+  user_.Shoot("setting_language_restart");
+  user_.Press(VK_ESCAPE);
+  EXPECT_EQ(languages->GetCurSel(), shown);
 }
 
 TEST_F(SettingJourney, TheAudioTabChoosesTheMeetingsDevicesAndTestsThem) {
