@@ -202,6 +202,16 @@ TEST_F(NetworkDetectWindow, ListsTheButtonsThatTheModelAsksFor) {
               testing::EndsWith(L"network\\success.png"));
 }
 
+TEST_F(NetworkDetectWindow, AnIconTypeWithoutAnIconClearsTheImage) {
+  ShowState(/*quit=*/false, /*detect=*/true, /*close=*/true);
+  for (const int icon_type : {3, -1}) {
+    Model()->Publish(detector::Property::kUiData,
+                     Variant::Object({{detector::kIconType, icon_type}}));
+    user_.RunUntilIdle();
+    EXPECT_EQ(user_.Find<IHVImage>("detectStatusImage")->GetImagePath(), L"") << icon_type;
+  }
+}
+
 TEST_F(NetworkDetectWindow, ReplacesTheResultLinesAsAWhole) {
   const auto line = [](const char* title, bool foldable) {
     return Variant::Object({{detector::kTitle, title},

@@ -53,11 +53,12 @@ constexpr std::array<OpButton, 3> kOpButtons = {{
     {L"close_button", kCloseVisible, kCloseTitle, Action::kClose, L"button-secondary-normal"},
 }};
 
+// Another type has no icon: the image is cleared rather than pointed at a picture that is not
+// there.
 std::wstring IconPath(int icon_type) {
   constexpr std::array<const wchar_t*, 3> kIcons = {L"monitoring", L"success", L"abnormal"};
-  const std::wstring name =
-      icon_type >= 0 && icon_type < static_cast<int>(kIcons.size()) ? kIcons[icon_type] : L"";
-  return L"res:app\\setting_Wnd\\quality\\network\\" + name + L".png";
+  if (icon_type < 0 || icon_type >= static_cast<int>(kIcons.size())) return {};
+  return L"res:app\\setting_Wnd\\quality\\network\\" + std::wstring(kIcons[icon_type]) + L".png";
 }
 
 }  // namespace
