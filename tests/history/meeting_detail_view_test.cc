@@ -184,6 +184,19 @@ TEST_F(MeetingDetailViewTest, ASubRowsButtonsGoToItsOwnModel) {
   EXPECT_EQ(model_->do_actions.Count(Action::kOpenRow), 0);
 }
 
+TEST_F(MeetingDetailViewTest, ASubRowsIconShowsItsTipAndLeavesTheKeysWithTheWindow) {
+  SetRows(Variant::Array({SubRow(
+      "Ana", Variant::Object({{sub::kShowIcon, true}, {sub::kWarningTip, "Not transcoded"}}))}));
+  const HWND detail = user_.Find("MeetingDetailWnd")->GetHwnd();
+  ASSERT_EQ(GetForegroundWindow(), detail);
+  user_.Hover("TranscodeIcon");
+  user_.WaitForText("TipsBubble/Content", L"Not transcoded");
+  EXPECT_EQ(GetForegroundWindow(), detail);
+  user_.MoveAway();
+  user_.WaitUntilGone("TipsBubble");
+  EXPECT_EQ(GetForegroundWindow(), detail);
+}
+
 TEST(MeetingDetailSubName, IsCutWhereItReachesItsWidth) {
   const struct {
     std::wstring name;

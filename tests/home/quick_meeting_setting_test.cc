@@ -112,6 +112,7 @@ TEST_F(QuickMeetingSettingTest, TheInformationIconShowsItsTipWhileThePointerIsOn
   Show();
   user_.Hover("PmiIcon");
   user_.WaitForText("TipsBubble/Content", L"Always yours");
+  EXPECT_EQ(GetForegroundWindow(), user_.Find("QuickMeetingSettingViewWnd")->GetHwnd());
   user_.Hover("PmiCheckBtn");
   user_.WaitUntilGone("TipsBubble");
   EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));

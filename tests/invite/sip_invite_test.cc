@@ -85,6 +85,19 @@ TEST_F(SipTab, TheNumberIsReportedAsTypedAndItsErrorHoldsTheButton) {
   EXPECT_FALSE(InviteEnabled());
 }
 
+TEST_F(SipTab, TheNumbersHelpIconShowsItsTipAndLeavesTheKeysWithTheWindow) {
+  sip_->Publish(sip::Property::kTexts, Variant::Object({{sip::kNumberTips, "Dial the room"}}));
+  sip_->actions.Take();
+  const HWND invite = user_.Find("InviteWnd")->GetHwnd();
+  ASSERT_EQ(GetForegroundWindow(), invite);
+  user_.Hover("sipNumberTipsIcon");
+  user_.WaitUntilShown(test::Text(L"Dial the room"));
+  EXPECT_EQ(GetForegroundWindow(), invite);
+  EXPECT_EQ(sip_->actions.Count(sip::Action::kTipsHovered), 1);
+  user_.MoveAway();
+  user_.WaitUntilGone(test::Text(L"Dial the room"));
+}
+
 TEST_F(SipTab, TextsNameTheTabAndTheStatesHoldThePage) {
   sip_->Publish(sip::Property::kTexts,
                 Variant::Object({{sip::kNumberTitle, "Number"}, {sip::kTabTitle, "Room device"}}));

@@ -158,6 +158,7 @@ TEST_F(WatermarkPage, PayTipsBlockConfirmAndMakeRoomForTheirText) {
   EXPECT_FALSE(user_.IsShown("PayTipsFrame"));
   user_.Hover("PayTipsIcon");
   user_.WaitUntilShown(Text(L"Business edition"));
+  EXPECT_EQ(GetForegroundWindow(), user_.Find("watermarkWnd")->GetHwnd());
 
   model_->Publish(Property::kPayTips,
                   Variant::Object({{Key::kPayTipsShownNow, true}, {Key::kConfirmTooltip, "Why"}}));

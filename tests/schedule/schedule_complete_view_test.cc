@@ -292,6 +292,7 @@ TEST_F(ScheduleCompleteViewTest, PayTipsMemberLimitAndVoteShowWhatTheModelOffers
   user_.Click("PayTipsButton");
   user_.Hover("PayTipsIcon");
   user_.WaitForText("TipsBubbleUp/Content", L"Pro meetings last 24 hours");
+  EXPECT_EQ(GetForegroundWindow(), host_.get()->GetHwnd()) << "The tip took the activation";
   EXPECT_THAT(model()->actions.Take(),
               ElementsAre(Sent(Action::kPayTips, Variant::Object({{kFrom, 1}})),
                           Sent(Action::kPayTipsHovered)));

@@ -91,8 +91,11 @@ TEST_F(SchedulePrivateCardTest, CopyPutsTheShownCodeOnTheClipboardAndTellsTheMod
 
 TEST_F(SchedulePrivateCardTest, TheDescriptionTipShowsOncePerEntry) {
   Fill(CardItem("Invitees sign in to join"));
+  ASSERT_EQ(GetForegroundWindow(), host_.get()->GetHwnd());
   user_.Hover("privatemeetingDescTooltips");
   user_.WaitForText("TipsBubbleUp/Content", L"Invitees sign in to join");
+  // The tip leaves the keys with the card's window.
+  EXPECT_EQ(GetForegroundWindow(), host_.get()->GetHwnd());
   user_.MoveAway();
   user_.WaitUntilGone("TipsBubbleUp");
   user_.Hover("privatemeetingDescTooltips");

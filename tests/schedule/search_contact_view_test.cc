@@ -80,6 +80,7 @@ TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleOnlyWithAText) {
   user_.Hover("HostSearchContactFrame/ToolTipBtn");
   user_.WaitUntilShown("TipsBubble");
   EXPECT_TRUE(user_.IsShown(test::Text(L"Hosts can start the meeting without you")));
+  EXPECT_EQ(GetForegroundWindow(), host_->window()->GetHwnd()) << "The tip took the activation";
   user_.Hover("Elsewhere");
   user_.WaitUntilGone("TipsBubble");
 }

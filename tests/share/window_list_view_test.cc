@@ -190,6 +190,7 @@ TEST_F(WindowListViewTest, TheGuideKeepsTheTipsAwayUntilItCloses) {
                   Variant::Object({{kToolTips, "Others hear it"}, {kTitle, "Share sound"}}));
   user_.Hover("shareAudioTipsButton");
   user_.WaitUntilShown(Text(L"Others hear it"));
+  EXPECT_EQ(GetForegroundWindow(), host_->window()->GetHwnd()) << "The tip took the activation";
   user_.MoveAway();
   user_.WaitUntilGone(Text(L"Others hear it"));
 

@@ -225,6 +225,9 @@ void CMeetingDetailSubItem::ShowIconTip() {
   if (const auto previous = std::exchange(bubble_, MakeView<TipsBubble>(nullptr))) {
     previous->Dispose();
   }
+  // It leaves the activation with the detail window: handed to the tip and back as it hides, the
+  // activation can be lost to no window on the way.
+  bubble_->SetActivateOnShow(false);
   bubble_->Init({}, GetInnerFrame(), TipsBubble::MakeParams(/*up=*/false));
   bubble_->SetContent(tip_);
   bubble_->ShowAt(icon_);

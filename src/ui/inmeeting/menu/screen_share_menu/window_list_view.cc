@@ -238,13 +238,15 @@ void WindowListView::OnShareVideoQualitySwitchStateChanged(IHVFrame* sender) {
 void WindowListView::OnShareAudioTipsHover(int event) {
   if (guide_showing_) return;
   if (event == hv::event::kPointerLeave) return HideTipsBubble();
-  ShowTipsBubble(share_audio_tips_, share_audio_tips_button_, {.only_in_foreground = true});
+  ShowTipsBubble(share_audio_tips_, share_audio_tips_button_,
+                 {.only_in_foreground = true, .activate = false});
 }
 
 void WindowListView::OnVideoQualityTipsHover(int event) {
   if (guide_showing_) return;
   if (event == hv::event::kPointerLeave) return HideTipsBubble();
-  ShowTipsBubble(video_quality_tips_, video_quality_tips_button_, {.only_in_foreground = true});
+  ShowTipsBubble(video_quality_tips_, video_quality_tips_button_,
+                 {.only_in_foreground = true, .activate = false});
 }
 
 void WindowListView::OnWindowItemHover(IHVFrame* frame) {
