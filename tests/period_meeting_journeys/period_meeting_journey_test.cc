@@ -90,18 +90,20 @@ TEST_F(PeriodMeetingGallery, ModifyingADateOpensTheFormForIt) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(World::Get<demo::DraftMeeting>().appointment_id, second->id);
 
-  // Saved an hour later, that date moves, and the window shows it so.
+  // Saved an hour later, that date moves, and the window shows it so. Only the hour is typed, so a
+  // date that begins in the day's last hour moves an hour earlier instead.
   const uint64_t moved = second->id;
   const std::time_t begin = second->begin;
   const std::time_t first_begin = World::Get<demo::Calendar>().Next(code_, 0)->begin;
-  const std::tm local = demo::LocalTime(begin + 3600);
+  const std::time_t shift = demo::LocalTime(begin).tm_hour < 23 ? 3600 : -3600;
+  const std::tm local = demo::LocalTime(begin + shift);
   user_.Fill("scheduleWnd/StartHourEdit", std::to_wstring(local.tm_hour));
   user_.Click("scheduleWnd/ScheduleButton");
   user_.WaitUntilGone("scheduleWnd/ScheduleView");
-  EXPECT_EQ(World::Get<demo::Calendar>().Find(moved)->begin, begin + 3600);
+  EXPECT_EQ(World::Get<demo::Calendar>().Find(moved)->begin, begin + shift);
   EXPECT_EQ(World::Get<demo::Calendar>().Next(code_, 0)->begin, first_begin);
-  user_.WaitUntilShown(Text(basalt::ToWide(demo::LocalClock(begin + 3600)) + L"–" +
-                            basalt::ToWide(demo::LocalClock(begin + 3600 + 1800))));
+  user_.WaitUntilShown(Text(basalt::ToWide(demo::LocalClock(begin + shift)) + L"–" +
+                            basalt::ToWide(demo::LocalClock(begin + shift + 1800))));
 }
 
 TEST_F(PeriodMeetingGallery, ModifyingTheSeriesOpensTheFormForItsFirstDate) {
