@@ -218,6 +218,7 @@ TEST_F(ChatPanelJourney, APrivateMessageGoesToTheMemberFoundBySearch) {
   EXPECT_TRUE(user_.IsShown("ChatPanel/privateLabel"));
 
   user_.Type(L"Just for you\n");  // The input has the keyboard again.
+  ASSERT_FALSE(chat_.messages().empty());
   ASSERT_EQ(chat_.messages().back().text, "Just for you");
   EXPECT_EQ(chat_.messages().back().receiver, receiver.name);
   const std::wstring mark = DemoText("IDS_DEMO_CHAT_PRIVATE_LABEL");
