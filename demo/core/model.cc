@@ -1,15 +1,13 @@
 #include "demo/core/model.h"
 
 #include "contract/channels.h"
+#include "contract/theme.h"
 
 namespace demo {
 namespace {
 
 namespace alert = contract::alert;
 namespace router = contract::router;
-
-// The theme's look of a button that ends something, as the end of a meeting is.
-constexpr char kEndingButtonStyle[] = "danger";
 
 template <class Table>
 void Dispatch(const Table& table, int action, Variant& argument) {
@@ -49,7 +47,8 @@ Model::Handle Model::Alert(Variant description, AlertCallback on_result, Ending 
   if (!description.Has(alert::kModal)) {
     description.Set(alert::kModal, false).Set(alert::kFrozenMode, true);
   }
-  if (ending == Ending::kYes) description.Set(alert::kPositiveConfig, kEndingButtonStyle);
+  if (ending == Ending::kYes)
+    description.Set(alert::kPositiveConfig, contract::theme::kDangerStyle);
   const Handle built =
       BuildAlert(description, [this, on_result](Handle handle, int result, const Variant& extra) {
         DisposeAlert(handle);

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "contract/meeting_detail.h"
 #include "contract/pages.h"
+#include "hv/animation.h"
 #include "hv/dpi.h"
 #include "pages/controller_manager.h"
 #include "support/gui/clipboard.h"
@@ -195,6 +197,21 @@ TEST_F(MeetingDetailViewTest, ASubRowsIconShowsItsTipAndLeavesTheKeysWithTheWind
   user_.MoveAway();
   user_.WaitUntilGone("TipsBubble");
   EXPECT_EQ(GetForegroundWindow(), detail);
+}
+
+TEST_F(MeetingDetailViewTest, AnIconAtTheTopOfTheScreenHasItsTipBelowIt) {
+  const basalt::ManualClock clock;
+  SetRows(Variant::Array({SubRow(
+      "Ana", Variant::Object({{sub::kShowIcon, true}, {sub::kWarningTip, "Not transcoded"}}))}));
+  const auto window = user_.Find("MeetingDetailWnd");
+  const RECT at = window->GetScreenRect();
+  window->SetPosition({at.left, at.top - user_.Find("TranscodeIcon")->GetScreenRect().top + 10});
+  user_.Hover("TranscodeIcon");
+  user_.WaitUntilShown("TipsBubbleUp");
+  const RECT icon = user_.Find("TranscodeIcon")->GetScreenRect();
+  EXPECT_GE(user_.Find("TipsBubbleArrow")->GetScreenRect().top, icon.bottom);
+  user_.Advance(hv::kAnimationDurationMs + 20);
+  EXPECT_TRUE(user_.IsShown("TipsBubbleUp"));
 }
 
 TEST(MeetingDetailSubName, IsCutWhereItReachesItsWidth) {

@@ -1,3 +1,5 @@
+#include "hv/window.h"
+
 #include <gmock/gmock.h>
 
 #include "basalt/timer.h"
@@ -459,7 +461,7 @@ TEST(WindowManagerOffer, IsRefusedByAWindowThatThePointerIsNotOnJustAfterTheActi
   };
   // The pointer lies on the card, in front of the window offered, where the page's button was.
   EXPECT_EQ(offer(), MA_NOACTIVATE);
-  clock.Advance(300);
+  clock.Advance(hv::kMappingSettleMs);
   EXPECT_EQ(offer(), MA_ACTIVATE);
 }
 

@@ -9,12 +9,17 @@
 
 #include "basalt/timer.h"
 #include "contract/alerts.h"
+#include "contract/chat_record.h"
 #include "contract/home.h"
 #include "contract/host_control.h"
 #include "contract/kick_out.h"
 #include "contract/live.h"
 #include "contract/meeting_history.h"
+#include "contract/period_meeting.h"
+#include "contract/theme.h"
 #include "demo/account/account.h"
+#include "demo/history/past_meetings.h"
+#include "demo/home/calendar.h"
 #include "demo/live/live_stream.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/member.h"
@@ -58,6 +63,49 @@ TEST_F(EndingConfirmationTest, WhatEndsSomethingIsConfirmedWithARedButton) {
          const auto history = ModelProbe::Attach(contract::meeting_history::kModelId);
          history->SendDoAction(contract::meeting_history::Action::kDeleteAll);
          return history;
+       },
+       true},
+      {"clearing a chat record",
+       [] {
+         namespace record = contract::chat_record;
+         const auto view = ModelProbe::Attach(record::kModelId);
+         const uint64_t id = World::Get<PastMeetings>().Find("").front()->id;
+         view->SendAction(record::Action::kOpened,
+                          Variant::Object({{record::kMeetingId, std::to_string(id)}}));
+         view->SendAction(record::Action::kClearAll);
+         return view;
+       },
+       true},
+      {"deleting a past meeting",
+       [] {
+         namespace history = contract::meeting_history;
+         const auto list = ModelProbe::Attach(history::kModelId,
+                                              {framework::Id(history::Property::kMeetingList)});
+         const Variant shown = list->properties.Last(history::Property::kMeetingList);
+         for (const Variant& row : shown[history::kMeetingList].AsArray()) {
+           if (!row.Has(history::kMeetingSubject)) continue;
+           list->SendDoAction(
+               history::Action::kRowMenu,
+               Variant::Object({{history::kItemIndex, row.GetInt32(history::kItemIndex)},
+                                {history::kId, history::MenuId::kDelete}}));
+           break;
+         }
+         return list;
+       },
+       true},
+      {"cancelling a recurring meeting",
+       [] {
+         namespace period = contract::period_meeting;
+         const auto dates = World::Get<Calendar>().Upcoming(std::time(nullptr));
+         const auto series = std::ranges::find_if(dates, &Appointment::recurring);
+         EXPECT_NE(series, dates.end());
+         const auto window = ModelProbe::Attach(period::kModelId);
+         if (series == dates.end()) return window;
+         window->SendAction(
+             period::Action::kOpen,
+             Variant::Object({{period::kMeetingId, static_cast<int64_t>(series->id)}}));
+         window->SendAction(period::Action::kCancel);
+         return window;
        },
        true},
       {"cancelling a meeting",
@@ -120,7 +168,8 @@ TEST_F(EndingConfirmationTest, WhatEndsSomethingIsConfirmedWithARedButton) {
     const std::shared_ptr<ModelProbe> view = confirmation.ask();
     const Variant question = view->OpenAlert();
     ASSERT_FALSE(question.IsNull());
-    EXPECT_EQ(question.GetStr(alert::kPositiveConfig), confirmation.red ? "danger" : "");
+    EXPECT_EQ(question.GetStr(alert::kPositiveConfig),
+              confirmation.red ? contract::theme::kDangerStyle : "");
     view->AnswerAlert(alert::Result::kNegative);
   }
 }

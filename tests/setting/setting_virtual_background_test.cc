@@ -65,7 +65,7 @@ class VirtualBackgroundTab : public test::SettingTabTest {
               model.Publish(Property::kChromaKeyShown, true);
               model.Publish(Property::kChromaKeyTexts,
                             Variant::Object({{kChromaKeyTitle, "I have a green screen"},
-                                             {kChooseColorTip, "Screen colour"}}));
+                                             {kChooseColorTip, "Screen color"}}));
               model.Publish(Property::kBackgrounds, backgrounds);
             });
   }

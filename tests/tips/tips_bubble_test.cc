@@ -81,7 +81,7 @@ TEST_F(TipsBubbleTest, AClickOnItOrInItsHostEndsIt) {
 
 TEST_F(TipsBubbleTest, LosingTheFocusEndsItOnlyAfterTheGraceTime) {
   for (const int shown_ms : {2000, 2001}) {
-    ShowTip();
+    ShowTip({.activate = true});  // Only a tip that takes the focus can lose it.
     user_.Advance(shown_ms);
     host_->window()->BringToTop();
     user_.RunUntilIdle();

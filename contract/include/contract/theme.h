@@ -20,6 +20,9 @@ inline constexpr char kText[] = "text";
 inline constexpr char kTextSecondary[] = "text-secondary";
 inline constexpr char kWhite[] = "white";
 
+// Styles.
+inline constexpr char kDangerStyle[] = "danger";  // A button that ends or removes something.
+
 // Fonts.
 inline constexpr char kLabelFont[] = "label";
 inline constexpr char kStrongFont[] = "strong";

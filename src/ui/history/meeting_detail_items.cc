@@ -219,17 +219,15 @@ void CMeetingDetailSubItem::OnIconPointer(bool inside) {
   ShowIconTip();
 }
 
-// Above the icon, its arrow pointing down at the icon's middle.
+// Above the icon where there is room, its arrow pointing down at the icon's middle.
 void CMeetingDetailSubItem::ShowIconTip() {
   if (tip_.empty() || !TipsBubble::CanShowAt(icon_)) return;
-  if (const auto previous = std::exchange(bubble_, MakeView<TipsBubble>(nullptr))) {
-    previous->Dispose();
-  }
+  const auto bubble = MakeView<TipsBubble>(nullptr);
+  if (const auto previous = std::exchange(bubble_, bubble)) previous->Dispose();
+  bubble_ = TipsBubble::BuildBeside(bubble, {.host = GetInnerFrame(), .text = tip_}, icon_);
   // It leaves the activation with the detail window: handed to the tip and back as it hides, the
   // activation can be lost to no window on the way.
   bubble_->SetActivateOnShow(false);
-  bubble_->Init({}, GetInnerFrame(), TipsBubble::MakeParams(/*up=*/false));
-  bubble_->SetContent(tip_);
   bubble_->ShowAt(icon_);
 }
 

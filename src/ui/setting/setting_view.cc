@@ -229,7 +229,7 @@ void SettingView::OnLabInfoMessage(hv::Message& message) {
   }
   if (!hv::helper::IsFrameWindowActive(main_wnd_)) return;
   ShowTipsBubble(ZRLoadString(L"IDS_SETTING_TIP_BETA"), lab_info_button_,
-                 {.only_in_foreground = true, .activate = false});
+                 {.only_in_foreground = true});
 }
 
 void SettingView::CloseWindow() {

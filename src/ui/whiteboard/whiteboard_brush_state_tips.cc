@@ -296,9 +296,9 @@ void WhiteboardBrushStateTips::OnWindowDeactivated(hv::Message& message) {
   // it on, the window would pass it to its owner first, and on the way back it can be lost to no
   // window, which leaves the keys going nowhere.
   basalt::Post([this, weak = weak_from_this()] {
-    if (!weak.lock()) return;
-    const hv::Ref<IHVWin> own = window();
-    if (own && GetActiveWindow() == own->GetHwnd()) return;  // Taken back meanwhile.
+    const auto alive = weak.lock();  // The owner may let it go as it hears of the deactivation.
+    if (!alive) return;
+    if (hv::helper::IsFrameWindowActive(root_frame())) return;  // Taken back meanwhile.
     if (const auto deactivated = deactivated_) deactivated();
   });
 }

@@ -20,6 +20,22 @@ ATL::CComPtr<IHVImageDrawing> LoadPicture(const std::wstring& file) {
 
 framework::Variant TipsBubble::MakeParams(bool up) { return Variant::Object({{kUp, up}}); }
 
+std::shared_ptr<TipsBubble> TipsBubble::BuildBeside(std::shared_ptr<TipsBubble> bubble,
+                                                    const Build& build, IHVFrame* anchor) {
+  const auto build_to = [&](TipsBubble& tip, bool up) {
+    tip.Init(build.parent, build.host, MakeParams(up));
+    tip.SetStyle(build.style);
+    tip.SetContent(build.text);
+  };
+  build_to(*bubble, build.up);
+  if (bubble->FitsBeside(anchor)) return bubble;
+  auto turned = MakeView<TipsBubble>(nullptr);
+  build_to(*turned, !build.up);
+  if (turned->FitsBeside(anchor)) std::swap(bubble, turned);
+  turned->Dispose();
+  return bubble;
+}
+
 hv::Ref<IHVFrame> TipsBubble::BuildFrame(IHVFrame* host, const Variant& params) {
   arrow_up_ = params.GetBool(kUp);
   LoadBubble(arrow_up_ ? L"platformxtml:TipsBubbleWnd.xml|TipsBubbleUp"

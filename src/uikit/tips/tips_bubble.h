@@ -13,6 +13,22 @@ class TipsBubble : public BubbleView {
   // For Init. With `up`, the arrow points up and the bubble lies below its anchor.
   static Variant MakeParams(bool up);
 
+  // What a tip is built from.
+  struct Build {
+    std::weak_ptr<AppBaseView> parent;
+    IHVFrame* host = nullptr;
+    bool up = false;  // As for MakeParams.
+    TipsStyle style = TipsStyle::kNormal;
+    std::wstring_view text;
+  };
+  // Builds `bubble` to point at `anchor` from the side that `build` asks for, and gives it back.
+  // Where that side has no room on the anchor's monitor and the other has, it gives instead a new
+  // bubble built to the other side, and disposes `bubble`. Shifted onto the monitor, a tip would
+  // lie over its anchor and take the pointer from it; one shown when the pointer enters would then
+  // go and come back for as long as the pointer rests.
+  static std::shared_ptr<TipsBubble> BuildBeside(std::shared_ptr<TipsBubble> bubble,
+                                                 const Build& build, IHVFrame* anchor);
+
   // These two need a bubble that is built.
   void SetContent(std::wstring_view text);
   void SetStyle(TipsStyle style);
@@ -23,15 +39,15 @@ class TipsBubble : public BubbleView {
   // Runs when the bubble is disposed or loses its window, but not when it is merely released.
   void SetCloseCallback(std::function<void()> callback) { on_close_ = std::move(callback); }
 
-  // Whether it can point at `anchor` from its own side and stay on that monitor. It needs its
-  // content.
-  bool FitsBeside(IHVFrame* anchor) const;
-
   // The arrow points at `point`, unless the bubble has to be shifted to stay on that monitor.
   void SetPosition(POINT point) override;
   void Show(bool topmost) override;
 
  private:
+  // Whether it can point at `anchor` from its own side and stay on that monitor. It needs its
+  // content.
+  bool FitsBeside(IHVFrame* anchor) const;
+
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;

@@ -147,22 +147,9 @@ void AppView::ShowTipsBubble(std::wstring_view text, IHVFrame* anchor, TipsOptio
   if (const auto previous = std::exchange(tips_bubble_, bubble)) previous->Dispose();
   if (tips_bubble_ != bubble) return;  // The close callback has shown a later tip.
 
-  const auto build = [&](TipsBubble& tip, bool up) {
-    tip.Init(weak_from_this(), root_frame(), TipsBubble::MakeParams(up));
-    tip.SetStyle(options.style);
-    tip.SetContent(text);
-  };
-  build(*bubble, options.up);
-  // Shifted onto the monitor, a tip would lie over its anchor and take the pointer from it; one
-  // shown when the pointer enters would then go and come back for as long as the pointer rests.
-  if (!bubble->FitsBeside(anchor)) {
-    auto turned = MakeView<TipsBubble>(nullptr);
-    build(*turned, !options.up);
-    if (turned->FitsBeside(anchor)) std::swap(bubble, turned);
-    turned->Dispose();
-    tips_bubble_ = bubble;
-  }
-
+  bubble = TipsBubble::BuildBeside(
+      std::move(bubble), {weak_from_this(), root_frame(), options.up, options.style, text}, anchor);
+  tips_bubble_ = bubble;
   bubble->SetCloseCallback(std::move(options.on_close));
   bubble->SetClickCallback(std::move(options.on_click));
   bubble->SetActivateOnShow(options.activate);

@@ -104,6 +104,10 @@ namespace hv {
 
 inline constexpr wchar_t kWindowClassName[] = L"ZRHavelWindow";
 
+// How long a window manager may take over the mapping of a window, and so how long just after the
+// activation moved an offer of it is taken for the window manager's rather than the user's.
+inline constexpr int kMappingSettleMs = 300;
+
 // Where the pointer is on the screen, in device pixels. It belongs to no window.
 HV_EXPORT POINT CursorPosition();
 

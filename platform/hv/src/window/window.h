@@ -124,8 +124,6 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void ScheduleUpdate();
   // False where it is not, and where the pointer passes through it.
   bool TakesPointerAt(POINT screen_point) const;
-  // Where it takes the pointer, and no window in front of it does.
-  bool IsUnderPointer(POINT screen_point) const;
   // True for the window itself, and for those that it owns however indirectly.
   bool Owns(const Window& other) const;
 
@@ -178,6 +176,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   std::optional<LRESULT> OnPlacementMessage(UINT message, WPARAM wparam, LPARAM lparam);
   std::optional<LRESULT> OnActivationMessage(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT AnswerMouseActivation();
+  // Where it takes the pointer, and no window in front of it does.
+  bool IsUnderPointer(POINT screen_point) const;
   // The window that was lent the activation for typing, if one is.
   static Window*& Typist();
   // When one of the program's windows last took the activation, by the program's clock.

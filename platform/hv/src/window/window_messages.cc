@@ -30,9 +30,6 @@ WindowState StateOf(HWND hwnd) {
   return IsZoomed(hwnd) ? WindowState::kMaximized : WindowState::kRestored;
 }
 
-// How long a window manager may take over the mapping of a window.
-constexpr int kMappingSettleMs = 300;
-
 }  // namespace
 
 WindowState Window::GetWindowState() { return StateOf(hwnd()); }

@@ -68,8 +68,7 @@ hv::Ref<IHVFrame> WaterMarkView::BuildFrame(IHVFrame* host, const Variant& /*par
   const RECT rect = window_->GetRect();
   base_size_ = {rect.right - rect.left, rect.bottom - rect.top};
   On(pay_icon_, hv::event::kPointerEnter, [this] {
-    ShowTipsBubble(util::Utf8ToUtf16(pay_hover_text_), pay_icon_,
-                   {.only_in_foreground = true, .activate = false});
+    ShowTipsBubble(util::Utf8ToUtf16(pay_hover_text_), pay_icon_, {.only_in_foreground = true});
   });
   On(pay_icon_, hv::event::kPointerLeave, [this] { HideTipsBubble(); });
   return window_.Get();

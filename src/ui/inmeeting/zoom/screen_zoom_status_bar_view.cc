@@ -118,7 +118,8 @@ void ScreenZoomStatusBarView::ApplyBarShown() {
 }
 
 void ScreenZoomStatusBarView::ShowPendingTips() {
-  ShowTipsBubble(pending_tips_, ratio_button_, {.up = true, .only_in_foreground = true});
+  ShowTipsBubble(pending_tips_, ratio_button_,
+                 {.up = true, .only_in_foreground = true, .activate = true});
   tips_shown_ = true;
 }
 

@@ -137,7 +137,7 @@ void QuickMeetingSettingView::BindTip(std::wstring_view row, std::wstring_view i
 
 void QuickMeetingSettingView::ShowTips(const std::wstring& text, IHVFrame* anchor) {
   // Above the icon, pointing down at it.
-  ShowTipsBubble(text, anchor, {.up = false, .activate = false});
+  ShowTipsBubble(text, anchor, {.up = false});
   tip_shown_ = true;
 }
 

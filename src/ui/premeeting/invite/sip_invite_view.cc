@@ -56,7 +56,7 @@ void SipInviteView::OnActivate() {
   OnClick(L"sipRoomChooseBtn", [this] { SendAction(Action::kChooseRoom); });
   OnClick(invite_button_, &SipInviteView::Invite);
   On(L"sipNumberTipsIcon", hv::event::kPointerEnter, [this] {
-    ShowTipsBubble(texts_.GetWStr(kNumberTips), Find(L"sipNumberTipsIcon"), {.activate = false});
+    ShowTipsBubble(texts_.GetWStr(kNumberTips), Find(L"sipNumberTipsIcon"));
     SendAction(Action::kTipsHovered);
   });
   On(L"sipNumberTipsIcon", hv::event::kPointerLeave, [this] { HideTipsBubble(); });

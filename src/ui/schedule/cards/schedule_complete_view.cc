@@ -258,7 +258,7 @@ void ScheduleCompleteView::OnActivate() {
           [this] { SendAction(Action::kPayTips, Variant::Object({{kFrom, 1}})); });
   On(L"PayTipsIcon", hv::event::kPointerEnter, [this] {
     SendAction(Action::kPayTipsHovered);
-    ShowTipsBubble(pay_tips_more_, Find<IHVFrame>(L"PayTipsIcon"), {.up = true, .activate = false});
+    ShowTipsBubble(pay_tips_more_, Find<IHVFrame>(L"PayTipsIcon"), {.up = true});
   });
   On(L"PayTipsIcon", hv::event::kPointerLeave, [this] { HideTipsBubble(); });
   OnClick(L"CircularAddtoCalendarBtn", &ScheduleCompleteView::AddToCalendar);

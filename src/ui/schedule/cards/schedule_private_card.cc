@@ -74,13 +74,13 @@ void SchedulePrivateCardSubView::OnDescMouseEnter() {
   if (!tips_text_.empty() && !bubble_shown_ && BubbleView::CanShowAt(tips_anchor_)) {
     const auto bubble = MakeView<TipsBubble>(nullptr);
     if (const auto previous = std::exchange(bubble_, bubble)) previous->Dispose();
+    const std::wstring text = basalt::ToWide(tips_text_);
+    bubble_ = TipsBubble::BuildBeside(bubble, {.host = tips_anchor_, .up = true, .text = text},
+                                      tips_anchor_);
     // The card's window keeps the activation; handed to the tip and back as it hides, the
     // activation can be lost to no window on the way.
-    bubble->SetActivateOnShow(false);
-    bubble->Init({}, tips_anchor_, TipsBubble::MakeParams(/*up=*/true));
-    bubble->SetStyle(TipsStyle::kNormal);
-    bubble->SetContent(basalt::ToWide(tips_text_));
-    bubble->ShowAt(tips_anchor_);
+    bubble_->SetActivateOnShow(false);
+    bubble_->ShowAt(tips_anchor_);
   }
   bubble_shown_ = true;
 }

@@ -118,7 +118,7 @@ void SearchContactView::OnFocusChanged(IZRData* data) {
 
 void SearchContactView::OnToolTipButtonEntered() {
   if (tool_tip_text_.empty()) return;
-  ShowTipsBubble(util::Utf8ToUtf16(tool_tip_text_), tool_tip_button_, {.activate = false});
+  ShowTipsBubble(util::Utf8ToUtf16(tool_tip_text_), tool_tip_button_);
 }
 
 void SearchContactView::SetMembers(const Variant& members) {

@@ -105,15 +105,13 @@ void ScheduleSelectItem::OnPointerMove(hv::Message& message) {
 }
 
 void ScheduleSelectItem::ShowBubble() {
-  if (const auto previous = std::exchange(bubble_, MakeView<TipsBubble>(nullptr))) {
-    previous->Dispose();
-  }
+  const auto bubble = MakeView<TipsBubble>(nullptr);
+  if (const auto previous = std::exchange(bubble_, bubble)) previous->Dispose();
   // Below the icon, in a window that the menu owns, so that the menu stays open under it. It
   // leaves the activation with the menu: handed to the tip and back as it hides, the activation
   // can be lost to no window on the way, which closes the menu.
+  bubble_ = TipsBubble::BuildBeside(bubble, {.host = itm_frame_, .up = true, .text = desc_}, info_);
   bubble_->SetActivateOnShow(false);
-  bubble_->Init({}, itm_frame_, TipsBubble::MakeParams(/*up=*/true));
-  bubble_->SetContent(desc_);
   bubble_->ShowAt(info_);
 }
 

@@ -141,5 +141,5 @@ void SettingAccountView::OnItemFoldClick(int type, bool by_keyboard) {
 // Only while the user works in this program.
 void SettingAccountView::OnItemTips(bool show, const std::wstring& tips, IHVFrame* frame) {
   if (!show) return HideTipsBubble();
-  ShowTipsBubble(tips, frame, {.only_in_foreground = true, .activate = false});
+  ShowTipsBubble(tips, frame, {.only_in_foreground = true});
 }

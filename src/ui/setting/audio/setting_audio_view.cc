@@ -203,7 +203,7 @@ void SettingAudioView::OnItemsChanged(const Variant& items) {
 void SettingAudioView::OnPointerEnter(IHVFrame* element) {
   const std::wstring text = GetTipsText(element);
   if (text.empty() || !hv::helper::IsFrameWindowActive(main_wnd_)) return;
-  ShowTipsBubble(text, element, {.only_in_foreground = true, .activate = false});
+  ShowTipsBubble(text, element, {.only_in_foreground = true});
 }
 
 std::wstring SettingAudioView::GetTipsText(IHVFrame* element) const {

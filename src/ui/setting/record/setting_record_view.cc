@@ -273,7 +273,7 @@ std::wstring SettingRecordView::GetTipsText(IHVFrame* element) const {
 void SettingRecordView::ShowTips(IHVFrame* anchor) {
   const std::wstring text = GetTipsText(anchor);
   if (text.empty() || !hv::helper::IsFrameWindowActive(main_wnd_)) return;
-  ShowTipsBubble(text, anchor, {.only_in_foreground = true, .activate = false});
+  ShowTipsBubble(text, anchor, {.only_in_foreground = true});
 }
 
 void SettingRecordView::BindClick(IHVElement* element, Action action) {

@@ -235,7 +235,7 @@ void ChatPanelView::ShowAnchoredTips(IHVFrame* anchor, const std::wstring& text,
   const HWND handle = own_window ? own_window->GetHwnd() : nullptr;
   if (!handle || IsIconic(handle)) return;
   // The user goes on typing.
-  ShowTipsBubble(text, anchor, {.activate = false, .auto_hide_ms = timeout_ms});
+  ShowTipsBubble(text, anchor, {.auto_hide_ms = timeout_ms});
 }
 
 // ---- Layout -------------------------------------------------------------------------------------

@@ -213,7 +213,7 @@ void WindowListView::OnGuideTipsChange(const Variant& guide) {
     if (alive.lock()) guide_showing_ = false;
   };
   ShowTipsBubble(guide.GetWStr(kGuideTips), share_audio_tips_button_,
-                 {.style = TipsStyle::kGuide, .on_close = on_close});
+                 {.style = TipsStyle::kGuide, .activate = true, .on_close = on_close});
 }
 
 // ---- The user -----------------------------------------------------------------------------------
@@ -238,15 +238,13 @@ void WindowListView::OnShareVideoQualitySwitchStateChanged(IHVFrame* sender) {
 void WindowListView::OnShareAudioTipsHover(int event) {
   if (guide_showing_) return;
   if (event == hv::event::kPointerLeave) return HideTipsBubble();
-  ShowTipsBubble(share_audio_tips_, share_audio_tips_button_,
-                 {.only_in_foreground = true, .activate = false});
+  ShowTipsBubble(share_audio_tips_, share_audio_tips_button_, {.only_in_foreground = true});
 }
 
 void WindowListView::OnVideoQualityTipsHover(int event) {
   if (guide_showing_) return;
   if (event == hv::event::kPointerLeave) return HideTipsBubble();
-  ShowTipsBubble(video_quality_tips_, video_quality_tips_button_,
-                 {.only_in_foreground = true, .activate = false});
+  ShowTipsBubble(video_quality_tips_, video_quality_tips_button_, {.only_in_foreground = true});
 }
 
 void WindowListView::OnWindowItemHover(IHVFrame* frame) {

@@ -133,6 +133,7 @@ void InMeetingStatusView::OnMessage(const Variant& message) {
   ShowTipsBubble(message.GetWStr(kContent), info_icon_,
                  {.up = true,
                   .only_in_foreground = true,
+                  .activate = true,
                   .auto_hide_ms = message.GetInt64(kShowTimeMs, kNoAutoHide),
                   .on_click = [this] { HideTipsBubble(); }});
 }

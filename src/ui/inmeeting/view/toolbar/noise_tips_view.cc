@@ -35,8 +35,9 @@ void NoiseTipsView::ShowNoiseTips(std::wstring_view text) {
   const auto on_click = [this, life = weak_from_this()] {
     if (const auto self = life.lock()) OnTipsClicked();
   };
-  ShowTipsBubble(text, at_top_ ? top_badge_ : root_frame(),
-                 {.up = at_top_, .only_in_foreground = true, .on_click = on_click});
+  ShowTipsBubble(
+      text, at_top_ ? top_badge_ : root_frame(),
+      {.up = at_top_, .only_in_foreground = true, .activate = true, .on_click = on_click});
 }
 
 void NoiseTipsView::OnTipsClicked() {

@@ -107,8 +107,9 @@ void ToolbarTips::ShowMoreButtonTips(const Variant& tips) {
   const auto report = [this, toolbar = bar_.view.weak_from_this(), tips] {
     if (const auto alive = toolbar.lock()) bar_.Send(Action::kTipsClosed, tips);
   };
-  bar_.view.ShowTipsBubble(tips.GetWStr(kContent), ButtonInUse(L"moreButton"),
-                           {.up = bar_.sharing, .only_in_foreground = true, .on_close = report});
+  bar_.view.ShowTipsBubble(
+      tips.GetWStr(kContent), ButtonInUse(L"moreButton"),
+      {.up = bar_.sharing, .only_in_foreground = true, .activate = true, .on_close = report});
 }
 
 void ToolbarTips::ShowGuideDialog(const Variant& guide) {

@@ -198,8 +198,7 @@ void ScheduleInterpretationSection::OnSimultaneousCheckResult(const Variant& res
 void ScheduleInterpretationSection::OnSimTipsUpdated(const Variant& tips) {
   if (!tips.IsObject()) return;
   if (!tips.GetBool(kIsShowSiTips, false)) return form().HideTipsBubble();
-  form().ShowTipsBubble(tips.GetWStr(kSiTipsText), form().FindElement(L"SimTipBtn"),
-                        {.up = true, .activate = false});
+  form().ShowTipsBubble(tips.GetWStr(kSiTipsText), form().FindElement(L"SimTipBtn"), {.up = true});
 }
 
 // ---- Rows -------------------------------------------------------------------------------------

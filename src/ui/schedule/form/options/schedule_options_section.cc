@@ -346,8 +346,7 @@ void ScheduleOptionsSection::ShowInternalMeetingTip(bool show) {
   const std::wstring& tip = form().internal_meeting_tip();
   if (tip.empty()) return;
   if (!show) return form().HideTipsBubble();
-  form().ShowTipsBubble(tip, form().FindElement(L"InternalMeetingTipBtn"),
-                        {.up = true, .activate = false});
+  form().ShowTipsBubble(tip, form().FindElement(L"InternalMeetingTipBtn"), {.up = true});
 }
 
 void ScheduleOptionsSection::OnUpdateInternalMeetingSwitch(const Variant& options) {
