@@ -12,6 +12,7 @@
 #include "basalt/handles.h"
 #include "basalt/resources.h"
 #include "contract/launcher.h"
+#include "contract/pages.h"
 #include "hv/window.h"
 #include "support/files.h"
 
@@ -77,6 +78,19 @@ class ProcessTest : public testing::Test {
   ~ProcessTest() override {
     Own(FindWindowW(kLauncherMarker, nullptr));
     Own(Receiver());
+    // A client that has no receiver yet, or no longer, would still be found by the next test.
+    EnumWindows(
+        [](HWND window, LPARAM test) {
+          wchar_t name[64] = {};
+          GetClassNameW(window, name, static_cast<int>(std::size(name)));
+          DWORD process = 0;
+          GetWindowThreadProcessId(window, &process);
+          if (std::wstring_view(name) == hv::kWindowClassName && process != GetCurrentProcessId()) {
+            reinterpret_cast<ProcessTest*>(test)->Own(window);
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(this));
     for (const UniqueHandle& process : processes_) {
       TerminateProcess(process.Get(), EXIT_FAILURE);
       WaitForSingleObject(process.Get(), kPatienceMs);
@@ -88,7 +102,8 @@ class ProcessTest : public testing::Test {
     STARTUPINFOW startup{.cb = sizeof(startup)};
     PROCESS_INFORMATION started{};
     EXPECT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &started));
+                               &startup, &started))
+        << "error " << GetLastError();
     const UniqueHandle thread(started.hThread);
     return processes_.emplace_back(started.hProcess);
   }
@@ -137,6 +152,8 @@ TEST_F(ProcessTest, SecondStartHandsOverItsUrlAndRaisesTheFirstWindow) {
   Start(std::wstring(kStartup));
   const HWND window = WaitForMainWindow();
   ASSERT_TRUE(window);
+  // The first page brings the window up as it comes, which would undo a minimising before it.
+  ASSERT_TRUE(WaitFor([] { return CountInLog(contract::page::kGuide) > 0; }));
   PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(window); }));
 
