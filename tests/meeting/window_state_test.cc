@@ -190,8 +190,11 @@ TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
   SendEvent(in_meeting_event::Window::kTitle, "A subject that makes the toolbar wider");
   user_.WaitUntil(is_centred);
 
+  toolbar->Minimize();
+  user_.WaitUntil([&] { return IsIconic(toolbar->GetHwnd()); });
   Call(contract::command::kBringToTop);
   EXPECT_GE(model()->actions.Count(main_window::Action::kRaiseWhileSharing), 1);
+  user_.WaitUntil([&] { return !IsIconic(toolbar->GetHwnd()); });
   Call(contract::command::kShow, ItemFrom(page::kScheme));
   EXPECT_FALSE(user_.IsShown("InMeetingWnd"));
 

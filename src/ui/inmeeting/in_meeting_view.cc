@@ -358,7 +358,7 @@ void InMeetingView::OnCooperationToolBarVisible(const Variant& visible) {
 // ---- The window ---------------------------------------------------------------------------------
 
 void InMeetingView::BringToTop(bool activate) {
-  if (meeting_mode_ == Mode::kScreenShare) return SendAction(Action::kRaiseWhileSharing);
+  if (meeting_mode_ == Mode::kScreenShare) return share_mode_.ComeBack();
   if (activate) {
     hv::helper::BringWindowToFront(in_meeting_wnd_);
   } else {

@@ -108,6 +108,11 @@ void ScreenShareMode::SetTime(std::wstring_view time, bool visible) {
   time_title_->SetHidden(!visible);
 }
 
+void ScreenShareMode::ComeBack() {
+  if (IsIconic(window_->GetHwnd())) window_->Restore();
+  Send(Action::kRaiseWhileSharing);
+}
+
 void ScreenShareMode::SetTimeToolTip(std::wstring_view text) { time_title_->SetToolTip(text); }
 
 void ScreenShareMode::Send(Action action, const Variant& argument) {

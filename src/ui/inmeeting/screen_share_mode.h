@@ -26,6 +26,8 @@ class ScreenShareMode {
   // The small form is a strip that grows again under the pointer.
   void SetSmall(bool is_small);
   void AdjustScreenModeWndPos();
+  // The user has come back to the client: a toolbar minimised from the task bar comes back too.
+  void ComeBack();
 
   void SetTitle(std::wstring_view title);
   void SetTime(std::wstring_view time, bool visible);
