@@ -8,6 +8,7 @@
 #include "basalt/handles.h"
 #include "tests/chat/text_box.h"
 #include "tests/support/files.h"
+#include "tests/support/programs.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/rich_ole.h"
@@ -30,14 +31,9 @@ class ChatClipboardPeer : public testing::Test {
 
   // Runs the other program to its end, rendering what it asks of the clipboard meanwhile.
   DWORD RunPeer(const std::wstring& arguments) {
-    std::wstring command = L"clipboard_peer.exe " + arguments;
-    STARTUPINFOW startup = {.cb = sizeof(startup)};
-    PROCESS_INFORMATION started = {};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &started))
-      return DWORD(-1);
-    const basalt::UniqueHandle process(started.hProcess);
-    const basalt::UniqueHandle thread(started.hThread);
+    const basalt::UniqueHandle process =
+        test::StartProgram(L"clipboard_peer.exe " + arguments, CREATE_NO_WINDOW);
+    if (!process) return DWORD(-1);
     HANDLE waited = process.Get();
     while (MsgWaitForMultipleObjects(1, &waited, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
       MSG message;

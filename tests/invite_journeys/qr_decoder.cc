@@ -10,6 +10,7 @@
 #include "basalt/handles.h"
 #include "basalt/resources.h"
 #include "basalt/strings.h"
+#include "support/programs.h"
 
 namespace test {
 namespace {
@@ -41,17 +42,11 @@ std::string DecodeQrCode(const fs::path& picture) {
   std::error_code ignored;
   fs::remove(answer, ignored);
   const std::string script = UnixPath(BinaryFolder() / "decode_qr.sh");
-  std::wstring command = L"start.exe /wait /unix " + basalt::ToWide(script) + L" \"" +
-                         basalt::ToWide(UnixPath(picture)) + L"\" \"" +
-                         basalt::ToWide(UnixPath(answer)) + L"\"";
-  STARTUPINFOW startup{.cb = sizeof(STARTUPINFOW)};
-  PROCESS_INFORMATION started{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                      nullptr, &startup, &started)) {
-    return {};
-  }
-  const basalt::UniqueHandle process(started.hProcess);
-  const basalt::UniqueHandle thread(started.hThread);
+  const basalt::UniqueHandle process = test::StartProgram(
+      L"start.exe /wait /unix " + basalt::ToWide(script) + L" \"" +
+          basalt::ToWide(UnixPath(picture)) + L"\" \"" + basalt::ToWide(UnixPath(answer)) + L"\"",
+      CREATE_NO_WINDOW);
+  if (!process) return {};
   // The host's program is not a child that Windows can wait for: its answer appears when done.
   const auto deadline = std::chrono::steady_clock::now() + kLongestDecoding;
   while (!fs::exists(answer, ignored) && std::chrono::steady_clock::now() < deadline) {

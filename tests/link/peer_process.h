@@ -5,18 +5,13 @@
 #include <string>
 
 #include "basalt/handles.h"
+#include "support/programs.h"
 
 // A program from the tests' folder, which runs for as long as this object lives.
 class PeerProcess {
  public:
-  explicit PeerProcess(std::wstring command_line) {
-    STARTUPINFOW startup = {.cb = sizeof(startup)};
-    PROCESS_INFORMATION started = {};
-    CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                   nullptr, &startup, &started);
-    process_.Reset(started.hProcess);
-    const basalt::UniqueHandle thread(started.hThread);
-  }
+  explicit PeerProcess(std::wstring command_line)
+      : process_(test::StartProgram(std::move(command_line), CREATE_NO_WINDOW)) {}
 
   // For a program that ends by itself.
   bool WaitForExit(DWORD timeout_ms) const {

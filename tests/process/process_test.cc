@@ -15,6 +15,7 @@
 #include "contract/pages.h"
 #include "hv/window.h"
 #include "support/files.h"
+#include "support/programs.h"
 
 namespace {
 
@@ -98,14 +99,10 @@ class ProcessTest : public testing::Test {
   }
 
   const UniqueHandle& Start(std::wstring arguments = {}, const fs::path& folder = InstallFolder()) {
-    std::wstring line = L'"' + (folder / kProgram).wstring() + L"\" " + arguments;
-    STARTUPINFOW startup{.cb = sizeof(startup)};
-    PROCESS_INFORMATION started{};
-    EXPECT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &started))
-        << "error " << GetLastError();
-    const UniqueHandle thread(started.hThread);
-    return processes_.emplace_back(started.hProcess);
+    UniqueHandle& process = processes_.emplace_back(
+        test::StartProgram(L'"' + (folder / kProgram).wstring() + L"\" " + arguments));
+    EXPECT_TRUE(process) << "error " << GetLastError();
+    return process;
   }
 
   // The process of a window.
