@@ -48,6 +48,17 @@ TEST_F(ScheduleFormInterpretationGallery, ANewRowShowsItsWholePhoneHint) {
       room);
 }
 
+// The language list open under the row's second picker, the last control before the form's edge.
+TEST_F(ScheduleFormInterpretationGallery, TheLanguageListOpenUnderItsPicker) {
+  Open(demo::Account::Identity::kCompany);
+  ScrollTo("SimultaneousStatic");
+  user_.Click("SimultaneousBtn");
+  user_.Click("AddSimultaneousBtn");
+  user_.Click(RowElement(0, L"ToLangBtn"));
+  user_.WaitUntilShown("LangListView");
+  user_.Shoot("schedule_form_interpreter_languages");
+}
+
 // The language pickers show their hint and every language whole, before their arrows.
 TEST_F(ScheduleFormInterpretationGallery, ThePickersShowEveryLanguageWhole) {
   Open(demo::Account::Identity::kCompany);

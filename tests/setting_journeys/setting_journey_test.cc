@@ -80,6 +80,25 @@ TEST_F(SettingJourney, AnotherLanguageRestartsOnlyOnceTheUserAgreesToLeave) {
   util::app::SetGloabalizationLanguage(before);
 }
 
+// The camera's picture covers each preview's box, as the meeting shows it, with no bars beside
+// it: the boxes have the camera's shape.
+TEST_F(SettingJourney, TheCameraPreviewsHaveNoBarsBesideThePicture) {
+  const auto is_bar = [](xvisor::Pixel pixel) {
+    return (pixel & 0xFF) < 0x10 && ((pixel >> 8) & 0xFF) < 0x10 && ((pixel >> 16) & 0xFF) < 0x10;
+  };
+  for (const auto& [tab, preview] :
+       {std::pair{L"TabButtonVideo", L"TabFrameVideo/VideoFrame"},
+        std::pair{L"TabButtonVirtualBackground", L"TabVirtualBkg/VideoFrame"}}) {
+    user_.Click(tab);
+    user_.WaitUntilShown(preview);
+    const xvisor::TexturePtr picture = user_.Capture(preview);
+    ASSERT_TRUE(picture) << preview;
+    const int middle = picture->height() / 2;
+    for (const int x : {0, picture->width() / 2, picture->width() - 1})
+      EXPECT_FALSE(is_bar(picture->PixelAt(x, middle))) << preview << " at " << x;
+  }
+}
+
 using SettingGallery = SettingJourney;
 
 TEST_F(SettingGallery, AnotherLanguageAsksFirst) {
