@@ -283,6 +283,27 @@ TEST_F(DockWndViewTest, TheWidenedWindowFitsANarrowMonitor) {
   EXPECT_TRUE(DockShown());
 }
 
+// Sizes past any screen, or below nothing, are the model's fault; the window stays no wider than
+// the monitor.
+TEST_F(DockWndViewTest, SizesPastAnyScreenLeaveTheWindowOnTheMonitor) {
+  const int monitor_width = hv::dpi::Unscale(GetSystemMetrics(SM_CXSCREEN));
+  for (const double size : {1e12, -1e12}) {
+    Variant docked = Docked(WndType::kMemberList);
+    Variant floating = Floating(WndType::kChat, 0.5, 0.5);
+    for (const char* name :
+         {key::kInMeetingMinWidth, key::kInMeetingMinHeight, key::kInMeetingDockMinWidth,
+          key::kInMeetingDockMinHeight, key::kDockWidth, key::kDockMaxWidth}) {
+      docked.Set(name, size);
+    }
+    for (const char* name : {key::kWidth, key::kHeight, key::kMinWidth, key::kMinHeight}) {
+      floating.Set(name, size);
+    }
+    Publish({docked, floating});
+    EXPECT_LE(window_->GetWidth(), monitor_width) << size;
+    Publish({Hidden(WndType::kMemberList), Hidden(WndType::kChat)});
+  }
+}
+
 TEST_F(DockWndViewTest, TellsTheModelWhenTheMeetingFillsTheScreenAndWhenItComesBack) {
   window_->Maximize();
   user_.RunUntilIdle();

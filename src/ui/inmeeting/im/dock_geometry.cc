@@ -15,9 +15,11 @@ using contract::dock::WndState;
 DockWndInfo ParseDockWndInfo(const framework::Variant& description) {
   DockWndInfo info;
   const auto read = [&description](double& field, const char* name) {
-    // Not a number, a share or a size would place the window anywhere.
+    // Not a number, a share or a size would place the window anywhere. One far past any screen
+    // is held where the sums and scaling of sizes in pixels cannot overflow.
+    constexpr double kFar = 1 << 20;
     const double value = description.GetDouble(name, field);
-    if (std::isfinite(value)) field = value;
+    if (std::isfinite(value)) field = std::clamp(value, -kFar, kFar);
   };
   info.wnd_state = description.GetInt32(key::kWndState, info.wnd_state);
   info.force_activate = description.GetBool(key::kForceActivate, false);

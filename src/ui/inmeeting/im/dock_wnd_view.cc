@@ -176,11 +176,10 @@ void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
           deferred_.Post(type == WndType::kChat ? kCloseChat : kCloseMemberList);
         });
   }
-  const SIZE size = {Truncated(info.width), Truncated(info.height)};
+  const SIZE size = WithinMonitor(info.width, info.height);
   slot.window->SetSize(size);
-  slot.window->SetMinSize(slot.type == WndType::kChat
-                              ? kChatMinSize
-                              : SIZE{Truncated(info.min_width), Truncated(info.min_height)});
+  slot.window->SetMinSize(
+      slot.type == WndType::kChat ? kChatMinSize : WithinMonitor(info.min_width, info.min_height));
   AddToContainer(slot, slot.window);
   if (slot.view) slot.view->root_frame()->SetFillParent();
 
@@ -197,7 +196,7 @@ void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
 void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
   SaveWndPosIfNeeded();
   if (dock_view_->IsHidden()) {
-    WidenMeetingWindow(Truncated(info.dock_width));
+    WidenMeetingWindow(WithinMonitor(info.dock_width, 0).cx);
     KeepWndInMonitor();
     // The width that it opens at may be one that the user widened it to.
     main_splitter_->SetMinExtent(std::min(Truncated(info.dock_width), default_dock_width_));
@@ -344,11 +343,15 @@ POINT DockWndView::CalcWndPosFromRatio(dock::Ratio ratio, SIZE logical_size) {
                              hv::helper::GetMonitorRectFromPoint(place));
 }
 
-// Never wider than the monitor, which the window could then not fit.
-void DockWndView::SetMeetingMinSize(double width, double height) {
+SIZE DockWndView::WithinMonitor(double width, double height) {
   const RECT monitor = MeetingMonitor();
-  const int monitor_width = hv::dpi::Unscale(hv::Width(monitor));
-  meeting_wnd_->SetMinSize({std::min(Truncated(width), monitor_width), Truncated(height)});
+  return {std::min(Truncated(width), hv::dpi::Unscale(hv::Width(monitor))),
+          std::min(Truncated(height), hv::dpi::Unscale(hv::Height(monitor)))};
+}
+
+// Never larger than the monitor, which the window could then not fit.
+void DockWndView::SetMeetingMinSize(double width, double height) {
+  meeting_wnd_->SetMinSize(WithinMonitor(width, height));
 }
 
 // A maximised or full-screen window keeps its size, and the meeting gives the dock its room. So

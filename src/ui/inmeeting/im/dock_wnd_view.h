@@ -78,6 +78,8 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
 
   // The meeting window.
   RECT MeetingMonitor();
+  // A size of the model's, no larger than the meeting's monitor.
+  SIZE WithinMonitor(double width, double height);
   dock::Ratio CalcRatioFromPos(const RECT& screen_rect, SIZE logical_size);
   POINT CalcWndPosFromRatio(dock::Ratio ratio, SIZE logical_size);
   void SetMeetingMinSize(double width, double height);
