@@ -186,6 +186,8 @@ class Runner:
                 process.kill()
             time.sleep(0.01)
         output = log_path.read_text(errors="replace")
+        if stuck and not self._closing:
+            output += f"\nNothing was written for {_SILENT_SECONDS} s, so the process was ended.\n"
         # Wine's server kills what is left of a process a second after it has ended, and a busy
         # machine can take longer than that to clear it away.
         if process.returncode == -signal.SIGKILL and not stuck and _ALL_PASSED.search(output):

@@ -1,6 +1,8 @@
 // scripts/monkey sets the variables; without them this is one short round.
 #include "monkey/monkey.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,7 +47,10 @@ TEST_P(MonkeyTest, NothingCrashesHangsOrLeaks) {
     monkey::Monkey monkey(seed);
     for (int event = 0; event < events && !HasFailure(); ++event) {
       test::SetTimeLimit(test::kDefaultTimeLimit);
-      trail << event << " " << monkey.Step() << std::endl;
+      // With its time, so that a round that grew slow shows where.
+      const ULONGLONG started = GetTickCount64();
+      const std::string step = monkey.Step();
+      trail << event << " " << step << " (" << GetTickCount64() - started << " ms)" << std::endl;
     }
     trail << "\n" << monkey.Tally();
   }
