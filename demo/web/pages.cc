@@ -49,9 +49,11 @@ void RunHelp(WebPage& page) {
   page.OnClick(L"done", [&page] { page.CallClient(script::kClose); });
 }
 
-// A long chat, written by the others in the meeting, to try the chat with.
+// A long chat, written by the others in the meeting, to try the chat with. Filled up to its length
+// and no further, so that clicking again does not make the chat ever longer.
 void FillChat() {
-  constexpr int kMessages = 10'000;
+  constexpr size_t kMessages = 10'000;
+  Chat& chat = World::Get<Chat>();
   const Meeting& meeting = World::Get<Meeting>();
   if (!meeting.in_meeting()) return;
   std::vector<std::string> senders;
@@ -60,12 +62,11 @@ void FillChat() {
   }
   if (senders.empty()) return;
   std::vector<Chat::Line> lines;
-  lines.reserve(kMessages);
-  for (int i = 0; i < kMessages; ++i) {
+  for (size_t i = chat.messages().size(); i < kMessages; ++i) {
     lines.push_back({senders[i % senders.size()],
                      "Message " + std::to_string(i + 1) + ": the notes of the review follow."});
   }
-  World::Get<Chat>().ReceiveAll(std::move(lines));
+  if (!lines.empty()) chat.ReceiveAll(std::move(lines));
 }
 
 void RunDebug(WebPage& page) {

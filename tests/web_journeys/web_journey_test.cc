@@ -6,11 +6,13 @@
 #include "demo/account/account.h"
 #include "demo/account/identity_check.h"
 #include "demo/account/ruvion_link.h"
+#include "demo/chat/chat.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/network.h"
 #include "demo/web/web_site.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
+#include "support/client/meeting_client.h"
 #include "support/demo/model_probe.h"
 
 namespace {
@@ -115,6 +117,17 @@ TEST_F(WebJourney, ThePagesTalkToTheClientAndStayOnTheirSite) {
 
   user_.Click("hideWindow");
   user_.WaitUntilGone("DebugPage");
+}
+
+// The debug page's long chat is filled to its length once: clicking again adds nothing.
+TEST(WebMeetingJourney, TheLongChatIsFilledToItsLengthAndNoFurther) {
+  test::MeetingClient client;
+  const auto& messages = World::Get<demo::Chat>().messages();
+  client.user.Press({VK_CONTROL, VK_MENU, VK_F1});
+  client.user.Click("fillChat");
+  EXPECT_EQ(messages.size(), 10'000u);
+  client.user.Click("fillChat");
+  EXPECT_EQ(messages.size(), 10'000u) << "a second click adds nothing";
 }
 
 TEST(DemoBrowserModel, MalformedAndForeignScriptCallsDoNothing) {
