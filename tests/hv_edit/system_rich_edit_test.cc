@@ -80,6 +80,25 @@ TEST_F(SystemRichEditTest, TakesTypingAndEditingKeys) {
   EXPECT_EQ(Text(), L"Hi worl");
 }
 
+// Wine's text services, which have no window here, would end the process at Ctrl with an arrow.
+TEST_F(SystemRichEditTest, MovesAndSelectsByWordsWithControlAndTheArrows) {
+  user_.Click(edit_);
+  user_.Type(L"abc def 会议 😀 x");
+  user_.Press(VK_HOME);
+  for (const LONG expected : {4, 8, 11, 14, 15, 15}) {
+    user_.Press({VK_CONTROL, VK_RIGHT});
+    EXPECT_EQ(Selection().cpMin, expected);
+  }
+  for (const LONG expected : {14, 11, 8, 4, 0, 0}) {
+    user_.Press({VK_CONTROL, VK_LEFT});
+    EXPECT_EQ(Selection().cpMax, expected);
+  }
+  user_.Press({VK_CONTROL, VK_SHIFT, VK_RIGHT});
+  user_.Press({VK_CONTROL, VK_SHIFT, VK_RIGHT});
+  EXPECT_EQ(Selection().cpMin, 0);
+  EXPECT_EQ(Selection().cpMax, 8);
+}
+
 TEST_F(SystemRichEditTest, PlacesTheCaretAndSelectsByPointer) {
   edit_->Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"one two three"));
   user_.ClickAt(PointOf(4));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cwctype>
 #include <utility>
 
 #include "basalt/data.h"
@@ -111,6 +112,57 @@ LRESULT SystemRichEdit::Send(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void SystemRichEdit::SetOleCallback(IRichEditOleCallback* callback) {
   if (host_) host_->SetOleCallback(callback);
+}
+
+namespace {
+
+// Words are runs of one kind: letters and digits, ideographs, or other marks. Spaces part them.
+enum class CharacterKind { kSpace, kWord, kIdeograph, kMark };
+
+CharacterKind KindOf(wchar_t character) {
+  if (iswspace(character) || character == 0xFFFC) return CharacterKind::kSpace;
+  if (character >= 0x2E80 && character <= 0x9FFF) return CharacterKind::kIdeograph;
+  if (iswalnum(character) || (character >= 0xD800 && character <= 0xDFFF)) {
+    return CharacterKind::kWord;
+  }
+  return CharacterKind::kMark;
+}
+
+}  // namespace
+
+void SystemRichEdit::MoveByWord(bool forward, bool extend) {
+  constexpr LONG kReach = 256;
+  CHARRANGE selection{};
+  host_->Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  const LONG from = forward ? selection.cpMax : selection.cpMin;
+  const LONG length = static_cast<LONG>(host_->Send(WM_GETTEXTLENGTH));
+  const LONG start = forward ? from : std::max(0L, from - kReach);
+  const LONG end = forward ? std::min(length, from + kReach) : from;
+  std::wstring text(static_cast<size_t>(std::max(0L, end - start)) + 1, L'\0');
+  TEXTRANGEW range{.chrg = {start, end}, .lpstrText = text.data()};
+  const auto got =
+      static_cast<LONG>(host_->Send(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range)));
+  text.resize(static_cast<size_t>(std::max(0L, got)));
+  const auto size = static_cast<LONG>(text.size());
+
+  // As the system's edits do: forward past the word and the spaces after it, back past the
+  // spaces and the word before them.
+  LONG at = forward ? 0 : size;
+  const auto kind_at = [&](LONG index) { return KindOf(text[static_cast<size_t>(index)]); };
+  if (forward) {
+    const CharacterKind kind = at < size ? kind_at(at) : CharacterKind::kSpace;
+    while (at < size && kind != CharacterKind::kSpace && kind_at(at) == kind) ++at;
+    while (at < size && kind_at(at) == CharacterKind::kSpace) ++at;
+  } else {
+    while (at > 0 && kind_at(at - 1) == CharacterKind::kSpace) --at;
+    const CharacterKind kind = at > 0 ? kind_at(at - 1) : CharacterKind::kSpace;
+    while (at > 0 && kind_at(at - 1) == kind) --at;
+  }
+  const LONG caret = start + at;
+  CHARRANGE moved = {caret, caret};
+  if (extend)
+    moved = forward ? CHARRANGE{selection.cpMin, caret} : CHARRANGE{caret, selection.cpMax};
+  host_->Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&moved));
 }
 
 HRESULT SystemRichEdit::Paste() {
@@ -354,6 +406,11 @@ void SystemRichEdit::HandleMessage(Message& message) {
       const bool shift = GetKeyState(VK_SHIFT) < 0;
       if ((control && message.key == 'V') || (shift && message.key == VK_INSERT)) {
         Paste();  // Through the OLE callback, which the text services' own paste leaves out.
+        message.handled = true;
+        return;
+      }
+      if (control && (message.key == VK_LEFT || message.key == VK_RIGHT)) {
+        MoveByWord(message.key == VK_RIGHT, shift);
         message.handled = true;
         return;
       }

@@ -50,6 +50,8 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   RECT ClientInWindow() const;
   POINT ToClient(POINT screen_point);
   void SendPointer(UINT message, POINT screen_point);
+  // Ctrl with an arrow, which Wine's text services end the process on when they have no window.
+  void MoveByWord(bool forward, bool extend);
   void OnNotify(DWORD code, void* data);
   // Repaints the text; until it has been painted, asking again does nothing.
   void InvalidateText();
