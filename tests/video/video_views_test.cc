@@ -278,6 +278,26 @@ TEST_F(VideoViews, TheWatermarkFollowsItsTextAndForm) {
   EXPECT_FALSE(user_.IsShown("waterMarkFrame"));
 }
 
+TEST_F(VideoViews, TheTiledWatermarkTakesTheSizeOfItsCellsButNeverMoreThanTheTile) {
+  const ModelPtr model = ShowBigTile();
+  model->Publish(tile::Property::kMemberInfo,
+                 Variant::Object({{member::kWatermarkText, "123456 Ada"}}));
+  const auto size_of = [&](Variant width, Variant height) {
+    model->Publish(
+        tile::Property::kWatermarkSize,
+        Variant::Object({{tile::kWatermarkWidth, width}, {tile::kWatermarkHeight, height}}));
+    return user_.Find("multiWaterMarkFrame")->GetSize();
+  };
+  const SIZE tile = user_.Find("videoView")->GetSize();
+  ASSERT_GT(tile.cx, 436);
+  ASSERT_GT(tile.cy, 218);
+
+  EXPECT_EQ(size_of(436, 218), (SIZE{436, 218}));
+  // A size past any screen once made millions of cells, each laid out in turn.
+  EXPECT_EQ(size_of(INT32_MAX, INT32_MAX), tile);
+  EXPECT_EQ(size_of(-5, "junk"), (SIZE{0, 0}));
+}
+
 // As the toolbar does, it lets go of the menu's view when it hears that the menu has closed.
 class MenuOwner : public AppView {
  public:

@@ -187,10 +187,14 @@ void VideoItemView::OnOverlaysChanged() {
   RegisterOverlappedFrames();
 }
 
+// The model fits whole cells into the room that the tile reported, so the watermark lies within
+// the tile; a size past it would only fill the frame with cells that no one sees.
 void VideoItemView::OnWatermarkSizeChanged(const Variant& size) {
-  if (!watermark_) return;
-  watermark_->tiled_frame()->SetSize(
-      {size.GetInt32(kWatermarkWidth), size.GetInt32(kWatermarkHeight)});
+  if (!watermark_ || !watermark_->tiled_frame()) return;
+  IHVFrame* const frame = watermark_->tiled_frame();
+  const SIZE room = hv::Ref<IHVFrame>(frame->GetParent())->GetSize();
+  frame->SetSize({std::clamp<LONG>(size.GetInt32(kWatermarkWidth), 0, room.cx),
+                  std::clamp<LONG>(size.GetInt32(kWatermarkHeight), 0, room.cy)});
 }
 
 void VideoItemView::OnMultiScreenLockChanged(const Variant& has_button) {
