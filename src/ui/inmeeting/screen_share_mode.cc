@@ -109,7 +109,7 @@ void ScreenShareMode::SetTime(std::wstring_view time, bool visible) {
 }
 
 void ScreenShareMode::ComeBack() {
-  if (IsIconic(window_->GetHwnd())) window_->Restore();
+  if (window_->GetWindowState() == hv::WindowState::kMinimized) window_->Restore();
   Send(Action::kRaiseWhileSharing);
 }
 

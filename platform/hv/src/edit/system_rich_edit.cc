@@ -119,10 +119,19 @@ namespace {
 // Words are runs of one kind: letters and digits, ideographs, or other marks. Spaces part them.
 enum class CharacterKind { kSpace, kWord, kIdeograph, kMark };
 
+// From the CJK radicals to the end of the unified ideographs, kana and Hangul compatibility
+// letters among them.
+constexpr wchar_t kFirstIdeograph = 0x2E80;
+constexpr wchar_t kLastIdeograph = 0x9FFF;
+// Either half of a character beyond the basic plane, such as most emoji.
+constexpr wchar_t kFirstSurrogate = 0xD800;
+constexpr wchar_t kLastSurrogate = 0xDFFF;
+
 CharacterKind KindOf(wchar_t character) {
-  if (iswspace(character) || character == 0xFFFC) return CharacterKind::kSpace;
-  if (character >= 0x2E80 && character <= 0x9FFF) return CharacterKind::kIdeograph;
-  if (iswalnum(character) || (character >= 0xD800 && character <= 0xDFFF)) {
+  // A picture or other embedded object parts words as a space does.
+  if (iswspace(character) || character == WCH_EMBEDDING) return CharacterKind::kSpace;
+  if (character >= kFirstIdeograph && character <= kLastIdeograph) return CharacterKind::kIdeograph;
+  if (iswalnum(character) || (character >= kFirstSurrogate && character <= kLastSurrogate)) {
     return CharacterKind::kWord;
   }
   return CharacterKind::kMark;
