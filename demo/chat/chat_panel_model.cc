@@ -72,6 +72,7 @@ class ChatPanelModel : public ModelOf<Contract> {
     Watch(chat_.added_together, [this](size_t count) {
       const auto& messages = chat_.messages();
       count = std::min(count, messages.size());
+      if (count > kPageSize) return StartAgainAtTheLastPage(messages.size() - count);
       auto list = Variant::Array();
       for (size_t i = messages.size() - count; i < messages.size(); ++i) {
         list.Append(DescribeMessage(messages[i]));
@@ -124,6 +125,19 @@ class ChatPanelModel : public ModelOf<Contract> {
     for (size_t i = messages.size() - shown_; i < messages.size(); ++i) {
       if (messages[i].status == ChatMessage::Status::kSending) PublishProgress(messages[i]);
     }
+  }
+
+  // More than a page at once would hold the list for seconds as it wrote them all. So the panel
+  // lets go of what it has, the messages before `end`, and takes the last page, as it opens; the
+  // rest come as it scrolls up.
+  void StartAgainAtTheLastPage(size_t end) {
+    const std::vector<ChatMessage>& messages = chat_.messages();
+    auto shown = Variant::Array();
+    for (size_t i = end - std::min(shown_, end); i < end; ++i) {
+      shown.Append(Variant::Object({{kMsgId, messages[i].id}}));
+    }
+    if (shown.size() > 0) Publish(Property::kMessages, MessageBatch(UpdateType::kRemove, shown));
+    PublishLastPage();
   }
 
   void PublishProgress(const ChatMessage& message) {

@@ -360,5 +360,31 @@ TEST_F(ChatPanelModelTest, ALongChatUnderWayArrivesInOneBatch) {
       << "a message after the batch comes alone";
 }
 
+// Thousands at once would hold the list for seconds: the panel starts again at the last page.
+TEST_F(ChatPanelModelTest, MoreThanAPageAtOnceStartsThePanelAgainAtTheLastPage) {
+  chat_.Receive("Priya Raman", "before");
+  const auto panel = Open();
+  std::vector<Chat::Line> lines;
+  for (int i = 1; i <= 40; ++i) lines.push_back({"Mei Lin", "line " + std::to_string(i)});
+  panel->properties.Take();
+  chat_.ReceiveAll(std::move(lines));
+
+  const std::vector<test::Sent> sent = panel->properties.Take();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].argument.GetInt32(kUpdateType), static_cast<int>(UpdateType::kRemove));
+  EXPECT_EQ(sent[0].argument[kMsgList][0].GetStr(kMsgId), chat_.messages().front().id);
+  EXPECT_EQ(sent[0].argument[kMsgList].size(), 1u);
+  EXPECT_EQ(sent[1].argument.GetInt32(kUpdateType), static_cast<int>(UpdateType::kNew));
+  ASSERT_EQ(sent[1].argument[kMsgList].size(), 30u);
+  EXPECT_EQ(TextsOf(sent[1].argument).front(), "line 11");
+  EXPECT_EQ(TextsOf(sent[1].argument).back(), "line 40");
+
+  panel->SendAction(framework::Id(Action::kLoadOlder));
+  const std::vector<std::string> older = TextsOf(panel->properties.Last(Property::kMessages));
+  ASSERT_EQ(older.size(), 11u);
+  EXPECT_EQ(older.front(), "before");
+  EXPECT_EQ(older.back(), "line 10");
+}
+
 }  // namespace
 }  // namespace demo
