@@ -138,6 +138,8 @@ const ChatPanelView::Button ChatPanelView::kButtons[] = {
 };
 
 hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& params) {
+  // The panel fills its host, which has its size already: the panel is then laid out once at it.
+  const int height = host ? host->GetHeight() : 0;
   const hv::Ref<IHVFrame> root = LoadSkin<IHVFrame>(kRootSkin, host);
   if (!root) {
     ORVANE_LOG(Trace) << "create the chat_panel failed";
@@ -148,6 +150,7 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
   for (const Button& button : kButtons)
     this->*button.element = FindChild<IHVButton>(root, button.name);
   splitter_ = FindChild<IHVSplitter>(root, L"Spliter");
+  ApplyLayout(CalcLayout(height, input_hidden_));
   BuildInput(root);
   BuildMessageList(root);
 
@@ -250,12 +253,21 @@ void ChatPanelView::LayOut() {
   const hv::Ref<IHVFrame>& root = root_frame();
   if (!root || !message_frame_) return;
   const Layout layout = CalcLayout(root->GetHeight(), input_hidden_);
+  // The sizes that the panel has already would only have it laid out anew.
+  if (layout != applied_layout_ || message_frame_->GetHeight() != layout.message_height) {
+    ApplyLayout(layout);
+  }
+  if (message_list_) message_list_->ScrollToBottom();
+}
+
+void ChatPanelView::ApplyLayout(const Layout& layout) {
+  if (!message_frame_) return;
+  applied_layout_ = layout;
   message_frame_->SetHeight(layout.message_height);
   if (splitter_) {
     splitter_->SetMaxExtent(layout.input_max);
     splitter_->SetMinExtent(layout.input_min);
   }
-  if (message_list_) message_list_->ScrollToBottom();
 }
 
 void ChatPanelView::SetDockEnabled(bool can_dock) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "contract/chat_panel.h"
@@ -31,6 +32,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
     int message_height = 0;
     int input_max = 0;  // The splitter's limits for the input below it.
     int input_min = 0;
+    bool operator==(const Layout&) const = default;
   };
   static Layout CalcLayout(int height, bool input_hidden);
 
@@ -75,6 +77,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
 
   void UpdateLayout();
   void LayOut();
+  void ApplyLayout(const Layout& layout);
   void SetDockEnabled(bool can_dock);
   void UpdateUnreadTip();
   void OnUnreadMsgBtnClick();
@@ -148,5 +151,6 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   bool input_hidden_ = false;
   bool docked_ = false;
   bool activated_ = false;  // Between OnActivate and OnDeactivate.
+  std::optional<Layout> applied_layout_;
   bool ctrl_enter_to_send_ = false;
 };
