@@ -78,6 +78,18 @@ TEST(Fault, DISABLED_Hang) {
   Sleep(INFINITE);
 }
 
+// Kept busy rather than waiting: each message posts the next.
+TEST(Fault, DISABLED_HangInAStormOfMessages) {
+  test::SetTimeLimit(std::chrono::milliseconds(200));
+  constexpr UINT kAgain = WM_APP + 7;
+  const HWND window =
+      CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  PostMessageW(window, kAgain, 0, 0);
+  for (MSG message; GetMessageW(&message, nullptr, 0, 0);) {
+    if (message.message == kAgain) PostMessageW(window, kAgain, 0, 0);
+  }
+}
+
 // What the child printed; empty when it passed.
 std::string FailureOf(const std::wstring& fault) {
   // A new name each time: a system process that the child starts may keep the file open.
@@ -108,6 +120,7 @@ TEST(StandingChecks, EachFaultFailsItsTestAndSaysWhy) {
       {L"LeakedTimer", "Leak: 1 of the kind \"timer\""},
       {L"MissingString", "IDS_NO_SUCH_TEXT"},
       {L"Hang", "reached its time limit"},
+      {L"HangInAStormOfMessages", "of 0x8007 to a window of the class Static"},
   };
   for (const auto& [fault, message] : kCases) EXPECT_THAT(FailureOf(fault), HasSubstr(message));
 }
