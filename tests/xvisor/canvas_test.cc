@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include "xvisor/texture.h"
 
 namespace xvisor {
 namespace {
@@ -36,6 +39,21 @@ TEST(CanvasTest, StateRestoresOriginAndClip) {
   EXPECT_EQ(canvas.PixelAt(0, 0), kBlue);
   EXPECT_EQ(canvas.PixelAt(5, 5), kRed);
   EXPECT_EQ(CoveredArea(canvas), 4 * 2 + 1);
+}
+
+// As a window's piece that lies far off the screen is drawn into a bitmap at its own place.
+TEST(CanvasTest, AnOriginFarOffBringsFarPointsBackOntoTheSurface) {
+  constexpr int kFar = (1 << 28) - 1;
+  const Texture red(2, 2, std::vector<Pixel>(4, kRed));
+  Canvas canvas(10, 10);
+  canvas.Translate(kFar, 0);
+  canvas.DrawTexture(red, {-kFar + 3, 4, -kFar + 5, 6});
+  canvas.FillRect({-kFar + 7, 0, -kFar + 8, 1}, kBlue);
+
+  EXPECT_EQ(canvas.PixelAt(3, 4), kRed);
+  EXPECT_EQ(canvas.PixelAt(4, 5), kRed);
+  EXPECT_EQ(canvas.PixelAt(7, 0), kBlue);
+  EXPECT_EQ(CoveredArea(canvas), 2 * 2 + 1);
 }
 
 TEST(CanvasTest, BlendsPremultiplied) {

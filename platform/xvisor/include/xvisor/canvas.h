@@ -151,7 +151,9 @@ class XVISOR_EXPORT Canvas {
   RECT Visible(const RECT& rect) const;
 
   // The pixel at a point in current coordinates, which must be visible.
-  Pixel* At(int x, int y) { return surface_.Row(y + origin_.y) + x + origin_.x; }
+  // The column is found before it is added: a point far off with an origin that brings it back
+  // lies on the surface, but the pointer on the way to it would not.
+  Pixel* At(int x, int y) { return surface_.Row(y + origin_.y) + (x + origin_.x); }
 
   void Blend(ConstPixels source, const RECT& dest, const BlendOptions& options);
   void BlendUnscaled(ConstPixels source, POINT at, const RECT& frame, const BlendOptions& options);
