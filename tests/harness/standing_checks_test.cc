@@ -81,6 +81,7 @@ TEST(Fault, DISABLED_Hang) {
 // Kept busy rather than waiting: each message posts the next.
 TEST(Fault, DISABLED_HangInAStormOfMessages) {
   test::SetTimeLimit(std::chrono::milliseconds(200));
+  test::SetHangNote("a storm");
   constexpr UINT kAgain = WM_APP + 7;
   const HWND window =
       CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -121,6 +122,7 @@ TEST(StandingChecks, EachFaultFailsItsTestAndSaysWhy) {
       {L"MissingString", "IDS_NO_SUCH_TEXT"},
       {L"Hang", "reached its time limit"},
       {L"HangInAStormOfMessages", "of 0x8007 to a window of the class Static"},
+      {L"HangInAStormOfMessages", "It had begun: a storm"},
   };
   for (const auto& [fault, message] : kCases) EXPECT_THAT(FailureOf(fault), HasSubstr(message));
 }

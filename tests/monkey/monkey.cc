@@ -17,6 +17,7 @@
 #include "support/gui/clipboard.h"
 #include "support/gui/screen.h"
 #include "support/hostile/hostile_clipboard.h"
+#include "support/time_limit.h"
 #include "ui/controller/page_route.h"
 #include "ui/controller/route_tables.h"
 
@@ -182,6 +183,8 @@ std::string Monkey::Step() {
   const Move* move = kMoves;
   for (int thrown = dice_.Below(total); thrown >= move->weight; ++move) thrown -= move->weight;
 
+  // The trail has a step once it ends; a hang tells the one in flight.
+  test::SetHangNote(move->name);
   const std::string detail = (this->*move->make)();
   user_.RunUntilIdle();
   NoteShownWindows();

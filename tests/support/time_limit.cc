@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ constexpr DWORD kPollMilliseconds = 100;
 
 std::atomic<ULONGLONG> g_deadline;
 std::atomic<DWORD> g_watched_thread;
+std::mutex g_note_mutex;
+std::string g_note;
 
 // The last messages that the watched thread took from its queue, so that a hang tells a thread
 // that waits from one that messages which keep coming keep busy.
@@ -72,6 +75,10 @@ void PrintRecentMessages() {
 void Watch() {
   while (GetTickCount64() < g_deadline || IsDebuggerPresent()) Sleep(kPollMilliseconds);
   std::fputs("Hang: the test reached its time limit here.\n", stderr);
+  {
+    const std::lock_guard lock(g_note_mutex);
+    if (!g_note.empty()) std::fprintf(stderr, "It had begun: %s\n", g_note.c_str());
+  }
   PrintRecentMessages();
   std::fflush(stderr);
   PrintStackOfThread(OpenThread(THREAD_ALL_ACCESS, FALSE, g_watched_thread));
@@ -81,6 +88,7 @@ void Watch() {
 }  // namespace
 
 void SetTimeLimit(std::chrono::milliseconds limit) {
+  SetHangNote({});
   g_watched_thread = GetCurrentThreadId();
   g_deadline = GetTickCount64() + limit.count();
   static std::once_flag started;
@@ -88,6 +96,11 @@ void SetTimeLimit(std::chrono::milliseconds limit) {
     SetWindowsHookExW(WH_GETMESSAGE, OnGetMessage, nullptr, GetCurrentThreadId());
     std::thread(Watch).detach();
   });
+}
+
+void SetHangNote(std::string note) {
+  const std::lock_guard lock(g_note_mutex);
+  g_note = std::move(note);
 }
 
 }  // namespace test
