@@ -21,21 +21,21 @@ TEST(BubblePlacement, ShiftsIntoItsBounds) {
   for (const auto& [rect, shifted] : kCases) EXPECT_EQ(ShiftInto(rect, kMonitor), shifted);
 }
 
-TEST(BubblePlacement, FitsOnItsSideOfTheTargetOnlyWithinTheBounds) {
+TEST(BubblePlacement, HasRoomOnItsSideOfTheTargetOnlyWithinTheBounds) {
   constexpr RECT kMonitor = {0, 0, 800, 600};
-  constexpr SIZE kBubble = {200, 50};
   const struct {
     POINT target;
     bool up;
-    bool fits;
+    int room;
   } kCases[] = {
-      {{400, 53}, false, true}, {{400, 52}, false, false},  // Above, 3 px away.
-      {{400, 547}, true, true}, {{400, 548}, true, false},  // Below.
-      {{400, 10}, true, true},  {{400, 590}, false, true},
-      {{10, 300}, false, true},  // Across a side: shifting it sideways lays it over nothing.
+      {{400, 53}, false, 50}, {{400, 2}, false, 0},  // Above, 3 px away.
+      {{400, 547}, true, 50}, {{400, 598}, true, 0},  // Below.
+      {{400, 10}, true, 587},  {{400, 590}, false, 587},
+      {{400, -20}, true, 0},   {{400, 650}, false, 0},  // From off the monitor: none.
+      {{10, 300}, false, 297},  // Across a side: shifting it sideways lays it over nothing.
   };
-  for (const auto& [target, up, fits] : kCases) {
-    EXPECT_EQ(FitsAtArrowTarget(kBubble, target, up, kMonitor), fits) << target.y << " " << up;
+  for (const auto& [target, up, room] : kCases) {
+    EXPECT_EQ(RoomAtArrowTarget(target, up, kMonitor), room) << target.y << " " << up;
   }
 }
 

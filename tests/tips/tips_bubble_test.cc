@@ -1,6 +1,7 @@
 #include "uikit/tips/tips_bubble.h"
 
 #include "host_view.h"
+#include "hv/inspect.h"
 #include "support/gui/screenshots.h"
 #include "support/shell/recording_shell.h"
 #include "ui/tips/link_tips_bubble.h"
@@ -64,6 +65,29 @@ TEST_F(TipsBubbleTest, TurnsToTheOtherSideWhereItsOwnHasNoRoom) {
     if (!up) EXPECT_EQ(arrow.top, target.bottom + 3);
   }
   EXPECT_EQ(closings_, 1);  // Only the first tip, which the second replaced.
+}
+
+// However long its text, a tip leaves its anchor free: it would take the pointer from an anchor
+// that shows it on hover, and go and come back for as long as the pointer rests there.
+TEST_F(TipsBubbleTest, ATextTooTallForEitherSideKeepsTheLinesThatFitOnTheRoomierOne) {
+  const RECT target = anchor()->GetScreenRect();
+  const struct {
+    bool up;
+    int above, below;  // The monitor's room on either side of the anchor.
+    bool lies_below;
+  } kCases[] = {{false, 60, 120, true}, {true, 120, 60, false}, {false, 120, 60, false}};
+  for (const auto& [up, above, below, lies_below] : kCases) {
+    const RECT monitor = {0, target.top - above, 4000, target.bottom + below};
+    const hv::helper::ScopedMonitors monitors({{sizeof(MONITORINFO), monitor, monitor, 1}});
+    host_->ShowTipsBubble(std::wstring(3000, L'W'), anchor(), {.up = up});
+    const RECT bubble = RectOf("innerframe");
+    const int free = lies_below ? monitor.bottom - bubble.bottom : bubble.top - monitor.top;
+    EXPECT_EQ(lies_below ? bubble.top : bubble.bottom,
+              lies_below ? target.bottom + 3 : target.top - 3)
+        << above;
+    EXPECT_THAT(free, testing::AllOf(testing::Ge(0), testing::Lt(20))) << above;
+    EXPECT_FALSE(hv::inspect::HasClippedText(user_.Find("Content"))) << above;
+  }
 }
 
 TEST_F(TipsBubbleTest, AClickOnItOrInItsHostEndsIt) {

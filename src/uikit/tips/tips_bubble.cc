@@ -31,8 +31,10 @@ std::shared_ptr<TipsBubble> TipsBubble::BuildBeside(std::shared_ptr<TipsBubble> 
   if (bubble->FitsBeside(anchor)) return bubble;
   auto turned = MakeView<TipsBubble>(nullptr);
   build_to(*turned, !build.up);
-  if (turned->FitsBeside(anchor)) std::swap(bubble, turned);
+  const bool fits = turned->FitsBeside(anchor);
+  if (fits || turned->RoomBeside(anchor) > bubble->RoomBeside(anchor)) std::swap(bubble, turned);
   turned->Dispose();
+  if (!fits) bubble->ShortenToFitBeside(anchor);
   return bubble;
 }
 
@@ -68,10 +70,18 @@ void TipsBubble::SetStyle(TipsStyle style) {
 
 POINT TipsBubble::GetPointOf(const RECT& anchor) const { return ArrowTarget(anchor, arrow_up_); }
 
-bool TipsBubble::FitsBeside(IHVFrame* anchor) const {
+int TipsBubble::RoomBeside(IHVFrame* anchor) const {
   const POINT target = GetPointOf(anchor->GetScreenRect());
-  return FitsAtArrowTarget(GetBodySize(), target, arrow_up_,
-                           hv::helper::GetMonitorRectFromPoint(target));
+  return RoomAtArrowTarget(target, arrow_up_, hv::helper::GetMonitorRectFromPoint(target));
+}
+
+void TipsBubble::ShortenToFitBeside(IHVFrame* anchor) {
+  const int overflow = GetBodySize().cy - RoomBeside(anchor);
+  if (overflow <= 0) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  const auto content = Find(L"Content");
+  const SIZE size = hv::SizeOf(content->GetScreenRect());
+  content->SetMaxSize({size.cx, std::max<LONG>(size.cy - overflow, 1)});
 }
 
 void TipsBubble::SetPosition(POINT point) {

@@ -23,9 +23,10 @@ class TipsBubble : public BubbleView {
   };
   // Builds `bubble` to point at `anchor` from the side that `build` asks for, and gives it back.
   // Where that side has no room on the anchor's monitor and the other has, it gives instead a new
-  // bubble built to the other side, and disposes `bubble`. Shifted onto the monitor, a tip would
-  // lie over its anchor and take the pointer from it; one shown when the pointer enters would then
-  // go and come back for as long as the pointer rests.
+  // bubble built to the other side, and disposes `bubble`. Where neither has room for the whole
+  // text, the roomier side shows as many of its lines as fit, the last ending in an ellipsis.
+  // Shifted onto the monitor, a tip would lie over its anchor and take the pointer from it; one
+  // shown when the pointer enters would then go and come back for as long as the pointer rests.
   static std::shared_ptr<TipsBubble> BuildBeside(std::shared_ptr<TipsBubble> bubble,
                                                  const Build& build, IHVFrame* anchor);
 
@@ -44,9 +45,12 @@ class TipsBubble : public BubbleView {
   void Show(bool topmost) override;
 
  private:
-  // Whether it can point at `anchor` from its own side and stay on that monitor. It needs its
-  // content.
-  bool FitsBeside(IHVFrame* anchor) const;
+  // How tall it may be to point at `anchor` from its own side and stay on that monitor.
+  int RoomBeside(IHVFrame* anchor) const;
+  // It needs its content.
+  bool FitsBeside(IHVFrame* anchor) const { return GetBodySize().cy <= RoomBeside(anchor); }
+  // Drops the lines of its content that take it past RoomBeside.
+  void ShortenToFitBeside(IHVFrame* anchor);
 
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
