@@ -28,8 +28,8 @@ TEST(BubblePlacement, HasRoomOnItsSideOfTheTargetOnlyWithinTheBounds) {
     bool up;
     int room;
   } kCases[] = {
-      {{400, 53}, false, 50}, {{400, 2}, false, 0},  // Above, 3 px away.
-      {{400, 547}, true, 50}, {{400, 598}, true, 0},  // Below.
+      {{400, 53}, false, 50},  {{400, 2}, false, 0},   // Above, 3 px away.
+      {{400, 547}, true, 50},  {{400, 598}, true, 0},  // Below.
       {{400, 10}, true, 587},  {{400, 590}, false, 587},
       {{400, -20}, true, 0},   {{400, 650}, false, 0},  // From off the monitor: none.
       {{10, 300}, false, 297},  // Across a side: shifting it sideways lays it over nothing.
