@@ -584,7 +584,10 @@ TEST(Painting, APartOfAnElementCanBeInvalidatedAlone) {
   EXPECT_LT(painted[0].bottom - painted[0].top, static_cast<LONG>(80 * scale));
 }
 
+// And shows what changed while it was hidden, which it told the system nothing of.
 TEST(Painting, AWindowIsPaintedOnceEachTimeItIsShown) {
+  constexpr hv::Color kWhite = 0xFFFFFFFF;
+  constexpr hv::Color kGreen = 0xFF00FF00;
   for (const std::string tag : {"window", "popup"}) {
     SCOPED_TRACE(tag);
     const TestWindow window("<" + tag + R"( name="win" size="200 100">
@@ -594,12 +597,16 @@ TEST(Painting, AWindowIsPaintedOnceEachTimeItIsShown) {
     const auto spy = ATL::MakeRef<Spy>();
     spy->Watch(window.get(), {kPaint});
     Driver user;
-    for (int time = 0; time < 2; ++time) {
+    for (const hv::Color left : {kWhite, kGreen}) {
       window->Show(SW_SHOW);
       user.RunUntilIdle();
       EXPECT_THAT(spy->Take(), ElementsAre(From("win", kPaint), From("left", kPaint)));
-      EXPECT_EQ(user.Capture("win")->PixelAt(100, 50), 0xFFFFFFFF);
+      const xvisor::TexturePtr shown = user.Capture("win");
+      EXPECT_EQ(shown->PixelAt(100, 50), kWhite);
+      EXPECT_EQ(shown->PixelAt(20, 50), left);
       window->Show(SW_HIDE);
+      user.RunUntilIdle();
+      window.Find(L"left")->SetBackground(hv::MakeColorDrawing(kGreen));
       user.RunUntilIdle();
     }
   }

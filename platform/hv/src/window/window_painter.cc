@@ -65,7 +65,9 @@ void WindowPainter::SetBlending(const Blending& blending) {
 void WindowPainter::Invalidate(const RECT& rect) {
   if (blending_.per_pixel_alpha) {
     dirty_.Add(rect);
-  } else if (native_.handle()) {
+  } else if (native_.handle() && IsWindowVisible(native_.handle())) {
+    // Each change is a call to the system. A hidden window has nothing on the screen to mend,
+    // and the system hands it all to be painted when it is shown.
     InvalidateRect(native_.handle(), &rect, FALSE);
   }
 }
