@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "atl/automation.h"
@@ -249,7 +250,10 @@ HRESULT COVRichEditCtrl::TryToPaste() {
 }
 
 void COVRichEditCtrl::OnTimer(ZRTimerId id) {
-  if (id == kCheckVisibleTimer) return CheckObjectsVisible();
+  if (id == kCheckVisibleTimer) {
+    visibility_check_due_ = false;
+    return CheckObjectsVisible();
+  }
   if (id != kRetryPasteTimer) return;
   ++paste_retry_count;
   if (PasteAndLog() != CLIPBRD_E_CANT_OPEN || paste_retry_count >= kRetryPasteLimit) {
@@ -334,7 +338,9 @@ void COVRichEditCtrl::OnNotify(int, IHVFrame*, IZRData* data) {
 }
 
 void COVRichEditCtrl::OnViewChanged() {
-  // Once for all the moves of one turn: a batch of messages scrolls once for each.
+  // Once for all the moves of one turn: a batch of messages scrolls once for each. Setting the
+  // timer again would cost a call to the system each time.
+  if (std::exchange(visibility_check_due_, true)) return;
   timer_.SetTimeout(0, kCheckVisibleTimer);
 }
 

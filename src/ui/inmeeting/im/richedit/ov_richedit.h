@@ -92,4 +92,5 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   // The objects in the text, which are told when they may have come into or gone out of view.
   std::vector<ATL::CComPtr<IOVRichBaseObj>> objects_;
   LONG object_count_ = 0;  // Of all objects, those of the text services' own among them.
+  bool visibility_check_due_ = false;
 };
