@@ -21,7 +21,9 @@ using namespace contract::chat_panel;
 using Panel = DockState::Panel;
 
 // Messages in a page: the last ones on opening, then as many older ones at each scroll to the top.
-constexpr size_t kPageSize = 30;
+// A page more than fills the list of a panel as tall as a screen, and a turn of the text services
+// takes about a third of a millisecond for each message that it writes.
+constexpr size_t kPageSize = 20;
 
 // Where pictures pasted into the input are written until they go: a folder of the user's temporary
 // files, ending with a separator. Empty when there is none.

@@ -56,8 +56,8 @@ TEST_F(ChatPanelModelTest, OpensOnTheLastPageAndLoadsOlderOnesAtTheTop) {
   const auto panel = Open();
   Variant batch = panel->properties.Last(Property::kMessages);
   EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kNew));
-  ASSERT_EQ(batch[kMsgList].size(), 30u);
-  EXPECT_EQ(TextsOf(batch).front(), "message 35");
+  ASSERT_EQ(batch[kMsgList].size(), 20u);
+  EXPECT_EQ(TextsOf(batch).front(), "message 45");
   EXPECT_EQ(TextsOf(batch).back(), "message 64");
 
   chat_.Receive("Priya Raman", "one more");
@@ -66,8 +66,10 @@ TEST_F(ChatPanelModelTest, OpensOnTheLastPageAndLoadsOlderOnesAtTheTop) {
   panel->SendAction(framework::Id(Action::kLoadOlder));
   batch = panel->properties.Last(Property::kMessages);
   EXPECT_EQ(batch.GetInt32(kUpdateType), static_cast<int>(UpdateType::kHistory));
-  EXPECT_EQ(TextsOf(batch).front(), "message 5");
-  EXPECT_EQ(TextsOf(batch).back(), "message 34");
+  EXPECT_EQ(TextsOf(batch).front(), "message 25");
+  EXPECT_EQ(TextsOf(batch).back(), "message 44");
+  panel->SendAction(framework::Id(Action::kLoadOlder));
+  EXPECT_EQ(TextsOf(panel->properties.Last(Property::kMessages)).front(), "message 5");
   panel->SendAction(framework::Id(Action::kLoadOlder));
   EXPECT_EQ(TextsOf(panel->properties.Last(Property::kMessages)).size(), 5u);
   panel->SendAction(framework::Id(Action::kLoadOlder));
@@ -365,7 +367,7 @@ TEST_F(ChatPanelModelTest, MoreThanAPageAtOnceStartsThePanelAgainAtTheLastPage) 
   chat_.Receive("Priya Raman", "before");
   const auto panel = Open();
   std::vector<Chat::Line> lines;
-  for (int i = 1; i <= 40; ++i) lines.push_back({"Mei Lin", "line " + std::to_string(i)});
+  for (int i = 1; i <= 30; ++i) lines.push_back({"Mei Lin", "line " + std::to_string(i)});
   panel->properties.Take();
   chat_.ReceiveAll(std::move(lines));
 
@@ -375,9 +377,9 @@ TEST_F(ChatPanelModelTest, MoreThanAPageAtOnceStartsThePanelAgainAtTheLastPage) 
   EXPECT_EQ(sent[0].argument[kMsgList][0].GetStr(kMsgId), chat_.messages().front().id);
   EXPECT_EQ(sent[0].argument[kMsgList].size(), 1u);
   EXPECT_EQ(sent[1].argument.GetInt32(kUpdateType), static_cast<int>(UpdateType::kNew));
-  ASSERT_EQ(sent[1].argument[kMsgList].size(), 30u);
+  ASSERT_EQ(sent[1].argument[kMsgList].size(), 20u);
   EXPECT_EQ(TextsOf(sent[1].argument).front(), "line 11");
-  EXPECT_EQ(TextsOf(sent[1].argument).back(), "line 40");
+  EXPECT_EQ(TextsOf(sent[1].argument).back(), "line 30");
 
   panel->SendAction(framework::Id(Action::kLoadOlder));
   const std::vector<std::string> older = TextsOf(panel->properties.Last(Property::kMessages));
