@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -102,6 +103,41 @@ TEST_F(ChatPanelJourney, WhatIsSentJoinsTheChat) {
   user_.Click("ChatPanel/SendMsgBtn");
   EXPECT_EQ(chat_.messages().back().text, "Once more");
   EXPECT_EQ(input->GetTextLength(), 0);
+}
+
+// The panel opens on the last page; scrolled to the top, the page before comes above it, and the
+// message that was at the top stays where the user was reading it.
+TEST_F(ChatPanelJourney, OlderMessagesComeAboveWhereTheUserReads) {
+  for (int i = 0; i < 45; ++i) chat_.Receive("Priya Raman", "Note " + std::to_string(i));
+  OpenChat();
+  const auto list = dynamic_cast<COVRichEditCtrl*>(
+      FindChildRichEditCtrl(user_.Find("ChatPanel"), L"AIORichEdit").Get());
+  ASSERT_NE(list, nullptr);
+  // Where a note's text starts in the list's, as a whole number: "Note 4" is not "Note 40".
+  const auto place_of = [&](int note) {
+    const std::wstring text = ListText();
+    const std::wstring wanted = L"Note " + std::to_wstring(note);
+    for (size_t at = text.find(wanted); at != std::wstring::npos; at = text.find(wanted, at + 1)) {
+      if (!iswdigit(text[at + wanted.size()])) return at;
+    }
+    return std::wstring::npos;
+  };
+  EXPECT_NE(place_of(25), std::wstring::npos);
+  EXPECT_EQ(place_of(24), std::wstring::npos);
+  // Where a note lies in the list, in its window.
+  const auto top_of = [&](int note) {
+    POINTL at = {};
+    list->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), static_cast<LPARAM>(place_of(note)));
+    return at.y;
+  };
+
+  user_.Advance(600);  // The list notes where it is scrolled.
+  user_.Wheel("ChatPanel/AIORichEdit", 100);
+  const LONG at_top = top_of(25);
+  user_.Advance(600);
+  EXPECT_NE(place_of(5), std::wstring::npos) << "the page before";
+  EXPECT_EQ(place_of(4), std::wstring::npos);
+  EXPECT_NEAR(top_of(25), at_top, 1);
 }
 
 // Two pictures picked in the dialog go with the text around them, upload and arrive; the user then
