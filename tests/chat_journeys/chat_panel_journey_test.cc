@@ -14,6 +14,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
+#include "ui/inmeeting/im/message/aio_richedit_view.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "xvisor/texture.h"
 
@@ -131,10 +132,10 @@ TEST_F(ChatPanelJourney, OlderMessagesComeAboveWhereTheUserReads) {
     return at.y;
   };
 
-  user_.Advance(600);  // The list notes where it is scrolled.
+  user_.Advance(OVAIORichEditView::kTickMs + 100);  // The list notes where it is scrolled.
   user_.Wheel("ChatPanel/AIORichEdit", 100);
   const LONG at_top = top_of(25);
-  user_.Advance(600);
+  user_.Advance(OVAIORichEditView::kTickMs + 100);
   EXPECT_NE(place_of(5), std::wstring::npos) << "the page before";
   EXPECT_EQ(place_of(4), std::wstring::npos);
   EXPECT_NEAR(top_of(25), at_top, 1);
@@ -347,3 +348,59 @@ TEST_F(ChatPanelJourney, TheHostChoosesWhoMayChatAndTheMembersFollow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The deepest frame under `frame` that has the keyboard.
+std::wstring FocusedName(IHVFrame* frame) {
+  if (!frame) return L"";
+  for (const auto& child : frame->GetChildren()) {
+    const std::wstring found = FocusedName(child);
+    if (!found.empty()) return found;
+  }
+  return frame->HasFocus() ? std::wstring(frame->GetName()) : L"";
+}
+
+}  // namespace
+
+// With the keyboard alone: Tab reaches the chat button and Space opens the chat with the input
+// ready; Enter sends; the send key's menu switches to Ctrl+Enter; Escape closes a pop-up and
+// leaves the keyboard on the button that opened it.
+TEST_F(ChatPanelJourney, TheKeyboardAloneOpensSendsAndSwitchesTheSendKey) {
+  const auto focused = [&] { return FocusedName(user_.Find("InMeetingWnd")); };
+  const auto tab_to = [&](const wchar_t* name, bool back = false) {
+    constexpr int kLongestWay = 40;
+    for (int step = 0; step < kLongestWay && focused() != name; ++step) {
+      back ? user_.Press({VK_SHIFT, VK_TAB}) : user_.Press(VK_TAB);
+    }
+    ASSERT_EQ(focused(), name);
+  };
+  tab_to(L"chatButton");
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("InMeetingWnd/ChatPanel");
+  user_.WaitUntil([&] { return focused() == L"ChatInputEdit"; });
+  user_.Type(L"By keys");
+  user_.Press(VK_RETURN);
+  ASSERT_FALSE(chat_.messages().empty());
+  EXPECT_EQ(chat_.messages().back().text, "By keys");
+
+  tab_to(L"SendConfigBtn", /*back=*/true);
+  user_.Press(VK_SPACE);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  tab_to(L"ChatInputEdit");
+  user_.Type(L"two");
+  user_.Press(VK_RETURN);
+  user_.Type(L"lines");
+  EXPECT_EQ(chat_.messages().back().text, "By keys") << "Enter makes a new line";
+  user_.Press({VK_CONTROL, VK_RETURN});
+  EXPECT_EQ(chat_.messages().back().text, "two\rlines");
+
+  tab_to(L"memberListBtn");
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("ChatMemberSelectWnd");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("ChatMemberSelectWnd");
+  user_.WaitUntil([&] { return focused() == L"memberListBtn"; });
+}
