@@ -39,6 +39,8 @@ void MeasureSettingsTab();
 void MeasureInk();
 // The same on the overlay over a shared screen.
 void MeasureAnnotationInk();
+// A pointer move at the end of a stroke of 50,000 points, over one at the end of 100.
+void MeasureLongInk();
 
 // A step of the history window's list with 10,000 past meetings, over one with 100.
 void MeasureHistory();

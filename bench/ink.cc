@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "bench/figures.h"
@@ -90,6 +92,74 @@ void LeaveTheMeeting() {
   WaitUntilShown(L"whiteboardFrame", false);
 }
 
+// Moves the held pointer over the board by window messages, as the system would send them, on a
+// line that goes to and fro in a band across the board.
+class MessageStroke {
+ public:
+  // On the main thread.
+  MessageStroke() {
+    const hv::Ref<IHVFrame> board = FindShown(L"whiteboardFrame");
+    window_ = board->GetHwnd();
+    const RECT rect = board->GetScreenRect();
+    origin_ = {rect.left + 40, rect.top + 40};
+    ScreenToClient(window_, &origin_);
+    Send(WM_LBUTTONDOWN, origin_);
+  }
+
+  void Move() {
+    constexpr int kBand = 300;
+    const int step = ++moves_ % (2 * kBand);
+    const int x = step < kBand ? step : 2 * kBand - step;
+    Send(WM_MOUSEMOVE, {origin_.x + x, origin_.y + (moves_ / kBand) % 200});
+  }
+
+  void Paint() const { UpdateWindow(window_); }
+
+  void End() { Send(WM_LBUTTONUP, origin_); }
+
+ private:
+  void Send(UINT message, POINT at) const {
+    const WPARAM buttons = message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
+    SendMessageW(window_, message, buttons, MAKELPARAM(at.x, at.y));
+  }
+
+  HWND window_ = nullptr;
+  POINT origin_ = {};
+  int moves_ = 0;
+};
+
+// One pointer move, with its painting, at the end of a stroke of `points` points.
+double TimeAMoveAtTheEndOf(int points) {
+  OnMainThread([] {
+    JoinTheMeeting();
+    Board& board = World::Get<Board>();
+    board.SetMembersDraw(false);
+    board.Open(World::Get<Meeting>().roster.me().id);
+  });
+  WaitUntilShown(L"whiteboardFrame");
+  std::optional<MessageStroke> stroke;
+  OnMainThread([&] { stroke.emplace(); });
+  constexpr int kMovesAtATime = 1000;
+  for (int drawn = 1; drawn < points; drawn += kMovesAtATime) {
+    OnMainThread([&] {
+      for (int i = drawn; i < std::min(points, drawn + kMovesAtATime); ++i) stroke->Move();
+      stroke->Paint();
+    });
+  }
+  double time = 0;
+  OnMainThread([&] {
+    time = MedianOf(30, [&] {
+      return TimeMs([&] {
+        stroke->Move();
+        stroke->Paint();
+      });
+    });
+    stroke->End();
+  });
+  LeaveTheMeeting();
+  return time;
+}
+
 }  // namespace
 
 // From a pointer move on the whiteboard to its stroke on the screen, while a member draws too.
@@ -101,6 +171,12 @@ void MeasureInk() {
   const double delay = DrawAStroke();
   LeaveTheMeeting();
   Report("ink", delay);
+}
+
+// A move at the end of a long stroke costs what one at the end of a short one does.
+void MeasureLongInk() {
+  const double floor = TimeAMoveAtTheEndOf(100);
+  Report("ink_long", TimeAMoveAtTheEndOf(50'000), floor);
 }
 
 // The same over the overlay that covers a shared screen.

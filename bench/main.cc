@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
                                                          {"interpretation", MeasureInterpretation},
                                                          {"chat_open", MeasureChatOpen},
                                                          {"ink", MeasureInk},
+                                                         {"ink_long", MeasureLongInk},
                                                          {"annotation_ink", MeasureAnnotationInk},
                                                          {"settings_open", MeasureSettingsOpen},
                                                          {"settings_tab", MeasureSettingsTab},

@@ -124,7 +124,6 @@ void Board::ExtendStroke(uint64_t id, xvisor::PointF to) {
   Stroke* const stroke = Find(id);
   if (!stroke) return;
   stroke->points.push_back(to);
-  KeepInHistory(*stroke);
   stroke_grew.Emit(static_cast<size_t>(stroke - strokes_.data()));
 }
 
@@ -147,7 +146,6 @@ void Board::MoveShapeEnd(uint64_t id, xvisor::PointF to) {
   Stroke* const stroke = Find(id);
   if (!stroke || stroke->points.size() != 2) return;
   stroke->points[1] = to;
-  KeepInHistory(*stroke);
   redrawn.Emit();
 }
 
@@ -155,15 +153,6 @@ Stroke* Board::Find(uint64_t id) {
   const auto stroke = std::find_if(strokes_.rbegin(), strokes_.rend(),
                                    [id](const Stroke& stroke) { return stroke.id == id; });
   return stroke == strokes_.rend() ? nullptr : &*stroke;
-}
-
-// The step that undoes a stroke keeps it as it now is.
-void Board::KeepInHistory(const Stroke& stroke) {
-  for (Step& step : histories_[stroke.member_id].done) {
-    for (Stroke& kept : step.strokes) {
-      if (kept.id == stroke.id) kept.points = stroke.points;
-    }
-  }
 }
 
 void Board::AddText(std::string member_id, xvisor::Color color, float size, xvisor::PointF at,
@@ -241,12 +230,17 @@ void Board::Record(const std::string& member_id, Step step) {
   history_changed.Emit();
 }
 
-void Board::Apply(const Step& step, bool forward) {
+// A step keeps its strokes as they were when they went, so that a stroke that grows costs nothing
+// in the history.
+void Board::Apply(Step& step, bool forward) {
   if (step.added == forward) {
     strokes_.insert(strokes_.end(), step.strokes.begin(), step.strokes.end());
-  } else {
-    Remove(step.strokes);
+    return;
   }
+  for (Stroke& kept : step.strokes) {
+    if (Stroke* const now = Find(kept.id)) kept = *now;
+  }
+  Remove(step.strokes);
 }
 
 void Board::Remove(const std::vector<Stroke>& strokes) {

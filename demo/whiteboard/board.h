@@ -102,7 +102,8 @@ class Board {
   void SetMembersDraw(bool draw);
 
  private:
-  // Strokes that a member added or took away.
+  // Strokes that a member added or took away. An added stroke is kept as it began until it is
+  // undone.
   struct Step {
     bool added = false;
     std::vector<Stroke> strokes;
@@ -113,11 +114,10 @@ class Board {
   };
 
   void Record(const std::string& member_id, Step step);
-  void Apply(const Step& step, bool forward);
+  void Apply(Step& step, bool forward);
   void Remove(const std::vector<Stroke>& strokes);
   void DrawAsMember();
   Stroke* Find(uint64_t id);
-  void KeepInHistory(const Stroke& stroke);
 
   std::vector<Stroke> strokes_;
   std::map<PenTool, Brush> brushes_;

@@ -45,6 +45,8 @@ _FIGURES = {
     "ink": (16, "ms", "A pointer move to its stroke on the whiteboard, 95th percentile"),
     "annotation_ink": (16, "ms", "The same on the annotation overlay over a shared screen, 95th "
                                  "percentile"),
+    "ink_long": (1.5, "", "A pointer move at the end of a stroke of 50,000 points, over one at "
+                          "the end of 100"),
     "settings_open": (5, "", "Opening the settings on their first tab, over an empty window"),
     "settings_tab": (50, "ms", "Switching the settings to a tab not shown before"),
     "chat_open": (5, "", "Opening the chat panel on 1,000 messages, over an empty window"),

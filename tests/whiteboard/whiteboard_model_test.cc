@@ -135,6 +135,43 @@ TEST_F(WhiteboardModelTest, UndoAndRedoTakeBackOnlyTheUsersOwnSteps) {
   EXPECT_EQ(toolbar->properties.Last(wb::toolbar::Property::kRedoEnabled), false);
 }
 
+// Undo takes a stroke and redo brings it back as it was when it went, however long it grew after
+// it began, and however often it went and came back.
+TEST_F(WhiteboardModelTest, RedoBringsBackEachStrokeAsItWasDrawn) {
+  const std::string me = meeting_.roster.me().id;
+  const uint64_t line = board_.BeginStroke(me, 0xFF000000, 0.01F, {0.1F, 0.1F});
+  for (int i = 1; i <= 500; ++i) board_.ExtendStroke(line, {0.1F + 0.001F * i, 0.1F});
+  const uint64_t shape = board_.BeginShape(me, board_.brush(PenTool::kShape), 0.01F, {0.5F, 0.5F});
+  board_.MoveShapeEnd(shape, {0.6F, 0.55F});
+  board_.MoveShapeEnd(shape, {0.7F, 0.6F});
+  board_.EraseAt(me, {0.7F, 0.6F}, 0.01F);
+  ASSERT_EQ(board_.strokes().size(), 1u);
+
+  board_.Undo(me);  // The erasing.
+  board_.Undo(me);  // The shape.
+  board_.Undo(me);  // The line.
+  EXPECT_TRUE(board_.strokes().empty());
+  board_.Redo(me);
+  board_.Redo(me);
+  ASSERT_EQ(board_.strokes().size(), 2u);
+  EXPECT_EQ(board_.strokes()[0].points.size(), 501u);
+  EXPECT_FLOAT_EQ(board_.strokes()[0].points.back().x, 0.6F);
+  ASSERT_EQ(board_.strokes()[1].points.size(), 2u);
+  EXPECT_FLOAT_EQ(board_.strokes()[1].points[1].x, 0.7F);
+  board_.Redo(me);
+  EXPECT_EQ(board_.strokes().size(), 1u);
+
+  // A stroke undone while it is drawn stays gone, and comes back as far as it had got.
+  const uint64_t held = board_.BeginStroke(me, 0xFF000000, 0.01F, {0.2F, 0.8F});
+  board_.ExtendStroke(held, {0.3F, 0.8F});
+  board_.Undo(me);
+  board_.ExtendStroke(held, {0.4F, 0.8F});
+  EXPECT_EQ(board_.strokes().size(), 1u);
+  board_.Redo(me);
+  ASSERT_EQ(board_.strokes().size(), 2u);
+  EXPECT_EQ(board_.strokes()[1].points.size(), 2u);
+}
+
 TEST_F(WhiteboardModelTest, TheEraserAndEachRowOfTheClearMenu) {
   const std::string me = meeting_.roster.me().id;
   Bitmap bitmap(400, 225);
