@@ -216,4 +216,26 @@ TEST_F(WhiteboardViewTest, TheTextToolOpensABoxWhereTheUserClicks) {
               ElementsAre(Pair(contract::page::kWhiteboardText, wb::kRelease)));
 }
 
+// The text style reaches the box as its size and its colour, and nothing else of the style.
+TEST_F(WhiteboardViewTest, TheTextStyleGoesToTheBoxAsItsSizeAndColour) {
+  Open();
+  pages_.Take();
+  model_->Publish(
+      Property::kTextStyle,
+      Variant::Object({{wb::kIsInit, true}, {wb::kFontSize, 24}, {wb::kColorInt, 0xFF3C33}}));
+  EXPECT_THAT(pages_.Take(),
+              ElementsAre(Pair(contract::page::kWhiteboardText, wb::kUpdateTextSize),
+                          Pair(contract::page::kWhiteboardText, wb::kUpdateTextColor)));
+  EXPECT_EQ(pages_.LastParams(contract::page::kWhiteboardText),
+            Variant::Object({{wb::kFontSize, 24}, {wb::kFontColor, 0xFF3C33}}));
+
+  // A colour alone, once the style is no longer the first: the box takes the focus back first.
+  model_->Publish(Property::kTextStyle, Variant::Object({{wb::kColorInt, 0x006FFF}}));
+  EXPECT_THAT(pages_.Take(),
+              ElementsAre(Pair(contract::page::kWhiteboardText, wb::kRequestFocus),
+                          Pair(contract::page::kWhiteboardText, wb::kUpdateTextColor)));
+  EXPECT_EQ(pages_.LastParams(contract::page::kWhiteboardText),
+            Variant::Object({{wb::kFontColor, 0x006FFF}}));
+}
+
 }  // namespace

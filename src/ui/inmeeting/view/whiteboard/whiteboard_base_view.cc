@@ -348,16 +348,17 @@ void WhiteboardBaseView::OnToolSwitched(const Variant& tool) {
   if (closes_open || closes_selected) ReleaseTextEdit();
 }
 
+// The colour goes with the size that came with it, as the text-box page reads both.
 void WhiteboardBaseView::OnTextStyle(const Variant& style) {
   if (!style.Has(wb::kIsInit)) TellTextBoxes(wb::kRequestFocus);
+  Variant text = Variant::Object();
   if (style.Has(wb::kFontSize)) {
-    TellTextBoxes(wb::kUpdateTextSize,
-                  Variant::Object({{wb::kFontSize, style.GetInt32(wb::kFontSize)}}));
+    text.Set(wb::kFontSize, style.GetInt32(wb::kFontSize));
+    TellTextBoxes(wb::kUpdateTextSize, text);
   }
   if (style.Has(wb::kColorInt)) {
-    Variant color = style;
-    color.Set(wb::kFontColor, style.GetInt32(wb::kColorInt));
-    TellTextBoxes(wb::kUpdateTextColor, std::move(color));
+    text.Set(wb::kFontColor, style.GetInt32(wb::kColorInt));
+    TellTextBoxes(wb::kUpdateTextColor, std::move(text));
   }
 }
 
