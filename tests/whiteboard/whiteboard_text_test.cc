@@ -1,4 +1,7 @@
+#include <windows.h>
+
 #include <gmock/gmock.h>
+#include <imm.h>
 
 #include "contract/pages.h"
 #include "pages/controller_manager.h"
@@ -101,6 +104,32 @@ TEST_F(WhiteboardTextTest, ANewBoxGrowsALineForEachLineTyped) {
   EXPECT_EQ(edit->GetSize().cy, one_line);
   user_.Press(VK_RETURN);
   EXPECT_GT(edit->GetSize().cy, one_line + one_line / 3);
+}
+
+// The input method composes in the box's own font, as high as the model's font size, however high
+// its caret is.
+TEST_F(WhiteboardTextTest, TheInputMethodComposesInTheBoxsFont) {
+  CallPage(contract::page::kWhiteboardText, wb::kUpdateTextSize,
+           Variant::Object({{wb::kFontSize, 36}}));
+  ASSERT_TRUE(Ask(wb::kAddEdit, At(40, 60)));
+  user_.WaitUntilShown("whiteboardTextEdit");
+  const HWND window = board_->GetHwnd();
+  const HIMC context = ImmGetContext(window);
+  ASSERT_TRUE(context);
+  std::wstring composing = L"ni";
+  ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, composing.data(),
+                                       static_cast<DWORD>(composing.size() * sizeof(wchar_t)),
+                                       nullptr, 0));
+  user_.RunUntilIdle();
+  LOGFONTW font = {};
+  EXPECT_TRUE(ImmGetCompositionFontW(context, &font));
+  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_CANCEL, 0);
+  ImmReleaseContext(window, context);
+  EXPECT_EQ(font.lfHeight, -36);
+  EXPECT_EQ(font.lfWeight, FW_NORMAL);
+  EXPECT_EQ(font.lfQuality, PROOF_QUALITY);
+  const auto edit = user_.Find<IHVEdit>("whiteboardTextEdit");
+  EXPECT_EQ(std::wstring(font.lfFaceName), edit->GetFont()->GetFace());
 }
 
 }  // namespace

@@ -28,5 +28,8 @@ bool CustomEdit::IsPassword() { return InnerAs<IHVEdit>()->IsPassword(); }
 void CustomEdit::SetDigitsOnly(bool digits_only) { InnerAs<IHVEdit>()->SetDigitsOnly(digits_only); }
 void CustomEdit::SetMultiLine(bool multi_line) { InnerAs<IHVEdit>()->SetMultiLine(multi_line); }
 std::vector<std::wstring> CustomEdit::GetLines() { return InnerAs<IHVEdit>()->GetLines(); }
+void CustomEdit::SetInputMethodFont(const LOGFONTW& font) {
+  InnerAs<IHVEdit>()->SetInputMethodFont(font);
+}
 
 }  // namespace uikit

@@ -46,6 +46,7 @@ class CustomEdit : public CustomEditBase, public virtual IHVEdit {
   void SetDigitsOnly(bool digits_only) override;
   void SetMultiLine(bool multi_line) override;
   std::vector<std::wstring> GetLines() override;
+  void SetInputMethodFont(const LOGFONTW& font) override;
 };
 
 }  // namespace uikit

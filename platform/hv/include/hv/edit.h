@@ -56,6 +56,9 @@ struct IHVEdit : virtual IHVEditBase {
   virtual void SetMultiLine(bool multi_line) = 0;
   // The lines as they are shown. One that ends at a line break keeps its "\r".
   virtual std::vector<std::wstring> GetLines() = 0;
+  // What the input method composes in while this edit has the focus. Until it is set, a font as
+  // high as the caret.
+  virtual void SetInputMethodFont(const LOGFONTW& font) = 0;
 };
 
 // A document of several lines that scrolls. <rich-edit>.

@@ -265,6 +265,8 @@ class Element : public virtual IHVControl,
   virtual bool TakesReturn() const { return false; }
   // Where the input method's window belongs; none switches the input method off.
   virtual std::optional<RECT> InputMethodCaret() { return std::nullopt; }
+  // What the input method composes in there; none for a font as high as the caret.
+  virtual std::optional<LOGFONTW> InputMethodFont() { return std::nullopt; }
   // An element that shows what is being composed in its own text takes the input method's
   // messages (WM_IME_*) itself while it has the focus: its answer, or none to leave the message to
   // the system, which then composes in a window of its own.

@@ -39,7 +39,8 @@ void PlaceInputMethod(HWND hwnd, Element* focused) {
   if (!local_caret || !context.Get()) return;
 
   const RECT caret = Offset(*local_caret, OriginOf(focused->BoundsInWindow()));
-  LOGFONTW font = {.lfHeight = Height(caret), .lfCharSet = DEFAULT_CHARSET};
+  LOGFONTW font = focused->InputMethodFont().value_or(
+      LOGFONTW{.lfHeight = Height(caret), .lfCharSet = DEFAULT_CHARSET});
   ImmSetCompositionFontW(context.Get(), &font);
   COMPOSITIONFORM composition = {.dwStyle = CFS_POINT, .ptCurrentPos = OriginOf(caret)};
   ImmSetCompositionWindow(context.Get(), &composition);

@@ -1,5 +1,7 @@
 #include "ui/inmeeting/view/whiteboard/whiteboard_edit_view.h"
 
+#include <imm.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +75,7 @@ bool WhiteboardEditView::CreateTextEdit(IHVFrame* parent, POINT at) {
   On(edit_, hv::event::kTextChanged, &WhiteboardEditView::OnEditTextChanged);
   On(edit_, hv::event::kEditCancelled, [this] { Release(); });
   edit_->SetFocus();
+  SetupImmPos(parent, at);
   return true;
 }
 
@@ -129,6 +132,38 @@ void WhiteboardEditView::ApplyFont() {
   if (!font) return;
   font->SetSize(WhiteboardFontPoints(font_size_, font_scale_));
   edit_->SetFont(font);
+  edit_->SetInputMethodFont(CompositionFont());
+}
+
+// The input method composes in the box's face, as high as the model's font size.
+LOGFONTW WhiteboardEditView::CompositionFont() const {
+  LOGFONTW font = {.lfHeight = -font_size_,
+                   .lfWeight = FW_NORMAL,
+                   .lfCharSet = DEFAULT_CHARSET,
+                   .lfOutPrecision = OUT_DEFAULT_PRECIS,
+                   .lfClipPrecision = CLIP_DEFAULT_PRECIS,
+                   .lfQuality = PROOF_QUALITY,
+                   .lfPitchAndFamily = FIXED_PITCH};
+  if (const ATL::CComPtr<IHVFont> box_font = edit_ ? edit_->GetFont() : nullptr) {
+    const std::wstring face = box_font->GetFace();
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+  }
+  return font;
+}
+
+// An input method that is open already composes at the box from its first key.
+void WhiteboardEditView::SetupImmPos(IHVFrame* parent, POINT at) const {
+  const HWND window = parent->GetHwnd();
+  const HIMC context = ImmGetContext(window);
+  if (!context) return;
+  if (ImmGetOpenStatus(context)) {
+    LOGFONTW font = CompositionFont();
+    ImmSetCompositionFontW(context, &font);
+    ORVANE_LOG(Trace) << "Imm location : " << at.x << " , " << at.y;
+    COMPOSITIONFORM composition = {.dwStyle = CFS_POINT, .ptCurrentPos = at};
+    ImmSetCompositionWindow(context, &composition);
+  }
+  ImmReleaseContext(window, context);
 }
 
 SIZE WhiteboardEditView::MeasureTextRect(std::wstring text) const {

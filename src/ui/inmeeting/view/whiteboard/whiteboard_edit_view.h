@@ -28,6 +28,8 @@ class WhiteboardEditView : public ViewOf<contract::whiteboard::text::Contract> {
   void SubscribeProperties(Model* model) override;
 
   void ApplyFont();
+  LOGFONTW CompositionFont() const;
+  void SetupImmPos(IHVFrame* parent, POINT at) const;
   // The box for `text`: a reopened item's text wraps at the item's width.
   SIZE MeasureTextRect(std::wstring text) const;
   void UpdateEditTextSize();
