@@ -101,6 +101,16 @@ TEST_F(SaveImgDialogTest, SavesTheNamedFileInThePickedFolder) {
       testing::ElementsAre(test::Sent(tb::Action::kSave, Saved("D:\\Team boards\\Plan.png"))));
 }
 
+// The folder field fits a width unit of the path into each 8 pixels of its width, whatever room
+// its padding keeps for the picker's button.
+TEST_F(SaveImgDialogTest, TheFolderFieldShowsAsMuchOfTheFolderAsItsWidthAllows) {
+  AskToSave();
+  user_.Find("DirPathEdit")->SetSize({72, hv::kUnchanged});
+  shell_.picked_folder = L"c:\\work\\boards\\plans";
+  user_.Click("DirPathArrowImg");
+  EXPECT_EQ(user_.TextOf("DirPathEdit"), L"c:\\work\\b...");
+}
+
 TEST_F(SaveImgDialogTest, ACancelledOrPathlessPickKeepsTheFolderAndCancelSavesNothing) {
   shell_.desktop_folder = L"C:\\Desktop";
   AskToSave();

@@ -131,10 +131,10 @@ void WhiteboardSaveImgDialog::SetDirPath(const wchar_t* folder) {
   folder_field_->SetText(ShortenFolderForDisplay(folder_, DisplayBudget()));
 }
 
+// The field's whole width with its margins: a width unit is narrower than 8 pixels of most
+// characters, which leaves the padding its room.
 size_t WhiteboardSaveImgDialog::DisplayBudget() const {
   const hv::Insets margin = folder_field_->GetMargin();
-  const hv::Insets padding = folder_field_->GetPadding();
-  const int width =
-      margin.left + margin.right + folder_field_->GetWidth() - padding.left - padding.right;
+  const int width = margin.left + margin.right + folder_field_->GetWidth();
   return static_cast<size_t>(std::max(width, 0) / kDisplayUnit);
 }
