@@ -1,3 +1,4 @@
+#include "demo/core/log_file.h"
 #include "demo/whiteboard/annotation_boards.h"
 #include "demo/whiteboard/board_toolbar_model.h"
 
@@ -28,6 +29,12 @@ class PassThroughToolbarModel : public BoardToolbarModel {
  public:
   PassThroughToolbarModel() : BoardToolbarModel(World::Get<Surface>(), kTools) {
     Watch(surface_.pointer_passes.changed, &PassThroughToolbarModel::PublishSelection);
+    On(Action::kSaved, [this](const Variant& saved) {
+      Toast(Text("IDS_DEMO_WHITEBOARD_SAVED", {saved.GetStr(wb::kFileName)}));
+    });
+    // The save dialog has told the user already, and stays for another try.
+    On(Action::kSaveFailed,
+       [] { WriteLog(basalt::LogLevel::kFailure, "the share's picture failed"); });
   }
 
  private:

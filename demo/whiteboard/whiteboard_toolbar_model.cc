@@ -51,7 +51,8 @@ class WhiteboardToolbarModel : public BoardToolbarModel {
                                  {wb::toolbar::kTitle, Text("IDS_DEMO_WHITEBOARD_SAVE_TITLE")}}));
   }
 
-  // The board as the user's own client shows it.
+  // The board as the user's own client shows it. The view hears whether it was written before the
+  // action returns, and the user where it went.
   void SaveBoard(const std::string& file) {
     const Board& board = World::Get<Board>();
     const bool shown = board.my_board_width > 0 && board.my_board_height > 0;
@@ -59,9 +60,11 @@ class WhiteboardToolbarModel : public BoardToolbarModel {
                           shown ? board.my_board_height : kSavedSize.cy);
     PaintBoard(canvas, board);
     const xvisor::TexturePtr picture = canvas.ToTexture();
-    if (!picture || !xvisor::SavePng(*picture, PathOf(file))) {
-      WriteLog(basalt::LogLevel::kFailure, "the whiteboard could not be saved");
-    }
+    const bool saved = picture && xvisor::SavePng(*picture, PathOf(file));
+    SendCommand(Property::kSaveResult,
+                Variant::Object({{wb::kFileName, file}, {wb::toolbar::kSaved, saved}}));
+    if (!saved) return WriteLog(basalt::LogLevel::kFailure, "the whiteboard could not be saved");
+    Toast(Text("IDS_DEMO_WHITEBOARD_SAVED", {file}));
   }
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "basalt/i18n.h"
 #include "contract/pages.h"
 #include "contract/whiteboard.h"
 #include "pages/controller_manager.h"
@@ -58,6 +59,17 @@ TEST(ImageFilePath, KeepsTheFileInItsFolder) {
   for (const auto& [name, path] : cases) EXPECT_EQ(ImageFilePath(L"C:\\Boards", name), path);
 }
 
+TEST(IsReservedFileName, KnowsTheDevicesWhateverTheirCaseOrExtension) {
+  for (const wchar_t* name : {L"CON", L"con", L"Nul", L"PRN", L"aux", L"COM1", L"com9", L"LPT3",
+                              L"NUL.txt", L"CON ", L"con.", L"COM1.tar.gz"}) {
+    EXPECT_TRUE(IsReservedFileName(name)) << name;
+  }
+  for (const wchar_t* name : {L"", L"CONSOLE", L"COM", L"COM0", L"COM10", L"LPT", L"NULL", L"Board",
+                              L"my con", L".con"}) {
+    EXPECT_FALSE(IsReservedFileName(name)) << name;
+  }
+}
+
 class SaveImgDialogTest : public testing::Test {
  protected:
   SaveImgDialogTest() { test::ShowWhiteboardWithTools(*toolbar_, {Item::kSave}, user_); }
@@ -109,6 +121,31 @@ TEST_F(SaveImgDialogTest, TheFolderFieldShowsAsMuchOfTheFolderAsItsWidthAllows) 
   shell_.picked_folder = L"c:\\work\\boards\\plans";
   user_.Click("DirPathArrowImg");
   EXPECT_EQ(user_.TextOf("DirPathEdit"), L"c:\\work\\b...");
+}
+
+// The whiteboard's model answers inside its action: a picture that it could not write keeps the
+// dialog, which says so, until a folder where it can.
+TEST_F(SaveImgDialogTest, APictureThatTheModelCouldNotWriteKeepsTheDialog) {
+  shell_.desktop_folder = L"C:\\Gone";
+  toolbar_->WhenAction(tb::Action::kSave, [this](Variant& save) {
+    const bool saved = save.GetStr(wb::kFileName).starts_with("D:");
+    toolbar_->SendCommand(
+        tb::Property::kSaveResult,
+        Variant::Object({{wb::kFileName, save.GetStr(wb::kFileName)}, {tb::kSaved, saved}}));
+  });
+  AskToSave();
+  user_.Click("PositiveButton");
+  user_.WaitUntilShown("WhiteboardSaveImageDialog");
+  user_.WaitUntilShown("SaveErrorText");
+  EXPECT_EQ(user_.TextOf("SaveErrorText"), ZRLoadString(L"IDS_WHITEBOARD_SAVE_FAILED"));
+  EXPECT_EQ(user_.TextOf("FileNameEdit"), L"Board");
+
+  shell_.picked_folder = L"D:\\Boards";
+  user_.Click("DirPathArrowImg");
+  EXPECT_FALSE(user_.IsShown("SaveErrorText"));
+  user_.Click("PositiveButton");
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_EQ(toolbar_->actions.Count(tb::Action::kSave), 2);
 }
 
 TEST_F(SaveImgDialogTest, ACancelledOrPathlessPickKeepsTheFolderAndCancelSavesNothing) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "basalt/i18n.h"
 #include "contract/whiteboard.h"
 #include "hv/window.h"
 #include "support/files.h"
@@ -46,11 +47,14 @@ class ScreenToolbarSaveTest : public testing::Test {
     test::RemoveTree(folder_);
   }
 
-  void SaveAs(const wchar_t* name) {
+  void AskToSaveAs(const wchar_t* name) {
     model_->SendCommand(
         tb::Property::kSaveImage,
         Variant::Object({{tb::kDefaultName, util::Utf16ToUtf8(name)}, {tb::kTitle, "Save"}}));
     user_.Click("PositiveButton");
+  }
+  void SaveAs(const wchar_t* name) {
+    AskToSaveAs(name);
     user_.WaitUntilGone("WhiteboardSaveImageDialog");
   }
 
@@ -72,12 +76,35 @@ TEST_F(ScreenToolbarSaveTest, TheCopiedScreenIsWrittenAndReported) {
   EXPECT_TRUE(std::filesystem::exists(folder_ / "shared.png"));
 }
 
-TEST_F(ScreenToolbarSaveTest, AFailedCopyWritesNothingAndIsReportedAsAFailure) {
+// The dialog stays, saying why, for the user to try again or to cancel.
+TEST_F(ScreenToolbarSaveTest, AFailedCopyWritesNothingAndTheDialogSaysSo) {
   toolbar_->SetCaptureRect({});  // Nothing to copy.
-  SaveAs(L"nothing");
+  AskToSaveAs(L"nothing");
+  user_.WaitUntilShown("SaveErrorText");
+  EXPECT_EQ(user_.TextOf("SaveErrorText"), ZRLoadString(L"IDS_WHITEBOARD_SAVE_FAILED"));
   EXPECT_EQ(model_->actions.Count(tb::Action::kSaved), 0);
   EXPECT_EQ(model_->actions.Last(tb::Action::kSaveFailed), Variant(false));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "nothing.png"));
+
+  // Another try that works closes it.
+  toolbar_->SetCaptureRect(user_.Find("SharedScreen")->GetScreenRect());
+  user_.Fill("FileNameEdit", L"second");
+  EXPECT_FALSE(user_.IsShown("SaveErrorText"));
+  user_.Click("PositiveButton");
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "second.png"));
+}
+
+// Windows would write a file of such a name to a device.
+TEST_F(ScreenToolbarSaveTest, ANameThatWindowsKeepsForADeviceIsRefused) {
+  toolbar_->SetCaptureRect(user_.Find("SharedScreen")->GetScreenRect());
+  AskToSaveAs(L"con");
+  user_.WaitUntilShown("SaveErrorText");
+  EXPECT_EQ(user_.TextOf("SaveErrorText"), ZRLoadString(L"IDS_WHITEBOARD_SAVE_RESERVED"));
+  EXPECT_EQ(model_->actions.Count(tb::Action::kSaved), 0);
+  EXPECT_EQ(model_->actions.Count(tb::Action::kSaveFailed), 0);
+  user_.Click("NegativeButton");
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "basalt/i18n.h"
 #include "demo/core/text.h"
 #include "demo/whiteboard/board.h"
 #include "support/client/meeting_client.h"
@@ -131,6 +132,34 @@ TEST_F(WhiteboardBrushJourney, SavingWritesThePictureIntoThePickedFolder) {
   EXPECT_EQ(saved->PixelAt(200, 200), 0xFFFFFFFF);
 }
 
+// A folder that has gone since it was picked: the dialog stays and says so, and the save that
+// follows says where the picture went.
+TEST_F(WhiteboardBrushJourney, ASaveThatFailsSaysSoAndOneThatWorksSaysWhereItWent) {
+  ShareTheWhiteboard();
+  Drag({100, 100}, {300, 100});
+  shell_.picked_folder = (folder_ / "gone").wstring();
+  user.Click("saveButton");
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Click("DirPathArrowImg");
+  user.Click("PositiveButton");
+  user.WaitUntilShown("SaveErrorText");
+  EXPECT_EQ(user.TextOf("SaveErrorText"), ZRLoadString(L"IDS_WHITEBOARD_SAVE_FAILED"));
+  EXPECT_TRUE(user.IsShown("WhiteboardSaveImageDialog"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));
+
+  shell_.picked_folder = folder_.wstring();
+  user.Click("DirPathArrowImg");
+  EXPECT_FALSE(user.IsShown("SaveErrorText"));
+  user.Fill("FileNameEdit", L"Plan");
+  user.Click("PositiveButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+  const std::string path = util::Utf16ToUtf8((folder_ / "Plan.png").wstring());
+  user.WaitUntilShown("ToastContent");
+  EXPECT_EQ(user.TextOf("ToastContent/Content"),
+            util::Utf8ToUtf16(demo::Text("IDS_DEMO_WHITEBOARD_SAVED", {path})));
+  EXPECT_TRUE(ReadPicture(folder_ / "Plan.png"));
+}
+
 TEST_F(WhiteboardBrushJourney, CancelWritesNothingAndANameCannotLeaveTheFolder) {
   ShareTheWhiteboard();
   shell_.picked_folder = (folder_ / "inner").wstring();
@@ -172,6 +201,18 @@ TEST_F(WhiteboardBrushGallery, EachToolsBrushAndTheSaveDialog) {
   user.Click("saveButton");
   user.WaitUntilShown("WhiteboardSaveImageDialog");
   user.Shoot("whiteboard_save");
+
+  shell_.picked_folder = (folder_ / "gone").wstring();
+  user.Click("DirPathArrowImg");
+  user.Click("PositiveButton");
+  user.WaitUntilShown("SaveErrorText");
+  user.Shoot("whiteboard_save_failed");
+
+  shell_.picked_folder = folder_.wstring();
+  user.Click("DirPathArrowImg");
+  user.Click("PositiveButton");
+  user.WaitUntilShown("ToastContent");
+  user.Shoot("whiteboard_saved");
 }
 
 }  // namespace

@@ -197,6 +197,9 @@ enum class Property {
   kSaveImage = 270036,      // {kDefaultName, kTitle}: ask where to save the board.
   kClearMenu = 270038,      // {kShow, kClearTypeList}: rows of the menu at the clear button.
   kBrushOptions = 270041,   // {kDrawStyleEnabled, kThicknessEnabled}.
+  // {kFileName, kSaved: bool}: the whiteboard window's model answers Action::kSave with it, inside
+  // the action. A picture that was not written leaves the save dialog open, saying so.
+  kSaveResult = 270042,
 };
 
 struct Contract {
@@ -238,6 +241,7 @@ inline constexpr char kThickness[] = "thickness";
 inline constexpr char kShapeType[] = "shape_type";
 inline constexpr char kDrawStyle[] = "drawstyle";
 inline constexpr char kShiftDown[] = "shift_down";
+inline constexpr char kSaved[] = "saved";
 
 // The brush state of kBrushState: five lists (kColorInt and kFontSize are the board's keys) of
 // entries, each marked kSelected or not.

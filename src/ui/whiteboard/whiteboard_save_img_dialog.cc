@@ -1,8 +1,11 @@
 #include "ui/whiteboard/whiteboard_save_img_dialog.h"
 
 #include <algorithm>
+#include <cwctype>
 
+#include "basalt/i18n.h"
 #include "hv/edit.h"
+#include "hv/events.h"
 #include "hv/window.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
@@ -32,6 +35,16 @@ std::wstring FitFolderToPathLimit(std::wstring_view folder, size_t name_bytes) {
 std::wstring ShortenFolderForDisplay(std::wstring_view folder, size_t budget) {
   const std::wstring shown = util::app::CutTextByWidth(folder, budget);
   return shown == folder ? shown : shown + L"...";
+}
+
+bool IsReservedFileName(std::wstring_view name) {
+  // Windows drops the spaces and dots that end a name, and all after the first dot is extension.
+  std::wstring stem(name.substr(0, name.find(L'.')));
+  while (!stem.empty() && (stem.back() == L' ' || stem.back() == L'.')) stem.pop_back();
+  for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towupper(c));
+  if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL") return true;
+  const bool numbered = stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT"));
+  return numbered && stem[3] >= L'1' && stem[3] <= L'9';
 }
 
 std::wstring ImageFilePath(std::wstring_view folder, std::wstring_view name) {
@@ -70,6 +83,7 @@ hv::Ref<IHVFrame> WhiteboardSaveImgDialog::BuildFrame(IHVFrame* /*host*/, const 
   positive_button_ = Find<IHVButton>(L"PositiveButton");
   file_name_ = Find<IHVEdit>(L"FileNameEdit");
   folder_field_ = Find<IHVEdit>(L"DirPathEdit");
+  error_ = Find<IHVStatic>(L"SaveErrorText");
   const std::wstring desktop = util::shell().desktop_folder();
   if (!desktop.empty()) SetDirPath(desktop.c_str());
   return dialog_wnd_;
@@ -79,6 +93,7 @@ void WhiteboardSaveImgDialog::OnActivate() {
   OnClick(negative_button_, &WhiteboardSaveImgDialog::OnNegative);
   OnClick(positive_button_, &WhiteboardSaveImgDialog::OnPositive);
   OnClick(L"DirPathArrowImg", [this] { OnChooseFolder(); });
+  On(file_name_, hv::event::kTextChanged, &WhiteboardSaveImgDialog::HideError);
   if (file_name_) file_name_->SetFocus();
 }
 
@@ -97,21 +112,38 @@ std::wstring WhiteboardSaveImgDialog::GetFileName() const {
   return file_name_ ? file_name_->GetText() : std::wstring();
 }
 
-// Without a folder there is nowhere to save: the user picks one first, and may still cancel.
+// Without a folder there is nowhere to save: the user picks one first, and may still cancel. A
+// picture that was not written, or a name that Windows keeps for a device, keeps the dialog up.
 void WhiteboardSaveImgDialog::OnPositive() {
   const auto alive = shared_from_this();
   if (folder_.empty() && !OnChooseFolder()) return;
+  if (IsReservedFileName(GetFileName())) return ShowError(L"IDS_WHITEBOARD_SAVE_RESERVED");
   if (const auto callback = positive_) {
     if (dialog_wnd_) dialog_wnd_->SetHidden(true);
-    callback();
+    if (!callback()) {
+      if (!dialog_wnd_) return;
+      dialog_wnd_->SetHidden(false);
+      return ShowError(L"IDS_WHITEBOARD_SAVE_FAILED");
+    }
   }
   Dispose();
+}
+
+void WhiteboardSaveImgDialog::ShowError(const wchar_t* text_id) {
+  if (!error_) return;
+  error_->SetText(ZRLoadString(text_id));
+  error_->SetHidden(false);
+}
+
+void WhiteboardSaveImgDialog::HideError() {
+  if (error_) error_->SetHidden(true);
 }
 
 bool WhiteboardSaveImgDialog::OnChooseFolder() {
   std::wstring picked;
   if (!BrowseForFolder(&picked)) return false;
   SetDirPath(picked.c_str());
+  HideError();
   return true;
 }
 

@@ -95,6 +95,7 @@ void WhiteboardToolbarBaseView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kClearMenu, &WhiteboardToolbarBaseView::OnClearMenu);
   Subscribe(model, Property::kBrushOptions, &WhiteboardToolbarBaseView::OnBrushOptionEnable);
   Subscribe(model, Property::kSaveImage, &WhiteboardToolbarBaseView::OnSaveImageRequest);
+  Subscribe(model, Property::kSaveResult, &WhiteboardToolbarBaseView::OnSaveResult);
 }
 
 hv::Ref<IHVFrame> WhiteboardToolbarBaseView::BuildToolbar(IHVFrame* host) {
@@ -318,7 +319,7 @@ void WhiteboardToolbarBaseView::ShowSaveImgDialog(const std::wstring& title,
   save_dialog_->SetTopMost(kind_ == Kind::kAnnotation);
   save_dialog_->SetTitle(title);
   save_dialog_->SetFileName(default_name);
-  save_dialog_->SetPositiveCallback([this] { SaveImage(); });
+  save_dialog_->SetPositiveCallback([this] { return SaveImage(); });
   // The window that the dialog leaves active can come over the toolbar, where the window manager
   // sees it, while the system still thinks the toolbar on top; only showing it again mends that.
   save_dialog_->SetClosedCallback([weak = weak_from_this()] {
@@ -334,16 +335,29 @@ void WhiteboardToolbarBaseView::ShowSaveImgDialog(const std::wstring& title,
   save_dialog_->Present();
 }
 
-// The whiteboard's own model draws its picture; the others are copies of the screen.
-void WhiteboardToolbarBaseView::SaveImage() {
-  if (!save_dialog_) return;
+// The whiteboard's own model draws its picture, and answers whether it wrote it before its action
+// returns; a model that says nothing has taken it over. The others are copies of the screen.
+bool WhiteboardToolbarBaseView::SaveImage() {
+  if (!save_dialog_) return false;
   const std::wstring file = ImageFilePath(save_dialog_->GetDirPath(), save_dialog_->GetFileName());
   const std::string path = util::Utf16ToUtf8(file);
   ORVANE_LOG(Trace) << "save whiteboard image path:" << path;
   const Variant saved = Variant::Object({{contract::whiteboard::kFileName, path}});
-  if (kind_ == Kind::kWhiteboard) return SendAction(Action::kSave, saved);
-  if (SaveScreenImage(file)) return SendAction(Action::kSaved, saved);
+  if (kind_ == Kind::kWhiteboard) {
+    save_refused_ = false;
+    SendAction(Action::kSave, saved);
+    return !std::exchange(save_refused_, false);
+  }
+  if (SaveScreenImage(file)) {
+    SendAction(Action::kSaved, saved);
+    return true;
+  }
   SendAction(Action::kSaveFailed, false);
+  return false;
+}
+
+void WhiteboardToolbarBaseView::OnSaveResult(const Variant& result) {
+  if (!result.GetBool(tb::kSaved, true)) save_refused_ = true;
 }
 
 bool WhiteboardToolbarBaseView::SaveScreenImage(const std::wstring& path) {

@@ -64,7 +64,9 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   void ShowBrushStateTips(std::wstring_view anchor, const Variant& state);
   void OnSaveImageRequest(const Variant& request);
   void ShowSaveImgDialog(const std::wstring& title, const std::wstring& default_name);
-  void SaveImage();
+  // Whether the picture was written.
+  bool SaveImage();
+  void OnSaveResult(const Variant& result);
   bool SaveScreenImage(const std::wstring& path);
 
   const Kind kind_;
@@ -73,6 +75,7 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   std::shared_ptr<ToolbarItemMenuView> clear_menu_;
   std::shared_ptr<WhiteboardBrushStateTips> brush_tips_;
   std::shared_ptr<WhiteboardSaveImgDialog> save_dialog_;
+  bool save_refused_ = false;
   RECT capture_rect_{};
   bool undo_enabled_ = false;
   bool redo_enabled_ = false;
