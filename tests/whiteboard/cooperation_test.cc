@@ -4,6 +4,7 @@
 
 #include "contract/in_meeting.h"
 #include "contract/pages.h"
+#include "fake_touch.h"
 #include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/window.h"
@@ -200,6 +201,47 @@ TEST_F(CooperationTest, TheToolsSendMouseAndCloseAndHideWithTheBoard) {
   CallPage(contract::page::kCooperation, contract::command::kShow);
   user_.WaitUntilShown("cooperationViewFrame");
   user_.WaitUntilShown("cooperationToolbarWnd");
+}
+
+// The co-editing board drops a finger's moves of less than 0.8 pixel in both directions. A touch
+// on the meeting window beside the board is not the board's.
+TEST_F(CooperationTest, AFingersSmallMovesAreDroppedOnTheBoardOverTheVideo) {
+  test::FakeTouch finger;
+  Show();
+  board_->Publish(wb::Property::kCooperationRect, Wanted(120, 40, 800, 450));
+  board_->Publish(wb::Property::kToolType, Variant::Object({{wb::kType, wb::kToolTypePen}}));
+  user_.WaitUntilShown("cooperationViewFrame");
+  // The board takes its size once the rebuild after the last move has run.
+  RECT board = {};
+  ASSERT_TRUE(user_.WaitUntil([&] {
+    board = user_.Find("whiteboardFrame")->GetScreenRect();
+    return board.right - board.left > 200;
+  }));
+  const HWND window = meeting_->GetHwnd();
+  const LONG x = (board.left + 100) * 100;
+  const LONG y = (board.top + 100) * 100;
+  const auto moves = [&] {
+    int count = 0;
+    for (const test::Sent& sent : board_->actions.Take()) {
+      count += sent.id == static_cast<int>(wb::Action::kPointer) &&
+               sent.argument.GetStr(wb::kEventType) == wb::kMove;
+    }
+    return count;
+  };
+
+  EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_DOWN, x, y));
+  moves();
+  EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_MOVE, x + 50, y + 50));
+  EXPECT_EQ(moves(), 0);
+  EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_MOVE, x + 50 + 80, y + 50));
+  EXPECT_EQ(moves(), 1);
+  EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_MOVE, x + 130, y + 50 + 79));
+  EXPECT_EQ(moves(), 0);
+  EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_UP, x + 130, y + 50 + 79));
+  board_->actions.Take();
+
+  EXPECT_FALSE(finger.Touch(window, TOUCHEVENTF_DOWN, (board.left - 50) * 100, y));
+  EXPECT_EQ(board_->actions.Count(wb::Action::kPointer), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "basalt/timer.h"
 #include "contract/pages.h"
+#include "fake_touch.h"
 #include "hv/window.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
@@ -236,6 +237,95 @@ TEST_F(WhiteboardViewTest, TheTextStyleGoesToTheBoxAsItsSizeAndColour) {
                           Pair(contract::page::kWhiteboardText, wb::kUpdateTextColor)));
   EXPECT_EQ(pages_.LastParams(contract::page::kWhiteboardText),
             Variant::Object({{wb::kFontColor, 0x006FFF}}));
+}
+
+class WhiteboardTouchTest : public WhiteboardViewTest {
+ protected:
+  void UseTool(int type) {
+    model_->Publish(Property::kToolType, Variant::Object({{wb::kType, type}}));
+  }
+  // A finger at the board's pixel, given in hundredths.
+  bool Touch(DWORD flags, LONG x, LONG y) {
+    const RECT board = Board();
+    return finger_.Touch(user_.Find("whiteboardFrame")->GetHwnd(), flags, board.left * 100 + x,
+                         board.top * 100 + y);
+  }
+
+  test::FakeTouch finger_;
+};
+
+// With a drawing tool a finger draws through the touch messages, from its first point, and the
+// mouse messages that Windows makes of it are dropped.
+TEST_F(WhiteboardTouchTest, AFingerDrawsWithEachDrawingTool) {
+  Open();
+  for (const int tool : wb::kTouchDrawingToolTypes) {
+    UseTool(tool);
+    model_->actions.Take();
+    const RECT board = Board();
+    user_.MoveTo({board.left + 300, board.top + 300});
+    EXPECT_TRUE(PointerEvents().empty()) << tool;
+
+    EXPECT_TRUE(Touch(TOUCHEVENTF_DOWN, 10000, 10000));
+    EXPECT_TRUE(Touch(TOUCHEVENTF_MOVE, 14099, 12050));
+    EXPECT_TRUE(Touch(TOUCHEVENTF_UP, 14099, 12050));
+    const std::vector<test::Sent> events = PointerEvents();
+    ASSERT_THAT(events, ElementsAre(PointerEvent(wb::kLeftDown), PointerEvent(wb::kMove),
+                                    PointerEvent(wb::kLeftUp)))
+        << tool;
+    EXPECT_EQ(events[0].argument.GetInt32(wb::kCx), 100);
+    EXPECT_EQ(events[0].argument.GetInt32(wb::kCy), 100);
+    EXPECT_EQ(events[1].argument.GetInt32(wb::kCx), 140);  // Truncated to whole pixels.
+    EXPECT_EQ(events[1].argument.GetInt32(wb::kCy), 120);
+    EXPECT_TRUE(events[1].argument.Has(wb::kIsTouch));
+  }
+  // A finger that rests without a press only shows where it is.
+  EXPECT_TRUE(Touch(TOUCHEVENTF_MOVE, 20000, 20000));
+  EXPECT_THAT(PointerEvents(), ElementsAre(PointerEvent(wb::kUpdatePosition)));
+}
+
+// The laser, the shape's and the text tool take the mouse messages that Windows makes of a finger,
+// and so does every tool while the cursor shows. The touch messages go back to the system.
+TEST_F(WhiteboardTouchTest, OtherToolsAndAShownCursorTakeTheMouseInstead) {
+  Open();
+  const RECT board = Board();
+  for (const int tool : {wb::kToolTypeLaser, wb::kToolTypeShape, wb::kToolTypeText}) {
+    UseTool(tool);
+    model_->actions.Take();
+    EXPECT_FALSE(Touch(TOUCHEVENTF_DOWN, 10000, 10000)) << tool;
+    EXPECT_FALSE(Touch(TOUCHEVENTF_UP, 10000, 10000)) << tool;
+    EXPECT_TRUE(PointerEvents().empty()) << tool;
+    user_.MoveTo({board.left + 120 + tool, board.top + 120});
+    EXPECT_THAT(PointerEvents(), ElementsAre(PointerEvent(wb::kUpdatePosition))) << tool;
+  }
+  // Under a finger a new tool is previewed where the pointer last was.
+  UseTool(wb::kToolTypePen);
+  const std::vector<test::Sent> preview = PointerEvents();
+  ASSERT_THAT(preview, ElementsAre(PointerEvent(wb::kUpdatePosition)));
+  EXPECT_EQ(preview[0].argument.GetInt32(wb::kCx), 120 + wb::kToolTypeText);
+  EXPECT_TRUE(preview[0].argument.GetBool(wb::kIsTouch));
+
+  finger_.cursor_showing = true;
+  EXPECT_FALSE(Touch(TOUCHEVENTF_DOWN, 10000, 10000));
+  user_.MoveTo({board.left + 200, board.top + 200});
+  EXPECT_THAT(PointerEvents(), ElementsAre(PointerEvent(wb::kUpdatePosition)));
+}
+
+// Input that cannot be read is closed and dropped; a touch that begins beside the board, on the
+// window's title bar, is not the board's.
+TEST_F(WhiteboardTouchTest, AnUnreadableTouchOrOneBesideTheBoardSendsNothing) {
+  UseTool(wb::kToolTypePen);
+  Open();
+  model_->actions.Take();
+  finger_.unreadable = true;
+  EXPECT_TRUE(Touch(TOUCHEVENTF_DOWN, 10000, 10000));
+  finger_.unreadable = false;
+  EXPECT_FALSE(Touch(TOUCHEVENTF_DOWN, 10000, -1000));
+  EXPECT_TRUE(PointerEvents().empty());
+
+  // One that began on it goes on beyond it, to its end.
+  EXPECT_TRUE(Touch(TOUCHEVENTF_DOWN, 10000, 10000));
+  EXPECT_TRUE(Touch(TOUCHEVENTF_UP, 10000, -1000));
+  EXPECT_THAT(PointerEvents(), ElementsAre(PointerEvent(wb::kLeftDown), PointerEvent(wb::kLeftUp)));
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ inline constexpr int kToolTypeSelect = 2;  // Keeps a reopened text item open.
 inline constexpr int kToolTypeLaser = 4;
 inline constexpr int kToolTypeShape = 5;  // Its double click is reported.
 inline constexpr int kToolTypeText = 7;
+// The tools whose strokes come from the touch messages while a finger or a pen hides the cursor.
+inline constexpr int kTouchDrawingToolTypes[] = {1, 2, 3, 6};
 
 inline constexpr char kData[] = "data";
 inline constexpr char kWidth[] = "width";

@@ -64,6 +64,9 @@ enum class MessageId {
   kHiddenChanged = 1108,      // shown. The sender's own flag changed.
   kVisibilityChanged = 1110,  // shown. The sender's effective visibility changed.
   kNative = 1500,             // code: an application-defined window message.
+  // touch_count, touch_input: the window's WM_TOUCH, for a window registered for touch. Handled:
+  // the receiver has closed the input; else the system makes mouse messages of it.
+  kTouch = 1700,
 };
 
 enum class WindowState { kRestored = 0, kMinimized = 1, kMaximized = 2 };
@@ -89,6 +92,8 @@ struct Message {
   RECT update_rect = {};             // In the canvas's coordinates.
   IDataObject* data = nullptr;
   DWORD* drop_effect = nullptr;
+  UINT touch_count = 0;
+  HTOUCHINPUT touch_input = nullptr;
 };
 
 constexpr bool IsPointerMessage(MessageId id) {

@@ -77,6 +77,14 @@ std::optional<LRESULT> Window::OnInputMessage(UINT message, WPARAM wparam, LPARA
       receiver.pointer_->SendWheel(PointOf(lparam), GET_WHEEL_DELTA_WPARAM(wparam));
       return 0;
     }
+    case WM_TOUCH: {
+      Message touch = {.id = MessageId::kTouch,
+                       .touch_count = LOWORD(wparam),
+                       .touch_input = reinterpret_cast<HTOUCHINPUT>(lparam)};
+      Send(touch);
+      if (touch.handled) return 0;
+      break;
+    }
     case WM_KEYDOWN:
       pointer_->DismissToolTip();
       if (wparam == VK_ESCAPE && CancelHeldPress()) return 0;

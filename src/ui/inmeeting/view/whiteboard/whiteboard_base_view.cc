@@ -1,11 +1,14 @@
 #include "ui/inmeeting/view/whiteboard/whiteboard_base_view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "contract/pages.h"
 #include "hv/dpi.h"
 #include "hv/images.h"
 #include "pages/controller_manager.h"
+#include "ui/inmeeting/view/whiteboard/board_touch_input.h"
 #include "util/log.h"
 #include "util/text.h"
 #include "xvisor/canvas.h"
@@ -23,16 +26,17 @@ constexpr int kRebuildDelayMs = 100;
 // The signature that Windows leaves on mouse messages that it made from a pen or a finger.
 constexpr LPARAM kPenOrTouchSignature = 0xFF515700;
 constexpr LPARAM kSignatureMask = 0xFFFFFF00;
+// Touch points are in hundredths of a pixel. The co-editing board drops the moves of less than this
+// in both directions.
+constexpr LONG kTouchPerPixel = 100;
+constexpr LONG kTouchSlop = 80;
 
 bool IsShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 
-bool IsCursorShowing() {
-  CURSORINFO info{.cbSize = sizeof(CURSORINFO)};
-  return GetCursorInfo(&info) && info.flags == CURSOR_SHOWING;
-}
+bool IsCursorShowing() { return BoardTouchInput::Get().is_cursor_showing(); }
 
 bool IsMadeFromPenOrTouch() {
-  return (GetMessageExtraInfo() & kSignatureMask) == kPenOrTouchSignature;
+  return (BoardTouchInput::Get().message_extra_info() & kSignatureMask) == kPenOrTouchSignature;
 }
 
 // The text-box page answers every query with {kIsSuccess}; anything else is a refusal.
@@ -84,6 +88,11 @@ hv::Ref<IHVFrame> WhiteboardBaseView::BuildBoard(IHVFrame* host) {
 void WhiteboardBaseView::OnActivate() {
   // The bindings are dropped with every deactivation, so they are made here.
   messages_.AddListener(board_, &WhiteboardBaseView::OnBoardMessage);
+  // Windows sends the fingers' input to the board's window, which may hold more than the board.
+  if (board_) {
+    messages_.AddMessageHandler(board_->GetWindow(), MessageId::kTouch,
+                                &WhiteboardBaseView::OnTouchMessage);
+  }
   messages_.AddMessageHandler(container_, MessageId::kSizeChanged,
                               [this] { timers_.SetTimeout(kRebuildDelayMs, kRebuildTimer); });
   CreateBitmap(/*force=*/true);
@@ -252,10 +261,61 @@ POINT WhiteboardBaseView::ToBoard(POINT screen_point) const {
   return Util::HV::ScreenPoint2ClientPoint(board_, screen_point);
 }
 
+// While a finger or a pen draws with a drawing tool, its input comes from the touch messages, and
+// the mouse messages that Windows makes of it are dropped.
 bool WhiteboardBaseView::IsTouchDrawing() const {
-  // The platform hands no touch messages to elements yet; the mouse messages that Windows makes
-  // from a finger carry the strokes meanwhile, so none are dropped.
-  return false;
+  return !IsCursorShowing() && std::ranges::find(wb::kTouchDrawingToolTypes, tool_type_) !=
+                                   std::end(wb::kTouchDrawingToolTypes);
+}
+
+void WhiteboardBaseView::OnTouchMessage(hv::Message& message) {
+  if (IsTouchDrawing()) HandleTouchEvent(message);
+}
+
+// Only the first point counts. A touch that begins beside the board is another element's; one
+// that began on it goes on to its end wherever it is.
+void WhiteboardBaseView::HandleTouchEvent(hv::Message& message) {
+  BoardTouchInput& touch = BoardTouchInput::Get();
+  const std::optional<std::vector<TOUCHINPUT>> points =
+      touch.read(message.touch_input, message.touch_count);
+  if (!points || points->empty()) {
+    message.handled = true;
+    return touch.close(message.touch_input);
+  }
+  const TOUCHINPUT& first = points->front();
+  const POINT screen_point{first.x / kTouchPerPixel, first.y / kTouchPerPixel};
+  if (!pressed_ && !IsOverBoard(screen_point)) return;
+  message.handled = true;
+
+  const bool accept = kind_ != BoardKind::kCooperation ||
+                      std::abs(first.x - last_touch_.x) >= kTouchSlop ||
+                      std::abs(first.y - last_touch_.y) >= kTouchSlop;
+  last_touch_ = {first.x, first.y};
+  Variant event = Variant::Object();
+  if (first.dwFlags & TOUCHEVENTF_DOWN) {
+    ORVANE_LOG(Trace) << "touch down event ";
+    event.Set(wb::kEventType, wb::kLeftDown);
+    pressed_ = true;
+    OnBoardPointerDown();
+  } else if (first.dwFlags & TOUCHEVENTF_MOVE) {
+    if (accept) event.Set(wb::kEventType, pressed_ ? wb::kMove : wb::kUpdatePosition);
+  } else if (first.dwFlags & TOUCHEVENTF_UP) {
+    ORVANE_LOG(Trace) << "touch up event ";
+    event.Set(wb::kEventType, wb::kLeftUp);
+    pressed_ = false;
+  }
+  const POINT point = ToBoard(screen_point);
+  event.Set(wb::kCx, int{point.x});
+  event.Set(wb::kCy, int{point.y});
+  SetCursorIconLocation(point);
+  if (event.Has(wb::kEventType)) SendPointer(event);
+  touch.close(message.touch_input);
+}
+
+bool WhiteboardBaseView::IsOverBoard(POINT screen_point) const {
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT board = board_->GetScreenRect();
+  return board_->IsVisible() && PtInRect(&board, screen_point);
 }
 
 void WhiteboardBaseView::Paint(hv::Message& message) {

@@ -59,6 +59,9 @@ class WhiteboardBaseView : public ViewOf<contract::whiteboard::Contract> {
   void OnPointerMessage(hv::Message& message);
   void Paint(hv::Message& message);
   bool IsTouchDrawing() const;
+  void OnTouchMessage(hv::Message& message);
+  void HandleTouchEvent(hv::Message& message);
+  bool IsOverBoard(POINT screen_point) const;
   void SendPointer(Variant event);
   POINT ToBoard(POINT screen_point) const;
 
@@ -98,6 +101,7 @@ class WhiteboardBaseView : public ViewOf<contract::whiteboard::Contract> {
   bool pressed_ = false;
   POINT pointer_{};
   bool touch_input_ = false;
+  POINT last_touch_{};  // The raw point, in hundredths of a pixel.
 
   bool text_box_open_ = false;
   bool text_box_selected_ = false;
