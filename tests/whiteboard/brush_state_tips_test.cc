@@ -175,12 +175,17 @@ TEST_F(BrushStateTipsTest, TheShapeToolShowsEveryGridAboveItsButton) {
   EXPECT_LE(tips.left, button.left);
 }
 
-TEST_F(BrushStateTipsTest, TheTextToolShowsColoursAndFontSizes) {
+TEST_F(BrushStateTipsTest, TheTextToolShowsColoursAndFontSizesAboveItsButton) {
   Open(Item::kText);
   EXPECT_TRUE(user_.IsShown("colorTableView"));
   EXPECT_TRUE(user_.IsShown("fontSizeTableView"));
   EXPECT_FALSE(user_.IsShown("thicknessTableView"));
   EXPECT_FALSE(user_.IsShown("shapeTableView"));
+  // Its own button's, not the pen's beside it.
+  const RECT tips = user_.Find("WhiteboardBrushStateWnd")->GetScreenRect();
+  const RECT button = user_.Find("textButton")->GetScreenRect();
+  EXPECT_EQ(tips.left, button.left - 10);
+  EXPECT_EQ(tips.bottom, button.top - 6);
 }
 
 TEST_F(BrushStateTipsTest, APickIsSentAndMarkedAndThePopUpStaysOpen) {
