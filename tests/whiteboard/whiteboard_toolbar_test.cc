@@ -11,6 +11,7 @@
 #include "ui/controller/route_tables.h"
 #include "ui/whiteboard/whiteboard_toolbar_view.h"
 #include "whiteboard/toolbar_items.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -103,6 +104,15 @@ TEST_F(WhiteboardToolbarTest, TheClearMenuReportsTheChosenRow) {
   toolbar_->Publish(tb::Property::kItems, test::ToolbarItems({Item::kClear}));
   toolbar_->SendCommand(tb::Property::kClearMenu,
                         Variant::Object({{tb::kShow, true}, {tb::kClearTypeList, rows}}));
+  // Light, as the board's other pop-ups are, with dark text.
+  user_.WaitUntilShown("boardItemMenu");
+  const xvisor::TexturePtr shot = user_.Capture("boardItemMenu");
+  ASSERT_TRUE(shot);
+  int dark = 0;
+  for (int y = 0; y < shot->height(); ++y) {
+    for (int x = 0; x < shot->width(); ++x) dark += (shot->PixelAt(x, y) & 0xFF) < 0x80;
+  }
+  EXPECT_LT(dark, shot->width() * shot->height() / 10);
   user_.Click(test::Text(L"Clear mine"));
   EXPECT_EQ(toolbar_->actions.Last(tb::Action::kClear), Variant::Object({{tb::kClearType, 2}}));
   // Its closing is reported as the button's.

@@ -19,6 +19,19 @@ constexpr toolbar_menu::RowSkin kRowSkins[] = {
     {kContent, L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItem"},
     {kButton, L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuItem"},
 };
+// The menus of a board's own toolbar are light, as its other pop-ups are.
+constexpr toolbar_menu::RowSkin kBoardRowSkins[] = {
+    {kTitle, L"platformxtml:ToolbarItemMenu.xml|boardItemMenuItemTitle"},
+    {kSeparator, L"platformxtml:ToolbarItemMenu.xml|boardItemMenuItemSeperator"},
+    {kRecordContent, L"platformxtml:ToolbarItemMenu.xml|boardItemMenuItem"},
+    {kContent, L"platformxtml:ToolbarItemMenu.xml|boardItemMenuItem"},
+    {kButton, L"platformxtml:ToolbarItemMenu.xml|boardItemMenuItem"},
+};
+
+bool IsOnBoard(contract::toolbar_item_menu::Kind kind) {
+  using Kind = contract::toolbar_item_menu::Kind;
+  return kind == Kind::kBoardCooperation || kind == Kind::kBoardClear;
+}
 
 std::wstring_view TitleIconOf(Kind kind) {
   switch (kind) {
@@ -84,7 +97,9 @@ void ToolbarItemMenuView::OnItemsChanged(const Variant& rows) {
 void ToolbarItemMenuView::CloseMenu() { menu_->Close(IDCANCEL); }
 
 void ToolbarItemMenuView::CreateItemFrame(const Variant& rows) {
-  if (menu_type_ == MenuType::kBottom) {
+  if (IsOnBoard(kind_)) {
+    menu_ = LoadSkin<IHVMenu>(L"platformxtml:ToolbarItemMenu.xml|boardItemMenu", parent_frame());
+  } else if (menu_type_ == MenuType::kBottom) {
     menu_ = LoadSkin<IHVMenu>(L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenu", parent_frame());
   } else if (menu_type_ == MenuType::kTop) {
     menu_ = LoadSkin<IHVMenu>(L"platformxtml:ToolbarItemMenu.xml|toolbarItemMenuTop", top_frame_);
@@ -96,7 +111,8 @@ void ToolbarItemMenuView::CreateItemFrame(const Variant& rows) {
 }
 
 void ToolbarItemMenuView::AddRow(const Variant& row) {
-  const auto item = toolbar_menu::AppendRow(menu_, kRowSkins, row);
+  const auto item = IsOnBoard(kind_) ? toolbar_menu::AppendRow(menu_, kBoardRowSkins, row)
+                                     : toolbar_menu::AppendRow(menu_, kRowSkins, row);
   if (!item) return;
   DressRow(item, row);
   On(item, hv::event::kMenuItemChosen,
@@ -139,8 +155,7 @@ void ToolbarItemMenuView::NotifyParent() {
 }
 
 void ToolbarItemMenuView::PopupAtButton(IHVFrame* anchor) {
-  const bool on_board = kind_ == Kind::kBoardCooperation || kind_ == Kind::kBoardClear;
-  const int lift = on_board ? hv::dpi::Scaled(kBoardButtonInset) : 0;
+  const int lift = IsOnBoard(kind_) ? hv::dpi::Scaled(kBoardButtonInset) : 0;
   menu_->PopupAt(anchor, hv::Offset(anchor->GetScreenRect(), {0, -lift}),
                  toolbar_menu::PlacementOf(menu_type_));
 }
