@@ -198,6 +198,12 @@ TEST_F(WhiteboardBrushGallery, EachToolsBrushAndTheSaveDialog) {
   user.WaitUntilShown("fontSizeTableView");
   user.Shoot("whiteboard_brush_text");
 
+  user.Click("clearButton");
+  user.WaitUntilShown("boardItemMenu");
+  user.Shoot("whiteboard_clear_menu");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("boardItemMenu");
+
   user.Click("saveButton");
   user.WaitUntilShown("WhiteboardSaveImageDialog");
   user.Shoot("whiteboard_save");
