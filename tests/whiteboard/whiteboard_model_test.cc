@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "basalt/timer.h"
 #include "contract/whiteboard.h"
 #include "demo/account/account.h"
+#include "demo/core/text.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
 #include "demo/whiteboard/board.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "util/text.h"
 
 namespace demo {
 namespace {
@@ -206,6 +210,44 @@ TEST_F(WhiteboardModelTest, TheEraserAndEachRowOfTheClearMenu) {
     };
     EXPECT_EQ(count(true), c.mine_left) << static_cast<int>(c.kind);
     EXPECT_EQ(count(false), c.others_left) << static_cast<int>(c.kind);
+  }
+}
+
+// Each toolbar's model says where a picture went; the whiteboard's, which writes it, first answers
+// its view whether it did.
+TEST_F(WhiteboardModelTest, EachToolbarSaysWhereThePictureWent) {
+  namespace tb = wb::toolbar;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("board-save-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  const std::string written = util::Utf16ToUtf8((folder / "Board.png").wstring());
+  const std::string nowhere = util::Utf16ToUtf8((folder / "gone" / "Board.png").wstring());
+  const auto save = [](const std::string& path) {
+    return Variant::Object({{wb::kFileName, path}});
+  };
+
+  const auto whiteboard =
+      test::ModelProbe::Attach(wb::kToolbarModelId, {tb::Property::kSaveResult});
+  whiteboard->SendAction(tb::Action::kSave, save(nowhere));
+  EXPECT_EQ(whiteboard->properties.Last(tb::Property::kSaveResult),
+            Variant::Object({{wb::kFileName, nowhere}, {tb::kSaved, false}}));
+  EXPECT_TRUE(whiteboard->toasts.empty());
+  whiteboard->SendAction(tb::Action::kSave, save(written));
+  EXPECT_EQ(whiteboard->properties.Last(tb::Property::kSaveResult),
+            Variant::Object({{wb::kFileName, written}, {tb::kSaved, true}}));
+  EXPECT_THAT(whiteboard->toasts,
+              testing::ElementsAre(Text("IDS_DEMO_WHITEBOARD_SAVED", {written})));
+  EXPECT_TRUE(std::filesystem::exists(folder / "Board.png"));
+  std::filesystem::remove_all(folder);
+
+  for (const contract::ModelId id :
+       {wb::kAnnotationToolbarModelId, wb::kCooperationToolbarModelId}) {
+    const auto toolbar = test::ModelProbe::Attach(id);
+    toolbar->SendAction(tb::Action::kSaveFailed, Variant(false));
+    EXPECT_TRUE(toolbar->toasts.empty());
+    toolbar->SendAction(tb::Action::kSaved, save(written));
+    EXPECT_THAT(toolbar->toasts,
+                testing::ElementsAre(Text("IDS_DEMO_WHITEBOARD_SAVED", {written})));
   }
 }
 
