@@ -186,6 +186,12 @@ class WhiteboardBrushGallery : public WhiteboardBrushJourney {};
 TEST_F(WhiteboardBrushGallery, EachToolsBrushAndTheSaveDialog) {
   ShareTheWhiteboard();
   Drag({160, 300}, {520, 420});
+  user.Click("clearButton");
+  user.WaitUntilShown("boardItemMenu");
+  user.Shoot("whiteboard_clear_menu");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("boardItemMenu");
+
   user.Click("brushButton");
   user.WaitUntilShown("WhiteboardBrushStateWnd");
   user.Shoot("whiteboard_brush_pen");
@@ -198,17 +204,12 @@ TEST_F(WhiteboardBrushGallery, EachToolsBrushAndTheSaveDialog) {
   user.WaitUntilShown("fontSizeTableView");
   user.Shoot("whiteboard_brush_text");
 
-  user.Click("clearButton");
-  user.WaitUntilShown("boardItemMenu");
-  user.Shoot("whiteboard_clear_menu");
-  user.Press(VK_ESCAPE);
-  user.WaitUntilGone("boardItemMenu");
-
   user.Click("saveButton");
   user.WaitUntilShown("WhiteboardSaveImageDialog");
   user.Shoot("whiteboard_save");
 
-  shell_.picked_folder = (folder_ / "gone").wstring();
+  // A long folder, cut in its field.
+  shell_.picked_folder = (folder_ / "weekly product sync" / "shared notes and boards").wstring();
   user.Click("DirPathArrowImg");
   user.Click("PositiveButton");
   user.WaitUntilShown("SaveErrorText");

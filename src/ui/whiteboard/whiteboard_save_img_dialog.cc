@@ -163,8 +163,8 @@ void WhiteboardSaveImgDialog::SetDirPath(const wchar_t* folder) {
   folder_field_->SetText(ShortenFolderForDisplay(folder_, DisplayBudget()));
 }
 
-// The field's whole width with its margins: a width unit is narrower than 8 pixels of most
-// characters, which leaves the padding its room.
+// The field's whole width with its margins; the skin keeps its padding small, so that the
+// shortened folder ends, with its "...", inside it.
 size_t WhiteboardSaveImgDialog::DisplayBudget() const {
   const hv::Insets margin = folder_field_->GetMargin();
   const int width = margin.left + margin.right + folder_field_->GetWidth();
