@@ -217,6 +217,33 @@ TEST_F(WhiteboardViewTest, TheTextToolOpensABoxWhereTheUserClicks) {
               ElementsAre(Pair(contract::page::kWhiteboardText, wb::kRelease)));
 }
 
+// A text item that the model reopens is asked of the text-box page, with the board as its frame,
+// and given its text once the page has opened it.
+TEST_F(WhiteboardViewTest, AReopenedTextItemIsOpenedOverTheBoard) {
+  pages_.AnswerQuery(contract::page::kWhiteboardText, wb::kSelectEdit,
+                     Variant::Object({{wb::kIsSuccess, true}}));
+  Open();
+  pages_.Take();
+  pages_.TakeQueries();
+  model_->SendCommand(Property::kSelectText, Variant::Object({{wb::kWidth, 200},
+                                                              {wb::kHeight, 40},
+                                                              {wb::kText, "Agenda"},
+                                                              {wb::kX, 30.9},
+                                                              {wb::kY, 40.2},
+                                                              {wb::kFontColor, 0xFF3C33},
+                                                              {wb::kFontSize, 24.6}}));
+  EXPECT_THAT(pages_.TakeQueries(),
+              ElementsAre(Pair(contract::page::kWhiteboardText, wb::kSelectEdit)));
+  const Variant asked = pages_.LastQueryParams(contract::page::kWhiteboardText);
+  EXPECT_EQ(asked.GetInt32(wb::kX), 30);
+  EXPECT_EQ(asked.GetInt32(wb::kY), 40);
+  EXPECT_EQ(asked.GetInt32(wb::kFontSize), 24);
+  EXPECT_EQ(asked.GetStr(wb::kText), "Agenda");
+  EXPECT_EQ(asked.GetPtr<IHVFrame>(contract::param::kParentFrame),
+            user_.Find("whiteboardFrame").Get());
+  EXPECT_THAT(pages_.Take(), ElementsAre(Pair(contract::page::kWhiteboardText, wb::kEditAssign)));
+}
+
 // The text style reaches the box as its size and its colour, and nothing else of the style.
 TEST_F(WhiteboardViewTest, TheTextStyleGoesToTheBoxAsItsSizeAndColour) {
   Open();
