@@ -157,6 +157,11 @@ TEST_F(WhiteboardBrushJourney, ASaveThatFailsSaysSoAndOneThatWorksSaysWhereItWen
   user.WaitUntilShown("ToastContent");
   EXPECT_EQ(user.TextOf("ToastContent/Content"),
             util::Utf8ToUtf16(demo::Text("IDS_DEMO_WHITEBOARD_SAVED", {path})));
+  // Over the board, clear of the tools, which lie above everything.
+  const RECT toast = user.Find("ToastContent")->GetScreenRect();
+  const RECT tools = user.Find("whiteboardToolbarWnd")->GetScreenRect();
+  RECT overlap{};
+  EXPECT_FALSE(IntersectRect(&overlap, &toast, &tools));
   EXPECT_TRUE(ReadPicture(folder_ / "Plan.png"));
 }
 

@@ -299,6 +299,11 @@ void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
   if (handle && handle != GetFocus()) SetForegroundWindow(handle);
 }
 
+IHVWin* WhiteboardToolbarBaseView::GetTopFrameWindow() {
+  IHVWin* const board = parent_frame() ? parent_frame()->GetWindow() : nullptr;
+  return board && board->IsVisible() ? board : AppView::GetTopFrameWindow();
+}
+
 void WhiteboardToolbarBaseView::FitWindowToToolbar(IHVWin* window) {
   if (window && toolbar_) window->UpdateLayout();
 }

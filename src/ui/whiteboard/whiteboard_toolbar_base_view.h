@@ -32,6 +32,9 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   // Sizes a toolbar's window to what its items and their labels need, in any language and at any
   // scale. The window draws its shadow itself, outside that.
   void FitWindowToToolbar(IHVWin* window);
+  // What its model says stands over the board that it serves, not over its own row of tools,
+  // which lies above everything.
+  IHVWin* GetTopFrameWindow() override;
 
  protected:
   explicit WhiteboardToolbarBaseView(Kind kind) : kind_(kind) {}
