@@ -87,3 +87,29 @@ TEST(ScheduleRecurrenceJourney, TheRuleFollowsEachChoiceAndHomeListsTheSeries) {
 }
 
 }  // namespace
+
+namespace {
+
+// A count out of its limits shows its error, and the rule's summary claims no number of meetings
+// until the count is mended, when both agree again.
+TEST(ScheduleRecurrenceJourney, ACountOutOfItsLimitsAndTheSummaryAgree) {
+  test::Client client;
+  test::Driver& user = client.user;
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client.Start();
+  user.Click("ScheduleBtn");
+  user.Fill("scheduleWnd/SubjectEdit", kSubject);
+  user.Click("scheduleWnd/PeriodMeetingButton");
+  user.WaitUntilShown("scheduleWnd/PeroidCountFrame");
+
+  user.Fill("scheduleWnd/RepeatCountEdit", L"999");
+  user.WaitUntilShown("scheduleWnd/PeroidCountError");
+  EXPECT_THAT(user.TextOf("scheduleWnd/PeroidCountError"), testing::HasSubstr(L"50"));
+  EXPECT_THAT(Description(user), testing::Not(testing::HasSubstr(L"meetings")));
+
+  user.Fill("scheduleWnd/RepeatCountEdit", L"12");
+  user.WaitUntil([&] { return !user.IsShown("scheduleWnd/PeroidCountError"); });
+  EXPECT_THAT(Description(user), testing::HasSubstr(L"12 meetings"));
+}
+
+}  // namespace
