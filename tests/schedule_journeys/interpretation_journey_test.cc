@@ -58,7 +58,10 @@ TEST_F(ScheduleInterpretationJourney, ABadNumberKeepsItsErrorOnItsOwnRow) {
   EXPECT_FALSE(ShowsError(0));
   EXPECT_TRUE(user_.IsShown("scheduleWnd/ScheduleView"));
 
-  Retype(1, L"2025550141");
+  // The error goes as soon as the number is mended, before the field is left.
+  user_.Fill(Row(1, L"SimultaneousEdit"), L"2025550141");
+  EXPECT_FALSE(ShowsError(1));
+  user_.Press(VK_TAB);
   EXPECT_FALSE(ShowsError(1));
   user_.Click("scheduleWnd/ScheduleButton");
   user_.WaitForText("scheduleInviteWnd/scheduleCardFrame/Subject", L"Interpreted review");
