@@ -431,6 +431,9 @@ void ScheduleCompleteView::FillHead(const Variant& item) {
   SetChildStaticText(root, L"StartDate", item.GetStr(kStartDate));
   SetChildStaticText(root, L"EndDate", item.GetStr(kEndDate));
   SetChildStaticText(root, L"DurationStatic", item.GetStr(kDuration));
+  const std::string zone = item.GetStr(kTimeZoneText);
+  SetChildStaticText(root, L"TimeZoneStatic", zone);
+  hv::helper::SetChildHidden(root, L"TimeZoneStatic", zone.empty());
   SetChildStaticText(root, L"MeetingStateStatic", item.GetStr(kStateText));
   SetChildStaticTextColor(root, L"MeetingStateStatic",
                           util::app::ColorFromUtf8(item.GetStr(kStateTextColor), kWhiteFallback));
