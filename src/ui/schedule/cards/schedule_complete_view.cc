@@ -105,6 +105,11 @@ void FillLimitFreeBadge(IHVFrame* row, const Variant& values, std::string_view s
 
 }  // namespace
 
+int DetailsScrollHeight(int card_height, hv::Insets panel_margin, int panel_height) {
+  constexpr int kSpare = 32;
+  return std::max(0, card_height - panel_margin.top - panel_margin.bottom - panel_height - kSpare);
+}
+
 std::string MeetingItemForLog(const Variant& item) {
   Variant shown = item;
   if (shown.IsObject()) {
@@ -356,6 +361,7 @@ void ScheduleCompleteView::UpdateUI(const Variant& item) {
                L"InviteMemberStatic");
   FillFullList(item, kHostListText, L"HostToggleAllMemberButton", L"HostFullMemberList",
                L"HostMemberStatic");
+  SizeDetailsScroll();
   if (item.Has(kLiveEnable))
     SetChildButtonText(root_frame(), L"MeetLiveUrlBtn", item.GetStr(kLiveWatch));
   FillInterpretation(item);
@@ -566,6 +572,17 @@ void ScheduleCompleteView::RelayoutButtonPanel() {
   if (!std::exchange(button_panel_recorded_, true)) button_panel_margin_ = panel->GetMargin();
   panel->SetMargin(button_panel_margin_);
   panel->UpdateLayout();
+}
+
+void ScheduleCompleteView::SizeDetailsScroll() {
+  const hv::Ref<IHVFrame> scroll = FindChildFrame(root_frame(), L"ScheduleCompleteScroll");
+  const hv::Ref<IHVFrame> panel = FindChildFrame(root_frame(), L"ButtonPanel");
+  if (!scroll || !panel) return;
+  panel->UpdateLayout();
+  const RECT card = root_frame()->GetRect();
+  const RECT buttons = panel->GetRect();
+  scroll->SetHeight(DetailsScrollHeight(card.bottom - card.top, panel->GetMargin(),
+                                        buttons.bottom - buttons.top));
 }
 
 void ScheduleCompleteView::UpdateInterpreterListVisibility() {
