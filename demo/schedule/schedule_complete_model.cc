@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ Variant Avatars(const std::vector<std::string>& names) {
                                     {contract::schedule_invite_lattix::kLocalName, name}}));
   }
   return avatars;
+}
+
+// "0" anyone, "1" signed-in users, "2" the organisation, as the request has it.
+std::string Membership(const MeetingRequest& request) {
+  return std::to_string(std::clamp(request.membership, 0, 2));
 }
 
 // What stands for the people beyond the card's four avatars.
@@ -214,8 +220,9 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
         {kPassword, info.password},
         {kPstnPassword, info.password.empty() ? "" : info.password + "#"},
         {kTextNone, Text("IDS_DEMO_SCHEDULE_NONE")},
-        {kPrivateDescription, Text("IDS_DEMO_SCHEDULE_PRIVATE")},
-        {kPrivateDescriptionTips, Text("IDS_DEMO_SCHEDULE_PRIVATE_TIPS")},
+        // Who may join, as the meeting was scheduled: none of the demo's is for invitees alone.
+        {kPrivateDescription, Text("IDS_DEMO_SCHEDULE_JOINS_" + Membership(request))},
+        {kPrivateDescriptionTips, Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_" + Membership(request))},
         {kInviteListText, JoinNames(request.invitees)},
         {kHostListText, JoinNames(request.hosts)},
         {kSiEnable, !request.interpreters.empty()},

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -241,6 +242,31 @@ TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
   EXPECT_THAT(item.GetStr(card::kTimeZoneText), testing::StartsWith("(UTC+11:00) Sydney"));
   EXPECT_THAT(item.GetStr(card::kRecurringRuleText),
               testing::AllOf(HasSubstr("Every week on Thursday, 09:00"), HasSubstr("6 meetings")));
+}
+
+// The card says who may join as the meeting was scheduled: none of them is for invitees alone.
+TEST_F(CalendarFileTest, TheCardSaysWhoMayJoinAsTheMeetingWasScheduled) {
+  namespace card = contract::schedule_complete;
+  const std::time_t begin = SydneyAt(3, 18, 9);
+  std::set<std::string> descriptions;
+  for (const int membership : {0, 1, 2}) {
+    const auto answer = World::Get<ScheduleService>().Schedule(
+        {.subject = "Harbour sync", .begin = begin, .end = begin + 1800, .membership = membership},
+        std::time(nullptr));
+    ASSERT_NE(answer.meeting, nullptr);
+    const auto probe = test::ModelProbe::Attach(card::kModelId, {});
+    probe->SendAction(
+        card::Action::kShow,
+        framework::Variant::Object(
+            {{card::kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+    const framework::Variant item =
+        probe->states.Last(framework::Id(card::State::kUpdate))[card::kMeetingItem];
+    const std::string description = item.GetStr(card::kPrivateDescription);
+    EXPECT_THAT(description, testing::Not(HasSubstr("invitees"))) << membership;
+    EXPECT_FALSE(item.GetStr(card::kPrivateDescriptionTips).empty()) << membership;
+    descriptions.insert(description);
+  }
+  EXPECT_EQ(descriptions.size(), 3u);
 }
 
 // One meeting in a zone without summer time, and one whose zone the form never offered, which is
