@@ -297,6 +297,7 @@ bool ScheduleCompleteView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
       return true;
     case Event::kAppointmentMade:
       SendAction(Action::kAppointmentMade);
+      ShowToastText(PlatformText(L"IDS_SCHEDULE_CALENDAR_OUTLOOK_DONE"));
       return true;
     case Event::kShow:
       break;
@@ -618,7 +619,8 @@ void ScheduleCompleteView::AddToCalendar() {
 
 // Only Outlook needs the window; the other calendar opens the model's calendar file.
 void ScheduleCompleteView::OnShareToCalendar(const Variant& share) {
-  if (schedule::OpenInOtherCalendar(share)) return;
+  if (schedule::OpenInOtherCalendar(share))
+    return ShowToastText(PlatformText(L"IDS_SCHEDULE_CALENDAR_OPENED"));
   const Variant entry = schedule::OutlookEntryOf(share);
   if (!entry.IsNull()) SendViewEvent(WindowEvent::kAddAppointment, entry);
 }
