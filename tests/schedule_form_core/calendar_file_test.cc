@@ -156,18 +156,24 @@ class CalendarFileTest : public testing::Test {
     return InvitationTo(*date, *info);
   }
 
+  // Six meetings of an hour, a week apart, the first at `begin`.
+  static MeetingRequest WeeklyInSydney(std::time_t begin) {
+    MeetingRequest request{.subject = "Harbour sync",
+                           .begin = begin,
+                           .end = begin + 3600,
+                           .recurring = true,
+                           .time_zone_id = kSydney};
+    request.recurrence = {.rate = Recurrence::Rate::kWeekly, .ends_by_count = true, .count = 6};
+    return request;
+  }
+
   static constexpr char kSydney[] = "AUS Eastern Standard Time";
   test::DemoWorld world_;
 };
 
 TEST_F(CalendarFileTest, ASeriesIsOneEventWithItsRuleInTheMeetingsZone) {
   const std::time_t begin = SydneyAt(3, 18, 9);
-  MeetingRequest request{.subject = "Harbour sync",
-                         .begin = begin,
-                         .end = begin + 3600,
-                         .recurring = true,
-                         .time_zone_id = kSydney};
-  request.recurrence = {.rate = Recurrence::Rate::kWeekly, .ends_by_count = true, .count = 6};
+  const MeetingRequest request = WeeklyInSydney(begin);
   const InvitedMeeting invited = Invitation(request);
 
   const std::string text = InvitationText(invited);
@@ -220,12 +226,7 @@ TEST_F(CalendarFileTest, ASeriesIsOneEventWithItsRuleInTheMeetingsZone) {
 TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
   namespace card = contract::schedule_complete;
   const std::time_t begin = SydneyAt(3, 18, 9);
-  MeetingRequest request{.subject = "Harbour sync",
-                         .begin = begin,
-                         .end = begin + 3600,
-                         .recurring = true,
-                         .time_zone_id = kSydney};
-  request.recurrence = {.rate = Recurrence::Rate::kWeekly, .ends_by_count = true, .count = 6};
+  const MeetingRequest request = WeeklyInSydney(begin);
   const auto answer = World::Get<ScheduleService>().Schedule(request, std::time(nullptr));
   ASSERT_NE(answer.meeting, nullptr);
   const auto probe = test::ModelProbe::Attach(card::kModelId, {});

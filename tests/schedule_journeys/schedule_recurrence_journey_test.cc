@@ -22,16 +22,20 @@ std::wstring Description(test::Driver& user) {
          user.TextOf("scheduleWnd/PeriodTipsStatic");
 }
 
+// Signed in, the user opens the form from home, names the meeting and makes it a series.
+void OpenASeries(test::Client& client) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client.Start();
+  client.user.Click("ScheduleBtn");
+  client.user.Fill("scheduleWnd/SubjectEdit", kSubject);
+  client.user.Click("scheduleWnd/PeriodMeetingButton");
+}
+
 // A daily series, ended first by a number of meetings and then by a day, which home then lists.
 TEST(ScheduleRecurrenceJourney, TheRuleFollowsEachChoiceAndHomeListsTheSeries) {
   test::Client client;
   test::Driver& user = client.user;
-  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
-  client.Start();
-  user.Click("ScheduleBtn");
-  user.Fill("scheduleWnd/SubjectEdit", kSubject);
-
-  user.Click("scheduleWnd/PeriodMeetingButton");
+  OpenASeries(client);
   user.WaitUntilShown("scheduleWnd/PeriodMeetingFrame");
   user.Click("scheduleWnd/PeriodEndTimeSelectBtn");
   user.Click(Text(L"Every day"));
@@ -95,11 +99,7 @@ namespace {
 TEST(ScheduleRecurrenceJourney, ACountOutOfItsLimitsAndTheSummaryAgree) {
   test::Client client;
   test::Driver& user = client.user;
-  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
-  client.Start();
-  user.Click("ScheduleBtn");
-  user.Fill("scheduleWnd/SubjectEdit", kSubject);
-  user.Click("scheduleWnd/PeriodMeetingButton");
+  OpenASeries(client);
   user.WaitUntilShown("scheduleWnd/PeroidCountFrame");
 
   user.Fill("scheduleWnd/RepeatCountEdit", L"999");
