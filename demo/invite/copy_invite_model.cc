@@ -6,6 +6,7 @@
 #include "demo/core/model.h"
 #include "demo/home/calendar.h"
 #include "demo/invite/invitation.h"
+#include "demo/schedule/meeting_times.h"
 
 namespace demo {
 namespace {
@@ -43,10 +44,8 @@ class CopyInviteModel : public ModelOf<Contract> {
     if (date) code = date->code;
     const auto meeting = World::Get<MeetingDirectory>().Find(code);
     if (!meeting) return std::nullopt;
-    return InvitedMeeting{.meeting = *meeting,
-                          .host = World::Get<Account>().nickname(),
-                          .begin = date ? date->begin : 0,
-                          .end = date ? date->end : 0};
+    if (date) return InvitationTo(*date, *meeting);
+    return InvitedMeeting{.meeting = *meeting, .host = World::Get<Account>().nickname()};
   }
 
   void WriteCalendarFile() {

@@ -1,28 +1,28 @@
 #include "demo/invite/invitation.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "contract/invite.h"
 #include "demo/core/configuration.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/schedule/form/time_zones.h"
+#include "demo/schedule/meeting_times.h"
 
 namespace demo {
 namespace {
 
-enum class Zone { kLocal, kUtc };
-
-std::string FormatTime(std::time_t time, const char* format, Zone zone) {
+std::string UtcStamp(std::time_t time) {
   std::tm parts{};
-  zone == Zone::kLocal ? localtime_s(&parts, &time) : gmtime_s(&parts, &time);
+  gmtime_s(&parts, &time);
   char text[32];
-  std::strftime(text, sizeof text, format, &parts);
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
   return text;
 }
-
-std::string LocalTime(std::time_t time) { return FormatTime(time, "%Y-%m-%d %H:%M", Zone::kLocal); }
-std::string UtcStamp(std::time_t time) { return FormatTime(time, "%Y%m%dT%H%M%SZ", Zone::kUtc); }
 
 // Commas, semicolons, backslashes and line ends are escaped in a calendar file's texts.
 std::string EscapeCalendarText(std::string_view text) {
@@ -39,15 +39,129 @@ std::string EscapeCalendarText(std::string_view text) {
   return escaped;
 }
 
+// "+1100", as a zone's offset is written.
+std::string Offset(int minutes) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%c%02d%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                std::abs(minutes) % 60);
+  return text;
+}
+
+// When a zone's daylight time begins and ends: in the year 1970, which the rules repeat from, at
+// the wall time in force before each change, and the rule of each.
+struct Change {
+  int month;
+  int day;
+  int minutes;  // Of the wall time in force before the change.
+  const char* by_day;
+};
+struct Changes {
+  Change daylight;
+  Change standard;
+};
+
+Changes ChangesOf(const TimeZone& zone) {
+  switch (zone.rule) {
+    case DaylightRule::kUnitedStates:
+      return {{3, 8, 120, "2SU"}, {11, 1, 120, "1SU"}};
+    case DaylightRule::kEurope:
+      // At 1:00 UTC: the wall time in force then is the zone's own.
+      return {{3, 29, 60 + zone.standard_minutes, "-1SU"},
+              {10, 25, 60 + zone.standard_minutes + 60, "-1SU"}};
+    case DaylightRule::kAustralia:
+      return {{10, 4, 120, "1SU"}, {4, 5, 180, "1SU"}};
+    case DaylightRule::kNone:
+      break;
+  }
+  return {};
+}
+
+std::string ChangeStart(const Change& change) {
+  char text[24];
+  std::snprintf(text, sizeof text, "1970%02d%02dT%02d%02d00", change.month, change.day,
+                change.minutes / 60, change.minutes % 60);
+  return text;
+}
+
+// The zone's description, which the event's times refer to by its id.
+std::vector<std::string> ZoneLines(const TimeZone& zone) {
+  const std::string standard = Offset(zone.standard_minutes);
+  std::vector<std::string> lines = {"BEGIN:VTIMEZONE", "TZID:" + std::string(zone.id)};
+  if (zone.rule == DaylightRule::kNone) {
+    lines.insert(lines.end(),
+                 {"BEGIN:STANDARD", "DTSTART:19700101T000000", "TZOFFSETFROM:" + standard,
+                  "TZOFFSETTO:" + standard, "END:STANDARD", "END:VTIMEZONE"});
+    return lines;
+  }
+  const std::string daylight = Offset(zone.standard_minutes + 60);
+  const Changes changes = ChangesOf(zone);
+  const auto Part = [&](const char* name, const Change& change, const std::string& from,
+                        const std::string& to) {
+    lines.insert(
+        lines.end(),
+        {std::string("BEGIN:") + name, "DTSTART:" + ChangeStart(change),
+         "RRULE:FREQ=YEARLY;BYMONTH=" + std::to_string(change.month) + ";BYDAY=" + change.by_day,
+         "TZOFFSETFROM:" + from, "TZOFFSETTO:" + to, std::string("END:") + name});
+  };
+  Part("STANDARD", changes.standard, daylight, standard);
+  Part("DAYLIGHT", changes.daylight, standard, daylight);
+  lines.emplace_back("END:VTIMEZONE");
+  return lines;
+}
+
+// "DTSTART;TZID=AUS Eastern Standard Time:20270107T090000", or in UTC without a zone.
+std::string TimeLine(const char* name, std::time_t time, const MeetingClock& clock) {
+  if (!clock.zone()) return std::string(name) + ":" + UtcStamp(time);
+  return std::string(name) + ";TZID=" + std::string(clock.zone()->id) + ":" +
+         clock.Format(time, "%Y%m%dT%H%M%S");
+}
+
+std::string RepeatRule(const InvitedMeeting::Series& series) {
+  using Rate = Recurrence::Rate;
+  std::string rule = "RRULE:";
+  switch (series.rate) {
+    case Rate::kDaily:
+      rule += "FREQ=DAILY";
+      break;
+    case Rate::kWorkingDays:
+      rule += "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR";
+      break;
+    case Rate::kWeekly:
+      rule += "FREQ=WEEKLY";
+      break;
+    case Rate::kFortnightly:
+      rule += "FREQ=WEEKLY;INTERVAL=2";
+      break;
+    case Rate::kMonthly:
+      rule += "FREQ=MONTHLY";
+      break;
+  }
+  return rule + ";UNTIL=" + UtcStamp(series.until);
+}
+
+// The time of one date, with its zone named; a series' dates by the rule of the first.
+std::string TimeText(const InvitedMeeting& invited) {
+  const MeetingClock clock = MeetingClock::Of(invited.time_zone_id);
+  std::string text = Text(
+      "IDS_DEMO_INVITATION_TIME",
+      {clock.Format(invited.begin, "%Y-%m-%d %H:%M"), clock.Format(invited.end, "%Y-%m-%d %H:%M")});
+  if (const std::string zone = clock.ZoneText(invited.begin); !zone.empty()) text += " " + zone;
+  return text;
+}
+
 }  // namespace
 
 std::string InvitationText(const InvitedMeeting& invited) {
   const MeetingInfo& meeting = invited.meeting;
   std::string text = Text("IDS_DEMO_INVITATION_HEAD", {invited.host}) + "\n\n";
   text += Text("IDS_DEMO_INVITATION_SUBJECT", {meeting.subject}) + "\n";
-  if (invited.begin != 0) {
-    text +=
-        Text("IDS_DEMO_INVITATION_TIME", {LocalTime(invited.begin), LocalTime(invited.end)}) + "\n";
+  if (invited.begin != 0) text += TimeText(invited) + "\n";
+  if (const auto& series = invited.series) {
+    const MeetingClock clock = MeetingClock::Of(invited.time_zone_id);
+    text += Text("IDS_DEMO_INVITATION_SERIES",
+                 {DescribeRate(series->rate, series->first_begin, series->first_end, clock),
+                  DescribeUntil(series->count, series->last_begin, clock)}) +
+            "\n";
   }
   text += "\n" + Text("IDS_DEMO_INVITATION_CODE", {meeting.formatted_code()}) + "\n";
   if (!meeting.password.empty()) {
@@ -59,24 +173,30 @@ std::string InvitationText(const InvitedMeeting& invited) {
 
 std::string CalendarFile(const InvitedMeeting& invited, std::time_t now) {
   constexpr std::time_t kHour = 60 * 60;
-  const std::time_t begin = invited.begin != 0 ? invited.begin : now;
-  const std::time_t end = invited.end > begin ? invited.end : begin + kHour;
+  std::time_t begin = invited.begin != 0 ? invited.begin : now;
+  std::time_t end = invited.end > begin ? invited.end : begin + kHour;
+  if (invited.series) {
+    begin = invited.series->first_begin;
+    end = invited.series->first_end > begin ? invited.series->first_end : begin + kHour;
+  }
   const MeetingInfo& meeting = invited.meeting;
-  const std::string lines[] = {
-      "BEGIN:VCALENDAR",
-      "VERSION:2.0",
-      "PRODID:-//Orvane//Meetings//EN",
-      "BEGIN:VEVENT",
-      "UID:" + meeting.code + "-" + std::to_string(begin) + "@meeting.orvane.example",
-      "DTSTAMP:" + UtcStamp(now),
-      "DTSTART:" + UtcStamp(begin),
-      "DTEND:" + UtcStamp(end),
-      "SUMMARY:" + EscapeCalendarText(meeting.subject),
-      "LOCATION:" + EscapeCalendarText(meeting.join_url()),
-      "DESCRIPTION:" + EscapeCalendarText(InvitationText(invited)),
-      "END:VEVENT",
-      "END:VCALENDAR",
-  };
+  const MeetingClock clock = MeetingClock::Of(invited.time_zone_id);
+  std::vector<std::string> lines = {"BEGIN:VCALENDAR", "VERSION:2.0",
+                                    "PRODID:-//Orvane//Meetings//EN"};
+  if (clock.zone()) {
+    const std::vector<std::string> zone = ZoneLines(*clock.zone());
+    lines.insert(lines.end(), zone.begin(), zone.end());
+  }
+  lines.insert(lines.end(),
+               {"BEGIN:VEVENT",
+                "UID:" + meeting.code + "-" + std::to_string(begin) + "@meeting.orvane.example",
+                "DTSTAMP:" + UtcStamp(now), TimeLine("DTSTART", begin, clock),
+                TimeLine("DTEND", end, clock)});
+  if (invited.series) lines.push_back(RepeatRule(*invited.series));
+  lines.insert(lines.end(), {"SUMMARY:" + EscapeCalendarText(meeting.subject),
+                             "LOCATION:" + EscapeCalendarText(meeting.join_url()),
+                             "DESCRIPTION:" + EscapeCalendarText(InvitationText(invited)),
+                             "END:VEVENT", "END:VCALENDAR"});
   std::string file;
   for (const std::string& line : lines) file += line + "\r\n";
   return file;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/recurrence.h"
 #include "framework/variant.h"
 
 namespace demo {
@@ -16,17 +17,30 @@ struct InvitedMeeting {
   std::string host;
   std::time_t begin = 0;
   std::time_t end = 0;
+  // Of the zone that the times were chosen in, which the invitation names; empty: the computer's.
+  std::string time_zone_id;
+  // Of a date of a series: how it repeats, from its first date to its last.
+  struct Series {
+    Recurrence::Rate rate = Recurrence::Rate::kWeekly;
+    std::time_t first_begin = 0;
+    std::time_t first_end = 0;
+    std::time_t last_begin = 0;
+    std::time_t until = 0;  // The end of the last date's day, in its zone.
+    size_t count = 0;
+  };
+  std::optional<Series> series;
 };
 
 // The text that the copy tab shows: who invites, the subject, the time, the code, the link and the
-// password, each on a line of its own.
+// password, each on a line of its own; the time in its zone, which it names, and a series' rule.
 std::string InvitationText(const InvitedMeeting& invited);
 
 // The params of contract::page::kInvite that open the invite window on a meeting that runs now.
 framework::Variant InviteParams(const MeetingInfo& meeting);
 
 // A calendar file of one event (RFC 5545), with CRLF line ends and its texts escaped, that a
-// calendar program imports.
+// calendar program imports. A series is one event with its rule. Times in a zone that the form
+// offers are of that zone, which the file describes; others are in UTC.
 std::string CalendarFile(const InvitedMeeting& invited, std::time_t now);
 
 // Writes the calendar file of `invited` to the demo's temporary folder, for the system's calendar

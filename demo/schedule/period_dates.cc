@@ -6,6 +6,7 @@
 #include "contract/period_meeting.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/schedule/meeting_times.h"
 #include "demo/schedule/schedule_service.h"
 
 namespace demo {
@@ -93,35 +94,12 @@ Recurrence::Rate RateOf(std::span<const Appointment> dates) {
 }
 
 std::string RuleText(Recurrence::Rate rate, const Appointment& first) {
-  using Rate = Recurrence::Rate;
-  const std::tm day = LocalTime(first.begin);
-  std::string when;
-  switch (rate) {
-    case Rate::kDaily:
-      when = Text("IDS_DEMO_RECUR_DAILY");
-      break;
-    case Rate::kWorkingDays:
-      when = Text("IDS_DEMO_SCHEDULE_EVERY_WORKING_DAY");
-      break;
-    case Rate::kWeekly:
-    case Rate::kFortnightly:
-      when =
-          Text(rate == Rate::kWeekly ? "IDS_DEMO_RECUR_WEEKLY_ON" : "IDS_DEMO_RECUR_FORTNIGHTLY_ON",
-               {Text("IDS_DEMO_WEEK_DAY_" + std::to_string(day.tm_wday))});
-      break;
-    case Rate::kMonthly:
-      when = Text("IDS_DEMO_RECUR_MONTHLY_ON", {std::to_string(day.tm_mday)});
-      break;
-  }
-  return Text("IDS_DEMO_RECUR_RULE", {when, LocalClock(first.begin), LocalClock(first.end)});
+  return DescribeRate(rate, first.begin, first.end, MeetingClock());
 }
 
 std::string UntilText(std::span<const Appointment> dates) {
   if (dates.empty()) return {};
-  const std::tm last = LocalTime(dates.back().begin);
-  return Text("IDS_DEMO_RECUR_UNTIL",
-              {std::to_string(dates.size()), std::to_string(last.tm_year + 1900),
-               std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
+  return DescribeUntil(dates.size(), dates.back().begin, MeetingClock());
 }
 
 std::vector<Appointment> SeriesDates(std::string_view code, std::time_t now) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "demo/invite/invitation.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/meeting_times.h"
 #include "demo/schedule/period_dates.h"
 #include "demo/schedule/schedule_service.h"
 
@@ -27,14 +29,6 @@ using namespace contract::schedule_complete;
 constexpr char kNotStartedColor[] = "#FF801A";
 constexpr char kStartedColor[] = "#0C914B";
 constexpr char kDialInNumbers[][24] = {"+1 202 555 0100", "+86 10 5555 0100"};
-
-std::string Format(std::time_t time, const char* pattern) {
-  std::tm local = {};
-  localtime_s(&local, &time);
-  char text[32] = {};
-  std::strftime(text, sizeof text, pattern, &local);
-  return text;
-}
 
 std::string Duration(std::time_t begin, std::time_t end) {
   const long minutes = static_cast<long>((end - begin) / 60);
@@ -57,6 +51,11 @@ Variant Avatars(const std::vector<std::string>& names) {
                                     {contract::schedule_invite_lattix::kLocalName, name}}));
   }
   return avatars;
+}
+
+// "0" anyone, "1" signed-in users, "2" the organisation, as the request has it.
+std::string Membership(const MeetingRequest& request) {
+  return std::to_string(std::clamp(request.membership, 0, 2));
 }
 
 // What stands for the people beyond the card's four avatars.
@@ -190,32 +189,40 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
                                            {kPhoneNo, interpreter.phone_no},
                                            {kLanguageList, languages}}));
     }
+    // In the zone that the times were chosen in, and the series as the form words it.
+    const InvitedMeeting invited = InvitationTo(appointment, info);
+    const MeetingClock clock = MeetingClock::Of(invited.time_zone_id);
+    std::string series;
+    if (const auto& dates = invited.series) {
+      series = Text("IDS_DEMO_SCHEDULE_SERIES",
+                    {DescribeRate(dates->rate, dates->first_begin, dates->first_end, clock),
+                     DescribeUntil(dates->count, dates->last_begin, clock)});
+    }
     return Variant::Object({
         {kMeetingId, static_cast<int64_t>(appointment.id)},
         {kMeetingItem, info.ToMeetingItem()},
         {kMeetingCode, info.code},
         {kSubject, info.subject},
-        {kStartTime, Format(appointment.begin, "%H:%M")},
-        {kEndTime, Format(appointment.end, "%H:%M")},
-        {kStartDate, Format(appointment.begin, "%Y-%m-%d")},
-        {kEndDate, Format(appointment.end, "%Y-%m-%d")},
+        {kStartTime, clock.Clock(appointment.begin)},
+        {kEndTime, clock.Clock(appointment.end)},
+        {kStartDate, clock.Format(appointment.begin, "%Y-%m-%d")},
+        {kEndDate, clock.Format(appointment.end, "%Y-%m-%d")},
+        {kTimeZoneText, clock.ZoneText(appointment.begin)},
         {kDuration, Duration(appointment.begin, appointment.end)},
         {kFormattedCode, info.formatted_code()},
         {kStateText, Text(started ? "IDS_DEMO_ROW_STARTED" : "IDS_DEMO_SCHEDULE_NOT_STARTED")},
         {kStateTextColor, started ? kStartedColor : kNotStartedColor},
         {kShowPeriodInfo, appointment.recurring},
-        {kRecurringRuleText,
-         appointment.recurring
-             ? SeriesRuleText(appointment.code, SeriesDates(appointment.code, std::time(nullptr)))
-             : std::string()},
+        {kRecurringRuleText, series},
         {kPeriodDetailText, Text("IDS_DEMO_SCHEDULE_ALL_DATES")},
         {kPstnNumbers, numbers},
         {kLocation, request.location},
         {kPassword, info.password},
         {kPstnPassword, info.password.empty() ? "" : info.password + "#"},
         {kTextNone, Text("IDS_DEMO_SCHEDULE_NONE")},
-        {kPrivateDescription, Text("IDS_DEMO_SCHEDULE_PRIVATE")},
-        {kPrivateDescriptionTips, Text("IDS_DEMO_SCHEDULE_PRIVATE_TIPS")},
+        // Who may join, as the meeting was scheduled: none of the demo's is for invitees alone.
+        {kPrivateDescription, Text("IDS_DEMO_SCHEDULE_JOINS_" + Membership(request))},
+        {kPrivateDescriptionTips, Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_" + Membership(request))},
         {kInviteListText, JoinNames(request.invitees)},
         {kHostListText, JoinNames(request.hosts)},
         {kSiEnable, !request.interpreters.empty()},
@@ -293,10 +300,7 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
   }
 
   void OpenCalendarFile(const Appointment& appointment, const MeetingInfo& info) {
-    const auto path = SaveCalendarFile({.meeting = info,
-                                        .host = World::Get<Account>().nickname(),
-                                        .begin = appointment.begin,
-                                        .end = appointment.end});
+    const auto path = SaveCalendarFile(InvitationTo(appointment, info));
     if (!path) return Toast(Text("IDS_DEMO_CALENDAR_FILE_FAILED"));
     SendCommand(Property::kShareToCalendar,
                 Variant::Object({{kCalendarType, CalendarType::kOther},

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "basalt/strings.h"
+#include "demo/account/account.h"
 #include "demo/core/configuration.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/lattix_invitees.h"
 #include "demo/schedule/member_directory.h"
 #include "demo/schedule/period_dates.h"
 #include "demo/schedule/saved_meetings.h"
@@ -72,6 +74,16 @@ std::vector<Colleague> MakeColleagues() {
   return colleagues;
 }
 
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// What the service stores of a request: a blank subject is the default one.
+MeetingRequest Completed(MeetingRequest request) {
+  if (IsBlank(request.subject)) request.subject = ScheduleService::DefaultSubject();
+  return request;
+}
+
 }  // namespace
 
 int SubjectWeight(std::string_view utf8) {
@@ -98,7 +110,8 @@ ScheduleService::ScheduleService()
   });
 }
 
-ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request, std::time_t now) {
+ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& asked, std::time_t now) {
+  const MeetingRequest request = Completed(asked);
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
   const MeetingInfo info =
@@ -122,7 +135,8 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request,
 }
 
 ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
-                                                const MeetingRequest& request, std::time_t now) {
+                                                const MeetingRequest& asked, std::time_t now) {
+  const MeetingRequest request = Completed(asked);
   const auto found =
       std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
   if (found == meetings_.end()) return {.refusal = ScheduleRefusal::kUnknownMeeting};
@@ -405,6 +419,9 @@ ScheduleRefusal ScheduleService::Check(const MeetingRequest& request, std::time_
   if (!std::ranges::all_of(request.interpreters,
                            [this](const Interpreter& one) { return IsColleague(one); }))
     return ScheduleRefusal::kInterpreterNotMember;
+  if (request.invitees.size() > LattixInvitees::kMostInvitees)
+    return ScheduleRefusal::kTooManyInvitees;
+  if (request.hosts.size() > LattixInvitees::kMostHosts) return ScheduleRefusal::kTooManyHosts;
   if (request.capacity_card_id != 0 &&
       std::ranges::find(capacity_cards_, request.capacity_card_id, &CapacityCard::id) ==
           capacity_cards_.end())
@@ -417,6 +434,10 @@ bool ScheduleService::IsColleague(const Interpreter& interpreter) const {
     return colleague.phone_area == interpreter.phone_area &&
            colleague.phone_no == interpreter.phone_no;
   });
+}
+
+std::string ScheduleService::DefaultSubject() {
+  return Text("IDS_DEMO_SCHEDULE_DEFAULT_SUBJECT", {World::Get<Account>().nickname()});
 }
 
 std::string ScheduleService::RefusalText(ScheduleRefusal refusal) {
@@ -435,6 +456,11 @@ std::string ScheduleService::RefusalText(ScheduleRefusal refusal) {
       return Text("IDS_DEMO_SCHEDULE_INTERPRETER_NOT_MEMBER");
     case ScheduleRefusal::kUnknownCapacityCard:
       return Text("IDS_DEMO_SCHEDULE_UNKNOWN_CARD");
+    case ScheduleRefusal::kTooManyInvitees:
+      return Text("IDS_DEMO_SCHEDULE_TOO_MANY_INVITEES",
+                  {std::to_string(LattixInvitees::kMostInvitees)});
+    case ScheduleRefusal::kTooManyHosts:
+      return Text("IDS_DEMO_SCHEDULE_TOO_MANY_HOSTS", {std::to_string(LattixInvitees::kMostHosts)});
     case ScheduleRefusal::kUnknownMeeting:
       return Text("IDS_DEMO_SCHEDULE_UNKNOWN_MEETING");
   }

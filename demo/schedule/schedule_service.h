@@ -82,6 +82,8 @@ enum class ScheduleRefusal {
   kPasswordBreaksPattern,
   kInterpreterNotMember,
   kUnknownCapacityCard,
+  kTooManyInvitees,
+  kTooManyHosts,
   kUnknownMeeting,
 };
 
@@ -127,6 +129,8 @@ class ScheduleService {
   std::span<const CapacityCard> capacity_cards() const { return capacity_cards_; }
   std::span<const Colleague> colleagues() const { return colleagues_; }
 
+  // What a meeting is called when its subject is left blank: the account's name's meeting.
+  static std::string DefaultSubject();
   // The text that the form shows for a refusal, in the user's language.
   static std::string RefusalText(ScheduleRefusal refusal);
 

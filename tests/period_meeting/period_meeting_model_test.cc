@@ -217,8 +217,11 @@ TEST_F(PeriodMeetingModelTest, TheCardOfADateOpensTheWindowOfItsSeries) {
   probe->SendAction(card::Action::kShow,
                     Variant::Object({{card::kMeetingId, static_cast<int64_t>(first)}}));
   const Variant shown = probe->states.Last(card::State::kUpdate)[card::kMeetingItem];
-  EXPECT_EQ(shown.GetStr(card::kRecurringRuleText),
-            view_->properties.Last(Property::kSeriesInfo).GetStr(kRecurringRuleText));
+  // With the number of its dates, as the form gives them.
+  EXPECT_THAT(shown.GetStr(card::kRecurringRuleText),
+              testing::StartsWith(
+                  view_->properties.Last(Property::kSeriesInfo).GetStr(kRecurringRuleText)));
+  EXPECT_THAT(shown.GetStr(card::kRecurringRuleText), testing::HasSubstr("3 meetings"));
 
   probe->SendAction(card::Action::kOccurrences);
   const Variant event = probe->routes.Last(contract::router::Event::kPage);

@@ -76,6 +76,17 @@ TEST_F(ScheduleCompleteGallery, AScheduledMeeting) {
 }
 
 // A company's meeting, whose people were picked in Lattix: their avatars, and the whole list.
+// A weekly series in Sydney, scheduled on a computer in another zone: the card reads Sydney's
+// times, names the zone and words the series.
+TEST_F(ScheduleCompleteGallery, AWeeklySeriesInAnotherZone) {
+  demo::MeetingRequest request = Request();
+  request.recurring = true;
+  request.time_zone_id = "AUS Eastern Standard Time";
+  request.recurrence = {.rate = demo::Recurrence::Rate::kWeekly, .count = 6};
+  ShowScheduled(request);
+  user_.Shoot("schedule_complete_series_zone");
+}
+
 TEST_F(ScheduleCompleteGallery, AMeetingWithLattixInvitees) {
   RegisterMainRoutes();
   World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
@@ -118,8 +129,8 @@ TEST_F(SchedulePrivateCardGallery, TheCompactCard) {
                        {kDuration, demo::Text("IDS_DEMO_SCHEDULE_HOURS", {"1"})},
                        {kStateText, demo::Text("IDS_DEMO_SCHEDULE_NOT_STARTED")},
                        {kStateTextColor, "#FF801A"},
-                       {kPrivateDescription, demo::Text("IDS_DEMO_SCHEDULE_PRIVATE")},
-                       {kPrivateDescriptionTips, demo::Text("IDS_DEMO_SCHEDULE_PRIVATE_TIPS")},
+                       {kPrivateDescription, demo::Text("IDS_DEMO_SCHEDULE_JOINS_2")},
+                       {kPrivateDescriptionTips, demo::Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_2")},
                        {kModifyText, demo::Text("IDS_DEMO_SCHEDULE_MODIFY")},
                        {kAddToCalendarText, demo::Text("IDS_DEMO_SCHEDULE_ADD_TO_CALENDAR")},
                        {kCardCancelText, demo::Text("IDS_DEMO_SCHEDULE_CANCEL_MEETING")},

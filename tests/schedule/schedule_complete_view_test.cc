@@ -418,3 +418,20 @@ TEST_F(ScheduleCompleteViewTest, LattixAvatarRowsAndTheirButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// The details scroll in what the card leaves above its buttons, with 32 pixels to spare.
+TEST_F(ScheduleCompleteViewTest, TheDetailsScrollInTheCardAboveItsButtonsWithRoomToSpare) {
+  Fill(Meeting());
+  user_.RunUntilIdle();
+  const RECT card = user_.Find("scheduleCompleteView")->GetRect();
+  const hv::Ref<IHVFrame> panel = user_.Find("ButtonPanel");
+  const hv::Insets margin = panel->GetMargin();
+  const RECT buttons = panel->GetRect();
+  const RECT scroll = user_.Find("ScheduleCompleteScroll")->GetRect();
+  EXPECT_EQ(scroll.bottom - scroll.top, (card.bottom - card.top) - margin.top - margin.bottom -
+                                            (buttons.bottom - buttons.top) - 32);
+}
+
+}  // namespace

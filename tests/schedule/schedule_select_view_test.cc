@@ -112,10 +112,15 @@ TEST_F(ScheduleSelectViewTest, ALongWordingWidensTheMenu) {
       {Row("A choice with a wording far too long for the narrowest menu", "Why it matters")}));
   const RECT inner = hv::Deflate(MenuWindow()->GetScreenRect(), MenuWindow()->GetPadding());
   EXPECT_GT(hv::Width(inner), hv::dpi::Scale(132));
-  EXPECT_GE(hv::Width(inner), user_
-                                  .Find<IHVStatic>(test::Text(L"A choice with a wording far too "
-                                                              L"long for the narrowest menu"))
-                                  ->GetWidth());
+  // The row's own width, and not a pixel more: the wording, the icon and their sides.
+  const auto sides = [](IHVFrame* frame) {
+    return frame->GetMargin().Width() + frame->GetPadding().Width();
+  };
+  const hv::Ref<IHVStatic> wording = user_.Find<IHVStatic>("wording");
+  const hv::Ref<IHVFrame> icon = user_.Find("meetingInfo");
+  const int row = wording->GetTextSize().cx + icon->GetWidth() + sides(icon) +
+                  sides(user_.Find("MenuItmPanel")) + sides(user_.Find("scheduleSelectMenuItm"));
+  EXPECT_EQ(hv::Width(inner), hv::dpi::Scale(row));
 }
 
 TEST_F(ScheduleSelectViewTest, OnlyARowWithADescriptionHasAnIconAndOnlyTheCheckedOneAMark) {

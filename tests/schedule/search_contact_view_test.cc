@@ -30,6 +30,19 @@ TEST(SearchContactSizesTest, TheTableHasThreeChipsARowAndThePopupEightRows) {
   }
 }
 
+TEST(SearchContactSizesTest, ChipsShareTheTablesWidthThreeToARow) {
+  const struct {
+    int table_width;
+    int cell_width;
+  } kCases[] = {{0, 104}, {300, 104}, {330, 106}, {372, 120}, {600, 196}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(SelectedCellWidth(c.table_width), c.cell_width) << c.table_width;
+    EXPECT_LE(3 * (SelectedCellWidth(c.table_width) + 4), std::max(c.table_width, 330) + 4)
+        << c.table_width;
+  }
+  EXPECT_EQ(SelectedTableSize(3, 372).cx, 372);
+}
+
 class SearchContactViewTest : public SearchBoxTest {
  protected:
   SearchContactViewTest() {
@@ -51,14 +64,17 @@ TEST_F(SearchContactViewTest, ChipsShowTheMembersAndTheOmittedOnesApart) {
         FindChildFrame(host_->root_frame(), L"InviteeSearchContactFrame"), L"SelectedTable");
     return ATL::QueryAs<IOVTableView>(panel->GetChildren().at(0).Get());
   };
+  const auto box_width = [this] {
+    return hv::Width(FindChildFrame(host_->root_frame(), L"InviteeSearchContactFrame")->GetRect());
+  };
   model_->Publish(Property::kSelectedMembers, "not a list");
-  EXPECT_EQ(hv::SizeOf(table()->GetRect()), hv::dpi::Scale(SIZE{330, 4}));
+  EXPECT_EQ(hv::SizeOf(table()->GetRect()), (SIZE{box_width(), hv::dpi::Scale(4)}));
 
   const Variant omitted = Variant::Object({{kIsOmit, true}});
   model_->Publish(Property::kSelectedMembers,
                   Variant::Array({Member("u1", "Mei Lin"), Member("u2", "Dana Whitfield"),
                                   Member("u3", "Diego Alvarez"), omitted}));
-  EXPECT_EQ(hv::SizeOf(table()->GetRect()), hv::dpi::Scale(SIZE{330, 52}));
+  EXPECT_EQ(hv::SizeOf(table()->GetRect()), (SIZE{box_width(), hv::dpi::Scale(52)}));
   EXPECT_TRUE(user_.IsShown(test::Text(L"Dana Whitfield")));
   EXPECT_TRUE(user_.IsShown(test::Text(L"More…")));
 
@@ -68,6 +84,24 @@ TEST_F(SearchContactViewTest, ChipsShowTheMembersAndTheOmittedOnesApart) {
   EXPECT_THAT(model_->actions.Take(),
               ElementsAre(Sent(Action::kRemove, Member("u2", "Dana Whitfield")),
                           Sent(Action::kRemove, omitted)));
+}
+
+// Three chips share the box's width, so that a name of two short words is never cut while the box
+// has room.
+TEST_F(SearchContactViewTest, ChipsTakeTheBoxsWidthAndShowShortNamesWhole) {
+  model_->Publish(Property::kSelectedMembers,
+                  Variant::Array({Member("u1", "Priya Raman"), Member("u2", "Mei Lin"),
+                                  Member("u3", "Sofia Mart")}));
+  user_.RunUntilIdle();
+  const auto panel = FindChildFrame(
+      FindChildFrame(host_->root_frame(), L"InviteeSearchContactFrame"), L"SelectedTable");
+  const auto box = FindChildFrame(host_->root_frame(), L"InviteeSearchContactFrame");
+  const auto table = ATL::QueryAs<IOVTableView>(panel->GetChildren().at(0).Get());
+  EXPECT_EQ(hv::Width(table->GetRect()), hv::Width(box->GetRect()));
+  for (const wchar_t* name : {L"Priya Raman", L"Sofia Mart"}) {
+    const auto text = user_.Find<IHVStatic>(test::Text(name));
+    EXPECT_LE(text->GetTextSize().cx, hv::Width(text->GetRect())) << name;
+  }
 }
 
 TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleOnlyWithAText) {

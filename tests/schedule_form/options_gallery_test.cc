@@ -25,3 +25,15 @@ TEST_F(ScheduleFormOptionsGallery, TheCompanyAccountsOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScheduleFormOptionsGallery, ASubjectAtItsLimit) {
+  Open(Account::Identity::kCompany);
+  user_.Fill("SubjectEdit", L"设计评审 🎨 Design review");
+  user_.Type(L" with the whole design team of the harbour office");
+  user_.WaitUntilShown("TipsBubble");
+  user_.Shoot("schedule_form_subject_limit");
+}
+
+}  // namespace

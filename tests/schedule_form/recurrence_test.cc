@@ -240,7 +240,7 @@ TEST(ScheduleRecurrenceModel, ASeriesEndsByCountThenByDateAndHomeListsIt) {
   EXPECT_EQ(until().substr(0, 10), "6 meetings");
   probe->SendAction(Action::kRepeatCount, Variant::Object({{kCountAction, 0}, {kCountValue, 99}}));
   EXPECT_TRUE(probe->properties.Last(Property::kRecurrenceCount).GetBool(kShowsError));
-  EXPECT_EQ(until().substr(0, 10), "6 meetings");
+  EXPECT_EQ(until(), "");  // No count to tell while the count shows its error.
   EXPECT_TRUE(probe->properties.Last(Property::kRecurrenceEndPickers).GetBool(kShowTimesPicker));
 
   // By date: the last day three days on gives four meetings.

@@ -34,9 +34,9 @@ TEST(ScheduleTimeFields, TypedTextsBecomeTwoDigits) {
     bool is_hour;
     const wchar_t* shown;
   } kCases[] = {
-      {L"7", true, L"07"},  {L"071", true, L"01"},  {L"015", true, L"15"}, {L"129", true, L"09"},
-      {L"", true, L"00"},   {L"60", false, L"00"},  {L"99", false, L"09"}, {L"129", false, L"29"},
-      {L"5x", true, L"00"}, {L"abc", false, L"00"},
+      {L"7", true, L"07"},    {L"071", true, L"71"}, {L"015", true, L"15"},  {L"129", true, L"29"},
+      {L"25", true, L"25"},   {L"", true, L"00"},    {L"60", false, L"60"},  {L"99", false, L"99"},
+      {L"129", false, L"29"}, {L"5x", true, L"00"},  {L"abc", false, L"00"},
   };
   for (const auto& [typed, is_hour, shown] : kCases) {
     EXPECT_EQ(schedule_time::NormaliseTimeText(typed, is_hour), shown) << typed;
@@ -199,6 +199,19 @@ TEST_F(ScheduleTimeSectionTest, TheModelsErrorShowsUntilTheTimeIsBackInsideTheLi
   EXPECT_TRUE(user_.IsShown("BeginTimeErrorStatic"));
   EXPECT_EQ(model()->actions.Last(Action::kBeginTimeTyped)[kTimeStamp],
             Variant(Utc(2026, 3, 7, 7)));
+}
+
+// An hour out of the day stays as typed, with the error beside it, until it is mended.
+TEST_F(ScheduleTimeSectionTest, AnHourOutOfTheDayStaysAsTypedWithItsError) {
+  PublishRecord(Record(begin_, end_));
+  user_.Fill("StartHourEdit", L"25");
+  EXPECT_EQ(Text("StartHourEdit"), L"25");
+  EXPECT_TRUE(user_.IsShown("BeginTimeErrorStatic"));
+  EXPECT_FALSE(ScheduleEnabled());
+
+  user_.Fill("StartHourEdit", L"11");
+  EXPECT_FALSE(user_.IsShown("BeginTimeErrorStatic"));
+  EXPECT_TRUE(ScheduleEnabled());
 }
 
 TEST_F(ScheduleTimeSectionTest, ATimeFromTheListIsSentAsListed) {

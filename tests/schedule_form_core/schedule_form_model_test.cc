@@ -8,6 +8,7 @@
 #include "contract/pages.h"
 #include "contract/router.h"
 #include "contract/schedule_form.h"
+#include "contract/schedule_search.h"
 #include "demo/schedule/schedule_service.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
@@ -22,8 +23,9 @@ class ScheduleFormModelTest : public testing::Test {
  protected:
   ScheduleFormModelTest() {
     view_ = test::ModelProbe::Attach(
-        kModelId, {framework::Id(Property::kMeetingInfo),
-                   framework::Id(Property::kScheduleButtonText), framework::Id(Property::kUiData)});
+        kModelId,
+        {framework::Id(Property::kMeetingInfo), framework::Id(Property::kScheduleButtonText),
+         framework::Id(Property::kUiData), framework::Id(Property::kDefaultSubject)});
   }
 
   static Variant Request(std::string subject, std::time_t begin) {
@@ -89,6 +91,57 @@ TEST_F(ScheduleFormModelTest, TheServerRefusesWhatItMustAndTheInviteCardFollowsA
   EXPECT_EQ(meeting->request.subject, "Design review");
   EXPECT_EQ(meeting->request.password, "2468");
   EXPECT_EQ(item.GetStr(kMeetingCode), meeting->code);
+}
+
+// As a server would: a blank subject is the default one that the form was given, and a list over
+// the limit that the form states is refused with that limit's own words.
+TEST_F(ScheduleFormModelTest, ABlankSubjectTakesTheDefaultAndTooManyMembersAreRefused) {
+  const std::string default_subject = view_->properties.Last(Property::kDefaultSubject).AsStr();
+  ASSERT_FALSE(default_subject.empty());
+  for (const char* blank : {"", "   "}) {
+    const Variant answer = Answer(Action::kSchedule, Request(blank, tomorrow_));
+    ASSERT_EQ(answer.GetInt32("state"), static_cast<int>(State::kUpdated)) << '"' << blank << '"';
+    const Variant item =
+        view_->routes.Last(contract::router::Event::kPage)[contract::router::kParam][kMeetingItem];
+    EXPECT_EQ(World::Get<ScheduleService>()
+                  .Find(static_cast<uint64_t>(item.GetInt64(kMeetingId)))
+                  ->request.subject,
+              default_subject);
+  }
+
+  const auto People = [](size_t count) {
+    auto people = Variant::Array();
+    for (size_t i = 0; i < count; ++i) {
+      people.Append(
+          Variant::Object({{contract::schedule_search::kNickname, "Person " + std::to_string(i)}}));
+    }
+    return people;
+  };
+  struct Case {
+    const char* key;
+    size_t count;
+    ScheduleRefusal refusal;
+  };
+  const Case cases[] = {
+      {kInviteList, 300, ScheduleRefusal::kNone},
+      {kInviteList, 2000, ScheduleRefusal::kTooManyInvitees},
+      {kAppointedHostList, 10, ScheduleRefusal::kNone},
+      {kAppointedHostList, 11, ScheduleRefusal::kTooManyHosts},
+  };
+  for (const Case& c : cases) {
+    Variant request = Request("Design review", tomorrow_);
+    request.Set(c.key, People(c.count));
+    const Variant answer = Answer(Action::kSchedule, request);
+    const bool refused = c.refusal != ScheduleRefusal::kNone;
+    EXPECT_EQ(answer.GetInt32("state"),
+              static_cast<int>(refused ? State::kFailed : State::kUpdated))
+        << c.key << " " << c.count;
+    if (refused) {
+      EXPECT_EQ(answer["data"].GetStr(kErrorMessage), ScheduleService::RefusalText(c.refusal));
+      EXPECT_THAT(answer["data"].GetStr(kErrorMessage),
+                  testing::HasSubstr(c.key == kInviteList ? "300" : "10"));
+    }
+  }
 }
 
 TEST_F(ScheduleFormModelTest, AModificationIsPrefilledAndARefusalLeavesTheMeetingAsItWas) {

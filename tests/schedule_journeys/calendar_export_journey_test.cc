@@ -88,6 +88,7 @@ TEST_F(CalendarExportJourney, OutlookRecordsTheAppointmentWhileTheCardWaits) {
   EXPECT_FALSE(user_.Find("SelectCalendarTypeAlertDialog/PositiveButton")->IsEnabled());
 
   user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
+  user_.WaitForText("ToastContent/Content", L"The meeting is in your Outlook calendar");
   const std::wstring record = OutlookStandIn::Record();
   EXPECT_THAT(record, HasSubstr(L"Subject = Budget planning\n"));
   EXPECT_THAT(record, HasSubstr(L"StartUTC = " + DateOf(begin_) + L"\n"));
@@ -118,6 +119,7 @@ TEST_F(CalendarExportJourney, WithoutOutlookTheOtherCalendarOpensTheMeetingsCale
   user_.Click("SelectCalendarTypeAlertDialog/PositiveButton");
   user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
   ASSERT_TRUE(user_.WaitUntil([&] { return !client_.shell.opened.empty(); }));
+  user_.WaitForText("ToastContent/Content", L"The meeting is opened in your calendar program");
   const std::filesystem::path file = client_.shell.opened.back().target;
   EXPECT_EQ(file.extension(), L".ics");
   std::ifstream stream(file, std::ios::binary);

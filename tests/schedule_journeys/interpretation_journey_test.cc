@@ -8,6 +8,7 @@
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/meeting.h"
 #include "demo/schedule/schedule_service.h"
+#include "hv/edit.h"
 #include "hv/text.h"
 #include "schedule_form/form_driving.h"
 #include "support/client/client.h"
@@ -58,10 +59,35 @@ TEST_F(ScheduleInterpretationJourney, ABadNumberKeepsItsErrorOnItsOwnRow) {
   EXPECT_FALSE(ShowsError(0));
   EXPECT_TRUE(user_.IsShown("scheduleWnd/ScheduleView"));
 
-  Retype(1, L"2025550141");
+  // The error goes as soon as the number is mended, before the field is left.
+  user_.Fill(Row(1, L"SimultaneousEdit"), L"2025550141");
+  EXPECT_FALSE(ShowsError(1));
+  user_.Press(VK_TAB);
   EXPECT_FALSE(ShowsError(1));
   user_.Click("scheduleWnd/ScheduleButton");
   user_.WaitForText("scheduleInviteWnd/scheduleCardFrame/Subject", L"Interpreted review");
+}
+
+// What the phone fields cannot take stays as typed, with the error beside it.
+TEST_F(ScheduleInterpretationJourney, ANumberOrCodeThatIsNoneStaysAsTypedWithItsError) {
+  demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client_.Start();
+  user_.Click("ScheduleBtn");
+  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  test::ScrollFormTo(user_, user_.Find("scheduleWnd/SimultaneousStatic"));
+  user_.Click("scheduleWnd/SimultaneousBtn");
+  user_.Click("scheduleWnd/AddSimultaneousBtn");
+  constexpr wchar_t kLong[] = L"2025550140202555014020255";
+  Retype(0, kLong);
+  EXPECT_EQ(user_.Find<IHVEdit>(Row(0, L"SimultaneousEdit"))->GetText(), kLong);
+  user_.WaitUntilShown(Row(0, L"PhoneErrorStatic"));
+
+  Retype(0, L"2025550140");
+  EXPECT_FALSE(ShowsError(0));
+  user_.Fill(Row(0, L"SimAreaCode"), L"1x");
+  user_.Press(VK_TAB);
+  EXPECT_EQ(user_.Find<IHVEdit>(Row(0, L"SimAreaCode"))->GetText(), L"1x");
+  user_.WaitUntilShown(Row(0, L"PhoneErrorStatic"));
 }
 
 // The host joins from home a meeting that was scheduled with an interpreter, and opens its

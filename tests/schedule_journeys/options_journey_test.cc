@@ -35,6 +35,10 @@ TEST_F(ScheduleOptionsJourney, TheSubjectLocationAndPasswordKeepTheirLimits) {
   // Chinese and emoji weigh two for each unit: what would pass the limit is refused as typed.
   user_.Fill("scheduleWnd/SubjectEdit", kSubject);
   user_.Type(L" with the whole design team of the harbour office");
+  // The limit shows where the user types, and goes with the keyboard.
+  user_.WaitForText(
+      "TipsBubble/Content",
+      L"The subject is as long as it can be: a letter counts one, other characters two");
   const std::wstring subject = EditText("scheduleWnd/SubjectEdit");
   EXPECT_THAT(subject, testing::StartsWith(kSubject));
   EXPECT_LE(demo::SubjectWeight(util::Utf16ToUtf8(subject)),
@@ -42,6 +46,7 @@ TEST_F(ScheduleOptionsJourney, TheSubjectLocationAndPasswordKeepTheirLimits) {
 
   // The location stops at its weight, and keeps the emoji that reaches it whole.
   user_.Fill("scheduleWnd/LocationEdit", L"Harbor room, 3rd floor, east wing 🌊 and more");
+  user_.WaitUntilGone("TipsBubble");
   EXPECT_EQ(EditText("scheduleWnd/LocationEdit"), L"Harbor room, 3rd floor, east wing 🌊");
 
   // The server's pattern takes what is not a digit out of the password.

@@ -22,16 +22,20 @@ std::wstring Description(test::Driver& user) {
          user.TextOf("scheduleWnd/PeriodTipsStatic");
 }
 
+// Signed in, the user opens the form from home, names the meeting and makes it a series.
+void OpenASeries(test::Client& client) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client.Start();
+  client.user.Click("ScheduleBtn");
+  client.user.Fill("scheduleWnd/SubjectEdit", kSubject);
+  client.user.Click("scheduleWnd/PeriodMeetingButton");
+}
+
 // A daily series, ended first by a number of meetings and then by a day, which home then lists.
 TEST(ScheduleRecurrenceJourney, TheRuleFollowsEachChoiceAndHomeListsTheSeries) {
   test::Client client;
   test::Driver& user = client.user;
-  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
-  client.Start();
-  user.Click("ScheduleBtn");
-  user.Fill("scheduleWnd/SubjectEdit", kSubject);
-
-  user.Click("scheduleWnd/PeriodMeetingButton");
+  OpenASeries(client);
   user.WaitUntilShown("scheduleWnd/PeriodMeetingFrame");
   user.Click("scheduleWnd/PeriodEndTimeSelectBtn");
   user.Click(Text(L"Every day"));
@@ -84,6 +88,28 @@ TEST(ScheduleRecurrenceJourney, TheRuleFollowsEachChoiceAndHomeListsTheSeries) {
   user.WaitUntilGone("scheduleInviteWnd");
   const std::wstring code(first->code.begin(), first->code.end());
   user.WaitUntilShown(Text(code.substr(0, 3) + L" " + code.substr(3, 3) + L" " + code.substr(6)));
+}
+
+}  // namespace
+
+namespace {
+
+// A count out of its limits shows its error, and the rule's summary claims no number of meetings
+// until the count is mended, when both agree again.
+TEST(ScheduleRecurrenceJourney, ACountOutOfItsLimitsAndTheSummaryAgree) {
+  test::Client client;
+  test::Driver& user = client.user;
+  OpenASeries(client);
+  user.WaitUntilShown("scheduleWnd/PeroidCountFrame");
+
+  user.Fill("scheduleWnd/RepeatCountEdit", L"999");
+  user.WaitUntilShown("scheduleWnd/PeroidCountError");
+  EXPECT_THAT(user.TextOf("scheduleWnd/PeroidCountError"), testing::HasSubstr(L"50"));
+  EXPECT_THAT(Description(user), testing::Not(testing::HasSubstr(L"meetings")));
+
+  user.Fill("scheduleWnd/RepeatCountEdit", L"12");
+  user.WaitUntil([&] { return !user.IsShown("scheduleWnd/PeroidCountError"); });
+  EXPECT_THAT(Description(user), testing::HasSubstr(L"12 meetings"));
 }
 
 }  // namespace

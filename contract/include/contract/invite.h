@@ -87,8 +87,8 @@ enum class Action {
 };
 
 enum class Property {
-  kTexts = 222,   // Object keyed by Text, as decimal strings.
-  kResult = 223,  // {"238": the picture's path}; an empty path is a failure.
+  kTexts = 222,   // Object keyed by the numbers below: the page's texts.
+  kResult = 223,  // {kImagePath: the picture's path}; an empty path is a failure.
 };
 
 struct Contract {
@@ -99,12 +99,12 @@ struct Contract {
 enum class PositionFrom : int64_t { kUnknown = -1, kInviteCard = 1, kInviteWindow = 2 };
 
 // The keys of Property::kTexts and Property::kResult.
-inline constexpr char kGrayTips[] = "229";
-inline constexpr char kCaption[] = "231";
-inline constexpr char kVersionTips[] = "232";
-inline constexpr char kErrorText[] = "233";
-inline constexpr char kRetryText[] = "234";
-inline constexpr char kImagePath[] = "238";
+inline constexpr int kGrayTips = 229;
+inline constexpr int kCaption = 231;
+inline constexpr int kVersionTips = 232;
+inline constexpr int kErrorText = 233;
+inline constexpr int kRetryText = 234;
+inline constexpr int kImagePath = 238;
 
 inline constexpr char kMeetingCode[] = "meeting_code";
 inline constexpr char kPositionFrom[] = "position_from";

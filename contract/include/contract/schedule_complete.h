@@ -115,6 +115,8 @@ inline constexpr char kStartTime[] = "formatted_start_time";
 inline constexpr char kEndTime[] = "formatted_end_time";
 inline constexpr char kStartDate[] = "formatted_start_date";
 inline constexpr char kEndDate[] = "formatted_end_date";
+// The zone that the times are in, as "(UTC+11:00) Sydney"; empty: the computer's, unnamed.
+inline constexpr char kTimeZoneText[] = "time_zone_text";
 inline constexpr char kFormattedCode[] = "formatted_meeting_code";
 inline constexpr char kStateText[] = "state_text";
 inline constexpr char kStateTextColor[] = "state_text_color";  // "#RRGGBB".

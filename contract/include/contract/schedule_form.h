@@ -164,7 +164,7 @@ enum class Property {
 enum class State {
   kLoading = 1,  // A request runs: the form takes no input.
   kUpdated = 2,  // Done: the window shows the completion card.
-  kFailed = 3,   // {kErrorMessage}: toasted; the form keeps what the user entered.
+  kFailed = 3,   // {kErrorMessage, kErrorField}: toasted; the form keeps what the user entered.
 };
 
 struct Contract {
@@ -242,6 +242,9 @@ inline constexpr char kVoteUrl[] = "vote_url";                 // Of page::kVote
 
 // State::kFailed.
 inline constexpr char kErrorMessage[] = "error_msg";
+// String, when the refusal is of one field: its request key (kSubject, kPassword, kBeginTime,
+// kEndTime, kInviteList, kAppointedHostList or kSiMemberList), which the form brings into view.
+inline constexpr char kErrorField[] = "error_field";
 
 // Property::kCalendarShare.
 inline constexpr char kCalendarAppNameKey[] = "calendar_app_name";

@@ -25,15 +25,15 @@ struct Contract {
 };
 
 // The keys of a row of kRows.
-inline constexpr char kRowValue[] = "770014";    // Any value, handed back under kPickedValue.
-inline constexpr char kRowWording[] = "770015";  // String.
-inline constexpr char kRowDesc[] = "770016";     // String; empty: the row has no information icon.
-inline constexpr char kRowChecked[] = "770017";  // Bool: the current choice.
+inline constexpr int kRowValue = 770014;    // Any value, handed back under kPickedValue.
+inline constexpr int kRowWording = 770015;  // String.
+inline constexpr int kRowDesc = 770016;     // String; empty: the row has no information icon.
+inline constexpr int kRowChecked = 770017;  // Bool: the current choice.
 
 // The keys of a picked row.
 inline constexpr char kWording[] = "wording";
 inline constexpr char kDesc[] = "desc";
 inline constexpr char kChecked[] = "checked";
-inline constexpr char kPickedValue[] = "770034";
+inline constexpr int kPickedValue = 770034;
 
 }  // namespace contract::schedule_select

@@ -131,11 +131,11 @@ inline constexpr char kBottom[] = "bottom";
 inline constexpr char kCover[] = "cover";
 inline constexpr char kHidden[] = "hidden";
 
-// The co-editing board's rectangle, keyed by numbers as its back end sends it.
-inline constexpr char kBoardWidth[] = "490013";
-inline constexpr char kBoardHeight[] = "490014";
-inline constexpr char kBoardLeft[] = "490015";
-inline constexpr char kBoardTop[] = "490016";
+// The co-editing board's rectangle: integer keys, as its back end sends them.
+inline constexpr int kBoardWidth = 490013;
+inline constexpr int kBoardHeight = 490014;
+inline constexpr int kBoardLeft = 490015;
+inline constexpr int kBoardTop = 490016;
 
 // The text-box page (page::kWhiteboardText): its commands, queries and answer.
 inline constexpr char kAddEdit[] = "add_edit";        // {kParentFrame, kX, kY, kType, kFontScale}.

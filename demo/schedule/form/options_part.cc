@@ -97,6 +97,9 @@ class OptionsPart : public ScheduleFormPart {
   void OnOpened() override {
     const bool company = World::Get<Account>().identity() == Account::Identity::kCompany;
     ScheduleFormModel& form = model();
+    // A new meeting starts under the subject that the server gives a blank one.
+    if (draft().appointment_id == 0)
+      form.Publish(Property::kDefaultSubject, ScheduleService::DefaultSubject());
     form.Publish(Property::kLocationShown, true);
     form.Publish(Property::kPasswordShown, true);
     form.Publish(Property::kPasswordPattern,

@@ -203,7 +203,9 @@ class RecurrencePart : public ScheduleFormPart {
                               [&](const Appointment& other) { return other.begin < date->begin; }));
   }
 
+  // Empty while the count shows its error: the series then has no number of meetings to tell.
   std::string UntilDescription(const std::vector<std::time_t>& starts) const {
+    if (count_error_ && recurrence().ends_by_count) return {};
     const std::tm last = World::Get<DraftTimeZone>().Fields(starts.back());
     return Text(
         "IDS_DEMO_RECUR_UNTIL",

@@ -145,6 +145,31 @@ Variant CalendarShare(const ScheduledMeeting& meeting) {
                                                         {request.subject, meeting.code})}})}});
 }
 
+// The request's key of the field that a refusal is about; empty when it is of no one field.
+std::string RefusedField(ScheduleRefusal refusal) {
+  switch (refusal) {
+    case ScheduleRefusal::kTimeInPast:
+      return kBeginTime;
+    case ScheduleRefusal::kEndBeforeBegin:
+      return kEndTime;
+    case ScheduleRefusal::kSubjectTooLong:
+      return kSubject;
+    case ScheduleRefusal::kPasswordBreaksPattern:
+      return kPassword;
+    case ScheduleRefusal::kInterpreterNotMember:
+      return kSiMemberList;
+    case ScheduleRefusal::kTooManyInvitees:
+      return kInviteList;
+    case ScheduleRefusal::kTooManyHosts:
+      return kAppointedHostList;
+    case ScheduleRefusal::kNone:
+    case ScheduleRefusal::kUnknownCapacityCard:
+    case ScheduleRefusal::kUnknownMeeting:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace internal {
@@ -222,7 +247,8 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
         modify ? service_.Modify(appointment_id, request, now) : service_.Schedule(request, now);
     if (!answer.meeting) {
       EnterState(State::kFailed,
-                 Variant::Object({{kErrorMessage, ScheduleService::RefusalText(answer.refusal)}}));
+                 Variant::Object({{kErrorMessage, ScheduleService::RefusalText(answer.refusal)},
+                                  {kErrorField, RefusedField(answer.refusal)}}));
       return;
     }
     draft_.request = answer.meeting->request;

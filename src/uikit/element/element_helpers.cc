@@ -7,7 +7,7 @@ namespace {
 
 template <typename Interface>
 void SetTextFromVariant(const hv::Ref<Interface>& element, const framework::Variant& texts,
-                        std::string_view key) {
+                        framework::Variant::Key key) {
   if (element && !texts.IsNull()) element->SetText(texts.GetWStr(key));
 }
 
@@ -140,7 +140,7 @@ void SetChildImagePath(IHVElement* root, std::wstring_view name, std::wstring_vi
 }
 
 void SetChildStaticTextFromVariant(IHVElement* root, const framework::Variant& texts,
-                                   std::wstring_view name, std::string_view key) {
+                                   std::wstring_view name, framework::Variant::Key key) {
   SetTextFromVariant(FindChildStatic(root, name), texts, key);
 }
 
@@ -150,17 +150,17 @@ void SetChildStaticTextsFromVariant(IHVElement* root, const framework::Variant& 
 }
 
 void SetChildButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
-                                   std::wstring_view name, std::string_view key) {
+                                   std::wstring_view name, framework::Variant::Key key) {
   SetTextFromVariant(FindChildButton(root, name), texts, key);
 }
 
 void SetChildCheckButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
-                                        std::wstring_view name, std::string_view key) {
+                                        std::wstring_view name, framework::Variant::Key key) {
   SetTextFromVariant(FindChildCheckButton(root, name), texts, key);
 }
 
 void SetChildEditTextFromVariant(IHVElement* root, const framework::Variant& texts,
-                                 std::wstring_view name, std::string_view key) {
+                                 std::wstring_view name, framework::Variant::Key key) {
   SetTextFromVariant(FindChildEdit(root, name), texts, key);
 }
 

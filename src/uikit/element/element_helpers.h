@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/variant.h"
 #include "hv/button.h"
 #include "hv/combo_box.h"
 #include "hv/edit.h"
@@ -17,10 +18,6 @@
 #include "hv/tabs.h"
 #include "hv/text.h"
 #include "hv/window.h"
-
-namespace framework {
-class Variant;
-}
 
 template <typename Interface>
 hv::Ref<Interface> FindChild(IHVElement* root, std::wstring_view name) {
@@ -78,9 +75,9 @@ void SetChildImagePath(IHVElement* root, std::wstring_view name, std::wstring_vi
 
 // Each sets the text under `key`, which is empty when missing. A null Variant changes nothing.
 void SetChildStaticTextFromVariant(IHVElement* root, const framework::Variant& texts,
-                                   std::wstring_view name, std::string_view key);
+                                   std::wstring_view name, framework::Variant::Key key);
 void SetChildButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
-                                   std::wstring_view name, std::string_view key);
+                                   std::wstring_view name, framework::Variant::Key key);
 
 // A static text of a skin and the key of its text in a model's object, for tables of them.
 struct StaticTextKey {
@@ -91,9 +88,9 @@ struct StaticTextKey {
 void SetChildStaticTextsFromVariant(IHVElement* root, const framework::Variant& texts,
                                     std::span<const StaticTextKey> table);
 void SetChildCheckButtonTextFromVariant(IHVElement* root, const framework::Variant& texts,
-                                        std::wstring_view name, std::string_view key);
+                                        std::wstring_view name, framework::Variant::Key key);
 void SetChildEditTextFromVariant(IHVElement* root, const framework::Variant& texts,
-                                 std::wstring_view name, std::string_view key);
+                                 std::wstring_view name, framework::Variant::Key key);
 
 // "res:app\logo.png" becomes "platformres:app\logo.png".
 std::wstring MakePlatformResPath(std::wstring_view path);

@@ -98,5 +98,6 @@ void CopyInviteView::Copy() {
 void CopyInviteView::OnCalendarFile(const Variant& file) {
   const std::wstring path = file.GetWStr(kIcsFilePath);
   if (path.empty()) return;
-  util::shell().open({.target = path});
+  if (util::shell().open({.target = path}))
+    ShowToastText(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED"));
 }

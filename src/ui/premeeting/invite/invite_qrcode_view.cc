@@ -65,9 +65,9 @@ void InviteQrcodeView::Request() {
 
 void InviteQrcodeView::OnTextsChanged(const Variant& texts) {
   error_text_ = texts.GetStr(kErrorText);
-  static constexpr StaticTextKey kTexts[] = {
-      {L"qrcodeText", kCaption}, {L"versionTips", kVersionTips}, {L"grayTips", kGrayTips}};
-  SetChildStaticTextsFromVariant(root_frame(), texts, kTexts);
+  SetChildStaticTextFromVariant(root_frame(), texts, L"qrcodeText", kCaption);
+  SetChildStaticTextFromVariant(root_frame(), texts, L"versionTips", kVersionTips);
+  SetChildStaticTextFromVariant(root_frame(), texts, L"grayTips", kGrayTips);
   SetChildButtonTextFromVariant(root_frame(), texts, L"retryButton", kRetryText);
 }
 

@@ -105,6 +105,11 @@ void FillLimitFreeBadge(IHVFrame* row, const Variant& values, std::string_view s
 
 }  // namespace
 
+int DetailsScrollHeight(int card_height, hv::Insets panel_margin, int panel_height) {
+  constexpr int kSpare = 32;
+  return std::max(0, card_height - panel_margin.top - panel_margin.bottom - panel_height - kSpare);
+}
+
 std::string MeetingItemForLog(const Variant& item) {
   Variant shown = item;
   if (shown.IsObject()) {
@@ -292,6 +297,7 @@ bool ScheduleCompleteView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
       return true;
     case Event::kAppointmentMade:
       SendAction(Action::kAppointmentMade);
+      ShowToastText(PlatformText(L"IDS_SCHEDULE_CALENDAR_OUTLOOK_DONE"));
       return true;
     case Event::kShow:
       break;
@@ -356,6 +362,7 @@ void ScheduleCompleteView::UpdateUI(const Variant& item) {
                L"InviteMemberStatic");
   FillFullList(item, kHostListText, L"HostToggleAllMemberButton", L"HostFullMemberList",
                L"HostMemberStatic");
+  SizeDetailsScroll();
   if (item.Has(kLiveEnable))
     SetChildButtonText(root_frame(), L"MeetLiveUrlBtn", item.GetStr(kLiveWatch));
   FillInterpretation(item);
@@ -431,6 +438,9 @@ void ScheduleCompleteView::FillHead(const Variant& item) {
   SetChildStaticText(root, L"StartDate", item.GetStr(kStartDate));
   SetChildStaticText(root, L"EndDate", item.GetStr(kEndDate));
   SetChildStaticText(root, L"DurationStatic", item.GetStr(kDuration));
+  const std::string zone = item.GetStr(kTimeZoneText);
+  SetChildStaticText(root, L"TimeZoneStatic", zone);
+  hv::helper::SetChildHidden(root, L"TimeZoneStatic", zone.empty());
   SetChildStaticText(root, L"MeetingStateStatic", item.GetStr(kStateText));
   SetChildStaticTextColor(root, L"MeetingStateStatic",
                           util::app::ColorFromUtf8(item.GetStr(kStateTextColor), kWhiteFallback));
@@ -565,6 +575,17 @@ void ScheduleCompleteView::RelayoutButtonPanel() {
   panel->UpdateLayout();
 }
 
+void ScheduleCompleteView::SizeDetailsScroll() {
+  const hv::Ref<IHVFrame> scroll = FindChildFrame(root_frame(), L"ScheduleCompleteScroll");
+  const hv::Ref<IHVFrame> panel = FindChildFrame(root_frame(), L"ButtonPanel");
+  if (!scroll || !panel) return;
+  panel->UpdateLayout();
+  const RECT card = root_frame()->GetRect();
+  const RECT buttons = panel->GetRect();
+  scroll->SetHeight(DetailsScrollHeight(card.bottom - card.top, panel->GetMargin(),
+                                        buttons.bottom - buttons.top));
+}
+
 void ScheduleCompleteView::UpdateInterpreterListVisibility() {
   const hv::Ref<IHVButton> expand = FindChildButton(root_frame(), L"ExpandBtn");
   const bool folded = !expand || expand->IsHidden() || expand->GetText() == expand_title_;
@@ -598,7 +619,8 @@ void ScheduleCompleteView::AddToCalendar() {
 
 // Only Outlook needs the window; the other calendar opens the model's calendar file.
 void ScheduleCompleteView::OnShareToCalendar(const Variant& share) {
-  if (schedule::OpenInOtherCalendar(share)) return;
+  if (schedule::OpenInOtherCalendar(share))
+    return ShowToastText(PlatformText(L"IDS_SCHEDULE_CALENDAR_OPENED"));
   const Variant entry = schedule::OutlookEntryOf(share);
   if (!entry.IsNull()) SendViewEvent(WindowEvent::kAddAppointment, entry);
 }

@@ -74,6 +74,7 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   void UpdateButtonPanel(const Variant& item);
   void UpdateCardModeButtons(const Variant& item);
   void RelayoutButtonPanel();
+  void SizeDetailsScroll();
   void UpdateInterpreterListVisibility();
 
   void OnShareToCalendar(const Variant& share);
@@ -109,6 +110,10 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
   bool button_panel_recorded_ = false;
   hv::Insets button_panel_margin_;
 };
+
+// The height of the details' scroll area in a card of `card_height`: what the button panel leaves
+// above it, less 32 pixels.
+int DetailsScrollHeight(int card_height, hv::Insets panel_margin, int panel_height);
 
 // The meeting item as the log may show it: the meeting's passwords are left out.
 std::string MeetingItemForLog(const framework::Variant& item);

@@ -1,5 +1,6 @@
 #include "ui/schedule/cards/schedule_invite_view.h"
 
+#include "basalt/i18n.h"
 #include "contract/invite.h"
 #include "contract/pages.h"
 #include "hv/events.h"
@@ -117,7 +118,8 @@ void ScheduleInviteView::OnShowCalendarView(const Variant& description) {
 
 // Only Outlook needs the window; the other calendar opens the model's calendar file.
 void ScheduleInviteView::OnShareToCalendar(const Variant& share) {
-  if (schedule::OpenInOtherCalendar(share)) return;
+  if (schedule::OpenInOtherCalendar(share))
+    return ShowToastText(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED"));
   const Variant entry = schedule::OutlookEntryOf(share);
   if (entry.IsNull() || !root_frame()) return;
   if (!schedule::ExportToOutlook(entry, root_frame()->GetHwnd())) calendar_.SetLoading(false);
@@ -127,6 +129,7 @@ void ScheduleInviteView::OnShareToCalendar(const Variant& share) {
 void ScheduleInviteView::OnMessage(hv::Message& message) {
   if (message.code == schedule::kMsgOutlookExportDone) {
     SendAction(Action::kAppointmentMade);
+    ShowToastText(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OUTLOOK_DONE"));
   } else if (message.code == schedule::kMsgOutlookExportFailed) {
     calendar_.SetLoading(false);
   }

@@ -353,6 +353,7 @@ void ScheduleMeetingView::OnStateEntered(State state, const Variant& data) {
       const Variant* message = data.IsObject() ? &data[kErrorMessage] : nullptr;
       const bool has_message = message && message->IsString();
       if (has_message) ShowToastText(message->AsWStr());
+      if (data.IsObject()) RevealRefusedField(data.GetStr(kErrorField));
       ORVANE_LOG(Failure) << "[Schedule meeting]" << "Schedule fails, the error msg is "
                           << (has_message ? message->AsStr() : std::string("nullptr"));
       return;
@@ -706,6 +707,31 @@ void ScheduleMeetingView::OnHostMessage(hv::Message& message) {
 
 void ScheduleMeetingView::SendToWindow(WindowEvent event, const Variant& argument) {
   SendViewEvent(event, argument);
+}
+
+// The field that the model refused comes into view, with the keyboard in it when it takes one.
+void ScheduleMeetingView::RevealRefusedField(std::string_view key) {
+  static constexpr std::pair<std::string_view, const wchar_t*> kFields[] = {
+      {kSubject, L"SubjectEdit"},           {kPassword, L"PasswordEdit"},
+      {kBeginTime, L"StartHourEdit"},       {kEndTime, L"EndHourEdit"},
+      {kInviteList, L"InviteMemberFrame"},  {kAppointedHostList, L"HostMemberFrame"},
+      {kSiMemberList, L"SimultaneousList"},
+  };
+  const auto found =
+      std::ranges::find_if(kFields, [&](const auto& field) { return field.first == key; });
+  if (found == std::end(kFields)) return;
+  const auto field = FindElement(found->second);
+  const auto scroll = FindElement<IHVScrollView>(kScrollView);
+  if (!field || !scroll || field->IsHidden()) return;
+  const RECT view = scroll->GetScreenRect();
+  const RECT place = field->GetScreenRect();
+  const POINT at = scroll->GetScrollPos();
+  if (place.top < view.top) {
+    scroll->SetScrollPos({at.x, at.y - (view.top - place.top)});
+  } else if (place.bottom > view.bottom) {
+    scroll->SetScrollPos({at.x, at.y + std::min(place.bottom - view.bottom, place.top - view.top)});
+  }
+  if (const auto edit = FindElement<IHVEdit>(found->second)) edit->SetFocus();
 }
 
 void ScheduleMeetingView::ScrollToEnd() {

@@ -130,6 +130,7 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void SendToWindow(WindowEvent event, const Variant& argument = {});
   // Brings the end of the form into view, as after a row was added there.
   void ScrollToEnd();
+  void RevealRefusedField(std::string_view key);
 
  private:
   void SubscribeProperties(Model* model) override;

@@ -8,6 +8,7 @@
 #include "hv/dpi.h"
 #include "hv/edit.h"
 #include "hv/events.h"
+#include "hv/message.h"
 #include "hv/text.h"
 #include "hv/window.h"
 #include "ui/schedule/search/schedule_invite_menu.h"
@@ -40,9 +41,14 @@ constexpr int kPopupLeftOfEdit = 5;
 
 }  // namespace
 
-SIZE SelectedTableSize(int count) {
+SIZE SelectedTableSize(int count, int width) {
   const int rows = (std::max(count, 0) + kColumns - 1) / kColumns;
-  return {kTableWidth, rows > 0 ? (kCellHeight + kCellGap) * rows : kCellGap};
+  return {std::max(width, kTableWidth), rows > 0 ? (kCellHeight + kCellGap) * rows : kCellGap};
+}
+
+int SelectedCellWidth(int table_width) {
+  // The table fits as many chips to a row as chip and gap fit its width.
+  return std::max(kCellWidth, table_width / kColumns - kCellGap);
 }
 
 SIZE SuggestionPopupSize(int count) {
@@ -87,11 +93,21 @@ void SearchContactView::BuildTable() {
   table_->SetItemSize(kCellWidth, kCellHeight, kCellGap, kCellGap);
   table_->SetAdapter(adapter_);
   ResizeTable();
+  messages_.AddMessageHandler(panel, hv::MessageId::kSizeChanged, [this] {
+    const hv::Ref<IHVFrame> resized = Find(L"SelectedTable");
+    if (resized && hv::dpi::Unscale(hv::Width(resized->GetRect())) != table_width_) ResizeTable();
+  });
 }
 
+// The chips share the width that the box gives the table, once it has been laid out.
 void SearchContactView::ResizeTable() {
   if (!table_) return;
-  table_->SetSize(SelectedTableSize(GetMemberCount()));
+  const hv::Ref<IHVFrame> panel = Find(L"SelectedTable");
+  const int width = panel ? hv::dpi::Unscale(hv::Width(panel->GetRect())) : 0;
+  table_width_ = width;
+  const SIZE size = SelectedTableSize(GetMemberCount(), width);
+  table_->SetItemSize(SelectedCellWidth(size.cx), kCellHeight, kCellGap, kCellGap);
+  table_->SetSize(size);
   table_->OnDataSetChanged(/*reset=*/false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_table_view.h"
+#include "uikit/element/message_listener_helper.h"
 #include "uikit/view/app_view.h"
 
 class ScheduleInviteMenu;
@@ -13,8 +14,12 @@ struct IHVButton;
 struct IHVEdit;
 struct IHVStatic;
 
-// The size of the selected-members table for `count` members, three to a row, in logical pixels.
-SIZE SelectedTableSize(int count);
+// The size of the selected-members table for `count` members, three to a row, in logical pixels,
+// as wide as the box gives it and never narrower than the three narrowest chips.
+SIZE SelectedTableSize(int count, int width = 0);
+// How wide each chip is in a table that wide: the three of a row share it, and none is narrower
+// than the narrowest chip.
+int SelectedCellWidth(int table_width);
 // The size of the suggestion pop-up's body, inside its shadow, for `count` suggestions; 0 gives
 // that of its other faces.
 SIZE SuggestionPopupSize(int count);
@@ -103,6 +108,8 @@ class SearchContactView : public AppView {
   std::function<void()> expand_;
   Variant members_;
   ATL::CComPtr<COVTableView> table_;
+  int table_width_ = 0;  // What the box gave the table when its chips were last sized.
+  CHVMessageListenerHelper<SearchContactView> messages_{this};
   COVTableViewAdpaterPtr<SearchContactView> adapter_{this, &SearchContactView::GetMemberCount,
                                                      &SearchContactView::GetMemberFrame};
   std::string tool_tip_text_;

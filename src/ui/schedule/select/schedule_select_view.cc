@@ -17,14 +17,12 @@ namespace menu_page = contract::menu_page;
 
 namespace {
 
-constexpr wchar_t kMenuSkin[] = L"platformxtml:scrollmenu.xml|OVScrollMenuUpArrowWnd";
+constexpr wchar_t kMenuSkin[] = L"platformxtml:ScheduleSelectView.xml|scheduleSelectMenuWnd";
 constexpr wchar_t kItemSkin[] = L"platformxtml:ScheduleSelectView.xml|scheduleSelectMenuItm";
 constexpr int kMinMenuWidth = 132;
 constexpr int kRowHeight = 26;
 // The arrow above the rows and the fillers around them.
 constexpr int kMenuChrome = 25;
-// The list's margins in the window, beside the rows.
-constexpr int kListSideMargins = 2;
 constexpr SIZE kFillerSize = {1, 8};
 
 const PageRoute<ViewController<ScheduleSelectView, kModelId>> kRoute(
@@ -101,8 +99,7 @@ void ScheduleSelectView::OnInitUIData(const Variant& rows) {
   menu_->SetItems(items);
   // Measured in the menu, whose fonts the rows take.
   for (const auto& item : items) {
-    width =
-        std::max(width, static_cast<ScheduleSelectItem&>(*item).GetItemWidth() + kListSideMargins);
+    width = std::max(width, static_cast<ScheduleSelectItem&>(*item).GetItemWidth());
   }
   menu_width_ = width;
   row_count_ = static_cast<int>(items.size());

@@ -19,7 +19,7 @@ constexpr int kMaxPixels = 1 << 24;
 
 // The model sends numbers that may have fractions; the board takes whole pixels, and none for a
 // number beyond them.
-int ReadPixels(const framework::Variant& wanted, const char* key) {
+int ReadPixels(const framework::Variant& wanted, framework::Variant::Key key) {
   return std::clamp(wanted.GetInt32(key), -kMaxPixels, kMaxPixels);
 }
 

@@ -246,6 +246,8 @@ void ScheduleInterpretationSection::BindRow(IHVFrame* row) {
     f.OnElementEvent(edit.Get(), hv::event::kFocusChanged,
                      [this, edit](IZRData* data) { OnEditFocusChanged(edit, data); });
   }
+  const hv::Ref<IHVFrame> phone = FindChildFrame(row, kPhoneEdit);
+  f.OnElementEvent(phone.Get(), hv::event::kTextChanged, [this, phone] { OnPhoneTyped(phone); });
   for (const bool from : {true, false}) {
     const hv::Ref<IHVFrame> button = FindChildFrame(row, from ? kFromButton : kToButton);
     f.OnElementEvent(button.Get(), hv::event::kClick,
@@ -431,6 +433,21 @@ void ScheduleInterpretationSection::CheckPhoneNumber(int index) {
   }
   SetRowError(index, RowFlag::kPhone, false);
   if (!GetItemError(rows_[index]).area_code_error) ClearRowError(index);
+}
+
+// A row's error goes as soon as its number is mended; a number still being typed shows no new one.
+void ScheduleInterpretationSection::OnPhoneTyped(IHVFrame* edit) {
+  const int index = IndexOfRowWith(kPhoneEdit, edit);
+  if (index < 0) return;
+  IHVFrame* const row = rows_[index];
+  const auto error = FindChildStatic(row, kErrorText);
+  if (!error || error->IsHidden() || GetItemError(row).area_code_error) return;
+  const Variant result = EnsureAreaCodeListView(nullptr).CheckPhoneNumber(
+      EditText(row, kAreaCode), EditText(row, kPhoneEdit));
+  if (result.GetInt64(country::kErrorCode, -1) != 0) return;
+  SetRowError(index, RowFlag::kPhone, false);
+  ClearRowError(index);
+  if (edit->HasFocus()) edit->SetStyle(kBorderFocus);
 }
 
 void ScheduleInterpretationSection::SetRowError(int index, RowFlag flag, bool on) {

@@ -83,6 +83,7 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
   void OnAreaCodeChosen(const Variant& country);
   void ShowAreaCodeList(IHVFrame* row);
   void CheckAreaCode(int index);
+  void OnPhoneTyped(IHVFrame* edit);
   void CheckPhoneNumber(int index);
   enum class RowFlag { kPhone, kAreaCode };
   // A row without flags is left alone.

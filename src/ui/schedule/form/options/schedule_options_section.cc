@@ -3,6 +3,7 @@
 #include <regex>
 #include <utility>
 
+#include "basalt/i18n.h"
 #include "contract/capacity_card.h"
 #include "contract/pages.h"
 #include "contract/schedule.h"
@@ -218,14 +219,28 @@ void ScheduleOptionsSection::OnSubjectChanged() {
   // would leave the edit empty and the modification would clear the subject.
   if (prefilled || static_cast<int64_t>(weight) <= form().max_subject_length()) {
     form().schedule_param().Set(kSubject, util::Utf16ToUtf8(text));
+    ShowSubjectLimit(false);
     return;
   }
   subject_edit_->SetText(util::Utf8ToUtf16(StoredSubject()));
+  ShowSubjectLimit(true);
+}
+
+// Where the user types, while a subject is refused for its length.
+void ScheduleOptionsSection::ShowSubjectLimit(bool shown) {
+  if (shown) {
+    // Above the field, where it covers none of the form's others.
+    form().ShowTipsBubble(ZRLoadString(L"IDS_SCHEDULE_SUBJECT_AT_LIMIT"), subject_edit_);
+  } else if (subject_limit_shown_) {
+    form().HideTipsBubble();
+  }
+  subject_limit_shown_ = shown;
 }
 
 void ScheduleOptionsSection::OnSubjectFocusChanged(IZRData* data) {
   const bool focused = data->GetBool(L"bFocus");
   subject_edit_->SetStyle(focused ? kBorderFocus : kBorderNormal);
+  if (!focused) ShowSubjectLimit(false);
   if (focused) {
     ShowClearSubject(!subject_edit_->GetText().empty());
     return;

@@ -48,6 +48,7 @@ class ScheduleOptionsSection : public ScheduleFormSection {
   void ShowClearSubject(bool shown);
   void ClearSubject();
   void OnDefaultSubject(const Variant& subject);
+  void ShowSubjectLimit(bool shown);
   void OnLocationChanged();
   // Password.
   void OnPasswordChanged();
@@ -81,6 +82,7 @@ class ScheduleOptionsSection : public ScheduleFormSection {
   hv::Ref<IHVFrame> pay_tips_bar_;
 
   bool subject_prefilled_ = false;
+  bool subject_limit_shown_ = false;
   std::wstring password_pattern_;  // Empty: a typed password is taken as it is.
   bool show_meeting_live_ = false;
   bool three_way_membership_ = false;

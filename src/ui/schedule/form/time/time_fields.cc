@@ -12,8 +12,6 @@ namespace {
 constexpr int kHoursPerDay = 24;
 constexpr int kMinutesPerHour = 60;
 constexpr int kSecondsPerMinute = 60;
-constexpr int kLargestHour = 23;
-constexpr int kLargestMinute = 59;
 // 3000-12-31 17:59:59 UTC: the last local time that the C library converts everywhere.
 constexpr uint64_t kLastLocalTime = 32'535'194'399;
 constexpr int kPopupInset = 5;
@@ -44,12 +42,11 @@ int ReadTimeText(std::wstring_view text) {
   return value && *value >= INT32_MIN && *value <= INT32_MAX ? static_cast<int>(*value) : -1;
 }
 
-std::wstring NormaliseTimeText(std::wstring_view text, bool is_hour) {
-  const int largest = is_hour ? kLargestHour : kLargestMinute;
+// Out of its range, a value stays as typed, for the form to show its error beside it.
+std::wstring NormaliseTimeText(std::wstring_view text, bool /*is_hour*/) {
   const std::optional<long> parsed = ParseDecimal(text);
   const int value = parsed ? static_cast<uint16_t>(*parsed) : 0;
-  const int last_two = value % 100;
-  return TwoDigits(last_two > largest ? value % 10 : last_two);
+  return TwoDigits(value % 100);
 }
 
 std::wstring StepTimeText(std::wstring_view text, bool is_hour, bool up) {

@@ -23,7 +23,8 @@ struct Zone {
 
 // An edit's text as a number: -1 when it is empty, or no decimal number at all.
 int ReadTimeText(std::wstring_view text);
-// What a typed text becomes: its last two digits when they make an hour (or minute), else its last.
+// What a typed text becomes: its last two digits, even when they make no hour (or minute), which
+// the form then shows as an error rather than changing what was typed.
 std::wstring NormaliseTimeText(std::wstring_view text, bool is_hour);
 // One step up or down, round the clock: 23 goes up to 00, 00 down to 23.
 std::wstring StepTimeText(std::wstring_view text, bool is_hour, bool up);

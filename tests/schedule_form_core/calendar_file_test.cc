@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+
+#include <ctime>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "contract/schedule_complete.h"
+#include "demo/core/world.h"
+#include "demo/home/calendar.h"
+#include "demo/invite/invitation.h"
+#include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/form/time_zones.h"
+#include "demo/schedule/meeting_times.h"
+#include "demo/schedule/schedule_service.h"
+#include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
+
+namespace demo {
+namespace {
+
+using testing::HasSubstr;
+
+// A calendar file read back as a calendar program reads it: its components, each with its
+// properties by name (parameters and all, such as "DTSTART;TZID=...").
+struct Component {
+  std::string name;
+  std::multimap<std::string, std::string> properties;
+  std::vector<Component> children;
+
+  std::string Get(const std::string& name) const {
+    const auto found = properties.find(name);
+    return found == properties.end() ? "" : found->second;
+  }
+  // The property whose name begins so, as "DTSTART" for "DTSTART;TZID=...".
+  std::pair<std::string, std::string> Named(const std::string& prefix) const {
+    for (const auto& [name, value] : properties) {
+      if (name == prefix || name.starts_with(prefix + ";")) return {name, value};
+    }
+    return {};
+  }
+  const Component* Child(const std::string& name) const {
+    for (const Component& child : children) {
+      if (child.name == name) return &child;
+    }
+    return nullptr;
+  }
+};
+
+Component Parse(const std::string& file) {
+  EXPECT_EQ(file.find('\n'), file.find("\r\n") + 1) << "lines end in CRLF";
+  std::vector<Component> open{{.name = "FILE"}};
+  std::istringstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string name = line.substr(0, colon);
+    const std::string value = line.substr(colon + 1);
+    if (name == "BEGIN") {
+      open.push_back({.name = value});
+    } else if (name == "END") {
+      EXPECT_EQ(open.back().name, value);
+      Component done = std::move(open.back());
+      open.pop_back();
+      open.back().children.push_back(std::move(done));
+    } else {
+      open.back().properties.emplace(name, value);
+    }
+  }
+  EXPECT_EQ(open.size(), 1u);
+  return open.front();
+}
+
+// "+1100" in minutes.
+int OffsetOf(const std::string& text) {
+  const int minutes = std::stoi(text.substr(1, 2)) * 60 + std::stoi(text.substr(3, 2));
+  return text[0] == '-' ? -minutes : minutes;
+}
+
+std::tm WallFields(const std::string& stamp) {  // "20270318T090000"
+  return {.tm_sec = std::stoi(stamp.substr(13, 2)),
+          .tm_min = std::stoi(stamp.substr(11, 2)),
+          .tm_hour = std::stoi(stamp.substr(9, 2)),
+          .tm_mday = std::stoi(stamp.substr(6, 2)),
+          .tm_mon = std::stoi(stamp.substr(4, 2)) - 1,
+          .tm_year = std::stoi(stamp.substr(0, 4)) - 1900};
+}
+
+// The day of the month on which a zone's yearly change falls: "1SU", "2SU" or "-1SU".
+int ChangeDay(int year, int month, const std::string& by_day) {
+  std::tm first = {.tm_mday = 1, .tm_mon = month - 1, .tm_year = year - 1900};
+  const std::time_t at = _mkgmtime(&first);
+  gmtime_s(&first, &at);
+  const int first_sunday = 1 + (7 - first.tm_wday) % 7;
+  const int nth = std::stoi(by_day.substr(0, by_day.size() - 2));
+  if (nth > 0) return first_sunday + 7 * (nth - 1);
+  int day = first_sunday;
+  const int days = month == 2                                                ? 28
+                   : (month == 4 || month == 6 || month == 9 || month == 11) ? 30
+                                                                             : 31;
+  while (day + 7 <= days) day += 7;
+  return day;
+}
+
+// The instant of a wall time in the file's zone: the offset of the part whose last change before
+// that wall time is the latest, as the zone's yearly rules give it.
+std::time_t InstantOf(const Component& zone, const std::tm& wall) {
+  std::tm copy = wall;
+  const std::time_t as_utc = _mkgmtime(&copy);
+  int offset = 0;
+  std::optional<std::time_t> latest;
+  for (const Component& part : zone.children) {
+    const std::string rule = part.Get("RRULE");
+    std::optional<std::time_t> change;
+    if (rule.empty()) {
+      std::tm start = WallFields(part.Get("DTSTART"));
+      change = _mkgmtime(&start);
+    } else {
+      const int month = std::stoi(rule.substr(rule.find("BYMONTH=") + 8));
+      const std::string by_day = rule.substr(rule.find("BYDAY=") + 6);
+      const std::tm start = WallFields(part.Get("DTSTART"));
+      for (const int year : {wall.tm_year + 1899, wall.tm_year + 1900}) {
+        std::tm at = start;
+        at.tm_year = year - 1900;
+        at.tm_mday = ChangeDay(year, month, by_day);
+        const std::time_t candidate = _mkgmtime(&at);
+        if (candidate <= as_utc) change = std::max(change.value_or(candidate), candidate);
+      }
+    }
+    if (change && (!latest || *change >= *latest)) {
+      latest = change;
+      offset = OffsetOf(part.Get("TZOFFSETTO"));
+    }
+  }
+  return as_utc - std::time_t{offset} * 60;
+}
+
+class CalendarFileTest : public testing::Test {
+ protected:
+  // 09:00 in Sydney on a Thursday of March 2027, a week before Sydney's summer time ends.
+  static std::time_t SydneyAt(int month, int day, int hour) {
+    std::tm wall = {.tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = 127};
+    const std::time_t as_utc = _mkgmtime(&wall);
+    return as_utc - OffsetMinutesAt(FindTimeZone(kSydney), as_utc - 10 * 3600) * 60;
+  }
+
+  InvitedMeeting Invitation(const MeetingRequest& request) {
+    const auto answer = World::Get<ScheduleService>().Schedule(request, std::time(nullptr));
+    EXPECT_NE(answer.meeting, nullptr);
+    const Appointment* date = World::Get<Calendar>().Find(answer.meeting->appointment_id);
+    const auto info = World::Get<MeetingDirectory>().Find(answer.meeting->code);
+    return InvitationTo(*date, *info);
+  }
+
+  // Six meetings of an hour, a week apart, the first at `begin`.
+  static MeetingRequest WeeklyInSydney(std::time_t begin) {
+    MeetingRequest request{.subject = "Harbour sync",
+                           .begin = begin,
+                           .end = begin + 3600,
+                           .recurring = true,
+                           .time_zone_id = kSydney};
+    request.recurrence = {.rate = Recurrence::Rate::kWeekly, .ends_by_count = true, .count = 6};
+    return request;
+  }
+
+  static constexpr char kSydney[] = "AUS Eastern Standard Time";
+  test::DemoWorld world_;
+};
+
+TEST_F(CalendarFileTest, ASeriesIsOneEventWithItsRuleInTheMeetingsZone) {
+  const std::time_t begin = SydneyAt(3, 18, 9);
+  const MeetingRequest request = WeeklyInSydney(begin);
+  const InvitedMeeting invited = Invitation(request);
+
+  const std::string text = InvitationText(invited);
+  EXPECT_THAT(text, HasSubstr("2027-03-18 09:00"));
+  EXPECT_THAT(text, HasSubstr("(UTC+11:00) Sydney"));
+  EXPECT_THAT(text, HasSubstr("Every week on Thursday, 09:00"));
+  EXPECT_THAT(text, HasSubstr("6 meetings"));
+
+  const Component file = Parse(CalendarFile(invited, std::time(nullptr)));
+  const Component* calendar = file.Child("VCALENDAR");
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_EQ(std::ranges::count(calendar->children, std::string("VEVENT"), &Component::name), 1);
+  const Component* event = calendar->Child("VEVENT");
+  const Component* zone = calendar->Child("VTIMEZONE");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->Get("TZID"), kSydney);
+  EXPECT_EQ(event->Named("DTSTART").first, std::string("DTSTART;TZID=") + kSydney);
+  EXPECT_EQ(event->Named("DTSTART").second, "20270318T090000");
+  EXPECT_EQ(event->Named("DTEND").second, "20270318T100000");
+  const std::string rule = event->Get("RRULE");
+  EXPECT_THAT(rule, HasSubstr("FREQ=WEEKLY"));
+
+  // The rule's dates, each at 09:00 in Sydney, through the zone that the file describes: across
+  // the end of Sydney's summer time on 4 April, and no more than six.
+  const std::string until = rule.substr(rule.find("UNTIL=") + 6, 16);
+  std::tm until_fields = WallFields(until);
+  const std::time_t until_instant = _mkgmtime(&until_fields);
+  std::vector<std::time_t> starts;
+  for (int week = 0; week < 10; ++week) {
+    std::tm wall = WallFields(event->Named("DTSTART").second);
+    wall.tm_mday += 7 * week;
+    const std::time_t normal = _mkgmtime(&wall);
+    gmtime_s(&wall, &normal);
+    const std::time_t start = InstantOf(*zone, wall);
+    if (start > until_instant) break;
+    starts.push_back(start);
+  }
+  ASSERT_EQ(starts.size(), 6u);
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const std::tm wall = MeetingClock::Of(kSydney).Fields(starts[i]);
+    EXPECT_EQ(wall.tm_hour, 9) << "date " << i;
+    EXPECT_EQ(wall.tm_wday, 4) << "date " << i;
+  }
+  EXPECT_EQ(starts[0], begin);
+  EXPECT_EQ(starts[5], SydneyAt(4, 22, 9));
+}
+
+// The completion card reads the times as the form showed them, names their zone and words the
+// series as the form does.
+TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
+  namespace card = contract::schedule_complete;
+  const std::time_t begin = SydneyAt(3, 18, 9);
+  const MeetingRequest request = WeeklyInSydney(begin);
+  const auto answer = World::Get<ScheduleService>().Schedule(request, std::time(nullptr));
+  ASSERT_NE(answer.meeting, nullptr);
+  const auto probe = test::ModelProbe::Attach(card::kModelId, {});
+  probe->SendAction(
+      card::Action::kMeetingItem,
+      framework::Variant::Object(
+          {{card::kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+  probe->SendAction(card::Action::kShow, framework::Variant::Object());
+  const framework::Variant item =
+      probe->states.Last(framework::Id(card::State::kUpdate))[card::kMeetingItem];
+  EXPECT_EQ(item.GetStr(card::kStartTime), "09:00");
+  EXPECT_EQ(item.GetStr(card::kEndTime), "10:00");
+  EXPECT_EQ(item.GetStr(card::kStartDate), "2027-03-18");
+  EXPECT_THAT(item.GetStr(card::kTimeZoneText), testing::StartsWith("(UTC+11:00) Sydney"));
+  EXPECT_THAT(item.GetStr(card::kRecurringRuleText),
+              testing::AllOf(HasSubstr("Every week on Thursday, 09:00"), HasSubstr("6 meetings")));
+}
+
+// The card says who may join as the meeting was scheduled: none of them is for invitees alone.
+TEST_F(CalendarFileTest, TheCardSaysWhoMayJoinAsTheMeetingWasScheduled) {
+  namespace card = contract::schedule_complete;
+  const std::time_t begin = SydneyAt(3, 18, 9);
+  std::set<std::string> descriptions;
+  for (const int membership : {0, 1, 2}) {
+    const auto answer = World::Get<ScheduleService>().Schedule(
+        {.subject = "Harbour sync", .begin = begin, .end = begin + 1800, .membership = membership},
+        std::time(nullptr));
+    ASSERT_NE(answer.meeting, nullptr);
+    const auto probe = test::ModelProbe::Attach(card::kModelId, {});
+    probe->SendAction(
+        card::Action::kShow,
+        framework::Variant::Object(
+            {{card::kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+    const framework::Variant item =
+        probe->states.Last(framework::Id(card::State::kUpdate))[card::kMeetingItem];
+    const std::string description = item.GetStr(card::kPrivateDescription);
+    EXPECT_THAT(description, testing::Not(HasSubstr("invitees"))) << membership;
+    EXPECT_FALSE(item.GetStr(card::kPrivateDescriptionTips).empty()) << membership;
+    descriptions.insert(description);
+  }
+  EXPECT_EQ(descriptions.size(), 3u);
+}
+
+// One meeting in a zone without summer time, and one whose zone the form never offered, which is
+// written in UTC.
+TEST_F(CalendarFileTest, OneMeetingIsOneEventWithoutARule) {
+  const std::time_t begin = SydneyAt(3, 18, 9);
+  struct Case {
+    const char* zone;
+    const char* start;
+    const char* zone_text;
+  };
+  const Case cases[] = {
+      {"Tokyo Standard Time", "DTSTART;TZID=Tokyo Standard Time", "(UTC+09:00) Tokyo"},
+      {"", "DTSTART", ""},
+  };
+  for (const Case& c : cases) {
+    const InvitedMeeting invited = Invitation(
+        {.subject = "Harbour sync", .begin = begin, .end = begin + 1800, .time_zone_id = c.zone});
+    const Component file = Parse(CalendarFile(invited, std::time(nullptr)));
+    const Component* event = file.Child("VCALENDAR")->Child("VEVENT");
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->Named("DTSTART").first, c.start) << c.zone;
+    EXPECT_EQ(event->Get("RRULE"), "") << c.zone;
+    EXPECT_EQ(file.Child("VCALENDAR")->Child("VTIMEZONE") != nullptr, *c.zone != '\0') << c.zone;
+    if (*c.zone) {
+      EXPECT_THAT(InvitationText(invited), HasSubstr(c.zone_text));
+      EXPECT_EQ(InstantOf(*file.Child("VCALENDAR")->Child("VTIMEZONE"),
+                          WallFields(event->Named("DTSTART").second)),
+                begin);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace demo
