@@ -253,6 +253,9 @@ class Element : public virtual IHVControl,
   virtual bool IsPushButton() const { return AcceptsClick() && !TakesText(); }
   KeyRole key_role() const { return key_role_; }
   void SetKeyRole(KeyRole role) { key_role_ = role; }
+  // A skin's escape-hides="true": a pop-up that lies in its window, which Escape hides before it
+  // cancels the window, raising kPopupAutoHidden.
+  bool hides_by_escape() const { return hides_by_escape_; }
   // True for what is dragged: it stays pressed when the held pointer leaves it.
   virtual bool FollowsDrag() const { return false; }
   virtual bool IsFocusable() const { return focusable_; }
@@ -408,6 +411,7 @@ class Element : public virtual IHVControl,
   bool focusable_ = false;
   bool drag_area_ = false;
   KeyRole key_role_ = KeyRole::kNone;
+  bool hides_by_escape_ = false;
 };
 
 // Adds the interface of a kind to `Base`.

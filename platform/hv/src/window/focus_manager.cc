@@ -102,6 +102,16 @@ Element* FocusManager::FindReachable(const std::function<bool(const Element&)>& 
   return VisitReachable(window_, test);
 }
 
+Element* FocusManager::FindLastReachable(const std::function<bool(const Element&)>& test) {
+  window_.EnsureLayout();
+  Element* last = nullptr;
+  VisitReachable(window_, [&](Element& element) {
+    if (test(element)) last = &element;
+    return false;
+  });
+  return last;
+}
+
 void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {
   window_has_keyboard_ = window_has_keyboard;
   if (window_has_keyboard && !focused_) EnableInputMethodFor(window_.hwnd(), nullptr);
