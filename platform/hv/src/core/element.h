@@ -254,7 +254,7 @@ class Element : public virtual IHVControl,
   KeyRole key_role() const { return key_role_; }
   void SetKeyRole(KeyRole role) { key_role_ = role; }
   // A skin's escape-hides="true": a pop-up that lies in its window, which Escape hides before it
-  // cancels the window, raising kPopupAutoHidden.
+  // cancels the window, or a pop-up window that Escape hides; either raises kPopupAutoHidden.
   bool hides_by_escape() const { return hides_by_escape_; }
   // True for what is dragged: it stays pressed when the held pointer leaves it.
   virtual bool FollowsDrag() const { return false; }

@@ -108,8 +108,8 @@ bool KeyboardRouter::ActOnKey(UINT key, bool repeated) {
     case VK_RETURN:
       return Press(ButtonForEnter(), repeated);
     case VK_ESCAPE:
-      return !repeated && (DismissPopup() || HideInWindowPopup() ||
-                           Press(FindByRole(KeyRole::kCancel), repeated));
+      return !repeated &&
+             (DismissPopup() || HideByEscape() || Press(FindByRole(KeyRole::kCancel), repeated));
   }
   return false;
 }
@@ -138,9 +138,10 @@ bool KeyboardRouter::DismissPopup() const {
   return false;
 }
 
-bool KeyboardRouter::HideInWindowPopup() const {
-  Element* const popup =
+bool KeyboardRouter::HideByEscape() const {
+  Element* popup =
       focus_.FindLastReachable([](const Element& element) { return element.hides_by_escape(); });
+  if (!popup && window_.hides_by_escape()) popup = &window_;
   if (!popup) return false;
   const Held<> held = popup;
   held->SetHidden(true);
