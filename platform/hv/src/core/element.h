@@ -259,6 +259,8 @@ class Element : public virtual IHVControl,
   // True for what is dragged: it stays pressed when the held pointer leaves it.
   virtual bool FollowsDrag() const { return false; }
   virtual bool IsFocusable() const { return focusable_; }
+  // False for a stop of Tab that a press leaves the focus alone for, as a title bar's buttons.
+  virtual bool FocusedByPointer() const { return true; }
   virtual std::wstring CursorAt(POINT /*local_point*/) { return cursor_; }
   // A skin's drag="true": the window is moved by pressing here.
   bool is_drag_area() const { return drag_area_; }

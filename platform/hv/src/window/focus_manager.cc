@@ -66,6 +66,7 @@ void FocusManager::FocusByPointer(Element& pressed) {
   SetFocusVisible(false);
   Element* element = &pressed;
   while (element && !element->IsFocusable()) element = element->parent();
+  if (element && !element->FocusedByPointer()) return;
   // Only typing is worth taking the keyboard from the active window.
   if (element && (!window_.IsNoActivate() || element->TakesText())) Focus(element);
 }
