@@ -130,6 +130,7 @@ class Element : public virtual IHVControl,
   void SetTabPassesOver(bool passes_over) final { tab_passes_over_ = passes_over; }
   bool tab_passes_over() const { return tab_passes_over_; }
   void SetCancelsByEscape(bool cancels) override;
+  void SetPressedByEnter(bool pressed) override;
   void SetFocus() override;
   bool HasFocus() override;
   bool ShowsKeyboardFocus() override;
