@@ -181,6 +181,24 @@ TEST_F(SetupWindowTest, AMemberIsPickedBySearchAndTheOtherLanguageIsLeftOut) {
   EXPECT_EQ(entry[kLanguageList][1].GetInt64(kIdentifier), 3);
 }
 
+// Down and Up go through the names found while the keyboard stays in the field; Enter chooses.
+TEST_F(SetupWindowTest, TheKeysChooseAMemberThatTheSearchFound) {
+  Open();
+  const auto row = Rows()[0];
+  user_.Click(In(row, L"SimultaneousEdit"));
+  user_.Type(L"Mei");
+  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_UP);
+  EXPECT_TRUE(FindChildFrame(row, L"SimultaneousEdit")->HasFocus());
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("SelectTranslatorMenuWnd");
+  EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei Lin");
+  ASSERT_EQ(Checks().size(), 1u);
+  EXPECT_TRUE(user_.IsShown(kWindow));
+}
+
 TEST_F(SetupWindowTest, ATypedNameIsLookedUpExactlyWhenTheFieldIsLeftAndAtStart) {
   Open();
   user_.Click("AddSimultaneousBtn");

@@ -15,6 +15,9 @@ class PopupListView : public AppView {
   void SetPosition(int x, int y);
   bool IsShown() const;
   void Hide();
+  // For a key in the field that the shown list serves: Down and Up mark a row as the pointer
+  // would, Enter chooses the marked one and Escape hides the list. True when the key was used.
+  bool OnFieldKey(UINT key);
 
  protected:
   // The pop-up "window" of `skin`, whose list view is "list", grows with its rows up to the height

@@ -28,6 +28,9 @@ void SimultaneousMemberQueryView::SubscribeProperties(Model* model) {
 void SimultaneousMemberQueryView::OnActivate() {
   if (!edit_) return;
   On(edit_, hv::event::kTextChanged, &SimultaneousMemberQueryView::OnSearchEditChange);
+  messages_.AddMessageHandler(edit_, hv::MessageId::kKeyDown, [this](hv::Message& message) {
+    if (OnFieldKey(message.key)) message.handled = true;
+  });
   SendAction(MemberQueryAction::kInput,
              Variant::Object({{kWords, util::Utf16ToUtf8(edit_->GetText())}}));
 }
