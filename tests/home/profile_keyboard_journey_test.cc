@@ -34,8 +34,8 @@ class ProfileKeyboardJourney : public testing::Test {
   test::Driver& user_ = client_.user;
 };
 
-// Escape closes the card, and each window that it opens, as a menu and a dialog close.
-TEST_F(ProfileKeyboardJourney, EscapeClosesTheCardAboutAndTheCards) {
+// Escape closes the card, and the windows that it opens, as a menu and a dialog close.
+TEST_F(ProfileKeyboardJourney, EscapeClosesTheCardAndItsWindows) {
   OpenProfile();
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("PersonalCenterViewWnd");
@@ -47,6 +47,10 @@ TEST_F(ProfileKeyboardJourney, EscapeClosesTheCardAboutAndTheCards) {
   OpenFromProfile(L"My cards", L"我的卡券", "CardsPage");
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("CardsPage");
+
+  OpenFromProfile(L"E-mail", L"邮箱", "ProfileEmailView");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("ProfileEmailView");
 }
 
 // Enter presses the page's Done, which is its only button.
