@@ -18,7 +18,8 @@ TEST(ShareKeyboardJourney, EnterSharesTheFirstScreenAsThePickerOpens) {
   test::MeetingClient client;
   test::Driver& user = client.user;
   user.Click("screenButton");
-  user.WaitUntilShown("screenShareMenuWnd");
+  const hv::Ref<IHVFrame> name = user.Find<IHVFrame>(Text(L"Screen 1"));
+  EXPECT_TRUE(user.WaitUntil([&] { return name->GetParent()->GetParent()->HasFocus(); }));
   user.Press(VK_RETURN);
   user.WaitUntilGone("screenShareMenuWnd");
   EXPECT_TRUE(client.meeting.i_am_sharing());
