@@ -26,6 +26,12 @@ void PopupListView::SetPosition(int x, int y) {
   window()->SetPosition({x - shadow.left, y - shadow.top});
 }
 
+void PopupListView::PlaceBeside(const RECT& anchor) {
+  if (const auto popup = ATL::QueryAs<IHVPopupWin>(window().Get())) {
+    popup->PlaceBeside(anchor, hv::MenuPlacement::kBelow);
+  }
+}
+
 bool PopupListView::IsShown() const { return window() && window()->IsVisible(); }
 
 void PopupListView::Hide() {

@@ -1,6 +1,7 @@
 #include "ui/inmeeting/simultaneous/simultaneous_member_query_view.h"
 
 #include "contract/avatar.h"
+#include "hv/dpi.h"
 #include "hv/edit.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "util/log.h"
@@ -81,8 +82,9 @@ void SimultaneousMemberQueryView::OnSimultaneousQueryMemberList(const Variant& m
 void SimultaneousMemberQueryView::PlaceBelowEdit() {
   if (!edit_) return;
   const CDPIScaleIgnoreHelper device_pixels;
-  const RECT below = edit_->GetScreenRect();
-  SetPosition(below.left, below.bottom + kGapBelowEdit);
+  const int gap = static_cast<int>(kGapBelowEdit * hv::dpi::GetDPIScale());
+  const RECT edit = edit_->GetScreenRect();
+  PlaceBeside({edit.left, edit.top - gap, edit.right, edit.bottom + gap});
 }
 
 int SimultaneousMemberQueryView::GetItemCount() {
