@@ -65,6 +65,27 @@ TEST_F(IdentityTest, TheHighlightedCardIsWhatIsConfirmed) {
   EXPECT_FALSE(Confirm().Has(kCorpId));
 }
 
+// The cards are one stop of Tab, where the arrow keys move the choice, and Enter or the button
+// that Tab reaches next confirms it.
+TEST_F(IdentityTest, TheKeyboardChoosesACardAndConfirmsIt) {
+  ShowCards(Variant::Array({Person(), Company("Acorn"), Company("Birch")}));
+  EXPECT_TRUE(user_.Find("LoginSelectView")->HasFocus());
+  user_.Press(VK_END);
+  EXPECT_TRUE(IsHighlighted(L"Birch"));
+  user_.Press(VK_UP);
+  EXPECT_TRUE(IsHighlighted(L"Acorn"));
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("ConfirmBtn")->HasFocus());
+  user_.Press(VK_SPACE);
+  EXPECT_EQ(login_.Model(kModelId)->actions.Last(Action::kConfirm)[kCorpId], "Acorn");
+
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find("LoginSelectView")->HasFocus());
+  user_.Press(VK_HOME);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(login_.Model(kModelId)->actions.Last(Action::kConfirm)[kType], Type::kPersonal);
+}
+
 TEST_F(IdentityTest, WithoutIdentitiesNothingIsConfirmed) {
   Show(page::kSelectAccount);
   user_.Press(VK_DOWN);

@@ -161,6 +161,23 @@ TEST_F(ChatMemberSelectPanelTest, PicksEveryoneAGroupOrAMemberFoundBySearch) {
   EXPECT_FALSE(user_.IsShown("privateLabel"));
 }
 
+// At the foot of the monitor the list opens upwards, whole, and stays so as its rows arrive.
+TEST_F(ChatMemberSelectPanelTest, OpensUpwardsWhereThereIsNoRoomBelow) {
+  RECT work_area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work_area, 0);
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    window_->SetPosition({work_area.left + 40, work_area.bottom - window_->GetSize().cy - 8});
+  }
+  Open(Menu({Everyone(), Group(), Member("ann"), Member("bo"), Member("c"), Member("d")}));
+  const auto popup = user_.Find<IHVWin>("ChatMemberSelectWnd");
+  const RECT body = hv::Deflate(popup->GetScreenRect(), popup->GetBorderInsets());
+  const RECT label = user_.Find("sendTo")->GetScreenRect();
+  EXPECT_LE(body.bottom, label.bottom);
+  EXPECT_GE(body.top, work_area.top);
+  EXPECT_EQ(body.bottom - body.top, PopupSize().cy);
+}
+
 TEST_F(ChatMemberSelectPanelTest, SizesThePopupToItsRowsSearchAndHint) {
   const float scale = hv::dpi::GetDPIScale();
   const auto device = [scale](int logical) { return static_cast<int>(logical * scale); };

@@ -114,7 +114,12 @@ TEST_F(HistoryGallery, ClearingTheHistoryShowsTheGuide) {
   user_.Click("ManagerBtn");
   user_.Click("DeleteAllBtn");
   user_.Shoot("history_clear_confirm");
+  // Enter keeps the history: the answer that destroys it is pressed only on purpose.
+  const size_t before = history_.size();
   user_.Press(VK_RETURN);
+  EXPECT_EQ(history_.size(), before);
+  user_.Click("DeleteAllBtn");
+  user_.Click("PositiveButton");
   EXPECT_EQ(history_.size(), 0u);
   EXPECT_TRUE(user_.IsShown("No_Data"));
   EXPECT_FALSE(user_.IsShown("OperationFrame"));

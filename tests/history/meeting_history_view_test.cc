@@ -234,7 +234,11 @@ TEST_F(MeetingHistoryKeysTest, TabReachesTheRowsAndTheirButtonsAndEnterOpensTheD
 
 TEST_F(MeetingHistoryKeysTest, ManageTakesTheKeyboardToTheRowsWhereSpaceAndEnterTickThem) {
   SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"), Meeting(2, "Review")}));
+  // Back from the search over the title bar's buttons, and round to the bar at the foot.
   Walk({
+      {VK_TAB, true, "closebutton", uikit::kNoItem, {}},
+      {VK_TAB, true, "maximizebutton", uikit::kNoItem, {}},
+      {VK_TAB, true, "minimizebutton", uikit::kNoItem, {}},
       {VK_TAB, true, "ManagerBtn", uikit::kNoItem, {}},
       {VK_SPACE, false, kList, 1, {Sent(Action::kToggleEdit)}},
   });

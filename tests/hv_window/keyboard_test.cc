@@ -282,6 +282,45 @@ TEST_F(DialogKeys, EscapeHidesThePopUpShownLastBeforeItCancels) {
   EXPECT_FALSE(stranger->IsHidden());
 }
 
+// A list that lies in the window, over the rest, goes before the window is cancelled; a pop-up
+// window that Escape hides goes itself.
+TEST_F(DialogKeys, EscapeHidesTheListInTheWindowAndAWindowThatAsksForIt) {
+  const TestWindow form(R"(
+    <window name="form" size="240 200" layout="column" padding="24">
+      <button name="close" cancel="true" text="Close"/>
+      <frame name="drop" float="true" z="10" escape-hides="true" size="120 80"
+             background="#FFFFFF"/>
+    </window>)");
+  spy_->WatchEvent(form.Find(L"close"), event::kClick);
+  spy_->WatchEvent(form.Find(L"drop"), event::kPopupAutoHidden);
+  form.Find(L"close")->SetFocus();
+  user_.Press(VK_ESCAPE);
+  user_.Press(VK_ESCAPE);
+  EXPECT_THAT(spy_->Take(),
+              ElementsAre(From("drop", event::kPopupAutoHidden), From("close", event::kClick)));
+
+  const TestWindow card(R"(
+    <popup name="card" size="160 120" activate="true" escape-hides="true">
+      <button name="row" text="Row"/>
+    </popup>)");
+  spy_->WatchEvent(card.get(), event::kPopupAutoHidden);
+  card.Find(L"row")->SetFocus();
+  user_.Press(VK_ESCAPE);
+  EXPECT_TRUE(card->IsHidden());
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("card", event::kPopupAutoHidden)));
+}
+
+// A question that destroys something gives up the default for that answer.
+TEST_F(DialogKeys, AButtonThatGivesUpEnterIsPressedOnlyWithTheFocus) {
+  window_.Find(L"ok")->SetPressedByEnter(false);
+  window_.Find(L"edit")->SetFocus();
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(spy_->Take(), IsEmpty());
+  window_.Find(L"other")->SetPressedByEnter(true);
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("other", event::kClick)));
+}
+
 // A window manager that thinks another window had the keyboard hands the activation on, as if a
 // window of its choice had been clicked, when that one goes away. It never sees the keys go to a
 // window that takes no activation, and the offer must not carry them off while the user types.

@@ -53,6 +53,26 @@ TEST(Window, ASkinSizesTheBodyAndCodeTheWholeRectangle) {
   EXPECT_EQ(window.Find(L"body")->GetScreenRect(), (RECT{60, 70, 140, 150}));
 }
 
+// Beside its anchor as a menu is: under it where the monitor has room, else over it, and it keeps
+// to that side as its size changes. The body, not the shadow, lies against the anchor.
+TEST(Window, APopUpPlacedBesideAnAnchorKeepsToTheSideWithRoom) {
+  const TestWindow popup(R"(<popup size="200 100" shadow="10"/>)", SW_HIDE);
+  const ATL::CComPtr<IHVPopupWin> placed = ATL::QueryAs<IHVPopupWin>(popup.get());
+  const RECT area = WorkArea();
+  const auto body = [&] { return hv::Deflate(NativeRect(popup.get()), {10, 10, 10, 10}); };
+
+  placed->PlaceBeside({area.left + 40, area.top + 40, area.left + 100, area.top + 60},
+                      hv::MenuPlacement::kBelow);
+  EXPECT_EQ(hv::OriginOf(body()), (POINT{area.left + 40, area.top + 60}));
+
+  const RECT low = {area.left + 40, area.bottom - 60, area.left + 100, area.bottom - 40};
+  placed->PlaceBeside(low, hv::MenuPlacement::kBelow);
+  EXPECT_EQ(body().bottom, low.top);
+  popup->SetSize({220, 220});
+  EXPECT_EQ(body().bottom, low.top);
+  EXPECT_EQ(body().top, low.top - 200);
+}
+
 TEST(Window, OneOfAFixedSizeIsMadeWhereItIsToBeShown) {
   const TestWindow window(R"(<window size="300 200"><frame size="fill"/></window>)", SW_HIDE);
   const RECT made = NativeRect(window.get());

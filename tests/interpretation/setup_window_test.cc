@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contract/pages.h"
+#include "hv/dpi.h"
 #include "interpretation/language.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
@@ -179,6 +180,51 @@ TEST_F(SetupWindowTest, AMemberIsPickedBySearchAndTheOtherLanguageIsLeftOut) {
   const Variant entry = Started()[0];
   EXPECT_EQ(entry[kUserInfo], Member("Mei Ling", "m4"));
   EXPECT_EQ(entry[kLanguageList][1].GetInt64(kIdentifier), 3);
+}
+
+// Down and Up go through the names found while the keyboard stays in the field; Enter chooses.
+TEST_F(SetupWindowTest, TheKeysChooseAMemberThatTheSearchFound) {
+  Open();
+  const auto row = Rows()[0];
+  user_.Click(In(row, L"SimultaneousEdit"));
+  user_.Type(L"Mei");
+  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_UP);
+  EXPECT_TRUE(FindChildFrame(row, L"SimultaneousEdit")->HasFocus());
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("SelectTranslatorMenuWnd");
+  EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei Lin");
+  ASSERT_EQ(Checks().size(), 1u);
+  EXPECT_TRUE(user_.IsShown(kWindow));
+}
+
+// At the foot of the monitor the names found and the languages drop upwards, whole.
+TEST_F(SetupWindowTest, TheListsOpenUpwardsWhereThereIsNoRoomBelow) {
+  Open();
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  const auto window = user_.Find<IHVWin>(kWindow);
+  const auto row = Rows()[0];
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT edit = FindChildFrame(row, L"SimultaneousEdit")->GetScreenRect();
+    const RECT placed = window->GetScreenRect();
+    window->SetPosition({placed.left, placed.top + (area.bottom - 40 - edit.bottom)});
+  }
+  const auto opens_above = [&](const char* popup, const wchar_t* field) {
+    const auto list = user_.Find<IHVWin>(popup);
+    const RECT body = hv::Deflate(list->GetScreenRect(), list->GetBorderInsets());
+    return body.bottom <= FindChildFrame(row, field)->GetScreenRect().top && body.top >= area.top;
+  };
+  user_.Click(In(row, L"SimultaneousEdit"));
+  user_.Type(L"Mei");
+  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  EXPECT_TRUE(opens_above("SelectTranslatorMenuWnd", L"SimultaneousEdit"));
+  user_.Click(In(row, L"ToLangBtn"));
+  user_.WaitUntilShown("SimAreaCodeSelectListWnd");
+  EXPECT_TRUE(opens_above("SimAreaCodeSelectListWnd", L"ToLangBtn"));
 }
 
 TEST_F(SetupWindowTest, ATypedNameIsLookedUpExactlyWhenTheFieldIsLeftAndAtStart) {

@@ -61,6 +61,23 @@ TEST_F(MembersKeyboardJourney, TabChoosesTheFirstRowAndTheArrowsMoveOn) {
   EXPECT_TRUE(HasFocus("memberListView/proxy_content_view"));
 }
 
+// Down takes the keyboard from the search into the rows that it found, and Escape empties it.
+TEST_F(MembersKeyboardJourney, DownEntersTheFoundRowsAndEscapeEmptiesTheSearch) {
+  const std::string name = client_.meeting.roster.members().back().name;
+  user_.Click("SearchEdit");
+  user_.Type(util::Utf8ToUtf16(name.substr(0, 4)));
+  user_.WaitUntilShown("inMeetingMemberSearchFrame/memberListView/infoStatic");
+  user_.Press(VK_DOWN);
+  EXPECT_TRUE(HasFocus("inMeetingMemberSearchFrame/memberListView/proxy_content_view"));
+  EXPECT_EQ(ChosenRow("inMeetingMemberSearchFrame/memberListView"), 0);
+
+  user_.Click("SearchEdit");
+  user_.Press(VK_ESCAPE);
+  EXPECT_EQ(user_.TextOf("SearchEdit"), L"");
+  EXPECT_TRUE(user_.IsShown("memberViewFrame"));
+  user_.WaitUntilShown("inMeetingTabBtn");
+}
+
 // A click chooses its own row, and no other on the way.
 TEST_F(MembersKeyboardJourney, AClickOnARowChoosesOnlyThatRow) {
   std::vector<int> chosen;

@@ -131,7 +131,14 @@ TEST_F(PeriodMeetingGallery, CancellingADateTakesItOffHomeAsWell) {
   OpenMenuOfSecondDate();
   user_.Click(Text(DemoText("IDS_DEMO_PERIOD_CANCEL_DATE")));
   user_.Shoot("period_meeting_cancel_date");
+  // Enter keeps the date: the safe answer is the one that it gives.
   user_.Press(VK_RETURN);
+  user_.WaitUntilGone("PositiveButton");
+  EXPECT_EQ(dates(), 12u);
+
+  OpenMenuOfSecondDate();
+  user_.Click(Text(DemoText("IDS_DEMO_PERIOD_CANCEL_DATE")));
+  user_.Click("PositiveButton");
   user_.WaitUntil([&] {
     return user_.TextOf("PeriodMeetingInfoWnd/MeetingInfoRepeat").find(L"11") != std::wstring::npos;
   });
@@ -144,6 +151,11 @@ TEST_F(PeriodMeetingGallery, CancellingTheSeriesClosesTheWindow) {
   OpenDates();
   user_.Click("CancelButton");
   user_.Press(VK_RETURN);
+  user_.WaitUntilGone("PositiveButton");
+  EXPECT_NE(World::Get<demo::ScheduleService>().FindSeries(code), nullptr);
+
+  user_.Click("CancelButton");
+  user_.Click("PositiveButton");
   user_.WaitUntilGone("PeriodMeetingInfoWnd");
   EXPECT_EQ(World::Get<demo::Calendar>().Next(code, 0), nullptr);
   EXPECT_EQ(World::Get<demo::ScheduleService>().FindSeries(code), nullptr);

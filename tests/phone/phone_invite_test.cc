@@ -84,6 +84,14 @@ TEST_F(PhoneInviteTest, CallSendsTheFormAndLeavingTheNumberChecksIt) {
                                                                     {kPhoneNumber, "2079460000"}}));
 }
 
+// Enter calls from the fields, once Call is enabled.
+TEST_F(PhoneInviteTest, EnterCalls) {
+  user_.Type(L"\n");
+  EXPECT_EQ(model_->actions.Count(Action::kInvite), 0);
+  user_.Type(L"2079460000\n");
+  EXPECT_EQ(model_->actions.Last(Action::kInvite)[kPhoneNumber], "2079460000");
+}
+
 TEST_F(PhoneInviteTest, AContactsNumberIsCalledUntilTheUserTypesAnother) {
   user_.Click("MemberSearchButton");
   EXPECT_EQ(runtime_.Models(contact::kModelId).size(), 1u);

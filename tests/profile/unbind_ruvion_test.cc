@@ -38,12 +38,28 @@ TEST(UnbindRuvionPage, ItConfirmsAsOftenAsClickedAndClosesWhenTheModelSays) {
   EXPECT_EQ(QueryPage(page::kUnbindRuvion, contract::profile::kWindowHandleQuery).AsPtr<HWND>(),
             user.Find("UnbindRuvionView")->GetHwnd());
 
+  // Enter unlinks nothing: only a press of the button does, or Enter once Tab has reached it.
+  user.Press(VK_RETURN);
+  EXPECT_EQ(model->actions.Count(Action::kConfirm), 0);
   user.Click("OkBtn");
   user.Click("OkBtn");
   EXPECT_EQ(model->actions.Count(Action::kConfirm), 2);
   model->EnterState(State::kClosed);
   user.WaitUntilGone("UnbindRuvionView");
   EXPECT_TRUE(QueryPage(page::kUnbindRuvion, contract::profile::kWindowHandleQuery).IsNull());
+}
+
+// Escape closes the page as its close button does, with nothing unlinked.
+TEST(UnbindRuvionPage, EscapeClosesIt) {
+  test::RecordingAppRuntime runtime;
+  test::RecordingPages pages;
+  test::Driver user;
+  RegisterMainRoutes();
+  CallPage(page::kUnbindRuvion, command::kShow, Variant::Object());
+  user.WaitUntilShown("UnbindRuvionView");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("UnbindRuvionView");
+  EXPECT_EQ(runtime.Model(kModelId)->actions.Count(Action::kConfirm), 0);
 }
 
 }  // namespace

@@ -34,13 +34,17 @@ TEST_F(PasswordLoginTest, PresetsWinOverTheDefaultAreaAndAreReported) {
   }
 }
 
-TEST_F(PasswordLoginTest, TabAlternatesAndEnterSignsInOnlyWhileAllowed) {
+// Tab goes from the phone number to the password, and on from there to the rest of the page.
+TEST_F(PasswordLoginTest, TabGoesOnFromThePasswordAndEnterSignsInOnlyWhileAllowed) {
   model_->Publish(Property::kRememberChecked, true);
   Show(contract::page::kPasswordLogin);
-  user_.Type(L"55\tsecret\t7\n");
+  user_.Type(L"7\tsecret\n");
   EXPECT_EQ(model_->actions.Count(Action::kSignIn), 0);
+  user_.Type(L"\t");
+  EXPECT_TRUE(user_.Find("ForgetPassword")->HasFocus());
 
   model_->Publish(Property::kSignInEnabled, true);
+  user_.Press({VK_SHIFT, VK_TAB});
   user_.Type(L"\n");
   EXPECT_EQ(
       model_->actions.Last(Action::kSignIn),

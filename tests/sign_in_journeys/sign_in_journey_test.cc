@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contract/pages.h"
+#include "hv/button.h"
 #include "hv/edit.h"
 #include "support/client/client.h"
 
@@ -65,6 +66,22 @@ TEST_F(SignInJourney, ByPasswordWithTheKeyboard) {
   EXPECT_EQ(user_.TextOf("CountryCodeSearchEdit"), L"44");
   user_.Type(L"\b\b1\n\t2025550123\tOrvane2024\n");
   ExpectSignedInAndNoSecretKept("Orvane2024");
+}
+
+// Tab walks every control of the page in reading order, and comes round to the phone number.
+TEST_F(SignInJourney, TabReachesEveryControlInReadingOrder) {
+  user_.Fill("PhoneNumberInputEdit", L"2025550123");
+  user_.Fill("PasswordInputEdit", L"Orvane2024");
+  for (const char* next : {"ForgetPassword", "RemberPassword", "AccountLoginWnd/LoginBtn",
+                           "UseSmsLoginBtn", "NewUserRegisterBtn"}) {
+    user_.Press(VK_TAB);
+    EXPECT_TRUE(user_.Find(next)->HasFocus()) << next;
+  }
+  ShiftTabTo("RemberPassword");
+  const bool remembered = user_.Find<IHVCheckButton>("RemberPassword")->IsChecked();
+  user_.Press(VK_SPACE);
+  EXPECT_NE(user_.Find<IHVCheckButton>("RemberPassword")->IsChecked(), remembered);
+  ShiftTabTo("PhoneNumberInputEdit");
 }
 
 TEST_F(SignInJourney, BySmsCodeWithTheKeyboard) {

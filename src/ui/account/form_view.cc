@@ -72,16 +72,16 @@ void FormView::SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button,
 
 void FormView::PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_button,
                          std::function<void()> submit) {
-  const auto key_handler = [&](hv::Ref<IHVEdit> other) {
-    return [other, submit, button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
+  const auto key_handler = [&](hv::Ref<IHVEdit> next) {
+    return [next, submit, button = hv::Ref<IHVFrame>(submit_button)](hv::Message& message) {
       if (message.key == VK_RETURN && submit && button->IsEnabled()) Submit(message, submit);
-      if (message.key != VK_TAB || GetKeyState(VK_SHIFT) < 0) return;
-      other->SetFocus();
+      if (!next || message.key != VK_TAB || GetKeyState(VK_SHIFT) < 0) return;
+      next->SetFocus();
       message.handled = true;
     };
   };
   messages_.AddMessageHandler(first, hv::MessageId::kKeyDown, key_handler(second));
-  messages_.AddMessageHandler(second, hv::MessageId::kKeyDown, key_handler(first));
+  messages_.AddMessageHandler(second, hv::MessageId::kKeyDown, key_handler(nullptr));
 }
 
 Variant FormView::RunCaptcha(std::string_view url) {

@@ -26,8 +26,9 @@ class FormView : public AppView {
   // Enter in an edit inside `fields` runs `submit` while `submit_button` is enabled. An empty
   // `submit` leaves Enter alone, as does one whose button is missing.
   void SubmitOnEnter(IHVFrame* fields, IHVFrame* submit_button, std::function<void()> submit);
-  // Tab goes to and fro between the two edits; Shift+Tab still reaches the rest of the page. Enter
-  // in either runs `submit` while `submit_button` is enabled, as SubmitOnEnter says.
+  // Tab goes from the first edit straight to the second, past the buttons of the first field, and
+  // from the second on to the rest of the page. Enter in either runs `submit` while
+  // `submit_button` is enabled, as SubmitOnEnter says.
   void PairEdits(IHVEdit* first, IHVEdit* second, IHVFrame* submit_button,
                  std::function<void()> submit);
 

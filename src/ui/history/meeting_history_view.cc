@@ -126,6 +126,11 @@ hv::Ref<IHVFrame> MeetingHistoryView::BuildFrame(IHVFrame* host, const Variant& 
   if (!CreateMainWnd(L"platformxtml:HistoryWnd.xml|MeetingHistoryWnd", host)) return nullptr;
   history_frame_ = Find(L"MeetingHistoryFrame");
   system_buttons_ = Find(L"sysButton");
+  // Before the list, as it is above it: Tab goes in that order.
+  if (!search_) {
+    search_ = MakeChild<MeetingHistorySearchView>(contract::meeting_history_search::kModelId,
+                                                  history_frame_);
+  }
   constexpr std::wstring_view kPanels[] = {L"platformxtml:HistoryWnd.xml|NoHistoryDataPanel",
                                            L"platformxtml:HistoryWnd.xml|NoSearchHistoryDataPanel",
                                            L"platformxtml:HistoryWnd.xml|SearchLoadingPanel"};
@@ -156,10 +161,6 @@ hv::Ref<IHVFrame> MeetingHistoryView::BuildFrame(IHVFrame* host, const Variant& 
   cancel_button_ = FindChildButton(operation_frame_, L"CancelBtn");
   delete_button_ = FindChildButton(operation_frame_, L"DeleteBtn");
 
-  if (!search_) {
-    search_ = MakeChild<MeetingHistorySearchView>(contract::meeting_history_search::kModelId,
-                                                  history_frame_);
-  }
   return root_frame();
 }
 

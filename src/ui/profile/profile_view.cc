@@ -114,6 +114,7 @@ void ProfileView::OnActivate() {
     if (nickname_clickable_) SendAction(Action::kEditNickname);
   });
   OnClick(L"renameBtn", [this] { SendAction(Action::kEditNickname); });
+  On(root_frame(), hv::event::kPopupAutoHidden, [this] { OnHidden(); });
   avatar_view_ = AvatarViewManager::GetInstance().CreateAvatarView(Find(L"HeadFrame"));
   if (avatar_view_) avatar_view_->Update();
   StartFocusWatch();
@@ -161,11 +162,14 @@ void ProfileView::OnFocusWatch() {
       card_pop_up || IsToastForeground()) {
     return;
   }
+  if (root_frame()->IsVisible()) Hide();
+  OnHidden();
+}
+
+// What the next show rebuilds is not seen before it.
+void ProfileView::OnHidden() {
   focus_watch_.Stop();
   if (pay_info_view_) pay_info_view_->HideDetails();
-  if (!root_frame()->IsVisible()) return;
-  // What the next show rebuilds is not seen before it.
-  Hide();
   ClearCells();
   messages_entrance_.Reset();
 }

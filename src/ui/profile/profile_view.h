@@ -41,6 +41,7 @@ class ProfileView : public ViewOf<contract::profile::Contract> {
   void KeepOnItsMonitor();
   void StartFocusWatch();
   void OnFocusWatch();
+  void OnHidden();
 
   void OnProfileInfoChanged(const Variant& info);
   void UpdateHeader(const Variant& header);

@@ -290,13 +290,15 @@ void ItemView::OnKeyDown(hv::Message& message) {
   OnContextMenuKey(message);
   if (!message.handled) OnInvokeKey(message);
   if (message.handled) return;
-  const bool back = message.key == (is_horizontal() ? VK_LEFT : VK_UP);
-  const bool forward = message.key == (is_horizontal() ? VK_RIGHT : VK_DOWN);
+  const bool to_end = message.key == VK_HOME || message.key == VK_END;
+  const bool back = message.key == (is_horizontal() ? VK_LEFT : VK_UP) || message.key == VK_HOME;
+  const bool forward =
+      message.key == (is_horizontal() ? VK_RIGHT : VK_DOWN) || message.key == VK_END;
   if (!backgrounds_ || !(back || forward)) return;
 
   SetHoverIndex(kNoItem);
   const int previous = selected_index_;
-  int target = FindTrueItem(back ? -1 : 1);
+  int target = FindTrueItem(back ? -1 : 1, to_end);
   if (target != kNoItem) {
     SelectIndex(target);
   } else {
@@ -407,9 +409,12 @@ bool ItemView::IsTrueItem(int index) const {
   return index >= 0 && (!adapter || adapter->IsTrueItem(index));
 }
 
-int ItemView::FindTrueItem(int step) const {
-  const int start = std::min(selected_index_, item_count_);
-  for (int index = start + step; index >= 0 && index < item_count_; index += step) {
+int ItemView::FindTrueItem(int step, bool farthest) const {
+  // The farthest is the first that a search from the other end meets.
+  const int direction = farthest ? -step : step;
+  int index = std::min(selected_index_, item_count_) + step;
+  if (farthest) index = step < 0 ? 0 : item_count_ - 1;
+  for (; index >= 0 && index < item_count_; index += direction) {
     if (IsTrueItem(index)) return index;
   }
   return kNoItem;

@@ -152,8 +152,9 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   bool IsOverContent(POINT screen_point);
   int HitTestItem(POINT screen_point);
   bool IsTrueItem(int index) const;
-  // The next item from the selection that can be selected, in the direction of `step`.
-  int FindTrueItem(int step) const;
+  // The next item from the selection that can be selected, in the direction of `step`, or the
+  // farthest one in that direction, as Home and End choose.
+  int FindTrueItem(int step, bool farthest = false) const;
   void SetHoverIndex(int index);
   void SelectIndex(int index);
   void MoveMark(int& mark, int index, int lost_event, int gained_event);

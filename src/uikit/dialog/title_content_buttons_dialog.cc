@@ -1,5 +1,8 @@
 #include "uikit/dialog/title_content_buttons_dialog.h"
 
+#include "basalt/strings.h"
+#include "contract/theme.h"
+
 CustomDialog::Result TitleContentButtonsDialog::ShowModal(std::wstring_view title,
                                                           std::wstring_view content,
                                                           std::wstring_view negative_text,
@@ -54,8 +57,14 @@ void TitleContentButtonsDialog::SetContent(std::wstring_view text) {
 
 void TitleContentButtonsDialog::SetContentColor(hv::Color color) { content_->SetTextColor(color); }
 
+// A question whose answer destroys something keeps Enter for the safe answer: the keyboard starts
+// on it, and the other is pressed only on purpose.
 void TitleContentButtonsDialog::SetPositiveConfig(std::wstring_view style) {
-  if (!style.empty()) positive_button_->SetStyle(style);
+  if (style.empty()) return;
+  positive_button_->SetStyle(style);
+  if (style != basalt::ToWide(contract::theme::kDangerStyle)) return;
+  positive_button_->SetPressedByEnter(false);
+  negative_button_->SetFocus();
 }
 
 void TitleContentButtonsDialog::SetPositiveLoading(bool loading) {

@@ -112,6 +112,7 @@ std::wstring CustomControl::GetToolTip() { return inner_->GetToolTip(); }
 void CustomControl::SetCursor(std::wstring_view cursor) { inner_->SetCursor(cursor); }
 void CustomControl::SetTabPassesOver(bool passes_over) { inner_->SetTabPassesOver(passes_over); }
 void CustomControl::SetCancelsByEscape(bool cancels) { inner_->SetCancelsByEscape(cancels); }
+void CustomControl::SetPressedByEnter(bool pressed) { inner_->SetPressedByEnter(pressed); }
 
 void CustomControl::SetMouseTransparent(bool transparent) {
   inner_->SetMouseTransparent(transparent);

@@ -115,6 +115,7 @@ class CustomControl : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   void SetMouseTransparent(bool transparent) override;
   void SetTabPassesOver(bool passes_over) override;
   void SetCancelsByEscape(bool cancels) override;
+  void SetPressedByEnter(bool pressed) override;
   void SetFocus() override;
   bool HasFocus() override;
   bool ShowsKeyboardFocus() override;

@@ -63,5 +63,8 @@ bool CustomPopupWin::IsFullScreen() { return InnerAs<IHVWin>()->IsFullScreen(); 
 
 // IHVPopupWin
 void CustomPopupWin::SetAutoHide(bool auto_hide) { InnerAs<IHVPopupWin>()->SetAutoHide(auto_hide); }
+void CustomPopupWin::PlaceBeside(const RECT& anchor, hv::MenuPlacement placement) {
+  InnerAs<IHVPopupWin>()->PlaceBeside(anchor, placement);
+}
 
 }  // namespace uikit

@@ -53,6 +53,7 @@ class CustomPopupWin : public CustomControl, public virtual IHVPopupWin {
 
   // IHVPopupWin
   void SetAutoHide(bool auto_hide) override;
+  void PlaceBeside(const RECT& anchor, hv::MenuPlacement placement) override;
 
  protected:
   explicit CustomPopupWin(IHVPopupWin* inner) : CustomControl(inner) {}

@@ -159,6 +159,9 @@ struct IHVFrame : IHVElement {
   // Escape presses it, as cancel="true" in a skin does; false gives that up. A window whose
   // Escape means something else for a while, such as leaving a mode, moves it there and back.
   virtual void SetCancelsByEscape(bool cancels) = 0;
+  // Enter presses it when no push button has the focus, as default="true" in a skin does; false
+  // gives that up, as a question whose answer destroys something does for that answer.
+  virtual void SetPressedByEnter(bool pressed) = 0;
   virtual void SetFocus() = 0;
   virtual bool HasFocus() = 0;
   // Has the focus, and the keyboard put it there, so that it is drawn as focused.

@@ -8,19 +8,6 @@
 
 struct IHVMenu;
 
-namespace hv {
-
-// Where a menu opens. It flips to the other side, and then moves, to stay on the monitor.
-enum class MenuPlacement {
-  kBelow,          // Left edges in line.
-  kBelowEnd,       // Right edges in line, from a button at the end of a row.
-  kBelowCentered,  // From a bar at the top of a window.
-  kAboveCentered,  // From a bar at the bottom of a window.
-  kBeside,         // To the right, as a submenu.
-};
-
-}  // namespace hv
-
 // A row of a menu; it may hold children. <menu-item>, <menu-title>, <menu-separator>.
 struct IHVMenuItem : virtual IHVControl {
   virtual void SetText(std::wstring_view text) = 0;

@@ -3,6 +3,20 @@
 #include "hv/frame.h"
 #include "hv/message.h"
 
+namespace hv {
+
+// Where a menu or a pop-up opens beside what opened it. It flips to the other side, and then
+// moves, to stay on the monitor.
+enum class MenuPlacement {
+  kBelow,          // Left edges in line.
+  kBelowEnd,       // Right edges in line, from a button at the end of a row.
+  kBelowCentered,  // From a bar at the top of a window.
+  kAboveCentered,  // From a bar at the bottom of a window.
+  kBeside,         // To the right, as a submenu.
+};
+
+}  // namespace hv
+
 // A top-level window, and the root frame of all that it shows. It exists, hidden, as soon as it is
 // created, and keeps itself alive while it is shown. Its hidden flag and its rectangle are those of
 // the native window, also after Win32 calls on GetHwnd(). The rectangle includes the shadow band.
@@ -80,6 +94,9 @@ struct IHVWin : virtual IHVControl {
 struct IHVPopupWin : virtual IHVWin {
   // A press outside, or a switch to another program, hides it and raises kPopupAutoHidden.
   virtual void SetAutoHide(bool auto_hide) = 0;
+  // Moves it beside `anchor`, a rectangle of the screen in device pixels, as a menu opens: on the
+  // side where its body has room on the anchor's monitor. Its shadow band lies around the body.
+  virtual void PlaceBeside(const RECT& anchor, hv::MenuPlacement placement) = 0;
 };
 
 // A main window or a dialog, with the program's icon and a button on the task bar unless it has an

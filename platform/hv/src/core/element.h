@@ -130,6 +130,7 @@ class Element : public virtual IHVControl,
   void SetTabPassesOver(bool passes_over) final { tab_passes_over_ = passes_over; }
   bool tab_passes_over() const { return tab_passes_over_; }
   void SetCancelsByEscape(bool cancels) override;
+  void SetPressedByEnter(bool pressed) override;
   void SetFocus() override;
   bool HasFocus() override;
   bool ShowsKeyboardFocus() override;
@@ -253,9 +254,14 @@ class Element : public virtual IHVControl,
   virtual bool IsPushButton() const { return AcceptsClick() && !TakesText(); }
   KeyRole key_role() const { return key_role_; }
   void SetKeyRole(KeyRole role) { key_role_ = role; }
+  // A skin's escape-hides="true": a pop-up that lies in its window, which Escape hides before it
+  // cancels the window, or a pop-up window that Escape hides; either raises kPopupAutoHidden.
+  bool hides_by_escape() const { return hides_by_escape_; }
   // True for what is dragged: it stays pressed when the held pointer leaves it.
   virtual bool FollowsDrag() const { return false; }
   virtual bool IsFocusable() const { return focusable_; }
+  // False for a stop of Tab that a press leaves the focus alone for, as a title bar's buttons.
+  virtual bool FocusedByPointer() const { return true; }
   virtual std::wstring CursorAt(POINT /*local_point*/) { return cursor_; }
   // A skin's drag="true": the window is moved by pressing here.
   bool is_drag_area() const { return drag_area_; }
@@ -410,6 +416,7 @@ class Element : public virtual IHVControl,
   bool focusable_ = false;
   bool drag_area_ = false;
   KeyRole key_role_ = KeyRole::kNone;
+  bool hides_by_escape_ = false;
 };
 
 // Adds the interface of a kind to `Base`.

@@ -128,6 +128,7 @@ bool Element::ApplyBehaviorAttribute(const Attribute& a) {
   else if (a.Is("drag")) drag_area_ = a.AsBool();
   else if (a.Is("default")) key_role_ = a.AsBool() ? KeyRole::kDefault : KeyRole::kNone;
   else if (a.Is("cancel")) key_role_ = a.AsBool() ? KeyRole::kCancel : KeyRole::kNone;
+  else if (a.Is("escape-hides")) hides_by_escape_ = a.AsBool();
   else return false;
   return true;
 }

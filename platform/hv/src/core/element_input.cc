@@ -185,6 +185,14 @@ void Element::SetCancelsByEscape(bool cancels) {
   }
 }
 
+void Element::SetPressedByEnter(bool pressed) {
+  if (pressed) {
+    key_role_ = KeyRole::kDefault;
+  } else if (key_role_ == KeyRole::kDefault) {
+    key_role_ = KeyRole::kNone;
+  }
+}
+
 bool Element::ShowsKeyboardFocus() {
   const Host* window = host();
   return window && (states() & kFocused) && window->IsFocusVisible();

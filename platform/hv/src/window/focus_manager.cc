@@ -66,6 +66,7 @@ void FocusManager::FocusByPointer(Element& pressed) {
   SetFocusVisible(false);
   Element* element = &pressed;
   while (element && !element->IsFocusable()) element = element->parent();
+  if (element && !element->FocusedByPointer()) return;
   // Only typing is worth taking the keyboard from the active window.
   if (element && (!window_.IsNoActivate() || element->TakesText())) Focus(element);
 }
@@ -100,6 +101,16 @@ void FocusManager::Release(Element& subtree) {
 Element* FocusManager::FindReachable(const std::function<bool(const Element&)>& test) {
   window_.EnsureLayout();
   return VisitReachable(window_, test);
+}
+
+Element* FocusManager::FindLastReachable(const std::function<bool(const Element&)>& test) {
+  window_.EnsureLayout();
+  Element* last = nullptr;
+  VisitReachable(window_, [&](Element& element) {
+    if (test(element)) last = &element;
+    return false;
+  });
+  return last;
 }
 
 void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {

@@ -38,6 +38,8 @@ class FocusManager {
   // The first element, in the order of the tree, that passes `test` and that the user can reach:
   // shown, enabled and not covered by a page that lies over it.
   Element* FindReachable(const std::function<bool(const Element&)>& test);
+  // The last such element, which is drawn over the others.
+  Element* FindLastReachable(const std::function<bool(const Element&)>& test);
   void OnKeyboardChanged(bool window_has_keyboard);
 
  private:

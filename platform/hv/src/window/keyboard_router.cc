@@ -108,7 +108,8 @@ bool KeyboardRouter::ActOnKey(UINT key, bool repeated) {
     case VK_RETURN:
       return Press(ButtonForEnter(), repeated);
     case VK_ESCAPE:
-      return !repeated && (DismissPopup() || Press(FindByRole(KeyRole::kCancel), repeated));
+      return !repeated &&
+             (DismissPopup() || HideByEscape() || Press(FindByRole(KeyRole::kCancel), repeated));
   }
   return false;
 }
@@ -135,6 +136,17 @@ bool KeyboardRouter::DismissPopup() const {
     if (other->IsVisible() && window_.Owns(*other) && other->DismissByEscape()) return true;
   }
   return false;
+}
+
+bool KeyboardRouter::HideByEscape() const {
+  Element* popup =
+      focus_.FindLastReachable([](const Element& element) { return element.hides_by_escape(); });
+  if (!popup && window_.hides_by_escape()) popup = &window_;
+  if (!popup) return false;
+  const Held<> held = popup;
+  held->SetHidden(true);
+  held->FireEvent(event::kPopupAutoHidden);
+  return true;
 }
 
 }  // namespace hv

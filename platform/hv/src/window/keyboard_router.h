@@ -13,8 +13,9 @@ class Window;
 // Sends a window's keys to its focused element, and acts on those that nobody handles, as Windows
 // does: Tab and Shift+Tab walk the controls; Space presses or toggles the focused control; Enter
 // presses the focused push button, or else the default button; Escape closes the pop-up that was
-// shown last, else presses the cancel button. A key that is held, or the Enter that moved the focus
-// to a button, presses nothing.
+// shown last, else the one that lies in the window, else hides the window if Escape hides it, else
+// presses the cancel button. A key that is held, or the Enter that moved the focus to a button,
+// presses nothing.
 class KeyboardRouter {
  public:
   KeyboardRouter(Window& window, FocusManager& focus) : window_(window), focus_(focus) {}
@@ -35,6 +36,9 @@ class KeyboardRouter {
   Element* FindByRole(KeyRole role) const;
   // Hides the pop-up of this window, or this window itself, that Escape dismisses.
   bool DismissPopup() const;
+  // Hides the pop-up that lies in this window and is drawn over the others, else this window when
+  // it is one that Escape hides.
+  bool HideByEscape() const;
 
   Window& window_;
   FocusManager& focus_;

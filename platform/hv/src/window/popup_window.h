@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "window/window.h"
 
 namespace hv {
@@ -11,10 +13,13 @@ class PopupWindow : public Kind<IHVPopupWin, Window> {
 
   // IHVPopupWin
   void SetAutoHide(bool auto_hide) override { auto_hide_ = auto_hide; }
+  void PlaceBeside(const RECT& anchor, MenuPlacement placement) override;
 
   // Window
   bool ApplyAttribute(const Attribute& attribute) override;
   bool OnPressOutside(POINT screen_point) override;
+  // Placed beside an anchor, it keeps its place there as its size changes.
+  void HandleMessage(Message& message) override;
   // An auto-hiding pop-up goes as if the user had pressed outside.
   bool DismissByEscape() override;
 
@@ -23,7 +28,14 @@ class PopupWindow : public Kind<IHVPopupWin, Window> {
   bool WaitsOutMapping() const override { return true; }
 
  private:
+  struct Anchor {
+    RECT rect;
+    MenuPlacement placement;
+  };
+  void PlaceByAnchor();
+
   bool auto_hide_ = false;
+  std::optional<Anchor> anchor_;
 };
 
 }  // namespace hv

@@ -19,6 +19,8 @@ class SystemButton : public Element {
   // Element
   bool ApplyAttribute(const Attribute& attribute) override;
   bool AcceptsClick() const override { return true; }
+  // Tab stops here; a click, which may minimise or restore the window, leaves the focus.
+  bool FocusedByPointer() const override { return false; }
   void PerformClick(POINT screen_point) override;
 
  protected:

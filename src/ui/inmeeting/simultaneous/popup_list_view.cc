@@ -26,10 +26,44 @@ void PopupListView::SetPosition(int x, int y) {
   window()->SetPosition({x - shadow.left, y - shadow.top});
 }
 
+void PopupListView::PlaceBeside(const RECT& anchor) {
+  if (const auto popup = ATL::QueryAs<IHVPopupWin>(window().Get())) {
+    popup->PlaceBeside(anchor, hv::MenuPlacement::kBelow);
+  }
+}
+
 bool PopupListView::IsShown() const { return window() && window()->IsVisible(); }
 
 void PopupListView::Hide() {
   if (window()) window()->Show(SW_HIDE);
+}
+
+bool PopupListView::OnFieldKey(UINT key) {
+  if (!list_ || !IsShown()) return false;
+  const int count = GetItemCount();
+  const int marked = list_->GetHotIndex();
+  switch (key) {
+    case VK_DOWN:
+    case VK_UP: {
+      if (count == 0) return true;
+      const int step = key == VK_DOWN ? 1 : -1;
+      const int next = marked == uikit::kNoItem ? (step > 0 ? 0 : count - 1)
+                                                : std::clamp(marked + step, 0, count - 1);
+      list_->SetHotIndex(next);
+      list_->EnsureItemVisible(next);
+      return true;
+    }
+    case VK_RETURN:
+      if (marked == uikit::kNoItem || marked >= count) return false;
+      Hide();
+      OnRowClicked(marked);
+      return true;
+    case VK_ESCAPE:
+      Hide();
+      return true;
+    default:
+      return false;
+  }
 }
 
 void PopupListView::ShowRows(bool activate) {

@@ -13,8 +13,14 @@ class PopupListView : public AppView {
   // Puts the top-left corner of the pop-up's body at (x, y), in device pixels. Nothing before the
   // view is built.
   void SetPosition(int x, int y);
+  // Puts the body under `anchor`, or over it where the monitor has no room below, and keeps it on
+  // that side as the rows come and go. In device pixels.
+  void PlaceBeside(const RECT& anchor);
   bool IsShown() const;
   void Hide();
+  // For a key in the field that the shown list serves: Down and Up mark a row as the pointer
+  // would, Enter chooses the marked one and Escape hides the list. True when the key was used.
+  bool OnFieldKey(UINT key);
 
  protected:
   // The pop-up "window" of `skin`, whose list view is "list", grows with its rows up to the height

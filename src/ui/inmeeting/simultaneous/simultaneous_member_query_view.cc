@@ -1,6 +1,7 @@
 #include "ui/inmeeting/simultaneous/simultaneous_member_query_view.h"
 
 #include "contract/avatar.h"
+#include "hv/dpi.h"
 #include "hv/edit.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "util/log.h"
@@ -28,6 +29,9 @@ void SimultaneousMemberQueryView::SubscribeProperties(Model* model) {
 void SimultaneousMemberQueryView::OnActivate() {
   if (!edit_) return;
   On(edit_, hv::event::kTextChanged, &SimultaneousMemberQueryView::OnSearchEditChange);
+  messages_.AddMessageHandler(edit_, hv::MessageId::kKeyDown, [this](hv::Message& message) {
+    if (OnFieldKey(message.key)) message.handled = true;
+  });
   SendAction(MemberQueryAction::kInput,
              Variant::Object({{kWords, util::Utf16ToUtf8(edit_->GetText())}}));
 }
@@ -78,8 +82,9 @@ void SimultaneousMemberQueryView::OnSimultaneousQueryMemberList(const Variant& m
 void SimultaneousMemberQueryView::PlaceBelowEdit() {
   if (!edit_) return;
   const CDPIScaleIgnoreHelper device_pixels;
-  const RECT below = edit_->GetScreenRect();
-  SetPosition(below.left, below.bottom + kGapBelowEdit);
+  const int gap = static_cast<int>(kGapBelowEdit * hv::dpi::GetDPIScale());
+  const RECT edit = edit_->GetScreenRect();
+  PlaceBeside({edit.left, edit.top - gap, edit.right, edit.bottom + gap});
 }
 
 int SimultaneousMemberQueryView::GetItemCount() {

@@ -261,8 +261,8 @@ void SimultaneousView::OnLanguageButtonClick(IHVFrame* frame, bool from) {
   SimultaneousLanguageListView& list = EnsureLanguageListView();
   {
     const CDPIScaleIgnoreHelper device_pixels;
-    const RECT below = button->GetScreenRect();
-    list.SetPosition(below.left - kLanguageListOffset, below.bottom);
+    const RECT anchor = button->GetScreenRect();
+    list.PlaceBeside({anchor.left - kLanguageListOffset, anchor.top, anchor.right, anchor.bottom});
   }
   language_anchor_ = button;
   list.Show(left_out);

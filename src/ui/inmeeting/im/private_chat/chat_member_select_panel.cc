@@ -8,7 +8,7 @@ namespace {
 
 using namespace contract::chat_member_select;
 
-// How far the pop-up's corner lies up and left of the label's top right one, in logical pixels.
+// How far left of the label's right edge the pop-up's starts, in logical pixels.
 constexpr int kPopupOffset = 6;
 
 }  // namespace
@@ -36,8 +36,8 @@ void ChatMemberSelectPanel::ShowPopup(ChatMemberSelectView& popup) {
   const float scale = hv::dpi::GetDPIScale();
   const CDPIScaleIgnoreHelper device_pixels;
   const RECT label = send_to_->GetScreenRect();
-  popup.ShowAt(static_cast<int>(label.right - kPopupOffset * scale),
-               static_cast<int>(label.top - kPopupOffset * scale));
+  const LONG x = label.right - static_cast<LONG>(kPopupOffset * scale);
+  popup.ShowBeside({x, label.top, x, label.bottom});
 }
 
 void ChatMemberSelectPanel::OnReceiverChosen(const Variant& receiver) {

@@ -41,6 +41,16 @@ void ChatMemberSelectView::ShowAt(int x, int y) {
     const hv::Insets band = popup_->GetBorderInsets();
     popup_->SetPosition({x - band.left, y - band.top});
   }
+  ShowWithKeyboard();
+}
+
+void ChatMemberSelectView::ShowBeside(const RECT& anchor) {
+  if (!popup_) return;
+  popup_->PlaceBeside(anchor, hv::MenuPlacement::kBelow);
+  ShowWithKeyboard();
+}
+
+void ChatMemberSelectView::ShowWithKeyboard() {
   popup_->Show(SW_SHOWNA);
   popup_->BringToTop();
   // Typing goes to the search at once; the window keeps what it focused when the activation

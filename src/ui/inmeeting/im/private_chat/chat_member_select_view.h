@@ -24,11 +24,15 @@ class ChatMemberSelectView : public ViewOf<contract::chat_member_select::Contrac
 
   // Shows the pop-up with its top left corner there, in device pixels, and gives it the keyboard.
   void ShowAt(int x, int y);
+  // Shows it under `anchor`, or over it where the monitor has no room below, and keeps it there as
+  // its rows come and go. In device pixels.
+  void ShowBeside(const RECT& anchor);
   // The pop-up's body, without its shadow, in device pixels.
   SIZE GetPopupSize();
   void ClosePopup();
 
  private:
+  void ShowWithKeyboard();
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDeactivate() override;

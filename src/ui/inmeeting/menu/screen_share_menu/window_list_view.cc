@@ -174,7 +174,11 @@ void WindowListView::OnCurrentTrackedWindowChange(const Variant& tracked) {
   if (selected_tile_) selected_tile_->SetSelected(false);
   ORVANE_LOG(Trace) << "OnCurrentTrackedWindowChange::select_window_:" << selected_index_
                     << ",tracked_type:" << select_type_ << ",tracked_index:" << index;
-  if (tile) SelectWindowItem(tile);
+  if (!tile) return;
+  SelectWindowItem(tile);
+  // The picker opens with the keyboard on its choice, which Enter shares.
+  if (!keyboard_placed_) tile->SetFocus();
+  keyboard_placed_ = true;
 }
 
 void WindowListView::OnShareAudioSwitchChange(const Variant& share_audio) {

@@ -117,6 +117,7 @@ class WindowListView : public ViewOf<contract::share_picker::Contract>, public I
   int chosen_index_ = -1;
   std::string select_type_ = contract::share_picker::kMonitor;
   int selected_icon_index_ = -1;
+  bool keyboard_placed_ = false;
   bool share_audio_on_ = false;
   bool guide_showing_ = false;
   bool grouped_ = false;

@@ -168,6 +168,7 @@ void CWindowListViewCtrl::FillTitleRow(IHVFrame* element, bool create) {
 // ---- The pointer --------------------------------------------------------------------------------
 
 void CWindowListViewCtrl::OnListViewEvent(hv::Message& message) {
+  if (message.id == hv::MessageId::kFocusChanged && message.active) return OnTileFocused(message);
   if (message.id != hv::MessageId::kPointerMove && message.id != hv::MessageId::kClick) return;
   const int row = RowOf(message.sender);
   if (row == uikit::kNoItem || row == screen_rows_) return;
@@ -176,6 +177,21 @@ void CWindowListViewCtrl::OnListViewEvent(hv::Message& message) {
   const POINT cursor = hv::CursorPosition();
   if (message.id == hv::MessageId::kPointerMove) return UpdatePointedItem(row_frame, cursor, row);
   if (TileAt(row_frame, cursor, nullptr)) owner_->OnWindowItemClick(cursor);
+}
+
+// The keyboard chooses a tile as the pointer does, by coming to it.
+void CWindowListViewCtrl::OnTileFocused(const hv::Message& message) {
+  const int row = RowOf(message.sender);
+  if (row == uikit::kNoItem || row == screen_rows_) return;
+  const ATL::CComPtr<IHVFrame> row_frame(list_view_->GetVisibleItem(row));
+  for (int column = 0; row_frame && column < tile_columns_; ++column) {
+    const hv::Ref<IHVFrame> tile = FindChildFrame(row_frame, ItemName(column));
+    if (!tile || tile.Get() != message.sender) continue;
+    const int focused = tile_columns_ * row + column;
+    if (focused == pointed_index_) return;
+    LeaveItem(std::exchange(pointed_index_, focused));
+    return owner_->OnWindowItemHover(tile);
+  }
 }
 
 int CWindowListViewCtrl::RowOf(IHVFrame* sender) {

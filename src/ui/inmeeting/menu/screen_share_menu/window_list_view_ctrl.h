@@ -61,6 +61,7 @@ class CWindowListViewCtrl : public std::enable_shared_from_this<CWindowListViewC
   void FillTitleRow(IHVFrame* element, bool create);
 
   void OnListViewEvent(hv::Message& message);
+  void OnTileFocused(const hv::Message& message);
   int RowOf(IHVFrame* sender);
   // The tile of the row that lies under the point, which is in device pixels. Null when none does.
   ATL::CComPtr<IHVFrame> TileAt(IHVFrame* row, POINT cursor, int* column);

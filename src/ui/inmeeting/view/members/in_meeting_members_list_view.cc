@@ -374,3 +374,9 @@ void InMeetingMembersListView::OnDetailTipsHover(hv::MessageId message) {
   if (message == hv::MessageId::kPointerEnter) member_detail_tips_->MoveToTips();
   if (message == hv::MessageId::kPointerLeave) member_detail_tips_->Hide(kHideDelayMs);
 }
+
+bool InMeetingMembersListView::FocusRows() {
+  if (!member_list_view_ || !member_list_view_->IsVisible()) return false;
+  member_list_view_->FocusItems();
+  return true;
+}

@@ -26,6 +26,8 @@ class InMeetingMembersListView : public AppView {
   // Scrolls to the first row when `flag` is true.
   void ScrollToTop(const Variant& flag);
   void HideDetailTips();
+  // Gives the rows the keyboard, as Tab would, when they are shown. False when they are not.
+  bool FocusRows();
 
  private:
   static constexpr int kHideDelayMs = 500;

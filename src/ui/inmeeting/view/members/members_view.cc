@@ -193,6 +193,8 @@ void MembersView::OnActivate() {
   On(search_edit_, hv::event::kFocusChanged, &MembersView::OnSearchEditFocusChanged);
   On(search_edit_, hv::event::kTextChanged, &MembersView::SearchEditChanged);
   OnClick(clear_button_, &MembersView::OnClearBtnClick);
+  messages_.AddMessageHandler(search_edit_, hv::MessageId::kKeyDown,
+                              [this](hv::Message& message) { OnSearchKey(message); });
   messages_.AddMessageHandler(member_view_frame_, hv::MessageId::kSizeChanged,
                               [this] { AdjustLayout(); });
   AdjustLayout();
@@ -384,6 +386,18 @@ void MembersView::SearchEditChanged() {
 // The edit raises its change for the emptied text, as for a typed one, so the search ends there.
 void MembersView::OnClearBtnClick() {
   if (search_edit_) search_edit_->SetText(L"");
+}
+
+void MembersView::OnSearchKey(hv::Message& message) {
+  if (message.key == VK_ESCAPE && !hv::helper::GetEditText(search_edit_).empty()) {
+    search_edit_->SetText(L"");
+    message.handled = true;
+  } else if (message.key == VK_DOWN) {
+    message.handled = (in_meeting_search_list_ && in_meeting_search_list_->FocusRows()) ||
+                      (waiting_search_list_ && waiting_search_list_->FocusRows()) ||
+                      (in_meeting_list_ && in_meeting_list_->FocusRows()) ||
+                      (waiting_list_ && waiting_list_->FocusRows());
+  }
 }
 
 void MembersView::OnSearchEditFocusChanged(IZRData* data) {

@@ -90,6 +90,8 @@ class MembersView : public ViewOf<contract::members::Contract>,
   void ShowInMeetingSearchResult(Display display);
   void ShowWaitingSearchResult(Display display);
   void OnClearBtnClick();
+  // Down goes into the rows shown under the search, and Escape empties it.
+  void OnSearchKey(hv::Message& message);
   void ShowInMeetingSearchFrame();
   void ShowWaitingSearchFrame();
   void PlaceWaitingSection();

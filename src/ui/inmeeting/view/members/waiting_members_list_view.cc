@@ -286,3 +286,9 @@ void WaitingMembersListView::OnInitUIData(const Variant& groups) {
     }
   }
 }
+
+bool WaitingMembersListView::FocusRows() {
+  if (!list_ || !list_->IsVisible()) return false;
+  list_->FocusItems();
+  return true;
+}

@@ -31,6 +31,8 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
 
   // Null changes nothing. The list keeps its scroll position.
   void UpdateUserList(const Variant& members);
+  // Gives the rows the keyboard, as Tab would, when they are shown. False when they are not.
+  bool FocusRows();
   // The first `max_count` of `members`, from the top.
   void UpdateSearchUserList(const Variant& members, unsigned max_count);
   // Tells the delegate of each member of `members` who is in the list, by kUserId.

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "demo/share/desktop.h"
+#include "share/test_windows.h"
+#include "support/client/meeting_client.h"
+
+namespace {
+
+using test::Text;
+
+// The picker with a screen, the whiteboard and one window, worked from the keyboard.
+class ShareKeyboardJourney : public testing::Test {
+ protected:
+  ShareKeyboardJourney() {
+    user_.Click("screenButton");
+    user_.WaitUntilShown(Text(L"Quarterly report"));
+  }
+
+  // The tile that shows `name`.
+  hv::Ref<IHVFrame> TileOf(const wchar_t* name) {
+    const hv::Ref<IHVFrame> text = user_.Find<IHVFrame>(Text(name));
+    return text ? text->GetParent()->GetParent() : nullptr;
+  }
+
+  bool HasFocus(const test::Target& target) {
+    const hv::Ref<IHVFrame> frame = user_.Find<IHVFrame>(target);
+    return frame && frame->HasFocus();
+  }
+
+  // Presses Tab until `reached` holds, a round of the picker's stops at most.
+  bool TabUntil(const std::function<bool()>& reached) {
+    constexpr int kMostStops = 30;
+    for (int i = 0; i < kMostStops && !reached(); ++i) user_.Press(VK_TAB);
+    return reached();
+  }
+
+  const test::TestWindows windows_{{{L"Quarterly report", RGB(230, 240, 255)}}};
+  test::MeetingClient client_;
+  test::Driver& user_ = client_.user;
+};
+
+// The picker opens with the keyboard on its first tile, the first screen, which Enter shares.
+TEST_F(ShareKeyboardJourney, EnterSharesTheFirstScreenAsThePickerOpens) {
+  const hv::Ref<IHVFrame> screen = TileOf(L"Screen 1");
+  EXPECT_TRUE(user_.WaitUntil([&] { return screen->HasFocus(); }));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_TRUE(client_.meeting.i_am_sharing());
+  EXPECT_EQ(client_.meeting.share->window, 0u);
+}
+
+// Tab reaches Share and the close button too, and Space on the close button closes.
+TEST_F(ShareKeyboardJourney, TabReachesShareAndTheCloseButton) {
+  EXPECT_TRUE(TabUntil([this] { return HasFocus("screenShareButton"); }));
+  ASSERT_TRUE(TabUntil([this] { return HasFocus("screenShareMenuWnd/closebutton"); }));
+  user_.Press(VK_SPACE);
+  user_.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_FALSE(client_.meeting.i_am_sharing());
+}
+
+// The tile that Tab comes to is chosen, as the one under the pointer is, and Enter shares it.
+TEST_F(ShareKeyboardJourney, TheTileThatTabReachesIsShared) {
+  const hv::Ref<IHVFrame> tile = TileOf(L"Quarterly report");
+  ASSERT_TRUE(TabUntil([&] { return tile->HasFocus(); }));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_EQ(client_.meeting.share->window, windows_.id(0));
+}
+
+}  // namespace
