@@ -242,6 +242,21 @@ TEST_F(MembersViewTest, TheWaitingSectionFollowsTheRowsShownAboveIt) {
   EXPECT_EQ(PlaceOf(L"searchSeperator").top, 80 + strip + 20 + 44);
 }
 
+// The strip of speakers pushes the lists down as it shows and gives its band back as it hides.
+TEST_F(MembersViewTest, TheSpeakersStripMovesTheListsAsItShowsAndHides) {
+  ShowTabs();
+  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80);
+  Publish(Property::kSpeakers,
+          Variant::Object({{kVisible, true}, {kText, "Speaking: Mei Lin"}, {kMembersText, "x"}}));
+  const RECT strip = PlaceOf(L"SpeakingMembersPanel");
+  EXPECT_GT(strip.bottom, strip.top);
+  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80 + (strip.bottom - strip.top));
+  EXPECT_GE(PlaceOf(L"inMeetingTabBtn").top, strip.bottom);
+
+  Publish(Property::kSpeakers, Variant::Object({{kVisible, false}, {kText, ""}}));
+  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80);
+}
+
 // The fault of old: after one search, the dock could never choose a tab again.
 TEST_F(MembersViewTest, TheMemberListEndsTheSearchAndTheDockChoosesAgain) {
   ShowTabs();

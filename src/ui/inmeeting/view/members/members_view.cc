@@ -195,7 +195,7 @@ void MembersView::OnActivate() {
   OnClick(clear_button_, &MembersView::OnClearBtnClick);
   messages_.AddMessageHandler(member_view_frame_, hv::MessageId::kSizeChanged,
                               [this] { AdjustLayout(); });
-  AdjustLayout();
+  LayOutAnew();
 }
 
 void MembersView::OnDeactivate() {
@@ -321,10 +321,20 @@ void MembersView::OnWaitingListChanged(const Variant& list) {
 
 void MembersView::OnSpeakingMembersChanged(const Variant& speakers) {
   if (speakers.IsNull()) return;
-  SetHidden(speakers_panel_, !speakers.GetBool(kVisible));
   const auto label = Find<IHVStatic>(L"SpeakingMembers");
   SetText(label, speakers[kText]);
   if (label) label->SetToolTip(speakers[kMembersText].AsWStr());
+  const bool visible = speakers.GetBool(kVisible);
+  if (!speakers_panel_ || speakers_panel_->IsHidden() == !visible) return;
+  SetHidden(speakers_panel_, !visible);
+  LayOutAnew();
+}
+
+// The strip's band is known only once the header is laid out again.
+void MembersView::LayOutAnew() {
+  if (!member_view_frame_) return;
+  member_view_frame_->UpdateLayout();
+  AdjustLayout();
 }
 
 void MembersView::OnTitleLockTipChanged(const Variant& lock) {
