@@ -115,6 +115,34 @@ TEST(MembersLayoutTest, AListThatCannotShowAllItsRowsShowsWholeOnes) {
   }
 }
 
+// A row's name keeps its room: the remark gives way first, then the roles, and a text with too
+// little room left for a letter and its ellipsis goes.
+TEST(MembersLayoutTest, TheNameKeepsItsRoomAndTheRemarkThenTheRolesGiveWay) {
+  using members_layout::NameLine;
+  struct Case {
+    int room;
+    NameLine wanted;
+    NameLine fitted;
+  };
+  // The gap is 4 and the least width 20.
+  for (const Case& c : {
+           Case{300, {100, 80, 60}, {100, 80, 60}},  // All fit.
+           Case{200, {100, 50, 60}, {100, 50, 42}},  // The remark is cut.
+           Case{175, {100, 50, 60}, {100, 50, 0}},   // No room for the remark: 175 - 158 < 20.
+           Case{150, {100, 50, 60}, {100, 46, 0}},   // Then the roles are cut.
+           Case{120, {100, 50, 60}, {100, 0, 0}},    // Or go: 120 - 104 < 20.
+           Case{90, {100, 50, 60}, {90, 0, 0}},      // Only the name is cut.
+           Case{200, {100, 0, 60}, {100, 0, 60}},    // Without roles the remark follows the name.
+           Case{200, {100, 50, 0}, {100, 50, 0}},
+           Case{0, {100, 50, 60}, {0, 0, 0}},
+       }) {
+    const NameLine fitted = members_layout::FitNameLine(c.room, /*gap=*/4, /*least=*/20, c.wanted);
+    EXPECT_EQ(fitted.name, c.fitted.name) << c.room;
+    EXPECT_EQ(fitted.roles, c.fitted.roles) << c.room;
+    EXPECT_EQ(fitted.remark, c.fitted.remark) << c.room;
+  }
+}
+
 TEST_F(MembersViewTest, TheTabsSwitchByClickAndByTheDock) {
   ShowTabs();
   EXPECT_TRUE(user_.IsShown("inMeetingMemberViewFrame"));
