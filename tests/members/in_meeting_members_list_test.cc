@@ -315,9 +315,10 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   EXPECT_TRUE(strip_on(1));
 }
 
-// Rows move while the pointer stands still. The buttons stay with the member that they served, and
-// come to the row under the pointer only when the pointer moves.
-TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
+// Rows move while the pointer stands still. The buttons and the card go to the row under the
+// pointer and serve its member: a press acts on the member whose row it lands on.
+TEST_F(MembersList, ButtonsAndCardServeTheRowUnderAStillPointerAsRowsMove) {
+  const basalt::ManualClock clock;
   const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
   const auto strip_on = [this](int index) {
     return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
@@ -326,29 +327,24 @@ TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
   Show(Variant::Array({"ada", "bob", "cy"}));
   ShowButtons("Mute", {"Rename"});
   user_.Hover(Row(2));
+  user_.Advance(MemberDetailTips::kShowDelayMs);
   ASSERT_EQ(served(), records_["cy"]);
+  ASSERT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Cy Young");
 
   Show(Variant::Array({"ada", "cy", "bob"}));
-  EXPECT_EQ(served(), records_["cy"]);
-  EXPECT_TRUE(strip_on(1)) << "The buttons go with Cy.";
-  EXPECT_FALSE(strip_on(2));
-
-  const RECT row = Row(2)->GetScreenRect();
-  user_.MoveTo({row.left + 10, (row.top + row.bottom) / 2 + 1});
   EXPECT_EQ(served(), records_["bob"]);
-  EXPECT_TRUE(strip_on(2));
+  EXPECT_TRUE(strip_on(2)) << "The buttons stay under the pointer, for Bob.";
+  user_.Advance(MemberDetailTips::kShowDelayMs);
+  EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Bob Kahn");
+
+  actions_->actions.Take();
+  user_.Click("firstActionBtn");
+  EXPECT_THAT(actions_->actions.Take(), ElementsAre(Sent(actions::Action::kFirstButton)))
+      << "Bob's button, with no other member chosen before it.";
 
   Show(Variant::Array({"bob", "ada", "cy"}));
-  Show(Variant::Array({"ada", "cy", "bob"}));
-  EXPECT_EQ(served(), records_["bob"]) << "Back where it was: Bob keeps his buttons.";
+  EXPECT_EQ(served(), records_["cy"]);
   EXPECT_TRUE(strip_on(2));
-
-  // Moved away under the pointer again, Bob keeps them until the pointer goes to another row.
-  Show(Variant::Array({"bob", "ada", "cy"}));
-  ASSERT_TRUE(strip_on(0));
-  user_.Hover(Row(1));
-  EXPECT_EQ(served(), records_["ada"]);
-  EXPECT_TRUE(strip_on(1));
 }
 
 // The system's pointer can lie on another row than the one where the window last saw it, as
