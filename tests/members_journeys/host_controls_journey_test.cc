@@ -101,6 +101,27 @@ TEST_F(HostControlsJourney, HandingTheMeetingOverTakesTheHostControlsAway) {
   user_.WaitUntilShown("handsUpButton");
 }
 
+// Removing a member asks first: Cancel keeps them, and the red button removes them.
+TEST_F(HostControlsJourney, RemovingAMemberAsksFirst) {
+  OpenPanel();
+  const std::wstring daniel = basalt::ToWide(roster_.Find("member-1")->name);
+  const test::Target question = test::Text(L"Remove " + daniel + L" from the meeting?");
+  user_.RightClick(FindText(user_.Find("InMeetingWnd/memberViewFrame"), daniel));
+  user_.Click(test::Text(L"Remove"));
+  user_.WaitUntilShown(question);
+  user_.Click("TitleContentButtonsDialog/NegativeButton");
+  user_.WaitUntilGone(question);
+  user_.Advance(demo::kServerDelayMs);
+  EXPECT_NE(roster_.Find("member-1"), nullptr);
+
+  user_.RightClick(FindText(user_.Find("InMeetingWnd/memberViewFrame"), daniel));
+  user_.Click(test::Text(L"Remove"));
+  user_.Click("TitleContentButtonsDialog/PositiveButton");
+  user_.WaitUntil([this] { return roster_.Find("member-1") == nullptr; });
+  user_.WaitUntil(
+      [&] { return FindText(user_.Find("InMeetingWnd/memberViewFrame"), daniel) == nullptr; });
+}
+
 // A hand that goes up or down while the host reaches for a button does not move it.
 TEST_F(HostControlsJourney, TheHostsButtonsStayWhileHandsGoUpAndDown) {
   OpenPanel();
@@ -155,6 +176,12 @@ TEST_F(HostControlsInMeetingGallery, MoreMenuAndWaitingRoom) {
   user_.WaitUntilShown("InMeetingWnd/waitingMemberViewFrame");
   user_.Click("waitingHostCtrlFrame/moreCtrlButton");
   user_.Shoot("members_waiting_controls_in_meeting");
+  user_.Press(VK_ESCAPE);
+
+  user_.Hover(test::Text(L"Noor Haddad"));
+  user_.Click("waitingMemberListView/removeActionBtn");
+  user_.WaitUntilShown("TitleContentButtonsDialog");
+  user_.Shoot("members_waiting_remove_question");
 }
 
 }  // namespace
