@@ -122,6 +122,32 @@ TEST_F(HostControlsJourney, RemovingAMemberAsksFirst) {
       [&] { return FindText(user_.Find("InMeetingWnd/memberViewFrame"), daniel) == nullptr; });
 }
 
+// The rename field takes no more than a name may hold, and an empty name is refused where the
+// user sees it, with the old name kept.
+TEST_F(HostControlsJourney, TheHostRenamesAMemberWithinTheLimit) {
+  OpenPanel();
+  const std::wstring daniel = basalt::ToWide(roster_.Find("member-1")->name);
+  user_.RightClick(FindText(user_.Find("InMeetingWnd/memberViewFrame"), daniel));
+  user_.Click(test::Text(L"Rename"));
+  user_.WaitUntilShown("ModifyNickNameToast/NickNameEdit");
+  user_.Press({VK_CONTROL, 'A'});
+  user_.Type(L"Daniel Okafor-Whitfield the Younger");
+  EXPECT_EQ(user_.TextOf("ModifyNickNameToast/NickNameEdit"), L"Daniel Okafor-Whitfi");
+  user_.Click("ModifyNickNameToast/comfirmBtn");
+  user_.WaitUntilGone("ModifyNickNameToast");
+  user_.WaitUntil([this] { return roster_.Find("member-1")->name == "Daniel Okafor-Whitfi"; });
+  user_.WaitUntilShown(test::Text(L"Daniel Okafor-Whitfi"));
+
+  // A name of blanks only: the member keeps the name, and the host is told why.
+  user_.RightClick(FindText(user_.Find("InMeetingWnd/memberViewFrame"), L"Daniel Okafor-Whitfi"));
+  user_.Click(test::Text(L"Rename"));
+  user_.Press({VK_CONTROL, 'A'});
+  user_.Type(L"   ");
+  user_.Click("ModifyNickNameToast/comfirmBtn");
+  user_.WaitUntilShown(test::Text(L"Enter a name."));
+  EXPECT_EQ(roster_.Find("member-1")->name, "Daniel Okafor-Whitfi");
+}
+
 // A hand that goes up or down while the host reaches for a button does not move it.
 TEST_F(HostControlsJourney, TheHostsButtonsStayWhileHandsGoUpAndDown) {
   OpenPanel();
