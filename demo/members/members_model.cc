@@ -46,6 +46,7 @@ class MembersModel : public ModelOf<Contract> {
     });
     On(Action::kClose, [this] { dock_.Close(DockState::Panel::kMembers); });
     On(Action::kPopOut, [this] { dock_.PopOut(DockState::Panel::kMembers); });
+    On(Action::kDockIn, [this] { dock_.DockIn(DockState::Panel::kMembers); });
     for (Signal<>* changed :
          {&dock_.changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
           &meeting_.security.changed, &meeting_.phase_changed, &invitees_.changed}) {

@@ -321,6 +321,11 @@ TEST_F(MembersViewTest, InItsOwnWindowMinimisingClosesAsTheCloseButtonDoes) {
   user_.Click("sysButton/closebutton");
   EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kClose), Sent(Action::kClose)));
   EXPECT_FALSE(IsIconic(host_->window()->GetHwnd()));
+
+  user_.Click("WndControlBtn");
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kDockIn)));
+  Publish(Property::kDocked, true);
+  EXPECT_FALSE(user_.IsShown("WndControlBtn"));
 }
 
 TEST_F(MembersViewTest, TheLockShowsWithItsTip) {

@@ -184,6 +184,8 @@ void MembersView::OnActivate() {
   OnClick(in_meeting_search_.more, &MembersView::OnInMeetingSearchMoreClick);
   OnClick(waiting_search_.more, &MembersView::OnInWaitingRoomSearchMoreClick);
   OnClick(L"wndCtrlMenuBtn", &MembersView::OnWndCtrlMenuBtnClick);
+  // Its own window merges back into the meeting window, as the chat's does.
+  OnClick(L"WndControlBtn", [this] { SendAction(Action::kDockIn); });
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
     On(L"sysButton", event, [this, event](IZRData* command) {
@@ -272,6 +274,7 @@ void MembersView::OnDockStateChanged(const Variant& docked) {
   if (docked.IsNull()) return;
   hv::helper::SetChildHidden(member_view_frame_, L"wndCtrlMenuBtn", !docked.AsBool());
   hv::helper::SetChildHidden(member_view_frame_, L"sysButton", docked.AsBool());
+  hv::helper::SetChildHidden(member_view_frame_, L"WndControlBtn", docked.AsBool());
   if (host_control_) host_control_->SetDocked(docked.AsBool());
   if (member_control_) member_control_->SetStubHidden(docked.AsBool());
   if (waiting_host_control_) waiting_host_control_->SetDocked(docked.AsBool());
