@@ -175,11 +175,19 @@ TEST_F(MembersViewTest, WithoutAWaitingRoomOnlyTheMeetingsTabShows) {
   EXPECT_TRUE(user_.IsShown("waitingMemberTabBtn"));
   EXPECT_TRUE(user_.IsShown("inMeetingMemberViewFrame"));
 
+  // An empty waiting room has nobody to admit or remove.
+  const auto enabled = [this](const char* button) {
+    return user_.Find(std::string("waitingHostCtrlFrame/") + button)->IsEnabled();
+  };
   Publish(Property::kWaitingMembers, Variant::Array());
   user_.Click("waitingMemberTabBtn");
   EXPECT_TRUE(user_.IsShown("NoWaitingMembersStatic"));
+  EXPECT_FALSE(enabled("allowAllInButton"));
+  EXPECT_FALSE(enabled("removeAllOutButton"));
   Publish(Property::kWaitingMembers, Variant::Array({Variant::Object({{kUserId, "member-9"}})}));
   EXPECT_FALSE(user_.IsShown("NoWaitingMembersStatic"));
+  EXPECT_TRUE(enabled("allowAllInButton"));
+  EXPECT_TRUE(enabled("removeAllOutButton"));
 }
 
 TEST_F(MembersViewTest, EveryChangeOfTheSearchTextIsSent) {

@@ -319,6 +319,7 @@ void MembersView::ShowMemberLists() {
 void MembersView::OnWaitingListChanged(const Variant& list) {
   if (list.IsNull()) return;
   SetHidden(no_waiting_, !list.AsArray().empty());
+  if (waiting_host_control_) waiting_host_control_->SetAnyoneWaiting(!list.AsArray().empty());
   if (waiting_list_) waiting_list_->UpdateUserList(list);
 }
 
