@@ -67,6 +67,22 @@ TEST_F(InviteGallery, ThePhoneTab) {
   user_.Shoot("invite_phone");
 }
 
+// Leaving the number's field while it is empty says nothing: the user has yet to type one.
+TEST_F(InviteGallery, OnlyANumberThatWasTypedIsTooShort) {
+  user_.Click("pstnTabBtn");
+  user_.WaitUntilShown("PhoneNumberEdit");
+  user_.Click("PhoneNumberEdit");
+  user_.Click("NicknameEdit");
+  user_.Advance(100);
+  EXPECT_FALSE(user_.IsShown("PhoneNumberErrorStatic"));
+
+  user_.Click("PhoneNumberEdit");
+  user_.Type(L"12");
+  user_.Click("NicknameEdit");
+  user_.WaitForText("PhoneNumberErrorStatic",
+                    test::InRunLanguage(L"This number is too short", L"号码位数不足"));
+}
+
 TEST_F(InviteGallery, ThePhoneAndRoomTabsCallWithTheSameButton) {
   user_.Click("pstnTabBtn");
   user_.WaitUntilShown("PhoneNumberEdit");
