@@ -101,6 +101,18 @@ TEST_F(HostControlsJourney, HandingTheMeetingOverTakesTheHostControlsAway) {
   user_.WaitUntilShown("handsUpButton");
 }
 
+// The host mutes a member from the row's button, and the row offers to unmute them again.
+TEST_F(HostControlsJourney, TheHostMutesAMemberFromTheirRow) {
+  OpenPanel();
+  roster_.SetMic("member-1", true);
+  const std::wstring daniel = basalt::ToWide(roster_.Find("member-1")->name);
+  user_.Hover(FindText(user_.Find("InMeetingWnd/memberViewFrame"), daniel));
+  user_.WaitForText("memberViewFrame/firstActionBtn", L"Mute");
+  user_.Click("memberViewFrame/firstActionBtn");
+  user_.WaitUntil([this] { return !roster_.Find("member-1")->mic_on; });
+  user_.WaitForText("memberViewFrame/firstActionBtn", L"Unmute");
+}
+
 // Removing a member asks first: Cancel keeps them, and the red button removes them.
 TEST_F(HostControlsJourney, RemovingAMemberAsksFirst) {
   OpenPanel();
