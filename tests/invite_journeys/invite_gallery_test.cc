@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "basalt/i18n.h"
 #include "basalt/strings.h"
 #include "contract/invite.h"
 #include "contract/pages.h"
@@ -44,6 +45,17 @@ TEST_F(InviteGallery, TheQrCodeOnTheScreenScansAsTheMeetingsLink) {
   user_.WaitUntil([this] { return !user_.IsShown("qr_code_loading"); });
   user_.Shoot("invite_qrcode");
   EXPECT_EQ(test::DecodeQrCode(*user_.Capture("qrcodeImg")), link_);
+}
+
+// The window's title names the meeting from the start, whichever tab is in front.
+TEST_F(InviteGallery, TheTitleStaysBetweenTabs) {
+  user_.WaitUntilShown("qrcodeImg");
+  const std::wstring title = user_.TextOf("panelTitle");
+  EXPECT_NE(title, ZRLoadString(L"IDS_INVITE_WINDOW_TITLE"));
+  for (const char* tab : {"copyTabBtn", "pstnTabBtn", "sipTabBtn"}) {
+    user_.Click(tab);
+    EXPECT_EQ(user_.TextOf("panelTitle"), title) << tab;
+  }
 }
 
 TEST_F(InviteGallery, CopyPutsTheInvitationOnTheClipboard) {
