@@ -132,7 +132,8 @@ TEST(MembersLayoutTest, TheNameKeepsItsRoomAndTheRemarkThenTheRolesGiveWay) {
            Case{150, {100, 50, 60}, {100, 46, 0}},   // Then the roles are cut.
            Case{120, {100, 50, 60}, {100, 0, 0}},    // Or go: 120 - 104 < 20.
            Case{90, {100, 50, 60}, {90, 0, 0}},      // Only the name is cut.
-           Case{200, {100, 0, 60}, {100, 0, 60}},    // Without roles the remark follows the name.
+           Case{200, {100, 0, 60}, {100, 0, 60}},    // Without roles the remark follows the name,
+           Case{160, {100, 0, 60}, {100, 0, 56}},    // one gap after it.
            Case{200, {100, 50, 0}, {100, 50, 0}},
            Case{0, {100, 50, 60}, {0, 0, 0}},
        }) {
