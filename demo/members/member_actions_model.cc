@@ -180,7 +180,7 @@ class MemberActionsModel : public ModelOf<Contract> {
       case Command::kWithdrawCoHost:
         return Answer(moderation_.WithdrawCoHost(me, user_id_));
       case Command::kRemove:
-        return Answer(moderation_.Remove(me, user_id_));
+        return AskToRemove();
       case Command::kReport:
         return OpenReport();
       case Command::kCallAgain:
@@ -188,6 +188,18 @@ class MemberActionsModel : public ModelOf<Contract> {
       case Command::kCancelInvitation:
         return invitees_.Cancel(user_id_);
     }
+  }
+
+  // A removal cannot be taken back: the host confirms it for the member of the row, whichever row
+  // the pointer comes to meanwhile.
+  void AskToRemove() {
+    const Member* const member = meeting_.roster.Find(user_id_);
+    if (!member) return Answer(CommandResult::kUnknownMember);
+    Confirm(
+        Text("IDS_DEMO_KICK_OUT_CONFIRM", {member->name}),
+        Text("IDS_DEMO_KICK_OUT_CONFIRM_CONTENT"), Text("IDS_DEMO_KICK_OUT_REMOVE"),
+        [this, id = member->id] { Answer(moderation_.Remove(meeting_.roster.me().id, id)); },
+        Ending::kYes);
   }
 
   void OpenReport() {

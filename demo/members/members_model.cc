@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -23,13 +24,22 @@ using namespace contract::members;
 constexpr int kInMeetingRowsShown = 5;
 constexpr int kWaitingRowsShown = 3;
 
-Variant SearchSection(Variant list, int rows_shown, std::string_view title_id) {
+Variant SearchSection(Variant list, int rows_shown, std::string title) {
   const size_t count = list.AsArray().size();
   const std::string number = std::to_string(count);
   return Variant::Object({{kSearchList, std::move(list)},
                           {kMaxCount, rows_shown},
-                          {kSectionDesc, Text(title_id, {number})},
+                          {kSectionDesc, std::move(title)},
                           {kShowMoreDesc, Text("IDS_DEMO_MEMBERS_SHOW_ALL", {number})}});
+}
+
+// The invitees who have not come follow the members in the results, and are counted apart.
+std::string InMeetingSectionTitle(size_t members, size_t invitees) {
+  const std::string found = std::to_string(members);
+  const std::string invited = std::to_string(invitees);
+  if (invitees == 0) return Text("IDS_DEMO_MEMBERS_IN_MEETING_FOUND", {found});
+  if (members == 0) return Text("IDS_DEMO_MEMBERS_INVITED_FOUND", {invited});
+  return Text("IDS_DEMO_MEMBERS_IN_MEETING_AND_INVITED_FOUND", {found, invited});
 }
 
 // The member panel. It orders the members, adds the invitees who have not come, counts both tabs
@@ -46,6 +56,7 @@ class MembersModel : public ModelOf<Contract> {
     });
     On(Action::kClose, [this] { dock_.Close(DockState::Panel::kMembers); });
     On(Action::kPopOut, [this] { dock_.PopOut(DockState::Panel::kMembers); });
+    On(Action::kDockIn, [this] { dock_.DockIn(DockState::Panel::kMembers); });
     for (Signal<>* changed :
          {&dock_.changed, &meeting_.roster.changed, &meeting_.waiting_members.changed,
           &meeting_.security.changed, &meeting_.phase_changed, &invitees_.changed}) {
@@ -87,11 +98,14 @@ class MembersModel : public ModelOf<Contract> {
     return list;
   }
 
+  // Those who knock at the waiting room have answered: they are listed as waiting.
   std::vector<Invitee> AbsentInvitees() const {
     std::vector<Invitee> absent;
     if (!meeting_.in_meeting()) return absent;
+    const auto& waiting = *meeting_.waiting_members;
     for (const Invitee& invitee : invitees_.list()) {
-      if (!roster_.Find(invitee.id)) absent.push_back(invitee);
+      const bool knocks = std::ranges::find(waiting, invitee.id, &Member::id) != waiting.end();
+      if (!roster_.Find(invitee.id) && !knocks) absent.push_back(invitee);
     }
     return absent;
   }
@@ -119,20 +133,24 @@ class MembersModel : public ModelOf<Contract> {
   void PublishSearch(bool only_changes) {
     auto in_meeting = Variant::Array();
     for (const std::string* id : search_index_.Find(search_)) in_meeting.Append(*id);
+    const size_t members_found = in_meeting.AsArray().size();
     for (const Invitee& invitee : AbsentInvitees()) {
       if (MatchesSearch(invitee.name, search_)) in_meeting.Append(DescribeInvitee(invitee));
     }
+    const std::string in_meeting_title =
+        InMeetingSectionTitle(members_found, in_meeting.AsArray().size() - members_found);
     auto waiting = Variant::Array();
     if (WaitingRoomShown()) {
       for (const Member& member : *meeting_.waiting_members) {
         if (MatchesSearch(member, search_)) waiting.Append(WaitingEntry(member));
       }
     }
+    const std::string waiting_title =
+        Text("IDS_DEMO_MEMBERS_WAITING_FOUND", {std::to_string(waiting.AsArray().size())});
     const auto result = Variant::Object(
-        {{kInMeetingSearch, SearchSection(std::move(in_meeting), kInMeetingRowsShown,
-                                          "IDS_DEMO_MEMBERS_IN_MEETING_FOUND")},
-         {kWaitingSearch,
-          SearchSection(std::move(waiting), kWaitingRowsShown, "IDS_DEMO_MEMBERS_WAITING_FOUND")}});
+        {{kInMeetingSearch,
+          SearchSection(std::move(in_meeting), kInMeetingRowsShown, in_meeting_title)},
+         {kWaitingSearch, SearchSection(std::move(waiting), kWaitingRowsShown, waiting_title)}});
     if (only_changes) return PublishChange(Property::kSearchResult, result);
     Republish(Property::kSearchResult, result);
   }

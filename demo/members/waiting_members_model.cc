@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "contract/waiting_members.h"
@@ -23,9 +24,9 @@ class WaitingMembersModel : public ModelOf<Contract> {
         case Operation::kAllow:
           return Start(WaitingOperation::kAdmit);
         case Operation::kMoreEntry:
-          return Start(WaitingOperation::kDismissForGood);
+          return AskFirst(WaitingOperation::kDismissForGood, "IDS_DEMO_WAITING_BAN_CONFIRM");
         case Operation::kRemove:
-          return Start(WaitingOperation::kDismiss);
+          return AskFirst(WaitingOperation::kDismiss, "IDS_DEMO_WAITING_REMOVE_CONFIRM");
       }
       Toast(DescribeRefusal(CommandResult::kNotAllowed));
     });
@@ -40,11 +41,27 @@ class WaitingMembersModel : public ModelOf<Contract> {
   }
 
  private:
-  void Start(WaitingOperation operation) {
+  // Turning someone away cannot be taken back: the host confirms it for the visitor of the row,
+  // whichever row the pointer comes to meanwhile.
+  void AskFirst(WaitingOperation operation, const std::string& question) {
+    if (operations_.IsBusy(user_id_)) return;
+    const auto& waiting = *meeting_.waiting_members;
+    const auto visitor = std::ranges::find(waiting, user_id_, &Member::id);
+    if (visitor == waiting.end()) return Toast(DescribeRefusal(CommandResult::kUnknownMember));
+    Confirm(
+        Text(question, {visitor->name}), Text(question + "_CONTENT"),
+        Text(operation == WaitingOperation::kDismiss ? "IDS_DEMO_WAITING_REMOVE"
+                                                     : "IDS_DEMO_WAITING_REMOVE_FOR_GOOD"),
+        [this, operation, id = user_id_] { Start(operation, id); }, Ending::kYes);
+  }
+
+  void Start(WaitingOperation operation) { Start(operation, user_id_); }
+
+  void Start(WaitingOperation operation, const std::string& user_id) {
     const std::string& me = meeting_.roster.me().id;
     // A second click on a busy row is one click too many, not a refusal.
-    if (operations_.IsBusy(user_id_)) return;
-    const bool started = operations_.Start(me, user_id_, operation,
+    if (operations_.IsBusy(user_id)) return;
+    const bool started = operations_.Start(me, user_id, operation,
                                            Guard<CommandResult>([this](CommandResult result) {
                                              if (result != CommandResult::kDone)
                                                Toast(DescribeRefusal(result));

@@ -16,8 +16,10 @@ class PhoneInviteModel : public ModelOf<Contract> {
  public:
   PhoneInviteModel() {
     On(Action::kInvite, &PhoneInviteModel::Invite);
+    // A field left empty has nothing wrong with it yet: the user has not typed a number.
     On(Action::kCheck, [this](const Variant& form) {
-      EnterState(State::kNumberError, Variant::Object({{kErrorMessage, NumberError(form)}}));
+      const std::string error = form.GetStr(kPhoneNumber).empty() ? "" : NumberError(form);
+      EnterState(State::kNumberError, Variant::Object({{kErrorMessage, error}}));
     });
   }
 

@@ -28,8 +28,12 @@ class RecordButtonModel : public ModelOf<button::Contract> {
   }
 
  private:
+  // A member whom the host has not let record has nothing to choose in the menu.
   void Click() {
     if (meeting_.recording->state != Phase::kOff) return PauseOrResume(meeting_);
+    if (!meeting_.roster.me().can_manage() && !meeting_.security->attendees_may_record) {
+      return Toast(Text("IDS_DEMO_TOOLBAR_MAY_NOT_RECORD"));
+    }
     SendCommand(button::Property::kOpenMenu, true);
   }
 

@@ -89,18 +89,16 @@ class ToolbarModel : public ModelOf<Contract> {
     });
   }
 
+  // An open menu stays as it was made, under a resting pointer too: the next one counts the hands
+  // anew.
   void ServeMoreMenu() {
     On(Action::kRequestMoreMenu, [this](const Variant& request) {
       const auto type = request.GetEnum<MenuType>(kMenuType);
       more_menu_pin_ = toolbars_.Pin();
-      hands_in_menu_ = RaisedHandsInMenu(meeting_);
       SendCommand(type == MenuType::kTop ? Property::kMoreMenuTop : Property::kMoreMenu,
                   DescribeMoreMenu(meeting_, type));
     });
-    On(Action::kMoreMenuClosed, [this] {
-      more_menu_pin_.reset();
-      hands_in_menu_.reset();
-    });
+    On(Action::kMoreMenuClosed, [this] { more_menu_pin_.reset(); });
     On(Action::kMoreRowChosen, [this](const Variant& choice) {
       if (choice.GetInt32(kSelectedId) >= static_cast<int>(DemoRow::kInvite)) {
         return Choose(choice.GetEnum<DemoRow>(kSelectedId));
@@ -114,14 +112,6 @@ class ToolbarModel : public ModelOf<Contract> {
     for (const auto& [property, value] : DescribeToolbar(meeting_)) {
       if (std::exchange(published_[property], value) != value) Publish(property, value);
     }
-    CloseMenuOfOldHands();
-  }
-
-  // An open more menu keeps its rows, so one that counts hands goes when a hand goes up or down.
-  void CloseMenuOfOldHands() {
-    if (!hands_in_menu_ || hands_in_menu_ == RaisedHandsInMenu(meeting_)) return;
-    hands_in_menu_.reset();
-    SendCommand(Property::kConditionChanged);
   }
 
   void ToggleMic() {
@@ -264,7 +254,6 @@ class ToolbarModel : public ModelOf<Contract> {
 
   std::map<Property, Variant> published_;
   std::shared_ptr<void> more_menu_pin_;
-  std::optional<size_t> hands_in_menu_;  // While a more menu counts them.
   basalt::Timer bubble_timer_;
 };
 

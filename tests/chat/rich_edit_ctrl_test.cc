@@ -45,6 +45,7 @@ class Object : public test::InertOleObject<IZRRichOleObj, IOVRichBaseObj, IOVRic
   HRESULT STDMETHODCALLTYPE GetRectInContainer(RECT*) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE ResetExtent() override { return S_OK; }
   ULONG STDMETHODCALLTYPE GetObjectId() override { return 0; }
+  HRESULT STDMETHODCALLTYPE GetToolTip(BSTR*) override { return E_NOTIMPL; }
   // IOVRichBaseObj
   HRESULT STDMETHODCALLTYPE ReleaseResource() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE CheckVisible() override {

@@ -10,6 +10,7 @@
 #include "basalt/i18n.h"
 #include "basalt/timer.h"
 #include "hv/message.h"
+#include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
@@ -267,6 +268,31 @@ TEST_F(RichObjectsInAnEditTest, AFailedMarkResendsOnAClickUnlessInARecord) {
   EXPECT_EQ(recorded->text(), ZRLoadString(L"IDS_IM_SENDFAIL"));
   EXPECT_GT(recorded->size().cx, recorded->size().cy);  // The words follow the icon.
   EXPECT_TRUE(Send(recorded, hv::MessageId::kClick).empty());
+}
+
+// A failed mark says what it is, and that a click sends again, while the pointer rests on it.
+TEST_F(RichObjectsInAnEditTest, AFailedMarkHasATip) {
+  const basalt::ManualClock clock;
+  const auto mark = ATL::MakeObject<COVRichStatusObj>();
+  mark->SetStatus(3);
+  ASSERT_EQ(edit_->InsertOleObject(mark), S_OK);
+  test::Driver user;
+  user.RunUntilIdle();
+  RECT place = {};
+  ASSERT_EQ(mark->GetVisibleRect(&place), S_OK);
+  POINT center = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    ClientToScreen(window_->GetHwnd(), &center);
+    user.MoveTo(center);
+  }
+  user.Advance(1000);
+  user.WaitUntilShown(test::Text(ZRLoadString(L"IDS_IM_SENDFAIL_RESEND")));
+
+  mark->SetStatus(2);
+  user.MoveTo({center.x + 1, center.y});
+  user.Advance(1000);
+  EXPECT_FALSE(user.IsShown(test::Text(ZRLoadString(L"IDS_IM_SENDFAIL_RESEND"))));
 }
 
 TEST_F(RichObjectsInAnEditTest, PastedAndDroppedPicturesComeInAsPictureObjects) {

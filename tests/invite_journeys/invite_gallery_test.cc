@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "basalt/i18n.h"
 #include "basalt/strings.h"
 #include "contract/invite.h"
 #include "contract/pages.h"
@@ -46,6 +47,17 @@ TEST_F(InviteGallery, TheQrCodeOnTheScreenScansAsTheMeetingsLink) {
   EXPECT_EQ(test::DecodeQrCode(*user_.Capture("qrcodeImg")), link_);
 }
 
+// The window's title names the meeting from the start, whichever tab is in front.
+TEST_F(InviteGallery, TheTitleStaysBetweenTabs) {
+  user_.WaitUntilShown("qrcodeImg");
+  const std::wstring title = user_.TextOf("panelTitle");
+  EXPECT_NE(title, ZRLoadString(L"IDS_INVITE_WINDOW_TITLE"));
+  for (const char* tab : {"copyTabBtn", "pstnTabBtn", "sipTabBtn"}) {
+    user_.Click(tab);
+    EXPECT_EQ(user_.TextOf("panelTitle"), title) << tab;
+  }
+}
+
 TEST_F(InviteGallery, CopyPutsTheInvitationOnTheClipboard) {
   user_.Click("copyTabBtn");
   user_.WaitUntil([this] { return !user_.IsShown("loadingFrame"); });
@@ -65,6 +77,22 @@ TEST_F(InviteGallery, ThePhoneTab) {
   // The country code is the accent's, as in the audio connection window.
   EXPECT_EQ(user_.Find<IHVStatic>("CountryCodePlus")->GetTextColor(), 0xFF006FFFu);
   user_.Shoot("invite_phone");
+}
+
+// Leaving the number's field while it is empty says nothing: the user has yet to type one.
+TEST_F(InviteGallery, OnlyANumberThatWasTypedIsTooShort) {
+  user_.Click("pstnTabBtn");
+  user_.WaitUntilShown("PhoneNumberEdit");
+  user_.Click("PhoneNumberEdit");
+  user_.Click("NicknameEdit");
+  user_.Advance(100);
+  EXPECT_FALSE(user_.IsShown("PhoneNumberErrorStatic"));
+
+  user_.Click("PhoneNumberEdit");
+  user_.Type(L"12");
+  user_.Click("NicknameEdit");
+  user_.WaitForText("PhoneNumberErrorStatic",
+                    test::InRunLanguage(L"This number is too short", L"号码位数不足"));
 }
 
 TEST_F(InviteGallery, ThePhoneAndRoomTabsCallWithTheSameButton) {

@@ -157,6 +157,8 @@ TEST(LeaveZoomGallery, LeaveMenuOfTheHost) {
   client.user.Click("leaveButton");
   client.user.WaitUntilShown("DisposeFrame");
   client.user.Hover("LeaveFrame");
+  // In every language, ending for all reads otherwise than the button that opened the menu.
+  EXPECT_NE(client.user.TextOf("DisposeStatic"), client.user.TextOf("leaveButton"));
   client.user.Shoot("meeting_leave_menu");
 }
 

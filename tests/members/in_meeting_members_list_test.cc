@@ -107,17 +107,18 @@ TEST_F(MembersList, MembersAndInviteesGetTheirOwnRows) {
   EXPECT_TRUE(Row(2)->FindChild(L"rankInformation")->IsHidden());
 }
 
-// Where a row is short of room, the remark gives way first, then the name; the roles stay whole.
-TEST_F(MembersList, TheNameAndTheRemarkGiveWayToTheRoles) {
+// Where a row is short of room, the name keeps it: the remark gives way first, then the roles.
+TEST_F(MembersList, TheRemarkAndThenTheRolesGiveWayToTheName) {
   records_["ada"].Set(row::kRoles, "(Host, me)");
   records_["bob"]
-      .Set(row::kRoles, "(Co-host, guest)")
-      .Set(row::kNickname, "Robert Elliot Kahn of the Internetworking Group");
-  records_["cy"] = Record("cy", "Cyrus Ambrose Whitfield-Barrington")
+      .Set(row::kNickname, "Sofia Marino")
+      .Set(row::kRoles, "(Co-host, Guest)")
+      .Set(row::kRemark, "Presents the roadmap for the next three quarters");
+  records_["cy"] = Record("cy", "Cyrus Ambrose Whitfield-Barrington of the Internetworking Group")
                        .Set(row::kRoles, "(Guest)")
-                       .Set(row::kRemark, "Presents the roadmap for the next three quarters");
-  // With a second line too: the name does not leave the remark its whole width.
-  records_["dee"] = Variant(records_["cy"])
+                       .Set(row::kRemark, "Presents the roadmap");
+  // With a second line too.
+  records_["dee"] = Variant(records_["bob"])
                         .Set(row::kUserId, "dee")
                         .Set(row::kShowOrgInfo, true)
                         .Set(row::kOrgInfoText, "Design");
@@ -131,25 +132,33 @@ TEST_F(MembersList, TheNameAndTheRemarkGiveWayToTheRoles) {
   };
   EXPECT_TRUE(whole(0, L"infoStatic"));
   EXPECT_TRUE(whole(0, L"roleStatic"));
-  EXPECT_FALSE(whole(1, L"infoStatic"));
-  EXPECT_TRUE(whole(1, L"roleStatic"));
 
-  EXPECT_TRUE(whole(2, L"roleStatic"));
-  EXPECT_FALSE(whole(2, L"remarkStatic"));
-  EXPECT_FALSE(whole(2, L"infoStatic"));
-  // A long remark does not push the name out.
-  for (const int index : {2, 3}) {
+  for (const int index : {1, 3}) {
+    EXPECT_TRUE(whole(index, L"infoStatic")) << index;
     EXPECT_TRUE(whole(index, L"roleStatic")) << index;
-    EXPECT_GT(text(index, L"infoStatic")->GetWidth(),
-              text(index, L"remarkStatic")->GetWidth() * 3 / 4)
-        << index;
+    EXPECT_FALSE(whole(index, L"remarkStatic")) << index;
   }
-  const RECT name = Row(2)->FindChild(L"infoStatic")->GetRectInWindow();
-  const RECT roles = Row(2)->FindChild(L"roleStatic")->GetRectInWindow();
-  const RECT remark = Row(2)->FindChild(L"remarkStatic")->GetRectInWindow();
+  const RECT name = Row(1)->FindChild(L"infoStatic")->GetRectInWindow();
+  const RECT roles = Row(1)->FindChild(L"roleStatic")->GetRectInWindow();
   EXPECT_LT(name.right, roles.left) << "The roles come right after the name.";
-  EXPECT_LT(roles.right, remark.left);
-  EXPECT_LE(remark.right, Row(2)->FindChild(L"iconPanel")->GetRectInWindow().left + 1);
+  if (!text(1, L"remarkStatic")->IsHidden()) {
+    const RECT remark = Row(1)->FindChild(L"remarkStatic")->GetRectInWindow();
+    EXPECT_LT(roles.right, remark.left);
+    EXPECT_LE(remark.right, Row(1)->FindChild(L"iconPanel")->GetRectInWindow().left + 1);
+  }
+
+  // A name longer than the row takes it all.
+  EXPECT_FALSE(text(2, L"infoStatic")->IsHidden());
+  EXPECT_TRUE(text(2, L"roleStatic")->IsHidden());
+  EXPECT_TRUE(text(2, L"remarkStatic")->IsHidden());
+  EXPECT_LE(Row(2)->FindChild(L"infoStatic")->GetRectInWindow().right,
+            Row(2)->FindChild(L"iconPanel")->GetRectInWindow().left + 1);
+
+  // The row shows a short name again: the roles and the remark come back.
+  records_["cy"].Set(row::kNickname, "Cy");
+  Show(Variant::Array({"ada", "bob", "dee", "cy"}));
+  EXPECT_TRUE(whole(3, L"roleStatic"));
+  EXPECT_TRUE(whole(3, L"remarkStatic"));
 }
 
 // A row without the buttons gives their room back: its icons stand at its right end and its name
@@ -306,9 +315,10 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   EXPECT_TRUE(strip_on(1));
 }
 
-// Rows move while the pointer stands still. The buttons stay with the member that they served, and
-// come to the row under the pointer only when the pointer moves.
-TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
+// Rows move while the pointer stands still. The buttons and the card go to the row under the
+// pointer and serve its member: a press acts on the member whose row it lands on.
+TEST_F(MembersList, ButtonsAndCardServeTheRowUnderAStillPointerAsRowsMove) {
+  const basalt::ManualClock clock;
   const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
   const auto strip_on = [this](int index) {
     return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
@@ -317,29 +327,24 @@ TEST_F(MembersList, ButtonsStayWithTheirMemberWhenRowsMoveUnderAStillPointer) {
   Show(Variant::Array({"ada", "bob", "cy"}));
   ShowButtons("Mute", {"Rename"});
   user_.Hover(Row(2));
+  user_.Advance(MemberDetailTips::kShowDelayMs);
   ASSERT_EQ(served(), records_["cy"]);
+  ASSERT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Cy Young");
 
   Show(Variant::Array({"ada", "cy", "bob"}));
-  EXPECT_EQ(served(), records_["cy"]);
-  EXPECT_TRUE(strip_on(1)) << "The buttons go with Cy.";
-  EXPECT_FALSE(strip_on(2));
-
-  const RECT row = Row(2)->GetScreenRect();
-  user_.MoveTo({row.left + 10, (row.top + row.bottom) / 2 + 1});
   EXPECT_EQ(served(), records_["bob"]);
-  EXPECT_TRUE(strip_on(2));
+  EXPECT_TRUE(strip_on(2)) << "The buttons stay under the pointer, for Bob.";
+  user_.Advance(MemberDetailTips::kShowDelayMs);
+  EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Bob Kahn");
+
+  actions_->actions.Take();
+  user_.Click("firstActionBtn");
+  EXPECT_THAT(actions_->actions.Take(), ElementsAre(Sent(actions::Action::kFirstButton)))
+      << "Bob's button, with no other member chosen before it.";
 
   Show(Variant::Array({"bob", "ada", "cy"}));
-  Show(Variant::Array({"ada", "cy", "bob"}));
-  EXPECT_EQ(served(), records_["bob"]) << "Back where it was: Bob keeps his buttons.";
+  EXPECT_EQ(served(), records_["cy"]);
   EXPECT_TRUE(strip_on(2));
-
-  // Moved away under the pointer again, Bob keeps them until the pointer goes to another row.
-  Show(Variant::Array({"bob", "ada", "cy"}));
-  ASSERT_TRUE(strip_on(0));
-  user_.Hover(Row(1));
-  EXPECT_EQ(served(), records_["ada"]);
-  EXPECT_TRUE(strip_on(1));
 }
 
 // The system's pointer can lie on another row than the one where the window last saw it, as

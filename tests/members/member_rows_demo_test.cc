@@ -102,7 +102,7 @@ TEST_F(MemberRowsDemo, HostsEntriesDoWhatTheySay) {
       << "Once the host has gone, the user may no longer act on anybody.";
 }
 
-TEST_F(MemberRowsDemo, RemoveTakesTheMemberOut) {
+TEST_F(MemberRowsDemo, RemoveAsksAndThenTakesTheMemberOut) {
   Join(demo::MeetingDirectory::kOrdinaryCode);
   const std::string id = meeting_.roster.members()[3].id;
   const auto probe = Select(id);
@@ -111,8 +111,14 @@ TEST_F(MemberRowsDemo, RemoveTakesTheMemberOut) {
   const auto remove =
       std::ranges::find_if(all, [](const Variant& entry) { return entry.AsStr() == "Remove"; });
   ASSERT_NE(remove, all.end());
-  probe->SendAction(actions::Action::kChooseRightClickEntry,
-                    static_cast<int>(remove - all.begin()));
+  const int entry = static_cast<int>(remove - all.begin());
+  probe->SendAction(actions::Action::kChooseRightClickEntry, entry);
+  EXPECT_EQ(probe->OpenAlert().GetStr(contract::alert::kTitle),
+            "Remove " + meeting_.roster.Find(id)->name + " from the meeting?");
+  probe->AnswerAlert(contract::alert::Result::kNegative);
+  EXPECT_NE(meeting_.roster.Find(id), nullptr);
+  probe->SendAction(actions::Action::kChooseRightClickEntry, entry);
+  probe->AnswerAlert(contract::alert::Result::kPositive);
   EXPECT_EQ(meeting_.roster.Find(id), nullptr);
 }
 

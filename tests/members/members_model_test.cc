@@ -143,6 +143,34 @@ TEST_F(MembersModelTest, TheHostSeesTheWaitingRoomAndSearchesIt) {
   EXPECT_THAT(IdsOf(SearchList(kInMeetingSearch)), ElementsAre("member-40", "member-2"));
 }
 
+// Invitees who have not come are found too, and the section's title tells them from the members.
+TEST_F(MembersModelTest, ASearchCountsTheInviteesApartFromTheMembers) {
+  const auto title = [this] {
+    return Last(Property::kSearchResult)[kInMeetingSearch].GetStr(kSectionDesc);
+  };
+  const std::string declined = MakeColleague(7).name;  // Declined the invitation.
+  Search(declined);
+  ASSERT_EQ(SearchList(kInMeetingSearch).AsArray().size(), 1u);
+  EXPECT_TRUE(SearchList(kInMeetingSearch)[0].IsObject());
+  EXPECT_EQ(title(), "Invited (1)");
+
+  Search("okafor");
+  EXPECT_EQ(title(), "In the meeting (1)");
+  roster_.SetName("member-3", MakeColleague(7).name + " Okafor");
+  Search(declined);
+  EXPECT_EQ(title(), "In the meeting (1) \u00b7 Invited (1)");
+}
+
+// An invitee who knocks at the waiting room has answered: they wait, and are no longer listed as
+// invited.
+TEST_F(MembersModelTest, AnInviteeWhoKnocksIsListedOnlyAsWaiting) {
+  meeting_.security.Set(&Security::waiting_room, true);
+  ASSERT_THAT(IdsOf(Last(Property::kMembers)), testing::Contains("member-7"));
+  meeting_.Arrive(MakeColleague(7));
+  EXPECT_THAT(IdsOf(Last(Property::kWaitingMembers)), ElementsAre("member-7"));
+  EXPECT_THAT(IdsOf(Last(Property::kMembers)), testing::Not(testing::Contains("member-7")));
+}
+
 TEST_F(MembersModelTest, TheLockAndTheSpeakersFollowTheMeeting) {
   EXPECT_FALSE(Last(Property::kLock).GetBool(kFlag));
   World::Get<Moderation>().Lock(roster_.me().id, true);

@@ -115,6 +115,35 @@ TEST(MembersLayoutTest, AListThatCannotShowAllItsRowsShowsWholeOnes) {
   }
 }
 
+// A row's name keeps its room: the remark gives way first, then the roles, and a text with too
+// little room left for a letter and its ellipsis goes.
+TEST(MembersLayoutTest, TheNameKeepsItsRoomAndTheRemarkThenTheRolesGiveWay) {
+  using members_layout::NameLine;
+  struct Case {
+    int room;
+    NameLine wanted;
+    NameLine fitted;
+  };
+  // The gap is 4 and the least width 20.
+  for (const Case& c : {
+           Case{300, {100, 80, 60}, {100, 80, 60}},  // All fit.
+           Case{200, {100, 50, 60}, {100, 50, 42}},  // The remark is cut.
+           Case{175, {100, 50, 60}, {100, 50, 0}},   // No room for the remark: 175 - 158 < 20.
+           Case{150, {100, 50, 60}, {100, 46, 0}},   // Then the roles are cut.
+           Case{120, {100, 50, 60}, {100, 0, 0}},    // Or go: 120 - 104 < 20.
+           Case{90, {100, 50, 60}, {90, 0, 0}},      // Only the name is cut.
+           Case{200, {100, 0, 60}, {100, 0, 60}},    // Without roles the remark follows the name,
+           Case{160, {100, 0, 60}, {100, 0, 56}},    // one gap after it.
+           Case{200, {100, 50, 0}, {100, 50, 0}},
+           Case{0, {100, 50, 60}, {0, 0, 0}},
+       }) {
+    const NameLine fitted = members_layout::FitNameLine(c.room, /*gap=*/4, /*least=*/20, c.wanted);
+    EXPECT_EQ(fitted.name, c.fitted.name) << c.room;
+    EXPECT_EQ(fitted.roles, c.fitted.roles) << c.room;
+    EXPECT_EQ(fitted.remark, c.fitted.remark) << c.room;
+  }
+}
+
 TEST_F(MembersViewTest, TheTabsSwitchByClickAndByTheDock) {
   ShowTabs();
   EXPECT_TRUE(user_.IsShown("inMeetingMemberViewFrame"));
@@ -147,11 +176,19 @@ TEST_F(MembersViewTest, WithoutAWaitingRoomOnlyTheMeetingsTabShows) {
   EXPECT_TRUE(user_.IsShown("waitingMemberTabBtn"));
   EXPECT_TRUE(user_.IsShown("inMeetingMemberViewFrame"));
 
+  // An empty waiting room has nobody to admit or remove.
+  const auto enabled = [this](const char* button) {
+    return user_.Find(std::string("waitingHostCtrlFrame/") + button)->IsEnabled();
+  };
   Publish(Property::kWaitingMembers, Variant::Array());
   user_.Click("waitingMemberTabBtn");
   EXPECT_TRUE(user_.IsShown("NoWaitingMembersStatic"));
+  EXPECT_FALSE(enabled("allowAllInButton"));
+  EXPECT_FALSE(enabled("removeAllOutButton"));
   Publish(Property::kWaitingMembers, Variant::Array({Variant::Object({{kUserId, "member-9"}})}));
   EXPECT_FALSE(user_.IsShown("NoWaitingMembersStatic"));
+  EXPECT_TRUE(enabled("allowAllInButton"));
+  EXPECT_TRUE(enabled("removeAllOutButton"));
 }
 
 TEST_F(MembersViewTest, EveryChangeOfTheSearchTextIsSent) {
@@ -242,6 +279,21 @@ TEST_F(MembersViewTest, TheWaitingSectionFollowsTheRowsShownAboveIt) {
   EXPECT_EQ(PlaceOf(L"searchSeperator").top, 80 + strip + 20 + 44);
 }
 
+// The strip of speakers pushes the lists down as it shows and gives its band back as it hides.
+TEST_F(MembersViewTest, TheSpeakersStripMovesTheListsAsItShowsAndHides) {
+  ShowTabs();
+  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80);
+  Publish(Property::kSpeakers,
+          Variant::Object({{kVisible, true}, {kText, "Speaking: Mei Lin"}, {kMembersText, "x"}}));
+  const RECT strip = PlaceOf(L"SpeakingMembersPanel");
+  EXPECT_GT(strip.bottom, strip.top);
+  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80 + (strip.bottom - strip.top));
+  EXPECT_GE(PlaceOf(L"inMeetingTabBtn").top, strip.bottom);
+
+  Publish(Property::kSpeakers, Variant::Object({{kVisible, false}, {kText, ""}}));
+  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80);
+}
+
 // The fault of old: after one search, the dock could never choose a tab again.
 TEST_F(MembersViewTest, TheMemberListEndsTheSearchAndTheDockChoosesAgain) {
   ShowTabs();
@@ -278,6 +330,11 @@ TEST_F(MembersViewTest, InItsOwnWindowMinimisingClosesAsTheCloseButtonDoes) {
   user_.Click("sysButton/closebutton");
   EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kClose), Sent(Action::kClose)));
   EXPECT_FALSE(IsIconic(host_->window()->GetHwnd()));
+
+  user_.Click("WndControlBtn");
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kDockIn)));
+  Publish(Property::kDocked, true);
+  EXPECT_FALSE(user_.IsShown("WndControlBtn"));
 }
 
 TEST_F(MembersViewTest, TheLockShowsWithItsTip) {

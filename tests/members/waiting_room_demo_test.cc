@@ -85,6 +85,7 @@ TEST_F(WaitingRoomTest, RemovedMembersAreGoneAndThoseKeptOutKnockInVain) {
   Knock(21);
   user_.Hover(InRow(0, L"nickName"));
   user_.Click(InRow(0, L"removeActionBtn"));
+  user_.Click("TitleContentButtonsDialog/PositiveButton");
   user_.Advance(demo::WaitingRoomOperations::kDelayMs);
   EXPECT_FALSE(Waiting("member-20"));
   EXPECT_FALSE(InMeeting("member-20"));
@@ -92,6 +93,7 @@ TEST_F(WaitingRoomTest, RemovedMembersAreGoneAndThoseKeptOutKnockInVain) {
   user_.Hover(InRow(0, L"nickName"));
   user_.Click(InRow(0, L"moreItemBtn"));
   user_.Click(test::Text(L"Remove and ban"));
+  user_.Click("TitleContentButtonsDialog/PositiveButton");
   user_.Advance(demo::WaitingRoomOperations::kDelayMs);
   EXPECT_FALSE(Waiting("member-21"));
 

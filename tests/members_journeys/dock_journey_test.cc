@@ -50,6 +50,28 @@ TEST_F(DockJourney, ThePanelDocksPopsOutAndComesBackWhereItWas) {
 }
 
 // The system's close of the panel's own window, as Alt+F4, is the panel's close.
+// The popped-out panel merges back into the meeting window, as the chat does, and lays itself out
+// there with the strip of speakers above its lists.
+TEST_F(DockJourney, ThePoppedOutPanelMergesBack) {
+  const int width = MeetingWidth();
+  client_.meeting.roster.SetMic("member-1", true);
+  client_.meeting.roster.SetSpeakingLevel("member-1", 60);
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+  PopOut();
+  EXPECT_FALSE(user_.IsShown("InMeetingWnd/memberViewFrame"));
+  user_.Click("memberListWnd/WndControlBtn");
+  user_.WaitUntilGone("memberListWnd");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+  EXPECT_EQ(MeetingWidth(), width + 340);
+  EXPECT_FALSE(user_.IsShown("InMeetingWnd/memberViewFrame/WndControlBtn"));
+
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame/SpeakingMembersPanel");
+  EXPECT_GE(
+      user_.Find("InMeetingWnd/memberViewFrame/contentPanel")->GetScreenRect().top,
+      user_.Find("InMeetingWnd/memberViewFrame/SpeakingMembersPanel")->GetScreenRect().bottom);
+}
+
 TEST_F(DockJourney, AltF4ClosesThePoppedOutPanel) {
   const int width = MeetingWidth();
   user_.Click("memberButton");

@@ -31,6 +31,16 @@ class HostControlsJourney : public testing::Test {
     user_.Click("memberButton");
     user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
   }
+  // The name of a member as their row in the panel shows it.
+  ATL::CComPtr<IHVFrame> RowOf(std::wstring_view name) {
+    return FindText(user_.Find("InMeetingWnd/memberViewFrame"), name);
+  }
+  std::wstring NameOf(std::string_view id) { return basalt::ToWide(roster_.Find(id)->name); }
+  // Opens the row's menu and chooses `entry`.
+  void Choose(std::wstring_view name, std::wstring_view entry) {
+    user_.RightClick(RowOf(name));
+    user_.Click(test::Text(entry));
+  }
   bool AnyOtherSpeaks() {
     return std::ranges::any_of(roster_.members(), [this](const Member& member) {
       return member.id != roster_.me().id && member.mic_on;
@@ -92,13 +102,66 @@ TEST_F(HostControlsJourney, TheHostLetsTheWholeWaitingRoomIn) {
 
 TEST_F(HostControlsJourney, HandingTheMeetingOverTakesTheHostControlsAway) {
   OpenPanel();
-  const std::wstring daniel = basalt::ToWide(roster_.Find("member-1")->name);
-  user_.RightClick(FindText(user_.Find("InMeetingWnd/memberViewFrame"), daniel));
-  user_.Click(test::Text(L"Make host"));
+  const std::wstring daniel = NameOf("member-1");
+  Choose(daniel, L"Make host");
   user_.WaitUntilGone("hostCtrlFrame");
   EXPECT_TRUE(roster_.Find("member-1")->is_host());
   EXPECT_FALSE(user_.IsShown("muteAllButton"));
   user_.WaitUntilShown("handsUpButton");
+}
+
+// The host mutes a member from the row's button, and the row offers to unmute them again.
+TEST_F(HostControlsJourney, TheHostMutesAMemberFromTheirRow) {
+  OpenPanel();
+  roster_.SetMic("member-1", true);
+  const std::wstring daniel = NameOf("member-1");
+  user_.Hover(RowOf(daniel));
+  user_.WaitForText("memberViewFrame/firstActionBtn", L"Mute");
+  user_.Click("memberViewFrame/firstActionBtn");
+  user_.WaitUntil([this] { return !roster_.Find("member-1")->mic_on; });
+  user_.WaitForText("memberViewFrame/firstActionBtn", L"Unmute");
+}
+
+// Removing a member asks first: Cancel keeps them, and the red button removes them.
+TEST_F(HostControlsJourney, RemovingAMemberAsksFirst) {
+  OpenPanel();
+  const std::wstring daniel = NameOf("member-1");
+  const test::Target question = test::Text(L"Remove " + daniel + L" from the meeting?");
+  Choose(daniel, L"Remove");
+  user_.WaitUntilShown(question);
+  user_.Click("TitleContentButtonsDialog/NegativeButton");
+  user_.WaitUntilGone(question);
+  user_.Advance(demo::kServerDelayMs);
+  EXPECT_NE(roster_.Find("member-1"), nullptr);
+
+  Choose(daniel, L"Remove");
+  user_.Click("TitleContentButtonsDialog/PositiveButton");
+  user_.WaitUntil([this] { return roster_.Find("member-1") == nullptr; });
+  user_.WaitUntil([&] { return RowOf(daniel) == nullptr; });
+}
+
+// The rename field takes no more than a name may hold, and an empty name is refused where the
+// user sees it, with the old name kept.
+TEST_F(HostControlsJourney, TheHostRenamesAMemberWithinTheLimit) {
+  OpenPanel();
+  const std::wstring daniel = NameOf("member-1");
+  Choose(daniel, L"Rename");
+  user_.WaitUntilShown("ModifyNickNameToast/NickNameEdit");
+  user_.Press({VK_CONTROL, 'A'});
+  user_.Type(L"Daniel Okafor-Whitfield the Younger");
+  EXPECT_EQ(user_.TextOf("ModifyNickNameToast/NickNameEdit"), L"Daniel Okafor-Whitfi");
+  user_.Click("ModifyNickNameToast/comfirmBtn");
+  user_.WaitUntilGone("ModifyNickNameToast");
+  user_.WaitUntil([this] { return roster_.Find("member-1")->name == "Daniel Okafor-Whitfi"; });
+  user_.WaitUntilShown(test::Text(L"Daniel Okafor-Whitfi"));
+
+  // A name of blanks only: the member keeps the name, and the host is told why.
+  Choose(L"Daniel Okafor-Whitfi", L"Rename");
+  user_.Press({VK_CONTROL, 'A'});
+  user_.Type(L"   ");
+  user_.Click("ModifyNickNameToast/comfirmBtn");
+  user_.WaitUntilShown(test::Text(L"Enter a name."));
+  EXPECT_EQ(roster_.Find("member-1")->name, "Daniel Okafor-Whitfi");
 }
 
 // A hand that goes up or down while the host reaches for a button does not move it.
@@ -155,6 +218,12 @@ TEST_F(HostControlsInMeetingGallery, MoreMenuAndWaitingRoom) {
   user_.WaitUntilShown("InMeetingWnd/waitingMemberViewFrame");
   user_.Click("waitingHostCtrlFrame/moreCtrlButton");
   user_.Shoot("members_waiting_controls_in_meeting");
+  user_.Press(VK_ESCAPE);
+
+  user_.Hover(test::Text(L"Noor Haddad"));
+  user_.Click("waitingMemberListView/removeActionBtn");
+  user_.WaitUntilShown("TitleContentButtonsDialog");
+  user_.Shoot("members_waiting_remove_question");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "demo/core/model.h"
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/waiting_room_operations.h"
 #include "hv/window.h"
@@ -32,8 +33,19 @@ TEST(WaitingRoomJourney, TheHostLetsOneInAndTurnsOneAway) {
   user.WaitUntil([&] { return meeting.roster.Find(guest.id) != nullptr; });
   user.WaitUntil([&] { return meeting.waiting_members->size() == 1; });
 
+  // Removing asks first, and Cancel keeps the visitor waiting.
+  const test::Target question =
+      test::Text(L"Remove " + util::Utf8ToUtf16(stranger.name) + L" from the waiting room?");
   user.Hover(stranger_row);
   user.Click("waitingMemberListView/removeActionBtn");
+  user.WaitUntilShown(question);
+  user.Click("TitleContentButtonsDialog/NegativeButton");
+  user.WaitUntilGone(question);
+  user.Advance(demo::kServerDelayMs);
+  EXPECT_EQ(meeting.waiting_members->size(), 1u);
+  user.Hover(stranger_row);
+  user.Click("waitingMemberListView/removeActionBtn");
+  user.Click("TitleContentButtonsDialog/PositiveButton");
   user.WaitUntil([&] { return meeting.waiting_members->empty(); });
   EXPECT_EQ(meeting.roster.Find(stranger.id), nullptr);
   user.WaitUntilShown("NoWaitingMembersStatic");

@@ -126,6 +126,25 @@ TEST_F(WindowListViewTest, AsksForTheListsAndSharesThePointedWindow) {
   EXPECT_LE(still->GetSize().cx, 142);
 }
 
+// At 150 % a still picture fills its tile as it does at 100 %.
+class WindowListViewAtScaleTest : public WindowListViewTest {
+ protected:
+  void SetUp() override {
+    hv::dpi::SetDPIScale(1.5f);
+    WindowListViewTest::SetUp();
+  }
+  void TearDown() override { hv::dpi::SetDPIScale(1.0f); }
+};
+
+TEST_F(WindowListViewAtScaleTest, StillPicturesGrowWithTheScale) {
+  PublishLists();
+  const auto still = user_.Find<IHVImage>(TileOf(L"Quarterly report")->FindChild(L"thumnail"));
+  const CDPIScaleIgnoreHelper device_pixels;
+  EXPECT_GT(still->GetSize().cy, 80);
+  EXPECT_LE(still->GetSize().cx, 213);
+  EXPECT_LE(still->GetSize().cy, 120);
+}
+
 TEST_F(WindowListViewTest, ActivationAsksForListsThenOptions) {
   const auto model = runtime_.Model(kModelId);
   ViewHolder<ScreenShareMenuView> second =

@@ -2,7 +2,6 @@
 
 #include "contract/audio_layout.h"
 #include "hosted_view_test.h"
-
 namespace {
 
 using namespace contract::audio_item;
@@ -57,6 +56,28 @@ TEST_F(AudioLayout, TileShowsWhatItsModelSays) {
     EXPECT_FALSE(user_.IsShown(gone)) << gone;
   }
   EXPECT_TRUE(user_.IsShown("hightlight")) << "Without a colour the outline stays.";
+}
+
+// A long name is cut within what the tile leaves it: the microphone's room, and the network icon's
+// twice, since the name stays in the middle of the tile.
+TEST_F(AudioLayout, ALongNameIsCutWithinTheRoomThatTheIconsLeave) {
+  SetMembers(1);
+  Describe({{kUserId, "u-7"},
+            {kNickname, "Maximiliana Konstantinopoulou-Whitfield of Engineering"},
+            {kNetwork, 2},
+            {kHasMic, true}});
+  user_.RunUntilIdle();
+  const RECT tile = user_.Find("nickName")->GetParent()->GetParent()->GetScreenRect();
+  const RECT name = user_.Find("nickName")->GetScreenRect();
+  const RECT mic = user_.Find("micFrame")->GetScreenRect();
+  const RECT network = user_.Find("networkFrame")->GetScreenRect();
+  const RECT balance = user_.Find("emptyFrame")->GetScreenRect();
+  EXPECT_GE(balance.left, tile.left);
+  EXPECT_LE(mic.right, name.left);
+  EXPECT_LE(name.right, network.left);
+  EXPECT_LE(network.right, tile.right);
+  EXPECT_EQ(balance.right - balance.left, network.right - network.left);
+  EXPECT_LE(std::abs((balance.left - tile.left) - (tile.right - network.right)), 1);
 }
 
 }  // namespace

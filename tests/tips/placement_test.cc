@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "contract/desktop_tips.h"
+#include "contract/floating.h"
 #include "ui/desktop_tips/desktop_tips_view.h"
+#include "ui/inmeeting/floating/floating_geometry.h"
 #include "ui/inmeeting/tips/sliding_notice.h"
 #include "uikit/tips/bubble_placement.h"
 
@@ -42,12 +44,30 @@ TEST(BubblePlacement, HasRoomOnItsSideOfTheTargetOnlyWithinTheBounds) {
 TEST(NoticePlacement, ScalesItsOffsetsAndItsSize) {
   EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1300, 800}, 1.0f), (RECT{1000, 85, 1290, 175}));
   EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1700, 950}, 1.5f), (RECT{1250, 102, 1685, 237}));
-  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.0f), (RECT{1610, 20, 1900, 110}));
-  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.5f), (RECT{1455, 30, 1890, 165}));
+  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.0f), (RECT{1384, 20, 1674, 110}));
+  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.5f), (RECT{1116, 30, 1551, 165}));
   // Scaled lengths that end in a half are cut, whichever way they go.
-  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.25f), (RECT{1533, 25, 1895, 137}));
-  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.75f), (RECT{1378, 35, 1885, 192}));
+  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.25f), (RECT{1250, 25, 1612, 137}));
+  EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.75f), (RECT{982, 35, 1489, 192}));
   EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1300, 800}, 1.25f), (RECT{925, 93, 1287, 205}));
+}
+
+// On the monitor, as while the user shares, the floating window of the meeting stands at the top
+// right corner: the notice lies beside it, so that its buttons can be reached.
+TEST(NoticePlacement, OnTheMonitorItLiesBesideTheFloatingWindow) {
+  const RECT monitor = {0, 0, 1920, 1080};
+  const auto default_place =
+      framework::Variant::Object({{contract::float_speaking::kIsDefaultPosition, true}});
+  for (const float scale : {1.0f, 1.25f, 1.5f, 1.75f, 2.0f}) {
+    const POINT origin = floating::WindowPositionFor(default_place, 1920, scale);
+    const SIZE size = floating::WindowSizeFor(/*content_height=*/400, /*is_video=*/true);
+    const RECT window = {origin.x, origin.y,
+                         origin.x + static_cast<LONG>(static_cast<float>(size.cx) * scale),
+                         origin.y + static_cast<LONG>(static_cast<float>(size.cy) * scale)};
+    const RECT notice = NoticeRectOnMonitor(monitor, scale);
+    RECT overlap;
+    EXPECT_FALSE(IntersectRect(&overlap, &window, &notice)) << scale;
+  }
 }
 
 TEST(DesktopTipsSize, FollowsTheTypeAndThePicture) {

@@ -51,4 +51,19 @@ TEST(RecordJourney, TheUserRecordsPausesStopsAndCancelsTheConversion) {
   EXPECT_EQ(client.meeting.recording->state, State::kOff);
 }
 
+// A plain member whom the host has not let record is told so, instead of a menu with nothing to
+// choose; once the host allows it, Record offers the computer.
+TEST(RecordJourney, APlainMemberIsToldToAskTheHost) {
+  test::MeetingClient client(demo::MeetingDirectory::kMemberCode);
+  test::Driver& user = client.user;
+  user.Click("recordButton");
+  user.WaitUntilShown(test::Text(L"Ask the host for permission to record"));
+  EXPECT_FALSE(user.IsShown(test::Text(L"This computer")));
+
+  client.meeting.security.Set(&demo::Security::attendees_may_record, true);
+  user.Click("recordButton");
+  user.Click(test::Text(L"This computer"));
+  user.WaitForText("recordButton", L"Pause");
+}
+
 }  // namespace

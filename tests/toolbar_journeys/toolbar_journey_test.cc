@@ -84,25 +84,29 @@ TEST(ToolbarJourney, MoreOpensTheRaisedHands) {
   client.user.WaitUntilShown("handsupControlWnd");
 }
 
-// An open menu keeps its rows: the host never reads a count of hands that is no longer true.
-TEST(ToolbarJourney, AnOpenMenuGoesWhenAHandGoesUpOrDown) {
+// An open menu stays until the user closes it or chooses; its count of hands is the next menu's.
+TEST(ToolbarJourney, AnOpenMenuStaysWhileHandsGoUpAndDown) {
   test::MeetingClient client;
   test::Driver& user = client.user;
   demo::Roster& roster = client.meeting.roster;
   user.Click("moreButton");
   user.WaitUntilShown(Text(L"Raised hands (0)"));
   roster.SetHandRaised("member-2", true);
-  user.WaitUntilGone(Text(L"Raised hands (0)"));
+  user.Advance(100);
+  roster.SetHandRaised("member-3", true);
+  user.Advance(100);
+  EXPECT_TRUE(user.IsShown(Text(L"Raised hands (0)")));
+  user.Click(Text(L"Interpretation\u2026"));
+  user.WaitUntilShown("SimultaneousWnd");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("SimultaneousWnd");
 
   user.Click("moreButton");
-  user.WaitUntilShown(Text(L"Raised hands (1)"));
-  roster.SetSpeakingLevel("member-1", 50);
-  user.Advance(100);
-  EXPECT_TRUE(user.IsShown(Text(L"Raised hands (1)"))) << "Nobody's hand moved.";
+  user.WaitUntilShown(Text(L"Raised hands (2)"));
   roster.SetHandRaised("member-2", false);
-  user.WaitUntilGone(Text(L"Raised hands (1)"));
-  user.Click("moreButton");
-  user.WaitUntilShown(Text(L"Raised hands (0)"));
+  user.Advance(100);
+  user.Click(Text(L"Raised hands (2)"));
+  user.WaitUntilShown("handsupControlWnd");
 }
 
 TEST(ToolbarJourney, TheTopBarPausesCollapsesAndStops) {

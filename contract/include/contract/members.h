@@ -13,6 +13,7 @@ enum class Action {
   kSearch = 9,                // kSearchText, also when empty: the model answers with kSearchResult.
   kClose = 13,                // The panel's close, or the minimise button of its own window.
   kPopOut = 14,               // Into a window of its own.
+  kDockIn = 15,               // None: from its own window back into the dock.
   kListedWaitingMember = 23,  // kUserId: one of kListedWaitingMembers that the waiting list holds.
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "hv/animation.h"
+#include "ui/inmeeting/floating/floating_geometry.h"
 #include "uikit/helper/monitors.h"
 #include "uikit/view/topmost_windows.h"
 
@@ -33,8 +34,11 @@ RECT NoticeRectAtAnchor(const RECT& anchor, float scale) {
   return NoticeRect({anchor.right, anchor.top}, kOffset, scale);
 }
 
+// The floating window of the meeting stands at the monitor's top right corner meanwhile: the
+// notice lies beside it, so that the window does not cover its buttons.
 RECT NoticeRectOnMonitor(const RECT& monitor, float scale) {
-  constexpr POINT kOffset = {-310, 20};
+  constexpr int kGap = 10;
+  constexpr POINT kOffset = {-(floating::kWindowWidth + kGap + kPopupSize.cx), 20};
   return NoticeRect({hv::Width(monitor), 0}, kOffset, scale);
 }
 

@@ -106,7 +106,9 @@ hv::Ref<IHVFrame> InviteView::BuildFrame(IHVFrame* /*host*/, const Variant& para
   return window_.Get();
 }
 
+// The title names the meeting from the start, not once the copy tab has been shown.
 void InviteView::OnActivate() {
+  SetTitleFromParams();
   if (!params().IsNull()) SendAction(Action::kShown, params());
   for (const auto& button : tab_buttons_) {
     On(button, hv::event::kTabPushedChanged, [this, tab = button.Get()](IZRData* data) {
@@ -149,10 +151,8 @@ ATL::CComPtr<IHVFrame> InviteView::CreatePage(IHVTabButton* tab, IHVFrame* conta
 }
 
 hv::Ref<IHVFrame> InviteView::CopyPage(IHVFrame* container) {
-  if (!copy_) {
+  if (!copy_)
     copy_ = MakeChild<CopyInviteView>(contract::copy_invite::kModelId, container, params());
-    SetTitleFromParams();
-  }
   return copy_->root_frame();
 }
 

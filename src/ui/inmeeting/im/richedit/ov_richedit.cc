@@ -497,10 +497,23 @@ void COVRichEditCtrl::ForwardToObject(hv::Message& message) {
   if (message.id == hv::MessageId::kSetCursor) GetCursorPos(&point);
   if (!window || !ScreenToClient(window, &point)) return;
   ATL::CComPtr<IZRRichOleObj> object;
-  if (HitTestOleObject(point.x, point.y, object.Receive()) != S_OK || !object) return;
+  const bool hit = HitTestOleObject(point.x, point.y, object.Receive()) == S_OK && object;
+  if (message.id == hv::MessageId::kSetCursor) ShowObjectTip(hit ? object.Get() : nullptr);
+  if (!hit) return;
   BOOL handled = FALSE;
   object->ProcessMessage(&message, &handled);
   if (handled) message.handled = true;
+}
+
+// The pointer's object lends the edit its tip: the framework shows the tip of the element under
+// the pointer, and reads it again as the pointer moves.
+void COVRichEditCtrl::ShowObjectTip(IZRRichOleObj* object) {
+  ATL::CComBSTR tip;
+  if (object) object->GetToolTip(tip.Receive());
+  const std::wstring text(ATL::TextOf(tip));
+  if (text == object_tip_) return;
+  object_tip_ = text;
+  if (const auto inner = ATL::QueryAs<IHVFrame>(GetInnerFrame())) inner->SetToolTip(text);
 }
 
 HRESULT RaiseOleObjectEvent(UINT event, IOleObject* object, IUnknown* host) {

@@ -81,6 +81,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   void CheckObjectsVisible();
   // Gives the object under the pointer its clicks and its cursor.
   void ForwardToObject(hv::Message& message);
+  void ShowObjectTip(IZRRichOleObj* object);
 
   CHVMessageListenerHelper<COVRichEditCtrl> messages_{this};
   CHVEventListenerHelper<COVRichEditCtrl> events_{this};
@@ -91,6 +92,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   hv::Ref<IHVMenu> menu_;
   // The objects in the text, which are told when they may have come into or gone out of view.
   std::vector<ATL::CComPtr<IOVRichBaseObj>> objects_;
-  LONG object_count_ = 0;  // Of all objects, those of the text services' own among them.
+  LONG object_count_ = 0;    // Of all objects, those of the text services' own among them.
+  std::wstring object_tip_;  // Lent by the object under the pointer.
   bool visibility_check_due_ = false;
 };

@@ -125,6 +125,8 @@ struct IZRRichOleObj : IOleObject {
   virtual HRESULT STDMETHODCALLTYPE ResetExtent() = 0;
   // A serial number that no other object of the process has.
   virtual ULONG STDMETHODCALLTYPE GetObjectId() = 0;
+  // What the object's tip says while the pointer rests on it; empty for none. E_POINTER for null.
+  virtual HRESULT STDMETHODCALLTYPE GetToolTip(BSTR* tip) = 0;
 };
 ATL_INTERFACE_ID(IZRRichOleObj, "51032F96-C58C-4E41-B8DE-967D2680ADEB");
 

@@ -130,6 +130,12 @@ class CZRRichOleObject : public IZRRichOleObj,
     return S_OK;
   }
   ULONG STDMETHODCALLTYPE GetObjectId() override { return object_id_; }
+  HRESULT STDMETHODCALLTYPE GetToolTip(BSTR* tip) override {
+    if (!tip) return E_POINTER;
+    const std::wstring text = ToolTip();
+    *tip = text.empty() ? nullptr : SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return S_OK;
+  }
 
   // IViewObject
   HRESULT STDMETHODCALLTYPE Draw(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, HDC dc, LPCRECTL bounds,
@@ -187,6 +193,7 @@ class CZRRichOleObject : public IZRRichOleObj,
   virtual HRESULT OnDraw(HDC dc, const RECT* bounds) = 0;
   virtual HRESULT OnDoVerb(LONG) { return S_OK; }
   virtual LRESULT OnMessage(hv::Message* message, BOOL* handled) = 0;
+  virtual std::wstring ToolTip() const { return {}; }
 
   // Repaints the object where the host shows it, or else tells the sinks.
   void Redraw() {

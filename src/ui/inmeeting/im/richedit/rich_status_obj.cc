@@ -106,6 +106,12 @@ HRESULT COVRichStatusObj::OnDraw(HDC dc, const RECT* bounds) {
   return S_OK;
 }
 
+// A failed mark says so, and that a click sends again where it does.
+std::wstring COVRichStatusObj::ToolTip() const {
+  if (status_ != 3) return {};
+  return ZRLoadString(ResendsOnClick() ? L"IDS_IM_SENDFAIL_RESEND" : L"IDS_IM_SENDFAIL");
+}
+
 LRESULT COVRichStatusObj::OnMessage(hv::Message* message, BOOL* handled) {
   if (!message) return 1;
   switch (message->id) {

@@ -61,6 +61,7 @@ class COVRichStatusObj : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelN
  protected:
   HRESULT OnDraw(HDC dc, const RECT* bounds) override;
   LRESULT OnMessage(hv::Message* message, BOOL* handled) override;
+  std::wstring ToolTip() const override;
 
  private:
   void UpdateStatusShow();

@@ -19,7 +19,7 @@ using Kind = IZRWindowExeIcoItem::Kind;
 constexpr int kProvided = 0;
 constexpr int kBeyondEntries = 1;
 constexpr uint64_t kNoWindowId = UINT64_MAX;
-// The largest still picture of a screen or a window.
+// The largest still picture of a screen or a window, in logical pixels.
 constexpr int kCaptureWidth = 142;
 constexpr int kCaptureHeight = 80;
 constexpr int kSmallIconSize = 32;
@@ -435,7 +435,9 @@ void WindowListView::ShowThumbnail(IZRWindowItem* tile, const Variant& entry, HW
   if (!still) {
     const RECT area = {entry.GetInt32(kLeft), entry.GetInt32(kTop), entry.GetInt32(kRight),
                        entry.GetInt32(kBottom)};
-    still = util::CaptureWindowThumbnail(source, area, kCaptureWidth, kCaptureHeight);
+    // As large as the tile shows it, in device pixels.
+    still =
+        util::CaptureWindowThumbnail(source, area, Scaled(kCaptureWidth), Scaled(kCaptureHeight));
   }
   if (still && still->data && !still->data->empty()) {
     tile->SetThumbnailBitmap(*still->data, still->width, still->height);

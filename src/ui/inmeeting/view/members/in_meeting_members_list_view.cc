@@ -46,9 +46,7 @@ hv::Ref<IHVFrame> InMeetingMembersListView::BuildFrame(IHVFrame* host, const Var
   const auto tips = MakeView<MemberDetailTips>(nullptr);
   tips->Init(weak_from_this(), nullptr);
   tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
-  // The rows may have moved while the strip held its member: it serves the pointer's row again
-  // once the pointer moves.
-  item_action_view_->SetReleaseCallback([this] { strip_awaits_pointer_ = true; });
+  item_action_view_->SetReleaseCallback([this] { OnStripReleased(); });
   member_detail_tips_ = tips;
   return root_frame();
 }
@@ -75,7 +73,6 @@ void InMeetingMembersListView::OnActivate() {
         pointed_row_ == uikit::kNoItem) {
       HideDetailTips();
     }
-    if (message.id == hv::MessageId::kPointerMove) OnPointerMoved();
   });
 }
 
@@ -90,31 +87,16 @@ void InMeetingMembersListView::OnDispose() {
 void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
   if (members.IsNull()) return;
   Replace(members);
-  {
-    const bool was_reloading = std::exchange(reloading_, true);
-    member_list_view_->OnDataSetChanged(/*reset=*/false);
-    reloading_ = was_reloading;
-  }
+  member_list_view_->OnDataSetChanged(/*reset=*/false);
   FollowChosenRow();
 }
 
-// The pointer stood still while the rows moved: the strip stayed with its member. The member whose
-// row came under the pointer gets the buttons once the pointer moves, so that a press aimed at one
-// person's button never lands on another's.
-void InMeetingMembersListView::OnRowRebound(int index, IHVFrame* row) {
-  if (IsSameEntry(member_list_[index], served_) || served_.IsNull()) {
-    return OnRowEntered(index, row);
-  }
-  strip_awaits_pointer_ = true;
-  PutStripOnServedRow();
-}
-
-void InMeetingMembersListView::OnPointerMoved() {
-  if (!strip_awaits_pointer_ || !item_action_view_ || item_action_view_->IsHoldingMember()) return;
-  strip_awaits_pointer_ = false;
+// The rows may have moved while the strip held its member: it serves the pointer's row again.
+void InMeetingMembersListView::OnStripReleased() {
+  if (!item_action_view_ || item_action_view_->IsHoldingMember()) return;
   if (pointed_row_ == uikit::kNoItem || pointed_row_ >= GetItemCount()) return;
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(pointed_row_)) {
-    OnRowEntered(pointed_row_, row);
+    OnRowEntered(pointed_row_, row, /*with_card=*/false);
   }
 }
 
@@ -250,7 +232,9 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
     case kRightClick:
       return OnRightClick(index, row, data->GetBool(uikit::item_key::kByKeyboard));
     case kItemEntered:
-      return reloading_ ? OnRowRebound(index, row) : OnRowEntered(index, row);
+      // Also when the rows moved under a still pointer: the buttons and the card go to the member
+      // whose row came under it, so that a press acts on the member whose row it lands on.
+      return OnRowEntered(index, row);
     case kItemSelected:
       return OnRowEntered(index, row);
   }
@@ -283,7 +267,6 @@ void InMeetingMembersListView::OnRightClick(int index, IHVFrame* row, bool by_ke
 void InMeetingMembersListView::OnRowEntered(int index, IHVFrame* row, bool with_card) {
   if (!item_action_view_) return;
   const bool holding = item_action_view_->IsHoldingMember();
-  if (!holding) strip_awaits_pointer_ = false;
   if (!row) return holding ? PutStripOnServedRow() : DetachActionStrip();
   // Copies: the models answer inside these calls.
   const Variant element = member_list_[index];

@@ -57,8 +57,7 @@ class InMeetingMembersListView : public AppView {
   // With the card unless the strip only follows the chosen row through a reload.
   void OnRowEntered(int index, IHVFrame* row, bool with_card = true);
   void FollowChosenRow();
-  void OnRowRebound(int index, IHVFrame* row);
-  void OnPointerMoved();
+  void OnStripReleased();
   // Whom the strip serves, told to it: `element` is an entry of the array.
   void Serve(const Variant& element, const Variant& member);
   // While the strip holds its member, it stays with that member's row wherever it moves.
@@ -74,11 +73,9 @@ class InMeetingMembersListView : public AppView {
 
   hv::Ref<IOVListView> member_list_view_;
   Variant member_list_;
-  std::string hover_user_id_;          // Of the invitee whose row the pointer is on.
-  Variant served_;                     // The entry of the array whom the strip serves.
-  bool reloading_ = false;             // New rows are being bound.
-  bool strip_awaits_pointer_ = false;  // To serve the pointer's row once the pointer moves.
-  int pointed_row_ = uikit::kNoItem;   // The row under the pointer.
+  std::string hover_user_id_;         // Of the invitee whose row the pointer is on.
+  Variant served_;                    // The entry of the array whom the strip serves.
+  int pointed_row_ = uikit::kNoItem;  // The row under the pointer.
   ViewHolder<MemberListItemActionView> item_action_view_;
   ViewHolder<MemberDetailTips> member_detail_tips_;
   std::map<IHVFrame*, ViewHolder<MeetingItemView>> item_views_;  // By their row frames.

@@ -5,6 +5,7 @@
 
 #include "contract/avatar.h"
 #include "contract/member_row.h"
+#include "ui/inmeeting/view/members/members_layout.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/mic/mic_view_manager.h"
@@ -14,8 +15,13 @@ namespace {
 using hv::helper::SetChildHidden;
 
 constexpr wchar_t kFolder[] = L"res:app\\memberControl_Wnd\\";
-// What the avatar, the paddings and the gaps of a row take beside its texts.
-constexpr int kReservedWidth = 80;
+// What the avatar (32), the paddings (16 and 12) and the two gaps (12) of a row take beside its
+// texts and icons.
+constexpr int kReservedWidth = 84;
+// The skin's gap between the texts of the name line.
+constexpr int kNameLineGap = 4;
+// A letter and an ellipsis: a text with less room left goes.
+constexpr int kLeastTextWidth = 24;
 
 // Those of the states from 1 up.
 constexpr std::array kNetworkIcons = {
@@ -26,6 +32,17 @@ constexpr std::array kNetworkIcons = {
 };
 
 int ShownWidth(IHVStatic* text) { return text->IsHidden() ? 0 : hv::Width(text->GetRect()); }
+
+// What a text of the name line needs, and 0 for one that has nothing to say.
+int WantedWidth(IHVStatic* text) {
+  return text->GetText().empty() ? 0 : static_cast<int>(text->GetTextSize().cx);
+}
+
+// A text that was left no room goes, and comes back when the line has room again.
+void FitText(IHVStatic* text, int width, int height) {
+  text->SetHidden(width <= 0);
+  if (width > 0) text->SetMaxSize({width, height});
+}
 
 std::wstring InFolder(std::wstring_view file_name) { return kFolder + std::wstring(file_name); }
 
@@ -109,14 +126,18 @@ void CMemberViewItem::UpdateTextLayout() {
   name_line->SetMaxSize({room, 0});
 
   const int name_height = hv::Height(info_static_->GetRect());
-  const int line = room - ShownWidth(noise_static_);
+  const int noise = ShownWidth(noise_static_);
+  const int line = room - (noise > 0 ? noise + kNameLineGap : 0);
   // A row that shows another member now may have had a second line: its limit goes with it.
   info_stack_panel_->SetMaxSize({has_org_info_ ? line : 0, 0});
-  // The roles keep their width. The name and the remark share the rest: the line cuts the longer
-  // of the two first, so that neither pushes the other out.
-  const int texts = line - ShownWidth(role_static_);
-  remark_static_->SetMaxSize({texts, name_height});
-  info_static_->SetMaxSize({texts, name_height});
+  const members_layout::NameLine fitted =
+      members_layout::FitNameLine(line, kNameLineGap, kLeastTextWidth,
+                                  {.name = WantedWidth(info_static_),
+                                   .roles = WantedWidth(role_static_),
+                                   .remark = WantedWidth(remark_static_)});
+  info_static_->SetMaxSize({std::max(fitted.name, 1), name_height});
+  FitText(role_static_, fitted.roles, name_height);
+  FitText(remark_static_, fitted.remark, name_height);
 }
 
 void CMemberViewItem::SetHandsUp(bool on) { SetChildHidden(this, L"handsup", !on); }

@@ -26,4 +26,18 @@ int WholeRowsHeight(int available, int row_height, int rows) {
   return std::max(available / row_height, 1) * row_height;
 }
 
+NameLine FitNameLine(int room, int gap, int least, const NameLine& wanted) {
+  NameLine fitted{.name = std::clamp(wanted.name, 0, std::max(room, 0))};
+  int left = room - fitted.name;
+  const auto follow = [&](int want) {
+    if (want <= 0 || left - gap < least) return 0;
+    const int width = std::min(want, left - gap);
+    left -= gap + width;
+    return width;
+  };
+  fitted.roles = follow(wanted.roles);
+  fitted.remark = follow(wanted.remark);
+  return fitted;
+}
+
 }  // namespace members_layout

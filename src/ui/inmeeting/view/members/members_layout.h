@@ -37,4 +37,15 @@ WaitingSection PlaceWaitingSection(const RECT& in_meeting, unsigned rows_shown);
 // it while every row fits, else as many whole rows as fit, and one at least.
 int WholeRowsHeight(int available, int row_height, int rows);
 
+// The widths of the texts of a member's first line: 0 for one that is empty or that goes.
+struct NameLine {
+  int name = 0;
+  int roles = 0;
+  int remark = 0;
+};
+// The name keeps the room it wants of `room`; the roles come next and the remark last, each
+// `gap` after the text before it, cut to what is left, and left out where that is less than
+// `least`, the room of a letter and its ellipsis.
+NameLine FitNameLine(int room, int gap, int least, const NameLine& wanted);
+
 }  // namespace members_layout

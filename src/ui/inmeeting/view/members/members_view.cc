@@ -184,6 +184,8 @@ void MembersView::OnActivate() {
   OnClick(in_meeting_search_.more, &MembersView::OnInMeetingSearchMoreClick);
   OnClick(waiting_search_.more, &MembersView::OnInWaitingRoomSearchMoreClick);
   OnClick(L"wndCtrlMenuBtn", &MembersView::OnWndCtrlMenuBtnClick);
+  // Its own window merges back into the meeting window, as the chat's does.
+  OnClick(L"WndControlBtn", [this] { SendAction(Action::kDockIn); });
   for (const int event : {hv::event::kSysMinimize, hv::event::kSysMaximize, hv::event::kSysClose,
                           hv::event::kSysRestore}) {
     On(L"sysButton", event, [this, event](IZRData* command) {
@@ -197,7 +199,7 @@ void MembersView::OnActivate() {
                               [this](hv::Message& message) { OnSearchKey(message); });
   messages_.AddMessageHandler(member_view_frame_, hv::MessageId::kSizeChanged,
                               [this] { AdjustLayout(); });
-  AdjustLayout();
+  LayOutAnew();
 }
 
 void MembersView::OnDeactivate() {
@@ -274,6 +276,7 @@ void MembersView::OnDockStateChanged(const Variant& docked) {
   if (docked.IsNull()) return;
   hv::helper::SetChildHidden(member_view_frame_, L"wndCtrlMenuBtn", !docked.AsBool());
   hv::helper::SetChildHidden(member_view_frame_, L"sysButton", docked.AsBool());
+  hv::helper::SetChildHidden(member_view_frame_, L"WndControlBtn", docked.AsBool());
   if (host_control_) host_control_->SetDocked(docked.AsBool());
   if (member_control_) member_control_->SetStubHidden(docked.AsBool());
   if (waiting_host_control_) waiting_host_control_->SetDocked(docked.AsBool());
@@ -318,15 +321,26 @@ void MembersView::ShowMemberLists() {
 void MembersView::OnWaitingListChanged(const Variant& list) {
   if (list.IsNull()) return;
   SetHidden(no_waiting_, !list.AsArray().empty());
+  if (waiting_host_control_) waiting_host_control_->SetAnyoneWaiting(!list.AsArray().empty());
   if (waiting_list_) waiting_list_->UpdateUserList(list);
 }
 
 void MembersView::OnSpeakingMembersChanged(const Variant& speakers) {
   if (speakers.IsNull()) return;
-  SetHidden(speakers_panel_, !speakers.GetBool(kVisible));
   const auto label = Find<IHVStatic>(L"SpeakingMembers");
   SetText(label, speakers[kText]);
   if (label) label->SetToolTip(speakers[kMembersText].AsWStr());
+  const bool visible = speakers.GetBool(kVisible);
+  if (!speakers_panel_ || speakers_panel_->IsHidden() == !visible) return;
+  SetHidden(speakers_panel_, !visible);
+  LayOutAnew();
+}
+
+// The strip's band is known only once the header is laid out again.
+void MembersView::LayOutAnew() {
+  if (!member_view_frame_) return;
+  member_view_frame_->UpdateLayout();
+  AdjustLayout();
 }
 
 void MembersView::OnTitleLockTipChanged(const Variant& lock) {

@@ -67,6 +67,7 @@ class MembersView : public ViewOf<contract::members::Contract>,
   void BuildWaitingTab();
   void HideDetailTips();
   void AdjustLayout();
+  void LayOutAnew();
   void LayoutTabButtons();
   void OnInMeetingTabBtnClick();
   void OnWaitingMemberTabBtnClick();

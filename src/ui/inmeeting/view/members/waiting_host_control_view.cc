@@ -41,6 +41,12 @@ void WaitingHostControlView::AttachViewModel(bool attach, Variant context) {
   ViewOf::AttachViewModel(attach, members_bar::WithBar(std::move(context), Bar::kWaitingRoom));
 }
 
+void WaitingHostControlView::SetAnyoneWaiting(bool anyone) {
+  for (const wchar_t* name : {L"removeAllOutButton", L"allowAllInButton"}) {
+    if (const auto button = FindChild<IHVFrame>(root_frame(), name)) button->SetEnabled(anyone);
+  }
+}
+
 void WaitingHostControlView::OnButtonTextsChanged(const Variant& texts) {
   if (texts.IsNull()) return;
   SetChildButtonText(root_frame(), L"removeAllOutButton", texts.GetStr(kRemoveAllText));

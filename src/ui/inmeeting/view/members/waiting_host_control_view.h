@@ -10,6 +10,8 @@ class WaitingHostControlView : public ViewOf<contract::host_control::Contract> {
  public:
   // See members_bar::SetDocked.
   void SetDocked(bool docked);
+  // An empty waiting room has nobody to admit or remove.
+  void SetAnyoneWaiting(bool anyone);
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
