@@ -107,9 +107,10 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request,
                                           .is_mine = true,
                                           .interpreters = request.interpreters});
   // A series takes a date in the calendar for each of its meetings, which share the code.
-  const std::vector<std::time_t> starts = request.recurring
-                                              ? RecurrenceStarts(request.begin, request.recurrence)
-                                              : std::vector<std::time_t>{request.begin};
+  const std::vector<std::time_t> starts =
+      request.recurring ? RecurrenceStarts(request.begin, request.recurrence,
+                                           MeetingTimeZone(request.time_zone_id, now))
+                        : std::vector<std::time_t>{request.begin};
   uint64_t id = 0;
   for (const std::time_t start : starts) {
     const uint64_t booked = World::Get<Calendar>().Book(

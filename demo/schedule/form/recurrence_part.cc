@@ -91,6 +91,8 @@ class RecurrencePart : public ScheduleFormPart {
  private:
   MeetingRequest& request() const { return draft().request; }
   Recurrence& recurrence() const { return draft().request.recurrence; }
+  // The series is reckoned in the zone that the form shows its times in.
+  static const TimeZone& Zone() { return *World::Get<DraftTimeZone>().zone; }
 
   int RateIndex() const {
     return static_cast<int>(std::ranges::find(kRates, recurrence().rate) - std::begin(kRates));
@@ -146,9 +148,9 @@ class RecurrencePart : public ScheduleFormPart {
     if (recurrence().ends_by_count || recurrence().last_day < MidnightOf(begin)) {
       Recurrence by_count = recurrence();
       by_count.ends_by_count = true;
-      recurrence().last_day = MidnightOf(RecurrenceStarts(begin, by_count).back());
+      recurrence().last_day = MidnightOf(RecurrenceStarts(begin, by_count, Zone()).back());
     }
-    const std::vector<std::time_t> starts = RecurrenceStarts(begin, recurrence());
+    const std::vector<std::time_t> starts = RecurrenceStarts(begin, recurrence(), Zone());
     PublishRates();
     PublishUntilRules();
     const char* until_title = kUntilTitles[recurrence().ends_by_count ? 0 : 1];
