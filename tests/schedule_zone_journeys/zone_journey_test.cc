@@ -38,6 +38,16 @@ std::wstring WallClock(const demo::TimeZone& zone, std::time_t time) {
 
 std::wstring DemoText(std::string_view id) { return basalt::ToWide(demo::Text(id)); }
 
+// That wall time of the zone, `days` after today there.
+std::time_t WallTimeLater(const demo::TimeZone& zone, int days, int hour, int minute = 0) {
+  std::tm fields = demo::WallFields(zone, std::time(nullptr));
+  fields.tm_mday += days;
+  fields.tm_hour = hour;
+  fields.tm_min = minute;
+  fields.tm_sec = 0;
+  return demo::InstantOfWallTime(zone, _mkgmtime(&fields));
+}
+
 // The schedule form of a signed-in user, with the demo's own models behind it.
 class ScheduleZoneJourney : public testing::TestWithParam<const char*> {
  protected:
@@ -76,11 +86,38 @@ class ScheduleZoneJourney : public testing::TestWithParam<const char*> {
     EXPECT_EQ(StartWeekDay(), DemoText("IDS_DEMO_WEEK_DAY_" + std::to_string(day.tm_wday)));
   }
 
+  // A meeting that the user scheduled, two days on at 09:00 in the zone, lasting half an hour.
+  void StartWithScheduledMeeting(const demo::TimeZone& zone, bool weekly = false, int count = 7) {
+    World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+    const std::time_t begin = WallTimeLater(zone, 2, 9);
+    const auto answer = World::Get<demo::ScheduleService>().Schedule(
+        {.subject = "Zone check",
+         .begin = begin,
+         .end = begin + 1800,
+         .recurring = weekly,
+         .recurrence = {.rate = demo::Recurrence::Rate::kWeekly, .count = count},
+         .time_zone_id = std::string(zone.id)},
+        std::time(nullptr));
+    ASSERT_NE(answer.meeting, nullptr);
+    code_ = answer.meeting->code;
+    client_.Start();
+    client_.ScrollHomeTo(Text(L"Zone check"));
+  }
+
+  void OpenToModify() {
+    user_.DoubleClick(Text(L"Zone check"));
+    user_.WaitForText("scheduleCompleteView/Subject", L"Zone check");
+    user_.Click("MoreOptButton");
+    user_.Click("ModifyButton");
+    user_.WaitForText("scheduleWnd/SubjectEdit", L"Zone check");
+  }
+
   std::time_t DraftBegin() { return World::Get<demo::DraftMeeting>().request.begin; }
   std::time_t DraftEnd() { return World::Get<demo::DraftMeeting>().request.end; }
 
   test::Client client_;
   test::Driver& user_ = client_.user;
+  std::string code_;
 };
 
 // Another zone shows the same instants at its wall time, and the meeting is stored as shown.
@@ -104,6 +141,24 @@ TEST_P(ScheduleZoneJourney, ChoosingAZoneShowsTheSameTimesThereAndSchedulesThem)
   const demo::ScheduledMeeting* meeting = World::Get<demo::ScheduleService>().Find(booked->id);
   ASSERT_NE(meeting, nullptr);
   EXPECT_EQ(meeting->request.time_zone_id, zone.id);
+}
+
+// The form of a meeting to modify shows its times in its own zone, as they were scheduled.
+TEST_P(ScheduleZoneJourney, AMeetingOpenedToModifyShowsItsTimesInItsZone) {
+  const demo::TimeZone& zone = Zone(GetParam());
+  StartWithScheduledMeeting(zone);
+  const std::time_t begin = WallTimeLater(zone, 2, 9);
+  OpenToModify();
+  EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"),
+            basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
+  ExpectShown(zone, begin, begin + 1800);
+  EXPECT_EQ(StartShown(), L"09:00");
+  EXPECT_EQ(DraftBegin(), begin);
+
+  // Saved unchanged, it stays where it was.
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilGone("scheduleWnd/ScheduleView");
+  EXPECT_EQ(World::Get<demo::Calendar>().Next(code_, 0)->begin, begin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ScheduleZoneJourney, testing::ValuesIn(kZones),
