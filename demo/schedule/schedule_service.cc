@@ -10,6 +10,7 @@
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/member_directory.h"
 #include "demo/schedule/period_dates.h"
 #include "demo/schedule/saved_meetings.h"
@@ -129,12 +130,46 @@ ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
   if (found == meetings_.end()) return {.refusal = ScheduleRefusal::kUnknownMeeting};
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
-  found->request = request;
+  const MeetingRequest before = std::exchange(found->request, request);
   found->modified = found->adopted;
   Publish(found->code, request);
-  World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
+  if (!found->adopted && before.recurring && request.recurring) {
+    MoveSeries(found->code, before, request, now);
+  } else {
+    World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
+  }
   Changed();
   return {.meeting = &*found};
+}
+
+// Each date of the series lies where the rule put it, unless it was changed or cancelled on its
+// own: those that still do move to the date that the new rule gives in their place, the rest stay.
+// The new rule's dates beyond the old one's are booked; the old one's beyond the new one's go.
+void ScheduleService::MoveSeries(const std::string& code, const MeetingRequest& before,
+                                 const MeetingRequest& after, std::time_t now) {
+  Calendar& calendar = World::Get<Calendar>();
+  const std::vector<std::time_t> old_starts =
+      RecurrenceStarts(before.begin, before.recurrence, MeetingTimeZone(before.time_zone_id, now));
+  const std::vector<std::time_t> new_starts =
+      RecurrenceStarts(after.begin, after.recurrence, MeetingTimeZone(after.time_zone_id, now));
+  const std::time_t length = after.end - after.begin;
+  std::vector<Appointment> dates = calendar.Upcoming(0);
+  std::erase_if(dates, [&](const Appointment& date) {
+    const ScheduledMeeting* own = Find(date.id);
+    return date.code != code || !date.recurring || (own && own->adopted && own->modified);
+  });
+  for (size_t index = 0; index < old_starts.size(); ++index) {
+    const auto date = std::ranges::find(dates, old_starts[index], &Appointment::begin);
+    if (date == dates.end()) continue;
+    if (index < new_starts.size()) {
+      calendar.Move(date->id, new_starts[index], new_starts[index] + length, true);
+    } else {
+      calendar.Remove(date->id);
+    }
+  }
+  for (size_t index = old_starts.size(); index < new_starts.size(); ++index) {
+    calendar.Book(code, new_starts[index], new_starts[index] + length, true);
+  }
 }
 
 bool ScheduleService::Cancel(uint64_t appointment_id) {

@@ -133,6 +133,9 @@ class ScheduleService {
   Signal<> changed;
 
  private:
+  // A series that was modified as a whole: its dates follow the new start and rule.
+  void MoveSeries(const std::string& code, const MeetingRequest& before,
+                  const MeetingRequest& after, std::time_t now);
   ScheduleRefusal Check(const MeetingRequest& request, std::time_t now) const;
   bool IsColleague(const Interpreter& interpreter) const;
   // A date of the calendar's own meetings, by the times that the calendar made it with.

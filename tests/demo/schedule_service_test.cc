@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <tuple>
 
 #include "contract/application.h"
@@ -11,6 +12,7 @@
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/form/time_zones.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -225,6 +227,67 @@ TEST_F(ScheduleServiceTest, ModifyMovesTheDateAndARefusalKeepsTheOldOne) {
   EXPECT_EQ(service().Modify(id, past, kNow).refusal, ScheduleRefusal::kTimeInPast);
   EXPECT_EQ(World::Get<Calendar>().Find(id)->begin, later.begin);
   EXPECT_EQ(service().Modify(id + 1000, later, kNow).refusal, ScheduleRefusal::kUnknownMeeting);
+}
+
+// "09:00" of an instant in Sydney.
+std::string SydneyClock(std::time_t time) {
+  const std::tm wall = WallFields(FindTimeZone("AUS Eastern Standard Time"), time);
+  char text[8] = {};
+  std::snprintf(text, sizeof text, "%02d:%02d", wall.tm_hour, wall.tm_min);
+  return text;
+}
+
+// A new time for the series moves every date that was not changed on its own, in the series'
+// zone and across its change of offset; one date changed alone keeps its time, and a cancelled
+// date stays cancelled.
+TEST_F(ScheduleServiceTest, ModifyingTheSeriesMovesEachDateNotChangedOnItsOwn) {
+  const TimeZone& sydney = FindTimeZone("AUS Eastern Standard Time");
+  // 09:00 on a Tuesday, three weeks before Sydney's daylight saving ends in April 2030.
+  std::tm wall = WallFields(sydney, kNow + 24 * kHour);
+  wall.tm_hour = 9;
+  wall.tm_min = 0;
+  MeetingRequest series = Request();
+  series.begin = InstantOfWallTime(sydney, _mkgmtime(&wall));
+  series.end = series.begin + kHour / 2;
+  series.recurring = true;
+  series.recurrence = {.rate = Recurrence::Rate::kWeekly, .count = 6};
+  series.time_zone_id = "AUS Eastern Standard Time";
+  const ScheduledMeeting* scheduled = service().Schedule(series, kNow).meeting;
+  ASSERT_NE(scheduled, nullptr);
+  const std::string code = scheduled->code;
+  const uint64_t first = scheduled->appointment_id;
+  const auto dates = [&] {
+    std::vector<Appointment> of_code;
+    for (const Appointment& date : World::Get<Calendar>().Upcoming(0)) {
+      if (date.code == code) of_code.push_back(date);
+    }
+    return of_code;
+  };
+  ASSERT_EQ(dates().size(), 6u);
+
+  // The third date alone moves to 15:00; the fifth is cancelled.
+  const uint64_t third = dates()[2].id;
+  const std::time_t third_begin = dates()[2].begin + 6 * kHour;
+  MeetingRequest alone = service().Adopt(third)->request;
+  alone.begin = third_begin;
+  alone.end = third_begin + kHour / 2;
+  ASSERT_EQ(service().Modify(third, alone, kNow).refusal, ScheduleRefusal::kNone);
+  ASSERT_TRUE(service().CancelDate(dates()[4].id));
+
+  MeetingRequest later = service().Find(first)->request;
+  later.begin += 90 * 60;
+  later.end = later.begin + kHour;
+  ASSERT_EQ(service().Modify(first, later, kNow).refusal, ScheduleRefusal::kNone);
+  std::vector<std::string> clocks;
+  for (const Appointment& date : dates()) {
+    clocks.push_back(SydneyClock(date.begin) + "-" + SydneyClock(date.end));
+  }
+  EXPECT_THAT(clocks, testing::ElementsAre("10:30-11:30", "10:30-11:30", "15:00-15:30",
+                                           "10:30-11:30", "10:30-11:30"));
+  EXPECT_EQ(World::Get<Calendar>().Find(third)->begin, third_begin);
+  EXPECT_EQ(World::Get<Calendar>().Find(first)->begin, later.begin);
+  EXPECT_EQ(dates().back().begin - dates().front().begin, 5 * 7 * 24 * kHour + kHour)
+      << "the last date lies after the change of offset";
 }
 
 TEST_F(ScheduleServiceTest, CancelTakesTheMeetingOffTheCalendar) {
