@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "basalt/strings.h"
 #include "demo/account/account.h"
@@ -13,6 +14,8 @@
 #include "demo/schedule/schedule_service.h"
 #include "hv/date_picker.h"
 #include "support/client/client.h"
+#include "uikit/control/ov_list_view.h"
+#include "uikit/element/element_helpers.h"
 
 namespace {
 
@@ -112,6 +115,86 @@ class ScheduleZoneJourney : public testing::TestWithParam<const char*> {
     user_.WaitForText("scheduleWnd/SubjectEdit", L"Zone check");
   }
 
+  // Opens the start's calendar, on the month of its day, and picks the day of `wall`, moving
+  // months on.
+  void PickStartDay(const std::tm& wall) {
+    const hv::Date shown = StartDay();
+    user_.Click("scheduleWnd/StartDate");
+    const RECT box = user_.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
+    const int months = (wall.tm_year + 1900 - shown.year) * 12 + wall.tm_mon + 1 - shown.month;
+    for (int month = 0; month < months; ++month) {
+      user_.ClickAt({box.left + 36 * 6 + 18, box.top + 18});
+    }
+    std::tm first = {.tm_hour = 12, .tm_mday = 1, .tm_mon = wall.tm_mon, .tm_year = wall.tm_year};
+    const std::time_t noon = _mkgmtime(&first);
+    std::tm lead = {};
+    gmtime_s(&lead, &noon);
+    const int cell = lead.tm_wday + wall.tm_mday - 1;
+    user_.ClickAt({box.left + 36 * (cell % 7) + 18, box.top + 36 + 26 + 30 * (cell / 7) + 15});
+    user_.WaitUntil([&] { return StartDay().day == wall.tm_mday; });
+  }
+
+  // The dates of the meeting that home and its series window list, in their order.
+  std::vector<demo::Appointment> Dates() {
+    std::vector<demo::Appointment> dates;
+    for (const demo::Appointment& date : World::Get<demo::Calendar>().Upcoming(0)) {
+      if (date.code == code_) dates.push_back(date);
+    }
+    return dates;
+  }
+
+  // "09:00-09:30" for each date, in the zone.
+  std::vector<std::wstring> Clocks(const demo::TimeZone& zone) {
+    std::vector<std::wstring> clocks;
+    for (const demo::Appointment& date : Dates()) {
+      clocks.push_back(WallClock(zone, date.begin) + L"-" + WallClock(zone, date.end));
+    }
+    return clocks;
+  }
+
+  // The series window of the meeting, from its row on home.
+  void OpenSeriesWindow() {
+    client_.ScrollHomeTo(Text(kSeries));
+    // With room below it for its row, inside home's window.
+    for (int turn = 0; turn < 5; ++turn) {
+      const RECT home = user_.Find("LoadingWnd")->GetScreenRect();
+      if (user_.WaitUntilShown(Text(kSeries))->GetScreenRect().bottom + 60 <= home.bottom) break;
+      user_.Wheel("MeetingListListView", -1);
+    }
+    user_.Hover(Text(kSeries));
+    for (hv::Ref<IHVFrame> frame = user_.WaitUntilShown(Text(kSeries)); frame;
+         frame = frame->GetParent()) {
+      if (hv::Ref<IHVFrame> more = FindChildFrame(frame, L"moreBtn")) {
+        user_.Click(more);
+        break;
+      }
+    }
+    user_.Click(Text(DemoText("IDS_DEMO_ROW_OCCURRENCES")));
+    user_.WaitForText("PeriodMeetingInfoWnd/MeetingTitle", kSeries);
+  }
+
+  // The menu of the list's date of that index, counted from 0, which may lie under a header.
+  void OpenMenuOfDate(int wanted) {
+    const auto list = user_.Find<IOVListView>("peroidlistview");
+    int dates = 0;
+    for (int index = 0; IHVFrame* const row = list->GetVisibleItem(index); ++index) {
+      const hv::Ref<IHVFrame> more = FindChildFrame(row, L"moreBtn");
+      if (!more || dates++ < wanted) continue;
+      user_.Hover(row);
+      user_.Click(more);
+      user_.WaitUntilShown("PeroidMeetingItemMoreMenu");
+      return;
+    }
+    ADD_FAILURE() << "the list has no date " << wanted;
+  }
+
+  void Save() {
+    user_.Click("scheduleWnd/ScheduleButton");
+    user_.WaitUntilGone("scheduleWnd/ScheduleView");
+  }
+
+  static constexpr wchar_t kSeries[] = L"Zone series";
+
   std::time_t DraftBegin() { return World::Get<demo::DraftMeeting>().request.begin; }
   std::time_t DraftEnd() { return World::Get<demo::DraftMeeting>().request.end; }
 
@@ -159,6 +242,69 @@ TEST_P(ScheduleZoneJourney, AMeetingOpenedToModifyShowsItsTimesInItsZone) {
   user_.Click("scheduleWnd/ScheduleButton");
   user_.WaitUntilGone("scheduleWnd/ScheduleView");
   EXPECT_EQ(World::Get<demo::Calendar>().Next(code_, 0)->begin, begin);
+}
+
+// A weekly series at 09:00 in the zone, over sixteen weeks and so across its change of offset,
+// scheduled, then moved as a whole, then one date of it alone.
+TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModifications) {
+  const demo::TimeZone& zone = Zone(GetParam());
+  OpenForm();
+  ChooseZone(zone);
+  const std::time_t first = WallTimeLater(zone, 2, 9);
+  PickStartDay(demo::WallFields(zone, first));
+  user_.Fill("scheduleWnd/StartHourEdit", L"09");
+  user_.Fill("scheduleWnd/StartMinEdit", L"00");
+  user_.Fill("scheduleWnd/SubjectEdit", kSeries);
+  user_.Click("scheduleWnd/PeriodMeetingButton");
+  user_.WaitUntilShown("scheduleWnd/PeriodMeetingFrame");
+  user_.Fill("scheduleWnd/RepeatCountEdit", L"16");
+  EXPECT_EQ(DraftBegin(), first);
+  ExpectShown(zone, first, first + 3600);
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("scheduleInviteWnd");
+  const demo::Appointment* booked =
+      World::Get<demo::Calendar>().Find(World::Get<demo::DraftMeeting>().appointment_id);
+  ASSERT_NE(booked, nullptr);
+  code_ = booked->code;
+  EXPECT_EQ(booked->begin, first) << "not booked on the day that the form showed";
+  ASSERT_EQ(Dates().size(), 16u);
+  EXPECT_THAT(Clocks(zone), testing::Each(testing::Eq(L"09:00-10:00")));
+  EXPECT_EQ(demo::WallFields(zone, Dates().back().begin).tm_wday,
+            demo::WallFields(zone, first).tm_wday);
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("scheduleInviteWnd");
+
+  // The whole series, an hour later and half an hour long, from its window.
+  OpenSeriesWindow();
+  user_.Click("ModifyButton");
+  user_.WaitForText("scheduleWnd/SubjectEdit", kSeries);
+  ExpectShown(zone, first, first + 3600);
+  user_.Fill("scheduleWnd/StartHourEdit", L"10");
+  user_.Fill("scheduleWnd/EndHourEdit", L"10");
+  user_.Fill("scheduleWnd/EndMinEdit", L"30");
+  Save();
+  ASSERT_EQ(Dates().size(), 16u);
+  EXPECT_THAT(Clocks(zone), testing::Each(testing::Eq(L"10:00-10:30")));
+  // The changed meeting's invitation opens over home.
+  user_.WaitUntilShown("InviteWnd");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("InviteWnd");
+
+  // Only its second date, at 11:00, from the series window: the series' rule stays as it is.
+  OpenSeriesWindow();
+  OpenMenuOfDate(1);
+  user_.Click(Text(DemoText("IDS_DEMO_PERIOD_MODIFY_DATE")));
+  user_.WaitForText("scheduleWnd/SubjectTitleStaticPeroid", kSeries);
+  const demo::Appointment second = Dates()[1];
+  ExpectShown(zone, second.begin, second.end);
+  const std::wstring rule = user_.TextOf("scheduleWnd/SubjectInfo");
+  EXPECT_THAT(rule, testing::HasSubstr(L"10:00"));
+  user_.Fill("scheduleWnd/StartHourEdit", L"11");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectInfo"), rule);
+  Save();
+  std::vector<std::wstring> expected(16, L"10:00-10:30");
+  expected[1] = L"11:00-11:30";
+  EXPECT_THAT(Clocks(zone), testing::ElementsAreArray(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ScheduleZoneJourney, testing::ValuesIn(kZones),

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "demo/home/calendar.h"
 #include "demo/schedule/form/schedule_form_model.h"
 #include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/period_dates.h"
 #include "demo/schedule/recurrence.h"
+#include "demo/schedule/schedule_service.h"
 
 namespace demo {
 namespace {
@@ -172,9 +174,25 @@ class RecurrencePart : public ScheduleFormPart {
                                      {kUntilRuleDesc, UntilDescription(starts)}}));
   }
 
+  // The times that the rule is told by: the draft's, unless it is one date of a series that is
+  // changed alone, whose rule stays the series'.
+  std::pair<std::time_t, std::time_t> RuleTimes() const {
+    const ScheduleService& service = World::Get<ScheduleService>();
+    const ScheduledMeeting* date =
+        draft().appointment_id ? service.Find(draft().appointment_id) : nullptr;
+    if (!date || !date->adopted || !date->request.recurring) {
+      return {request().begin, request().end};
+    }
+    if (const ScheduledMeeting* series = service.FindSeries(date->code)) {
+      return {series->request.begin, series->request.end};
+    }
+    return {date->adopted_begin, date->adopted_end};
+  }
+
   std::string RuleDescription() const {
     const DraftTimeZone& zone = World::Get<DraftTimeZone>();
-    const std::tm day = zone.Fields(request().begin);
+    const auto [begin, end] = RuleTimes();
+    const std::tm day = zone.Fields(begin);
     std::string when;
     switch (recurrence().rate) {
       case Rate::kDaily:
@@ -191,8 +209,7 @@ class RecurrencePart : public ScheduleFormPart {
         when = Text("IDS_DEMO_RECUR_MONTHLY_ON", {std::to_string(day.tm_mday)});
         break;
     }
-    return Text("IDS_DEMO_RECUR_RULE",
-                {when, zone.WallTime(request().begin), zone.WallTime(request().end)});
+    return Text("IDS_DEMO_RECUR_RULE", {when, zone.WallTime(begin), zone.WallTime(end)});
   }
 
   // A date of a series that is modified keeps the dates before it, which the series counts too.
