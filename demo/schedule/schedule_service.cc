@@ -124,12 +124,16 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request,
 }
 
 ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
-                                                const MeetingRequest& request, std::time_t now) {
-  const auto found =
-      std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
+                                                const MeetingRequest& request, std::time_t now,
+                                                Scope scope) {
+  auto found = std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
   if (found == meetings_.end()) return {.refusal = ScheduleRefusal::kUnknownMeeting};
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
+  if (scope == Scope::kOneDate && !found->adopted && found->request.recurring) {
+    const size_t date = SeparateDate(found - meetings_.begin());
+    found = meetings_.begin() + date;
+  }
   const MeetingRequest before = std::exchange(found->request, request);
   found->modified = found->adopted;
   Publish(found->code, request);
@@ -140,6 +144,25 @@ ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
   }
   Changed();
   return {.meeting = &*found};
+}
+
+size_t ScheduleService::SeparateDate(size_t series) {
+  Calendar& calendar = World::Get<Calendar>();
+  ScheduledMeeting& kept = meetings_[series];
+  const Appointment* date = calendar.Find(kept.appointment_id);
+  const Appointment* next = date ? calendar.Next(kept.code, date->end) : nullptr;
+  if (!date || !next || !next->recurring) return series;
+  ScheduledMeeting alone = {.appointment_id = date->id,
+                            .code = kept.code,
+                            .request = kept.request,
+                            .adopted = true,
+                            .adopted_begin = date->begin,
+                            .adopted_end = date->end};
+  kept.appointment_id = next->id;
+  kept.request.begin = next->begin;
+  kept.request.end = next->end;
+  meetings_.push_back(std::move(alone));
+  return meetings_.size() - 1;
 }
 
 // Each date of the series lies where the rule put it, unless it was changed or cancelled on its

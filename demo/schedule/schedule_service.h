@@ -106,7 +106,12 @@ class ScheduleService {
   ScheduleService();
 
   Answer Schedule(const MeetingRequest& request, std::time_t now);
-  Answer Modify(uint64_t appointment_id, const MeetingRequest& request, std::time_t now);
+  // What a modification of a recurring meeting changes: as the service keeps it, the whole series
+  // through the record of the series, and one date through the record of that date; or that date
+  // alone, also when the series is kept by it.
+  enum class Scope { kAsKept, kOneDate };
+  Answer Modify(uint64_t appointment_id, const MeetingRequest& request, std::time_t now,
+                Scope scope = Scope::kAsKept);
   // False when no meeting of the service has that id.
   bool Cancel(uint64_t appointment_id);
   // Takes any meeting off the calendar, through the service when it scheduled it.
@@ -136,6 +141,10 @@ class ScheduleService {
   // A series that was modified as a whole: its dates follow the new start and rule.
   void MoveSeries(const std::string& code, const MeetingRequest& before,
                   const MeetingRequest& after, std::time_t now);
+  // The series that is kept by its date of that id is kept by its next date from now on, and that
+  // date by a record of its own. Both are indices of meetings_: the series' record, and the date's
+  // that it returns.
+  size_t SeparateDate(size_t series);
   ScheduleRefusal Check(const MeetingRequest& request, std::time_t now) const;
   bool IsColleague(const Interpreter& interpreter) const;
   // A date of the calendar's own meetings, by the times that the calendar made it with.

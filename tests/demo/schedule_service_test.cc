@@ -290,6 +290,41 @@ TEST_F(ScheduleServiceTest, ModifyingTheSeriesMovesEachDateNotChangedOnItsOwn) {
       << "the last date lies after the change of offset";
 }
 
+// The first date of a series, which the service keeps the series by, changed alone: the others
+// stay, and a later change of the whole series leaves it where it was put.
+TEST_F(ScheduleServiceTest, TheFirstDateOfASeriesChangesAloneWhenOnlyItIsModified) {
+  MeetingRequest series = Request();
+  series.recurring = true;
+  series.recurrence = {.rate = Recurrence::Rate::kDaily, .count = 3};
+  const ScheduledMeeting* scheduled = service().Schedule(series, kNow).meeting;
+  ASSERT_NE(scheduled, nullptr);
+  const uint64_t first = scheduled->appointment_id;
+  const std::string code = scheduled->code;
+  const auto begins = [&] {
+    std::vector<std::time_t> of_code;
+    for (const Appointment& date : World::Get<Calendar>().Upcoming(0)) {
+      if (date.code == code) of_code.push_back(date.begin - series.begin);
+    }
+    return of_code;
+  };
+
+  MeetingRequest alone = series;
+  alone.begin += 2 * kHour;
+  alone.end += 2 * kHour;
+  ASSERT_EQ(service().Modify(first, alone, kNow, ScheduleService::Scope::kOneDate).refusal,
+            ScheduleRefusal::kNone);
+  EXPECT_THAT(begins(), testing::ElementsAre(2 * kHour, 24 * kHour, 48 * kHour));
+  const ScheduledMeeting* kept = service().FindSeries(code);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_NE(kept->appointment_id, first);
+
+  MeetingRequest later = kept->request;
+  later.begin += kHour;
+  later.end += kHour;
+  ASSERT_EQ(service().Modify(kept->appointment_id, later, kNow).refusal, ScheduleRefusal::kNone);
+  EXPECT_THAT(begins(), testing::ElementsAre(2 * kHour, 25 * kHour, 49 * kHour));
+}
+
 TEST_F(ScheduleServiceTest, CancelTakesTheMeetingOffTheCalendar) {
   const uint64_t id = service().Schedule(Request(), kNow).meeting->appointment_id;
   EXPECT_TRUE(service().Cancel(id));

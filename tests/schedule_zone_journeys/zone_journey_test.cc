@@ -52,7 +52,7 @@ std::time_t WallTimeLater(const demo::TimeZone& zone, int days, int hour, int mi
 }
 
 // The schedule form of a signed-in user, with the demo's own models behind it.
-class ScheduleZoneJourney : public testing::TestWithParam<const char*> {
+class ZoneFormTest : public testing::Test {
  protected:
   void OpenForm() {
     World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
@@ -203,6 +203,8 @@ class ScheduleZoneJourney : public testing::TestWithParam<const char*> {
   std::string code_;
 };
 
+class ScheduleZoneJourney : public ZoneFormTest, public testing::WithParamInterface<const char*> {};
+
 // Another zone shows the same instants at its wall time, and the meeting is stored as shown.
 TEST_P(ScheduleZoneJourney, ChoosingAZoneShowsTheSameTimesThereAndSchedulesThem) {
   const demo::TimeZone& zone = Zone(GetParam());
@@ -314,5 +316,39 @@ INSTANTIATE_TEST_SUITE_P(Zones, ScheduleZoneJourney, testing::ValuesIn(kZones),
                            std::erase(name, '.');
                            return name;
                          });
+
+}  // namespace
+
+namespace {
+
+using ScheduleZoneGallery = ZoneFormTest;
+
+// The form in Sydney's zone, and one date of a weekly series there being changed alone.
+TEST_F(ScheduleZoneGallery, TheFormInAnotherZoneAndOneDateOfASeries) {
+  const demo::TimeZone& sydney = Zone("AUS Eastern Standard Time");
+  StartWithScheduledMeeting(sydney, /*weekly=*/true);
+  user_.Click("ScheduleBtn");
+  user_.WaitUntilShown("scheduleWnd/TimeZoneSelectFrame");
+  ChooseZone(sydney);
+  user_.Shoot("schedule_form_other_zone");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("scheduleWnd/ScheduleView");
+  user_.DoubleClick(Text(L"Zone check"));
+  user_.WaitForText("scheduleCompleteView/Subject", L"Zone check");
+  user_.Click("MoreOptButton");
+  user_.Click("ModifyButton");
+  user_.WaitForText("scheduleWnd/SubjectTitleStaticPeroid", L"Zone check");
+  const std::wstring rule = user_.TextOf("scheduleWnd/SubjectInfo");
+  user_.Fill("scheduleWnd/StartHourEdit", L"11");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectInfo"), rule);
+  user_.Shoot("schedule_form_one_date_of_series");
+
+  // From the meeting's card it is the date that was opened which changes, the first of the series
+  // here, and no other.
+  Save();
+  std::vector<std::wstring> expected(7, L"09:00-09:30");
+  expected[0] = L"11:00-11:30";
+  EXPECT_THAT(Clocks(sydney), testing::ElementsAreArray(expected));
+}
 
 }  // namespace

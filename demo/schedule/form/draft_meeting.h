@@ -16,11 +16,13 @@ struct DraftMeeting {
   void Reset() {
     request = {};
     appointment_id = 0;
+    one_date = false;
     changed.Emit();
   }
 
   MeetingRequest request;
   uint64_t appointment_id = 0;  // Of the meeting being modified; 0 for a new one.
+  bool one_date = false;        // Only that date of a series is modified, not the series.
   Signal<> changed;
 };
 

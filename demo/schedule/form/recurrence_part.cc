@@ -179,10 +179,8 @@ class RecurrencePart : public ScheduleFormPart {
   std::pair<std::time_t, std::time_t> RuleTimes() const {
     const ScheduleService& service = World::Get<ScheduleService>();
     const ScheduledMeeting* date =
-        draft().appointment_id ? service.Find(draft().appointment_id) : nullptr;
-    if (!date || !date->adopted || !date->request.recurring) {
-      return {request().begin, request().end};
-    }
+        draft().one_date ? service.Find(draft().appointment_id) : nullptr;
+    if (!date) return {request().begin, request().end};
     if (const ScheduledMeeting* series = service.FindSeries(date->code)) {
       return {series->request.begin, series->request.end};
     }
