@@ -153,16 +153,16 @@ class ZoneFormTest : public testing::Test {
   }
 
   // The series window of the meeting, from its row on home.
-  void OpenSeriesWindow() {
-    client_.ScrollHomeTo(Text(kSeries));
+  void OpenSeriesWindow(const wchar_t* subject = kSeries) {
+    client_.ScrollHomeTo(Text(subject));
     // With room below it for its row, inside home's window.
     for (int turn = 0; turn < 5; ++turn) {
       const RECT home = user_.Find("LoadingWnd")->GetScreenRect();
-      if (user_.WaitUntilShown(Text(kSeries))->GetScreenRect().bottom + 60 <= home.bottom) break;
+      if (user_.WaitUntilShown(Text(subject))->GetScreenRect().bottom + 60 <= home.bottom) break;
       user_.Wheel("MeetingListListView", -1);
     }
-    user_.Hover(Text(kSeries));
-    for (hv::Ref<IHVFrame> frame = user_.WaitUntilShown(Text(kSeries)); frame;
+    user_.Hover(Text(subject));
+    for (hv::Ref<IHVFrame> frame = user_.WaitUntilShown(Text(subject)); frame;
          frame = frame->GetParent()) {
       if (hv::Ref<IHVFrame> more = FindChildFrame(frame, L"moreBtn")) {
         user_.Click(more);
@@ -170,7 +170,7 @@ class ZoneFormTest : public testing::Test {
       }
     }
     user_.Click(Text(DemoText("IDS_DEMO_ROW_OCCURRENCES")));
-    user_.WaitForText("PeriodMeetingInfoWnd/MeetingTitle", kSeries);
+    user_.WaitForText("PeriodMeetingInfoWnd/MeetingTitle", subject);
   }
 
   // The menu of the list's date of that index, counted from 0, which may lie under a header.
@@ -186,6 +186,19 @@ class ZoneFormTest : public testing::Test {
       return;
     }
     ADD_FAILURE() << "the list has no date " << wanted;
+  }
+
+  // The time texts of the series window's rows that show.
+  std::vector<std::wstring> WindowTimes() {
+    const auto list = user_.Find<IOVListView>("peroidlistview");
+    std::vector<std::wstring> times;
+    for (int index = 0; IHVFrame* const row = list->GetVisibleItem(index); ++index) {
+      if (const hv::Ref<IHVFrame> time = FindChildFrame(row, L"time")) {
+        const auto label = ATL::QueryAs<IHVStatic>(time);
+        if (label && !time->IsHidden()) times.push_back(label->GetText());
+      }
+    }
+    return times;
   }
 
   void Save() {
@@ -276,8 +289,15 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("scheduleInviteWnd");
 
-  // The whole series, an hour later and half an hour long, from its window.
+  // The whole series, an hour later and half an hour long, from its window, which tells its dates
+  // in its zone, as the form did.
   OpenSeriesWindow();
+  EXPECT_THAT(
+      user_.TextOf("PeriodMeetingInfoWnd/MeetingInfo"),
+      testing::AllOf(testing::HasSubstr(L"09:00–10:00"),
+                     testing::HasSubstr(basalt::ToWide(demo::DescribeTimeZone(zone, first)))));
+  EXPECT_THAT(WindowTimes(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                            testing::Each(testing::Eq(L"09:00–10:00"))));
   user_.Click("ModifyButton");
   user_.WaitForText("scheduleWnd/SubjectEdit", kSeries);
   ExpectShown(zone, first, first + 3600);
@@ -349,6 +369,12 @@ TEST_F(ScheduleZoneGallery, TheFormInAnotherZoneAndOneDateOfASeries) {
   std::vector<std::wstring> expected(7, L"09:00-09:30");
   expected[0] = L"11:00-11:30";
   EXPECT_THAT(Clocks(sydney), testing::ElementsAreArray(expected));
+  user_.WaitUntilShown("InviteWnd");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("InviteWnd");
+  OpenSeriesWindow(L"Zone check");
+  EXPECT_THAT(user_.TextOf("PeriodMeetingInfoWnd/MeetingInfo"), testing::HasSubstr(L"09:00–09:30"));
+  user_.Shoot("period_meeting_other_zone");
 }
 
 }  // namespace
