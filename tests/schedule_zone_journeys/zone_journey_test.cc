@@ -87,6 +87,8 @@ class ZoneFormTest : public testing::Test {
     EXPECT_EQ(std::tuple(shown.year, shown.month, shown.day),
               std::tuple(day.tm_year + 1900, day.tm_mon + 1, day.tm_mday));
     EXPECT_EQ(StartWeekDay(), DemoText("IDS_DEMO_WEEK_DAY_" + std::to_string(day.tm_wday)));
+    EXPECT_EQ(user_.TextOf("scheduleWnd/StaticEndWeek"),
+              DemoText("IDS_DEMO_WEEK_DAY_" + std::to_string(demo::WallFields(zone, end).tm_wday)));
   }
 
   // A meeting that the user scheduled, two days on at 09:00 in the zone, lasting half an hour.
@@ -152,26 +154,7 @@ class ZoneFormTest : public testing::Test {
     return clocks;
   }
 
-  // The series window of the meeting, from its row on home.
-  void OpenSeriesWindow(const wchar_t* subject = kSeries) {
-    client_.ScrollHomeTo(Text(subject));
-    // With room below it for its row, inside home's window.
-    for (int turn = 0; turn < 5; ++turn) {
-      const RECT home = user_.Find("LoadingWnd")->GetScreenRect();
-      if (user_.WaitUntilShown(Text(subject))->GetScreenRect().bottom + 60 <= home.bottom) break;
-      user_.Wheel("MeetingListListView", -1);
-    }
-    user_.Hover(Text(subject));
-    for (hv::Ref<IHVFrame> frame = user_.WaitUntilShown(Text(subject)); frame;
-         frame = frame->GetParent()) {
-      if (hv::Ref<IHVFrame> more = FindChildFrame(frame, L"moreBtn")) {
-        user_.Click(more);
-        break;
-      }
-    }
-    user_.Click(Text(DemoText("IDS_DEMO_ROW_OCCURRENCES")));
-    user_.WaitForText("PeriodMeetingInfoWnd/MeetingTitle", subject);
-  }
+  void OpenSeriesWindow(const wchar_t* subject = kSeries) { client_.OpenSeriesWindow(subject); }
 
   // The menu of the list's date of that index, counted from 0, which may lie under a header.
   void OpenMenuOfDate(int wanted) {
