@@ -89,6 +89,53 @@ TEST(RecurrenceTest, DatesKeepTheWallTimeOfTheMeetingsZoneAcrossItsChangesOfOffs
   }
 }
 
+// A series ended by a date holds a meeting on that day, and none on the day after, even at its
+// midnight.
+TEST(RecurrenceTest, TheLastDayOfASeriesIsItsLast) {
+  const demo::TimeZone& tokyo = FindTimeZone("Tokyo Standard Time");
+  const std::time_t midnight = Utc(2027, 5, 9, 15);  // 00:00 on 10 May in Tokyo.
+  const Recurrence until = {
+      .rate = Rate::kDaily, .ends_by_count = false, .last_day = midnight + 2 * 86'400};
+  EXPECT_THAT(
+      Walls(tokyo, RecurrenceStarts(midnight, until, tokyo)),
+      testing::ElementsAre("2027-05-10 Mon 00:00", "2027-05-11 Tue 00:00", "2027-05-12 Wed 00:00"));
+}
+
+struct OffsetCase {
+  const char* zone;
+  std::time_t utc;
+  int minutes;
+};
+
+// Each rule changes the offset at its own instant: a second before it, the old offset holds.
+TEST(RecurrenceTest, ZonesChangeTheirOffsetsAtTheInstantsOfTheirRules) {
+  constexpr const char* kNewYork = "Eastern Standard Time";
+  constexpr const char* kBerlin = "W. Europe Standard Time";
+  constexpr const char* kSydney = "AUS Eastern Standard Time";
+  const OffsetCase cases[] = {
+      // 02:00 on 14 March and on 7 November 2027, New York's time.
+      {kNewYork, Utc(2027, 3, 14, 7) - 1, -300},
+      {kNewYork, Utc(2027, 3, 14, 7), -240},
+      {kNewYork, Utc(2027, 11, 7, 6) - 1, -240},
+      {kNewYork, Utc(2027, 11, 7, 6), -300},
+      // 01:00 UTC on the last Sundays of March and of October, which is the 31st.
+      {kBerlin, Utc(2027, 3, 28, 1) - 1, 60},
+      {kBerlin, Utc(2027, 3, 28, 1), 120},
+      {kBerlin, Utc(2027, 10, 31, 1) - 1, 120},
+      {kBerlin, Utc(2027, 10, 31, 1), 60},
+      // 03:00 on 4 April and 02:00 on 3 October 2027, Sydney's time.
+      {kSydney, Utc(2027, 4, 3, 16) - 1, 660},
+      {kSydney, Utc(2027, 4, 3, 16), 600},
+      {kSydney, Utc(2027, 10, 2, 16) - 1, 600},
+      {kSydney, Utc(2027, 10, 2, 16), 660},
+      {"India Standard Time", Utc(2027, 7, 1, 0), 330},
+  };
+  for (const OffsetCase& each : cases) {
+    EXPECT_EQ(demo::OffsetMinutesAt(FindTimeZone(each.zone), each.utc), each.minutes)
+        << each.zone << " at " << each.utc;
+  }
+}
+
 TEST(RecurrenceTest, AWallTimeThatTheChangeSkipsReadsAtTheOffsetBeforeIt) {
   const demo::TimeZone& new_york = FindTimeZone("Eastern Standard Time");
   // 02:30 on 14 March 2027 does not exist there; the clocks go from 02:00 to 03:00.
