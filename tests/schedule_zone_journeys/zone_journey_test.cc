@@ -283,6 +283,7 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
                                             testing::Each(testing::Eq(L"09:00–10:00"))));
   user_.Click("ModifyButton");
   user_.WaitForText("scheduleWnd/SubjectEdit", kSeries);
+  user_.WaitForText("scheduleWnd/StartHourEdit", L"09");
   ExpectShown(zone, first, first + 3600);
   user_.Fill("scheduleWnd/StartHourEdit", L"10");
   user_.Fill("scheduleWnd/EndHourEdit", L"10");
@@ -299,8 +300,12 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
   OpenSeriesWindow();
   OpenMenuOfDate(1);
   user_.Click(Text(DemoText("IDS_DEMO_PERIOD_MODIFY_DATE")));
-  user_.WaitForText("scheduleWnd/SubjectTitleStaticPeroid", kSeries);
   const demo::Appointment second = Dates()[1];
+  // The window of the form may still show the series from before: the date's own times tell.
+  user_.WaitForText("scheduleWnd/SubjectTitleStaticPeroid", kSeries);
+  ASSERT_TRUE(user_.WaitUntil(
+      [&] { return World::Get<demo::DraftMeeting>().appointment_id == second.id; }));
+  user_.WaitForText("scheduleWnd/StartHourEdit", WallClock(zone, second.begin).substr(0, 2));
   ExpectShown(zone, second.begin, second.end);
   const std::wstring rule = user_.TextOf("scheduleWnd/SubjectInfo");
   EXPECT_THAT(rule, testing::HasSubstr(L"10:00"));
