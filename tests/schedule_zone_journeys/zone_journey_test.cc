@@ -91,10 +91,11 @@ class ZoneFormTest : public testing::Test {
               DemoText("IDS_DEMO_WEEK_DAY_" + std::to_string(demo::WallFields(zone, end).tm_wday)));
   }
 
-  // A meeting that the user scheduled, two days on at 09:00 in the zone, lasting half an hour.
-  void StartWithScheduledMeeting(const demo::TimeZone& zone, bool weekly = false, int count = 7) {
+  // A meeting that the user scheduled, `days` on at 09:00 in the zone, lasting half an hour.
+  void StartWithScheduledMeeting(const demo::TimeZone& zone, bool weekly = false, int count = 7,
+                                 int days = 2) {
     World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
-    const std::time_t begin = WallTimeLater(zone, 2, 9);
+    const std::time_t begin = WallTimeLater(zone, days, 9);
     const auto answer = World::Get<demo::ScheduleService>().Schedule(
         {.subject = "Zone check",
          .begin = begin,
@@ -315,6 +316,29 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
   std::vector<std::wstring> expected(16, L"10:00-10:30");
   expected[1] = L"11:00-11:30";
   EXPECT_THAT(Clocks(zone), testing::ElementsAreArray(expected));
+}
+
+// A meeting after the zone's next change of offset reads at the offset in force on its day.
+TEST_P(ScheduleZoneJourney, AMeetingAfterTheZonesChangeOfOffsetShowsItsWallTime) {
+  const demo::TimeZone& zone = Zone(GetParam());
+  const int now_offset = demo::OffsetMinutesAt(zone, std::time(nullptr));
+  int days = 2;
+  while (days < 300 && demo::OffsetMinutesAt(zone, WallTimeLater(zone, days, 9)) == now_offset) {
+    ++days;
+  }
+  if (days == 300) GTEST_SKIP() << zone.id << " keeps one offset";
+  StartWithScheduledMeeting(zone, /*weekly=*/false, 1, days);
+  const std::time_t begin = WallTimeLater(zone, days, 9);
+  OpenToModify();
+  EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"),
+            basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
+  EXPECT_EQ(StartShown(), L"09:00");
+  ExpectShown(zone, begin, begin + 1800);
+  user_.Fill("scheduleWnd/StartHourEdit", L"10");
+  Save();
+  const demo::Appointment* moved = World::Get<demo::Calendar>().Next(code_, 0);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->begin, begin + 3600);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ScheduleZoneJourney, testing::ValuesIn(kZones),
