@@ -27,7 +27,7 @@ using saved::kRecurring;
 // In the saved state: {kMeetings: [{kCode, kMeeting: the directory's subject, password and
 // interpreters as a request, kDates: [{kBegin, kEnd, kRecurring}], kRecords: [{kRequest, kAdopted,
 // kDate: its index in kDates}]}], one for each code that the service scheduled; kCalendar:
-// {kModified: [{kCode, kBegin, kEnd, kRequest}], kCancelled: [{kCode, kBegin, kEnd}],
+// {kModified: [{kCode, kBegin, kEnd, kRequest, kWithSeries}], kCancelled: [{kCode, kBegin, kEnd}],
 // kCancelledSeries: [code]}, what the user changed of the calendar's own meetings, each date by
 // the times that the calendar made it with}.
 constexpr char kSection[] = "schedule";
@@ -41,6 +41,7 @@ constexpr char kAdopted[] = "adopted";
 constexpr char kDate[] = "date";
 constexpr char kCalendar[] = "calendar";
 constexpr char kModified[] = "modified";
+constexpr char kWithSeries[] = "with_series";
 constexpr char kCancelled[] = "cancelled";
 constexpr char kCancelledSeries[] = "cancelled_series";
 
@@ -126,24 +127,47 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& request,
 ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
                                                 const MeetingRequest& request, std::time_t now,
                                                 Scope scope) {
-  auto found = std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
+  const auto found =
+      std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
   if (found == meetings_.end()) return {.refusal = ScheduleRefusal::kUnknownMeeting};
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
+  // An index, as moving a series of the calendar's own adds records.
+  size_t index = found - meetings_.begin();
   if (scope == Scope::kOneDate && !found->adopted && found->request.recurring) {
-    const size_t date = SeparateDate(found - meetings_.begin());
-    found = meetings_.begin() + date;
+    index = SeparateDate(index);
   }
-  const MeetingRequest before = std::exchange(found->request, request);
-  found->modified = found->adopted;
-  Publish(found->code, request);
-  if (!found->adopted && before.recurring && request.recurring) {
-    MoveSeries(found->code, before, request, now);
+  ScheduledMeeting& record = meetings_[index];
+  const bool whole = scope == Scope::kSeries || (scope == Scope::kAsKept && !record.adopted);
+  const MeetingRequest before = std::exchange(record.request, request);
+  record.modified = record.adopted;
+  record.with_series = record.adopted && whole;
+  const std::string code = record.code;
+  Publish(code, request);
+  if (whole && before.recurring && request.recurring) {
+    MoveSeries(code, before, request, now);
   } else {
     World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
   }
   Changed();
-  return {.meeting = &*found};
+  return {.meeting = &meetings_[index]};
+}
+
+void ScheduleService::MoveWithSeries(const Appointment& date, const MeetingRequest& series,
+                                     std::time_t begin, std::time_t end) {
+  auto held = std::ranges::find(meetings_, date.id, &ScheduledMeeting::appointment_id);
+  if (held == meetings_.end()) {
+    meetings_.push_back({.appointment_id = date.id,
+                         .code = date.code,
+                         .adopted = true,
+                         .adopted_begin = date.begin,
+                         .adopted_end = date.end});
+    held = meetings_.end() - 1;
+  }
+  held->request = series;
+  held->request.begin = begin;
+  held->request.end = end;
+  held->modified = held->with_series = true;
 }
 
 size_t ScheduleService::SeparateDate(size_t series) {
@@ -179,16 +203,22 @@ void ScheduleService::MoveSeries(const std::string& code, const MeetingRequest& 
   std::vector<Appointment> dates = calendar.Upcoming(0);
   std::erase_if(dates, [&](const Appointment& date) {
     const ScheduledMeeting* own = Find(date.id);
-    return date.code != code || !date.recurring || (own && own->adopted && own->modified);
+    return date.code != code || !date.recurring ||
+           (own && own->adopted && own->modified && !own->with_series);
   });
+  // The calendar makes its own dates afresh at each start: each that moves keeps its change as a
+  // date that moved with its series.
+  const bool calendars = IsCalendars(code);
   for (size_t index = 0; index < old_starts.size(); ++index) {
     const auto date = std::ranges::find(dates, old_starts[index], &Appointment::begin);
     if (date == dates.end()) continue;
-    if (index < new_starts.size()) {
-      calendar.Move(date->id, new_starts[index], new_starts[index] + length, true);
-    } else {
+    if (index >= new_starts.size()) {
       calendar.Remove(date->id);
+      continue;
     }
+    const std::time_t begin = new_starts[index];
+    if (calendars) MoveWithSeries(*date, after, begin, begin + length);
+    calendar.Move(date->id, begin, begin + length, true);
   }
   for (size_t index = old_starts.size(); index < new_starts.size(); ++index) {
     calendar.Book(code, new_starts[index], new_starts[index] + length, true);
@@ -279,7 +309,15 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
   // A date of a series repeats as the series does, up to its last date.
   if (date->recurring) {
     const std::vector<Appointment> dates = SeriesDates(date->code, 0);
-    if (!series) request.recurrence.rate = RateOf(dates);
+    if (!series) {
+      // How they repeat, by the dates that were not changed on their own.
+      std::vector<Appointment> as_made = dates;
+      std::erase_if(as_made, [&](const Appointment& other) {
+        const ScheduledMeeting* own = Find(other.id);
+        return other.id != date->id && own && own->modified && !own->with_series;
+      });
+      request.recurrence.rate = RateOf(as_made);
+    }
     request.recurrence.ends_by_count = true;
     request.recurrence.count = static_cast<int>(std::min<ptrdiff_t>(
         Recurrence::kMaxCount, std::ranges::count_if(dates, [&](const Appointment& other) {
@@ -319,6 +357,13 @@ void ScheduleService::Publish(const std::string& code, const MeetingRequest& req
   info.is_mine = true;
   info.interpreters = request.interpreters;
   directory.Add(std::move(info));
+  // The directory holds them once for all the dates of the code, which each record then shares.
+  for (ScheduledMeeting& meeting : meetings_) {
+    if (meeting.code != code) continue;
+    meeting.request.subject = request.subject;
+    meeting.request.password = request.password;
+    meeting.request.interpreters = request.interpreters;
+  }
 }
 
 void ScheduleService::Changed() {
@@ -375,7 +420,7 @@ Variant ScheduleService::SavedCalendarChanges() const {
   for (const ScheduledMeeting& record : meetings_) {
     if (!record.modified || !IsCalendars(record.code)) continue;
     Variant date = SaveDate(record.code, record.adopted_begin, record.adopted_end);
-    date.Set(kRequest, SaveRequest(record.request));
+    date.Set(kRequest, SaveRequest(record.request)).Set(kWithSeries, record.with_series);
     modified.Append(std::move(date));
   }
   auto cancelled = Variant::Array();
@@ -450,7 +495,8 @@ void ScheduleService::RestoreCalendarChanges(const Variant& saved) {
                          .adopted = true,
                          .adopted_begin = made->begin,
                          .adopted_end = made->end,
-                         .modified = true});
+                         .modified = true,
+                         .with_series = date.GetBool(kWithSeries)});
     Publish(made->code, request);
     calendar.Move(made->id, request.begin, request.end, request.recurring);
   }

@@ -374,6 +374,32 @@ void Modify(const Appointment& date) {
   ASSERT_EQ(service().Modify(date.id, request, std::time(nullptr)).refusal, ScheduleRefusal::kNone);
 }
 
+// As the form modifies the whole series from its window: half an hour later.
+void ModifySeries(const Appointment& first) {
+  MeetingRequest request = service().Adopt(first.id)->request;
+  request.begin += kHour / 2;
+  request.end += kHour / 2;
+  ASSERT_EQ(service()
+                .Modify(first.id, request, std::time(nullptr), ScheduleService::Scope::kSeries)
+                .refusal,
+            ScheduleRefusal::kNone);
+}
+
+// The calendar's own daily stand-up moved as a whole: every date follows, but one that was
+// changed alone before.
+TEST(CalendarChangesTest, AWholeSeriesOfTheCalendarsOwnMoves) {
+  test::DemoWorld world;
+  const std::vector<Appointment> before = Dates(true);
+  ASSERT_GE(before.size(), 3u);
+  Modify(before[1]);
+  ModifySeries(before[0]);
+  for (const Appointment& date : before) {
+    const Appointment* now = World::Get<Calendar>().Find(date.id);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->begin, date.begin + (date.id == before[1].id ? kDay : kHour / 2));
+  }
+}
+
 TEST(CalendarChangesTest, WhatTheUserDidStaysAfterARestart) {
   struct Case {
     const char* name;
@@ -391,6 +417,12 @@ TEST(CalendarChangesTest, WhatTheUserDidStaysAfterARestart) {
          service().CancelAny(date.id);
        }},
       {"cancelled series", [] { service().CancelSeries(StandUp(0).code); }},
+      {"modified series", [] { ModifySeries(StandUp(0)); }},
+      {"modified series, then one date of it",
+       [] {
+         ModifySeries(StandUp(0));
+         Modify(StandUp(2));
+       }},
   };
   for (const Case& c : cases) {
     test::DemoWorld world;

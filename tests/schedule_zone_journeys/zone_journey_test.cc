@@ -390,3 +390,34 @@ TEST_F(ScheduleZoneGallery, TheFormInAnotherZoneAndOneDateOfASeries) {
 }
 
 }  // namespace
+
+namespace {
+
+using CalendarSeriesJourney = ZoneFormTest;
+
+// The daily stand-up that the calendar itself makes, moved as a whole from its window: every date
+// follows, in the computer's zone.
+TEST_F(CalendarSeriesJourney, ModifyingItsSeriesMovesEveryDate) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client_.Start();
+  const std::wstring subject = DemoText("IDS_DEMO_SUBJECT_STAND_UP");
+  client_.OpenSeriesWindow(subject);
+  for (const demo::Appointment& date : World::Get<demo::Calendar>().Upcoming(0)) {
+    if (date.recurring) code_ = date.code;
+  }
+  const std::vector<demo::Appointment> before = Dates();
+  ASSERT_GE(before.size(), 3u);
+  user_.Click("ModifyButton");
+  user_.WaitForText("scheduleWnd/SubjectEdit", subject);
+  const int hour = demo::LocalTime(before.front().begin).tm_hour;
+  user_.WaitForText("scheduleWnd/StartHourEdit", TwoDigits(hour));
+  user_.Fill("scheduleWnd/StartHourEdit", TwoDigits(hour + 1));
+  Save();
+  const std::vector<demo::Appointment> after = Dates();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t index = 0; index < after.size(); ++index) {
+    EXPECT_EQ(after[index].begin, before[index].begin + 3600) << "date " << index;
+  }
+}
+
+}  // namespace

@@ -178,8 +178,9 @@ class RecurrencePart : public ScheduleFormPart {
   // changed alone, whose rule stays the series'.
   std::pair<std::time_t, std::time_t> RuleTimes() const {
     const ScheduleService& service = World::Get<ScheduleService>();
-    const ScheduledMeeting* date =
-        draft().one_date ? service.Find(draft().appointment_id) : nullptr;
+    const ScheduledMeeting* date = draft().scope == ScheduleService::Scope::kOneDate
+                                       ? service.Find(draft().appointment_id)
+                                       : nullptr;
     if (!date) return {request().begin, request().end};
     if (const ScheduledMeeting* series = service.FindSeries(date->code)) {
       return {series->request.begin, series->request.end};

@@ -191,8 +191,11 @@ void ScheduleFormModel::Open(const Variant& params) {
   // anywhere else the date that was opened changes alone.
   const auto from = static_cast<contract::period_meeting::ModifyFrom>(
       params.GetInt32(kModifyFrom, item.GetInt32(kModifyFrom, 0)));
-  draft_.one_date = meeting && meeting->request.recurring &&
-                    from != contract::period_meeting::ModifyFrom::kSeries;
+  const bool recurring = meeting && meeting->request.recurring;
+  draft_.scope = !recurring ? ScheduleService::Scope::kAsKept
+                 : from == contract::period_meeting::ModifyFrom::kSeries
+                     ? ScheduleService::Scope::kSeries
+                     : ScheduleService::Scope::kOneDate;
   Publish(Property::kScheduleButtonText,
           Text(draft_.appointment_id ? "IDS_DEMO_FORM_SAVE" : "IDS_DEMO_FORM_SCHEDULE"));
   for (const auto& part : parts_) part->OnOpened();
@@ -225,8 +228,7 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
   EnterState(State::kLoading);
   After(kServerDelayMs, [this, request, appointment_id, modify] {
     const std::time_t now = std::time(nullptr);
-    const auto scope =
-        draft_.one_date ? ScheduleService::Scope::kOneDate : ScheduleService::Scope::kAsKept;
+    const ScheduleService::Scope scope = draft_.scope;
     const ScheduleService::Answer answer =
         modify ? service_.Modify(appointment_id, request, now, scope)
                : service_.Schedule(request, now);
