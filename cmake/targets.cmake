@@ -94,6 +94,7 @@ endfunction()
 # tests/<area>, which becomes the program <area>_tests. GUI is for tests that show windows or use
 # the focus, the pointer or the clipboard: they get the driver, and a desktop that no other process
 # uses meanwhile. ISOLATED also gives every test a process of its own, as starting the client needs.
+# TIME_ZONES names the computer's zones, as TZ names, that scripts/test runs every test under.
 function(orvane_tests)
   _orvane_parse_arguments(${ARGN})
   get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -130,7 +131,7 @@ add_custom_target(client)
 
 macro(_orvane_parse_arguments)
   cmake_parse_arguments(arg "OPTIMIZED;WINDOWED;TEST_ONLY;GUI;ISOLATED" "OUTPUT_NAME"
-                        "LINKS;NEEDS;SOURCES" ${ARGN})
+                        "LINKS;NEEDS;SOURCES;TIME_ZONES" ${ARGN})
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "Unknown arguments: ${arg_UNPARSED_ARGUMENTS}. See cmake/targets.cmake.")
   endif()

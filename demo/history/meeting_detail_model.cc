@@ -139,9 +139,15 @@ class MeetingDetailModel : public ModelOf<Contract> {
  private:
   const PastMeeting* meeting() const { return history_.FindById(shown_id_); }
 
-  // The room of a meeting that runs still is in the directory, and its host has not ended it.
+  // The room of a meeting that runs still is in the directory, and its host has not ended it. The
+  // room of a recurring meeting serves each of its dates, so one of them runs only while its own
+  // date is under way.
   bool IsRunning(const PastMeeting& meeting) const {
-    return !meeting.ended && World::Get<MeetingDirectory>().Find(meeting.code).has_value();
+    if (meeting.ended || !World::Get<MeetingDirectory>().Find(meeting.code)) return false;
+    if (!meeting.recurring) return true;
+    const std::time_t now = std::time(nullptr);
+    const Appointment* date = World::Get<Calendar>().Next(meeting.code, now);
+    return date && date->begin <= now && date->begin <= meeting.end && meeting.begin < date->end;
   }
 
   void PublishDetail() {
@@ -170,6 +176,8 @@ class MeetingDetailModel : public ModelOf<Contract> {
     Variant rows = Variant::Array({KeyValueRow("IDS_DEMO_DETAIL_TIME", time),
                                    KeyValueRow("IDS_DEMO_DETAIL_CODE", FormattedCode(meeting.code)),
                                    KeyValueRow("IDS_DEMO_DETAIL_INITIATOR", meeting.creator)});
+    if (meeting.recurring)
+      rows.Append(KeyValueRow("IDS_DEMO_DETAIL_TYPE", Text("IDS_DEMO_ROW_RECURRING")));
     if (running)
       rows.Append(KeyValueRow("IDS_DEMO_DETAIL_STATE", Text("IDS_DEMO_DETAIL_RUNNING"), true));
     rows.Append(Split());

@@ -36,16 +36,18 @@ std::time_t BeginOf(size_t index, std::time_t now) {
 PastMeeting MakeMeeting(size_t index, std::time_t now) {
   PastMeeting meeting;
   meeting.id = index + 1;
-  meeting.subject = Text(kSubjects[(index * 4) % kSubjects.size()]);
+  // The latest is the account's own room, which is open still, and no date of a series.
+  const bool own_room = index == 0;
+  meeting.subject =
+      Text(own_room ? "IDS_DEMO_HISTORY_OWN_ROOM" : kSubjects[(index * 4) % kSubjects.size()]);
   char code[16];
   std::snprintf(code, sizeof code, "%09u",
                 static_cast<unsigned>((index * 7'919'113u + 412'305'117u) % 1'000'000'000u));
-  // The latest is the account's own room, which is open still.
-  meeting.code = index == 0 ? MeetingDirectory::kOrdinaryCode : code;
+  meeting.code = own_room ? MeetingDirectory::kOrdinaryCode : code;
   meeting.creator = kPeople[(index * 3) % kPeople.size()];
   meeting.begin = BeginOf(index, now);
   meeting.end = meeting.begin + (30 + static_cast<std::time_t>(index % 4) * 15) * 60;
-  meeting.recurring = index % kSubjects.size() == 0;
+  meeting.recurring = !own_room && index % kSubjects.size() == 0;
   const size_t count = 2 + index % 6;
   for (size_t i = 0; i < count; ++i)
     meeting.members.push_back(kPeople[(index + i) % kPeople.size()]);

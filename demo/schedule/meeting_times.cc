@@ -22,6 +22,12 @@ MeetingClock MeetingClock::Of(std::string_view time_zone_id) {
   return clock;
 }
 
+MeetingClock MeetingClock::In(const TimeZone* zone) {
+  MeetingClock clock;
+  clock.zone_ = zone;
+  return clock;
+}
+
 std::tm MeetingClock::Fields(std::time_t utc) const {
   if (!zone_) return LocalTime(utc);
   const std::time_t wall = utc + std::time_t{OffsetMinutesAt(*zone_, utc)} * 60;

@@ -20,6 +20,8 @@ class MeetingClock {
  public:
   // An empty id, or one that the form does not offer: the computer's.
   static MeetingClock Of(std::string_view time_zone_id);
+  // Null: the computer's.
+  static MeetingClock In(const TimeZone* zone);
 
   const TimeZone* zone() const { return zone_; }  // Null: the computer's.
   std::tm Fields(std::time_t utc) const;

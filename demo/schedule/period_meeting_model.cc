@@ -88,11 +88,12 @@ class PeriodMeetingModel : public ModelOf<Contract> {
     Publish(Property::kSeriesInfo,
             Variant::Object({{kSubject, meeting.subject},
                              {kRecurringRuleText, SeriesRuleText(code_, dates)},
-                             {kUntilRuleText, UntilText(dates)},
+                             {kUntilRuleText, UntilText(dates, SeriesTimeZone(code_))},
                              {kModifyButtonHidden, !meeting.is_mine},
                              {kCancelButtonHidden, !meeting.is_mine}}));
     const size_t shown = std::min(shown_, dates.size());
-    Publish(Property::kDates, MakePeriodDates(std::span(dates).first(shown), std::time(nullptr)));
+    Publish(Property::kDates, MakePeriodDates(std::span(dates).first(shown), std::time(nullptr),
+                                              SeriesTimeZone(code_)));
   }
 
   // Published again even when nothing was left, which ends the window's wait.

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <vector>
 
+#include "demo/schedule/form/time_zones.h"
+
 namespace demo {
 
 // How a recurring meeting repeats, and how the series ends.
@@ -19,8 +21,10 @@ struct Recurrence {
   bool operator==(const Recurrence&) const = default;
 };
 
-// The starts of the series' meetings, the first at `first` (always one), in the computer's local
-// time: at most kMaxCount, and none after the last day.
-std::vector<std::time_t> RecurrenceStarts(std::time_t first, const Recurrence& recurrence);
+// The starts of the series' meetings, the first at `first` (always one), at its wall time in the
+// meeting's zone, across its changes of offset: at most kMaxCount, and none after the last day.
+// Working days and the last day are the zone's too.
+std::vector<std::time_t> RecurrenceStarts(std::time_t first, const Recurrence& recurrence,
+                                          const TimeZone& zone);
 
 }  // namespace demo

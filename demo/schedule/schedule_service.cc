@@ -11,6 +11,7 @@
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/lattix_invitees.h"
 #include "demo/schedule/member_directory.h"
 #include "demo/schedule/period_dates.h"
@@ -28,7 +29,7 @@ using saved::kRecurring;
 // In the saved state: {kMeetings: [{kCode, kMeeting: the directory's subject, password and
 // interpreters as a request, kDates: [{kBegin, kEnd, kRecurring}], kRecords: [{kRequest, kAdopted,
 // kDate: its index in kDates}]}], one for each code that the service scheduled; kCalendar:
-// {kModified: [{kCode, kBegin, kEnd, kRequest}], kCancelled: [{kCode, kBegin, kEnd}],
+// {kModified: [{kCode, kBegin, kEnd, kRequest, kWithSeries}], kCancelled: [{kCode, kBegin, kEnd}],
 // kCancelledSeries: [code]}, what the user changed of the calendar's own meetings, each date by
 // the times that the calendar made it with}.
 constexpr char kSection[] = "schedule";
@@ -42,6 +43,7 @@ constexpr char kAdopted[] = "adopted";
 constexpr char kDate[] = "date";
 constexpr char kCalendar[] = "calendar";
 constexpr char kModified[] = "modified";
+constexpr char kWithSeries[] = "with_series";
 constexpr char kCancelled[] = "cancelled";
 constexpr char kCancelledSeries[] = "cancelled_series";
 
@@ -120,9 +122,10 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& asked, s
                                           .is_mine = true,
                                           .interpreters = request.interpreters});
   // A series takes a date in the calendar for each of its meetings, which share the code.
-  const std::vector<std::time_t> starts = request.recurring
-                                              ? RecurrenceStarts(request.begin, request.recurrence)
-                                              : std::vector<std::time_t>{request.begin};
+  const std::vector<std::time_t> starts =
+      request.recurring ? RecurrenceStarts(request.begin, request.recurrence,
+                                           MeetingTimeZone(request.time_zone_id, now))
+                        : std::vector<std::time_t>{request.begin};
   uint64_t id = 0;
   for (const std::time_t start : starts) {
     const uint64_t booked = World::Get<Calendar>().Book(
@@ -135,19 +138,105 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& asked, s
 }
 
 ScheduleService::Answer ScheduleService::Modify(uint64_t appointment_id,
-                                                const MeetingRequest& asked, std::time_t now) {
+                                                const MeetingRequest& asked, std::time_t now,
+                                                Scope scope) {
   const MeetingRequest request = Completed(asked);
   const auto found =
       std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);
   if (found == meetings_.end()) return {.refusal = ScheduleRefusal::kUnknownMeeting};
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
-  found->request = request;
-  found->modified = found->adopted;
-  Publish(found->code, request);
-  World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
+  // An index, as moving a series of the calendar's own adds records.
+  size_t index = found - meetings_.begin();
+  if (scope == Scope::kOneDate && !found->adopted && found->request.recurring) {
+    index = SeparateDate(index);
+  }
+  ScheduledMeeting& record = meetings_[index];
+  const bool whole = scope == Scope::kSeries || (scope == Scope::kAsKept && !record.adopted);
+  const MeetingRequest before = std::exchange(record.request, request);
+  record.modified = record.adopted;
+  record.with_series = record.adopted && whole;
+  const std::string code = record.code;
+  Publish(code, request);
+  if (whole && before.recurring && request.recurring) {
+    MoveSeries(code, before, request, now);
+  } else {
+    World::Get<Calendar>().Move(appointment_id, request.begin, request.end, request.recurring);
+  }
   Changed();
-  return {.meeting = &*found};
+  return {.meeting = &meetings_[index]};
+}
+
+void ScheduleService::MoveWithSeries(const Appointment& date, const MeetingRequest& series,
+                                     std::time_t begin, std::time_t end) {
+  auto held = std::ranges::find(meetings_, date.id, &ScheduledMeeting::appointment_id);
+  if (held == meetings_.end()) {
+    meetings_.push_back({.appointment_id = date.id,
+                         .code = date.code,
+                         .adopted = true,
+                         .adopted_begin = date.begin,
+                         .adopted_end = date.end});
+    held = meetings_.end() - 1;
+  }
+  held->request = series;
+  held->request.begin = begin;
+  held->request.end = end;
+  held->modified = held->with_series = true;
+}
+
+size_t ScheduleService::SeparateDate(size_t series) {
+  Calendar& calendar = World::Get<Calendar>();
+  ScheduledMeeting& kept = meetings_[series];
+  const Appointment* date = calendar.Find(kept.appointment_id);
+  const Appointment* next = date ? calendar.Next(kept.code, date->end) : nullptr;
+  if (!date || !next || !next->recurring) return series;
+  ScheduledMeeting alone = {.appointment_id = date->id,
+                            .code = kept.code,
+                            .request = kept.request,
+                            .adopted = true,
+                            .adopted_begin = date->begin,
+                            .adopted_end = date->end};
+  kept.appointment_id = next->id;
+  kept.request.begin = next->begin;
+  kept.request.end = next->end;
+  meetings_.push_back(std::move(alone));
+  return meetings_.size() - 1;
+}
+
+// Each date of the series lies where the rule put it, unless it was changed or cancelled on its
+// own: those that still do move to the date that the new rule gives in their place, the rest stay.
+// The new rule's dates beyond the old one's are booked; the old one's beyond the new one's go.
+void ScheduleService::MoveSeries(const std::string& code, const MeetingRequest& before,
+                                 const MeetingRequest& after, std::time_t now) {
+  Calendar& calendar = World::Get<Calendar>();
+  const std::vector<std::time_t> old_starts =
+      RecurrenceStarts(before.begin, before.recurrence, MeetingTimeZone(before.time_zone_id, now));
+  const std::vector<std::time_t> new_starts =
+      RecurrenceStarts(after.begin, after.recurrence, MeetingTimeZone(after.time_zone_id, now));
+  const std::time_t length = after.end - after.begin;
+  std::vector<Appointment> dates = calendar.Upcoming(0);
+  std::erase_if(dates, [&](const Appointment& date) {
+    const ScheduledMeeting* own = Find(date.id);
+    return date.code != code || !date.recurring ||
+           (own && own->adopted && own->modified && !own->with_series);
+  });
+  // The calendar makes its own dates afresh at each start: each that moves keeps its change as a
+  // date that moved with its series.
+  const bool calendars = IsCalendars(code);
+  for (size_t index = 0; index < old_starts.size(); ++index) {
+    const auto date = std::ranges::find(dates, old_starts[index], &Appointment::begin);
+    if (date == dates.end()) continue;
+    if (index >= new_starts.size()) {
+      calendar.Remove(date->id);
+      continue;
+    }
+    const std::time_t begin = new_starts[index];
+    if (calendars) MoveWithSeries(*date, after, begin, begin + length);
+    calendar.Move(date->id, begin, begin + length, true);
+  }
+  for (size_t index = old_starts.size(); index < new_starts.size(); ++index) {
+    calendar.Book(code, new_starts[index], new_starts[index] + length, true);
+  }
 }
 
 bool ScheduleService::Cancel(uint64_t appointment_id) {
@@ -234,7 +323,15 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
   // A date of a series repeats as the series does, up to its last date.
   if (date->recurring) {
     const std::vector<Appointment> dates = SeriesDates(date->code, 0);
-    if (!series) request.recurrence.rate = RateOf(dates);
+    if (!series) {
+      // How they repeat, by the dates that were not changed on their own.
+      std::vector<Appointment> as_made = dates;
+      std::erase_if(as_made, [&](const Appointment& other) {
+        const ScheduledMeeting* own = Find(other.id);
+        return other.id != date->id && own && own->modified && !own->with_series;
+      });
+      request.recurrence.rate = RateOf(as_made);
+    }
     request.recurrence.ends_by_count = true;
     request.recurrence.count = static_cast<int>(std::min<ptrdiff_t>(
         Recurrence::kMaxCount, std::ranges::count_if(dates, [&](const Appointment& other) {
@@ -274,6 +371,13 @@ void ScheduleService::Publish(const std::string& code, const MeetingRequest& req
   info.is_mine = true;
   info.interpreters = request.interpreters;
   directory.Add(std::move(info));
+  // The directory holds them once for all the dates of the code, which each record then shares.
+  for (ScheduledMeeting& meeting : meetings_) {
+    if (meeting.code != code) continue;
+    meeting.request.subject = request.subject;
+    meeting.request.password = request.password;
+    meeting.request.interpreters = request.interpreters;
+  }
 }
 
 void ScheduleService::Changed() {
@@ -330,7 +434,7 @@ Variant ScheduleService::SavedCalendarChanges() const {
   for (const ScheduledMeeting& record : meetings_) {
     if (!record.modified || !IsCalendars(record.code)) continue;
     Variant date = SaveDate(record.code, record.adopted_begin, record.adopted_end);
-    date.Set(kRequest, SaveRequest(record.request));
+    date.Set(kRequest, SaveRequest(record.request)).Set(kWithSeries, record.with_series);
     modified.Append(std::move(date));
   }
   auto cancelled = Variant::Array();
@@ -405,7 +509,8 @@ void ScheduleService::RestoreCalendarChanges(const Variant& saved) {
                          .adopted = true,
                          .adopted_begin = made->begin,
                          .adopted_end = made->end,
-                         .modified = true});
+                         .modified = true,
+                         .with_series = date.GetBool(kWithSeries)});
     Publish(made->code, request);
     calendar.Move(made->id, request.begin, request.end, request.recurring);
   }

@@ -56,6 +56,7 @@ struct ScheduledMeeting {
   std::time_t adopted_begin = 0;
   std::time_t adopted_end = 0;
   bool modified = false;
+  bool with_series = false;  // Modified as a date of its series that moved as a whole.
 };
 
 // A member of the organisation's directory, who alone may interpret, with a phone number.
@@ -108,7 +109,13 @@ class ScheduleService {
   ScheduleService();
 
   Answer Schedule(const MeetingRequest& request, std::time_t now);
-  Answer Modify(uint64_t appointment_id, const MeetingRequest& request, std::time_t now);
+  // What a modification of a recurring meeting changes: as the service keeps it, the whole series
+  // through the record of the series, and one date through the record of that date; that date
+  // alone, also when the series is kept by it; or the whole series of the date, also one that only
+  // the calendar makes.
+  enum class Scope { kAsKept, kOneDate, kSeries };
+  Answer Modify(uint64_t appointment_id, const MeetingRequest& request, std::time_t now,
+                Scope scope = Scope::kAsKept);
   // False when no meeting of the service has that id.
   bool Cancel(uint64_t appointment_id);
   // Takes any meeting off the calendar, through the service when it scheduled it.
@@ -137,6 +144,16 @@ class ScheduleService {
   Signal<> changed;
 
  private:
+  // A series that was modified as a whole: its dates follow the new start and rule.
+  void MoveSeries(const std::string& code, const MeetingRequest& before,
+                  const MeetingRequest& after, std::time_t now);
+  // A date of a series that only the calendar makes, moved with its series to those times.
+  void MoveWithSeries(const Appointment& date, const MeetingRequest& series, std::time_t begin,
+                      std::time_t end);
+  // The series that is kept by its date of that id is kept by its next date from now on, and that
+  // date by a record of its own. Both are indices of meetings_: the series' record, and the date's
+  // that it returns.
+  size_t SeparateDate(size_t series);
   ScheduleRefusal Check(const MeetingRequest& request, std::time_t now) const;
   bool IsColleague(const Interpreter& interpreter) const;
   // A date of the calendar's own meetings, by the times that the calendar made it with.
@@ -150,8 +167,8 @@ class ScheduleService {
   bool IsCalendars(std::string_view code) const;
   // Keeps a date of the calendar's own that is being cancelled, so that it stays off.
   void NoteCancelled(const Appointment& date);
-  // Gives the directory's meeting the settings of a request.
-  static void Publish(const std::string& code, const MeetingRequest& request);
+  // Gives the directory's meeting the settings of a request, and every record of its code too.
+  void Publish(const std::string& code, const MeetingRequest& request);
   // Saves what the service keeps, then tells of the change.
   void Changed();
   // What the saved state keeps of the service.

@@ -46,7 +46,7 @@ def main():
         for areas, pattern in selections:
             for area, names in runner.list_tests(areas, pattern).items():
                 tests[area] = list(dict.fromkeys(tests.get(area, []) + names))
-        total = sum(map(len, tests.values()))
+        total = sum(len(names) * len(area.zones or (None,)) for area, names in tests.items())
         if not total:
             raise Failure("no test matches the filter. Give the area alone to run all its tests.")
         tally = Tally(total * arguments.repeat, arguments.verbose)
@@ -55,7 +55,8 @@ def main():
 
     failed = tally.having("FAILED")
     for result in failed:
-        print(f"FAILED  scripts/test {result.area.name}/{result.test}")
+        zone = f" (TZ={result.zone})" if result.zone else ""
+        print(f"FAILED  scripts/test {result.area.name}/{result.test}{zone}")
     print(f"{len(tally.having('OK'))} passed, {len(failed)} failed")
     return 1 if failed else 0
 

@@ -33,6 +33,7 @@ _END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] \S+.* \(\d+ ms\)$", re.MULTILINE
 class Area:
     folder: Path
     kind: str  # A key of _TESTS_PER_PROCESS.
+    zones: tuple = ()  # The computer's time zones, by TZ name, to run each test under; else the host's.
 
     @property
     def name(self):
@@ -53,6 +54,7 @@ class Result:
     test: str
     verdict: str  # OK, FAILED or SKIPPED.
     output: str
+    zone: str = None  # The computer's, when the area names it.
 
 
 def find_areas():
@@ -61,8 +63,20 @@ def find_areas():
         if call := re.search(r"^orvane_tests\(([^)]*)", path.read_text(), re.MULTILINE):
             words = call[1].split()
             kind = "isolated" if "ISOLATED" in words else "gui" if "GUI" in words else "plain"
-            areas.append(Area(path.parent, kind))
+            areas.append(Area(path.parent, kind, _zones(words)))
     return areas
+
+
+def _zones(words):
+    """The TZ names that follow TIME_ZONES, up to the next keyword."""
+    if "TIME_ZONES" not in words:
+        return ()
+    zones = []
+    for word in words[words.index("TIME_ZONES") + 1:]:
+        if re.fullmatch(r"[A-Z_]+", word) and "/" not in word and word != "UTC":
+            break
+        zones.append(word)
+    return tuple(zones)
 
 
 class Runner:
@@ -94,14 +108,15 @@ class Runner:
 
     def run(self, tests, on_result, jobs=CORES):
         """Runs what `list_tests` returned. `on_result` is called by one thread at a time."""
-        batches = [(area, batch) for area, names in tests.items()
+        batches = [(area, batch, zone) for area, names in tests.items()
+                   for zone in area.zones or (None,)
                    for batch in _split(names, _TESTS_PER_PROCESS[area.kind])]
         plain = [batch for batch in batches if batch[0].kind == "plain"]
         # The slowest kind goes first, so that no desktop is left to finish alone.
         windowed = sorted((batch for batch in batches if batch[0].kind != "plain"),
                           key=lambda batch: batch[0].kind != "isolated")
         weight = sum(_TESTS_PER_DESKTOP // 2 if area.kind == "isolated" else len(names)
-                     for area, names in windowed)
+                     for area, names, _ in windowed)
         desktops = min(jobs, len(windowed), -(-weight // _TESTS_PER_DESKTOP))
 
         shared = self._first_desktop.result()
@@ -138,47 +153,49 @@ class Runner:
             with self._lock:
                 if not batches:
                     return
-                area, names = batches.pop(0)
+                area, names, zone = batches.pop(0)
             desktop = desktop or self._start_desktop()
             while names and not self._closing:
-                results = self._run_process(desktop, area, names)
+                results = self._run_process(desktop, area, names, zone)
                 names = [name for name in names if name not in {each.test for each in results}]
                 with self._lock:
                     for result in results if not self._closing else ():
                         on_result(result)
 
-    def _run_process(self, desktop, area, names):
+    def _run_process(self, desktop, area, names, zone=None):
         """Returns a result for at least one test; a crash leaves the later ones to be run."""
         status, output = self._execute(
             desktop, area, ["--gtest_color=no", "--gtest_also_run_disabled_tests",
-                            "--gtest_filter=" + ":".join(names)])
+                            "--gtest_filter=" + ":".join(names)], zone)
         _, *parts = _START.split(output)
         results = []
         for name, text in zip(parts[::2], parts[1::2]):
             end = _END.search(text)
             verdict = end[1] if end else "FAILED"
             text = text[:end.start()] if end else f"{text}The process ended with status {status}."
-            results.append(Result(area, name, verdict, text.strip("\n")))
+            results.append(Result(area, name, verdict, text.strip("\n"), zone))
         if not results:
-            return [Result(area, names[0], "FAILED", f"{output}Not run (status {status}).")]
+            return [Result(area, names[0], "FAILED", f"{output}Not run (status {status}).", zone)]
         if status and all(result.verdict != "FAILED" for result in results):
             text = f"{parts[-1]}The process ended with status {status} after this test."
-            results[-1] = Result(area, results[-1].test, "FAILED", text)
+            results[-1] = Result(area, results[-1].test, "FAILED", text, zone)
         return results
 
-    def _execute(self, desktop, area, arguments):
-        status, output = self._execute_once(desktop, area, arguments)
+    def _execute(self, desktop, area, arguments, zone=None):
+        status, output = self._execute_once(desktop, area, arguments, zone)
         # Once in some thousand starts, Wine's loader gives up before it has run any of our code.
         if status == 1 and not output:
-            return self._execute_once(desktop, area, arguments)
+            return self._execute_once(desktop, area, arguments, zone)
         return status, output
 
-    def _execute_once(self, desktop, area, arguments):
+    def _execute_once(self, desktop, area, arguments, zone=None):
         # A file, because Wine's own processes would inherit a pipe and keep it open.
         log_path = desktop.folder / f"{next(self._logs)}.log"
+        # Wine takes the computer's zone from TZ.
+        env = {**desktop.env, "TZ": zone} if zone else desktop.env
         with open(log_path, "ab") as log:
             process = desktop.spawn([wine.WINE, area.program, *arguments], cwd=BIN, stdout=log,
-                                    stderr=log)
+                                    stderr=log, env=env)
         stuck = False
         while process.poll() is None:
             if self._closing or time.time() - log_path.stat().st_mtime > _SILENT_SECONDS:
@@ -207,7 +224,8 @@ class Tally:
     def add(self, result):
         self.results.append(result)
         if result.verdict != "OK" or self._verbose:
-            print(f"--- {result.verdict} {result.area.name}/{result.test}")
+            zone = f" (TZ={result.zone})" if result.zone else ""
+            print(f"--- {result.verdict} {result.area.name}/{result.test}{zone}")
             if result.output:
                 print(stacks.symbolize(result.output, BIN))
         if time.monotonic() - self._last_progress > PROGRESS_SECONDS:

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <tuple>
 
 #include "contract/application.h"
@@ -11,6 +12,7 @@
 #include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/form/time_zones.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -227,6 +229,102 @@ TEST_F(ScheduleServiceTest, ModifyMovesTheDateAndARefusalKeepsTheOldOne) {
   EXPECT_EQ(service().Modify(id + 1000, later, kNow).refusal, ScheduleRefusal::kUnknownMeeting);
 }
 
+// "09:00" of an instant in Sydney.
+std::string SydneyClock(std::time_t time) {
+  const std::tm wall = WallFields(FindTimeZone("AUS Eastern Standard Time"), time);
+  char text[8] = {};
+  std::snprintf(text, sizeof text, "%02d:%02d", wall.tm_hour, wall.tm_min);
+  return text;
+}
+
+// A new time for the series moves every date that was not changed on its own, in the series'
+// zone and across its change of offset; one date changed alone keeps its time, and a cancelled
+// date stays cancelled.
+TEST_F(ScheduleServiceTest, ModifyingTheSeriesMovesEachDateNotChangedOnItsOwn) {
+  const TimeZone& sydney = FindTimeZone("AUS Eastern Standard Time");
+  // 09:00 on a Tuesday, three weeks before Sydney's daylight saving ends in April 2030.
+  std::tm wall = WallFields(sydney, kNow + 24 * kHour);
+  wall.tm_hour = 9;
+  wall.tm_min = 0;
+  MeetingRequest series = Request();
+  series.begin = InstantOfWallTime(sydney, _mkgmtime(&wall));
+  series.end = series.begin + kHour / 2;
+  series.recurring = true;
+  series.recurrence = {.rate = Recurrence::Rate::kWeekly, .count = 6};
+  series.time_zone_id = "AUS Eastern Standard Time";
+  const ScheduledMeeting* scheduled = service().Schedule(series, kNow).meeting;
+  ASSERT_NE(scheduled, nullptr);
+  const std::string code = scheduled->code;
+  const uint64_t first = scheduled->appointment_id;
+  const auto dates = [&] {
+    std::vector<Appointment> of_code;
+    for (const Appointment& date : World::Get<Calendar>().Upcoming(0)) {
+      if (date.code == code) of_code.push_back(date);
+    }
+    return of_code;
+  };
+  ASSERT_EQ(dates().size(), 6u);
+
+  // The third date alone moves to 15:00; the fifth is cancelled.
+  const uint64_t third = dates()[2].id;
+  const std::time_t third_begin = dates()[2].begin + 6 * kHour;
+  MeetingRequest alone = service().Adopt(third)->request;
+  alone.begin = third_begin;
+  alone.end = third_begin + kHour / 2;
+  ASSERT_EQ(service().Modify(third, alone, kNow).refusal, ScheduleRefusal::kNone);
+  ASSERT_TRUE(service().CancelDate(dates()[4].id));
+
+  MeetingRequest later = service().Find(first)->request;
+  later.begin += 90 * 60;
+  later.end = later.begin + kHour;
+  ASSERT_EQ(service().Modify(first, later, kNow).refusal, ScheduleRefusal::kNone);
+  std::vector<std::string> clocks;
+  for (const Appointment& date : dates()) {
+    clocks.push_back(SydneyClock(date.begin) + "-" + SydneyClock(date.end));
+  }
+  EXPECT_THAT(clocks, testing::ElementsAre("10:30-11:30", "10:30-11:30", "15:00-15:30",
+                                           "10:30-11:30", "10:30-11:30"));
+  EXPECT_EQ(World::Get<Calendar>().Find(third)->begin, third_begin);
+  EXPECT_EQ(World::Get<Calendar>().Find(first)->begin, later.begin);
+  EXPECT_EQ(dates().back().begin - dates().front().begin, 5 * 7 * 24 * kHour + kHour)
+      << "the last date lies after the change of offset";
+}
+
+// The first date of a series, which the service keeps the series by, changed alone: the others
+// stay, and a later change of the whole series leaves it where it was put.
+TEST_F(ScheduleServiceTest, TheFirstDateOfASeriesChangesAloneWhenOnlyItIsModified) {
+  MeetingRequest series = Request();
+  series.recurring = true;
+  series.recurrence = {.rate = Recurrence::Rate::kDaily, .count = 3};
+  const ScheduledMeeting* scheduled = service().Schedule(series, kNow).meeting;
+  ASSERT_NE(scheduled, nullptr);
+  const uint64_t first = scheduled->appointment_id;
+  const std::string code = scheduled->code;
+  const auto begins = [&] {
+    std::vector<std::time_t> of_code;
+    for (const Appointment& date : World::Get<Calendar>().Upcoming(0)) {
+      if (date.code == code) of_code.push_back(date.begin - series.begin);
+    }
+    return of_code;
+  };
+
+  MeetingRequest alone = series;
+  alone.begin += 2 * kHour;
+  alone.end += 2 * kHour;
+  ASSERT_EQ(service().Modify(first, alone, kNow, ScheduleService::Scope::kOneDate).refusal,
+            ScheduleRefusal::kNone);
+  EXPECT_THAT(begins(), testing::ElementsAre(2 * kHour, 24 * kHour, 48 * kHour));
+  const ScheduledMeeting* kept = service().FindSeries(code);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_NE(kept->appointment_id, first);
+
+  MeetingRequest later = kept->request;
+  later.begin += kHour;
+  later.end += kHour;
+  ASSERT_EQ(service().Modify(kept->appointment_id, later, kNow).refusal, ScheduleRefusal::kNone);
+  EXPECT_THAT(begins(), testing::ElementsAre(2 * kHour, 25 * kHour, 49 * kHour));
+}
+
 TEST_F(ScheduleServiceTest, CancelTakesTheMeetingOffTheCalendar) {
   const uint64_t id = service().Schedule(Request(), kNow).meeting->appointment_id;
   EXPECT_TRUE(service().Cancel(id));
@@ -276,6 +374,32 @@ void Modify(const Appointment& date) {
   ASSERT_EQ(service().Modify(date.id, request, std::time(nullptr)).refusal, ScheduleRefusal::kNone);
 }
 
+// As the form modifies the whole series from its window: half an hour later.
+void ModifySeries(const Appointment& first) {
+  MeetingRequest request = service().Adopt(first.id)->request;
+  request.begin += kHour / 2;
+  request.end += kHour / 2;
+  ASSERT_EQ(service()
+                .Modify(first.id, request, std::time(nullptr), ScheduleService::Scope::kSeries)
+                .refusal,
+            ScheduleRefusal::kNone);
+}
+
+// The calendar's own daily stand-up moved as a whole: every date follows, but one that was
+// changed alone before.
+TEST(CalendarChangesTest, AWholeSeriesOfTheCalendarsOwnMoves) {
+  test::DemoWorld world;
+  const std::vector<Appointment> before = Dates(true);
+  ASSERT_GE(before.size(), 3u);
+  Modify(before[1]);
+  ModifySeries(before[0]);
+  for (const Appointment& date : before) {
+    const Appointment* now = World::Get<Calendar>().Find(date.id);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->begin, date.begin + (date.id == before[1].id ? kDay : kHour / 2));
+  }
+}
+
 TEST(CalendarChangesTest, WhatTheUserDidStaysAfterARestart) {
   struct Case {
     const char* name;
@@ -293,6 +417,12 @@ TEST(CalendarChangesTest, WhatTheUserDidStaysAfterARestart) {
          service().CancelAny(date.id);
        }},
       {"cancelled series", [] { service().CancelSeries(StandUp(0).code); }},
+      {"modified series", [] { ModifySeries(StandUp(0)); }},
+      {"modified series, then one date of it",
+       [] {
+         ModifySeries(StandUp(0));
+         Modify(StandUp(2));
+       }},
   };
   for (const Case& c : cases) {
     test::DemoWorld world;

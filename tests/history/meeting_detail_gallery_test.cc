@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
 #include "basalt/strings.h"
 #include "contract/chat_record.h"
 #include "contract/pages.h"
@@ -8,6 +12,7 @@
 #include "demo/core/world.h"
 #include "demo/history/history_rows.h"
 #include "demo/history/past_meetings.h"
+#include "demo/home/calendar.h"
 #include "demo/web/web_site.h"
 #include "hv/dpi.h"
 #include "pages/controller_manager.h"
@@ -109,6 +114,30 @@ TEST_F(MeetingDetailGallery, TheDetailsButtonOpensThatMeetingAndTheHistoryCloses
 
   CallPage(contract::page::kMeetingHistory, contract::command::kClose);
   user_.WaitUntilGone("MeetingDetailWnd");
+}
+
+}  // namespace
+
+namespace {
+
+// A date of a daily series a week ago, whose room is open for the coming ones: over, and recurring.
+TEST_F(MeetingDetailGallery, APastDateOfARecurringMeeting) {
+  const std::vector<demo::Appointment> dates = World::Get<demo::Calendar>().Upcoming(0);
+  const auto series = std::ranges::find_if(dates, &demo::Appointment::recurring);
+  ASSERT_NE(series, dates.end());
+  const std::time_t week_before = series->begin - 86'400 * 7;
+  history_.Add({.subject = demo::Text("IDS_DEMO_HISTORY_STANDUP"),
+                .code = series->code,
+                .creator = "Mira Olsen",
+                .begin = week_before,
+                .end = week_before + 900,
+                .recurring = true,
+                .members = {"Mira Olsen", "Tomas Reyes"}});
+  user_.DoubleClick(test::Text(basalt::ToWide(demo::FormattedCode(series->code))));
+  user_.WaitUntilShown("MeetingDetailWnd");
+  EXPECT_TRUE(user_.IsShown(test::Text(DemoText("IDS_DEMO_ROW_RECURRING"))));
+  EXPECT_FALSE(user_.IsShown("JoinEndHighBtn"));
+  user_.Shoot("history_detail_recurring");
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/history/past_meetings.h"
+#include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/meeting_directory.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -140,6 +142,43 @@ TEST_F(MeetingDetailModelTest, AMeetingThatItsHostEndedIsOverAndCannotBeJoined) 
                 c.state == MeetingState::kRunning ? 1 : 0);
     }
   }
+}
+
+// Each date of a recurring meeting is a meeting of its own: yesterday's is over although the room
+// of the series is open for today's, and the one whose date runs now is in progress. Both say that
+// they recur.
+TEST_F(MeetingDetailModelTest, ARecurringMeetingsDateRunsOnlyWhileItDoes) {
+  demo::Calendar& calendar = demo::World::Get<demo::Calendar>();
+  const std::vector<demo::Appointment> dates = calendar.Upcoming(0);
+  const auto series = std::ranges::find_if(dates, &demo::Appointment::recurring);
+  ASSERT_NE(series, dates.end());
+  const std::string code = series->code;
+  ASSERT_TRUE(demo::World::Get<demo::MeetingDirectory>().Find(code).has_value());
+  const std::time_t now = std::time(nullptr);
+  const auto record = [&](std::time_t begin) {
+    history_.Add({.subject = demo::Text("IDS_DEMO_HISTORY_STANDUP"),
+                  .code = code,
+                  .creator = "Mira Olsen",
+                  .begin = begin,
+                  .end = begin + 900,
+                  .recurring = true});
+    return history_.Find({}).front()->id;
+  };
+  const auto state = [&](uint64_t id) {
+    const auto view = Show(*history_.FindById(id));
+    const Variant rows = view->properties.Last(Property::kRows);
+    EXPECT_EQ(RowTitled(rows, "IDS_DEMO_DETAIL_TYPE")[kContent],
+              demo::Text("IDS_DEMO_ROW_RECURRING"));
+    EXPECT_EQ(
+        RowTitled(rows, "IDS_DEMO_DETAIL_STATE").empty(),
+        view->properties.Last(Property::kMeetingState).GetEnum<MeetingState>(kMeetingStateKey) !=
+            MeetingState::kRunning);
+    return view->properties.Last(Property::kMeetingState).GetEnum<MeetingState>(kMeetingStateKey);
+  };
+  EXPECT_EQ(state(record(now - 86'400)), MeetingState::kEnded);
+  calendar.Book(code, now - 600, now + 600, true);
+  EXPECT_EQ(state(record(now - 600)), MeetingState::kRunning);
+  EXPECT_EQ(state(record(now - 86'400 - 600)), MeetingState::kEnded);
 }
 
 TEST_F(MeetingDetailModelTest, AMeetingThatIsGoneShowsNoRows) {

@@ -42,18 +42,7 @@ class PeriodMeetingGallery : public testing::Test {
     client_.ScrollHomeTo(Text(kSubject));
   }
 
-  void OpenDates() {
-    user_.Hover(Text(kSubject));
-    for (hv::Ref<IHVFrame> frame = user_.WaitUntilShown(Text(kSubject)); frame;
-         frame = frame->GetParent()) {
-      if (hv::Ref<IHVFrame> more = FindChildFrame(frame, L"moreBtn")) {
-        user_.Click(more);
-        break;
-      }
-    }
-    user_.Click(Text(DemoText("IDS_DEMO_ROW_OCCURRENCES")));
-    user_.WaitForText("PeriodMeetingInfoWnd/MeetingTitle", kSubject);
-  }
+  void OpenDates() { client_.OpenSeriesWindow(kSubject); }
 
   // The menu of the list's second date, which may lie under a header of its own.
   void OpenMenuOfSecondDate() {

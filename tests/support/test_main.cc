@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -42,6 +44,10 @@ class StandingChecks : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Wine takes the computer's zone from TZ, whose names the C runtime would read as rules of its
+  // own: without it, the runtime follows the system's zone as it does on Windows.
+  _putenv("TZ=");
+  _tzset();
   test::InstallCrashReport();
   test::SetTimeLimit(test::kDefaultTimeLimit);
   testing::InitGoogleMock(&argc, argv);

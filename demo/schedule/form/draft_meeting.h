@@ -16,11 +16,14 @@ struct DraftMeeting {
   void Reset() {
     request = {};
     appointment_id = 0;
+    scope = ScheduleService::Scope::kAsKept;
     changed.Emit();
   }
 
   MeetingRequest request;
   uint64_t appointment_id = 0;  // Of the meeting being modified; 0 for a new one.
+  // What a modification changes: for a recurring meeting, the series or only the date opened.
+  ScheduleService::Scope scope = ScheduleService::Scope::kAsKept;
   Signal<> changed;
 };
 

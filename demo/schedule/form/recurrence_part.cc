@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "demo/home/calendar.h"
 #include "demo/schedule/form/schedule_form_model.h"
 #include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/period_dates.h"
 #include "demo/schedule/recurrence.h"
+#include "demo/schedule/schedule_service.h"
 
 namespace demo {
 namespace {
@@ -91,6 +93,8 @@ class RecurrencePart : public ScheduleFormPart {
  private:
   MeetingRequest& request() const { return draft().request; }
   Recurrence& recurrence() const { return draft().request.recurrence; }
+  // The series is reckoned in the zone that the form shows its times in.
+  static const TimeZone& Zone() { return *World::Get<DraftTimeZone>().zone; }
 
   int RateIndex() const {
     return static_cast<int>(std::ranges::find(kRates, recurrence().rate) - std::begin(kRates));
@@ -146,9 +150,9 @@ class RecurrencePart : public ScheduleFormPart {
     if (recurrence().ends_by_count || recurrence().last_day < MidnightOf(begin)) {
       Recurrence by_count = recurrence();
       by_count.ends_by_count = true;
-      recurrence().last_day = MidnightOf(RecurrenceStarts(begin, by_count).back());
+      recurrence().last_day = MidnightOf(RecurrenceStarts(begin, by_count, Zone()).back());
     }
-    const std::vector<std::time_t> starts = RecurrenceStarts(begin, recurrence());
+    const std::vector<std::time_t> starts = RecurrenceStarts(begin, recurrence(), Zone());
     PublishRates();
     PublishUntilRules();
     const char* until_title = kUntilTitles[recurrence().ends_by_count ? 0 : 1];
@@ -170,9 +174,24 @@ class RecurrencePart : public ScheduleFormPart {
                                      {kUntilRuleDesc, UntilDescription(starts)}}));
   }
 
+  // The times that the rule is told by: the draft's, unless it is one date of a series that is
+  // changed alone, whose rule stays the series'.
+  std::pair<std::time_t, std::time_t> RuleTimes() const {
+    const ScheduleService& service = World::Get<ScheduleService>();
+    const ScheduledMeeting* date = draft().scope == ScheduleService::Scope::kOneDate
+                                       ? service.Find(draft().appointment_id)
+                                       : nullptr;
+    if (!date) return {request().begin, request().end};
+    if (const ScheduledMeeting* series = service.FindSeries(date->code)) {
+      return {series->request.begin, series->request.end};
+    }
+    return {date->adopted_begin, date->adopted_end};
+  }
+
   std::string RuleDescription() const {
     const DraftTimeZone& zone = World::Get<DraftTimeZone>();
-    const std::tm day = zone.Fields(request().begin);
+    const auto [begin, end] = RuleTimes();
+    const std::tm day = zone.Fields(begin);
     std::string when;
     switch (recurrence().rate) {
       case Rate::kDaily:
@@ -189,8 +208,7 @@ class RecurrencePart : public ScheduleFormPart {
         when = Text("IDS_DEMO_RECUR_MONTHLY_ON", {std::to_string(day.tm_mday)});
         break;
     }
-    return Text("IDS_DEMO_RECUR_RULE",
-                {when, zone.WallTime(request().begin), zone.WallTime(request().end)});
+    return Text("IDS_DEMO_RECUR_RULE", {when, zone.WallTime(begin), zone.WallTime(end)});
   }
 
   // A date of a series that is modified keeps the dates before it, which the series counts too.

@@ -5,6 +5,7 @@
 
 #include "contract/avatar.h"
 #include "contract/pages.h"
+#include "contract/period_meeting.h"
 #include "contract/schedule_complete.h"
 #include "contract/schedule_search.h"
 #include "demo/core/text.h"
@@ -211,6 +212,15 @@ void ScheduleFormModel::Open(const Variant& params) {
   const ScheduledMeeting* meeting =
       draft_.appointment_id ? service_.Adopt(draft_.appointment_id) : nullptr;
   if (meeting) draft_.request = meeting->request;
+  // A recurring meeting changes as a whole only from its series window's own button; from
+  // anywhere else the date that was opened changes alone.
+  const auto from = static_cast<contract::period_meeting::ModifyFrom>(
+      params.GetInt32(kModifyFrom, item.GetInt32(kModifyFrom, 0)));
+  const bool recurring = meeting && meeting->request.recurring;
+  draft_.scope = !recurring ? ScheduleService::Scope::kAsKept
+                 : from == contract::period_meeting::ModifyFrom::kSeries
+                     ? ScheduleService::Scope::kSeries
+                     : ScheduleService::Scope::kOneDate;
   Publish(Property::kScheduleButtonText,
           Text(draft_.appointment_id ? "IDS_DEMO_FORM_SAVE" : "IDS_DEMO_FORM_SCHEDULE"));
   for (const auto& part : parts_) part->OnOpened();
@@ -243,8 +253,10 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
   EnterState(State::kLoading);
   After(kServerDelayMs, [this, request, appointment_id, modify] {
     const std::time_t now = std::time(nullptr);
+    const ScheduleService::Scope scope = draft_.scope;
     const ScheduleService::Answer answer =
-        modify ? service_.Modify(appointment_id, request, now) : service_.Schedule(request, now);
+        modify ? service_.Modify(appointment_id, request, now, scope)
+               : service_.Schedule(request, now);
     if (!answer.meeting) {
       EnterState(State::kFailed,
                  Variant::Object({{kErrorMessage, ScheduleService::RefusalText(answer.refusal)},

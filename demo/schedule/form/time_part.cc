@@ -22,23 +22,6 @@ constexpr std::time_t kYear = 365 * kDay;
 constexpr std::time_t kLongestMeeting = kDay;
 constexpr std::time_t kFirstDuration = kHour;
 
-// The zone of the computer, when the form offers it; else the one in force there now.
-const TimeZone& ComputersZone(std::time_t now) {
-  DYNAMIC_TIME_ZONE_INFORMATION computer = {};
-  GetDynamicTimeZoneInformation(&computer);
-  const std::string key = basalt::ToUtf8(computer.TimeZoneKeyName);
-  for (const TimeZone& zone : TimeZones()) {
-    if (zone.id == key) return zone;
-  }
-  TIME_ZONE_INFORMATION in_force = {};
-  const DWORD kind = GetTimeZoneInformation(&in_force);
-  const int bias = in_force.Bias + (kind == TIME_ZONE_ID_DAYLIGHT ? in_force.DaylightBias : 0);
-  for (const TimeZone& zone : TimeZones()) {
-    if (OffsetMinutesAt(zone, now) == -bias) return zone;
-  }
-  return TimeZones().front();
-}
-
 // The start of the next half hour.
 std::time_t NextHalfHour(std::time_t now) { return (now / kHalfHour + 1) * kHalfHour; }
 
@@ -78,7 +61,7 @@ class TimePart : public ScheduleFormPart {
     duration_ = request().end - request().begin;
     // A meeting being modified keeps the zone that it was scheduled in.
     const std::string& kept = request().time_zone_id;
-    zone_ = draft_zone_.zone = kept.empty() ? &ComputersZone(now) : &FindTimeZone(kept);
+    zone_ = draft_zone_.zone = kept.empty() ? &ComputersTimeZone(now) : &FindTimeZone(kept);
     PublishZones();
     PublishRecord();
   }
@@ -89,10 +72,7 @@ class TimePart : public ScheduleFormPart {
   // The wall time that the form read at the offset that it was given, as the instant that it is
   // in the zone at that date: across a change of daylight saving time the form's offset is stale.
   std::time_t Instant(int64_t read) const {
-    const std::time_t wall = read + std::time_t{shown_offset_} * kMinute;
-    std::time_t instant = wall - std::time_t{OffsetMinutesAt(*zone_, read)} * kMinute;
-    instant = wall - std::time_t{OffsetMinutesAt(*zone_, instant)} * kMinute;
-    return instant;
+    return InstantOfWallTime(*zone_, read + std::time_t{shown_offset_} * kMinute);
   }
 
   // The draft tells the other parts, and this one, which publishes the new times then.

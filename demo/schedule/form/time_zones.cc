@@ -1,9 +1,12 @@
 #include "demo/schedule/form/time_zones.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "basalt/strings.h"
 #include "demo/core/text.h"
 
 namespace demo {
@@ -96,6 +99,43 @@ int OffsetMinutesAt(const TimeZone& zone, std::time_t utc) {
   return zone.standard_minutes + (KeepsDaylightTime(zone, utc) ? kMinutesPerHour : 0);
 }
 
+std::tm WallFields(const TimeZone& zone, std::time_t utc) {
+  const std::time_t wall = utc + std::time_t{OffsetMinutesAt(zone, utc)} * kSecondsPerMinute;
+  std::tm fields = {};
+  gmtime_s(&fields, &wall);
+  return fields;
+}
+
+std::time_t InstantOfWallTime(const TimeZone& zone, std::time_t wall) {
+  // From the standard offset, a look at the offset in force there, and a second one, which settles
+  // it when a change of offset lay between.
+  std::time_t instant = wall - std::time_t{zone.standard_minutes} * kSecondsPerMinute;
+  for (int look = 0; look < 2; ++look) {
+    instant = wall - std::time_t{OffsetMinutesAt(zone, instant)} * kSecondsPerMinute;
+  }
+  return instant;
+}
+
+const TimeZone& ComputersTimeZone(std::time_t now) {
+  DYNAMIC_TIME_ZONE_INFORMATION computer = {};
+  GetDynamicTimeZoneInformation(&computer);
+  const std::string key = basalt::ToUtf8(computer.TimeZoneKeyName);
+  for (const TimeZone& zone : kZones) {
+    if (zone.id == key) return zone;
+  }
+  TIME_ZONE_INFORMATION in_force = {};
+  const DWORD kind = GetTimeZoneInformation(&in_force);
+  const int bias = in_force.Bias + (kind == TIME_ZONE_ID_DAYLIGHT ? in_force.DaylightBias : 0);
+  for (const TimeZone& zone : kZones) {
+    if (OffsetMinutesAt(zone, now) == -bias) return zone;
+  }
+  return kZones[0];
+}
+
+const TimeZone& MeetingTimeZone(std::string_view id, std::time_t now) {
+  return id.empty() ? ComputersTimeZone(now) : FindTimeZone(id);
+}
+
 std::time_t FormTime(int64_t seconds) {
   constexpr int64_t kYear3000 = 32503680000;
   constexpr int64_t kDay = 24 * 60 * 60;  // Room for the widest offset either way.
@@ -111,12 +151,7 @@ std::string DescribeTimeZone(const TimeZone& zone, std::time_t utc) {
   return std::string(text) + " " + Text(zone.city_text);
 }
 
-std::tm DraftTimeZone::Fields(std::time_t utc) const {
-  const std::time_t wall = utc + std::time_t{OffsetMinutesAt(*zone, utc)} * kSecondsPerMinute;
-  std::tm fields = {};
-  gmtime_s(&fields, &wall);
-  return fields;
-}
+std::tm DraftTimeZone::Fields(std::time_t utc) const { return WallFields(*zone, utc); }
 
 std::string DraftTimeZone::WallTime(std::time_t utc) const {
   const std::tm fields = Fields(utc);

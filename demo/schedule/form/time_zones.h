@@ -34,6 +34,15 @@ const TimeZone& FindTimeZone(std::string_view id);
 
 // Minutes east of UTC at that instant, daylight saving included.
 int OffsetMinutesAt(const TimeZone& zone, std::time_t utc);
+// The wall time of an instant there, as the fields of its day and time.
+std::tm WallFields(const TimeZone& zone, std::time_t utc);
+// The instant at which the zone's clocks show `wall` (the wall time counted as if it were UTC).
+// A wall time that a change of offset skips reads at the offset in force before it.
+std::time_t InstantOfWallTime(const TimeZone& zone, std::time_t wall);
+// The zone of the computer, when the form offers it; else one at the offset in force there now.
+const TimeZone& ComputersTimeZone(std::time_t now);
+// The zone that a meeting's times were chosen in: the computer's when it names none.
+const TimeZone& MeetingTimeZone(std::string_view id, std::time_t now);
 // "(UTC+08:00) Beijing, Shanghai", with the offset in force at that instant.
 std::string DescribeTimeZone(const TimeZone& zone, std::time_t utc);
 

@@ -9,8 +9,11 @@
 
 #include "app/interface.h"
 #include "basalt/i18n.h"
+#include "basalt/strings.h"
 #include "demo/application/client.h"
+#include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "uikit/element/element_helpers.h"
 #include "util/app_settings.h"
 
 namespace test {
@@ -93,6 +96,26 @@ void Client::ScrollHomeTo(const Target& text) {
     user.Wheel("MeetingListListView", -4);
     user.WaitUntilGone("LoadingMoreFrame");
   }
+}
+
+void Client::OpenSeriesWindow(const std::wstring& subject) {
+  ScrollHomeTo(Text(subject));
+  // With room below it for its row inside home's window, which the list may reach beyond.
+  for (int turn = 0; turn < 5; ++turn) {
+    const RECT home = user.Find("LoadingWnd")->GetScreenRect();
+    if (user.WaitUntilShown(Text(subject))->GetScreenRect().bottom + 60 <= home.bottom) break;
+    user.Wheel("MeetingListListView", -1);
+  }
+  user.Hover(Text(subject));
+  for (hv::Ref<IHVFrame> frame = user.WaitUntilShown(Text(subject)); frame;
+       frame = frame->GetParent()) {
+    if (hv::Ref<IHVFrame> more = FindChildFrame(frame, L"moreBtn")) {
+      user.Click(more);
+      break;
+    }
+  }
+  user.Click(Text(basalt::ToWide(demo::Text("IDS_DEMO_ROW_OCCURRENCES"))));
+  user.WaitForText("PeriodMeetingInfoWnd/MeetingTitle", subject);
 }
 
 }  // namespace test

@@ -37,6 +37,9 @@ class Client {
   // Scrolls home's list of coming meetings, which loads a page at a time, until the row that
   // shows `text` lies whole in it.
   void ScrollHomeTo(const Target& text);
+  // The window of all the dates of the recurring meeting of that subject, through the menu of its
+  // row on home.
+  void OpenSeriesWindow(const std::wstring& subject);
 
   bool running() const { return started_ && !exit_code_; }
 

@@ -241,12 +241,14 @@ void ScheduleTimeSection::ReadTimeEdits(bool start, int& hour, int& minute) {
   minute = schedule_time::ReadTimeText(elements.minute ? elements.minute->GetText() : L"");
 }
 
-uint64_t ScheduleTimeSection::GetRowTime(bool start) {
+uint64_t ScheduleTimeSection::GetRowTime(bool start) { return RowTimeIn(start, zone()); }
+
+uint64_t ScheduleTimeSection::RowTimeIn(bool start, const schedule_time::Zone& zone) {
   int hour = 0;
   int minute = 0;
   ReadTimeEdits(start, hour, minute);
   const hv::Date day = row(start).date ? row(start).date->GetDate() : hv::Date{};
-  return schedule_time::RowTime(day, hour, minute, zone());
+  return schedule_time::RowTime(day, hour, minute, zone);
 }
 
 std::tm ScheduleTimeSection::TimeToFields(uint64_t time) const {
@@ -511,6 +513,12 @@ void ScheduleTimeSection::SelectTimeZone(uint32_t index, bool initial) {
   const Variant& entry = time_zone_list_.AsArray()[index];
   const std::optional<int32_t> offset = schedule_time::ParseZoneOffset(entry.GetStr(kZoneOffset));
   if (!offset) return;
+  // The rows keep their instants, which they meant at the offset in force until now; a first
+  // selection only writes them anew in the zone's terms. They are read before the model hears of
+  // the zone, as its answer may already write them at the new offset.
+  const schedule_time::Zone read_in = {
+      .enabled = true, .offset_seconds = initial ? *offset : previous_time_zone_offset_};
+  const uint64_t instants[] = {RowTimeIn(true, read_in), RowTimeIn(false, read_in)};
   time_zone_index_ = index;
   time_zone_id_ = entry.GetStr(kZoneId);
   time_zone_offset_ = *offset;
@@ -518,14 +526,12 @@ void ScheduleTimeSection::SelectTimeZone(uint32_t index, bool initial) {
     label->SetText(entry.GetWStr(kZoneDesc));
   }
   form().SendAction(Action::kTimeZoneChosen, entry);
-  int64_t delta = int64_t{time_zone_offset_} - previous_time_zone_offset_;
   if (!initial && !zone_dates_.IsNull()) {
     ApplyWeekDayAndRange(zone_dates_, true);
     ApplyWeekDayAndRange(zone_dates_, false);
   }
-  if (initial) delta = 0;
   for (const bool start : {true, false}) {
-    const uint64_t time = GetRowTime(start) + delta;
+    const uint64_t time = instants[start ? 0 : 1];
     updating_times_ = true;
     SetTimeEdits(time, start);
     UpdateScheduleButtonState();

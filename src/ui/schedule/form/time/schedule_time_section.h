@@ -70,6 +70,8 @@ class ScheduleTimeSection : public ScheduleFormSection {
 
   void ReadTimeEdits(bool start, int& hour, int& minute);
   uint64_t GetRowTime(bool start);
+  // What the row's controls show, read in that zone.
+  uint64_t RowTimeIn(bool start, const schedule_time::Zone& zone);
   std::tm TimeToFields(uint64_t time) const;
   void NormaliseTimeEdit(IHVEdit* edit, bool is_hour);
   void StepTimeEdit(IHVEdit* edit, bool is_hour, bool up);
