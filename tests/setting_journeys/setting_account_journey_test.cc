@@ -13,7 +13,7 @@ void OpenAccountTab(test::Client& client) {
   demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
   client.Start();
   client.user.Click("front_view/MainSettingButton");
-  client.user.WaitUntilShown("AboutUsFrame");
+  client.user.WaitUntilShown("TabFrameMeeting");
   client.user.Click("TabButtonAccount");
   client.user.WaitUntilShown("TopFrame");
 }
@@ -27,6 +27,19 @@ TEST(SettingAccountJourney, ThePlanUnfoldsAndFoldsAgain) {
   user.WaitUntilShown(Text(L"Since 12 May 2026"));
   user.Click("More");
   user.WaitUntilGone(Text(L"Since 12 May 2026"));
+}
+
+// The gear opens the window on its first tab, whichever tab was left last time.
+TEST(SettingAccountJourney, TheGearOpensTheGeneralTab) {
+  test::Client client;
+  test::Driver& user = client.user;
+  OpenAccountTab(client);
+  user.Click("SettingMainWnd/closebutton");
+  user.WaitUntilGone("SettingMainWnd");
+  user.Click("front_view/MainSettingButton");
+  user.WaitUntilShown("TabFrameMeeting");
+  EXPECT_FALSE(user.IsShown("AboutUsFrame"));
+  EXPECT_FALSE(user.IsShown("TopFrame"));
 }
 
 TEST(SettingAccountGallery, TheAccountTab) {
