@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "contract/pages.h"
+#include "contract/setting.h"
 #include "demo/account/account.h"
 #include "demo/account/ruvion_link.h"
 #include "hv/window.h"
@@ -118,6 +120,32 @@ TEST(ProfileGallery, TheAboutBox) {
   client.user.Click(Text(InRunLanguage(L"About", L"关于")));
   client.user.WaitUntilShown("AppAboutView");
   client.user.Shoot("profile_about");
+}
+
+// What was opened for the account goes with it: About from its card closes, and the settings'
+// Account tab no longer shows its plan.
+TEST(ProfileJourney, SigningOutClosesAboutAndEmptiesTheAccountTab) {
+  test::Client client;
+  test::Driver& user = client.user;
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  client.Start();
+  OpenProfile(user);
+  user.Click(Text(InRunLanguage(L"About", L"关于")));
+  user.WaitUntilShown("AppAboutView");
+  CallPage(contract::page::kSetting, contract::command::kShow,
+           framework::Variant::Object(
+               {{contract::setting::kSelectedTabId, contract::setting::Tab::kAccount}}));
+  user.WaitUntilShown("TopFrame");
+  EXPECT_TRUE(user.IsShown("SettingMainWnd/Action"));
+  EXPECT_TRUE(user.IsShown(Text(InRunLanguage(L"Plan", L"套餐"))));
+  EXPECT_TRUE(user.IsShown(Text(InRunLanguage(L"Renew", L"续费"))));
+
+  World::Get<demo::Account>().SignOut();
+  user.WaitUntilGone("AppAboutView");
+  EXPECT_TRUE(user.IsShown("SettingMainWnd"));
+  EXPECT_FALSE(user.IsShown("SettingMainWnd/Action"));
+  EXPECT_FALSE(user.IsShown(Text(InRunLanguage(L"Plan", L"套餐"))));
+  EXPECT_FALSE(user.IsShown(Text(InRunLanguage(L"Renew", L"续费"))));
 }
 
 TEST(ProfileGallery, TheEmailPageCountsDown) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "contract/pages.h"
+#include "contract/setting.h"
 #include "demo/account/account.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
+#include "support/gui/screenshots.h"
 
 namespace {
 
@@ -49,6 +53,18 @@ TEST(SettingAccountGallery, TheAccountTab) {
   client.user.WaitUntilShown("AccountMoreInfoItem");
   client.user.Hover("Tips");
   client.user.Shoot("setting_account");
+}
+
+TEST(SettingAccountGallery, TheAccountTabSignedOut) {
+  test::Client client;
+  OpenAccountTab(client);
+  demo::World::Get<demo::Account>().SignOut();
+  // In front of the start page, which the sign-out brought up.
+  CallPage(contract::page::kSetting, contract::command::kShow,
+           framework::Variant::Object(
+               {{contract::setting::kSelectedTabId, contract::setting::Tab::kAccount}}));
+  client.user.WaitUntilShown(Text(test::InRunLanguage(L"Not signed in", L"未登录")));
+  client.user.Shoot("setting_account_signed_out");
 }
 
 }  // namespace
