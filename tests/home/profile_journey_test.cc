@@ -297,6 +297,9 @@ TEST(ProfileGallery, TheMessageCenter) {
   client.user.Click("MessageCenterBtn");
   client.user.WaitUntilShown("MessagesPage");
   client.user.Shoot("profile_messages");
+  client.user.Click("open_update");
+  client.user.WaitUntilShown("MessagePage/back");
+  client.user.Shoot("profile_message");
 }
 
 TEST(ProfileJourney, AMessageIsReadAndItsLinkOpensAndTheDotClears) {
@@ -306,6 +309,9 @@ TEST(ProfileJourney, AMessageIsReadAndItsLinkOpensAndTheDotClears) {
   OpenProfile(user);
   EXPECT_TRUE(user.IsShown("MessageCenterBtn/redDot"));
   user.Click("MessageCenterBtn");
+  user.Click("open_update");
+  // A message leads back to the list, and the list to it again.
+  user.Click("MessagePage/back");
   user.Click("open_update");
   user.Click("learnMore");
   user.WaitUntilShown("HelpPage");
