@@ -6,6 +6,7 @@
 #include "contract/meeting_history.h"
 #include "demo/core/text.h"
 #include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
 
 namespace demo {
 namespace {
@@ -66,8 +67,7 @@ std::string Clock(std::time_t time) {
 }
 
 std::string FormattedCode(const std::string& code) {
-  if (code.size() != 9) return code;
-  return code.substr(0, 3) + " " + code.substr(3, 3) + " " + code.substr(6);
+  return MeetingInfo{.code = code}.formatted_code();
 }
 
 std::string DateText(std::time_t day, std::time_t now) {

@@ -41,8 +41,10 @@ class QuickMeetingSettingModel : public ModelOf<Contract> {
     });
     On(Action::kEditPersonalMeeting, [this] { OpenPage(contract::page::kPersonalMeetingSetting); });
 
-    Publish(Property::kPersonalMeeting,
-            Variant::Object({{kPersonalId, MeetingDirectory::kPersonalCode}}));
+    Publish(
+        Property::kPersonalMeeting,
+        Variant::Object({{kPersonalId,
+                          MeetingInfo{.code = MeetingDirectory::kPersonalCode}.formatted_code()}}));
     Publish(Property::kTexts,
             Variant::Object({{kVideoText, Text("IDS_DEMO_QUICK_VIDEO")},
                              {kPersonalIdText, Text("IDS_DEMO_QUICK_PERSONAL")},

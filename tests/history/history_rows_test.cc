@@ -4,6 +4,7 @@
 
 #include "contract/meeting_history.h"
 #include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
 #include "support/demo/demo_world.h"
 #include "ui/history/meeting_history_view.h"
 
@@ -51,6 +52,19 @@ TEST(HistoryRows, GroupsMeetingsUnderTheirDayAndTicksDaysByTheirMeetings) {
       EXPECT_EQ(row.GetEnum<LineType>(kLineType), rows[i].line);
   }
   EXPECT_EQ(shown.rows[1].GetStr(kMeetingCode), "123 456 789");
+}
+
+// Every code is grouped as a meeting code, the personal room's longer one too.
+TEST(HistoryRows, CodesAreGroupedAsEverywhere) {
+  const struct {
+    const char* code;
+    const char* shown;
+  } kCases[] = {
+      {"100200300", "100 200 300"}, {"2025550123", "202 555 0123"}, {"123456", "123456"}, {"", ""}};
+  for (const auto& [code, shown] : kCases) {
+    EXPECT_EQ(demo::FormattedCode(code), shown) << code;
+    EXPECT_EQ(demo::FormattedCode(code), demo::MeetingInfo{.code = code}.formatted_code()) << code;
+  }
 }
 
 TEST(HistoryRows, GuideTextLosesOneTrailingBlank) {

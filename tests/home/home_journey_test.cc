@@ -72,11 +72,12 @@ TEST_F(HomeJourney, ThePersonalRoomsMenuCopiesAndSaysSo) {
     const char* entry;
     const wchar_t* copied;
     const wchar_t* toast;
-  } kEntries[] = {{"CopyPmiBtn", L"2025550123", L"Meeting ID copied"},
-                  {"CopyInvitationBtn", L"202 555 0123", L"The invitation is copied"}};
+  } kEntries[] = {{"CopyPmiBtn", L"202 555 0123", L"Meeting ID copied"},
+                  {"CopyInvitationBtn", L"/j/2025550123", L"The invitation is copied"}};
   for (const auto& [entry, copied, toast] : kEntries) {
     user_.Hover("MenuBtn");
     user_.Hover("PmiBtn");
+    EXPECT_EQ(user_.TextOf("PmiText"), L"202 555 0123");
     user_.Click(entry);
     user_.WaitUntilShown(Text(toast));
     EXPECT_NE(test::ClipboardText().find(copied), std::wstring::npos) << entry;
@@ -90,7 +91,7 @@ TEST_F(HomeJourney, ThePersonalRoomsMenuCopiesAndSaysSo) {
   user_.Click("EditPmiBtn");
   user_.Click("PmiCopy");
   user_.WaitUntilShown(Text(L"Meeting ID copied"));
-  EXPECT_EQ(test::ClipboardText(), L"2025550123");
+  EXPECT_EQ(test::ClipboardText(), L"202 555 0123");
 }
 
 TEST_F(HomeJourney, ASignInCanBeCancelledAndTriedAgain) {
