@@ -41,7 +41,7 @@ Variant MeetingRow(const PastMeeting& meeting, int index, bool ticked, bool last
       {{kItemType, ItemType::kMeeting},
        {kItemIndex, index},
        {kMeetingSubject, meeting.subject},
-       {kJoinTime, Clock(meeting.begin) + " - " + Clock(meeting.end)},
+       {kJoinTime, ClockRange(meeting.begin, meeting.end)},
        {kMeetingCreator, Text("IDS_DEMO_HISTORY_INITIATOR", {meeting.creator})},
        {kMeetingCode, FormattedCode(meeting.code)},
        {kMeetingTypeText, meeting.recurring ? Text("IDS_DEMO_ROW_RECURRING") : std::string()},
@@ -64,6 +64,10 @@ std::string Clock(std::time_t time) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
   return text;
+}
+
+std::string ClockRange(std::time_t begin, std::time_t end) {
+  return Clock(begin) + "–" + Clock(end);
 }
 
 std::string FormattedCode(const std::string& code) {

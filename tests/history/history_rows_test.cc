@@ -52,6 +52,9 @@ TEST(HistoryRows, GroupsMeetingsUnderTheirDayAndTicksDaysByTheirMeetings) {
       EXPECT_EQ(row.GetEnum<LineType>(kLineType), rows[i].line);
   }
   EXPECT_EQ(shown.rows[1].GetStr(kMeetingCode), "123 456 789");
+  // A time range is written as everywhere in the client.
+  EXPECT_EQ(shown.rows[1].GetStr(kJoinTime),
+            demo::Clock(meetings[0].begin) + "–" + demo::Clock(meetings[0].end));
 }
 
 // Every code is grouped as a meeting code, the personal room's longer one too.
