@@ -27,6 +27,8 @@ TEST(SettingAccountJourney, ThePlanUnfoldsAndFoldsAgain) {
   test::Driver& user = client.user;
   OpenAccountTab(client);
   EXPECT_TRUE(user.IsShown(Text(L"40 minutes")));
+  // The people of a meeting are its members, as everywhere in the client.
+  EXPECT_TRUE(user.IsShown(Text(L"Members")));
   user.Click("More");
   user.WaitUntilShown(Text(L"Since 12 May 2026"));
   user.Click("More");
