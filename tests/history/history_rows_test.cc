@@ -1,6 +1,6 @@
 #include "demo/history/history_rows.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "contract/meeting_history.h"
 #include "demo/home/calendar.h"
@@ -68,6 +68,17 @@ TEST(HistoryRows, CodesAreGroupedAsEverywhere) {
     EXPECT_EQ(demo::FormattedCode(code), shown) << code;
     EXPECT_EQ(demo::FormattedCode(code), demo::MeetingInfo{.code = code}.formatted_code()) << code;
   }
+}
+
+// A date is written as the date picker writes it, with the month's name.
+TEST(HistoryRows, ADayIsNamedWithItsMonth) {
+  test::DemoWorld world;
+  std::tm day = {.tm_mday = 28, .tm_mon = 11, .tm_year = 126, .tm_isdst = -1};
+  const std::time_t at = std::mktime(&day);
+  EXPECT_EQ(demo::DateText(at, at), "Today, Dec 28");
+  day.tm_mon = 0;
+  day.tm_mday = 6;
+  EXPECT_THAT(demo::DateText(std::mktime(&day), at), testing::EndsWith(", Jan 6"));
 }
 
 TEST(HistoryRows, GuideTextLosesOneTrailingBlank) {
