@@ -68,8 +68,17 @@ TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   EXPECT_EQ(GetWindow(user.Find<IHVWin>("ProfileNicknameView")->GetHwnd(), GW_OWNER),
             user.Find<IHVWin>("PersonalCenterViewWnd")->GetHwnd());
 
+  // A name of blanks is refused, and the old one stays.
   user.Click("ClearBtn");
-  user.Type(L"Alex M. Morgan, product and design lead of the team");
+  user.Type(L"   ");
+  user.Click("OkBtn");
+  user.WaitUntilShown(Text(L"A name needs more than blanks"));
+  EXPECT_EQ(World::Get<demo::Account>().nickname(), "Alex Morgan");
+  EXPECT_TRUE(user.IsShown("ProfileNicknameView"));
+  EXPECT_EQ(user.TextOf("AccountChangeEdit"), L"   ");
+  user.WaitUntilGone(Text(L"A name needs more than blanks"));
+
+  user.Fill("AccountChangeEdit", L"Alex M. Morgan, product and design lead of the team");
   EXPECT_EQ(user.TextOf("AccountChangeEdit"), L"Alex M. Morgan, product and design l");
   user.Click("OkBtn");
   user.WaitUntilGone("ProfileNicknameView");
@@ -162,6 +171,13 @@ TEST(ProfileJourney, AnEmailAddressIsBoundWithTheCodeSentToIt) {
   StartSignedIn(client);
   AskForEmailCode(user);
   EXPECT_FALSE(user.Find("GetVerificationCode")->IsEnabled());
+  const std::string before = World::Get<demo::Account>().email();
+  // Another code is refused where it was typed, and nothing changes.
+  user.Fill("VerificationCodeEdit", L"654321");
+  user.Click("OkBtn");
+  user.WaitUntilShown(Text(L"That code is not the one we sent"));
+  EXPECT_EQ(user.TextOf("VerificationCodeEdit"), L"654321");
+  EXPECT_EQ(World::Get<demo::Account>().email(), before);
   user.Fill("VerificationCodeEdit", L"123456");
   user.Click("OkBtn");
   user.WaitUntilGone("ProfileEmailView");
