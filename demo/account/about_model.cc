@@ -1,4 +1,8 @@
+#include <utility>
+
 #include "contract/about_us.h"
+#include "contract/pages.h"
+#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
 #include "demo/update/versions.h"
@@ -16,11 +20,19 @@ Variant DescribeLink(std::string url, std::string title) {
 class AboutModel : public ModelOf<Contract> {
  public:
   AboutModel() {
-    On(Action::kActivated, &AboutModel::PublishAbout);
+    On(Action::kActivated, [this] {
+      shown_ = true;
+      PublishAbout();
+    });
     // The help center has no address of its own: the model tells the box where it is.
     On(Action::kHelpCenter, [this] { SendCommand(Property::kOpenUrl, WebSite::kHelpUrl); });
     // The settings' About tab starts the check itself.
     On(Action::kCheckUpdate, [] {});
+    // The box was opened from the account's card, and goes with the account.
+    Watch(account_.changed, [this] {
+      if (account_.signed_in() || !std::exchange(shown_, false)) return;
+      ClosePage(contract::page::kAboutUs);
+    });
   }
 
  private:
@@ -45,6 +57,9 @@ class AboutModel : public ModelOf<Contract> {
     Publish(Property::kContact,
             Variant::Object({{kVisible, true}, {kText, Text("IDS_DEMO_ABOUT_CONTACT")}}));
   }
+
+  Account& account_ = World::Get<Account>();
+  bool shown_ = false;
 };
 
 const ModelRegistration<AboutModel> kRegistration(kModelId);

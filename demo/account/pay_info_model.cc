@@ -82,6 +82,7 @@ class PayInfoModel : public ModelOf<Contract> {
   }
 
   void PublishCard() {
+    if (!account_.signed_in()) return PublishSignedOut();
     const bool company = account_.identity() == Account::Identity::kCompany;
     Publish(Property::kCard, company ? DescribeEnterprise() : DescribeFree());
     Publish(Property::kDetails,
@@ -95,6 +96,19 @@ class PayInfoModel : public ModelOf<Contract> {
                        {kDate, Text("IDS_DEMO_PAY_SINCE")},
                        {kDateColor, kMutedColor},
                        {kButtonTitle, Text("IDS_DEMO_PAY_RENEW")}})})}}));
+  }
+
+  // Signed out, no plan is anybody's: the card says so, with nothing to buy.
+  void PublishSignedOut() {
+    Publish(Property::kCard, Variant::Object({{kType, AccountType::kFree},
+                                              {kTypeName, Text("IDS_DEMO_PAY_SIGNED_OUT")},
+                                              {kTypeNameColor, kTextColor},
+                                              {kDescription, Text("IDS_DEMO_PAY_SIGNED_OUT_DESC")},
+                                              {kDescriptionColor, kMutedColor},
+                                              {kItems, Variant::Array()}}));
+    Publish(Property::kDetails, Variant::Object({{kTitle, Text("IDS_DEMO_PAY_DETAILS")},
+                                                 {kTitleColor, kTextColor},
+                                                 {kItems, Variant::Array()}}));
   }
 
   Variant DescribeFree() const {

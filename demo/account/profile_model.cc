@@ -11,6 +11,7 @@
 #include "demo/account/ruvion_link.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/meeting_directory.h"
 #include "demo/update/versions.h"
 #include "demo/web/web_site.h"
 
@@ -21,8 +22,6 @@ using namespace contract::profile;
 
 constexpr char kNameColor[] = "#323650";
 constexpr char kMutedColor[] = "#939699";
-// MeetingDirectory::kPersonalCode, grouped as the personal center shows it.
-constexpr char kPersonalMeetingCode[] = "202 555 0123";
 
 Variant Row(CellType type, std::string title, std::string text = {}, bool clickable = true) {
   return Variant::Object({{kCellType, type},
@@ -89,11 +88,12 @@ class ProfileModel : public ModelOf<Contract> {
     return Variant::Object(
         {{kHeader, DescribeHeader(company)},
          {kList, DescribeRows()},
-         {kPmi, Variant::Object({{kCellType, CellType::kPersonalMeetingCode},
-                                 {kTitle, Text("IDS_DEMO_PROFILE_PMI")},
-                                 {kText, kPersonalMeetingCode},
-                                 {kTextColor, kMutedColor},
-                                 {kClickable, true}})},
+         {kPmi, Variant::Object(
+                    {{kCellType, CellType::kPersonalMeetingCode},
+                     {kTitle, Text("IDS_DEMO_PROFILE_PMI")},
+                     {kText, MeetingInfo{.code = MeetingDirectory::kPersonalCode}.formatted_code()},
+                     {kTextColor, kMutedColor},
+                     {kClickable, true}})},
          {kLogoutButton, Variant::Object({{kTitle, Text("IDS_DEMO_SIGN_OUT")}})},
          {kSwitchIdentityButton,
           Variant::Object({{kTitle, Text("IDS_DEMO_SWITCH_IDENTITY")}, {kVisible, true}})}});

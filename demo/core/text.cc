@@ -31,6 +31,16 @@ std::string Text(std::string_view id, std::initializer_list<std::string_view> ar
   return text;
 }
 
+std::string ShortMonthName(int month) {
+  constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
+}
+
+std::string CountText(int count, std::string_view one, std::string_view many) {
+  return Text(count == 1 ? one : many, {std::to_string(count)});
+}
+
 bool HoldsIgnoringCase(std::string_view text, std::string_view key) {
   const auto same = [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) ==

@@ -16,6 +16,13 @@ void AddDemoResources();
 // replaced by the arguments.
 std::string Text(std::string_view id, std::initializer_list<std::string_view> arguments = {});
 
+// "Jan" to "Dec" for the months 1 to 12, as the English texts write a date: "Jan 6, 2027",
+// "Dec 28". Empty for any other number.
+std::string ShortMonthName(int month);
+
+// A count in words: the text `one` for a count of 1, else `many`, with the count as "{0}".
+std::string CountText(int count, std::string_view one, std::string_view many);
+
 // Whether `text` holds `key`, with ASCII letters of either case alike, as a search box matches.
 bool HoldsIgnoringCase(std::string_view text, std::string_view key);
 

@@ -6,6 +6,7 @@
 #include "contract/meeting_history.h"
 #include "demo/core/text.h"
 #include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
 
 namespace demo {
 namespace {
@@ -40,7 +41,7 @@ Variant MeetingRow(const PastMeeting& meeting, int index, bool ticked, bool last
       {{kItemType, ItemType::kMeeting},
        {kItemIndex, index},
        {kMeetingSubject, meeting.subject},
-       {kJoinTime, Clock(meeting.begin) + " - " + Clock(meeting.end)},
+       {kJoinTime, ClockRange(meeting.begin, meeting.end)},
        {kMeetingCreator, Text("IDS_DEMO_HISTORY_INITIATOR", {meeting.creator})},
        {kMeetingCode, FormattedCode(meeting.code)},
        {kMeetingTypeText, meeting.recurring ? Text("IDS_DEMO_ROW_RECURRING") : std::string()},
@@ -65,15 +66,19 @@ std::string Clock(std::time_t time) {
   return text;
 }
 
+std::string ClockRange(std::time_t begin, std::time_t end) {
+  return Clock(begin) + "–" + Clock(end);
+}
+
 std::string FormattedCode(const std::string& code) {
-  if (code.size() != 9) return code;
-  return code.substr(0, 3) + " " + code.substr(3, 3) + " " + code.substr(6);
+  return MeetingInfo{.code = code}.formatted_code();
 }
 
 std::string DateText(std::time_t day, std::time_t now) {
   const std::tm local = ToLocal(day);
   return Text("IDS_DEMO_HISTORY_DATE",
-              {std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday), DayName(day, now)});
+              {std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday), DayName(day, now),
+               ShortMonthName(local.tm_mon + 1)});
 }
 
 HistoryRows MakeHistoryRows(std::span<const PastMeeting* const> meetings,

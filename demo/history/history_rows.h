@@ -21,9 +21,11 @@ struct HistoryRows {
 
 // "09:30", local time.
 std::string Clock(std::time_t time);
-// "123 456 789" for nine digits; any other code as it is.
+// "09:30–10:00", local time, as every time range of the client is written.
+std::string ClockRange(std::time_t begin, std::time_t end);
+// Grouped as every meeting code is: "123 456 789", "202 555 0123".
 std::string FormattedCode(const std::string& code);
-// The day of `day` as the history names it: "Today, 12/28".
+// The day of `day` as the history names it: "Today, Dec 28".
 std::string DateText(std::time_t day, std::time_t now);
 
 HistoryRows MakeHistoryRows(std::span<const PastMeeting* const> meetings,

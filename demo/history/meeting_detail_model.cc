@@ -171,8 +171,8 @@ class MeetingDetailModel : public ModelOf<Contract> {
 
   Variant RowsOf(const PastMeeting& meeting, bool running) const {
     const std::time_t now = std::time(nullptr);
-    const std::string time = DateText(LocalDay(meeting.begin), now) + "  " + Clock(meeting.begin) +
-                             " - " + Clock(meeting.end);
+    const std::string time =
+        DateText(LocalDay(meeting.begin), now) + "  " + ClockRange(meeting.begin, meeting.end);
     Variant rows = Variant::Array({KeyValueRow("IDS_DEMO_DETAIL_TIME", time),
                                    KeyValueRow("IDS_DEMO_DETAIL_CODE", FormattedCode(meeting.code)),
                                    KeyValueRow("IDS_DEMO_DETAIL_INITIATOR", meeting.creator)});

@@ -1,6 +1,5 @@
 #include "contract/main_page.h"
 #include "contract/pages.h"
-#include "contract/setting.h"
 #include "contract/update.h"
 #include "demo/account/account.h"
 #include "demo/account/identities.h"
@@ -23,12 +22,7 @@ class MainModel : public ModelOf<Contract> {
     // The home page opens the personal center under the avatar itself.
     On(Action::kAvatarClicked, [] {});
     On(Action::kUserNameClicked, &MainModel::OfferSignOut);
-    // Where one checks for updates.
-    On(Action::kSettingsClicked, [this] {
-      OpenPage(
-          contract::page::kSetting,
-          Variant::Object({{contract::setting::kSelectedTabId, contract::setting::Tab::kAbout}}));
-    });
+    On(Action::kSettingsClicked, [this] { OpenPage(contract::page::kSetting); });
     On(Action::kLogout, [this] { account_.SignOut(); });
 
     Follow(account_.changed, &MainModel::PublishUserName);

@@ -1,10 +1,12 @@
-#include "contract/invite.h"
+#include "basalt/strings.h"
 #include "contract/pages.h"
 #include "contract/quick_meeting_setting.h"
+#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/home/quick_meeting_options.h"
 #include "demo/invite/invitation.h"
 #include "demo/meeting/meeting_directory.h"
+#include "hv/clipboard.h"
 
 namespace demo {
 namespace {
@@ -24,18 +26,25 @@ class QuickMeetingSettingModel : public ModelOf<Contract> {
     });
     // The view has put it on the clipboard.
     On(Action::kPersonalIdCopied, [this] { Toast(Text("IDS_DEMO_INFO_CODE_COPIED")); });
-    // The invite window's copy tab holds the personal room's invitation, and its Copy button.
+    // The personal room's invitation goes on the clipboard, as the invite window's copy tab
+    // puts it there; a failed write says nothing.
     On(Action::kCopyInvitation, [this] {
       const auto room = World::Get<MeetingDirectory>().Find(MeetingDirectory::kPersonalCode);
       if (!room) return;
-      namespace invite = contract::invite;
-      OpenPage(contract::page::kInvite,
-               InviteParams(*room).Set(invite::kChildViewPage, invite::kCopyPage));
+      std::wstring text;
+      for (const wchar_t unit : basalt::ToWide(
+               InvitationText({.meeting = *room, .host = World::Get<Account>().nickname()}))) {
+        text += unit == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, unit);
+      }
+      if (!hv::clipboard::PutText(nullptr, text)) return;
+      Toast(Text("IDS_DEMO_INVITATION_COPIED"));
     });
     On(Action::kEditPersonalMeeting, [this] { OpenPage(contract::page::kPersonalMeetingSetting); });
 
-    Publish(Property::kPersonalMeeting,
-            Variant::Object({{kPersonalId, MeetingDirectory::kPersonalCode}}));
+    Publish(
+        Property::kPersonalMeeting,
+        Variant::Object({{kPersonalId,
+                          MeetingInfo{.code = MeetingDirectory::kPersonalCode}.formatted_code()}}));
     Publish(Property::kTexts,
             Variant::Object({{kVideoText, Text("IDS_DEMO_QUICK_VIDEO")},
                              {kPersonalIdText, Text("IDS_DEMO_QUICK_PERSONAL")},

@@ -13,6 +13,7 @@ void RunList(WebPage& page) {
 }
 
 void RunMessage(WebPage& page) {
+  page.OnClick(L"back", [&page] { page.Navigate(WebSite::kMessagesUrl); });
   page.OnClick(L"learnMore", [&page] { page.CallClient(script::kOpenHelp); });
   page.OnClick(L"newWindow", [&page] { page.CallClient(script::kOpenInNewWindow); });
   page.OnScript([&page](const std::string& script) {

@@ -113,9 +113,11 @@ class PersonalRoomModel : public ModelOf<Contract> {
     const PersonalRoom::Settings& settings = room_.settings();
     pending_hosts_ = settings.host_ids;
     pending_workplace_hosts_ = settings.workplace_hosts;
-    Publish(Property::kMeeting,
-            Variant::Object({{kPersonalMeetingId, MeetingDirectory::kPersonalCode},
-                             {kPassword, settings.password}}));
+    Publish(
+        Property::kMeeting,
+        Variant::Object({{kPersonalMeetingId,
+                          MeetingInfo{.code = MeetingDirectory::kPersonalCode}.formatted_code()},
+                         {kPassword, settings.password}}));
     Publish(Property::kSwitches,
             Variant::Object({{kPasswordSwitch, settings.password_on},
                              {kLoginUsersOnly, settings.membership},

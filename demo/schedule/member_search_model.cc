@@ -142,11 +142,12 @@ class MemberSearchModel : public ModelOf<Contract> {
   void PublishTip() {
     const int count = static_cast<int>(selected_.size());
     const bool too_many = count > most();
-    const std::string id =
-        hosts() ? "IDS_DEMO_SCHEDULE_HOST_COUNT" : "IDS_DEMO_SCHEDULE_INVITEE_COUNT";
+    const std::string tip =
+        hosts() ? CountText(count, "IDS_DEMO_SCHEDULE_ONE_HOST", "IDS_DEMO_SCHEDULE_HOST_COUNT")
+                : Text("IDS_DEMO_SCHEDULE_INVITEE_COUNT", {std::to_string(count)});
     Publish(Property::kSearchTip,
             Variant::Object(
-                {{kMemberTip, count ? Text(id, {std::to_string(count)}) : ""},
+                {{kMemberTip, count ? tip : ""},
                  {kShowError, too_many},
                  {kErrorTip, too_many ? Text(hosts() ? "IDS_DEMO_SCHEDULE_TOO_MANY_HOSTS"
                                                      : "IDS_DEMO_SCHEDULE_TOO_MANY_INVITEES",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contract/setting_quality.h"
+#include "demo/application/proxy_settings.h"
 #include "demo/core/text.h"
 #include "demo/meeting/devices.h"
 #include "demo/meeting/network_figures.h"
@@ -16,7 +17,6 @@ using namespace contract::quality_card;
 using framework::Variant;
 
 constexpr int kHighUsagePercent = 80;
-constexpr int kSystemMemoryMb = 16384;
 
 // A small wobble of the figures from one second to the next, the same for the same second.
 int Wobble(int64_t second, int range) {
@@ -86,6 +86,13 @@ int ReceivedKbps(const QualitySnapshot& snapshot) {
          (snapshot.sharing_received ? kScreen.kbps : 0);
 }
 
+// The proxy that the client goes through: its kind and its server, or none.
+std::string DescribeProxy(const ProxySettings::Proxy& proxy) {
+  if (proxy.type == ProxySettings::Type::kNone) return Text("IDS_DEMO_QUALITY_NO_PROXY");
+  const char* kind = proxy.type == ProxySettings::Type::kHttp ? "HTTP" : "SOCKS5";
+  return std::string(kind) + " " + proxy.server + ":" + std::to_string(proxy.port);
+}
+
 }  // namespace
 
 QualitySnapshot TakeQualitySnapshot() {
@@ -109,23 +116,20 @@ QualitySnapshot TakeQualitySnapshot() {
   return snapshot;
 }
 
-Variant DescribeCpu(const QualitySnapshot& snapshot) {
-  int app = 2;
-  if (snapshot.in_meeting) {
-    app = 5 + 2 * snapshot.cameras_received + (snapshot.camera_sent ? 9 : 0) +
-          (snapshot.sharing_sent ? 12 : 0) + (snapshot.sharing_received ? 4 : 0) +
-          Wobble(snapshot.second, 3);
-  }
-  const int total = std::min(100, app + 17 + Wobble(snapshot.second + 1, 6));
-  return Usage("IDS_DEMO_QUALITY_CPU", Text("IDS_DEMO_QUALITY_CPU_DESC"), app, total);
+Variant DescribeCpu(const MachineFigures& machine) {
+  return Usage("IDS_DEMO_QUALITY_CPU",
+               Text("IDS_DEMO_QUALITY_CPU_DESC", {std::to_string(machine.processors)}),
+               machine.app_cpu_percent, machine.cpu_percent);
 }
 
-Variant DescribeMemory(const QualitySnapshot& snapshot) {
-  const int app_mb =
-      snapshot.in_meeting ? 260 + 18 * snapshot.members + 40 * snapshot.cameras_received : 180;
-  const int app = std::max(1, app_mb * 100 / kSystemMemoryMb);
-  auto card = Usage("IDS_DEMO_QUALITY_MEMORY", "16 GB", app, 46);
-  card.Set(kAppUsageText, std::to_string(app_mb) + " MB");
+Variant DescribeMemory(const MachineFigures& machine) {
+  constexpr uint64_t kMegabyte = uint64_t{1} << 20;
+  const int app = machine.memory_bytes
+                      ? static_cast<int>(machine.app_memory_bytes * 100 / machine.memory_bytes)
+                      : 0;
+  auto card = Usage("IDS_DEMO_QUALITY_MEMORY", GigabytesText(machine.memory_bytes), app,
+                    std::max(app, machine.memory_load_percent));
+  card.Set(kAppUsageText, std::to_string(machine.app_memory_bytes / kMegabyte) + " MB");
   return card;
 }
 
@@ -145,7 +149,7 @@ Variant DescribeInternet(const QualitySnapshot& snapshot) {
   card.Set(kLossUp, snapshot.in_meeting ? Percent(figures.loss_up_percent) : None());
   card.Set(kLossDown, snapshot.in_meeting ? Percent(figures.loss_down_percent) : None());
   card.Set(kProxyTitle, Text("IDS_DEMO_QUALITY_PROXY"));
-  card.Set(kProxy, Text("IDS_DEMO_QUALITY_NO_PROXY"));
+  card.Set(kProxy, DescribeProxy(World::Get<ProxySettings>().proxy()));
   card.Set(kEncryptionTitle, Text("IDS_DEMO_QUALITY_ENCRYPTION"));
   card.Set(kEncryptionType, "AES-256");
   card.Set(kPortTitle, Text("IDS_DEMO_QUALITY_PORT"));

@@ -8,6 +8,7 @@
 #include "demo/meeting/meeting.h"
 #include "demo/meeting/member.h"
 #include "demo/meeting/network.h"
+#include "demo/setting/machine_meter.h"
 
 namespace demo {
 
@@ -28,8 +29,8 @@ struct QualitySnapshot {
 QualitySnapshot TakeQualitySnapshot();
 
 // The cards' objects of contract/setting_quality.h.
-framework::Variant DescribeCpu(const QualitySnapshot& snapshot);
-framework::Variant DescribeMemory(const QualitySnapshot& snapshot);
+framework::Variant DescribeCpu(const MachineFigures& machine);
+framework::Variant DescribeMemory(const MachineFigures& machine);
 framework::Variant DescribeInternet(const QualitySnapshot& snapshot);
 framework::Variant DescribeAudio(const QualitySnapshot& snapshot);
 framework::Variant DescribeVideo(const QualitySnapshot& snapshot);

@@ -38,8 +38,9 @@ const ModelRegistration<SettingQualityModel> kRegistration(kModelId);
 
 class QualityGeneralModel : public QualityFeedModel<contract::quality_general::Contract> {
   void PublishCards(const QualitySnapshot& snapshot) override {
-    Publish(Property::kCpu, DescribeCpu(snapshot));
-    Publish(Property::kMemory, DescribeMemory(snapshot));
+    const MachineFigures machine = World::Get<MachineMeter>().Read();
+    Publish(Property::kCpu, DescribeCpu(machine));
+    Publish(Property::kMemory, DescribeMemory(machine));
     Publish(Property::kInternet, DescribeInternet(snapshot));
   }
 };

@@ -18,9 +18,9 @@ void ShowCounts(WebPage& page, const MeetingPoll& poll) {
   for (int choice = 0; choice < MeetingPoll::kChoices; ++choice) {
     const int count = poll.counts()[choice];
     const bool mine = poll.my_choice() == choice;
-    page.SetText(
-        Numbered(L"count_", choice),
-        Text(mine ? "IDS_DEMO_VOTES_COUNT_MINE" : "IDS_DEMO_VOTES_COUNT", {std::to_string(count)}));
+    page.SetText(Numbered(L"count_", choice),
+                 mine ? CountText(count, "IDS_DEMO_VOTES_ONE_MINE", "IDS_DEMO_VOTES_COUNT_MINE")
+                      : CountText(count, "IDS_DEMO_VOTES_ONE", "IDS_DEMO_VOTES_COUNT"));
   }
   page.SetText(L"status", Text(poll.my_choice() ? "IDS_DEMO_VOTES_THANKS" : "IDS_DEMO_VOTES_ASK"));
 }

@@ -100,17 +100,15 @@ TEST(AccountPagesTest, EachButtonOpensItsPageOnTheDemosWeb) {
   }
 }
 
-TEST(AccountPagesTest, CopyInvitationOpensTheInviteWindowOnThePersonalRoom) {
+// Home's menu of the personal room copies its invitation where it is, as the invite window's copy
+// does, and opens nothing.
+TEST(AccountPagesTest, CopyInvitationCopiesThePersonalRoomsInvitationAndSaysSo) {
   test::DemoWorld world;
   World::Get<Account>().SignIn(Account::Identity::kPersonal);
   const auto menu = ModelProbe::Attach(contract::quick_meeting_setting::kModelId);
   menu->SendAction(contract::quick_meeting_setting::Action::kCopyInvitation);
-  const Variant page = OpenedPage(*menu);
-  EXPECT_EQ(page.GetStr(contract::router::kScheme), contract::page::kInvite);
-  EXPECT_EQ(page[contract::router::kParam].GetStr(contract::invite::kMeetingCode),
-            MeetingDirectory::kPersonalCode);
-  EXPECT_EQ(page[contract::router::kParam].GetStr(contract::invite::kChildViewPage),
-            contract::invite::kCopyPage);
+  EXPECT_EQ(menu->routes.Count(contract::router::Event::kPage), 0);
+  EXPECT_THAT(menu->toasts, testing::ElementsAre("The invitation is copied"));
 }
 
 TEST(AccountPagesTest, TheMoreMenusInviteOpensTheInviteWindowOnTheMeeting) {

@@ -1,9 +1,10 @@
 #include "demo/history/history_rows.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "contract/meeting_history.h"
 #include "demo/home/calendar.h"
+#include "demo/meeting/meeting_directory.h"
 #include "support/demo/demo_world.h"
 #include "ui/history/meeting_history_view.h"
 
@@ -51,6 +52,33 @@ TEST(HistoryRows, GroupsMeetingsUnderTheirDayAndTicksDaysByTheirMeetings) {
       EXPECT_EQ(row.GetEnum<LineType>(kLineType), rows[i].line);
   }
   EXPECT_EQ(shown.rows[1].GetStr(kMeetingCode), "123 456 789");
+  // A time range is written as everywhere in the client.
+  EXPECT_EQ(shown.rows[1].GetStr(kJoinTime),
+            demo::Clock(meetings[0].begin) + "–" + demo::Clock(meetings[0].end));
+}
+
+// Every code is grouped as a meeting code, the personal room's longer one too.
+TEST(HistoryRows, CodesAreGroupedAsEverywhere) {
+  const struct {
+    const char* code;
+    const char* shown;
+  } kCases[] = {
+      {"100200300", "100 200 300"}, {"2025550123", "202 555 0123"}, {"123456", "123456"}, {"", ""}};
+  for (const auto& [code, shown] : kCases) {
+    EXPECT_EQ(demo::FormattedCode(code), shown) << code;
+    EXPECT_EQ(demo::FormattedCode(code), demo::MeetingInfo{.code = code}.formatted_code()) << code;
+  }
+}
+
+// A date is written as the date picker writes it, with the month's name.
+TEST(HistoryRows, ADayIsNamedWithItsMonth) {
+  test::DemoWorld world;
+  std::tm day = {.tm_mday = 28, .tm_mon = 11, .tm_year = 126, .tm_isdst = -1};
+  const std::time_t at = std::mktime(&day);
+  EXPECT_EQ(demo::DateText(at, at), "Today, Dec 28");
+  day.tm_mon = 0;
+  day.tm_mday = 6;
+  EXPECT_THAT(demo::DateText(std::mktime(&day), at), testing::EndsWith(", Jan 6"));
 }
 
 TEST(HistoryRows, GuideTextLosesOneTrailingBlank) {

@@ -10,6 +10,7 @@
 #include "demo/meeting/network.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
+#include "support/gui/clipboard.h"
 
 namespace {
 
@@ -61,6 +62,36 @@ TEST_F(HomeJourney, TheStartPageAndHomeTakeTurnsInOneWindow) {
 
   user_.Click("GuideFrame/JoinBtn");
   user_.Fill("MeetingCodeEdit", L"100200300");
+}
+
+// The personal room's menu beside "Meet now" copies what its entries name, and says so, as the
+// invite window's copy does.
+TEST_F(HomeJourney, ThePersonalRoomsMenuCopiesAndSaysSo) {
+  StartSignedIn();
+  const struct {
+    const char* entry;
+    const wchar_t* copied;
+    const wchar_t* toast;
+  } kEntries[] = {{"CopyPmiBtn", L"202 555 0123", L"Meeting ID copied"},
+                  {"CopyInvitationBtn", L"/j/2025550123", L"The invitation is copied"}};
+  for (const auto& [entry, copied, toast] : kEntries) {
+    user_.Hover("MenuBtn");
+    user_.Hover("PmiBtn");
+    EXPECT_EQ(user_.TextOf("PmiText"), L"202 555 0123");
+    user_.Click(entry);
+    user_.WaitUntilShown(Text(toast));
+    EXPECT_NE(test::ClipboardText().find(copied), std::wstring::npos) << entry;
+    EXPECT_FALSE(user_.IsShown("InviteWnd")) << entry;
+    user_.WaitUntilGone(Text(toast));
+  }
+
+  // And so does the room's window, with its number.
+  user_.Hover("MenuBtn");
+  user_.Hover("PmiBtn");
+  user_.Click("EditPmiBtn");
+  user_.Click("PmiCopy");
+  user_.WaitUntilShown(Text(L"Meeting ID copied"));
+  EXPECT_EQ(test::ClipboardText(), L"202 555 0123");
 }
 
 TEST_F(HomeJourney, ASignInCanBeCancelledAndTriedAgain) {

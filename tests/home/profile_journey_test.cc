@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "contract/pages.h"
+#include "contract/setting.h"
 #include "demo/account/account.h"
 #include "demo/account/ruvion_link.h"
 #include "hv/window.h"
@@ -66,8 +68,17 @@ TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   EXPECT_EQ(GetWindow(user.Find<IHVWin>("ProfileNicknameView")->GetHwnd(), GW_OWNER),
             user.Find<IHVWin>("PersonalCenterViewWnd")->GetHwnd());
 
+  // A name of blanks is refused, and the old one stays.
   user.Click("ClearBtn");
-  user.Type(L"Alex M. Morgan, product and design lead of the team");
+  user.Type(L"   ");
+  user.Click("OkBtn");
+  user.WaitUntilShown(Text(L"A name needs more than blanks"));
+  EXPECT_EQ(World::Get<demo::Account>().nickname(), "Alex Morgan");
+  EXPECT_TRUE(user.IsShown("ProfileNicknameView"));
+  EXPECT_EQ(user.TextOf("AccountChangeEdit"), L"   ");
+  user.WaitUntilGone(Text(L"A name needs more than blanks"));
+
+  user.Fill("AccountChangeEdit", L"Alex M. Morgan, product and design lead of the team");
   EXPECT_EQ(user.TextOf("AccountChangeEdit"), L"Alex M. Morgan, product and design l");
   user.Click("OkBtn");
   user.WaitUntilGone("ProfileNicknameView");
@@ -120,6 +131,32 @@ TEST(ProfileGallery, TheAboutBox) {
   client.user.Shoot("profile_about");
 }
 
+// What was opened for the account goes with it: About from its card closes, and the settings'
+// Account tab no longer shows its plan.
+TEST(ProfileJourney, SigningOutClosesAboutAndEmptiesTheAccountTab) {
+  test::Client client;
+  test::Driver& user = client.user;
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  client.Start();
+  OpenProfile(user);
+  user.Click(Text(InRunLanguage(L"About", L"关于")));
+  user.WaitUntilShown("AppAboutView");
+  CallPage(contract::page::kSetting, contract::command::kShow,
+           framework::Variant::Object(
+               {{contract::setting::kSelectedTabId, contract::setting::Tab::kAccount}}));
+  user.WaitUntilShown("TopFrame");
+  EXPECT_TRUE(user.IsShown("SettingMainWnd/Action"));
+  EXPECT_TRUE(user.IsShown(Text(InRunLanguage(L"Plan", L"套餐"))));
+  EXPECT_TRUE(user.IsShown(Text(InRunLanguage(L"Renew", L"续费"))));
+
+  World::Get<demo::Account>().SignOut();
+  user.WaitUntilGone("AppAboutView");
+  EXPECT_TRUE(user.IsShown("SettingMainWnd"));
+  EXPECT_FALSE(user.IsShown("SettingMainWnd/Action"));
+  EXPECT_FALSE(user.IsShown(Text(InRunLanguage(L"Plan", L"套餐"))));
+  EXPECT_FALSE(user.IsShown(Text(InRunLanguage(L"Renew", L"续费"))));
+}
+
 TEST(ProfileGallery, TheEmailPageCountsDown) {
   test::Client client;
   StartSignedIn(client);
@@ -134,6 +171,13 @@ TEST(ProfileJourney, AnEmailAddressIsBoundWithTheCodeSentToIt) {
   StartSignedIn(client);
   AskForEmailCode(user);
   EXPECT_FALSE(user.Find("GetVerificationCode")->IsEnabled());
+  const std::string before = World::Get<demo::Account>().email();
+  // Another code is refused where it was typed, and nothing changes.
+  user.Fill("VerificationCodeEdit", L"654321");
+  user.Click("OkBtn");
+  user.WaitUntilShown(Text(L"That code is not the one we sent"));
+  EXPECT_EQ(user.TextOf("VerificationCodeEdit"), L"654321");
+  EXPECT_EQ(World::Get<demo::Account>().email(), before);
   user.Fill("VerificationCodeEdit", L"123456");
   user.Click("OkBtn");
   user.WaitUntilGone("ProfileEmailView");
@@ -269,6 +313,9 @@ TEST(ProfileGallery, TheMessageCenter) {
   client.user.Click("MessageCenterBtn");
   client.user.WaitUntilShown("MessagesPage");
   client.user.Shoot("profile_messages");
+  client.user.Click("open_update");
+  client.user.WaitUntilShown("MessagePage/back");
+  client.user.Shoot("profile_message");
 }
 
 TEST(ProfileJourney, AMessageIsReadAndItsLinkOpensAndTheDotClears) {
@@ -278,6 +325,9 @@ TEST(ProfileJourney, AMessageIsReadAndItsLinkOpensAndTheDotClears) {
   OpenProfile(user);
   EXPECT_TRUE(user.IsShown("MessageCenterBtn/redDot"));
   user.Click("MessageCenterBtn");
+  user.Click("open_update");
+  // A message leads back to the list, and the list to it again.
+  user.Click("MessagePage/back");
   user.Click("open_update");
   user.Click("learnMore");
   user.WaitUntilShown("HelpPage");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "basalt/i18n.h"
 #include "hv/dpi.h"
 #include "hv/listeners.h"
 #include "hv/theme.h"
@@ -45,6 +46,31 @@ TEST_F(DrawingTest, ResourcesFollowTheScale) {
     dpi::SetDPIScale(scale);
     EXPECT_EQ(MakeImageDrawing(L"res:APP\\Logo.png")->GetNaturalSize(), dpi::Scale(SIZE{64, 64}));
   }
+}
+
+// A picture that holds a word, as the "NEW" badges do, is the one of the user's language where it
+// has one, and the English one elsewhere.
+TEST_F(DrawingTest, AWordedPictureIsTheOneOfTheUsersLanguage) {
+  const auto pixels = [&](const wchar_t* path) {
+    Paint(MakeImageDrawing(path), {0, 0, 30, 16});
+    std::vector<xvisor::Pixel> all;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 30; ++x) all.push_back(canvas_.PixelAt(x, y));
+    }
+    return all;
+  };
+  const std::string before = ZRI18N::GetLanguage();
+  ASSERT_TRUE(ZRI18N::SetLanguage("en-us"));
+  const auto english = pixels(L"res:app\\setting\\new_hint.png");
+  ASSERT_TRUE(ZRI18N::SetLanguage("zh-cn"));
+  const auto chinese = pixels(L"res:app\\setting\\new_hint.png");
+  EXPECT_EQ(chinese, pixels(L"res:app\\setting\\new_hint.zh-cn.png"));
+  EXPECT_NE(chinese, english);
+  // A picture without words has no other.
+  const auto logo_in_chinese = pixels(L"res:APP\\Logo.png");
+  ASSERT_TRUE(ZRI18N::SetLanguage("en-us"));
+  EXPECT_EQ(pixels(L"res:APP\\Logo.png"), logo_in_chinese);
+  if (!before.empty()) ZRI18N::SetLanguage(before);
 }
 
 TEST_F(DrawingTest, StretchablePictureKeepsItsRim) {

@@ -126,6 +126,8 @@ TEST_F(SettingRecordTab, ChosenFolderKeepsItsForm) {
   EXPECT_EQ(ShownPath(), cases[std::size(cases) - 1].shown);
   EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(Action::kPathClicked)));
   EXPECT_EQ(shell_.folder_picks, static_cast<int>(std::size(cases)) + 1);
+  // The dialog says what the folder is for.
+  EXPECT_EQ(shell_.folder_title, L"Choose the folder for your local recordings");
 }
 
 TEST_F(SettingRecordTab, TheKeepFilesButtonShowsItsTipsOnHover) {

@@ -111,6 +111,23 @@ TEST_F(SettingVideoTab, WithoutCamerasTheNoDeviceFrameShows) {
   EXPECT_THAT(Tab()->actions.Take(), IsEmpty());
 }
 
+TEST(BeautySliderSize, TheTitleTakesItsPartOfTheScaledRow) {
+  const struct {
+    float scale;
+    int title;
+    SIZE size;
+  } kCases[] = {{1.0f, 40, {374, 25}},
+                {1.5f, 60, {561, 37}},
+                {1.25f, 50, {467, 31}},
+                {2.0f, 0, {828, 50}},
+                {1.0f, 500, {0, 25}}};
+  for (const auto& [scale, title, size] : kCases) {
+    const SIZE sized = setting_video::BeautySliderSize(scale, title);
+    EXPECT_EQ(sized.cx, size.cx) << scale << " " << title;
+    EXPECT_EQ(sized.cy, size.cy) << scale << " " << title;
+  }
+}
+
 TEST_F(SettingVideoTab, RowsAreTheBeautySliderAndSwitches) {
   Open([](test::RecordingViewModel& model) {
     model.Publish(Property::kCameras, Names({"Built-in"}));
@@ -126,6 +143,10 @@ TEST_F(SettingVideoTab, RowsAreTheBeautySliderAndSwitches) {
   EXPECT_EQ(user_.TextOf("SliderTitle"), L"Beauty");
   const auto slider = user_.Find<IHVSlider>("Slider");
   EXPECT_EQ(slider->GetPos(), 50);
+  // The slider and its title together take the row's design width.
+  const SIZE sized = setting_video::BeautySliderSize(1.0f, user_.Find("SliderTitle")->GetWidth());
+  EXPECT_EQ(slider->GetSize().cx, sized.cx);
+  EXPECT_EQ(slider->GetSize().cy, 25);
   // Only the row of that id has its tips button.
   EXPECT_TRUE(user_.IsShown("TipsButton"));
 

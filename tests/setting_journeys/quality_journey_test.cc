@@ -44,6 +44,15 @@ TEST_F(QualityJourney, TheFiguresFollowTheMeeting) {
   user_.WaitUntilShown(test::Text(L"1280×720"));
 }
 
+// A value that is cut keeps its distance from the name in the next column.
+TEST_F(QualityJourney, ALongDeviceNameEndsBeforeTheNextName) {
+  user_.Click("audioVideoTabBtn");
+  user_.WaitUntilShown("TabFrameQualityAudioVideo");
+  const auto microphone = user_.WaitUntilShown(test::Text(L"Built-in microphone"));
+  const auto speaker = user_.WaitUntilShown(test::Text(L"Speaker"));
+  EXPECT_GE(speaker->GetScreenRect().left - microphone->GetScreenRect().right, 4);
+}
+
 TEST_F(QualityJourney, TheVersionIsTheOneThatAboutShows) {
   const std::wstring version = user_.TextOf("versionStatic");
   user_.Click("TabButtonAboutUs");

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "contract/pages.h"
+#include "contract/setting.h"
 #include "demo/account/account.h"
+#include "pages/controller_manager.h"
 #include "support/client/client.h"
+#include "support/gui/screenshots.h"
 
 namespace {
 
@@ -13,7 +17,7 @@ void OpenAccountTab(test::Client& client) {
   demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
   client.Start();
   client.user.Click("front_view/MainSettingButton");
-  client.user.WaitUntilShown("AboutUsFrame");
+  client.user.WaitUntilShown("TabFrameMeeting");
   client.user.Click("TabButtonAccount");
   client.user.WaitUntilShown("TopFrame");
 }
@@ -23,10 +27,25 @@ TEST(SettingAccountJourney, ThePlanUnfoldsAndFoldsAgain) {
   test::Driver& user = client.user;
   OpenAccountTab(client);
   EXPECT_TRUE(user.IsShown(Text(L"40 minutes")));
+  // The people of a meeting are its members, as everywhere in the client.
+  EXPECT_TRUE(user.IsShown(Text(L"Members")));
   user.Click("More");
   user.WaitUntilShown(Text(L"Since 12 May 2026"));
   user.Click("More");
   user.WaitUntilGone(Text(L"Since 12 May 2026"));
+}
+
+// The gear opens the window on its first tab, whichever tab was left last time.
+TEST(SettingAccountJourney, TheGearOpensTheGeneralTab) {
+  test::Client client;
+  test::Driver& user = client.user;
+  OpenAccountTab(client);
+  user.Click("SettingMainWnd/closebutton");
+  user.WaitUntilGone("SettingMainWnd");
+  user.Click("front_view/MainSettingButton");
+  user.WaitUntilShown("TabFrameMeeting");
+  EXPECT_FALSE(user.IsShown("AboutUsFrame"));
+  EXPECT_FALSE(user.IsShown("TopFrame"));
 }
 
 TEST(SettingAccountGallery, TheAccountTab) {
@@ -36,6 +55,18 @@ TEST(SettingAccountGallery, TheAccountTab) {
   client.user.WaitUntilShown("AccountMoreInfoItem");
   client.user.Hover("Tips");
   client.user.Shoot("setting_account");
+}
+
+TEST(SettingAccountGallery, TheAccountTabSignedOut) {
+  test::Client client;
+  OpenAccountTab(client);
+  demo::World::Get<demo::Account>().SignOut();
+  // In front of the start page, which the sign-out brought up.
+  CallPage(contract::page::kSetting, contract::command::kShow,
+           framework::Variant::Object(
+               {{contract::setting::kSelectedTabId, contract::setting::Tab::kAccount}}));
+  client.user.WaitUntilShown(Text(test::InRunLanguage(L"Not signed in", L"未登录")));
+  client.user.Shoot("setting_account_signed_out");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 using contract::page::kUpgrade;
 
-// Home's gear opens the settings on their About tab, where the check starts.
+// The settings' About tab, reached from home's gear, is where the check starts.
 TEST(UpdateGallery, FromTheAboutTabToTheDownload) {
   test::Client client;
   test::Driver& user = client.user;
@@ -21,6 +21,7 @@ TEST(UpdateGallery, FromTheAboutTabToTheDownload) {
   client.Start();
 
   user.Click("front_view/MainSettingButton");
+  user.Click("TabButtonAboutUs");
   user.Click("SettingMainWnd/AboutUsFrame/LinkPrivacy");
   ASSERT_EQ(client.shell.opened.size(), 1u);
   EXPECT_TRUE(client.shell.opened[0].target.ends_with(L"/privacy"));

@@ -132,6 +132,20 @@ TEST_F(Documents, DocumentWindowsCascadeAndAreRaisedAgainWhereTheyAre) {
   EXPECT_FALSE(FindChildButton(second->root_frame(), L"selectEditableBtn")->IsEnabled());
 }
 
+// The caption prefix goes before a document's title, which its own callback sets; the page's
+// plain title leaves it out.
+TEST_F(Documents, OnlyTheDocumentsTitleTakesTheCaptionPrefix) {
+  OpenList();
+  const auto view = OpenDocument("d1");
+  ASSERT_TRUE(view);
+  runtime_.Model(docs::kModelId)->Publish(docs::Property::kCaptionPrefix, "Weekly · ");
+  CallBack(Callback::kDocumentTitle, "Plan", /*from_list=*/false);
+  EXPECT_EQ(view->window()->GetTitle(), L"Weekly · Plan");
+  CallBack(Callback::kTitle, "Loaded page", /*from_list=*/false);
+  EXPECT_EQ(view->window()->GetTitle(), L"Loaded page");
+  EXPECT_EQ(FindChildStatic(view->root_frame(), L"titleText")->GetText(), L"Loaded page");
+}
+
 TEST_F(Documents, OnlyTheListRunsThePageFunctions) {
   OpenList();
   TakeCalls();

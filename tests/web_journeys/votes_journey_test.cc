@@ -32,7 +32,7 @@ TEST(VotesJourney, TheUserVotesAndTheWindowComesBackAfterAnOutage) {
   OpenVotes(client);
   EXPECT_EQ(user.TextOf("titleText"), L"Votes");
   user.Click("vote_2");
-  user.WaitForText("count_2", L"1 votes · yours");
+  user.WaitForText("count_2", L"1 vote · yours");
   EXPECT_EQ(demo::World::Get<demo::MeetingPoll>().my_choice(), 2);
 
   demo::World::Get<demo::Network>().up.Set(false);
@@ -43,7 +43,7 @@ TEST(VotesJourney, TheUserVotesAndTheWindowComesBackAfterAnOutage) {
   user.WaitUntilShown("voteWnd/reloadButton");
   demo::World::Get<demo::Network>().up.Set(true);
   user.Click("voteWnd/reloadButton");
-  user.WaitForText("count_2", L"1 votes · yours");
+  user.WaitForText("count_2", L"1 vote · yours");
 
   user.Click("VotesPage/close");
   user.WaitUntilGone("voteWnd");

@@ -35,7 +35,8 @@ class DocumentView : public ViewOf<contract::documents::Contract, WebViewBaseVie
 
   void OnJSCallback(const Variant& callback) override;
   void OnBrowserReady() override;
-  void SetTitle(std::wstring_view title) override;
+  // The document's title: the caption has the caption prefix before it.
+  void SetTitle(std::wstring_view title);
 
   void OnReadyStateChanged(const Variant& ready);
   void ShowPage();

@@ -27,7 +27,9 @@ class WebViewBaseView : public AppView, protected BrowserViewDelegate {
 
   // What the page's script may ask for.
   virtual void Close() { Dispose(); }
-  virtual void SetTitle(std::wstring_view title);
+  // The page's title, as the caption too. A window that puts more in its caption does so by a
+  // title of its own, which the page's title leaves alone.
+  void SetTitle(std::wstring_view title);
 
   void OnJSCallback(const Variant& callback) override;
   void OnNavigationStateChanged(const Variant& state) override;

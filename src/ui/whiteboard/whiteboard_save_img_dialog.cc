@@ -150,7 +150,8 @@ bool WhiteboardSaveImgDialog::OnChooseFolder() {
 // A folder without a path in the file system counts as a cancel.
 bool WhiteboardSaveImgDialog::BrowseForFolder(std::wstring* folder) {
   const auto alive = shared_from_this();
-  const std::optional<std::wstring> picked = util::shell().browse_for_folder(GetForegroundWindow());
+  const std::optional<std::wstring> picked = util::shell().browse_for_folder(
+      GetForegroundWindow(), ZRLoadString(L"IDS_WHITEBOARD_SAVE_FOLDER_TITLE"));
   if (!picked || picked->empty()) return false;
   *folder = *picked;
   return true;

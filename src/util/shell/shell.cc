@@ -61,9 +61,10 @@ bool NotifyIcon(DWORD message, const NOTIFYICONDATAW& data) {
   return Shell_NotifyIconW(message, &copy);
 }
 
-std::optional<std::wstring> BrowseForFolder(HWND owner) {
+std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& title) {
   constexpr UINT kFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE | BIF_UAHINT;
-  BROWSEINFOW info = {.hwndOwner = owner, .ulFlags = kFlags};
+  BROWSEINFOW info = {
+      .hwndOwner = owner, .lpszTitle = title.empty() ? nullptr : title.c_str(), .ulFlags = kFlags};
   const ItemList picked(SHBrowseForFolderW(&info), &ILFree);
   if (!picked) return std::nullopt;
   wchar_t path[MAX_PATH] = {};

@@ -52,9 +52,11 @@ struct Shell {
   std::function<void()> end_process;
   // Shell_NotifyIconW: adds, changes or removes an icon of the notification area.
   std::function<bool(DWORD message, const NOTIFYICONDATAW& data)> notify_icon;
-  // The system's folder picker, modal over `owner`: the path of the folder picked, or nothing when
-  // the user cancelled or picked one that has no path in the file system.
-  std::function<std::optional<std::wstring>(HWND owner)> browse_for_folder;
+  // The system's folder picker, modal over `owner`, with `title` above its folders: the path of
+  // the folder picked, or nothing when the user cancelled or picked one that has no path in the
+  // file system.
+  std::function<std::optional<std::wstring>(HWND owner, const std::wstring& title)>
+      browse_for_folder;
   // The system's save dialog, modal over `owner`, proposing `name`: the path chosen, or nothing
   // when the user cancelled. It asks before it lets the user choose a file that exists.
   std::function<std::optional<std::wstring>(HWND owner, const std::wstring& name)> save_file_as;

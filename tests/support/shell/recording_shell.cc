@@ -19,8 +19,9 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     return true;
   };
   shell.end_process = [this] { process_ended = true; };
-  shell.browse_for_folder = [this](HWND) {
+  shell.browse_for_folder = [this](HWND, const std::wstring& title) {
     ++folder_picks;
+    folder_title = title;
     return picked_folder;
   };
   shell.save_file_as = [this](HWND, const std::wstring& name) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "basalt/diagnostics.h"
+#include "basalt/i18n.h"
 #include "basalt/never_destroyed.h"
 #include "basalt/strings.h"
 #include "hv/dpi.h"
@@ -29,8 +30,21 @@ bool IsResource(std::wstring_view path) {
   return Util::FS::IsFileSystemFile(path) && !basalt::FoldCase(path).starts_with(L"osroot:");
 }
 
+std::wstring WithSuffix(std::wstring_view path, std::wstring_view suffix) {
+  return std::wstring(path).insert(std::min(path.rfind(L'.'), path.size()), suffix);
+}
+
 std::wstring PathOf(const Variant& variant, std::wstring_view path) {
-  return std::wstring(path).insert(std::min(path.rfind(L'.'), path.size()), variant.suffix);
+  return WithSuffix(path, variant.suffix);
+}
+
+// A picture that holds a word has one of its own for each language that writes it otherwise,
+// beside the English one: "new.zh-cn.png" beside "new.png".
+std::wstring InUsersLanguage(std::wstring_view path) {
+  const std::string language = ZRI18N::GetLanguage();
+  if (language.empty() || language == "en-us") return std::wstring(path);
+  std::wstring translated = WithSuffix(path, L"." + basalt::ToWide(language));
+  return basalt::ResourceExists(translated) ? translated : std::wstring(path);
 }
 
 // The first that needs no enlarging, else the largest.
@@ -80,10 +94,11 @@ PicturePtr DecodeResource(std::wstring_view path, float scale) {
 class PictureCache {
  public:
   PicturePtr Get(std::wstring_view path, float scale) {
-    Key key = {basalt::FoldCase(path), scale};
+    const std::wstring chosen = InUsersLanguage(path);
+    Key key = {basalt::FoldCase(chosen), scale};
     if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
 
-    PicturePtr picture = DecodeResource(path, scale);
+    PicturePtr picture = DecodeResource(chosen, scale);
     if (!picture) return nullptr;
     added_bytes_ +=
         picture->texture()->width() * picture->texture()->height() * sizeof(xvisor::Pixel);

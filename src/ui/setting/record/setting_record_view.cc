@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basalt/i18n.h"
 #include "hv/button.h"
 #include "hv/events.h"
 #include "hv/text.h"
@@ -245,7 +246,8 @@ void SettingRecordView::SetDirPathText(const std::wstring& path) {
 }
 
 void SettingRecordView::ChooseRecordFolder() {
-  const std::optional<std::wstring> chosen = util::shell().browse_for_folder(GetForegroundWindow());
+  const std::optional<std::wstring> chosen = util::shell().browse_for_folder(
+      GetForegroundWindow(), ZRLoadString(L"IDS_SETTING_RECORD_FOLDER_TITLE"));
   if (!chosen || chosen->empty()) return;
   // A network path keeps the two backslashes that begin it.
   const std::wstring folder = WithTrailingBackslash(*chosen);

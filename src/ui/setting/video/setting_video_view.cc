@@ -5,6 +5,7 @@
 #include "basalt/data.h"
 #include "basalt/i18n.h"
 #include "contract/render_view.h"
+#include "hv/dpi.h"
 #include "hv/events.h"
 #include "ui/setting/setting_pages.h"
 #include "ui/setting/setting_view.h"
@@ -31,7 +32,15 @@ const SettingPageRegistration kPage(contract::setting::Tab::kVideo, [](SettingVi
   return window.CreateRenderTabPage<SettingVideoView>(kModelId, container);
 });
 
+constexpr double kSliderRowWidth = 414.0;
+constexpr double kSliderHeight = 25.0;
+
 }  // namespace
+
+SIZE setting_video::BeautySliderSize(float scale, int title_width) {
+  const int row = static_cast<int>(scale * kSliderRowWidth);
+  return {std::max(0, row - title_width), static_cast<int>(scale * kSliderHeight)};
+}
 
 VideoSettingItem ParseVideoSettingItem(const Variant& item) {
   return {.name = item.GetStr(kName),
@@ -209,10 +218,21 @@ void SettingVideoView::FillSliderRow(IHVFrame* frame, const VideoSettingItem& ro
   messages_.AddForSender(slider_, hv::MessageId::kLeftUp,
                          [this](hv::Message&) { CommitBeautyLevel(); });
   slider_->SetStyle(row.enabled ? L"setting-slider" : L"setting-slider_disable");
+  LayoutSlider(frame);
   slider_->SetPos(row.level);
   last_beauty_level_ = row.level;
   slider_->SetEnabled(row.enabled);
   slider_->SetToolTip(util::Utf8ToUtf16(row.hover_tips));
+}
+
+// The title keeps the width of its text, and the slider takes the rest of the row.
+void SettingVideoView::LayoutSlider(IHVFrame* frame) {
+  const hv::Ref<IHVFrame> title = FindChildFrame(frame, L"SliderTitle");
+  if (!title) return;
+  frame->UpdateLayout();
+  const CDPIScaleIgnoreHelper device_pixels;
+  slider_->SetSize(
+      setting_video::BeautySliderSize(Util::HV::DPI::GetDPIScale(), title->GetWidth()));
 }
 
 void SettingVideoView::CommitBeautyLevel() {

@@ -32,6 +32,12 @@ struct VideoSettingItem {
 
 VideoSettingItem ParseVideoSettingItem(const framework::Variant& item);
 
+namespace setting_video {
+// The beauty slider's size in device pixels at `scale`: the row's design width less its title's
+// width, which is in device pixels already, and the slider's design height.
+SIZE BeautySliderSize(float scale, int title_width);
+}  // namespace setting_video
+
 // The video tab: a live preview of the chosen camera, the list of cameras, and the video options,
 // among them the beauty level's slider. The preview follows the model's current camera; without
 // cameras the tab says so in its place.
@@ -69,6 +75,7 @@ class SettingVideoView : public ViewOf<contract::setting_video::Contract, HVList
   ATL::CComPtr<IHVFrame> MakeSwitchRow(const uikit::ItemRequest& request,
                                        const VideoSettingItem& row);
   void FillSliderRow(IHVFrame* frame, const VideoSettingItem& row);
+  void LayoutSlider(IHVFrame* frame);
   void CommitBeautyLevel();
   void SendRowEvent(const std::string& name);
 

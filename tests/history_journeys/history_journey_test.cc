@@ -1,0 +1,77 @@
+// The history, a meeting's detail and its chat record, from home, on the demo's own models.
+
+#include <gtest/gtest.h>
+
+#include "basalt/strings.h"
+#include "demo/account/account.h"
+#include "demo/history/past_chat.h"
+#include "demo/history/past_meetings.h"
+#include "hv/button.h"
+#include "support/client/client.h"
+
+namespace {
+
+using test::Text;
+
+class HistoryJourney : public testing::Test {
+ protected:
+  HistoryJourney() {
+    demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+    client_.Start();
+    user_.Click(Text(L"History"));
+    user_.WaitUntilShown("MeetingHistoryWnd");
+  }
+
+  // The history lists the latest first.
+  const demo::PastMeeting& Nth(size_t n) {
+    return *demo::World::Get<demo::PastMeetings>().Find({})[n];
+  }
+
+  void OpenDetail(const demo::PastMeeting& meeting) {
+    user_.DoubleClick(Text(basalt::ToWide(meeting.subject)));
+    user_.WaitForText("MeetingDetailWnd/Subject", basalt::ToWide(meeting.subject));
+  }
+
+  test::Client client_;
+  test::Driver& user_ = client_.user;
+};
+
+// A meeting whose room has closed is only looked at; the latest one, whose room is open, can be
+// joined again.
+TEST_F(HistoryJourney, OnlyAMeetingWhoseRoomIsOpenOffersToJoin) {
+  OpenDetail(Nth(1));
+  EXPECT_EQ(user_.TextOf("JoinEndNormalBtn"), L"Meeting ended");
+  EXPECT_FALSE(user_.Find("JoinEndNormalBtn")->IsEnabled());
+  EXPECT_FALSE(user_.IsShown("JoinEndHighBtn"));
+
+  OpenDetail(Nth(0));
+  EXPECT_EQ(user_.TextOf("JoinEndHighBtn"), L"Join meeting");
+  user_.Click("JoinEndHighBtn");
+  user_.WaitUntilShown("micButton");
+}
+
+// The record opens from the detail with the meeting's messages; clearing it asks first, and a
+// no keeps it.
+TEST_F(HistoryJourney, TheChatRecordShowsTheMeetingsMessagesAndIsClearedOnlyOnAYes) {
+  const demo::PastMeeting& latest = Nth(0);
+  OpenDetail(latest);
+  user_.Wheel("MeetingDetailWnd/ListView", -10);
+  user_.Click(Text(L"View"));
+  user_.WaitForText("RecordTitle", L"Chat record · " + basalt::ToWide(latest.subject));
+  auto& chats = demo::World::Get<demo::PastChats>();
+  ASSERT_FALSE(chats.Of(latest).empty());
+
+  user_.Click("RecordClearAll");
+  user_.WaitUntilShown(Text(L"Clear this meeting's chat record?"));
+  user_.Click(Text(L"Cancel"));
+  user_.WaitUntilGone(Text(L"Clear this meeting's chat record?"));
+  EXPECT_TRUE(user_.IsShown("ChatRecordWnd"));
+  EXPECT_FALSE(chats.Of(latest).empty());
+
+  user_.Click("RecordClearAll");
+  user_.Click(Text(L"Clear"));
+  user_.WaitUntilGone("ChatRecordWnd");
+  EXPECT_TRUE(chats.Of(latest).empty());
+}
+
+}  // namespace
