@@ -148,6 +148,21 @@ TEST_F(JoinMeetingViewTest, TheHistoryOpensUnderTheEditAndReportsHowItCloses) {
                           Sent(Action::kDismissHistory)));
 }
 
+// An open list is not refreshed; it shows what came last when it opens again, whenever that came.
+TEST_F(JoinMeetingViewTest, TheHistoryOpensWithTheLatestList) {
+  PublishHistory(1);
+  user_.Click("historyBtn");
+  user_.WaitUntilShown(test::Text(L"Meeting 0"));
+  PublishHistory(2);
+  EXPECT_FALSE(user_.IsShown(test::Text(L"Meeting 1")));
+  user_.Click("historyBtn");
+  user_.WaitUntilGone("HistoryMeetingListWnd");
+
+  PublishHistory(3);
+  user_.Click("historyBtn");
+  user_.WaitUntilShown(test::Text(L"Meeting 2"));
+}
+
 TEST_F(JoinMeetingViewTest, ALongHistoryScrolls) {
   PublishHistory(10);
   user_.Click("historyBtn");

@@ -81,6 +81,21 @@ TEST_F(TrayViewTest, ALongTipIsCutToWhatTheShellShows) {
   EXPECT_EQ(TrayView::CutTip(L"Orvane"), L"Orvane");
 }
 
+// A character beyond the basic plane is two units, and the shell would show half of one as garbage.
+TEST(TrayTip, IsCutBeforeACharacterThatWouldNotFitWhole) {
+  const std::wstring emoji = L"\U0001F600";
+  const struct {
+    std::wstring tip;
+    std::wstring shown;
+  } kCases[] = {
+      {std::wstring(126, L'w') + emoji, std::wstring(126, L'w')},
+      {std::wstring(125, L'w') + emoji + L"w", std::wstring(125, L'w') + emoji},
+      {std::wstring(125, L'w') + emoji, std::wstring(125, L'w') + emoji},
+      {emoji + std::wstring(200, L'w'), emoji + std::wstring(125, L'w')},
+  };
+  for (const auto& [tip, shown] : kCases) EXPECT_EQ(TrayView::CutTip(tip), shown);
+}
+
 TEST_F(TrayViewTest, ClicksAndThePointerReachTheModel) {
   user_.MoveTo({300, 200});
   EXPECT_EQ(Notify(WM_LBUTTONUP), 0);

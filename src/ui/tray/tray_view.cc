@@ -37,7 +37,10 @@ TrayView::~TrayView() { StopIcon(); }
 
 std::wstring TrayView::CutTip(std::wstring_view tip) {
   constexpr size_t kTipCapacity = std::size(NOTIFYICONDATAW{}.szTip);
-  return std::wstring(tip.substr(0, std::min(tip.size(), kTipCapacity - 1)));
+  size_t length = std::min(tip.size(), kTipCapacity - 1);
+  // A character of two units stays whole or goes.
+  if (length < tip.size() && IS_SURROGATE_PAIR(tip[length - 1], tip[length])) --length;
+  return std::wstring(tip.substr(0, length));
 }
 
 void TrayView::SubscribeProperties(Model* model) {

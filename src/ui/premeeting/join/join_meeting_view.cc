@@ -281,8 +281,7 @@ void JoinMeetingView::ResetJoinLook() {
 // ---- Recent meetings --------------------------------------------------------------------------
 
 void JoinMeetingView::OnHistoryChanged(const Variant& meetings) {
-  if (meetings.IsNull()) return;
-  (history_list_ ? history_received_while_open_ : history_) = meetings;
+  if (!meetings.IsNull()) history_ = meetings;
 }
 
 void JoinMeetingView::SetHistoryButtonHidden(const Variant& hidden) {
@@ -306,13 +305,11 @@ void JoinMeetingView::OpenHistory() {
   constexpr int kIndent = 2;
   const RECT edit = code_edit_->GetScreenRect();
   const POINT origin = {edit.left + kIndent, edit.bottom};
-  const Variant& meetings =
-      history_received_while_open_.IsNull() ? history_ : history_received_while_open_;
 
   history_button_->SetToggled(true);
   history_list_ = MakeView<HistoryMeetingListView>(nullptr);
   history_list_->Init(weak_from_this(), root_frame(),
-                      HistoryMeetingListView::MakeParams(meetings, history_clear_text_, origin));
+                      HistoryMeetingListView::MakeParams(history_, history_clear_text_, origin));
   history_messages_.AddMessageHandler(history_list_->root_frame(), hv::MessageId::kWindowActivation,
                                       &JoinMeetingView::OnHistoryActivation);
 }

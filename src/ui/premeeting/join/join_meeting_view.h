@@ -88,8 +88,7 @@ class JoinMeetingView : public ViewOf<contract::join_meeting::Contract>,
   std::string password_;
   Variant meeting_item_;  // Null until the model has accepted the code.
 
-  Variant history_;
-  Variant history_received_while_open_;  // Once there is one, it wins over `history_`.
+  Variant history_;  // The latest list; an open one keeps what it opened with.
   Variant history_clear_text_;
   // The press that closed the drop-down is on the history button, and must not open it again.
   bool closed_by_history_button_ = false;
