@@ -43,6 +43,8 @@ TEST_F(HistoryJourney, OnlyAMeetingWhoseRoomIsOpenOffersToJoin) {
   EXPECT_EQ(user_.TextOf("JoinEndNormalBtn"), L"Meeting ended");
   EXPECT_FALSE(user_.Find("JoinEndNormalBtn")->IsEnabled());
   EXPECT_FALSE(user_.IsShown("JoinEndHighBtn"));
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("MeetingDetailWnd");
 
   OpenDetail(Nth(0));
   EXPECT_EQ(user_.TextOf("JoinEndHighBtn"), L"Join meeting");
