@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "contract/live.h"
 #include "contract/pages.h"
 #include "hv/button.h"
@@ -49,6 +52,19 @@ Variant Slot(VideoType type, bool focus = false) {
 
 Variant Member(std::string_view name, CheckedState state) {
   return Variant::Object({{kNickname, name}, {kCheckedState, state}});
+}
+
+// The darkest channel value of a picture: low for text drawn in full ink, high for faded text.
+int DarkestOf(const xvisor::TexturePtr& picture) {
+  int darkest = 255;
+  for (int y = 0; y < picture->height(); ++y) {
+    for (int x = 0; x < picture->width(); ++x) {
+      const xvisor::Pixel pixel = picture->PixelAt(x, y);
+      darkest =
+          std::min({darkest, int{GetRValue(pixel)}, int{GetGValue(pixel)}, int{GetBValue(pixel)}});
+    }
+  }
+  return darkest;
 }
 
 class MeetingLiveWindow : public testing::Test {
@@ -296,6 +312,24 @@ TEST_F(MeetingLiveWindow, OneMemberAtATimeIsChosen) {
                                                        {kMemberList, Variant::Array()}}));
   EXPECT_FALSE(user_.IsShown("MemberListFrame"));
   EXPECT_EQ(user_.TextOf("NoMemberTips"), L"Nobody is here yet");
+}
+
+TEST_F(MeetingLiveWindow, MembersInTheStreamReadAsChosenAndALongListShowsItsBar) {
+  Variant members = Variant::Array({Member("Priya Raman", CheckedState::kSelectable),
+                                    Member("Mei Lin", CheckedState::kChosenFixed)});
+  for (int index = 0; index < 10; ++index) {
+    members.Append(Member("Guest " + std::to_string(index), CheckedState::kSelectable));
+  }
+  model_->Publish(Property::kMembers, Variant::Object({{kMemberList, std::move(members)}}));
+  const auto list = user_.Find<IOVListView>("MemberListView");
+  const auto name = [&](int row) {
+    return user_.Capture(FindChildStatic(list->GetVisibleItem(row), L"MemberListStatic").Get());
+  };
+  user_.MoveAway();
+  EXPECT_NEAR(DarkestOf(name(1)), DarkestOf(name(0)), 16);
+
+  // The bar holds its thumb, on the light panel, while the pointer is elsewhere.
+  EXPECT_LT(DarkestOf(user_.Capture(list->GetScrollBar(hv::Axis::kVertical))), 230);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ void LivePreviewPicker::Attach(IHVFrame* window) {
   }
   list_ = FindChild<IOVListView>(window, L"MemberListView");
   list_->SetAdapter(adapter_);
+  // The box is small and stands apart from the window: a list longer than it says so at rest.
+  if (list_) list_->GetScrollBar(hv::Axis::kVertical)->SetRevealOnHover(false);
   events_.Add(list_, uikit::list_event::kItemSelected, uikit::list_event::kItemSelected,
               [this](int, IHVFrame*, IZRData* event) { OnMemberChosen(event); });
 }
