@@ -295,6 +295,31 @@ TEST(ChatClipboard, CutsPastedTextToTheLimit) {
   }
 }
 
+// Text, line breaks and pictures of HTML count against the limit as a plain paste does.
+TEST(ChatClipboard, CutsPastedHtmlToTheLimit) {
+  const std::wstring fragment = L"<img src=\"file:///C:/p.png\">" + std::wstring(100, L'p') +
+                                L"<br>" + std::wstring(100, L'q') +
+                                L"<img src=\"file:///C:/q.png\">";
+  const struct {
+    LONG limit;
+    int held;
+    const wchar_t* pasted;
+  } kCases[] = {
+      {50, 30, L"[C:/p.png]ppppppppppppppppppp"},
+      {50, 50, L""},
+      {32, 30, L"[C:/p.png]p"},
+  };
+  for (const auto& [limit, held, pasted] : kCases) {
+    TextBox box(limit);
+    box.Type(std::wstring(held, L'h'));
+    EXPECT_TRUE(CHtmlClipboardCode().Read(&box, OfferHtml(fragment), RECO_PASTE));
+    EXPECT_EQ(box.Text(), std::wstring(held, L'h') + pasted) << limit << " " << held;
+  }
+  TextBox unlimited;
+  EXPECT_TRUE(CHtmlClipboardCode().Read(&unlimited, OfferHtml(fragment), RECO_PASTE));
+  EXPECT_EQ(unlimited.GetTextLength(), 203);
+}
+
 TEST(ChatClipboard, PastesUnterminatedAndAnsiText) {
   const wchar_t unterminated[] = {L'a', L'b'};
   TextBox box;

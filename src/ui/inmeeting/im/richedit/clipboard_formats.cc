@@ -183,6 +183,12 @@ size_t PasteRoom(long limit, long length, long selected, size_t offered) {
   return std::min(offered, static_cast<size_t>(room));
 }
 
+void CutTo(std::wstring& text, size_t room) {
+  if (text.size() <= room) return;
+  if (room > 0 && IS_HIGH_SURROGATE(text[room - 1])) --room;
+  text.resize(room);
+}
+
 std::optional<DibLayout> InspectDib(std::span<const uint8_t> bytes) {
   if (bytes.size() < sizeof(BITMAPINFOHEADER)) return std::nullopt;
   const auto header = ReadAt<BITMAPINFOHEADER>(bytes, 0);

@@ -50,6 +50,9 @@ std::vector<uint8_t> EncodeUnicodeText(std::wstring_view text);
 // does not replace. A limit of 0 or less means none.
 size_t PasteRoom(long limit, long length, long selected, size_t offered);
 
+// Cuts `text` to `room` characters, never between the halves of a surrogate pair.
+void CutTo(std::wstring& text, size_t room);
+
 // Where a packed device-independent bitmap keeps its parts, checked against the block's size.
 struct DibLayout {
   int width = 0;

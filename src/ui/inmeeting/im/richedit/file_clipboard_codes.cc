@@ -36,12 +36,6 @@ std::wstring DroppedFileName(HDROP drop, UINT index) {
 }
 
 // Cuts `text` to `room` characters without leaving half a surrogate pair.
-void CutTo(std::wstring& text, size_t room) {
-  if (text.size() <= room) return;
-  if (room > 0 && IS_HIGH_SURROGATE(text[room - 1])) --room;
-  text.resize(room);
-}
-
 }  // namespace
 
 void SetImageClipboardFolder(std::wstring folder) { ImageDirectory() = std::move(folder); }
@@ -186,8 +180,9 @@ BOOL CTextClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco
     return FALSE;
   }
   const CHARRANGE selection = edit->GetSelection();
-  CutTo(text, chat_clipboard::PasteRoom(edit->GetLimitText(), edit->GetTextLength(),
-                                        selection.cpMax - selection.cpMin, text.size()));
+  chat_clipboard::CutTo(text,
+                        chat_clipboard::PasteRoom(edit->GetLimitText(), edit->GetTextLength(),
+                                                  selection.cpMax - selection.cpMin, text.size()));
   edit->ReplaceSelection(text, false);
   return TRUE;
 }

@@ -109,8 +109,17 @@ void CHtmlClipboardCode::InsertFragment(IOVRichText* edit, const std::wstring& f
   target_ = nullptr;
 }
 
+// The box's limit holds for text, breaks and pictures alike, as for a plain paste.
+size_t CHtmlClipboardCode::Room(size_t offered) {
+  if (!target_) return 0;
+  const CHARRANGE selection = target_->GetSelection();
+  return chat_clipboard::PasteRoom(target_->GetLimitText(), target_->GetTextLength(),
+                                   selection.cpMax - selection.cpMin, offered);
+}
+
 void CHtmlClipboardCode::LineBreak() {
-  if (target_) target_->ReplaceSelection(L"\r\n", false);
+  // A line break takes one character in the box.
+  if (Room(1) > 0) target_->ReplaceSelection(L"\r\n", false);
 }
 
 void CHtmlClipboardCode::BlockBreak() {
@@ -121,7 +130,9 @@ void CHtmlClipboardCode::BlockBreak() {
 
 void CHtmlClipboardCode::OnText(const wchar_t* text) {
   line_start_ = FALSE;
-  if (target_) target_->ReplaceSelection(text, false);
+  std::wstring cut(text);
+  chat_clipboard::CutTo(cut, Room(cut.size()));
+  if (!cut.empty()) target_->ReplaceSelection(cut, false);
 }
 
 void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*attributes*/) {
@@ -135,5 +146,5 @@ void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*
 }
 
 void CHtmlClipboardCode::InsertPicture(const std::wstring& path) {
-  if (target_ && !path.empty()) target_->InsertPicture(path);
+  if (!path.empty() && Room(1) > 0) target_->InsertPicture(path);
 }
