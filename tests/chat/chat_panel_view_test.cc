@@ -511,6 +511,15 @@ TEST_F(ChatPanelPictureTest, FilesDroppedOnTheMessagesGoIntoTheInputAndOtherThin
   EXPECT_TRUE(Input()->GetOleObjectAt(1)) << "at the caret";
   EXPECT_EQ(Input()->GetTextRange(0, 1), L"x");
   EXPECT_EQ(Input()->GetTextRange(3, 4), L"y");
+
+  // Files of another host are not even taken in the drag.
+  const std::wstring network[] = {L"\\\\host\\share\\x.png", L"//host/share/y.png"};
+  const ATL::CComPtr<IDataObject> remote =
+      chat_test::Offer(CF_HDROP, chat_clipboard::EncodeFileList(network));
+  EXPECT_EQ(drag(hv::MessageId::kDragEnter, remote), DROPEFFECT_NONE);
+  EXPECT_EQ(drag(hv::MessageId::kDragOver, remote), DROPEFFECT_NONE);
+  drag(hv::MessageId::kDrop, remote);
+  EXPECT_EQ(PicturesInInput(), 2);
 }
 
 // A screenshot on the clipboard is written under the model's folder and comes in as a picture.

@@ -117,6 +117,25 @@ TEST(ChatClipboard, InsertsEveryDroppedFileWithItsWholeName) {
   EXPECT_TRUE(refused.inserted_pictures.empty());
 }
 
+// Neither a paste nor a drop reaches another host: those files never become pictures, and the
+// local ones beside them do.
+TEST(ChatClipboard, TakesPicturesFromLocalFilesOnly) {
+  const std::wstring files[] = {L"\\\\host\\share\\x.png", L"C:\\a.png", L"//host/share/y.png",
+                                L"\\\\?\\UNC\\host\\share\\z.png", L"C:\\nul.png"};
+  TextBox dropped;
+  EXPECT_TRUE(CDropFileClipboardCode().Read(
+      &dropped, Offer(CF_HDROP, chat_clipboard::EncodeFileList(files)), RECO_DROP));
+  EXPECT_EQ(dropped.inserted_pictures, std::vector<std::wstring>{L"C:\\a.png"});
+
+  TextBox pasted;
+  EXPECT_TRUE(CHtmlClipboardCode().Read(
+      &pasted,
+      OfferHtml(L"a<img src=\"file:\\\\host\\share\\x.png\">b<img src=\"file://host/share/y.png\">"
+                L"<img src=\"file:///C:/a.png\"><img src=\"file:///%5C%5Chost%5Cz.png\">c"),
+      RECO_PASTE));
+  EXPECT_EQ(pasted.Text(), L"ab[C:/a.png]c");
+}
+
 TEST(ChatClipboard, ReadsOnlyHtmlThatHasPictures) {
   const struct {
     const wchar_t* fragment;

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <optional>
 #include <vector>
 
 #include "basalt/handles.h"
@@ -35,7 +36,6 @@ std::wstring DroppedFileName(HDROP drop, UINT index) {
   return name;
 }
 
-// Cuts `text` to `room` characters without leaving half a surrogate pair.
 }  // namespace
 
 void SetImageClipboardFolder(std::wstring folder) { ImageDirectory() = std::move(folder); }
@@ -73,23 +73,38 @@ BOOL CDropFileClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
                            GMEM_MOVEABLE | GMEM_ZEROINIT);
 }
 
-BOOL CDropFileClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
-  if (!edit || !HasClipboardFormat(data, CF_HDROP)) return FALSE;
+std::optional<std::vector<std::wstring>> CDropFileClipboardCode::LocalFilesOf(IDataObject* data) {
   ATL::CStgMedium medium;
-  if (!GetClipboardHGlobal(data, medium.Receive(), CF_HDROP)) return FALSE;
+  if (!HasClipboardFormat(data, CF_HDROP) || !GetClipboardHGlobal(data, medium.Receive(), CF_HDROP))
+    return std::nullopt;
   {
     basalt::ScopedGlobalLock lock(medium.hGlobal);
     if (!chat_clipboard::IsFileListWhole(lock.bytes())) {
       ORVANE_LOG(Warning) << "The dropped file list is malformed.";
-      return FALSE;
+      return std::nullopt;
     }
   }
   const auto drop = static_cast<HDROP>(medium.hGlobal);
   const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  std::vector<std::wstring> files;
   for (UINT index = 0; index < count; ++index) {
-    if (const std::wstring name = DroppedFileName(drop, index); !name.empty())
-      edit->InsertPicture(name);
+    std::wstring name = DroppedFileName(drop, index);
+    if (name.empty()) continue;
+    // Opening a file of another host would hand it the user's credentials.
+    if (!chat_clipboard::IsLocalPath(name)) {
+      ORVANE_LOG(Warning) << "A dropped file that is not on this computer was left out.";
+      continue;
+    }
+    files.push_back(std::move(name));
   }
+  return files;
+}
+
+BOOL CDropFileClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
+  if (!edit) return FALSE;
+  const auto files = LocalFilesOf(data);
+  if (!files) return FALSE;
+  for (const std::wstring& file : *files) edit->InsertPicture(file);
   return TRUE;
 }
 

@@ -137,12 +137,16 @@ void CHtmlClipboardCode::OnText(const wchar_t* text) {
 
 void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*attributes*/) {
   line_start_ = FALSE;
+  // Opening a file of another host would hand it the user's credentials.
   if (IsFileSource(src)) {
-    InsertPicture(chat_clipboard::DecodeFileUrl(src));
+    const std::wstring file = chat_clipboard::LocalFileOfUrl(src);
+    if (file.empty())
+      ORVANE_LOG(Warning) << "A pasted picture that is not on this computer was left out.";
+    InsertPicture(file);
     return;
   }
-  if (const std::wstring file = FindCachedUrlFile(DecodeHtmlText(src)); !file.empty())
-    InsertPicture(file);
+  const std::wstring file = FindCachedUrlFile(DecodeHtmlText(src));
+  if (chat_clipboard::IsLocalPath(file)) InsertPicture(file);
 }
 
 void CHtmlClipboardCode::InsertPicture(const std::wstring& path) {
