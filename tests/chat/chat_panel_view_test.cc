@@ -461,10 +461,30 @@ TEST_F(ChatPanelPictureTest, APictureOverTheSizeLimitOrUnreadableStaysOutAndOnly
   EXPECT_EQ(PicturesInInput(), 1);
   EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
 
+  // A picture whose header declares more pixels than can be decoded is refused as too large,
+  // and one within the limits comes in before it is decoded.
+  const auto declared = [&](const wchar_t* name, uint32_t side) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (int i = 0; i < 2; ++i) {
+      for (int shift = 24; shift >= 0; shift -= 8)
+        png.push_back(static_cast<uint8_t>(side >> shift));
+    }
+    png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+    return Write(name, png);
+  };
+  user_.Advance(4000);  // The tip of the picture before has gone.
+  ASSERT_FALSE(user_.IsShown(test::Text(ZRLoadString(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"))));
+  Choose({declared(L"huge.png", 20000)});
+  EXPECT_EQ(PicturesInInput(), 1);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
+  Choose({declared(L"large.png", 8000)});
+  EXPECT_EQ(PicturesInInput(), 2);
+
   // Without pictures allowed, none comes in, and silently.
   Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, false}}));
   EXPECT_FALSE(Input()->InsertPicture(at_limit));
-  EXPECT_EQ(PicturesInInput(), 1);
+  EXPECT_EQ(PicturesInInput(), 2);
 }
 
 TEST_F(ChatPanelPictureTest, TheTenthPictureKeepsTheMessageWithATipAndNineSend) {
