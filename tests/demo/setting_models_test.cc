@@ -11,6 +11,7 @@
 #include "demo/application/preferences.h"
 #include "demo/application/proxy_settings.h"
 #include "demo/core/model.h"
+#include "demo/core/text.h"
 #include "demo/meeting/virtual_backgrounds.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
@@ -128,6 +129,14 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
   // A file that is no picture is refused.
   tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, "C:\\nothing.png"}}));
   EXPECT_EQ(list().size(), 8u);
+  // So is one whose header declares more pixels than can be decoded, and told as too large.
+  const std::filesystem::path huge = world_.data_directory() / "huge.png";
+  std::ofstream(huge, std::ios::binary)
+      .write("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
+  tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, huge.string()}}));
+  EXPECT_EQ(list().size(), 8u);
+  ASSERT_EQ(tab->toasts.size(), 2u);
+  EXPECT_EQ(tab->toasts[1], Text("IDS_DEMO_SETTING_VBG_TOO_LARGE"));
 
   tab.reset();
   world_.Restart();
