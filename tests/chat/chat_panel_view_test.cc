@@ -579,6 +579,22 @@ TEST_F(ChatPanelPictureTest, APastedPictureFitsTheInputWhole) {
   EXPECT_NEAR(shown.cx * 2, shown.cy * 3, 3) << "as wide as it is high, as before";
 }
 
+// A pasted picture too large to decode is refused as a dropped one is, and leaves no file.
+TEST_F(ChatPanelPictureTest, APastedPictureTooLargeToDecodeIsRefusedWithTheSizeTip) {
+  Publish(Property::kPictureConfig,
+          Variant::Object({{kIsShowAlbumBtn, true},
+                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  std::vector<uint8_t> png = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,
+                              0,    13,  'I',  'H',  'D',  'R',  0,    0,    0x4E, 0x20,
+                              0,    0,   0x4E, 0x20, 8,    6,    0,    0,    0};
+  ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), png));
+  user_.Click("ChatInputEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(PicturesInInput(), 0);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
 TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
   const auto color = [&] {
     return FindChild<IHVButton>(panel_->root_frame(), L"SendMsgBtn")->GetTextColor();

@@ -2,7 +2,10 @@
 
 #include <shellapi.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "basalt/handles.h"
@@ -11,6 +14,7 @@
 #include "ui/inmeeting/im/richedit/html_clipboard_code.h"
 #include "util/log.h"
 #include "util/text.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -34,6 +38,30 @@ std::wstring DroppedFileName(HDROP drop, UINT index) {
   std::wstring name(length + 1, L'\0');
   name.resize(DragQueryFileW(drop, index, name.data(), length + 1));
   return name;
+}
+
+bool IsTooLargeToDecode(std::span<const uint8_t> encoded) {
+  const SIZE declared = xvisor::MeasureImage(encoded);
+  return declared.cx > 0 && declared.cy > 0 && !xvisor::IsDecodable(declared);
+}
+
+// A picture too large to decode goes to the input as it came, which refuses it as it refuses one
+// dropped there, and tells the user; the file goes with the refusal.
+BOOL InsertUndecoded(IOVRichText* edit, const std::wstring& path,
+                     const std::vector<uint8_t>& encoded) {
+  {
+    std::ofstream file(std::filesystem::path(path), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(encoded.data()),
+               static_cast<std::streamsize>(encoded.size()));
+    if (!file) {
+      ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
+      return FALSE;
+    }
+  }
+  if (edit->InsertPicture(path)) return TRUE;
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  return FALSE;
 }
 
 }  // namespace
@@ -144,6 +172,7 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
   const std::wstring path = GetImageClipboardFolder() + name;
 
   xvisor::TexturePtr picture;
+  std::optional<std::vector<uint8_t>> too_large;
   {
     basalt::ScopedGlobalLock lock(medium.hGlobal);
     if (bitmap) {
@@ -154,11 +183,14 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
         return FALSE;
       }
       picture = xvisor::DecodeImage(chat_clipboard::DibToBitmapFile(lock.bytes(), *layout));
+    } else if (IsTooLargeToDecode(lock.bytes())) {
+      too_large.emplace(lock.bytes().begin(), lock.bytes().end());
     } else {
       // Decoded and written anew, so that only a picture lands in the folder.
       picture = xvisor::DecodeImage(lock.bytes());
     }
   }
+  if (too_large) return InsertUndecoded(edit, path, *too_large);
   if (!picture || !xvisor::SavePng(*picture, path)) {
     ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
     return FALSE;
