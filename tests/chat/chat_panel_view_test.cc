@@ -15,6 +15,7 @@
 #include "support/files.h"
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
+#include "support/hostile/hostile_clipboard.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
 #include "text_box.h"
@@ -464,14 +465,7 @@ TEST_F(ChatPanelPictureTest, APictureOverTheSizeLimitOrUnreadableStaysOutAndOnly
   // A picture whose header declares more pixels than can be decoded is refused as too large,
   // and one within the limits comes in before it is decoded.
   const auto declared = [&](const wchar_t* name, uint32_t side) {
-    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    for (int i = 0; i < 2; ++i) {
-      for (int shift = 24; shift >= 0; shift -= 8)
-        png.push_back(static_cast<uint8_t>(side >> shift));
-    }
-    png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
-    return Write(name, png);
+    return Write(name, test::PngHeader(side, side));
   };
   user_.Advance(4000);  // The tip of the picture before has gone.
   ASSERT_FALSE(user_.IsShown(test::Text(ZRLoadString(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"))));
@@ -584,10 +578,7 @@ TEST_F(ChatPanelPictureTest, APastedPictureTooLargeToDecodeIsRefusedWithTheSizeT
   Publish(Property::kPictureConfig,
           Variant::Object({{kIsShowAlbumBtn, true},
                            {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
-  std::vector<uint8_t> png = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,
-                              0,    13,  'I',  'H',  'D',  'R',  0,    0,    0x4E, 0x20,
-                              0,    0,   0x4E, 0x20, 8,    6,    0,    0,    0};
-  ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), png));
+  ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), test::PngHeader(20000, 20000)));
   user_.Click("ChatInputEdit");
   user_.Press({VK_CONTROL, 'V'});
   EXPECT_EQ(PicturesInInput(), 0);

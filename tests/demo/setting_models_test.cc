@@ -15,6 +15,7 @@
 #include "demo/meeting/virtual_backgrounds.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "support/hostile/hostile_clipboard.h"
 
 namespace demo {
 namespace {
@@ -131,8 +132,10 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
   EXPECT_EQ(list().size(), 8u);
   // So is one whose header declares more pixels than can be decoded, and told as too large.
   const std::filesystem::path huge = world_.data_directory() / "huge.png";
+  const std::vector<uint8_t> header = test::PngHeader(20000, 20000);
   std::ofstream(huge, std::ios::binary)
-      .write("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
+      .write(reinterpret_cast<const char*>(header.data()),
+             static_cast<std::streamsize>(header.size()));
   tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, huge.string()}}));
   EXPECT_EQ(list().size(), 8u);
   ASSERT_EQ(tab->toasts.size(), 2u);

@@ -56,14 +56,6 @@ std::vector<std::pair<std::wstring, std::vector<uint8_t>>> DeclaredPictures() {
     for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
       bytes.push_back(static_cast<uint8_t>(value >> shift));
   };
-  const auto png = [&](uint32_t side) {
-    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    big_endian(bytes, side, 4);
-    big_endian(bytes, side, 4);
-    bytes.insert(bytes.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
-    return bytes;
-  };
   const auto jpeg = [&](uint16_t side) {
     std::vector<uint8_t> bytes = {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8};
     big_endian(bytes, side, 2);
@@ -71,10 +63,10 @@ std::vector<std::pair<std::wstring, std::vector<uint8_t>>> DeclaredPictures() {
     bytes.insert(bytes.end(), {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, 0xFF, 0xD9});
     return bytes;
   };
-  return {{L"declared 20000.png", png(20000)},
-          {L"declared 8000.png", png(8000)},
+  return {{L"declared 20000.png", test::PngHeader(20000, 20000)},
+          {L"declared 8000.png", test::PngHeader(8000, 8000)},
           {L"declared 60000.jpg", jpeg(60000)},
-          {L"declared 4000000000.png", png(4000000000u)}};
+          {L"declared 4000000000.png", test::PngHeader(4000000000u, 4000000000u)}};
 }
 
 // "HTML Format" around `fragment`, with a picture tag so that the chat's reader takes it. The

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hostile/hostile_clipboard.h"
+
 namespace xvisor {
 namespace {
 
@@ -62,16 +64,6 @@ void PutBigEndian(std::vector<uint8_t>& bytes, uint32_t value, int size) {
     bytes.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-// The signature and header chunk of a PNG file, and nothing of its pixels.
-std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
-  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                              0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-  PutBigEndian(png, width, 4);
-  PutBigEndian(png, height, 4);
-  png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
-  return png;
-}
-
 // A JPEG's start, an Exif block with the camera's orientation, and a frame header.
 std::vector<uint8_t> JpegHeader(uint16_t width, uint16_t height, uint16_t orientation) {
   std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE1, 0,  34, 'E', 'x', 'i', 'f', 0,
@@ -93,20 +85,20 @@ TEST(TextureTest, MeasuresFromTheHeaderAlone) {
   gif[6] = 0x20, gif[7] = 0x4E, gif[8] = 0x40, gif[9] = 0x1F;  // 20000 x 8000.
   std::vector<uint8_t> bmp = {'B', 'M', 0, 0,    0,    0, 0, 0,    0,    0,    54,   0, 0, 0,  40,
                               0,   0,   0, 0x20, 0x4E, 0, 0, 0xC0, 0xE0, 0xFF, 0xFF, 1, 0, 32, 0};
-  std::vector<uint8_t> cut_short = PngHeader(5, 5);
+  std::vector<uint8_t> cut_short = test::PngHeader(5, 5);
   cut_short.resize(20);
   const struct {
     std::vector<uint8_t> encoded;
     SIZE size;
   } kCases[] = {
-      {PngHeader(20000, 20000), {20000, 20000}},
-      {PngHeader(8000, 8000), {8000, 8000}},
+      {test::PngHeader(20000, 20000), {20000, 20000}},
+      {test::PngHeader(8000, 8000), {8000, 8000}},
       {gif, {20000, 8000}},
       {bmp, {20000, 8000}},  // Its rows from the top.
       {JpegHeader(20000, 8000, 1), {20000, 8000}},
       {JpegHeader(20000, 8000, 6), {8000, 20000}},  // Turned upright.
       {cut_short, {0, 0}},
-      {PngHeader(0x80000000u, 1), {0, 0}},
+      {test::PngHeader(0x80000000u, 1), {0, 0}},
   };
   for (const auto& [encoded, size] : kCases) {
     const SIZE measured = MeasureImage(encoded);
@@ -116,8 +108,8 @@ TEST(TextureTest, MeasuresFromTheHeaderAlone) {
   EXPECT_TRUE(IsDecodable({8192, 8192}));
   EXPECT_FALSE(IsDecodable({8193, 8192}));
   EXPECT_FALSE(IsDecodable({0, 8}));
-  EXPECT_FALSE(DecodeImage(PngHeader(20000, 20000)));
-  EXPECT_TRUE(DecodeAnimation(PngHeader(20000, 20000)).empty());
+  EXPECT_FALSE(DecodeImage(test::PngHeader(20000, 20000)));
+  EXPECT_TRUE(DecodeAnimation(test::PngHeader(20000, 20000)).empty());
 }
 
 TEST(TextureTest, IconKeepsItsTransparentCorners) {
