@@ -586,6 +586,16 @@ TEST_F(ChatPanelPictureTest, APastedPictureTooLargeToDecodeIsRefusedWithTheSizeT
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
 }
 
+// The tip over the picture button when a picture too large to decode was chosen.
+class ChatPanelPictureGallery : public ChatPanelPictureTest {};
+
+TEST_F(ChatPanelPictureGallery, TooLargeTip) {
+  user_.Click("ChatInputEdit");
+  Choose({Write(L"huge.png", test::PngHeader(20000, 20000))});
+  ASSERT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
+  user_.Shoot("chat-picture-too-large");
+}
+
 TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
   const auto color = [&] {
     return FindChild<IHVButton>(panel_->root_frame(), L"SendMsgBtn")->GetTextColor();
