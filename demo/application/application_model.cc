@@ -7,6 +7,8 @@
 #include "demo/core/configuration.h"
 #include "demo/core/log_file.h"
 #include "demo/core/model.h"
+#include "demo/core/saved_state.h"
+#include "demo/core/text.h"
 
 namespace demo {
 namespace {
@@ -23,6 +25,7 @@ class ApplicationModel : public ModelOf<contract::application::Contract> {
     On(Action::kParseSchemeUrl, &ApplicationModel::TakeLaunchUrl);
     On(Action::kShutDown, [this] { client_.shutting_down.Emit(); });
     Watch(client_.did_start, &ApplicationModel::PassOnLaunchUrl);
+    Watch(client_.did_start, &ApplicationModel::TellOfDamagedState);
     Watch(client_.raise_requested, [this] { SendCommand(Property::kRaise); });
     Watch(client_.toast_requested, &ApplicationModel::SendToast);
   }
@@ -60,6 +63,13 @@ class ApplicationModel : public ModelOf<contract::application::Contract> {
   void PassOnLaunchUrl() {
     if (launch_request_.IsNull()) return;
     SendCommand(Property::kSchemeRequest, std::exchange(launch_request_, {}));
+  }
+
+  // The client starts signed out with its defaults, which the user would otherwise take for a
+  // fault of their own.
+  void TellOfDamagedState() {
+    if (World::Get<SavedState>().TakeDamageNotice())
+      SendToast(Text("IDS_DEMO_SAVED_STATE_DAMAGED"));
   }
 
   void SendToast(std::string_view text) {

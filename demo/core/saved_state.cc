@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "basalt/handles.h"
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 using framework::Variant;
 
 constexpr wchar_t kFileName[] = L"demo_state.json";
+// Where a damaged file is kept, so that the next save does not overwrite what it held.
+constexpr wchar_t kDamagedFileName[] = L"demo_state.damaged.json";
 
 bool WriteThrough(const fs::path& path, std::string_view text) {
   const basalt::UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
@@ -55,14 +58,27 @@ void SavedState::ReadOnce() {
   if (!path_.empty() || directory.empty()) return;
   path_ = directory / kFileName;
 
-  std::ifstream file(path_, std::ios::binary);
-  if (!file) return;
-  auto saved = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+  std::optional<Variant> saved;
+  {
+    std::ifstream file(path_, std::ios::binary);
+    if (!file) return;
+    saved = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+  }
   if (saved && saved->IsObject()) {
     sections_ = std::move(*saved);
-  } else {
-    WriteLog(basalt::LogLevel::kFailure, "the saved state is damaged; starting with defaults");
+    return;
   }
+  WriteLog(basalt::LogLevel::kFailure, "the saved state is damaged; starting with defaults");
+  damage_untold_ = true;
+  if (!MoveFileExW(path_.c_str(), (directory / kDamagedFileName).c_str(),
+                   MOVEFILE_REPLACE_EXISTING)) {
+    WriteLog(basalt::LogLevel::kFailure, "the damaged saved state could not be put aside");
+  }
+}
+
+bool SavedState::TakeDamageNotice() {
+  ReadOnce();
+  return std::exchange(damage_untold_, false);
 }
 
 }  // namespace demo

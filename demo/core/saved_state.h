@@ -16,12 +16,16 @@ class SavedState {
   const framework::Variant& Load(std::string_view section);
   // The file is replaced in one step, so a crash leaves either the old state or the new.
   void Save(std::string_view section, framework::Variant value);
+  // True once after a damaged file was found, which is then kept beside it as
+  // demo_state.damaged.json.
+  bool TakeDamageNotice();
 
  private:
   void ReadOnce();
 
   std::filesystem::path path_;
   framework::Variant sections_;
+  bool damage_untold_ = false;
 };
 
 }  // namespace demo

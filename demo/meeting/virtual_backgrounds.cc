@@ -43,11 +43,14 @@ std::filesystem::path ToPath(const std::string& utf8) {
 
 std::string ToUtf8(const std::filesystem::path& path) { return basalt::ToUtf8(path.wstring()); }
 
-xvisor::TexturePtr ReadPicture(const std::string& path) {
+std::vector<uint8_t> ReadFile(const std::string& path) {
   std::ifstream file(ToPath(path), std::ios::binary);
-  if (!file) return nullptr;
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
+  if (!file) return {};
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+xvisor::TexturePtr ReadPicture(const std::string& path) {
+  const std::vector<uint8_t> bytes = ReadFile(path);
   return bytes.empty() ? nullptr : xvisor::DecodeImage(bytes);
 }
 
@@ -116,16 +119,19 @@ void VirtualBackgrounds::ApplyNone() {
   Save();
 }
 
-bool VirtualBackgrounds::Add(const std::string& path) {
+VirtualBackgrounds::Verdict VirtualBackgrounds::Add(const std::string& path) {
   EnsureBundled();
-  if (!ReadPicture(path)) return false;
+  // Its header says how large it is before anything decodes it.
+  const SIZE size = xvisor::MeasureImage(ReadFile(path));
+  if (size.cx > 0 && size.cy > 0 && !xvisor::IsDecodable(size)) return Verdict::kTooLarge;
+  if (!ReadPicture(path)) return Verdict::kUnreadable;
   if (std::ranges::none_of(all_, [&](const Background& known) { return known.path == path; })) {
     all_.push_back({path, /*own=*/true});
   }
-  if (!Apply(path)) return false;
+  if (!Apply(path)) return Verdict::kUnreadable;
   Save();
   changed.Emit();
-  return true;
+  return Verdict::kTaken;
 }
 
 void VirtualBackgrounds::Remove(const std::string& path) {

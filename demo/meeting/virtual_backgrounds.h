@@ -32,8 +32,10 @@ class VirtualBackgrounds {
   // False when the picture cannot be read; nothing changes then.
   bool Apply(const std::string& path);
   void ApplyNone();
-  // The user's own picture, added last and applied. False when it cannot be read.
-  bool Add(const std::string& path);
+  // The user's own picture, added last and applied, unless it cannot be read or has more pixels
+  // than can be decoded.
+  enum class Verdict { kTaken, kUnreadable, kTooLarge };
+  Verdict Add(const std::string& path);
   // Only the user's own.
   void Remove(const std::string& path);
   void MarkSeen(const std::string& path);

@@ -105,7 +105,14 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
   }
 
   void AddFile(const Variant& file) {
-    if (!backgrounds_.Add(file.GetStr(kPath))) Toast(Text("IDS_DEMO_SETTING_VBG_UNREADABLE"));
+    switch (backgrounds_.Add(file.GetStr(kPath))) {
+      case VirtualBackgrounds::Verdict::kTaken:
+        return;
+      case VirtualBackgrounds::Verdict::kUnreadable:
+        return Toast(Text("IDS_DEMO_SETTING_VBG_UNREADABLE"));
+      case VirtualBackgrounds::Verdict::kTooLarge:
+        return Toast(Text("IDS_DEMO_SETTING_VBG_TOO_LARGE"));
+    }
   }
 
   void Apply(const Variant& item) {

@@ -15,6 +15,7 @@
 #include "support/files.h"
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
+#include "support/hostile/hostile_clipboard.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
 #include "text_box.h"
@@ -461,10 +462,23 @@ TEST_F(ChatPanelPictureTest, APictureOverTheSizeLimitOrUnreadableStaysOutAndOnly
   EXPECT_EQ(PicturesInInput(), 1);
   EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
 
+  // A picture whose header declares more pixels than can be decoded is refused as too large,
+  // and one within the limits comes in before it is decoded.
+  const auto declared = [&](const wchar_t* name, uint32_t side) {
+    return Write(name, test::PngHeader(side, side));
+  };
+  user_.Advance(4000);  // The tip of the picture before has gone.
+  ASSERT_FALSE(user_.IsShown(test::Text(ZRLoadString(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"))));
+  Choose({declared(L"huge.png", 20000)});
+  EXPECT_EQ(PicturesInInput(), 1);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
+  Choose({declared(L"large.png", 8000)});
+  EXPECT_EQ(PicturesInInput(), 2);
+
   // Without pictures allowed, none comes in, and silently.
   Publish(Property::kPictureConfig, Variant::Object({{kIsShowAlbumBtn, false}}));
   EXPECT_FALSE(Input()->InsertPicture(at_limit));
-  EXPECT_EQ(PicturesInInput(), 1);
+  EXPECT_EQ(PicturesInInput(), 2);
 }
 
 TEST_F(ChatPanelPictureTest, TheTenthPictureKeepsTheMessageWithATipAndNineSend) {
@@ -511,6 +525,15 @@ TEST_F(ChatPanelPictureTest, FilesDroppedOnTheMessagesGoIntoTheInputAndOtherThin
   EXPECT_TRUE(Input()->GetOleObjectAt(1)) << "at the caret";
   EXPECT_EQ(Input()->GetTextRange(0, 1), L"x");
   EXPECT_EQ(Input()->GetTextRange(3, 4), L"y");
+
+  // Files of another host are not even taken in the drag.
+  const std::wstring network[] = {L"\\\\host\\share\\x.png", L"//host/share/y.png"};
+  const ATL::CComPtr<IDataObject> remote =
+      chat_test::Offer(CF_HDROP, chat_clipboard::EncodeFileList(network));
+  EXPECT_EQ(drag(hv::MessageId::kDragEnter, remote), DROPEFFECT_NONE);
+  EXPECT_EQ(drag(hv::MessageId::kDragOver, remote), DROPEFFECT_NONE);
+  drag(hv::MessageId::kDrop, remote);
+  EXPECT_EQ(PicturesInInput(), 2);
 }
 
 // A screenshot on the clipboard is written under the model's folder and comes in as a picture.
@@ -548,6 +571,29 @@ TEST_F(ChatPanelPictureTest, APastedPictureFitsTheInputWhole) {
   EXPECT_LT(shown.cy, room);
   EXPECT_LT(shown.cy, hv::dpi::Scaled(COVRichPicObj::kMaxSide)) << "the input is short";
   EXPECT_NEAR(shown.cx * 2, shown.cy * 3, 3) << "as wide as it is high, as before";
+}
+
+// A pasted picture too large to decode is refused as a dropped one is, and leaves no file.
+TEST_F(ChatPanelPictureTest, APastedPictureTooLargeToDecodeIsRefusedWithTheSizeTip) {
+  Publish(Property::kPictureConfig,
+          Variant::Object({{kIsShowAlbumBtn, true},
+                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), test::PngHeader(20000, 20000)));
+  user_.Click("ChatInputEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(PicturesInInput(), 0);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
+// The tip over the picture button when a picture too large to decode was chosen.
+class ChatPanelPictureGallery : public ChatPanelPictureTest {};
+
+TEST_F(ChatPanelPictureGallery, TooLargeTip) {
+  user_.Click("ChatInputEdit");
+  Choose({Write(L"huge.png", test::PngHeader(20000, 20000))});
+  ASSERT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
+  user_.Shoot("chat-picture-too-large");
 }
 
 TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {

@@ -117,6 +117,25 @@ TEST(ChatClipboard, InsertsEveryDroppedFileWithItsWholeName) {
   EXPECT_TRUE(refused.inserted_pictures.empty());
 }
 
+// Neither a paste nor a drop reaches another host: those files never become pictures, and the
+// local ones beside them do.
+TEST(ChatClipboard, TakesPicturesFromLocalFilesOnly) {
+  const std::wstring files[] = {L"\\\\host\\share\\x.png", L"C:\\a.png", L"//host/share/y.png",
+                                L"\\\\?\\UNC\\host\\share\\z.png", L"C:\\nul.png"};
+  TextBox dropped;
+  EXPECT_TRUE(CDropFileClipboardCode().Read(
+      &dropped, Offer(CF_HDROP, chat_clipboard::EncodeFileList(files)), RECO_DROP));
+  EXPECT_EQ(dropped.inserted_pictures, std::vector<std::wstring>{L"C:\\a.png"});
+
+  TextBox pasted;
+  EXPECT_TRUE(CHtmlClipboardCode().Read(
+      &pasted,
+      OfferHtml(L"a<img src=\"file:\\\\host\\share\\x.png\">b<img src=\"file://host/share/y.png\">"
+                L"<img src=\"file:///C:/a.png\"><img src=\"file:///%5C%5Chost%5Cz.png\">c"),
+      RECO_PASTE));
+  EXPECT_EQ(pasted.Text(), L"ab[C:/a.png]c");
+}
+
 TEST(ChatClipboard, ReadsOnlyHtmlThatHasPictures) {
   const struct {
     const wchar_t* fragment;
@@ -293,6 +312,31 @@ TEST(ChatClipboard, CutsPastedTextToTheLimit) {
     EXPECT_EQ(std::count(text.begin(), text.end(), L'p'), static_cast<long>(pasted))
         << limit << held;
   }
+}
+
+// Text, line breaks and pictures of HTML count against the limit as a plain paste does.
+TEST(ChatClipboard, CutsPastedHtmlToTheLimit) {
+  const std::wstring fragment = L"<img src=\"file:///C:/p.png\">" + std::wstring(100, L'p') +
+                                L"<br>" + std::wstring(100, L'q') +
+                                L"<img src=\"file:///C:/q.png\">";
+  const struct {
+    LONG limit;
+    int held;
+    const wchar_t* pasted;
+  } kCases[] = {
+      {50, 30, L"[C:/p.png]ppppppppppppppppppp"},
+      {50, 50, L""},
+      {32, 30, L"[C:/p.png]p"},
+  };
+  for (const auto& [limit, held, pasted] : kCases) {
+    TextBox box(limit);
+    box.Type(std::wstring(held, L'h'));
+    EXPECT_TRUE(CHtmlClipboardCode().Read(&box, OfferHtml(fragment), RECO_PASTE));
+    EXPECT_EQ(box.Text(), std::wstring(held, L'h') + pasted) << limit << " " << held;
+  }
+  TextBox unlimited;
+  EXPECT_TRUE(CHtmlClipboardCode().Read(&unlimited, OfferHtml(fragment), RECO_PASTE));
+  EXPECT_EQ(unlimited.GetTextLength(), 203);
 }
 
 TEST(ChatClipboard, PastesUnterminatedAndAnsiText) {

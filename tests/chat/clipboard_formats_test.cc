@@ -82,6 +82,59 @@ TEST(HtmlClipboard, PicturePathsComeBackAsTheyWere) {
   EXPECT_EQ(chat_clipboard::DecodeFileUrl(L"file:///C:/a%zz"), L"C:/a%zz");
 }
 
+// A picture is read only from a file of this computer: a path to another host, or to a device,
+// would be opened by the system on the user's behalf.
+TEST(PictureSource, TakesOnlyLocalFiles) {
+  const struct {
+    const wchar_t* path;
+    bool local;
+  } kCases[] = {
+      {L"C:\\Pics\\cat.png", true},
+      {L"d:/pics/cat.png", true},
+      {L"relative\\cat.png", true},
+      {L"\\cat.png", true},
+      {L"C:\\console.png", true},
+      {L"C:\\com10.png", true},
+      {L"\\\\host\\share\\x.png", false},
+      {L"//host/share/x.png", false},
+      {L"\\/host/share/x.png", false},
+      {L"\\\\?\\UNC\\host\\share\\x.png", false},
+      {L"\\\\?\\C:\\x.png", false},
+      {L"\\\\.\\pipe\\x", false},
+      {L"\\??\\UNC\\host\\x.png", false},
+      {L"C:\\Pics\\nul.png", false},
+      {L"CON", false},
+      {L"c:\\x\\Com1 .png", false},
+      {L"lpt9.jpg", false},
+      {L"C:\\aux", false},
+      {L"conout$", false},
+      {L"", false},
+  };
+  for (const auto& [path, local] : kCases)
+    EXPECT_EQ(chat_clipboard::IsLocalPath(path), local) << path;
+}
+
+TEST(PictureSource, TakesOnlyFileUrlsOfLocalFiles) {
+  const struct {
+    const wchar_t* url;
+    const wchar_t* path;  // Empty when refused.
+  } kCases[] = {
+      {L"file:///C:/a%20b.png", L"C:/a b.png"},
+      {L"file:C:\\a.png", L"C:\\a.png"},
+      {L"file:///c.png", L"c.png"},
+      {L"file:\\\\host\\share\\x.png", L""},
+      {L"file://host/share/x.png", L""},
+      {L"file:////host/share/x.png", L""},
+      {L"file://///host/share/x.png", L""},
+      {L"file:/\\host\\share\\x.png", L""},
+      {L"file:///%5C%5Chost%5Cshare%5Cx.png", L""},
+      {L"file:///C:/Pics/NUL.png", L""},
+      {L"file:///%5C%5C.%5Cpipe%5Cx", L""},
+  };
+  for (const auto& [url, path] : kCases)
+    EXPECT_EQ(chat_clipboard::LocalFileOfUrl(url), path) << url;
+}
+
 TEST(TextClipboard, ReadsToTheTerminatorOrTheEndOfTheBlock) {
   const wchar_t unterminated[] = {L'a', L'b', L'c'};
   const auto* bytes = reinterpret_cast<const uint8_t*>(unterminated);

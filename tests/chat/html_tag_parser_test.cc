@@ -65,6 +65,22 @@ TEST(HtmlTagParser, ReportsTextBreaksAndPictures) {
   for (const auto& [html, reported] : kCases) EXPECT_EQ(Parse(html), reported) << html;
 }
 
+TEST(HtmlTagParser, DropsEveryCompleteComment) {
+  std::wstring commented = L"a";
+  for (int i = 0; i < 150000; ++i) commented += L"<!---->";
+  commented += L"b<img src=x.png>";
+  const struct {
+    std::wstring html;
+    const wchar_t* reported;
+  } kCases[] = {
+      {L"a<!----><!-- x -->b<!--<img src=y>-->c", L"T(abc)"},
+      {L"a<!-->b-->c", L"T(ac)"},                       // The end is looked for after the opening.
+      {L"a<!-- x -->b<!-- open <br>c", L"T(ab) T(c)"},  // An open one reads as an odd tag.
+      {commented, L"T(ab) I(x.png)"},
+  };
+  for (const auto& [html, reported] : kCases) EXPECT_EQ(Parse(html), reported) << html.size();
+}
+
 TEST(HtmlTagParser, KeepsValuesWholeAndAsWritten) {
   const struct {
     const wchar_t* html;

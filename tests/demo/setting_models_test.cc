@@ -11,9 +11,11 @@
 #include "demo/application/preferences.h"
 #include "demo/application/proxy_settings.h"
 #include "demo/core/model.h"
+#include "demo/core/text.h"
 #include "demo/meeting/virtual_backgrounds.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "support/hostile/hostile_clipboard.h"
 
 namespace demo {
 namespace {
@@ -128,6 +130,16 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
   // A file that is no picture is refused.
   tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, "C:\\nothing.png"}}));
   EXPECT_EQ(list().size(), 8u);
+  // So is one whose header declares more pixels than can be decoded, and told as too large.
+  const std::filesystem::path huge = world_.data_directory() / "huge.png";
+  const std::vector<uint8_t> header = test::PngHeader(20000, 20000);
+  std::ofstream(huge, std::ios::binary)
+      .write(reinterpret_cast<const char*>(header.data()),
+             static_cast<std::streamsize>(header.size()));
+  tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, huge.string()}}));
+  EXPECT_EQ(list().size(), 8u);
+  ASSERT_EQ(tab->toasts.size(), 2u);
+  EXPECT_EQ(tab->toasts[1], Text("IDS_DEMO_SETTING_VBG_TOO_LARGE"));
 
   tab.reset();
   world_.Restart();

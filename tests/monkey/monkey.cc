@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "basalt/handles.h"
 #include "basalt/strings.h"
@@ -26,6 +28,8 @@ namespace {
 
 constexpr UINT kNoDoubleClicks = 1;
 
+std::vector<std::pair<std::wstring, std::vector<uint8_t>>> DeclaredPictures();
+
 // Some that drops name exist, of all kinds of content.
 std::filesystem::path MakeFiles(unsigned seed) {
   const std::filesystem::path folder =
@@ -37,7 +41,67 @@ std::filesystem::path MakeFiles(unsigned seed) {
       .write(reinterpret_cast<const char*>(bitmap.data()), bitmap.size());
   std::ofstream(folder / "not a picture.png") << kJunk;
   std::ofstream(folder / L"会议 😀 记录.docx") << kJunk;
+  for (const auto& [name, bytes] : DeclaredPictures()) {
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
   return folder;
+}
+
+// Pictures whose headers declare more pixels than any decoder should take, or as many as one
+// takes, with nothing behind the header.
+std::vector<std::pair<std::wstring, std::vector<uint8_t>>> DeclaredPictures() {
+  const auto big_endian = [](std::vector<uint8_t>& bytes, uint32_t value, int size) {
+    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+      bytes.push_back(static_cast<uint8_t>(value >> shift));
+  };
+  const auto jpeg = [&](uint16_t side) {
+    std::vector<uint8_t> bytes = {0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8};
+    big_endian(bytes, side, 2);
+    big_endian(bytes, side, 2);
+    bytes.insert(bytes.end(), {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, 0xFF, 0xD9});
+    return bytes;
+  };
+  return {{L"declared 20000.png", test::PngHeader(20000, 20000)},
+          {L"declared 8000.png", test::PngHeader(8000, 8000)},
+          {L"declared 60000.jpg", jpeg(60000)},
+          {L"declared 4000000000.png", test::PngHeader(4000000000u, 4000000000u)}};
+}
+
+// "HTML Format" around `fragment`, with a picture tag so that the chat's reader takes it. The
+// offsets of the header are not filled in: the reader looks for the markers.
+test::ClipboardSample HtmlSample(const char* name, const std::string& fragment) {
+  static const UINT format = RegisterClipboardFormatW(L"HTML Format");
+  const std::string html =
+      "Version:0.9\r\nStartHTML:00000000\r\nEndHTML:00000000\r\nStartFragment:00000000\r\n"
+      "EndFragment:00000000\r\n<html><body>\r\n<!--StartFragment--><img "
+      "src=\"file:///C:/none.png\">" +
+      fragment + "<!--EndFragment-->\r\n</body>\r\n</html>";
+  std::vector<uint8_t> bytes(html.begin(), html.end());
+  bytes.push_back(0);
+  return {name, format, std::move(bytes)};
+}
+
+std::string Repeated(std::string_view piece, size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Long and deeply commented HTML, and a picture whose header declares a huge one, besides what
+// other programs are known to leave.
+std::vector<test::ClipboardSample> MonkeySamples() {
+  std::vector<test::ClipboardSample> samples = test::HostileClipboards();
+  samples.push_back(HtmlSample("long HTML", Repeated("words and words ", 12500)));
+  samples.push_back(HtmlSample("commented HTML", Repeated("<!---->", 150000) + "end"));
+  samples.push_back(HtmlSample("words between comments", Repeated("a<!-- b --><br>", 40000)));
+  samples.push_back(HtmlSample("unclosed comment", "<!--" + Repeated("<b>", 50000)));
+  static const UINT png = RegisterClipboardFormatW(L"PNG");
+  for (const auto& [name, bytes] : DeclaredPictures())
+    samples.push_back({"PNG of a large declared size", png, bytes});
+  return samples;
 }
 
 // Every page of the tables that exist by now, in the same order in every run.
@@ -75,7 +139,7 @@ bool Reaches(IHVFrame* frame, POINT point) {
 }
 
 const std::vector<test::ClipboardSample>& HostileSamples() {
-  static const std::vector<test::ClipboardSample> samples = test::HostileClipboards();
+  static const std::vector<test::ClipboardSample> samples = MonkeySamples();
   return samples;
 }
 
@@ -164,6 +228,7 @@ std::string Monkey::Step() {
       {25, "right click", &Monkey::RightClick},
       {60, "hover", &Monkey::PointAtSomething},
       {25, "drag", &Monkey::Drag},
+      {4, "stroke", &Monkey::Stroke},
       {30, "wheel", &Monkey::Wheel},
       {70, "key", &Monkey::PressKey},
       {40, "type", &Monkey::Type},
@@ -276,6 +341,23 @@ std::string Monkey::Drag() {
   return target;
 }
 
+// A long stroke, as on a board: the button held over many small moves, each taken in turn.
+std::string Monkey::Stroke() {
+  const std::string target = PointAtSomething();
+  POINT pointer = {};
+  GetCursorPos(&pointer);
+  // Each move is let through before the next, which is slow here: few strokes are long.
+  const int points = dice_.OneIn(4) ? dice_.Between(1000, 2000) : dice_.Between(100, 400);
+  user_.MouseDown();
+  for (int i = 0; i < points; ++i) {
+    pointer = pointer + POINT{dice_.Between(-3, 3), dice_.Between(-3, 3)};
+    test::SendPointerMove(pointer);
+    user_.RunUntilIdle();
+  }
+  test::SendButton(test::MouseButton::kLeft, /*down=*/false);
+  return std::to_string(points) + " points from " + target;
+}
+
 std::string Monkey::Wheel() {
   const std::string target = PointAtSomething();
   test::SendWheel(dice_.Between(-20, 20));
@@ -364,7 +446,10 @@ std::string Monkey::Paste() {
 std::string Monkey::Drop() {
   const ATL::CComPtr<IHVFrame> element = PickElement();
   if (!element) return "nothing";
-  const std::vector<std::wstring> names = test::OddFileNames(files_.wstring());
+  std::vector<std::wstring> names = test::OddFileNames(files_.wstring());
+  for (const auto& [name, bytes] : DeclaredPictures()) names.push_back((files_ / name).wstring());
+  names.push_back(L"\\\\?\\UNC\\server\\share\\far.png");
+  names.push_back(L"C:\\NUL.png");
   std::vector<std::wstring> dropped;
   for (int count = dice_.Between(1, 3); count > 0; --count) dropped.push_back(dice_.Pick(names));
   const RECT place = element->GetRectInWindow();

@@ -49,6 +49,7 @@ class Monkey {
   std::string DoubleClick();
   std::string RightClick();
   std::string Drag();
+  std::string Stroke();
   std::string Wheel();
   std::string PressKey();
   std::string Type();

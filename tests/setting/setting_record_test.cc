@@ -224,4 +224,17 @@ TEST(SettingRecordFolder, EnsureDirectoryAnswersWhetherItIsAFolder) {
   std::filesystem::remove_all(root);
 }
 
+// Past the longest path that the system takes, no level of it is made.
+TEST(SettingRecordFolder, EnsureDirectoryRefusesAPathPastTheSystemsLimit) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / L"orvane_too_long";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  std::wstring folder = root.wstring();
+  while (folder.size() < 33000) folder += L"\\" + std::wstring(99, L'r');
+  EXPECT_FALSE(SettingRecordView::EnsureDirectory(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(root));
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+}
+
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "basalt/handles.h"
 #include "contract/launcher.h"
 #include "demo/account/account.h"
 #include "demo/application/client.h"
+#include "demo/core/text.h"
 #include "support/client/client.h"
 #include "util/app_system.h"
+#include "util/text.h"
 
 namespace {
 
@@ -84,6 +88,40 @@ TEST(StartupTest, AFileHeldForAMomentByAnotherStartIsNoDamage) {
   client.Start();
   other_start.join();
   EXPECT_THAT(client.shell.messages, testing::IsEmpty());
+}
+
+// The damaged file stays beside the new one for whoever wants to see what it held, and the user
+// hears once that the settings are gone.
+TEST(StartupTest, KeepsADamagedSavedStateAndSaysOnceThatItCouldNotBeRead) {
+  test::Client client;
+  const std::filesystem::path state = client.world.data_directory() / L"demo_state.json";
+  const std::string damaged = R"({"account":{"signed_in":tr)";
+  std::ofstream(state, std::ios::binary) << damaged;
+  client.world.Restart();
+  client.Start();
+  const test::Target notice =
+      test::Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_SAVED_STATE_DAMAGED")));
+  client.user.WaitUntilShown(notice);
+  EXPECT_FALSE(World::Get<demo::Account>().signed_in());
+
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  std::ifstream kept(client.world.data_directory() / L"demo_state.damaged.json", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+
+  client.Restart();
+  EXPECT_TRUE(World::Get<demo::Account>().signed_in());
+  EXPECT_FALSE(client.user.IsShown(notice));
+}
+
+// The notice of a damaged saved state over the sign-in page, as the user first sees the client.
+TEST(StartupGallery, DamagedSavedState) {
+  test::Client client;
+  std::ofstream(client.world.data_directory() / L"demo_state.json", std::ios::binary) << "{";
+  client.world.Restart();
+  client.Start();
+  client.user.WaitUntilShown(
+      test::Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_SAVED_STATE_DAMAGED"))));
+  client.user.Shoot("startup_damaged_state");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hostile/hostile_clipboard.h"
+
 namespace xvisor {
 namespace {
 
@@ -55,6 +57,59 @@ TEST(TextureTest, DamagedOrHugeDataGivesNothing) {
   EXPECT_FALSE(DecodeImage(std::vector<uint8_t>(100, 'x')));
   EXPECT_FALSE(DecodeImage(std::span(png).first(20)));
   EXPECT_FALSE(DecodeImage(huge));
+}
+
+void PutBigEndian(std::vector<uint8_t>& bytes, uint32_t value, int size) {
+  for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+    bytes.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+// A JPEG's start, an Exif block with the camera's orientation, and a frame header.
+std::vector<uint8_t> JpegHeader(uint16_t width, uint16_t height, uint16_t orientation) {
+  std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE1, 0,  34, 'E', 'x', 'i', 'f', 0,
+                               0,    'M',  'M',  0,    42, 0,  0,   0,   8,   0,   1};
+  jpeg.insert(jpeg.end(), {0x01, 0x12, 0, 3, 0, 0, 0, 1});
+  PutBigEndian(jpeg, orientation, 2);
+  jpeg.insert(jpeg.end(), {0, 0, 0, 0, 0, 0});
+  jpeg.insert(jpeg.end(), {0xFF, 0xC0, 0, 17, 8});
+  PutBigEndian(jpeg, height, 2);
+  PutBigEndian(jpeg, width, 2);
+  jpeg.insert(jpeg.end(), {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, 0xFF, 0xD9});
+  return jpeg;
+}
+
+// A picture's size comes from its header: a huge one is known for what it is before anything
+// decodes it, and refused by the decoders.
+TEST(TextureTest, MeasuresFromTheHeaderAlone) {
+  std::vector<uint8_t> gif(std::begin(kGif), std::end(kGif));
+  gif[6] = 0x20, gif[7] = 0x4E, gif[8] = 0x40, gif[9] = 0x1F;  // 20000 x 8000.
+  std::vector<uint8_t> bmp = {'B', 'M', 0, 0,    0,    0, 0, 0,    0,    0,    54,   0, 0, 0,  40,
+                              0,   0,   0, 0x20, 0x4E, 0, 0, 0xC0, 0xE0, 0xFF, 0xFF, 1, 0, 32, 0};
+  std::vector<uint8_t> cut_short = test::PngHeader(5, 5);
+  cut_short.resize(20);
+  const struct {
+    std::vector<uint8_t> encoded;
+    SIZE size;
+  } kCases[] = {
+      {test::PngHeader(20000, 20000), {20000, 20000}},
+      {test::PngHeader(8000, 8000), {8000, 8000}},
+      {gif, {20000, 8000}},
+      {bmp, {20000, 8000}},  // Its rows from the top.
+      {JpegHeader(20000, 8000, 1), {20000, 8000}},
+      {JpegHeader(20000, 8000, 6), {8000, 20000}},  // Turned upright.
+      {cut_short, {0, 0}},
+      {test::PngHeader(0x80000000u, 1), {0, 0}},
+  };
+  for (const auto& [encoded, size] : kCases) {
+    const SIZE measured = MeasureImage(encoded);
+    EXPECT_EQ(measured.cx, size.cx) << encoded.size();
+    EXPECT_EQ(measured.cy, size.cy) << encoded.size();
+  }
+  EXPECT_TRUE(IsDecodable({8192, 8192}));
+  EXPECT_FALSE(IsDecodable({8193, 8192}));
+  EXPECT_FALSE(IsDecodable({0, 8}));
+  EXPECT_FALSE(DecodeImage(test::PngHeader(20000, 20000)));
+  EXPECT_TRUE(DecodeAnimation(test::PngHeader(20000, 20000)).empty());
 }
 
 TEST(TextureTest, IconKeepsItsTransparentCorners) {

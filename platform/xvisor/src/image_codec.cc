@@ -5,7 +5,10 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 
 #include "geometry.h"
@@ -59,6 +62,116 @@ ComPtr<IStream> MemoryStream(std::span<const uint8_t> bytes) {
 int64_t Area(SIZE size) { return int64_t{size.cx} * size.cy; }
 
 bool IsReasonable(SIZE size) { return IsValidSize(size) && Area(size) <= kMaxPixels; }
+
+// ---- Sizes read from the header alone, since some decoders read every pixel when they open a
+// picture.
+
+uint32_t BigEndian(std::span<const uint8_t> bytes, size_t at, int size) {
+  uint32_t value = 0;
+  for (int i = 0; i < size; ++i) value = value << 8 | bytes[at + i];
+  return value;
+}
+
+uint32_t LittleEndian(std::span<const uint8_t> bytes, size_t at, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+  return value;
+}
+
+bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> prefix) {
+  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+SIZE SizeOf(uint32_t width, uint32_t height) {
+  if (width == 0 || height == 0 || width > INT_MAX || height > INT_MAX) return {};
+  return {static_cast<LONG>(width), static_cast<LONG>(height)};
+}
+
+SIZE PngSize(std::span<const uint8_t> bytes) {
+  constexpr size_t kHeaderEnd = 24;
+  if (bytes.size() < kHeaderEnd || BigEndian(bytes, 12, 4) != 0x49484452) return {};  // "IHDR"
+  return SizeOf(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+SIZE BmpSize(std::span<const uint8_t> bytes) {
+  constexpr size_t kFileHeader = 14;
+  if (bytes.size() < kFileHeader + 4) return {};
+  const uint32_t header = LittleEndian(bytes, kFileHeader, 4);
+  if (header == 12 && bytes.size() >= kFileHeader + 12) {
+    return SizeOf(LittleEndian(bytes, 18, 2), LittleEndian(bytes, 20, 2));
+  }
+  if (header < 40 || bytes.size() < kFileHeader + 16) return {};
+  const auto width = static_cast<int32_t>(LittleEndian(bytes, 18, 4));
+  const auto height = static_cast<int32_t>(LittleEndian(bytes, 22, 4));
+  if (width <= 0 || height == 0 || height == INT32_MIN) return {};
+  return SizeOf(static_cast<uint32_t>(width), static_cast<uint32_t>(std::abs(height)));
+}
+
+// The camera's orientation in an Exif block (the bytes after "Exif\0\0"); 0 when it has none.
+int ExifOrientation(std::span<const uint8_t> tiff) {
+  if (tiff.size() < 8) return 0;
+  const bool big = tiff[0] == 'M' && tiff[1] == 'M';
+  if (!big && !(tiff[0] == 'I' && tiff[1] == 'I')) return 0;
+  const auto read = [&](size_t at, int size) {
+    return big ? BigEndian(tiff, at, size) : LittleEndian(tiff, at, size);
+  };
+  const uint32_t directory = read(4, 4);
+  if (directory > tiff.size() - 2) return 0;
+  const uint32_t entries = read(directory, 2);
+  for (uint32_t i = 0; i < entries; ++i) {
+    const size_t entry = directory + 2 + size_t{12} * i;
+    if (entry + 12 > tiff.size()) return 0;
+    if (read(entry, 2) == 0x0112) return static_cast<int>(read(entry + 8, 2));
+  }
+  return 0;
+}
+
+SIZE JpegSize(std::span<const uint8_t> bytes) {
+  int orientation = 0;
+  size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (bytes[at] != 0xFF) return {};
+    const uint8_t marker = bytes[at + 1];
+    if (marker == 0xFF) {  // Fill.
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // Without a length.
+      at += 2;
+      continue;
+    }
+    const size_t length = BigEndian(bytes, at + 2, 2);
+    if (length < 2 || at + 2 + length > bytes.size()) return {};
+    const std::span<const uint8_t> segment = bytes.subspan(at + 4, length - 2);
+    if (marker == 0xE1 && StartsWith(segment, {'E', 'x', 'i', 'f', 0, 0})) {
+      orientation = ExifOrientation(segment.subspan(6));
+    }
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (segment.size() < 5) return {};
+      const SIZE stored = SizeOf(BigEndian(segment, 3, 2), BigEndian(segment, 1, 2));
+      const bool transposed = orientation >= 5 && orientation <= 8;
+      return transposed ? SIZE{stored.cy, stored.cx} : stored;
+    }
+    if (marker == 0xDA) return {};  // The pixels began without a frame header.
+    at += 2 + length;
+  }
+  return {};
+}
+
+// The size that the header declares, for the formats whose header tells it; none for others.
+std::optional<SIZE> DeclaredSize(std::span<const uint8_t> bytes) {
+  if (StartsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) return PngSize(bytes);
+  if (StartsWith(bytes, {0xFF, 0xD8})) return JpegSize(bytes);
+  if (StartsWith(bytes, {'B', 'M'})) return BmpSize(bytes);
+  // A GIF without a screen size takes that of its first frame, which the decoder finds.
+  if (StartsWith(bytes, {'G', 'I', 'F'}) && bytes.size() >= 10) {
+    const SIZE screen = SizeOf(LittleEndian(bytes, 6, 2), LittleEndian(bytes, 8, 2));
+    if (Area(screen) > 0) return screen;
+  }
+  return std::nullopt;
+}
 
 // Of a decoder or a frame.
 template <typename Source>
@@ -266,9 +379,15 @@ std::vector<uint8_t> ReadAll(IStream* stream) {
 
 }  // namespace
 
-SIZE MeasureImage(std::span<const uint8_t> encoded) { return Decoder(encoded).Size(); }
+bool IsDecodable(SIZE size) { return IsReasonable(size); }
+
+SIZE MeasureImage(std::span<const uint8_t> encoded) {
+  if (const std::optional<SIZE> declared = DeclaredSize(encoded)) return *declared;
+  return Decoder(encoded).Size();
+}
 
 TexturePtr DecodeImage(std::span<const uint8_t> encoded) {
+  if (!IsReasonable(MeasureImage(encoded))) return nullptr;
   const Decoder decoder(encoded);
   if (!decoder.IsGif()) return decoder.DecodeStill();
   const auto frames = decoder.DecodeGif(/*max_frames=*/1, /*limit=*/{});
@@ -276,6 +395,7 @@ TexturePtr DecodeImage(std::span<const uint8_t> encoded) {
 }
 
 std::vector<AnimationFrame> DecodeAnimation(std::span<const uint8_t> encoded, SIZE limit) {
+  if (!IsReasonable(MeasureImage(encoded))) return {};
   const Decoder decoder(encoded);
   if (decoder.IsGif()) return decoder.DecodeGif(UINT_MAX, limit);
   const TexturePtr still = ShrunkToFit(decoder.DecodeStill(), limit);

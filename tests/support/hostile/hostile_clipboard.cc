@@ -195,6 +195,16 @@ std::vector<ClipboardSample> HostileClipboards() {
   return all;
 }
 
+std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                              0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (const uint32_t side : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(side >> shift));
+  }
+  png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  return png;
+}
+
 std::vector<uint8_t> FileList(std::span<const std::wstring> paths, POINT point) {
   DROPFILES header{};
   header.pFiles = sizeof header;

@@ -36,6 +36,9 @@ std::vector<ClipboardSample> HostileFileLists();
 // All of the above, and a file list of a name far longer than a path.
 std::vector<ClipboardSample> HostileClipboards();
 
+// The signature and header of a PNG file that declares `width` x `height`, and none of its pixels.
+std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height);
+
 // As the shell passes dropped or copied files: a DROPFILES header and the names, each ended by a
 // zero, and one more zero.
 std::vector<uint8_t> FileList(std::span<const std::wstring> paths, POINT point = {});

@@ -58,8 +58,13 @@ struct AnimationFrame {
 // upright. Damaged data, and pictures that would take an unreasonable amount of memory, give an
 // empty result.
 
-// The size in pixels, read without decoding the picture.
+// The size in pixels, read without decoding the picture: from the header of a PNG, JPEG (turned
+// as the camera says), BMP or GIF; 0 x 0 when the header is damaged.
 XVISOR_EXPORT SIZE MeasureImage(std::span<const uint8_t> encoded);
+
+// Whether a picture of `size` is decoded at all: the decoders give nothing for one that would
+// take an unreasonable amount of memory, and refuse it before reading its pixels.
+XVISOR_EXPORT bool IsDecodable(SIZE size);
 
 // The first frame; of an icon, the largest.
 XVISOR_EXPORT TexturePtr DecodeImage(std::span<const uint8_t> encoded);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "basalt/i18n.h"
 #include "hv/button.h"
@@ -27,6 +28,9 @@ constexpr wchar_t kTabSkin[] = L"platformxtml:SettingRecord.xml|TabFrameRecord";
 constexpr wchar_t kFolderSkin[] = L"platformxtml:SettingRecord.xml|MeetingSettingItemDirPath";
 constexpr wchar_t kCloudSkin[] = L"platformxtml:SettingRecord.xml|MeetingSettingItemCloudSpace";
 
+// The longest path that the system takes at all, in characters with its terminating zero.
+constexpr size_t kLongestPath = 32767;
+
 // The bar counts hundredths of a percent.
 constexpr int kProgressRange = 10000;
 
@@ -46,7 +50,7 @@ std::wstring SettingRecordView::WithTrailingBackslash(std::wstring path) {
 }
 
 bool SettingRecordView::EnsureDirectory(const std::wstring& path) {
-  if (path.empty()) return false;
+  if (path.empty() || path.size() >= kLongestPath) return false;
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0;
@@ -54,9 +58,12 @@ bool SettingRecordView::EnsureDirectory(const std::wstring& path) {
   // A trailing separator names the same folder.
   std::wstring folder = path;
   while (folder.size() > 1 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
-  const size_t separator = folder.find_last_of(L"\\/");
-  if (separator != std::wstring::npos && separator > 0) {
-    EnsureDirectory(folder.substr(0, separator));
+  // Each level from the outermost in, ended in place: only the last one's answer counts.
+  for (size_t end = folder.find_first_of(L"\\/", 1); end != std::wstring::npos;
+       end = folder.find_first_of(L"\\/", end + 1)) {
+    const wchar_t separator = std::exchange(folder[end], L'\0');
+    CreateDirectoryW(folder.c_str(), nullptr);
+    folder[end] = separator;
   }
   return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }

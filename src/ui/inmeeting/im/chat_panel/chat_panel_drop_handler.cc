@@ -11,7 +11,7 @@ void ChatPanelDropHandler::OnMessage(hv::Message& message) {
   switch (message.id) {
     case hv::MessageId::kDragEnter:
     case hv::MessageId::kDragOver:
-      if (!files_.CanRead(message.data)) return;
+      if (!OffersLocalFiles(message.data)) return;
       if (message.drop_effect)
         *message.drop_effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
       message.handled = true;
@@ -20,7 +20,7 @@ void ChatPanelDropHandler::OnMessage(hv::Message& message) {
       message.handled = true;
       return;
     case hv::MessageId::kDrop:
-      if (!files_.CanRead(message.data)) return;
+      if (!OffersLocalFiles(message.data)) return;
       if (auto* const text = dynamic_cast<IOVRichText*>(input_.Get()))
         files_.Read(text, message.data, RECO_DROP);
       message.handled = true;
@@ -28,4 +28,11 @@ void ChatPanelDropHandler::OnMessage(hv::Message& message) {
     default:
       return;
   }
+}
+
+// Files of other hosts are not taken: even asking for their size would open them.
+bool ChatPanelDropHandler::OffersLocalFiles(IDataObject* data) {
+  if (!files_.CanRead(data)) return false;
+  const auto files = CDropFileClipboardCode::LocalFilesOf(data);
+  return files && !files->empty();
 }

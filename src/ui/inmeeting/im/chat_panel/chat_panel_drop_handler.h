@@ -5,7 +5,8 @@
 #include "uikit/element/message_listener_helper.h"
 
 // Files dropped on the chat's messages go into its input, at the caret, as pictures; the input's
-// checks keep out what no message may carry. Anything else dragged there is refused.
+// checks keep out what no message may carry. Anything else dragged there is refused, and so are
+// files that are not on this computer.
 class ChatPanelDropHandler {
  public:
   // `target` is a <drop-frame>.
@@ -13,6 +14,7 @@ class ChatPanelDropHandler {
 
  private:
   void OnMessage(hv::Message& message);
+  bool OffersLocalFiles(IDataObject* data);
 
   CHVMessageListenerHelper<ChatPanelDropHandler> messages_{this};
   ATL::CComPtr<IOVRichEditCtrl> input_;

@@ -17,6 +17,7 @@
 #include "uikit/control/menu_anchor.h"
 #include "util/shell/shell.h"
 #include "util/text.h"
+#include "xvisor/texture.h"
 
 using namespace contract::chat_panel;
 using framework::Variant;
@@ -185,12 +186,15 @@ void ChatPanelView::OnInputObjectInsert(IZRData* request) {
   ATL::CComBSTR path;
   picture->GetImagePath(path.Receive());
   const std::wstring file(ATL::TextOf(path));
-  if (GetFileSizeByPath(file) > kMaxPictureBytes) {
+  // The size of the picture comes from its header alone, so that one too large to be decoded
+  // is refused as one too large to be sent, before anything reads its pixels.
+  const SIZE size = GetImageSizeByPath(file);
+  if (GetFileSizeByPath(file) > kMaxPictureBytes ||
+      (size.cx > 0 && size.cy > 0 && !xvisor::IsDecodable(size))) {
     request->SetBool(chat_richedit::kCancelInsertKey, true);
     timers_.SetTimeout(kLimitTipsDelayMs, kSizeLimitTipsTimer);
     return;
   }
-  const SIZE size = GetImageSizeByPath(file);
   if (size.cx == 0 || size.cy == 0) return request->SetBool(chat_richedit::kCancelInsertKey, true);
   // Its line stays whole in the input, however little of the panel that has.
   const int room =

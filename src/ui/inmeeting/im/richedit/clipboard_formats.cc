@@ -139,6 +139,67 @@ std::wstring DecodeFileUrl(std::wstring_view source) {
   return util::Utf8ToUtf16(decoded);
 }
 
+namespace {
+
+constexpr std::wstring_view kFileScheme = L"file:";
+
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
+  return text.size() >= prefix.size() && _wcsnicmp(text.data(), prefix.data(), prefix.size()) == 0;
+}
+
+size_t LeadingSeparators(std::wstring_view text) {
+  size_t count = 0;
+  while (count < text.size() && IsSeparator(text[count])) ++count;
+  return count;
+}
+
+// The system opens these names as devices in any folder and with any extension.
+bool IsDeviceName(std::wstring_view path) {
+  const size_t last_separator = path.find_last_of(L"\\/");
+  std::wstring_view name =
+      last_separator == std::wstring_view::npos ? path : path.substr(last_separator + 1);
+  if (last_separator == std::wstring_view::npos && name.size() >= 2 && name[1] == L':')
+    name.remove_prefix(2);
+  name = name.substr(0, name.find_first_of(L".:"));
+  while (name.ends_with(L' ')) name.remove_suffix(1);
+  constexpr std::wstring_view kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+  for (const std::wstring_view device : kDevices) {
+    if (name.size() == device.size() && StartsWithNoCase(name, device)) return true;
+  }
+  constexpr std::wstring_view kNumbered[] = {L"COM", L"LPT"};
+  constexpr std::wstring_view kDigits = L"0123456789\u00B9\u00B2\u00B3";
+  for (const std::wstring_view device : kNumbered) {
+    if (name.size() == 4 && StartsWithNoCase(name, device) &&
+        kDigits.find(name[3]) != std::wstring_view::npos)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsLocalPath(std::wstring_view path) {
+  // Two separators begin a path to another host, or to the system's device and raw names.
+  if (path.empty() || LeadingSeparators(path) >= 2) return false;
+  if (path.starts_with(L"\\??\\")) return false;
+  return !IsDeviceName(path);
+}
+
+std::wstring LocalFileOfUrl(std::wstring_view source) {
+  std::wstring_view rest = source;
+  if (StartsWithNoCase(rest, kFileScheme)) rest.remove_prefix(kFileScheme.size());
+  // "file://host/..." names a host, and four slashes or more a network path; "file://C:/" is a
+  // drive that is written without its third slash.
+  const size_t separators = LeadingSeparators(rest);
+  const std::wstring_view after = rest.substr(separators);
+  const bool drive = after.size() >= 2 && iswalpha(after[0]) && after[1] == L':';
+  if ((separators == 2 && !drive) || separators >= 4) return {};
+  std::wstring path = DecodeFileUrl(source);
+  return IsLocalPath(path) ? path : std::wstring();
+}
+
 std::vector<uint8_t> EncodeFileList(std::span<const std::wstring> paths) {
   size_t characters = 0;
   for (const std::wstring& path : paths) characters += path.size() + 1;
@@ -181,6 +242,12 @@ size_t PasteRoom(long limit, long length, long selected, size_t offered) {
   const long kept = std::max(0L, length - std::clamp(selected, 0L, length));
   const long room = std::max(0L, limit - kept);
   return std::min(offered, static_cast<size_t>(room));
+}
+
+void CutTo(std::wstring& text, size_t room) {
+  if (text.size() <= room) return;
+  if (room > 0 && IS_HIGH_SURROGATE(text[room - 1])) --room;
+  text.resize(room);
 }
 
 std::optional<DibLayout> InspectDib(std::span<const uint8_t> bytes) {

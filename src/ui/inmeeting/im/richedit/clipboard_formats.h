@@ -35,6 +35,14 @@ std::wstring HtmlImageTag(std::wstring_view path);
 // "file:///C:/a%20b.png" and the like: the path, with its percent escapes decoded as UTF-8.
 std::wstring DecodeFileUrl(std::wstring_view source);
 
+// Whether the system would open `path` as a file of this computer: not on another host (a UNC
+// path), and not a device (a "\\.\" or "\\?\" path, or a name such as NUL or COM1).
+bool IsLocalPath(std::wstring_view path);
+
+// The local path that a "file:" address names; empty when it names a host, a network path or a
+// device.
+std::wstring LocalFileOfUrl(std::wstring_view source);
+
 // CF_HDROP: a DROPFILES header and the UTF-16 names, each with its zero, then the empty name.
 std::vector<uint8_t> EncodeFileList(std::span<const std::wstring> paths);
 
@@ -49,6 +57,9 @@ std::vector<uint8_t> EncodeUnicodeText(std::wstring_view text);
 // How many characters of `offered` a box may take: its limit, less what it holds that the paste
 // does not replace. A limit of 0 or less means none.
 size_t PasteRoom(long limit, long length, long selected, size_t offered);
+
+// Cuts `text` to `room` characters, never between the halves of a surrogate pair.
+void CutTo(std::wstring& text, size_t room);
 
 // Where a packed device-independent bitmap keeps its parts, checked against the block's size.
 struct DibLayout {

@@ -2,6 +2,10 @@
 
 #include <shellapi.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "basalt/handles.h"
@@ -10,6 +14,7 @@
 #include "ui/inmeeting/im/richedit/html_clipboard_code.h"
 #include "util/log.h"
 #include "util/text.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -35,11 +40,28 @@ std::wstring DroppedFileName(HDROP drop, UINT index) {
   return name;
 }
 
-// Cuts `text` to `room` characters without leaving half a surrogate pair.
-void CutTo(std::wstring& text, size_t room) {
-  if (text.size() <= room) return;
-  if (room > 0 && IS_HIGH_SURROGATE(text[room - 1])) --room;
-  text.resize(room);
+bool IsTooLargeToDecode(std::span<const uint8_t> encoded) {
+  const SIZE declared = xvisor::MeasureImage(encoded);
+  return declared.cx > 0 && declared.cy > 0 && !xvisor::IsDecodable(declared);
+}
+
+// A picture too large to decode goes to the input as it came, which refuses it as it refuses one
+// dropped there, and tells the user; the file goes with the refusal.
+BOOL InsertUndecoded(IOVRichText* edit, const std::wstring& path,
+                     const std::vector<uint8_t>& encoded) {
+  {
+    std::ofstream file(std::filesystem::path(path), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(encoded.data()),
+               static_cast<std::streamsize>(encoded.size()));
+    if (!file) {
+      ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
+      return FALSE;
+    }
+  }
+  if (edit->InsertPicture(path)) return TRUE;
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  return FALSE;
 }
 
 }  // namespace
@@ -79,23 +101,38 @@ BOOL CDropFileClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
                            GMEM_MOVEABLE | GMEM_ZEROINIT);
 }
 
-BOOL CDropFileClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
-  if (!edit || !HasClipboardFormat(data, CF_HDROP)) return FALSE;
+std::optional<std::vector<std::wstring>> CDropFileClipboardCode::LocalFilesOf(IDataObject* data) {
   ATL::CStgMedium medium;
-  if (!GetClipboardHGlobal(data, medium.Receive(), CF_HDROP)) return FALSE;
+  if (!HasClipboardFormat(data, CF_HDROP) || !GetClipboardHGlobal(data, medium.Receive(), CF_HDROP))
+    return std::nullopt;
   {
     basalt::ScopedGlobalLock lock(medium.hGlobal);
     if (!chat_clipboard::IsFileListWhole(lock.bytes())) {
       ORVANE_LOG(Warning) << "The dropped file list is malformed.";
-      return FALSE;
+      return std::nullopt;
     }
   }
   const auto drop = static_cast<HDROP>(medium.hGlobal);
   const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  std::vector<std::wstring> files;
   for (UINT index = 0; index < count; ++index) {
-    if (const std::wstring name = DroppedFileName(drop, index); !name.empty())
-      edit->InsertPicture(name);
+    std::wstring name = DroppedFileName(drop, index);
+    if (name.empty()) continue;
+    // Opening a file of another host would hand it the user's credentials.
+    if (!chat_clipboard::IsLocalPath(name)) {
+      ORVANE_LOG(Warning) << "A dropped file that is not on this computer was left out.";
+      continue;
+    }
+    files.push_back(std::move(name));
   }
+  return files;
+}
+
+BOOL CDropFileClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
+  if (!edit) return FALSE;
+  const auto files = LocalFilesOf(data);
+  if (!files) return FALSE;
+  for (const std::wstring& file : *files) edit->InsertPicture(file);
   return TRUE;
 }
 
@@ -135,6 +172,7 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
   const std::wstring path = GetImageClipboardFolder() + name;
 
   xvisor::TexturePtr picture;
+  std::optional<std::vector<uint8_t>> too_large;
   {
     basalt::ScopedGlobalLock lock(medium.hGlobal);
     if (bitmap) {
@@ -145,11 +183,14 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
         return FALSE;
       }
       picture = xvisor::DecodeImage(chat_clipboard::DibToBitmapFile(lock.bytes(), *layout));
+    } else if (IsTooLargeToDecode(lock.bytes())) {
+      too_large.emplace(lock.bytes().begin(), lock.bytes().end());
     } else {
       // Decoded and written anew, so that only a picture lands in the folder.
       picture = xvisor::DecodeImage(lock.bytes());
     }
   }
+  if (too_large) return InsertUndecoded(edit, path, *too_large);
   if (!picture || !xvisor::SavePng(*picture, path)) {
     ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
     return FALSE;
@@ -186,8 +227,9 @@ BOOL CTextClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco
     return FALSE;
   }
   const CHARRANGE selection = edit->GetSelection();
-  CutTo(text, chat_clipboard::PasteRoom(edit->GetLimitText(), edit->GetTextLength(),
-                                        selection.cpMax - selection.cpMin, text.size()));
+  chat_clipboard::CutTo(text,
+                        chat_clipboard::PasteRoom(edit->GetLimitText(), edit->GetTextLength(),
+                                                  selection.cpMax - selection.cpMin, text.size()));
   edit->ReplaceSelection(text, false);
   return TRUE;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/inmeeting/im/richedit/clipboard_code.h"
 
@@ -12,6 +14,10 @@ class CDropFileClipboardCode : public COVClipboardCode {
   BOOL Write(IOVRichText* edit, IDataObject* data) override;
   BOOL Read(IOVRichText* edit, IDataObject* data, DWORD reco) override;
   BOOL CanRead(IDataObject* data) override;
+
+  // The listed files that lie on this computer, in order; none when the list is missing or
+  // malformed. Paths to other hosts and to devices are left out before anything opens them.
+  static std::optional<std::vector<std::wstring>> LocalFilesOf(IDataObject* data);
 };
 
 // CF_DIB: copy offers the pixels of a lone selected picture; paste saves a bitmap, or else a

@@ -109,8 +109,17 @@ void CHtmlClipboardCode::InsertFragment(IOVRichText* edit, const std::wstring& f
   target_ = nullptr;
 }
 
+// The box's limit holds for text, breaks and pictures alike, as for a plain paste.
+size_t CHtmlClipboardCode::Room(size_t offered) {
+  if (!target_) return 0;
+  const CHARRANGE selection = target_->GetSelection();
+  return chat_clipboard::PasteRoom(target_->GetLimitText(), target_->GetTextLength(),
+                                   selection.cpMax - selection.cpMin, offered);
+}
+
 void CHtmlClipboardCode::LineBreak() {
-  if (target_) target_->ReplaceSelection(L"\r\n", false);
+  // A line break takes one character in the box.
+  if (Room(1) > 0) target_->ReplaceSelection(L"\r\n", false);
 }
 
 void CHtmlClipboardCode::BlockBreak() {
@@ -121,19 +130,25 @@ void CHtmlClipboardCode::BlockBreak() {
 
 void CHtmlClipboardCode::OnText(const wchar_t* text) {
   line_start_ = FALSE;
-  if (target_) target_->ReplaceSelection(text, false);
+  std::wstring cut(text);
+  chat_clipboard::CutTo(cut, Room(cut.size()));
+  if (!cut.empty()) target_->ReplaceSelection(cut, false);
 }
 
 void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*attributes*/) {
   line_start_ = FALSE;
+  // Opening a file of another host would hand it the user's credentials.
   if (IsFileSource(src)) {
-    InsertPicture(chat_clipboard::DecodeFileUrl(src));
+    const std::wstring file = chat_clipboard::LocalFileOfUrl(src);
+    if (file.empty())
+      ORVANE_LOG(Warning) << "A pasted picture that is not on this computer was left out.";
+    InsertPicture(file);
     return;
   }
-  if (const std::wstring file = FindCachedUrlFile(DecodeHtmlText(src)); !file.empty())
-    InsertPicture(file);
+  const std::wstring file = FindCachedUrlFile(DecodeHtmlText(src));
+  if (chat_clipboard::IsLocalPath(file)) InsertPicture(file);
 }
 
 void CHtmlClipboardCode::InsertPicture(const std::wstring& path) {
-  if (target_ && !path.empty()) target_->InsertPicture(path);
+  if (!path.empty() && Room(1) > 0) target_->InsertPicture(path);
 }

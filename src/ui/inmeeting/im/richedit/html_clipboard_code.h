@@ -32,6 +32,8 @@ class CHtmlClipboardCode : public COVClipboardCode, public CParserOut {
   void OnText(const wchar_t* text) override;
   void OnImage(const std::wstring& src, const AttributeMap* attributes) override;
 
+  // How many of `offered` characters the target still takes; none without a target.
+  size_t Room(size_t offered);
   void LineBreak();
   // A line break unless nothing was inserted since the last one.
   void BlockBreak();

@@ -28,15 +28,21 @@ bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix) {
   return text.size() >= prefix.size() && Lower(text.substr(0, prefix.size())) == prefix;
 }
 
-// Deletes every complete comment. A comment that is never closed stays as it is.
-void RemoveComments(std::wstring& text) {
+// The text without its complete comments, in one walk. A comment that is never closed stays as
+// it is.
+std::wstring WithoutComments(const std::wstring& text) {
+  std::wstring kept;
+  kept.reserve(text.size());
+  size_t copied = 0;
   for (;;) {
-    const size_t start = text.find(L"<!--");
-    if (start == std::wstring::npos) return;
-    const size_t end = text.find(L"-->", start + 4);
-    if (end == std::wstring::npos) return;
-    text.erase(start, end + 3 - start);
+    const size_t start = text.find(L"<!--", copied);
+    const size_t end = start == std::wstring::npos ? start : text.find(L"-->", start + 4);
+    if (end == std::wstring::npos) break;
+    kept.append(text, copied, start - copied);
+    copied = end + 3;
   }
+  kept.append(text, copied);
+  return kept;
 }
 
 }  // namespace
@@ -91,8 +97,8 @@ CHtmlTagParser::CHtmlTagParser(const std::wstring& fragment, CParserOut* out) : 
   if (out_) Parse(fragment);
 }
 
-void CHtmlTagParser::Parse(std::wstring text) {
-  RemoveComments(text);
+void CHtmlTagParser::Parse(const std::wstring& fragment) {
+  const std::wstring text = WithoutComments(fragment);
   size_t at = 0;
   while (at < text.size()) {
     if (text[at] != L'<') {

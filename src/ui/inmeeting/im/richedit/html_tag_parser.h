@@ -38,7 +38,7 @@ class CHtmlTagParser {
   CHtmlTagParser(const std::wstring& fragment, CParserOut* out);
 
  private:
-  void Parse(std::wstring text);
+  void Parse(const std::wstring& fragment);
   // Reads the tag that starts at `at` and returns the position after its ">".
   size_t ReadTag(const std::wstring& text, size_t at);
   void OnTag(const std::wstring& name, bool closing);
