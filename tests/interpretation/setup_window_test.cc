@@ -314,6 +314,8 @@ TEST_F(SetupWindowTest, TheModelClosesTheWindowAndAReadOnlyPhoneRowIsGrey) {
   Open(ManageData(Status::kStarted, Variant::Array({phone})));
   const auto row = Rows()[0];
   EXPECT_EQ(TextIn(row, L"PhoneEdit"), L"2025550147");
+  // A pair whose other language is not chosen yet shows the one that is.
+  EXPECT_EQ(TextIn(row, L"FromLangStatic"), L"English");
   EXPECT_TRUE(user_.IsShown(In(row, L"PhoneEnableFrame")));
   EXPECT_EQ(FindChildFrame(row, L"LeftHistoryBtn")->GetOpacity(), 90);
   // Written as dialled, "+1 2025550147".

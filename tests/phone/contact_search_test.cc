@@ -23,6 +23,14 @@ TEST(ContactSearchTextTest, DepartmentsAndTips) {
       L"abcdefghijklmnopq" + std::wstring(3, L'-') + L"rstuvwxyz01234567";
   EXPECT_EQ(ShortenDepartment(thirty_six), thirty_six);
   EXPECT_EQ(ShortenDepartment(thirty_seven), L"abcdefghijklmnopq....rstuvwxyz01234567");
+  // A character of two units at either cut is left out whole rather than halved.
+  const std::wstring pair = L"\U0001F600";
+  EXPECT_EQ(ShortenDepartment(L"abcdefghijklmnop" + pair + std::wstring(10, L'-') + L"rstuvwxyz" +
+                              pair + L"234567"),
+            L"abcdefghijklmnop....rstuvwxyz" + pair + L"234567");
+  EXPECT_EQ(ShortenDepartment(L"abcdefghijklmnopq" + std::wstring(10, L'-') + L"r" + pair +
+                              L"tuvwxyz012345678"),
+            L"abcdefghijklmnopq....tuvwxyz012345678");
   EXPECT_EQ(NoMatchTip(L"No contact matches \"\"", L"ada"), L"No contact matches \"ada\"");
   EXPECT_EQ(NoMatchTip(L"nothing for", L"ada"), L"adanothing for");
 }

@@ -7,6 +7,7 @@
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/profile/pay_info_view.h"
+#include "uikit/helper/hv_helper_func.h"
 
 namespace {
 
@@ -95,6 +96,19 @@ TEST_F(PayCard, ThePopUpOpensUnderTheDetailsButtonAndKeepsItsFirstTitle) {
   EXPECT_EQ(model()->actions.Count(Action::kDetailClick), 1);
   view_->HideDetails();
   EXPECT_FALSE(user_.IsShown("ProfilePayInfoDetailWnd"));
+}
+
+TEST_F(PayCard, ThePopUpGrowsToItsWidestEntry) {
+  model()->Publish(Property::kCard, Card(AccountType::kFree, "Upgrade"));
+  auto details = Details("Your plan");
+  details.Mutable(kItems).MutableArray()[0].Set(kContent,
+                                                " plan with cloud recording and live streaming");
+  model()->Publish(Property::kDetails, details);
+  user_.Hover("AccountTypeDetailButton");
+  user_.WaitUntilShown("ProfilePayInfoDetailWnd");
+  const auto title =
+      FindChildStatic(user_.Find("ProfilePayInfoDetailWnd"), L"DetailItemTitleStatic");
+  EXPECT_LE(hv::helper::CalcLabelTextSize(title).cx, title->GetWidth());
 }
 
 // The pop-up is a window of its own, which may go before the card does.

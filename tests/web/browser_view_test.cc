@@ -56,6 +56,7 @@ TEST_F(BrowserViewTest, OnlyWhiteSchemesAndTheRealDebugPageLoad) {
   EXPECT_TRUE(page()->OnBeforeBrowse(L"https://anything/"));
   Allow("https://good/");
   Allow("https://also/");
+  Allow("https://bare");
   view_->SetStopNavigateUrls({"https://good/stop"});
   view_->LoadUrl("https://dev/debug_webview/index.html?v=1");
 
@@ -66,6 +67,13 @@ TEST_F(BrowserViewTest, OnlyWhiteSchemesAndTheRealDebugPageLoad) {
       {L"https://GOOD/page", false},
       {L"https://evil/https://good/", false},
       {L"https://good/stop", false},
+      // A prefix that ends with its host allows that host, and no host that merely begins so.
+      {L"https://bare", true},
+      {L"https://bare/page", true},
+      {L"https://bare?q=1", true},
+      {L"https://bare.evil/", false},
+      {L"https://bare@evil/", false},
+      {L"https://bare:8443/", false},
       {L"https://dev/debug_webview/index.html?v=1", true},
       {L"file:///C:/app/debug_webview/index.html#x", true},
       {L"https://evil/?debug_webview/index.html", false},

@@ -15,6 +15,9 @@ TEST(DocumentFunctions, AScriptStringArrivesAsItWasSent) {
       {"one\r\ntwo", R"('one\r\ntwo')"},
       {R"(\')", R"('\\\'')"},
       {"\"double\"", "'\"double\"'"},
+      // Line and paragraph separators end a line inside a script's literal as well.
+      {"a\u2028b\u2029c", R"('a\u2028b\u2029c')"},
+      {"\u2027\u00e9", "'\u2027\u00e9'"},
   };
   for (const auto& [text, literal] : kCases) EXPECT_EQ(ScriptString(text), literal) << text;
   EXPECT_EQ(PageCall("OnRoleTypeChange", "2"), "OnRoleTypeChange(2)");

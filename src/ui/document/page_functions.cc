@@ -21,8 +21,17 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 std::string ScriptString(std::string_view text) {
+  // U+2028 and U+2029, in UTF-8: older script engines take either for the end of a line.
+  constexpr std::string_view kSeparatorLead = "\xE2\x80";
   std::string literal = "'";
-  for (const char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (text.substr(i, 2) == kSeparatorLead && i + 2 < text.size() &&
+        (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
+      literal += text[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+      i += 2;
+      continue;
+    }
     switch (c) {
       case '\\':
       case '\'':

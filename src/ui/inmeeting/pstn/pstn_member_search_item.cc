@@ -1,5 +1,7 @@
 #include "ui/inmeeting/pstn/pstn_member_search_item.h"
 
+#include <windows.h>
+
 #include "contract/contact_search.h"
 #include "contract/theme.h"
 #include "hv/theme.h"
@@ -15,8 +17,12 @@ constexpr size_t kKeptEachSide = 17;
 
 std::wstring ShortenDepartment(std::wstring_view department) {
   if (department.size() <= kLongestDepartment) return std::wstring(department);
-  return std::wstring(department.substr(0, kKeptEachSide)) + L"...." +
-         std::wstring(department.substr(department.size() - kKeptEachSide));
+  // A character of two units that a cut would halve is left out whole.
+  size_t head = kKeptEachSide;
+  if (IS_HIGH_SURROGATE(department[head - 1])) --head;
+  size_t tail = department.size() - kKeptEachSide;
+  if (IS_LOW_SURROGATE(department[tail])) ++tail;
+  return std::wstring(department.substr(0, head)) + L"...." + std::wstring(department.substr(tail));
 }
 
 HRESULT CPstnMemberSearchItem::Create(IHVElement* parent, IZRData* /*attributes*/) {

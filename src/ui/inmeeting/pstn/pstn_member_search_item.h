@@ -18,7 +18,8 @@ inline constexpr wchar_t kRowIndex[] = L"SelectedItemIndex";
 
 }  // namespace member_list_event
 
-// A department of more than 36 units keeps its first and last 17, with "...." between.
+// A department of more than 36 units keeps its first and last 17, with "...." between; a
+// character is never split.
 std::wstring ShortenDepartment(std::wstring_view department);
 
 // One contact of the search results: avatar, name and department.

@@ -135,11 +135,11 @@ void SimultaneousView::AddInterpreterRow(const Variant& entry) {
   for (const wchar_t* arrow : {L"LeftHistoryBtn", L"RightHistoryBtn"})
     FindChildFrame(frame, arrow)->SetOpacity(enabled ? kEnabledOpacity : kReadOnlyOpacity);
 
+  // A pair may name only its first language yet.
   const Variant& languages = entry[kLanguageList];
-  if (languages.IsArray() && languages.AsArray().size() >= 2) {
-    ShowLanguage(row, /*from=*/true, languages[0]);
-    ShowLanguage(row, /*from=*/false, languages[1]);
-  }
+  const size_t named = languages.IsArray() ? languages.AsArray().size() : 0;
+  if (named >= 1) ShowLanguage(row, /*from=*/true, languages[0]);
+  if (named >= 2) ShowLanguage(row, /*from=*/false, languages[1]);
   // Bound once filled, so that the model's names are not taken for typing.
   BindRow(frame);
 }
