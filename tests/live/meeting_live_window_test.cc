@@ -267,6 +267,25 @@ TEST_F(MeetingLiveWindow, ThePreviewMarksTheSlotThatWaitsForAMember) {
   EXPECT_THAT(Picture("PreviewSubViewFrame"), EndsWith(L"preview_sub_add.png"));
 }
 
+// The member came: the same slots again, none waiting. The slot's mark goes, and a click on it
+// marks nothing.
+TEST_F(MeetingLiveWindow, ASlotThatNoLongerWaitsLosesItsMark) {
+  const auto slots = [](VideoType third) {
+    return Variant::Array({Slot(VideoType::kVideo), Slot(VideoType::kNone), Slot(VideoType::kNone),
+                           Slot(third, true), Slot(VideoType::kShare)});
+  };
+  model_->Publish(Property::kPreview, slots(VideoType::kWaitingForMember));
+  user_.Click("PreviewSubViewFrame2");
+  EXPECT_TRUE(user_.IsShown("PreviewSubViewFrame2/SeleMemberTipsFrame"));
+
+  model_->Publish(Property::kPreview, slots(VideoType::kVideo));
+  EXPECT_FALSE(user_.IsShown("PreviewSubViewFrame2/SeleMemberTipsFrame"));
+  user_.Click("PreviewSubViewFrame2");
+  EXPECT_FALSE(user_.IsShown("PreviewSubViewFrame2/SeleMemberTipsFrame"));
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kChooseSlot, 3), Sent(Action::kChooseSlot, 3)));
+}
+
 TEST_F(MeetingLiveWindow, OneMemberAtATimeIsChosen) {
   model_->Publish(
       Property::kMembers,
