@@ -311,6 +311,17 @@ TEST_F(MeetingLiveWindow, OneMemberAtATimeIsChosen) {
   EXPECT_EQ(FindChildStatic(list->GetVisibleItem(2), L"MemberListStatic")->GetText(),
             L"Daniel Oka");
 
+  // A row shown again for another member takes that member's state, not the last one's.
+  model_->Publish(
+      Property::kMembers,
+      Variant::Object(
+          {{kMemberList, Variant::Array({Member("Priya Raman", CheckedState::kChosen),
+                                         Member("Mei Lin", CheckedState::kSelectable),
+                                         Member("Daniel Okafor", CheckedState::kChosenFixed)})}}));
+  EXPECT_TRUE(check(0)->IsChecked() && check(0)->IsEnabled());
+  EXPECT_TRUE(!check(1)->IsChecked() && check(1)->IsEnabled());
+  EXPECT_TRUE(check(2)->IsChecked() && !check(2)->IsEnabled());
+
   model_->Publish(Property::kMembers, Variant::Object({{kNoMemberTips, "Nobody is here yet"},
                                                        {kMemberList, Variant::Array()}}));
   EXPECT_FALSE(user_.IsShown("MemberListFrame"));
