@@ -161,6 +161,18 @@ TEST_F(CallMeTab, ShowsEachStateOfTheCall) {
   EXPECT_TRUE(user_.IsShown("waitingLoading"));
 }
 
+// Calling again after a failure: the failure's buttons go, and the call's come.
+TEST_F(CallMeTab, ACallAfterAFailureTakesTheFailuresButtonsAway) {
+  model_->EnterState(State::kFailed, CallData("Call again", 2));
+  EXPECT_TRUE(user_.IsShown("backButton"));
+  EXPECT_TRUE(user_.IsShown("reCallButton"));
+  model_->EnterState(State::kCalling, CallData("Cancel", 1));
+  EXPECT_FALSE(user_.IsShown("backButton"));
+  EXPECT_FALSE(user_.IsShown("reCallButton"));
+  EXPECT_TRUE(user_.IsShown("cancelCallButton"));
+  EXPECT_TRUE(user_.IsShown("pstnCallLoading"));
+}
+
 TEST_F(CallMeTab, ABadNumberIsMarkedUntilItIsEdited) {
   user_.Fill("normalPhoneNumberEdit", L"20");
   model_->EnterState(State::kBadNumber, CallData("Call me"));
