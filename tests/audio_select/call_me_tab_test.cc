@@ -107,6 +107,22 @@ TEST_F(CallMeTab, AnUnknownCountryCodeKeepsTheCallButtonOff) {
   EXPECT_TRUE(user_.IsShown("CountryCodeErrorFrame"));
 }
 
+// Both the number and the country code enable the call: a code that becomes valid again does not
+// enable it while the number is empty, and a number does not while the code is unknown.
+TEST_F(CallMeTab, TheCallNeedsBothANumberAndAValidCodeWhicheverComesLast) {
+  const Variant valid = Variant::Object({{country::kShowCode, "44"}, {country::kDialCode, "44"}});
+  user_.Fill("CountryCodeSearchEdit", L"999");
+  countries_->SendCommand(country::Property::kResults, Variant::Array());
+  countries_->SendCommand(country::Property::kCheckResult, valid);
+  EXPECT_FALSE(IsEnabled("phoneCallButton")) << "no number yet";
+
+  countries_->SendCommand(country::Property::kResults, Variant::Array());
+  user_.Fill("normalPhoneNumberEdit", L"2079460321");
+  EXPECT_FALSE(IsEnabled("phoneCallButton")) << "an unknown code";
+  countries_->SendCommand(country::Property::kCheckResult, valid);
+  EXPECT_TRUE(IsEnabled("phoneCallButton"));
+}
+
 TEST_F(CallMeTab, ShowsEachStateOfTheCall) {
   model_->EnterState(State::kDialling, CallData("Call me"));
   EXPECT_TRUE(user_.IsShown("waitingLoading"));
@@ -143,6 +159,18 @@ TEST_F(CallMeTab, ShowsEachStateOfTheCall) {
   EXPECT_EQ(user_.TextOf("phoneCallButton"), L"Call me");
   model_->EnterState(State::kDialling, CallData("Call me"));
   EXPECT_TRUE(user_.IsShown("waitingLoading"));
+}
+
+// Calling again after a failure: the failure's buttons go, and the call's come.
+TEST_F(CallMeTab, ACallAfterAFailureTakesTheFailuresButtonsAway) {
+  model_->EnterState(State::kFailed, CallData("Call again", 2));
+  EXPECT_TRUE(user_.IsShown("backButton"));
+  EXPECT_TRUE(user_.IsShown("reCallButton"));
+  model_->EnterState(State::kCalling, CallData("Cancel", 1));
+  EXPECT_FALSE(user_.IsShown("backButton"));
+  EXPECT_FALSE(user_.IsShown("reCallButton"));
+  EXPECT_TRUE(user_.IsShown("cancelCallButton"));
+  EXPECT_TRUE(user_.IsShown("pstnCallLoading"));
 }
 
 TEST_F(CallMeTab, ABadNumberIsMarkedUntilItIsEdited) {

@@ -266,6 +266,21 @@ TEST_F(ChatPanelJourney, APrivateMessageGoesToTheMemberFoundBySearch) {
   EXPECT_NE(ListText().rfind(name + L" " + mark), std::wstring::npos) << "the answer";
 }
 
+// The input takes the keyboard a moment after the panel opens; a list of receivers that the user
+// opened in that moment keeps it, and the search goes on.
+TEST_F(ChatPanelJourney, TheReceiversOpenedAsThePanelOpensKeepTheKeyboard) {
+  const basalt::ManualClock clock;
+  OpenChat();
+  user_.Click("ChatPanel/memberListBtn");
+  user_.WaitUntilShown("ChatMemberSelectWnd/SearchEdit");
+  user_.Type(L"Pri");
+  user_.Advance(1000);
+  user_.Type(L"ya");
+  EXPECT_TRUE(user_.IsShown("ChatMemberSelectWnd"));
+  EXPECT_EQ(user_.TextOf("ChatMemberSelectWnd/SearchEdit"), L"Priya");
+  EXPECT_EQ(InputText(), L"");
+}
+
 // The host turns chat off while the user is writing: the input empties and is closed, with the
 // host's notice; with chat allowed again, what the user had written comes back.
 TEST_F(MemberChatJourney, WhileTheHostHasTurnedChatOffTheInputIsClosed) {

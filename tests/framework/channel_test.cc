@@ -34,5 +34,34 @@ TEST(ChannelTest, ListenersMayComeAndGoDuringAnEvent) {
   channel.reset();  // The holders outlive it.
 }
 
+// A holder that subscribes again to an event, as a view does each time that it starts to listen,
+// has one listener: the last.
+TEST(ChannelTest, ASecondListenerOfAHolderToAnEventTakesThePlaceOfTheFirst) {
+  const auto channel = std::make_shared<EventChannel>();
+  ChannelSubscriptions holder, other;
+  std::string heard;
+  holder.Add(channel.get(), Code::kFirst, [&](const Variant&) { heard += "old "; });
+  holder.Add(channel.get(), Code::kFirst, [&](const Variant&) { heard += "new "; });
+  holder.Add(channel.get(), Code::kDouble, [&](const Variant&) { heard += "double "; });
+  other.Add(channel.get(), Code::kFirst, [&](const Variant&) { heard += "other "; });
+  channel->Emit(Code::kFirst, {});
+  channel->Emit(Code::kDouble, {});
+  EXPECT_EQ(heard, "new other double ");
+}
+
+// One that subscribes again while the event is being told hears it once, and the new one next time.
+TEST(ChannelTest, ASubscriptionRenewedDuringTheEventIsHeardOnceAndThenAnew) {
+  const auto channel = std::make_shared<EventChannel>();
+  ChannelSubscriptions holder;
+  std::string heard;
+  holder.Add(channel.get(), Code::kFirst, [&](const Variant&) {
+    heard += "old ";
+    holder.Add(channel.get(), Code::kFirst, [&](const Variant&) { heard += "new "; });
+  });
+  channel->Emit(Code::kFirst, {});
+  channel->Emit(Code::kFirst, {});
+  EXPECT_EQ(heard, "old new ");
+}
+
 }  // namespace
 }  // namespace framework

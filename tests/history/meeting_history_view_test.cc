@@ -165,6 +165,32 @@ TEST_F(MeetingHistoryViewTest, AnotherListShowsItsFirstRowsAndAFurtherPageKeepsT
   EXPECT_EQ(user_.ObstacleTo(test::Text(L"Found 1")), "");
 }
 
+// The end of a list that has more asks for the next page with a spinner; the end of one that has
+// no more, the last page included, asks for nothing and shows none.
+TEST_F(MeetingHistoryViewTest, OnlyTheEndOfAListWithMorePagesAsksForTheNextOne) {
+  const auto rows = [](int count) {
+    Variant list = Variant::Array({Day(0, "Mon")});
+    for (int i = 1; i < count; ++i) list.Append(Meeting(i, ("Old " + std::to_string(i)).c_str()));
+    return list;
+  };
+  const auto to_the_end = [&] { user_.Wheel("MeetingHistoryListView", -40); };
+  SetList(rows(30));
+  to_the_end();
+  EXPECT_EQ(model_->do_actions.Count(Action::kLoadMore), 0);
+  EXPECT_FALSE(user_.IsShown("LoadingMoreFrame"));
+
+  SetList(rows(40), /*edit=*/false, /*has_more=*/true);
+  to_the_end();
+  EXPECT_EQ(model_->do_actions.Count(Action::kLoadMore), 1);
+  EXPECT_TRUE(user_.IsShown("LoadingMoreFrame"));
+
+  SetList(rows(50));  // The last page.
+  EXPECT_FALSE(user_.IsShown("LoadingMoreFrame"));
+  to_the_end();
+  EXPECT_EQ(model_->do_actions.Count(Action::kLoadMore), 1);
+  EXPECT_FALSE(user_.IsShown("LoadingMoreFrame"));
+}
+
 TEST_F(MeetingHistoryViewTest, HidingTheSearchBoxMovesTheListUp) {
   SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up")}));
   const RECT before = user_.Find("MeetingHistoryListView")->GetScreenRect();

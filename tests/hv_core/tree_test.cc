@@ -140,6 +140,56 @@ TEST(Tree, AMessageReachesTheListenersThatStillHoldWhenTheirTurnComes) {
   EXPECT_THAT(heard, ElementsAre("a", "c", "changes", "e", "b", "added"));
 }
 
+class EventCounter : public ATL::RefCounted<IHVEventListener> {
+ public:
+  HRESULT OnHVEvent(int /*id*/, IHVFrame* /*sender*/, IZRData* /*data*/) override {
+    ++events;
+    return S_OK;
+  }
+  HRESULT OnHVNameEvent(std::string_view /*name*/, IHVFrame* /*sender*/,
+                        IZRData* /*data*/) override {
+    ++named_events;
+    return S_OK;
+  }
+  int events = 0;
+  int named_events = 0;
+};
+
+// A listener that is added again, in the same way or in another that covers the same message or
+// event, is one listener: it hears each once, and one removal ends it.
+TEST(Tree, AListenerAddedTwiceHearsEachMessageAndEventOnce) {
+  const auto root = Build(kNested);
+  int heard = 0;
+  const auto listener = ATL::MakeRef<Listener>(nullptr, [&](hv::Message&) { ++heard; });
+  const auto messages = ATL::QueryAs<IHVMessageSupporter>(root.Get());
+  messages->AddListener(listener);
+  messages->AddListener(listener);
+  Click(root);
+  EXPECT_EQ(heard, 1);
+  messages->RemoveListener(listener);
+  Click(root);
+  EXPECT_EQ(heard, 1);
+
+  constexpr int kId = 7;
+  const auto counter = ATL::MakeRef<EventCounter>();
+  const auto events = ATL::QueryAs<IHVEventSupporter>(root.Get());
+  events->AddListener(kId, counter);
+  events->AddListener(kId, counter);
+  events->AddRangeListener(kId - 1, kId + 1, counter);
+  events->AddAllEventsListener(counter);
+  events->AddNameListener("named", counter);
+  events->AddNameListener("named", counter);
+  events->FireEvent(kId, nullptr);
+  events->FireNameEvent("named", nullptr);
+  EXPECT_EQ(counter->events, 1);
+  EXPECT_EQ(counter->named_events, 1);
+  events->RemoveListener(counter);
+  events->FireEvent(kId, nullptr);
+  events->FireNameEvent("named", nullptr);
+  EXPECT_EQ(counter->events, 1);
+  EXPECT_EQ(counter->named_events, 1);
+}
+
 TEST(Tree, SizeHandlersThatNeverAgreeStillEnd) {
   const auto root = Build(kNested);
   Listen(root, nullptr, [&](hv::Message& message) {

@@ -292,6 +292,32 @@ TEST_F(SetupWindowTest, ErrorsMarkTheRowsThatExistAndTypingMendsThem) {
   EXPECT_FALSE(user_.IsShown(test::Text(L"X")));
 }
 
+// The back end answers every check, and the answer of one that passes has error code 0.
+TEST_F(SetupWindowTest, AMemberCheckThatPassesLeavesTheRowUnmarkedAndStartFreeOfErrors) {
+  Open();
+  user_.Click("AddSimultaneousBtn");
+  user_.Click(In(Rows()[0], L"SimultaneousEdit"));
+  user_.Type(L"Dan");
+  user_.Click(test::Text(L"Daniel Okafor"));
+  std::vector<Variant> checks;
+  user_.WaitUntil([&] {
+    for (Variant& check : Checks()) checks.push_back(std::move(check));
+    return !checks.empty();
+  });
+  const std::string request = checks.back().GetStr(kRequestId);
+  ASSERT_FALSE(request.empty());
+  model_->SendCommand(
+      SetupProperty::kMemberCheckError,
+      Variant::Object({{kRequestId, request}, {kErrorCode, 0}, {kErrorMessage, ""}}));
+  EXPECT_THAT(FindChildFrame(Rows()[0], L"SimultaneousEdit")->GetStyle(),
+              testing::Not(testing::HasSubstr(L"danger")));
+  EXPECT_FALSE(user_.IsShown("NicknameErrorStatic"));
+  user_.Click("StartSim");
+  ASSERT_FALSE(Started().AsArray().empty());
+  EXPECT_FALSE(Started()[0].Has(kError));
+  EXPECT_EQ(Started()[0][kUserInfo], Member("Daniel Okafor", "m2"));
+}
+
 TEST_F(SetupWindowTest, ANewListReplacesTheRowsAndStartNeedsSomebodyInTheMeeting) {
   Open(ManageData(Status::kNotStarted, Variant::Array({Entry("Ada", "a", "Not here")})));
   EXPECT_FALSE(Enabled("StartSim"));

@@ -149,6 +149,30 @@ TEST_F(SipTab, AChosenRoomFillsBothEditsWithoutAskingTheModel) {
   EXPECT_EQ(sip_->actions.Count(sip::Action::kNumberChanged), 0);
 }
 
+// A room was chosen, and another building's rooms replace the list: the choice went with it, and
+// OK waits for a room of the new list.
+TEST_F(SipTab, NewRoomsUndoTheChoiceOfARoomThatWasInTheOldList) {
+  OpenChooser();
+  chooser_->SendCommand(
+      chooser::Property::kLists,
+      Lists({{chooser::kCityList, Variant::Array({"Seattle"})},
+             {chooser::kBuildingList, Variant::Array({"Harbor", "Union"})},
+             {chooser::kRoomList, Variant::Array({Room("1F Pine", "Pine", "5101")})}}));
+  user_.Click(test::Text(L"1F Pine"));
+  EXPECT_TRUE(user_.Find<IHVButton>("confirmButton")->IsEnabled());
+  user_.Click(test::Text(L"Union"));
+  chooser_->SendCommand(
+      chooser::Property::kLists,
+      Lists({{chooser::kRoomList, Variant::Array({Room("2F Cedar", "Cedar", "5201")})}}));
+  EXPECT_FALSE(user_.Find<IHVButton>("confirmButton")->IsEnabled());
+
+  user_.Click(test::Text(L"2F Cedar"));
+  user_.Click("confirmButton");
+  user_.WaitUntilGone("SipRoomChooseWnd");
+  EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"5201");
+  EXPECT_EQ(user_.TextOf("sipRoomNameEdit"), L"Cedar");
+}
+
 TEST_F(SipTab, ABuildingAsksForItsRoomsAndCancelChangesNothing) {
   user_.Fill("sipNumberEdit", L"99");
   OpenChooser();

@@ -283,6 +283,25 @@ TEST_F(MeetingLiveWindow, ThePreviewMarksTheSlotThatWaitsForAMember) {
   EXPECT_THAT(Picture("PreviewSubViewFrame"), EndsWith(L"preview_sub_add.png"));
 }
 
+// The member came: the same slots again, none waiting. The slot's mark goes, and a click on it
+// marks nothing.
+TEST_F(MeetingLiveWindow, ASlotThatNoLongerWaitsLosesItsMark) {
+  const auto slots = [](VideoType third) {
+    return Variant::Array({Slot(VideoType::kVideo), Slot(VideoType::kNone), Slot(VideoType::kNone),
+                           Slot(third, true), Slot(VideoType::kShare)});
+  };
+  model_->Publish(Property::kPreview, slots(VideoType::kWaitingForMember));
+  user_.Click("PreviewSubViewFrame2");
+  EXPECT_TRUE(user_.IsShown("PreviewSubViewFrame2/SeleMemberTipsFrame"));
+
+  model_->Publish(Property::kPreview, slots(VideoType::kVideo));
+  EXPECT_FALSE(user_.IsShown("PreviewSubViewFrame2/SeleMemberTipsFrame"));
+  user_.Click("PreviewSubViewFrame2");
+  EXPECT_FALSE(user_.IsShown("PreviewSubViewFrame2/SeleMemberTipsFrame"));
+  EXPECT_THAT(model_->actions.Take(),
+              ElementsAre(Sent(Action::kChooseSlot, 3), Sent(Action::kChooseSlot, 3)));
+}
+
 TEST_F(MeetingLiveWindow, OneMemberAtATimeIsChosen) {
   model_->Publish(
       Property::kMembers,
@@ -307,6 +326,17 @@ TEST_F(MeetingLiveWindow, OneMemberAtATimeIsChosen) {
                           Sent(Action::kChooseMember, 2)));
   EXPECT_EQ(FindChildStatic(list->GetVisibleItem(2), L"MemberListStatic")->GetText(),
             L"Daniel Oka");
+
+  // A row shown again for another member takes that member's state, not the last one's.
+  model_->Publish(
+      Property::kMembers,
+      Variant::Object(
+          {{kMemberList, Variant::Array({Member("Priya Raman", CheckedState::kChosen),
+                                         Member("Mei Lin", CheckedState::kSelectable),
+                                         Member("Daniel Okafor", CheckedState::kChosenFixed)})}}));
+  EXPECT_TRUE(check(0)->IsChecked() && check(0)->IsEnabled());
+  EXPECT_TRUE(!check(1)->IsChecked() && check(1)->IsEnabled());
+  EXPECT_TRUE(check(2)->IsChecked() && !check(2)->IsEnabled());
 
   model_->Publish(Property::kMembers, Variant::Object({{kNoMemberTips, "Nobody is here yet"},
                                                        {kMemberList, Variant::Array()}}));

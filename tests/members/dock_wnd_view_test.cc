@@ -283,6 +283,27 @@ TEST_F(DockWndViewTest, TheWidenedWindowFitsANarrowMonitor) {
   EXPECT_TRUE(DockShown());
 }
 
+// A window that the dock's width takes just to the monitor's right edge stays where it is; one
+// that it would take a pixel past comes back onto the monitor.
+TEST_F(DockWndViewTest, AWindowWidenedToTheMonitorsRightEdgeStaysAndOnePastItComesBack) {
+  const hv::helper::ScopedMonitors monitors({{.cbSize = sizeof(MONITORINFO),
+                                              .rcMonitor = {0, 0, 1920, 1080},
+                                              .rcWork = {0, 0, 1920, 1040},
+                                              .dwFlags = MONITORINFOF_PRIMARY}});
+  for (const int past : {0, 1}) {
+    const RECT before = window_->GetScreenRect();
+    window_->SetPosition({1920 - (hv::Width(before) + 340) + past, 100});
+    const RECT placed = window_->GetScreenRect();
+    Publish({Docked(WndType::kMemberList)});
+    const RECT widened = window_->GetScreenRect();
+    EXPECT_EQ(hv::Width(widened), hv::Width(placed) + 340) << past;
+    EXPECT_LE(widened.right, 1920) << past;
+    if (past == 0) EXPECT_EQ(widened.left, placed.left) << "the window moved";
+    if (past == 1) EXPECT_LT(widened.left, placed.left - 1) << "the window stays past the edge";
+    Publish({Hidden(WndType::kMemberList)});
+  }
+}
+
 // Sizes past any screen, or below nothing, are the model's fault; the window stays no wider than
 // the monitor.
 TEST_F(DockWndViewTest, SizesPastAnyScreenLeaveTheWindowOnTheMonitor) {

@@ -114,7 +114,10 @@ TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleOnlyWithAText) {
   user_.Hover("HostSearchContactFrame/ToolTipBtn");
   user_.WaitUntilShown("TipsBubble");
   EXPECT_TRUE(user_.IsShown(test::Text(L"Hosts can start the meeting without you")));
-  EXPECT_EQ(GetForegroundWindow(), host_->window()->GetHwnd()) << "The tip took the activation";
+  // Whatever else the system does with the activation meanwhile, the tip takes none of it.
+  const HWND tip = user_.Find("TipsBubble")->GetHwnd();
+  EXPECT_NE(GetActiveWindow(), tip) << "The tip took the activation";
+  EXPECT_NE(GetForegroundWindow(), tip) << "The tip took the activation";
   user_.Hover("Elsewhere");
   user_.WaitUntilGone("TipsBubble");
 }

@@ -77,6 +77,41 @@ TEST_F(SettingAudioTab, ShowsTheDevicesAndSendsOnlyTheUsersChoices) {
   EXPECT_THAT(Tab()->actions.Take(), IsEmpty());
 }
 
+// Both groups commit their volume as the pointer is released over the slider, and only then: the
+// new volume goes once the model has it.
+TEST_F(SettingAudioTab, EachVolumeIsCommittedOnReleaseAndOnlyTheOneThatMoved) {
+  const struct {
+    const char* slider;
+    const char* test_button;
+    Action sent;
+    Property reported;
+  } kGroups[] = {
+      {"AudioVolumeSlider", "AudioTestButton", Action::kSpeakerVolume, Property::kSpeakerVolume},
+      {"MicVolumeSlider", "MicTestButton", Action::kMicrophoneVolume, Property::kMicrophoneVolume}};
+  Open([](test::RecordingViewModel& model) {
+    model.Publish(Property::kSpeakers, Names({"Desk"}));
+    model.Publish(Property::kSelectedSpeaker, "Desk");
+    model.Publish(Property::kSpeakerVolume, 30);
+    model.Publish(Property::kMicrophones, Names({"Built-in"}));
+    model.Publish(Property::kSelectedMicrophone, "Built-in");
+    model.Publish(Property::kMicrophoneVolume, 30);
+  });
+  for (const auto& group : kGroups) {
+    const auto slider = user_.Find<IHVSlider>(group.slider);
+    user_.Drag(slider, {60, 0});
+    const int position = slider->GetPos();
+    ASSERT_NE(position, 30) << group.slider;
+    EXPECT_THAT(Tab()->actions.Take(),
+                ElementsAre(Sent(group.sent, static_cast<uint32_t>(position))))
+        << group.slider;
+    Tab()->Publish(group.reported, position);
+    user_.Click(group.test_button);  // Another release, over the same group.
+    EXPECT_THAT(Tab()->actions.Take(),
+                testing::Each(testing::Not(Sent(group.sent, static_cast<uint32_t>(position)))))
+        << group.slider;
+  }
+}
+
 // The speaker's group has no devices; a release over the other group commits only that one.
 TEST_F(SettingAudioTab, AGroupWithoutDevicesShowsSoAndSendsNothing) {
   Open([](test::RecordingViewModel& model) {

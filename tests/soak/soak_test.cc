@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "basalt/diagnostics.h"
 #include "demo/chat/chat.h"
 #include "support/client/meeting_client.h"
 #include "support/heap/checked_heap.h"
@@ -46,13 +49,27 @@ class Soak : public testing::Test {
     return test::MedianOf(last);
   }
 
+  // What a meeting made may go some turns after its window, on a busy machine later still: a view
+  // that fades out, a tip whose time is up. The counts are read once there are no more views and
+  // elements than at the first reading; a view left in each meeting fails here, saying so.
   test::ProcessCounts Count() {
     user_.RunUntilIdle();
+    const auto live = [] {
+      return std::pair{basalt::LiveObject::Count("view"), basalt::LiveObject::Count("element")};
+    };
+    if (!settled_) settled_ = live();
+    EXPECT_TRUE(user_.WaitUntil([&] {
+      const auto [views, elements] = live();
+      return views <= settled_->first && elements <= settled_->second;
+    })) << "Views and elements of the meetings stay: "
+        << live().first << " views, " << live().second << " elements against " << settled_->first
+        << " and " << settled_->second;
     // What the checked heap holds back from reuse is no longer allocated.
     test::VerifyFreedMemory();
     return test::CountProcess();
   }
 
+  std::optional<std::pair<int, int>> settled_;
   test::MeetingClient client_;
   test::Driver& user_ = client_.user;
   demo::Chat& chat_ = demo::World::Get<demo::Chat>();

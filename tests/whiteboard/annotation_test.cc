@@ -138,6 +138,34 @@ TEST_F(AnnotationTest, AnOverlayOverAWindowBringsTheMinimisedWindowBack) {
   EXPECT_FALSE(GetWindowLongW(overlay, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
+// The display changes: an overlay over a whole screen covers the screen as it now is, and one
+// over a shared window stays where the window has it.
+TEST_F(AnnotationTest, ADisplayChangeResizesOnlyTheOverlayOfAWholeScreen) {
+  const auto overlay_rect = [&] {
+    RECT rect{};
+    GetWindowRect(OverlayWindow(), &rect);
+    return rect;
+  };
+  const auto change_display = [&] {
+    SendMessageW(OverlayWindow(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 720));
+    user_.RunUntilIdle();
+  };
+  ShowOverScreen();
+  PlaceOverlay({100, 80, 740, 560});
+  change_display();
+  EXPECT_EQ(overlay_rect(), (RECT{0, 0, 1280, 720}));
+  CallPage(contract::page::kAnnotation, contract::command::kClose);
+
+  test::TestWindow shared(R"(<window name="sharedWnd" size="640 480"/>)");
+  CallPage(contract::page::kAnnotation, contract::command::kShow,
+           Variant::Object({{wb::kOverlayType, static_cast<int>(wb::OverlayType::kFollowsWindow)},
+                            {wb::kSharedWindow, ToNumber(shared->GetHwnd())}}));
+  ASSERT_NE(OverlayWindow(), nullptr);
+  const RECT over_window = overlay_rect();
+  change_display();
+  EXPECT_EQ(overlay_rect(), over_window);
+}
+
 TEST_F(AnnotationTest, AnUnknownTypeHasNoWindowAndEndsAnnotating) {
   CallPage(contract::page::kAnnotation, contract::command::kShow,
            Variant::Object({{wb::kOverlayType, 7}}));

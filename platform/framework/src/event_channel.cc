@@ -34,8 +34,13 @@ bool EventChannel::Send(Id code, const Variant& request, Variant* answer) {
   return true;
 }
 
+// One key has one listener for each event: a second subscription takes the place of the first.
 void EventChannel::Subscribe(Id event, const void* key, Listener listener) {
   if (!listener) return;
+  std::erase_if(subscriptions_, [&](const auto& subscription) {
+    subscription->ended = subscription->event == event && subscription->key == key;
+    return subscription->ended;
+  });
   subscriptions_.push_back(std::make_shared<Subscription>(event, key, std::move(listener)));
 }
 

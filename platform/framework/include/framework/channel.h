@@ -21,7 +21,8 @@ class IChannel : public std::enable_shared_from_this<IChannel> {
   // Synchronous, from any thread. False when nothing serves the code.
   virtual bool Send(Id code, const Variant& request, Variant* answer = nullptr) = 0;
 
-  // Events arrive on the main thread. ChannelSubscriptions makes both calls for you.
+  // Events arrive on the main thread. A key has one listener for each event, the last subscribed.
+  // ChannelSubscriptions makes both calls for you.
   virtual void Subscribe(Id event, const void* key, Listener listener) = 0;
   virtual void Unsubscribe(const void* key) = 0;
 };
@@ -34,7 +35,8 @@ class FRAMEWORK_EXPORT ChannelSubscriptions {
   ChannelSubscriptions& operator=(const ChannelSubscriptions&) = delete;
   ~ChannelSubscriptions();
 
-  // Does nothing for a null channel.
+  // Does nothing for a null channel. A second listener to the same event of a channel replaces the
+  // first, so that an event is never heard twice.
   void Add(IChannel* channel, Id event, IChannel::Listener listener);
   void Clear();
 

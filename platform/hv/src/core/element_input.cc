@@ -63,9 +63,13 @@ void Element::FireNameEvent(std::string_view name, IZRData* data) {
   const Held<> alive(this);
   const CDPIScaleIgnoreResetHelper logical_units;
   const auto payload = OrEmpty(data);
+  // One that listens to every event and to this name as well hears it once.
+  std::vector<const IHVEventListener*> called;
   event_listeners_.ForEach([&](const EventSubscription& entry) {
     const bool wanted = entry.name.empty() ? entry.first == INT_MIN : entry.name == name;
-    if (wanted) entry.listener->OnHVNameEvent(name, self(), payload);
+    if (!wanted || std::ranges::count(called, entry.listener.Get()) > 0) return;
+    called.push_back(entry.listener);
+    entry.listener->OnHVNameEvent(name, self(), payload);
   });
 }
 

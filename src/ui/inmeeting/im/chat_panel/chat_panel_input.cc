@@ -48,10 +48,21 @@ void ChatPanelView::FocusInput() {
   if (input && !input_hidden_ && input->IsEnabled()) input->SetFocus();
 }
 
+// The input takes the keyboard a moment after the panel opens, unless the user has opened one of
+// the panel's pop-ups meanwhile, such as the receivers' list, whose search has it.
+bool ChatPanelView::APopupHasTheKeyboard() const {
+  const hv::Ref<IHVWin> own_window = window();
+  const HWND own = own_window ? own_window->GetHwnd() : nullptr;
+  HWND owner = GetActiveWindow();
+  while (own && owner && owner != own) owner = GetWindow(owner, GW_OWNER);
+  return own && owner == own && GetActiveWindow() != own;
+}
+
 void ChatPanelView::OnTimer(ZRTimerId id) {
   switch (id) {
     case kFocusInputTimer:
-      return FocusInput();
+      if (!APopupHasTheKeyboard()) FocusInput();
+      return;
     case kCountLimitTipsTimer:
       return ShowAnchoredTips(send_picture_button_, ZRLoadString(L"IDS_IM_IMAGE_COUNTLIMIT_TIPS"),
                               kLimitTipsShownMs);

@@ -113,6 +113,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void SetInputText(std::wstring_view text);
   // The caret goes to the input, unless it is hidden or chat is off.
   void FocusInput();
+  bool APopupHasTheKeyboard() const;
 
   CZRTimerCallbackPtr<ChatPanelView> timers_{this, &ChatPanelView::OnTimer};
   ATL::CComPtr<IOVRichEditCtrl> input_edit_;
