@@ -6,6 +6,8 @@
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/form/time_zones.h"
+#include "demo/schedule/meeting_times.h"
 
 namespace demo {
 namespace {
@@ -41,6 +43,11 @@ Variant MeetingRow(const Appointment& appointment, const MeetingInfo& meeting, s
       .Set(kEndTime, appointment.end)
       .Set(kActionMenu,
            Variant::Object({{kDefaultVisible, started}, {kItems, Buttons(appointment, meeting)}}));
+  if (const TimeZone* zone = OwnTimeZone(appointment)) {
+    row.Set(kBeginOffset, OffsetMinutesAt(*zone, appointment.begin))
+        .Set(kEndOffset, OffsetMinutesAt(*zone, appointment.end))
+        .Set(kMeetingZone, Text(zone->short_text));
+  }
   if (appointment.recurring) {
     row.Set(kMeetingType, MeetingType::kRecurring)
         .Set(kTypeText, Text("IDS_DEMO_ROW_RECURRING"))

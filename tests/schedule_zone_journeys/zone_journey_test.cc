@@ -185,6 +185,32 @@ class ZoneFormTest : public testing::Test {
     return times;
   }
 
+  // What home's row of the subject shows: its begin, its end and the zone named beside its code.
+  std::vector<std::wstring> HomeRow(const wchar_t* subject) {
+    client_.ScrollHomeTo(Text(subject));
+    const auto list = user_.Find<IOVListView>("MeetingListListView");
+    // Rows are counted from the list's first, which may lie above what shows.
+    for (int index = 0; index < 500; ++index) {
+      IHVFrame* const row = list->GetVisibleItem(index);
+      if (!row) continue;
+      const auto text = [&](const wchar_t* name) {
+        const hv::Ref<IHVFrame> child = FindChildFrame(row, name);
+        const auto label = child ? ATL::QueryAs<IHVStatic>(child) : nullptr;
+        return label && !child->IsHidden() ? std::wstring(label->GetText()) : std::wstring();
+      };
+      if (text(L"subject") == subject) {
+        return {text(L"beginTime"), text(L"endTime"), text(L"meetingZone")};
+      }
+    }
+    ADD_FAILURE() << "home has no row of " << basalt::ToUtf8(subject);
+    return {};
+  }
+
+  // The zone's short name as home's row gives it, or nothing for the computer's zone.
+  static std::wstring RowZone(const demo::TimeZone& zone) {
+    return &zone == &demo::ComputersTimeZone(std::time(nullptr)) ? L"" : DemoText(zone.short_text);
+  }
+
   void Save() {
     user_.Click("scheduleWnd/ScheduleButton");
     user_.WaitUntilGone("scheduleWnd/ScheduleView");
@@ -230,6 +256,7 @@ TEST_P(ScheduleZoneJourney, AMeetingOpenedToModifyShowsItsTimesInItsZone) {
   const demo::TimeZone& zone = Zone(GetParam());
   StartWithScheduledMeeting(zone);
   const std::time_t begin = WallTimeLater(zone, 2, 9);
+  EXPECT_THAT(HomeRow(L"Zone check"), testing::ElementsAre(L"09:00", L"09:30", RowZone(zone)));
   OpenToModify();
   EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"),
             basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
@@ -296,6 +323,7 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
   user_.WaitUntilShown("InviteWnd");
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("InviteWnd");
+  EXPECT_THAT(HomeRow(kSeries), testing::ElementsAre(L"10:00", L"10:30", RowZone(zone)));
 
   // Only its second date, at 11:00, from the series window: the series' rule stays as it is.
   OpenSeriesWindow();
@@ -329,6 +357,7 @@ TEST_P(ScheduleZoneJourney, AMeetingAfterTheZonesChangeOfOffsetShowsItsWallTime)
   if (days == 300) GTEST_SKIP() << zone.id << " keeps one offset";
   StartWithScheduledMeeting(zone, /*weekly=*/false, 1, days);
   const std::time_t begin = WallTimeLater(zone, days, 9);
+  EXPECT_THAT(HomeRow(L"Zone check"), testing::ElementsAre(L"09:00", L"09:30", RowZone(zone)));
   OpenToModify();
   EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"),
             basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
@@ -359,6 +388,7 @@ using ScheduleZoneGallery = ZoneFormTest;
 TEST_F(ScheduleZoneGallery, TheFormInAnotherZoneAndOneDateOfASeries) {
   const demo::TimeZone& sydney = Zone("AUS Eastern Standard Time");
   StartWithScheduledMeeting(sydney, /*weekly=*/true);
+  user_.Shoot("home_meeting_other_zone");
   user_.Click("ScheduleBtn");
   user_.WaitUntilShown("scheduleWnd/TimeZoneSelectFrame");
   ChooseZone(sydney);
