@@ -241,6 +241,10 @@ TEST_P(ScheduleZoneJourney, ChoosingAZoneShowsTheSameTimesThereAndSchedulesThem)
   user_.Fill("scheduleWnd/SubjectEdit", L"Zone check");
   user_.Click("scheduleWnd/ScheduleButton");
   user_.WaitUntilShown("scheduleInviteWnd");
+  // The card that follows names the zone under the times that it shows there.
+  EXPECT_EQ(user_.TextOf("scheduleCardFrame/StartTime"), WallClock(zone, begin));
+  EXPECT_EQ(user_.TextOf("scheduleCardFrame/TimeZoneStatic"),
+            basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
   const demo::Appointment* booked = nullptr;
   for (const demo::Appointment& date : World::Get<demo::Calendar>().Upcoming(0)) {
     if (date.begin == begin && date.end == end) booked = World::Get<demo::Calendar>().Find(date.id);
@@ -385,6 +389,15 @@ namespace {
 using ScheduleZoneGallery = ZoneFormTest;
 
 // The form in Sydney's zone, and one date of a weekly series there being changed alone.
+TEST_F(ScheduleZoneGallery, TheCardOfAMeetingScheduledInAnotherZone) {
+  OpenForm();
+  ChooseZone(Zone("AUS Eastern Standard Time"));
+  user_.Fill("scheduleWnd/SubjectEdit", L"Sydney sync");
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("scheduleCardFrame/TimeZoneStatic");
+  user_.Shoot("schedule_card_other_zone");
+}
+
 TEST_F(ScheduleZoneGallery, TheFormInAnotherZoneAndOneDateOfASeries) {
   const demo::TimeZone& sydney = Zone("AUS Eastern Standard Time");
   StartWithScheduledMeeting(sydney, /*weekly=*/true);
