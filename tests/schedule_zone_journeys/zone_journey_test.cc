@@ -206,9 +206,17 @@ class ZoneFormTest : public testing::Test {
     return {};
   }
 
-  // The zone's short name as home's row gives it, or nothing for the computer's zone.
-  static std::wstring RowZone(const demo::TimeZone& zone) {
-    return &zone == &demo::ComputersTimeZone(std::time(nullptr)) ? L"" : DemoText(zone.short_text);
+  // The zone's short name as home's row gives it, with the day there when the computer's day of
+  // the row differs; nothing for the computer's zone.
+  static std::wstring RowZone(const demo::TimeZone& zone, std::time_t begin) {
+    if (&zone == &demo::ComputersTimeZone(std::time(nullptr))) return L"";
+    const std::tm there = demo::WallFields(zone, begin);
+    std::tm here = {};
+    const std::time_t local = begin;
+    localtime_s(&here, &local);
+    if (there.tm_mday == here.tm_mday) return DemoText(zone.short_text);
+    return DemoText(zone.short_text) + L", " + std::to_wstring(there.tm_mon + 1) + L"/" +
+           std::to_wstring(there.tm_mday);
   }
 
   void Save() {
@@ -260,7 +268,8 @@ TEST_P(ScheduleZoneJourney, AMeetingOpenedToModifyShowsItsTimesInItsZone) {
   const demo::TimeZone& zone = Zone(GetParam());
   StartWithScheduledMeeting(zone);
   const std::time_t begin = WallTimeLater(zone, 2, 9);
-  EXPECT_THAT(HomeRow(L"Zone check"), testing::ElementsAre(L"09:00", L"09:30", RowZone(zone)));
+  EXPECT_THAT(HomeRow(L"Zone check"),
+              testing::ElementsAre(L"09:00", L"09:30", RowZone(zone, begin)));
   OpenToModify();
   EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"),
             basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
@@ -327,7 +336,8 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
   user_.WaitUntilShown("InviteWnd");
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("InviteWnd");
-  EXPECT_THAT(HomeRow(kSeries), testing::ElementsAre(L"10:00", L"10:30", RowZone(zone)));
+  EXPECT_THAT(HomeRow(kSeries),
+              testing::ElementsAre(L"10:00", L"10:30", RowZone(zone, Dates().front().begin)));
 
   // Only its second date, at 11:00, from the series window: the series' rule stays as it is.
   OpenSeriesWindow();
@@ -361,7 +371,8 @@ TEST_P(ScheduleZoneJourney, AMeetingAfterTheZonesChangeOfOffsetShowsItsWallTime)
   if (days == 300) GTEST_SKIP() << zone.id << " keeps one offset";
   StartWithScheduledMeeting(zone, /*weekly=*/false, 1, days);
   const std::time_t begin = WallTimeLater(zone, days, 9);
-  EXPECT_THAT(HomeRow(L"Zone check"), testing::ElementsAre(L"09:00", L"09:30", RowZone(zone)));
+  EXPECT_THAT(HomeRow(L"Zone check"),
+              testing::ElementsAre(L"09:00", L"09:30", RowZone(zone, begin)));
   OpenToModify();
   EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"),
             basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
