@@ -6,6 +6,8 @@
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/form/time_zones.h"
+#include "demo/schedule/meeting_times.h"
 
 namespace demo {
 namespace {
@@ -33,6 +35,16 @@ Variant Buttons(const Appointment& appointment, const MeetingInfo& meeting) {
       {Entry(ItemId::kJoin, "IDS_DEMO_ROW_JOIN"), Variant::Object({{kSubMenu, menu}})});
 }
 
+// "Sydney time", and the day there when it is not that of the day row above: 09:00 on Thursday in
+// Sydney lies on Wednesday evening for a computer in Europe.
+std::string ZoneOfRow(const TimeZone& zone, std::time_t begin) {
+  const std::tm there = WallFields(zone, begin);
+  const std::tm here = LocalTime(begin);
+  if (there.tm_mday == here.tm_mday && there.tm_mon == here.tm_mon) return Text(zone.short_text);
+  return Text("IDS_DEMO_ROW_ZONE_ON_DAY", {Text(zone.short_text), std::to_string(there.tm_mon + 1),
+                                           std::to_string(there.tm_mday)});
+}
+
 Variant MeetingRow(const Appointment& appointment, const MeetingInfo& meeting, std::time_t now) {
   const bool started = appointment.begin <= now;
   Variant row = meeting.ToMeetingItem();
@@ -41,6 +53,11 @@ Variant MeetingRow(const Appointment& appointment, const MeetingInfo& meeting, s
       .Set(kEndTime, appointment.end)
       .Set(kActionMenu,
            Variant::Object({{kDefaultVisible, started}, {kItems, Buttons(appointment, meeting)}}));
+  if (const TimeZone* zone = OwnTimeZone(appointment)) {
+    row.Set(kBeginOffset, OffsetMinutesAt(*zone, appointment.begin))
+        .Set(kEndOffset, OffsetMinutesAt(*zone, appointment.end))
+        .Set(kMeetingZone, ZoneOfRow(*zone, appointment.begin));
+  }
   if (appointment.recurring) {
     row.Set(kMeetingType, MeetingType::kRecurring)
         .Set(kTypeText, Text("IDS_DEMO_ROW_RECURRING"))

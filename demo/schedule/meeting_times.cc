@@ -79,11 +79,28 @@ std::string DescribeUntil(size_t count, std::time_t last_begin, const MeetingClo
                std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
 }
 
+namespace {
+
+// What the scheduling service keeps of a date: its own record, else that of its series.
+const ScheduledMeeting* ScheduledAs(const Appointment& date) {
+  const ScheduleService& service = World::Get<ScheduleService>();
+  if (const ScheduledMeeting* kept = service.Find(date.id)) return kept;
+  return date.recurring ? service.FindSeries(date.code) : nullptr;
+}
+
+}  // namespace
+
+const TimeZone* OwnTimeZone(const Appointment& date) {
+  const ScheduledMeeting* scheduled = ScheduledAs(date);
+  if (!scheduled) return nullptr;
+  const TimeZone* zone = MeetingClock::Of(scheduled->request.time_zone_id).zone();
+  return zone == &ComputersTimeZone(std::time(nullptr)) ? nullptr : zone;
+}
+
 InvitedMeeting InvitationTo(const Appointment& date, const MeetingInfo& meeting) {
   const ScheduleService& service = World::Get<ScheduleService>();
   const ScheduledMeeting* series = date.recurring ? service.FindSeries(date.code) : nullptr;
-  const ScheduledMeeting* kept = service.Find(date.id);
-  const ScheduledMeeting* scheduled = kept ? kept : series;
+  const ScheduledMeeting* scheduled = ScheduledAs(date);
   InvitedMeeting invited{.meeting = meeting,
                          .host = World::Get<Account>().nickname(),
                          .begin = date.begin,

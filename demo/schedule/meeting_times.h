@@ -34,6 +34,10 @@ class MeetingClock {
   const TimeZone* zone_ = nullptr;
 };
 
+// The zone that a date's times were chosen in, kept for the date itself or for its series; null
+// when that is the computer's, or none.
+const TimeZone* OwnTimeZone(const Appointment& date);
+
 // A series' rule as the form words it: "Every week on Thursday, 09:00–10:00".
 std::string DescribeRate(Recurrence::Rate rate, std::time_t begin, std::time_t end,
                          const MeetingClock& clock);

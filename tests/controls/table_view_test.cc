@@ -43,6 +43,28 @@ TEST(TableMetricsTest, PlacesCells) {
   }
 }
 
+// Cells of their own widths fill a row left to right, a gap apart, and go on in the next when the
+// row is full; one wider than the view takes the view's width alone.
+TEST(TableMetricsTest, FlowsCellsOfTheirOwnWidths) {
+  const TableCells cells = {
+      .size = {0, 20}, .row_space = 4, .column_space = 4, .widths = {60, 200, 90, 400, 30}};
+  const struct {
+    float scale;
+    int index;
+    RECT expected;
+  } cases[] = {
+      {1, 0, {0, 0, 60, 24}},       {1, 1, {64, 0, 264, 24}}, {1, 2, {0, 24, 90, 48}},
+      {1, 3, {0, 48, 350, 72}},     {1, 4, {0, 72, 30, 96}},  {1.5f, 1, {0, 36, 300, 72}},
+      {1.5f, 2, {0, 72, 135, 108}},
+  };
+  for (const auto& c : cases) {
+    const auto metrics = uikit::CalcLayoutMetrics(cells, 5, {350, 400}, c.scale);
+    EXPECT_EQ(metrics.CellRect(c.index), c.expected) << "case " << &c - cases;
+  }
+  EXPECT_EQ(uikit::CalcLayoutMetrics(cells, 5, {350, 400}, 1).rows, 4);
+  EXPECT_EQ(uikit::CalcLayoutMetrics(cells, 5, {350, 400}, 1).content.cy, 96);
+}
+
 class TableViewTest : public testing::Test {
  protected:
   TableViewTest() {

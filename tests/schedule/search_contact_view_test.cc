@@ -25,22 +25,28 @@ TEST(SearchContactSizesTest, TheTableHasThreeChipsARowAndThePopupEightRows) {
       {-1, {330, 4}, {337, 45}},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(SelectedTableSize(c.count), c.table) << c.count;
+    // Chips as narrow as they come fit three to a row, as the form's box first has them.
+    const std::vector<int> narrowest(std::max(c.count, 0), 104);
+    EXPECT_EQ(SelectedTableSize(narrowest), c.table) << c.count;
     EXPECT_EQ(SuggestionPopupSize(c.count), c.popup) << c.count;
   }
 }
 
-TEST(SearchContactSizesTest, ChipsShareTheTablesWidthThreeToARow) {
+TEST(SearchContactSizesTest, TheTableHasAsManyRowsAsItsChipsFlowInto) {
   const struct {
-    int table_width;
-    int cell_width;
-  } kCases[] = {{0, 104}, {300, 104}, {330, 106}, {372, 120}, {600, 196}};
+    std::vector<int> chips;
+    int width;
+    SIZE table;
+  } kCases[] = {
+      {{60, 200, 50}, 330, {330, 26}},
+      {{60, 200, 70}, 330, {330, 52}},
+      {{400, 40}, 330, {330, 52}},
+      {{60, 200, 70}, 372, {372, 26}},
+      {{}, 372, {372, 4}},
+  };
   for (const auto& c : kCases) {
-    EXPECT_EQ(SelectedCellWidth(c.table_width), c.cell_width) << c.table_width;
-    EXPECT_LE(3 * (SelectedCellWidth(c.table_width) + 4), std::max(c.table_width, 330) + 4)
-        << c.table_width;
+    EXPECT_EQ(SelectedTableSize(c.chips, c.width), c.table) << &c - kCases;
   }
-  EXPECT_EQ(SelectedTableSize(3, 372).cx, 372);
 }
 
 class SearchContactViewTest : public SearchBoxTest {
@@ -102,6 +108,40 @@ TEST_F(SearchContactViewTest, ChipsTakeTheBoxsWidthAndShowShortNamesWhole) {
     const auto text = user_.Find<IHVStatic>(test::Text(name));
     EXPECT_LE(text->GetTextSize().cx, hv::Width(text->GetRect())) << name;
   }
+}
+
+// Each chip is as wide as its name, and the next goes on in the same row while it has room: a name
+// is cut only when its chip alone would be wider than the box.
+TEST_F(SearchContactViewTest, ChipsTakeTheWidthOfTheirNamesAndFlowIntoRows) {
+  const std::string longest_name(60, 'W');
+  const std::wstring longest(longest_name.begin(), longest_name.end());
+  model_->Publish(Property::kSelectedMembers,
+                  Variant::Array({Member("u1", "Mei Lin"), Member("u2", "Daniela Constantinescu"),
+                                  Member("u3", "Bo"), Member("u4", longest_name.c_str())}));
+  user_.RunUntilIdle();
+  const auto box = FindChildFrame(host_->root_frame(), L"InviteeSearchContactFrame");
+  const auto chip_of = [&](const std::wstring& name) {
+    hv::Ref<IHVFrame> frame = user_.Find(test::Text(name));
+    while (frame && !FindChildFrame(frame, L"CloseBtn")) frame = frame->GetParent();
+    return frame;
+  };
+  for (const wchar_t* name : {L"Mei Lin", L"Daniela Constantinescu", L"Bo"}) {
+    const auto text = user_.Find<IHVStatic>(test::Text(name));
+    EXPECT_LE(text->GetTextSize().cx, hv::Width(text->GetRect())) << name;
+  }
+  const RECT mei = chip_of(L"Mei Lin")->GetRect();
+  const RECT daniela = chip_of(L"Daniela Constantinescu")->GetRect();
+  const RECT bo = chip_of(L"Bo")->GetRect();
+  EXPECT_LT(hv::Width(mei), hv::Width(daniela));
+  EXPECT_LT(hv::Width(bo), hv::Width(mei));
+  EXPECT_EQ(daniela.top, mei.top) << "a second chip that fits goes in the first row";
+  EXPECT_EQ(daniela.left, mei.right + hv::dpi::Scale(4));
+  // The longest takes a row of its own, as wide as the box, and is cut there.
+  const RECT long_chip = chip_of(longest)->GetRect();
+  EXPECT_GT(long_chip.top, bo.top);
+  EXPECT_LE(hv::Width(long_chip), hv::Width(box->GetRect()));
+  const auto long_text = user_.Find<IHVStatic>(test::Text(longest));
+  EXPECT_GT(long_text->GetTextSize().cx, hv::Width(long_text->GetRect()));
 }
 
 TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleOnlyWithAText) {

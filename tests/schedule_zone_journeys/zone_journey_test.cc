@@ -185,6 +185,40 @@ class ZoneFormTest : public testing::Test {
     return times;
   }
 
+  // What home's row of the subject shows: its begin, its end and the zone named beside its code.
+  std::vector<std::wstring> HomeRow(const wchar_t* subject) {
+    client_.ScrollHomeTo(Text(subject));
+    const auto list = user_.Find<IOVListView>("MeetingListListView");
+    // Rows are counted from the list's first, which may lie above what shows.
+    for (int index = 0; index < 500; ++index) {
+      IHVFrame* const row = list->GetVisibleItem(index);
+      if (!row) continue;
+      const auto text = [&](const wchar_t* name) {
+        const hv::Ref<IHVFrame> child = FindChildFrame(row, name);
+        const auto label = child ? ATL::QueryAs<IHVStatic>(child) : nullptr;
+        return label && !child->IsHidden() ? std::wstring(label->GetText()) : std::wstring();
+      };
+      if (text(L"subject") == subject) {
+        return {text(L"beginTime"), text(L"endTime"), text(L"meetingZone")};
+      }
+    }
+    ADD_FAILURE() << "home has no row of " << basalt::ToUtf8(subject);
+    return {};
+  }
+
+  // The zone's short name as home's row gives it, with the day there when the computer's day of
+  // the row differs; nothing for the computer's zone.
+  static std::wstring RowZone(const demo::TimeZone& zone, std::time_t begin) {
+    if (&zone == &demo::ComputersTimeZone(std::time(nullptr))) return L"";
+    const std::tm there = demo::WallFields(zone, begin);
+    std::tm here = {};
+    const std::time_t local = begin;
+    localtime_s(&here, &local);
+    if (there.tm_mday == here.tm_mday) return DemoText(zone.short_text);
+    return DemoText(zone.short_text) + L", " + std::to_wstring(there.tm_mon + 1) + L"/" +
+           std::to_wstring(there.tm_mday);
+  }
+
   void Save() {
     user_.Click("scheduleWnd/ScheduleButton");
     user_.WaitUntilGone("scheduleWnd/ScheduleView");
@@ -215,6 +249,10 @@ TEST_P(ScheduleZoneJourney, ChoosingAZoneShowsTheSameTimesThereAndSchedulesThem)
   user_.Fill("scheduleWnd/SubjectEdit", L"Zone check");
   user_.Click("scheduleWnd/ScheduleButton");
   user_.WaitUntilShown("scheduleInviteWnd");
+  // The card that follows names the zone under the times that it shows there.
+  EXPECT_EQ(user_.TextOf("scheduleCardFrame/StartTime"), WallClock(zone, begin));
+  EXPECT_EQ(user_.TextOf("scheduleCardFrame/TimeZoneStatic"),
+            basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
   const demo::Appointment* booked = nullptr;
   for (const demo::Appointment& date : World::Get<demo::Calendar>().Upcoming(0)) {
     if (date.begin == begin && date.end == end) booked = World::Get<demo::Calendar>().Find(date.id);
@@ -230,6 +268,8 @@ TEST_P(ScheduleZoneJourney, AMeetingOpenedToModifyShowsItsTimesInItsZone) {
   const demo::TimeZone& zone = Zone(GetParam());
   StartWithScheduledMeeting(zone);
   const std::time_t begin = WallTimeLater(zone, 2, 9);
+  EXPECT_THAT(HomeRow(L"Zone check"),
+              testing::ElementsAre(L"09:00", L"09:30", RowZone(zone, begin)));
   OpenToModify();
   EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"),
             basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
@@ -296,6 +336,8 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
   user_.WaitUntilShown("InviteWnd");
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("InviteWnd");
+  EXPECT_THAT(HomeRow(kSeries),
+              testing::ElementsAre(L"10:00", L"10:30", RowZone(zone, Dates().front().begin)));
 
   // Only its second date, at 11:00, from the series window: the series' rule stays as it is.
   OpenSeriesWindow();
@@ -329,6 +371,8 @@ TEST_P(ScheduleZoneJourney, AMeetingAfterTheZonesChangeOfOffsetShowsItsWallTime)
   if (days == 300) GTEST_SKIP() << zone.id << " keeps one offset";
   StartWithScheduledMeeting(zone, /*weekly=*/false, 1, days);
   const std::time_t begin = WallTimeLater(zone, days, 9);
+  EXPECT_THAT(HomeRow(L"Zone check"),
+              testing::ElementsAre(L"09:00", L"09:30", RowZone(zone, begin)));
   OpenToModify();
   EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"),
             basalt::ToWide(demo::DescribeTimeZone(zone, begin)));
@@ -356,9 +400,19 @@ namespace {
 using ScheduleZoneGallery = ZoneFormTest;
 
 // The form in Sydney's zone, and one date of a weekly series there being changed alone.
+TEST_F(ScheduleZoneGallery, TheCardOfAMeetingScheduledInAnotherZone) {
+  OpenForm();
+  ChooseZone(Zone("AUS Eastern Standard Time"));
+  user_.Fill("scheduleWnd/SubjectEdit", L"Sydney sync");
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("scheduleCardFrame/TimeZoneStatic");
+  user_.Shoot("schedule_card_other_zone");
+}
+
 TEST_F(ScheduleZoneGallery, TheFormInAnotherZoneAndOneDateOfASeries) {
   const demo::TimeZone& sydney = Zone("AUS Eastern Standard Time");
   StartWithScheduledMeeting(sydney, /*weekly=*/true);
+  user_.Shoot("home_meeting_other_zone");
   user_.Click("ScheduleBtn");
   user_.WaitUntilShown("scheduleWnd/TimeZoneSelectFrame");
   ChooseZone(sydney);

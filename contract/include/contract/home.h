@@ -87,6 +87,12 @@ inline constexpr char kMeetingId[] = "meeting_id";  // Uint64.
 inline constexpr char kSubject[] = "subject";
 inline constexpr char kBeginTime[] = "begin_time";
 inline constexpr char kEndTime[] = "end_time";
+// Only for a meeting scheduled in another zone than the computer's, whose times read at its own
+// wall clock: the minutes east of UTC in force there at its begin and at its end (Int32 each), and
+// the zone's short name ("Sydney time"), shown beside the meeting code.
+inline constexpr char kBeginOffset[] = "begin_time_offset";
+inline constexpr char kEndOffset[] = "end_time_offset";
+inline constexpr char kMeetingZone[] = "meeting_time_zone";
 inline constexpr char kFormattedCode[] = "formatted_meeting_code";
 inline constexpr char kStateImage[] = "state_image";  // With one of the next two, kStateText shows.
 inline constexpr char kStartsSoon[] = "meeting_state_start_soon";

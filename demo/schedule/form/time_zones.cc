@@ -18,15 +18,23 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSunday = 0;
 
 constexpr TimeZone kZones[] = {
-    {"UTC", 0, DaylightRule::kNone, "IDS_DEMO_ZONE_UTC"},
-    {"China Standard Time", 480, DaylightRule::kNone, "IDS_DEMO_ZONE_BEIJING"},
-    {"Tokyo Standard Time", 540, DaylightRule::kNone, "IDS_DEMO_ZONE_TOKYO"},
-    {"India Standard Time", 330, DaylightRule::kNone, "IDS_DEMO_ZONE_KOLKATA"},
-    {"AUS Eastern Standard Time", 600, DaylightRule::kAustralia, "IDS_DEMO_ZONE_SYDNEY"},
-    {"GMT Standard Time", 0, DaylightRule::kEurope, "IDS_DEMO_ZONE_LONDON"},
-    {"W. Europe Standard Time", 60, DaylightRule::kEurope, "IDS_DEMO_ZONE_BERLIN"},
-    {"Eastern Standard Time", -300, DaylightRule::kUnitedStates, "IDS_DEMO_ZONE_NEW_YORK"},
-    {"Pacific Standard Time", -480, DaylightRule::kUnitedStates, "IDS_DEMO_ZONE_LOS_ANGELES"},
+    {"UTC", 0, DaylightRule::kNone, "IDS_DEMO_ZONE_UTC", "IDS_DEMO_ZONE_SHORT_UTC"},
+    {"China Standard Time", 480, DaylightRule::kNone, "IDS_DEMO_ZONE_BEIJING",
+     "IDS_DEMO_ZONE_SHORT_BEIJING"},
+    {"Tokyo Standard Time", 540, DaylightRule::kNone, "IDS_DEMO_ZONE_TOKYO",
+     "IDS_DEMO_ZONE_SHORT_TOKYO"},
+    {"India Standard Time", 330, DaylightRule::kNone, "IDS_DEMO_ZONE_KOLKATA",
+     "IDS_DEMO_ZONE_SHORT_KOLKATA"},
+    {"AUS Eastern Standard Time", 600, DaylightRule::kAustralia, "IDS_DEMO_ZONE_SYDNEY",
+     "IDS_DEMO_ZONE_SHORT_SYDNEY"},
+    {"GMT Standard Time", 0, DaylightRule::kEurope, "IDS_DEMO_ZONE_LONDON",
+     "IDS_DEMO_ZONE_SHORT_LONDON"},
+    {"W. Europe Standard Time", 60, DaylightRule::kEurope, "IDS_DEMO_ZONE_BERLIN",
+     "IDS_DEMO_ZONE_SHORT_BERLIN"},
+    {"Eastern Standard Time", -300, DaylightRule::kUnitedStates, "IDS_DEMO_ZONE_NEW_YORK",
+     "IDS_DEMO_ZONE_SHORT_NEW_YORK"},
+    {"Pacific Standard Time", -480, DaylightRule::kUnitedStates, "IDS_DEMO_ZONE_LOS_ANGELES",
+     "IDS_DEMO_ZONE_SHORT_LOS_ANGELES"},
 };
 
 // The instant of a wall time read as UTC.

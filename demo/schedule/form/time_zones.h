@@ -21,7 +21,8 @@ struct TimeZone {
   std::string_view id;   // Its key name on Windows.
   int standard_minutes;  // East of UTC.
   DaylightRule rule;
-  std::string_view city_text;  // Of demo/resources/strings.
+  std::string_view city_text;   // Of demo/resources/strings.
+  std::string_view short_text;  // "Sydney time", where a list has little room.
 };
 
 // A time that the form sends, between the epoch and the year 3000, which the calendar's functions

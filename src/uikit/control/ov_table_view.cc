@@ -58,5 +58,6 @@ bool COVTableView::PlaceItem(int index, IHVFrame* frame) const {
 std::optional<int> COVTableView::ItemOffset(int index) const {
   const bool shorter_than_view = metrics_.content.cy > metrics_.rows * metrics_.pitch.cy;
   if (metrics_.columns == 0 || shorter_than_view) return std::nullopt;
+  if (!metrics_.flowed.empty()) return metrics_.CellRect(index).top;
   return index / metrics_.columns * metrics_.pitch.cy;
 }

@@ -3,14 +3,18 @@
 #include "uikit/control/item_view.h"
 #include "uikit/control/table_metrics.h"
 
-// Equal cells in rows, with as many columns as fit the view. It shares its class id with the list
-// view, so skins cannot make it: use CreateElement<COVTableView>(parent).
+// Equal cells in rows, or cells of their own widths flowing in rows, with as many columns as fit
+// the view. It shares its class id with the list view, so skins cannot make it: use
+// CreateElement<COVTableView>(parent).
 struct IOVTableView : virtual IOVItemView {
   // Logical pixels; a width of uikit::TableCells::kFullWidth gives one column. Both setters take
   // effect like SetAdapter.
   virtual void SetItemSize(int width, int height, int row_space, int column_space) = 0;
   // False when it is so already.
   virtual bool SetCenterAlign(bool centered) = 0;
+  // Logical pixels: the items flow in rows at these widths, each at most the view's, rather than
+  // lying in equal cells; empty gives the cells back. Takes effect like SetAdapter.
+  virtual void SetItemWidths(std::vector<int> widths) = 0;
 
   // Has the adapter refill that item's frame, or with uikit::kNoItem all that are in view. False
   // for an item that is not in view.
@@ -30,6 +34,7 @@ class COVTableView : public uikit::WithInterface<uikit::ItemView, IOVTableView> 
   // IOVTableView
   void SetItemSize(int width, int height, int row_space, int column_space) override;
   bool SetCenterAlign(bool centered) override;
+  void SetItemWidths(std::vector<int> widths) override { cells_.widths = std::move(widths); }
   bool OnItemUpdated(int index) override;
 
  private:

@@ -11,9 +11,30 @@ using hv::dpi::Scaled;
 
 int DivideRoundingUp(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
+TableMetrics CalcFlowMetrics(const TableCells& cells, int item_count, SIZE view, float scale) {
+  TableMetrics metrics = {.item_count = item_count,
+                          .columns = 1,
+                          .pitch = {0, Scaled(cells.size.cy + cells.row_space, scale)}};
+  if (std::min({view.cx, view.cy, metrics.pitch.cy}) <= 0) return {.item_count = item_count};
+  const int gap = Scaled(cells.column_space, scale);
+  POINT next = {};
+  for (int index = 0; index < item_count; ++index) {
+    const int width =
+        index < static_cast<int>(cells.widths.size()) ? cells.widths[index] : cells.size.cx;
+    const int cx = std::clamp(Scaled(width, scale), 1, int{view.cx});
+    if (next.x > 0 && next.x + cx > view.cx) next = {0, next.y + metrics.pitch.cy};
+    metrics.flowed.push_back(hv::MakeRect(next, {cx, metrics.pitch.cy}));
+    next.x += cx + gap;
+  }
+  metrics.rows = item_count > 0 ? next.y / metrics.pitch.cy + 1 : 0;
+  metrics.content = {view.cx, metrics.rows * metrics.pitch.cy};
+  return metrics;
+}
+
 }  // namespace
 
 TableMetrics CalcLayoutMetrics(const TableCells& cells, int item_count, SIZE view, float scale) {
+  if (!cells.widths.empty()) return CalcFlowMetrics(cells, item_count, view, scale);
   const bool full_width = cells.size.cx == TableCells::kFullWidth;
   const SIZE pitch = {full_width ? view.cx : Scaled(cells.size.cx + cells.column_space, scale),
                       Scaled(cells.size.cy + cells.row_space, scale)};
@@ -31,6 +52,16 @@ TableMetrics CalcLayoutMetrics(const TableCells& cells, int item_count, SIZE vie
 
 ItemRange TableMetrics::VisibleRange(int scroll_offset, int view_height) const {
   if (rows == 0) return {0, std::min(item_count, 1)};
+  if (!flowed.empty()) {
+    const auto above = [&](const RECT& cell) { return cell.bottom <= scroll_offset; };
+    const auto before_end = [&](const RECT& cell) {
+      return cell.top < scroll_offset + view_height;
+    };
+    const auto first = std::find_if_not(flowed.begin(), flowed.end(), above);
+    const auto end = std::find_if_not(first, flowed.end(), before_end);
+    const int first_index = static_cast<int>(std::min(first, flowed.end() - 1) - flowed.begin());
+    return {first_index, std::max(static_cast<int>(end - flowed.begin()), first_index + 1)};
+  }
   const int first_row = std::min<int>(scroll_offset / pitch.cy, rows - 1);
   const int end_row =
       std::clamp(DivideRoundingUp(scroll_offset + view_height, pitch.cy), first_row + 1, rows);
@@ -38,6 +69,7 @@ ItemRange TableMetrics::VisibleRange(int scroll_offset, int view_height) const {
 }
 
 RECT TableMetrics::CellRect(int index) const {
+  if (!flowed.empty()) return flowed.at(index);
   const int row = index / columns;
   POINT origin = {index % columns * pitch.cx, row * pitch.cy};
   if (centered) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "uikit/control/item_frames.h"
 
 namespace uikit {
@@ -13,9 +15,14 @@ struct TableCells {
   int row_space = 0;
   int column_space = 0;
   bool centered = false;
+  // When given, each item is as wide as its width here (or as `size`, past the end) and no wider
+  // than the view, and the items flow: a row takes them while they fit, and the next goes on. Of a
+  // flow, the column space lies between frames rather than in them.
+  std::vector<int> widths;
 };
 
-// A grid of equal cells, in device pixels. A view or a cell without area gives one without columns.
+// A grid of equal cells, or a flow of cells of their own widths, in device pixels. A view or a cell
+// without area gives one without columns.
 struct TableMetrics {
   // A row that starts at the bottom edge is not in view. Without columns, only the first item is.
   ItemRange VisibleRange(int scroll_offset, int view_height) const;
@@ -25,9 +32,10 @@ struct TableMetrics {
   int item_count = 0;
   int columns = 0;
   int rows = 0;
-  SIZE pitch = {};
+  SIZE pitch = {};  // Of a flow, only the height.
   SIZE content = {};
   bool centered = false;
+  std::vector<RECT> flowed;  // The cells of a flow, whose columns are then 1.
 };
 
 TableMetrics CalcLayoutMetrics(const TableCells& cells, int item_count, SIZE view, float scale);

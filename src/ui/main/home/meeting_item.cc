@@ -50,6 +50,12 @@ void CMeetingItem::SetMeetingCode(std::wstring_view text) {
   FindChild<IHVStatic>(L"meetingCode")->SetText(text);
 }
 
+void CMeetingItem::SetTimeZone(std::wstring_view text) {
+  const auto label = FindChild<IHVStatic>(L"meetingZone");
+  label->SetText(text);
+  label->SetHidden(text.empty());
+}
+
 void CMeetingItem::SetStateText(std::wstring_view text) {
   FindChild<IHVStatic>(L"meeting_state")->SetText(text);
 }

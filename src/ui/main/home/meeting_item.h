@@ -29,6 +29,8 @@ struct IMeetingItem : virtual IHVControl {
   virtual void SetBeginTime(std::wstring_view text) = 0;
   virtual void SetEndTime(std::wstring_view text) = 0;
   virtual void SetMeetingCode(std::wstring_view text) = 0;
+  // The short name of the zone that the times read in; empty: the computer's, named nowhere.
+  virtual void SetTimeZone(std::wstring_view text) = 0;
   virtual void SetStateText(std::wstring_view text) = 0;
   virtual void SetStateTextColor(hv::Color color) = 0;
   // Only a recurring meeting has a tag.
@@ -51,6 +53,7 @@ class CMeetingItem : public THVCustomControl<IMeetingItem> {
   void SetBeginTime(std::wstring_view text) override;
   void SetEndTime(std::wstring_view text) override;
   void SetMeetingCode(std::wstring_view text) override;
+  void SetTimeZone(std::wstring_view text) override;
   void SetStateText(std::wstring_view text) override;
   void SetStateTextColor(hv::Color color) override;
   void SetMeetingType(std::wstring_view text, contract::home::MeetingType type,

@@ -21,8 +21,13 @@ constexpr const wchar_t* kMonths[] = {L"IDS_Jan",  L"IDS_Feb", L"IDS_Mar", L"IDS
                                       L"IDS_May",  L"IDS_Jun", L"IDS_Jul", L"IDS_Aug",
                                       L"IDS_Sept", L"IDS_Oct", L"IDS_Nov", L"IDS_Dec"};
 
-std::wstring ClockText(int64_t seconds) {
-  return util::FormatTime(util::ToLocalTime(seconds), L"%H:%M");
+// The computer's local time, or the wall clock of the meeting's own zone when the row gives its
+// offset.
+std::wstring ClockText(const Variant& row, const char* time, const char* offset) {
+  const int64_t seconds = row.GetInt64(time);
+  const std::tm fields = row.Has(offset) ? util::GmTime(seconds, row.GetInt64(offset) * 60)
+                                         : util::ToLocalTime(seconds);
+  return util::FormatTime(fields, L"%H:%M");
 }
 
 void FillDay(IMeetingItemSplit& item, const Variant& row) {
@@ -53,8 +58,9 @@ void ApplyActionButtons(IMeetingItem& item, const Variant& row, bool hot) {
 void FillMeetingItem(IMeetingItem& item, const Variant& row, bool hot) {
   item.SetMeetingCode(row.GetWStr(kFormattedCode));
   item.SetSubject(row.GetWStr(kSubject));
-  item.SetBeginTime(ClockText(row.GetInt64(kBeginTime)));
-  item.SetEndTime(ClockText(row.GetInt64(kEndTime)));
+  item.SetBeginTime(ClockText(row, kBeginTime, kBeginOffset));
+  item.SetEndTime(ClockText(row, kEndTime, kEndOffset));
+  item.SetTimeZone(row.GetWStr(kMeetingZone));
 
   const std::wstring tag = row.GetWStr(kTypeText);
   item.SetMeetingType(

@@ -59,6 +59,10 @@ void SchedulePrivateCardSubView::Update(const Variant& item) {
   SetChildStaticTextsFromVariant(card_, item, kFields);
   SetChildStaticTextColor(card_, L"MeetingStateStatic",
                           util::app::ColorFromUtf8(item.GetStr(kStateTextColor), kWhiteFallback));
+  // The zone that the times read in, when they were chosen in one.
+  const std::string zone = item.GetStr(kTimeZoneText);
+  SetChildStaticText(card_, L"TimeZoneStatic", zone);
+  hv::helper::SetChildHidden(card_, L"TimeZoneStatic", zone.empty());
   meeting_code_ = item.GetStr(kFormattedCode);
   tips_text_ = item.GetStr(kPrivateDescriptionTips);
   if (const hv::Ref<IHVFrame> subject = FindChildFrame(card_, L"Subject"))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basalt/i18n.h"
 #include "contract/avatar.h"
 #include "contract/schedule_search.h"
 #include "hv/button.h"
@@ -10,6 +11,7 @@
 #include "hv/events.h"
 #include "hv/message.h"
 #include "hv/text.h"
+#include "hv/theme.h"
 #include "hv/window.h"
 #include "ui/schedule/search/schedule_invite_menu.h"
 #include "uikit/avatar/avatar_view_manager.h"
@@ -26,11 +28,18 @@ constexpr wchar_t kFrameSkin[] = L"platformxtml:ScheduleSearch.xml|SearchContact
 constexpr wchar_t kCellSkin[] = L"platformxtml:ScheduleSearch.xml|InviteeListItem";
 constexpr wchar_t kCellIndex[] = L"index";
 
-constexpr int kColumns = 3;
 constexpr int kCellWidth = 104;
 constexpr int kCellHeight = 22;
 constexpr int kCellGap = 4;
 constexpr int kTableWidth = 330;
+// What a chip holds besides its text, as its skin lays it out, and a pixel against rounding.
+constexpr int kChipPadding = 3 + 2;  // Left and right.
+constexpr int kAvatarSize = 16;
+constexpr int kNameGap = 4;
+constexpr int kOmitPadding = 5;
+constexpr int kCloseGap = 2;
+constexpr int kCloseSize = 18;
+constexpr int kTextSlack = 1;
 constexpr int kPopupWidth = 337;
 constexpr int kPopupRowHeight = 30;
 constexpr int kPopupPadding = 15;
@@ -41,14 +50,17 @@ constexpr int kPopupLeftOfEdit = 5;
 
 }  // namespace
 
-SIZE SelectedTableSize(int count, int width) {
-  const int rows = (std::max(count, 0) + kColumns - 1) / kColumns;
-  return {std::max(width, kTableWidth), rows > 0 ? (kCellHeight + kCellGap) * rows : kCellGap};
-}
-
-int SelectedCellWidth(int table_width) {
-  // The table fits as many chips to a row as chip and gap fit its width.
-  return std::max(kCellWidth, table_width / kColumns - kCellGap);
+SIZE SelectedTableSize(std::span<const int> chip_widths, int width) {
+  const uikit::TableCells cells = {.size = {kCellWidth, kCellHeight},
+                                   .row_space = kCellGap,
+                                   .column_space = kCellGap,
+                                   .widths = {chip_widths.begin(), chip_widths.end()}};
+  const int table_width = std::max(width, kTableWidth);
+  const int count = static_cast<int>(chip_widths.size());
+  const int rows = cells.widths.empty()
+                       ? 0
+                       : uikit::CalcLayoutMetrics(cells, count, {table_width, kCellHeight}, 1).rows;
+  return {table_width, rows > 0 ? (kCellHeight + kCellGap) * rows : kCellGap};
 }
 
 SIZE SuggestionPopupSize(int count) {
@@ -88,6 +100,7 @@ ScheduleInviteMenu* SearchContactView::Popup() {
 void SearchContactView::BuildTable() {
   const hv::Ref<IHVFrame> panel = Find(L"SelectedTable");
   if (!panel) return;
+  chip_font_ = hv::theme::GetFont("caption");
   table_ = CreateElement<COVTableView>(panel);
   table_->SetMargin({});
   table_->SetItemSize(kCellWidth, kCellHeight, kCellGap, kCellGap);
@@ -99,15 +112,17 @@ void SearchContactView::BuildTable() {
   });
 }
 
-// The chips share the width that the box gives the table, once it has been laid out.
+// Each chip as wide as what it shows, in the width that the box gives the table once it has been
+// laid out.
 void SearchContactView::ResizeTable() {
   if (!table_) return;
   const hv::Ref<IHVFrame> panel = Find(L"SelectedTable");
   const int width = panel ? hv::dpi::Unscale(hv::Width(panel->GetRect())) : 0;
   table_width_ = width;
-  const SIZE size = SelectedTableSize(GetMemberCount(), width);
-  table_->SetItemSize(SelectedCellWidth(size.cx), kCellHeight, kCellGap, kCellGap);
-  table_->SetSize(size);
+  std::vector<int> widths;
+  for (int index = 0; index < GetMemberCount(); ++index) widths.push_back(ChipWidth(index));
+  table_->SetSize(SelectedTableSize(widths, width));
+  table_->SetItemWidths(std::move(widths));
   table_->OnDataSetChanged(/*reset=*/false);
 }
 
@@ -140,6 +155,17 @@ void SearchContactView::OnToolTipButtonEntered() {
 void SearchContactView::SetMembers(const Variant& members) {
   members_ = members;
   ResizeTable();
+}
+
+// What a chip needs to show its name, or the omitted ones' text, whole.
+int SearchContactView::ChipWidth(int index) const {
+  const Variant& member = members_[index];
+  const bool omitted = member.GetBool(kIsOmit);
+  const std::wstring text =
+      omitted ? ZRLoadString(L"IDS_SCHEDULE_SEARCH_OMITTED") : member.GetWStr(kNickname);
+  const int text_width = hv::helper::CalcTextSize(chip_font_, text).cx + kTextSlack;
+  return kChipPadding + (omitted ? kOmitPadding : kAvatarSize + kNameGap) + text_width + kCloseGap +
+         kCloseSize;
 }
 
 int SearchContactView::GetMemberCount() const {

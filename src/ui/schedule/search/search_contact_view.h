@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "uikit/control/item_adapter.h"
@@ -14,12 +15,9 @@ struct IHVButton;
 struct IHVEdit;
 struct IHVStatic;
 
-// The size of the selected-members table for `count` members, three to a row, in logical pixels,
-// as wide as the box gives it and never narrower than the three narrowest chips.
-SIZE SelectedTableSize(int count, int width = 0);
-// How wide each chip is in a table that wide: the three of a row share it, and none is narrower
-// than the narrowest chip.
-int SelectedCellWidth(int table_width);
+// The size of the selected-members table, in logical pixels, as wide as the box gives it and never
+// narrower than three of the narrowest chips: the chips, of these widths, flow in its rows.
+SIZE SelectedTableSize(std::span<const int> chip_widths, int width = 0);
 // The size of the suggestion pop-up's body, inside its shadow, for `count` suggestions; 0 gives
 // that of its other faces.
 SIZE SuggestionPopupSize(int count);
@@ -108,6 +106,9 @@ class SearchContactView : public AppView {
   std::function<void()> expand_;
   Variant members_;
   ATL::CComPtr<COVTableView> table_;
+  int ChipWidth(int index) const;
+
+  ATL::CComPtr<IHVFont> chip_font_;
   int table_width_ = 0;  // What the box gave the table when its chips were last sized.
   CHVMessageListenerHelper<SearchContactView> messages_{this};
   COVTableViewAdpaterPtr<SearchContactView> adapter_{this, &SearchContactView::GetMemberCount,
