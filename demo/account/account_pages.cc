@@ -47,7 +47,7 @@ void RunCards(WebPage& page) {
   for (const CapacityCard& card : World::Get<ScheduleService>().capacity_cards()) {
     if (!lines.empty()) lines += "\n";
     lines += Text("IDS_DEMO_CAPACITY_CARD", {std::to_string(card.capacity)}) + "  ·  " +
-             Text("IDS_DEMO_CAPACITY_VALID", {card.expiry});
+             ValidityText(card);
   }
   page.SetText(L"cards", lines.empty() ? Text("IDS_DEMO_CARDS_NONE") : lines);
   OnDone(page);

@@ -31,10 +31,13 @@ std::string Text(std::string_view id, std::initializer_list<std::string_view> ar
   return text;
 }
 
-std::string ShortMonthName(int month) {
+std::string WrittenDate(const std::tm& fields, DateLength length) {
   constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
+  if (fields.tm_mon < 0 || fields.tm_mon > 11) return {};
+  return Text(length == DateLength::kDay ? "IDS_DEMO_DATE_DAY" : "IDS_DEMO_DATE_DAY_AND_YEAR",
+              {std::to_string(fields.tm_year + 1900), std::to_string(fields.tm_mon + 1),
+               std::to_string(fields.tm_mday), kMonths[fields.tm_mon]});
 }
 
 std::string CountText(int count, std::string_view one, std::string_view many) {

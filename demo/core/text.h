@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <ctime>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -16,9 +17,13 @@ void AddDemoResources();
 // replaced by the arguments.
 std::string Text(std::string_view id, std::initializer_list<std::string_view> arguments = {});
 
-// "Jan" to "Dec" for the months 1 to 12, as the English texts write a date: "Jan 6, 2027",
-// "Dec 28". Empty for any other number.
-std::string ShortMonthName(int month);
+// How much of a date a text writes: the day of its month, or that and its year.
+enum class DateLength { kDay, kDayAndYear };
+
+// A date as every text of the demo writes it, the date picker's way: "Dec 28" and "Jan 6, 2027"
+// in English, "12月28日" and "2027年1月6日" in Chinese. Only the year, month and day of `fields`
+// count; empty for a month outside 0 to 11.
+std::string WrittenDate(const std::tm& fields, DateLength length);
 
 // A count in words: the text `one` for a count of 1, else `many`, with the count as "{0}".
 std::string CountText(int count, std::string_view one, std::string_view many);

@@ -23,9 +23,7 @@ std::string FormatTime(std::chrono::system_clock::time_point time) {
   if (localtime_s(&local, &at) != 0) return {};
   char clock[8];
   std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
-  return Text("IDS_DEMO_CHAT_RECORD_TIME",
-              {std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday), clock,
-               ShortMonthName(local.tm_mon + 1)});
+  return Text("IDS_DEMO_CHAT_RECORD_TIME", {WrittenDate(local, DateLength::kDay), clock});
 }
 
 // The saved chat of the past meeting that the page was opened for: its last page first, older

@@ -76,9 +76,7 @@ std::string FormattedCode(const std::string& code) {
 
 std::string DateText(std::time_t day, std::time_t now) {
   const std::tm local = ToLocal(day);
-  return Text("IDS_DEMO_HISTORY_DATE",
-              {std::to_string(local.tm_mon + 1), std::to_string(local.tm_mday), DayName(day, now),
-               ShortMonthName(local.tm_mon + 1)});
+  return Text("IDS_DEMO_HISTORY_DATE", {WrittenDate(local, DateLength::kDay), DayName(day, now)});
 }
 
 HistoryRows MakeHistoryRows(std::span<const PastMeeting* const> meetings,

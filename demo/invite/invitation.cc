@@ -142,9 +142,9 @@ std::string RepeatRule(const InvitedMeeting::Series& series) {
 // The time of one date, with its zone named; a series' dates by the rule of the first.
 std::string TimeText(const InvitedMeeting& invited) {
   const MeetingClock clock = MeetingClock::Of(invited.time_zone_id);
-  std::string text = Text(
-      "IDS_DEMO_INVITATION_TIME",
-      {clock.Format(invited.begin, "%Y-%m-%d %H:%M"), clock.Format(invited.end, "%Y-%m-%d %H:%M")});
+  std::string text = Text("IDS_DEMO_INVITATION_TIME",
+                          {clock.Date(invited.begin) + " " + clock.Clock(invited.begin),
+                           clock.Date(invited.end) + " " + clock.Clock(invited.end)});
   if (const std::string zone = clock.ZoneText(invited.begin); !zone.empty()) text += " " + zone;
   return text;
 }

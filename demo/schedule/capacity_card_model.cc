@@ -34,7 +34,7 @@ class CapacityCardModel : public ModelOf<Contract> {
     const std::string capacity = std::to_string(card.capacity);
     auto item = Variant::Object();
     item.Set(Key::kTitle, Text("IDS_DEMO_CAPACITY_CARD", {capacity}))
-        .Set(Key::kValidPeriod, Text("IDS_DEMO_CAPACITY_VALID", {card.expiry}))
+        .Set(Key::kValidPeriod, ValidityText(card))
         .Set(Key::kOrigin, Text("IDS_DEMO_CAPACITY_ORIGIN"))
         .Set(Key::kCapacity, static_cast<int64_t>(card.capacity))
         .Set(Key::kExpiringSoon, card.expiring_soon);

@@ -36,6 +36,10 @@ std::tm MeetingClock::Fields(std::time_t utc) const {
   return fields;
 }
 
+std::string MeetingClock::Date(std::time_t utc) const {
+  return WrittenDate(Fields(utc), DateLength::kDayAndYear);
+}
+
 std::string MeetingClock::Format(std::time_t utc, const char* pattern) const {
   const std::tm fields = Fields(utc);
   char text[32] = {};
@@ -75,8 +79,7 @@ std::string DescribeRate(Recurrence::Rate rate, std::time_t begin, std::time_t e
 std::string DescribeUntil(size_t count, std::time_t last_begin, const MeetingClock& clock) {
   const std::tm last = clock.Fields(last_begin);
   return Text("IDS_DEMO_RECUR_UNTIL",
-              {std::to_string(count), std::to_string(last.tm_year + 1900),
-               std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
+              {std::to_string(count), WrittenDate(last, DateLength::kDayAndYear)});
 }
 
 namespace {

@@ -27,6 +27,8 @@ class MeetingClock {
   std::tm Fields(std::time_t utc) const;
   std::string Format(std::time_t utc, const char* pattern) const;
   std::string Clock(std::time_t utc) const { return Format(utc, "%H:%M"); }
+  // "Jan 6, 2027", as every text writes a date.
+  std::string Date(std::time_t utc) const;
   // "(UTC+11:00) Sydney", with the offset in force then; empty for the computer's zone.
   std::string ZoneText(std::time_t utc) const;
 
@@ -41,7 +43,7 @@ const TimeZone* OwnTimeZone(const Appointment& date);
 // A series' rule as the form words it: "Every week on Thursday, 09:00–10:00".
 std::string DescribeRate(Recurrence::Rate rate, std::time_t begin, std::time_t end,
                          const MeetingClock& clock);
-// "7 meetings, the last on 2/18/2027".
+// "7 meetings, the last on Feb 18, 2027".
 std::string DescribeUntil(size_t count, std::time_t last_begin, const MeetingClock& clock);
 
 // One date of the calendar as an invitation names it, with the zone and the series that the

@@ -78,8 +78,7 @@ Variant DateRow(const Appointment& date, std::time_t now, bool next, const TimeZ
     color = kNextColor;
   }
   return Variant::Object({{kType, 1},
-                          {kDateText, Text("IDS_DEMO_PERIOD_DAY", {std::to_string(local.tm_mon + 1),
-                                                                   std::to_string(local.tm_mday)})},
+                          {kDateText, WrittenDate(local, DateLength::kDay)},
                           {kWeekDateText, DayNameIn(date.begin, now, zone)},
                           {kTimeText, Clock(date.begin, zone) + "–" + Clock(date.end, zone)},
                           {kStateText, state},

@@ -95,9 +95,16 @@ int SubjectWeight(std::string_view utf8) {
 }
 
 ScheduleService::ScheduleService()
-    : capacity_cards_{{.id = 1, .capacity = 500, .expiry = "2027-06-30"},
-                      {.id = 2, .capacity = 1000, .expiry = "2027-03-31"},
-                      {.id = 3, .capacity = 2000, .expiry = "2027-01-15", .expiring_soon = true}},
+    : capacity_cards_{{.id = 1,
+                       .capacity = 500,
+                       .expiry = {.tm_mday = 30, .tm_mon = 5, .tm_year = 127}},
+                      {.id = 2,
+                       .capacity = 1000,
+                       .expiry = {.tm_mday = 31, .tm_mon = 2, .tm_year = 127}},
+                      {.id = 3,
+                       .capacity = 2000,
+                       .expiry = {.tm_mday = 15, .tm_mon = 0, .tm_year = 127},
+                       .expiring_soon = true}},
       colleagues_(MakeColleagues()) {
   // The service is made as the world starts, before the UI names the data folder that holds what
   // was saved; it restores that once the folder is known.
@@ -570,6 +577,10 @@ std::string ScheduleService::RefusalText(ScheduleRefusal refusal) {
       return Text("IDS_DEMO_SCHEDULE_UNKNOWN_MEETING");
   }
   return {};
+}
+
+std::string ValidityText(const CapacityCard& card) {
+  return Text("IDS_DEMO_CAPACITY_VALID", {WrittenDate(card.expiry, DateLength::kDayAndYear)});
 }
 
 }  // namespace demo

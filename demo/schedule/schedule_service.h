@@ -70,9 +70,12 @@ struct Colleague {
 struct CapacityCard {
   int id = 0;
   int capacity = 0;
-  std::string expiry;  // "2027-06-30".
+  std::tm expiry = {};  // Its last day: only the year, month and day count.
   bool expiring_soon = false;
 };
+
+// "Valid until Jun 30, 2027", as the card's lists say it.
+std::string ValidityText(const CapacityCard& card);
 
 // Why the service refused a request. Each has a text of its own that the form toasts.
 enum class ScheduleRefusal {

@@ -72,8 +72,7 @@ TEST_F(QualityFiguresTest, TheCardsDescribeTheMachineThatTheClientRunsOn) {
 
   const auto page = AttachGeneral();
   const auto cpu = page->properties.Last(general::Property::kCpu);
-  EXPECT_EQ(cpu.GetStr(card::kDesc),
-            std::to_string(system.dwNumberOfProcessors) + " logical processors");
+  EXPECT_EQ(cpu.GetStr(card::kDesc), std::to_string(system.dwNumberOfProcessors) + " processors");
   const auto ram = page->properties.Last(general::Property::kMemory);
   EXPECT_EQ(ram.GetStr(card::kDesc), GigabytesText(memory.ullTotalPhys));
   // The client's own use is measured too: the test's process holds some memory.

@@ -258,6 +258,17 @@ TEST_F(MeetingHistoryKeysTest, TabReachesTheRowsAndTheirButtonsAndEnterOpensTheD
   });
 }
 
+// Down takes the keyboard from the search box into what it found, as Tab does.
+TEST_F(MeetingHistoryKeysTest, DownLeavesTheSearchBoxForTheRows) {
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"), Meeting(2, "Review")}));
+  ASSERT_TRUE(user_.Find("SearchEdit")->HasFocus());
+  Walk({
+      {VK_DOWN, false, kList, 1, {}},
+      {VK_DOWN, false, kList, 2, {}},
+      {VK_RETURN, false, kList, 2, {Sent(Action::kOpenRow, Row(2))}},
+  });
+}
+
 TEST_F(MeetingHistoryKeysTest, ManageTakesTheKeyboardToTheRowsWhereSpaceAndEnterTickThem) {
   SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"), Meeting(2, "Review")}));
   // Back from the search over the title bar's buttons, and round to the bar at the foot.

@@ -118,14 +118,16 @@ TEST_F(SchedulePrivateCardGallery, TheCompactCard) {
   view_ = MakeView<ScheduleCompleteView>(runtime_.GetViewModel(framework::Id(kModelId)));
   view_->Init({}, window_.get());
   view_->Show(true, Variant::Object());
+  const std::string date = demo::WrittenDate({.tm_mday = 30, .tm_mon = 11, .tm_year = 126},
+                                             demo::DateLength::kDayAndYear);
   const auto item =
       Variant::Object({{kCardViewMode, true},
                        {kSubject, demo::Text("IDS_DEMO_SUBJECT_DESIGN")},
                        {kFormattedCode, "605 318 942"},
                        {kStartTime, "14:00"},
                        {kEndTime, "15:00"},
-                       {kStartDate, "2026-12-30"},
-                       {kEndDate, "2026-12-30"},
+                       {kStartDate, date},
+                       {kEndDate, date},
                        {kDuration, demo::Text("IDS_DEMO_SCHEDULE_HOURS", {"1"})},
                        {kStateText, demo::Text("IDS_DEMO_SCHEDULE_NOT_STARTED")},
                        {kStateTextColor, "#FF801A"},

@@ -177,7 +177,7 @@ TEST_F(CalendarFileTest, ASeriesIsOneEventWithItsRuleInTheMeetingsZone) {
   const InvitedMeeting invited = Invitation(request);
 
   const std::string text = InvitationText(invited);
-  EXPECT_THAT(text, HasSubstr("2027-03-18 09:00"));
+  EXPECT_THAT(text, HasSubstr("Mar 18, 2027 09:00"));
   EXPECT_THAT(text, HasSubstr("(UTC+11:00) Sydney"));
   EXPECT_THAT(text, HasSubstr("Every week on Thursday, 09:00"));
   EXPECT_THAT(text, HasSubstr("6 meetings"));
@@ -239,7 +239,7 @@ TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
       probe->states.Last(framework::Id(card::State::kUpdate))[card::kMeetingItem];
   EXPECT_EQ(item.GetStr(card::kStartTime), "09:00");
   EXPECT_EQ(item.GetStr(card::kEndTime), "10:00");
-  EXPECT_EQ(item.GetStr(card::kStartDate), "2027-03-18");
+  EXPECT_EQ(item.GetStr(card::kStartDate), "Mar 18, 2027");
   EXPECT_THAT(item.GetStr(card::kTimeZoneText), testing::StartsWith("(UTC+11:00) Sydney"));
   EXPECT_THAT(item.GetStr(card::kRecurringRuleText),
               testing::AllOf(HasSubstr("Every week on Thursday, 09:00"), HasSubstr("6 meetings")));

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "basalt/strings.h"
 #include "basalt/timer.h"
 #include "contract/pages.h"
 #include "contract/setting.h"
 #include "demo/core/model.h"
+#include "demo/core/text.h"
 #include "demo/meeting/network.h"
 #include "hv/tabs.h"
+#include "hv/text.h"
 #include "pages/controller_manager.h"
 #include "support/client/meeting_client.h"
 
@@ -51,6 +54,19 @@ TEST_F(QualityJourney, ALongDeviceNameEndsBeforeTheNextName) {
   const auto microphone = user_.WaitUntilShown(test::Text(L"Built-in microphone"));
   const auto speaker = user_.WaitUntilShown(test::Text(L"Speaker"));
   EXPECT_GE(speaker->GetScreenRect().left - microphone->GetScreenRect().right, 4);
+}
+
+// The processors' count is read whole beside the card's name, not cut short.
+TEST_F(QualityJourney, TheProcessorsCountIsNotCut) {
+  SYSTEM_INFO system{};
+  GetSystemInfo(&system);
+  const std::string count = std::to_string(system.dwNumberOfProcessors);
+  const std::wstring text = basalt::ToWide(demo::Text("IDS_DEMO_QUALITY_CPU_DESC", {count}));
+  user_.WaitUntilShown(test::Text(text));
+  const auto cpu = user_.Find<IHVStatic>(test::Text(text));
+  ASSERT_TRUE(cpu);
+  const RECT box = cpu->GetScreenRect();
+  EXPECT_LE(cpu->GetTextSize().cx, box.right - box.left);
 }
 
 TEST_F(QualityJourney, TheVersionIsTheOneThatAboutShows) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "demo/core/text.h"
 #include "demo/home/calendar.h"
 #include "demo/schedule/form/schedule_form_model.h"
 #include "demo/schedule/form/time_zones.h"
@@ -225,10 +226,8 @@ class RecurrencePart : public ScheduleFormPart {
   std::string UntilDescription(const std::vector<std::time_t>& starts) const {
     if (count_error_ && recurrence().ends_by_count) return {};
     const std::tm last = World::Get<DraftTimeZone>().Fields(starts.back());
-    return Text(
-        "IDS_DEMO_RECUR_UNTIL",
-        {std::to_string(EarlierDates() + starts.size()), std::to_string(last.tm_year + 1900),
-         std::to_string(last.tm_mon + 1), std::to_string(last.tm_mday)});
+    return Text("IDS_DEMO_RECUR_UNTIL", {std::to_string(EarlierDates() + starts.size()),
+                                         WrittenDate(last, DateLength::kDayAndYear)});
   }
 
   bool count_error_ = false;

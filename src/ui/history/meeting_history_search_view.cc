@@ -22,6 +22,14 @@ void MeetingHistorySearchView::OnActivate() {
   On(search_edit_.Get(), hv::event::kFocusChanged, &MeetingHistorySearchView::OnSearchEditFocus);
   On(search_edit_.Get(), hv::event::kTextChanged, &MeetingHistorySearchView::SearchEditChanged);
   OnClick(clear_button_.Get(), &MeetingHistorySearchView::OnClearBtnClick);
+  messages_.AddMessageHandler(search_edit_, hv::MessageId::kKeyDown,
+                              &MeetingHistorySearchView::OnSearchKey);
+}
+
+void MeetingHistorySearchView::OnSearchKey(hv::Message& message) {
+  if (message.key != VK_DOWN || !focus_results_) return;
+  message.handled = true;
+  focus_results_();
 }
 
 void MeetingHistorySearchView::OnSearchEditFocus(IZRData* data) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "contract/meeting_history.h"
 #include "hv/button.h"
 #include "hv/edit.h"
+#include "uikit/element/message_listener_helper.h"
 #include "uikit/view/app_view.h"
 #include "uikit/view/view_of.h"
 
@@ -15,6 +19,8 @@ class MeetingHistorySearchView
   bool HasSearchText() const { return has_text_; }
   void SetHidden(bool hide);
   void Focus() { search_edit_->SetFocus(); }
+  // Down in the box takes the keyboard to what it found: `focus_results` does that.
+  void OnDown(std::function<void()> focus_results) { focus_results_ = std::move(focus_results); }
 
  private:
   void SubscribeProperties(Model* model) override;
@@ -25,8 +31,11 @@ class MeetingHistorySearchView
   void SearchEditChanged();
   void OnClearBtnClick();
   void OnPlaceholderChanged(const Variant& text);
+  void OnSearchKey(hv::Message& message);
 
   hv::Ref<IHVEdit> search_edit_;
   hv::Ref<IHVButton> clear_button_;
+  std::function<void()> focus_results_;
   bool has_text_ = false;
+  CHVMessageListenerHelper<MeetingHistorySearchView> messages_{this};
 };

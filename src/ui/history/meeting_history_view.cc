@@ -168,6 +168,9 @@ void MeetingHistoryView::OnActivate() {
   events_.AddEventHandler(list_, list_event::kFirst, list_event::kLast,
                           &MeetingHistoryView::OnListEvent);
   list_->OnDataSetChanged(/*reset=*/true);
+  search_->OnDown([this] {
+    if (list_->IsVisible()) list_->FocusItems();
+  });
   // Delete is disabled until a row is ticked: the keyboard goes to the rows, to tick them.
   OnClick(manage_button_.Get(), [this] {
     SetEditButtons(true);
