@@ -71,6 +71,25 @@ TEST_F(InviteGallery, CopyPutsTheInvitationOnTheClipboard) {
   user_.WaitUntilShown("ToastContent");
 }
 
+// From the keyboard alone: the window opens with the keyboard on its tabs, the arrows change the
+// tab, Tab goes on into the page, Space copies, and Escape closes.
+TEST_F(InviteGallery, TheKeyboardStartsOnTheTabsAndCopies) {
+  const auto has_focus = [this](const char* name) {
+    const hv::Ref<IHVFrame> frame = user_.Find<IHVFrame>(name);
+    return frame && frame->HasFocus();
+  };
+  EXPECT_TRUE(user_.WaitUntil([&] { return has_focus("inviteTabctrl"); }));
+  user_.Press(VK_RIGHT);
+  user_.WaitUntilShown("CopyInviteButton");
+  user_.WaitUntil([this] { return !user_.IsShown("loadingFrame"); });
+  for (int stop = 0; stop < 3 && !has_focus("CopyInviteButton"); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(has_focus("CopyInviteButton"));
+  user_.Press(VK_SPACE);
+  EXPECT_NE(test::ClipboardText().find(basalt::ToWide(link_)), std::wstring::npos);
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("InviteWnd");
+}
+
 TEST_F(InviteGallery, ThePhoneTab) {
   user_.Click("pstnTabBtn");
   user_.WaitUntilShown("PhoneNumberEdit");

@@ -91,6 +91,21 @@ TEST_F(LiveJourney, TheHostStreamsToTheMeetingsPageAndHisOwnServer) {
   EXPECT_TRUE(stream().targets.empty());
 }
 
+// The window opens with the keyboard on its first control, and the layout's places are stops of
+// Tab like the rest of it: Space on one asks for its member, as a click does.
+TEST_F(LiveJourney, TabReachesThePlacesOfTheLayout) {
+  OpenWindow();
+  const auto has_focus = [this](const char* name) {
+    const hv::Ref<IHVFrame> frame = user_.Find<IHVFrame>(name);
+    return frame && frame->HasFocus();
+  };
+  EXPECT_TRUE(user_.WaitUntil([&] { return has_focus("AdvancedSettingBtn"); }));
+  for (int stop = 0; stop < 12 && !has_focus("PreviewSubViewFrame"); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(has_focus("PreviewSubViewFrame"));
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("PreviewSubViewFrame/SeleMemberTipsFrame");
+}
+
 TEST_F(LiveJourney, AStreamEndsWithItsMeeting) {
   OpenWindow();
   live_.state.Set(&LiveStream::State::agreed, true);

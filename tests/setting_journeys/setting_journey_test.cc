@@ -52,6 +52,17 @@ TEST_F(SettingJourney, AGeneralSwitchChangesWhatTheMeetingReads) {
   EXPECT_FALSE(muted->IsChecked());
 }
 
+// The window opens with the keyboard on its tabs, whose arrows go from one tab to the next, and
+// Escape closes it.
+TEST_F(SettingJourney, TheKeyboardStartsOnTheTabs) {
+  const hv::Ref<IHVFrame> tabs = user_.Find<IHVFrame>("TabCtrlSetting");
+  EXPECT_TRUE(user_.WaitUntil([&] { return tabs && tabs->HasFocus(); }));
+  user_.Press(VK_DOWN);
+  user_.WaitUntilShown("TabFrameVideo");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("SettingMainWnd");
+}
+
 TEST_F(SettingJourney, AnotherLanguageRestartsOnlyOnceTheUserAgreesToLeave) {
   const std::string before = util::app::GetGloabalizationLanguage();
   const auto languages = user_.Find<IHVComboBox>("LanguageList");

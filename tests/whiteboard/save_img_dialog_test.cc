@@ -196,4 +196,21 @@ TEST_F(SaveImgDialogTest, ASecondRequestWhileItIsShownIsIgnoredAndTheNameIsLimit
   EXPECT_EQ(user_.TextOf("FileNameEdit"), L"Board");
 }
 
+// From the keyboard: the dialog opens with the keyboard in its first field, Enter saves what was
+// typed, and Escape closes without saving.
+TEST_F(SaveImgDialogTest, OpensInItsFirstFieldAndTakesEnterAndEscape) {
+  shell_.desktop_folder = L"C:\\Desktop";
+  AskToSave();
+  EXPECT_TRUE(user_.WaitUntil([this] { return user_.Find<IHVFrame>("FileNameEdit")->HasFocus(); }));
+  user_.Press({VK_CONTROL, 'A'});
+  user_.Type(L"Plan\n");
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_EQ(toolbar_->actions.Last(tb::Action::kSave), Saved("C:\\Desktop\\Plan.png"));
+
+  AskToSave();
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_EQ(toolbar_->actions.Count(tb::Action::kSave), 1);
+}
+
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "hv/drawing.h"
 #include "hv/events.h"
-#include "hv/message.h"
 #include "ui/inmeeting/view/live/live_text.h"
 #include "uikit/control/item_events.h"
 #include "uikit/element/element_helpers.h"
@@ -46,14 +45,15 @@ std::wstring SlotPicture(bool main, VideoType type) {
 }  // namespace
 
 LivePreviewPicker::LivePreviewPicker(uikit::CallbackOwner owner, Send send)
-    : events_(owner), messages_(owner), send_(std::move(send)) {}
+    : events_(owner), send_(std::move(send)) {}
 
 void LivePreviewPicker::Attach(IHVFrame* window) {
   window_ = window;
   for (int slot = 0; slot < kSlots; ++slot) {
     slots_[slot] = FindChildFrame(window, kSlotNames[slot]);
-    messages_.AddForSender(slots_[slot], hv::MessageId::kLeftUp,
-                           [this, slot](hv::Message&) { OnSlotClicked(slot); });
+    // A click, so that Space and Enter press a slot that has the keyboard as the pointer does.
+    events_.Add(slots_[slot], hv::event::kClick, hv::event::kClick,
+                [this, slot](int, IHVFrame*, IZRData*) { OnSlotClicked(slot); });
   }
   list_ = FindChild<IOVListView>(window, L"MemberListView");
   list_->SetAdapter(adapter_);
@@ -65,7 +65,6 @@ void LivePreviewPicker::Attach(IHVFrame* window) {
 
 void LivePreviewPicker::Detach() {
   events_.Clear();
-  messages_.Clear();
   if (list_) list_->SetAdapter(nullptr);
   list_.Reset();
   slots_ = {};

@@ -8,7 +8,6 @@
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_list_view.h"
 #include "uikit/element/event_listener_helper.h"
-#include "uikit/element/message_listener_helper.h"
 
 // What the live stream shows, in the live window: a preview of the layout, one main slot and three
 // beside it, and the members that can be put into a slot. The model decides the layout; the user
@@ -45,7 +44,6 @@ class LivePreviewPicker {
   std::array<hv::Ref<IHVFrame>, kSlots> slots_;
   hv::Ref<IOVListView> list_;
   uikit::EventListeners events_;
-  uikit::MessageListeners messages_;
   Send send_;
   Variant members_ = Variant::Array();
   int pending_slot_ = kNone;  // The slot that waits for a member.

@@ -93,6 +93,10 @@ hv::Ref<IHVFrame> MeetingLiveView::BuildFrame(IHVFrame* /*host*/, const Variant&
   // The lists are bound before the model's values arrive, so that those fill them.
   picker_.Attach(window_);
   targets_.Attach(window_);
+  // The window opens with the keyboard on its first control.
+  if (const hv::Ref<IHVFrame> first = FindChildFrame(window_, L"AdvancedSettingBtn")) {
+    first->SetFocus();
+  }
   return window_.Get();
 }
 
