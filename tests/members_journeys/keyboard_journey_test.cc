@@ -61,7 +61,8 @@ TEST_F(MembersKeyboardJourney, TabChoosesTheFirstRowAndTheArrowsMoveOn) {
   EXPECT_TRUE(HasFocus("memberListView/proxy_content_view"));
 }
 
-// Down takes the keyboard from the search into the rows that it found, and Escape empties it.
+// Down takes the keyboard from the search into the rows that it found, and Escape empties it;
+// then Down leads into the meeting's rows.
 TEST_F(MembersKeyboardJourney, DownEntersTheFoundRowsAndEscapeEmptiesTheSearch) {
   const std::string name = client_.meeting.roster.members().back().name;
   user_.Click("SearchEdit");
@@ -76,6 +77,12 @@ TEST_F(MembersKeyboardJourney, DownEntersTheFoundRowsAndEscapeEmptiesTheSearch) 
   EXPECT_EQ(user_.TextOf("SearchEdit"), L"");
   EXPECT_TRUE(user_.IsShown("memberViewFrame"));
   user_.WaitUntilShown("inMeetingTabBtn");
+
+  // With the search emptied its hidden rows take nothing: Down goes on to the meeting's own.
+  user_.Click("SearchEdit");
+  user_.Press(VK_DOWN);
+  EXPECT_TRUE(HasFocus("memberListView/proxy_content_view"));
+  EXPECT_FALSE(HasFocus("SearchEdit"));
 }
 
 // A click chooses its own row, and no other on the way.

@@ -222,7 +222,7 @@ TEST_F(CalendarFileTest, ASeriesIsOneEventWithItsRuleInTheMeetingsZone) {
 }
 
 // The completion card reads the times as the form showed them, names their zone and words the
-// series as the form does.
+// series as the form does, up to its last date.
 TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
   namespace card = contract::schedule_complete;
   const std::time_t begin = SydneyAt(3, 18, 9);
@@ -242,7 +242,12 @@ TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
   EXPECT_EQ(item.GetStr(card::kStartDate), "Mar 18, 2027");
   EXPECT_THAT(item.GetStr(card::kTimeZoneText), testing::StartsWith("(UTC+11:00) Sydney"));
   EXPECT_THAT(item.GetStr(card::kRecurringRuleText),
-              testing::AllOf(HasSubstr("Every week on Thursday, 09:00"), HasSubstr("6 meetings")));
+              testing::AllOf(HasSubstr("Every week on Thursday, 09:00"),
+                             HasSubstr("6 meetings, the last on 4/22/2027")));
+  // The other half of the pair of week rates, worded as its own.
+  EXPECT_EQ(
+      DescribeRate(Recurrence::Rate::kFortnightly, begin, begin + 3600, MeetingClock::Of(kSydney)),
+      "Every two weeks on Thursday, 09:00–10:00");
 }
 
 // The card says who may join as the meeting was scheduled: none of them is for invitees alone.

@@ -48,6 +48,19 @@ TEST_F(WhiteboardJourney, TheUserSharesTheWhiteboardDrawsAndClosesIt) {
   EXPECT_TRUE(user.WaitUntil([] { return !World::Get<Board>().open(); }));
 }
 
+// A press of the pen shows its dot while the button is still down, before any move.
+TEST_F(WhiteboardJourney, APressOfThePenShowsItsDotAtOnce) {
+  ShareTheWhiteboard();
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.MoveTo({board.left + 200, board.top + 250});
+  user.MouseDown();
+  const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+  user.MouseUp();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(HasInk(*shot, 250, 199, 201));
+  EXPECT_FALSE(HasInk(*shot, 250, 220, 300));
+}
+
 // Closing the window closes the board with its tools, and sharing it again brings both back.
 TEST_F(WhiteboardJourney, TheWindowsCloseButtonClosesTheBoardAndItCanBeSharedAgain) {
   ShareTheWhiteboard();
