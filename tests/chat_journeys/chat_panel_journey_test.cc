@@ -334,6 +334,9 @@ TEST_F(MemberChatJourney, TheChatKeyNoticeRetriesAndCloses) {
 // The host turns chat off for members by the menu, with the mouse and with the keyboard, and the
 // members no longer answer; allowed to write to the hosts only, they answer the host alone.
 TEST_F(ChatPanelJourney, TheHostChoosesWhoMayChatAndTheMembersFollow) {
+  // The meeting's life goes on only as the test advances it, so that no visitor knocks while the
+  // menu is open.
+  const basalt::ManualClock clock;
   World::Get<demo::MeetingLife>().SetEnabled(true);
   OpenChat();
   const auto choose = [&](const char* wording) {
@@ -357,7 +360,8 @@ TEST_F(ChatPanelJourney, TheHostChoosesWhoMayChatAndTheMembersFollow) {
   user_.WaitUntilGone("OVScrollMenuWnd");
   EXPECT_EQ(*chat_.permission, demo::ChatPermission::kHostsOnly);
   user_.Type(L"And now?\n");
-  EXPECT_TRUE(user_.WaitUntil([&] { return !chat_.messages().back().from_me; }));
+  client_.user.Advance(3'000);
+  EXPECT_FALSE(chat_.messages().back().from_me) << "a member answers";
   EXPECT_EQ(chat_.messages().back().receiver, client_.meeting.roster.me().name)
       << "a member answers the host privately";
 }
