@@ -243,7 +243,7 @@ TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
   EXPECT_THAT(item.GetStr(card::kTimeZoneText), testing::StartsWith("(UTC+11:00) Sydney"));
   EXPECT_THAT(item.GetStr(card::kRecurringRuleText),
               testing::AllOf(HasSubstr("Every week on Thursday, 09:00"),
-                             HasSubstr("6 meetings, the last on 4/22/2027")));
+                             HasSubstr("6 meetings, the last on Apr 22, 2027")));
   // The other half of the pair of week rates, worded as its own.
   EXPECT_EQ(
       DescribeRate(Recurrence::Rate::kFortnightly, begin, begin + 3600, MeetingClock::Of(kSydney)),
