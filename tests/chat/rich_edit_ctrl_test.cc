@@ -126,6 +126,24 @@ TEST_F(ChatRichEditTest, HasTheChatsLook) {
   EXPECT_EQ(paragraph.wAlignment, PFA_RIGHT);
 }
 
+// The text services shape the text and draw the glyphs of their face, which GDI's links between
+// families do not reach: the face itself must hold the Chinese letters.
+TEST_F(ChatRichEditTest, DrawsChineseLetters) {
+  user_.Click("other");  // No caret.
+  Type(L"\u4f60");
+  const xvisor::TexturePtr you = user_.Capture(edit_);
+  ctrl_->SetSelection({0, -1});
+  Type(L"\u597d");
+  const xvisor::TexturePtr good = user_.Capture(edit_);
+  ASSERT_EQ(you->size().cx, good->size().cx);
+  ASSERT_EQ(you->size().cy, good->size().cy);
+  bool differ = false;
+  for (int y = 0; y < you->height() && !differ; ++y)
+    for (int x = 0; x < you->width() && !differ; ++x)
+      differ = you->PixelAt(x, y) != good->PixelAt(x, y);
+  EXPECT_TRUE(differ) << "both drawn as the same box";
+}
+
 TEST_F(ChatRichEditTest, CountsALineBreakAsOnePosition) {
   Type(L"ab\r\ncd\r\n你好");
   LONG length = 0;
