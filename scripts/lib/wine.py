@@ -20,6 +20,7 @@ SERVER = "/usr/lib/wine/wineserver"
 DEFAULT_DPI = 96
 
 _SETTINGS = Path(__file__).with_name("prefix.reg")
+_INTERFACE_FONT = Path(__file__).with_name("interface_font.py")
 _EMOJI_FONT = Path("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf")
 
 
@@ -95,7 +96,8 @@ def _copy_folders(source, destination, keep_links):
 
 
 def _template():
-    key = hashlib.sha256(_SETTINGS.read_bytes() + str(os.stat(WINE).st_mtime).encode())
+    key = hashlib.sha256(_SETTINGS.read_bytes() + _INTERFACE_FONT.read_bytes() +
+                         str(os.stat(WINE).st_mtime).encode())
     template = CACHE / "wine" / key.hexdigest()[:16]
     template.parent.mkdir(parents=True, exist_ok=True)
     with open(template.with_suffix(".lock"), "w") as lock:
@@ -124,6 +126,9 @@ def _make_template(template):
         with open(log_path, "w") as log:
             for command in commands:
                 subprocess.run(command, env=env, stdout=log, stderr=log, timeout=600, check=True)
+        import interface_font  # Only here: it takes a while to load.
+
+        interface_font.make(template / "drive_c/windows/Fonts")
     except subprocess.SubprocessError as error:
         raise Failure(f"Wine could not make its prefix: {error}. See {log_path}.") from error
     finally:

@@ -159,10 +159,10 @@ class ChatClipboardFiles : public testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(folder_);
-    SetImageClipboardFolder(folder_.wstring() + L"\\");
+    SetImageDirectory(folder_.wstring() + L"\\");
   }
   void TearDown() override {
-    SetImageClipboardFolder(L"");
+    SetImageDirectory(L"");
     test::RemoveTree(folder_);
   }
 
@@ -218,17 +218,17 @@ TEST_F(ChatClipboardFiles, SavesAPastedBitmapUprightAsPng) {
 }
 
 TEST_F(ChatClipboardFiles, PutsPastedBitmapsBehindTheDirectoryAsItStands) {
-  SetImageClipboardFolder(folder_.wstring());  // No separator: the name starts with the folder's.
+  SetImageDirectory(folder_.wstring());  // No separator: the name starts with the folder's.
   TextBox box;
   ASSERT_TRUE(CImageClipboardCode().Read(&box, Offer(CF_DIB, RedOverBlue(false)), RECO_PASTE));
   const std::filesystem::path saved = box.inserted_pictures.at(0);
   EXPECT_EQ(saved.parent_path(), folder_.parent_path());
   EXPECT_TRUE(saved.filename().wstring().starts_with(folder_.filename().wstring() + L"{"));
-  EXPECT_EQ(GetImageSizeByPath(saved.wstring()).cx, 2);
-  EXPECT_EQ(GetFileSizeByPath(saved.wstring()), std::filesystem::file_size(saved));
+  EXPECT_EQ(GetImageFileSize(saved.wstring()).cx, 2);
+  EXPECT_EQ(GetLocalFileSize(saved.wstring()), std::filesystem::file_size(saved));
   std::filesystem::remove(saved);
-  EXPECT_EQ(GetFileSizeByPath(saved.wstring()), 0u);
-  EXPECT_EQ(GetImageSizeByPath(saved.wstring()).cx, 0);
+  EXPECT_EQ(GetLocalFileSize(saved.wstring()), 0u);
+  EXPECT_EQ(GetImageFileSize(saved.wstring()).cx, 0);
 }
 
 TEST_F(ChatClipboardFiles, RefusesABitmapWhoseHeaderLies) {

@@ -131,10 +131,10 @@ TEST_F(ChatClipboardPeer, RefusesAnotherProgramsBrokenBitmap) {
   auto* header = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
   *header = {.biSize = 40, .biWidth = 100000, .biHeight = 100000, .biPlanes = 1, .biBitCount = 32};
   ASSERT_TRUE(PeerCopies(L"8", dib));
-  SetImageClipboardFolder(folder_.wstring() + L"\\");
+  SetImageDirectory(folder_.wstring() + L"\\");
   TextBox box;
   Paste(box);
-  SetImageClipboardFolder(L"");
+  SetImageDirectory(L"");
   EXPECT_TRUE(box.inserted_pictures.empty());
   EXPECT_EQ(box.Text(), L"");
 }

@@ -2,6 +2,8 @@
 #include <ole2.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "atl/ref_counted.h"
 #include "basalt/data.h"
@@ -14,6 +16,7 @@
 #include "support/ole/inert_object.h"
 #include "text_box.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
+#include "xvisor/text.h"
 
 namespace {
 
@@ -76,6 +79,34 @@ class Object : public test::InertOleObject<IZRRichOleObj, IOVRichBaseObj, IOVRic
   }
 };
 
+// What GDI draws of `text` in the face, black on white, at the height in pixels.
+std::vector<uint32_t> GdiPicture(const std::wstring& face, int height, std::wstring_view text) {
+  constexpr int kSide = 160;
+  BITMAPINFO info = {};
+  info.bmiHeader = {.biSize = sizeof info.bmiHeader,
+                    .biWidth = kSide,
+                    .biHeight = -kSide,
+                    .biPlanes = 1,
+                    .biBitCount = 32,
+                    .biCompression = BI_RGB};
+  void* bits = nullptr;
+  const basalt::UniqueDC dc(CreateCompatibleDC(nullptr));
+  const basalt::UniqueBitmap bitmap(
+      CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  LOGFONTW look = {.lfHeight = -height, .lfWeight = FW_NORMAL, .lfCharSet = DEFAULT_CHARSET};
+  wcsncpy_s(look.lfFaceName, face.c_str(), _TRUNCATE);
+  const basalt::UniqueFont font(CreateFontIndirectW(&look));
+  if (!bits || !font) return {};
+  const basalt::ScopedSelection into_bitmap(dc.Get(), bitmap.Get());
+  const basalt::ScopedSelection with_font(dc.Get(), font.Get());
+  RECT all = {0, 0, kSide, kSide};
+  FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  TextOutW(dc.Get(), 2, 2, text.data(), static_cast<int>(text.size()));
+  GdiFlush();
+  const auto* pixels = static_cast<const uint32_t*>(bits);
+  return {pixels, pixels + kSide * kSide};
+}
+
 void PutTextOnClipboard(const std::wstring& text) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
   memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
@@ -124,6 +155,38 @@ TEST_F(ChatRichEditTest, HasTheChatsLook) {
   ASSERT_EQ(edit_->SetParaAlignment(PFA_RIGHT), S_OK);
   edit_->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
   EXPECT_EQ(paragraph.wAlignment, PFA_RIGHT);
+}
+
+// The rest of the client draws the same face in the installed family that it resolves to.
+TEST_F(ChatRichEditTest, DrawsLatinLettersInTheClientsFamily) {
+  CHARFORMATW format = {.cbSize = sizeof format};
+  edit_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  const std::wstring face = format.szFaceName;
+  const std::wstring family = xvisor::ResolveFontFamily(face);
+  ASSERT_NE(family, face);
+  for (const int height : {14, 21}) {
+    EXPECT_TRUE(GdiPicture(face, height, L"Hello, Agenda 42") ==
+                GdiPicture(family, height, L"Hello, Agenda 42"))
+        << "not drawn as " << testing::PrintToString(family) << " at " << height << " px";
+  }
+}
+
+// The text services shape the text and draw the glyphs of their face, which GDI's links between
+// families do not reach: the face itself must hold the Chinese letters.
+TEST_F(ChatRichEditTest, DrawsChineseLetters) {
+  user_.Click("other");  // No caret.
+  Type(L"\u4f60");
+  const xvisor::TexturePtr you = user_.Capture(edit_);
+  ctrl_->SetSelection({0, -1});
+  Type(L"\u597d");
+  const xvisor::TexturePtr good = user_.Capture(edit_);
+  ASSERT_EQ(you->size().cx, good->size().cx);
+  ASSERT_EQ(you->size().cy, good->size().cy);
+  bool differ = false;
+  for (int y = 0; y < you->height() && !differ; ++y)
+    for (int x = 0; x < you->width() && !differ; ++x)
+      differ = you->PixelAt(x, y) != good->PixelAt(x, y);
+  EXPECT_TRUE(differ) << "both drawn as the same box";
 }
 
 TEST_F(ChatRichEditTest, CountsALineBreakAsOnePosition) {

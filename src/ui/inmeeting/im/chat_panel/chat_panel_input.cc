@@ -199,8 +199,8 @@ void ChatPanelView::OnInputObjectInsert(IZRData* request) {
   const std::wstring file(ATL::TextOf(path));
   // The size of the picture comes from its header alone, so that one too large to be decoded
   // is refused as one too large to be sent, before anything reads its pixels.
-  const SIZE size = GetImageSizeByPath(file);
-  if (GetFileSizeByPath(file) > kMaxPictureBytes ||
+  const SIZE size = GetImageFileSize(file);
+  if (GetLocalFileSize(file) > kMaxPictureBytes ||
       (size.cx > 0 && size.cy > 0 && !xvisor::IsDecodable(size))) {
     request->SetBool(chat_richedit::kCancelInsertKey, true);
     timers_.SetTimeout(kLimitTipsDelayMs, kSizeLimitTipsTimer);

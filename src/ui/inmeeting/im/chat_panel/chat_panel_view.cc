@@ -403,7 +403,7 @@ void ChatPanelView::OnPictureConfigChanged(const Variant& config) {
   // While chat is off the button stays hidden with the other send controls.
   SetHidden(send_picture_button_, !show_album_ || chat_off_);
   if (config.Has(kCompressionPath))
-    SetImageClipboardFolder(util::Utf8ToUtf16(config.GetStr(kCompressionPath)));
+    SetImageDirectory(util::Utf8ToUtf16(config.GetStr(kCompressionPath)));
 }
 
 // ---- Who may chat, and the chat key -------------------------------------------------------------

@@ -66,11 +66,11 @@ BOOL InsertUndecoded(IOVRichText* edit, const std::wstring& path,
 
 }  // namespace
 
-void SetImageClipboardFolder(std::wstring folder) { ImageDirectory() = std::move(folder); }
+void SetImageDirectory(std::wstring folder) { ImageDirectory() = std::move(folder); }
 
-std::wstring GetImageClipboardFolder() { return ImageDirectory(); }
+std::wstring GetImageDirectory() { return ImageDirectory(); }
 
-uint64_t GetFileSizeByPath(const std::wstring& path) {
+uint64_t GetLocalFileSize(const std::wstring& path) {
   basalt::UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
@@ -78,7 +78,7 @@ uint64_t GetFileSizeByPath(const std::wstring& path) {
   return static_cast<uint64_t>(size.QuadPart);
 }
 
-SIZE GetImageSizeByPath(const std::wstring& path) { return Util::HV::GetImageSize(path); }
+SIZE GetImageFileSize(const std::wstring& path) { return Util::HV::GetImageSize(path); }
 
 // ---- Files
 
@@ -169,7 +169,7 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
     return FALSE;
   const std::wstring name = NewPictureName();
   if (name.empty()) return FALSE;
-  const std::wstring path = GetImageClipboardFolder() + name;
+  const std::wstring path = GetImageDirectory() + name;
 
   xvisor::TexturePtr picture;
   std::optional<std::vector<uint8_t>> too_large;

@@ -39,10 +39,10 @@ class CTextClipboardCode : public COVClipboardCode {
 
 // The text put in front of the names of pasted bitmaps, as it stands: a folder ends with a
 // separator.
-void SetImageClipboardFolder(std::wstring folder);
-std::wstring GetImageClipboardFolder();
+void SetImageDirectory(std::wstring folder);
+std::wstring GetImageDirectory();
 
 // 0 when the file cannot be opened.
-uint64_t GetFileSizeByPath(const std::wstring& path);
+uint64_t GetLocalFileSize(const std::wstring& path);
 // 0 x 0 when the picture cannot be read.
-SIZE GetImageSizeByPath(const std::wstring& path);
+SIZE GetImageFileSize(const std::wstring& path);
