@@ -151,4 +151,22 @@ TEST_F(PeriodMeetingGallery, CancellingTheSeriesClosesTheWindow) {
   user_.WaitUntilGone(Text(kSubject));
 }
 
+// A series in another zone than the computer's names that zone in its rule, which takes two lines.
+TEST_F(PeriodMeetingGallery, ASeriesInAnotherZoneNamesIt) {
+  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 3 * kDay;
+  ASSERT_NE(World::Get<demo::ScheduleService>()
+                .Schedule({.subject = "Design review",
+                           .begin = begin,
+                           .end = begin + 3600,
+                           .recurring = true,
+                           .recurrence = {.rate = demo::Recurrence::Rate::kFortnightly, .count = 8},
+                           .time_zone_id = "AUS Eastern Standard Time"},
+                          std::time(nullptr))
+                .meeting,
+            nullptr);
+  client_.OpenSeriesWindow(L"Design review");
+  user_.WaitUntilShown("PeriodMeetingInfoWnd/MeetingInfo");
+  user_.Shoot("period_meeting_zone");
+}
+
 }  // namespace

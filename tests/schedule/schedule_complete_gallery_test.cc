@@ -76,13 +76,13 @@ TEST_F(ScheduleCompleteGallery, AScheduledMeeting) {
 }
 
 // A company's meeting, whose people were picked in Lattix: their avatars, and the whole list.
-// A weekly series in Sydney, scheduled on a computer in another zone: the card reads Sydney's
-// times, names the zone and words the series.
-TEST_F(ScheduleCompleteGallery, AWeeklySeriesInAnotherZone) {
+// A series in Sydney, scheduled on a computer in another zone: the card reads Sydney's times, names
+// the zone and words the series, on two lines where one is too short.
+TEST_F(ScheduleCompleteGallery, ASeriesInAnotherZone) {
   demo::MeetingRequest request = Request();
   request.recurring = true;
   request.time_zone_id = "AUS Eastern Standard Time";
-  request.recurrence = {.rate = demo::Recurrence::Rate::kWeekly, .count = 6};
+  request.recurrence = {.rate = demo::Recurrence::Rate::kFortnightly, .count = 12};
   ShowScheduled(request);
   user_.Shoot("schedule_complete_series_zone");
 }
