@@ -106,6 +106,32 @@ TEST_F(PeriodMeetingGallery, ModifyingTheSeriesOpensTheFormForItsFirstDate) {
   EXPECT_EQ(World::Get<demo::DraftMeeting>().request.recurrence.count, 12);
 }
 
+// The card's "All dates" opens the window of the dates over the card's own window. Modifying the
+// series, or opening one date, turns that window into the form or another card: the dates' window
+// gives way instead of covering it.
+TEST_F(PeriodMeetingGallery, TheFormOpenedFromTheCardsDatesIsNotCoveredByThem) {
+  for (const bool whole_series : {true, false}) {
+    SCOPED_TRACE(whole_series ? "the series" : "one date");
+    user_.DoubleClick(Text(kSubject));
+    user_.WaitForText("scheduleCompleteView/Subject", kSubject);
+    user_.Click("scheduleCompleteView/PeroidCountStatic");
+    user_.WaitUntilShown("PeriodMeetingInfoWnd/MeetingInfo");
+    if (whole_series) {
+      user_.Click("PeriodMeetingInfoWnd/ModifyButton");
+    } else {
+      OpenMenuOfSecondDate();
+      user_.Click(Text(DemoText("IDS_DEMO_PERIOD_MODIFY_DATE")));
+    }
+    user_.WaitForText(
+        whole_series ? "scheduleWnd/SubjectEdit" : "scheduleWnd/SubjectTitleStaticPeroid",
+        kSubject);
+    user_.Click("scheduleWnd/StartHourEdit");
+    EXPECT_FALSE(user_.IsShown("PeriodMeetingInfoWnd"));
+    user_.Click("scheduleWnd/closebutton");
+    user_.WaitUntilGone("scheduleWnd");
+  }
+}
+
 TEST_F(PeriodMeetingGallery, CancellingADateTakesItOffHomeAsWell) {
   const std::string& code = code_;
   const auto dates = [&] {
