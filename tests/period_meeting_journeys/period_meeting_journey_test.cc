@@ -106,6 +106,32 @@ TEST_F(PeriodMeetingGallery, ModifyingTheSeriesOpensTheFormForItsFirstDate) {
   EXPECT_EQ(World::Get<demo::DraftMeeting>().request.recurrence.count, 12);
 }
 
+// The card's "All dates" opens the window of the dates over the card's own window. Modifying the
+// series, or opening one date, turns that window into the form or another card: the dates' window
+// gives way instead of covering it.
+TEST_F(PeriodMeetingGallery, TheFormOpenedFromTheCardsDatesIsNotCoveredByThem) {
+  for (const bool whole_series : {true, false}) {
+    SCOPED_TRACE(whole_series ? "the series" : "one date");
+    user_.DoubleClick(Text(kSubject));
+    user_.WaitForText("scheduleCompleteView/Subject", kSubject);
+    user_.Click("scheduleCompleteView/PeroidCountStatic");
+    user_.WaitUntilShown("PeriodMeetingInfoWnd/MeetingInfo");
+    if (whole_series) {
+      user_.Click("PeriodMeetingInfoWnd/ModifyButton");
+    } else {
+      OpenMenuOfSecondDate();
+      user_.Click(Text(DemoText("IDS_DEMO_PERIOD_MODIFY_DATE")));
+    }
+    user_.WaitForText(
+        whole_series ? "scheduleWnd/SubjectEdit" : "scheduleWnd/SubjectTitleStaticPeroid",
+        kSubject);
+    user_.Click("scheduleWnd/StartHourEdit");
+    EXPECT_FALSE(user_.IsShown("PeriodMeetingInfoWnd"));
+    user_.Click("scheduleWnd/closebutton");
+    user_.WaitUntilGone("scheduleWnd");
+  }
+}
+
 TEST_F(PeriodMeetingGallery, CancellingADateTakesItOffHomeAsWell) {
   const std::string& code = code_;
   const auto dates = [&] {
@@ -149,6 +175,24 @@ TEST_F(PeriodMeetingGallery, CancellingTheSeriesClosesTheWindow) {
   EXPECT_EQ(World::Get<demo::Calendar>().Next(code, 0), nullptr);
   EXPECT_EQ(World::Get<demo::ScheduleService>().FindSeries(code), nullptr);
   user_.WaitUntilGone(Text(kSubject));
+}
+
+// A series in another zone than the computer's names that zone in its rule, which takes two lines.
+TEST_F(PeriodMeetingGallery, ASeriesInAnotherZoneNamesIt) {
+  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 3 * kDay;
+  ASSERT_NE(World::Get<demo::ScheduleService>()
+                .Schedule({.subject = "Design review",
+                           .begin = begin,
+                           .end = begin + 3600,
+                           .recurring = true,
+                           .recurrence = {.rate = demo::Recurrence::Rate::kFortnightly, .count = 8},
+                           .time_zone_id = "AUS Eastern Standard Time"},
+                          std::time(nullptr))
+                .meeting,
+            nullptr);
+  client_.OpenSeriesWindow(L"Design review");
+  user_.WaitUntilShown("PeriodMeetingInfoWnd/MeetingInfo");
+  user_.Shoot("period_meeting_zone");
 }
 
 }  // namespace

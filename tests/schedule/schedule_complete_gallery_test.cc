@@ -76,13 +76,13 @@ TEST_F(ScheduleCompleteGallery, AScheduledMeeting) {
 }
 
 // A company's meeting, whose people were picked in Lattix: their avatars, and the whole list.
-// A weekly series in Sydney, scheduled on a computer in another zone: the card reads Sydney's
-// times, names the zone and words the series.
-TEST_F(ScheduleCompleteGallery, AWeeklySeriesInAnotherZone) {
+// A series in Sydney, scheduled on a computer in another zone: the card reads Sydney's times, names
+// the zone and words the series, on two lines where one is too short.
+TEST_F(ScheduleCompleteGallery, ASeriesInAnotherZone) {
   demo::MeetingRequest request = Request();
   request.recurring = true;
   request.time_zone_id = "AUS Eastern Standard Time";
-  request.recurrence = {.rate = demo::Recurrence::Rate::kWeekly, .count = 6};
+  request.recurrence = {.rate = demo::Recurrence::Rate::kFortnightly, .count = 12};
   ShowScheduled(request);
   user_.Shoot("schedule_complete_series_zone");
 }
@@ -144,10 +144,15 @@ TEST_F(SchedulePrivateCardGallery, TheCompactCard) {
   user_.Shoot("schedule_private_card");
 }
 
-// The window that a newly scheduled meeting opens, as the demo fills it.
+// The window that a newly scheduled meeting opens, as the demo fills it: a series in Sydney, which
+// the card names with its rule.
 TEST_F(ScheduleCompleteGallery, TheInviteCard) {
   const std::time_t now = std::time(nullptr);
-  const auto answer = World::Get<demo::ScheduleService>().Schedule(Request(), now);
+  demo::MeetingRequest request = Request();
+  request.recurring = true;
+  request.time_zone_id = "AUS Eastern Standard Time";
+  request.recurrence = {.rate = demo::Recurrence::Rate::kWeekly, .count = 7};
+  const auto answer = World::Get<demo::ScheduleService>().Schedule(request, now);
   ASSERT_NE(answer.meeting, nullptr);
   ViewHolder<ScheduleInviteView> invite =
       MakeView<ScheduleInviteView>(orvane::GetAppViewModel(kModelId));
@@ -158,6 +163,7 @@ TEST_F(ScheduleCompleteGallery, TheInviteCard) {
   invite->Show(Variant());
   user_.WaitUntilShown("scheduleCardFrame/Subject");
   user_.WaitUntilShown("qrcodeImg");
+  EXPECT_TRUE(user_.IsShown("scheduleCardFrame/SeriesStatic"));
   EXPECT_EQ(user_.TextOf("privatemeetingDesc").find(user_.TextOf("meetingTitle")),
             std::wstring::npos)
       << "The heading over the card says again what the card's own line says";

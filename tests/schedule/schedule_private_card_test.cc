@@ -82,6 +82,23 @@ TEST_F(SchedulePrivateCardTest, CardModeShowsOnlyTheCompactCardAndItsButtons) {
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kCancel, int64_t{9})));
 }
 
+// A meeting chosen in another zone, and a series, say so under their times; a one-off meeting in
+// the computer's zone after them shows neither.
+TEST_F(SchedulePrivateCardTest, NamesTheZoneAndTheSeriesOfAMeetingThatHasThem) {
+  Variant series = CardItem("");
+  series.Set(kTimeZoneText, "(UTC+11:00) Sydney, Melbourne")
+      .Set(kShowPeriodInfo, true)
+      .Set(kRecurringRuleText, "Every week on Thursday, 09:00–10:00; 7 meetings");
+  Fill(series);
+  EXPECT_EQ(user_.TextOf("scheduleCardFrame/TimeZoneStatic"), L"(UTC+11:00) Sydney, Melbourne");
+  EXPECT_EQ(user_.TextOf("scheduleCardFrame/SeriesStatic"),
+            L"Every week on Thursday, 09:00–10:00; 7 meetings");
+
+  Fill(CardItem(""));
+  EXPECT_FALSE(user_.IsShown("scheduleCardFrame/TimeZoneStatic"));
+  EXPECT_FALSE(user_.IsShown("scheduleCardFrame/SeriesStatic"));
+}
+
 TEST_F(SchedulePrivateCardTest, CopyPutsTheShownCodeOnTheClipboardAndTellsTheModel) {
   Fill(CardItem(""));
   user_.Click("copyMeetingcodeBtn");

@@ -295,6 +295,27 @@ TEST_F(ScheduleTimeZoneTest, AnotherZoneShowsTheSameInstantsInItsWallTime) {
   EXPECT_THAT(model()->actions.Take(), IsEmpty());
 }
 
+// The list takes the keyboard as it drops down: the arrow keys mark a zone and choose nothing yet,
+// Enter chooses the marked one, and the keyboard goes back to the list's button.
+TEST_F(ScheduleTimeZoneTest, TheKeyboardChoosesAZoneInTheList) {
+  PublishRecord(Record(Utc(2026, 3, 7, 2), Utc(2026, 3, 7, 3)));
+  model()->Publish(Property::kTimeZoneShown, Zones("-300", 0));
+  model()->actions.Take();
+  user_.Find<IHVFrame>("TimeZoneSelectBtn")->SetFocus();
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("TimeZoneListView");
+  user_.Press(VK_DOWN);
+  EXPECT_TRUE(user_.IsShown("TimeZoneListView"));
+  EXPECT_EQ(Text("TimeZoneSelectStatic"), L"(UTC+08:00) Beijing");
+  EXPECT_EQ(model()->actions.Count(Action::kTimeZoneChosen), 0);
+  user_.Press(VK_RETURN);
+  EXPECT_FALSE(user_.IsShown("TimeZoneListView"));
+  EXPECT_EQ(Text("TimeZoneSelectStatic"), L"(UTC+09:00) Tokyo");
+  EXPECT_EQ(model()->actions.Last(Action::kTimeZoneChosen)[kZoneId],
+            Variant("Tokyo Standard Time"));
+  EXPECT_TRUE(user_.Find<IHVFrame>("TimeZoneSelectBtn")->HasFocus());
+}
+
 TEST_F(ScheduleTimeZoneTest, AZoneThatChangesToDaylightSavingTimeKeepsTheWallTime) {
   model()->Publish(Property::kTimeZoneShown, Zones("-300", 3));
   PublishRecord(Record(begin_, end_));

@@ -111,6 +111,27 @@ TEST_F(ScheduleControllerTest, AnOpenWindowIsReusedAndAClosedOneMadeAnew) {
   EXPECT_NE(Window(), first.Get());
 }
 
+// The window that shows a meeting's card is titled for it, and the form in the same window again
+// for scheduling, or with the title that the model gave.
+TEST_F(ScheduleControllerTest, TheWindowIsTitledForTheCardOrTheForm) {
+  const Variant card_params =
+      Variant::Object({{card::kFromWhere, card::kFromHomeList}, {card::kMeetingId, 42}});
+  CallPage(page::kSchedule, command::kShow, card_params);
+  user_.WaitForText("scheduleWnd/title", L"Meeting details");
+  EXPECT_EQ(Window()->GetTitle(), L"Meeting details");
+  CallPage(page::kSchedule, command::kShow);
+  user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
+  EXPECT_EQ(Window()->GetTitle(), L"Schedule a meeting");
+
+  runtime_.Model(contract::schedule_form::kModelId)
+      ->Publish(contract::schedule_form::Property::kWindowTitle, "Plan the review");
+  CallPage(page::kSchedule, command::kShow, card_params);
+  user_.WaitForText("scheduleWnd/title", L"Meeting details");
+  CallPage(page::kSchedule, command::kShow);
+  user_.WaitForText("scheduleWnd/title", L"Plan the review");
+  EXPECT_EQ(Window()->GetTitle(), L"Plan the review");
+}
+
 TEST_F(ScheduleControllerTest, CommandsForTheWindowWaitForIt) {
   for (const char* action : {contract::schedule::kUpdateWatermark, contract::schedule::kDoModal,
                              contract::schedule::kUpdateDocList,

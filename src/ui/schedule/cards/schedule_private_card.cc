@@ -63,6 +63,10 @@ void SchedulePrivateCardSubView::Update(const Variant& item) {
   const std::string zone = item.GetStr(kTimeZoneText);
   SetChildStaticText(card_, L"TimeZoneStatic", zone);
   hv::helper::SetChildHidden(card_, L"TimeZoneStatic", zone.empty());
+  // And a series' rule, as the full card words it.
+  const bool series = item.GetBool(kShowPeriodInfo);
+  SetChildStaticText(card_, L"SeriesStatic", series ? item.GetStr(kRecurringRuleText) : "");
+  hv::helper::SetChildHidden(card_, L"SeriesStatic", !series);
   meeting_code_ = item.GetStr(kFormattedCode);
   tips_text_ = item.GetStr(kPrivateDescriptionTips);
   if (const hv::Ref<IHVFrame> subject = FindChildFrame(card_, L"Subject"))

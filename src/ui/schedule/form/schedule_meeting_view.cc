@@ -110,6 +110,19 @@ IHVFrame* MainWindowFrame() {
 
 bool IsNavigationKey(UINT key) { return key == VK_UP || key == VK_DOWN || key == VK_RETURN; }
 
+// The lists that drop down from the form's buttons, which take their keys themselves.
+constexpr const wchar_t* kDropDownLists[] = {
+    L"TimeListView", L"TimeZoneListView", L"PeroidRepeatRateListView", L"PeriodUntilRuleListView"};
+
+bool IsInDropDownList(IHVElement* element) {
+  for (IHVFrame* frame = ATL::QueryAs<IHVFrame>(element); frame; frame = frame->GetParent()) {
+    for (const wchar_t* name : kDropDownLists) {
+      if (frame->GetName() == name) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ScheduleMeetingView::ScheduleMeetingView(int modify_from)
@@ -662,7 +675,7 @@ void ScheduleMeetingView::CloseSuggestions() {
 
 // While a request runs, no input reaches the form. Up, Down and Enter move in a shown suggestion
 // list and reach no other element, except that Up and Down step the hour and minute edits while
-// no list is shown.
+// no list is shown, and that a list dropped down from a button takes them.
 void ScheduleMeetingView::OnFormMessage(hv::Message& message) {
   if (is_loading_ && (hv::IsPointerMessage(message.id) || hv::IsKeyMessage(message.id))) {
     message.handled = true;
@@ -670,7 +683,7 @@ void ScheduleMeetingView::OnFormMessage(hv::Message& message) {
   }
   switch (message.id) {
     case hv::MessageId::kKeyDown: {
-      if (!IsNavigationKey(message.key)) return;
+      if (!IsNavigationKey(message.key) || IsInDropDownList(message.sender)) return;
       bool list_shown = false;
       for (SearchMemberBaseView* box :
            {static_cast<SearchMemberBaseView*>(invite_search_view_.get()),

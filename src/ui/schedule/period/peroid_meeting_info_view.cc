@@ -162,6 +162,12 @@ void PeroidMeetingInfoView::OnSchemeChanged(const Variant& request) {
                                      {kMeetingId, item[kMeetingId]},
                                      {kFromWhere, page::kPeriodMeetingList}}));
   }
+  // The schedule window that opened this one, from its card, owns it, and an owned window always
+  // lies over its owner: one that now shows a form or another card would stay covered by it.
+  const IHVWin* const owner = parent_frame() ? parent_frame()->GetWindow() : nullptr;
+  const bool over_schedule_window =
+      owner && owner == QueryPage(page::kSchedule, contract::query::kWindow).AsPtr<IHVWin>();
+  if ((scheme == page::kMeetingInfo || scheme == page::kSchedule) && over_schedule_window) Hide();
   if (scheme == page::kMeetingInfo) {
     constexpr char kFromHomeList[] = "home_list";
     return CallPage(

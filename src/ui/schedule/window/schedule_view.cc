@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "basalt/i18n.h"
+#include "basalt/strings.h"
 #include "contract/pages.h"
 #include "contract/schedule.h"
 #include "contract/schedule_complete.h"
@@ -55,8 +56,13 @@ void ScheduleView::SubscribeProperties(Model* model) {
 }
 
 void ScheduleView::OnWindowTitleChanged(const Variant& title) {
-  if (const hv::Ref<IHVWin> own = window()) own->SetTitle(title.AsWStr());
-  SetChildStaticText(root_frame(), L"title", title.AsStr());
+  model_title_ = title.AsWStr();
+  SetTitle(model_title_);
+}
+
+void ScheduleView::SetTitle(const std::wstring& title) {
+  if (const hv::Ref<IHVWin> own = window()) own->SetTitle(title);
+  SetChildStaticText(root_frame(), L"title", basalt::ToUtf8(title));
 }
 
 hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
@@ -109,7 +115,11 @@ void ScheduleView::ShowWnd(bool show, const Variant& params) {
   ShowScheduleView(params);
 }
 
+// A form that modifies a meeting titles the window itself once it has the meeting.
 void ScheduleView::ShowScheduleView(const Variant& params) {
+  if (card_page_ && !card_page_->IsHidden()) {
+    SetTitle(model_title_.empty() ? ZRLoadString(L"IDS_SCHEDULE_WINDOW_TITLE") : model_title_);
+  }
   if (form_frame_) form_frame_->SetHidden(false);
   CallPage(page::kPstnNumbers, command::kClose);
   SendViewEventTo(form_.get(), ScheduleMeetingView::Event::kShow, params);
@@ -121,6 +131,7 @@ void ScheduleView::ShowScheduleView(const Variant& params) {
 
 // The card shows its own frame when it has its meeting.
 void ScheduleView::ShowCompleteView(const Variant& params) {
+  SetTitle(ZRLoadString(L"IDS_SCHEDULE_CARD_WINDOW_TITLE"));
   BuildCard();
   if (card_page_) card_page_->SetHidden(false);
   if (form_frame_) form_frame_->SetHidden(true);

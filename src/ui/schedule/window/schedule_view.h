@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "contract/schedule_form.h"
@@ -50,6 +51,7 @@ class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
                    Variant* reply) override;
 
   void OnWindowTitleChanged(const Variant& title);
+  void SetTitle(const std::wstring& title);
   void OnCloseBtnClick();
   bool OnFormEvent(ScheduleMeetingView::WindowEvent event, const Variant& argument);
   bool OnCardEvent(ScheduleCompleteView::WindowEvent event, const Variant& argument);
@@ -73,6 +75,7 @@ class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
   hv::Ref<IHVFrame> card_frame_;
   hv::Ref<IHVFrame> card_page_;  // Which holds the card's frame once it is built.
   hv::Ref<IHVFrame> mask_frame_;
+  std::wstring model_title_;  // What the model last titled the window, for the form.
   hv::Ref<ILoadingFrame> waiting_;
   hv::Ref<IHVImage> loading_icon_;
   hv::Ref<IHVStatic> loading_text_;

@@ -32,14 +32,30 @@ bool FormPopupList::Ensure() {
   list_->SetSize(ToDevice(setup_.list_size));
   list_->SetBackground(hv::helper::CreateColorBackground(kListBackground));
   list_->SetAdapter(setup_.adapter);
-  form_.OnElementEvent(list_.Get(), uikit::list_event::kItemSelected, [this](IZRData* data) {
-    if (!selecting_) chosen_(uikit::ItemIndexOf(data));
+  // The arrow keys move the mark and choose nothing yet; Enter or Space chooses the marked row, as
+  // a release of the pointer on a row does.
+  list_->HighlightItems();
+  list_->ReachByKeyboard();
+  form_.OnElementEvent(list_.Get(), uikit::list_event::kLeftUp, [this](IZRData* data) {
+    if (const int index = uikit::ItemIndexOf(data); index != uikit::kNoItem) chosen_(index);
+  });
+  form_.OnElementEvent(list_.Get(), uikit::list_event::kInvoked, [this](IZRData* data) {
+    const int index = uikit::ItemIndexOf(data);
+    if (opener_) opener_->SetFocus();
+    chosen_(index);
   });
   return true;
 }
 
+// A list that shows takes the keyboard, which its button has had.
 void FormPopupList::SetHidden(bool hidden) {
-  if (popup_) popup_->SetHidden(hidden);
+  if (!popup_) return;
+  popup_->SetHidden(hidden);
+  TakeKeyboard();
+}
+
+void FormPopupList::TakeKeyboard() {
+  if (popup_ && !popup_->IsHidden() && list_) list_->FocusItems();
 }
 
 void FormPopupList::Resize(SIZE popup, SIZE list) {
@@ -53,21 +69,20 @@ void FormPopupList::Reload() {
 }
 
 void FormPopupList::Select(int index) {
-  if (!list_) return;
-  // The list tells of its selection as of a click.
-  selecting_ = true;
-  list_->SetSelectedIndex(index);
-  selecting_ = false;
+  if (list_) list_->SetSelectedIndex(index);
 }
 
 void FormPopupList::PlaceUnder(std::wstring_view button_name) {
   const auto button = form_.FindElement(button_name);
+  opener_ = button;
   if (!popup_ || !button) return;
   CDPIScaleIgnoreHelper device_pixels;
   const RECT button_rect = button->GetScreenRect();
   popup_->SetPosition(schedule_time::PopupAnchor(hv::OriginOf(button_rect),
                                                  hv::OriginOf(form_.form_frame()->GetScreenRect()),
                                                  hv::Height(button_rect)));
+  // A reload after it showed may have taken the keyboard from the rows.
+  TakeKeyboard();
 }
 
 bool FormPopupList::Holds(IHVElement* element) const {
@@ -78,6 +93,7 @@ void FormPopupList::Release() {
   if (popup_) hv::helper::RemoveFrame(popup_);
   popup_ = nullptr;
   list_ = nullptr;
+  opener_ = nullptr;
 }
 
 ATL::CComPtr<IHVFrame> FormPopupList::FillRow(const uikit::ItemRequest& request,

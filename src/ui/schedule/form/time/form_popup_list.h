@@ -22,7 +22,8 @@ class FormPopupList {
     bool centred = false;  // Rows in the middle of the list.
     IOVListViewAdpater* adapter = nullptr;
   };
-  // Told of a row that the user chose; not of one that the list selects from code.
+  // Told of a row that the user chose, by the pointer or by Enter; not of one that the list or the
+  // arrow keys mark.
   using Chosen = std::function<void(int index)>;
 
   FormPopupList(ScheduleMeetingView& form, Setup setup, Chosen chosen);
@@ -48,10 +49,12 @@ class FormPopupList {
                                  std::wstring_view label_name, const std::string& text) const;
 
  private:
+  void TakeKeyboard();
+
   ScheduleMeetingView& form_;
   Setup setup_;
   Chosen chosen_;
   hv::Ref<IHVFrame> popup_;
   hv::Ref<IOVListView> list_;
-  bool selecting_ = false;
+  hv::Ref<IHVFrame> opener_;  // The button that the list drops down from.
 };
