@@ -60,6 +60,7 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   void OnRowEntered(IZRData* data);
   void OnRowChosen(IZRData* data, bool chosen);
   void SetDetailTips(IHVFrame* row, const Variant& user_info);
+  void FollowCardRow();
   void OnDetailTipsHover(hv::MessageId message);
   void OnMoreActionBtnClicked();
   void OnInitUIData(const Variant& groups);
