@@ -152,8 +152,8 @@ TEST_F(WaitingRoomTest, TheCardNamesTheMemberUnderThePointerUntilThePanelHidesIt
   EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
 }
 
-// Removing the member whose row the pointer was on leaves no card of them behind: the card names
-// the member of a row, or shows not at all.
+// Removing the member whose row the card was beside leaves no card of them behind: the card
+// follows its row, as in the member list, and names whom the row shows now.
 TEST_F(WaitingRoomTest, NoCardNamesAMemberWhoWasRemoved) {
   Knock(20);
   Knock(21);
@@ -168,8 +168,7 @@ TEST_F(WaitingRoomTest, NoCardNamesAMemberWhoWasRemoved) {
   user_.Advance(MemberDetailTips::kShowDelayMs);
   const std::wstring shown =
       user_.IsShown("MemberDetailTips") ? user_.TextOf("MemberDetailTips/infoStatic") : L"";
-  EXPECT_NE(shown, util::Utf8ToUtf16(demo::MakeColleague(20).name));
-  if (!shown.empty()) EXPECT_EQ(shown, util::Utf8ToUtf16(demo::MakeColleague(21).name));
+  EXPECT_EQ(shown, util::Utf8ToUtf16(demo::MakeColleague(21).name));
 }
 
 class WaitingRoomGallery : public WaitingRoomTest {};

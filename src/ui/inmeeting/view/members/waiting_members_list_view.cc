@@ -60,14 +60,11 @@ void WaitingMembersListView::UpdateSearchUserList(const Variant& members, unsign
 // with a row that is no longer laid out.
 void WaitingMembersListView::FollowCardRow() {
   if (!list_ || !member_detail_tips_ || !member_detail_tips_->is_due()) return;
-  for (int index = 0; index < GetItemCount(); ++index) {
-    const hv::Ref<IHVFrame> row = list_->GetVisibleItem(index);
-    if (!row || row != last_hovered_row_) continue;
-    const auto found = rows_.find(row.Get());
-    if (found == rows_.end()) break;
-    return SetDetailTips(row, found->second->user_info());
-  }
-  HideDetailTips();
+  const hv::Ref<IHVFrame> row =
+      card_row_ < GetItemCount() ? list_->GetVisibleItem(card_row_) : nullptr;
+  const auto found = row ? rows_.find(row.Get()) : rows_.end();
+  if (found == rows_.end()) return HideDetailTips();
+  SetDetailTips(row, found->second->user_info());
 }
 
 void WaitingMembersListView::ReportListedMembers(const Variant& members) {
@@ -242,6 +239,7 @@ void WaitingMembersListView::OnRowEntered(IZRData* data) {
   const auto found = rows_.find(row.Get());
   if (found == rows_.end()) return;
   found->second->UpdateData(members[index]);
+  card_row_ = index;
   SetDetailTips(row, found->second->user_info());
 }
 
