@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "demo/core/text.h"
 #include "demo/media/stream_id.h"
 
 namespace demo {
@@ -18,12 +19,14 @@ constexpr std::string_view kFamilyNames[] = {"Raman",    "Okafor", "Lin",    "Fe
                                              "Berg",     "Larsen", "Costa",  "Park"};
 
 // Every eighth colleague is a guest, and every fifth works for a partner; the others for the
-// account's company, whose people are known by their department.
+// account's company, whose people are known by their department, in the user's language.
 constexpr int kGuestEvery = 8;
 constexpr int kGuestOffset = 4;
 constexpr int kPartnerEvery = 5;
-constexpr std::string_view kDepartments[] = {"Product", "Design",  "Engineering", "Sales",
-                                             "Support", "Finance", "Research"};
+constexpr std::string_view kDepartments[] = {
+    "IDS_DEMO_DEPARTMENT_PRODUCT", "IDS_DEMO_DEPARTMENT_DESIGN",  "IDS_DEMO_DEPARTMENT_ENGINEERING",
+    "IDS_DEMO_DEPARTMENT_SALES",   "IDS_DEMO_DEPARTMENT_SUPPORT", "IDS_DEMO_DEPARTMENT_FINANCE",
+    "IDS_DEMO_DEPARTMENT_RESEARCH"};
 constexpr std::string_view kPartner = "Northwind";
 
 }  // namespace
@@ -54,9 +57,9 @@ Member MakeColleague(int index) {
               std::string(kFamilyNames[index % std::size(kFamilyNames)]),
       .guest = guest,
       .internal = !guest && !partner,
-      .organization = std::string(guest     ? ""
-                                  : partner ? kPartner
-                                            : department),
+      .organization = guest     ? ""
+                      : partner ? std::string(kPartner)
+                                : Text(department),
       .mic_on = index < 3,
       .camera_on = index % 4 != 3,
       .network = index % 9 == 4 ? NetworkQuality::kNormal : NetworkQuality::kGreat,

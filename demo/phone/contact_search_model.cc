@@ -42,7 +42,7 @@ class ContactSearchModel : public ModelOf<Contract> {
     auto rows = Variant::Array();
     for (const Contact* contact : found_) {
       rows.Append(
-          Variant::Object({{kNickname, contact->name}, {kDepartment, contact->department}}));
+          Variant::Object({{kNickname, contact->name}, {kDepartment, Text(contact->department)}}));
     }
     Publish(Property::kResults, rows);
   }

@@ -6,13 +6,12 @@ namespace demo {
 namespace {
 
 constexpr Contact kContacts[] = {
-    {"Priya Raman", "Product", "8021", "1", "2025550147"},
-    {"Daniel Okafor", "Engineering", "", "44", "7700900123"},
-    {"Mei Lin", "Design", "8034", "86", "13912345678"},
-    {"Lucas Ferreira", "Sales", "", "49", "15123456789"},
-    {"Sofia Marino", "Support", "8040", "1", "6465550198"},
-    {"Kenji Watanabe", "Research and Development, Platform Infrastructure Group", "", "81",
-     "9012345678"},
+    {"Priya Raman", "IDS_DEMO_DEPARTMENT_PRODUCT", "8021", "1", "2025550147"},
+    {"Daniel Okafor", "IDS_DEMO_DEPARTMENT_ENGINEERING", "", "44", "7700900123"},
+    {"Mei Lin", "IDS_DEMO_DEPARTMENT_DESIGN", "8034", "86", "13912345678"},
+    {"Lucas Ferreira", "IDS_DEMO_DEPARTMENT_SALES", "", "49", "15123456789"},
+    {"Sofia Marino", "IDS_DEMO_DEPARTMENT_SUPPORT", "8040", "1", "6465550198"},
+    {"Kenji Watanabe", "IDS_DEMO_DEPARTMENT_RESEARCH_PLATFORM", "", "81", "9012345678"},
 };
 
 }  // namespace

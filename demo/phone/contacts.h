@@ -10,7 +10,7 @@ namespace demo {
 // Somebody in the account's address book whom the meeting can call.
 struct Contact {
   std::string_view name;
-  std::string_view department;
+  std::string_view department;    // The id of its text.
   std::string_view short_number;  // The company's extension, or empty.
   std::string_view country_code;  // Without a plus sign.
   std::string_view phone_number;  // Digits only.

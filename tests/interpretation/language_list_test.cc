@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "interpretation/language.h"
 #include "phone/popup_host.h"
 #include "support/demo/demo_world.h"
@@ -15,6 +17,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kPopup[] = "SimAreaCodeSelectListWnd";
+
+// Whether the middle of a scroll bar's picture holds its thumb as the bar draws it at rest: darker
+// than the rows' light grounds. The popup's border runs along the bar's outer edge.
+bool ShowsThumb(const xvisor::TexturePtr& bar) {
+  constexpr int kLightest = 225;
+  for (int y = 0; y < bar->height(); ++y) {
+    if (GetGValue(bar->PixelAt(bar->width() / 2, y)) < kLightest) return true;
+  }
+  return false;
+}
 
 Variant Chosen(int index, int64_t identifier, std::string_view name) {
   return Language(identifier, name).Set(kIndex, index);
@@ -64,6 +76,24 @@ TEST_F(LanguageListTest, TheLeftOutLanguageIsMissingEverywhereAndIndexesCountThe
     user_.Click(test::Text(L"English again"));
     EXPECT_THAT(Picks(), ElementsAre(Pick(Chosen(2, 1, "English again"))));
   }
+}
+
+// The pop-up holds a few rows: a longer list says so while the pointer is elsewhere, and a list
+// that fits draws no bar.
+TEST_F(LanguageListTest, AListLongerThanItsPopupShowsItsBarAtRest) {
+  const auto show = [this](int64_t count) {
+    auto languages = Variant::Array();
+    for (int64_t identifier = 1; identifier <= count; ++identifier) {
+      languages.Append(Language(identifier, "Language " + std::to_string(identifier)));
+    }
+    model_->Publish(LanguageListProperty::kLanguageList, languages);
+    ShowBelow(L"FromLangBtn", {});
+    user_.MoveAway();
+    return user_.Capture(
+        user_.Find<IOVListView>("LangListView")->GetScrollBar(hv::Axis::kVertical));
+  };
+  EXPECT_FALSE(ShowsThumb(show(3)));
+  EXPECT_TRUE(ShowsThumb(show(8)));
 }
 
 TEST_F(LanguageListTest, ClickingHidesTheListBeforeTheFormHears) {

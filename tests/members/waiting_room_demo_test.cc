@@ -152,6 +152,25 @@ TEST_F(WaitingRoomTest, TheCardNamesTheMemberUnderThePointerUntilThePanelHidesIt
   EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
 }
 
+// Removing the member whose row the card was beside leaves no card of them behind: the card
+// follows its row, as in the member list, and names whom the row shows now.
+TEST_F(WaitingRoomTest, NoCardNamesAMemberWhoWasRemoved) {
+  Knock(20);
+  Knock(21);
+  user_.Hover(InRow(0, L"removeActionBtn"));
+  user_.Advance(MemberDetailTips::kShowDelayMs);
+  ASSERT_EQ(user_.TextOf("MemberDetailTips/infoStatic"),
+            util::Utf8ToUtf16(demo::MakeColleague(20).name));
+  user_.Click(InRow(0, L"removeActionBtn"));
+  user_.Click("TitleContentButtonsDialog/PositiveButton");
+  user_.Advance(demo::WaitingRoomOperations::kDelayMs);
+  ASSERT_FALSE(Waiting("member-20"));
+  user_.Advance(MemberDetailTips::kShowDelayMs);
+  const std::wstring shown =
+      user_.IsShown("MemberDetailTips") ? user_.TextOf("MemberDetailTips/infoStatic") : L"";
+  EXPECT_EQ(shown, util::Utf8ToUtf16(demo::MakeColleague(21).name));
+}
+
 class WaitingRoomGallery : public WaitingRoomTest {};
 
 TEST_F(WaitingRoomGallery, TheWaitingRoomsRows) {

@@ -65,11 +65,12 @@ TEST(MembersGallery, Panel) {
   client.user.Shoot("members_not_found");
 }
 
-// At the meeting window's smallest size, both sections of a search and their more buttons.
+// At the meeting window's smallest size, both sections of a search and their more buttons. The
+// visitors' names hold the letter searched for, in either language.
 TEST(MembersGallery, SmallestWindow) {
   test::MeetingClient client;
   client.meeting.security.Set(&demo::Security::waiting_room, true);
-  for (const int colleague : {30, 31, 33, 37})
+  for (const int colleague : {31, 33, 34, 37})
     client.meeting.Arrive(demo::MakeColleague(colleague));
   client.user.Click("memberButton");
   client.user.WaitUntilShown("memberViewFrame");

@@ -15,6 +15,8 @@ hv::Ref<IHVFrame> PopupListView::BuildFrame(IHVFrame* host, const Variant& /*par
   if (!list_) return root_frame();
   list_->HighlightItems();
   list_->SetAdapter(adapter_);
+  // The pop-up holds a few rows: a longer list says so at rest, not only under the pointer.
+  list_->GetScrollBar(hv::Axis::kVertical)->SetRevealOnHover(false);
   On(list_, uikit::list_event::kClick, &PopupListView::OnListClick);
   return root_frame();
 }

@@ -45,6 +45,7 @@ void MemberDetailTips::OnDeactivate() {
   list_window_messages_.Clear();
   timers_.EraseAll();
   hide_pending_ = false;
+  show_pending_ = false;
 }
 
 void MemberDetailTips::SetPosition(POINT card, const RECT& row, POINT row_point) {
@@ -70,10 +71,12 @@ void MemberDetailTips::Show(const Variant& record) {
   hide_pending_ = false;
   timers_.Erase(kHideTimer);
   timers_.SetTimeout(changed ? kShowDelayMs : 0, kShowTimer);
+  show_pending_ = true;
 }
 
 void MemberDetailTips::Hide(int delay_ms) {
   hide_pending_ = true;
+  show_pending_ = false;
   timers_.Erase(kShowTimer);
   timers_.SetTimeout(delay_ms, kHideTimer);
 }
@@ -103,6 +106,7 @@ void MemberDetailTips::OnListWindowActivation(hv::Message& message) {
   if (message.active || !window()) return;
   timers_.EraseAll();
   hide_pending_ = false;
+  show_pending_ = false;
   pointer_inside_ = false;
   window()->Show(SW_HIDE);
 }
@@ -121,6 +125,7 @@ void MemberDetailTips::OnTimer(ZRTimerId id) {
     if (!IsPointerOnCard()) window()->Show(SW_HIDE);
     return;
   }
+  show_pending_ = false;
   UpdateContent();
   // A card that is shown already is only refreshed, and stays under a menu opened meanwhile.
   if (is_shown()) return;

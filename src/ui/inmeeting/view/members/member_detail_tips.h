@@ -27,6 +27,8 @@ class MemberDetailTips : public AppView {
   void MoveToTips();
 
   bool is_shown() const;
+  // Shown, or about to show.
+  bool is_due() const { return is_shown() || show_pending_; }
 
  private:
   enum Timer : ZRTimerId { kShowTimer = 1, kHideTimer = 2 };
@@ -49,6 +51,7 @@ class MemberDetailTips : public AppView {
   hv::Ref<IHVFrame> card_body_;
   Variant user_info_;
   bool hide_pending_ = false;
+  bool show_pending_ = false;
   bool pointer_inside_ = false;
   POINT card_ = {};
   RECT row_ = {};

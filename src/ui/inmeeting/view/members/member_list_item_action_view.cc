@@ -124,6 +124,8 @@ void MemberListItemActionView::OpenActionMenu() {
     EndHoldSoon();
   });
   FillActionMenu();
+  // Under the button and ending with it, or above it where the monitor has no room below, as every
+  // menu of the client opens: rows near the panel's foot would push a menu off the monitor.
   action_menu_->PopupAt(more_button_, {}, hv::MenuPlacement::kBelowEnd);
 }
 

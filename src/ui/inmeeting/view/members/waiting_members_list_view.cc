@@ -40,6 +40,7 @@ void WaitingMembersListView::UpdateUserList(const Variant& members) {
   ORVANE_LOG(Trace) << members;
   members_ = members;
   if (list_) list_->OnDataSetChanged(/*reset=*/false);
+  FollowCardRow();
 }
 
 void WaitingMembersListView::UpdateSearchUserList(const Variant& members, unsigned max_count) {
@@ -51,6 +52,19 @@ void WaitingMembersListView::UpdateSearchUserList(const Variant& members, unsign
     members_.Append(member);
   }
   if (list_) list_->OnDataSetChanged(/*reset=*/true);
+  FollowCardRow();
+}
+
+// The card belongs to its row, as the buttons do: when the row shows another member after the list
+// changed, as when the member it named was let in or removed, the card names that one, and it goes
+// with a row that is no longer laid out.
+void WaitingMembersListView::FollowCardRow() {
+  if (!list_ || !member_detail_tips_ || !member_detail_tips_->is_due()) return;
+  const hv::Ref<IHVFrame> row =
+      card_row_ < GetItemCount() ? list_->GetVisibleItem(card_row_) : nullptr;
+  const auto found = row ? rows_.find(row.Get()) : rows_.end();
+  if (found == rows_.end()) return HideDetailTips();
+  SetDetailTips(row, found->second->user_info());
 }
 
 void WaitingMembersListView::ReportListedMembers(const Variant& members) {
@@ -225,6 +239,7 @@ void WaitingMembersListView::OnRowEntered(IZRData* data) {
   const auto found = rows_.find(row.Get());
   if (found == rows_.end()) return;
   found->second->UpdateData(members[index]);
+  card_row_ = index;
   SetDetailTips(row, found->second->user_info());
 }
 

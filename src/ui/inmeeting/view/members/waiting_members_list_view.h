@@ -60,6 +60,7 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   void OnRowEntered(IZRData* data);
   void OnRowChosen(IZRData* data, bool chosen);
   void SetDetailTips(IHVFrame* row, const Variant& user_info);
+  void FollowCardRow();
   void OnDetailTipsHover(hv::MessageId message);
   void OnMoreActionBtnClicked();
   void OnInitUIData(const Variant& groups);
@@ -70,6 +71,7 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   Variant members_;
   hv::Ref<IHVMenu> more_menu_;
   hv::Ref<IHVFrame> last_hovered_row_;
+  int card_row_ = 0;  // The index of the row that the card was shown beside.
   std::map<IHVFrame*, ViewHolder<WaitingItemView>> rows_;  // By their root frames.
   ViewHolder<MemberDetailTips> member_detail_tips_;
   std::wstring more_menu_title_;

@@ -114,6 +114,8 @@ void VideoItemView::UpdateElement(const Variant& info) {
   tile->SetVoiceActivated(info.GetBool(kSpeaking));
 }
 
+// Every tile says it in its one text: the small tiles' skin wraps it on two lines, which is what
+// an edit beside the text would otherwise be added for.
 void VideoItemView::UpdatePauseTips(const Variant& info) {
   const hv::Ref<IHVFrame> tips = FindChildFrame(root_frame(), L"pauseTips");
   const bool paused = info.GetBool(member::kPaused);
