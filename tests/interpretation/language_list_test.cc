@@ -96,6 +96,25 @@ TEST_F(LanguageListTest, AListLongerThanItsPopupShowsItsBarAtRest) {
   EXPECT_TRUE(ShowsThumb(show(8)));
 }
 
+// A list that opens takes the keyboard: the arrow keys mark a row, Enter chooses it and Escape
+// closes the list without a choice.
+TEST_F(LanguageListTest, TheKeyboardChoosesALanguageInTheOpenList) {
+  ShowBelow(L"FromLangBtn", Language(1, "English"));
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_UP);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone(kPopup);
+  EXPECT_THAT(Picks(), ElementsAre(Pick(Chosen(1, 3, "French"))));
+
+  ShowBelow(L"ToLangBtn", {});
+  user_.Press(VK_DOWN);
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone(kPopup);
+  EXPECT_THAT(Picks(), IsEmpty());
+}
+
 TEST_F(LanguageListTest, ClickingHidesTheListBeforeTheFormHears) {
   ShowBelow(L"FromLangBtn", {});
   list_->SelectItem(99);

@@ -211,6 +211,17 @@ TEST_F(ScheduleInterpretationTest, APickedCodeGoesToTheRowTheListServes) {
   EXPECT_FALSE(ShowsError(1));
 }
 
+// The list of codes serves the code's field while the keyboard is in it, and goes as Tab leaves.
+TEST_F(ScheduleInterpretationTest, TheCodesListGoesWhenTheKeyboardLeavesTheCode) {
+  PublishSection(Variant::Array({Interpreter("1", "2025550140")}));
+  test::ScrollFormTo(user_, RowElement(0, L"SimAreaCode"));
+  user_.Click(RowElement(0, L"SimAreaCode"));
+  user_.WaitUntilShown("SimAreaCodeSelectListWnd");
+  user_.Press(VK_TAB);
+  user_.WaitUntilGone("SimAreaCodeSelectListWnd");
+  EXPECT_FALSE(RowElement(0, L"SimAreaCode")->HasFocus());
+}
+
 TEST_F(ScheduleInterpretationTest, ALanguageIsChosenForTheButtonThatOpenedTheList) {
   PublishSection(Variant::Array({Interpreter("1", "2025550140")}));
   test::ScrollFormTo(user_, RowElement(0, L"ToLangBtn"));

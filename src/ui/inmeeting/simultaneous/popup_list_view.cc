@@ -18,6 +18,10 @@ hv::Ref<IHVFrame> PopupListView::BuildFrame(IHVFrame* host, const Variant& /*par
   // The pop-up holds a few rows: a longer list says so at rest, not only under the pointer.
   list_->GetScrollBar(hv::Axis::kVertical)->SetRevealOnHover(false);
   On(list_, uikit::list_event::kClick, &PopupListView::OnListClick);
+  // A list shown with the keyboard takes its keys as the field of a search list passes them on.
+  messages_.AddPreListener(root_frame(), [this](hv::Message& message) {
+    if (message.id == hv::MessageId::kKeyDown && OnFieldKey(message.key)) message.handled = true;
+  });
   return root_frame();
 }
 
@@ -72,6 +76,7 @@ void PopupListView::ShowRows(bool activate) {
   if (!window()) return;
   RefillRows();
   window()->Show(activate ? SW_SHOW : SW_SHOWNA);
+  if (activate) list_->SetFocus();
 }
 
 void PopupListView::RefillRows() {

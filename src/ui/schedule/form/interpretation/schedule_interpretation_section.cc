@@ -358,7 +358,13 @@ void ScheduleInterpretationSection::OnEditFocusChanged(IHVFrame* edit, IZRData* 
   const int phone_row = IndexOfRowWith(kPhoneEdit, edit);
   if (code_row >= 0) {
     target = FindChildFrame(rows_[code_row], kPhoneEdit);
-    focused ? ShowAreaCodeList(rows_[code_row]) : CheckAreaCode(code_row);
+    if (focused) {
+      ShowAreaCodeList(rows_[code_row]);
+    } else {
+      // The list serves the field that has the keyboard; a click in it leaves the keyboard there.
+      if (area_code_list_view_.HasFrame()) area_code_list_view_->Hide();
+      CheckAreaCode(code_row);
+    }
   } else if (phone_row >= 0 && !focused) {
     CheckPhoneNumber(phone_row);
   }
