@@ -106,18 +106,20 @@ ZazozaDov::ZazozaDov(Arguments arguments) {
   InitPlatformCoreConfig();
   InitPlatformHVConfig();
 
+  // The back end writes texts as it starts, in the language in force by then.
+  const std::string language = util::app::GetCurrnetLanguage();
+  util::app::SetGloabalizationLanguage(language);
+  InitPlatformI18NConfig(language);
+  ORVANE_LOG(Trace) << language;
+
   AsyncDeleter::GetInstance().Start();
   InitModuleLoaders();
   ImageRenderManager::GetInstance()->Init();
   hv::dpi::SetDPIAdaptFlag(true);
 
-  const std::string language = util::app::GetCurrnetLanguage();
-  util::app::SetGloabalizationLanguage(language);
   ApplicationController::GetInstance().Call(contract::application::kInit,
                                             MakeLaunchParams(arguments, language));
   ORVANE_LOG(Trace) << "system login user: " << util::device::GetSystemUserName();
-  InitPlatformI18NConfig(language);
-  ORVANE_LOG(Trace) << language;
 
   CheckResourceFiles();
   // Without a back end the main window would show its splash for ever, and could not be closed.
