@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "demo/account/account.h"
+#include "demo/application/preferences.h"
 #include "demo/meeting/meeting.h"
 #include "hv/button.h"
 #include "support/client/client.h"
@@ -32,9 +33,10 @@ class JoinSwitchesJourney : public testing::Test {
     user_.WaitUntilGone("SettingMainWnd");
   }
 
-  // The meeting in progress at the top of home.
-  const demo::Member& JoinFromHome() {
-    user_.Click("MeetingItemFrame/enterBtn");
+  // By the button of home's element `button`: the meeting in progress at the top of the list, or a
+  // new one.
+  const demo::Member& JoinFromHome(const char* button = "MeetingItemFrame/enterBtn") {
+    user_.Click(button);
     const demo::Meeting& meeting = demo::World::Get<demo::Meeting>();
     user_.WaitUntil([&] { return meeting.in_meeting(); });
     return meeting.roster.me();
@@ -67,6 +69,12 @@ TEST_F(JoinSwitchesJourney, ByDefaultTheMeetingStartsWithTheCameraOffAndTheMicro
   EXPECT_FALSE(me.camera_on);
   EXPECT_FALSE(me.mic_on);
   EXPECT_TRUE(me.audio_connected);
+}
+
+// "Meet now" has a camera switch of its own in its menu, which holds over the general tab's.
+TEST_F(JoinSwitchesJourney, MeetNowKeepsTheCameraChoiceOfItsMenu) {
+  demo::World::Get<demo::Preferences>().Set(demo::Preferences::kJoinWithCamera, true);
+  EXPECT_FALSE(JoinFromHome("CreateBtn").camera_on);
 }
 
 }  // namespace
