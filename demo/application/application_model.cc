@@ -9,6 +9,7 @@
 #include "demo/core/model.h"
 #include "demo/core/saved_state.h"
 #include "demo/core/text.h"
+#include "demo/meeting/virtual_backgrounds.h"
 
 namespace demo {
 namespace {
@@ -41,6 +42,8 @@ class ApplicationModel : public ModelOf<contract::application::Contract> {
     // This gives the demo the hot keys of the debug window.
     Publish(Property::kBuildKind, Variant::Object({{app::kIsPreRelease, true}}));
     Account& account = World::Get<Account>();
+    // The camera shows the background that the user applied last time from the first frame on.
+    World::Get<VirtualBackgrounds>();
     Follow(account.changed, [this, &account] {
       if (!account.signed_in()) return;
       Publish(

@@ -16,8 +16,9 @@ framework::Variant QuickMeetingOptions::MakeMeetingItem() {
   return meeting.ToMeetingItem();
 }
 
-bool QuickMeetingOptions::TakeCameraChoice(const std::string& meeting_code) {
-  return std::exchange(started_code_, {}) == meeting_code && video_on;
+std::optional<bool> QuickMeetingOptions::TakeCameraChoice(const std::string& meeting_code) {
+  if (std::exchange(started_code_, {}) != meeting_code) return std::nullopt;
+  return video_on;
 }
 
 }  // namespace demo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/variant.h"
@@ -11,9 +12,10 @@ class QuickMeetingOptions {
  public:
   // The meeting to start, which the client then joins.
   framework::Variant MakeMeetingItem();
-  // Whether the camera starts with the meeting that `MakeMeetingItem` made last, for its one join.
-  // The client offers no choice of camera when it joins from home, so the server keeps it.
-  bool TakeCameraChoice(const std::string& meeting_code);
+  // Whether the camera starts with the meeting that `MakeMeetingItem` made last, for its one join;
+  // none for another meeting. The client offers no choice of camera when it joins from home, so
+  // the server keeps it.
+  std::optional<bool> TakeCameraChoice(const std::string& meeting_code);
 
   bool video_on = false;
   bool uses_personal_id = false;

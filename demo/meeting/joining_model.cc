@@ -45,7 +45,13 @@ void JoiningModel::Begin(const Variant& item) {
     return Toast(DescribeRefusal(JoinResult::kAlreadyInMeeting));
   }
   request_ = JoinRequest::FromMeetingItem(item);
-  request_.camera_on |= World::Get<QuickMeetingOptions>().TakeCameraChoice(request_.code);
+  // Home and the schedule offer no choice of camera: a meeting started from the quick menu keeps
+  // the menu's, any other the general tab's. A launch URL that names one has it already.
+  const std::optional<bool> quick =
+      World::Get<QuickMeetingOptions>().TakeCameraChoice(request_.code);
+  request_.camera_on |=
+      quick.value_or(item.GetStr(contract::param::kFromWhere) != contract::page::kScheme &&
+                     World::Get<Preferences>().Get(Preferences::kJoinWithCamera).AsBool(false));
   ShowPasswordDialog(PasswordPrompt::kClosed);
   Publish(Property::kWaitingTips, Variant::Object({{kShow, true}}));
   After(kServerDelayMs, &JoiningModel::AskOrJoin);

@@ -7,8 +7,10 @@
 #include "contract/join_meeting.h"
 #include "demo/account/account.h"
 #include "demo/application/client.h"
+#include "demo/application/preferences.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/meeting/devices.h"
 #include "demo/meeting/network.h"
 #include "demo/meeting/waiting_room_operations.h"
 
@@ -26,14 +28,18 @@ std::string NameOf(const JoinRequest& request) {
   return account.signed_in() ? account.nickname() : Text("IDS_DEMO_GUEST_NAME");
 }
 
+// The microphone is on from the start only when the general tab says not to mute it.
 Member MakeMe(const JoinRequest& request, bool is_host) {
   const Account& account = World::Get<Account>();
+  const bool muted = World::Get<Preferences>().Get(Preferences::kJoinAudioMuted).AsBool(true);
   return {.id = account.signed_in() ? account.user_id() : kGuestId,
           .name = NameOf(request),
           .role = is_host ? Role::kHost : Role::kAttendee,
           .guest = !account.signed_in(),
           .internal = account.signed_in() && account.identity() == Account::Identity::kCompany,
           .audio_connected = request.connects_audio,
+          .mic_on = request.connects_audio && !muted &&
+                    World::Get<Devices>().microphones.selected() != nullptr,
           .camera_on = request.camera_on};
 }
 

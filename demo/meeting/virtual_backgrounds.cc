@@ -74,6 +74,8 @@ VirtualBackgrounds::VirtualBackgrounds() {
   ShowApplied();
 }
 
+VirtualBackgrounds::~VirtualBackgrounds() { SetOwnCameraBackground(nullptr); }
+
 const std::vector<VirtualBackgrounds::Background>& VirtualBackgrounds::all() {
   EnsureBundled();
   return all_;

@@ -25,6 +25,8 @@ class VirtualBackgrounds {
   };
 
   VirtualBackgrounds();
+  // The camera shows the room again: a world started anew reads its own.
+  ~VirtualBackgrounds();
 
   const std::vector<Background>& all();
   // Empty: none, the room itself.

@@ -20,7 +20,7 @@ void ProfileUnbindRuvionView::Show(const Variant& params) {
 }
 
 void ProfileUnbindRuvionView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kTexts, &ProfileUnbindRuvionView::OnTexts);
+  Subscribe(model, Property::kTexts, &ProfileUnbindRuvionView::OnUnbindInfoChanged);
   Subscribe(model, Property::kWindowTitle,
             [this](const Variant& title) { window()->SetTitle(title.AsWStr()); });
 }
@@ -42,7 +42,7 @@ void ProfileUnbindRuvionView::OnStateEntered(State state, const Variant& /*data*
   if (state == State::kClosed) Dispose();
 }
 
-void ProfileUnbindRuvionView::OnTexts(const Variant& texts) {
+void ProfileUnbindRuvionView::OnUnbindInfoChanged(const Variant& texts) {
   SetChildStaticText(root_frame(), L"HeaderTitle", texts.GetStr(kHeaderTitle));
   SetChildStaticText(root_frame(), L"RuvionTitle", texts.GetStr(kRuvionTitle));
   SetChildStaticText(root_frame(), L"TextStatic", texts.GetStr(kText));

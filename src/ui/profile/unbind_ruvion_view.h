@@ -17,5 +17,5 @@ class ProfileUnbindRuvionView : public ProfilePageView<contract::unbind_ruvion::
   void OnActivate() override;
   void OnStateEntered(State state, const Variant& data) override;
 
-  void OnTexts(const Variant& texts);
+  void OnUnbindInfoChanged(const Variant& texts);
 };
