@@ -66,6 +66,23 @@ TEST_F(HomeJourney, TheStartPageAndHomeTakeTurnsInOneWindow) {
 
 // The personal room's menu beside "Meet now" copies what its entries name, and says so, as the
 // invite window's copy does.
+// The large buttons come after the head, in reading order, and Space presses the one that the
+// keyboard reached.
+TEST_F(HomeJourney, TheKeyboardReachesTheLargeButtons) {
+  StartSignedIn();
+  user_.Click("HeadUserName");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("PersonalCenterViewWnd");
+  for (const char* next :
+       {"MainSettingButton", "JoinBtn", "CreateBtn", "MenuBtn", "ScheduleBtn", "ScheduleMenuBtn"}) {
+    user_.Press(VK_TAB);
+    EXPECT_TRUE(user_.Find(next)->HasFocus()) << next;
+  }
+  user_.Press({VK_SHIFT, VK_TAB});
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+}
+
 TEST_F(HomeJourney, ThePersonalRoomsMenuCopiesAndSaysSo) {
   StartSignedIn();
   const struct {

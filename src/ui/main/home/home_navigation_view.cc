@@ -54,10 +54,6 @@ void HomeNavigationView::OnActivate() {
     On(L"MenuBtn", event, &HomeNavigationView::OnMenuBtnHover);
     On(L"ScheduleMenuBtn", event, &HomeNavigationView::OnScheduleMenuBtnHover);
   }
-  // A stray key must not start a meeting.
-  messages_.AddPreListener(root_frame(), [](hv::Message& message) {
-    if (hv::IsKeyMessage(message.id)) message.handled = true;
-  });
   if (quick_menu_hidden_) Find(L"MenuBtn")->SetHidden(true);
 }
 
