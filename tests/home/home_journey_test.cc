@@ -83,6 +83,18 @@ TEST_F(HomeJourney, TheKeyboardReachesTheLargeButtons) {
   user_.WaitUntilShown("scheduleWnd/ScheduleView");
 }
 
+// The options of a quick meeting open from the keyboard and close by Escape, as a menu does.
+TEST_F(HomeJourney, EscapeClosesTheQuickMeetingsOptions) {
+  StartSignedIn();
+  for (int stops = 0; stops < 6 && !user_.Find("MenuBtn")->HasFocus(); ++stops) {
+    user_.Press(VK_TAB);
+  }
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("QuickMeetingSettingViewWnd");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("QuickMeetingSettingViewWnd");
+}
+
 TEST_F(HomeJourney, ThePersonalRoomsMenuCopiesAndSaysSo) {
   StartSignedIn();
   const struct {
