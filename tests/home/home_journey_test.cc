@@ -83,16 +83,25 @@ TEST_F(HomeJourney, TheKeyboardReachesTheLargeButtons) {
   user_.WaitUntilShown("scheduleWnd/ScheduleView");
 }
 
-// The options of a quick meeting open from the keyboard and close by Escape, as a menu does.
-TEST_F(HomeJourney, EscapeClosesTheQuickMeetingsOptions) {
+// The arrows' menus open from the keyboard, stay away from the pointer, and close by Escape, as
+// menus do.
+TEST_F(HomeJourney, TheArrowsMenusOpenFromTheKeyboard) {
   StartSignedIn();
-  for (int stops = 0; stops < 6 && !user_.Find("MenuBtn")->HasFocus(); ++stops) {
-    user_.Press(VK_TAB);
+  const basalt::ManualClock clock;
+  user_.MoveTo({0, 0});
+  const auto tab_to = [&](const char* name) {
+    for (int stops = 0; stops < 8 && !user_.Find(name)->HasFocus(); ++stops) user_.Press(VK_TAB);
+  };
+  for (const auto& [arrow, menu] : {std::pair{"MenuBtn", "QuickMeetingSettingViewWnd"},
+                                    std::pair{"ScheduleMenuBtn", "scheduleSelectMenuWnd"}}) {
+    tab_to(arrow);
+    user_.Press(VK_SPACE);
+    user_.WaitUntilShown(menu);
+    user_.Advance(1000);
+    EXPECT_TRUE(user_.IsShown(menu)) << menu;
+    user_.Press(VK_ESCAPE);
+    user_.WaitUntilGone(menu);
   }
-  user_.Press(VK_SPACE);
-  user_.WaitUntilShown("QuickMeetingSettingViewWnd");
-  user_.Press(VK_ESCAPE);
-  user_.WaitUntilGone("QuickMeetingSettingViewWnd");
 }
 
 TEST_F(HomeJourney, ThePersonalRoomsMenuCopiesAndSaysSo) {
