@@ -66,21 +66,28 @@ TEST_F(HomeJourney, TheStartPageAndHomeTakeTurnsInOneWindow) {
 
 // The personal room's menu beside "Meet now" copies what its entries name, and says so, as the
 // invite window's copy does.
-// The large buttons come after the head, in reading order, and Space presses the one that the
-// keyboard reached.
-TEST_F(HomeJourney, TheKeyboardReachesTheLargeButtons) {
+// The head and then the large buttons, in reading order; Space or Enter presses what the
+// keyboard reached, the avatar too.
+TEST_F(HomeJourney, TheKeyboardReachesTheHeadAndTheLargeButtons) {
   StartSignedIn();
-  user_.Click("HeadUserName");
-  user_.Press(VK_ESCAPE);
-  user_.WaitUntilGone("PersonalCenterViewWnd");
-  for (const char* next :
-       {"MainSettingButton", "JoinBtn", "CreateBtn", "MenuBtn", "ScheduleBtn", "ScheduleMenuBtn"}) {
+  for (int stops = 0; stops < 20 && !user_.Find("HeadFrame")->HasFocus(); ++stops) {
+    user_.Press(VK_TAB);
+  }
+  for (const char* next : {"HeadUserName", "MainSettingButton", "JoinBtn", "CreateBtn", "MenuBtn",
+                           "ScheduleBtn", "ScheduleMenuBtn"}) {
     user_.Press(VK_TAB);
     EXPECT_TRUE(user_.Find(next)->HasFocus()) << next;
   }
   user_.Press({VK_SHIFT, VK_TAB});
   user_.Press(VK_SPACE);
   user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("scheduleWnd");
+  for (int stops = 0; stops < 20 && !user_.Find("HeadFrame")->HasFocus(); ++stops) {
+    user_.Press(VK_TAB);
+  }
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("PersonalCenterViewWnd");
 }
 
 // The arrows' menus open from the keyboard, stay away from the pointer, and close by Escape, as
