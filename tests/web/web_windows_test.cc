@@ -165,6 +165,14 @@ TEST_F(WebWindows, TheCaptchaEndsWithTheModelsResultOrAsCancelled) {
   user_.Start(ask);
   user_.Click("BtnClose");
   EXPECT_EQ(answer, Variant::Object({{captcha::kResult, captcha::kCancelled}}));
+
+  // Escape cancels it as its close button does.
+  answer = Variant();
+  user_.Start(ask);
+  user_.WaitUntilShown("CaptchaDialog");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("CaptchaDialog");
+  EXPECT_EQ(answer, Variant::Object({{captcha::kResult, captcha::kCancelled}}));
 }
 
 TEST_F(WebWindows, IdentityVerificationShowsWhatItsModelSays) {
