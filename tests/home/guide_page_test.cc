@@ -86,6 +86,19 @@ TEST_F(GuidePageTest, EachButtonSendsItsAction) {
   expect("JoinBtn", Action::kJoin);
 }
 
+// From the top: the gear over the picture, then the page's buttons as they read.
+TEST_F(GuidePageTest, TabGoesInReadingOrder) {
+  for (const char* next : {"SettingButton", "JoinBtn", "RegistrationOrLoginBtn", "RuvionLoginBtn",
+                           "LattixLoginBtn", "SSOLoginBtn"}) {
+    user_.Press(VK_TAB);
+    EXPECT_TRUE(user_.Find(next)->HasFocus()) << next;
+  }
+  user_.Press({VK_SHIFT, VK_TAB});
+  user_.Press({VK_SHIFT, VK_TAB});
+  user_.Press(VK_SPACE);
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kSignInWithRuvion)));
+}
+
 TEST_F(GuidePageTest, AuthorisationResultsBecomeActions) {
   using enum AppType;
   using enum QRCodeView::Event;

@@ -66,6 +66,51 @@ TEST_F(HomeJourney, TheStartPageAndHomeTakeTurnsInOneWindow) {
 
 // The personal room's menu beside "Meet now" copies what its entries name, and says so, as the
 // invite window's copy does.
+// The head and then the large buttons, in reading order; Space or Enter presses what the
+// keyboard reached, the avatar too.
+TEST_F(HomeJourney, TheKeyboardReachesTheHeadAndTheLargeButtons) {
+  StartSignedIn();
+  for (int stops = 0; stops < 20 && !user_.Find("HeadFrame")->HasFocus(); ++stops) {
+    user_.Press(VK_TAB);
+  }
+  for (const char* next : {"HeadUserName", "MainSettingButton", "JoinBtn", "CreateBtn", "MenuBtn",
+                           "ScheduleBtn", "ScheduleMenuBtn"}) {
+    user_.Press(VK_TAB);
+    EXPECT_TRUE(user_.Find(next)->HasFocus()) << next;
+  }
+  user_.Press({VK_SHIFT, VK_TAB});
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("scheduleWnd");
+  for (int stops = 0; stops < 20 && !user_.Find("HeadFrame")->HasFocus(); ++stops) {
+    user_.Press(VK_TAB);
+  }
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("PersonalCenterViewWnd");
+}
+
+// The arrows' menus open from the keyboard, stay away from the pointer, and close by Escape, as
+// menus do.
+TEST_F(HomeJourney, TheArrowsMenusOpenFromTheKeyboard) {
+  StartSignedIn();
+  const basalt::ManualClock clock;
+  user_.MoveTo({0, 0});
+  const auto tab_to = [&](const char* name) {
+    for (int stops = 0; stops < 8 && !user_.Find(name)->HasFocus(); ++stops) user_.Press(VK_TAB);
+  };
+  for (const auto& [arrow, menu] : {std::pair{"MenuBtn", "QuickMeetingSettingViewWnd"},
+                                    std::pair{"ScheduleMenuBtn", "scheduleSelectMenuWnd"}}) {
+    tab_to(arrow);
+    user_.Press(VK_SPACE);
+    user_.WaitUntilShown(menu);
+    user_.Advance(1000);
+    EXPECT_TRUE(user_.IsShown(menu)) << menu;
+    user_.Press(VK_ESCAPE);
+    user_.WaitUntilGone(menu);
+  }
+}
+
 TEST_F(HomeJourney, ThePersonalRoomsMenuCopiesAndSaysSo) {
   StartSignedIn();
   const struct {

@@ -38,7 +38,7 @@ TEST_F(HomeNavigationTest, ButtonsSendTheirActionsAndCloseRanksWithoutShare) {
   user_.Press(VK_RETURN);
   EXPECT_THAT(navigation_->actions.Take(),
               ElementsAre(Sent(Action::kJoin), Sent(Action::kQuickMeeting), Sent(Action::kSchedule),
-                          Sent(Action::kShare)));
+                          Sent(Action::kShare), Sent(Action::kQuickMeeting)));
   EXPECT_EQ(CentreOf("ShareBtn"), 323);
 
   navigation_->Publish(Property::kShareButton, Variant::Object());

@@ -84,8 +84,10 @@ TEST_F(SettingAccountTab, RowEventsActOnTheFirstRowOfTheirType) {
   EXPECT_TRUE(user_.IsShown(Text(L"one content")));
   const auto content_button = user_.Find<IHVButton>(Text(L"three content"));
   EXPECT_EQ(content_button->GetTextColor(), 0xFFFF0000);
-  EXPECT_EQ(content_button->GetFont()->GetSize(), 8.0);
-  EXPECT_NE(user_.Find<IHVButton>(Text(L"Buy"))->GetFont()->GetSize(), 8.0);
+  // As large as the other rows' buttons beside it.
+  const auto buy = user_.Find<IHVButton>(Text(L"Buy"));
+  EXPECT_EQ(content_button->GetFont()->GetSize(), buy->GetFont()->GetSize());
+  EXPECT_EQ(content_button->GetTextSize().cy, buy->GetTextSize().cy);
   Tab()->actions.Take();
 
   user_.Click(Text(L"Buy again"));
@@ -176,7 +178,7 @@ TEST(AccountItemData, ARowOfType3MovesItsContentIntoItsButton) {
   EXPECT_EQ(content_button.btn_title, L"space content");
   EXPECT_EQ(content_button.btn_title_color, 0xFFFF0000);
   EXPECT_TRUE(content_button.content.empty());
-  EXPECT_EQ(content_button.action_text_format, 8);
+  EXPECT_EQ(content_button.action_text_format, DT_VCENTER);
   EXPECT_TRUE(content_button.details.empty());
 
   row.Set(kRowType, 2).Set(kDetails, Variant::Array({Variant::Object({{kFrozen, true}})}));
@@ -187,6 +189,15 @@ TEST(AccountItemData, ARowOfType3MovesItsContentIntoItsButton) {
   EXPECT_EQ(plain.title_color, 0xFF000000);  // Missing: black.
   ASSERT_EQ(plain.details.size(), 1u);
   EXPECT_TRUE(plain.details[0].freezed);
+}
+
+TEST(AccountItemData, TheButtonsTextFormatIsAnAlignment) {
+  for (const auto& [format, alignment] :
+       {std::pair<UINT, const wchar_t*>{DT_VCENTER, L"left center"},
+        {DT_CENTER | DT_BOTTOM, L"center bottom"},
+        {DT_RIGHT, L"right top"}}) {
+    EXPECT_EQ(TextAlignOfFormat(format), alignment) << format;
+  }
 }
 
 }  // namespace

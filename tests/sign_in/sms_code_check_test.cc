@@ -60,6 +60,19 @@ TEST_F(SmsCodeCheckTest, KeysEmptyTheBoxThatTheyMoveTo) {
   EXPECT_EQ(Boxes(), L"[_]23__9");
 }
 
+// The six boxes are one stop of Tab, which comes back to where the code goes on.
+TEST_F(SmsCodeCheckTest, TabPassesTheBoxesAsOneField) {
+  model_->Publish(Property::kResendEnabled, true);
+  user_.Type(L"12");
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("RetrySendBtn")->HasFocus());
+  EXPECT_EQ(Boxes(), L"12____");
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(Boxes(), L"12[_]___");
+  user_.Type(L"3456");
+  EXPECT_EQ(model_->actions.Last(Action::kCheckCode)[kSmsCode], "123456");
+}
+
 TEST_F(SmsCodeCheckTest, AResendDropsTheProofOfTheLastCaptcha) {
   EXPECT_FALSE(model_->actions.Last(Action::kRequestCode).Has(kTicket));
   AnswerCaptcha(CaptchaAnswer(contract::captcha::kCancelled));

@@ -82,6 +82,12 @@ TEST_F(SignInJourney, TabReachesEveryControlInReadingOrder) {
   user_.Press(VK_SPACE);
   EXPECT_NE(user_.Find<IHVCheckButton>("RemberPassword")->IsChecked(), remembered);
   ShiftTabTo("PhoneNumberInputEdit");
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find("CountryCodeSearchEdit")->HasFocus());
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find("Back")->HasFocus());
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("AccountLoginWnd");
 }
 
 TEST_F(SignInJourney, BySmsCodeWithTheKeyboard) {

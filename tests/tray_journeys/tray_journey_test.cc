@@ -90,6 +90,25 @@ TEST(TrayJourney, TheTrayBringsBackTheMainWindowChecksForUpdatesAndQuits) {
   EXPECT_FALSE(client.shell.tray_icon);
 }
 
+// The arrows pass over the separators, Enter chooses, and Escape closes without choosing.
+TEST(TrayJourney, TheMenuWorksFromTheKeyboard) {
+  test::Client client;
+  client.Start();
+  World::Get<demo::Client>().ShowMainWindow(false);
+  client.user.WaitUntilGone(kMainWindow);
+  OpenTrayMenu(client);
+  client.user.Press(VK_ESCAPE);
+  client.user.WaitUntilGone("TrayMenu");
+  EXPECT_FALSE(client.user.IsShown(kMainWindow));
+
+  OpenTrayMenu(client);
+  client.user.Press(VK_DOWN);  // Join a meeting.
+  client.user.Press(VK_DOWN);  // Open Orvane, past the separator.
+  client.user.Press(VK_RETURN);
+  client.user.WaitUntilShown(kMainWindow);
+  EXPECT_FALSE(client.user.IsShown("JoinWnd"));
+}
+
 TEST(TrayJourney, TheMenuOpensTheScheduleForm) {
   test::Client client;
   World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);

@@ -1,6 +1,9 @@
 #include "contract/captcha.h"
 #include "contract/identity_verification.h"
+#include "contract/message_center.h"
+#include "hv/theme.h"
 #include "pages/controller_manager.h"
+#include "support/gui/screen.h"
 #include "support/shell/recording_shell.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "ui/webview/web_view_base_view.h"
@@ -55,6 +58,24 @@ TEST_F(WebWindows, TheStandardWindowFollowsItsPage) {
   runtime_.Model(kWindowModelId)
       ->SendCommand(Property::kCallback, Variant::Object({{kCallbackAction, Callback::kClose}}));
   user_.WaitUntilGone("StandardWebViewWnd");
+}
+
+// As the client's other windows have it: the window's own white, not a browser's grey band.
+TEST_F(WebWindows, TheTitleBarIsOfTheWindowsOwnColour) {
+  const auto title_bar_colour = [&](const char* window) {
+    const hv::Ref<IHVFrame> bar = user_.Find(std::string(window) + "/titleFrame");
+    const POINT beside_title = hv::OriginOf(bar->GetScreenRect()) + POINT{bar->GetWidth() / 2, 3};
+    return test::CaptureScreen(hv::MakeRect(beside_title, {1, 1}))->PixelAt(0, 0);
+  };
+  const xvisor::Color surface = hv::theme::GetColor("surface");
+  CallPage(scheme::kMessageCenter, command::kShow,
+           Variant::Object({{contract::message_center::kUrl, "https://m/"}}));
+  EXPECT_EQ(title_bar_colour("messageCenterWnd"), surface);
+  CallPage(scheme::kStandardWebview, command::kShow,
+           Variant::Object({{standard::kUrl, "https://a/"}}));
+  EXPECT_EQ(title_bar_colour("StandardWebViewWnd"), surface);
+  CallPage(scheme::kMessageCenter, command::kClose);
+  CallPage(scheme::kStandardWebview, command::kClose);
 }
 
 TEST_F(WebWindows, TheCardListHasNoModelAndObeysClose) {
@@ -143,6 +164,14 @@ TEST_F(WebWindows, TheCaptchaEndsWithTheModelsResultOrAsCancelled) {
 
   user_.Start(ask);
   user_.Click("BtnClose");
+  EXPECT_EQ(answer, Variant::Object({{captcha::kResult, captcha::kCancelled}}));
+
+  // Escape cancels it as its close button does.
+  answer = Variant();
+  user_.Start(ask);
+  user_.WaitUntilShown("CaptchaDialog");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("CaptchaDialog");
   EXPECT_EQ(answer, Variant::Object({{captcha::kResult, captcha::kCancelled}}));
 }
 

@@ -36,6 +36,9 @@ void SmsCodeCheckView::OnActivate() {
   for (int i = 0; i < kBoxCount; ++i) {
     On(boxes_[i], hv::event::kTextChanged, [this, i] { OnBoxChanged(i); });
     On(boxes_[i], hv::event::kEditKeyDown, [this, i](IZRData* data) { OnBoxKey(i, data); });
+    On(boxes_[i], hv::event::kEditFocusGained, [this, i] { OnBoxFocusedByTab(i); });
+    messages_.AddMessageHandler(boxes_[i], hv::MessageId::kKeyDown,
+                                [this](hv::Message& message) { PassBoxesByTab(message); });
   }
   OnClick(L"RetrySendBtn", [this] { RequestAgain({}); });
   first_focus_.SetTimeout(kFirstFocusDelayMs);
@@ -62,6 +65,24 @@ void SmsCodeCheckView::OnBoxKey(int index, IZRData* data) {
   const bool erases_previous = key == VK_BACK && boxes_[index]->GetText().empty();
   if (key == VK_LEFT || erases_previous) FocusBox(index - 1);
   if (key == VK_RIGHT) FocusBox(index + 1);
+}
+
+// The boxes are one field to Tab: it goes on from the last box and back from the first, and the
+// window's Tab goes on from there.
+void SmsCodeCheckView::PassBoxesByTab(hv::Message& message) {
+  if (message.key != VK_TAB) return;
+  const bool backwards = GetKeyState(VK_SHIFT) < 0;
+  passing_boxes_ = true;
+  boxes_[backwards ? 0 : kBoxCount - 1]->SetFocus();
+  passing_boxes_ = false;
+}
+
+// Tab comes into the field where the code goes on, so that no box is left empty before a digit.
+void SmsCodeCheckView::OnBoxFocusedByTab(int index) {
+  if (passing_boxes_ || GetKeyState(VK_TAB) >= 0) return;
+  const auto empty =
+      std::ranges::find_if(boxes_, [](const auto& box) { return box->GetText().empty(); });
+  if (empty != boxes_.end() && empty - boxes_.begin() != index) (*empty)->SetFocus();
 }
 
 void SmsCodeCheckView::FocusBox(int index) {

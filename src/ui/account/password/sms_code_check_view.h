@@ -26,6 +26,8 @@ class SmsCodeCheckView : public FormViewOf<contract::sms_code_check::Contract> {
   void OnBoxKey(int index, IZRData* data);
   // Empties it too. An index beyond the boxes stands for the nearest one.
   void FocusBox(int index);
+  void PassBoxesByTab(hv::Message& message);
+  void OnBoxFocusedByTab(int index);
   void FocusFirstBox();
   void SubmitIfComplete();
   // With the proof in a captcha's answer; without one, the last proof is withdrawn.
@@ -33,5 +35,6 @@ class SmsCodeCheckView : public FormViewOf<contract::sms_code_check::Contract> {
 
   Variant request_;
   std::array<hv::Ref<IHVEdit>, kBoxCount> boxes_;
+  bool passing_boxes_ = false;
   CZRTimerCallbackPtr<SmsCodeCheckView> first_focus_{this, &SmsCodeCheckView::FocusFirstBox};
 };

@@ -54,10 +54,6 @@ void HomeNavigationView::OnActivate() {
     On(L"MenuBtn", event, &HomeNavigationView::OnMenuBtnHover);
     On(L"ScheduleMenuBtn", event, &HomeNavigationView::OnScheduleMenuBtnHover);
   }
-  // A stray key must not start a meeting.
-  messages_.AddPreListener(root_frame(), [](hv::Message& message) {
-    if (hv::IsKeyMessage(message.id)) message.handled = true;
-  });
   if (quick_menu_hidden_) Find(L"MenuBtn")->SetHidden(true);
 }
 
@@ -128,7 +124,8 @@ void HomeNavigationView::LayoutButtons(bool share_visible) {
 
 void HomeNavigationView::OnMenuBtnHover() {
   const RECT arrow = Find(L"MenuBtn")->GetScreenRect();
-  timer_.SetInterval(kMenuCheckIntervalMs, kQuickMenuTimer);
+  // Opened from the keyboard, the menu stays until it is closed or left for another window.
+  if (ContainsPointer(Find(L"MenuBtn"))) timer_.SetInterval(kMenuCheckIntervalMs, kQuickMenuTimer);
   // The arrow stands beside the tile's caption, which the options must not cover.
   CallPage(page::kQuickMeetingSetting, command::kShow,
            Variant::Object({{menu::kX, arrow.left}, {menu::kY, arrow.bottom}}));
@@ -137,7 +134,9 @@ void HomeNavigationView::OnMenuBtnHover() {
 void HomeNavigationView::OnScheduleMenuBtnHover() {
   const RECT arrow = Find(L"ScheduleMenuBtn")->GetScreenRect();
   schedule_menu_open_ = true;
-  timer_.SetInterval(kMenuCheckIntervalMs, kScheduleMenuTimer);
+  if (ContainsPointer(Find(L"ScheduleMenuBtn"))) {
+    timer_.SetInterval(kMenuCheckIntervalMs, kScheduleMenuTimer);
+  }
   CallPage(page::kScheduleSelect, command::kShow,
            Variant::Object({{menu::kX, arrow.left + hv::SizeOf(arrow).cx / 2},
                             {menu::kY, arrow.bottom},

@@ -17,8 +17,9 @@ constexpr wchar_t kItemSkin[] = L"platformxtml:SettingAccount.xml|AccountSetting
 constexpr wchar_t kDetailSkin[] = L"platformxtml:SettingAccount.xml|AccountMoreInfoItem";
 constexpr hv::Color kOpenPanel = 0xFFF8F8F8;
 constexpr hv::Color kClosedPanel = 0xFFFFFFFF;
-// The points of a type-3 row's button, whose text is the row's content.
-constexpr int kContentButtonTextFormat = 8;
+// A type-3 row's button, whose text is the row's content, centres it down its height: it keeps
+// the size of the other rows' buttons.
+constexpr int kContentButtonTextFormat = DT_VCENTER;
 
 // "#RRGGBB"; black when missing.
 hv::Color ColorOf(const framework::Variant& data, const char* key) {
@@ -58,6 +59,16 @@ AccountItemData ParseAccountItemData(const framework::Variant& row) {
     data.btn_title_color = data.content_color;
   }
   return data;
+}
+
+std::wstring TextAlignOfFormat(UINT format) {
+  const wchar_t* across = (format & DT_CENTER)  ? L"center"
+                          : (format & DT_RIGHT) ? L"right"
+                                                : L"left";
+  const wchar_t* down = (format & DT_VCENTER)  ? L"center"
+                        : (format & DT_BOTTOM) ? L"bottom"
+                                               : L"top";
+  return std::wstring(across) + L" " + down;
 }
 
 AccountDetailData ParseAccountDetailData(const framework::Variant& detail) {
@@ -113,7 +124,6 @@ HRESULT CAccountSettingItem::Create(IHVElement* parent, IZRData* /*attributes*/)
   title_ = FindChild<IHVStatic>(L"Title");
   info_ = FindChild<IHVStatic>(L"Info");
   action_ = FindChild<IHVButton>(L"Action");
-  if (action_) skin_font_ = action_->GetFont();
   namespace event = hv::event;
   events_.Add(more_, event::kToggled, event::kToggled, [this](int, IHVFrame*, IZRData*) {
     if (sink_) sink_->OnItemFoldClick(data_.type, more_->HasFocus());
@@ -158,10 +168,9 @@ void CAccountSettingItem::SetData(const AccountItemData& data) {
       action_->SetStateTextColor(state, data.btn_title_color);
     }
     if (!data.content_tips.empty()) action_->SetToolTip(data.content_tips);
-    // A reused row goes back to the skin's size.
-    const ATL::CComPtr<IHVFont> font = skin_font_ ? skin_font_->Clone() : action_->GetFont();
-    if (data.action_text_format != 0) font->SetSize(static_cast<double>(data.action_text_format));
-    action_->SetFont(font);
+    if (data.action_text_format != 0) {
+      action_->SetTextAlign(TextAlignOfFormat(static_cast<UINT>(data.action_text_format)));
+    }
   }
   if (panel_)
     panel_->SetBackground(hv::MakeColorDrawing(data.show_detail ? kOpenPanel : kClosedPanel));

@@ -32,7 +32,7 @@ struct AccountItemData {
   hv::Color title_color = 0;
   hv::Color content_color = 0;
   hv::Color btn_title_color = 0;
-  // The size in points of the button's text; 0 keeps the skin's.
+  // The DrawText format of the button's text; 0 keeps the skin's.
   int action_text_format = 0;
   bool fold_btn_visibility = false;
   bool show_detail = false;
@@ -42,6 +42,8 @@ struct AccountItemData {
 // A row of type 3 shows its content as its button, in the content's colour.
 AccountItemData ParseAccountItemData(const framework::Variant& row);
 AccountDetailData ParseAccountDetailData(const framework::Variant& detail);
+// HV's text alignment for DT_CENTER or DT_RIGHT across and DT_VCENTER or DT_BOTTOM down.
+std::wstring TextAlignOfFormat(UINT format);
 
 // What a row tells the tab that owns it. A row is known by its type.
 struct IAccountSettingEvent {
@@ -122,7 +124,6 @@ class CAccountSettingItem : public THVCustomControl<IAccountSettingItem> {
   hv::Ref<IHVStatic> title_;
   hv::Ref<IHVStatic> info_;
   hv::Ref<IHVButton> action_;
-  ATL::CComPtr<IHVFont> skin_font_;
   std::vector<ATL::CComPtr<IAccountSettingItemDetail>> details_;
   uikit::EventListeners events_{this};
 };
