@@ -98,6 +98,22 @@ TEST_F(SettingMeetingTab, SendsTheUsersChangesAndNothingWhileFilling) {
                   Sent(Action::kChange, Variant::Object({{kId, kRadioRow}, {kSelectedType, 10}}))));
 }
 
+// As the audio tab's levels: the release that follows the opening press stays with the box.
+TEST_F(SettingMeetingTab, TheLanguagesKeepTheKeyboardAfterTheirListIsClosed) {
+  Open({Languages(/*checked=*/1)});
+  const auto languages = user_.Find<IHVComboBox>("LanguageList");
+  user_.Click(languages);
+  EXPECT_TRUE(user_.IsShown(test::Text(L"Language ja")));
+  EXPECT_TRUE(languages->HasFocus());
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone(test::Text(L"Language ja"));
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(languages->GetCurSel(), 2);
+  EXPECT_THAT(
+      Tab()->actions.Take(),
+      ElementsAre(Sent(Action::kChange, Variant::Object({{kId, kLanguageRow}, {kType, "ja"}}))));
+}
+
 TEST_F(SettingMeetingTab, ARefilledRowMatchesTheNewOptions) {
   Open({Languages(/*checked=*/2), Radio(/*selected_type=*/10)});
   // The same rows again, with fewer options: the reused frames show the new ones.
