@@ -201,20 +201,14 @@ TEST_F(SettingAudioTab, RowsAreSwitchesSeparatorsAndAChoiceOfLevels) {
   EXPECT_EQ(noise->GetCurSel(), IHVComboBox::kNoSelection);
 }
 
-// The release of the press that opened the list is the box's own: else the settings' list takes it
-// as a click on the row, and the keyboard with it.
+// Else the settings' list would take the release as a click on the row, and the keyboard with it.
 TEST_F(SettingAudioTab, TheLevelsKeepTheKeyboardAfterTheirListIsClosed) {
   Open([](test::RecordingViewModel& model) {
     model.Publish(Property::kItems,
                   Variant::Array({NoiseRow(2, Levels({{1, "Low"}, {2, "High"}}))}));
   });
   const auto noise = user_.Find<IHVComboBox>("NoiseReductionList");
-  user_.Click(noise);
-  EXPECT_TRUE(user_.IsShown(test::Text(L"Low")));
-  EXPECT_TRUE(noise->HasFocus());
-  user_.Press(VK_ESCAPE);
-  user_.WaitUntilGone(test::Text(L"Low"));
-  user_.Press(VK_UP);
+  test::OpenAndCloseWithTheKeyboardLeft(user_, noise, test::Text(L"Low"), VK_UP);
   EXPECT_EQ(noise->GetCurSel(), 0);
   EXPECT_THAT(Tab()->actions.Take(),
               ElementsAre(Sent(Action::kChange, Variant::Object({{kId, 3}, {kLevel, 1}}))));

@@ -8,6 +8,7 @@
 #include "hv/button.h"
 #include "hv/combo_box.h"
 #include "pages/controller_manager.h"
+#include "setting_tab_fixture.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
@@ -102,12 +103,7 @@ TEST_F(SettingMeetingTab, SendsTheUsersChangesAndNothingWhileFilling) {
 TEST_F(SettingMeetingTab, TheLanguagesKeepTheKeyboardAfterTheirListIsClosed) {
   Open({Languages(/*checked=*/1)});
   const auto languages = user_.Find<IHVComboBox>("LanguageList");
-  user_.Click(languages);
-  EXPECT_TRUE(user_.IsShown(test::Text(L"Language ja")));
-  EXPECT_TRUE(languages->HasFocus());
-  user_.Press(VK_ESCAPE);
-  user_.WaitUntilGone(test::Text(L"Language ja"));
-  user_.Press(VK_DOWN);
+  test::OpenAndCloseWithTheKeyboardLeft(user_, languages, test::Text(L"Language ja"), VK_DOWN);
   EXPECT_EQ(languages->GetCurSel(), 2);
   EXPECT_THAT(
       Tab()->actions.Take(),
