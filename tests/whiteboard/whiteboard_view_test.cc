@@ -17,6 +17,7 @@ namespace {
 namespace wb = contract::whiteboard;
 using framework::Variant;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 using wb::Action;
 using wb::Property;
@@ -215,6 +216,48 @@ TEST_F(WhiteboardViewTest, TheTextToolOpensABoxWhereTheUserClicks) {
   user_.ClickAt({board.left + 200, board.top + 200});
   EXPECT_THAT(pages_.TakeQueries(),
               ElementsAre(Pair(contract::page::kWhiteboardText, wb::kRelease)));
+}
+
+// A change of tool lets the open box go, unless the new tool is the text tool itself.
+TEST_F(WhiteboardViewTest, ATextBoxGoesWhenAnotherToolIsChosen) {
+  pages_.AnswerQuery(contract::page::kWhiteboardText, wb::kAddEdit,
+                     Variant::Object({{wb::kIsSuccess, true}}));
+  model_->Publish(Property::kToolType, Variant::Object({{wb::kType, wb::kToolTypeText}}));
+  Open();
+  const RECT board = Board();
+  user_.ClickAt({board.left + 30, board.top + 40});
+  pages_.TakeQueries();
+  const auto switch_to = [&](int tool) {
+    model_->Publish(Property::kToolSwitched, Variant::Object({{wb::kToolTypeId, tool}}));
+    user_.RunUntilIdle();
+    return pages_.TakeQueries();
+  };
+  EXPECT_THAT(switch_to(wb::kToolTypeText), IsEmpty());
+  EXPECT_THAT(switch_to(wb::kToolTypePen),
+              ElementsAre(Pair(contract::page::kWhiteboardText, wb::kRelease)));
+}
+
+// The shape tool reports a double click where it was, to end a shape; nothing else is one.
+TEST_F(WhiteboardViewTest, OnlyADoubleClickWithTheShapeToolIsReportedAsOne) {
+  Open();
+  const RECT board = Board();
+  for (const int tool : {wb::kToolTypeShape, wb::kToolTypePen}) {
+    model_->Publish(Property::kToolType, Variant::Object({{wb::kType, tool}}));
+    user_.RunUntilIdle();
+    model_->actions.Take();
+    user_.ClickAt({board.left + 30, board.top + 40});
+    user_.MoveTo({board.left + 80, board.top + 90});
+    EXPECT_EQ(model_->actions.Count(Action::kDoubleClick), 0) << tool;
+    user_.ClickAt({board.left + 50, board.top + 60}, 2);
+    if (tool == wb::kToolTypeShape) {
+      EXPECT_EQ(model_->actions.Count(Action::kDoubleClick), 1);
+      EXPECT_EQ(model_->actions.Last(Action::kDoubleClick),
+                Variant::Object({{wb::kX, 50}, {wb::kY, 60}}));
+    } else {
+      EXPECT_EQ(model_->actions.Count(Action::kDoubleClick), 0) << tool;
+    }
+    user_.Advance(1'000);  // No double click with the next tool's first.
+  }
 }
 
 // A text item that the model reopens is asked of the text-box page, with the board as its frame,
