@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "basalt/timer.h"
 #include "contract/pages.h"
 #include "fake_touch.h"
@@ -195,6 +197,24 @@ TEST_F(WhiteboardViewTest, TheWindowsCloseButtonNotifiesTheToolbarsModel) {
   CallPage(contract::page::kWhiteboard, contract::command::kClose);
   user_.WaitUntilGone("whiteboardWnd");
   EXPECT_EQ(toolbar->actions.Count(ToolbarAction::kNotify), 1);
+}
+
+// A change of display sizes the window, and its least size, for the screen as it now is.
+TEST_F(WhiteboardViewTest, ADisplayChangeSizesTheWindowForTheNewScreen) {
+  Open();
+  const auto window = user_.Find<IHVWin>("whiteboardWnd");
+  for (const auto& [screen, size, least] :
+       {std::tuple{SIZE{1024, 768}, SIZE{880, 495}, SIZE{880, 495}},
+        std::tuple{SIZE{1920, 1080}, SIZE{1648, 927}, SIZE{1280, 720}}}) {
+    SendMessageW(window->GetHwnd(), WM_DISPLAYCHANGE, 32, MAKELPARAM(screen.cx, screen.cy));
+    user_.RunUntilIdle();
+    EXPECT_EQ(window->GetWidth(), size.cx) << screen.cx;
+    EXPECT_EQ(window->GetHeight(), size.cy) << screen.cx;
+    MINMAXINFO limits{};
+    SendMessageW(window->GetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, least.cx) << screen.cx;
+    EXPECT_EQ(limits.ptMinTrackSize.y, least.cy) << screen.cx;
+  }
 }
 
 // With the text tool a release asks for a box there, and the next release lets it go.
