@@ -151,6 +151,40 @@ TEST_F(SettingAudioTab, AGroupWithoutDevicesShowsSoAndSendsNothing) {
   EXPECT_EQ(speaker_slider->GetPos(), 0);
 }
 
+// A group whose devices go and come back shows the model's volume again, not the 0 it showed
+// meanwhile.
+TEST_F(SettingAudioTab, AGroupWhoseDevicesComeBackShowsItsVolumeAgain) {
+  Open([](test::RecordingViewModel& model) {
+    model.Publish(Property::kSpeakers, Names({"Desk"}));
+    model.Publish(Property::kSelectedSpeaker, "Desk");
+    model.Publish(Property::kSpeakerVolume, 30);
+    model.Publish(Property::kMicrophones, Names({"Built-in"}));
+    model.Publish(Property::kSelectedMicrophone, "Built-in");
+    model.Publish(Property::kMicrophoneVolume, 60);
+  });
+  const struct {
+    const char* slider;
+    Property devices;
+    const char* device;
+    int volume;
+  } kGroups[] = {{"AudioVolumeSlider", Property::kSpeakers, "Desk", 30},
+                 {"MicVolumeSlider", Property::kMicrophones, "Built-in", 60}};
+  for (const auto& group : kGroups) {
+    SCOPED_TRACE(group.slider);
+    const auto slider = user_.Find<IHVSlider>(group.slider);
+    EXPECT_EQ(slider->GetPos(), group.volume);
+    Tab()->Publish(group.devices, Variant::Array());
+    user_.RunUntilIdle();
+    EXPECT_EQ(slider->GetPos(), 0);
+    EXPECT_FALSE(slider->IsEnabled());
+    Tab()->Publish(group.devices, Names({group.device}));
+    user_.RunUntilIdle();
+    EXPECT_EQ(slider->GetPos(), group.volume);
+    EXPECT_TRUE(slider->IsEnabled());
+  }
+  EXPECT_THAT(Tab()->actions.Take(), IsEmpty()) << "nothing the user did";
+}
+
 TEST_F(SettingAudioTab, TheMicrophonesVolumeCanBeDisabled) {
   Open([](test::RecordingViewModel& model) {
     model.Publish(Property::kMicrophones, Names({"Built-in"}));
