@@ -130,6 +130,13 @@ TEST_F(SettingMeetingTab, ARefilledRowMatchesTheNewOptions) {
   EXPECT_THAT(
       Tab()->actions.Take(),
       ElementsAre(Sent(Action::kChange, Variant::Object({{kId, kLanguageRow}, {kType, "zh-cn"}}))));
+  // Filled a third time with both options: a choice is sent once.
+  Tab()->Publish(Property::kItems, Variant::Array({Radio(/*selected_type=*/10)}));
+  user_.RunUntilIdle();
+  user_.Click("GRadioButton2");
+  EXPECT_THAT(
+      Tab()->actions.Take(),
+      ElementsAre(Sent(Action::kChange, Variant::Object({{kId, kRadioRow}, {kSelectedType, 11}}))));
 }
 
 TEST_F(SettingMeetingTab, StoresTheLanguageAndQuitsForARestart) {
