@@ -38,6 +38,16 @@ Variant NoiseRow(int level, Variant levels) {
       {{kId, 3}, {kName, "Noise"}, {kLevel, level}, {kLevelList, std::move(levels)}});
 }
 
+// The speaker "Desk" and the microphone "Built-in", chosen, at these volumes.
+void OneDeviceEach(test::RecordingViewModel& model, int speaker_volume, int microphone_volume) {
+  model.Publish(Property::kSpeakers, Names({"Desk"}));
+  model.Publish(Property::kSelectedSpeaker, "Desk");
+  model.Publish(Property::kSpeakerVolume, speaker_volume);
+  model.Publish(Property::kMicrophones, Names({"Built-in"}));
+  model.Publish(Property::kSelectedMicrophone, "Built-in");
+  model.Publish(Property::kMicrophoneVolume, microphone_volume);
+}
+
 class SettingAudioTab : public test::SettingTabTest {
  protected:
   void Open(std::function<void(test::RecordingViewModel&)> first_values) {
@@ -88,14 +98,7 @@ TEST_F(SettingAudioTab, EachVolumeIsCommittedOnReleaseAndOnlyTheOneThatMoved) {
   } kGroups[] = {
       {"AudioVolumeSlider", "AudioTestButton", Action::kSpeakerVolume, Property::kSpeakerVolume},
       {"MicVolumeSlider", "MicTestButton", Action::kMicrophoneVolume, Property::kMicrophoneVolume}};
-  Open([](test::RecordingViewModel& model) {
-    model.Publish(Property::kSpeakers, Names({"Desk"}));
-    model.Publish(Property::kSelectedSpeaker, "Desk");
-    model.Publish(Property::kSpeakerVolume, 30);
-    model.Publish(Property::kMicrophones, Names({"Built-in"}));
-    model.Publish(Property::kSelectedMicrophone, "Built-in");
-    model.Publish(Property::kMicrophoneVolume, 30);
-  });
+  Open([](test::RecordingViewModel& model) { OneDeviceEach(model, 30, 30); });
   for (const auto& group : kGroups) {
     const auto slider = user_.Find<IHVSlider>(group.slider);
     user_.Drag(slider, {60, 0});
@@ -154,14 +157,7 @@ TEST_F(SettingAudioTab, AGroupWithoutDevicesShowsSoAndSendsNothing) {
 // A group whose devices go and come back shows the model's volume again, not the 0 it showed
 // meanwhile.
 TEST_F(SettingAudioTab, AGroupWhoseDevicesComeBackShowsItsVolumeAgain) {
-  Open([](test::RecordingViewModel& model) {
-    model.Publish(Property::kSpeakers, Names({"Desk"}));
-    model.Publish(Property::kSelectedSpeaker, "Desk");
-    model.Publish(Property::kSpeakerVolume, 30);
-    model.Publish(Property::kMicrophones, Names({"Built-in"}));
-    model.Publish(Property::kSelectedMicrophone, "Built-in");
-    model.Publish(Property::kMicrophoneVolume, 60);
-  });
+  Open([](test::RecordingViewModel& model) { OneDeviceEach(model, 30, 60); });
   const struct {
     const char* slider;
     Property devices;
