@@ -9,6 +9,7 @@
 #include "support/client/client.h"
 #include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
+#include "util/text.h"
 
 namespace {
 
@@ -182,6 +183,10 @@ TEST(ProfileJourney, AnEmailAddressIsBoundWithTheCodeSentToIt) {
   user.Click("OkBtn");
   user.WaitUntilGone("ProfileEmailView");
   EXPECT_EQ(World::Get<demo::Account>().email(), "alex@harborline.example");
+  // The card's row shows the new address where it showed the old one.
+  OpenProfile(user);
+  user.WaitUntilShown(Text(L"alex@harborline.example"));
+  if (!before.empty()) EXPECT_FALSE(user.IsShown(Text(util::Utf8ToUtf16(before))));
 }
 
 TEST(ProfileJourney, RuvionIsUnlinkedAfterAConfirmation) {

@@ -44,6 +44,41 @@ TEST(DockGeometry, ReadsOnlyTheKeysOfTheDescriptionsState) {
   EXPECT_EQ(spoilt.splitter_pos, defaults.splitter_pos) << "not a number keeps the default";
 }
 
+// Each size and share of the description reaches its own field, in the states that read it.
+TEST(DockGeometry, EachKeyFillsItsField) {
+  enum Reads { kDocked = 1, kFloating = 2, kBoth = 3 };
+  struct Case {
+    const char* key;
+    double DockWndInfo::* field;
+    int reads;
+  } const cases[] = {
+      {key::kSplitterPos, &DockWndInfo::splitter_pos, kDocked},
+      {key::kDockWidth, &DockWndInfo::dock_width, kDocked},
+      {key::kDockMaxWidth, &DockWndInfo::dock_max_width, kDocked},
+      {key::kCenterX, &DockWndInfo::center_x, kFloating},
+      {key::kCenterY, &DockWndInfo::center_y, kFloating},
+      {key::kWidth, &DockWndInfo::width, kFloating},
+      {key::kHeight, &DockWndInfo::height, kFloating},
+      {key::kMinWidth, &DockWndInfo::min_width, kFloating},
+      {key::kMinHeight, &DockWndInfo::min_height, kFloating},
+      {key::kInMeetingWidth, &DockWndInfo::in_meeting_width, kBoth},
+      {key::kInMeetingHeight, &DockWndInfo::in_meeting_height, kBoth},
+      {key::kInMeetingMinWidth, &DockWndInfo::in_meeting_min_width, kBoth},
+      {key::kInMeetingMinHeight, &DockWndInfo::in_meeting_min_height, kBoth},
+      {key::kInMeetingDockMinWidth, &DockWndInfo::in_meeting_dock_min_width, kBoth},
+      {key::kInMeetingDockMinHeight, &DockWndInfo::in_meeting_dock_min_height, kBoth},
+  };
+  const DockWndInfo defaults;
+  for (const auto& [name, field, reads] : cases) {
+    for (const int state : {1, 2}) {
+      const DockWndInfo got =
+          ParseDockWndInfo(Variant::Object({{key::kWndState, state}, {name, 777.25}}));
+      const bool read = (reads & (state == 1 ? kDocked : kFloating)) != 0;
+      EXPECT_EQ(got.*field, read ? 777.25 : defaults.*field) << name << " in state " << state;
+    }
+  }
+}
+
 TEST(DockGeometry, SplitsTheDockLeavingRoomForTheBar) {
   struct Case {
     int height;
@@ -73,8 +108,12 @@ TEST(DockGeometry, AWindowComesBackWhereItStood) {
     EXPECT_EQ(back.x, 2500) << "at " << scale;
     EXPECT_EQ(back.y, 300) << "at " << scale;
   }
-  const Ratio nowhere = RatioFromWindowRect({0, 0, 10, 10}, {10, 10}, RECT{});
-  EXPECT_EQ(nowhere.x, 0.5);
+  // A monitor without width or without height has no share to give.
+  for (const RECT& empty : {RECT{}, RECT{0, 0, 0, 1080}, RECT{0, 0, 1920, 0}}) {
+    const Ratio nowhere = RatioFromWindowRect({0, 0, 10, 10}, {10, 10}, empty);
+    EXPECT_EQ(nowhere.x, 0.5) << empty.right << " x " << empty.bottom;
+    EXPECT_EQ(nowhere.y, 0.5) << empty.right << " x " << empty.bottom;
+  }
 }
 
 TEST(DockGeometry, KeepsAWindowOnItsMonitor) {

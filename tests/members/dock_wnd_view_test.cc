@@ -369,6 +369,16 @@ TEST_F(DockWndViewTest, TellsWhichPanelsItLetsGoOfAsItGoes) {
   EXPECT_TRUE(chat_window->IsDestroyed());
 }
 
+// A panel that was docked and then closed is not let go of a second time.
+TEST_F(DockWndViewTest, APanelClosedBeforeTheDockGoesIsNotToldAgain) {
+  Publish({Docked(WndType::kMemberList), Docked(WndType::kChat)});
+  Publish({Hidden(WndType::kMemberList)});
+  model_->actions.Take();
+
+  dock_.Reset();
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kPanelDeactivated, 0)));
+}
+
 TEST_F(DockWndViewTest, AStateOfNoKindChangesNothing) {
   Publish({Describe(WndType::kMemberList, 7)});
   EXPECT_TRUE(made_.empty());

@@ -161,6 +161,24 @@ TEST_F(MembersList, TheRemarkAndThenTheRolesGiveWayToTheName) {
   EXPECT_TRUE(whole(3, L"remarkStatic"));
 }
 
+// A name or remark that is cut shows whole in its tip (HV shows a static's tip only when it is
+// cut), and a row that shows another member changes its tips with its texts.
+TEST_F(MembersList, TheTipsOfTheNameAndRemarkAreWhole) {
+  records_["cy"] = Record("cy", "Cyrus Ambrose Whitfield-Barrington of the Internetworking Group")
+                       .Set(row::kRemark, "Presents the roadmap");
+  Show(Variant::Array({"cy"}));
+  const auto tip = [this](const wchar_t* text) { return Row(0)->FindChild(text)->GetToolTip(); };
+  EXPECT_EQ(tip(L"infoStatic"), L"Cyrus Ambrose Whitfield-Barrington of the Internetworking Group");
+  EXPECT_EQ(tip(L"remarkStatic"), L"Presents the roadmap");
+
+  records_["cy"]
+      .Set(row::kNickname, "Bartholomew Ignatius Featherstonehaugh of the Research Division")
+      .Set(row::kRemark, "Takes the minutes");
+  Show(Variant::Array({"cy"}));
+  EXPECT_EQ(tip(L"infoStatic"), L"Bartholomew Ignatius Featherstonehaugh of the Research Division");
+  EXPECT_EQ(tip(L"remarkStatic"), L"Takes the minutes");
+}
+
 // A row without the buttons gives their room back: its icons stand at its right end and its name
 // is whole, whichever rows had the buttons before and however the rows moved since. Rows are
 // reused for other members, and a second line must not leave its limits behind either.

@@ -170,6 +170,9 @@ TEST_F(WaitingListTest, ABusyRowShowsItsWordingInPlaceOfTheButtons) {
   }
   EXPECT_EQ(user_.TextOf(InRow(0, L"nickName")), L"Ada Lovelace");
   EXPECT_EQ(user_.TextOf(InRow(0, L"rankInformation")), L"Analy...gines");
+  // The list's next update names the visitor again and leaves the row's second line alone.
+  list_->UpdateUserList(Entries({"ada"}));
+  EXPECT_EQ(user_.TextOf(InRow(0, L"rankInformation")), L"Analy...gines");
 
   row_model->Publish(row::Property::kUserInfo,
                      Variant::Object({{row::kNickname, "Ada Lovelace"},

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "basalt/strings.h"
+#include "basalt/timer.h"
+#include "demo/chat/chat.h"
 #include "demo/core/model.h"
+#include "demo/core/text.h"
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/waiting_room_operations.h"
 #include "hv/window.h"
@@ -69,6 +73,48 @@ TEST(WaitingRoomJourney, AVisitorFoundBySearchIsLetInFromTheResults) {
   user.Hover(results + "nickName");
   user.Click(results + "allowActionBtn");
   user.WaitUntil([&] { return client.meeting.roster.Find(guest.id) != nullptr; });
+}
+
+// A visitor knocks while the host has a menu open: the notice slides in beside it, the menu stays
+// open until the host chooses, and the choice lands.
+void ExpectAKnockToLeaveTheMenuOpen(test::MeetingClient& client,
+                                    const std::function<void()>& open_menu,
+                                    const test::Target& entry,
+                                    const std::function<bool()>& chosen) {
+  test::Driver& user = client.user;
+  open_menu();
+  user.WaitUntilShown(entry);
+  client.meeting.Arrive(demo::MakeColleague(30));
+  user.WaitUntilShown("ShowWaitingRoomBtn");
+  user.Advance(2'000);  // The slide is over.
+  EXPECT_TRUE(user.IsShown(entry)) << "the notice took the menu away";
+  user.Click(entry);
+  EXPECT_TRUE(user.WaitUntil(chosen));
+  user.WaitUntilGone(entry);
+  EXPECT_TRUE(user.IsShown("ShowWaitingRoomBtn"));
+}
+
+TEST(WaitingRoomJourney, AKnockLeavesTheToolbarsMenuOpen) {
+  const basalt::ManualClock clock;
+  test::MeetingClient client;
+  ExpectAKnockToLeaveTheMenuOpen(
+      client, [&] { client.user.Click("moreButton"); }, test::Text(L"Interpretation\u2026"),
+      [&] { return client.user.IsShown("SimultaneousWnd"); });
+}
+
+TEST(WaitingRoomJourney, AKnockLeavesTheChatsPermissionsOpen) {
+  const basalt::ManualClock clock;
+  test::MeetingClient client;
+  const auto& permission = demo::World::Get<demo::Chat>().permission;
+  ExpectAKnockToLeaveTheMenuOpen(
+      client,
+      [&] {
+        client.user.Click("chatButton");
+        client.user.Advance(1'000);  // The panel has given its input the keyboard.
+        client.user.Click("ChatPanel/ChatAuthorityBtn");
+      },
+      test::Text(basalt::ToWide(demo::Text("IDS_DEMO_CHAT_PERMISSION_OFF"))),
+      [&] { return *permission == demo::ChatPermission::kOff; });
 }
 
 TEST(WaitingTabGallery, TheWaitingTabOfTheDockedPanel) {

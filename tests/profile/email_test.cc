@@ -82,6 +82,16 @@ TEST_F(EmailPage, TheButtonsFollowTheAddressTheVerdictAndTheCountdown) {
   user_.WaitUntilGone("ProfileEmailView");
 }
 
+// With its texts the page is ready for the address, and the keyboard is in its field.
+TEST_F(EmailPage, TheAddressCanBeTypedAtOnce) {
+  Open();
+  model()->Publish(Property::kTexts, Variant::Object({{kHeaderTitle, "E-mail"},
+                                                      {kEmailHint, "Your e-mail address"}}));
+  user_.Type(L"a@b");
+  EXPECT_EQ(model()->actions.Last(Action::kInput), Variant::Object({{kEmail, "a@b"}}));
+  EXPECT_TRUE(IsEnabled("GetVerificationCode"));
+}
+
 TEST_F(EmailPage, OnlyAPassedCaptchaAsksForTheCodeAgain) {
   Open();
   user_.Fill("email", L"a@b.example");

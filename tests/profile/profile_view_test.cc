@@ -8,6 +8,7 @@
 #include "contract/profile.h"
 #include "contract/update.h"
 #include "hv/dpi.h"
+#include "hv/image.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -50,6 +51,13 @@ Variant Info(Variant rows, bool switch_shown = true) {
                           {kLogoutButton, Variant::Object({{kTitle, "Sign out"}})},
                           {kSwitchIdentityButton, Variant::Object({{kTitle, "Switch identity"},
                                                                    {kVisible, switch_shown}})}});
+}
+
+// The data of Info, with one key of the header changed.
+Variant WithHeader(const char* key, Variant value) {
+  Variant info = Info(Variant::Array());
+  Variant header = info[kHeader];
+  return info.Set(kHeader, header.Set(key, std::move(value)));
 }
 
 class Profile : public testing::Test {
@@ -122,6 +130,37 @@ TEST_F(Profile, TheCardShowsUnderThePointWhenItsDataHaveCome) {
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kEditNickname)));
   user_.Click("UsernameBtn");  // Not clickable in these data.
   EXPECT_TRUE(model()->actions.Take().empty());
+}
+
+// Each header shows its own plan's tag, whatever the one before it showed.
+TEST_F(Profile, TheTagFollowsEachPlan) {
+  Open();
+  const auto tag = user_.Find<IHVImage>("AccountTypeFrame/accountTagImage");
+  // The enterprise's tag is a picture of its word, in English or in Chinese.
+  const auto team = [](const std::wstring& path) { return path.ends_with(L"team_icon.png"); };
+  const auto enterprise = [](const std::wstring& path) {
+    return path.ends_with(L"enterprise_en.png") || path.ends_with(L"tag_company_normal.png");
+  };
+  const auto none = [](const std::wstring& path) { return path.empty(); };
+  struct Case {
+    int pay_tag;
+    std::function<bool(const std::wstring&)> shows;
+  } const cases[] = {
+      {static_cast<int>(PayTag::kTeam), team},
+      {static_cast<int>(PayTag::kEnterprise), enterprise},
+      {0, none},
+      {static_cast<int>(PayTag::kTeam), team},
+  };
+  for (const auto& [pay_tag, shows] : cases) {
+    model()->Publish(Property::kProfileInfo, WithHeader(kPayTag, pay_tag));
+    user_.RunUntilIdle();
+    EXPECT_TRUE(shows(tag->GetImagePath()))
+        << pay_tag << ": " << basalt::ToUtf8(tag->GetImagePath());
+    EXPECT_TRUE(user_.IsShown("AccountTypeFrame"));
+  }
+  model()->Publish(Property::kProfileInfo, WithHeader(kPayTagShown, false));
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("AccountTypeFrame"));
 }
 
 // Under an avatar near the foot or the edge of the monitor, the card moves up and in, so that all

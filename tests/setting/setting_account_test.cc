@@ -61,6 +61,7 @@ TEST_F(SettingAccountTab, TheBannerWaitsForItsDataAndTheUpgradeSaysWhereItCameFr
   ASSERT_TRUE(logo);
   const std::wstring skin_badge = L"res:app\\setting_Wnd\\account\\enterprise_badge.png";
   EXPECT_EQ(user_.TextOf("TabAccount/Title"), L"Free");
+  EXPECT_EQ(user_.TextOf("TabAccount/Info"), L"Up to 40 minutes");
   EXPECT_EQ(logo->GetImagePath(), skin_badge);
   Tab()->Publish(Property::kCard, Card(static_cast<int>(AccountType::kPro), Variant()));
   EXPECT_EQ(logo->GetImagePath(), L"platformres:app\\setting_Wnd\\account\\pro_badge.png");

@@ -38,6 +38,16 @@ Variant NoiseRow(int level, Variant levels) {
       {{kId, 3}, {kName, "Noise"}, {kLevel, level}, {kLevelList, std::move(levels)}});
 }
 
+// The speaker "Desk" and the microphone "Built-in", chosen, at these volumes.
+void OneDeviceEach(test::RecordingViewModel& model, int speaker_volume, int microphone_volume) {
+  model.Publish(Property::kSpeakers, Names({"Desk"}));
+  model.Publish(Property::kSelectedSpeaker, "Desk");
+  model.Publish(Property::kSpeakerVolume, speaker_volume);
+  model.Publish(Property::kMicrophones, Names({"Built-in"}));
+  model.Publish(Property::kSelectedMicrophone, "Built-in");
+  model.Publish(Property::kMicrophoneVolume, microphone_volume);
+}
+
 class SettingAudioTab : public test::SettingTabTest {
  protected:
   void Open(std::function<void(test::RecordingViewModel&)> first_values) {
@@ -88,14 +98,7 @@ TEST_F(SettingAudioTab, EachVolumeIsCommittedOnReleaseAndOnlyTheOneThatMoved) {
   } kGroups[] = {
       {"AudioVolumeSlider", "AudioTestButton", Action::kSpeakerVolume, Property::kSpeakerVolume},
       {"MicVolumeSlider", "MicTestButton", Action::kMicrophoneVolume, Property::kMicrophoneVolume}};
-  Open([](test::RecordingViewModel& model) {
-    model.Publish(Property::kSpeakers, Names({"Desk"}));
-    model.Publish(Property::kSelectedSpeaker, "Desk");
-    model.Publish(Property::kSpeakerVolume, 30);
-    model.Publish(Property::kMicrophones, Names({"Built-in"}));
-    model.Publish(Property::kSelectedMicrophone, "Built-in");
-    model.Publish(Property::kMicrophoneVolume, 30);
-  });
+  Open([](test::RecordingViewModel& model) { OneDeviceEach(model, 30, 30); });
   for (const auto& group : kGroups) {
     const auto slider = user_.Find<IHVSlider>(group.slider);
     user_.Drag(slider, {60, 0});
@@ -151,6 +154,33 @@ TEST_F(SettingAudioTab, AGroupWithoutDevicesShowsSoAndSendsNothing) {
   EXPECT_EQ(speaker_slider->GetPos(), 0);
 }
 
+// A group whose devices go and come back shows the model's volume again, not the 0 it showed
+// meanwhile.
+TEST_F(SettingAudioTab, AGroupWhoseDevicesComeBackShowsItsVolumeAgain) {
+  Open([](test::RecordingViewModel& model) { OneDeviceEach(model, 30, 60); });
+  const struct {
+    const char* slider;
+    Property devices;
+    const char* device;
+    int volume;
+  } kGroups[] = {{"AudioVolumeSlider", Property::kSpeakers, "Desk", 30},
+                 {"MicVolumeSlider", Property::kMicrophones, "Built-in", 60}};
+  for (const auto& group : kGroups) {
+    SCOPED_TRACE(group.slider);
+    const auto slider = user_.Find<IHVSlider>(group.slider);
+    EXPECT_EQ(slider->GetPos(), group.volume);
+    Tab()->Publish(group.devices, Variant::Array());
+    user_.RunUntilIdle();
+    EXPECT_EQ(slider->GetPos(), 0);
+    EXPECT_FALSE(slider->IsEnabled());
+    Tab()->Publish(group.devices, Names({group.device}));
+    user_.RunUntilIdle();
+    EXPECT_EQ(slider->GetPos(), group.volume);
+    EXPECT_TRUE(slider->IsEnabled());
+  }
+  EXPECT_THAT(Tab()->actions.Take(), IsEmpty()) << "nothing the user did";
+}
+
 TEST_F(SettingAudioTab, TheMicrophonesVolumeCanBeDisabled) {
   Open([](test::RecordingViewModel& model) {
     model.Publish(Property::kMicrophones, Names({"Built-in"}));
@@ -199,6 +229,19 @@ TEST_F(SettingAudioTab, RowsAreSwitchesSeparatorsAndAChoiceOfLevels) {
   EXPECT_EQ(noise->GetItemText(0), L"Gentle");
   EXPECT_EQ(noise->GetItemText(1), L"Strong");
   EXPECT_EQ(noise->GetCurSel(), IHVComboBox::kNoSelection);
+}
+
+// Else the settings' list would take the release as a click on the row, and the keyboard with it.
+TEST_F(SettingAudioTab, TheLevelsKeepTheKeyboardAfterTheirListIsClosed) {
+  Open([](test::RecordingViewModel& model) {
+    model.Publish(Property::kItems,
+                  Variant::Array({NoiseRow(2, Levels({{1, "Low"}, {2, "High"}}))}));
+  });
+  const auto noise = user_.Find<IHVComboBox>("NoiseReductionList");
+  test::OpenAndCloseWithTheKeyboardLeft(user_, noise, test::Text(L"Low"), VK_UP);
+  EXPECT_EQ(noise->GetCurSel(), 0);
+  EXPECT_THAT(Tab()->actions.Take(),
+              ElementsAre(Sent(Action::kChange, Variant::Object({{kId, 3}, {kLevel, 1}}))));
 }
 
 TEST_F(SettingAudioTab, TipsShowOverTheTestButtonAndTheListWhileThePointerStays) {

@@ -8,6 +8,7 @@
 #include "hv/button.h"
 #include "hv/combo_box.h"
 #include "pages/controller_manager.h"
+#include "setting_tab_fixture.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
@@ -98,6 +99,17 @@ TEST_F(SettingMeetingTab, SendsTheUsersChangesAndNothingWhileFilling) {
                   Sent(Action::kChange, Variant::Object({{kId, kRadioRow}, {kSelectedType, 10}}))));
 }
 
+// As the audio tab's levels: the release that follows the opening press stays with the box.
+TEST_F(SettingMeetingTab, TheLanguagesKeepTheKeyboardAfterTheirListIsClosed) {
+  Open({Languages(/*checked=*/1)});
+  const auto languages = user_.Find<IHVComboBox>("LanguageList");
+  test::OpenAndCloseWithTheKeyboardLeft(user_, languages, test::Text(L"Language ja"), VK_DOWN);
+  EXPECT_EQ(languages->GetCurSel(), 2);
+  EXPECT_THAT(
+      Tab()->actions.Take(),
+      ElementsAre(Sent(Action::kChange, Variant::Object({{kId, kLanguageRow}, {kType, "ja"}}))));
+}
+
 TEST_F(SettingMeetingTab, ARefilledRowMatchesTheNewOptions) {
   Open({Languages(/*checked=*/2), Radio(/*selected_type=*/10)});
   // The same rows again, with fewer options: the reused frames show the new ones.
@@ -118,6 +130,13 @@ TEST_F(SettingMeetingTab, ARefilledRowMatchesTheNewOptions) {
   EXPECT_THAT(
       Tab()->actions.Take(),
       ElementsAre(Sent(Action::kChange, Variant::Object({{kId, kLanguageRow}, {kType, "zh-cn"}}))));
+  // Filled a third time with both options: a choice is sent once.
+  Tab()->Publish(Property::kItems, Variant::Array({Radio(/*selected_type=*/10)}));
+  user_.RunUntilIdle();
+  user_.Click("GRadioButton2");
+  EXPECT_THAT(
+      Tab()->actions.Take(),
+      ElementsAre(Sent(Action::kChange, Variant::Object({{kId, kRadioRow}, {kSelectedType, 11}}))));
 }
 
 TEST_F(SettingMeetingTab, StoresTheLanguageAndQuitsForARestart) {

@@ -68,6 +68,7 @@ TEST_F(SettingProxyTab, SendsEachChangeOfTheFormAndMasksThePassword) {
   const auto types = user_.Find<IHVComboBox>("ProxyType");
   EXPECT_EQ(types->GetItemCount(), 3);
   EXPECT_EQ(types->GetCurSel(), 1);
+  EXPECT_EQ(user_.TextOf("ProxyTypeStatic"), L"Proxy");
   EXPECT_EQ(user_.TextOf("PasswordEdit/Title"), L"Password");
   EXPECT_TRUE(FieldEdit("PasswordEdit")->IsPassword());
   EXPECT_FALSE(FieldEdit("ServerEdit")->IsPassword());

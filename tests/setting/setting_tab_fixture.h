@@ -9,6 +9,7 @@
 #include "contract/model_id.h"
 #include "contract/pages.h"
 #include "contract/setting.h"
+#include "hv/combo_box.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
@@ -21,6 +22,18 @@ inline framework::Variant Names(std::initializer_list<const char*> names) {
   auto list = framework::Variant::Array();
   for (const char* name : names) list.Append(name);
   return list;
+}
+
+// Opens a combo box of a row with a click and closes its list with Escape, then presses `key`:
+// the release of the opening press is the box's own, so the keyboard is still in it.
+inline void OpenAndCloseWithTheKeyboardLeft(Driver& user, const hv::Ref<IHVComboBox>& box,
+                                            const Target& entry, UINT key) {
+  user.Click(box);
+  EXPECT_TRUE(user.IsShown(entry));
+  EXPECT_TRUE(box->HasFocus());
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone(entry);
+  user.Press(key);
 }
 
 class SettingTabTest : public testing::Test {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "basalt/timer.h"
 #include "contract/pages.h"
 #include "contract/toolbar.h"
 #include "hv/button.h"
@@ -15,6 +16,7 @@
 #include "ui/controller/route_tables.h"
 #include "ui/inmeeting/view/whiteboard/annotation_toolbar_view.h"
 #include "whiteboard/toolbar_items.h"
+#include "whiteboard/whiteboard_steps.h"
 
 namespace {
 
@@ -125,6 +127,13 @@ TEST_F(AnnotationTest, ThePointerPassesThroughWhileTheBoardIsDisabled) {
   EXPECT_GT(overlay_->actions.Count(wb::Action::kPointer), 0);
 }
 
+// A press on the drawing puts the open pop-up of the pen away, as the user starts to draw.
+TEST_F(AnnotationTest, APressOnTheDrawingPutsThePensPopUpAway) {
+  ShowOverScreen();
+  PlaceOverlay({100, 80, 740, 560});
+  test::ExpectAPressOnTheBoardToPutThePensPopUpAway(*toolbar_, user_);
+}
+
 TEST_F(AnnotationTest, AnOverlayOverAWindowBringsTheMinimisedWindowBack) {
   test::TestWindow shared(R"(<window name="sharedWnd" size="400 300"/>)", SW_SHOWMINIMIZED);
   ASSERT_TRUE(IsIconic(shared->GetHwnd()));
@@ -164,6 +173,30 @@ TEST_F(AnnotationTest, ADisplayChangeResizesOnlyTheOverlayOfAWholeScreen) {
   const RECT over_window = overlay_rect();
   change_display();
   EXPECT_EQ(overlay_rect(), over_window);
+}
+
+// While the shared window is minimised the board keeps its picture at its size; once it is back,
+// the next size is the picture's again.
+TEST_F(AnnotationTest, TheBoardKeepsItsPictureWhileTheSharedWindowIsMinimised) {
+  const basalt::ManualClock clock;
+  ShowOverScreen();
+  const auto resized_to = [&](const RECT& rect) {
+    PlaceOverlay(rect);
+    user_.Advance(500);
+    int width = 0;  // Of the last picture made.
+    for (const test::Sent& sent : overlay_->actions.Take()) {
+      if (sent.id == static_cast<int>(wb::Action::kBitmapCreated) ||
+          sent.id == static_cast<int>(wb::Action::kBitmapResized)) {
+        width = sent.argument.GetInt32(wb::kWidth);
+      }
+    }
+    return width;
+  };
+  EXPECT_EQ(resized_to({0, 0, 640, 480}), 640);
+  overlay_->Publish(wb::Property::kOverlayIconic, Variant::Object({{wb::kIsIconic, true}}));
+  EXPECT_EQ(resized_to({0, 0, 500, 400}), 0) << "minimised";
+  overlay_->Publish(wb::Property::kOverlayIconic, Variant::Object({{wb::kIsIconic, false}}));
+  EXPECT_EQ(resized_to({0, 0, 700, 500}), 700) << "back";
 }
 
 TEST_F(AnnotationTest, AnUnknownTypeHasNoWindowAndEndsAnnotating) {

@@ -188,6 +188,27 @@ TEST_F(BrushStateTipsTest, TheTextToolShowsColoursAndFontSizesAboveItsButton) {
   EXPECT_EQ(tips.bottom, button.top - 6);
 }
 
+// Each tool's pop-up stands over its own button, whichever showed before it. The highlighter's
+// lies a button and 21 units further left, its arrow over the same point.
+TEST_F(BrushStateTipsTest, EachToolsPopUpStandsOverItsOwnButton) {
+  struct Case {
+    Item tool;
+    const char* button;
+    int left;  // Of the pop-up, from the button's.
+  } const cases[] = {{Item::kBrush, "brushButton", -10},
+                     {Item::kHighlighter, "fluorescentButton", -83},
+                     {Item::kShape, "graphicalButton", -10},
+                     {Item::kText, "textButton", -10},
+                     {Item::kBrush, "brushButton", -10}};
+  for (const auto& [tool, button, left] : cases) {
+    Open(tool);
+    const RECT tips = user_.Find("WhiteboardBrushStateWnd")->GetScreenRect();
+    const RECT below = user_.Find(button)->GetScreenRect();
+    EXPECT_EQ(tips.left - below.left, left) << button;
+    EXPECT_EQ(tips.bottom, below.top - 6) << button;
+  }
+}
+
 TEST_F(BrushStateTipsTest, APickIsSentAndMarkedAndThePopUpStaysOpen) {
   Open(Item::kBrush);
   EXPECT_FALSE(user_.IsShown("shapeTableView"));

@@ -17,6 +17,7 @@
 #include "ui/inmeeting/view/whiteboard/cooperation_toolbar_view.h"
 #include "ui/inmeeting/view/whiteboard/cooperation_view.h"
 #include "uikit/element/event_listener_helper.h"
+#include "whiteboard/whiteboard_steps.h"
 
 namespace {
 
@@ -183,6 +184,14 @@ TEST_F(CooperationTest, ADisabledBoardLetsClicksThroughToTheVideo) {
   board_->actions.Take();
   user_.Drag("whiteboardFrame", {60, 20});
   EXPECT_GT(board_->actions.Count(wb::Action::kPointer), 0);
+}
+
+// As on the annotation's board: a press on the drawing puts the pen's pop-up away.
+TEST_F(CooperationTest, APressOnTheDrawingPutsThePensPopUpAway) {
+  Show();
+  board_->Publish(wb::Property::kCooperationRect, Wanted(120, 40, 800, 450));
+  user_.WaitUntilShown("cooperationViewFrame");
+  test::ExpectAPressOnTheBoardToPutThePensPopUpAway(*toolbar_, user_);
 }
 
 TEST_F(CooperationTest, TheToolsSendMouseAndCloseAndHideWithTheBoard) {

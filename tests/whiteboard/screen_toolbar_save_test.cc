@@ -95,6 +95,23 @@ TEST_F(ScreenToolbarSaveTest, AFailedCopyWritesNothingAndTheDialogSaysSo) {
   EXPECT_TRUE(std::filesystem::exists(folder_ / "second.png"));
 }
 
+// The dialog does not hold the user's other tools: a toolbar hidden meanwhile stays hidden once the
+// dialog closes, and one left shown is shown again above it.
+TEST_F(ScreenToolbarSaveTest, TheDialogsClosingLeavesTheToolbarAsItWas) {
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "hidden meanwhile" : "left shown");
+    model_->SendCommand(tb::Property::kSaveImage,
+                        Variant::Object({{tb::kDefaultName, "board"}, {tb::kTitle, "Save"}}));
+    user_.WaitUntilShown("WhiteboardSaveImageDialog");
+    toolbar_->window()->SetHidden(hidden);
+    user_.Click("NegativeButton");
+    user_.WaitUntilGone("WhiteboardSaveImageDialog");
+    user_.RunUntilIdle();
+    EXPECT_EQ(toolbar_->window()->IsVisible(), !hidden);
+    toolbar_->window()->Show(SW_SHOWNOACTIVATE);
+  }
+}
+
 // Windows would write a file of such a name to a device.
 TEST_F(ScreenToolbarSaveTest, ANameThatWindowsKeepsForADeviceIsRefused) {
   toolbar_->SetCaptureRect(user_.Find("SharedScreen")->GetScreenRect());

@@ -52,4 +52,20 @@ void ShowWhiteboardWithTools(RecordingViewModel& toolbar,
   toolbar.actions.Take();
 }
 
+void ExpectAPressOnTheBoardToPutThePensPopUpAway(RecordingViewModel& toolbar, Driver& user) {
+  namespace wb = contract::whiteboard;
+  namespace tb = contract::whiteboard::toolbar;
+  auto colors = framework::Variant::Array();
+  colors.Append(
+      framework::Variant::Object({{tb::kColorHex, "#FF3C33"}, {wb::kColorInt, 0xFF3C33}}));
+  toolbar.SendCommand(
+      tb::Property::kBrushState,
+      framework::Variant::Object({{tb::kShow, true},
+                                  {tb::kCurrentItemId, static_cast<int>(tb::Item::kBrush)},
+                                  {tb::kColorList, colors}}));
+  user.WaitUntilShown("WhiteboardBrushStateWnd");
+  user.Click("whiteboardFrame");
+  user.WaitUntilGone("WhiteboardBrushStateWnd");
+}
+
 }  // namespace test

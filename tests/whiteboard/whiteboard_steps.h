@@ -21,4 +21,7 @@ void ShowWhiteboardWithTools(RecordingViewModel& toolbar,
                              std::initializer_list<contract::whiteboard::toolbar::Item> tools,
                              Driver& user);
 
+// The pen's pop-up, opened by the toolbar's model, goes away at a press on the board.
+void ExpectAPressOnTheBoardToPutThePensPopUpAway(RecordingViewModel& toolbar, Driver& user);
+
 }  // namespace test

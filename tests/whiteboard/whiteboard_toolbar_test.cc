@@ -81,6 +81,34 @@ TEST_F(WhiteboardToolbarTest, UndoAndRedoSendNothingWhileSpent) {
               testing::ElementsAre(test::Sent(tb::Action::kItem, test::ItemClicked(Item::kUndo))));
 }
 
+// Undo and redo each look spent until the board has a step to take, and spent again after it.
+TEST_F(WhiteboardToolbarTest, UndoAndRedoEachLookAsTheirStateIs) {
+  const auto pixels = [](const xvisor::TexturePtr& shot) {
+    std::vector<uint32_t> all;
+    for (int y = 0; shot && y < shot->height(); ++y) {
+      for (int x = 0; x < shot->width(); ++x) all.push_back(shot->PixelAt(x, y));
+    }
+    return all;
+  };
+  user_.MoveAway();
+  for (const auto& [button, property] : {std::pair{"undoButton", tb::Property::kUndoEnabled},
+                                         std::pair{"redoButton", tb::Property::kRedoEnabled}}) {
+    SCOPED_TRACE(button);
+    toolbar_->Publish(property, false);
+    const auto spent = pixels(user_.Capture(button));
+    ASSERT_FALSE(spent.empty());
+    toolbar_->Publish(property, true);
+    const auto ready = pixels(user_.Capture(button));
+    // Spent, it is paler: fewer of its pixels are dark.
+    const auto dark = [](const std::vector<uint32_t>& all) {
+      return std::ranges::count_if(all, [](uint32_t pixel) { return (pixel & 0xFF) < 0x80; });
+    };
+    EXPECT_GT(dark(ready), dark(spent));
+    toolbar_->Publish(property, false);
+    EXPECT_EQ(pixels(user_.Capture(button)), spent);
+  }
+}
+
 TEST_F(WhiteboardToolbarTest, TheChosenToolIsMarked) {
   const auto eraser = user_.Find<IHVButton>("eraserButton");
   toolbar_->Publish(tb::Property::kSelection,

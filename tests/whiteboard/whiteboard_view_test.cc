@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "basalt/timer.h"
 #include "contract/pages.h"
 #include "fake_touch.h"
@@ -17,6 +19,7 @@ namespace {
 namespace wb = contract::whiteboard;
 using framework::Variant;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 using wb::Action;
 using wb::Property;
@@ -196,6 +199,24 @@ TEST_F(WhiteboardViewTest, TheWindowsCloseButtonNotifiesTheToolbarsModel) {
   EXPECT_EQ(toolbar->actions.Count(ToolbarAction::kNotify), 1);
 }
 
+// A change of display sizes the window, and its least size, for the screen as it now is.
+TEST_F(WhiteboardViewTest, ADisplayChangeSizesTheWindowForTheNewScreen) {
+  Open();
+  const auto window = user_.Find<IHVWin>("whiteboardWnd");
+  for (const auto& [screen, size, least] :
+       {std::tuple{SIZE{1024, 768}, SIZE{880, 495}, SIZE{880, 495}},
+        std::tuple{SIZE{1920, 1080}, SIZE{1648, 927}, SIZE{1280, 720}}}) {
+    SendMessageW(window->GetHwnd(), WM_DISPLAYCHANGE, 32, MAKELPARAM(screen.cx, screen.cy));
+    user_.RunUntilIdle();
+    EXPECT_EQ(window->GetWidth(), size.cx) << screen.cx;
+    EXPECT_EQ(window->GetHeight(), size.cy) << screen.cx;
+    MINMAXINFO limits{};
+    SendMessageW(window->GetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, least.cx) << screen.cx;
+    EXPECT_EQ(limits.ptMinTrackSize.y, least.cy) << screen.cx;
+  }
+}
+
 // With the text tool a release asks for a box there, and the next release lets it go.
 TEST_F(WhiteboardViewTest, TheTextToolOpensABoxWhereTheUserClicks) {
   pages_.AnswerQuery(contract::page::kWhiteboardText, wb::kAddEdit,
@@ -215,6 +236,48 @@ TEST_F(WhiteboardViewTest, TheTextToolOpensABoxWhereTheUserClicks) {
   user_.ClickAt({board.left + 200, board.top + 200});
   EXPECT_THAT(pages_.TakeQueries(),
               ElementsAre(Pair(contract::page::kWhiteboardText, wb::kRelease)));
+}
+
+// A change of tool lets the open box go, unless the new tool is the text tool itself.
+TEST_F(WhiteboardViewTest, ATextBoxGoesWhenAnotherToolIsChosen) {
+  pages_.AnswerQuery(contract::page::kWhiteboardText, wb::kAddEdit,
+                     Variant::Object({{wb::kIsSuccess, true}}));
+  model_->Publish(Property::kToolType, Variant::Object({{wb::kType, wb::kToolTypeText}}));
+  Open();
+  const RECT board = Board();
+  user_.ClickAt({board.left + 30, board.top + 40});
+  pages_.TakeQueries();
+  const auto switch_to = [&](int tool) {
+    model_->Publish(Property::kToolSwitched, Variant::Object({{wb::kToolTypeId, tool}}));
+    user_.RunUntilIdle();
+    return pages_.TakeQueries();
+  };
+  EXPECT_THAT(switch_to(wb::kToolTypeText), IsEmpty());
+  EXPECT_THAT(switch_to(wb::kToolTypePen),
+              ElementsAre(Pair(contract::page::kWhiteboardText, wb::kRelease)));
+}
+
+// The shape tool reports a double click where it was, to end a shape; nothing else is one.
+TEST_F(WhiteboardViewTest, OnlyADoubleClickWithTheShapeToolIsReportedAsOne) {
+  Open();
+  const RECT board = Board();
+  for (const int tool : {wb::kToolTypeShape, wb::kToolTypePen}) {
+    model_->Publish(Property::kToolType, Variant::Object({{wb::kType, tool}}));
+    user_.RunUntilIdle();
+    model_->actions.Take();
+    user_.ClickAt({board.left + 30, board.top + 40});
+    user_.MoveTo({board.left + 80, board.top + 90});
+    EXPECT_EQ(model_->actions.Count(Action::kDoubleClick), 0) << tool;
+    user_.ClickAt({board.left + 50, board.top + 60}, 2);
+    if (tool == wb::kToolTypeShape) {
+      EXPECT_EQ(model_->actions.Count(Action::kDoubleClick), 1);
+      EXPECT_EQ(model_->actions.Last(Action::kDoubleClick),
+                Variant::Object({{wb::kX, 50}, {wb::kY, 60}}));
+    } else {
+      EXPECT_EQ(model_->actions.Count(Action::kDoubleClick), 0) << tool;
+    }
+    user_.Advance(1'000);  // No double click with the next tool's first.
+  }
 }
 
 // A text item that the model reopens is asked of the text-box page, with the board as its frame,
