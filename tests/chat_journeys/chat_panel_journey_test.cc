@@ -281,6 +281,19 @@ TEST_F(ChatPanelJourney, TheReceiversOpenedAsThePanelOpensKeepTheKeyboard) {
   EXPECT_EQ(InputText(), L"");
 }
 
+// So does the permissions' menu, which has no owner among the panel's windows.
+TEST_F(ChatPanelJourney, ThePermissionsOpenedAsThePanelOpensStayOpen) {
+  const basalt::ManualClock clock;
+  OpenChat();
+  user_.Click("ChatPanel/ChatAuthorityBtn");
+  user_.WaitUntilShown("OVScrollMenuWnd");
+  user_.Advance(1000);
+  EXPECT_TRUE(user_.IsShown("OVScrollMenuWnd"));
+  user_.Click(test::Text(DemoText("IDS_DEMO_CHAT_PERMISSION_OFF")));
+  user_.WaitUntilGone("OVScrollMenuWnd");
+  EXPECT_EQ(*chat_.permission, demo::ChatPermission::kOff);
+}
+
 // The host turns chat off while the user is writing: the input empties and is closed, with the
 // host's notice; with chat allowed again, what the user had written comes back.
 TEST_F(MemberChatJourney, WhileTheHostHasTurnedChatOffTheInputIsClosed) {

@@ -11,6 +11,7 @@
 #include "hv/events.h"
 #include "hv/menu.h"
 #include "ui/inmeeting/im/chat_panel/chat_panel_view.h"
+#include "ui/inmeeting/im/private_chat/chat_authority_set_panel.h"
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
@@ -49,12 +50,14 @@ void ChatPanelView::FocusInput() {
 }
 
 // The input takes the keyboard a moment after the panel opens, unless the user has opened one of
-// the panel's pop-ups meanwhile, such as the receivers' list, whose search has it.
+// the panel's pop-ups meanwhile, such as the receivers' list, whose search has it, or the
+// permissions.
 bool ChatPanelView::APopupHasTheKeyboard() const {
   const hv::Ref<IHVWin> own_window = window();
   const HWND own = own_window ? own_window->GetHwnd() : nullptr;
   HWND owner = GetActiveWindow();
   while (own && owner && owner != own) owner = GetWindow(owner, GW_OWNER);
+  if (authority_panel_ && authority_panel_->IsMenuShown()) return true;
   return own && owner == own && GetActiveWindow() != own;
 }
 

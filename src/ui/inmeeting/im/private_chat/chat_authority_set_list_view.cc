@@ -85,6 +85,10 @@ void AuthoritySettingListView::ShowMenu(int x, int y) {
   menu_->TrackMenu(rect);
 }
 
+bool AuthoritySettingListView::IsShown() const {
+  return menu_ && menu_->window() && menu_->window()->IsVisible();
+}
+
 hv::Ref<IHVFrame> AuthoritySettingListView::BuildFrame(IHVFrame* /*host*/,
                                                        const Variant& /*params*/) {
   menu_ = std::make_shared<ScrollMenu>();

@@ -39,6 +39,7 @@ class AuthoritySettingListView : public ViewOf<contract::chat_authority::Contrac
 
   // At that point of the screen, in device pixels, kept inside the work area.
   void ShowMenu(int x, int y);
+  bool IsShown() const;
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

@@ -42,6 +42,8 @@ void ChatAuthoritySetPanel::OnChatAuthorityBtnClick() {
   menu_->ShowMenu(button.left, button.bottom);
 }
 
+bool ChatAuthoritySetPanel::IsMenuShown() const { return menu_ && menu_->IsShown(); }
+
 void ChatAuthoritySetPanel::DisposeMenu() {
   if (const auto menu = std::exchange(menu_, nullptr)) menu->Dispose();
 }

@@ -17,6 +17,8 @@ class ChatAuthoritySetPanel : public ViewOf<contract::chat_authority::Contract> 
   // The chat panel's permission value: the button shows while the user may choose. An empty
   // value changes nothing.
   void OnChatAuthorityChanged(const Variant* authority);
+  // The menu of permissions is open; it has no owner among the panel's windows.
+  bool IsMenuShown() const;
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
