@@ -80,8 +80,10 @@ class MembersList : public testing::Test {
       {"ada", Record("ada", "Ada Lovelace")},
       {"bob", Record("bob", "Bob Kahn")},
   };
+  // As in the panel, a control comes before the list, and takes the focus as the window does.
   test::TestWindow window_{R"(
-      <window size="360 420" layout="row">
+      <window size="360 460" layout="column">
+        <button name="search" style="secondary-button" text="Search"/>
         <frame name="contentPanel" size="fill"/>
       </window>)"};
   std::shared_ptr<InMeetingMembersListView> list_;

@@ -113,8 +113,25 @@ Element* FocusManager::FindLastReachable(const std::function<bool(const Element&
   return last;
 }
 
+Element* FocusManager::FirstControl() {
+  window_.EnsureLayout();
+  Element* first = VisitReachable(
+      window_, [](Element& element) { return element.IsFocusable() && element.FocusedByPointer(); },
+      nullptr, /*tab_walk=*/true);
+  if (!first || !first->IsPushButton()) return first;
+  // Enter would press it unasked: the default button takes its place, and with none the keyboard
+  // stays with the window until Tab reaches a control.
+  return FindReachable([](const Element& element) {
+    return element.key_role() == KeyRole::kDefault && element.IsFocusable() &&
+           element.AcceptsClick();
+  });
+}
+
 void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {
   window_has_keyboard_ = window_has_keyboard;
+  if (window_has_keyboard && !focused_) {
+    if (Element* first = FirstControl()) Focus(first);
+  }
   if (window_has_keyboard && !focused_) EnableInputMethodFor(window_.hwnd(), nullptr);
   Announce();
   window_.Send({.id = MessageId::kFocusChanged, .active = window_has_keyboard});

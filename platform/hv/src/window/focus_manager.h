@@ -20,7 +20,10 @@ class KeyHandlingScope {
 };
 
 // Remembers which element of a window has the focus. That element is told so, and drawn so, only
-// while the window has the keyboard.
+// while the window has the keyboard. As in a dialog of Windows, the window keeps it while it is
+// hidden or another window has the keyboard, and the element that the program asked for meanwhile
+// takes it when the keyboard comes; with none, the window's first control does. So the focus does
+// not depend on when the system, or a window manager, gets round to activating the window.
 class FocusManager {
  public:
   explicit FocusManager(Window& window) : window_(window) {}
@@ -43,6 +46,9 @@ class FocusManager {
   void OnKeyboardChanged(bool window_has_keyboard);
 
  private:
+  // The first stop of Tab that is one of its controls, not a button of its title bar; for a push
+  // button, the default button.
+  Element* FirstControl();
   void SetFocusVisible(bool visible);
   Element* EffectiveFocus() const { return window_has_keyboard_ ? focused() : nullptr; }
   void Announce();
