@@ -543,6 +543,7 @@ TEST_F(MembersList, TheKeyboardsCardGoesWithTheKeyboard) {
     const wchar_t* card;  // Null while no card shows.
   };
   const Step steps[] = {
+      {VK_TAB, nullptr},  // The control before the list.
       {VK_TAB, L"Ada Lovelace"}, {VK_DOWN, L"Bob Kahn"},
       {VK_UP, L"Ada Lovelace"},  {VK_TAB, nullptr},  // Onto the row's own button.
       {VK_TAB, nullptr},
