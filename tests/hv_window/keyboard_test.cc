@@ -248,6 +248,40 @@ TEST_F(FirstControl, APushButtonGivesWayToTheDefaultButtonAndNeverTakesTheFocusU
   EXPECT_THAT(spy_->Take(), IsEmpty());
 }
 
+// A window that goes away with the activation hands it back to the window that the user came
+// from, whose control has the keyboard again. The system would hand it to the owner, which may be
+// another window, as home owns a meeting's detail that the history opened.
+TEST(WindowGoingAway, GivesTheKeyboardBackToTheWindowThatTheUserCameFrom) {
+  for (const bool closes : {true, false}) {
+    SCOPED_TRACE(closes ? "closed" : "hidden");
+    const TestWindow home(R"(<window name="home" size="200 160" x="20" y="20"/>)");
+    const TestWindow history(R"(
+      <window name="history" size="240 160" x="260" y="20" layout="column" padding="24" gap="8">
+        <button name="first" style="secondary-button" text="First"/>
+        <button name="row" style="secondary-button" text="Row"/>
+      </window>)");
+    Driver user;
+    user.Click("history/row");
+    const TestWindow detail(R"(
+      <window name="detail" size="200 120" x="300" y="220" padding="24">
+        <button name="close" style="secondary-button" cancel="true" text="Close"/>
+      </window>)",
+                            SW_HIDE);
+    detail->Create(home.get(), nullptr);
+    const auto spy = ATL::MakeRef<Spy>();
+    spy->WatchEvent(detail.Find(L"close"), event::kClick,
+                    [&](IZRData*) { closes ? detail->Close(0) : detail->Show(SW_HIDE); });
+    spy->WatchEvent(history.Find(L"row"), event::kClick);
+    detail->Show(SW_SHOW);
+    user.WaitUntil([&] { return detail->HasFocus(); });
+
+    user.Press(VK_ESCAPE);
+    EXPECT_TRUE(user.WaitUntil([&] { return history->HasFocus(); }));
+    user.Press(VK_SPACE);
+    EXPECT_THAT(spy->Take(), ElementsAre(From("close", event::kClick), From("row", event::kClick)));
+  }
+}
+
 // Enter and Escape as in a dialog of Windows: the push button with the focus, else the default
 // button; the pop-up shown last, else the cancel button.
 class DialogKeys : public testing::Test {
