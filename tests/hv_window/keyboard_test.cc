@@ -196,8 +196,8 @@ class FirstControl : public testing::Test {
   void ShowLate() {
     dialog_->Show(SW_SHOWNOACTIVATE);
     user_.WaitUntil([&] { return other_->HasFocus(); });
-    const RECT body = dialog_.Find(L"body")->GetScreenRect();
-    user_.ClickAt({body.right - 8, body.bottom - 8});
+    const RECT window = dialog_->GetScreenRect();
+    user_.ClickAt({window.right - 8, window.bottom - 8});
     user_.WaitUntil([&] { return dialog_->HasFocus(); });
     EXPECT_THAT(spy_->Take(), IsEmpty());
   }
@@ -233,6 +233,16 @@ TEST_F(FirstControl, GivesWayToTheControlThatTheProgramAskedForBeforeTheActivati
   EXPECT_THAT(spy_->Take(), ElementsAre(From("other", event::kClick)));
 }
 
+// As a page that loads after its window has opened.
+TEST_F(FirstControl, TheDefaultButtonThatComesTakesTheFocusOfAWindowThatHadNoControl) {
+  const auto body = dialog_.Find(L"body");
+  body->SetHidden(true);
+  ShowLate();
+  body->SetHidden(false);
+  user_.Press(VK_SPACE);
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("ok", event::kClick)));
+}
+
 TEST_F(FirstControl, APushButtonGivesWayToTheDefaultButtonAndNeverTakesTheFocusUnasked) {
   dialog_.Find(L"name")->SetHidden(true);
   ShowLate();
@@ -246,40 +256,6 @@ TEST_F(FirstControl, APushButtonGivesWayToTheDefaultButtonAndNeverTakesTheFocusU
   user_.Press(VK_SPACE);
   user_.Press(VK_RETURN);
   EXPECT_THAT(spy_->Take(), IsEmpty());
-}
-
-// A window that goes away with the activation hands it back to the window that the user came
-// from, whose control has the keyboard again. The system would hand it to the owner, which may be
-// another window, as home owns a meeting's detail that the history opened.
-TEST(WindowGoingAway, GivesTheKeyboardBackToTheWindowThatTheUserCameFrom) {
-  for (const bool closes : {true, false}) {
-    SCOPED_TRACE(closes ? "closed" : "hidden");
-    const TestWindow home(R"(<window name="home" size="200 160" x="20" y="20"/>)");
-    const TestWindow history(R"(
-      <window name="history" size="240 160" x="260" y="20" layout="column" padding="24" gap="8">
-        <button name="first" style="secondary-button" text="First"/>
-        <button name="row" style="secondary-button" text="Row"/>
-      </window>)");
-    Driver user;
-    user.Click("history/row");
-    const TestWindow detail(R"(
-      <window name="detail" size="200 120" x="300" y="220" padding="24">
-        <button name="close" style="secondary-button" cancel="true" text="Close"/>
-      </window>)",
-                            SW_HIDE);
-    detail->Create(home.get(), nullptr);
-    const auto spy = ATL::MakeRef<Spy>();
-    spy->WatchEvent(detail.Find(L"close"), event::kClick,
-                    [&](IZRData*) { closes ? detail->Close(0) : detail->Show(SW_HIDE); });
-    spy->WatchEvent(history.Find(L"row"), event::kClick);
-    detail->Show(SW_SHOW);
-    user.WaitUntil([&] { return detail->HasFocus(); });
-
-    user.Press(VK_ESCAPE);
-    EXPECT_TRUE(user.WaitUntil([&] { return history->HasFocus(); }));
-    user.Press(VK_SPACE);
-    EXPECT_THAT(spy->Take(), ElementsAre(From("close", event::kClick), From("row", event::kClick)));
-  }
 }
 
 // Enter and Escape as in a dialog of Windows: the push button with the focus, else the default

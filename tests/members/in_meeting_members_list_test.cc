@@ -80,10 +80,8 @@ class MembersList : public testing::Test {
       {"ada", Record("ada", "Ada Lovelace")},
       {"bob", Record("bob", "Bob Kahn")},
   };
-  // As in the panel, a control comes before the list, and takes the focus as the window does.
   test::TestWindow window_{R"(
-      <window size="360 460" layout="column">
-        <button name="search" style="secondary-button" text="Search"/>
+      <window size="360 420" layout="row">
         <frame name="contentPanel" size="fill"/>
       </window>)"};
   std::shared_ptr<InMeetingMembersListView> list_;
@@ -543,7 +541,6 @@ TEST_F(MembersList, TheKeyboardsCardGoesWithTheKeyboard) {
     const wchar_t* card;  // Null while no card shows.
   };
   const Step steps[] = {
-      {VK_TAB, nullptr},  // The control before the list.
       {VK_TAB, L"Ada Lovelace"}, {VK_DOWN, L"Bob Kahn"},
       {VK_UP, L"Ada Lovelace"},  {VK_TAB, nullptr},  // Onto the row's own button.
       {VK_TAB, nullptr},

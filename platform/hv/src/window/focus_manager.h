@@ -44,11 +44,13 @@ class FocusManager {
   // The last such element, which is drawn over the others.
   Element* FindLastReachable(const std::function<bool(const Element&)>& test);
   void OnKeyboardChanged(bool window_has_keyboard);
+  void OnLaidOut();
 
  private:
-  // The first stop of Tab that is one of its controls, not a button of its title bar; for a push
-  // button, the default button.
-  Element* FirstControl();
+  // To the first stop of Tab that is one of its controls, not a button of its title bar, when it
+  // takes the focus first; else to the default button.
+  void FocusFirstControl();
+  Element* DefaultButton();
   void SetFocusVisible(bool visible);
   Element* EffectiveFocus() const { return window_has_keyboard_ ? focused() : nullptr; }
   void Announce();
@@ -59,6 +61,7 @@ class FocusManager {
   Held<> announced_;  // Lags behind while listeners are being told.
   bool window_has_keyboard_ = false;
   bool focus_visible_ = false;
+  bool awaits_control_ = false;  // It had the keyboard, but no control to give it to.
 };
 
 }  // namespace hv

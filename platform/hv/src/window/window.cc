@@ -177,9 +177,7 @@ void Window::OnDestroy() {
   // The owner is enabled and activated first, or the activation could go to another program.
   const bool gives_way_to_owner = owner_lock_ && hwnd() == GetActiveWindow();
   owner_lock_.reset();
-  HandActivationBack();
-  if (const HWND next = native_.owner();
-      gives_way_to_owner && hwnd() == GetActiveWindow() && IsWindowEnabled(next)) {
+  if (const HWND next = native_.owner(); gives_way_to_owner && IsWindowEnabled(next)) {
     if (IsWindowVisible(next)) SetActiveWindow(next);
   }
   ReleaseInput(this);
@@ -236,8 +234,6 @@ void Window::Show(int command) {
     painter_->PrepareToShow();
   }
   const bool was_minimised = IsIconic(hwnd());
-  if (command == SW_HIDE) HandActivationBack();
-  if (!hwnd() || IsDestroyed()) return;
   ShowWindow(hwnd(), IsNoActivate() ? WithoutActivation(command) : command);
   // The system hid the owned windows as this one was minimised and shows them again as it is
   // restored; Wine does so only for its own restore command, not for one through ShowWindow.
@@ -503,6 +499,7 @@ void Window::OnLaidOut() {
   if (!hwnd() || IsDestroyed() || IsIconic(hwnd())) return;
   native_.SetRect(bounds());
   FollowNativeRect();  // A listener or the system may have had its way.
+  focus_->OnLaidOut();
 }
 
 // ---- Painting -----------------------------------------------------------------------------------

@@ -190,10 +190,6 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void OnPosChanging(WINDOWPOS& pos);
   void OnPosChanged(const WINDOWPOS& pos);
   void OnActivate(bool active, HWND other);
-  // Going away with the activation, it hands it back to the one of the program's windows that
-  // had it before, where the user came from: the system would pick its owner, or the next window
-  // down. That window's focus comes back with it.
-  void HandActivationBack();
   // The activation has left it for a window that it does not own, or for another program.
   void OnActivationLeft();
   void OnActivationSettled();
@@ -228,8 +224,6 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool fixed_size_ = false;
 
   bool active_ = false;
-  HWND activated_from_ = nullptr;  // The window that had the activation when it took it.
-  bool handing_back_ = false;
   // It takes no activation, but lets the user's typing have it for now.
   bool lent_to_typing_ = false;
   // When it was last shown by the program's clock, and whether it has had the activation since.

@@ -325,33 +325,18 @@ bool Window::IsUnderPointer(POINT screen_point) const {
 
 void Window::OnActivate(bool active, HWND other) {
   if (std::exchange(active_, active) == active) return;
-  if (active) {
-    ActivatedAtMs() = basalt::NowMs();
-    activated_from_ = other;
-  }
+  if (active) ActivatedAtMs() = basalt::NowMs();
   active_since_shown_ |= active;
   if (!active) pointer_->DismissToolTip();
   Send({.id = MessageId::kWindowActivation, .active = active, .window_state = StateOf(hwnd())});
   Send({.id = active ? MessageId::kWindowActivated : MessageId::kWindowDeactivated});
 
   const Window* successor = FromHandle(other);
-  if (active || handing_back_ || (successor && Owns(*successor))) return;
+  if (active || (successor && Owns(*successor))) return;
   // Only a loss to no window may be a window manager's mapping; a window that takes the
   // activation was chosen, by the user or by the program.
   if (other && IsVisible()) return OnAbandoned();
   OnActivationLeft();
-}
-
-void Window::HandActivationBack() {
-  if (!hwnd() || hwnd() != GetActiveWindow()) return;
-  const HWND previous = std::exchange(activated_from_, nullptr);
-  const Held<Window> window = FromHandle(previous);
-  if (!window || window.get() == this || window->IsDestroyed() || Owns(*window)) return;
-  if (!IsWindowVisible(previous) || !IsWindowEnabled(previous) || IsIconic(previous)) return;
-  const Held<> alive(this);
-  handing_back_ = true;
-  SetActiveWindow(previous);
-  handing_back_ = false;
 }
 
 void Window::OnActivationLeft() {
