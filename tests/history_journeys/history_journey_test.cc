@@ -87,6 +87,7 @@ TEST_F(HistoryJourney, EscapeFromTheDetailGivesTheKeyboardBackToTheRow) {
   const int chosen = list->GetSelectedIndex();
   user_.Press(VK_RETURN);
   user_.WaitUntilShown("MeetingDetailWnd");
+  ASSERT_TRUE(user_.WaitUntil([&] { return user_.Find("MeetingDetailWnd")->HasFocus(); }));
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("MeetingDetailWnd");
 
