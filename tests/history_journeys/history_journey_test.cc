@@ -8,6 +8,7 @@
 #include "demo/history/past_meetings.h"
 #include "hv/button.h"
 #include "support/client/client.h"
+#include "uikit/control/ov_list_view.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST_F(HistoryJourney, TheChatRecordShowsTheMeetingsMessagesAndIsClearedOnlyOnAY
   user_.Click(Text(L"Clear"));
   user_.WaitUntilGone("ChatRecordWnd");
   EXPECT_TRUE(chats.Of(latest).empty());
+}
+
+// By the keyboard alone: a meeting's detail opens from its row, Escape closes it, and the keyboard
+// is back on that row, where Down goes on to the next meeting.
+TEST_F(HistoryJourney, EscapeFromTheDetailGivesTheKeyboardBackToTheRow) {
+  constexpr char kRows[] = "MeetingHistoryListView/proxy_content_view";
+  const auto list = user_.Find<IOVListView>("MeetingHistoryListView");
+  user_.Press(VK_DOWN);
+  ASSERT_TRUE(user_.Find(kRows)->HasFocus());
+  const int chosen = list->GetSelectedIndex();
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("MeetingDetailWnd");
+  ASSERT_TRUE(user_.WaitUntil([&] { return user_.Find("MeetingDetailWnd")->HasFocus(); }));
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("MeetingDetailWnd");
+
+  EXPECT_TRUE(user_.WaitUntil([&] { return user_.Find("MeetingHistoryWnd")->HasFocus(); }));
+  EXPECT_TRUE(user_.Find(kRows)->HasFocus());
+  user_.Press(VK_DOWN);
+  EXPECT_GT(list->GetSelectedIndex(), chosen);
 }
 
 }  // namespace

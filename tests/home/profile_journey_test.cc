@@ -310,6 +310,21 @@ TEST(ProfileJourney, TheIdentityCheckPassesThroughItsCaptchaToTheCode) {
   user.WaitUntilShown("SmsCodeCheckWnd");
 }
 
+// By the keyboard alone: Enter asks for the code, and the captcha opens with the keyboard on its
+// button, which Space presses. Its page comes after the window.
+TEST(ProfileJourney, TheCaptchaOpensWithTheKeyboardOnItsButton) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  CheckIdentity(user);
+  user.Press(VK_RETURN);
+  user.WaitUntilShown("CaptchaPage");
+  EXPECT_TRUE(user.WaitUntil([&] { return user.Find("CaptchaPage/solve")->HasFocus(); }));
+  user.Press(VK_SPACE);
+  user.WaitUntilGone("CaptchaDialog");
+  user.WaitUntilShown("SmsCodeCheckWnd");
+}
+
 TEST(ProfileGallery, TheMessageCenter) {
   test::Client client;
   StartSignedIn(client);

@@ -111,6 +111,9 @@ TEST_F(EditTest, LetsAListenerTakeAKey) {
   log_.Watch(field_, event::kEditFocusGained, "gained");
   log_.Watch(field_, event::kEditCancelled, "cancelled");
   log_.Watch(field_, event::kEditFocusLost, "lost");
+  // The window gave its first control the focus as it opened.
+  window_.Find(L"other")->SetFocus();
+  log_.Take();
   user_.Fill("field", L"abc");
   user_.Press(VK_ESCAPE);
   user_.Press(VK_TAB);

@@ -179,6 +179,85 @@ TEST_F(Keyboard, TheFocusLeavesAndComesBackWithTheWindow) {
   EXPECT_THAT(gains, ElementsAre(false, true));
 }
 
+// As a dialog of Windows: whenever the window comes to have the keyboard, the control that the
+// program asked for meanwhile has it, else the first of its controls, not a button of its title
+// bar. A push button gives way to the default button, since Enter would press it unasked. A window
+// manager activates a window some time after it is shown, or hands the activation to another
+// window first, so the window is shown here without it, behind another, and activated by a click
+// on its empty body.
+class FirstControl : public testing::Test {
+ protected:
+  FirstControl() {
+    for (const wchar_t* name : {L"other", L"ok", L"closebutton"}) {
+      spy_->WatchEvent(dialog_.Find(name), event::kClick);
+    }
+  }
+
+  void ShowLate() {
+    dialog_->Show(SW_SHOWNOACTIVATE);
+    user_.WaitUntil([&] { return other_->HasFocus(); });
+    const RECT window = dialog_->GetScreenRect();
+    user_.ClickAt({window.right - 8, window.bottom - 8});
+    user_.WaitUntil([&] { return dialog_->HasFocus(); });
+    EXPECT_THAT(spy_->Take(), IsEmpty());
+  }
+
+  TestWindow other_{R"(<window name="other" size="200 100" x="400" y="40"/>)"};
+  TestWindow dialog_{R"(
+    <window name="dialog" size="300 200" x="40" y="40" layout="column">
+      <row style="title-bar"><frame width="fill"/><system-buttons/></row>
+      <column name="body" size="fill" padding="24" gap="8">
+        <frame enabled="false"><button name="off" text="Off"/></frame>
+        <edit name="name" width="160"/>
+        <row gap="8">
+          <button name="other" style="secondary-button" text="Other"/>
+          <button name="ok" style="primary-button" default="true" text="OK"/>
+        </row>
+      </column>
+    </window>)",
+                     SW_HIDE};
+  ATL::CComPtr<Spy> spy_ = ATL::MakeRef<Spy>();
+  Driver user_;
+};
+
+TEST_F(FirstControl, TakesTheFocusWhenTheWindowIsActivatedLate) {
+  ShowLate();
+  user_.Type(L"ab");
+  EXPECT_EQ(dialog_.Find<IHVEdit>(L"name")->GetText(), L"ab");
+}
+
+TEST_F(FirstControl, GivesWayToTheControlThatTheProgramAskedForBeforeTheActivation) {
+  dialog_.Find(L"other")->SetFocus();
+  ShowLate();
+  user_.Press(VK_SPACE);
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("other", event::kClick)));
+}
+
+// As a page that loads after its window has opened.
+TEST_F(FirstControl, TheDefaultButtonThatComesTakesTheFocusOfAWindowThatHadNoControl) {
+  const auto body = dialog_.Find(L"body");
+  body->SetHidden(true);
+  ShowLate();
+  body->SetHidden(false);
+  user_.Press(VK_SPACE);
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("ok", event::kClick)));
+}
+
+TEST_F(FirstControl, APushButtonGivesWayToTheDefaultButtonAndNeverTakesTheFocusUnasked) {
+  dialog_.Find(L"name")->SetHidden(true);
+  ShowLate();
+  user_.Press(VK_SPACE);
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("ok", event::kClick)));
+
+  // Once hidden it keeps its focus; lost with its control, the next activation looks again.
+  dialog_.Find(L"ok")->SetHidden(true);
+  dialog_->Show(SW_HIDE);
+  ShowLate();
+  user_.Press(VK_SPACE);
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(spy_->Take(), IsEmpty());
+}
+
 // Enter and Escape as in a dialog of Windows: the push button with the focus, else the default
 // button; the pop-up shown last, else the cancel button.
 class DialogKeys : public testing::Test {

@@ -164,6 +164,40 @@ TEST_F(MembersKeyboardJourney, TheMenuKeyOpensTheChosenRowsMenuBesideIt) {
   });
 }
 
+// More on a row from the keyboard: Enter opens its menu, the arrows go through the entries, Escape
+// closes only the menu and leaves the keyboard on More, and Enter chooses.
+TEST_F(MembersKeyboardJourney, MoreOnARowOpensItsMenuWhereEnterChoosesAndEscapeReturns) {
+  TabTo("memberListView/proxy_content_view", 6);
+  user_.Press(VK_DOWN);
+  IHVFrame* const row =
+      user_.Find<IOVListView>("memberListView")->GetVisibleItem(ChosenRow("memberListView"));
+  const std::string name = util::Utf16ToUtf8(
+      hv::Ref<IHVStatic>(user_.Find<IHVStatic>(row->FindChild(L"infoStatic")))->GetText());
+  for (int step = 0; step < 3 && !row->FindChild(L"moreActionBtn")->HasFocus(); ++step) {
+    user_.Press(VK_TAB);
+  }
+  ASSERT_TRUE(row->FindChild(L"moreActionBtn")->HasFocus());
+
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("actionCtrlMenu");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("actionCtrlMenu");
+  EXPECT_TRUE(user_.IsShown("memberViewFrame"));
+  EXPECT_TRUE(row->FindChild(L"moreActionBtn")->HasFocus());
+
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("actionCtrlMenu");
+  user_.Press(VK_DOWN);  // Rename.
+  user_.Press(VK_DOWN);  // Make host.
+  user_.Press(VK_RETURN);
+  user_.WaitUntil([&] {
+    return std::ranges::any_of(client_.meeting.roster.members(), [&](const demo::Member& member) {
+      return member.name == name && member.is_host();
+    });
+  });
+}
+
 // The waiting room's rows have their buttons in sight: Tab stops only at the chosen row's.
 TEST_F(MembersKeyboardJourney, EnterOnAWaitingRowsButtonLetsThatVisitorIn) {
   const demo::Member first = demo::MakeColleague(30);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "demo/chat/chat.h"
+#include "demo/toolbar/reactions.h"
 #include "support/client/meeting_client.h"
 #include "ui/inmeeting/view/toolbar/emoji_select_panel_view.h"
+#include "uikit/control/ov_table_view.h"
 
 namespace {
 
@@ -22,6 +24,37 @@ TEST(EmojiGallery, TheBadgeCountsAndThePickerClosesOnAChoice) {
 
   user.Click("sendEmojiButton");
   user.WaitUntilShown("OVEmojiSelectWnd");
+}
+
+// By the keyboard alone: Space on React opens the table, Tab goes from emoji to emoji in reading
+// order and Enter sends the one that has the keyboard; Escape closes the table, and the keyboard
+// is back on React either way.
+TEST(EmojiJourney, TheKeyboardOpensTheTableChoosesAndComesBack) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const auto react_has_focus = [&] {
+    return user.WaitUntil([&] { return user.Find("sendEmojiButton")->HasFocus(); });
+  };
+  user.Click("sendEmojiButton");
+  user.WaitUntilShown("emojiTableView");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("OVEmojiSelectWnd");
+  EXPECT_TRUE(react_has_focus());
+
+  user.Press(VK_SPACE);
+  user.WaitUntilShown("emojiTableView");
+  const auto table = user.Find<IOVTableView>("emojiTableView");
+  const auto emoji = [&](int index) {
+    return table->GetVisibleItem(index)->FindChild(L"emojiBtn");
+  };
+  user.Press(VK_TAB);
+  EXPECT_TRUE(emoji(0)->HasFocus());
+  user.Press(VK_TAB);
+  EXPECT_TRUE(emoji(1)->HasFocus());
+  user.Press(VK_RETURN);
+  user.WaitUntilGone("OVEmojiSelectWnd");
+  EXPECT_EQ(client.meeting.roster.me().reaction, *demo::Reactions::Emoji(1));
+  EXPECT_TRUE(react_has_focus());
 }
 
 TEST(EmojiJourney, TheMoreMenuOfTheTopBarHasTheTable) {

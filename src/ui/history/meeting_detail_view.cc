@@ -114,8 +114,12 @@ void MeetingDetailView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kCopyText, &MeetingDetailView::OnCopyText);
 }
 
-hv::Ref<IHVFrame> MeetingDetailView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
-  if (!CreateMainWnd(L"platformxtml:MeetingDetailWnd.xml|MeetingDetailWnd", host)) return nullptr;
+// It belongs to the window that opened it, the history's, to which the system gives the keyboard
+// back when it closes.
+hv::Ref<IHVFrame> MeetingDetailView::BuildFrame(IHVFrame* host, const Variant& params) {
+  IHVFrame* const opener = params.GetPtr<IHVFrame>(contract::param::kFrame);
+  IHVFrame* const owner = opener && opener->GetWindow() ? opener->GetWindow() : host;
+  if (!CreateMainWnd(L"platformxtml:MeetingDetailWnd.xml|MeetingDetailWnd", owner)) return nullptr;
   list_ = CreateElement<COVListView>(Find(L"DetailListFrame")).Get();
   list_->SetName(L"ListView");
   list_->SetFillParent();

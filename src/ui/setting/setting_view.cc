@@ -80,8 +80,6 @@ hv::Ref<IHVFrame> SettingView::BuildFrame(IHVFrame* host, const Variant& /*param
   for (int index = 0; index < kTabCount; ++index) AddTab(index, kTabButtons[index]);
   tab_ctrl_->SetPageContainer(page_container_);
   tab_ctrl_->SetPageFactory(page_factory_);
-  // The window opens with the keyboard on its first control, the tabs.
-  tab_ctrl_->SetFocus();
   return main_wnd_;
 }
 

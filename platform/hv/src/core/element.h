@@ -267,6 +267,9 @@ class Element : public virtual IHVControl,
   bool is_drag_area() const { return drag_area_; }
   // The user can type into it.
   virtual bool TakesText() const { return false; }
+  // As the first control of a window, it takes the keyboard when the window does: a field or a
+  // strip of tabs, not a button that Enter would press unasked, nor rows that wait for the user.
+  virtual bool TakesFocusFirst() const { return TakesText(); }
   // Enter types into it, rather than pressing the default button.
   virtual bool TakesReturn() const { return false; }
   // Where the input method's window belongs; none switches the input method off.

@@ -22,6 +22,7 @@ class TabControl : public Kind<IHVTabControl> {
   bool ApplyAttribute(const Attribute& attribute) override;
   void OnSkinLoaded() override;
   bool IsFocusable() const override { return true; }
+  bool TakesFocusFirst() const override { return true; }
 
  protected:
   void OnDestroy() override;

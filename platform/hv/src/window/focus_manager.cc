@@ -52,6 +52,7 @@ void FocusManager::Focus(Element* element) {
   const Held<Window> keep_alive(&window_);
   if (element && KeyHandlingScope::active()) SetFocusVisible(true);
   focused_ = element == &window_ ? nullptr : element;
+  if (focused_) awaits_control_ = false;
   window_.OnFocusMoved(focused_.get());
   if (element && !window_.IsHidden() && GetFocus() != window_.hwnd()) ::SetFocus(window_.hwnd());
   // The keys go to the window in front. When none is, as after the one that was went away, the
@@ -113,8 +114,37 @@ Element* FocusManager::FindLastReachable(const std::function<bool(const Element&
   return last;
 }
 
+// A first control that does not take the focus first gives way to the default button, and with
+// none the keyboard stays with the window until Tab reaches a control. A window that has no
+// control yet, as while a page loads, gives the focus to the default button once one comes.
+void FocusManager::FocusFirstControl() {
+  window_.EnsureLayout();
+  Element* first = VisitReachable(
+      window_, [](Element& element) { return element.IsFocusable() && element.FocusedByPointer(); },
+      nullptr, /*tab_walk=*/true);
+  awaits_control_ = !first;
+  if (!first || !first->TakesFocusFirst()) first = DefaultButton();
+  if (first) Focus(first);
+}
+
+Element* FocusManager::DefaultButton() {
+  return FindReachable([](const Element& element) {
+    return element.key_role() == KeyRole::kDefault && element.IsFocusable() &&
+           element.AcceptsClick();
+  });
+}
+
+void FocusManager::OnLaidOut() {
+  if (!awaits_control_ || !window_has_keyboard_ || focused_) return;
+  awaits_control_ = false;
+  if (Element* button = DefaultButton()) return Focus(button);
+  awaits_control_ = true;
+}
+
 void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {
   window_has_keyboard_ = window_has_keyboard;
+  awaits_control_ = false;
+  if (window_has_keyboard && !focused_) FocusFirstControl();
   if (window_has_keyboard && !focused_) EnableInputMethodFor(window_.hwnd(), nullptr);
   Announce();
   window_.Send({.id = MessageId::kFocusChanged, .active = window_has_keyboard});

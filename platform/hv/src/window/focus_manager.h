@@ -20,7 +20,10 @@ class KeyHandlingScope {
 };
 
 // Remembers which element of a window has the focus. That element is told so, and drawn so, only
-// while the window has the keyboard.
+// while the window has the keyboard. As in a dialog of Windows, the window keeps it while it is
+// hidden or another window has the keyboard, and the element that the program asked for meanwhile
+// takes it when the keyboard comes; with none, the window's first control does. So the focus does
+// not depend on when the system, or a window manager, gets round to activating the window.
 class FocusManager {
  public:
   explicit FocusManager(Window& window) : window_(window) {}
@@ -41,8 +44,13 @@ class FocusManager {
   // The last such element, which is drawn over the others.
   Element* FindLastReachable(const std::function<bool(const Element&)>& test);
   void OnKeyboardChanged(bool window_has_keyboard);
+  void OnLaidOut();
 
  private:
+  // To the first stop of Tab that is one of its controls, not a button of its title bar, when it
+  // takes the focus first; else to the default button.
+  void FocusFirstControl();
+  Element* DefaultButton();
   void SetFocusVisible(bool visible);
   Element* EffectiveFocus() const { return window_has_keyboard_ ? focused() : nullptr; }
   void Announce();
@@ -53,6 +61,7 @@ class FocusManager {
   Held<> announced_;  // Lags behind while listeners are being told.
   bool window_has_keyboard_ = false;
   bool focus_visible_ = false;
+  bool awaits_control_ = false;  // It had the keyboard, but no control to give it to.
 };
 
 }  // namespace hv

@@ -174,8 +174,9 @@ HRESULT Window::OnCreate() {
 }
 
 void Window::OnDestroy() {
-  // The owner is enabled and activated first, or the activation could go to another program.
-  const bool gives_way_to_owner = owner_lock_ && hwnd() == GetActiveWindow();
+  // The owner is enabled and activated first, or the activation could go to another program, or
+  // to a window of the system's choice; the owner's focus comes back with it.
+  const bool gives_way_to_owner = hwnd() == GetActiveWindow();
   owner_lock_.reset();
   if (const HWND next = native_.owner(); gives_way_to_owner && IsWindowEnabled(next)) {
     if (IsWindowVisible(next)) SetActiveWindow(next);
@@ -499,6 +500,7 @@ void Window::OnLaidOut() {
   if (!hwnd() || IsDestroyed() || IsIconic(hwnd())) return;
   native_.SetRect(bounds());
   FollowNativeRect();  // A listener or the system may have had its way.
+  focus_->OnLaidOut();
 }
 
 // ---- Painting -----------------------------------------------------------------------------------

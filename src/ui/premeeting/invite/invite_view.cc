@@ -103,8 +103,6 @@ hv::Ref<IHVFrame> InviteView::BuildFrame(IHVFrame* /*host*/, const Variant& para
   }
   tabs_->SetPageContainer(container_);
   tabs_->SetPageFactory(page_factory_);
-  // The window opens with the keyboard on its tabs, unless the page shown takes it for a field.
-  tabs_->SetFocus();
   return window_.Get();
 }
 

@@ -24,7 +24,6 @@ hv::Ref<IHVFrame> ScreenShareMenuView::BuildFrame(IHVFrame* host, const Variant&
   messages_.AddListener(screen_share_menu_wnd_, [this](hv::Message& message) {
     if (message.id == hv::MessageId::kKeyDown && message.key == VK_ESCAPE) Dispose();
   });
-  screen_share_menu_wnd_->SetFocus();
   return screen_share_menu_wnd_;
 }
 
