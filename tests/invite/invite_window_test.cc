@@ -155,6 +155,7 @@ TEST_F(InviteWindow, TheCopyPageTakesItsTitleFromTheFirstParamThatHasOne) {
     Open(params);
     EXPECT_EQ(user_.TextOf("panelTitle"), one.title);
     EXPECT_EQ(user_.IsShown("inviteTabctrl"), one.tabs_shown);
+    EXPECT_EQ(user_.IsShown("tabsDivider"), one.tabs_shown) << "the line under the tabs";
     CallPage(page::kInvite, contract::command::kClose);
     user_.WaitUntilGone("InviteWnd");
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "basalt/strings.h"
 #include "basalt/timer.h"
 #include "demo/live/live_stream.h"
 #include "hv/button.h"
@@ -46,6 +47,9 @@ TEST_F(LiveJourney, TheHostStreamsToTheMeetingsPageAndHisOwnServer) {
   user_.WaitUntilShown("PreviewSubViewFrame/SeleMemberTipsFrame");
   user_.Click(user_.Find<IOVListView>("MemberListView")->GetVisibleItem(4));
   user_.WaitUntil([&] { return stream().layout[1] == colleague; });
+  user_.WaitForText("PreviewSubViewFrame/PreviewTips",
+                    basalt::ToWide(client_.meeting.roster.members()[4].name));
+  EXPECT_FALSE(user_.IsShown("PreviewSubViewFrame/SeleMemberTipsFrame"));
 
   // A bad address is marked until it is mended.
   AddTarget(L"Company channel", L"http://push.example/live");
