@@ -124,6 +124,29 @@ TEST_F(MeetingLiveWindow, IsBuiltOnceAndAnewAfterClose) {
   EXPECT_EQ(user_.TextOf("WindowTitle"), L"Live stream");
 }
 
+// The model words the window: labels, buttons and the check alike; the terms' words are also the
+// tip of their link.
+TEST_F(MeetingLiveWindow, TheModelsWordsGoToLabelsButtonsAndTheCheck) {
+  model_->Publish(Property::kTexts, Variant::Object({{kPreviewTitle, "Layout"},
+                                                     {kAdvanceSettingTitle, "More settings"},
+                                                     {kLiveCheckText, "On the meeting's page"},
+                                                     {kAgreementContent, "The terms"}}));
+  EXPECT_EQ(user_.TextOf("MeetingLiveModel"), L"Layout");
+  EXPECT_EQ(user_.TextOf("AdvancedSettingBtn"), L"More settings");
+  EXPECT_EQ(user_.TextOf("MeetingLiveCheckBtn"), L"On the meeting's page");
+  EXPECT_EQ(user_.TextOf("Agreement"), L"The terms");
+  EXPECT_EQ(user_.Find("Agreement")->GetToolTip(), L"The terms");
+}
+
+// A value that is not the meeting's own target leaves the one shown as it was.
+TEST_F(MeetingLiveWindow, TheOwnTargetStaysAsItWasOnAValueThatIsNone) {
+  model_->Publish(Property::kOwnTarget, Target("own", /*link_hidden=*/false));
+  ASSERT_TRUE(user_.Find<IHVCheckButton>("MeetingLiveCheckBtn")->IsChecked());
+  model_->Publish(Property::kOwnTarget, Variant());
+  EXPECT_TRUE(user_.Find<IHVCheckButton>("MeetingLiveCheckBtn")->IsChecked());
+  EXPECT_TRUE(user_.IsShown("MeetingLiveShareFrame"));
+}
+
 TEST_F(MeetingLiveWindow, ShowsTheStartButtonThatTheModelChooses) {
   model_->Publish(Property::kStartTitle, "Go live");
   model_->Publish(Property::kStartStyle, 1);
