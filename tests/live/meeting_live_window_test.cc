@@ -228,6 +228,23 @@ TEST_F(MeetingLiveWindow, ListsTheHostsOwnTargets) {
   EXPECT_FALSE(IsEnabled("MeetingLiveCheckBtn"));
 }
 
+// A full list says why no server can be added; once one goes, Add is offered again.
+TEST_F(MeetingLiveWindow, AddWaitsWhileTheListIsFull) {
+  model_->Publish(Property::kCustomPushAvailable, true);
+  const auto publish = [this](bool enable_add, const char* tip) {
+    model_->Publish(Property::kTargets,
+                    Variant::Object({{kEnableAdd, enable_add},
+                                     {kAddTooltip, tip},
+                                     {kTargetList, Variant::Array({Target("a", false)})}}));
+  };
+  publish(false, "At most three servers");
+  EXPECT_FALSE(IsEnabled("CustomLiveAddBtn"));
+  EXPECT_EQ(user_.Find("CustomLiveAddBtn")->GetToolTip(), L"At most three servers");
+  publish(true, "");
+  EXPECT_TRUE(IsEnabled("CustomLiveAddBtn"));
+  EXPECT_EQ(user_.Find("CustomLiveAddBtn")->GetToolTip(), L"");
+}
+
 TEST_F(MeetingLiveWindow, TheFormShowsTheModelsFaultsAndSendsWhatItHolds) {
   ShowForm(Variant::Object({{kPushId, "a"},
                             {kPushUrl, "http://wrong"},

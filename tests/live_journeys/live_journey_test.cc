@@ -69,6 +69,20 @@ TEST_F(LiveJourney, TheHostStreamsToTheMeetingsPageAndHisOwnServer) {
   user_.WaitUntilShown(Text(L"Live"));
   EXPECT_TRUE(live_.on_air());
 
+  // On the air, a change of the layout waits for Confirm.
+  EXPECT_FALSE(user_.Find("ConfirmButton")->IsEnabled());
+  const std::string another = client_.meeting.roster.members()[5].id;
+  user_.Click("PreviewSubViewFrame1");
+  user_.WaitUntilShown("PreviewSubViewFrame1/SeleMemberTipsFrame");
+  user_.Click(user_.Find<IOVListView>("MemberListView")->GetVisibleItem(5));
+  user_.WaitUntil([&] { return stream().layout[2] == another; });
+  EXPECT_NE(stream().streamed_layout[2], another);
+  EXPECT_TRUE(user_.Find("ConfirmButton")->IsEnabled());
+  EXPECT_FALSE(user_.IsShown("ConfirmButton/WaitingFrame"));
+  user_.Click("ConfirmButton");
+  EXPECT_EQ(stream().streamed_layout[2], another);
+  EXPECT_FALSE(user_.Find("ConfirmButton")->IsEnabled());
+
   // The new server fails its first push, and takes the next.
   user_.Advance(LiveStream::kPushMs);
   user_.Click("CustomLiveRetry");
