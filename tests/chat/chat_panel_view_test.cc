@@ -11,6 +11,7 @@
 #include "hv/button.h"
 #include "hv/dpi.h"
 #include "hv/listeners.h"
+#include "hv/menu.h"
 #include "hv/text.h"
 #include "support/files.h"
 #include "support/gui/clipboard.h"
@@ -152,6 +153,7 @@ TEST_F(ChatPanelViewTest, TheMenuClosesOrPopsOutAndTheWindowsButtonsClose) {
   EXPECT_THAT(model_->actions.Take(),
               ElementsAre(Sent(Action::kUsage, kUseImWindow), Sent(Action::kSwitchDock)));
   user_.Click("WndCtrlMenuBtn");
+  EXPECT_EQ(user_.Find<IHVMenu>("WndCtrlMenu")->GetItemCount(), 2) << "made anew, not added to";
   user_.Click(test::Text(ZRLoadString(L"IDS_IM_CLOSE")));
   EXPECT_THAT(model_->actions.Take(),
               ElementsAre(Sent(Action::kUsage, kUseCloseWindow), Sent(Action::kClose)));
