@@ -106,6 +106,21 @@ TEST_F(AudioJourney, ARingingCallCanBeCancelled) {
   EXPECT_FALSE(me().audio_connected);
 }
 
+// When nobody answered, Back leads to the number again, and the line is free for the next call.
+TEST_F(AudioJourney, AfterNobodyAnsweredBackLeadsToTheNumberAgain) {
+  OpenFromMicButton();
+  user_.Click("MeetingCallBack");
+  user_.Click("normalPhoneNumberEdit");
+  user_.Type(L"6465550134");
+  user_.Press(VK_RETURN);
+  user_.Advance(PhoneLine::kDialMs + PhoneLine::kRingMs);
+  user_.WaitForText("waitingStatic", L"Nobody answered");
+  user_.Click("backButton");
+  user_.WaitUntilShown("preCallFrame");
+  EXPECT_EQ(demo::World::Get<PhoneLine>().call->stage, PhoneLine::Stage::kIdle);
+  EXPECT_FALSE(me().audio_connected);
+}
+
 TEST_F(AudioJourney, DialInShowsTheNumberOfTheChosenArea) {
   OpenFromMicButton();
   user_.Click("PstnCallIn");
