@@ -177,6 +177,7 @@ TEST_F(ChatPanelViewTest, EnterOrCtrlEnterSendsTheInputAsItStands) {
   user_.Type(L"Hello 你好");
   user_.Press(VK_RETURN);
   EXPECT_EQ(sent_text(), "Hello \xE4\xBD\xA0\xE5\xA5\xBD");
+  EXPECT_EQ(model_->actions.Count(Action::kPicturesCounted), 0) << "only pictures are counted";
   EXPECT_EQ(InputText(), L"Hello 你好") << "the model empties it";
   user_.Press({VK_CONTROL, VK_RETURN});
   EXPECT_EQ(model_->actions.Count(Action::kSend), 1);
@@ -194,12 +195,35 @@ TEST_F(ChatPanelViewTest, EnterOrCtrlEnterSendsTheInputAsItStands) {
   EXPECT_EQ(model_->actions.Count(Action::kSend), 3);
 }
 
+// Enter sends only from the input: on another control of the panel it leaves the draft alone.
+TEST_F(ChatPanelViewTest, EnterOutsideTheInputSendsNothing) {
+  user_.Click("ChatInputEdit");
+  user_.Type(L"draft");
+  user_.Press({VK_SHIFT, VK_TAB});
+  ASSERT_FALSE(Input()->HasFocus());
+  user_.Press(VK_RETURN);
+  user_.Press(VK_ESCAPE);  // Whatever the control opened.
+  EXPECT_EQ(model_->actions.Count(Action::kSend), 0);
+  EXPECT_EQ(InputText(), L"draft");
+}
+
 TEST_F(ChatPanelViewTest, TheSendKeyMenuChecksTheKeyInUseAndReportsTheChoice) {
+  // Each opening lists the two keys once, with the one in use checked.
+  const auto checks = [this] {
+    const auto menu = user_.Find<IHVMenu>("SendConfigMenu");
+    std::vector<bool> checked;
+    for (int index = 0; index < menu->GetItemCount(); ++index) {
+      checked.push_back(menu->GetItemAt(index)->IsChecked());
+    }
+    return checked;
+  };
   user_.Click("SendConfigBtn");
+  EXPECT_THAT(checks(), ElementsAre(true, false));
   user_.Click(test::Text(ZRLoadString(L"IDS_IM_ENTERWITHCTRL_TO_SEND")));
   EXPECT_EQ(model_->actions.Last(Action::kSendKey), true);
   Publish(Property::kSendKey, true);
   user_.Click("SendConfigBtn");
+  EXPECT_THAT(checks(), ElementsAre(false, true));
   user_.Click(test::Text(ZRLoadString(L"IDS_IM_ENTER_TO_SEND")));
   EXPECT_EQ(model_->actions.Last(Action::kSendKey), false);
 }
