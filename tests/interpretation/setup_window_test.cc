@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contract/avatar_preview.h"
 #include "contract/pages.h"
 #include "hv/dpi.h"
 #include "interpretation/language.h"
@@ -180,6 +181,21 @@ TEST_F(SetupWindowTest, AMemberIsPickedBySearchAndTheOtherLanguageIsLeftOut) {
   const Variant entry = Started()[0];
   EXPECT_EQ(entry[kUserInfo], Member("Mei Ling", "m4"));
   EXPECT_EQ(entry[kLanguageList][1].GetInt64(kIdentifier), 3);
+}
+
+// The picture of a member found grows under the pointer, as elsewhere in the meeting.
+TEST_F(SetupWindowTest, AFoundMembersPictureShowsLargerUnderThePointer) {
+  Open();
+  user_.Click(In(Rows()[0], L"SimultaneousEdit"));
+  user_.Type(L"Mei");
+  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  user_.Hover("SelectTranslatorMenuWnd/avatarView");
+  EXPECT_TRUE(user_.WaitUntil([this] {
+    for (const auto& model : runtime_.Models(contract::avatar_preview::kModelId)) {
+      if (model->actions.Count(contract::avatar_preview::Action::kRequest) > 0) return true;
+    }
+    return false;
+  })) << "the larger picture is asked for";
 }
 
 // Down and Up go through the names found while the keyboard stays in the field; Enter chooses.

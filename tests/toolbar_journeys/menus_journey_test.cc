@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demo/interpretation/interpretation.h"
+#include "hv/menu.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
 
@@ -64,6 +65,17 @@ TEST(InterpretationJourney, TheHostSetsItUpAndTheUserListensAndThenInterprets) {
   user.WaitUntilGone("SimultaneousWnd");
 
   user.Click("simButton");
+  // The channels to listen to, a line, and interpreting.
+  const auto menu = user.Find<IHVMenu>("audioConnectMenu");
+  std::vector<std::wstring> rows;
+  for (int index = 0; index < menu->GetItemCount(); ++index) {
+    IHVMenuItem* const item = menu->GetItemAt(index);
+    rows.push_back(item->GetName() == L"audioConnectMenuItemSeperator" ? L"-" : item->GetText());
+  }
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[rows.size() - 2], L"-");
+  EXPECT_EQ(rows.back(), L"Act as interpreter");
+  EXPECT_LT(std::ranges::find(rows, L"Chinese"), rows.end() - 2) << "a channel, above the line";
   user.Click(Text(L"Chinese"));
   user.WaitForText("simButton", L"Chinese");
 
