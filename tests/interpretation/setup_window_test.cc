@@ -2,7 +2,10 @@
 
 #include "contract/avatar_preview.h"
 #include "contract/pages.h"
+#include "contract/theme.h"
 #include "hv/dpi.h"
+#include "hv/drawing.h"
+#include "hv/theme.h"
 #include "interpretation/language.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
@@ -11,6 +14,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/inmeeting/simultaneous/simultaneous_view.h"
+#include "uikit/control/ov_list_view.h"
 #include "uikit/helper/hv_helper_func.h"
 
 namespace {
@@ -214,6 +218,35 @@ TEST_F(SetupWindowTest, TheKeysChooseAMemberThatTheSearchFound) {
   EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei Lin");
   ASSERT_EQ(Checks().size(), 1u);
   EXPECT_TRUE(user_.IsShown(kWindow));
+}
+
+// Enter before a name is marked leaves the names offered; the mark shows and stops at the last
+// name, which Enter then chooses.
+TEST_F(SetupWindowTest, TheMarkShowsAndStopsAtTheLastNameFound) {
+  Open();
+  const auto row = Rows()[0];
+  user_.Click(In(row, L"SimultaneousEdit"));
+  user_.Type(L"Mei");
+  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  user_.Press(VK_RETURN);
+  EXPECT_TRUE(user_.IsShown("SelectTranslatorMenuWnd"));
+  EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei");
+
+  const auto list = user_.Find<IOVListView>("SimMemberQueryListView");
+  const auto fill = [&](int index) {
+    const auto drawing =
+        ATL::QueryAs<IHVColorDrawing>(list->GetVisibleItem(index)->GetBackground());
+    return drawing ? drawing->GetColor() : hv::Color{0};
+  };
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(fill(0), hv::theme::GetColor(contract::theme::kRowHover));
+  EXPECT_EQ(fill(1), 0u);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(fill(1), hv::theme::GetColor(contract::theme::kRowHover));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("SelectTranslatorMenuWnd");
+  EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei Ling");
 }
 
 // At the foot of the monitor the names found and the languages drop upwards, whole.
