@@ -116,10 +116,13 @@ TEST_F(SipTab, TextsNameTheTabAndTheStatesHoldThePage) {
   EXPECT_THAT(sip_->actions.Take(),
               ElementsAre(Sent(sip::Action::kInvite, Variant::Object({{sip::kPhoneNumber, "4101"},
                                                                       {sip::kNickname, "Pier"}}))));
+  EXPECT_FALSE(user_.IsShown("sipInviteBtn/WaitingFrame"));
   sip_->EnterState(sip::State::kInviting);
   EXPECT_FALSE(user_.Find("SipTabPage")->IsEnabled());
+  EXPECT_TRUE(user_.IsShown("sipInviteBtn/WaitingFrame"));
   sip_->EnterState(sip::State::kInvited);
   EXPECT_TRUE(user_.Find("SipTabPage")->IsEnabled());
+  EXPECT_FALSE(user_.IsShown("sipInviteBtn/WaitingFrame"));
   EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"");
   EXPECT_EQ(user_.TextOf("sipRoomNameEdit"), L"");
   EXPECT_EQ(sip_->actions.Count(sip::Action::kRoomNameCleared), 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contract/interpretation.h"
 #include "demo/interpretation/interpretation.h"
 #include "hv/menu.h"
 #include "support/client/meeting_client.h"
@@ -87,8 +88,18 @@ TEST(InterpretationJourney, TheHostSetsItUpAndTheUserListensAndThenInterprets) {
   user.Click("SwitchSimBtn");
   EXPECT_EQ(state->spoken_index, 0);
 
+  // While it runs, the host changes the pair and updates it.
   user.Click("moreButton");
   user.Click(Text(L"Interpretation…"));
+  user.Click("ToLangBtn");
+  user.Click(Text(L"French"));
+  user.Click("UpdateSim");
+  user.WaitForText("ToastContent/Content", L"The interpreters are updated");
+  const auto& interpreters = demo::World::Get<demo::Interpretation>().interpreters;
+  ASSERT_EQ(interpreters.size(), 1u);
+  EXPECT_EQ(interpreters[0][contract::interpretation::kLanguageList][1].GetStr(
+                contract::interpretation::kLanguage),
+            "fr");
   user.Click("StopSim");
   user.WaitUntilShown("StartSim");
   user.WaitUntilGone("SwitchSimBtn");
