@@ -105,6 +105,7 @@ TEST_F(MeetingHistoryViewTest, RowsShowTheirTimeAndMakeRoomForTheTicksOnlyInEdit
   };
   SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up")}));
   EXPECT_EQ(user_.TextOf("BeginTime"), L"09:00 - 09:30");
+  EXPECT_EQ(user_.Find(test::Text(L"Stand-up"))->GetToolTip(), L"Stand-up") << "the whole subject";
   EXPECT_EQ(indents(), std::pair(24, 24));
   user_.Click(test::Text(L"Stand-up"));
   EXPECT_EQ(user_.Find<IOVListView>("MeetingHistoryListView")->GetSelectedIndex(), uikit::kNoItem);
