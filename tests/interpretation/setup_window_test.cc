@@ -98,6 +98,15 @@ class SetupWindowTest : public testing::Test {
   }
   test::Target In(IHVFrame* row, const wchar_t* name) { return FindChildFrame(row, name); }
   bool Enabled(const char* name) { return user_.Find(name)->IsEnabled(); }
+  // Types into the first row's name until the names found show; that row.
+  hv::Ref<IHVFrame> SearchInFirstRow(const wchar_t* typed) {
+    Open();
+    const hv::Ref<IHVFrame> row = Rows()[0];
+    user_.Click(In(row, L"SimultaneousEdit"));
+    user_.Type(typed);
+    user_.WaitUntilShown("SelectTranslatorMenuWnd");
+    return row;
+  }
   Variant Started() { return model_->actions.Last(SetupAction::kStart); }
 
   test::RecordingPages pages_;
@@ -164,11 +173,7 @@ TEST_F(SetupWindowTest, DeletingARowRenumbersTheRestAndTheirEntriesGoWithThem) {
 }
 
 TEST_F(SetupWindowTest, AMemberIsPickedBySearchAndTheOtherLanguageIsLeftOut) {
-  Open();
-  const auto row = Rows()[0];
-  user_.Click(In(row, L"SimultaneousEdit"));
-  user_.Type(L"Mei");
-  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  const auto row = SearchInFirstRow(L"Mei");
   EXPECT_TRUE(FindChildFrame(row, L"SimultaneousEdit")->HasFocus());
   user_.Click(test::Text(L"Mei Ling"));
   user_.WaitUntilGone("SelectTranslatorMenuWnd");
@@ -189,10 +194,7 @@ TEST_F(SetupWindowTest, AMemberIsPickedBySearchAndTheOtherLanguageIsLeftOut) {
 
 // The picture of a member found grows under the pointer, as elsewhere in the meeting.
 TEST_F(SetupWindowTest, AFoundMembersPictureShowsLargerUnderThePointer) {
-  Open();
-  user_.Click(In(Rows()[0], L"SimultaneousEdit"));
-  user_.Type(L"Mei");
-  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  SearchInFirstRow(L"Mei");
   user_.Hover("SelectTranslatorMenuWnd/avatarView");
   EXPECT_TRUE(user_.WaitUntil([this] {
     for (const auto& model : runtime_.Models(contract::avatar_preview::kModelId)) {
@@ -204,11 +206,7 @@ TEST_F(SetupWindowTest, AFoundMembersPictureShowsLargerUnderThePointer) {
 
 // Down and Up go through the names found while the keyboard stays in the field; Enter chooses.
 TEST_F(SetupWindowTest, TheKeysChooseAMemberThatTheSearchFound) {
-  Open();
-  const auto row = Rows()[0];
-  user_.Click(In(row, L"SimultaneousEdit"));
-  user_.Type(L"Mei");
-  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  const auto row = SearchInFirstRow(L"Mei");
   user_.Press(VK_DOWN);
   user_.Press(VK_DOWN);
   user_.Press(VK_UP);
@@ -223,11 +221,7 @@ TEST_F(SetupWindowTest, TheKeysChooseAMemberThatTheSearchFound) {
 // Enter before a name is marked leaves the names offered; the mark shows and stops at the last
 // name, which Enter then chooses.
 TEST_F(SetupWindowTest, TheMarkShowsAndStopsAtTheLastNameFound) {
-  Open();
-  const auto row = Rows()[0];
-  user_.Click(In(row, L"SimultaneousEdit"));
-  user_.Type(L"Mei");
-  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  const auto row = SearchInFirstRow(L"Mei");
   user_.Press(VK_RETURN);
   EXPECT_TRUE(user_.IsShown("SelectTranslatorMenuWnd"));
   EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei");
