@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "contract/toolbar_menus.h"
+#include "hv/menu.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
@@ -27,13 +28,14 @@ int WindowCount() {
   return count;
 }
 
-Variant Row(const char* type, int id, const char* text) {
+Variant Row(const char* type, int id, const char* text, bool checked = false) {
   namespace menu = contract::toolbar_menu;
   return Variant::Object(
-      {{menu::kRowType, type}, {kId, id}, {menu::kText, text}, {kChecked, false}});
+      {{menu::kRowType, type}, {kId, id}, {menu::kText, text}, {kChecked, checked}});
 }
 
-// The channels' menu at the toolbar's button, on a recording model.
+// The channels' menu at the toolbar's button, on a recording model: the channel listened to is
+// checked.
 TEST(InterpretationMenu, EachOpeningReplacesTheMenuBeforeAndSendsTheChoice) {
   test::RecordingAppRuntime runtime;
   const test::RecordingRuntime::ModelPtr model = runtime.Model(kMenuModelId);
@@ -42,11 +44,15 @@ TEST(InterpretationMenu, EachOpeningReplacesTheMenuBeforeAndSendsTheChoice) {
   test::Driver user;
   const ViewHolder<SimultaneousMenuView> menu = MakeView<SimultaneousMenuView>(model);
   menu->Init({}, window.get());
-  model->Publish(MenuProperty::kRows,
-                 Variant::Array({Row(kCheck, 0, "Original"), Row(kCheck, 1, "Chinese")}));
+  model->Publish(MenuProperty::kRows, Variant::Array({Row(kCheck, 0, "Original", /*checked=*/true),
+                                                      Row(kCheck, 1, "Chinese")}));
 
   menu->PopupAtButton();
   user.WaitUntilShown(test::Text(L"Chinese"));
+  const auto items = user.Find<IHVMenu>("audioConnectMenu");
+  ASSERT_EQ(items->GetItemCount(), 2);
+  EXPECT_TRUE(items->GetItemAt(0)->IsChecked());
+  EXPECT_FALSE(items->GetItemAt(1)->IsChecked());
   const int windows = WindowCount();
   user.Press(VK_ESCAPE);
   user.WaitUntilGone(test::Text(L"Chinese"));
