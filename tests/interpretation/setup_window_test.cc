@@ -189,6 +189,7 @@ TEST_F(SetupWindowTest, AMemberIsPickedBySearchAndTheOtherLanguageIsLeftOut) {
   user_.Click("StartSim");
   const Variant entry = Started()[0];
   EXPECT_EQ(entry[kUserInfo], Member("Mei Ling", "m4"));
+  EXPECT_TRUE(entry.GetBool(kEnable)) << "a row the host filled in stays the host's to change";
   EXPECT_EQ(entry[kLanguageList][1].GetInt64(kIdentifier), 3);
 }
 

@@ -151,8 +151,10 @@ TEST_F(MeetingLiveWindow, ShowsTheStartButtonThatTheModelChooses) {
   model_->Publish(Property::kStartTitle, "Go live");
   model_->Publish(Property::kStartStyle, 1);
   EXPECT_TRUE(user_.IsShown("StartLiveRed"));
+  EXPECT_FALSE(user_.IsShown("StartLiveBlue")) << "one button at a time";
   model_->Publish(Property::kStartStyle, 0);
   EXPECT_FALSE(user_.IsShown("StartLiveRed"));
+  EXPECT_TRUE(user_.IsShown("StartLiveBlue"));
   EXPECT_EQ(user_.TextOf("StartLiveBlue"), L"Go live");
   model_->Publish(Property::kStartTitle, 5);
   EXPECT_EQ(user_.TextOf("StartLiveBlue"), L"Go live");
