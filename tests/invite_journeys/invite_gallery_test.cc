@@ -199,6 +199,11 @@ TEST_F(InviteGallery, AWindowUnderItsOwnTitleOffersTheInvitationAlone) {
   EXPECT_FALSE(user_.IsShown("inviteTabctrl"));
   EXPECT_FALSE(user_.IsShown("qrcodeImg"));
   EXPECT_NE(user_.TextOf("Content").find(basalt::ToWide(link_)), std::wstring::npos);
+
+  // Scheduling's invitation also goes into the calendar, as a file of that meeting.
+  user_.Click("SyncCalendarButton");
+  ASSERT_EQ(client_.shell.opened.size(), 1u);
+  EXPECT_TRUE(client_.shell.opened[0].target.ends_with(basalt::ToWide("meeting_" + code + ".ics")));
 }
 
 TEST_F(InviteGallery, AMeetingWithoutAPictureOffersToTryAgain) {
