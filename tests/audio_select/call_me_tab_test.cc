@@ -107,6 +107,20 @@ TEST_F(CallMeTab, AnUnknownCountryCodeKeepsTheCallButtonOff) {
   EXPECT_TRUE(user_.IsShown("CountryCodeErrorFrame"));
 }
 
+// Results that are no list leave the codes found and the call as they were.
+TEST_F(CallMeTab, CountryResultsThatAreNoListChangeNothing) {
+  user_.Fill("normalPhoneNumberEdit", L"2079460321");
+  user_.Fill("CountryCodeSearchEdit", L"4");
+  countries_->SendCommand(
+      country::Property::kResults,
+      Variant::Array({Variant::Object({{country::kShowCode, "44"}, {country::kDialCode, "44"}})}));
+  user_.WaitUntilShown("PstnCountrySearchListWnd");
+  countries_->SendCommand(country::Property::kResults, Variant());
+  EXPECT_TRUE(user_.IsShown("PstnCountrySearchListWnd"));
+  EXPECT_FALSE(user_.IsShown("CountryCodeErrorFrame"));
+  EXPECT_TRUE(IsEnabled("phoneCallButton"));
+}
+
 // Both the number and the country code enable the call: a code that becomes valid again does not
 // enable it while the number is empty, and a number does not while the code is unknown.
 TEST_F(CallMeTab, TheCallNeedsBothANumberAndAValidCodeWhicheverComesLast) {

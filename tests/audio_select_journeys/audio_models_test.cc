@@ -6,6 +6,8 @@
 #include "basalt/timer.h"
 #include "contract/audio_select.h"
 #include "demo/account/account.h"
+#include "demo/application/preferences.h"
+#include "demo/audio/dial_in_numbers.h"
 #include "demo/audio/phone_line.h"
 #include "demo/meeting/meeting.h"
 #include "support/demo/demo_world.h"
@@ -61,6 +63,21 @@ TEST_F(AudioModels, ThePhoneServiceRefusesNumbersThatCannotBeCalled) {
     EXPECT_EQ(states.back().argument.GetStr(call_me::kErrorMessage), c.error) << c.call;
   }
   EXPECT_EQ(phone_.call->stage, PhoneLine::Stage::kIdle);
+}
+
+// The area remembered from the last time gives its number; one that the list no longer has gives
+// the first area's.
+TEST_F(AudioModels, ARememberedAreaPastTheListGivesTheFirstAreasNumber) {
+  namespace dial_in = contract::dial_in;
+  const auto tab = ModelProbe::Attach(dial_in::kModelId, {dial_in::Property::kNumber});
+  const uint32_t count = static_cast<uint32_t>(DialInNumbers().size());
+  ASSERT_GT(count, 1u);
+  for (const auto& [remembered, shown] :
+       {std::pair{count - 1, count - 1}, std::pair{count, 0u}, std::pair{count + 3, 0u}}) {
+    World::Get<Preferences>().Set("dial_in_area", remembered);
+    EXPECT_EQ(tab->properties.Last(dial_in::Property::kNumber), DialInNumbers()[shown].number)
+        << remembered;
+  }
 }
 
 TEST_F(AudioModels, ThePhoneCarriesTheAudioUntilTheComputerTakesItBack) {

@@ -3,6 +3,7 @@
 #include "basalt/timer.h"
 #include "demo/audio/phone_line.h"
 #include "hv/tabs.h"
+#include "hv/window.h"
 #include "support/client/meeting_client.h"
 
 namespace {
@@ -49,6 +50,25 @@ TEST_F(AudioJourney, TheMicButtonOffersTheComputersAudio) {
   user_.Click("sysButton/closebutton");
   user_.WaitUntilGone("AudioSelectWndNew");
   EXPECT_FALSE(me().audio_connected);
+}
+
+// The window opens over the middle of the meeting's, and the mic button asked again brings it
+// back to the front from behind the meeting window that the click activated.
+TEST_F(AudioJourney, TheWindowOpensOverTheMeetingAndComesForwardWhenAskedAgain) {
+  OpenFromMicButton();
+  const auto middle = [this](const char* window) {
+    const RECT rect = user_.Find(window)->GetScreenRect();
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  };
+  EXPECT_NEAR(middle("AudioSelectWndNew").x, middle("InMeetingWnd").x, 1);
+  EXPECT_NEAR(middle("AudioSelectWndNew").y, middle("InMeetingWnd").y, 1);
+
+  const HWND audio = user_.Find("AudioSelectWndNew")->GetWindow()->GetHwnd();
+  const HWND meeting = user_.Find("InMeetingWnd")->GetWindow()->GetHwnd();
+  SetForegroundWindow(meeting);
+  user_.WaitUntil([&] { return GetForegroundWindow() == meeting; });
+  user_.Click("micButton");
+  EXPECT_TRUE(user_.WaitUntil([&] { return GetForegroundWindow() == audio; }));
 }
 
 TEST_F(AudioJourney, TheMeetingCallsThePhoneThatTheUserEnters) {
@@ -102,6 +122,21 @@ TEST_F(AudioJourney, ARingingCallCanBeCancelled) {
   user_.Click("cancelCallButton");
   user_.WaitUntilShown("preCallFrame");
   user_.Advance(PhoneLine::kRingMs);
+  EXPECT_EQ(demo::World::Get<PhoneLine>().call->stage, PhoneLine::Stage::kIdle);
+  EXPECT_FALSE(me().audio_connected);
+}
+
+// When nobody answered, Back leads to the number again, and the line is free for the next call.
+TEST_F(AudioJourney, AfterNobodyAnsweredBackLeadsToTheNumberAgain) {
+  OpenFromMicButton();
+  user_.Click("MeetingCallBack");
+  user_.Click("normalPhoneNumberEdit");
+  user_.Type(L"6465550134");
+  user_.Press(VK_RETURN);
+  user_.Advance(PhoneLine::kDialMs + PhoneLine::kRingMs);
+  user_.WaitForText("waitingStatic", L"Nobody answered");
+  user_.Click("backButton");
+  user_.WaitUntilShown("preCallFrame");
   EXPECT_EQ(demo::World::Get<PhoneLine>().call->stage, PhoneLine::Stage::kIdle);
   EXPECT_FALSE(me().audio_connected);
 }

@@ -214,6 +214,11 @@ TEST_F(ChatMemberSelectPanelTest, SizesThePopupToItsRowsSearchAndHint) {
   user_.RunUntilIdle();
   EXPECT_EQ(user_.TextOf("NotFoundStatic"), L"No member found");
   EXPECT_EQ(PopupSize().cy, before.cy);
+  // Found again: the notice goes and the pop-up follows its rows once more.
+  Popup()->Publish(Property::kMenu, Menu({Everyone(), Member("ann")}));
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("NotFoundStatic"));
+  EXPECT_EQ(PopupSize().cy, device(12 + 52 + 36 + 28 + 12));
 
   Popup()->Publish(Property::kMenu, Menu({Everyone()}, false, /*hide_menu=*/true));
   user_.WaitUntilGone("ChatMemberSelectWnd");

@@ -108,6 +108,13 @@ TEST_F(ChatPanelModelTest, WhatTheUserSendsIsDeliveredAndAFailedOneGoesAgain) {
   chat_.Receive("Priya Raman", "Hello");
   EXPECT_FALSE(chat_.Resend(chat_.messages().back().id));
   EXPECT_FALSE(chat_.Resend("no such id"));
+
+  // Progress counts only for a picture still on its way: not for one uploaded, nor for none.
+  const int progressed = panel->properties.Count(Property::kUploadProgress);
+  chat_.SetProgress(id, 0.5);
+  chat_.SetProgress("no such id", 0.5);
+  EXPECT_EQ(panel->properties.Count(Property::kUploadProgress), progressed);
+  EXPECT_NE(chat_.Find(id)->progress, 0.5);
 }
 
 TEST_F(ChatPanelModelTest, ClosesPopsOutAndDocksTheChat) {

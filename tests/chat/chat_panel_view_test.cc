@@ -11,6 +11,7 @@
 #include "hv/button.h"
 #include "hv/dpi.h"
 #include "hv/listeners.h"
+#include "hv/menu.h"
 #include "hv/text.h"
 #include "support/files.h"
 #include "support/gui/clipboard.h"
@@ -152,6 +153,7 @@ TEST_F(ChatPanelViewTest, TheMenuClosesOrPopsOutAndTheWindowsButtonsClose) {
   EXPECT_THAT(model_->actions.Take(),
               ElementsAre(Sent(Action::kUsage, kUseImWindow), Sent(Action::kSwitchDock)));
   user_.Click("WndCtrlMenuBtn");
+  EXPECT_EQ(user_.Find<IHVMenu>("WndCtrlMenu")->GetItemCount(), 2) << "made anew, not added to";
   user_.Click(test::Text(ZRLoadString(L"IDS_IM_CLOSE")));
   EXPECT_THAT(model_->actions.Take(),
               ElementsAre(Sent(Action::kUsage, kUseCloseWindow), Sent(Action::kClose)));
@@ -175,6 +177,7 @@ TEST_F(ChatPanelViewTest, EnterOrCtrlEnterSendsTheInputAsItStands) {
   user_.Type(L"Hello 你好");
   user_.Press(VK_RETURN);
   EXPECT_EQ(sent_text(), "Hello \xE4\xBD\xA0\xE5\xA5\xBD");
+  EXPECT_EQ(model_->actions.Count(Action::kPicturesCounted), 0) << "only pictures are counted";
   EXPECT_EQ(InputText(), L"Hello 你好") << "the model empties it";
   user_.Press({VK_CONTROL, VK_RETURN});
   EXPECT_EQ(model_->actions.Count(Action::kSend), 1);
@@ -192,12 +195,35 @@ TEST_F(ChatPanelViewTest, EnterOrCtrlEnterSendsTheInputAsItStands) {
   EXPECT_EQ(model_->actions.Count(Action::kSend), 3);
 }
 
+// Enter sends only from the input: on another control of the panel it leaves the draft alone.
+TEST_F(ChatPanelViewTest, EnterOutsideTheInputSendsNothing) {
+  user_.Click("ChatInputEdit");
+  user_.Type(L"draft");
+  user_.Press({VK_SHIFT, VK_TAB});
+  ASSERT_FALSE(Input()->HasFocus());
+  user_.Press(VK_RETURN);
+  user_.Press(VK_ESCAPE);  // Whatever the control opened.
+  EXPECT_EQ(model_->actions.Count(Action::kSend), 0);
+  EXPECT_EQ(InputText(), L"draft");
+}
+
 TEST_F(ChatPanelViewTest, TheSendKeyMenuChecksTheKeyInUseAndReportsTheChoice) {
+  // Each opening lists the two keys once, with the one in use checked.
+  const auto checks = [this] {
+    const auto menu = user_.Find<IHVMenu>("SendConfigMenu");
+    std::vector<bool> checked;
+    for (int index = 0; index < menu->GetItemCount(); ++index) {
+      checked.push_back(menu->GetItemAt(index)->IsChecked());
+    }
+    return checked;
+  };
   user_.Click("SendConfigBtn");
+  EXPECT_THAT(checks(), ElementsAre(true, false));
   user_.Click(test::Text(ZRLoadString(L"IDS_IM_ENTERWITHCTRL_TO_SEND")));
   EXPECT_EQ(model_->actions.Last(Action::kSendKey), true);
   Publish(Property::kSendKey, true);
   user_.Click("SendConfigBtn");
+  EXPECT_THAT(checks(), ElementsAre(false, true));
   user_.Click(test::Text(ZRLoadString(L"IDS_IM_ENTER_TO_SEND")));
   EXPECT_EQ(model_->actions.Last(Action::kSendKey), false);
 }

@@ -36,8 +36,8 @@ class ChatPrivateModelTest : public testing::Test {
     return test::ModelProbe::Attach(kModelId, {Property::kMenu, Property::kReceiver,
                                                Property::kButtonText, Property::kAuthorityHint});
   }
-  // As the host picks it in the menu.
-  void Limit(ChatPermission permission) {
+  // As the host picks it in the menu; what the menu toasted.
+  std::vector<std::string> Limit(ChatPermission permission) {
     const auto menu =
         test::ModelProbe::Attach(authority::kModelId, {authority::Property::kOptions});
     const Variant options = menu->properties.Last(authority::Property::kOptions);
@@ -46,6 +46,7 @@ class ChatPrivateModelTest : public testing::Test {
         menu->SendAction(authority::Action::kPick, option);
       }
     }
+    return menu->toasts;
   }
 
   basalt::ManualClock clock_;
@@ -63,6 +64,7 @@ TEST_F(ChatPrivateModelTest, TheReceiverFoundBySearchGetsTheNextMessage) {
   const Member& member = *meeting_.roster.Find("member-1");
   popup->SendAction(Action::kSearch, Variant::Object({{kSearchText, member.name.substr(0, 4)}}));
   EXPECT_THAT(Offered(*popup), testing::Contains("member-1"));
+  EXPECT_EQ(popup->properties.Last(Property::kMenu).GetStr(kNotFoundDesc), "");
   popup->SendAction(Action::kSearch, Variant::Object({{kSearchText, "nobody at all"}}));
   EXPECT_THAT(Offered(*popup), ElementsAre("everyone"));
   EXPECT_NE(popup->properties.Last(Property::kMenu).GetStr(kNotFoundDesc), "");
@@ -88,8 +90,8 @@ TEST_F(ChatPrivateModelTest, TheHostsLimitNarrowsWhomAMemberMayChoose) {
   EXPECT_EQ(*chat_.receiver, other);
   EXPECT_TRUE(popup->properties.Last(Property::kAuthorityHint).GetBool(kHidden));
 
-  // A plain member may not change the limit.
-  Limit(ChatPermission::kOff);
+  // A plain member may not change the limit, and is told so.
+  EXPECT_EQ(Limit(ChatPermission::kOff).size(), 1u);
   EXPECT_EQ(*chat_.permission, ChatPermission::kFree);
 
   ASSERT_EQ(chat_.SetPermission(host, ChatPermission::kHostsOnly), CommandResult::kDone);
@@ -117,7 +119,7 @@ TEST_F(ChatPrivateModelTest, TheHostsLimitNarrowsWhomAMemberMayChoose) {
 
 TEST_F(ChatPrivateModelTest, TheHostChecksTheLimitInForce) {
   Join(MeetingDirectory::kOrdinaryCode);
-  Limit(ChatPermission::kOff);
+  EXPECT_THAT(Limit(ChatPermission::kOff), testing::IsEmpty()) << "nothing to say of a change made";
   EXPECT_EQ(*chat_.permission, ChatPermission::kOff);
   const auto menu = test::ModelProbe::Attach(authority::kModelId, {authority::Property::kOptions});
   std::vector<bool> checked;

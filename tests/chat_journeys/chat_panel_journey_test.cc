@@ -99,11 +99,19 @@ TEST_F(ChatPanelJourney, WhatIsSentJoinsTheChat) {
       FindChildRichEditCtrl(user_.Find("ChatPanel"), L"ChatInputEdit").Get());
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->GetTextLength(), 0) << "the input is empty again";
+  EXPECT_TRUE(user_.WaitUntil([&] {
+    return ListText().find(L"Good morning, 早上好") != std::wstring::npos;
+  })) << "the list shows what was sent";
 
   user_.Type(L"Once more");
   user_.Click("ChatPanel/SendMsgBtn");
   EXPECT_EQ(chat_.messages().back().text, "Once more");
   EXPECT_EQ(input->GetTextLength(), 0);
+  EXPECT_TRUE(user_.WaitUntil([&] {
+    const std::wstring list = ListText();
+    const size_t second = list.find(L"Once more");
+    return second != std::wstring::npos && second > list.find(L"Good morning");
+  })) << "below the first";
 }
 
 // The panel opens on the last page; scrolled to the top, the page before comes above it, and the

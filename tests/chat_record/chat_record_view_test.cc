@@ -139,6 +139,25 @@ TEST_F(ChatRecordWindow, ItsCloseButtonClosesThePage) {
   EXPECT_TRUE(model()->released());
 }
 
+// Run modally, the window is in the middle of the screen until its close button ends the run.
+TEST_F(ChatRecordWindow, AModalRunLastsUntilTheWindowCloses) {
+  bool over = false;
+  user_.Start([&over] {
+    CallPage(page::kChatRecord, command::kDoModal, Opening("12"));
+    over = true;
+  });
+  user_.WaitUntilShown("ChatRecordWnd");
+  EXPECT_TRUE(user_.IsInModalLoop());
+  const RECT window = user_.Find("ChatRecordWnd")->GetScreenRect();
+  RECT screen{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  EXPECT_NEAR(window.left + window.right, screen.left + screen.right, 2);
+  EXPECT_FALSE(over);
+  user_.Click("sysButton/closebutton");
+  user_.WaitUntilGone("ChatRecordWnd");
+  EXPECT_TRUE(user_.WaitUntil([&over] { return over; }));
+}
+
 TEST_F(ChatRecordWindow, ClosesAtTheModelsRequest) {
   Open();
   Publish(Property::kMessages, Batch(UpdateType::kNew, 0, 3));

@@ -10,6 +10,7 @@
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
+#include "uikit/control/ov_list_view.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ TEST_F(MeetingHistoryViewTest, RowButtonsAndActivationSendTheRowsIndex) {
                           Sent(Action::kRowMenu, Variant::Object({{kItemIndex, 1}, {kId, 1}}))));
   EXPECT_THAT(model_->actions.Take(),
               ElementsAre(Sent(Action::kOpenRow, Variant::Object({{kItemIndex, 1}}))));
+}
+
+// A meeting's row says when the user was there; in edit mode both kinds of row move over for the
+// ticks, and move back when it ends. A click leaves no row chosen behind it.
+TEST_F(MeetingHistoryViewTest, RowsShowTheirTimeAndMakeRoomForTheTicksOnlyInEditMode) {
+  const auto indents = [this] {
+    return std::pair{user_.Find("HeaderArea")->GetMargin().left,
+                     user_.Find("CenterArea")->GetMargin().left};
+  };
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up")}));
+  EXPECT_EQ(user_.TextOf("BeginTime"), L"09:00 - 09:30");
+  EXPECT_EQ(user_.Find(test::Text(L"Stand-up"))->GetToolTip(), L"Stand-up") << "the whole subject";
+  EXPECT_EQ(indents(), std::pair(24, 24));
+  user_.Click(test::Text(L"Stand-up"));
+  EXPECT_EQ(user_.Find<IOVListView>("MeetingHistoryListView")->GetSelectedIndex(), uikit::kNoItem);
+
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up")}), /*edit=*/true);
+  EXPECT_EQ(indents(), std::pair(44, 60));
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up")}));
+  EXPECT_EQ(indents(), std::pair(24, 24));
 }
 
 TEST_F(MeetingHistoryViewTest, InEditModeAClickTicksTheRowAndHidesItsButtons) {
@@ -256,6 +277,18 @@ TEST_F(MeetingHistoryKeysTest, TabReachesTheRowsAndTheirButtonsAndEnterOpensTheD
       {VK_UP, false, kList, 1, {}},  // A day is no stop.
       {VK_TAB, true, "SearchEdit", 1, {}},
   });
+}
+
+// A click, even on a day, leaves no row chosen behind, also the one the keyboard chose.
+TEST_F(MeetingHistoryKeysTest, AClickLeavesNoRowChosen) {
+  SetList(Variant::Array({Day(0, "Mon"), Meeting(1, "Stand-up"), Meeting(2, "Review")}));
+  const auto list = user_.Find<IOVListView>("MeetingHistoryListView");
+  for (const wchar_t* row : {L"Stand-up", L"Mon"}) {
+    Walk({{VK_DOWN, false, kList, 1, {}}});
+    user_.Click(test::Text(row));
+    EXPECT_EQ(list->GetSelectedIndex(), uikit::kNoItem) << row;
+    user_.Click("SearchEdit");
+  }
 }
 
 // Down takes the keyboard from the search box into what it found, as Tab does.

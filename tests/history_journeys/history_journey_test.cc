@@ -4,6 +4,7 @@
 
 #include "basalt/strings.h"
 #include "demo/account/account.h"
+#include "demo/history/history_rows.h"
 #include "demo/history/past_chat.h"
 #include "demo/history/past_meetings.h"
 #include "hv/button.h"
@@ -40,7 +41,12 @@ class HistoryJourney : public testing::Test {
 // A meeting whose room has closed is only looked at; the latest one, whose room is open, can be
 // joined again.
 TEST_F(HistoryJourney, OnlyAMeetingWhoseRoomIsOpenOffersToJoin) {
+  // Only the state of a meeting in progress is written in green.
+  const auto green = [this](const wchar_t* text) {
+    return user_.Find(Text(text))->GetName() == L"DetailItemGreenValue";
+  };
   OpenDetail(Nth(1));
+  EXPECT_FALSE(green(basalt::ToWide(demo::FormattedCode(Nth(1).code)).c_str()));
   EXPECT_EQ(user_.TextOf("JoinEndNormalBtn"), L"Meeting ended");
   EXPECT_FALSE(user_.Find("JoinEndNormalBtn")->IsEnabled());
   EXPECT_FALSE(user_.IsShown("JoinEndHighBtn"));
@@ -48,6 +54,8 @@ TEST_F(HistoryJourney, OnlyAMeetingWhoseRoomIsOpenOffersToJoin) {
   user_.WaitUntilGone("MeetingDetailWnd");
 
   OpenDetail(Nth(0));
+  EXPECT_TRUE(green(L"In progress"));
+  EXPECT_FALSE(green(basalt::ToWide(demo::FormattedCode(Nth(0).code)).c_str()));
   EXPECT_EQ(user_.TextOf("JoinEndHighBtn"), L"Join meeting");
   user_.Click("JoinEndHighBtn");
   user_.WaitUntilShown("micButton");
@@ -95,6 +103,18 @@ TEST_F(HistoryJourney, EscapeFromTheDetailGivesTheKeyboardBackToTheRow) {
   EXPECT_TRUE(user_.Find(kRows)->HasFocus());
   user_.Press(VK_DOWN);
   EXPECT_GT(list->GetSelectedIndex(), chosen);
+}
+
+// The documents shared in a meeting open from its detail, in a window of their own.
+TEST_F(HistoryJourney, AMeetingsDocumentsOpenFromItsDetail) {
+  const demo::PastMeeting& latest = Nth(0);
+  ASSERT_FALSE(latest.documents.empty());
+  OpenDetail(latest);
+  user_.Click(Text(L"Open"));
+  user_.WaitUntilShown("documentWnd");
+  user_.Click("documentWnd/sysButton/closebutton");
+  user_.WaitUntilGone("documentWnd");
+  EXPECT_TRUE(user_.IsShown("MeetingDetailWnd"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "contract/avatar_preview.h"
 #include "contract/pages.h"
+#include "contract/theme.h"
 #include "hv/dpi.h"
+#include "hv/drawing.h"
+#include "hv/theme.h"
 #include "interpretation/language.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
@@ -10,6 +14,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/inmeeting/simultaneous/simultaneous_view.h"
+#include "uikit/control/ov_list_view.h"
 #include "uikit/helper/hv_helper_func.h"
 
 namespace {
@@ -93,6 +98,15 @@ class SetupWindowTest : public testing::Test {
   }
   test::Target In(IHVFrame* row, const wchar_t* name) { return FindChildFrame(row, name); }
   bool Enabled(const char* name) { return user_.Find(name)->IsEnabled(); }
+  // Types into the first row's name until the names found show; that row.
+  hv::Ref<IHVFrame> SearchInFirstRow(const wchar_t* typed) {
+    Open();
+    const hv::Ref<IHVFrame> row = Rows()[0];
+    user_.Click(In(row, L"SimultaneousEdit"));
+    user_.Type(typed);
+    user_.WaitUntilShown("SelectTranslatorMenuWnd");
+    return row;
+  }
   Variant Started() { return model_->actions.Last(SetupAction::kStart); }
 
   test::RecordingPages pages_;
@@ -159,11 +173,7 @@ TEST_F(SetupWindowTest, DeletingARowRenumbersTheRestAndTheirEntriesGoWithThem) {
 }
 
 TEST_F(SetupWindowTest, AMemberIsPickedBySearchAndTheOtherLanguageIsLeftOut) {
-  Open();
-  const auto row = Rows()[0];
-  user_.Click(In(row, L"SimultaneousEdit"));
-  user_.Type(L"Mei");
-  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  const auto row = SearchInFirstRow(L"Mei");
   EXPECT_TRUE(FindChildFrame(row, L"SimultaneousEdit")->HasFocus());
   user_.Click(test::Text(L"Mei Ling"));
   user_.WaitUntilGone("SelectTranslatorMenuWnd");
@@ -179,16 +189,25 @@ TEST_F(SetupWindowTest, AMemberIsPickedBySearchAndTheOtherLanguageIsLeftOut) {
   user_.Click("StartSim");
   const Variant entry = Started()[0];
   EXPECT_EQ(entry[kUserInfo], Member("Mei Ling", "m4"));
+  EXPECT_TRUE(entry.GetBool(kEnable)) << "a row the host filled in stays the host's to change";
   EXPECT_EQ(entry[kLanguageList][1].GetInt64(kIdentifier), 3);
+}
+
+// The picture of a member found grows under the pointer, as elsewhere in the meeting.
+TEST_F(SetupWindowTest, AFoundMembersPictureShowsLargerUnderThePointer) {
+  SearchInFirstRow(L"Mei");
+  user_.Hover("SelectTranslatorMenuWnd/avatarView");
+  EXPECT_TRUE(user_.WaitUntil([this] {
+    for (const auto& model : runtime_.Models(contract::avatar_preview::kModelId)) {
+      if (model->actions.Count(contract::avatar_preview::Action::kRequest) > 0) return true;
+    }
+    return false;
+  })) << "the larger picture is asked for";
 }
 
 // Down and Up go through the names found while the keyboard stays in the field; Enter chooses.
 TEST_F(SetupWindowTest, TheKeysChooseAMemberThatTheSearchFound) {
-  Open();
-  const auto row = Rows()[0];
-  user_.Click(In(row, L"SimultaneousEdit"));
-  user_.Type(L"Mei");
-  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  const auto row = SearchInFirstRow(L"Mei");
   user_.Press(VK_DOWN);
   user_.Press(VK_DOWN);
   user_.Press(VK_UP);
@@ -198,6 +217,31 @@ TEST_F(SetupWindowTest, TheKeysChooseAMemberThatTheSearchFound) {
   EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei Lin");
   ASSERT_EQ(Checks().size(), 1u);
   EXPECT_TRUE(user_.IsShown(kWindow));
+}
+
+// Enter before a name is marked leaves the names offered; the mark shows and stops at the last
+// name, which Enter then chooses.
+TEST_F(SetupWindowTest, TheMarkShowsAndStopsAtTheLastNameFound) {
+  const auto row = SearchInFirstRow(L"Mei");
+  user_.Press(VK_RETURN);
+  EXPECT_TRUE(user_.IsShown("SelectTranslatorMenuWnd"));
+  EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei");
+
+  const auto list = user_.Find<IOVListView>("SimMemberQueryListView");
+  const auto fill = [&](int index) {
+    const auto drawing =
+        ATL::QueryAs<IHVColorDrawing>(list->GetVisibleItem(index)->GetBackground());
+    return drawing ? drawing->GetColor() : hv::Color{0};
+  };
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(fill(0), hv::theme::GetColor(contract::theme::kRowHover));
+  EXPECT_EQ(fill(1), 0u);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  EXPECT_EQ(fill(1), hv::theme::GetColor(contract::theme::kRowHover));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("SelectTranslatorMenuWnd");
+  EXPECT_EQ(TextIn(row, L"SimultaneousEdit"), L"Mei Ling");
 }
 
 // At the foot of the monitor the names found and the languages drop upwards, whole.

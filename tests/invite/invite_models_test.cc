@@ -99,6 +99,21 @@ TEST_F(InviteModels, SipNumbersAreNamesWithAnOptionalHost) {
   }
 }
 
+// The SIP service calls only a number that a device has, whatever the page let through.
+TEST_F(InviteModels, TheSipServiceCallsOnlyANumberThatADeviceHas) {
+  namespace sip = contract::sip_invite;
+  for (const auto& [number, calls] : {std::pair{"4101@sip.orvane.example", true},
+                                      std::pair{"", false}, std::pair{"41 01", false}}) {
+    const auto probe = test::ModelProbe::Attach(sip::kModelId);
+    probe->SendAction(sip::Action::kInvite,
+                      Variant::Object({{sip::kPhoneNumber, number}, {sip::kNickname, "Pier"}}));
+    clock_.Advance(demo::kServerDelayMs);
+    EXPECT_EQ(probe->states.Count(sip::State::kInviting), calls ? 1 : 0) << number;
+    EXPECT_EQ(probe->states.Count(sip::State::kInvited), calls ? 1 : 0) << number;
+    EXPECT_EQ(probe->toasts.size(), calls ? 1u : 0u) << number;
+  }
+}
+
 TEST_F(InviteModels, TheChooserListsACitysBuildingsAndTheFirstsRoomsThenABuildingsOwn) {
   const auto probe = test::ModelProbe::Attach(chooser::kModelId, {chooser::Property::kLists});
   const auto& rooms = World::Get<demo::SipRooms>();

@@ -155,6 +155,7 @@ TEST_F(InviteWindow, TheCopyPageTakesItsTitleFromTheFirstParamThatHasOne) {
     Open(params);
     EXPECT_EQ(user_.TextOf("panelTitle"), one.title);
     EXPECT_EQ(user_.IsShown("inviteTabctrl"), one.tabs_shown);
+    EXPECT_EQ(user_.IsShown("tabsDivider"), one.tabs_shown) << "the line under the tabs";
     CallPage(page::kInvite, contract::command::kClose);
     user_.WaitUntilGone("InviteWnd");
   }
@@ -215,6 +216,11 @@ TEST_F(InviteWindow, CopyPutsTheEditsTextOnTheClipboardOnlyWhenItCan) {
   user_.Click("CopyInviteButton");
   CloseClipboard();
   EXPECT_THAT(copy_->actions.Take(), IsEmpty());
+
+  // Empty lines, first and last too, each end as other programs expect.
+  copy_->Publish(copy::Property::kText, "\r\nAlex invites you.\r\n\r\n");
+  user_.Click("CopyInviteButton");
+  EXPECT_EQ(test::ClipboardText(), L"\r\nAlex invites you.\r\n\r\n");
 }
 
 TEST_F(InviteWindow, TheCalendarButtonSendsTheMeetingAndOpensTheFileThatComesBack) {

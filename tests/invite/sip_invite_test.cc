@@ -6,7 +6,9 @@
 #include "contract/invite.h"
 #include "contract/pages.h"
 #include "hv/button.h"
+#include "hv/drawing.h"
 #include "hv/edit.h"
+#include "hv/text.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -114,10 +116,13 @@ TEST_F(SipTab, TextsNameTheTabAndTheStatesHoldThePage) {
   EXPECT_THAT(sip_->actions.Take(),
               ElementsAre(Sent(sip::Action::kInvite, Variant::Object({{sip::kPhoneNumber, "4101"},
                                                                       {sip::kNickname, "Pier"}}))));
+  EXPECT_FALSE(user_.IsShown("sipInviteBtn/WaitingFrame"));
   sip_->EnterState(sip::State::kInviting);
   EXPECT_FALSE(user_.Find("SipTabPage")->IsEnabled());
+  EXPECT_TRUE(user_.IsShown("sipInviteBtn/WaitingFrame"));
   sip_->EnterState(sip::State::kInvited);
   EXPECT_TRUE(user_.Find("SipTabPage")->IsEnabled());
+  EXPECT_FALSE(user_.IsShown("sipInviteBtn/WaitingFrame"));
   EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"");
   EXPECT_EQ(user_.TextOf("sipRoomNameEdit"), L"");
   EXPECT_EQ(sip_->actions.Count(sip::Action::kRoomNameCleared), 1);
@@ -171,6 +176,39 @@ TEST_F(SipTab, NewRoomsUndoTheChoiceOfARoomThatWasInTheOldList) {
   user_.WaitUntilGone("SipRoomChooseWnd");
   EXPECT_EQ(user_.TextOf("sipNumberEdit"), L"5201");
   EXPECT_EQ(user_.TextOf("sipRoomNameEdit"), L"Cedar");
+}
+
+// Each column marks the row chosen last: in the accent while its column is in use, in grey once
+// the user has gone on to the next; the row chosen before it is plain again.
+TEST_F(SipTab, EachColumnMarksOnlyTheRowChosenLast) {
+  OpenChooser();
+  chooser_->SendCommand(chooser::Property::kLists,
+                        Lists({{chooser::kCityList, Variant::Array({"Seattle"})},
+                               {chooser::kBuildingList, Variant::Array({"Harbor", "Union"})}}));
+  struct Look {
+    hv::Color fill;  // 0 without one.
+    hv::Color text;
+    bool operator==(const Look&) const = default;
+  };
+  const auto look = [this](const wchar_t* row) {
+    const auto title = user_.Find<IHVStatic>(test::Text(row));
+    const auto fill = ATL::QueryAs<IHVColorDrawing>(title->GetParent()->GetBackground());
+    return Look{fill ? fill->GetColor() : hv::Color{0}, title->GetTextColor()};
+  };
+  constexpr Look kPlain{0, 0xFF323650}, kInUse{0xFF006FFF, 0xFFFFFFFF},
+      kLeft{0xFFE5E5E5, 0xFF323650};
+  user_.Click(test::Text(L"Harbor"));
+  EXPECT_EQ(look(L"Harbor"), kInUse);
+  user_.Click(test::Text(L"Union"));
+  EXPECT_EQ(look(L"Union"), kInUse);
+  EXPECT_EQ(look(L"Harbor"), kPlain);
+  chooser_->SendCommand(
+      chooser::Property::kLists,
+      Lists({{chooser::kRoomList, Variant::Array({Room("2F Cedar", "Cedar", "5201")})}}));
+  user_.Click(test::Text(L"2F Cedar"));
+  EXPECT_EQ(look(L"2F Cedar"), kInUse);
+  EXPECT_EQ(look(L"Union"), kLeft);
+  EXPECT_EQ(look(L"Harbor"), kPlain);
 }
 
 TEST_F(SipTab, ABuildingAsksForItsRoomsAndCancelChangesNothing) {

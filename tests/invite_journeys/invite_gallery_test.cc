@@ -4,9 +4,12 @@
 
 #include "basalt/i18n.h"
 #include "basalt/strings.h"
+#include "basalt/timer.h"
 #include "contract/invite.h"
+#include "contract/join_meeting.h"
 #include "contract/pages.h"
 #include "demo/account/account.h"
+#include "demo/core/model.h"
 #include "demo/meeting/meeting_directory.h"
 #include "hv/button.h"
 #include "hv/text.h"
@@ -168,11 +171,39 @@ TEST_F(InviteGallery, TheSipTabCallsARoomPickedByCityAndBuilding) {
   EXPECT_FALSE(user_.IsShown("sipNumberErrorStatic"));
   user_.Shoot("invite_sip");
 
+  // The page waits for the server, and is given back as the call goes out.
+  const basalt::ManualClock clock;
   user_.Click("sipInviteBtn");
+  EXPECT_FALSE(user_.Find("SipTabPage")->IsEnabled());
+  user_.Advance(demo::kServerDelayMs);
+  EXPECT_TRUE(user_.Find("SipTabPage")->IsEnabled());
   // Worded as the phone tab's call, which also goes on while the toast shows.
   user_.WaitForText("ToastContent/Content",
                     test::InRunLanguage(L"Calling Pearl…", L"正在呼叫 明珠…"));
   user_.WaitUntil([this] { return user_.TextOf("sipNumberEdit").empty(); });
+}
+
+// A window that shares the meeting under a title of its own, as scheduling opens it, has the
+// invitation to copy alone, without the tabs.
+TEST_F(InviteGallery, AWindowUnderItsOwnTitleOffersTheInvitationAlone) {
+  CallPage(contract::page::kInvite, contract::command::kClose);
+  user_.WaitUntilGone("InviteWnd");
+  const std::string code = link_.substr(link_.rfind('/') + 1);
+  CallPage(contract::page::kInvite, contract::command::kShow,
+           framework::Variant::Object({{contract::join_meeting::kMeetingCode, code},
+                                       {contract::param::kFromWhere, contract::page::kSchedule},
+                                       {contract::invite::kShareViewTitle, "Share the review"}}));
+  user_.WaitUntilShown("CopyInviteButton");
+  user_.WaitUntil([this] { return !user_.IsShown("loadingFrame"); });
+  EXPECT_EQ(user_.TextOf("panelTitle"), L"Share the review");
+  EXPECT_FALSE(user_.IsShown("inviteTabctrl"));
+  EXPECT_FALSE(user_.IsShown("qrcodeImg"));
+  EXPECT_NE(user_.TextOf("Content").find(basalt::ToWide(link_)), std::wstring::npos);
+
+  // Scheduling's invitation also goes into the calendar, as a file of that meeting.
+  user_.Click("SyncCalendarButton");
+  ASSERT_EQ(client_.shell.opened.size(), 1u);
+  EXPECT_TRUE(client_.shell.opened[0].target.ends_with(basalt::ToWide("meeting_" + code + ".ics")));
 }
 
 TEST_F(InviteGallery, AMeetingWithoutAPictureOffersToTryAgain) {

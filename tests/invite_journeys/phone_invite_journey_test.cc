@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "basalt/timer.h"
+#include "demo/core/model.h"
 #include "support/client/meeting_client.h"
 
 namespace {
@@ -38,7 +40,11 @@ TEST_F(PhoneInviteJourney, TheMeetingCallsAWholeNumberWithAName) {
   user_.Click("NicknameEdit");
   user_.Type(L"Ada Quinn");
   EXPECT_FALSE(user_.IsShown("NicknameErrorIcon"));
+  // Call waits for the server, and the call goes out.
+  const basalt::ManualClock clock;
   user_.Click("PstnInviteButton");
+  EXPECT_FALSE(user_.Find("PstnInviteButton")->IsEnabled());
+  user_.Advance(demo::kServerDelayMs);
   user_.WaitForText("ToastContent/Content", L"Calling Ada Quinn…");
   user_.WaitUntil([this] { return user_.TextOf("InviteWnd/PhoneNumberEdit").empty(); });
   EXPECT_EQ(user_.TextOf("NicknameEdit"), L"");

@@ -124,12 +124,37 @@ TEST_F(MeetingLiveWindow, IsBuiltOnceAndAnewAfterClose) {
   EXPECT_EQ(user_.TextOf("WindowTitle"), L"Live stream");
 }
 
+// The model words the window: labels, buttons and the check alike; the terms' words are also the
+// tip of their link.
+TEST_F(MeetingLiveWindow, TheModelsWordsGoToLabelsButtonsAndTheCheck) {
+  model_->Publish(Property::kTexts, Variant::Object({{kPreviewTitle, "Layout"},
+                                                     {kAdvanceSettingTitle, "More settings"},
+                                                     {kLiveCheckText, "On the meeting's page"},
+                                                     {kAgreementContent, "The terms"}}));
+  EXPECT_EQ(user_.TextOf("MeetingLiveModel"), L"Layout");
+  EXPECT_EQ(user_.TextOf("AdvancedSettingBtn"), L"More settings");
+  EXPECT_EQ(user_.TextOf("MeetingLiveCheckBtn"), L"On the meeting's page");
+  EXPECT_EQ(user_.TextOf("Agreement"), L"The terms");
+  EXPECT_EQ(user_.Find("Agreement")->GetToolTip(), L"The terms");
+}
+
+// A value that is not the meeting's own target leaves the one shown as it was.
+TEST_F(MeetingLiveWindow, TheOwnTargetStaysAsItWasOnAValueThatIsNone) {
+  model_->Publish(Property::kOwnTarget, Target("own", /*link_hidden=*/false));
+  ASSERT_TRUE(user_.Find<IHVCheckButton>("MeetingLiveCheckBtn")->IsChecked());
+  model_->Publish(Property::kOwnTarget, Variant());
+  EXPECT_TRUE(user_.Find<IHVCheckButton>("MeetingLiveCheckBtn")->IsChecked());
+  EXPECT_TRUE(user_.IsShown("MeetingLiveShareFrame"));
+}
+
 TEST_F(MeetingLiveWindow, ShowsTheStartButtonThatTheModelChooses) {
   model_->Publish(Property::kStartTitle, "Go live");
   model_->Publish(Property::kStartStyle, 1);
   EXPECT_TRUE(user_.IsShown("StartLiveRed"));
+  EXPECT_FALSE(user_.IsShown("StartLiveBlue")) << "one button at a time";
   model_->Publish(Property::kStartStyle, 0);
   EXPECT_FALSE(user_.IsShown("StartLiveRed"));
+  EXPECT_TRUE(user_.IsShown("StartLiveBlue"));
   EXPECT_EQ(user_.TextOf("StartLiveBlue"), L"Go live");
   model_->Publish(Property::kStartTitle, 5);
   EXPECT_EQ(user_.TextOf("StartLiveBlue"), L"Go live");
@@ -203,6 +228,23 @@ TEST_F(MeetingLiveWindow, ListsTheHostsOwnTargets) {
   model_->Publish(Property::kCustomPushAvailable, false);
   EXPECT_FALSE(user_.IsShown("CustomLiveHeadFrame"));
   EXPECT_FALSE(IsEnabled("MeetingLiveCheckBtn"));
+}
+
+// A full list says why no server can be added; once one goes, Add is offered again.
+TEST_F(MeetingLiveWindow, AddWaitsWhileTheListIsFull) {
+  model_->Publish(Property::kCustomPushAvailable, true);
+  const auto publish = [this](bool enable_add, const char* tip) {
+    model_->Publish(Property::kTargets,
+                    Variant::Object({{kEnableAdd, enable_add},
+                                     {kAddTooltip, tip},
+                                     {kTargetList, Variant::Array({Target("a", false)})}}));
+  };
+  publish(false, "At most three servers");
+  EXPECT_FALSE(IsEnabled("CustomLiveAddBtn"));
+  EXPECT_EQ(user_.Find("CustomLiveAddBtn")->GetToolTip(), L"At most three servers");
+  publish(true, "");
+  EXPECT_TRUE(IsEnabled("CustomLiveAddBtn"));
+  EXPECT_EQ(user_.Find("CustomLiveAddBtn")->GetToolTip(), L"");
 }
 
 TEST_F(MeetingLiveWindow, TheFormShowsTheModelsFaultsAndSendsWhatItHolds) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "basalt/strings.h"
 #include "basalt/timer.h"
 #include "demo/live/live_stream.h"
 #include "hv/button.h"
@@ -46,6 +47,9 @@ TEST_F(LiveJourney, TheHostStreamsToTheMeetingsPageAndHisOwnServer) {
   user_.WaitUntilShown("PreviewSubViewFrame/SeleMemberTipsFrame");
   user_.Click(user_.Find<IOVListView>("MemberListView")->GetVisibleItem(4));
   user_.WaitUntil([&] { return stream().layout[1] == colleague; });
+  user_.WaitForText("PreviewSubViewFrame/PreviewTips",
+                    basalt::ToWide(client_.meeting.roster.members()[4].name));
+  EXPECT_FALSE(user_.IsShown("PreviewSubViewFrame/SeleMemberTipsFrame"));
 
   // A bad address is marked until it is mended.
   AddTarget(L"Company channel", L"http://push.example/live");
@@ -64,6 +68,20 @@ TEST_F(LiveJourney, TheHostStreamsToTheMeetingsPageAndHisOwnServer) {
   user_.WaitForText("StartLiveRed", L"End live");
   user_.WaitUntilShown(Text(L"Live"));
   EXPECT_TRUE(live_.on_air());
+
+  // On the air, a change of the layout waits for Confirm.
+  EXPECT_FALSE(user_.Find("ConfirmButton")->IsEnabled());
+  const std::string another = client_.meeting.roster.members()[5].id;
+  user_.Click("PreviewSubViewFrame1");
+  user_.WaitUntilShown("PreviewSubViewFrame1/SeleMemberTipsFrame");
+  user_.Click(user_.Find<IOVListView>("MemberListView")->GetVisibleItem(5));
+  user_.WaitUntil([&] { return stream().layout[2] == another; });
+  EXPECT_NE(stream().streamed_layout[2], another);
+  EXPECT_TRUE(user_.Find("ConfirmButton")->IsEnabled());
+  EXPECT_FALSE(user_.IsShown("ConfirmButton/WaitingFrame"));
+  user_.Click("ConfirmButton");
+  EXPECT_EQ(stream().streamed_layout[2], another);
+  EXPECT_FALSE(user_.Find("ConfirmButton")->IsEnabled());
 
   // The new server fails its first push, and takes the next.
   user_.Advance(LiveStream::kPushMs);

@@ -64,10 +64,17 @@ TEST_F(LiveModelTest, EachFieldOfATargetIsChecked) {
   }
   EXPECT_TRUE(live_.state->targets.empty());
 
+  EXPECT_FALSE(window_->properties.Last(Property::kTargetForm).GetBool(kShowDelete))
+      << "a new server has nothing to delete";
+
   window_->SendAction(Action::kSaveTarget, Form("a", "一二三四五六七八九十一二三四五六七八九十",
                                                 "rtmp://push.example/live"));
   EXPECT_EQ(live_.state->targets.size(), 1u);
   EXPECT_EQ(window_->properties.Last(Property::kShowTargetForm), false);
+
+  // A saved server whose change is refused keeps its Delete.
+  window_->SendAction(Action::kSaveTarget, Form("a", "", "rtmp://push.example/live"));
+  EXPECT_TRUE(window_->properties.Last(Property::kTargetForm).GetBool(kShowDelete));
 }
 
 TEST_F(LiveModelTest, AtMostThreeServersAndAtLeastOneDestination) {

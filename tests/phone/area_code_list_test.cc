@@ -73,6 +73,18 @@ TEST_F(AreaCodeListTest, AClickedRowGoesToTheFormAndTheEditKeepsTheKeyboard) {
   EXPECT_EQ(user_.TextOf("SimAreaCode"), L"");
 }
 
+// Results that come while the list is open replace its rows at once, as the user types on.
+TEST_F(AreaCodeListTest, ResultsThatComeWhileOpenReplaceTheRows) {
+  Make();
+  model_->SendCommand(Property::kResults, Countries(2));
+  ShowBelowEdit();
+  model_->SendCommand(Property::kResults, Countries(5));
+  EXPECT_TRUE(user_.IsShown(test::Text(L"Country 44")));
+  model_->SendCommand(Property::kResults, Countries(1));
+  EXPECT_TRUE(user_.IsShown(test::Text(L"Country 40")));
+  EXPECT_FALSE(user_.IsShown(test::Text(L"Country 41")));
+}
+
 TEST_F(AreaCodeListTest, AResultThatIsNoListKeepsTheRows) {
   Make();
   model_->SendCommand(Property::kResults, Countries(2));

@@ -2,6 +2,7 @@
 
 #include "phone/popup_host.h"
 #include "support/demo/demo_world.h"
+#include "support/demo/model_probe.h"
 #include "ui/inmeeting/pstn/pstn_member_search_item.h"
 #include "ui/inmeeting/pstn/pstn_member_search_item_dialog.h"
 #include "ui/inmeeting/pstn/pstn_member_search_view.h"
@@ -157,6 +158,25 @@ TEST_F(ContactSearchTest, AViewThatIsGoneBeforeItsCloseComesIsLeftAlone) {
   model_->SendCommand(Property::kChosen, Variant::Object({{kShowName, "Ada"}}));
   view_.Reset();
   user_.RunUntilIdle();
+}
+
+// The demo's contacts: a row past those found, or none, chooses nobody; the last row found is a
+// contact like the others.
+TEST(ContactSearchModel, OnlyARowThatWasFoundChoosesAContact) {
+  const test::DemoWorld world;
+  const auto search = test::ModelProbe::Attach(
+      kModelId, {Property::kResults, Property::kChosen, Property::kNumberChoice});
+  const auto answers = [&] {
+    return search->properties.Count(Property::kChosen) +
+           search->properties.Count(Property::kNumberChoice);
+  };
+  search->SendAction(Action::kSearch, Variant::Object({{kQueryKey, "a"}}));
+  const int found = static_cast<int>(search->properties.Last(Property::kResults).size());
+  ASSERT_GT(found, 1);
+  for (const int row : {found, found + 1, -1}) search->SendAction(Action::kChoose, row);
+  EXPECT_EQ(answers(), 0);
+  search->SendAction(Action::kChoose, found - 1);
+  EXPECT_EQ(answers(), 1);
 }
 
 class ContactSearchGallery : public PopupHostTest {

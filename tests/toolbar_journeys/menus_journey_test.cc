@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "contract/interpretation.h"
 #include "demo/interpretation/interpretation.h"
+#include "hv/menu.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
 
@@ -64,6 +66,17 @@ TEST(InterpretationJourney, TheHostSetsItUpAndTheUserListensAndThenInterprets) {
   user.WaitUntilGone("SimultaneousWnd");
 
   user.Click("simButton");
+  // The channels to listen to, a line, and interpreting.
+  const auto menu = user.Find<IHVMenu>("audioConnectMenu");
+  std::vector<std::wstring> rows;
+  for (int index = 0; index < menu->GetItemCount(); ++index) {
+    IHVMenuItem* const item = menu->GetItemAt(index);
+    rows.push_back(item->GetName() == L"audioConnectMenuItemSeperator" ? L"-" : item->GetText());
+  }
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[rows.size() - 2], L"-");
+  EXPECT_EQ(rows.back(), L"Act as interpreter");
+  EXPECT_LT(std::ranges::find(rows, L"Chinese"), rows.end() - 2) << "a channel, above the line";
   user.Click(Text(L"Chinese"));
   user.WaitForText("simButton", L"Chinese");
 
@@ -75,8 +88,18 @@ TEST(InterpretationJourney, TheHostSetsItUpAndTheUserListensAndThenInterprets) {
   user.Click("SwitchSimBtn");
   EXPECT_EQ(state->spoken_index, 0);
 
+  // While it runs, the host changes the pair and updates it.
   user.Click("moreButton");
   user.Click(Text(L"Interpretation…"));
+  user.Click("ToLangBtn");
+  user.Click(Text(L"French"));
+  user.Click("UpdateSim");
+  user.WaitForText("ToastContent/Content", L"The interpreters are updated");
+  const auto& interpreters = demo::World::Get<demo::Interpretation>().interpreters;
+  ASSERT_EQ(interpreters.size(), 1u);
+  EXPECT_EQ(interpreters[0][contract::interpretation::kLanguageList][1].GetStr(
+                contract::interpretation::kLanguage),
+            "fr");
   user.Click("StopSim");
   user.WaitUntilShown("StartSim");
   user.WaitUntilGone("SwitchSimBtn");
