@@ -1,4 +1,5 @@
 #include "basalt/handles.h"
+#include "contract/bullet_chat.h"
 #include "contract/channels.h"
 #include "contract/status_bar.h"
 #include "contract/video_grid.h"
@@ -209,6 +210,37 @@ TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
   EXPECT_TRUE(user_.IsShown("toolbarBottom"));
   EXPECT_FALSE(user_.IsShown("ShareScreenToolBarWnd"));
   EXPECT_FALSE(IsSharingMutexHeld());
+}
+
+// The bullets over the video go with the meeting window, and a second layer takes their place at
+// the monitor's bottom left, over what is shared.
+TEST_F(WindowStateTest, WhileSharingTheChatsBulletsFloatAtTheMonitorsBottomLeft) {
+  namespace bullets = contract::bullet_chat;
+  const auto layers = runtime_.Models(bullets::kModelId);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_FALSE(user_.IsShown("OVEmojiFloatWnd"));
+
+  model()->Publish(Property::kMode, Mode::kScreenShare);
+  user_.WaitUntilShown("OVEmojiFloatWnd/QuickReplyTextBtn");
+  const auto window = user_.Find<IHVWin>("OVEmojiFloatWnd");
+  EXPECT_TRUE(window->IsTopMost());
+  const RECT placed = window->GetScreenRect();
+  EXPECT_EQ(placed.left, 0);
+  EXPECT_EQ(placed.bottom, GetSystemMetrics(SM_CYSCREEN) - 120);
+  EXPECT_FALSE(user_.IsShown("BulletMsgWnd"));
+  EXPECT_EQ(layers[0]->actions.Last(bullets::Action::kMaxButtonShown), false);
+  EXPECT_EQ(layers[1]->actions.Last(bullets::Action::kMaxButtonShown), true);
+  layers[1]->SendCommand(
+      bullets::Property::kNewMessage,
+      Variant::Object({{bullets::kMsgType, static_cast<int>(bullets::MessageType::kText)},
+                       {bullets::kSender, "Ada"},
+                       {bullets::kContent, "Zoom in, please"}}));
+  user_.WaitForText("OVEmojiFloatWnd/EmojiPanel/textMsg", L"Zoom in, please");
+
+  model()->Publish(Property::kMode, Mode::kNormal);
+  EXPECT_FALSE(user_.IsShown("OVEmojiFloatWnd"));
+  EXPECT_EQ(layers[0]->actions.Last(bullets::Action::kMaxButtonShown), true);
+  EXPECT_EQ(layers[1]->actions.Last(bullets::Action::kMaxButtonShown), false);
 }
 
 TEST_F(WindowStateTest, ClosingWhileSharingReleasesTheMutex) {

@@ -396,7 +396,7 @@ void InMeetingView::OnExitFullScreen() {
 
 void InMeetingView::OnDisplayChange() {
   ORVANE_LOG(Trace) << "meeting_mode_ = " << meeting_mode_ << " is_maximized_ = " << is_maximized();
-  if (meeting_mode_ == Mode::kScreenShare) return share_mode_.AdjustScreenModeWndPos();
+  if (meeting_mode_ == Mode::kScreenShare) return share_mode_.OnDisplayChange();
   if (is_maximized()) in_meeting_wnd_->Maximize();
 }
 
