@@ -1,6 +1,7 @@
 #include "basalt/handles.h"
 #include "contract/bullet_chat.h"
 #include "contract/channels.h"
+#include "contract/dock.h"
 #include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "meeting_window_test.h"
@@ -76,6 +77,11 @@ TEST_F(WindowStateTest, TheModelCanForbidMaximising) {
   EXPECT_FALSE(user_.Find("maximizebutton")->IsEnabled());
   EXPECT_FALSE(IsZoomed(window_->GetHwnd()));
   EXPECT_THAT(runtime_.TakeLog(), Contains(HasSubstr("not allow maiximize")));
+  // The bullets over the video hear it too.
+  EXPECT_EQ(runtime_.Models(contract::bullet_chat::kModelId)
+                .front()
+                ->actions.Last(contract::bullet_chat::Action::kMaxButtonShown),
+            false);
 }
 
 TEST_F(WindowStateTest, FullScreenCoversTheMonitorAndReturnsToTheStateBefore) {
@@ -188,6 +194,9 @@ TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
   };
   EXPECT_FALSE(user_.IsShown("InMeetingWnd"));
   EXPECT_TRUE(IsSharingMutexHeld());
+  // The dock's panels give way as they do to a full screen.
+  const auto dock = runtime_.Model(contract::dock::kModelId);
+  EXPECT_EQ(dock->actions.Count(contract::dock::Action::kMeetingFilled), 1);
   SendEvent(in_meeting_event::Window::kTitle, "A subject that makes the toolbar wider");
   user_.WaitUntil(is_centred);
 
@@ -210,6 +219,7 @@ TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
   EXPECT_TRUE(user_.IsShown("toolbarBottom"));
   EXPECT_FALSE(user_.IsShown("ShareScreenToolBarWnd"));
   EXPECT_FALSE(IsSharingMutexHeld());
+  EXPECT_EQ(dock->actions.Count(contract::dock::Action::kMeetingRestored), 1);
 }
 
 // The bullets over the video go with the meeting window, and a second layer takes their place at

@@ -374,6 +374,7 @@ void InMeetingView::OnInMeetMaxButtonShow(const Variant& allowed) {
   maximize_allowed_ = allowed.AsBool();
   ORVANE_LOG(Trace) << "show max button: " << maximize_allowed_;
   hv::helper::SetChildEnabled(sys_button_, L"maximizebutton", maximize_allowed_);
+  if (children_.bullets) children_.bullets->SetMaxButtonShown(maximize_allowed_);
 }
 
 void InMeetingView::OnEnterFullScreen() {

@@ -1,6 +1,7 @@
 #include "ui/inmeeting/screen_share_mode.h"
 
 #include "contract/in_meeting.h"
+#include "ui/inmeeting/im/dock_wnd_view.h"
 #include "ui/inmeeting/im/emoji_float_wnd_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
@@ -59,6 +60,7 @@ void ScreenShareMode::Close() {
 void ScreenShareMode::EnterScreenShareMode() {
   active_ = true;
   owner_.root_frame()->Show(SW_HIDE);
+  if (children_.dock) children_.dock->OnFullScreenChanged(true);
   SetSmall(false);
   window_->SetTopMost(true);
   window_->Show(SW_SHOW);
@@ -83,6 +85,7 @@ void ScreenShareMode::RestoreNormalLayout() {
   NotifyBadges(Badge::kShareModeLeft);
   owner_.root_frame()->Show(SW_SHOW);
   window_->Show(SW_HIDE);
+  if (children_.dock) children_.dock->OnFullScreenChanged(false);
   ShowBulletsOnMonitor(false);
 }
 
