@@ -109,6 +109,31 @@ TEST(BulletsJourney, TheBulletsFollowTheMeetingWindow) {
   user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
 }
 
+// The sharer sees the chat's bullets at the monitor's bottom left, and answers there.
+TEST(BulletsGallery, WhileSharingBulletsFloatOverTheSharedScreen) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  TurnCamerasOff(client.meeting);
+  demo::Chat& chat = demo::World::Get<demo::Chat>();
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.WaitUntilShown("ShareScreenToolBarWnd");
+
+  chat.Receive("Priya Raman",
+               test::InRunLanguage<char>("Can you zoom in on the chart?", "能把图表放大一点吗？"));
+  user.WaitUntilShown("OVEmojiFloatWnd/EmojiPanel/textMsg");
+  user.Click("OVEmojiFloatWnd/QuickReplyTextBtn");
+  user.Type(test::InRunLanguage<wchar_t>(L"Sure", L"好的"));
+  user.Shoot("chat_bullets_while_sharing");
+  user.Press(VK_RETURN);
+  ASSERT_FALSE(chat.messages().empty());
+  EXPECT_TRUE(chat.messages().back().from_me);
+
+  user.Click("stopScreenShareButton");
+  user.WaitUntilGone("ShareScreenToolBarWnd");
+  EXPECT_FALSE(user.IsShown("OVEmojiFloatWnd"));
+  user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
+}
+
 void CollectShown(IHVFrame* frame, std::wstring_view name, std::vector<RECT>& rects) {
   for (const auto& child : frame->GetChildren()) {
     if (!child->IsVisible()) continue;

@@ -67,4 +67,21 @@ TEST(MeetingGeometry, TheShareToolbarIsCentredEvenWhenTooWide) {
   EXPECT_EQ(in_meeting::PlaceShareToolbar(800, 901).x, -50);
 }
 
+TEST(MeetingGeometry, TheBulletsWhileSharingLieAtTheMonitorsLeftAboveItsBottom) {
+  const struct {
+    RECT monitor;
+    SIZE window;
+    POINT expected;
+  } cases[] = {
+      {{0, 0, 1920, 1080}, {480, 300}, {0, 660}},
+      {{0, 0, 2880, 1620}, {720, 342}, {0, 1158}},
+      {{0, 0, 1280, 300}, {480, 228}, {0, -48}},  // A low monitor: its top may cut it.
+  };
+  for (const auto& c : cases) {
+    const POINT placed = in_meeting::PlaceSharingBullets(c.monitor, c.window);
+    EXPECT_EQ(placed.x, c.expected.x);
+    EXPECT_EQ(placed.y, c.expected.y) << c.monitor.bottom;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "basalt/handles.h"
+#include "contract/bullet_chat.h"
 #include "contract/channels.h"
+#include "contract/dock.h"
 #include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "meeting_window_test.h"
@@ -75,6 +77,11 @@ TEST_F(WindowStateTest, TheModelCanForbidMaximising) {
   EXPECT_FALSE(user_.Find("maximizebutton")->IsEnabled());
   EXPECT_FALSE(IsZoomed(window_->GetHwnd()));
   EXPECT_THAT(runtime_.TakeLog(), Contains(HasSubstr("not allow maiximize")));
+  // The bullets over the video hear it too.
+  EXPECT_EQ(runtime_.Models(contract::bullet_chat::kModelId)
+                .front()
+                ->actions.Last(contract::bullet_chat::Action::kMaxButtonShown),
+            false);
 }
 
 TEST_F(WindowStateTest, FullScreenCoversTheMonitorAndReturnsToTheStateBefore) {
@@ -187,6 +194,9 @@ TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
   };
   EXPECT_FALSE(user_.IsShown("InMeetingWnd"));
   EXPECT_TRUE(IsSharingMutexHeld());
+  // The dock's panels give way as they do to a full screen.
+  const auto dock = runtime_.Model(contract::dock::kModelId);
+  EXPECT_EQ(dock->actions.Count(contract::dock::Action::kMeetingFilled), 1);
   SendEvent(in_meeting_event::Window::kTitle, "A subject that makes the toolbar wider");
   user_.WaitUntil(is_centred);
 
@@ -209,6 +219,38 @@ TEST_F(WindowStateTest, SharingSwapsTheWindowForACentredToolbar) {
   EXPECT_TRUE(user_.IsShown("toolbarBottom"));
   EXPECT_FALSE(user_.IsShown("ShareScreenToolBarWnd"));
   EXPECT_FALSE(IsSharingMutexHeld());
+  EXPECT_EQ(dock->actions.Count(contract::dock::Action::kMeetingRestored), 1);
+}
+
+// The bullets over the video go with the meeting window, and a second layer takes their place at
+// the monitor's bottom left, over what is shared.
+TEST_F(WindowStateTest, WhileSharingTheChatsBulletsFloatAtTheMonitorsBottomLeft) {
+  namespace bullets = contract::bullet_chat;
+  const auto layers = runtime_.Models(bullets::kModelId);
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_FALSE(user_.IsShown("OVEmojiFloatWnd"));
+
+  model()->Publish(Property::kMode, Mode::kScreenShare);
+  user_.WaitUntilShown("OVEmojiFloatWnd/QuickReplyTextBtn");
+  const auto window = user_.Find<IHVWin>("OVEmojiFloatWnd");
+  EXPECT_TRUE(window->IsTopMost());
+  const RECT placed = window->GetScreenRect();
+  EXPECT_EQ(placed.left, 0);
+  EXPECT_EQ(placed.bottom, GetSystemMetrics(SM_CYSCREEN) - 120);
+  EXPECT_FALSE(user_.IsShown("BulletMsgWnd"));
+  EXPECT_EQ(layers[0]->actions.Last(bullets::Action::kMaxButtonShown), false);
+  EXPECT_EQ(layers[1]->actions.Last(bullets::Action::kMaxButtonShown), true);
+  layers[1]->SendCommand(
+      bullets::Property::kNewMessage,
+      Variant::Object({{bullets::kMsgType, static_cast<int>(bullets::MessageType::kText)},
+                       {bullets::kSender, "Ada"},
+                       {bullets::kContent, "Zoom in, please"}}));
+  user_.WaitForText("OVEmojiFloatWnd/EmojiPanel/textMsg", L"Zoom in, please");
+
+  model()->Publish(Property::kMode, Mode::kNormal);
+  EXPECT_FALSE(user_.IsShown("OVEmojiFloatWnd"));
+  EXPECT_EQ(layers[0]->actions.Last(bullets::Action::kMaxButtonShown), true);
+  EXPECT_EQ(layers[1]->actions.Last(bullets::Action::kMaxButtonShown), false);
 }
 
 TEST_F(WindowStateTest, ClosingWhileSharingReleasesTheMutex) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "basalt/i18n.h"
 #include "basalt/timer.h"
 #include "contract/member_actions.h"
 #include "contract/member_row.h"
@@ -578,6 +579,7 @@ TEST_F(MembersList, RenameDialogAnswersForItsMember) {
   user_.Hover(Row(0));
   user_.Start([this] { actions_->SendCommand(actions::Property::kRenameDialog, "Ada Lovelace"); });
   user_.WaitUntilShown("NickNameEdit");
+  EXPECT_EQ(user_.TextOf("comfirmBtn"), ZRLoadString(L"COMFRIM_BUTTON_TEXT"));
   actions_->actions.Take();
   list_->HideDetailTips();
   user_.Fill("NickNameEdit", L"Ada King");

@@ -28,7 +28,8 @@ class PromptTest : public HostTest {
 
   void StartRenaming() {
     user_.Start([this] {
-      renamed_ = Make<Rename>(Variant::Object({{Rename::kNickname, "Ada Lovelace"}}))
+      renamed_ = Make<Rename>(Variant::Object({{Rename::kNickname, "Ada Lovelace"},
+                                               {Rename::kButtonText, "Save"}}))
                      ->DoModal(host_->window());
     });
   }
@@ -122,6 +123,7 @@ TEST_F(PromptTest, JoiningWaitsUntilATipThatTheNextKeyClears) {
 
 TEST_F(PromptTest, RenamingAnswersOnlyAConfirmedName) {
   StartRenaming();
+  user_.WaitForText("comfirmBtn", L"Save");
   user_.Fill("NickNameEdit", L"x");
   user_.Press(VK_BACK);
   EXPECT_FALSE(user_.Find("comfirmBtn")->IsEnabled());

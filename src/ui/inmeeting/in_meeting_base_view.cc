@@ -159,6 +159,8 @@ void InMeetingBaseView::SetLayoutType(Layout type) {
   }
   layout_view_.Reset();
   const std::shared_ptr<AppView> layout = MakeLayout(type);
+  // The old layout has gone, so an invalid type leaves none: the next valid one, even the old
+  // type again, builds a layout instead of being taken for no change over an empty stage.
   layout_type_ = layout ? type : Layout::kNone;
   if (!layout) {
     ORVANE_LOG(Error) << "invalid layout_type";

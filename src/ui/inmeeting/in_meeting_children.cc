@@ -68,6 +68,10 @@ void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Varian
   bullets = MakeView<EmojiFloatWndView>(orvane::GetAppViewModel(contract::bullet_chat::kModelId));
   // Each in a window of its own over the video.
   bullets->Init(parent, FindChildFrame(window, L"rootView"));
+  sharing_bullets =
+      MakeView<EmojiFloatWndView>(orvane::GetAppViewModel(contract::bullet_chat::kModelId),
+                                  EmojiFloatWndView::Place::kOnMonitor);
+  sharing_bullets->Init(parent, window);
 
   greeting = MakeView<SolicitudeWndView>(orvane::GetAppViewModel(contract::greeting::kModelId));
   greeting->Init(parent, FindChildFrame(window, L"rootView"));
@@ -83,6 +87,7 @@ void InMeetingChildren::Dispose() {
   interpretation_switch.Reset();
   dock.Reset();
   bullets.Reset();
+  sharing_bullets.Reset();
   greeting.Reset();
 }
 

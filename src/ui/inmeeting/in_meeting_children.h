@@ -29,6 +29,7 @@ struct InMeetingChildren {
   ViewHolder<InWaitingRoomView> waiting_room;
   ViewHolder<DockWndView> dock;
   ViewHolder<EmojiFloatWndView> bullets;
+  ViewHolder<EmojiFloatWndView> sharing_bullets;  // On the monitor while the user shares.
   ViewHolder<SolicitudeWndView> greeting;
 
   ViewHolder<AppView> noise_tips;

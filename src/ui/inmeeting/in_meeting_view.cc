@@ -374,6 +374,7 @@ void InMeetingView::OnInMeetMaxButtonShow(const Variant& allowed) {
   maximize_allowed_ = allowed.AsBool();
   ORVANE_LOG(Trace) << "show max button: " << maximize_allowed_;
   hv::helper::SetChildEnabled(sys_button_, L"maximizebutton", maximize_allowed_);
+  if (children_.bullets) children_.bullets->SetMaxButtonShown(maximize_allowed_);
 }
 
 void InMeetingView::OnEnterFullScreen() {
@@ -396,7 +397,7 @@ void InMeetingView::OnExitFullScreen() {
 
 void InMeetingView::OnDisplayChange() {
   ORVANE_LOG(Trace) << "meeting_mode_ = " << meeting_mode_ << " is_maximized_ = " << is_maximized();
-  if (meeting_mode_ == Mode::kScreenShare) return share_mode_.AdjustScreenModeWndPos();
+  if (meeting_mode_ == Mode::kScreenShare) return share_mode_.OnDisplayChange();
   if (is_maximized()) in_meeting_wnd_->Maximize();
 }
 

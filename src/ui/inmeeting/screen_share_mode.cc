@@ -1,10 +1,13 @@
 #include "ui/inmeeting/screen_share_mode.h"
 
 #include "contract/in_meeting.h"
+#include "ui/inmeeting/im/dock_wnd_view.h"
+#include "ui/inmeeting/im/emoji_float_wnd_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/window_geometry.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "uikit/helper/monitors.h"
 #include "util/app_system.h"
 #include "util/log.h"
 
@@ -57,10 +60,12 @@ void ScreenShareMode::Close() {
 void ScreenShareMode::EnterScreenShareMode() {
   active_ = true;
   owner_.root_frame()->Show(SW_HIDE);
+  if (children_.dock) children_.dock->OnFullScreenChanged(true);
   SetSmall(false);
   window_->SetTopMost(true);
   window_->Show(SW_SHOW);
   NotifyBadges(Badge::kShareModeEntered);
+  ShowBulletsOnMonitor(true);
   if (!sharing_mutex_) sharing_mutex_ = util::app::CreateUniqueMutex(kSharingMutex);
 }
 
@@ -80,6 +85,33 @@ void ScreenShareMode::RestoreNormalLayout() {
   NotifyBadges(Badge::kShareModeLeft);
   owner_.root_frame()->Show(SW_SHOW);
   window_->Show(SW_HIDE);
+  if (children_.dock) children_.dock->OnFullScreenChanged(false);
+  ShowBulletsOnMonitor(false);
+}
+
+void ScreenShareMode::ShowBulletsOnMonitor(bool shown) {
+  if (children_.bullets) children_.bullets->SetMaxButtonShown(!shown);
+  EmojiFloatWndView* const bullets = children_.sharing_bullets.get();
+  if (!bullets || !bullets->window()) return;
+  bullets->SetMaxButtonShown(shown);
+  if (!shown) return bullets->window()->Show(SW_HIDE);
+  PlaceBulletsOnMonitor();
+  bullets->window()->SetTopMost(true);
+  bullets->window()->Show(SW_SHOW);
+}
+
+void ScreenShareMode::PlaceBulletsOnMonitor() {
+  const hv::Ref<IHVWin> window =
+      children_.sharing_bullets ? children_.sharing_bullets->window() : nullptr;
+  if (!window) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  window->SetPosition(in_meeting::PlaceSharingBullets(
+      hv::helper::GetMonitorRectWithMargins(nullptr), window->GetSize()));
+}
+
+void ScreenShareMode::OnDisplayChange() {
+  AdjustScreenModeWndPos();
+  PlaceBulletsOnMonitor();
 }
 
 void ScreenShareMode::SetSmall(bool is_small) {

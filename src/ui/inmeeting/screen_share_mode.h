@@ -26,6 +26,8 @@ class ScreenShareMode {
   // The small form is a strip that grows again under the pointer.
   void SetSmall(bool is_small);
   void AdjustScreenModeWndPos();
+  // The monitors have changed.
+  void OnDisplayChange();
   // The user has come back to the client: a toolbar minimised from the task bar comes back too.
   void ComeBack();
 
@@ -37,6 +39,9 @@ class ScreenShareMode {
 
  private:
   void NotifyBadges(in_meeting_event::Badge event);
+  // The chat's bullets go with the meeting window, and a window of their own takes their place.
+  void ShowBulletsOnMonitor(bool shown);
+  void PlaceBulletsOnMonitor();
   // The window's model hears both.
   void Send(contract::in_meeting::Action action, const framework::Variant& argument = {});
   void Send(contract::meeting_window::Action action, const framework::Variant& argument = {});

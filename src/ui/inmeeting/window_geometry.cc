@@ -33,4 +33,9 @@ POINT PlaceShareToolbar(int screen_width, int toolbar_width) {
   return {(screen_width - toolbar_width) / 2, 0};
 }
 
+POINT PlaceSharingBullets(const RECT& monitor, SIZE window) {
+  constexpr int kAboveBottom = 120;
+  return {monitor.left, monitor.bottom - window.cy - kAboveBottom};
+}
+
 }  // namespace in_meeting

@@ -17,4 +17,8 @@ void KeepMaximizedOnMonitor(WINDOWPOS& pending, const hv::Insets& border_insets)
 // At the middle of the screen's top edge, even when it is the wider of the two.
 POINT PlaceShareToolbar(int screen_width, int toolbar_width);
 
+// While the user shares, the chat's bullets lie at the left edge of the monitor, their window's
+// bottom 120 pixels above the monitor's, clear of a task bar.
+POINT PlaceSharingBullets(const RECT& monitor, SIZE window);
+
 }  // namespace in_meeting

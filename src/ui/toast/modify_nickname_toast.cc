@@ -10,6 +10,7 @@ hv::Ref<IHVFrame> ModifyNicknameToastView::BuildFrame(IHVFrame* host, const Vari
   LoadSkin(L"platformxtml:ToastWnd.xml|ModifyNickNameToast", host);
   edit_ = Find<IHVEdit>(L"NickNameEdit");
   confirm_button_ = Find<IHVButton>(L"comfirmBtn");
+  confirm_button_->SetText(params.GetWStr(kButtonText));
   edit_->SetText(params.GetWStr(kNickname));
   edit_->SetFocus();
   window()->SetFixedPosition(true);

@@ -111,6 +111,9 @@ bool VideoRenderImpl::BindD2DView(RenderKey key, const std::string& root_view_id
     UnbindD2DView(key);
   }
 
+  // At the level that the stream's size set, which a draw would ask for next anyway. A target
+  // that cannot be made leaves the record unbound, so that the next bind tries again instead of
+  // being refused as a second one.
   const auto surface = presenter_.UpdateSurface(key, *target);
   if (!surface) {
     RENDER_LOG(Error, key) << "failed to get d2d render target";

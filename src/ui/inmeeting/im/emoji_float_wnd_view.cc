@@ -62,7 +62,7 @@ int StepDimmingAlpha(int alpha, bool dimmed) {
   return alpha >= kDimmedFloor ? alpha - kDimStep : alpha;
 }
 
-EmojiFloatWndView::EmojiFloatWndView() = default;
+EmojiFloatWndView::EmojiFloatWndView(Place place) : place_(place) {}
 
 EmojiFloatWndView::~EmojiFloatWndView() = default;
 
@@ -93,10 +93,13 @@ void EmojiFloatWndView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kEmojiPicker, &EmojiFloatWndView::OnEmojiPickerShow);
 }
 
-// The host is the meeting window's video area.
+// The host is the meeting window's video area, or the meeting window.
 hv::Ref<IHVFrame> EmojiFloatWndView::BuildFrame(IHVFrame*, const Variant&) {
+  const bool over_video = place_ == Place::kOverVideo;
   const hv::Ref<IHVWin> window =
-      LoadSkin<IHVWin>(L"platformxtml:EmojiFloatWnd.xml|BulletMsgWnd", parent_frame());
+      LoadSkin<IHVWin>(over_video ? L"platformxtml:EmojiFloatWnd.xml|BulletMsgWnd"
+                                  : L"platformxtml:EmojiFloatWnd.xml|OVEmojiFloatWnd",
+                       parent_frame());
   panel_ = CreateHVFrameByXtml(L"platformxtml:EmojiFloatWnd.xml|BullteMsgPanel", window);
   if (!panel_) {
     ORVANE_LOG(Failure) << "create the container failed";
@@ -119,8 +122,10 @@ hv::Ref<IHVFrame> EmojiFloatWndView::BuildFrame(IHVFrame*, const Variant&) {
   member_panel_ = MakeView<BulletMemberSelectPanel>(
       orvane::GetAppViewModel(contract::chat_member_select::kModelId));
   member_panel_->Init({}, panel_);
-  over_video_.Attach(window, parent_frame(), kPlacement);
-  over_video_.SetWanted(!hidden_);
+  if (over_video) {
+    over_video_.Attach(window, parent_frame(), kPlacement);
+    over_video_.SetWanted(!hidden_);
+  }
   return window;
 }
 

@@ -24,15 +24,22 @@ int StepDimmingAlpha(int alpha, bool dimmed);
 // and the quick-reply bar under them. The bar fades while nothing floats and the pointer is away.
 // They lie in a see-through window of their own over the video's bottom left corner, above the
 // big tile's name plate and the toolbar, so that the video under them draws no layer for them.
+// While the user shares, the meeting window is hidden, and a second one shows them in a window
+// that the screen-share mode places on the monitor.
 class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
  public:
+  enum class Place {
+    kOverVideo,  // Built under a frame of the meeting window's video, which it follows.
+    kOnMonitor,  // Built under the meeting window, and hidden until its owner places it.
+  };
+
   static constexpr int kTickMs = 41;
   static constexpr int kMaxItems = 5;
   static constexpr int kItemHeight = 28;
   static constexpr int kItemBottom = 8;
   static constexpr int kItemPitch = 36;
 
-  EmojiFloatWndView();
+  explicit EmojiFloatWndView(Place place = Place::kOverVideo);
   ~EmojiFloatWndView() override;
 
   // The meeting window shows its maximise button or its small top toolbar, or hides them.
@@ -73,6 +80,7 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   void CloseTextInput();
   void SendQuickReplyText();
 
+  const Place place_;
   std::list<std::shared_ptr<EmojiItmView>> items_;  // Newest first.
   OverVideoWindow over_video_;
   hv::Ref<IHVFrame> panel_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "basalt/i18n.h"
 #include "ui/toast/modify_nickname_toast.h"
 #include "ui/webview/simple_webview_factory.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -177,7 +178,10 @@ void MemberListItemActionView::RunRenameDialog(const Variant& nickname) {
   const auto alive = shared_from_this();
   const hv::Ref<IHVWin> owner = MenuOwner() ? MenuOwner()->GetWindow() : nullptr;
   const auto dialog = std::make_shared<ModifyNicknameToastView>();
-  dialog->Init({}, owner, Variant::Object({{ModifyNicknameToastView::kNickname, nickname}}));
+  dialog->Init({}, owner,
+               Variant::Object({{ModifyNicknameToastView::kNickname, nickname},
+                                {ModifyNicknameToastView::kButtonText,
+                                 util::Utf16ToUtf8(ZRLoadString(L"COMFRIM_BUTTON_TEXT"))}}));
   const Variant answer = dialog->DoModal(owner);
   if (answer.GetInt32(ModifyNicknameToastView::kResult) != 0) {
     SendAction(Action::kRename, answer.GetStr(ModifyNicknameToastView::kNickname));

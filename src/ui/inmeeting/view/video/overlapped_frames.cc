@@ -20,7 +20,8 @@ struct Overlay {
 
 constexpr float kWatermarkOpacity = 0.25f;
 
-// Each list runs from the bottom to the top.
+// Each list runs from the bottom to the top. The chat's bullets and the greeting have no line:
+// they float in windows of their own over the video, which the system composes.
 constexpr Overlay kOverSmallTile[] = {
     {L"waitingFrame", Scope::kTile},
     {L"pauseTips", Scope::kTile},
