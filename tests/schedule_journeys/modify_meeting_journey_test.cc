@@ -144,3 +144,23 @@ TEST_F(ModifyMeetingJourney, TheMembersAndOptionsComeBackAsTheyWere) {
 }
 
 }  // namespace
+
+// Home's Schedule while a meeting is being modified brings that form back as the user left it, and
+// it still changes that meeting: it schedules no copy of it.
+TEST_F(ModifyMeetingJourney, HomesScheduleMeanwhileKeepsTheModification) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+  user_.Click("ScheduleBtn");
+  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/title"), L"Modify meeting");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectEdit"), L"Design sync, moved");
+
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("SyncCalendarButton");
+  EXPECT_EQ(user_.TextOf("panelTitle"), L"Invite to the updated meeting");
+  const auto& service = World::Get<demo::ScheduleService>();
+  ASSERT_NE(service.Find(appointment_), nullptr);
+  EXPECT_EQ(service.Find(appointment_)->request.subject, "Design sync, moved");
+}
