@@ -164,3 +164,29 @@ TEST_F(ModifyMeetingJourney, HomesScheduleMeanwhileKeepsTheModification) {
   ASSERT_NE(service.Find(appointment_), nullptr);
   EXPECT_EQ(service.Find(appointment_)->request.subject, "Design sync, moved");
 }
+
+// A second meeting opened to modify in the same window brings its own members, not the first's.
+TEST_F(ModifyMeetingJourney, AnotherMeetingModifiedInTheSameWindowShowsItsOwnMembers) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+  auto& service = World::Get<demo::ScheduleService>();
+  ASSERT_NE(service
+                .Schedule({.subject = "Budget review",
+                           .begin = begin + 3600,
+                           .end = begin + 5400,
+                           .invitees = {"Mei Lin"}},
+                          std::time(nullptr))
+                .meeting,
+            nullptr);
+  StartWithScheduledMeeting(demo::Account::Identity::kPersonal,
+                            {.subject = "Design sync", .invitees = {"Priya Raman"}});
+  OpenTheForm();
+  user_.WaitUntilShown(Text(L"Priya Raman"));
+  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+
+  ScrollHomeTo(L"Budget review");
+  OpenTheForm(L"Budget review");
+  user_.WaitUntilShown(Text(L"Mei Lin"));
+  EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/NicknameStatic"), L"Mei Lin");
+  EXPECT_FALSE(user_.IsShown(Text(L"Priya Raman")));
+}

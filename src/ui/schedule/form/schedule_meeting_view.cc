@@ -285,6 +285,9 @@ void ScheduleMeetingView::Show(bool visible, const Variant& params) {
     return;
   }
   modify_mode_ = true;
+  // Each meeting opened brings its own members into the boxes, also in a window that showed
+  // another meeting before.
+  if (params.Has(kMeetingId)) first_fill_ = true;
   if (params.Has(kSubject)) UpdateModifyInfo(params);
   if (params.Has(kModifyScene) && modify_from_ == 3) SendAction(Action::kModifyScene, params);
   if (params.Has(kMeetingId)) {
