@@ -190,3 +190,21 @@ TEST_F(ModifyMeetingJourney, AnotherMeetingModifiedInTheSameWindowShowsItsOwnMem
   EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/NicknameStatic"), L"Mei Lin");
   EXPECT_FALSE(user_.IsShown(Text(L"Priya Raman")));
 }
+
+// A meeting opened from home over a modification, and then home's Schedule: the form is a new
+// meeting's, with nothing of the meeting that was being modified.
+TEST_F(ModifyMeetingJourney, HomesScheduleAfterAnotherMeetingsCardStartsANewMeeting) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+  user_.DoubleClick(Text(kSubject));
+  user_.WaitForText("scheduleCompleteView/Subject", kSubject);
+  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+  user_.Click("ScheduleBtn");
+  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  EXPECT_NE(user_.TextOf("scheduleWnd/SubjectEdit"), L"Design sync, moved");
+  EXPECT_NE(user_.TextOf("scheduleWnd/LocationEdit"), L"Harbor room");
+  EXPECT_NE(user_.TextOf("scheduleWnd/title"), L"Modify meeting");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/ScheduleButton"), L"Schedule");
+}

@@ -127,9 +127,28 @@ TEST_F(ScheduleControllerTest, TheWindowIsTitledForTheCardOrTheForm) {
       ->Publish(contract::schedule_form::Property::kWindowTitle, "Plan the review");
   CallPage(page::kSchedule, command::kShow, card_params);
   user_.WaitForText("scheduleWnd/title", L"Meeting details");
-  CallPage(page::kSchedule, command::kShow);
+  // A meeting to modify, from home's row, in the window of the card.
+  CallPage(page::kSchedule, command::kShow,
+           Variant::Object({{contract::schedule_form::kMeetingId, 42}}));
   user_.WaitForText("scheduleWnd/title", L"Plan the review");
   EXPECT_EQ(Window()->GetTitle(), L"Plan the review");
+}
+
+// Over a meeting's card, a new meeting gets a window of its own, with a form that nothing of an
+// earlier opening is left in; the form that is being filled in keeps its window.
+TEST_F(ScheduleControllerTest, ANewMeetingOverACardGetsANewWindow) {
+  CallPage(page::kSchedule, command::kShow,
+           Variant::Object({{card::kFromWhere, card::kFromHomeList}, {card::kMeetingId, 42}}));
+  user_.WaitForText("scheduleWnd/title", L"Meeting details");
+  const size_t forms = runtime_.Models(contract::schedule_form::kModelId).size();
+  CallPage(page::kSchedule, command::kShow);
+  user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
+  EXPECT_GT(runtime_.Models(contract::schedule_form::kModelId).size(), forms);
+
+  const size_t kept = runtime_.Models(contract::schedule_form::kModelId).size();
+  CallPage(page::kSchedule, command::kShow);
+  user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
+  EXPECT_EQ(runtime_.Models(contract::schedule_form::kModelId).size(), kept);
 }
 
 TEST_F(ScheduleControllerTest, CommandsForTheWindowWaitForIt) {

@@ -45,6 +45,9 @@ void ScheduleController::Show(const Variant& params) {
 
 void ScheduleController::CreateScheduleView(const Variant& params) {
   if (view_) view_->UpdateModifyFrom(params);
+  // A new meeting asked for over a meeting's card gets a window of its own: the form hidden
+  // behind the card still holds what an earlier opening left in it.
+  if (view_.HasFrame() && params.empty() && view_->IsShowingCard()) view_.Reset();
   if (view_.HasFrame()) return;
   auto form =
       MakeView<ScheduleMeetingView>(GetViewModel(contract::schedule_form::kModelId),

@@ -139,6 +139,8 @@ void ScheduleView::ShowCompleteView(const Variant& params) {
   SendViewEventTo(card_.get(), ScheduleCompleteView::Event::kShow, params);
 }
 
+bool ScheduleView::IsShowingCard() const { return card_page_ && !card_page_->IsHidden(); }
+
 // Most windows only ever show the form, which then opens sooner.
 void ScheduleView::BuildCard() {
   if (!card_ || card_frame_) return;
