@@ -134,21 +134,32 @@ TEST_F(ScheduleControllerTest, TheWindowIsTitledForTheCardOrTheForm) {
   EXPECT_EQ(Window()->GetTitle(), L"Plan the review");
 }
 
-// Over a meeting's card, a new meeting gets a window of its own, with a form that nothing of an
-// earlier opening is left in; the form that is being filled in keeps its window.
-TEST_F(ScheduleControllerTest, ANewMeetingOverACardGetsANewWindow) {
-  CallPage(page::kSchedule, command::kShow,
-           Variant::Object({{card::kFromWhere, card::kFromHomeList}, {card::kMeetingId, 42}}));
+// Over a meeting's card, a new meeting's form comes back as it was left, and one that was filled
+// from a meeting to modify gives way to a new window, with nothing of that meeting in it.
+TEST_F(ScheduleControllerTest, ANewMeetingOverACardGetsANewWindowOnlyAfterAModification) {
+  const Variant card_params =
+      Variant::Object({{card::kFromWhere, card::kFromHomeList}, {card::kMeetingId, 42}});
+  const auto forms = [&] { return runtime_.Models(contract::schedule_form::kModelId).size(); };
+  CallPage(page::kSchedule, command::kShow);
+  user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
+  const size_t first = forms();
+  CallPage(page::kSchedule, command::kShow, card_params);
   user_.WaitForText("scheduleWnd/title", L"Meeting details");
-  const size_t forms = runtime_.Models(contract::schedule_form::kModelId).size();
   CallPage(page::kSchedule, command::kShow);
   user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
-  EXPECT_GT(runtime_.Models(contract::schedule_form::kModelId).size(), forms);
+  EXPECT_EQ(forms(), first);
 
-  const size_t kept = runtime_.Models(contract::schedule_form::kModelId).size();
+  // The window and its form each have a model of this id.
+  for (const auto& model : runtime_.Models(contract::schedule_form::kModelId)) {
+    model->Publish(contract::schedule_form::Property::kMeetingInfo,
+                   Variant::Object({{contract::schedule_form::kSubject, "Design sync"},
+                                    {contract::schedule_form::kMeetingId, 42}}));
+  }
+  CallPage(page::kSchedule, command::kShow, card_params);
+  user_.WaitForText("scheduleWnd/title", L"Meeting details");
   CallPage(page::kSchedule, command::kShow);
   user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
-  EXPECT_EQ(runtime_.Models(contract::schedule_form::kModelId).size(), kept);
+  EXPECT_GT(forms(), first);
 }
 
 TEST_F(ScheduleControllerTest, CommandsForTheWindowWaitForIt) {

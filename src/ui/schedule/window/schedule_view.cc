@@ -139,7 +139,9 @@ void ScheduleView::ShowCompleteView(const Variant& params) {
   SendViewEventTo(card_.get(), ScheduleCompleteView::Event::kShow, params);
 }
 
-bool ScheduleView::IsShowingCard() const { return card_page_ && !card_page_->IsHidden(); }
+bool ScheduleView::ShowsCardOverAMeetingsForm() const {
+  return card_page_ && !card_page_->IsHidden() && form_ && !form_->meeting_param().IsNull();
+}
 
 // Most windows only ever show the form, which then opens sooner.
 void ScheduleView::BuildCard() {
