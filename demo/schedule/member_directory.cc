@@ -104,4 +104,15 @@ std::vector<const DirectoryMember*> RecogniseNames(std::string_view text) {
   return named;
 }
 
+std::vector<std::string> UnknownNames(std::string_view text) {
+  std::vector<std::string> unknown;
+  for (std::string& name : SplitNameList(text)) {
+    const bool known = std::ranges::any_of(
+        kMembers, [&](const DirectoryMember& member) { return member.nickname == name; });
+    if (!known && std::ranges::find(unknown, name) == unknown.end())
+      unknown.push_back(std::move(name));
+  }
+  return unknown;
+}
+
 }  // namespace demo

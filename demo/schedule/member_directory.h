@@ -34,5 +34,7 @@ int CountSemicolons(std::string_view text);
 
 // The members named exactly in a pasted list, in its order, each once.
 std::vector<const DirectoryMember*> RecogniseNames(std::string_view text);
+// The names of a pasted list that no member has, in its order, each once.
+std::vector<std::string> UnknownNames(std::string_view text);
 
 }  // namespace demo

@@ -12,6 +12,13 @@
 namespace demo {
 namespace {
 
+// Names as a pasted list writes them.
+std::string AsPasted(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : "; ") + name;
+  return list;
+}
+
 using namespace contract::schedule_search;
 
 // The chips shown while the box is collapsed; the rest stand behind one more.
@@ -86,6 +93,9 @@ class MemberSearchModel : public ModelOf<Contract> {
     if (semicolons < 2) return;
     Publish(Property::kSearchMask, true);
     Add(RecogniseNames(text));
+    // The edit is emptied: the names that matched nobody are not lost unseen.
+    const std::vector<std::string> unknown = UnknownNames(text);
+    if (!unknown.empty()) PublishTip(unknown);
     Publish(Property::kSearchMask, false);
   }
 
@@ -139,20 +149,24 @@ class MemberSearchModel : public ModelOf<Contract> {
     PublishTip();
   }
 
-  void PublishTip() {
+  // Too many members is the error that counts first; otherwise the names that were not found.
+  void PublishTip(const std::vector<std::string>& unknown = {}) {
     const int count = static_cast<int>(selected_.size());
     const bool too_many = count > most();
     const std::string tip =
         hosts() ? CountText(count, "IDS_DEMO_SCHEDULE_ONE_HOST", "IDS_DEMO_SCHEDULE_HOST_COUNT")
                 : Text("IDS_DEMO_SCHEDULE_INVITEE_COUNT", {std::to_string(count)});
-    Publish(Property::kSearchTip,
-            Variant::Object(
-                {{kMemberTip, count ? tip : ""},
-                 {kShowError, too_many},
-                 {kErrorTip, too_many ? Text(hosts() ? "IDS_DEMO_SCHEDULE_TOO_MANY_HOSTS"
-                                                     : "IDS_DEMO_SCHEDULE_TOO_MANY_INVITEES",
-                                             {std::to_string(most())})
-                                      : ""}}));
+    std::string error;
+    if (too_many) {
+      error =
+          Text(hosts() ? "IDS_DEMO_SCHEDULE_TOO_MANY_HOSTS" : "IDS_DEMO_SCHEDULE_TOO_MANY_INVITEES",
+               {std::to_string(most())});
+    } else if (!unknown.empty()) {
+      error = Text("IDS_DEMO_SCHEDULE_NAMES_NOT_FOUND", {AsPasted(unknown)});
+    }
+    Publish(Property::kSearchTip, Variant::Object({{kMemberTip, count ? tip : ""},
+                                                   {kShowError, !error.empty()},
+                                                   {kErrorTip, error}}));
   }
 
   UserType user_type_ = UserType::kInvitee;

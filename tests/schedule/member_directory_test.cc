@@ -32,6 +32,8 @@ TEST(MemberDirectoryTest, APastedListIsSplitAtEitherSemicolonAndRecognisedByWhol
   EXPECT_EQ(demo::CountSemicolons("Mei Lin"), 0);
   EXPECT_THAT(Nicknames(demo::RecogniseNames("Sofia Marino; Mei; Mei Lin; Sofia Marino")),
               ElementsAre("Sofia Marino", "Mei Lin"));
+  EXPECT_THAT(demo::UnknownNames("Sofia Marino; Mei; Mei Lin; Mei\xEF\xBC\x9BNobody"),
+              ElementsAre("Mei", "Nobody"));
 }
 
 TEST(MemberDirectoryTest, MembersAreFoundByTheirIds) {

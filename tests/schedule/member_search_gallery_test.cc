@@ -47,4 +47,28 @@ TEST_F(MemberSearchGallery, ManyInviteesCollapse) {
   user_.Shoot("schedule_member_search_expanded");
 }
 
+TEST_F(MemberSearchGallery, PastedNamesThatNobodyHas) {
+  user_.Click("InviteeSearchContactFrame/SearchEdit");
+  hv::helper::CopyTextToClipboard(L"Mei Lin; Mei; Nobody Here;");
+  user_.Press({VK_CONTROL, 'V'});
+  user_.WaitUntilShown("InviteeSearchContactFrame/SearchContactErrorStatic");
+  user_.Shoot("schedule_member_search_unknown_names");
+}
+
+// A pasted name that no member has is not dropped unseen: the box names it.
+using PastedNamesTest = MemberSearchGallery;
+TEST_F(PastedNamesTest, NamesThatNobodyHasAreNamedInTheBox) {
+  user_.Click("InviteeSearchContactFrame/SearchEdit");
+  hv::helper::CopyTextToClipboard(L"Mei Lin; Mei; Nobody Here;");
+  user_.Press({VK_CONTROL, 'V'});
+  user_.WaitForText("InviteeSearchContactFrame/NicknameStatic", L"Mei Lin");
+  EXPECT_TRUE(user_.IsShown("InviteeSearchContactFrame/SearchContactErrorStatic"));
+  EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/SearchContactErrorStatic"),
+            L"Not found: Mei; Nobody Here");
+
+  // The error goes with the next change of the list.
+  user_.Click("InviteeSearchContactFrame/CloseBtn");
+  user_.WaitUntilGone("InviteeSearchContactFrame/SearchContactErrorStatic");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/pages/recording_pages.h"
 #include "support/recording_parent.h"
 #include "support/runtime/recording_runtime.h"
+#include "ui/document/document_controller.h"
 #include "uikit/control/ov_list_view.h"
 
 namespace {
@@ -365,6 +366,13 @@ TEST_F(ScheduleCompleteViewTest, TheDocumentsPageCoversTheScheduleWindow) {
   using Command = test::RecordingPages::Command;
   EXPECT_THAT(pages_.Take(), ElementsAre(Command(page::kSchedule, contract::schedule::kDoModal)));
   EXPECT_EQ(pages_.LastParams(page::kSchedule), true);
+  // The card's list is for reading: it offers no choice of editable documents.
+  const auto list = DocumentController::GetInstance().FindView(contract::documents::kListWindow);
+  ASSERT_NE(list, nullptr);
+  const hv::Ref<IHVFrame> select = FindChildFrame(list->root_frame(), L"selectEditableBtn");
+  ASSERT_TRUE(select);
+  EXPECT_TRUE(select->IsHidden());
+  DocumentController::GetInstance().CloseAllViews();
 }
 
 // The people picked in Lattix: four avatars at most, the text for the rest from the fifth on, and

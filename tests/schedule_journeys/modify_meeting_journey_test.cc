@@ -144,3 +144,67 @@ TEST_F(ModifyMeetingJourney, TheMembersAndOptionsComeBackAsTheyWere) {
 }
 
 }  // namespace
+
+// Home's Schedule while a meeting is being modified brings that form back as the user left it, and
+// it still changes that meeting: it schedules no copy of it.
+TEST_F(ModifyMeetingJourney, HomesScheduleMeanwhileKeepsTheModification) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+  user_.Click("ScheduleBtn");
+  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/title"), L"Modify meeting");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectEdit"), L"Design sync, moved");
+
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("SyncCalendarButton");
+  EXPECT_EQ(user_.TextOf("panelTitle"), L"Invite to the updated meeting");
+  const auto& service = World::Get<demo::ScheduleService>();
+  ASSERT_NE(service.Find(appointment_), nullptr);
+  EXPECT_EQ(service.Find(appointment_)->request.subject, "Design sync, moved");
+}
+
+// A second meeting opened to modify in the same window brings its own members, not the first's.
+TEST_F(ModifyMeetingJourney, AnotherMeetingModifiedInTheSameWindowShowsItsOwnMembers) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+  auto& service = World::Get<demo::ScheduleService>();
+  ASSERT_NE(service
+                .Schedule({.subject = "Budget review",
+                           .begin = begin + 3600,
+                           .end = begin + 5400,
+                           .invitees = {"Mei Lin"}},
+                          std::time(nullptr))
+                .meeting,
+            nullptr);
+  StartWithScheduledMeeting(demo::Account::Identity::kPersonal,
+                            {.subject = "Design sync", .invitees = {"Priya Raman"}});
+  OpenTheForm();
+  user_.WaitUntilShown(Text(L"Priya Raman"));
+  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+
+  ScrollHomeTo(L"Budget review");
+  OpenTheForm(L"Budget review");
+  user_.WaitUntilShown(Text(L"Mei Lin"));
+  EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/NicknameStatic"), L"Mei Lin");
+  EXPECT_FALSE(user_.IsShown(Text(L"Priya Raman")));
+}
+
+// A meeting opened from home over a modification, and then home's Schedule: the form is a new
+// meeting's, with nothing of the meeting that was being modified.
+TEST_F(ModifyMeetingJourney, HomesScheduleAfterAnotherMeetingsCardStartsANewMeeting) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+  user_.DoubleClick(Text(kSubject));
+  user_.WaitForText("scheduleCompleteView/Subject", kSubject);
+  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+  user_.Click("ScheduleBtn");
+  user_.WaitUntilShown("scheduleWnd/ScheduleView");
+  EXPECT_NE(user_.TextOf("scheduleWnd/SubjectEdit"), L"Design sync, moved");
+  EXPECT_NE(user_.TextOf("scheduleWnd/LocationEdit"), L"Harbor room");
+  EXPECT_NE(user_.TextOf("scheduleWnd/title"), L"Modify meeting");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/ScheduleButton"), L"Schedule");
+}

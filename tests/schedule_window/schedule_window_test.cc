@@ -127,9 +127,39 @@ TEST_F(ScheduleControllerTest, TheWindowIsTitledForTheCardOrTheForm) {
       ->Publish(contract::schedule_form::Property::kWindowTitle, "Plan the review");
   CallPage(page::kSchedule, command::kShow, card_params);
   user_.WaitForText("scheduleWnd/title", L"Meeting details");
-  CallPage(page::kSchedule, command::kShow);
+  // A meeting to modify, from home's row, in the window of the card.
+  CallPage(page::kSchedule, command::kShow,
+           Variant::Object({{contract::schedule_form::kMeetingId, 42}}));
   user_.WaitForText("scheduleWnd/title", L"Plan the review");
   EXPECT_EQ(Window()->GetTitle(), L"Plan the review");
+}
+
+// Over a meeting's card, a new meeting's form comes back as it was left, and one that was filled
+// from a meeting to modify gives way to a new window, with nothing of that meeting in it.
+TEST_F(ScheduleControllerTest, ANewMeetingOverACardGetsANewWindowOnlyAfterAModification) {
+  const Variant card_params =
+      Variant::Object({{card::kFromWhere, card::kFromHomeList}, {card::kMeetingId, 42}});
+  const auto forms = [&] { return runtime_.Models(contract::schedule_form::kModelId).size(); };
+  CallPage(page::kSchedule, command::kShow);
+  user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
+  const size_t first = forms();
+  CallPage(page::kSchedule, command::kShow, card_params);
+  user_.WaitForText("scheduleWnd/title", L"Meeting details");
+  CallPage(page::kSchedule, command::kShow);
+  user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
+  EXPECT_EQ(forms(), first);
+
+  // The window and its form each have a model of this id.
+  for (const auto& model : runtime_.Models(contract::schedule_form::kModelId)) {
+    model->Publish(contract::schedule_form::Property::kMeetingInfo,
+                   Variant::Object({{contract::schedule_form::kSubject, "Design sync"},
+                                    {contract::schedule_form::kMeetingId, 42}}));
+  }
+  CallPage(page::kSchedule, command::kShow, card_params);
+  user_.WaitForText("scheduleWnd/title", L"Meeting details");
+  CallPage(page::kSchedule, command::kShow);
+  user_.WaitForText("scheduleWnd/title", L"Schedule a meeting");
+  EXPECT_GT(forms(), first);
 }
 
 TEST_F(ScheduleControllerTest, CommandsForTheWindowWaitForIt) {

@@ -4,7 +4,6 @@
 
 #include "basalt/i18n.h"
 #include "basalt/strings.h"
-#include "contract/documents.h"
 #include "contract/pages.h"
 #include "contract/schedule.h"
 #include "contract/schedule_search.h"
@@ -592,19 +591,13 @@ void ScheduleCompleteView::UpdateInterpreterListVisibility() {
   ShowElement(L"SimListPanel", !folded);
 }
 
-// The documents page lies over the schedule window, which is covered until the page closes.
+// The documents list, for reading, lies over the schedule window, which is covered until the
+// list closes.
 void ScheduleCompleteView::OpenDocuments(const Variant& arg) {
-  namespace documents = contract::documents;
-  DocumentController& controller = DocumentController::GetInstance();
-  std::shared_ptr<DocumentView> view = controller.FindView(documents::kListWindow);
-  if (!view) {
-    view = controller.CreateView(root_frame(), documents::kListWindow);
-    view->SetUrl(arg.GetStr(documents::kListUrl));
-  }
-  view->SetParams(DocumentView::WindowType::kList, arg);
-  view->Show();
+  const std::shared_ptr<DocumentView> view =
+      DocumentController::GetInstance().OpenList(root_frame(), arg);
   CallPage(page::kSchedule, contract::schedule::kDoModal, Variant(true));
-  view->SetEndScheduleModalOnClose();
+  if (view) view->SetEndScheduleModalOnClose();
 }
 
 void ScheduleCompleteView::AddToCalendar() {

@@ -273,8 +273,11 @@ void ScheduleMeetingView::Show(bool visible, const Variant& params) {
     return;
   }
   if (params.IsNull()) {
-    modify_mode_ = false;
-    if (visible) FocusSubject();
+    // Shown again without a meeting while it modifies one, as from home's Schedule, the form
+    // stays as the user left it and still changes that meeting: it would otherwise schedule a
+    // copy of it under the title "Modify meeting".
+    if (!visible) modify_mode_ = false;
+    if (visible && !modify_mode_) FocusSubject();
     return;
   }
   if (params.Has(kInviteListArray)) {
@@ -282,6 +285,9 @@ void ScheduleMeetingView::Show(bool visible, const Variant& params) {
     return;
   }
   modify_mode_ = true;
+  // Each meeting opened brings its own members into the boxes, also in a window that showed
+  // another meeting before.
+  if (params.Has(kMeetingId)) first_fill_ = true;
   if (params.Has(kSubject)) UpdateModifyInfo(params);
   if (params.Has(kModifyScene) && modify_from_ == 3) SendAction(Action::kModifyScene, params);
   if (params.Has(kMeetingId)) {

@@ -45,6 +45,10 @@ void ScheduleController::Show(const Variant& params) {
 
 void ScheduleController::CreateScheduleView(const Variant& params) {
   if (view_) view_->UpdateModifyFrom(params);
+  // A new meeting asked for over a meeting's card gets a window of its own when the form hidden
+  // behind the card holds a meeting that was opened to modify; a new meeting's form keeps what
+  // the user typed into it.
+  if (view_.HasFrame() && params.empty() && view_->ShowsCardOverAMeetingsForm()) view_.Reset();
   if (view_.HasFrame()) return;
   auto form =
       MakeView<ScheduleMeetingView>(GetViewModel(contract::schedule_form::kModelId),

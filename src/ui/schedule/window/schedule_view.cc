@@ -139,6 +139,10 @@ void ScheduleView::ShowCompleteView(const Variant& params) {
   SendViewEventTo(card_.get(), ScheduleCompleteView::Event::kShow, params);
 }
 
+bool ScheduleView::ShowsCardOverAMeetingsForm() const {
+  return card_page_ && !card_page_->IsHidden() && form_ && !form_->meeting_param().IsNull();
+}
+
 // Most windows only ever show the form, which then opens sooner.
 void ScheduleView::BuildCard() {
   if (!card_ || card_frame_) return;

@@ -30,6 +30,8 @@ class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
   void ShowWnd(bool show, const Variant& params);
   void ShowScheduleView(const Variant& params);
   void ShowCompleteView(const Variant& params);
+  // A meeting's card, with a form behind it that was filled from a meeting.
+  bool ShowsCardOverAMeetingsForm() const;
 
   // What the controller hands on to the form; nothing happens without one.
   void UpdateModifyFrom(const Variant& params);

@@ -210,6 +210,8 @@ void ScheduleOptionsSection::OnSubjectChanged() {
   const size_t weight = GetSubjectLength(text);
   if (weight == 0) {
     ShowClearSubject(false);
+    // An emptied subject goes as empty, and the meeting takes the default subject: kept, the
+    // subject that the user deleted would come back unseen.
     form().schedule_param().Set(kSubject, "");
     return;
   }
@@ -481,6 +483,7 @@ void ScheduleOptionsSection::OnShowCapacityCard(const Variant& cards) {
   const auto text = form().FindElement(L"CapacityCardText");
   if (!text || cards.IsNull()) return;
   const RECT anchor = hv::helper::GetFrameScreenRect(text, hv::helper::GetRootFrame(text));
+  // The gap at the display's scale, as the text's rectangle is.
   const int x = anchor.right + hv::dpi::Scale(kCapacityCardGap);
   CapacityCardView& card = EnsureCapacityCardView();
   card.SetUiData(Variant::Object(
