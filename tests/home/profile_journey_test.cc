@@ -91,6 +91,30 @@ TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   EXPECT_EQ(World::Get<demo::Account>().nickname(), "Alex M. Morgan, product and design l");
 }
 
+// Where the card goes as the page closes, because the activation went past it to another window,
+// the toast that says the name changed moves on over the window that the user is left with.
+TEST(ProfileJourney, TheNewNameToastFollowsToHomeWhenTheCardGoes) {
+  test::Client client;
+  test::Driver& user = client.user;
+  StartSignedIn(client);
+  OpenProfile(user);
+  user.Click("PersonalCenterViewWnd/UsernameBtn");
+  user.Fill("AccountChangeEdit", L"Alex M. Morgan");
+  user.Click("OkBtn");
+  user.WaitUntilGone("ProfileNicknameView");
+  user.WaitUntilShown(Text(L"Your name has been changed"));
+
+  test::TestWindow other(R"(<window name="Other" size="200 100"/>)");
+  user.Click("Other");
+  user.WaitUntilGone("PersonalCenterViewWnd");
+  user.Advance(200);
+  ASSERT_TRUE(user.IsShown(Text(L"Your name has been changed")));
+  const RECT toast = user.Find<IHVWin>("ToastContent")->GetScreenRect();
+  const POINT middle = hv::CenterOf(user.Find<IHVFrame>("HeadFrame")->GetWindow()->GetScreenRect());
+  EXPECT_LE(std::abs(hv::CenterOf(toast).x - middle.x), 1);
+  EXPECT_LE(std::abs(hv::CenterOf(toast).y - middle.y), 1);
+}
+
 // The e-mail page asks for a captcha before it sends a code, then counts down.
 void AskForEmailCode(test::Driver& user) {
   OpenProfile(user);
