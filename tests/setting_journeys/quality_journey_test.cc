@@ -57,11 +57,15 @@ TEST_F(QualityJourney, ALongDeviceNameEndsBeforeTheNextName) {
   EXPECT_GE(speaker->GetScreenRect().left - microphone->GetScreenRect().right, 4);
 }
 
-// The proxy in force takes the room that its row leaves it before the next name, and is read whole.
-TEST_F(QualityJourney, TheProxyIsReadWholeBeforeTheNextName) {
+void ApplyHttpProxy() {
   demo::World::Get<demo::ProxySettings>().Apply({.type = demo::ProxySettings::Type::kHttp,
                                                  .server = "proxy.harborline.example",
                                                  .port = 3128});
+}
+
+// The proxy in force takes the room that its row leaves it before the next name, and is read whole.
+TEST_F(QualityJourney, TheProxyIsReadWholeBeforeTheNextName) {
+  ApplyHttpProxy();
   const std::wstring text = L"HTTP proxy.harborline.example:3128";
   user_.Advance(2000);
   user_.WaitUntilShown(test::Text(text));
@@ -129,6 +133,7 @@ TEST_F(QualityJourney, TheChartTellsWhenItCannotLoad) {
 using QualityGallery = QualityJourney;
 
 TEST_F(QualityGallery, Pages) {
+  ApplyHttpProxy();
   client_.meeting.roster.SetCamera(me().id, true);
   client_.meeting.roster.SetMic(me().id, true);
   user_.Advance(2000);
