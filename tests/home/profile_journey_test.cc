@@ -27,6 +27,14 @@ void OpenProfile(test::Driver& user) {
   user.WaitUntilShown("PersonalCenterViewWnd");
 }
 
+// The card's name opens the page that changes it, with the name in its field.
+void OpenNicknamePage(test::Client& client) {
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Click("PersonalCenterViewWnd/UsernameBtn");
+  client.user.WaitForText("AccountChangeEdit", L"Alex Morgan");
+}
+
 TEST(ProfileGallery, ThePersonalCenter) {
   test::Client client;
   StartSignedIn(client);
@@ -59,10 +67,7 @@ TEST(ProfileJourney, TheCardHidesLikeAMenuAndSignsOut) {
 TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   test::Client client;
   test::Driver& user = client.user;
-  StartSignedIn(client);
-  OpenProfile(user);
-  user.Click("PersonalCenterViewWnd/UsernameBtn");
-  user.WaitForText("AccountChangeEdit", L"Alex Morgan");
+  OpenNicknamePage(client);
   EXPECT_TRUE(user.IsShown("PersonalCenterViewWnd"));  // The page is the card's own.
   // And its window is owned by the card's, which the activation goes back to when it closes.
   EXPECT_EQ(GetWindow(user.Find<IHVWin>("ProfileNicknameView")->GetHwnd(), GW_OWNER),
@@ -96,9 +101,7 @@ TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
 TEST(ProfileJourney, TheNewNameToastFollowsToHomeWhenTheCardGoes) {
   test::Client client;
   test::Driver& user = client.user;
-  StartSignedIn(client);
-  OpenProfile(user);
-  user.Click("PersonalCenterViewWnd/UsernameBtn");
+  OpenNicknamePage(client);
   user.Fill("AccountChangeEdit", L"Alex M. Morgan");
   user.Click("OkBtn");
   user.WaitUntilGone("ProfileNicknameView");
