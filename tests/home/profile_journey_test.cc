@@ -28,6 +28,14 @@ void OpenProfile(test::Driver& user) {
   user.WaitUntilShown("PersonalCenterViewWnd");
 }
 
+// The card's name opens the page that changes it, with the name in its field.
+void OpenNicknamePage(test::Client& client) {
+  StartSignedIn(client);
+  OpenProfile(client.user);
+  client.user.Click("PersonalCenterViewWnd/UsernameBtn");
+  client.user.WaitForText("AccountChangeEdit", L"Alex Morgan");
+}
+
 TEST(ProfileGallery, ThePersonalCenter) {
   test::Client client;
   StartSignedIn(client);
@@ -60,10 +68,7 @@ TEST(ProfileJourney, TheCardHidesLikeAMenuAndSignsOut) {
 TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   test::Client client;
   test::Driver& user = client.user;
-  StartSignedIn(client);
-  OpenProfile(user);
-  user.Click("PersonalCenterViewWnd/UsernameBtn");
-  user.WaitForText("AccountChangeEdit", L"Alex Morgan");
+  OpenNicknamePage(client);
   EXPECT_TRUE(user.IsShown("PersonalCenterViewWnd"));  // The page is the card's own.
   // And its window is owned by the card's, which the activation goes back to when it closes.
   EXPECT_EQ(GetWindow(user.Find<IHVWin>("ProfileNicknameView")->GetHwnd(), GW_OWNER),
@@ -90,6 +95,28 @@ TEST(ProfileJourney, TheNewNameIsShownAtHomeAndInTheNextMeeting) {
   EXPECT_EQ(user.TextOf("PersonalCenterViewWnd/UsernameBtn"),
             L"Alex M. Morgan, product and design l");
   EXPECT_EQ(World::Get<demo::Account>().nickname(), "Alex M. Morgan, product and design l");
+}
+
+// Where the card goes as the page closes, because the activation went past it to another window,
+// the toast that says the name changed moves on over the window that the user is left with.
+TEST(ProfileJourney, TheNewNameToastFollowsToHomeWhenTheCardGoes) {
+  test::Client client;
+  test::Driver& user = client.user;
+  OpenNicknamePage(client);
+  user.Fill("AccountChangeEdit", L"Alex M. Morgan");
+  user.Click("OkBtn");
+  user.WaitUntilGone("ProfileNicknameView");
+  user.WaitUntilShown(Text(L"Your name has been changed"));
+
+  test::TestWindow other(R"(<window name="Other" size="200 100"/>)");
+  user.Click("Other");
+  user.WaitUntilGone("PersonalCenterViewWnd");
+  user.Advance(200);
+  ASSERT_TRUE(user.IsShown(Text(L"Your name has been changed")));
+  const RECT toast = user.Find<IHVWin>("ToastContent")->GetScreenRect();
+  const POINT middle = hv::CenterOf(user.Find<IHVFrame>("HeadFrame")->GetWindow()->GetScreenRect());
+  EXPECT_LE(std::abs(hv::CenterOf(toast).x - middle.x), 1);
+  EXPECT_LE(std::abs(hv::CenterOf(toast).y - middle.y), 1);
 }
 
 // The e-mail page asks for a captcha before it sends a code, then counts down.

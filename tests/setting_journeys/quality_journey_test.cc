@@ -8,6 +8,7 @@
 #include "basalt/timer.h"
 #include "contract/pages.h"
 #include "contract/setting.h"
+#include "demo/application/proxy_settings.h"
 #include "demo/core/model.h"
 #include "demo/core/text.h"
 #include "demo/meeting/network.h"
@@ -54,6 +55,26 @@ TEST_F(QualityJourney, ALongDeviceNameEndsBeforeTheNextName) {
   const auto microphone = user_.WaitUntilShown(test::Text(L"Built-in microphone"));
   const auto speaker = user_.WaitUntilShown(test::Text(L"Speaker"));
   EXPECT_GE(speaker->GetScreenRect().left - microphone->GetScreenRect().right, 4);
+}
+
+void ApplyHttpProxy() {
+  demo::World::Get<demo::ProxySettings>().Apply({.type = demo::ProxySettings::Type::kHttp,
+                                                 .server = "proxy.harborline.example",
+                                                 .port = 3128});
+}
+
+// The proxy in force takes the room that its row leaves it before the next name, and is read whole.
+TEST_F(QualityJourney, TheProxyIsReadWholeBeforeTheNextName) {
+  ApplyHttpProxy();
+  const std::wstring text = L"HTTP proxy.harborline.example:3128";
+  user_.Advance(2000);
+  user_.WaitUntilShown(test::Text(text));
+  const auto proxy = user_.Find<IHVStatic>(test::Text(text));
+  ASSERT_TRUE(proxy);
+  const RECT box = proxy->GetScreenRect();
+  EXPECT_LE(proxy->GetTextSize().cx, box.right - box.left);
+  const auto encryption = user_.WaitUntilShown(test::Text(L"Encryption"));
+  EXPECT_GE(encryption->GetScreenRect().left - box.right, 4);
 }
 
 // The processors' count is read whole beside the card's name, not cut short.
@@ -112,6 +133,7 @@ TEST_F(QualityJourney, TheChartTellsWhenItCannotLoad) {
 using QualityGallery = QualityJourney;
 
 TEST_F(QualityGallery, Pages) {
+  ApplyHttpProxy();
   client_.meeting.roster.SetCamera(me().id, true);
   client_.meeting.roster.SetMic(me().id, true);
   user_.Advance(2000);

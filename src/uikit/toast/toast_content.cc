@@ -13,6 +13,7 @@ namespace {
 constexpr int kNormalPoints = 10;
 constexpr int kLargePoints = 15;
 constexpr int kOpaque = 255;
+constexpr int kWatchMs = 100;
 
 }  // namespace
 
@@ -32,6 +33,7 @@ hv::Ref<IHVFrame> ToastContent::BuildFrame(IHVFrame* /*host*/, const Variant& /*
 
 void ToastContent::OnDeactivate() {
   stay_timer_.Stop();
+  watch_timer_.Stop();
   content_.Reset();
 }
 
@@ -51,6 +53,7 @@ void ToastContent::Show(IHVWin* parent) {
     ORVANE_LOG(Error) << "toast_wnd_ is nullptr.";
     return;
   }
+  watch_timer_.Stop();
   if (parent && !(flags_ & contract::toast::kNotOverView)) {
     hv::helper::CenterWindow(window(), parent);
     FollowParent(parent);
@@ -81,6 +84,15 @@ void ToastContent::MoveOverOwnerOf(HWND closing) {
   if (!owner || !GetWindowRect(owner, &target)) return hv::helper::CenterWindow(window());
   const CDPIScaleIgnoreHelper device_pixels;
   window()->SetPosition(hv::OriginOf(hv::helper::CenterRect(window()->GetSize(), target)));
+  beneath_ = owner;
+  watch_timer_.StartRepeating(kWatchMs, [this] { WatchWindowBeneath(); });
+}
+
+void ToastContent::WatchWindowBeneath() {
+  if (!window() || !window()->IsVisible() || !IsWindow(beneath_)) return watch_timer_.Stop();
+  if (IsWindowVisible(beneath_)) return;
+  watch_timer_.Stop();
+  MoveOverOwnerOf(beneath_);
 }
 
 bool ToastContent::IsForeground() const {

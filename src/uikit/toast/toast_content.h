@@ -22,9 +22,11 @@ class ToastContent : public AppView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnDeactivate() override;
 
-  // A toast over a window that closes moves over the window that the user is left with.
+  // A toast over a window that closes moves over the window that the user is left with, and on
+  // again if that one hides in its turn, as a card does when the activation goes past it.
   void FollowParent(IHVWin* parent);
   void MoveOverOwnerOf(HWND closing);
+  void WatchWindowBeneath();
 
   bool IsLarge() const;
   void UpdateFont();
@@ -34,8 +36,10 @@ class ToastContent : public AppView {
   int duration_ms_ = 1500;
   uint32_t flags_ = 0;
   hv::Ref<IHVStatic> content_;
-  HWND parent_ = nullptr;  // The window that the toast was shown over last.
+  HWND parent_ = nullptr;   // The window that the toast was shown over last.
+  HWND beneath_ = nullptr;  // The owner that it moved over since.
   basalt::Timer stay_timer_;
+  basalt::Timer watch_timer_;
   CHVAnimationEventPtr<ToastContent> on_faded_{this, &ToastContent::Dispose};
 };
 

@@ -64,6 +64,15 @@ int ColumnCountOf(const GridLayout& layout) {
   return static_cast<int>(widest);
 }
 
+std::vector<hv::GridTrack> ColumnsOf(Card card) {
+  const int columns = std::max(1, ColumnCountOf(GridLayoutOf(card)));
+  std::vector tracks(columns, hv::GridTrack::Fraction(1.0 / columns));
+  if (card != Card::kInternet) return tracks;
+  std::ranges::fill(tracks, hv::GridTrack::ByContent());
+  tracks[1] = hv::GridTrack::Fraction(1);
+  return tracks;
+}
+
 }  // namespace quality_card
 
 using namespace contract::quality_card;
@@ -74,9 +83,8 @@ SettingQualityItemViewChart::StatusGrid::StatusGrid(Card card_type)
   grid_->SetAlignment(L"TOPLEFT,RIGHT");
   grid_->SetFillWidth(true);
   grid_->SetMargin({0, quality_card::kGridTopMargin, 0, 0});
-  const int columns = std::max(1, quality_card::ColumnCountOf(layout_));
   grid_->SetRows(std::vector(layout_.size(), hv::GridTrack::ByContent()));
-  grid_->SetColumns(std::vector(columns, hv::GridTrack::Fraction(1.0 / columns)));
+  grid_->SetColumns(quality_card::ColumnsOf(card_type));
   for (int row = 0; row < static_cast<int>(layout_.size()); ++row) {
     auto& made = cells_.emplace_back();
     for (int column = 0; column < static_cast<int>(layout_[row].size()); ++column) {

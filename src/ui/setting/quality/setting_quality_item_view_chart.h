@@ -22,8 +22,11 @@ using GridLayout = std::vector<std::vector<Cell>>;
 
 // The rows of the card's grid, top to bottom; empty for a card without one.
 const GridLayout& GridLayoutOf(contract::quality_card::Card card);
-// The number of equal columns that the grid needs.
+// The number of columns that the grid needs.
 int ColumnCountOf(const GridLayout& layout);
+// The widths of those columns: equal ones, except on the internet card, whose names and second
+// values take what they need and leave the rest to the first values, as long as a proxy's address.
+std::vector<hv::GridTrack> ColumnsOf(contract::quality_card::Card card);
 
 }  // namespace quality_card
 
