@@ -94,6 +94,35 @@ TEST(Window, WithoutASizeItFollowsItsContentAndStaysCentredUntilShown) {
   user.WaitUntil([&] { return NativeRect(window.get()) == RECT{70, 80, 270, 340}; });
 }
 
+// A window manager may answer a resize after the next one: a size that the window asked for before
+// is no resize of the user's, and it keeps following its content. A size that it never asked for
+// holds.
+TEST(Window, ALateAnswerToAnEarlierResizeLeavesItFollowingItsContent) {
+  const TestWindow window(R"(<window><frame name="body" size="100 100"/></window>)");
+  Driver user;
+  const auto size_of = [&] { return hv::SizeOf(NativeRect(window.get())); };
+  const auto impose = [&](SIZE size) {
+    SetWindowPos(window->GetHwnd(), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    user.RunUntilIdle();
+  };
+  window.Find(L"body")->SetSize({300, 200});
+  user.RunUntilIdle();
+  ASSERT_EQ(size_of(), (SIZE{300, 200}));
+
+  impose({100, 100});
+  EXPECT_EQ(size_of(), (SIZE{300, 200}));
+  window.Find(L"body")->SetSize({200, 260});
+  user.RunUntilIdle();
+  EXPECT_EQ(size_of(), (SIZE{200, 260}));
+
+  impose({150, 120});
+  EXPECT_EQ(size_of(), (SIZE{150, 120}));
+  window.Find(L"body")->SetSize({250, 250});
+  user.RunUntilIdle();
+  EXPECT_EQ(size_of(), (SIZE{150, 120})) << "A size that it never asked for holds";
+}
+
 TEST(Window, FollowsWin32CallsOnItsHandle) {
   const TestWindow window(kPlain, SW_HIDE);
   const auto spy = ATL::MakeRef<Spy>();

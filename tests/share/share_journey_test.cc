@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "basalt/i18n.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
@@ -105,6 +107,56 @@ TEST(ShareJourney, TheToolbarStaysOpenUnderThePointer) {
   user.WaitUntil([&] { return !bar->IsHovered(); });
   user.Advance(2 * demo::ToolbarVisibility::kRestMs);
   EXPECT_TRUE(user.IsShown("toolbarSmallTop"));
+}
+
+// A window manager answers a resize late: just after the bar has changed, it may impose the size
+// that the bar asked for before. The window keeps the size of the bar on show, in both directions,
+// and goes on following the bar afterwards.
+TEST(ShareJourney, TheToolbarWindowKeepsTheSizeOfTheBarOnShowAfterALateAnswer) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.WaitUntilShown("toolbarTop");
+  const HWND window = user.Find<IHVWin>("ShareScreenToolBarWnd")->GetHwnd();
+  const auto size_of = [window] {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return std::pair{rect.right - rect.left, rect.bottom - rect.top};
+  };
+  const auto impose = [&](std::pair<LONG, LONG> size) {
+    SetWindowPos(window, nullptr, 0, 0, size.first, size.second,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    user.RunUntilIdle();
+  };
+  const auto collapse = [&] {
+    user.MoveAway();
+    const auto bar = user.Find("toolbarTop");
+    user.WaitUntil([&] { return !bar->IsHovered(); });
+    user.RunUntilIdle();
+    user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+    user.WaitUntilShown("toolbarSmallTop");
+  };
+  const auto expand = [&] {
+    user.MoveTo(hv::CenterOf(user.Find("toolbarSmallTop")->GetScreenRect()));
+    user.WaitUntilShown("toolbarTop");
+    user.Hover("sharePauseButtonTop");
+  };
+  const auto full = size_of();
+  collapse();
+  const auto strip = size_of();
+  ASSERT_LT(strip.first, full.first);
+
+  expand();
+  impose(strip);
+  EXPECT_EQ(size_of(), full) << "The strip's late size, over the full bar";
+  collapse();
+  EXPECT_EQ(size_of(), strip) << "Collapsed after the late answer";
+  impose(full);
+  EXPECT_EQ(size_of(), strip) << "The full bar's late size, over the strip";
+  expand();
+  EXPECT_EQ(size_of(), full) << "Expanded after the late answer";
+  collapse();
+  EXPECT_EQ(size_of(), strip) << "Collapsed again";
 }
 
 TEST(ShareGallery, ThePickerWithScreensWindowsAndApplications) {

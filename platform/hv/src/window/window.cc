@@ -498,6 +498,12 @@ void Window::OnGeometrySet() {
 
 void Window::OnLaidOut() {
   if (!hwnd() || IsDestroyed() || IsIconic(hwnd())) return;
+  const SIZE asked = SizeOf(bounds());
+  if (asked_count_ == 0 || asked_sizes_[0] != asked) {
+    std::copy_backward(asked_sizes_.begin(), asked_sizes_.end() - 1, asked_sizes_.end());
+    asked_sizes_[0] = asked;
+    asked_count_ = std::min(asked_count_ + 1, asked_sizes_.size());
+  }
   native_.SetRect(bounds());
   FollowNativeRect();  // A listener or the system may have had its way.
   focus_->OnLaidOut();

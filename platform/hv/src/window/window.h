@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -198,6 +199,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   Window& KeyReceiver();
 
   void FollowNativeRect();
+  // True when the system reports a size that the window asked for before its latest request, where
+  // it follows its content: a window manager answering late, and not a user's resize.
+  bool IsLateAnswer(SIZE reported) const;
   void FollowNativeVisibility();
   // The frame that it was made under may have come into a window since, or moved to another.
   void FollowOwner();
@@ -212,6 +216,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   HWND followed_owner_ = nullptr;
   std::optional<OwnerLock> owner_lock_;
   std::optional<RECT> imposed_rect_;  // The native rectangle, for the layout to take as it is.
+  // The last sizes that it asked the system for, the latest first.
+  std::array<SIZE, 4> asked_sizes_{};
+  size_t asked_count_ = 0;
   std::optional<NormalState> full_screen_;
 
   Insets band_;

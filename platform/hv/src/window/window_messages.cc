@@ -233,14 +233,31 @@ void Window::FollowNativeRect() {
   const RECT rect = native_.rect();
   if (rect == bounds()) return;
 
+  const bool late_answer = IsLateAnswer(SizeOf(rect));
   LayoutParams& params = EditLayoutParams();
   params.x.position = rect.left;
   params.y.position = rect.top;
+  if (late_answer) {
+    // It goes on following its content, and asks again for the size that it wants now.
+    EnsureLayout();
+    return;
+  }
   // A window that was only moved goes on following its content.
   if (Width(rect) != Width(bounds())) params.x.size = Width(rect);
   if (Height(rect) != Height(bounds())) params.y.size = Height(rect);
   imposed_rect_ = rect;
   EnsureLayout();
+}
+
+bool Window::IsLateAnswer(SIZE reported) const {
+  if (asked_count_ < 2 || reported == asked_sizes_[0] || SizeOf(bounds()) != asked_sizes_[0]) {
+    return false;
+  }
+  const LayoutParams& params = layout_params();
+  if (reported.cx != asked_sizes_[0].cx && params.x.size) return false;
+  if (reported.cy != asked_sizes_[0].cy && params.y.size) return false;
+  return std::find(asked_sizes_.begin() + 1, asked_sizes_.begin() + asked_count_, reported) !=
+         asked_sizes_.begin() + asked_count_;
 }
 
 void Window::FollowNativeVisibility() {
