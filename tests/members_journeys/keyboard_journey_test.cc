@@ -231,4 +231,43 @@ TEST_F(MembersKeyboardJourney, EnterOnAWaitingRowsButtonLetsThatVisitorIn) {
   EXPECT_EQ(client_.meeting.roster.Find(first.id), nullptr);
 }
 
+// More on a waiting row from the keyboard: Space opens its menu, Escape closes only the menu and
+// leaves the keyboard on More, the arrows reach the entry and Enter chooses it for that row's
+// visitor, whom the host then turns away for good.
+TEST_F(MembersKeyboardJourney, MoreOnAWaitingRowOpensItsMenuWhereEnterChoosesAndEscapeReturns) {
+  const demo::Member first = demo::MakeColleague(30);
+  const demo::Member second = demo::MakeColleague(31);
+  client_.meeting.Arrive(first);
+  client_.meeting.Arrive(second);
+  user_.Click("waitingMemberTabBtn");
+  user_.WaitForText("waitingMemberListView/nickName", util::Utf8ToUtf16(first.name));
+  TabTo("waitingMemberListView/proxy_content_view", 6);
+  user_.Press(VK_DOWN);
+  IHVFrame* const row = user_.Find<IOVListView>("waitingMemberListView")->GetVisibleItem(1);
+  IHVFrame* const more = row->FindChild(L"moreItemBtn");
+  for (int step = 0; step < 3 && !more->HasFocus(); ++step) user_.Press(VK_TAB);
+  ASSERT_TRUE(more->HasFocus());
+
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("actionMoreMenuItem");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("actionMoreMenuItem");
+  EXPECT_TRUE(user_.IsShown("memberViewFrame"));
+  EXPECT_TRUE(more->HasFocus());
+  EXPECT_TRUE(more->ShowsKeyboardFocus());
+
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("actionMoreMenuItem");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("actionMoreMenuItem");
+  user_.WaitUntilShown(
+      test::Text(L"Remove " + util::Utf8ToUtf16(second.name) + L" and keep them out?"));
+  user_.Click("TitleContentButtonsDialog/PositiveButton");
+  user_.WaitUntil([&] { return client_.meeting.waiting_members->size() == 1; });
+  ASSERT_EQ(client_.meeting.waiting_members->size(), 1u);
+  EXPECT_EQ(client_.meeting.waiting_members->front().id, first.id);
+}
+
 }  // namespace
