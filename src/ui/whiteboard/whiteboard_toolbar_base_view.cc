@@ -309,9 +309,21 @@ void WhiteboardToolbarBaseView::TakeKeyboardOnFirstTool() {
   for (const auto& tool : stack_panel_->GetChildren()) {
     if (tool->IsHidden() || !tool->IsEnabled()) continue;
     keyboard_came_from_ = GetFocus();
-    tool->SetFocus();
+    GiveKeyboardTo(tool);
+    // A window manager answers the showing of the window later, and can hand the activation back
+    // meanwhile.
+    keyboard_settle_.StartOnce(hv::kMappingSettleMs, [this, tool] {
+      if (keyboard_came_from_ && GetFocus() == keyboard_came_from_) GiveKeyboardTo(tool);
+    });
     return;
   }
+}
+
+void WhiteboardToolbarBaseView::GiveKeyboardTo(IHVFrame* tool) {
+  const hv::Ref<IHVWin> own = window();
+  if (!own || own->IsHidden() || tool->IsHidden()) return;
+  SetForegroundWindow(own->GetHwnd());
+  hv::FocusByKeyboard(tool);
 }
 
 bool WhiteboardToolbarBaseView::OnToolbarKey(UINT key) {

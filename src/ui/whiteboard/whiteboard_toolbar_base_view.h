@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "basalt/timer.h"
 #include "contract/whiteboard.h"
 #include "uikit/view/view_of.h"
 
@@ -59,6 +60,7 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   void OnToolbarMessage(hv::Message& message);
   // Left and Right go tool by tool; Escape hands the keyboard back. Whether the key was spent.
   bool OnToolbarKey(UINT key);
+  void GiveKeyboardTo(IHVFrame* tool);
   // Whether a tool had the keyboard to move it from.
   bool FocusToolBeside(bool forward);
   void SetItemSelected(int id, bool selected);
@@ -92,6 +94,7 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   bool thickness_enabled_ = true;
   int current_item_ = 0;  // The tool whose brush the pop-up shows.
   HWND keyboard_came_from_ = nullptr;
+  basalt::Timer keyboard_settle_;
 };
 
 // The button of a tool, and its icons; null for ids that have none.
