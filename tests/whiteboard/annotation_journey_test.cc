@@ -80,6 +80,8 @@ class AnnotationJourney : public testing::Test {
 TEST_F(AnnotationJourney, TheUserAnnotatesASharedScreenAndStops) {
   ShareTheScreen();
   Annotate();
+  // Opened by a click, the toolbar leaves the keyboard where it was.
+  EXPECT_FALSE(user.Find("brushButton")->HasFocus());
   const RECT overlay = user.Find("whiteboardFrame")->GetScreenRect();
   const RECT screen = World::Get<demo::Desktop>().Screens().at(0).rect;
   EXPECT_EQ(overlay.left, screen.left);
