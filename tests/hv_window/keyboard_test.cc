@@ -4,6 +4,7 @@
 #include "hv/button.h"
 #include "hv/edit.h"
 #include "hv/geometry.h"
+#include "hv/window.h"
 #include "hv_window/spy.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -69,6 +70,23 @@ TEST_F(Keyboard, SpaceAndEnterClickTheFocusedButtonAndHotKeysReachTheWindow) {
   for (const UINT key : {VK_TAB, VK_SPACE, VK_RETURN, VK_F1, VK_F2}) user_.Press(key);
   EXPECT_THAT(spy_->Take(), ElementsAre(From("first", event::kClick), From("first", event::kClick),
                                         From("win", kHotKey)));
+}
+
+// What the program shows on its own after a key takes the keyboard as Tab gives it; after a click,
+// it leaves the keyboard alone.
+TEST_F(Keyboard, TheLastPressTellsWhetherTheKeyboardIsInUse) {
+  user_.Click("first");
+  EXPECT_FALSE(hv::KeyboardIsInUse());
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(hv::KeyboardIsInUse());
+  user_.RightClick("last");
+  EXPECT_FALSE(hv::KeyboardIsInUse());
+
+  user_.Click("first");
+  window_.Find(L"last")->SetFocus();
+  EXPECT_FALSE(window_.Find(L"last")->ShowsKeyboardFocus());
+  hv::FocusByKeyboard(window_.Find(L"field"));
+  EXPECT_TRUE(window_.Find(L"field")->ShowsKeyboardFocus());
 }
 
 // A navigation bar lays each page over the last without hiding it. Only a sibling with a

@@ -37,8 +37,21 @@ class MembersKeyboardJourney : public testing::Test {
 
   int ChosenRow(const char* list) { return user_.Find<IOVListView>(list)->GetSelectedIndex(); }
 
+  // Two visitors knock; from the waiting tab, the keyboard chooses the second one's row.
+  IHVFrame* ChooseTheSecondWaitingRow() {
+    client_.meeting.Arrive(first_);
+    client_.meeting.Arrive(second_);
+    user_.Click("waitingMemberTabBtn");
+    user_.WaitForText("waitingMemberListView/nickName", util::Utf8ToUtf16(first_.name));
+    TabTo("waitingMemberListView/proxy_content_view", 6);
+    user_.Press(VK_DOWN);
+    return user_.Find<IOVListView>("waitingMemberListView")->GetVisibleItem(1);
+  }
+
   test::MeetingClient client_;
   test::Driver& user_ = client_.user;
+  const demo::Member first_ = demo::MakeColleague(30);
+  const demo::Member second_ = demo::MakeColleague(31);
 };
 
 TEST_F(MembersKeyboardJourney, TabChoosesTheFirstRowAndTheArrowsMoveOn) {
@@ -200,17 +213,8 @@ TEST_F(MembersKeyboardJourney, MoreOnARowOpensItsMenuWhereEnterChoosesAndEscapeR
 
 // The waiting room's rows have their buttons in sight: Tab stops only at the chosen row's.
 TEST_F(MembersKeyboardJourney, EnterOnAWaitingRowsButtonLetsThatVisitorIn) {
-  const demo::Member first = demo::MakeColleague(30);
-  const demo::Member second = demo::MakeColleague(31);
-  client_.meeting.Arrive(first);
-  client_.meeting.Arrive(second);
-  user_.Click("waitingMemberTabBtn");
-  user_.WaitForText("waitingMemberListView/nickName", util::Utf8ToUtf16(first.name));
-
-  TabTo("waitingMemberListView/proxy_content_view", 6);
-  user_.Press(VK_DOWN);
+  IHVFrame* const row = ChooseTheSecondWaitingRow();
   EXPECT_EQ(ChosenRow("waitingMemberListView"), 1);
-  IHVFrame* const row = user_.Find<IOVListView>("waitingMemberListView")->GetVisibleItem(1);
   const std::string stops[] = {"removeActionBtn", "allowActionBtn", "moreItemBtn"};
   for (const std::string& stop : stops) {
     user_.Press(VK_TAB);
@@ -227,8 +231,39 @@ TEST_F(MembersKeyboardJourney, EnterOnAWaitingRowsButtonLetsThatVisitorIn) {
   user_.Press({VK_SHIFT, VK_TAB});
   EXPECT_TRUE(row->FindChild(L"allowActionBtn")->HasFocus());
   user_.Press(VK_RETURN);
-  user_.WaitUntil([&] { return client_.meeting.roster.Find(second.id) != nullptr; });
-  EXPECT_EQ(client_.meeting.roster.Find(first.id), nullptr);
+  user_.WaitUntil([&] { return client_.meeting.roster.Find(second_.id) != nullptr; });
+  EXPECT_EQ(client_.meeting.roster.Find(first_.id), nullptr);
+}
+
+// More on a waiting row from the keyboard: Space opens its menu, Escape closes only the menu and
+// leaves the keyboard on More, the arrows reach the entry and Enter chooses it for that row's
+// visitor, whom the host then turns away for good.
+TEST_F(MembersKeyboardJourney, MoreOnAWaitingRowOpensItsMenuWhereEnterChoosesAndEscapeReturns) {
+  IHVFrame* const row = ChooseTheSecondWaitingRow();
+  IHVFrame* const more = row->FindChild(L"moreItemBtn");
+  for (int step = 0; step < 3 && !more->HasFocus(); ++step) user_.Press(VK_TAB);
+  ASSERT_TRUE(more->HasFocus());
+
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("actionMoreMenuItem");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("actionMoreMenuItem");
+  EXPECT_TRUE(user_.IsShown("memberViewFrame"));
+  EXPECT_TRUE(more->HasFocus());
+  EXPECT_TRUE(more->ShowsKeyboardFocus());
+
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("actionMoreMenuItem");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("actionMoreMenuItem");
+  user_.WaitUntilShown(
+      test::Text(L"Remove " + util::Utf8ToUtf16(second_.name) + L" and keep them out?"));
+  user_.Click("TitleContentButtonsDialog/PositiveButton");
+  user_.WaitUntil([&] { return client_.meeting.waiting_members->size() == 1; });
+  ASSERT_EQ(client_.meeting.waiting_members->size(), 1u);
+  EXPECT_EQ(client_.meeting.waiting_members->front().id, first_.id);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "setting_tab_fixture.h"
 #include "support/shell/recording_shell.h"
 #include "ui/setting/virtual_background/background_tiles.h"
+#include "uikit/control/table_metrics.h"
 #include "util/text.h"
 
 namespace {
@@ -327,7 +328,7 @@ TEST(BackgroundTile, ArrowsMoveThroughTheGridAsInAList) {
       {0, VK_RIGHT, 1, -1}, {7, VK_LEFT, 6, -1},  // A tile that is not shown.
   };
   for (const auto& [from, key, count, to] : kCases) {
-    EXPECT_EQ(BackgroundTileAfterKey(from, key, /*columns=*/4, count), to)
+    EXPECT_EQ(uikit::GridIndexAfterKey(from, key, /*columns=*/4, count), to)
         << from << " key " << key << " of " << count;
   }
 }

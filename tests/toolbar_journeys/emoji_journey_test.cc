@@ -57,6 +57,58 @@ TEST(EmojiJourney, TheKeyboardOpensTheTableChoosesAndComesBack) {
   EXPECT_TRUE(react_has_focus());
 }
 
+// The arrow keys move the keyboard through the table as through a grid: on from a row's end to the
+// next row and back, by a row up and down, and nowhere past the first or the last emoji. Enter and
+// Space send the one that has the keyboard.
+TEST(EmojiJourney, TheArrowKeysMoveThroughTheTableAsAGrid) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const auto open_table = [&] {
+    user.Click("sendEmojiButton");
+    user.WaitUntilShown("emojiTableView");
+    user.Press(VK_TAB);
+  };
+  open_table();
+  const auto table = user.Find<IOVTableView>("emojiTableView");
+  int count = 0;
+  while (demo::Reactions::Emoji(count)) ++count;
+  const int columns = LayOutEmojiTable(count, 1).columns;
+  ASSERT_GT(count, columns + 1);
+  const auto focused = [&] {
+    for (int index = 0; index < count; ++index) {
+      IHVFrame* const cell = table->GetVisibleItem(index);
+      if (cell && cell->FindChild(L"emojiBtn")->HasFocus()) return index;
+    }
+    return -1;
+  };
+  const struct {
+    UINT key;
+    int to;
+  } steps[] = {{VK_LEFT, 0},
+               {VK_UP, 0},
+               {VK_RIGHT, 1},
+               {VK_DOWN, 1 + columns},
+               {VK_UP, 1},
+               {VK_LEFT, 0},
+               {VK_DOWN, columns},
+               {VK_LEFT, columns - 1},  // Back from a row's start to the end of the row above.
+               {VK_RIGHT, columns},     // On from a row's end to the next row.
+               {VK_DOWN, columns}};     // Nothing lies below the last row.
+  for (const auto& step : steps) {
+    user.Press(step.key);
+    EXPECT_EQ(focused(), step.to) << "after key " << step.key;
+  }
+  user.Press(VK_RETURN);
+  user.WaitUntilGone("OVEmojiSelectWnd");
+  EXPECT_EQ(client.meeting.roster.me().reaction, *demo::Reactions::Emoji(columns));
+
+  open_table();
+  user.Press(VK_RIGHT);
+  user.Press(VK_SPACE);
+  user.WaitUntilGone("OVEmojiSelectWnd");
+  EXPECT_EQ(client.meeting.roster.me().reaction, *demo::Reactions::Emoji(1));
+}
+
 TEST(EmojiJourney, TheMoreMenuOfTheTopBarHasTheTable) {
   test::MeetingClient client;
   client.meeting.share.Set({.member_id = client.meeting.roster.me().id});

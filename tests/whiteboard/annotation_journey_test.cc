@@ -13,6 +13,7 @@
 #include "support/files.h"
 #include "support/gui/test_window.h"
 #include "support/shell/recording_shell.h"
+#include "uikit/control/ov_table_view.h"
 #include "uikit/element/event_listener_helper.h"
 #include "whiteboard/whiteboard_steps.h"
 #include "xvisor/texture.h"
@@ -79,6 +80,8 @@ class AnnotationJourney : public testing::Test {
 TEST_F(AnnotationJourney, TheUserAnnotatesASharedScreenAndStops) {
   ShareTheScreen();
   Annotate();
+  // Opened by a click, the toolbar leaves the keyboard where it was.
+  EXPECT_FALSE(user.Find("brushButton")->HasFocus());
   const RECT overlay = user.Find("whiteboardFrame")->GetScreenRect();
   const RECT screen = World::Get<demo::Desktop>().Screens().at(0).rect;
   EXPECT_EQ(overlay.left, screen.left);
@@ -201,6 +204,56 @@ TEST_F(AnnotationJourney, TheTextToolWritesOntoTheAnnotationItOpenedIn) {
   const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
   ASSERT_TRUE(shot);
   EXPECT_TRUE(HasInk(*shot, 240 + 14, 300, 400) || HasInk(*shot, 240 + 12, 300, 400));
+}
+
+// From the keyboard alone: Space on Annotate gives the toolbar the keyboard on its first tool, Tab
+// and the arrow keys go tool by tool, Enter opens a pen's pop-up, whose entries the keyboard
+// reaches too, and Escape closes the pop-up first and then gives the keyboard back to Annotate.
+TEST_F(AnnotationJourney, TheKeyboardReachesTheToolsAndComesBackToAnnotate) {
+  ShareTheScreen();
+  const auto annotate = user.Find("annotationButtonTop");
+  annotate->SetFocus();
+  user.Press(VK_SPACE);
+  user.WaitUntilShown("annotationToolbarWnd");
+  const auto has_keyboard = [&](const char* name) {
+    return user.WaitUntil([&] {
+      const auto element = user.Find(name);
+      return element && element->ShowsKeyboardFocus();
+    });
+  };
+  EXPECT_TRUE(has_keyboard("brushButton"));
+  user.Press(VK_TAB);
+  EXPECT_TRUE(has_keyboard("fluorescentButton"));
+  user.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(has_keyboard("brushButton"));
+  user.Press(VK_RIGHT);
+  EXPECT_TRUE(has_keyboard("fluorescentButton"));
+  user.Press(VK_LEFT);
+  EXPECT_TRUE(has_keyboard("brushButton"));
+
+  user.Press(VK_RETURN);
+  const auto colors = user.Find<IOVTableView>("colorTableView");
+  const auto focused_color = [&] {
+    for (int index = 0; index < static_cast<int>(std::size(demo::kBrushColors)); ++index) {
+      IHVFrame* const cell = colors->GetVisibleItem(index);
+      if (cell && cell->FindChild(L"colorButton")->ShowsKeyboardFocus()) return index;
+    }
+    return -1;
+  };
+  user.Press(VK_TAB);
+  const int color = focused_color();
+  ASSERT_GE(color, 0) << "Tab reaches the colours.";
+  user.Press(VK_SPACE);
+  EXPECT_TRUE(user.WaitUntil(
+      [&] { return annotation.brush(demo::PenTool::kPen).color == demo::kBrushColors[color]; }));
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("WhiteboardBrushStateWnd");
+  EXPECT_TRUE(has_keyboard("brushButton"));
+
+  user.Press(VK_ESCAPE);
+  EXPECT_TRUE(user.WaitUntil([&] { return annotate->HasFocus(); }));
+  EXPECT_TRUE(user.IsShown("annotationToolbarWnd"));
+  EXPECT_EQ(annotation.strokes().size(), 0u);
 }
 
 class AnnotationGallery : public AnnotationJourney {};

@@ -291,6 +291,12 @@ void WhiteboardBrushStateTips::Show(bool topmost) {
 }
 
 void WhiteboardBrushStateTips::OnWindowDeactivated(hv::Message& message) {
+  // Escape closes it as a press elsewhere does, and the keyboard goes back to the tool.
+  if (message.id == hv::MessageId::kKeyDown && message.key == VK_ESCAPE) {
+    message.handled = true;
+    if (const auto deactivated = deactivated_) deactivated();
+    return;
+  }
   if (message.id != hv::MessageId::kWindowDeactivated) return;
   // Closed once the activation has gone where the user sent it. Destroyed while the system hands
   // it on, the window would pass it to its owner first, and on the way back it can be lost to no

@@ -1,5 +1,6 @@
 #include "ui/whiteboard/whiteboard_toolbar_base_view.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -135,6 +136,10 @@ void WhiteboardToolbarBaseView::SendShiftState(bool down) {
 }
 
 void WhiteboardToolbarBaseView::OnToolbarMessage(hv::Message& message) {
+  if (message.id == hv::MessageId::kKeyDown && OnToolbarKey(message.key)) {
+    message.handled = true;
+    return;
+  }
   if (message.key != VK_SHIFT) return;
   const bool key_down =
       message.id == hv::MessageId::kKeyDown || message.id == hv::MessageId::kSysKeyDown;
@@ -297,6 +302,62 @@ void WhiteboardToolbarBaseView::ActivateToolbarWindow() {
   const hv::Ref<IHVWin> toolbar_window = window();
   const HWND handle = toolbar_window ? toolbar_window->GetHwnd() : nullptr;
   if (handle && handle != GetFocus()) SetForegroundWindow(handle);
+}
+
+void WhiteboardToolbarBaseView::TakeKeyboardOnFirstTool() {
+  if (!stack_panel_) return;
+  for (const auto& tool : stack_panel_->GetChildren()) {
+    if (tool->IsHidden() || !tool->IsEnabled()) continue;
+    keyboard_came_from_ = GetFocus();
+    GiveKeyboardTo(tool);
+    // A window manager answers the showing of the window later, and can hand the activation back
+    // meanwhile.
+    keyboard_settle_.StartOnce(hv::kMappingSettleMs, [this, tool] {
+      if (keyboard_came_from_ && GetFocus() == keyboard_came_from_) GiveKeyboardTo(tool);
+    });
+    return;
+  }
+}
+
+void WhiteboardToolbarBaseView::GiveKeyboardTo(IHVFrame* tool) {
+  const hv::Ref<IHVWin> own = window();
+  if (!own || own->IsHidden() || tool->IsHidden()) return;
+  SetForegroundWindow(own->GetHwnd());
+  hv::FocusByKeyboard(tool);
+}
+
+bool WhiteboardToolbarBaseView::OnToolbarKey(UINT key) {
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+      return FocusToolBeside(key == VK_RIGHT);
+    case VK_ESCAPE: {
+      // The pop-ups of the tools close first.
+      const HWND back = keyboard_came_from_;
+      if (clear_menu_ || brush_tips_ || !back || !IsWindowVisible(back)) return false;
+      keyboard_came_from_ = nullptr;
+      SetForegroundWindow(back);
+      SetFocus(back);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Along the row, going round, over the tools that are hidden or disabled.
+bool WhiteboardToolbarBaseView::FocusToolBeside(bool forward) {
+  if (!stack_panel_) return false;
+  auto tools = stack_panel_->GetChildren();
+  std::erase_if(tools, [](const auto& tool) { return tool->IsHidden() || !tool->IsEnabled(); });
+  const auto focused =
+      std::ranges::find_if(tools, [](const auto& tool) { return tool->HasFocus(); });
+  if (focused == tools.end()) return false;
+  const auto count = static_cast<std::ptrdiff_t>(tools.size());
+  const std::ptrdiff_t at = focused - tools.begin();
+  tools[(at + (forward ? 1 : count - 1)) % count]->SetFocus();
+  return true;
 }
 
 IHVWin* WhiteboardToolbarBaseView::GetTopFrameWindow() {

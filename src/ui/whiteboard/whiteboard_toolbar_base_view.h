@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "basalt/timer.h"
 #include "contract/whiteboard.h"
 #include "uikit/view/view_of.h"
 
@@ -27,6 +28,8 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   void HideBrushStateTips();
   // Brings the toolbar's window to the foreground unless it has the keyboard already.
   void ActivateToolbarWindow();
+  // Gives the keyboard to the first tool, and Escape gives it back to the window that has it now.
+  void TakeKeyboardOnFirstTool();
   // The part of the screen that the annotation and co-editing toolbars save, in pixels.
   void SetCaptureRect(const RECT& rect) { capture_rect_ = rect; }
   // Sizes a toolbar's window to what its items and their labels need, in any language and at any
@@ -55,6 +58,11 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
  private:
   void BindClicks();
   void OnToolbarMessage(hv::Message& message);
+  // Left and Right go tool by tool; Escape hands the keyboard back. Whether the key was spent.
+  bool OnToolbarKey(UINT key);
+  void GiveKeyboardTo(IHVFrame* tool);
+  // Whether a tool had the keyboard to move it from.
+  bool FocusToolBeside(bool forward);
   void SetItemSelected(int id, bool selected);
   void OnSelectionChanged(const Variant& selection);
   void OnUndoEnabled(const Variant& enabled);
@@ -85,6 +93,8 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   bool draw_style_enabled_ = true;
   bool thickness_enabled_ = true;
   int current_item_ = 0;  // The tool whose brush the pop-up shows.
+  HWND keyboard_came_from_ = nullptr;
+  basalt::Timer keyboard_settle_;
 };
 
 // The button of a tool, and its icons; null for ids that have none.

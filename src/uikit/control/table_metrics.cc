@@ -80,4 +80,28 @@ RECT TableMetrics::CellRect(int index) const {
   return hv::MakeRect(origin, pitch);
 }
 
+int GridIndexAfterKey(int from, unsigned key, int columns, int count) {
+  if (from < 0 || from >= count || columns <= 0) return -1;
+  const int last = count - 1;
+  int target = -1;
+  switch (key) {
+    case VK_LEFT:
+      target = from - 1;
+      break;
+    case VK_RIGHT:
+      target = from + 1;
+      break;
+    case VK_UP:
+      target = from - columns;
+      break;
+    case VK_DOWN:
+      // From the row above a shorter last row, to its last cell.
+      target = from / columns < last / columns ? std::min(from + columns, last) : -1;
+      break;
+    default:
+      return -1;
+  }
+  return target >= 0 && target <= last ? target : -1;
+}
+
 }  // namespace uikit

@@ -40,4 +40,10 @@ struct TableMetrics {
 
 TableMetrics CalcLayoutMetrics(const TableCells& cells, int item_count, SIZE view, float scale);
 
+// The cell that an arrow key moves the keyboard to from cell `from` of `count`, `columns` to a row:
+// Left and Right step through them in order, on from a row's end to the next row, Up and Down by a
+// row, to the last cell when the row beneath is shorter. -1 where it does not move: at an end, or
+// for another key.
+int GridIndexAfterKey(int from, unsigned key, int columns, int count);
+
 }  // namespace uikit

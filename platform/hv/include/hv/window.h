@@ -128,6 +128,12 @@ inline constexpr int kMappingSettleMs = 300;
 // Where the pointer is on the screen, in device pixels. It belongs to no window.
 HV_EXPORT POINT CursorPosition();
 
+// Whether the user works the program's windows by keyboard: their last press, of a key or of the
+// pointer, was a key's.
+HV_EXPORT bool KeyboardIsInUse();
+// Gives `frame` the focus as Tab does, drawn as focused.
+HV_EXPORT void FocusByKeyboard(IHVFrame* frame);
+
 // Sizes what a skin's "size" speaks of, the body, and lets the shadow band lie around it.
 inline void SetBodySize(IHVWin* window, SIZE body) {
   const Insets band = window->GetBorderInsets();

@@ -41,11 +41,17 @@ bool IsAnyWindowInFront() {
 
 namespace {
 thread_local int keys_being_handled = 0;
+thread_local bool keyboard_used_last = false;
 }  // namespace
 
-KeyHandlingScope::KeyHandlingScope() { ++keys_being_handled; }
+KeyHandlingScope::KeyHandlingScope() {
+  ++keys_being_handled;
+  keyboard_used_last = true;
+}
 KeyHandlingScope::~KeyHandlingScope() { --keys_being_handled; }
 bool KeyHandlingScope::active() { return keys_being_handled > 0; }
+bool KeyHandlingScope::keyboard_in_use() { return keyboard_used_last; }
+void KeyHandlingScope::NotePointerPress() { keyboard_used_last = false; }
 
 void FocusManager::Focus(Element* element) {
   if (element && !element->IsEnabledInTree()) return;

@@ -17,6 +17,9 @@ class KeyHandlingScope {
   KeyHandlingScope(const KeyHandlingScope&) = delete;
   KeyHandlingScope& operator=(const KeyHandlingScope&) = delete;
   static bool active();
+  // Whether the last press in the thread's windows, of a key or of the pointer, was a key's.
+  static bool keyboard_in_use();
+  static void NotePointerPress();
 };
 
 // Remembers which element of a window has the focus. That element is told so, and drawn so, only

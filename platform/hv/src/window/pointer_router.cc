@@ -204,6 +204,7 @@ void PointerRouter::OnLeave() {
 }
 
 void PointerRouter::OnLeftDown(POINT point, bool second) {
+  KeyHandlingScope::NotePointerPress();
   CancelPress();
   Track(point);
   tool_tip_.Dismiss();
@@ -266,6 +267,7 @@ void PointerRouter::OnLeftUp(POINT point) {
 }
 
 void PointerRouter::OnRightDown(POINT point) {
+  KeyHandlingScope::NotePointerPress();
   Track(point);
   tool_tip_.Dismiss();
   const Held<> target = TargetAt(point);

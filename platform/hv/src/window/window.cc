@@ -556,4 +556,11 @@ POINT CursorPosition() {
   return point;
 }
 
+bool KeyboardIsInUse() { return KeyHandlingScope::keyboard_in_use(); }
+
+void FocusByKeyboard(IHVFrame* frame) {
+  const KeyHandlingScope as_by_a_key;
+  if (frame) frame->SetFocus();
+}
+
 }  // namespace hv

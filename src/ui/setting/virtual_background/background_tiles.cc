@@ -6,6 +6,7 @@
 
 #include "contract/setting_virtual_background.h"
 #include "hv/events.h"
+#include "uikit/control/table_metrics.h"
 #include "uikit/element/element_helpers.h"
 #include "util/log.h"
 #include "util/text.h"
@@ -33,30 +34,6 @@ void Show(IHVFrame* element, bool shown) {
 }
 
 }  // namespace
-
-int BackgroundTileAfterKey(int from, unsigned key, int columns, int count) {
-  if (from < 0 || from >= count || columns <= 0) return -1;
-  const int last = count - 1;
-  int target = -1;
-  switch (key) {
-    case VK_LEFT:
-      target = from - 1;
-      break;
-    case VK_RIGHT:
-      target = from + 1;
-      break;
-    case VK_UP:
-      target = from - columns;
-      break;
-    case VK_DOWN:
-      // From the row above a shorter last row, to its last tile.
-      target = from / columns < last / columns ? std::min(from + columns, last) : -1;
-      break;
-    default:
-      return -1;
-  }
-  return target >= 0 && target <= last ? target : -1;
-}
 
 // ---- A tile ------------------------------------------------------------------------------------
 
@@ -334,7 +311,7 @@ bool VirtualBkgSettingImgListView::OnArrowKey(unsigned key) {
   if (key != VK_LEFT && key != VK_RIGHT && key != VK_UP && key != VK_DOWN) return false;
   for (int index = 0; index < shown_count_; ++index) {
     if (!items_[index]->HasFocus()) continue;
-    const int target = BackgroundTileAfterKey(index, key, columns_, shown_count_);
+    const int target = uikit::GridIndexAfterKey(index, key, columns_, shown_count_);
     // At an end the key is spent still, so that it does not scroll the tab away from the focus.
     if (target >= 0) items_[target]->Focus();
     return true;

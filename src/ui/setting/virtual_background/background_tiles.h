@@ -13,11 +13,6 @@
 #include "uikit/element/event_listener_helper.h"
 #include "xvisor/texture.h"
 
-// The tile that an arrow key moves the keyboard to from tile `from` of `count`, `columns` to a row:
-// Left and Right step through them in order, Up and Down by a row, to the last tile when the row
-// beneath is shorter. -1 where it does not move: at an end, or for another key.
-int BackgroundTileAfterKey(int from, unsigned key, int columns, int count);
-
 // One tile of the backgrounds' grid: a text, a picture, a video with its first picture, the add
 // tile or a logo, with a selection frame, a new-item mark, a theme label and a delete button that
 // shows on hover. It reports clicks to the grid's owner, and never talks to a model.

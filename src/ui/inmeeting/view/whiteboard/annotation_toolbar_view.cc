@@ -1,6 +1,7 @@
 #include "ui/inmeeting/view/whiteboard/annotation_toolbar_view.h"
 
 #include "hv/dpi.h"
+#include "hv/window.h"
 
 namespace {
 
@@ -63,6 +64,14 @@ void AnnotationToolbarView::PlaceAboveTaskbar() {
   window_->SetPosition(AnnotationToolbarPosition(screen, FindTaskbar(), window_->GetSize()));
 }
 
+// Shown while the user works by keyboard, as by Space or Enter on the share's Annotate, it takes
+// the keyboard on its first tool; shown by a click, it leaves the keyboard where it is, as the
+// board leaves the activation with what is shared.
 void AnnotationToolbarView::ShowToolbar(bool show) {
-  if (window_) window_->SetHidden(!show);
+  if (!window_) return;
+  const bool appears = show && window_->IsHidden();
+  window_->SetHidden(!show);
+  if (appears && hv::KeyboardIsInUse() && GetFocus()) {
+    TakeKeyboardOnFirstTool();
+  }
 }
