@@ -260,6 +260,10 @@ TEST_F(ScheduleCompleteViewTest, InterpretersAndFullListsUnfoldOnRequest) {
   Fill(item);
   EXPECT_EQ(user_.TextOf("ExpandBtn"), L"Hide interpreters");
   EXPECT_TRUE(user_.IsShown("SimListPanel"));
+  // Another meeting's card opens folded.
+  Fill(Variant(item).Set(kMeetingId, int64_t{43}));
+  EXPECT_EQ(user_.TextOf("ExpandBtn"), L"Show interpreters");
+  EXPECT_FALSE(user_.IsShown("SimListPanel"));
 
   user_.Click("ToggleAllMemberButton");
   EXPECT_TRUE(user_.IsShown("InviteFullMemberFrame"));

@@ -342,6 +342,9 @@ void ScheduleCompleteView::UpdateUI(const Variant& item) {
     ORVANE_LOG(Error) << "param is nullptr.";
     return;
   }
+  // The interpreters of another meeting start folded; an update of the same one keeps them as the
+  // user left them.
+  const bool another_meeting = meeting_item_.GetInt64(kMeetingId) != item.GetInt64(kMeetingId);
   meeting_item_ = item;
   calendar_.Close();
   const bool card_mode = item.GetBool(kCardViewMode);
@@ -366,7 +369,7 @@ void ScheduleCompleteView::UpdateUI(const Variant& item) {
     SetChildButtonText(root_frame(), L"MeetLiveUrlBtn", item.GetStr(kLiveWatch));
   FillInterpretation(item);
   FillInterpreters(item);
-  FillExpandButton(item);
+  FillExpandButton(item, another_meeting);
 }
 
 void ScheduleCompleteView::ShowElement(std::wstring_view name, bool shown) {
@@ -514,13 +517,12 @@ void ScheduleCompleteView::FillInterpreters(const Variant& item) {
   }
 }
 
-void ScheduleCompleteView::FillExpandButton(const Variant& item) {
+void ScheduleCompleteView::FillExpandButton(const Variant& item, bool another_meeting) {
   const hv::Ref<IHVButton> expand = FindChildButton(root_frame(), L"ExpandBtn");
   if (item.Has(kIsCreator) && expand) expand->SetHidden(!item.GetBool(kIsCreator));
-  if (item.Has(kSiExpandTitle)) {
-    expand_title_ = item.GetWStr(kSiExpandTitle);
-    if (expand && expand->GetText().empty()) expand->SetText(expand_title_);
-  }
+  if (item.Has(kSiExpandTitle)) expand_title_ = item.GetWStr(kSiExpandTitle);
+  if (expand && (another_meeting || expand->GetText().empty()) && !expand_title_.empty())
+    expand->SetText(expand_title_);
   if (item.Has(kSiCollapseTitle)) collapse_title_ = item.GetWStr(kSiCollapseTitle);
   UpdateInterpreterListVisibility();
 }

@@ -70,7 +70,7 @@ class ScheduleCompleteView : public ViewOf<contract::schedule_complete::Contract
                     std::wstring_view list, std::wstring_view short_text);
   void FillInterpretation(const Variant& item);
   void FillInterpreters(const Variant& item);
-  void FillExpandButton(const Variant& item);
+  void FillExpandButton(const Variant& item, bool another_meeting);
   void UpdateButtonPanel(const Variant& item);
   void UpdateCardModeButtons(const Variant& item);
   void RelayoutButtonPanel();
