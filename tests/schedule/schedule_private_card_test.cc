@@ -80,6 +80,10 @@ TEST_F(SchedulePrivateCardTest, CardModeShowsOnlyTheCompactCardAndItsButtons) {
 
   user_.Click("CircularCancelBtn");
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kCancel, int64_t{9})));
+  user_.Click("CircularAddtoCalendarBtn");
+  EXPECT_THAT(model()->actions.Take(),
+              ElementsAre(Sent(Action::kAddToCalendar,
+                               Variant::Object({{kOperateFrom, OperateFrom::kCompletionCard}}))));
 }
 
 // A meeting chosen in another zone, and a series, say so under their times; a one-off meeting in
