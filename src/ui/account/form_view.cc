@@ -20,27 +20,10 @@ void Submit(hv::Message& enter, const std::function<void()>& submit) {
 
 }  // namespace
 
-void FormView::BindText(Model* model, framework::Id property, const wchar_t* text_or_button) {
-  Subscribe(model, property, [this, text_or_button](const Variant& text) {
-    Find<IHVStatic>(text_or_button)->SetText(text.AsWStr());
-  });
-}
-
 void FormView::BindPlaceholder(Model* model, framework::Id property, const wchar_t* edit) {
   Subscribe(model, property, [this, edit](const Variant& text) {
     Find<IHVEdit>(edit)->SetPlaceholder(text.AsWStr());
   });
-}
-
-void FormView::BindEnabled(Model* model, framework::Id property, const wchar_t* element) {
-  Subscribe(model, property, [this, element](const Variant& enabled) {
-    if (!enabled.IsNull()) Find(element)->SetEnabled(enabled.AsBool());
-  });
-}
-
-void FormView::BindShown(Model* model, framework::Id property, const wchar_t* element) {
-  Subscribe(model, property,
-            [this, element](const Variant& shown) { Find(element)->SetHidden(!shown.AsBool()); });
 }
 
 void FormView::BindLink(Model* model, framework::Id property) {

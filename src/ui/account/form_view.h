@@ -11,11 +11,8 @@ class FormView : public AppView {
  protected:
   using Field = contract::account_form::Field;
 
-  // For SubscribeProperties: each has the named element follow a property.
-  void BindText(Model* model, framework::Id property, const wchar_t* text_or_button);
+  // For SubscribeProperties, beside AppView's bindings: the edit's placeholder follows a property.
   void BindPlaceholder(Model* model, framework::Id property, const wchar_t* edit);
-  void BindEnabled(Model* model, framework::Id property, const wchar_t* element);
-  void BindShown(Model* model, framework::Id property, const wchar_t* element);
   // Opens the property's contract::account_form::kUrl in the browser.
   void BindLink(Model* model, framework::Id property);
 
@@ -43,23 +40,17 @@ template <class Contract, class Base = FormView>
 class FormViewOf : public ViewOf<Contract, Base> {
  public:
   using ViewOf<Contract, Base>::ViewOf;
+  using ViewOf<Contract, Base>::BindText;
+  using ViewOf<Contract, Base>::BindEnabled;
+  using ViewOf<Contract, Base>::BindShown;
 
  protected:
   using Action = framework::ActionOf<Contract>;
   using Property = framework::PropertyOf<Contract>;
   using Model = framework::StatefulViewModel;
 
-  void BindText(Model* model, Property property, const wchar_t* text_or_button) {
-    Base::BindText(model, framework::Id(property), text_or_button);
-  }
   void BindPlaceholder(Model* model, Property property, const wchar_t* edit) {
     Base::BindPlaceholder(model, framework::Id(property), edit);
-  }
-  void BindEnabled(Model* model, Property property, const wchar_t* element) {
-    Base::BindEnabled(model, framework::Id(property), element);
-  }
-  void BindShown(Model* model, Property property, const wchar_t* element) {
-    Base::BindShown(model, framework::Id(property), element);
   }
   void BindLink(Model* model, Property property) { Base::BindLink(model, framework::Id(property)); }
   void SendFieldChange(Action action, contract::account_form::Field field,

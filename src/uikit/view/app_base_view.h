@@ -118,10 +118,14 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
 
   // Makes a child: a `View(arguments...)` with the model `model_id` of the application's runtime,
   // built under `host` and activated. What the child needs before it is built goes to its
-  // constructor, never to a setter.
+  // constructor, never to a setter. A child that speaks to no model passes nullptr for the model,
+  // and one whose model its parent holds passes that model.
   template <typename View, typename... Arguments>
   std::shared_ptr<View> MakeChild(contract::ModelId model_id, IHVFrame* host, Variant params = {},
                                   Arguments&&... arguments);
+  template <typename View, typename... Arguments>
+  std::shared_ptr<View> MakeChild(std::shared_ptr<framework::StatefulViewModel> model,
+                                  IHVFrame* host, Variant params = {}, Arguments&&... arguments);
 
   std::shared_ptr<AppBaseView> parent_view() const { return parent_view_.lock(); }
   const Variant& params() const { return params_; }
@@ -166,11 +170,35 @@ std::shared_ptr<View> MakeView(std::shared_ptr<framework::StatefulViewModel> mod
   return view;
 }
 
+// A child of `parent` made on its behalf by a part of it that is not itself a view, such as the
+// object that builds a window's children. As AppBaseView::MakeChild.
+template <typename View, typename... Arguments>
+std::shared_ptr<View> MakeChildOf(AppBaseView& parent,
+                                  std::shared_ptr<framework::StatefulViewModel> model,
+                                  IHVFrame* host, framework::Variant params = {},
+                                  Arguments&&... arguments) {
+  auto view = MakeView<View>(std::move(model), std::forward<Arguments>(arguments)...);
+  view->Init(parent.weak_from_this(), host, std::move(params));
+  return view;
+}
+template <typename View, typename... Arguments>
+std::shared_ptr<View> MakeChildOf(AppBaseView& parent, contract::ModelId model_id, IHVFrame* host,
+                                  framework::Variant params = {}, Arguments&&... arguments) {
+  return MakeChildOf<View>(parent, orvane::GetAppViewModel(model_id), host, std::move(params),
+                           std::forward<Arguments>(arguments)...);
+}
+
 template <typename View, typename... Arguments>
 std::shared_ptr<View> AppBaseView::MakeChild(contract::ModelId model_id, IHVFrame* host,
                                              Variant params, Arguments&&... arguments) {
-  auto view =
-      MakeView<View>(orvane::GetAppViewModel(model_id), std::forward<Arguments>(arguments)...);
-  view->Init(weak_from_this(), host, std::move(params));
-  return view;
+  return MakeChildOf<View>(*this, model_id, host, std::move(params),
+                           std::forward<Arguments>(arguments)...);
+}
+
+template <typename View, typename... Arguments>
+std::shared_ptr<View> AppBaseView::MakeChild(std::shared_ptr<framework::StatefulViewModel> model,
+                                             IHVFrame* host, Variant params,
+                                             Arguments&&... arguments) {
+  return MakeChildOf<View>(*this, std::move(model), host, std::move(params),
+                           std::forward<Arguments>(arguments)...);
 }

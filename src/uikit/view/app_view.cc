@@ -95,6 +95,25 @@ std::shared_ptr<CustomDialog> AppView::FindAlert(Model::Handle alert) const {
 
 // ---- Toasts and the loading indicator ---------------------------------------------------------
 
+void AppView::BindText(Model* model, framework::Id property, const wchar_t* text_or_button) {
+  Subscribe(model, property, [this, text_or_button](const Variant& text) {
+    if (const auto element = Find<IHVStatic>(text_or_button)) element->SetText(text.AsWStr());
+  });
+}
+
+void AppView::BindEnabled(Model* model, framework::Id property, const wchar_t* element) {
+  Subscribe(model, property, [this, element](const Variant& enabled) {
+    const auto found = Find(element);
+    if (found && !enabled.IsNull()) found->SetEnabled(enabled.AsBool());
+  });
+}
+
+void AppView::BindShown(Model* model, framework::Id property, const wchar_t* element) {
+  Subscribe(model, property, [this, element](const Variant& shown) {
+    if (const auto found = Find(element)) found->SetHidden(!shown.AsBool());
+  });
+}
+
 void AppView::ShowToast(const Variant& description) {
   namespace key = contract::toast;
   const std::wstring content = description.GetWStr(key::kContent);

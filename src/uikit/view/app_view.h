@@ -44,6 +44,12 @@ class AppView : public AppBaseView {
   virtual void OnViewStatefulChanged(int /*state*/, const Variant& /*data*/) {}
   virtual void ShowToast(const Variant& description);
 
+  // For SubscribeProperties: each has the named element follow a property. The element must be in
+  // the skin; a text goes to a static or a button, and a null value leaves the enabled state alone.
+  void BindText(Model* model, framework::Id property, const wchar_t* text_or_button);
+  void BindEnabled(Model* model, framework::Id property, const wchar_t* element);
+  void BindShown(Model* model, framework::Id property, const wchar_t* element);
+
   void RegisterViewHandlers(Model* model) override;
 
   // Freezes the window of the host frame under a modeless dialog, and gives it back as it was.

@@ -49,6 +49,16 @@ class ViewOf : public Base {
     Base::Subscribe(model, framework::Id(property), std::move(handler));
   }
 
+  void BindText(Model* model, Property property, const wchar_t* text_or_button) {
+    Base::BindText(model, framework::Id(property), text_or_button);
+  }
+  void BindEnabled(Model* model, Property property, const wchar_t* element) {
+    Base::BindEnabled(model, framework::Id(property), element);
+  }
+  void BindShown(Model* model, Property property, const wchar_t* element) {
+    Base::BindShown(model, framework::Id(property), element);
+  }
+
   // The model entered `state`, with `data`.
   virtual void OnStateEntered(State /*state*/, const Variant& /*data*/) {}
 
