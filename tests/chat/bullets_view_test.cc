@@ -327,6 +327,8 @@ TEST_F(BulletsViewTest, WhileFoldedNothingFloatsAndTheUnfoldButtonAsksToUnfold) 
 TEST_F(BulletsViewTest, EnterSendsAQuickReplyAndAClickElsewhereClosesTheInputOnce) {
   user_.Click("QuickReplyTextBtn");
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kTextInputOpened)));
+  // The input takes the place of the button that opened it.
+  EXPECT_FALSE(user_.IsShown("QuickReplyTextBtn"));
   user_.Click("QuickReplyTextEdit");
   user_.Type(L"On my way");
   user_.Press(VK_RETURN);
