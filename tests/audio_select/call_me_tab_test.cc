@@ -142,6 +142,7 @@ TEST_F(CallMeTab, TheCountriesFoundAreRowsToChooseByKeyOrByClick) {
       Variant::Array({country_row("United Kingdom", "44"), country_row("Germany", "49"),
                       country_row("Poland", "48")}));
   user_.WaitUntilShown(test::Text(L"Poland"));
+  for (const wchar_t* code : {L"44", L"49", L"48"}) EXPECT_TRUE(user_.IsShown(test::Text(code)));
   countries_->actions.Take();
 
   struct Step {
