@@ -165,6 +165,23 @@ TEST_F(CallMeTab, TheCountriesFoundAreRowsToChooseByKeyOrByClick) {
   user_.WaitUntilGone("PstnCountrySearchListWnd");
 }
 
+// Once the list has gone, Enter in the code's edit chooses nothing from the countries it showed.
+TEST_F(CallMeTab, EnterChoosesNothingFromAListThatHasGone) {
+  user_.Fill("CountryCodeSearchEdit", L"4");
+  countries_->SendCommand(
+      country::Property::kResults,
+      Variant::Array({Variant::Object(
+          {{country::kCountryName, "United Kingdom"}, {country::kShowCode, "44"}})}));
+  user_.WaitUntilShown(test::Text(L"United Kingdom"));
+  user_.Click("normalPhoneNumberEdit");
+  user_.WaitUntilGone("PstnCountrySearchListWnd");
+  user_.Click("CountryCodeSearchEdit");
+  countries_->actions.Take();
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(countries_->actions.Count(country::Action::kChoose), 0);
+  EXPECT_FALSE(user_.IsShown("PstnCountrySearchListWnd"));
+}
+
 // Both the number and the country code enable the call: a code that becomes valid again does not
 // enable it while the number is empty, and a number does not while the code is unknown.
 TEST_F(CallMeTab, TheCallNeedsBothANumberAndAValidCodeWhicheverComesLast) {
