@@ -6,6 +6,7 @@
 #include "contract/audio_select.h"
 #include "contract/country_search.h"
 #include "contract/pages.h"
+#include "contract/theme.h"
 #include "hv/button.h"
 #include "hv/drawing.h"
 #include "hv/edit.h"
@@ -119,6 +120,66 @@ TEST_F(CallMeTab, CountryResultsThatAreNoListChangeNothing) {
   EXPECT_TRUE(user_.IsShown("PstnCountrySearchListWnd"));
   EXPECT_FALSE(user_.IsShown("CountryCodeErrorFrame"));
   EXPECT_TRUE(IsEnabled("phoneCallButton"));
+}
+
+// The countries found are the list's rows. The arrow keys light the row that Enter would choose,
+// and a click chooses a row by its place in the results.
+TEST_F(CallMeTab, TheCountriesFoundAreRowsToChooseByKeyOrByClick) {
+  const auto country_row = [](std::string_view name, std::string_view code) {
+    return Variant::Object({{country::kCountryName, name}, {country::kShowCode, code}});
+  };
+  const auto row_colour = [this](const wchar_t* name) {
+    IHVFrame* row = user_.Find(test::Text(name)).Get();
+    while (row && row->GetName() != L"root") row = row->GetParent();
+    const auto colour = ATL::QueryAs<IHVColorDrawing>(row ? row->GetBackground() : nullptr);
+    return colour ? colour->GetColor() : hv::Color{};
+  };
+  const hv::Color lit = hv::theme::GetColor(contract::theme::kRowPressed);
+
+  user_.Fill("CountryCodeSearchEdit", L"4");
+  countries_->SendCommand(
+      country::Property::kResults,
+      Variant::Array({country_row("United Kingdom", "44"), country_row("Germany", "49"),
+                      country_row("Poland", "48")}));
+  user_.WaitUntilShown(test::Text(L"Poland"));
+  for (const wchar_t* code : {L"44", L"49", L"48"}) EXPECT_TRUE(user_.IsShown(test::Text(code)));
+  countries_->actions.Take();
+
+  struct Step {
+    UINT key;
+    const wchar_t* lit_row;
+  };
+  // The first row is lit as the list opens.
+  for (const Step& step : {Step{0, L"United Kingdom"}, Step{VK_DOWN, L"Germany"},
+                           Step{VK_DOWN, L"Poland"}, Step{VK_UP, L"Germany"}}) {
+    if (step.key) user_.Press(step.key);
+    for (const wchar_t* name : {L"United Kingdom", L"Germany", L"Poland"}) {
+      EXPECT_EQ(row_colour(name) == lit, name == std::wstring_view(step.lit_row))
+          << "after " << step.key << ", " << testing::PrintToString(std::wstring(name));
+    }
+  }
+
+  user_.Click(test::Text(L"Poland"));
+  const std::vector<Sent> chosen = countries_->actions.Take();
+  EXPECT_THAT(chosen, testing::Contains(Sent(country::Action::kChoose, 2)));
+  user_.WaitUntilGone("PstnCountrySearchListWnd");
+}
+
+// Once the list has gone, Enter in the code's edit chooses nothing from the countries it showed.
+TEST_F(CallMeTab, EnterChoosesNothingFromAListThatHasGone) {
+  user_.Fill("CountryCodeSearchEdit", L"4");
+  countries_->SendCommand(
+      country::Property::kResults,
+      Variant::Array({Variant::Object(
+          {{country::kCountryName, "United Kingdom"}, {country::kShowCode, "44"}})}));
+  user_.WaitUntilShown(test::Text(L"United Kingdom"));
+  user_.Click("normalPhoneNumberEdit");
+  user_.WaitUntilGone("PstnCountrySearchListWnd");
+  user_.Click("CountryCodeSearchEdit");
+  countries_->actions.Take();
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(countries_->actions.Count(country::Action::kChoose), 0);
+  EXPECT_FALSE(user_.IsShown("PstnCountrySearchListWnd"));
 }
 
 // Both the number and the country code enable the call: a code that becomes valid again does not

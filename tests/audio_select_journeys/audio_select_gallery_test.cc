@@ -59,4 +59,17 @@ TEST_F(AudioSelectGallery, CallMe) {
   user_.Shoot("audio_select_connected");
 }
 
+// The countries that the demo finds for what is typed: the first is lit, the arrows move on, and
+// Enter takes the one lit.
+TEST_F(AudioSelectGallery, CallMeCountryList) {
+  user_.Click("MeetingCallBack");
+  user_.Fill("CountryCodeSearchEdit", L"4");
+  user_.WaitUntilShown("PstnCountrySearchListWnd");
+  user_.Press(VK_DOWN);
+  user_.Shoot("audio_select_country_list");
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("PstnCountrySearchListWnd");
+  user_.WaitForText("CountryCodeSearchEdit", L"49");
+}
+
 }  // namespace

@@ -31,8 +31,8 @@ class BulletChatModelTest : public testing::Test {
   test::DemoWorld world_;
   Chat& chat_ = World::Get<Chat>();
   std::shared_ptr<test::ModelProbe> bullets_ = test::ModelProbe::Attach(
-      bullet::kModelId,
-      {Property::kNewMessage, Property::kShowPanel, Property::kBlinkUnfold, Property::kHidden});
+      bullet::kModelId, {Property::kNewMessage, Property::kShowPanel, Property::kBlinkUnfold,
+                         Property::kHidden, Property::kUnfoldState});
 };
 
 TEST_F(BulletChatModelTest, MessagesFloatWhileThePanelIsClosedAndTheBadgeCounts) {
@@ -86,9 +86,15 @@ TEST_F(BulletChatModelTest, AnEmojiOfTheQuickReplyPickerGoesIntoTheChatAndFloats
   EXPECT_FALSE(bullet.GetStr(bullet::kEmojiImage).empty());
 }
 
+// Folding and unfolding each say both whether the messages show and whether the button that
+// unfolds them is lit.
 TEST_F(BulletChatModelTest, WhileFoldedAMessageBlinksTheUnfoldButtonInstead) {
-  bullets_->SendAction(Action::kFold, false);
-  EXPECT_FALSE(bullets_->properties.Last(Property::kShowPanel).GetBool(bullet::kShowPanel));
+  for (const bool unfold : {true, false, true, false}) {
+    bullets_->SendAction(Action::kFold, unfold);
+    EXPECT_EQ(bullets_->properties.Last(Property::kShowPanel).GetBool(bullet::kShowPanel), unfold);
+    EXPECT_EQ(bullets_->properties.Last(Property::kUnfoldState).GetBool(bullet::kShowUnfoldButton),
+              unfold);
+  }
   chat_.Receive("Priya Raman", "Hello");
   EXPECT_EQ(bullets_->properties.Count(Property::kNewMessage), 0);
   EXPECT_EQ(bullets_->properties.Count(Property::kBlinkUnfold), 1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chat/over_stage_test.h"
@@ -9,6 +10,7 @@
 #include "ui/inmeeting/im/bullet_member_select_panel.h"
 #include "ui/inmeeting/im/emoji_float_wnd_view.h"
 #include "ui/inmeeting/im/over_video_window.h"
+#include "util/text.h"
 
 namespace {
 
@@ -249,6 +251,15 @@ TEST_F(BulletsViewTest, ABulletStaysFiveSecondsThenFadesAndGoes) {
   EXPECT_THAT(Items(), IsEmpty());
   EXPECT_TRUE(window_.Find(L"EmojiPanel")->IsHidden());
   EXPECT_EQ(user_.Find("HideBullteMsgPanel")->GetScreenRect(), bar);
+
+  // The next one takes the lowest place again, which the one that went has left, and as it goes
+  // the panel hides again.
+  Receive(TextMessage("Ada", "Again"));
+  ASSERT_EQ(Items().size(), 1u);
+  EXPECT_EQ(Items()[0]->GetMargin().bottom, 8);
+  user_.Advance(EmojiItmView::kTickMs * (EmojiItmView::kWaitTicks + 1) + 100 * 29);
+  EXPECT_THAT(Items(), IsEmpty());
+  EXPECT_TRUE(window_.Find(L"EmojiPanel")->IsHidden());
 }
 
 TEST_F(BulletsViewTest, MessagesThatMakeNoBulletAreDropped) {
@@ -317,6 +328,16 @@ TEST_F(BulletsViewTest, WhileFoldedNothingFloatsAndTheUnfoldButtonAsksToUnfold) 
   EXPECT_THAT(Items(), IsEmpty());
   EXPECT_FALSE(user_.IsShown("QuickReplyPanel"));
 
+  // The model's blink runs the unfold button through its cycle, back to opaque.
+  model_->SendCommand(Property::kBlinkUnfold, true);
+  std::vector<int> seen;
+  for (int tick = 0; tick < 30; ++tick) {
+    user_.Advance(EmojiFloatWndView::kTickMs);
+    seen.push_back(Opacity(L"OpenBullteMsgPanel"));
+  }
+  EXPECT_THAT(seen, testing::Contains(128)) << testing::PrintToString(seen);
+  EXPECT_EQ(seen.back(), 255);
+
   user_.Click("OpenBullteMsgPanel");
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kFold, true)));
   Show(true);
@@ -324,9 +345,56 @@ TEST_F(BulletsViewTest, WhileFoldedNothingFloatsAndTheUnfoldButtonAsksToUnfold) 
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kFold, false)));
 }
 
+// Shown, the bullets come with the quick reply and the button that folds them, unless the meeting
+// is immersive, where they float alone; folded, only the button that unfolds them shows.
+TEST_F(BulletsViewTest, WhatShowsBesideTheBulletsFollowsTheFoldAndTheImmersiveMode) {
+  const struct {
+    bool shown;
+    bool immersive;
+    bool reply_and_fold;
+    bool unfold;
+  } cases[] = {
+      {true, false, true, false},
+      {true, true, false, false},
+      {false, false, false, true},
+      {false, true, false, true},
+  };
+  for (const auto& c : cases) {
+    model_->Publish(Property::kShowPanel,
+                    Variant::Object({{kShowPanel, c.shown}, {kImmersive, c.immersive}}));
+    user_.RunUntilIdle();
+    SCOPED_TRACE(testing::Message() << "shown " << c.shown << ", immersive " << c.immersive);
+    EXPECT_EQ(user_.IsShown("QuickReplyPanel"), c.reply_and_fold);
+    EXPECT_EQ(user_.IsShown("HideBullteMsgPanel"), c.reply_and_fold);
+    EXPECT_EQ(user_.IsShown("OpenBullteMsgPanel"), c.unfold);
+  }
+}
+
+// Each button of the bar tells what it does in the model's words.
+TEST_F(BulletsViewTest, EachButtonsTipIsTheModels) {
+  const struct {
+    const char* key;
+    const char* button;
+  } tips[] = {
+      {kReplyTextTips, "QuickReplyTextBtn"},
+      {kReplyEmojiTips, "QuickReplyEmojiBtn"},
+      {kFoldTips, "HideBullteMsgPanel"},
+      {kUnfoldTips, "OpenBullteMsgPanel"},
+  };
+  Variant texts = Variant::Object();
+  for (const auto& tip : tips) texts.Set(tip.key, std::string("Tip of ") + tip.button);
+  model_->Publish(Property::kTips, texts);
+  for (const auto& tip : tips) {
+    EXPECT_EQ(window_.Find(util::Utf8ToUtf16(tip.button))->GetToolTip(),
+              util::Utf8ToUtf16(std::string("Tip of ") + tip.button));
+  }
+}
+
 TEST_F(BulletsViewTest, EnterSendsAQuickReplyAndAClickElsewhereClosesTheInputOnce) {
   user_.Click("QuickReplyTextBtn");
   EXPECT_THAT(TakeActions(), ElementsAre(Sent(Action::kTextInputOpened)));
+  // The input takes the place of the button that opened it.
+  EXPECT_FALSE(user_.IsShown("QuickReplyTextBtn"));
   user_.Click("QuickReplyTextEdit");
   user_.Type(L"On my way");
   user_.Press(VK_RETURN);

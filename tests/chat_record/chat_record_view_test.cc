@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "contract/chat_record.h"
 #include "contract/pages.h"
 #include "hv/button.h"
@@ -10,6 +12,8 @@
 #include "hv/window.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
+#include "support/gui/test_window.h"
+#include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/inmeeting/im/message/aio_richedit_view.h"
@@ -156,6 +160,37 @@ TEST_F(ChatRecordWindow, AModalRunLastsUntilTheWindowCloses) {
   user_.Click("sysButton/closebutton");
   user_.WaitUntilGone("ChatRecordWnd");
   EXPECT_TRUE(user_.WaitUntil([&over] { return over; }));
+}
+
+// Run modally while the main window shows, the window is in the middle of it, wherever it lies.
+TEST_F(ChatRecordWindow, AModalRunIsCentredOverTheMainWindow) {
+  RECT screen{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  const int width = 900;
+  const int height = screen.bottom - screen.top - 80;
+  for (const int left : {screen.left + 20, screen.right - 20 - width}) {
+    const std::string skin = "<window size=\"" + std::to_string(width) + " " +
+                             std::to_string(height) + "\" x=\"" + std::to_string(left) + "\" y=\"" +
+                             std::to_string(screen.top + 40) + "\"/>";
+    test::TestWindow main(skin);
+    ControllerManager::GetInstance().Clear();
+    test::RecordingPages pages({page::kMain});
+    RegisterMainRoutes();
+    pages.AnswerQuery(page::kMain, contract::query::kWindow, main.get());
+    bool over = false;
+    user_.Start([&over] {
+      CallPage(page::kChatRecord, command::kDoModal, Opening("12"));
+      over = true;
+    });
+    user_.WaitUntilShown("ChatRecordWnd");
+    const RECT window = user_.Find("ChatRecordWnd")->GetScreenRect();
+    const RECT owner = main.get()->GetScreenRect();
+    EXPECT_NEAR(window.left + window.right, owner.left + owner.right, 2) << left;
+    EXPECT_NEAR(window.top + window.bottom, owner.top + owner.bottom, 2) << left;
+    user_.Click("sysButton/closebutton");
+    user_.WaitUntilGone("ChatRecordWnd");
+    EXPECT_TRUE(user_.WaitUntil([&over] { return over; }));
+  }
 }
 
 TEST_F(ChatRecordWindow, ClosesAtTheModelsRequest) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "contract/pages.h"
@@ -127,6 +128,32 @@ TEST_F(SettingAccountTab, AFoldIsSentAndTheModelsDetailsUnfoldUnderTheRow) {
   EXPECT_EQ(user_.Find("Details")->GetChildren().size(), 2u);
   user_.Click(Text(L"Renew"));
   EXPECT_EQ(Tab()->actions.Count(Action::kDetailClick), 1);
+}
+
+// Details that unfold under a row far down leave the list where the user scrolled it.
+TEST_F(SettingAccountTab, DetailsUnfoldWhereTheUserScrolled) {
+  Variant rows = Variant::Array();
+  for (int type = 1; type <= 12; ++type) {
+    const std::string title = "row " + std::to_string(type);
+    Variant row = Row(type == 12 ? 4 : 1, title.c_str());
+    if (type == 12) row.Set(kFoldShown, true);
+    rows.Append(std::move(row));
+  }
+  Tab()->Publish(Property::kCard, Card(0, rows));
+  user_.Wheel(Text(L"row 1 content"), -10);
+  EXPECT_FALSE(user_.IsShown(Text(L"row 1 content")));
+  const RECT before = user_.WaitUntilShown("More")->GetScreenRect();
+  user_.Click("More");
+  Tab()->Publish(
+      Property::kDetails,
+      Variant::Object(
+          {{kRowType, 4},
+           {kItems, Variant::Array({Variant::Object({{kButtonTitle, ""}, {kTitle, "Trial"}})})}}));
+  EXPECT_TRUE(user_.IsShown(Text(L"Trial")));
+  const auto more = user_.Find("More");
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->GetScreenRect().top, before.top);
+  EXPECT_FALSE(user_.IsShown(Text(L"row 1 content")));
 }
 
 // The keyboard alone: Tab stops on every button of the card, the help and the fold arrow too,

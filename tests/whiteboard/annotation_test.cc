@@ -127,6 +127,16 @@ TEST_F(AnnotationTest, ThePointerPassesThroughWhileTheBoardIsDisabled) {
   EXPECT_GT(overlay_->actions.Count(wb::Action::kPointer), 0);
 }
 
+TEST_F(AnnotationTest, TheLaserDotFollowsAPenOrAFinger) {
+  test::FakeTouch finger;
+  ShowOverScreen();
+  PlaceOverlay({100, 80, 740, 560});
+  // The board lends its model the pixels once it has settled at its size.
+  EXPECT_TRUE(
+      user_.WaitUntil([&] { return overlay_->actions.Count(wb::Action::kBitmapCreated) > 0; }));
+  test::ExpectTheLaserDotToFollowAPenOrAFinger(*overlay_, finger, user_);
+}
+
 // A press on the drawing puts the open pop-up of the pen away, as the user starts to draw.
 TEST_F(AnnotationTest, APressOnTheDrawingPutsThePensPopUpAway) {
   ShowOverScreen();

@@ -14,7 +14,7 @@ FakeTouch::FakeTouch() : system_(BoardTouchInput::Get()) {
     if (handle == last_) ++closed;
   };
   input.is_cursor_showing = [this] { return cursor_showing; };
-  input.message_extra_info = [] { return LPARAM{0}; };
+  input.message_extra_info = [this] { return extra_info; };
 }
 
 FakeTouch::~FakeTouch() { BoardTouchInput::Get() = system_; }

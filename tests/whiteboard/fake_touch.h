@@ -23,6 +23,8 @@ class FakeTouch {
 
   bool cursor_showing = false;  // A finger hides it.
   bool unreadable = false;      // The points cannot be read.
+  // What Windows leaves on the mouse messages that it makes: 0 for the mouse's own.
+  LPARAM extra_info = 0;
   int closed = 0;
 
  private:

@@ -68,4 +68,44 @@ void ExpectAPressOnTheBoardToPutThePensPopUpAway(RecordingViewModel& toolbar, Dr
   user.WaitUntilGone("WhiteboardBrushStateWnd");
 }
 
+void ExpectTheLaserDotToFollowAPenOrAFinger(RecordingViewModel& board, FakeTouch& finger,
+                                            Driver& user) {
+  namespace wb = contract::whiteboard;
+  board.Publish(wb::Property::kLaserIconPath,
+                framework::Variant::Object({{wb::kIconPath, "platformres:app\\app.ico"}}));
+  board.Publish(wb::Property::kToolType,
+                framework::Variant::Object({{wb::kType, wb::kToolTypeLaser}}));
+  board.SendCommand(wb::Property::kContentChanged);
+  const RECT area = user.Find("whiteboardFrame")->GetScreenRect();
+  const POINT places[] = {{100, 100}, {260, 180}};
+  const xvisor::TexturePtr bare = user.Capture("whiteboardFrame");
+  // Whether the board shows anything but itself near the place.
+  const auto dot_at = [&](const xvisor::TexturePtr& picture, POINT at) {
+    for (int y = at.y - 16; y <= at.y + 16; ++y) {
+      for (int x = at.x - 16; x <= at.x + 16; ++x) {
+        if (picture->PixelAt(x, y) != bare->PixelAt(x, y)) return true;
+      }
+    }
+    return false;
+  };
+  struct Input {
+    const char* name;
+    LPARAM signature;
+  };
+  for (const Input input : {Input{"pen", 0xFF515700}, Input{"finger", 0xFF515780}}) {
+    finger.extra_info = input.signature;
+    for (const int to : {0, 1}) {
+      const POINT at = places[to];
+      const POINT left = places[1 - to];
+      user.MoveTo({area.left + at.x, area.top + at.y});
+      EXPECT_TRUE(user.WaitUntil([&] {
+        const xvisor::TexturePtr shown = user.Capture("whiteboardFrame");
+        return dot_at(shown, at) && !dot_at(shown, left);
+      })) << input.name
+          << " at " << at.x;
+    }
+  }
+  finger.extra_info = 0;
+}
+
 }  // namespace test

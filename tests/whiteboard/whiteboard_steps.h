@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "contract/whiteboard.h"
+#include "fake_touch.h"
 #include "support/gui/driver.h"
 #include "support/runtime/recording_view_model.h"
 
@@ -23,5 +24,11 @@ void ShowWhiteboardWithTools(RecordingViewModel& toolbar,
 
 // The pen's pop-up, opened by the toolbar's model, goes away at a press on the board.
 void ExpectAPressOnTheBoardToPutThePensPopUpAway(RecordingViewModel& toolbar, Driver& user);
+
+// With the laser, whose icon the model names, a pen or a finger hides the system's cursor, so the
+// board paints the laser's dot where it is, anew at each move, and the dot leaves the place where
+// it was.
+void ExpectTheLaserDotToFollowAPenOrAFinger(RecordingViewModel& board, FakeTouch& finger,
+                                            Driver& user);
 
 }  // namespace test

@@ -13,6 +13,7 @@
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
+#include "whiteboard/whiteboard_steps.h"
 
 namespace {
 
@@ -416,6 +417,11 @@ TEST_F(WhiteboardTouchTest, AnUnreadableTouchOrOneBesideTheBoardSendsNothing) {
   EXPECT_TRUE(Touch(TOUCHEVENTF_DOWN, 10000, 10000));
   EXPECT_TRUE(Touch(TOUCHEVENTF_UP, 10000, -1000));
   EXPECT_THAT(PointerEvents(), ElementsAre(PointerEvent(wb::kLeftDown), PointerEvent(wb::kLeftUp)));
+}
+
+TEST_F(WhiteboardTouchTest, TheLaserDotFollowsAPenOrAFinger) {
+  Open();
+  test::ExpectTheLaserDotToFollowAPenOrAFinger(*model_, finger_, user_);
 }
 
 }  // namespace

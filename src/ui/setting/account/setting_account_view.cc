@@ -92,7 +92,8 @@ void SettingAccountView::OnItemDetailsChanged(const Variant& details) {
   Variant* row = FindRow(details.GetInt32(kRowType));
   if (!row) return;
   row->Set(kDetails, details[kItems]);
-  NotifyDataChanged(true);
+  // The rows stay where the user scrolled them: only the unfolded one grows.
+  NotifyDataChanged(/*reset=*/false);
   // The list makes its rows anew, and the arrow that unfolded them would lose the keyboard.
   const int type = std::exchange(keyboard_fold_, -1);
   if (type == details.GetInt32(kRowType) && row_frames_.contains(type)) {

@@ -30,6 +30,8 @@ constexpr LPARAM kSignatureMask = 0xFFFFFF00;
 // in both directions.
 constexpr LONG kTouchPerPixel = 100;
 constexpr LONG kTouchSlop = 80;
+// The laser's dot that the board paints in place of the hidden cursor is as large as a cursor.
+constexpr int kLaserIconSize = 32;
 
 bool IsShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 
@@ -357,7 +359,8 @@ void WhiteboardBaseView::DrawCursorIcon(xvisor::Canvas& canvas) {
 void WhiteboardBaseView::LoadLaserIcon() {
   if (icon_loaded_ || icon_path_.empty()) return;
   icon_loaded_ = true;
-  laser_icon_ = Util::HV::LoadIconEx(util::Utf8ToUtf16(icon_path_), 1);
+  laser_icon_ =
+      Util::HV::LoadIconEx(util::Utf8ToUtf16(icon_path_), hv::dpi::Scaled(kLaserIconSize));
   if (!laser_icon_) return;
   ICONINFOEXW info{.cbSize = sizeof(ICONINFOEXW)};
   if (!GetIconInfoExW(laser_icon_.Get(), &info)) return;
