@@ -200,6 +200,32 @@ TEST_F(FloatingViews, TheSpeakingLineShowsNamesMicrophoneAndWayBack) {
   EXPECT_EQ(user_.Find("SpeakingMembersStatic")->GetMargin().left, 8);
 }
 
+TEST_F(FloatingViews, TwoSpeakersTakeASecondLineAndTheWindowGrowsWithIt) {
+  const ModelPtr line = Model(speakers::kModelId);
+  line->Publish(speakers::Property::kReturn, Variant::Object({{speakers::kVisible, true}}));
+  const auto speak = [&line](const char* names) {
+    line->Publish(
+        speakers::Property::kSpeakers,
+        Variant::Object({{speakers::kTitle, "Speaking: "}, {speakers::kMembersText, names}}));
+  };
+  const auto text = [this] { return user_.Find("SpeakingMembersStatic"); };
+  speak("Priya Raman, Daniel Okafor");
+  user_.RunUntilIdle();
+  EXPECT_GT(text()->GetHeight(), 30);
+  EXPECT_EQ(WindowHeight(), user_.Find("SpeakingMemebersView")->GetHeight() + 36);
+  EXPECT_GT(WindowHeight(), 72);
+
+  // Below a video the window has room for one line.
+  SetMode(Mode::kActiveSpeaker);
+  EXPECT_EQ(WindowHeight(), 132 + 6 + 72);
+  EXPECT_EQ(user_.Find("SpeakingMemebersView")->GetHeight(), 36);
+
+  SetMode(Mode::kSpeakingMembers);
+  speak("Ada");
+  user_.RunUntilIdle();
+  EXPECT_EQ(WindowHeight(), 72);
+}
+
 TEST_F(FloatingViews, TheActiveSpeakerKeepsItsTileAndFollowsTheSpeaker) {
   SetMode(Mode::kActiveSpeaker);
   const ModelPtr speaker = Model(active::kModelId);

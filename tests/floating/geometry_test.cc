@@ -24,6 +24,19 @@ TEST(FloatingGeometry, TheWindowAddsItsBarsToTheContent) {
   }
 }
 
+TEST(FloatingGeometry, TheSpeakingLineTakesASecondLineOnlyWhenAlone) {
+  struct Case {
+    bool return_visible;
+    bool below_video;
+    floating::SpeakingTextLayout expected;
+  };
+  for (const Case& c : {Case{true, false, {150, true}}, Case{false, false, {175, true}},
+                        Case{true, true, {150, false}}, Case{false, true, {175, false}}}) {
+    EXPECT_EQ(floating::SpeakingTextLayoutFor(c.return_visible, c.below_video), c.expected)
+        << c.return_visible << c.below_video;
+  }
+}
+
 TEST(FloatingGeometry, ThePositionIsTheModelsOrNearTheTopRight) {
   struct Case {
     Variant position;

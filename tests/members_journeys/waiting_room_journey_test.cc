@@ -161,3 +161,30 @@ TEST(WaitingTabGallery, TheMoreMenuOfTheFloatingPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A knock while the invite window lies over the meeting: the notice takes the monitor's corner
+// instead of covering the window's own close button.
+TEST(WaitingNoticeGallery, AKnockLeavesTheInviteWindowUncovered) {
+  const basalt::ManualClock clock;
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  user.Click("inviteButton");
+  user.WaitUntilShown("InviteWnd");
+  client.meeting.Arrive(demo::MakeColleague(30));
+  user.WaitUntilShown("ShowWaitingRoomBtn");
+  user.Advance(2'000);  // The slide is over.
+  user.MoveAway();
+  user.Shoot("waiting_notice_beside_invite");
+  RECT overlap;
+  const RECT notice = user.Find("waitingMemberNotifyFrame")->GetScreenRect();
+  const RECT invite = user.Find("InviteWnd")->GetScreenRect();
+  EXPECT_FALSE(IntersectRect(&overlap, &notice, &invite));
+  user.Click("InviteWnd/closebutton");
+  user.WaitUntilGone("InviteWnd");
+  user.Click("ShowWaitingRoomBtn");
+  user.WaitUntilShown("waitingMemberListView/nickName");
+}
+
+}  // namespace

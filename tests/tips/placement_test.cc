@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "contract/desktop_tips.h"
 #include "contract/floating.h"
 #include "ui/desktop_tips/desktop_tips_view.h"
@@ -50,6 +52,25 @@ TEST(NoticePlacement, ScalesItsOffsetsAndItsSize) {
   EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.25f), (RECT{1250, 25, 1612, 137}));
   EXPECT_EQ(NoticeRectOnMonitor({0, 0, 1920, 1080}, 1.75f), (RECT{982, 35, 1489, 192}));
   EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1300, 800}, 1.25f), (RECT{925, 93, 1287, 205}));
+}
+
+TEST(NoticePlacement, GivesWayToAWindowOverTheMeetingWhereTheMonitorsCornerIsFree) {
+  constexpr RECT kAnchor = {1250, 102, 1685, 237};
+  constexpr RECT kMonitor = {1116, 30, 1551, 165};
+  const struct {
+    std::vector<RECT> windows;
+    RECT chosen;
+  } kCases[] = {
+      {{}, kAnchor},
+      {{{100, 300, 900, 900}}, kAnchor},                        // Apart from both.
+      {{{500, 185, 1280, 935}}, kMonitor},                      // Under the anchor's place only.
+      {{{500, 185, 1280, 935}, {1000, 0, 1200, 60}}, kAnchor},  // Under both: it stays.
+      {{{1000, 0, 1700, 900}}, kAnchor},
+      {{{1685, 102, 1900, 237}}, kAnchor},  // Edge to edge covers nothing.
+  };
+  for (const auto& [windows, chosen] : kCases) {
+    EXPECT_EQ(ChooseNoticeRect(kAnchor, kMonitor, windows), chosen) << windows.size();
+  }
 }
 
 // On the monitor, as while the user shares, the floating window of the meeting stands at the top

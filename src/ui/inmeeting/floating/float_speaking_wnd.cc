@@ -254,9 +254,20 @@ void FloatSpeakingWnd::OnOwnWindowMessage(hv::Message& message) {
     case hv::MessageId::kWindowDeactivated:
       if (message.sender == float_wnd_.Get()) float_wnd_->SetTopMost(true);
       return;
+    case hv::MessageId::kSizeChanged:
+      // The speaking line grows by a line of names, and the window with it.
+      if (IsSpeakingLineShownAlone() && message.sender == speaking_members_view_->root_frame()) {
+        ResizeToContent(*speaking_members_view_.get(), /*is_video=*/false);
+      }
+      return;
     default:
       return;
   }
+}
+
+bool FloatSpeakingWnd::IsSpeakingLineShownAlone() const {
+  const auto mode = static_cast<Mode>(mode_);
+  return speaking_members_view_ && mode != Mode::kActiveSpeaker && mode != Mode::kVideoList;
 }
 
 void FloatSpeakingWnd::OnInMeetingWndMessage(hv::Message& message) {

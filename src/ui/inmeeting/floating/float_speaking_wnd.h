@@ -33,6 +33,7 @@ class FloatSpeakingWnd : public ViewOf<contract::float_speaking::Contract> {
   void ShowVideoUserListView(bool show);
   void ShowVoiceActivateVideoView(bool show);
   void SetSpeakingMembersIcon(bool selected);
+  bool IsSpeakingLineShownAlone() const;
   void SetSwitchBarVisible(bool show);
   void ResizeToContent(AppBaseView& content, bool is_video);
 

@@ -12,6 +12,8 @@ namespace contract = ::contract::float_speaking;
 using hv::dpi::Scaled;
 
 constexpr int kMaxTiles = 5;
+constexpr int kTextWidthBesideReturn = 150;
+constexpr int kTextWidthAlone = 175;
 // The strip's share of the window's extra room: the header and the speaking line.
 constexpr int kUserListHostExtra = kVideoFrameExtra + kVideoExtra;
 
@@ -19,6 +21,11 @@ constexpr int kUserListHostExtra = kVideoFrameExtra + kVideoExtra;
 
 SIZE WindowSizeFor(int content_height, bool is_video) {
   return {kWindowWidth, content_height + (is_video ? kVideoExtra : kSpeakingMembersExtra)};
+}
+
+SpeakingTextLayout SpeakingTextLayoutFor(bool return_visible, bool below_video) {
+  return {.max_width = return_visible ? kTextWidthBesideReturn : kTextWidthAlone,
+          .wraps = !below_video};
 }
 
 POINT WindowPositionFor(const framework::Variant& position, int desktop_width, float scale) {

@@ -19,6 +19,16 @@ inline constexpr int kVideoFrameExtra = 6;
 
 SIZE WindowSizeFor(int content_height, bool is_video);
 
+// The speaking line's text. Beside the way back it has less room. Below a video the window leaves
+// it one line, as the video's room is reckoned without more; alone it wraps to a second line
+// before names are cut, and the window grows with it.
+struct SpeakingTextLayout {
+  int max_width;
+  bool wraps;
+  bool operator==(const SpeakingTextLayout&) const = default;
+};
+SpeakingTextLayout SpeakingTextLayoutFor(bool return_visible, bool below_video);
+
 // Where the model's position object puts the window, in device pixels. `scale` is the display's.
 POINT WindowPositionFor(const framework::Variant& position, int desktop_width, float scale);
 

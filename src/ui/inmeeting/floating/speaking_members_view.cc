@@ -2,6 +2,7 @@
 
 #include "contract/floating.h"
 #include "contract/mic_button.h"
+#include "ui/inmeeting/floating/floating_geometry.h"
 #include "ui/inmeeting/floating/meeting_window_event.h"
 #include "uikit/mic/float_mic_button_view.h"
 #include "util/log.h"
@@ -13,8 +14,6 @@ using contract::float_speaking::Mode;
 
 // Where the text starts without the microphone button.
 constexpr int kMicRoom = 34;
-constexpr int kTextWidthBesideReturn = 150;
-constexpr int kTextWidthAlone = 175;
 
 constexpr wchar_t kBackground[] = L"res:app\\SpeakingMembersView\\float_bkg.png";
 constexpr wchar_t kBackgroundFull[] = L"res:app\\SpeakingMembersView\\float_bkg_full.png";
@@ -35,6 +34,7 @@ void SpeakingMembersView::OnFloatWndStateChange(const Variant& state) {
     float_flag_ = state.AsBool();
   } else if (state.IsInteger()) {
     float_mode_ = state.AsInt32();
+    UpdateTextLimit();
   }
   UpdateBackground();
 }
@@ -90,7 +90,7 @@ void SpeakingMembersView::OnReturnChanged(const Variant& state) {
   if (!speaking_members_frame_) return;
   const bool visible = state.GetBool(kVisible);
   return_frame_->SetHidden(!visible);
-  speaking_text_->SetMaxSize({visible ? kTextWidthBesideReturn : kTextWidthAlone, 0});
+  UpdateTextLimit();
   return_button_->SetToolTip(state.GetWStr(kHoverTips));
 }
 
@@ -112,12 +112,23 @@ void SpeakingMembersView::OnMicUiChange(const Variant& state) {
   UpdateBackground();
 }
 
+bool SpeakingMembersView::IsBelowVideo() const {
+  return float_mode_ == static_cast<int>(Mode::kActiveSpeaker) ||
+         float_mode_ == static_cast<int>(Mode::kVideoList);
+}
+
+void SpeakingMembersView::UpdateTextLimit() {
+  if (!speaking_text_) return;
+  const floating::SpeakingTextLayout layout =
+      floating::SpeakingTextLayoutFor(!return_frame_->IsHidden(), IsBelowVideo());
+  speaking_text_->SetMaxSize({layout.max_width, 0});
+  speaking_text_->SetMultiLine(layout.wraps);
+}
+
 void SpeakingMembersView::UpdateBackground() {
-  const bool video_mode = float_mode_ == static_cast<int>(Mode::kActiveSpeaker) ||
-                          float_mode_ == static_cast<int>(Mode::kVideoList);
-  const wchar_t* picture = !mic_visible_               ? kBackgroundNoLine
-                           : video_mode || float_flag_ ? kBackgroundFull
-                                                       : kBackground;
+  const wchar_t* picture = !mic_visible_                   ? kBackgroundNoLine
+                           : IsBelowVideo() || float_flag_ ? kBackgroundFull
+                                                           : kBackground;
   speaking_members_frame_->SetBackground(hv::MakeImageDrawing(MakePlatformResPath(picture)));
 }
 

@@ -30,6 +30,8 @@ class SpeakingMembersView : public ViewOf<contract::speaking_members::Contract> 
   void OnSpeakersChanged(const Variant& speakers);
   void OnReturnChanged(const Variant& state);
   void OnMicUiChange(const Variant& state);
+  bool IsBelowVideo() const;
+  void UpdateTextLimit();
   void UpdateBackground();
   void OnInMeetingWndMessage(hv::Message& message);
   void OnMicButtonMessage(hv::Message& message);

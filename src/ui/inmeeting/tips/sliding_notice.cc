@@ -1,6 +1,8 @@
 #include "ui/inmeeting/tips/sliding_notice.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "hv/animation.h"
 #include "ui/inmeeting/floating/floating_geometry.h"
@@ -27,7 +29,35 @@ RECT NoticeRect(POINT corner, POINT offset, float scale) {
   return {origin.x, origin.y, end.x, end.y};
 }
 
+bool CoversAny(const RECT& rect, std::span<const RECT> windows) {
+  return std::ranges::any_of(windows, [&rect](const RECT& window) {
+    RECT overlap;
+    return IntersectRect(&overlap, &rect, &window) != FALSE;
+  });
+}
+
+// The windows with a title bar that share the pop-up's owner, as a dialog opened over the meeting
+// does; not the see-through ones that the meeting lays over itself.
+std::vector<RECT> TitledWindowsBeside(HWND popup) {
+  std::vector<RECT> windows;
+  const HWND owner = GetWindow(popup, GW_OWNER);
+  if (!owner) return windows;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window == popup || GetWindow(window, GW_OWNER) != owner) continue;
+    if (!IsWindowVisible(window) || (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+      continue;
+    RECT rect;
+    if (GetWindowRect(window, &rect)) windows.push_back(rect);
+  }
+  return windows;
+}
+
 }  // namespace
+
+RECT ChooseNoticeRect(const RECT& at_anchor, const RECT& on_monitor,
+                      std::span<const RECT> windows) {
+  return CoversAny(at_anchor, windows) && !CoversAny(on_monitor, windows) ? on_monitor : at_anchor;
+}
 
 RECT NoticeRectAtAnchor(const RECT& anchor, float scale) {
   constexpr POINT kOffset = {-300, 35};
@@ -69,9 +99,12 @@ void SlidingNotice::UpdatePosition(bool on_monitor) {
   if (!popup_ || (!on_monitor && !anchor_)) return;
   const CDPIScaleIgnoreHelper device_pixels;
   const float scale = hv::dpi::GetDPIScale();
+  const RECT monitor_rect =
+      NoticeRectOnMonitor(hv::helper::GetMonitorRectWithMargins(nullptr), scale);
   const RECT rect = on_monitor
-                        ? NoticeRectOnMonitor(hv::helper::GetMonitorRectWithMargins(nullptr), scale)
-                        : NoticeRectAtAnchor(anchor_->GetScreenRect(), scale);
+                        ? monitor_rect
+                        : ChooseNoticeRect(NoticeRectAtAnchor(anchor_->GetScreenRect(), scale),
+                                           monitor_rect, TitledWindowsBeside(popup_->GetHwnd()));
   // To the right there is room for the shadow already.
   hv::Insets shadow = card_->GetPadding();
   shadow.right = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "hv/window.h"
 #include "uikit/element/message_listener_helper.h"
 
@@ -15,7 +17,8 @@ class SlidingNotice {
   // The area whose top right corner holds the notice, such as the meeting area beside the dock.
   // The notice follows it as it is sized and as its window moves.
   void SetAnchor(IHVFrame* anchor);
-  // At the corner of the primary monitor, or else of the anchor.
+  // At the corner of the primary monitor, or else of the anchor: there unless it would cover a
+  // window that the user has opened over the meeting and the monitor's corner would not.
   void UpdatePosition(bool on_monitor);
   // Starts afresh each time.
   void SlideIn();
@@ -35,3 +38,5 @@ class SlidingNotice {
 // The pop-up without the shadow, in device pixels.
 RECT NoticeRectAtAnchor(const RECT& anchor, float scale);
 RECT NoticeRectOnMonitor(const RECT& monitor, float scale);
+// The anchor's place, unless it covers one of `windows` and the monitor's does not.
+RECT ChooseNoticeRect(const RECT& at_anchor, const RECT& on_monitor, std::span<const RECT> windows);
