@@ -260,6 +260,9 @@ class Element : public virtual IHVControl,
   // True for what is dragged: it stays pressed when the held pointer leaves it.
   virtual bool FollowsDrag() const { return false; }
   virtual bool IsFocusable() const { return focusable_; }
+  // Tab stops here. A control that lies in a group that takes one stop, as a radio button among
+  // others does, stops Tab only where the group does.
+  virtual bool StopsTab() { return IsFocusable(); }
   // False for a stop of Tab that a press leaves the focus alone for, as a title bar's buttons.
   virtual bool FocusedByPointer() const { return true; }
   virtual std::wstring CursorAt(POINT /*local_point*/) { return cursor_; }

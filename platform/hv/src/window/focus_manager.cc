@@ -86,7 +86,7 @@ void FocusManager::MoveFocus(bool backwards) {
   VisitReachable(
       window_,
       [&](Element& element) {
-        if (element.IsFocusable() || &element == focused()) stops.push_back(&element);
+        if (element.StopsTab() || &element == focused()) stops.push_back(&element);
         return false;
       },
       focused(), /*tab_walk=*/true);
@@ -126,7 +126,7 @@ Element* FocusManager::FindLastReachable(const std::function<bool(const Element&
 void FocusManager::FocusFirstControl() {
   window_.EnsureLayout();
   Element* first = VisitReachable(
-      window_, [](Element& element) { return element.IsFocusable() && element.FocusedByPointer(); },
+      window_, [](Element& element) { return element.StopsTab() && element.FocusedByPointer(); },
       nullptr, /*tab_walk=*/true);
   awaits_control_ = !first;
   if (!first || !first->TakesFocusFirst()) first = DefaultButton();
