@@ -227,6 +227,13 @@ void Element::SetHidden(bool hidden) { UpdateHiddenFlag(hidden); }
 
 void Element::Show(int command) { SetHidden(command == SW_HIDE); }
 
+void Element::SetTabStopBefore(IHVFrame* child) { tab_stop_before_ = From(child); }
+
+Element* Element::tab_stop_before() const {
+  Element* child = tab_stop_before_.get();
+  return child && !child->IsDestroyed() && child->parent() == this ? child : nullptr;
+}
+
 bool Element::IsVisible() {
   if (hidden_ || destroyed_) return false;
   return parent_ ? parent_->IsVisible() : AsHost() != nullptr;

@@ -129,6 +129,9 @@ class Element : public virtual IHVControl,
   void SetMouseTransparent(bool transparent) final { mouse_transparent_ = transparent; }
   void SetTabPassesOver(bool passes_over) final { tab_passes_over_ = passes_over; }
   bool tab_passes_over() const { return tab_passes_over_; }
+  void SetTabStopBefore(IHVFrame* child) final;
+  // The child before which Tab stops here, while it is still a child; null for before all.
+  Element* tab_stop_before() const;
   void SetCancelsByEscape(bool cancels) override;
   void SetPressedByEnter(bool pressed) override;
   void SetFocus() override;
@@ -418,6 +421,7 @@ class Element : public virtual IHVControl,
   bool enabled_ = true;
   bool follows_parent_states_ = false;
   bool mouse_transparent_ = false;
+  Held<> tab_stop_before_;
   bool tab_passes_over_ = false;
   bool focusable_ = false;
   bool drag_area_ = false;
