@@ -108,6 +108,27 @@ TEST(LinkStatic, OnlyTheRangeIsALink) {
   EXPECT_THAT(clicks->Take(), ElementsAre("row:click"));
 }
 
+TEST(LinkStatic, ItsLinkTakesTheKeyboard) {
+  const test::TestWindow window(R"(<window size="300 120" layout="column">
+    <button name="before" text="Before"/>
+    <link-text name="tip" text="Upgrade for more" focus-ring="2 #FF0000"/>
+    <button name="after" text="After"/>
+  </window>)");
+  test::Driver user;
+  const auto tip = window.Find<IHVLinkStatic>(L"tip");
+  tip->SetLinkRange(0, 7);
+  const auto links = test::MakeEventLog({{hv::event::kLinkClick, "link"}});
+  links->Watch({tip});
+  user.Click("before");
+  user.Press(VK_TAB);
+  ASSERT_TRUE(tip->HasFocus());
+  user.Press(VK_RETURN);
+  user.Press(VK_SPACE);
+  EXPECT_THAT(links->Take(), ElementsAre("tip:link", "tip:link"));
+  user.Press(VK_TAB);
+  EXPECT_TRUE(window.Find(L"after")->HasFocus());
+}
+
 TEST(TextView, TellsWhichRunWasClicked) {
   const test::TestWindow window(
       R"(<window size="300 80"><text-view name="view" margin="20"/></window>)");

@@ -75,9 +75,7 @@ void TextView::PaintOverlay(xvisor::Canvas& canvas) {
       std::ranges::find(links, focused_link_) == links.end())
     return;
   const POINT origin = label().Place(TextBox());
-  for (const RECT& part : label().layout().RangeRects(runs_[focused_link_].range)) {
-    link_focus_ring_->Draw(canvas, Inflate(Offset(part, origin), {2, 1, 2, 1}), 2);
-  }
+  PaintRangeRing(canvas, label().layout(), origin, runs_[focused_link_].range, *link_focus_ring_);
 }
 
 std::vector<size_t> TextView::Links() const {
