@@ -85,6 +85,7 @@ void Element::FinalDestroy() {
   message_listeners_.Clear();
   destroy_listeners_.Clear();
   data_.Reset();
+  tab_stop_before_ = {};
 }
 
 void Element::AddDestroyListener(IHVElementDestroyListener* listener) {
