@@ -134,9 +134,11 @@ TEST_F(AccountJourney, SigningUpSetsThePasswordAndTheName) {
   EXPECT_THAT(client_.world.ReadLog(), testing::Not(testing::HasSubstr("Sunrise")));
 }
 
+// The page gives the keyboard to the phone number as it comes.
 TEST_F(AccountJourney, ANewColleagueBindsAPhoneWithTheKeyboard) {
   OpenPhoneBinding();
-  user_.Type(L"\t\t2025550123");
+  user_.WaitUntil([&] { return user_.Find("PhoneNumberInputEdit")->HasFocus(); });
+  user_.Type(L"2025550123");
   PressByKeyboard("GetSMSCodeBtn");
   SolveCaptcha();
   user_.WaitForText(kToast, L"Demo message: your code is 123456");

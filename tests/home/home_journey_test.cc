@@ -200,6 +200,21 @@ TEST_F(HomeJourney, TheWelcomeJoinsTheDemoMeeting) {
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kOrdinaryCode);
 }
 
+// The keyboard reaches the link too, and then the bar's close button; Enter follows the link.
+TEST_F(HomeJourney, TheWelcomesLinkTakesTheKeyboard) {
+  StartSignedIn();
+  const auto text = user_.Find("announcementFrameBar/announcementText");
+  for (int stops = 0; stops < 30 && !text->HasFocus(); ++stops) user_.Press(VK_TAB);
+  ASSERT_TRUE(text->HasFocus());
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("announcementFrameBar/Cancel")->HasFocus());
+  user_.Press({VK_SHIFT, VK_TAB});
+  user_.Press(VK_RETURN);
+  user_.WaitUntil([&] { return meeting_.in_meeting(); });
+  user_.WaitUntilShown("InMeetingWnd");
+  EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kOrdinaryCode);
+}
+
 TEST_F(HomeJourney, ScrollingLoadsTheLaterMeetings) {
   StartSignedIn();
   user_.WaitUntilShown(Text(L"Today"));

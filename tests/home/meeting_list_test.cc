@@ -88,31 +88,33 @@ TEST_F(MeetingListTest, ButtonsShowUnderThePointerAndOnTheSelectedRow) {
   EXPECT_THAT(TakeCommands(), ElementsAre(ItemId::kJoin, ItemId::kCancel));
 }
 
-// Tab reaches the rows, which show the chosen one's buttons as the pointer does; Enter opens it,
-// and Tab goes on through the day's link into the chosen row, past the buttons that another row
-// always shows.
+// In reading order, Tab reaches the day's link over the rows, then the rows as one stop, which
+// show the chosen one's buttons as the pointer does; Enter opens it, and Tab goes on into the
+// chosen row, past the buttons that another row always shows.
 TEST_F(MeetingListTest, TheKeyboardChoosesARowAndReachesItsButtons) {
   const auto join = [](const char* title) { return Variant::Array({Item(ItemId::kJoin, title)}); };
   home_->Publish(Property::kHistory, Variant::Object({{kVisible, true}, {kTitle, "Past"}}));
   List(Variant::Array(
       {Day(), Meeting("Sync", join("Go"), /*always=*/true), Meeting("Review", join("Go on"))}));
   const test::Target rows = "MeetingListListView/proxy_content_view";
-  for (int tab = 0; tab < 30 && !user_.Find(rows)->HasFocus(); ++tab) user_.Press(VK_TAB);
-  ASSERT_TRUE(user_.Find(rows)->HasFocus());
+  const test::Target history = "historyListBtn";
+  for (int tab = 0; tab < 30 && !user_.Find(history)->HasFocus(); ++tab) user_.Press(VK_TAB);
+  ASSERT_TRUE(user_.Find(history)->HasFocus());
+  user_.Press(VK_TAB);
+  ASSERT_TRUE(user_.Find(rows)->HasFocus()) << "The day's link comes before the rows";
   EXPECT_FALSE(user_.IsShown(Text(L"Go on")));
   user_.Press(VK_DOWN);
   ASSERT_TRUE(user_.IsShown(Text(L"Go on")));
   user_.Press(VK_RETURN);
   EXPECT_EQ(home_->actions.Count(Action::kOpenMeeting), 1);
   user_.Press(VK_TAB);
-  EXPECT_TRUE(user_.Find("historyListBtn")->HasFocus()) << "A day's link stays a stop";
-  user_.Press(VK_TAB);
   EXPECT_TRUE(user_.Find(Text(L"Go on"))->HasFocus()) << "Past the first row's button";
   user_.Press(VK_RETURN);
   EXPECT_THAT(TakeCommands(), ElementsAre(ItemId::kJoin));
   user_.Press({VK_SHIFT, VK_TAB});
-  user_.Press({VK_SHIFT, VK_TAB});
   EXPECT_TRUE(user_.Find(rows)->HasFocus());
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find(history)->HasFocus());
 }
 
 TEST_F(MeetingListTest, AReusedRowKeepsNothingOfItsLastMeeting) {

@@ -141,6 +141,39 @@ TEST_F(RadioGroup, ArrowKeysSkipWhatIsDisabledAndGoRound) {
   EXPECT_TRUE(Radio(L"d")->IsChecked());
 }
 
+// As on Windows, Tab enters a group at its checked choice, or at its first with none, and leaves it
+// at the next stop; the arrows move within it.
+TEST(RadioGroupTab, AGroupIsOneStopOfTab) {
+  const test::TestWindow window(R"(<window size="300 200" layout="column">
+    <button name="before" text="Before"/>
+    <radio-group name="group" layout="row">
+      <radio name="a" text="A"/><radio name="b" text="B" checked="true"/><radio name="c" text="C"/>
+    </radio-group>
+    <radio-group name="unchosen" layout="row">
+      <radio name="x" text="X" enabled="false"/><radio name="y" text="Y"/><radio name="z" text="Z"/>
+    </radio-group>
+    <button name="after" text="After"/>
+  </window>)");
+  test::Driver user;
+  const auto focused = [&](const wchar_t* name) { return window.Find(name)->HasFocus(); };
+  user.Click("before");
+  user.Press(VK_TAB);
+  EXPECT_TRUE(focused(L"b"));
+  user.Press(VK_TAB);
+  EXPECT_TRUE(focused(L"y"));
+  user.Press(VK_TAB);
+  EXPECT_TRUE(focused(L"after"));
+  user.Press({VK_SHIFT, VK_TAB});
+  user.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(focused(L"b"));
+  user.Press(VK_RIGHT);
+  EXPECT_TRUE(focused(L"c") && window.Find<IHVCheckButton>(L"c")->IsChecked());
+  user.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(focused(L"before"));
+  user.Press(VK_TAB);
+  EXPECT_TRUE(focused(L"c"));
+}
+
 TEST_F(RadioGroup, AListenerMayOverruleAChoice) {
   log_->Once("a:check", [&] { Radio(L"d")->SetChecked(true); });
   user_.Click("b");

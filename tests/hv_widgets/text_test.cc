@@ -108,6 +108,27 @@ TEST(LinkStatic, OnlyTheRangeIsALink) {
   EXPECT_THAT(clicks->Take(), ElementsAre("row:click"));
 }
 
+TEST(LinkStatic, ItsLinkTakesTheKeyboard) {
+  const test::TestWindow window(R"(<window size="300 120" layout="column">
+    <button name="before" text="Before"/>
+    <link-text name="tip" text="Upgrade for more" focus-ring="2 #FF0000"/>
+    <button name="after" text="After"/>
+  </window>)");
+  test::Driver user;
+  const auto tip = window.Find<IHVLinkStatic>(L"tip");
+  tip->SetLinkRange(0, 7);
+  const auto links = test::MakeEventLog({{hv::event::kLinkClick, "link"}});
+  links->Watch({tip});
+  user.Click("before");
+  user.Press(VK_TAB);
+  ASSERT_TRUE(tip->HasFocus());
+  user.Press(VK_RETURN);
+  user.Press(VK_SPACE);
+  EXPECT_THAT(links->Take(), ElementsAre("tip:link", "tip:link"));
+  user.Press(VK_TAB);
+  EXPECT_TRUE(window.Find(L"after")->HasFocus());
+}
+
 TEST(TextView, TellsWhichRunWasClicked) {
   const test::TestWindow window(
       R"(<window size="300 80"><text-view name="view" margin="20"/></window>)");
@@ -130,6 +151,58 @@ TEST(TextView, TellsWhichRunWasClicked) {
   EXPECT_EQ(log->DataOf("view:run")->GetInt(L"nIndex"), 2);
   EXPECT_EQ(log->DataOf("view:run")->GetString(L"strLabel"), L"orvane://notes");
   EXPECT_EQ(log->DataOf("view:run")->GetString(L"strText"), L"notes");
+}
+
+// Tab stops at each link in turn, and Enter or Space follows the one that has the keyboard, which
+// wears the ring; plain text takes no stop.
+TEST(TextView, ItsLinksTakeTheKeyboardInTurn) {
+  const test::TestWindow window(R"(<window size="400 120" layout="column" gap="8">
+    <button name="before" text="Before"/>
+    <text-view name="plain"/>
+    <text-view name="view" focus-ring="2 #FF0000"/>
+    <button name="after" text="After"/>
+  </window>)");
+  test::Driver user;
+  window.Find<IHVTextView>(L"plain")->AppendRun({.text = L"Nothing to follow"});
+  const auto view = window.Find<IHVTextView>(L"view");
+  view->AppendRun({.text = L"Read the "});
+  view->AppendRun({.text = L"notes", .label = L"notes"});
+  view->AppendRun({.text = L" or "});
+  view->AppendRun({.text = L"join", .label = L"join"});
+  const auto log = test::MakeEventLog({{hv::event::kRunClick, "run"}});
+  log->Watch({view});
+  const auto followed = [&] {
+    const std::vector<std::string> taken = log->Take();
+    return taken.size() == 1 ? log->DataOf("view:run")->GetString(L"strLabel") : L"";
+  };
+
+  user.Click("before");
+  user.Press(VK_TAB);
+  ASSERT_TRUE(view->HasFocus());
+  const xvisor::TexturePtr ringed = Util::HV::PrintFrame(view);
+  user.Press(VK_RETURN);
+  EXPECT_EQ(followed(), L"notes");
+  user.Press(VK_TAB);
+  EXPECT_TRUE(view->HasFocus());
+  user.Press(VK_SPACE);
+  EXPECT_EQ(followed(), L"join");
+  user.Press(VK_TAB);
+  EXPECT_TRUE(window.Find(L"after")->HasFocus());
+  user.Press({VK_SHIFT, VK_TAB});
+  user.Press(VK_RETURN);
+  EXPECT_EQ(followed(), L"join");
+
+  const auto has_red = [](const xvisor::TexturePtr& picture) {
+    for (int y = 0; y < picture->height(); ++y) {
+      for (int x = 0; x < picture->width(); ++x) {
+        if (picture->PixelAt(x, y) == 0xFFFF0000) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(has_red(ringed));
+  user.Click("before");
+  EXPECT_FALSE(has_red(Util::HV::PrintFrame(view)));
 }
 
 }  // namespace

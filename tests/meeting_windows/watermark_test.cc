@@ -152,6 +152,21 @@ TEST_F(WatermarkPage, ReportsEachChoiceAndConfirmsThemAll) {
   EXPECT_THAT(TakeChoices(), ElementsAre(Sent(Action::kCancel), Sent(Action::kCloseWindow)));
 }
 
+TEST_F(WatermarkPage, TheStylesAreOneStopOfTabAndTheArrowsChoose) {
+  Open(Texts(true, 0));
+  const auto focused = [&](const char* name) { return user_.Find(name)->HasFocus(); };
+  user_.Click("singleStyleButton");
+  TakeChoices();
+  user_.Press(VK_TAB);
+  EXPECT_FALSE(focused("multiStyleButton") || focused("singleStyleButton"));
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(focused("singleStyleButton"));
+  user_.Press(VK_RIGHT);
+  EXPECT_TRUE(focused("multiStyleButton") && Check("multiStyleButton")->IsChecked());
+  EXPECT_FALSE(Check("singleStyleButton")->IsChecked());
+  EXPECT_THAT(TakeChoices(), ElementsAre(Sent(Action::kChooseStyle, 1)));
+}
+
 TEST_F(WatermarkPage, PayTipsBlockConfirmAndMakeRoomForTheirText) {
   Open(Texts(true, 1).Set(Key::kPayIconShown, true));
   const int with_switch = Height();

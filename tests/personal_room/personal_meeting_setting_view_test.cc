@@ -85,6 +85,23 @@ TEST_F(PersonalMeetingSettingViewTest, SavesTheFilteredPasswordAfterTheHosts) {
   EXPECT_FALSE(user_.Find<IHVCheckButton>("allMemberRadioButton")->IsChecked());
 }
 
+// The choice of who may join is one stop of Tab, and the arrows choose within it.
+TEST_F(PersonalMeetingSettingViewTest, TheMembershipIsOneStopOfTabAndTheArrowsChoose) {
+  Show();
+  const auto focused = [&](const char* name) { return user_.Find(name)->HasFocus(); };
+  user_.Click("allMemberRadioButton");
+  user_.Press(VK_TAB);
+  EXPECT_FALSE(focused("EnterpriseRadioButton") || focused("allMemberRadioButton"));
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(focused("allMemberRadioButton"));
+  user_.Press(VK_RIGHT);
+  EXPECT_TRUE(focused("EnterpriseRadioButton"));
+  EXPECT_FALSE(user_.Find<IHVCheckButton>("allMemberRadioButton")->IsChecked());
+  user_.Click("SaveButton");
+  EXPECT_EQ(model_->actions.Last(Action::kSave)[kLoginUsersOnly],
+            static_cast<int>(Membership::kOrganisation));
+}
+
 TEST_F(PersonalMeetingSettingViewTest, TheSwitchOffEmptiesThePasswordAndNoLogHoldsIt) {
   Show();
   user_.Click("PasswordButton");

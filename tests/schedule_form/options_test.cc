@@ -291,7 +291,9 @@ TEST_F(ScheduleOptionsTest, LiveStreamingShowsItsTextsAndIsEnabledByTheModel) {
   EXPECT_TRUE(IsHidden(L"FaceRecpgnitionStatic"));
 }
 
-TEST_F(ScheduleOptionsTest, ThePayTipsCloseWithTheirCheck) {
+// Their link takes the keyboard, before the check in reading order. Space follows it, as the form
+// keeps Enter for its suggestion lists.
+TEST_F(ScheduleOptionsTest, ThePayTipsLinkTakesTheKeyboardAndTheyCloseWithTheirCheck) {
   model()->Publish(Property::kPayTips,
                    Variant::Object({{kPayTipsVisibility, true},
                                     {kDesc, "Free meetings end after 40 minutes. Upgrade."},
@@ -301,6 +303,10 @@ TEST_F(ScheduleOptionsTest, ThePayTipsCloseWithTheirCheck) {
   ShowInView(L"PayTipsStatic");
   EXPECT_EQ(user_.TextOf("PayTipsStatic"), L"Free meetings end after 40 minutes. Upgrade.");
   user_.Click("PayTipsCheckButton");
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find("PayTipsStatic")->HasFocus());
+  user_.Press(VK_SPACE);
+  EXPECT_EQ(model()->actions.Count(Action::kPayTipsLink), 1);
   user_.Click("ClosePayTipsButton");
   EXPECT_EQ(model()->actions.Last(Action::kClosePayTips), true);
 

@@ -450,11 +450,16 @@ void ItemView::MoveMark(int& mark, int index, int lost_event, int gained_event) 
 
 // While the keyboard is on the items, the chosen one wears the focus ring that a control would,
 // and Tab goes from the items into the chosen one's controls, past those of the others. A header,
-// which the arrows pass over, keeps its controls for Tab.
+// which the arrows pass over, keeps its controls for Tab, in reading order: those above the
+// chosen item come before the items' stop.
 void ItemView::ApplyItemState(int index) {
   IHVFrame* const frame = frames_.At(index);
   if (!frame) return;
-  if (reached_by_keyboard_) frame->SetTabPassesOver(index != selected_index_ && IsTrueItem(index));
+  if (reached_by_keyboard_) {
+    frame->SetTabPassesOver(index != selected_index_ && IsTrueItem(index));
+    const int chosen = IsTrueItem(selected_index_) ? selected_index_ : FindTrueItem(1);
+    proxy_content_view_->SetTabStopBefore(frames_.At(chosen));
+  }
   if (!backgrounds_) return;
   frame->SetBackground(index == selected_index_ ? backgrounds_->selected
                        : index == hover_index_  ? backgrounds_->hover

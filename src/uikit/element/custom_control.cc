@@ -111,6 +111,7 @@ void CustomControl::SetToolTip(std::wstring_view text) { inner_->SetToolTip(text
 std::wstring CustomControl::GetToolTip() { return inner_->GetToolTip(); }
 void CustomControl::SetCursor(std::wstring_view cursor) { inner_->SetCursor(cursor); }
 void CustomControl::SetTabPassesOver(bool passes_over) { inner_->SetTabPassesOver(passes_over); }
+void CustomControl::SetTabStopBefore(IHVFrame* child) { inner_->SetTabStopBefore(child); }
 void CustomControl::SetCancelsByEscape(bool cancels) { inner_->SetCancelsByEscape(cancels); }
 void CustomControl::SetPressedByEnter(bool pressed) { inner_->SetPressedByEnter(pressed); }
 

@@ -114,6 +114,7 @@ class CustomControl : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   void SetCursor(std::wstring_view cursor) override;
   void SetMouseTransparent(bool transparent) override;
   void SetTabPassesOver(bool passes_over) override;
+  void SetTabStopBefore(IHVFrame* child) override;
   void SetCancelsByEscape(bool cancels) override;
   void SetPressedByEnter(bool pressed) override;
   void SetFocus() override;

@@ -156,6 +156,9 @@ struct IHVFrame : IHVElement {
   virtual void SetMouseTransparent(bool transparent) = 0;
   // Tab passes over the element's children, as over the rows of a list that are not chosen.
   virtual void SetTabPassesOver(bool passes_over) = 0;
+  // Tab stops at the element just before this child of it, rather than before all its children,
+  // as a list does at its chosen row after the controls of a header above it. Null for before all.
+  virtual void SetTabStopBefore(IHVFrame* child) = 0;
   // Escape presses it, as cancel="true" in a skin does; false gives that up. A window whose
   // Escape means something else for a while, such as leaving a mode, moves it there and back.
   virtual void SetCancelsByEscape(bool cancels) = 0;

@@ -85,6 +85,7 @@ void Element::FinalDestroy() {
   message_listeners_.Clear();
   destroy_listeners_.Clear();
   data_.Reset();
+  tab_stop_before_ = {};
 }
 
 void Element::AddDestroyListener(IHVElementDestroyListener* listener) {
@@ -226,6 +227,13 @@ void Element::NotifyHostChanged() {
 void Element::SetHidden(bool hidden) { UpdateHiddenFlag(hidden); }
 
 void Element::Show(int command) { SetHidden(command == SW_HIDE); }
+
+void Element::SetTabStopBefore(IHVFrame* child) { tab_stop_before_ = From(child); }
+
+Element* Element::tab_stop_before() const {
+  Element* child = tab_stop_before_.get();
+  return child && !child->IsDestroyed() && child->parent() == this ? child : nullptr;
+}
 
 bool Element::IsVisible() {
   if (hidden_ || destroyed_) return false;

@@ -129,6 +129,9 @@ class Element : public virtual IHVControl,
   void SetMouseTransparent(bool transparent) final { mouse_transparent_ = transparent; }
   void SetTabPassesOver(bool passes_over) final { tab_passes_over_ = passes_over; }
   bool tab_passes_over() const { return tab_passes_over_; }
+  void SetTabStopBefore(IHVFrame* child) final;
+  // The child before which Tab stops here, while it is still a child; null for before all.
+  Element* tab_stop_before() const;
   void SetCancelsByEscape(bool cancels) override;
   void SetPressedByEnter(bool pressed) override;
   void SetFocus() override;
@@ -260,6 +263,9 @@ class Element : public virtual IHVControl,
   // True for what is dragged: it stays pressed when the held pointer leaves it.
   virtual bool FollowsDrag() const { return false; }
   virtual bool IsFocusable() const { return focusable_; }
+  // Tab stops here. A control that lies in a group that takes one stop, as a radio button among
+  // others does, stops Tab only where the group does.
+  virtual bool StopsTab() { return IsFocusable(); }
   // False for a stop of Tab that a press leaves the focus alone for, as a title bar's buttons.
   virtual bool FocusedByPointer() const { return true; }
   virtual std::wstring CursorAt(POINT /*local_point*/) { return cursor_; }
@@ -415,6 +421,7 @@ class Element : public virtual IHVControl,
   bool enabled_ = true;
   bool follows_parent_states_ = false;
   bool mouse_transparent_ = false;
+  Held<> tab_stop_before_;
   bool tab_passes_over_ = false;
   bool focusable_ = false;
   bool drag_area_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/registry.h"
+#include "widgets/painting.h"
 
 namespace hv {
 namespace {
@@ -22,8 +23,18 @@ void LinkStatic::SetLinkColor(PointerState state, Color color) {
   Invalidate();
 }
 
+bool LinkStatic::IsFocusable() const {
+  return Static::IsFocusable() || (link_.end > link_.start && HasListenerFor(event::kLinkClick));
+}
+
 void LinkStatic::HandleMessage(Message& message) {
   if (message.sender != self()) return;
+  const bool follows = message.id == MessageId::kKeyDown && GetKeyState(VK_CONTROL) >= 0 &&
+                       (message.key == VK_RETURN || message.key == VK_SPACE);
+  if (follows && IsFocusable()) {
+    message.handled = true;
+    return FireEvent(event::kLinkClick);
+  }
   if (message.id == MessageId::kPointerLeave) {
     SetOverLink(false);
   } else if (message.id == MessageId::kPointerMove || message.id == MessageId::kLeftDown) {
@@ -32,6 +43,10 @@ void LinkStatic::HandleMessage(Message& message) {
 }
 
 bool LinkStatic::ApplyAttribute(const Attribute& attribute) {
+  if (attribute.Is("focus-ring")) {
+    link_focus_ring_ = attribute.AsBorder();
+    return true;
+  }
   if (!attribute.IsStateful("link-color")) return Static::ApplyAttribute(attribute);
   attribute.Store(link_color_, attribute.AsColor());
   return true;
@@ -50,6 +65,12 @@ void LinkStatic::PaintContent(xvisor::Canvas& canvas) {
   label().layout().ClearRangeColors();
   label().layout().SetRangeColor(link_, link_color_.Get(over_link_ ? states() : kNormal));
   Static::PaintContent(canvas);
+}
+
+void LinkStatic::PaintOverlay(xvisor::Canvas& canvas) {
+  Static::PaintOverlay(canvas);
+  if (!link_focus_ring_ || link_.end <= link_.start || !ShowsFocus(*this)) return;
+  PaintRangeRing(canvas, label().layout(), label().Place(TextBox()), link_, *link_focus_ring_);
 }
 
 bool LinkStatic::IsLinkAt(POINT local_point) {

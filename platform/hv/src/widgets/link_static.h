@@ -10,7 +10,9 @@ class LinkStatic : public Kind<IHVLinkStatic, Static> {
   void SetLinkRange(int start, int end) override;
   void SetLinkColor(PointerState state, Color color) override;
 
-  // Element
+  // Element. Its link takes the keyboard: Enter or Space follows it, and its words wear the
+  // focus-ring.
+  bool IsFocusable() const override;
   void HandleMessage(Message& message) override;
   bool ApplyAttribute(const Attribute& attribute) override;
   bool AcceptsClick() const override { return over_link_ || Static::AcceptsClick(); }
@@ -19,6 +21,7 @@ class LinkStatic : public Kind<IHVLinkStatic, Static> {
 
  protected:
   void PaintContent(xvisor::Canvas& canvas) override;
+  void PaintOverlay(xvisor::Canvas& canvas) override;
 
  private:
   bool IsLinkAt(POINT local_point);
@@ -27,6 +30,7 @@ class LinkStatic : public Kind<IHVLinkStatic, Static> {
   xvisor::TextRange link_;
   Stateful<Color> link_color_;
   bool over_link_ = false;
+  ATL::CComPtr<IHVDrawing> link_focus_ring_;
 };
 
 }  // namespace hv

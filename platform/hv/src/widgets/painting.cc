@@ -16,6 +16,15 @@ xvisor::PointF PointIn(const RECT& rect, float x, float y) {
 
 float ScaleExactly(float logical) { return logical * dpi::GetDPIScale(); }
 
+void PaintRangeRing(xvisor::Canvas& canvas, const xvisor::TextLayout& layout, POINT origin,
+                    xvisor::TextRange range, IHVDrawing& ring) {
+  const int room = static_cast<int>(ScaleExactly(2));
+  for (const RECT& part : layout.RangeRects(range)) {
+    ring.Draw(canvas, Inflate(Offset(part, origin), {room, room / 2, room, room / 2}),
+              ScaleExactly(2));
+  }
+}
+
 void DrawTinted(xvisor::Canvas& canvas, IHVDrawing& drawing, const RECT& rect, float corner_radius,
                 Color tint) {
   if (tint == 0) return drawing.Draw(canvas, rect, corner_radius);

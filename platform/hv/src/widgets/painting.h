@@ -21,4 +21,9 @@ void DrawTinted(xvisor::Canvas& canvas, IHVDrawing& drawing, const RECT& rect, f
 // True while the keyboard has put the focus on `element`.
 bool ShowsFocus(Element& element);
 
+// Draws `ring` round the words of `range`, as a link that has the keyboard shows it; `origin` is
+// where the layout lies.
+void PaintRangeRing(xvisor::Canvas& canvas, const xvisor::TextLayout& layout, POINT origin,
+                    xvisor::TextRange range, IHVDrawing& ring);
+
 }  // namespace hv

@@ -17,6 +17,12 @@ RadioGroup* RadioButton::group() const {
   return nullptr;
 }
 
+bool RadioButton::StopsTab() {
+  if (!IsFocusable()) return false;
+  RadioGroup* owner = group();
+  return !owner || owner->TabStop() == this;
+}
+
 void RadioButton::Activate() {
   if (!toggles_on_click() || IsChecked()) return;
   SetChecked(true);

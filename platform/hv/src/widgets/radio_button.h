@@ -11,6 +11,9 @@ class RadioButton : public CheckButton {
   // The nearest group above it, if any.
   RadioGroup* group() const;
 
+  // A group is one stop of Tab, and the arrows move within it.
+  bool StopsTab() override;
+
  protected:
   void Activate() override;
   void OnCheckChanged() override;

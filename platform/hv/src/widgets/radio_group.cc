@@ -46,6 +46,16 @@ void RadioGroup::OnChosenByUser(RadioButton& chosen) {
   FireEvent(event::kRadioSelectionChanged, data);
 }
 
+RadioButton* RadioGroup::TabStop() {
+  RadioButton* first = nullptr;
+  for (const Held<RadioButton>& member : Members()) {
+    if (!member->IsVisible() || !member->IsEnabledInTree()) continue;
+    if (member->IsChecked()) return member.get();
+    if (!first) first = member.get();
+  }
+  return first;
+}
+
 std::vector<Held<RadioButton>> RadioGroup::Members() {
   std::vector<Held<RadioButton>> members;
   CollectRadios(*this, members);

@@ -16,6 +16,8 @@ class RadioGroup : public Kind<IHVRadioGroup> {
 
   void UncheckAllBut(RadioButton& chosen);
   void OnChosenByUser(RadioButton& chosen);
+  // Where Tab enters the group: the checked choice, or the first with none, as Windows does.
+  RadioButton* TabStop();
 
  private:
   std::vector<Held<RadioButton>> Members();

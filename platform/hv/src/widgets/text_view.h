@@ -15,10 +15,17 @@ class TextView : public Kind<IHVTextView, Static> {
   void ClearRuns() override { SetText({}); }
   void AppendRun(const TextRun& run) override;
 
-  // Element
+  // Element. Its links take the keyboard as a row of links does on Windows: Tab stops at each in
+  // turn, and Enter or Space follows the one that has the focus, which wears the focus-ring.
   bool AcceptsClick() const override;
   void PerformClick(POINT screen_point) override;
   std::wstring CursorAt(POINT local_point) override;
+  bool IsFocusable() const override;
+  bool ApplyAttribute(const Attribute& attribute) override;
+  void HandleMessage(Message& message) override;
+
+ protected:
+  void PaintOverlay(xvisor::Canvas& canvas) override;
 
  private:
   struct Run {
@@ -32,8 +39,13 @@ class TextView : public Kind<IHVTextView, Static> {
   void ApplyRuns();
   std::optional<size_t> RunAt(POINT local_point);
   void FireRunClick(size_t index, POINT screen_point);
+  std::vector<size_t> Links() const;
+  // Moves the keyboard to the next link in `direction`; false at the end.
+  bool StepLink(int direction);
 
   std::vector<Run> runs_;
+  size_t focused_link_ = 0;  // The run, while one of the links has the keyboard.
+  ATL::CComPtr<IHVDrawing> link_focus_ring_;
 };
 
 }  // namespace hv

@@ -20,12 +20,15 @@ bool IsCovered(Element& parent, const Element& child) {
 }
 
 // Answers the first element for which `visit` answers true. Given `tab_from`, the walk of Tab:
-// it passes over the children of an element that asks it to, unless the focus is among them.
+// it passes over the children of an element that asks it to, unless the focus is among them, and
+// visits an element that asks to be stopped at among its children just before that child.
 Element* VisitReachable(Element& parent, const std::function<bool(Element&)>& visit,
                         const Element* tab_from = nullptr, bool tab_walk = false) {
+  Element* const stop_before = tab_walk ? parent.tab_stop_before() : nullptr;
   for (Element* child : parent.children()) {
+    if (child == stop_before && visit(parent)) return &parent;
     if (child->IsHidden() || !child->IsEnabled() || IsCovered(parent, *child)) continue;
-    if (visit(*child)) return child;
+    if (!(tab_walk && child->tab_stop_before()) && visit(*child)) return child;
     if (tab_walk && child->tab_passes_over() && !child->Contains(tab_from)) continue;
     if (Element* found = VisitReachable(*child, visit, tab_from, tab_walk)) return found;
   }
@@ -86,7 +89,7 @@ void FocusManager::MoveFocus(bool backwards) {
   VisitReachable(
       window_,
       [&](Element& element) {
-        if (element.IsFocusable() || &element == focused()) stops.push_back(&element);
+        if (element.StopsTab() || &element == focused()) stops.push_back(&element);
         return false;
       },
       focused(), /*tab_walk=*/true);
@@ -126,7 +129,7 @@ Element* FocusManager::FindLastReachable(const std::function<bool(const Element&
 void FocusManager::FocusFirstControl() {
   window_.EnsureLayout();
   Element* first = VisitReachable(
-      window_, [](Element& element) { return element.IsFocusable() && element.FocusedByPointer(); },
+      window_, [](Element& element) { return element.StopsTab() && element.FocusedByPointer(); },
       nullptr, /*tab_walk=*/true);
   awaits_control_ = !first;
   if (!first || !first->TakesFocusFirst()) first = DefaultButton();

@@ -2,6 +2,7 @@
 
 #include "contract/bind_phone.h"
 #include "ui/account/navigation/base_account_controller.h"
+#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/page_route.h"
 
 using namespace contract::bind_phone;
@@ -52,6 +53,13 @@ void BindMobilePhoneView::OnActivate() {
   OnClick(L"BingMobilePhoneBtn", &BindMobilePhoneView::RequestBinding);
   SubmitOnEnter(Find(L"SMSCodeContainer"), Find(L"BingMobilePhoneBtn"),
                 [this] { RequestBinding(); });
+}
+
+bool BindMobilePhoneView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                      const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(NavigationBarView::Event::kPagePushed)) return false;
+  if (phone_view_) phone_view_->GetPhoneNumberEdit()->SetFocus();
+  return true;
 }
 
 void BindMobilePhoneView::CreateChildViews() {

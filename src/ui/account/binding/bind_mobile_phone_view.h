@@ -19,6 +19,9 @@ class BindMobilePhoneView : public FormViewOf<contract::bind_phone::Contract, Te
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
+  // The first field takes the keyboard as the page comes.
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   // The fields' delegates
   void OnPhoneNumberChanged(const std::string& phone) override;
