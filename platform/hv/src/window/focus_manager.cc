@@ -150,6 +150,9 @@ void FocusManager::OnLaidOut() {
 void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {
   window_has_keyboard_ = window_has_keyboard;
   awaits_control_ = false;
+  // A window that a key brought, even when the system or a window manager activates it only
+  // later, shows where the keyboard is, as after Tab; one that a click brought does not.
+  if (window_has_keyboard && KeyHandlingScope::keyboard_in_use()) SetFocusVisible(true);
   if (window_has_keyboard && !focused_) FocusFirstControl();
   if (window_has_keyboard && !focused_) EnableInputMethodFor(window_.hwnd(), nullptr);
   Announce();
