@@ -240,9 +240,15 @@ TEST_F(AnnotationJourney, TheKeyboardReachesTheToolsAndComesBackToAnnotate) {
     }
     return -1;
   };
-  user.Press(VK_TAB);
+  EXPECT_TRUE(user.WaitUntil([&] { return focused_color() == 0; }))
+      << "The first colour shows that it has the keyboard.";
+  // The arrows go colour by colour, and stop at the row's ends.
+  for (const UINT key : {VK_LEFT, VK_RIGHT, VK_RIGHT, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+    user.Press(key);
+  }
   const int color = focused_color();
-  ASSERT_GE(color, 0) << "Tab reaches the colours.";
+  EXPECT_EQ(color, 2);
+  ASSERT_GE(color, 0);
   user.Press(VK_SPACE);
   EXPECT_TRUE(user.WaitUntil(
       [&] { return annotation.brush(demo::PenTool::kPen).color == demo::kBrushColors[color]; }));
