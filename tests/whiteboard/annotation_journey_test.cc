@@ -275,4 +275,18 @@ TEST_F(AnnotationGallery, AnnotationOverASharedScreen) {
   user.Shoot("annotation");
 }
 
+// The pen's pop-up as the keyboard leaves it: the ring on the colour that the arrows reached.
+TEST_F(AnnotationGallery, ThePensPopUpByKeyboard) {
+  ShareTheScreen();
+  user.Find("annotationButtonTop")->SetFocus();
+  user.Press(VK_SPACE);
+  user.WaitUntilShown("annotationToolbarWnd");
+  user.WaitUntil([&] { return user.Find("brushButton")->ShowsKeyboardFocus(); });
+  user.Press(VK_RETURN);
+  user.WaitUntilShown("WhiteboardBrushStateWnd");
+  user.Press(VK_RIGHT);
+  user.Press(VK_RIGHT);
+  user.Shoot("pen_pop_up_by_keyboard");
+}
+
 }  // namespace
