@@ -51,6 +51,15 @@ class MembersKeyboardJourney : public testing::Test {
     }
   }
 
+  // Everyone talks, and the keyboard chooses the third row; answers its index.
+  int ChooseARowBelowAnother() {
+    UnmuteEveryone();
+    TabTo("memberListView/proxy_content_view", 6);
+    user_.Press(VK_DOWN);
+    user_.Press(VK_DOWN);
+    return ChosenRow("memberListView");
+  }
+
   void RemoveMemberNamed(const std::string& name) {
     client_.meeting.roster.Remove(
         std::ranges::find(client_.meeting.roster.members(), name, &demo::Member::name)->id);
@@ -132,11 +141,7 @@ TEST_F(MembersKeyboardJourney, AClickOnARowChoosesOnlyThatRow) {
 // The rows are bound anew as members come and go; the choice, and the strip on it, go with the
 // member chosen.
 TEST_F(MembersKeyboardJourney, TheChosenRowsButtonsFollowAReload) {
-  UnmuteEveryone();
-  TabTo("memberListView/proxy_content_view", 6);
-  user_.Press(VK_DOWN);
-  user_.Press(VK_DOWN);
-  const int chosen = ChosenRow("memberListView");
+  const int chosen = ChooseARowBelowAnother();
   const std::string picked = ShownAt(chosen);
   RemoveMemberNamed(ShownAt(chosen - 1));
   user_.WaitUntil([&] { return ShownAt(chosen - 1) == picked; });
@@ -154,11 +159,7 @@ TEST_F(MembersKeyboardJourney, TheChosenRowsButtonsFollowAReload) {
 // The rows move while a member's menu is open: the choice moves with that member, so that the
 // ring shows whom the menu concerns, and stays with them once it closes.
 TEST_F(MembersKeyboardJourney, TheChosenRowFollowsItsMemberWhileTheirMenuIsOpen) {
-  UnmuteEveryone();
-  TabTo("memberListView/proxy_content_view", 6);
-  user_.Press(VK_DOWN);
-  user_.Press(VK_DOWN);
-  const int chosen = ChosenRow("memberListView");
+  const int chosen = ChooseARowBelowAnother();
   const std::string picked = ShownAt(chosen);
   user_.Press(VK_APPS);
   user_.WaitUntilShown("rightClickMenu");
