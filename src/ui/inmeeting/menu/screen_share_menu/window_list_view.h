@@ -50,6 +50,9 @@ class WindowListView : public ViewOf<contract::share_picker::Contract>, public I
   void OnWindowItemHover(IHVFrame* tile) override;
   void OnWindowItemLeave(IHVFrame* tile) override;
   void OnWindowItemClick(POINT cursor) override;
+  // The arrow keys move the keyboard from tile to tile, as through a grid. Whether it was spent.
+  // `focused` is the element that has the keyboard.
+  bool MoveFocusAmongTiles(IHVFrame* focused, UINT key);
 
   // The model's properties.
   void OnWindowListChange(const Variant& lists);

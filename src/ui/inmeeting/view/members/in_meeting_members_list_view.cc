@@ -105,21 +105,27 @@ void InMeetingMembersListView::OnStripReleased() {
 // row where they are now, so that the strip on it goes on serving them; when they have gone, the
 // strip is put back on the chosen place, for whoever it shows now.
 void InMeetingMembersListView::FollowChosenRow() {
-  if (item_action_view_ && item_action_view_->IsHoldingMember()) return PutStripOnServedRow();
   const int chosen = member_list_view_->GetSelectedIndex();
-  if (pointed_row_ != uikit::kNoItem || chosen < 0 || chosen >= GetItemCount()) return;
-  const auto& entries = member_list_.AsArray();
-  if (!served_.IsNull() && !IsSameEntry(entries[chosen], served_)) {
-    const auto served = std::ranges::find_if(
-        entries, [this](const Variant& entry) { return IsSameEntry(entry, served_); });
-    if (served != entries.end()) {
-      member_list_view_->SetSelectedIndex(static_cast<int>(served - entries.begin()));
-      return;
-    }
+  const bool chosen_shown = chosen >= 0 && chosen < GetItemCount();
+  // While the strip holds its member, as their menu is open, the choice shows whom it concerns.
+  if (item_action_view_ && item_action_view_->IsHoldingMember()) {
+    if (chosen_shown) ChooseServedRow(chosen);
+    return PutStripOnServedRow();
   }
+  if (pointed_row_ != uikit::kNoItem || !chosen_shown || ChooseServedRow(chosen)) return;
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
     OnRowEntered(chosen, row, /*with_card=*/false);
   }
+}
+
+bool InMeetingMembersListView::ChooseServedRow(int chosen) {
+  const auto& entries = member_list_.AsArray();
+  if (served_.IsNull() || IsSameEntry(entries[chosen], served_)) return false;
+  const auto served = std::ranges::find_if(
+      entries, [this](const Variant& entry) { return IsSameEntry(entry, served_); });
+  if (served == entries.end()) return false;
+  member_list_view_->SetSelectedIndex(static_cast<int>(served - entries.begin()));
+  return true;
 }
 
 void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t max_count) {

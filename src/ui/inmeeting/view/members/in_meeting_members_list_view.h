@@ -57,6 +57,9 @@ class InMeetingMembersListView : public AppView {
   // With the card unless the strip only follows the chosen row through a reload.
   void OnRowEntered(int index, IHVFrame* row, bool with_card = true);
   void FollowChosenRow();
+  // Moves the choice from `chosen` to the row of the member that the strip serves, when that
+  // member has another row now; whether it moved.
+  bool ChooseServedRow(int chosen);
   void OnStripReleased();
   // Whom the strip serves, told to it: `element` is an entry of the array.
   void Serve(const Variant& element, const Variant& member);
