@@ -184,6 +184,21 @@ TEST_F(ModifyMeetingJourney, HomesScheduleMeanwhileKeepsTheModification) {
   EXPECT_EQ(service.Find(appointment_)->request.subject, "Design sync, moved");
 }
 
+// The window can be minimised as the system offers it, which under a window manager is also how
+// the manager's minimising reaches it; home's Schedule brings it back in front.
+TEST_F(ModifyMeetingJourney, HomesScheduleBringsBackTheMinimisedWindow) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  const HWND window = user_.Find("scheduleWnd")->GetHwnd();
+  EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_MINIMIZEBOX);
+  user_.Click("scheduleWnd/minimizebutton");
+  ASSERT_TRUE(user_.WaitUntil([&] { return IsIconic(window) != FALSE; }));
+  user_.Click("ScheduleBtn");
+  ASSERT_TRUE(
+      user_.WaitUntil([&] { return !IsIconic(window) && GetForegroundWindow() == window; }));
+  EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectEdit"), kSubject);
+}
+
 // A second meeting opened to modify in the same window brings its own members, not the first's.
 TEST_F(ModifyMeetingJourney, AnotherMeetingModifiedInTheSameWindowShowsItsOwnMembers) {
   World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);

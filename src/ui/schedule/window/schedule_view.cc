@@ -87,6 +87,9 @@ hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*
 void ScheduleView::OnActivate() {
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kNative, &ScheduleView::OnWindowMessage);
   OnClick(L"closebutton", &ScheduleView::OnCloseBtnClick);
+  // The page closes, through its controller, rather than the window by itself.
+  On(Find(L"sysButton"), hv::event::kSysClose,
+     [](IZRData* command) { command->SetBool(hv::event::kCancelCommand, true); });
 }
 
 void ScheduleView::OnDeactivate() {
