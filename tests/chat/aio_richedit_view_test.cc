@@ -10,6 +10,8 @@
 #include "basalt/handles.h"
 #include "basalt/i18n.h"
 #include "contract/chat_panel.h"
+#include "contract/theme.h"
+#include "hv/theme.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/shell/recording_shell.h"
@@ -215,10 +217,11 @@ TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
   EXPECT_EQ(format_at(body_start).crTextColor, RGB(0, 0, 0));
   EXPECT_EQ(format_at(body_start).yHeight, format_at(message->start).yHeight);
   const LONG link_start = body_start + static_cast<LONG>(body.find(L"www"));
-  EXPECT_TRUE(format_at(link_start).dwEffects & CFE_LINK);
+  // The link's run has the accent's colour, and the runs beside it their own.
   EXPECT_EQ(format_at(link_start).crTextColor, RGB(0x00, 0x6F, 0xFF));
-  EXPECT_FALSE(format_at(link_start - 1).dwEffects & CFE_LINK);
-  EXPECT_FALSE(format_at(link_start + 15).dwEffects & CFE_LINK);
+  EXPECT_EQ(format_at(link_start + 14).crTextColor, RGB(0x00, 0x6F, 0xFF));
+  EXPECT_EQ(format_at(link_start - 1).crTextColor, RGB(0, 0, 0));
+  EXPECT_EQ(format_at(link_start + 15).crTextColor, RGB(0, 0, 0));
   // The send mark follows the body, before the message's last line break.
   EXPECT_TRUE(ATL::QueryAs<IOVRichStatusObj>(
       control_->GetOleObjectAt(body_start + static_cast<LONG>(body.size()))));
@@ -380,6 +383,109 @@ class ChatMessageMenuTest : public ChatMessageListTest {
   test::Driver user_;
   test::RecordingShell shell_;
 };
+
+Variant Link(const char* address) {
+  return Variant::Object({{keys::kItemType, 2}, {keys::kItemContent, address}});
+}
+
+class ChatMessageLinkTest : public ChatMessageMenuTest {
+ protected:
+  // On the screen, in the middle of a character of a message.
+  POINT PointOn(const std::string& id, const wchar_t* text) {
+    const OVAIOMsgEntry* entry = view_->FindEntry(id);
+    if (!entry) return {};
+    const LONG at = entry->start + static_cast<LONG>(TextOf(id).find(text));
+    POINTL left = {};
+    POINTL right = {};
+    control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&left), at);
+    control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&right), at + 1);
+    POINT point = {(left.x + right.x) / 2, left.y + 8};
+    ClientToScreen(control_->GetHwnd(), &point);
+    return point;
+  }
+  bool HandAt(POINT point) {
+    user_.MoveTo(point);
+    return GetCursor() == LoadCursorW(nullptr, IDC_HAND);
+  }
+  std::vector<std::wstring> Opened() {
+    std::vector<std::wstring> targets;
+    for (const util::OpenRequest& request : shell_.opened) targets.push_back(request.target);
+    return targets;
+  }
+};
+
+// A link looks as the client's other links do, in the theme's accent and not in the text
+// services' own blue; the pointer is the hand over it and only over it, and a click opens it.
+TEST_F(ChatMessageLinkTest, LooksLikeALinkShowsTheHandAndOpensOnAClick) {
+  Update(0, {Message("m", Variant::Array({Text("see "), Link("www.example.com"), Text(" now")}))});
+  user_.RunUntilIdle();
+  const hv::Color accent = hv::theme::GetColor(contract::theme::kAccent);
+  const int accent_green = (accent >> 8) & 0xFF;
+
+  const OVAIOMsgEntry* entry = view_->FindEntry("m");
+  ASSERT_TRUE(entry);
+  const LONG link_start = entry->start + static_cast<LONG>(TextOf("m").find(L"www"));
+  control_->SetSelection({link_start, link_start + 3});
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof format;
+  control_->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_EQ(format.crTextColor, RGB((accent >> 16) & 0xFF, accent_green, accent & 0xFF));
+  control_->SetSelection({0, 0});
+  // The inkiest pixel of the link's first letters is the accent's.
+  POINTL from = {};
+  POINTL to = {};
+  control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&from), link_start);
+  control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&to), link_start + 3);
+  const xvisor::TexturePtr pixels = user_.Capture(control_);
+  const RECT place = control_->GetRectInWindow();  // The positions are the window's.
+  int inkiest = 256;
+  int green = -1;
+  for (int y = from.y - place.top; y < from.y - place.top + 20 && y < pixels->height(); ++y) {
+    for (int x = from.x - place.left; x < to.x - place.left && x < pixels->width(); ++x) {
+      const xvisor::Pixel pixel = pixels->PixelAt(x, y);
+      const int red = (pixel >> 16) & 0xFF;
+      if (red < inkiest) {
+        inkiest = red;
+        green = (pixel >> 8) & 0xFF;
+      }
+    }
+  }
+  EXPECT_LT(inkiest, 0x40) << "no letters drawn";
+  EXPECT_NEAR(green, accent_green, 0x20) << "not the accent";
+
+  EXPECT_TRUE(HandAt(PointOn("m", L"example")));
+  EXPECT_FALSE(HandAt(PointOn("m", L"see")));
+  EXPECT_FALSE(HandAt(PointOn("m", L"now")));
+  user_.ClickAt(PointOn("m", L"see"));
+  user_.ClickAt(PointOn("m", L"now"));
+  EXPECT_TRUE(shell_.opened.empty());
+  user_.ClickAt(PointOn("m", L"example"));
+  EXPECT_EQ(Opened(), std::vector<std::wstring>{L"http://www.example.com"});
+}
+
+// Each link stays on its own characters while messages come in above and below it, are recalled
+// and removed; a link where no address may lead opens nothing.
+TEST_F(ChatMessageLinkTest, FollowsItsMessageThroughEveryKindOfBatch) {
+  Update(0, {Message("a", Variant::Array({Link("https://a.example/one")})),
+             Message("b", Variant::Array({Text("and "), Link("file:///C:/x")}))});
+  Update(2, {Message("o", Variant::Array({Text("older "), Link("mailto:o@example.com")}))});
+  Update(1, {Message("a", Variant::Array({Text("now longer, "), Link("https://a.example/two")}))});
+  Update(0, {Message("c", Variant::Array({Link("www.c.example")}))});
+  Update(5, {Message("b", Variant::Array({}))});
+  user_.RunUntilIdle();
+  user_.ClickAt(PointOn("o", L"mailto"));
+  user_.ClickAt(PointOn("a", L"https"));
+  user_.ClickAt(PointOn("c", L"www"));
+  EXPECT_EQ(Opened(), (std::vector<std::wstring>{L"mailto:o@example.com", L"https://a.example/two",
+                                                 L"http://www.c.example"}));
+  EXPECT_FALSE(HandAt(PointOn("a", L"longer")));
+
+  Update(0, {Message("f", Variant::Array({Link("file:///C:/x")}))});
+  user_.RunUntilIdle();
+  EXPECT_TRUE(HandAt(PointOn("f", L"file")));
+  user_.ClickAt(PointOn("f", L"file"));
+  EXPECT_EQ(Opened().size(), 3u);
+}
 
 TEST_F(ChatMessageMenuTest, OffersRecallOnlyForOnesOwnSentMessage) {
   Update(0, {Message("tip", Variant::Array({Text("Bo joined")}), 1),
