@@ -15,6 +15,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/shell/recording_shell.h"
+#include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/im/richedit/rich_status_obj.h"
 #include "util/text.h"
 
@@ -53,6 +54,8 @@ TEST(ChatLinkTarget, OpensOnlyAddressesAndTakesABareHostForTheWeb) {
       {L"orvane://join?code=100200300", L"orvane://join?code=100200300"},
       {L"www.example.com/path", L"http://www.example.com/path"},
       {L"example.com:8080/x", L"http://example.com:8080/x"},
+      {L"meet0.example.com/r", L"http://meet0.example.com/r"},
+      {L"10.0.0.9:8080", L"http://10.0.0.9:8080"},
       {L"C:\\Windows\\System32\\calc.exe", nullptr},
       {L"\\\\server\\share\\run.exe", nullptr},
       {L"file:///C:/Windows/notepad.exe", nullptr},
@@ -295,6 +298,39 @@ TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
   EXPECT_TRUE(end_in_view());
 }
 
+// A recall or a change of status keeps the newest line in view while the user is at the end, and
+// leaves the lines that the user reads above where they are.
+TEST_F(ChatMessageListTest, KeepsThePlaceOnARecallAndAStatusChange) {
+  std::vector<Variant> first;
+  for (int index = 0; index < 30; ++index) {
+    const std::string id = "m" + std::to_string(index);
+    first.push_back(Message(id.c_str(), Variant::Array({Text("a line of the first batch")})));
+  }
+  Update(0, std::move(first));
+  ASSERT_TRUE(view_->IsAtBottom());
+  Update(1, {Message("m29", Variant::Array({Text("recalled\ninto\nfour\nlines")}))});
+  EXPECT_TRUE(view_->IsAtBottom());
+  Update(4, {Message("m29", Variant::Array({}), 0, chat_message::kFailed)});
+  EXPECT_TRUE(view_->IsAtBottom());
+
+  const auto scroll_pos = [this] {
+    POINT pos = {};
+    control_->Send(EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&pos));
+    return pos.y;
+  };
+  POINT above = {0, 40};
+  control_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&above));
+  const LONG reading = scroll_pos();
+  ASSERT_GT(reading, 0);
+  Update(4, {Message("m20", Variant::Array({}), 0, chat_message::kFailed)});
+  EXPECT_EQ(scroll_pos(), reading);
+  Update(1, {Message("m25", Variant::Array({Text("recalled")}))});
+  EXPECT_EQ(scroll_pos(), reading);
+  Update(5, {Message("m28", Variant::Array({}))});
+  EXPECT_EQ(scroll_pos(), reading);
+  EXPECT_FALSE(view_->IsAtBottom());
+}
+
 TEST_F(ChatMessageListTest, ShowsAFailedSendsMarkWithoutWaitingForAnotherRepaint) {
   const auto differ = [](const xvisor::Texture& a, const xvisor::Texture& b) {
     for (int y = 0; y < a.height(); ++y)
@@ -351,6 +387,23 @@ TEST_F(ChatMessageListTest, GivesEachPictureItsOwnItemOnAStatusUpdate) {
   EXPECT_EQ(paths, (std::vector<std::wstring>{L"C:\\first.png", L"C:\\second.png"}));
   ASSERT_TRUE(mark);
   EXPECT_EQ(mark->icon_path(), COVRichStatusObj::kErrorIcon);
+
+  // An update leaves one's own picture, whose file is gone, shown as missing, and another's as
+  // failed, to be fetched again.
+  const auto shown = [this](const char* id) {
+    const OVAIOMsgEntry* at = view_->FindEntry(id);
+    for (LONG position = at ? at->start : 0; at && position < at->end; ++position) {
+      if (const auto picture = ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position)))
+        return static_cast<COVRichPicObj*>(picture.Get())->shown_path();
+    }
+    return std::wstring(L"(none)");
+  };
+  Update(0, {Message("own", Variant::Array({Picture("")}), 0, 1, true),
+             Message("other", Variant::Array({Picture("")}), 0, 2, false)});
+  Update(4, {Message("own", Variant::Array({Picture("")}), 0, 2, true),
+             Message("other", Variant::Array({Picture("")}), 0, 2, false)});
+  EXPECT_NE(shown("own").find(L"imagemissing"), std::wstring::npos) << shown("own");
+  EXPECT_NE(shown("other").find(L"imagefail"), std::wstring::npos) << shown("other");
 
   // A click on the failed mark asks for a resend of its message.
   RaiseOleObjectEvent(chat_richedit::kOleObjectClicked, static_cast<IOleObject*>(mark.Get()),
@@ -505,6 +558,22 @@ TEST_F(ChatMessageMenuTest, OffersRecallOnlyForOnesOwnSentMessage) {
   EXPECT_FALSE(Offers("delete"));
   user_.Press(VK_ESCAPE);
   EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{3, "sent"}, {1, "sending"}}));
+}
+
+// A right click within the selection copies it; one elsewhere puts the caret there, and there is
+// nothing to copy.
+TEST_F(ChatMessageMenuTest, CopiesTheSelectionOnlyWhenTheClickIsOnIt) {
+  Update(0, {Message("a", Variant::Array({Text("the first message, long enough")})),
+             Message("b", Variant::Array({Text("the second one")}))});
+  const OVAIOMsgEntry* a = view_->FindEntry("a");
+  ASSERT_TRUE(a);
+  control_->SetSelection({a->start + 4, a->start + 14});
+  RightClickOn("a", 8);
+  EXPECT_TRUE(user_.Find<IHVMenuItem>("copy")->IsEnabled());
+  user_.Press(VK_ESCAPE);
+  RightClickOn("b", 6);
+  EXPECT_FALSE(user_.Find<IHVMenuItem>("copy")->IsEnabled());
+  user_.Press(VK_ESCAPE);
 }
 
 TEST_F(ChatMessageMenuTest, SavesAPictureWhereTheUserChoosesAndSaysWhenItCannot) {
