@@ -56,6 +56,9 @@ TEST(ChatLinkTarget, OpensOnlyAddressesAndTakesABareHostForTheWeb) {
       {L"example.com:8080/x", L"http://example.com:8080/x"},
       {L"meet0.example.com/r", L"http://meet0.example.com/r"},
       {L"10.0.0.9:8080", L"http://10.0.0.9:8080"},
+      {L"Az-09.example.zZ", L"http://Az-09.example.zZ"},
+      {L"ann@example.com", nullptr},
+      {L"ex_ample.com", nullptr},
       {L"C:\\Windows\\System32\\calc.exe", nullptr},
       {L"\\\\server\\share\\run.exe", nullptr},
       {L"file:///C:/Windows/notepad.exe", nullptr},
@@ -150,6 +153,10 @@ TEST_F(ChatMessageListTest, KeepsEachMessagesCharactersThroughEveryKindOfBatch) 
   ExpectContiguous();
   EXPECT_EQ(TextOf("a").find(L"older"), std::wstring::npos);
 
+  // One's own message to everyone is headed by the name alone.
+  Update(0, {Message("own", Variant::Array({Text("mine")}), 0, 2, true)});
+  EXPECT_EQ(TextOf("own").find(L"Ann\rmine"), 0u);
+  Update(5, {Message("own", Variant::Array({}))});
   Update(5, {Message("missing", Variant::Array({}))});  // Changes nothing.
   EXPECT_EQ(Ids().size(), 2u);
   Update(3, {Message("c", Variant::Array({Text("after a reset")}))});
@@ -400,6 +407,8 @@ TEST_F(ChatMessageListTest, GivesEachPictureItsOwnItemOnAStatusUpdate) {
   };
   Update(0, {Message("own", Variant::Array({Picture("")}), 0, 1, true),
              Message("other", Variant::Array({Picture("")}), 0, 2, false)});
+  EXPECT_NE(shown("own").find(L"imagemissing"), std::wstring::npos);
+  EXPECT_NE(shown("other").find(L"imagefail"), std::wstring::npos);
   Update(4, {Message("own", Variant::Array({Picture("")}), 0, 2, true),
              Message("other", Variant::Array({Picture("")}), 0, 2, false)});
   EXPECT_NE(shown("own").find(L"imagemissing"), std::wstring::npos) << shown("own");
