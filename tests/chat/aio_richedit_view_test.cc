@@ -114,6 +114,16 @@ class ChatMessageListTest : public testing::Test {
     EXPECT_EQ(at, control_->GetTextLength());
   }
 
+  // Messages m0, m1... of a line each, more than the list shows at once.
+  void AddLines(int count) {
+    std::vector<Variant> batch;
+    for (int index = 0; index < count; ++index) {
+      const std::string id = "m" + std::to_string(index);
+      batch.push_back(Message(id.c_str(), Variant::Array({Text("a line of the first batch")})));
+    }
+    Update(0, std::move(batch));
+  }
+
   std::vector<std::string> Ids() {
     std::vector<std::string> ids;
     for (const OVAIOMsgEntry& entry : view_->entries()) ids.push_back(entry.msg->msg_id);
@@ -286,12 +296,7 @@ TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
     const RECT list = control_->GetRectInWindow();
     return end.y >= list.top && end.y < list.bottom;
   };
-  std::vector<Variant> first;
-  for (int index = 0; index < 30; ++index) {
-    const std::string id = "m" + std::to_string(index);
-    first.push_back(Message(id.c_str(), Variant::Array({Text("a line of the first batch")})));
-  }
-  Update(0, std::move(first));
+  AddLines(30);
   EXPECT_TRUE(view_->IsAtBottom());
   EXPECT_TRUE(end_in_view());
 
@@ -308,12 +313,7 @@ TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
 // A recall or a change of status keeps the newest line in view while the user is at the end, and
 // leaves the lines that the user reads above where they are.
 TEST_F(ChatMessageListTest, KeepsThePlaceOnARecallAndAStatusChange) {
-  std::vector<Variant> first;
-  for (int index = 0; index < 30; ++index) {
-    const std::string id = "m" + std::to_string(index);
-    first.push_back(Message(id.c_str(), Variant::Array({Text("a line of the first batch")})));
-  }
-  Update(0, std::move(first));
+  AddLines(30);
   ASSERT_TRUE(view_->IsAtBottom());
   Update(1, {Message("m29", Variant::Array({Text("recalled\ninto\nfour\nlines")}))});
   EXPECT_TRUE(view_->IsAtBottom());
