@@ -585,6 +585,24 @@ TEST_F(ChatMessageMenuTest, CopiesTheSelectionOnlyWhenTheClickIsOnIt) {
   user_.Press(VK_ESCAPE);
 }
 
+// A picture that the user opens (a double click on it) opens its file, and tells the owner.
+TEST_F(ChatMessageMenuTest, OpensAPictureThatTheUserOpens) {
+  Update(0, {Message("p", Variant::Array({Picture("C:\\pictures\\chart.png")}))});
+  const OVAIOMsgEntry* entry = view_->FindEntry("p");
+  ASSERT_TRUE(entry);
+  ATL::CComPtr<IOleObject> picture;
+  for (LONG position = entry->start; position < entry->end && !picture; ++position) {
+    if (ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position)))
+      picture = ATL::QueryAs<IOleObject>(control_->GetOleObjectAt(position));
+  }
+  ASSERT_TRUE(picture);
+  RaiseOleObjectEvent(chat_richedit::kOleObjectOpened, picture,
+                      static_cast<IOVRichEditCtrl*>(control_));
+  EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{7, "p"}}));
+  ASSERT_EQ(shell_.opened.size(), 1u);
+  EXPECT_EQ(shell_.opened[0].target, L"C:\\pictures\\chart.png");
+}
+
 TEST_F(ChatMessageMenuTest, SavesAPictureWhereTheUserChoosesAndSaysWhenItCannot) {
   wchar_t folder[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, folder);
