@@ -161,7 +161,7 @@ OVAIORichEditView::~OVAIORichEditView() {
   on_msg_command_ = nullptr;
   events_.Clear();
   if (control_) control_->SetLinkFinder(nullptr);
-  if (menu_) menu_->FinalDestroy();
+  menu_.Reset();
 }
 
 // Batches
@@ -765,10 +765,9 @@ void OVAIORichEditView::OnContextMenu(IZRData* data) {
       (entry->msg->type == OVAIOMsg::kOrdinary || entry->msg->type == OVAIOMsg::kPrivate);
   menu_msg_id_ = over_message ? entry->msg->msg_id : std::string();
 
-  if (menu_) menu_->FinalDestroy();
-  menu_ = hv::Make<IHVMenu>();
+  menu_.Reset(hv::Make<IHVMenu>());
   if (!menu_ || FAILED(menu_->Create(control_, nullptr))) {
-    menu_ = nullptr;
+    menu_.Reset();
     return;
   }
   menu_->SetStyle(L"whiteBkgMenu");

@@ -114,8 +114,7 @@ void COVRichEditCtrl::FinalDestroy() {
   if (rich_ole_) rich_ole_->SetRichEditCtrl(nullptr);
   timer_.EraseAll();
   objects_.clear();
-  if (menu_) menu_->FinalDestroy();
-  menu_ = nullptr;
+  menu_.Reset();
   CustomSystemRichEdit::FinalDestroy();
 }
 
@@ -190,10 +189,9 @@ void COVRichEditCtrl::OnRightClick(hv::Message& message) {
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {
   if (!context_menu_enabled_) return S_OK;
-  if (menu_) menu_->FinalDestroy();
-  menu_ = hv::Make<IHVMenu>();
+  menu_.Reset(hv::Make<IHVMenu>());
   if (!menu_ || FAILED(menu_->Create(this, nullptr))) {
-    menu_ = nullptr;
+    menu_.Reset();
     return E_FAIL;
   }
   menu_->SetStyle(kMenuStyle);
