@@ -18,6 +18,7 @@
 #include "hv/events.h"
 #include "hv/factory.h"
 #include "hv/theme.h"
+#include "hv/window.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/im/richedit/rich_status_obj.h"
 #include "uikit/toast/toast_content.h"
@@ -778,9 +779,7 @@ void OVAIORichEditView::OnContextMenu(IZRData* data) {
     AddMenuItem(L"recall", L"IDS_IM_REVERT_MSG", true, &OVAIORichEditView::OnMenuRecall);
   if (!record_mode_ && over_message)
     AddMenuItem(L"delete", L"IDS_DELETE", true, &OVAIORichEditView::OnMenuDelete);
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  menu_->PopupAtPoint(cursor);
+  menu_->PopupAtPoint(hv::CursorPosition());
 }
 
 void OVAIORichEditView::AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,

@@ -12,6 +12,7 @@
 #include "hv/events.h"
 #include "hv/factory.h"
 #include "hv/message.h"
+#include "hv/window.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/element/object_map.h"
 #include "util/log.h"
@@ -493,7 +494,7 @@ void COVRichEditCtrl::ForwardToObject(hv::Message& message) {
   }
   const HWND window = GetHwnd();
   POINT point = message.point;
-  if (message.id == hv::MessageId::kSetCursor) GetCursorPos(&point);
+  if (message.id == hv::MessageId::kSetCursor) point = hv::CursorPosition();
   if (!window || !ScreenToClient(window, &point)) return;
   ATL::CComPtr<IZRRichOleObj> object;
   const bool hit = HitTestOleObject(point.x, point.y, object.Receive()) == S_OK && object;
