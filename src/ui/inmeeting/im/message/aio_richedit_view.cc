@@ -18,6 +18,7 @@
 #include "hv/events.h"
 #include "hv/factory.h"
 #include "hv/theme.h"
+#include "hv/window.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/im/richedit/rich_status_obj.h"
 #include "uikit/toast/toast_content.h"
@@ -161,7 +162,7 @@ OVAIORichEditView::~OVAIORichEditView() {
   on_msg_command_ = nullptr;
   events_.Clear();
   if (control_) control_->SetLinkFinder(nullptr);
-  if (menu_) menu_->FinalDestroy();
+  menu_.Reset();
 }
 
 // Batches
@@ -765,10 +766,9 @@ void OVAIORichEditView::OnContextMenu(IZRData* data) {
       (entry->msg->type == OVAIOMsg::kOrdinary || entry->msg->type == OVAIOMsg::kPrivate);
   menu_msg_id_ = over_message ? entry->msg->msg_id : std::string();
 
-  if (menu_) menu_->FinalDestroy();
-  menu_ = hv::Make<IHVMenu>();
+  menu_.Reset(hv::Make<IHVMenu>());
   if (!menu_ || FAILED(menu_->Create(control_, nullptr))) {
-    menu_ = nullptr;
+    menu_.Reset();
     return;
   }
   menu_->SetStyle(L"whiteBkgMenu");
@@ -779,9 +779,7 @@ void OVAIORichEditView::OnContextMenu(IZRData* data) {
     AddMenuItem(L"recall", L"IDS_IM_REVERT_MSG", true, &OVAIORichEditView::OnMenuRecall);
   if (!record_mode_ && over_message)
     AddMenuItem(L"delete", L"IDS_DELETE", true, &OVAIORichEditView::OnMenuDelete);
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  menu_->PopupAtPoint(cursor);
+  menu_->PopupAtPoint(hv::CursorPosition());
 }
 
 void OVAIORichEditView::AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,

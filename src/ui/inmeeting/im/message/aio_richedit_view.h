@@ -11,6 +11,7 @@
 #include "atl/com_ptr.h"
 #include "framework/variant.h"
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/im/message/message_rtf.h"
 #include "ui/inmeeting/im/message/ov_aio_msg.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
@@ -162,7 +163,7 @@ class OVAIORichEditView {
   std::function<void()> on_reach_bottom_;
   std::function<void()> on_reach_top_;
   MsgCommandHandler on_msg_command_;
-  hv::Ref<IHVMenu> menu_;
+  hv::OwnedMenu menu_;
   ATL::CComPtr<IOVRichPicObj> menu_picture_;
   std::string menu_msg_id_;
   CHVEventListenerHelper<OVAIORichEditView> events_{this};

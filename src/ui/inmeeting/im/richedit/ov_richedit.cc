@@ -12,6 +12,7 @@
 #include "hv/events.h"
 #include "hv/factory.h"
 #include "hv/message.h"
+#include "hv/window.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/element/object_map.h"
 #include "util/log.h"
@@ -114,8 +115,7 @@ void COVRichEditCtrl::FinalDestroy() {
   if (rich_ole_) rich_ole_->SetRichEditCtrl(nullptr);
   timer_.EraseAll();
   objects_.clear();
-  if (menu_) menu_->FinalDestroy();
-  menu_ = nullptr;
+  menu_.Reset();
   CustomSystemRichEdit::FinalDestroy();
 }
 
@@ -190,10 +190,9 @@ void COVRichEditCtrl::OnRightClick(hv::Message& message) {
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {
   if (!context_menu_enabled_) return S_OK;
-  if (menu_) menu_->FinalDestroy();
-  menu_ = hv::Make<IHVMenu>();
+  menu_.Reset(hv::Make<IHVMenu>());
   if (!menu_ || FAILED(menu_->Create(this, nullptr))) {
-    menu_ = nullptr;
+    menu_.Reset();
     return E_FAIL;
   }
   menu_->SetStyle(kMenuStyle);
@@ -495,7 +494,7 @@ void COVRichEditCtrl::ForwardToObject(hv::Message& message) {
   }
   const HWND window = GetHwnd();
   POINT point = message.point;
-  if (message.id == hv::MessageId::kSetCursor) GetCursorPos(&point);
+  if (message.id == hv::MessageId::kSetCursor) point = hv::CursorPosition();
   if (!window || !ScreenToClient(window, &point)) return;
   ATL::CComPtr<IZRRichOleObj> object;
   const bool hit = HitTestOleObject(point.x, point.y, object.Receive()) == S_OK && object;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
 #include "ui/inmeeting/im/richedit/rich_ole.h"
 #include "uikit/element/custom_rich_edit.h"
@@ -101,7 +102,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   bool context_menu_enabled_ = true;
   CHARRANGE selected_range_ = {};  // As the objects were last told.
   CZRTimerCallbackPtr<COVRichEditCtrl> timer_{this, &COVRichEditCtrl::OnTimer};
-  hv::Ref<IHVMenu> menu_;
+  hv::OwnedMenu menu_;
   // The objects in the text, which are told when they may have come into or gone out of view.
   std::vector<ATL::CComPtr<IOVRichBaseObj>> objects_;
   LONG object_count_ = 0;    // Of all objects, those of the text services' own among them.

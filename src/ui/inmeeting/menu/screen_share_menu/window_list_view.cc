@@ -585,13 +585,11 @@ void WindowListView::ShowMonitorIndexWnds(const Variant& screens) {
                                         scale));
     window->Show(SW_SHOWNOACTIVATE);
     window->SetTopMost(true);
-    monitor_index_windows_[id] = window;
+    monitor_index_windows_[id].Reset(window);
   }
 }
 
 void WindowListView::CloseMonitorIndexWnds() {
-  for (auto& [id, window] : monitor_index_windows_) {
-    if (window) window->FinalDestroy();
-  }
+  for (auto& [id, window] : monitor_index_windows_) window.Reset();
   monitor_index_windows_.clear();
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "contract/share_picker.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/menu/screen_share_menu/share_grid.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_list_view_ctrl.h"
 #include "uikit/view/view_of.h"
@@ -97,7 +98,7 @@ class WindowListView : public ViewOf<contract::share_picker::Contract>, public I
   void UnregisterLiveThumbnails();
 
   std::unordered_map<std::string, std::shared_ptr<util::ThumnailInfo>> thumbnails_;
-  std::map<std::string, hv::Ref<IHVStandardWin>> monitor_index_windows_;
+  std::map<std::string, hv::Owned<IHVStandardWin>> monitor_index_windows_;
   std::map<HWND, util::UniqueThumbnail> live_thumbnails_;
   std::wstring share_audio_tips_;
   std::wstring video_quality_tips_;

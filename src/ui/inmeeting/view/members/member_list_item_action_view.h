@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "contract/member_actions.h"
+#include "hv/owned.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
 
@@ -43,13 +44,13 @@ class MemberListItemActionView : public ViewOf<contract::member_actions::Contrac
 
   // The menus belong to the window of the row that the buttons lie on, else to the list's.
   IHVFrame* MenuOwner() const;
-  void DestroyMenu(hv::Ref<IHVMenu>& menu);
+  void EndMenu(hv::OwnedMenu& menu);
 
   hv::Ref<IHVButton> first_button_;
   hv::Ref<IHVButton> second_button_;
   hv::Ref<IHVButton> more_button_;
-  hv::Ref<IHVMenu> action_menu_;
-  hv::Ref<IHVMenu> right_click_menu_;
+  hv::OwnedMenu action_menu_;
+  hv::OwnedMenu right_click_menu_;
   Variant action_menu_entries_;
   Variant right_click_entries_;
   bool rename_dialog_open_ = false;
