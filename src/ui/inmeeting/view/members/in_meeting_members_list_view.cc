@@ -46,7 +46,6 @@ hv::Ref<IHVFrame> InMeetingMembersListView::BuildFrame(IHVFrame* host, const Var
   const auto tips = MakeView<MemberDetailTips>(nullptr);
   tips->Init(weak_from_this(), nullptr);
   tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
-  item_action_view_->SetReleaseCallback([this] { OnStripReleased(); });
   member_detail_tips_ = tips;
   return root_frame();
 }
@@ -89,6 +88,13 @@ void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
   Replace(members);
   member_list_view_->OnDataSetChanged(/*reset=*/false);
   FollowChosenRow();
+}
+
+bool InMeetingMembersListView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                           const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(MemberListItemActionView::Event::kReleased)) return false;
+  OnStripReleased();
+  return true;
 }
 
 // The rows may have moved while the strip held its member: it serves the pointer's row again.

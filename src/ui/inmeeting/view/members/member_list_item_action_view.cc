@@ -90,7 +90,7 @@ bool MemberListItemActionView::IsHoldingMember() const {
 }
 
 void MemberListItemActionView::OnRelease() {
-  if (!IsHoldingMember() && on_release_) on_release_();
+  if (!IsHoldingMember()) SendViewEvent(Event::kReleased);
 }
 
 void MemberListItemActionView::LayOutButtons(const Variant& buttons) {
