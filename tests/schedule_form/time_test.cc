@@ -114,7 +114,10 @@ TEST_F(ScheduleTimeSectionTest, ShowsTheModelsTimesInTheComputersZone) {
   EXPECT_EQ(Text("StartHourEdit") + L":" + Text("StartMinEdit"), L"10:00");
   EXPECT_EQ(Text("EndHourEdit") + L":" + Text("EndMinEdit"), L"11:00");
   EXPECT_EQ(Text("StaticBeginWeek"), L"Saturday");
-  EXPECT_EQ(form_->schedule_param().GetInt64(kBeginTime), static_cast<int64_t>(begin_));
+  user_.Click("ScheduleButton");
+  EXPECT_EQ(model()->actions.Last(Action::kSchedule).GetInt64(kBeginTime),
+            static_cast<int64_t>(begin_));
+  model()->actions.Take();
   // The start has only a first day; the end has both.
   EXPECT_EQ(Picker(L"EndDate")->GetDate(), (hv::Date{2026, 3, 7}));
   Picker(L"StartDate")->SelectDate({2026, 5, 1});
