@@ -2,8 +2,9 @@
 
 #include "contract/model_id.h"
 
-// The worked example of "Adding a screen" in docs/architecture.md. In the product, the first
-// namespace is a line of contract/pages.h and the second is contract/include/contract/notes.h.
+// The worked example of "Adding a screen" in docs/architecture.md. In the product, this is
+// contract/include/contract/notes.h: the page names its scheme itself, and contract/pages.h is
+// left as it is.
 
 namespace contract::page {
 

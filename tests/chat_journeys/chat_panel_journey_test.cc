@@ -33,17 +33,19 @@ class ChatPanelJourney : public testing::Test {
     user_.WaitUntilShown("InMeetingWnd/ChatPanel");
   }
 
-  COVRichEditCtrl* Input() {
+  // A rich edit of the panel, or null.
+  COVRichEditCtrl* PanelEdit(const wchar_t* name) {
     return dynamic_cast<COVRichEditCtrl*>(
-        FindChildRichEditCtrl(user_.Find("ChatPanel"), L"ChatInputEdit").Get());
+        FindChildRichEditCtrl(user_.Find("ChatPanel"), name).Get());
   }
+  COVRichEditCtrl* Input() { return PanelEdit(L"ChatInputEdit"); }
+  COVRichEditCtrl* List() { return PanelEdit(L"AIORichEdit"); }
   std::wstring InputText() {
     COVRichEditCtrl* const input = Input();
     return input ? input->GetTextRange(0, -1) : std::wstring();
   }
   std::wstring ListText() {
-    const auto list = dynamic_cast<COVRichEditCtrl*>(
-        FindChildRichEditCtrl(user_.Find("ChatPanel"), L"AIORichEdit").Get());
+    COVRichEditCtrl* const list = List();
     return list ? list->GetTextRange(0, -1) : std::wstring();
   }
 
@@ -95,8 +97,7 @@ TEST_F(ChatPanelJourney, WhatIsSentJoinsTheChat) {
   EXPECT_EQ(sent.text, "Good morning, \xE6\x97\xA9\xE4\xB8\x8A\xE5\xA5\xBD");
   EXPECT_TRUE(sent.from_me);
   EXPECT_EQ(sent.status, demo::ChatMessage::Status::kSent);
-  const auto input = dynamic_cast<COVRichEditCtrl*>(
-      FindChildRichEditCtrl(user_.Find("ChatPanel"), L"ChatInputEdit").Get());
+  COVRichEditCtrl* const input = Input();
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->GetTextLength(), 0) << "the input is empty again";
   EXPECT_TRUE(user_.WaitUntil([&] {
@@ -119,8 +120,7 @@ TEST_F(ChatPanelJourney, WhatIsSentJoinsTheChat) {
 TEST_F(ChatPanelJourney, OlderMessagesComeAboveWhereTheUserReads) {
   for (int i = 0; i < 45; ++i) chat_.Receive("Priya Raman", "Note " + std::to_string(i));
   OpenChat();
-  const auto list = dynamic_cast<COVRichEditCtrl*>(
-      FindChildRichEditCtrl(user_.Find("ChatPanel"), L"AIORichEdit").Get());
+  COVRichEditCtrl* const list = List();
   ASSERT_NE(list, nullptr);
   // Where a note's text starts in the list's, as a whole number: "Note 4" is not "Note 40".
   const auto place_of = [&](int note) {
@@ -179,8 +179,7 @@ TEST_F(ChatPanelJourney, PicturesGoUpAndTheMenuRecallsAndDeletes) {
     return chat_.Find(id)->status == demo::ChatMessage::Status::kSent;
   })) << "uploaded";
 
-  const auto list = dynamic_cast<COVRichEditCtrl*>(
-      FindChildRichEditCtrl(user_.Find("ChatPanel"), L"AIORichEdit").Get());
+  COVRichEditCtrl* const list = List();
   ASSERT_NE(list, nullptr);
   // A right click on a word of the message opens its menu.
   const auto point_of = [&](std::wstring_view text) {

@@ -4,6 +4,7 @@
 
 #include "event_log.h"
 #include "hv/events.h"
+#include "support/gui/calendar.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Where the calendar draws a day: its column from Sunday, its week from the first row.
-POINT DayCell(IHVFrame* calendar, int column, int week) {
-  const RECT box = calendar->GetScreenRect();
-  return {box.left + 36 * column + 18, box.top + 36 + 26 + 30 * week + 15};
-}
 
 class DatePickerTest : public testing::Test {
  protected:
@@ -65,12 +60,10 @@ TEST_F(DatePickerTest, TheUsersChoiceOfADayIsTold) {
 
   user_.Click("picker");
   ASSERT_TRUE(picker_->IsDroppedDown());
-  const ATL::CComPtr<IHVFrame> calendar = test::Target("DatePickerCalendar").Find();
-  ASSERT_TRUE(calendar);
-  // March 2026 begins on a Sunday: the 12th lies in the second week's fifth column, past the limit.
-  user_.ClickAt(DayCell(calendar, 4, 1));
+  // The 12th is past the limit.
+  test::PickCalendarDay(user_, {2026, 3, 1}, {2026, 3, 12});
   EXPECT_TRUE(picker_->IsDroppedDown());
-  user_.ClickAt(DayCell(calendar, 3, 1));
+  test::PickCalendarDay(user_, {2026, 3, 1}, {2026, 3, 11});
   EXPECT_FALSE(picker_->IsDroppedDown());
   EXPECT_EQ(picker_->GetDate(), (Date{2026, 3, 11}));
   EXPECT_THAT(log_.Take(), ElementsAre("changed"));

@@ -8,7 +8,7 @@
 #include "support/gui/driver.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
-#include "ui/premeeting/schedule/lattix_sdk_instance.h"
+#include "ui/schedule/lattix/lattix_sdk_instance.h"
 #include "util/app_settings.h"
 
 namespace {

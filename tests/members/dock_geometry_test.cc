@@ -11,6 +11,7 @@ namespace dock {
 namespace {
 
 namespace key = contract::dock;
+using contract::dock::WndState;
 using framework::Variant;
 
 TEST(DockGeometry, ReadsOnlyTheKeysOfTheDescriptionsState) {
@@ -21,8 +22,8 @@ TEST(DockGeometry, ReadsOnlyTheKeysOfTheDescriptionsState) {
                                               {key::kWidth, 500},
                                               {key::kInMeetingMinWidth, 1000}});
 
-  const DockWndInfo docked =
-      ParseDockWndInfo(Variant(everything).Set(key::kWndState, 1).Set(key::kForceActivate, true));
+  const DockWndInfo docked = ParseDockWndInfo(
+      Variant(everything).Set(key::kWndState, WndState::kDocked).Set(key::kForceActivate, true));
   EXPECT_EQ(docked.splitter_pos, 0.3);
   EXPECT_EQ(docked.dock_width, 400);
   EXPECT_EQ(docked.center_x, defaults.center_x);
@@ -30,7 +31,8 @@ TEST(DockGeometry, ReadsOnlyTheKeysOfTheDescriptionsState) {
   EXPECT_TRUE(docked.force_activate);
   EXPECT_EQ(docked.in_meeting_min_width, 1000);
 
-  const DockWndInfo floating = ParseDockWndInfo(Variant(everything).Set(key::kWndState, 2));
+  const DockWndInfo floating =
+      ParseDockWndInfo(Variant(everything).Set(key::kWndState, WndState::kFloating));
   EXPECT_EQ(floating.splitter_pos, defaults.splitter_pos);
   EXPECT_EQ(floating.center_x, 0.1);
   EXPECT_EQ(floating.width, 500);
@@ -39,8 +41,8 @@ TEST(DockGeometry, ReadsOnlyTheKeysOfTheDescriptionsState) {
   EXPECT_EQ(floating.in_meeting_dock_min_width, defaults.in_meeting_dock_min_width);
 
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const DockWndInfo spoilt =
-      ParseDockWndInfo(Variant(everything).Set(key::kWndState, 1).Set(key::kSplitterPos, nan));
+  const DockWndInfo spoilt = ParseDockWndInfo(
+      Variant(everything).Set(key::kWndState, WndState::kDocked).Set(key::kSplitterPos, nan));
   EXPECT_EQ(spoilt.splitter_pos, defaults.splitter_pos) << "not a number keeps the default";
 }
 

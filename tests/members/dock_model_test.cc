@@ -17,6 +17,8 @@ namespace {
 namespace key = contract::dock;
 using contract::dock::Action;
 using contract::dock::Property;
+using contract::dock::WndState;
+using contract::dock::WndType;
 using framework::Variant;
 
 class DockModelTest : public testing::Test {
@@ -49,7 +51,7 @@ TEST_F(DockModelTest, TheMembersButtonOpensThePanelInTheDockAndClosesIt) {
 
   toolbar->SendAction(contract::toolbar::Action::kMembers);
   EXPECT_TRUE(MemberList().GetBool(key::kShow));
-  EXPECT_EQ(MemberList()[key::kWndState], 1);
+  EXPECT_EQ(MemberList()[key::kWndState], WndState::kDocked);
   EXPECT_TRUE(MemberList().GetBool(key::kForceActivate));
   EXPECT_EQ(MemberList()[key::kDockWidth], 340.0);
   EXPECT_FALSE(Window(contract::dock::WndType::kChat).GetBool(key::kShow));
@@ -60,7 +62,7 @@ TEST_F(DockModelTest, TheMembersButtonOpensThePanelInTheDockAndClosesIt) {
 
 TEST_F(DockModelTest, APanelPopsOutWhereTheDockLastSawIt) {
   dock_->SendAction(Action::kSaveDockWidth, 360.0);
-  dock_->SendAction(Action::kSaveWndPos, Variant::Object({{key::kWndType, 1},
+  dock_->SendAction(Action::kSaveWndPos, Variant::Object({{key::kWndType, WndType::kMemberList},
                                                           {key::kCenterX, 0.25},
                                                           {key::kCenterY, 0.6},
                                                           {key::kWidth, 400.0},
@@ -71,7 +73,7 @@ TEST_F(DockModelTest, APanelPopsOutWhereTheDockLastSawIt) {
   EXPECT_EQ(MemberList()[key::kInMeetingDockMinWidth], 960.0 + DockState::kDefaultDockWidth);
 
   state_.PopOut(DockState::Panel::kMembers);
-  EXPECT_EQ(MemberList()[key::kWndState], 2);
+  EXPECT_EQ(MemberList()[key::kWndState], WndState::kFloating);
   EXPECT_EQ(MemberList()[key::kCenterX], 0.25);
   EXPECT_EQ(MemberList()[key::kCenterY], 0.6);
   EXPECT_EQ(MemberList()[key::kWidth], 400.0);

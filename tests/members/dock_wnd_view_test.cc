@@ -16,7 +16,9 @@ namespace {
 
 namespace key = contract::dock;
 using contract::dock::Action;
+using contract::dock::MembersTab;
 using contract::dock::Property;
+using contract::dock::WndState;
 using contract::dock::WndType;
 using framework::Variant;
 using test::Sent;
@@ -34,9 +36,9 @@ class PanelStandIn : public AppView {
   }
 };
 
-Variant Describe(WndType type, int state, Variant keys = Variant::Object()) {
+Variant Describe(WndType type, WndState state, Variant keys = Variant::Object()) {
   return keys.Set(key::kShow, true)
-      .Set(key::kWndType, static_cast<int>(type))
+      .Set(key::kWndType, type)
       .Set(key::kWndState, state)
       .Set(key::kForceActivate, keys.GetBool(key::kForceActivate, true))
       .Set(key::kInMeetingMinWidth, 960)
@@ -47,14 +49,14 @@ Variant Describe(WndType type, int state, Variant keys = Variant::Object()) {
 
 Variant Docked(WndType type, double splitter_pos = 0.5) {
   return Describe(
-      type, 1,
+      type, WndState::kDocked,
       Variant::Object(
           {{key::kSplitterPos, splitter_pos}, {key::kDockWidth, 340}, {key::kDockMaxWidth, 442}}));
 }
 
 Variant Floating(WndType type, double x, double y, SIZE size = {380, 430},
                  bool come_forward = true) {
-  return Describe(type, 2,
+  return Describe(type, WndState::kFloating,
                   Variant::Object({{key::kCenterX, x},
                                    {key::kCenterY, y},
                                    {key::kWidth, size.cx},
@@ -65,7 +67,7 @@ Variant Floating(WndType type, double x, double y, SIZE size = {380, 430},
 }
 
 Variant Hidden(WndType type) {
-  return Variant::Object({{key::kShow, false}, {key::kWndType, static_cast<int>(type)}});
+  return Variant::Object({{key::kShow, false}, {key::kWndType, type}});
 }
 
 class DockWndViewTest : public testing::Test {
@@ -171,7 +173,7 @@ TEST_F(DockWndViewTest, APoppedOutPanelComesBackWhereItStood) {
   Publish({Docked(WndType::kMemberList)});
   const std::vector<Variant> places = SavedPlaces();
   ASSERT_EQ(places.size(), 1u);
-  EXPECT_EQ(places[0][key::kWndType], 1);
+  EXPECT_EQ(places[0][key::kWndType], WndType::kMemberList);
   EXPECT_EQ(places[0][key::kWidth], 380.0);
   EXPECT_EQ(places[0][key::kHeight], 500.0);
   EXPECT_TRUE(floating->IsDestroyed());
@@ -227,7 +229,7 @@ TEST_F(DockWndViewTest, SavingPlacesSkipsOnlyAWindowThatIsMaximisedOrMinimised) 
     Publish({Docked(WndType::kMemberList)});
     const std::vector<Variant> places = SavedPlaces();
     ASSERT_EQ(places.size(), 1u);
-    EXPECT_EQ(places[0][key::kWndType], 1);
+    EXPECT_EQ(places[0][key::kWndType], WndType::kMemberList);
     Publish({Hidden(WndType::kChat), Hidden(WndType::kMemberList)});
   }
 }
@@ -349,10 +351,10 @@ TEST_F(DockWndViewTest, TellsTheModelWhenTheMeetingFillsTheScreenAndWhenItComesB
 }
 
 TEST_F(DockWndViewTest, HandsTheTabOnToTheMemberPanel) {
-  model_->SendCommand(Property::kMembersTab, 1);
+  model_->SendCommand(Property::kMembersTab, MembersTab::kWaitingRoom);
   Publish({Docked(WndType::kMemberList)});
-  model_->SendCommand(Property::kMembersTab, 1);
-  EXPECT_THAT(members_->tabs, ElementsAre(1));
+  model_->SendCommand(Property::kMembersTab, MembersTab::kWaitingRoom);
+  EXPECT_THAT(members_->tabs, ElementsAre(MembersTab::kWaitingRoom));
 }
 
 TEST_F(DockWndViewTest, TellsWhichPanelsItLetsGoOfAsItGoes) {
@@ -363,9 +365,9 @@ TEST_F(DockWndViewTest, TellsWhichPanelsItLetsGoOfAsItGoes) {
   dock_.Reset();
   const std::vector<Sent> sent = model_->actions.Take();
   ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[0], Sent(Action::kPanelDeactivated, 1));
+  EXPECT_EQ(sent[0], Sent(Action::kPanelDeactivated, WndType::kMemberList));
   EXPECT_EQ(sent[1].id, static_cast<int>(Action::kSaveWndPos)) << "the window's place is kept";
-  EXPECT_EQ(sent[2], Sent(Action::kPanelDeactivated, 0));
+  EXPECT_EQ(sent[2], Sent(Action::kPanelDeactivated, WndType::kChat));
   EXPECT_TRUE(chat_window->IsDestroyed());
 }
 
@@ -376,11 +378,12 @@ TEST_F(DockWndViewTest, APanelClosedBeforeTheDockGoesIsNotToldAgain) {
   model_->actions.Take();
 
   dock_.Reset();
-  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kPanelDeactivated, 0)));
+  EXPECT_THAT(model_->actions.Take(), ElementsAre(Sent(Action::kPanelDeactivated, WndType::kChat)));
 }
 
 TEST_F(DockWndViewTest, AStateOfNoKindChangesNothing) {
-  Publish({Describe(WndType::kMemberList, 7)});
+  constexpr auto kNoState = static_cast<WndState>(7);  // Neither docked nor floating.
+  Publish({Describe(WndType::kMemberList, kNoState)});
   EXPECT_TRUE(made_.empty());
   EXPECT_FALSE(DockShown());
   EXPECT_THAT(runtime_.TakeLog(), Contains(testing::HasSubstr("Show Member List Wnd Error!!!")));

@@ -16,8 +16,8 @@
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
 #include "ui/personal_meeting/personal_meeting_setting_controller.h"
-#include "ui/premeeting/schedule/lattix_sdk_instance.h"
 #include "ui/schedule/lattix/lattix_picker.h"
+#include "ui/schedule/lattix/lattix_sdk_instance.h"
 
 namespace {
 

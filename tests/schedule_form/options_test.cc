@@ -53,7 +53,13 @@ TEST(ScheduleOptions, ADefaultSubjectKeepsItsCharactersWhole) {
 
 class ScheduleOptionsTest : public test::ScheduleFormTest {
  protected:
-  Variant Param(const char* key) { return form_->schedule_param()[key]; }
+  // What the request carries under `key` when the user schedules now.
+  Variant Requested(const char* key, Action request = Action::kSchedule) {
+    const int before = model()->actions.Count(request);
+    user_.Click("ScheduleButton");
+    EXPECT_EQ(model()->actions.Count(request), before + 1) << "the button sends the request";
+    return model()->actions.Last(request)[key];
+  }
   hv::Ref<IHVFrame> Element(const wchar_t* name) { return form_->FindElement(name); }
   bool IsHidden(const wchar_t* name) { return Element(name)->IsHidden(); }
   void ShowInView(const wchar_t* name) { test::ScrollFormTo(user_, Element(name)); }
@@ -64,12 +70,14 @@ class ScheduleOptionsTest : public test::ScheduleFormTest {
 TEST_F(ScheduleOptionsTest, ASubjectOverTheLimitIsRefusedWhole) {
   model()->Publish(Property::kMaxSubjectLength, int64_t{9});
   user_.Fill("SubjectEdit", L"Q3 计划");
-  EXPECT_EQ(Param(kSubject), "Q3 计划");
   EXPECT_TRUE(user_.IsShown("ClearSubject"));
+  EXPECT_EQ(Requested(kSubject), "Q3 计划");
 
+  user_.Click("SubjectEdit");
+  user_.Press(VK_END);
   user_.Type(L"x");  // 10.
   EXPECT_EQ(user_.TextOf("SubjectEdit"), L"Q3 计划");
-  EXPECT_EQ(Param(kSubject), "Q3 计划");
+  EXPECT_EQ(Requested(kSubject), "Q3 计划");
 }
 
 // The request must not send a subject that the user has deleted.
@@ -78,8 +86,8 @@ TEST_F(ScheduleOptionsTest, DeletingTheWholeSubjectStoresNone) {
   user_.Fill("SubjectEdit", L"Design review");
   user_.Press({VK_CONTROL, 'A'});
   user_.Press(VK_BACK);
-  EXPECT_EQ(Param(kSubject), "");
   EXPECT_TRUE(IsHidden(L"ClearSubject"));
+  EXPECT_EQ(Requested(kSubject), "");
 }
 
 TEST_F(ScheduleOptionsTest, TheClearButtonEmptiesTheSubjectAndSaysSo) {
@@ -88,8 +96,8 @@ TEST_F(ScheduleOptionsTest, TheClearButtonEmptiesTheSubjectAndSaysSo) {
   model()->actions.Take();
   user_.Click("ClearSubject");
   EXPECT_EQ(user_.TextOf("SubjectEdit"), L"");
-  EXPECT_EQ(Param(kSubject), "");
   EXPECT_TRUE(IsHidden(L"ClearSubject"));
+  EXPECT_EQ(Requested(kSubject), "");
   EXPECT_THAT(model()->actions.Take(), Contains(Sent(Action::kSubjectCleared)));
 }
 
@@ -99,16 +107,18 @@ TEST_F(ScheduleOptionsTest, BeforeTheLimitOnlyTheDefaultSubjectIsTaken) {
   EXPECT_EQ(user_.TextOf("SubjectEdit"), L"");
   model()->Publish(Property::kDefaultSubject, "Ada's meeting");
   EXPECT_EQ(user_.TextOf("SubjectEdit"), L"Ada's meeting");
-  EXPECT_EQ(Param(kSubject), "Ada's meeting");
   EXPECT_TRUE(IsHidden(L"ClearSubject"));
+  EXPECT_EQ(Requested(kSubject), "Ada's meeting");
 }
 
 // Refused, it would leave the edit empty, and the modification would clear the subject.
 TEST_F(ScheduleOptionsTest, AModifiedMeetingKeepsItsSubjectBeforeTheLimitArrives) {
   ShowForm(Variant::Object({{kMeetingId, int64_t{77}}, {kSubject, "Quarterly planning"}}));
   EXPECT_EQ(user_.TextOf("SubjectEdit"), L"Quarterly planning");
-  EXPECT_EQ(Param(kSubject), "Quarterly planning");
   EXPECT_TRUE(IsHidden(L"ClearSubject"));
+  EXPECT_EQ(Requested(kSubject, Action::kModify), "Quarterly planning");
+  user_.Click("SubjectEdit");
+  user_.Press(VK_END);
   user_.Type(L"!");  // The user's own change is held to the limit again.
   EXPECT_EQ(user_.TextOf("SubjectEdit"), L"Quarterly planning");
 }
@@ -116,25 +126,25 @@ TEST_F(ScheduleOptionsTest, AModifiedMeetingKeepsItsSubjectBeforeTheLimitArrives
 TEST_F(ScheduleOptionsTest, ALongLocationIsCutAsItIsTypedOrPasted) {
   user_.Fill("LocationEdit", std::wstring(40, L'r'));
   EXPECT_EQ(user_.TextOf("LocationEdit"), std::wstring(36, L'r'));
-  EXPECT_EQ(Param(kLocation), std::string(36, 'r'));
+  EXPECT_EQ(Requested(kLocation), std::string(36, 'r'));
 
   Edit(L"LocationEdit")->SetText(std::wstring(35, L'r') + L"😀 and more");
-  EXPECT_EQ(Param(kLocation), std::string(35, 'r') + "😀");
+  EXPECT_EQ(Requested(kLocation), std::string(35, 'r') + "😀");
 }
 
 TEST_F(ScheduleOptionsTest, ThePasswordLosesWhatThePatternMatches) {
   model()->Publish(Property::kPasswordPattern, Variant::Object({{kPattern, "\\s"}}));
   user_.Click("PasswordButton");
-  EXPECT_EQ(Param(kNeedPassword), true);
+  EXPECT_EQ(Requested(kNeedPassword), true);
   user_.Fill("PasswordEdit", L" 12 34 ");
   EXPECT_EQ(Edit(L"PasswordEdit")->GetText(), L"1234");
-  EXPECT_EQ(Param(kPassword), "1234");
+  EXPECT_EQ(Requested(kPassword), "1234");
 
   // Switched off, the edit keeps its text, which the request no longer sends.
   user_.Click("PasswordButton");
   EXPECT_TRUE(IsHidden(L"PasswordEdit"));
-  EXPECT_EQ(Param(kNeedPassword), false);
-  EXPECT_EQ(Param(kPassword), "");
+  EXPECT_EQ(Requested(kNeedPassword), false);
+  EXPECT_EQ(Requested(kPassword), "");
   EXPECT_EQ(Edit(L"PasswordEdit")->GetText(), L"1234");
 }
 
@@ -142,7 +152,7 @@ TEST_F(ScheduleOptionsTest, APatternThatDoesNotCompileFiltersNothing) {
   model()->Publish(Property::kPasswordPattern, Variant::Object({{kPattern, "[0-"}}));
   user_.Click("PasswordButton");
   user_.Fill("PasswordEdit", L"12 ab");
-  EXPECT_EQ(Param(kPassword), "12 ab");
+  EXPECT_EQ(Requested(kPassword), "12 ab");
 }
 
 TEST_F(ScheduleOptionsTest, TheEyeShowsAndMasksThePassword) {

@@ -13,6 +13,7 @@
 #include "schedule_form/schedule_form_fixture.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "support/gui/calendar.h"
 #include "util/date_time.h"
 
 namespace {
@@ -162,10 +163,8 @@ TEST_F(ScheduleRecurrenceTest, TheLastDayIsMidnightInTheFormsZone) {
                                     {kRuleLimitMinDate, may_day - 86400},
                                     {kRuleLimitMaxDate, may_day + 86400}}));
   model()->actions.Take();
-  // May 2024 begins on a Wednesday: the 2nd lies in the first week's fifth column.
   user_.Click("PeriodEndDate");
-  const RECT box = user_.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
-  user_.ClickAt({box.left + 36 * 4 + 18, box.top + 36 + 26 + 15});
+  test::PickCalendarDay(user_, {2024, 5, 1}, {2024, 5, 2});
   EXPECT_THAT(model()->actions.Take(),
               ElementsAre(Sent(Action::kUntilDateChosen, uint64_t{may_day + 86400})));
   // The model's own day, written back, is not sent again.

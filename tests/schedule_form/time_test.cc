@@ -7,6 +7,7 @@
 #include "schedule_form/schedule_form_fixture.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "support/gui/calendar.h"
 #include "ui/schedule/form/time/time_fields.h"
 #include "util/date_time.h"
 
@@ -99,10 +100,8 @@ class ScheduleTimeSectionTest : public test::ScheduleFormTest {
   }
   bool ScheduleEnabled() { return form_->FindElement(L"ScheduleButton")->IsEnabled(); }
   // A day of the open calendar, by its column from Sunday and its week.
-  void PickDay(int column, int week) {
-    const RECT box = user_.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
-    user_.ClickAt({box.left + 36 * column + 18, box.top + 36 + 26 + 30 * week + 15});
-  }
+  // A day of March 2026, in the calendar that is open on it.
+  void PickDay(int day) { test::PickCalendarDay(user_, {2026, 3, 1}, {2026, 3, day}); }
 
   const test::NewYorkPinned new_york_;
   const uint64_t begin_ = Utc(2026, 3, 7, 15);
@@ -115,7 +114,10 @@ TEST_F(ScheduleTimeSectionTest, ShowsTheModelsTimesInTheComputersZone) {
   EXPECT_EQ(Text("StartHourEdit") + L":" + Text("StartMinEdit"), L"10:00");
   EXPECT_EQ(Text("EndHourEdit") + L":" + Text("EndMinEdit"), L"11:00");
   EXPECT_EQ(Text("StaticBeginWeek"), L"Saturday");
-  EXPECT_EQ(form_->schedule_param().GetInt64(kBeginTime), static_cast<int64_t>(begin_));
+  user_.Click("ScheduleButton");
+  EXPECT_EQ(model()->actions.Last(Action::kSchedule).GetInt64(kBeginTime),
+            static_cast<int64_t>(begin_));
+  model()->actions.Take();
   // The start has only a first day; the end has both.
   EXPECT_EQ(Picker(L"EndDate")->GetDate(), (hv::Date{2026, 3, 7}));
   Picker(L"StartDate")->SelectDate({2026, 5, 1});
@@ -127,10 +129,10 @@ TEST_F(ScheduleTimeSectionTest, ShowsTheModelsTimesInTheComputersZone) {
 
 TEST_F(ScheduleTimeSectionTest, ADayPickedAcrossTheChangeOfDaylightSavingTimeKeepsTheWallTime) {
   PublishRecord(Record(begin_, end_));
-  // March 2026 begins on a Sunday: the 8th, the day of the change, and the 9th follow the 7th.
-  for (const int column : {0, 1}) {
+  // The 8th is the day of the change.
+  for (const int day : {8, 9}) {
     user_.Click("StartDate");
-    PickDay(column, /*week=*/1);
+    PickDay(day);
   }
   EXPECT_THAT(
       model()->actions.Take(),
@@ -323,7 +325,7 @@ TEST_F(ScheduleTimeZoneTest, AZoneThatChangesToDaylightSavingTimeKeepsTheWallTim
 
   // The 9th is in daylight saving time: the model sends the zone's new offset, then the instant.
   user_.Click("StartDate");
-  PickDay(1, 1);
+  PickDay(9);
   model()->Publish(Property::kTimeZoneShown, Zones("-240", 0));
   PublishRecord(Record(Utc(2026, 3, 9, 14), Utc(2026, 3, 9, 15)));
   EXPECT_EQ(Text("StartHourEdit") + L":" + Text("StartMinEdit"), L"10:00");

@@ -148,7 +148,7 @@ TEST_F(ScheduleMeetingViewTest, TheUiDataGivesTheTextsAndTheOptionsFirstValues) 
   EXPECT_EQ(user_.TextOf("PasswordButton"), L"Meeting password");
   EXPECT_TRUE(IsChecked("PasswordButton"));
   EXPECT_EQ(user_.TextOf("PasswordEdit"), L"135790");
-  EXPECT_EQ(form_->schedule_param().GetStr(kPassword), "135790");
+  EXPECT_EQ(Submit().GetStr(kPassword), "135790");
   EXPECT_TRUE(IsChecked("allowAutoEnterWaitingRoomBtn"));
   EXPECT_FALSE(IsChecked("allowEnterBeforeHost"));
   EXPECT_FALSE(user_.IsShown("InternalMeetingPanel"));
@@ -162,7 +162,7 @@ TEST_F(ScheduleMeetingViewTest, TheUiDataGivesTheTextsAndTheOptionsFirstValues) 
   EXPECT_TRUE(IsChecked("EnterpriseRadioButton"));
   EXPECT_EQ(form_->membership_type(), 2);
   EXPECT_TRUE(IsChecked("PasswordButton"));
-  EXPECT_EQ(form_->schedule_param().GetStr(kPassword), "135790");
+  EXPECT_EQ(Submit().GetStr(kPassword), "135790");
 
   model()->Publish(Property::kScheduleButtonText, "Schedule");
   EXPECT_EQ(user_.TextOf("ScheduleButton"), L"Schedule");

@@ -8,6 +8,7 @@
 #include "demo/home/calendar.h"
 #include "hv/date_picker.h"
 #include "support/client/client.h"
+#include "support/gui/calendar.h"
 #include "util/date_time.h"
 
 namespace {
@@ -64,13 +65,7 @@ TEST(ScheduleRecurrenceJourney, TheRuleFollowsEachChoiceAndHomeListsTheSeries) {
                    .tm_year = start.year - 1900};
   third = util::GmTime(util::FromUtcTime(third), 0);
   user.Click("scheduleWnd/PeriodEndDate");
-  const RECT box = user.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
-  const int months_back = (shown.year - third.tm_year - 1900) * 12 + shown.month - third.tm_mon - 1;
-  for (int month = 0; month < months_back; ++month) user.ClickAt({box.left + 18, box.top + 18});
-  std::tm first_of_month = third;
-  first_of_month.tm_mday = 1;
-  const int cell = util::GmTime(util::FromUtcTime(first_of_month), 0).tm_wday + third.tm_mday - 1;
-  user.ClickAt({box.left + 36 * (cell % 7) + 18, box.top + 36 + 26 + 30 * (cell / 7) + 15});
+  test::PickCalendarDay(user, shown, {third.tm_year + 1900, third.tm_mon + 1, third.tm_mday});
   EXPECT_THAT(Description(user), testing::HasSubstr(L"3 meetings"));
 
   user.Click("scheduleWnd/ScheduleButton");

@@ -8,6 +8,7 @@
 #include "hv/date_picker.h"
 #include "schedule_form/new_york.h"
 #include "support/client/client.h"
+#include "support/gui/calendar.h"
 #include "util/date_time.h"
 
 namespace {
@@ -28,16 +29,7 @@ class ScheduleTimeJourney : public testing::Test {
   void PickStartDay(const std::tm& day) {
     const hv::Date shown = user_.Find<IHVDatePicker>("scheduleWnd/StartDate")->GetDate();
     user_.Click("scheduleWnd/StartDate");
-    const RECT box = user_.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
-    const int months = (day.tm_year + 1900 - shown.year) * 12 + day.tm_mon + 1 - shown.month;
-    for (int month = 0; month < months; ++month) {
-      user_.ClickAt({box.left + 36 * 6 + 18, box.top + 18});
-    }
-    std::tm first = day;
-    first.tm_mday = 1;
-    const int lead = util::ToLocalTime(util::FromLocalTime(first)).tm_wday;
-    const int cell = lead + day.tm_mday - 1;
-    user_.ClickAt({box.left + 36 * (cell % 7) + 18, box.top + 36 + 26 + 30 * (cell / 7) + 15});
+    test::PickCalendarDay(user_, shown, {day.tm_year + 1900, day.tm_mon + 1, day.tm_mday});
   }
 
   std::wstring StartShown() {

@@ -14,8 +14,8 @@
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
 #include "ui/controller/route_tables.h"
-#include "ui/premeeting/schedule/lattix_sdk_instance.h"
 #include "ui/schedule/lattix/lattix_picker.h"
+#include "ui/schedule/lattix/lattix_sdk_instance.h"
 
 namespace {
 

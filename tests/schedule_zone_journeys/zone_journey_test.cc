@@ -14,6 +14,7 @@
 #include "demo/schedule/schedule_service.h"
 #include "hv/date_picker.h"
 #include "support/client/client.h"
+#include "support/gui/calendar.h"
 #include "uikit/control/ov_list_view.h"
 #include "uikit/element/element_helpers.h"
 
@@ -123,17 +124,7 @@ class ZoneFormTest : public testing::Test {
   void PickStartDay(const std::tm& wall) {
     const hv::Date shown = StartDay();
     user_.Click("scheduleWnd/StartDate");
-    const RECT box = user_.WaitUntilShown("DatePickerCalendar")->GetScreenRect();
-    const int months = (wall.tm_year + 1900 - shown.year) * 12 + wall.tm_mon + 1 - shown.month;
-    for (int month = 0; month < months; ++month) {
-      user_.ClickAt({box.left + 36 * 6 + 18, box.top + 18});
-    }
-    std::tm first = {.tm_hour = 12, .tm_mday = 1, .tm_mon = wall.tm_mon, .tm_year = wall.tm_year};
-    const std::time_t noon = _mkgmtime(&first);
-    std::tm lead = {};
-    gmtime_s(&lead, &noon);
-    const int cell = lead.tm_wday + wall.tm_mday - 1;
-    user_.ClickAt({box.left + 36 * (cell % 7) + 18, box.top + 36 + 26 + 30 * (cell / 7) + 15});
+    test::PickCalendarDay(user_, shown, {wall.tm_year + 1900, wall.tm_mon + 1, wall.tm_mday});
     user_.WaitUntil([&] { return StartDay().day == wall.tm_mday; });
   }
 

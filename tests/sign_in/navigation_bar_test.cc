@@ -4,7 +4,7 @@
 #include "pages/controller_manager.h"
 #include "support/gui/test_window.h"
 #include "support/navigation/page_test.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/desktop_tips/desktop_tips_view.h"
+#include "ui/tips/desktop/desktop_tips_view.h"
 
 #include "contract/desktop_tips.h"
 #include "host_view.h"

@@ -4,9 +4,9 @@
 
 #include "contract/desktop_tips.h"
 #include "contract/floating.h"
-#include "ui/desktop_tips/desktop_tips_view.h"
 #include "ui/inmeeting/floating/floating_geometry.h"
 #include "ui/inmeeting/tips/sliding_notice.h"
+#include "ui/tips/desktop/desktop_tips_view.h"
 #include "uikit/tips/bubble_placement.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
-#include "ui/after_meeting_tips/after_meeting_award_controller.h"
+#include "ui/tips/after_meeting/after_meeting_award_controller.h"
 #include "uikit/helper/monitors.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Every page of the client, by the scheme that opens it.
+// The client's pages, by the scheme that opens them. A page added since names its scheme in this
+// namespace in its own contract header, so that adding it rebuilds only the files that use it.
 namespace contract::page {
 
 // Pages whose controllers take their models from the application runtime.

@@ -8,7 +8,7 @@
 #include "contract/model_id.h"
 #include "contract/pages.h"
 #include "framework/controller.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "uikit/view/app_base_view.h"
 
 // The controller of a page that lives in the navigation bar which its params name. Every "show"

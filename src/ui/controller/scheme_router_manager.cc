@@ -1,8 +1,8 @@
 #include "ui/controller/scheme_router_manager.h"
 
 #include "pages/controller_manager.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/close_pages.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/page_params.h"
 #include "uikit/view/app_base_view.h"
 #include "util/log.h"

@@ -2,7 +2,7 @@
 
 #include "contract/main_page.h"
 #include "pages/controller_manager.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/main/home/home_view.h"
 #include "uikit/system/system_message_window.h"
 #include "util/log.h"

@@ -3,7 +3,7 @@
 #include "contract/captcha.h"
 #include "contract/pages.h"
 #include "pages/controller_manager.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/route_tables.h"
 #include "uikit/view/modal_window.h"
 #include "uikit/view/topmost_windows.h"

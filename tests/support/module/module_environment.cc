@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "uikit/dialog/loading_dialog.h"
 #include "uikit/element/object_map.h"
 #include "uikit/render/render_device.h"

@@ -1,7 +1,7 @@
 #include "support/navigation/bar_host.h"
 
 #include "pages/controller_manager.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 
 namespace test {
 

@@ -1,8 +1,8 @@
 #include "ui/account/binding/bind_mobile_phone_view.h"
 
 #include "contract/bind_phone.h"
-#include "ui/account/navigation/base_account_controller.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/account/base_account_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/page_route.h"
 
 using namespace contract::bind_phone;

@@ -1,7 +1,7 @@
 #include "ui/account/binding/ruvion_binding_comfirm_view.h"
 
 #include "contract/ruvion_binding_confirm.h"
-#include "ui/account/navigation/base_account_controller.h"
+#include "ui/account/base_account_controller.h"
 #include "ui/controller/page_route.h"
 
 using namespace contract::ruvion_binding_confirm;

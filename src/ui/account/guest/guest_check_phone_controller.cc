@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "contract/guest_check_phone.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/page_route.h"
 
 namespace command = contract::command;

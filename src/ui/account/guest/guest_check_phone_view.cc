@@ -2,7 +2,7 @@
 
 #include "contract/guest_check_phone.h"
 #include "pages/controller_manager.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/route_tables.h"
 #include "util/log.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/account/navigation/base_account_controller.h"
+#include "ui/account/base_account_controller.h"
 #include "ui/controller/page_route.h"
 
 using namespace contract::select_identity;

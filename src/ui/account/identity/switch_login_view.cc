@@ -1,6 +1,6 @@
 #include "ui/account/identity/switch_login_view.h"
 
-#include "ui/account/navigation/base_account_controller.h"
+#include "ui/account/base_account_controller.h"
 #include "ui/controller/page_route.h"
 #include "util/log.h"
 

@@ -1,8 +1,8 @@
 #include "ui/account/password/password_reset_view.h"
 
 #include "contract/password_reset.h"
-#include "ui/account/navigation/base_account_controller.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/account/base_account_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/page_route.h"
 #include "ui/controller/route_tables.h"
 

@@ -1,7 +1,7 @@
 #include "ui/account/password/password_setting_view.h"
 
 #include "contract/password_setting.h"
-#include "ui/account/navigation/base_account_controller.h"
+#include "ui/account/base_account_controller.h"
 #include "ui/controller/page_route.h"
 
 using namespace contract::password_setting;

@@ -5,7 +5,7 @@
 
 #include "contract/captcha.h"
 #include "contract/sms_code_check.h"
-#include "ui/account/navigation/base_account_controller.h"
+#include "ui/account/base_account_controller.h"
 #include "ui/controller/page_route.h"
 #include "uikit/helper/hv_helper_func.h"
 

@@ -1,7 +1,7 @@
 #include "ui/account/sso/sso_login_view.h"
 
 #include "contract/sso_login.h"
-#include "ui/account/navigation/navigation_bar_view.h"
+#include "ui/controller/navigation/navigation_bar_view.h"
 #include "uikit/helper/hv_helper_func.h"
 
 using contract::sso_login::Action;

@@ -4,7 +4,7 @@
 #include "contract/qr_code.h"
 #include "contract/server_domain.h"
 #include "pages/controller_manager.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/route_tables.h"
 #include "ui/main/server_config/private_main_view.h"
 #include "ui/qrcode/qr_code_view.h"

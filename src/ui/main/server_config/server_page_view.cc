@@ -1,6 +1,6 @@
 #include "ui/main/server_config/server_page_view.h"
 
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "util/log.h"
 
 template <class Contract>

@@ -3,7 +3,7 @@
 #include "basalt/i18n.h"
 #include "contract/join_meeting.h"
 #include "pages/controller_manager.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 #include "ui/controller/page_route.h"
 #include "ui/controller/view_controller.h"
 #include "ui/premeeting/join/meeting_code_input.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "contract/schedule_invite_lattix.h"
-#include "ui/premeeting/schedule/lattix_sdk_instance.h"
+#include "ui/schedule/lattix/lattix_sdk_instance.h"
 #include "util/log.h"
 
 using framework::Variant;

@@ -1,4 +1,4 @@
-#include "ui/after_meeting_tips/after_meeting_award_view.h"
+#include "ui/tips/after_meeting/after_meeting_award_view.h"
 
 #include "contract/after_meeting_award.h"
 #include "contract/pages.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contract/after_meeting_award.h"
-#include "ui/after_meeting_tips/after_meeting_award_view.h"
 #include "ui/controller/view_controller.h"
+#include "ui/tips/after_meeting/after_meeting_award_view.h"
 
 // A "show" while the window is open only raises it, with what it shows already.
 using AfterMeetingAwardController =

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/controller.h"
-#include "ui/desktop_tips/desktop_tips_view.h"
+#include "ui/tips/desktop/desktop_tips_view.h"
 
 class DesktopTipsController : public framework::Controller {
  public:

@@ -1,4 +1,4 @@
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/after_meeting_tips/after_meeting_award_controller.h"
+#include "ui/tips/after_meeting/after_meeting_award_controller.h"
 
 #include "ui/controller/page_route.h"
 

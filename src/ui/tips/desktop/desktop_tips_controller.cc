@@ -1,4 +1,4 @@
-#include "ui/desktop_tips/desktop_tips_controller.h"
+#include "ui/tips/desktop/desktop_tips_controller.h"
 
 #include "contract/desktop_tips.h"
 #include "ui/controller/page_route.h"

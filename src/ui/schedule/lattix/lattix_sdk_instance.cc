@@ -1,4 +1,4 @@
-#include "ui/premeeting/schedule/lattix_sdk_instance.h"
+#include "ui/schedule/lattix/lattix_sdk_instance.h"
 
 #include "basalt/never_destroyed.h"
 #include "contract/lattix.h"

@@ -1,7 +1,7 @@
-#include "ui/account/navigation/base_account_controller.h"
+#include "ui/account/base_account_controller.h"
 
 #include "contract/pages.h"
-#include "ui/account/navigation/navigation_bar_view_controller.h"
+#include "ui/controller/navigation/navigation_bar_view_controller.h"
 
 void BaseAccountController::Call(std::string_view action, framework::Variant params) {
   auto& bars = NavigationBarViewController::GetInstance();

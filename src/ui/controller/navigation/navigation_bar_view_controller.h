@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/controller.h"
-#include "ui/account/navigation/navigation_bar_view.h"
+#include "ui/controller/navigation/navigation_bar_view.h"
 
 // The navigation bars of the process, by the names of contract::navigation_bar. A host page makes
 // its bar when it is activated, and must remove it when it is deactivated: until then the registry

@@ -1,4 +1,4 @@
-#include "ui/account/navigation/navigation_bar_view.h"
+#include "ui/controller/navigation/navigation_bar_view.h"
 
 #include <algorithm>
 #include <utility>
