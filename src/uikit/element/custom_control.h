@@ -21,6 +21,7 @@
 
 #include "atl/object.h"
 #include "hv/frame.h"
+#include "uikit/element/element_helpers.h"
 
 namespace uikit {
 
@@ -151,6 +152,11 @@ class CustomControl : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   template <typename Interface>
   hv::Ref<Interface> FindChild(std::wstring_view name) {
     return ATL::QueryAs<Interface>(FindChild(name));
+  }
+  // The same for an element that may be missing by design (see ::FindOptionalChild).
+  template <typename Interface>
+  hv::Ref<Interface> FindOptionalChild(std::wstring_view name) {
+    return ::FindOptionalChild<Interface>(inner_.Get(), name);
   }
 
   IHVControl* GetInnerFrame() const { return inner_; }

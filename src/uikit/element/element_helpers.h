@@ -24,6 +24,13 @@ hv::Ref<Interface> FindChild(IHVElement* root, std::wstring_view name) {
   return ATL::QueryAs<Interface>(root ? root->FindChild(name) : nullptr);
 }
 
+// An element that may be missing by design: a part that only some skins have, a row that may not
+// be built yet, or a search whose miss is the answer.
+template <typename Interface>
+hv::Ref<Interface> FindOptionalChild(IHVElement* root, std::wstring_view name) {
+  return ATL::QueryAs<Interface>(root ? root->FindChild(name) : nullptr);
+}
+
 hv::Ref<IHVFrame> FindChildFrame(IHVElement* root, std::wstring_view name);
 hv::Ref<IHVButton> FindChildButton(IHVElement* root, std::wstring_view name);
 hv::Ref<IHVCheckButton> FindChildCheckButton(IHVElement* root, std::wstring_view name);
