@@ -750,7 +750,7 @@ void ScheduleMeetingView::RevealRefusedField(std::string_view key) {
   } else if (place.bottom > view.bottom) {
     scroll->SetScrollPos({at.x, at.y + std::min(place.bottom - view.bottom, place.top - view.top)});
   }
-  if (const auto edit = FindElement<IHVEdit>(found->second)) edit->SetFocus();
+  if (const auto edit = FindOptionalChild<IHVEdit>(root_frame(), found->second)) edit->SetFocus();
 }
 
 void ScheduleMeetingView::ScrollToEnd() {

@@ -101,7 +101,8 @@ hv::Ref<IHVFrame> SettingQualityItemViewChart::StatusGrid::MakeCell(const qualit
   const hv::Ref<IHVFrame> element =
       CreateHVFrameByXtml(is_name ? quality_card::kNameSkin : quality_card::kValueSkin);
   if (!element) return nullptr;
-  if (const hv::Ref<IHVImage> arrow = FindChildImage(element, L"valueImage")) {
+  // Only a value's cell has an arrow.
+  if (const auto arrow = FindOptionalChild<IHVImage>(element, L"valueImage")) {
     arrow->SetHidden(cell.type == quality_card::CellType::kValue);
     if (cell.type == quality_card::CellType::kUpValue) {
       arrow->SetImagePath(MakePlatformResPath(quality_card::kUpArrow));
