@@ -148,7 +148,7 @@ SettingQualityItemViewChart::SettingQualityItemViewChart(Card card_type)
   IHVFrame* const root = root_frame();
   if (card_type == Card::kInternet) {
     for (const wchar_t* name : {L"infoTitleStatic", L"infoStatic"}) {
-      if (const hv::Ref<IHVFrame> info = FindChildFrame(root, name)) info->SetHidden(false);
+      FindChildFrame(root, name)->SetHidden(false);
     }
   }
   chart_button_ = FindChildButton(root, L"openChartButton");
