@@ -24,7 +24,10 @@ class GreetingViewTest : public test::OverStageTest<SolicitudeWndView> {
     model_->Publish(Property::kFadeDuration, Variant::Object({{kDuration, duration}}));
   }
 
-  hv::Ref<IHVFrame> Item() const { return FindChildFrame(window_.get(), L"solicitudeMsgItm"); }
+  // Gone once it has faded.
+  hv::Ref<IHVFrame> Item() const {
+    return FindOptionalChild<IHVFrame>(window_.get(), L"solicitudeMsgItm");
+  }
 };
 
 TEST_F(GreetingViewTest, AGreetingWaitsSoftlyThenFadesAtThePaceItIsGiven) {

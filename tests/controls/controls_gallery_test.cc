@@ -36,7 +36,7 @@ ATL::CComPtr<IHVFrame> FillItem(const uikit::ItemRequest& request, std::wstring_
   const auto item = request.ReuseOrLoad(L"platformxtml:GalleryItems.xml|" + std::wstring(skin));
   if (request.measuring) return item;
   item->SetName(L"item" + std::to_wstring(request.index));
-  SetChildStaticText(item, L"badge", std::to_string(request.index % 100));
+  if (skin != L"Header") SetChildStaticText(item, L"badge", std::to_string(request.index % 100));
   const std::string number = std::to_string(request.index);
   SetChildStaticText(
       item, L"label",

@@ -4,6 +4,7 @@
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
+#include "support/problem_log.h"
 #include "uikit/control/menu_anchor.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -12,6 +13,8 @@
 namespace {
 
 using namespace hv::helper;
+using testing::ElementsAre;
+using testing::EndsWith;
 
 TEST(HelpersTest, CentresRectangles) {
   EXPECT_EQ(CenterRect({300, 200}, {0, 0, 1001, 601}), (RECT{350, 200, 650, 400}));
@@ -108,7 +111,33 @@ TEST(HelpersTest, WalksTheTreeAndFindsFramesOnTheScreen) {
   EXPECT_TRUE(IsFrameHidden(inner));
   RemoveFrame(window.Find(L"outer"));
   EXPECT_TRUE(inner->IsDestroyed());
+  test::ProblemLog problems;
   EXPECT_FALSE(IsChildEnabled(window.get(), L"inner"));
+  EXPECT_THAT(problems.Take(), ElementsAre(EndsWith("has no element \"inner\"")));
+}
+
+// A lookup for an element that the skin must have tells of a miss; an optional one, or one in
+// a root that is not there or has gone, does not.
+TEST(HelpersTest, ReportsAMissingElementUnlessItMayBeMissing) {
+  const test::TestWindow window(R"(<window name="Form" size="200 100">
+      <frame name="box"/><button name="go"/>
+    </window>)");
+  test::ProblemLog problems;
+  EXPECT_TRUE(FindChildButton(window.get(), L"go"));
+  EXPECT_FALSE(FindChildButton(window.get(), L"box"));
+  EXPECT_FALSE(FindChild<IHVEdit>(window.get(), L"name"));
+  SetChildStaticText(window.get(), L"title", "Notes");
+  EXPECT_THAT(problems.Take(),
+              ElementsAre("\"Form\" has no element \"box\" of the kind asked for",
+                          "\"Form\" has no element \"name\"", "\"Form\" has no element \"title\""));
+
+  EXPECT_FALSE(FindOptionalChild<IHVFrame>(window.get(), L"name"));
+  EXPECT_FALSE(FindOptionalChild<IHVButton>(window.get(), L"box"));
+  EXPECT_FALSE(FindChildFrame(nullptr, L"name"));
+  const hv::Ref<IHVFrame> box = window.Find(L"box");
+  RemoveFrame(box);
+  EXPECT_FALSE(FindChildFrame(box, L"name"));
+  EXPECT_THAT(problems.Take(), ElementsAre());
 }
 
 // What is missing is neither shown nor enabled, and has no size, name or text.

@@ -65,7 +65,9 @@ TEST_F(WrappersTest, AFailedCreationIsReportedAndLeavesNothingBehind) {
 
 TEST_F(WrappersTest, ChildrenAreFoundByNameAndKind) {
   const auto card = CreateHVFrameByXtml(kCard, parent_);
+  test::ProblemLog problems;
   EXPECT_EQ(FindChildButton(card, L"title"), nullptr);
+  EXPECT_THAT(problems.Take(), testing::ElementsAre(testing::HasSubstr("of the kind asked for")));
   EXPECT_EQ(FindChildStatic(nullptr, L"title")->GetText(), L"");
 
   constexpr char kKey[] = "key";  // The helper reads the member that it is told to.

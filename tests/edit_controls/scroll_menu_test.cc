@@ -5,6 +5,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
+#include "support/problem_log.h"
 
 namespace {
 
@@ -115,7 +116,9 @@ TEST_F(ScrollMenuTest, MayBeReleasedByAnEntryOrByItsCallback) {
 }
 
 TEST_F(ScrollMenuTest, SurvivesTheClosingOfAWindowThatItCouldNotUse) {
+  test::ProblemLog problems;
   EXPECT_EQ(menu_->Create("platformxtml:ScrollMenuTest.xml|Bare", [] { FAIL(); }), -1);
+  EXPECT_THAT(problems.Take(), testing::ElementsAre(testing::HasSubstr("innerScrollView")));
   EXPECT_EQ(menu_->SetItems({}), -1);
   menu_->window()->Close(0);
   EXPECT_FALSE(menu_->window());

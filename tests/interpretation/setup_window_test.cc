@@ -93,8 +93,8 @@ class SetupWindowTest : public testing::Test {
     return rows;
   }
   std::wstring TextIn(IHVFrame* row, const wchar_t* name) {
-    return FindChild<IHVStatic>(row, name) ? FindChild<IHVStatic>(row, name)->GetText()
-                                           : FindChild<IHVEdit>(row, name)->GetText();
+    return FindOptionalChild<IHVStatic>(row, name) ? FindChild<IHVStatic>(row, name)->GetText()
+                                                   : FindChild<IHVEdit>(row, name)->GetText();
   }
   test::Target In(IHVFrame* row, const wchar_t* name) { return FindChildFrame(row, name); }
   bool Enabled(const char* name) { return user_.Find(name)->IsEnabled(); }

@@ -49,7 +49,8 @@ class PeriodMeetingGallery : public testing::Test {
     const auto list = user_.Find<IOVListView>("peroidlistview");
     int dates = 0;
     for (int index = 0; IHVFrame* const row = list->GetVisibleItem(index); ++index) {
-      const hv::Ref<IHVFrame> more = FindChildFrame(row, L"moreBtn");
+      const hv::Ref<IHVFrame> more =
+          FindOptionalChild<IHVFrame>(row, L"moreBtn");  // Not on a header.
       if (!more || ++dates < 2) continue;
       user_.Hover(row);
       user_.Click(more);

@@ -122,7 +122,7 @@ TEST_F(SearchContactViewTest, ChipsTakeTheWidthOfTheirNamesAndFlowIntoRows) {
   const auto box = FindChildFrame(host_->root_frame(), L"InviteeSearchContactFrame");
   const auto chip_of = [&](const std::wstring& name) {
     hv::Ref<IHVFrame> frame = user_.Find(test::Text(name));
-    while (frame && !FindChildFrame(frame, L"CloseBtn")) frame = frame->GetParent();
+    while (frame && !FindOptionalChild<IHVFrame>(frame, L"CloseBtn")) frame = frame->GetParent();
     return frame;
   };
   for (const wchar_t* name : {L"Mei Lin", L"Daniela Constantinescu", L"Bo"}) {

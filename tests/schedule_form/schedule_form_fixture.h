@@ -41,6 +41,7 @@ class ScheduleFormTest : public testing::Test {
   RecordingPages pages_;
   TestWindow host_{R"(
       <window name="ScheduleWnd" size="600 680" layout="column">
+        <text name="title" hidden="true"/>
         <use skin="ScheduleForm.xml|ScheduleView"/>
       </window>)"};
   // Stands in for the schedule window.

@@ -1,8 +1,56 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "hv/factory.h"
+#include "support/problem_log.h"
 
 namespace test {
+
+// The elements of the real sections that the stand-ins leave out. The sections look them up and
+// miss them; any other miss fails the test.
+inline constexpr std::string_view kLeftOutOfTheStandIns[] = {
+    "AddSimultaneousBtn",
+    "BeginTimeErrorStatic",
+    "BeginTimeSelectBtn",
+    "CalendarTitleStatic",
+    "CheckCalendarTipsContent",
+    "DocStackPanel",
+    "DocTitleStatic",
+    "EndDate",
+    "EndTimeErrorStatic",
+    "EndTimeSelectBtn",
+    "EndTitleStatic",
+    "FaceRecpgnitionStatic",
+    "FaceRecpgnitiontBtn",
+    "InternalMeetingTipBtn",
+    "InternalMeetingTitle",
+    "LocationFrame",
+    "MeetingLiveStatic",
+    "PasswordFrame",
+    "PasswordVisibleButton",
+    "PayTipsStatic",
+    "SimEnable",
+    "SimultaneousList",
+    "StackPanelPrivateHead",
+    "StartDate",
+    "StartTitleStatic",
+    "StaticBeginWeek",
+    "StaticEndWeek",
+    "StaticPrivateHead",
+    "StaticPrivateHeadSendInvite",
+    "TimeZoneSelectBtn",
+    "TimeZoneSelectFrame",
+    "TimeZoneSelectStatic",
+    "TimeZoneStatic",
+    "VoteFrame",
+    "VoteStatic",
+    "calendarRadioGroup",
+};
 
 // Stands in for the rows of the form's sections with the elements that the form itself reads and
 // binds, so that the form's own behaviour is tested whatever the sections lay out. Made before the
@@ -64,6 +112,16 @@ struct SectionStandIns {
     }();
     (void)added;
   }
+  ~SectionStandIns() {
+    for (const std::string& problem : left_out_.Take()) {
+      EXPECT_TRUE(std::ranges::any_of(kLeftOutOfTheStandIns, [&](std::string_view name) {
+        return problem.ends_with("has no element \"" + std::string(name) + "\"");
+      })) << problem;
+    }
+  }
+
+ private:
+  ProblemLog left_out_;
 };
 
 }  // namespace test

@@ -40,7 +40,7 @@ class MeetingCardJourney : public testing::Test {
     user_.Hover(Text(kSubject));
     for (hv::Ref<IHVFrame> frame = user_.WaitUntilShown(Text(kSubject)); frame;
          frame = frame->GetParent()) {
-      if (hv::Ref<IHVFrame> more = FindChildFrame(frame, L"moreBtn")) return more;
+      if (hv::Ref<IHVFrame> more = FindOptionalChild<IHVFrame>(frame, L"moreBtn")) return more;
     }
     ADD_FAILURE() << "no menu button on the row";
     return nullptr;

@@ -153,7 +153,8 @@ class ZoneFormTest : public testing::Test {
     const auto list = user_.Find<IOVListView>("peroidlistview");
     int dates = 0;
     for (int index = 0; IHVFrame* const row = list->GetVisibleItem(index); ++index) {
-      const hv::Ref<IHVFrame> more = FindChildFrame(row, L"moreBtn");
+      const hv::Ref<IHVFrame> more =
+          FindOptionalChild<IHVFrame>(row, L"moreBtn");  // Not on a header.
       if (!more || dates++ < wanted) continue;
       user_.Hover(row);
       user_.Click(more);
@@ -168,7 +169,8 @@ class ZoneFormTest : public testing::Test {
     const auto list = user_.Find<IOVListView>("peroidlistview");
     std::vector<std::wstring> times;
     for (int index = 0; IHVFrame* const row = list->GetVisibleItem(index); ++index) {
-      if (const hv::Ref<IHVFrame> time = FindChildFrame(row, L"time")) {
+      // A header row has none.
+      if (const hv::Ref<IHVFrame> time = FindOptionalChild<IHVFrame>(row, L"time")) {
         const auto label = ATL::QueryAs<IHVStatic>(time);
         if (label && !time->IsHidden()) times.push_back(label->GetText());
       }
@@ -185,7 +187,7 @@ class ZoneFormTest : public testing::Test {
       IHVFrame* const row = list->GetVisibleItem(index);
       if (!row) continue;
       const auto text = [&](const wchar_t* name) {
-        const hv::Ref<IHVFrame> child = FindChildFrame(row, name);
+        const hv::Ref<IHVFrame> child = FindOptionalChild<IHVFrame>(row, name);  // Or a header.
         const auto label = child ? ATL::QueryAs<IHVStatic>(child) : nullptr;
         return label && !child->IsHidden() ? std::wstring(label->GetText()) : std::wstring();
       };

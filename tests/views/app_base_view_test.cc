@@ -5,6 +5,7 @@
 #include "contract/channels.h"
 #include "contract/pages.h"
 #include "contract/window_type.h"
+#include "support/problem_log.h"
 #include "uikit/view/async_deleter.h"
 #include "uikit/view/topmost_windows.h"
 #include "views/plain_view.h"
@@ -26,6 +27,14 @@ TEST_F(AppBaseViewTest, FirstValuesComeBetweenBuildingAndActivation) {
   model_->Publish(plain::Property::kSteps, 2);
   EXPECT_THAT(view->steps, ElementsAre("build", "property", "activate", "deactivate", "dispose"));
   EXPECT_TRUE(model_->released());
+}
+
+TEST_F(AppBaseViewTest, AMissingElementIsReportedOnce) {
+  Open();
+  test::ProblemLog problems;
+  EXPECT_TRUE(view_->FindButton(L"Go"));
+  EXPECT_FALSE(view_->FindButton(L"Stop"));
+  EXPECT_THAT(problems.Take(), ElementsAre("\"Plain\" has no element \"Stop\""));
 }
 
 TEST_F(AppBaseViewTest, TheModelIsAttachedWithTheContextOfInit) {

@@ -23,6 +23,8 @@ class PlainView : public ViewOf<plain::Contract> {
   std::vector<std::string> steps;
   std::function<void()> on_click;
 
+  hv::Ref<IHVButton> FindButton(std::wstring_view name) const { return Find<IHVButton>(name); }
+
  private:
   void SubscribeProperties(Model* model) override {
     Subscribe(model, Property::kSteps, [this] { steps.push_back("property"); });

@@ -300,9 +300,8 @@ void PersonalMeetingSettingView::UpdateExternalHostList(const Variant& hosts) {
   const int count = static_cast<int>(list.AsArray().size());
   ShowElement(L"HostHasMore", count > kMostHostAvatars);
   ShowElement(L"ExternalHostUserDetailFrame", count > 0);
-  if (const auto frame = FindChildFrame(root_frame(), L"ExternalHostUserListFrame")) {
-    frame->SetSize({std::min(count, kMostHostAvatars) * kAvatarWidth, kRowHeight});
-  }
+  FindChildFrame(root_frame(), L"ExternalHostUserListFrame")
+      ->SetSize({std::min(count, kMostHostAvatars) * kAvatarWidth, kRowHeight});
   host_strip_.SetPeople(list);
 }
 
@@ -329,9 +328,7 @@ void PersonalMeetingSettingView::OnMeetingChanged(const Variant& meeting) {
 void PersonalMeetingSettingView::OnTextsChanged(const Variant& texts) {
   if (!view_wnd_ || texts.IsNull()) return;
   for (const TextTarget& target : kTextTargets) {
-    if (const auto element = Find<IHVStatic>(target.element)) {
-      element->SetText(texts.GetWStr(target.key));
-    }
+    Find<IHVStatic>(target.element)->SetText(texts.GetWStr(target.key));
   }
   view_wnd_->SetTitle(texts.GetWStr(kMainTitle));
   password_prompt_ = texts.GetWStr(kPasswordTip);
@@ -412,16 +409,13 @@ void PersonalMeetingSettingView::ShowPasswordEdit(bool shown) {
 }
 
 void PersonalMeetingSettingView::ShowElement(std::wstring_view name, bool shown) {
-  if (const auto element = FindChildFrame(root_frame(), name)) element->SetHidden(!shown);
+  FindChildFrame(root_frame(), name)->SetHidden(!shown);
 }
 
 bool PersonalMeetingSettingView::IsChecked(std::wstring_view check) const {
-  const auto button = FindChild<IHVCheckButton>(root_frame(), check);
-  return button && button->IsChecked();
+  return FindChild<IHVCheckButton>(root_frame(), check)->IsChecked();
 }
 
 void PersonalMeetingSettingView::SetChecked(std::wstring_view check, bool checked) {
-  if (const auto button = FindChild<IHVCheckButton>(root_frame(), check)) {
-    button->SetChecked(checked);
-  }
+  FindChild<IHVCheckButton>(root_frame(), check)->SetChecked(checked);
 }

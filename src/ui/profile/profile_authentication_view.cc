@@ -65,12 +65,10 @@ void ProfileAuthenticationView::RunCaptcha(const std::string& url) {
   ticket_ = result.GetStr(captcha::kTicket);
   rand_string_ = result.GetStr(captcha::kRandomString);
   if (!view_model()) return;
-  SendAction(
-      Action::kConfirm,
-      Variant::Object(
-          {{kTicket, ticket_},
-           {kRandString, rand_string_},
-           {kEmail, util::Utf16ToUtf8(FindChild<IHVEdit>(root_frame(), L"email")->GetText())}}));
+  SendAction(Action::kConfirm,
+             Variant::Object({{kTicket, ticket_},
+                              {kRandString, rand_string_},
+                              {kEmail, std::string()}}));  // This window asks for no address.
 }
 
 // The next page of the flow goes with the proof, which serves it once.

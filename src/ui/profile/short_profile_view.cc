@@ -50,9 +50,7 @@ void ShortProfileView::OnActivate() {
 void ShortProfileView::OnTitle(const Variant& title) {
   if (!window()) return;
   window()->SetTitle(title.AsWStr());
-  if (const auto text = FindChild<IHVStatic>(root_frame(), L"WindowTitle")) {
-    text->SetText(title.AsWStr());
-  }
+  FindChild<IHVStatic>(root_frame(), L"WindowTitle")->SetText(title.AsWStr());
 }
 
 void ShortProfileView::OnShortProfileChanged(const Variant& profile) {
@@ -73,11 +71,10 @@ void ShortProfileView::UpdateHeader(const Variant& header) {
         avatar_view_->root_frame(),
         Variant::Object({{avatar::kAvatarUrl, url}, {avatar::kAppUid, header.GetStr(kAppUid)}}));
   }
-  if (const auto button = FindChildButton(root_frame(), L"SwitchHeadIcon")) {
-    const Variant& switch_button = header[kButton];
-    button->SetHidden(!switch_button.GetBool(kShow));
-    button->SetText(switch_button.GetWStr(kTitle));
-  }
+  const auto button = FindChildButton(root_frame(), L"SwitchHeadIcon");
+  const Variant& switch_button = header[kButton];
+  button->SetHidden(!switch_button.GetBool(kShow));
+  button->SetText(switch_button.GetWStr(kTitle));
 }
 
 void ShortProfileView::AddRow(const Variant& item) {
@@ -95,11 +92,9 @@ void ShortProfileView::AddRow(const Variant& item) {
       if (button) OnClick(button, [this, action] { OnCellClick(action); });
     }
   }
-  if (const auto title = FindChildStatic(row, L"title")) title->SetText(item.GetWStr(kTitle));
-  if (text) {
-    text->SetText(item.GetWStr(kText));
-    text->SetTextColor(util::app::ColorFromUtf8(item.GetStr(kTextColor), "#ffffff"));
-  }
+  FindChildStatic(row, L"title")->SetText(item.GetWStr(kTitle));
+  text->SetText(item.GetWStr(kText));
+  text->SetTextColor(util::app::ColorFromUtf8(item.GetStr(kTextColor), "#ffffff"));
   if (more) more->SetHidden(!item.GetBool(kCanClick));
   row->SetHidden(false);
 }

@@ -54,19 +54,17 @@ void CMeetingSettingItem::FinalDestroy() {
 
 void CMeetingSettingItem::SetTitle(std::string_view name) {
   name_ = name;
-  if (title_) title_->SetText(util::Utf8ToUtf16(name));
+  title_->SetText(util::Utf8ToUtf16(name));
 }
 
 void CMeetingSettingItem::SetSwitchText(std::string_view name) {
   name_ = name;
-  if (switch_) switch_->SetText(util::Utf8ToUtf16(name));
+  switch_->SetText(util::Utf8ToUtf16(name));
 }
 
 void CMeetingSettingItem::SetDesc(std::string_view text) { SetDescription(info_text_, text); }
 
-void CMeetingSettingItem::ShowLine(bool show) {
-  if (line_) line_->SetHidden(!show);
-}
+void CMeetingSettingItem::ShowLine(bool show) { line_->SetHidden(!show); }
 
 void CMeetingSettingItem::SetChecked(bool checked) {
   if (!switch_) return;
@@ -78,17 +76,13 @@ void CMeetingSettingItem::SetChecked(bool checked) {
 }
 
 void CMeetingSettingItem::SetTitleOnly(bool title_only) {
-  if (switch_) switch_->SetHidden(title_only);
-  if (title_) title_->SetHidden(!title_only);
+  switch_->SetHidden(title_only);
+  title_->SetHidden(!title_only);
 }
 
-void CMeetingSettingItem::SetSwitchEnabled(bool enabled) {
-  if (switch_) switch_->SetEnabled(enabled);
-}
+void CMeetingSettingItem::SetSwitchEnabled(bool enabled) { switch_->SetEnabled(enabled); }
 
-void CMeetingSettingItem::ShowTipsButton(bool show) {
-  if (tips_button_) tips_button_->SetHidden(!show);
-}
+void CMeetingSettingItem::ShowTipsButton(bool show) { tips_button_->SetHidden(!show); }
 
 void CMeetingSettingItem::SetRedDotPath(std::string_view path) {
   if (!red_dot_frame_) return;
@@ -137,16 +131,14 @@ void CMeetingSettingComboBoxItem::FinalDestroy() {
   CustomControl::FinalDestroy();
 }
 
-void CMeetingSettingComboBoxItem::SetComboEnabled(bool enabled) {
-  if (combo_) combo_->SetEnabled(enabled);
-}
+void CMeetingSettingComboBoxItem::SetComboEnabled(bool enabled) { combo_->SetEnabled(enabled); }
 
 void CMeetingSettingComboBoxItem::SetComboToolTip(std::string_view text) {
   if (combo_ && !text.empty()) combo_->SetToolTip(util::Utf8ToUtf16(text));
 }
 
 void CMeetingSettingComboBoxItem::SetTitle(std::string_view text) {
-  if (title_) title_->SetText(util::Utf8ToUtf16(text));
+  title_->SetText(util::Utf8ToUtf16(text));
 }
 
 void CMeetingSettingComboBoxItem::SetDesc(std::string_view text) {
@@ -154,7 +146,7 @@ void CMeetingSettingComboBoxItem::SetDesc(std::string_view text) {
 }
 
 void CMeetingSettingComboBoxItem::AddItem(std::string_view text) {
-  if (combo_) combo_->AddItem(util::Utf8ToUtf16(text));
+  combo_->AddItem(util::Utf8ToUtf16(text));
 }
 
 int CMeetingSettingComboBoxItem::GetItemCount() { return combo_ ? combo_->GetItemCount() : 0; }
@@ -163,9 +155,7 @@ std::string CMeetingSettingComboBoxItem::GetItemText(int index) {
   return combo_ ? util::Utf16ToUtf8(combo_->GetItemText(index)) : std::string();
 }
 
-void CMeetingSettingComboBoxItem::ResetContent() {
-  if (combo_) combo_->ClearItems();
-}
+void CMeetingSettingComboBoxItem::ResetContent() { combo_->ClearItems(); }
 
 void CMeetingSettingComboBoxItem::SetCurSel(int index) {
   if (!combo_ || combo_->GetCurSel() == index) return;

@@ -119,7 +119,7 @@ void TrayMenuView::ShowRedDot(IHVMenuItem* item, bool shown) {
 }
 
 void TrayMenuView::LayoutRedDot(IHVMenuItem* item) {
-  const hv::Ref<IHVImage> dot = FindChildImage(item, L"redDot");
+  const auto dot = FindOptionalChild<IHVImage>(item, L"redDot");  // A separator has none.
   if (!dot || dot->IsHidden()) return;
   dot->SetMargin({.left = RedDotLeft(item)});
 }

@@ -273,9 +273,7 @@ void WhiteboardBrushStateTips::UpdatePosition(const POINT* button, int button_wi
 
   const BrushStateTipsPlacement place =
       PlaceBrushStateTips(*button, button_width, content_height_, scale, highlighter_);
-  if (const auto arrow = Find(L"whiteboardBrushStateTipsArrowFrame")) {
-    arrow->SetMargin({.left = place.arrow_offset, .bottom = 1});
-  }
+  Find(L"whiteboardBrushStateTipsArrowFrame")->SetMargin({.left = place.arrow_offset, .bottom = 1});
   window->SetRect(place.window);
 }
 

@@ -101,5 +101,5 @@ void WhiteboardView::SetWindowTitle(std::string_view title) {
   const std::wstring text =
       title.empty() ? ZRLoadString(L"IDS_WHITEBOARD_TITLE") : util::Utf8ToUtf16(title);
   window_->SetTitle(text);
-  if (const auto caption = FindChild<IHVStatic>(window_, L"WindowTitle")) caption->SetText(text);
+  FindChild<IHVStatic>(window_, L"WindowTitle")->SetText(text);
 }

@@ -26,7 +26,7 @@ hv::Ref<IHVFrame> AvatarViewManager::CreateAvatarFrame(IHVFrame* parent, const V
 }
 
 hv::Ref<IHVFrame> AvatarViewManager::EnsureAvatarFrame(IHVFrame* parent, const Variant& params) {
-  const hv::Ref<IHVFrame> existing = FindChildFrame(parent, L"avatarView");
+  const hv::Ref<IHVFrame> existing = FindOptionalChild<IHVFrame>(parent, L"avatarView");
   return existing ? existing : CreateAvatarFrame(parent, params);
 }
 

@@ -22,6 +22,7 @@
 #include "atl/object.h"
 #include "hv/frame.h"
 #include "hv/owned.h"
+#include "uikit/element/element_helpers.h"
 
 namespace uikit {
 
@@ -149,10 +150,15 @@ class CustomControl : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   // IHVCalcSizeSupporter
   SIZE CalcSize(int max_width, int max_height) override;
 
-  // Empty, and harmless to call, when there is no such descendant of that kind.
+  // As ::FindChild, which reports a miss, and ::FindOptionalChild, which does not, in this
+  // control's skin: empty, and harmless to call, when there is no such descendant of that kind.
   template <typename Interface>
   hv::Ref<Interface> FindChild(std::wstring_view name) {
-    return ATL::QueryAs<Interface>(FindChild(name));
+    return ::FindChild<Interface>(inner_.Get(), name);
+  }
+  template <typename Interface>
+  hv::Ref<Interface> FindOptionalChild(std::wstring_view name) {
+    return ::FindOptionalChild<Interface>(inner_.Get(), name);
   }
 
   IHVControl* GetInnerFrame() const { return inner_; }

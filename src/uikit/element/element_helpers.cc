@@ -1,5 +1,6 @@
 #include "uikit/element/element_helpers.h"
 
+#include "basalt/diagnostics.h"
 #include "basalt/strings.h"
 #include "framework/variant.h"
 
@@ -12,6 +13,13 @@ void SetTextFromVariant(const hv::Ref<Interface>& element, const framework::Vari
 }
 
 }  // namespace
+
+void ReportMissingChild(IHVElement* root, std::wstring_view name, bool of_another_kind) {
+  if (!root || root->IsDestroyed()) return;
+  basalt::ReportProblem("\"" + basalt::ToUtf8(root->GetName()) + "\" has no element \"" +
+                        basalt::ToUtf8(name) + "\"" +
+                        (of_another_kind ? " of the kind asked for" : ""));
+}
 
 hv::Ref<IHVFrame> FindChildFrame(IHVElement* root, std::wstring_view name) {
   return FindChild<IHVFrame>(root, name);

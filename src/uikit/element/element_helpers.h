@@ -1,5 +1,10 @@
 // Finding and making the elements of skins. Whatever is missing, null or of another kind gives an
 // empty hv::Ref, through which every call is harmless.
+//
+// The lookups below, FindChild and the FindChild... helpers, are for an element that the skin
+// must have: when `root` is there and not destroyed, a missing element, or one of another kind,
+// is reported (basalt::ReportProblem). FindOptionalChild is for one that may be missing by
+// design, and stays silent.
 #pragma once
 
 #include <span>
@@ -20,9 +25,23 @@
 #include "hv/text.h"
 #include "hv/window.h"
 
+// Reports that `root` has no element `name` of the kind asked for, unless `root` is null or was
+// destroyed: then its elements were never to be had.
+void ReportMissingChild(IHVElement* root, std::wstring_view name, bool of_another_kind);
+
+// An element that may be missing by design: a part that only some skins have, a row that may not
+// be built yet, or a search whose miss is the answer.
+template <typename Interface>
+hv::Ref<Interface> FindOptionalChild(IHVElement* root, std::wstring_view name) {
+  return ATL::QueryAs<Interface>(root ? root->FindChild(name) : nullptr);
+}
+
 template <typename Interface>
 hv::Ref<Interface> FindChild(IHVElement* root, std::wstring_view name) {
-  return ATL::QueryAs<Interface>(root ? root->FindChild(name) : nullptr);
+  IHVFrame* const found = root ? root->FindChild(name) : nullptr;
+  hv::Ref<Interface> element = ATL::QueryAs<Interface>(found);
+  if (!element && root) ReportMissingChild(root, name, found != nullptr);
+  return element;
 }
 
 hv::Ref<IHVFrame> FindChildFrame(IHVElement* root, std::wstring_view name);

@@ -29,15 +29,15 @@ basalt::UniqueGlobal CopyToGlobalMemory(std::wstring_view text) {
 }  // namespace
 
 void SetChildHidden(IHVElement* root, std::wstring_view name, bool hidden) {
-  if (const auto child = FindChildFrame(root, name)) child->SetHidden(hidden);
+  FindChildFrame(root, name)->SetHidden(hidden);
 }
 
 void SetChildEnabled(IHVElement* root, std::wstring_view name, bool enabled) {
-  if (const auto child = FindChildFrame(root, name)) child->SetEnabled(enabled);
+  FindChildFrame(root, name)->SetEnabled(enabled);
 }
 
 void SetChildToolTip(IHVElement* root, std::wstring_view name, std::wstring_view text) {
-  if (const auto child = FindChildFrame(root, name)) child->SetToolTip(text);
+  FindChildFrame(root, name)->SetToolTip(text);
 }
 
 bool IsChildEnabled(IHVElement* root, std::wstring_view name) {

@@ -49,7 +49,8 @@ void MicButtonFace::ShowState(State state) {
 
 void MicButtonFace::SetAudioData(const framework::Variant& data) {
   audio_data_ = data;
-  UpdateMicViewByFrame(FindChildFrame(mic_frame_, L"micView"), data);
+  // Made at the first live state.
+  UpdateMicViewByFrame(FindOptionalChild<IHVFrame>(mic_frame_, L"micView"), data);
 }
 
 void MicButtonFace::ShowStill(std::wstring_view picture) {
@@ -64,7 +65,7 @@ void MicButtonFace::ShowLive(ConnectType type) {
   SetPictures({});
   mic_frame_->SetHidden(false);
 
-  hv::Ref<IHVFrame> root = FindChildFrame(mic_frame_, L"micView");
+  hv::Ref<IHVFrame> root = FindOptionalChild<IHVFrame>(mic_frame_, L"micView");
   if (!root) {
     root = CreateMicViewFrame(mic_frame_, audio_data_, style_);
   } else if (const auto view = MicViewManager::GetInstance().FindByFrame(root)) {

@@ -33,6 +33,7 @@ void UpdateMicViewByFrame(IHVFrame* root, const Variant& data) {
 }
 
 void ShowMicView(IHVFrame* parent, const Variant& data, MicStyle style) {
-  if (const auto root = FindChildFrame(parent, L"micView")) return UpdateMicViewByFrame(root, data);
+  if (const auto root = FindOptionalChild<IHVFrame>(parent, L"micView"))
+    return UpdateMicViewByFrame(root, data);
   CreateMicViewFrame(parent, data, style);
 }

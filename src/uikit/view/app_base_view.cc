@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "basalt/strings.h"
 #include "contract/channels.h"
 #include "contract/pages.h"
 #include "contract/router.h"
@@ -93,12 +92,6 @@ hv::Ref<IHVFrame> AppBaseView::ReplaceRootFrame(IHVFrame* frame) {
   hv::Ref<IHVFrame> old_root = std::exchange(root_frame_, frame);
   if (root_frame_) WatchRootFrame();
   return old_root;
-}
-
-void AppBaseView::ReportMissing(std::wstring_view name) const {
-  if (!root_frame_ || root_frame_->IsDestroyed()) return;
-  basalt::ReportProblem("\"" + basalt::ToUtf8(root_frame_->GetName()) + "\" has no element \"" +
-                        basalt::ToUtf8(name) + "\" of the kind asked for");
 }
 
 bool AppBaseView::SendViewEvent(ViewEvent event, const Variant& argument, Variant* reply) {

@@ -93,13 +93,11 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   // new one is watched as the first was. Answers the old one.
   hv::Ref<IHVFrame> ReplaceRootFrame(IHVFrame* frame);
 
-  // An element that the skin must have; a missing one is reported. For one that it may lack, use
-  // FindChild.
+  // An element of the root frame that the skin must have; a missing one is reported. For one that
+  // it may lack, use FindOptionalChild.
   template <typename Interface = IHVFrame>
   hv::Ref<Interface> Find(std::wstring_view name) const {
-    hv::Ref<Interface> element = FindChild<Interface>(root_frame_, name);
-    if (!element) ReportMissing(name);
-    return element;
+    return FindChild<Interface>(root_frame_, name);
   }
 
   // A handler is a member function or a lambda; see CHVEventListenerHelper for what it may take.
@@ -136,7 +134,6 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
  private:
   std::weak_ptr<void> GetLifetime() final { return weak_from_this(); }
 
-  void ReportMissing(std::wstring_view name) const;
   void WatchRootFrame();
   void WatchWindow();
   void ReportViewState(framework::ViewState state);

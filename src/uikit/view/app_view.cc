@@ -97,21 +97,19 @@ std::shared_ptr<CustomDialog> AppView::FindAlert(Model::Handle alert) const {
 
 void AppView::BindText(Model* model, framework::Id property, const wchar_t* text_or_button) {
   Subscribe(model, property, [this, text_or_button](const Variant& text) {
-    if (const auto element = Find<IHVStatic>(text_or_button)) element->SetText(text.AsWStr());
+    Find<IHVStatic>(text_or_button)->SetText(text.AsWStr());
   });
 }
 
 void AppView::BindEnabled(Model* model, framework::Id property, const wchar_t* element) {
   Subscribe(model, property, [this, element](const Variant& enabled) {
-    const auto found = Find(element);
-    if (found && !enabled.IsNull()) found->SetEnabled(enabled.AsBool());
+    if (!enabled.IsNull()) Find(element)->SetEnabled(enabled.AsBool());
   });
 }
 
 void AppView::BindShown(Model* model, framework::Id property, const wchar_t* element) {
-  Subscribe(model, property, [this, element](const Variant& shown) {
-    if (const auto found = Find(element)) found->SetHidden(!shown.AsBool());
-  });
+  Subscribe(model, property,
+            [this, element](const Variant& shown) { Find(element)->SetHidden(!shown.AsBool()); });
 }
 
 void AppView::ShowToast(const Variant& description) {

@@ -109,7 +109,7 @@ void Client::OpenSeriesWindow(const std::wstring& subject) {
   user.Hover(Text(subject));
   for (hv::Ref<IHVFrame> frame = user.WaitUntilShown(Text(subject)); frame;
        frame = frame->GetParent()) {
-    if (hv::Ref<IHVFrame> more = FindChildFrame(frame, L"moreBtn")) {
+    if (hv::Ref<IHVFrame> more = FindOptionalChild<IHVFrame>(frame, L"moreBtn")) {
       user.Click(more);
       break;
     }

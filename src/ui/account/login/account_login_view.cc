@@ -87,7 +87,7 @@ void AccountLoginView::OnAreaCodeChanged(const std::string& area) {
 void AccountLoginView::SetForgotPasswordText(const Variant& text) {
   Find<IHVButton>(L"ForgetPassword")->SetText(text.AsWStr());
   // A skin may repeat the caption.
-  FindChildButton(root_frame(), L"ForgetPasswordBtn")->SetText(text.AsWStr());
+  FindOptionalChild<IHVButton>(root_frame(), L"ForgetPasswordBtn")->SetText(text.AsWStr());
 }
 
 void AccountLoginView::OnPasswordChanged() {

@@ -111,8 +111,10 @@ void PstnCountrySearchView::OnTextsChanged(const Variant& texts) {
   SetChildStaticTextFromVariant(parent_frame(), texts, L"AreaCodeErrorStatic", kErrorText);
   search_edit_->SetPlaceholder(texts.GetWStr(kCodeHint));
 
-  hv::Ref<IHVEdit> number_edit = FindChildEdit(parent_frame(), L"PhoneNumberEdit");
-  if (!number_edit) number_edit = FindChildEdit(parent_frame(), L"normalPhoneNumberEdit");
+  // The host's number edit goes by either name; the sign-in's binds its own placeholder.
+  hv::Ref<IHVEdit> number_edit = FindOptionalChild<IHVEdit>(parent_frame(), L"PhoneNumberEdit");
+  if (!number_edit)
+    number_edit = FindOptionalChild<IHVEdit>(parent_frame(), L"normalPhoneNumberEdit");
   number_edit->SetPlaceholder(texts.GetWStr(kNumberHint));
 }
 

@@ -100,7 +100,7 @@ ATL::CComPtr<IHVFrame> SimultaneousMemberQueryView::GetItemFrame(
   avatar.Set(contract::avatar::kBig, false);
   AvatarViewManager& avatars = AvatarViewManager::GetInstance();
   const auto head = FindChildFrame(row, L"headFrame");
-  const bool made = !FindChildFrame(head, L"avatarView");
+  const bool made = !FindOptionalChild<IHVFrame>(head, L"avatarView");
   if (made) avatar.Set(contract::avatar::kHoverShowsPreview, true);
   avatars.UpdateAvatar(avatars.EnsureAvatarFrame(head, avatar), avatar);
   return row;

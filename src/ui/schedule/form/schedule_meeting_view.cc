@@ -46,7 +46,6 @@ constexpr char kAppId[] = "1400143280";
 
 constexpr StaticTextKey kLabels[] = {
     {L"SubjectTitleStatic", kTextSubject},
-    {L"MemberTitleStatic", kTextMemberLimitTitle},
     {L"StartTitleStatic", kTextStartTime},
     {L"EndTitleStatic", kTextEndTime},
     {L"DocTitleStatic", kTextDocsTitle},
@@ -430,8 +429,6 @@ void ScheduleMeetingView::OnUiDataUpdated(const Variant& data) {
   hv::helper::SetChildHidden(root_frame(), L"loginUserOnlyBtn",
                              !data.GetBool(kLoginUserOnlyVisible));
   const std::string host_tips = data.GetStr(kAppointHostTips);
-  hv::helper::SetChildToolTip(root_frame(), L"ExternalHostTooptipBtn",
-                              util::Utf8ToUtf16(host_tips));
   if (host_search_view_) host_search_view_->SetToolTipText(host_tips);
   SetChildButtonText(root_frame(), L"CapacityCardBtnCancel", data.GetStr(kCapacityCardCancelText));
   SetChildButtonText(root_frame(), L"CapacityCardBtnChange", data.GetStr(kCapacityCardChangeText));
@@ -750,7 +747,7 @@ void ScheduleMeetingView::RevealRefusedField(std::string_view key) {
   } else if (place.bottom > view.bottom) {
     scroll->SetScrollPos({at.x, at.y + std::min(place.bottom - view.bottom, place.top - view.top)});
   }
-  if (const auto edit = FindElement<IHVEdit>(found->second)) edit->SetFocus();
+  if (const auto edit = FindOptionalChild<IHVEdit>(root_frame(), found->second)) edit->SetFocus();
 }
 
 void ScheduleMeetingView::ScrollToEnd() {

@@ -135,7 +135,8 @@ void ScheduleInviteMenu::FillAvatar(IHVFrame* row, const Variant& member) {
   Variant avatar = member;
   avatar.Set(contract::avatar::kBig, false);
   const hv::Ref<IHVFrame> head = FindChildFrame(row, L"headFrame");
-  if (!FindChildFrame(head, L"avatarView")) avatar.Set(contract::avatar::kHoverShowsPreview, false);
+  if (!FindOptionalChild<IHVFrame>(head, L"avatarView"))
+    avatar.Set(contract::avatar::kHoverShowsPreview, false);
   AvatarViewManager& avatars = AvatarViewManager::GetInstance();
   avatars.UpdateAvatar(avatars.EnsureAvatarFrame(head, avatar), avatar);
 }

@@ -33,9 +33,7 @@ void OpenInBrowser(const std::string& url) {
 
 hv::Ref<IHVFrame> SettingAboutView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
   LoadSkin(kSkin, host);
-  if (const auto copyright = FindChildStatic(root_frame(), L"CopyRight")) {
-    skin_copyright_ = copyright->GetText();
-  }
+  skin_copyright_ = FindChildStatic(root_frame(), L"CopyRight")->GetText();
   return root_frame();
 }
 
@@ -98,9 +96,8 @@ void SettingAboutView::OnCopyrightLine2(const Variant& line) {
 
 // Joined anew from its three parts, so that a line delivered again is not repeated.
 void SettingAboutView::ShowCopyright() {
-  if (const auto copyright = FindChildStatic(root_frame(), L"CopyRight")) {
-    copyright->SetText(copyright_line1_ + skin_copyright_ + copyright_line2_);
-  }
+  FindChildStatic(root_frame(), L"CopyRight")
+      ->SetText(copyright_line1_ + skin_copyright_ + copyright_line2_);
 }
 
 void SettingAboutView::OnContactInfoChanged(const Variant& contact) {

@@ -46,7 +46,7 @@ void SettingAudioGroup::OnTestButton(const Variant& button) {
   if (!button.IsObject()) return;
   test_title_ = button.GetWStr(kTitle);
   test_tips_ = button.GetWStr(kToolTips);
-  if (test_button_) test_button_->SetText(test_title_);
+  test_button_->SetText(test_title_);
 }
 
 void SettingAudioGroup::OnDeviceList(const Variant& devices) {
@@ -61,7 +61,7 @@ void SettingAudioGroup::OnVolume(const Variant& volume) {
   if (!volume.IsInteger()) return;
   volume_ = volume.AsInt32();
   if (!has_devices()) return;
-  if (slider_) slider_->SetPos(volume_);
+  slider_->SetPos(volume_);
   UpdateVolumeIcon(volume_);
 }
 
@@ -110,10 +110,10 @@ void SettingAudioGroup::Refresh() {
   if (refreshing_) return;
   refreshing_ = true;
   current_name_.clear();
-  if (combo_) combo_->ClearItems();
+  combo_->ClearItems();
   if (has_devices()) {
-    if (combo_) combo_->SetEnabled(true);
-    if (test_button_) test_button_->SetEnabled(true);
+    combo_->SetEnabled(true);
+    test_button_->SetEnabled(true);
     if (level_meter_) {
       level_meter_->SetEnabled(true);
       level_meter_->SetPos(level_);
@@ -122,17 +122,17 @@ void SettingAudioGroup::Refresh() {
     current_name_ = selected_name_;
     int selected = 0;
     for (int index = 0; index < static_cast<int>(devices_.size()); ++index) {
-      if (combo_) combo_->AddItem(util::Utf8ToUtf16(devices_[index]));
+      combo_->AddItem(util::Utf8ToUtf16(devices_[index]));
       if (devices_[index] == current_name_) selected = index;
     }
-    if (combo_) combo_->SetCurSel(selected);
+    combo_->SetCurSel(selected);
   } else {
     if (combo_) {
       combo_->AddItem(ZRLoadString(L"IDS_NO_DEVICE"));
       combo_->SetCurSel(0);
       combo_->SetEnabled(false);
     }
-    if (test_button_) test_button_->SetEnabled(false);
+    test_button_->SetEnabled(false);
     if (level_meter_) {
       level_meter_->SetPos(0);
       level_meter_->SetEnabled(false);
@@ -159,5 +159,5 @@ void SettingAudioGroup::UpdateSliderStyle() {
     slider_->SetEnabled(enabled_);
   }
   UpdateVolumeIcon(volume_);
-  if (volume_icon_) volume_icon_->SetEnabled(enabled_);
+  volume_icon_->SetEnabled(enabled_);
 }

@@ -180,7 +180,7 @@ void SettingMeetingView::FillRadioItem(IHVFrame* frame, const MeetingSettingRow&
                 [this](int, IHVFrame*, IZRData* event) { OnRadioChanged(event); });
   }
   radio_filling_ = true;
-  if (const hv::Ref<IHVFrame> line = FindChildFrame(frame, L"Line")) line->SetHidden(true);
+  FindChildFrame(frame, L"Line")->SetHidden(true);
   SetChildStaticText(frame, L"InfoText", row.name);
   for (size_t index = 0; index < kRadioButtons.size(); ++index) {
     const hv::Ref<IHVCheckButton> button = FindChildCheckButton(frame, kRadioButtons[index]);

@@ -131,10 +131,11 @@ void NetworkDetectView::ShowDescription(const Variant& data) {
 }
 
 void NetworkDetectView::UpdateOpButtons(const Variant& data) {
-  const hv::Ref<IHVStackPanel> old_panel = FindChildStackPanel(op_frame_, kOpPanel);
+  const auto old_panel = FindOptionalChild<IHVStackPanel>(op_frame_, kOpPanel);
   // The same buttons keep their titles: only a change of which are shown rebuilds the row.
   if (old_panel && std::ranges::all_of(kOpButtons, [&](const OpButton& row) {
-        return (FindChildButton(old_panel, row.name) != nullptr) == data.GetBool(row.visible_key);
+        return (FindOptionalChild<IHVButton>(old_panel, row.name) != nullptr) ==
+               data.GetBool(row.visible_key);
       })) {
     return;
   }
@@ -182,7 +183,8 @@ void NetworkDetectView::OnDetectResultList(const Variant& lines) {
     return;
   }
   if (!result_scroll_) return;
-  if (const hv::Ref<IHVStackPanel> old = FindChildStackPanel(result_scroll_, kDetailPanel)) {
+  // None before the first result.
+  if (const auto old = FindOptionalChild<IHVStackPanel>(result_scroll_, kDetailPanel)) {
     result_scroll_->DelFrame(old);
   }
   const hv::Ref<IHVStackPanel> panel = CreateHVStackPanelByXtml(kDetailPanelSkin);

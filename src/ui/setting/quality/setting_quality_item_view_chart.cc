@@ -101,7 +101,8 @@ hv::Ref<IHVFrame> SettingQualityItemViewChart::StatusGrid::MakeCell(const qualit
   const hv::Ref<IHVFrame> element =
       CreateHVFrameByXtml(is_name ? quality_card::kNameSkin : quality_card::kValueSkin);
   if (!element) return nullptr;
-  if (const hv::Ref<IHVImage> arrow = FindChildImage(element, L"valueImage")) {
+  // Only a value's cell has an arrow.
+  if (const auto arrow = FindOptionalChild<IHVImage>(element, L"valueImage")) {
     arrow->SetHidden(cell.type == quality_card::CellType::kValue);
     if (cell.type == quality_card::CellType::kUpValue) {
       arrow->SetImagePath(MakePlatformResPath(quality_card::kUpArrow));
@@ -147,7 +148,7 @@ SettingQualityItemViewChart::SettingQualityItemViewChart(Card card_type)
   IHVFrame* const root = root_frame();
   if (card_type == Card::kInternet) {
     for (const wchar_t* name : {L"infoTitleStatic", L"infoStatic"}) {
-      if (const hv::Ref<IHVFrame> info = FindChildFrame(root, name)) info->SetHidden(false);
+      FindChildFrame(root, name)->SetHidden(false);
     }
   }
   chart_button_ = FindChildButton(root, L"openChartButton");

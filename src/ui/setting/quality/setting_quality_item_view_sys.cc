@@ -27,9 +27,7 @@ UsageBars MeasureUsageBars(int width, int app_percent, int total_percent) {
 
 SettingQualityItemViewSys::SettingQualityItemViewSys(Card card_type)
     : SettingQualityItemView(card_type) {
-  if (const hv::Ref<IHVFrame> info = FindChildFrame(root_frame(), L"infoStatic")) {
-    info->SetHidden(false);
-  }
+  FindChildFrame(root_frame(), L"infoStatic")->SetHidden(false);
   if (const hv::Ref<IHVFrame> usage = CreateHVFrameByXtml(kUsageSkin); usage && root_frame()) {
     root_frame()->AddFrame(usage, nullptr);
   }
@@ -38,10 +36,9 @@ SettingQualityItemViewSys::SettingQualityItemViewSys(Card card_type)
 void SettingQualityItemViewSys::Update(const framework::Variant& data) {
   SettingQualityItemView::Update(data);
   IHVFrame* const root = root_frame();
-  if (const hv::Ref<IHVImage> tips = FindChildImage(root, L"tipsImage")) {
-    tips->SetToolTip(data.GetWStr(kErrorIconTooltips));
-    tips->SetHidden(!data.GetBool(kErrorIconVisible));
-  }
+  const hv::Ref<IHVImage> tips = FindChildImage(root, L"tipsImage");
+  tips->SetToolTip(data.GetWStr(kErrorIconTooltips));
+  tips->SetHidden(!data.GetBool(kErrorIconVisible));
   SetChildStaticText(root, L"infoStatic", data.GetStr(kDesc));
   SetChildStaticText(root, L"appNameStatic", data.GetStr(kAppUsageTitle));
   SetChildStaticText(root, L"appSysUsageStatic", data.GetStr(kAppUsageText));
@@ -53,10 +50,6 @@ void SettingQualityItemViewSys::Update(const framework::Variant& data) {
   const RECT rect = track->GetRect();
   const quality_card::UsageBars bars = quality_card::MeasureUsageBars(
       rect.right - rect.left, data.GetInt32(kAppUsage), data.GetInt32(kTotalUsage));
-  if (const hv::Ref<IHVFrame> app = FindChildFrame(track, L"appSysUsageBar")) {
-    app->SetSize({bars.app_width, -1});
-  }
-  if (const hv::Ref<IHVFrame> other = FindChildFrame(track, L"otherSysUsageBar")) {
-    other->SetSize({bars.other_width, -1});
-  }
+  FindChildFrame(track, L"appSysUsageBar")->SetSize({bars.app_width, -1});
+  FindChildFrame(track, L"otherSysUsageBar")->SetSize({bars.other_width, -1});
 }

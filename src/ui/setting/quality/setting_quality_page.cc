@@ -22,7 +22,8 @@ void PlaceCard(IHVFrame* page, const SettingQualityItemView& card) {
   constexpr int kHalfGap = 5;
   IHVFrame* const root = card.root_frame();
   if (!page || !root) return;
-  const hv::Ref<IHVStackPanel> top = FindChildStackPanel(page, L"topQualityGeneralPanel");
+  // Only the general page has one.
+  const auto top = FindOptionalChild<IHVStackPanel>(page, L"topQualityGeneralPanel");
   if (HasChart(card.card_type()) || !top) {
     page->AddFrame(root, nullptr);
     return;

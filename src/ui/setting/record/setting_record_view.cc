@@ -92,7 +92,7 @@ void SettingRecordView::SubscribeProperties(Model* model) {
 void SettingRecordView::OnActivate() {
   // The rows bind their own elements when they are filled; these are the ones filled already.
   BindFolderClicks(main_wnd_);
-  BindClick(FindChildButton(main_wnd_, L"LinkPrivacy"), Action::kManageCloud);
+  BindClick(FindOptionalChild<IHVButton>(main_wnd_, L"LinkPrivacy"), Action::kManageCloud);
 }
 
 void SettingRecordView::BindFolderClicks(IHVFrame* frame) {

@@ -29,7 +29,7 @@ void CChatMemberItem::SetAvatarInfo(framework::Variant* user_info) {
   if (!frame) return;
   user_info->Set(contract::avatar::kBig, false);
   AvatarViewManager& avatars = AvatarViewManager::GetInstance();
-  hv::Ref<IHVFrame> avatar = FindChildFrame(frame, L"avatarView");
+  hv::Ref<IHVFrame> avatar = ::FindOptionalChild<IHVFrame>(frame, L"avatarView");
   if (!avatar) {
     user_info->Set(contract::avatar::kHoverShowsPreview, false);
     avatar = avatars.CreateAvatarFrame(frame, *user_info);

@@ -13,6 +13,7 @@
 #include "atl/com_ptr.h"
 #include "atl/guid.h"
 #include "hv/system_rich_edit.h"
+#include "uikit/element/element_helpers.h"
 #include "xvisor/texture.h"
 
 // What the chat's clipboard codecs need of the rich edit that they copy from and paste into. The
@@ -160,10 +161,10 @@ struct IOVRichEditCtrl : virtual IHVSystemRichEdit {
 };
 ATL_INTERFACE_ID(IOVRichEditCtrl, "81B2E3D3-0461-4BDB-89F4-03F8BB77142A");
 
-// The chat rich edit of that name under `root`; null when there is none.
+// The chat rich edit of that name under `root`; null, and reported, when there is none.
 inline ATL::CComPtr<IOVRichEditCtrl> FindChildRichEditCtrl(IHVElement* root,
                                                            std::wstring_view name) {
-  return root ? ATL::QueryAs<IOVRichEditCtrl>(root->FindChild(name)) : nullptr;
+  return FindChild<IOVRichEditCtrl>(root, name);
 }
 
 namespace chat_richedit {

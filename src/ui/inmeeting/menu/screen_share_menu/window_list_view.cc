@@ -482,7 +482,9 @@ void WindowListView::ShowThumbnail(IZRWindowItem* tile, const Variant& entry, HW
 
 void WindowListView::SetWindowItemAppIcon(const std::wstring& path, int type, IZRWindowItem* tile) {
   const hv::Ref<IHVFrame> holder = FindChildFrame(tile, L"appIconHolder");
-  ATL::CComPtr<IZRWindowExeIcoItem> icon = FindChild<IZRWindowExeIcoItem>(tile, L"icon_head");
+  // Made at the first icon of a window.
+  ATL::CComPtr<IZRWindowExeIcoItem> icon =
+      FindOptionalChild<IZRWindowExeIcoItem>(tile, L"icon_head");
   if (type != static_cast<int>(EntryType::kWindow)) {
     if (icon && holder) holder->DelFrame(icon);
     return;

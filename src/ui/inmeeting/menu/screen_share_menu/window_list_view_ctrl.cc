@@ -14,6 +14,7 @@ using share_grid::RowKind;
 constexpr hv::Color kTitleBandColor = 0xFFF8F9FB;
 constexpr POINT kHeadIconAt = {20, 12};
 
+// A row made for fewer entries lacks the last tiles, which are looked up as optional.
 std::wstring ItemName(int column) { return L"item_" + std::to_wstring(column); }
 std::wstring IconName(int index) { return L"icon_" + std::to_wstring(index); }
 
@@ -103,7 +104,8 @@ void CWindowListViewCtrl::FillBodyRow(int data_row, IHVFrame* element, bool crea
   for (int column = 0; column < tile_columns_; ++column) {
     const int grid_index = tile_columns_ * data_row + column;
     // A row that was made for fewer entries gets the tiles that it lacks.
-    const hv::Ref<IHVFrame> tile = create ? nullptr : FindChildFrame(element, ItemName(column));
+    const hv::Ref<IHVFrame> tile =
+        create ? nullptr : FindOptionalChild<IHVFrame>(element, ItemName(column));
     if (tile) {
       owner_->UpdateWindowItemFrame(grid_index, kind, element, tile);
       continue;
@@ -183,7 +185,7 @@ void CWindowListViewCtrl::OnTileFocused(const hv::Message& message) {
   if (row == uikit::kNoItem || row == screen_rows_) return;
   const ATL::CComPtr<IHVFrame> row_frame(list_view_->GetVisibleItem(row));
   for (int column = 0; row_frame && column < tile_columns_; ++column) {
-    const hv::Ref<IHVFrame> tile = FindChildFrame(row_frame, ItemName(column));
+    const hv::Ref<IHVFrame> tile = FindOptionalChild<IHVFrame>(row_frame, ItemName(column));
     if (!tile || tile.Get() != message.sender) continue;
     const int focused = tile_columns_ * row + column;
     if (focused == pointed_index_) return;
@@ -202,7 +204,7 @@ int CWindowListViewCtrl::RowOf(IHVFrame* sender) {
 ATL::CComPtr<IHVFrame> CWindowListViewCtrl::TileAt(IHVFrame* row, POINT cursor, int* column) {
   const CDPIScaleIgnoreHelper device_pixels;
   for (int c = 0; c < tile_columns_; ++c) {
-    const hv::Ref<IHVFrame> tile = FindChildFrame(row, ItemName(c));
+    const hv::Ref<IHVFrame> tile = FindOptionalChild<IHVFrame>(row, ItemName(c));
     if (!tile || !tile->IsVisible() || !Contains(tile, cursor)) continue;
     if (column) *column = c;
     return tile;
@@ -225,7 +227,7 @@ void CWindowListViewCtrl::LeaveItem(int pointed) {
   if (pointed < 0) return;
   const ATL::CComPtr<IHVFrame> row(list_view_->GetVisibleItem(pointed / tile_columns_));
   if (!row) return;
-  if (const auto tile = FindChildFrame(row, ItemName(pointed % tile_columns_))) {
+  if (const auto tile = FindOptionalChild<IHVFrame>(row, ItemName(pointed % tile_columns_))) {
     owner_->OnWindowItemLeave(tile);
   }
 }
@@ -236,7 +238,7 @@ ATL::CComPtr<IHVFrame> CWindowListViewCtrl::SelectItem(int grid_index) {
   if (!cell) return nullptr;
   const ATL::CComPtr<IHVFrame> row(list_view_->GetVisibleItem(cell->row));
   if (!row) return nullptr;
-  const hv::Ref<IHVFrame> tile = FindChildFrame(row, ItemName(cell->column));
+  const hv::Ref<IHVFrame> tile = FindOptionalChild<IHVFrame>(row, ItemName(cell->column));
   if (!tile) return nullptr;
   pointed_index_ = cell->row * tile_columns_ + cell->column;
   return tile;

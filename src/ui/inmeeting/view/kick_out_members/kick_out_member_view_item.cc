@@ -31,7 +31,7 @@ void CKickOutMemberViewItem::SetAvatar(framework::Variant member) {
   member.Set(contract::avatar::kBig, false);
   const hv::Ref<IHVFrame> head = FindChild<IHVFrame>(L"headFrame");
   AvatarViewManager& avatars = AvatarViewManager::GetInstance();
-  hv::Ref<IHVFrame> avatar = FindChildFrame(head, L"avatarView");
+  hv::Ref<IHVFrame> avatar = ::FindOptionalChild<IHVFrame>(head, L"avatarView");
   if (!avatar) {
     member.Set(contract::avatar::kHoverShowsPreview, true);
     avatar = avatars.CreateAvatarFrame(head, member);

@@ -72,7 +72,7 @@ void CWaitingMemberViewItem::SetNickName(std::wstring_view nickname, std::wstrin
 void CWaitingMemberViewItem::UpdateAvatar(Variant data) {
   data.Set(contract::avatar::kBig, false);
   const hv::Ref<IHVFrame> head = FindChild<IHVFrame>(L"headFrame");
-  hv::Ref<IHVFrame> avatar = FindChildFrame(head, L"avatarView");
+  hv::Ref<IHVFrame> avatar = ::FindOptionalChild<IHVFrame>(head, L"avatarView");
   AvatarViewManager& avatars = AvatarViewManager::GetInstance();
   if (!avatar) {
     data.Set(contract::avatar::kHoverShowsPreview, true);

@@ -102,7 +102,8 @@ void AddOverlappedFrames(VideoRender& render, RenderKey key, Type type, IHVFrame
   IHVFrame* const window = hv::helper::GetRootFrame(host);
   for (const auto& [name, scope, opacity] : OverlaysOf(type)) {
     IHVFrame* const root = scope == Scope::kTile ? tile : scope == Scope::kLayout ? host : window;
-    if (const auto frame = FindChildFrame(root, name))
+    // Each window has only some of them.
+    if (const auto frame = FindOptionalChild<IHVFrame>(root, name))
       render.AddOverlappedFrame(key, frame, opacity);
   }
 }

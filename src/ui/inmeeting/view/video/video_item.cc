@@ -211,7 +211,7 @@ void CZRVideoViewItem::UpdateVisibleArea() {
 }
 
 void CZRVideoViewItem::UpdatePhoneCalling(const Variant& info) {
-  const auto label = FindChild<IHVStatic>(L"phoneCalling");
+  const auto label = FindOptionalChild<IHVStatic>(L"phoneCalling");  // Not on a small tile.
   if (!label) return;
   label->SetText(info.GetWStr(member::kPhoneCallingText));
   label->SetHidden(!info.GetBool(member::kPhoneCalling));

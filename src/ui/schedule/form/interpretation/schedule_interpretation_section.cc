@@ -412,7 +412,7 @@ void ScheduleInterpretationSection::ShowLanguageList(IHVFrame* button, const Var
 
 void ScheduleInterpretationSection::OnLanguageChosen(const Variant& language) {
   if (!current_language_button_) return;
-  const bool from = FindChildStatic(current_language_button_, kFromStatic) != nullptr;
+  const bool from = FindOptionalChild<IHVStatic>(current_language_button_, kFromStatic) != nullptr;
   ShowLanguage(current_language_button_, from ? kFromStatic : kToStatic, language);
 }
 

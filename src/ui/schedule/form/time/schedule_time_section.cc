@@ -26,7 +26,6 @@ constexpr wchar_t kZoneRowSkin[] = L"platformxtml:TimeZoneSelectWnd.xml|TimeZone
 constexpr wchar_t kZoneRowLabel[] = L"TimeZoneSelectListItemStaic";
 constexpr wchar_t kFormatError[] = L"IDS_STATIC_SCHEDULE_DURATION_ERR_FORMAT";
 constexpr wchar_t kScheduleButton[] = L"ScheduleButton";
-constexpr wchar_t kPasswordError[] = L"PasswordErrorStatic";
 
 // Logical sizes of the pop-ups and their lists.
 constexpr SIZE kTimeListPopup = {120, 266};
@@ -318,7 +317,7 @@ void ScheduleTimeSection::UpdateScheduleButtonState() {
   const auto button = form().FindElement(kScheduleButton);
   if (!button) return;
   const auto errors_hidden = [this] {
-    for (const wchar_t* name : {kStartRow.error, kEndRow.error, kPasswordError}) {
+    for (const wchar_t* name : {kStartRow.error, kEndRow.error}) {
       if (IsStaticShown(name)) return false;
     }
     for (const SearchMemberBaseView* box :
