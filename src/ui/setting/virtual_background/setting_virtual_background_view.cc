@@ -125,8 +125,7 @@ void VirtualBackgroundSettingView::SubscribeProperties(Model* model) {
     chroma_key_button_->SetHidden(!shown.AsBool());
     chroma_key_info_->SetHidden(!shown.AsBool());
   });
-  Subscribe(model, Property::kColorPanelShown,
-            [this](const Variant& shown) { color_panel_->SetHidden(!shown.AsBool()); });
+  BindShown(model, Property::kColorPanelShown, L"ChromaKeyOperateFrame");
 }
 
 void VirtualBackgroundSettingView::OnActivate() {
