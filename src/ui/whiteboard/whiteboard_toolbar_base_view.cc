@@ -73,9 +73,9 @@ void SetTextColors(IHVButton* button, hv::Color normal, hv::Color hover, hv::Col
 
 }  // namespace
 
-const WhiteboardToolButton* FindWhiteboardToolButton(int id) {
+const WhiteboardToolButton* FindWhiteboardToolButton(contract::whiteboard::toolbar::Item id) {
   for (const WhiteboardToolButton& button : kButtons) {
-    if (static_cast<int>(button.item) == id) return &button;
+    if (button.item == id) return &button;
   }
   return nullptr;
 }
@@ -113,7 +113,7 @@ void WhiteboardToolbarBaseView::OnActivate() {
 
 void WhiteboardToolbarBaseView::BindClicks() {
   for (const Item item : kBoundHere) {
-    const WhiteboardToolButton* button = FindWhiteboardToolButton(static_cast<int>(item));
+    const WhiteboardToolButton* button = FindWhiteboardToolButton(item);
     OnClick(FindChild<IHVButton>(toolbar_, button->name), [this, item] { SendItemClick(item); });
   }
 }
@@ -151,8 +151,8 @@ void WhiteboardToolbarBaseView::SetupToolbarItems(const Variant& items) {
   if (!toolbar_) return;
   bool close_listed = false;
   for (const Variant& item : items.AsArray()) {
-    const int id = item.GetInt32(tb::kId);
-    if (id == static_cast<int>(Item::kClose)) {
+    const auto id = item.GetEnum<Item>(tb::kId);
+    if (id == Item::kClose) {
       close_listed = true;
       continue;
     }
@@ -174,7 +174,7 @@ void WhiteboardToolbarBaseView::OnSelectionChanged(const Variant& selection) {
 
 void WhiteboardToolbarBaseView::SetItemSelected(int id, bool selected) {
   if (id <= 0 || !toolbar_) return;
-  const WhiteboardToolButton* button = FindWhiteboardToolButton(id);
+  const WhiteboardToolButton* button = FindWhiteboardToolButton(static_cast<Item>(id));
   if (!button || !*button->icon) return;
   const auto element = FindChild<IHVButton>(toolbar_, button->name);
   if (!element) return;
@@ -246,11 +246,11 @@ bool WhiteboardToolbarBaseView::OnViewEvent(AppBaseView*, ViewEvent event, const
 void WhiteboardToolbarBaseView::OnBrushStateChanged(const Variant& state) {
   if (state.IsNull()) return;
   if (!state.GetBool(tb::kShow)) return HideBrushStateTips();
-  current_item_ = state.GetInt32(tb::kCurrentItemId);
+  current_item_ = state.GetEnum<Item>(tb::kCurrentItemId);
   const wchar_t* anchor = L"brushButton";
-  if (current_item_ == static_cast<int>(Item::kHighlighter)) anchor = L"fluorescentButton";
-  if (current_item_ == static_cast<int>(Item::kShape)) anchor = L"graphicalButton";
-  if (current_item_ == static_cast<int>(Item::kText)) anchor = L"textButton";
+  if (current_item_ == Item::kHighlighter) anchor = L"fluorescentButton";
+  if (current_item_ == Item::kShape) anchor = L"graphicalButton";
+  if (current_item_ == Item::kText) anchor = L"textButton";
   ShowBrushStateTips(anchor, state);
 }
 

@@ -236,7 +236,7 @@ void VirtualBackgroundSettingView::OnBackgrounds(const Variant& backgrounds) {
 
 void VirtualBackgroundSettingView::OnItemClicked(Variant* item) {
   if (!item) return;
-  if (item->GetInt32(kType) == static_cast<int>(TileType::kAdd)) {
+  if (item->GetEnum<TileType>(kType) == TileType::kAdd) {
     SendAction(Action::kAddClicked, *item);
     return;
   }
@@ -245,8 +245,8 @@ void VirtualBackgroundSettingView::OnItemClicked(Variant* item) {
 
 void VirtualBackgroundSettingView::SetNewBkg(const Variant& item) {
   Variant background = item;
-  const int type = item.GetInt32(kType);
-  if (type == static_cast<int>(TileType::kText) || type == static_cast<int>(TileType::kLabelled)) {
+  const auto type = item.GetEnum<TileType>(kType);
+  if (type == TileType::kText || type == TileType::kLabelled) {
     SendAction(Action::kApply, background);
     return;
   }
