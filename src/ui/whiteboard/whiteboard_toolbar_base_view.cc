@@ -6,9 +6,11 @@
 
 #include "basalt/timer.h"
 #include "contract/pages.h"
+#include "contract/theme.h"
 #include "contract/toolbar_menus.h"
 #include "hv/button.h"
 #include "hv/dpi.h"
+#include "hv/theme.h"
 #include "hv/window.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
@@ -26,8 +28,9 @@ using Item = tb::Item;
 
 constexpr wchar_t kIconFolder[] = L"platformres:app\\WhiteboardWnd\\";
 constexpr hv::Color kSelectedText = 0xFF006FFF;
-constexpr hv::Color kText = 0xFF323650;
 constexpr hv::Color kDisabledText = 0xFFC8CACC;
+
+hv::Color TextColor() { return hv::theme::GetColor(contract::theme::kText); }
 
 constexpr std::array kButtons = {
     WhiteboardToolButton{Item::kChoice, L"choiceButton", L"icon_whiteboard_toolbar_choice.png",
@@ -179,7 +182,7 @@ void WhiteboardToolbarBaseView::SetItemSelected(int id, bool selected) {
   const auto element = FindChild<IHVButton>(toolbar_, button->name);
   if (!element) return;
   element->SetIcon(IconPath(selected ? button->selected_icon : button->icon));
-  const hv::Color color = selected ? kSelectedText : kText;
+  const hv::Color color = selected ? kSelectedText : TextColor();
   SetTextColors(element, color, color, kSelectedText);
   element->SetToggled(selected);
 }
@@ -204,7 +207,7 @@ void WhiteboardToolbarBaseView::StyleHistoryButton(Item item, bool enabled) {
   if (enabled) {
     const std::wstring normal = IconPath((stem + L"normal.png").c_str());
     hv::helper::SetButtonImages(button, normal, normal, IconPath((stem + L"selected.png").c_str()));
-    SetTextColors(button, kText, kText, kSelectedText);
+    SetTextColors(button, TextColor(), TextColor(), kSelectedText);
   } else {
     const std::wstring spent = IconPath((stem + L"disable.png").c_str());
     hv::helper::SetButtonImages(button, spent, spent, spent);
