@@ -5,20 +5,16 @@
 
 #include <optional>
 
+#include "atl/automation.h"
 #include "atl/com_ptr.h"
 #include "util/log.h"
 
 namespace util::outlook {
 namespace {
 
-struct OwnedVariant : VARIANT {
-  OwnedVariant() { VariantInit(this); }
-  OwnedVariant(const OwnedVariant&) = delete;
-  OwnedVariant& operator=(const OwnedVariant&) = delete;
-  ~OwnedVariant() { VariantClear(this); }
-
-  IDispatch* object() const { return vt == VT_DISPATCH ? pdispVal : nullptr; }
-};
+IDispatch* ObjectOf(const VARIANT& value) {
+  return value.vt == VT_DISPATCH ? value.pdispVal : nullptr;
+}
 
 VARIANT MakeNumber(int number) {
   VARIANT value = {};
@@ -67,9 +63,7 @@ class OutlookItemImpl final : public OutlookItem {
   explicit OutlookItemImpl(IDispatch* item) : item_(item) {}
 
   bool SetProperty(const wchar_t* name, const std::wstring& text) override {
-    OwnedVariant value;
-    value.vt = VT_BSTR;
-    value.bstrVal = SysAllocString(text.c_str());
+    const ATL::CComVariant value(text);
     return SetProperty(name, value);
   }
 
@@ -83,9 +77,9 @@ class OutlookItemImpl final : public OutlookItem {
   }
 
   std::unique_ptr<OutlookItem> GetItemProperty(const wchar_t* name) override {
-    OwnedVariant value;
-    if (!GetProperty(name, &value) || !value.object()) return nullptr;
-    return std::make_unique<OutlookItemImpl>(value.object());
+    ATL::CComVariant value;
+    if (!GetProperty(name, &value) || !ObjectOf(value)) return nullptr;
+    return std::make_unique<OutlookItemImpl>(ObjectOf(value));
   }
 
   bool GetProperty(const wchar_t* name, VARIANT* value) override {
@@ -124,10 +118,11 @@ class OutlookInterfaceImpl final : public OutlookInterface {
     constexpr int kAppointmentItem = 1;  // Outlook's own number for it.
     if (kind != ItemKind::kAppointment) return nullptr;
 
-    OwnedVariant item;
+    ATL::CComVariant item;
     const HRESULT status = DispatchInvoke(DISPATCH_METHOD, &item, application_, L"CreateItem",
                                           MakeNumber(kAppointmentItem));
-    if (SUCCEEDED(status) && item.object()) return std::make_unique<OutlookItemImpl>(item.object());
+    if (SUCCEEDED(status) && ObjectOf(item))
+      return std::make_unique<OutlookItemImpl>(ObjectOf(item));
     ORVANE_LOG(Failure) << "CreateItem() " << kind << " failed with: " << status;
     return nullptr;
   }

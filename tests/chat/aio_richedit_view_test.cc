@@ -10,9 +10,12 @@
 #include "basalt/handles.h"
 #include "basalt/i18n.h"
 #include "contract/chat_panel.h"
+#include "contract/theme.h"
+#include "hv/theme.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/shell/recording_shell.h"
+#include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/im/richedit/rich_status_obj.h"
 #include "util/text.h"
 
@@ -51,6 +54,11 @@ TEST(ChatLinkTarget, OpensOnlyAddressesAndTakesABareHostForTheWeb) {
       {L"orvane://join?code=100200300", L"orvane://join?code=100200300"},
       {L"www.example.com/path", L"http://www.example.com/path"},
       {L"example.com:8080/x", L"http://example.com:8080/x"},
+      {L"meet0.example.com/r", L"http://meet0.example.com/r"},
+      {L"10.0.0.9:8080", L"http://10.0.0.9:8080"},
+      {L"Az-09.example.zZ", L"http://Az-09.example.zZ"},
+      {L"ann@example.com", nullptr},
+      {L"ex_ample.com", nullptr},
       {L"C:\\Windows\\System32\\calc.exe", nullptr},
       {L"\\\\server\\share\\run.exe", nullptr},
       {L"file:///C:/Windows/notepad.exe", nullptr},
@@ -106,6 +114,16 @@ class ChatMessageListTest : public testing::Test {
     EXPECT_EQ(at, control_->GetTextLength());
   }
 
+  // Messages m0, m1... of a line each, more than the list shows at once.
+  void AddLines(int count) {
+    std::vector<Variant> batch;
+    for (int index = 0; index < count; ++index) {
+      const std::string id = "m" + std::to_string(index);
+      batch.push_back(Message(id.c_str(), Variant::Array({Text("a line of the first batch")})));
+    }
+    Update(0, std::move(batch));
+  }
+
   std::vector<std::string> Ids() {
     std::vector<std::string> ids;
     for (const OVAIOMsgEntry& entry : view_->entries()) ids.push_back(entry.msg->msg_id);
@@ -145,6 +163,10 @@ TEST_F(ChatMessageListTest, KeepsEachMessagesCharactersThroughEveryKindOfBatch) 
   ExpectContiguous();
   EXPECT_EQ(TextOf("a").find(L"older"), std::wstring::npos);
 
+  // One's own message to everyone is headed by the name alone.
+  Update(0, {Message("own", Variant::Array({Text("mine")}), 0, 2, true)});
+  EXPECT_EQ(TextOf("own").find(L"Ann\rmine"), 0u);
+  Update(5, {Message("own", Variant::Array({}))});
   Update(5, {Message("missing", Variant::Array({}))});  // Changes nothing.
   EXPECT_EQ(Ids().size(), 2u);
   Update(3, {Message("c", Variant::Array({Text("after a reset")}))});
@@ -215,10 +237,11 @@ TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
   EXPECT_EQ(format_at(body_start).crTextColor, RGB(0, 0, 0));
   EXPECT_EQ(format_at(body_start).yHeight, format_at(message->start).yHeight);
   const LONG link_start = body_start + static_cast<LONG>(body.find(L"www"));
-  EXPECT_TRUE(format_at(link_start).dwEffects & CFE_LINK);
+  // The link's run has the accent's colour, and the runs beside it their own.
   EXPECT_EQ(format_at(link_start).crTextColor, RGB(0x00, 0x6F, 0xFF));
-  EXPECT_FALSE(format_at(link_start - 1).dwEffects & CFE_LINK);
-  EXPECT_FALSE(format_at(link_start + 15).dwEffects & CFE_LINK);
+  EXPECT_EQ(format_at(link_start + 14).crTextColor, RGB(0x00, 0x6F, 0xFF));
+  EXPECT_EQ(format_at(link_start - 1).crTextColor, RGB(0, 0, 0));
+  EXPECT_EQ(format_at(link_start + 15).crTextColor, RGB(0, 0, 0));
   // The send mark follows the body, before the message's last line break.
   EXPECT_TRUE(ATL::QueryAs<IOVRichStatusObj>(
       control_->GetOleObjectAt(body_start + static_cast<LONG>(body.size()))));
@@ -273,12 +296,7 @@ TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
     const RECT list = control_->GetRectInWindow();
     return end.y >= list.top && end.y < list.bottom;
   };
-  std::vector<Variant> first;
-  for (int index = 0; index < 30; ++index) {
-    const std::string id = "m" + std::to_string(index);
-    first.push_back(Message(id.c_str(), Variant::Array({Text("a line of the first batch")})));
-  }
-  Update(0, std::move(first));
+  AddLines(30);
   EXPECT_TRUE(view_->IsAtBottom());
   EXPECT_TRUE(end_in_view());
 
@@ -290,6 +308,34 @@ TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {
   view_->ScrollToBottom();
   EXPECT_TRUE(view_->IsAtBottom());
   EXPECT_TRUE(end_in_view());
+}
+
+// A recall or a change of status keeps the newest line in view while the user is at the end, and
+// leaves the lines that the user reads above where they are.
+TEST_F(ChatMessageListTest, KeepsThePlaceOnARecallAndAStatusChange) {
+  AddLines(30);
+  ASSERT_TRUE(view_->IsAtBottom());
+  Update(1, {Message("m29", Variant::Array({Text("recalled\ninto\nfour\nlines")}))});
+  EXPECT_TRUE(view_->IsAtBottom());
+  Update(4, {Message("m29", Variant::Array({}), 0, chat_message::kFailed)});
+  EXPECT_TRUE(view_->IsAtBottom());
+
+  const auto scroll_pos = [this] {
+    POINT pos = {};
+    control_->Send(EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&pos));
+    return pos.y;
+  };
+  POINT above = {0, 40};
+  control_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&above));
+  const LONG reading = scroll_pos();
+  ASSERT_GT(reading, 0);
+  Update(4, {Message("m20", Variant::Array({}), 0, chat_message::kFailed)});
+  EXPECT_EQ(scroll_pos(), reading);
+  Update(1, {Message("m25", Variant::Array({Text("recalled")}))});
+  EXPECT_EQ(scroll_pos(), reading);
+  Update(5, {Message("m28", Variant::Array({}))});
+  EXPECT_EQ(scroll_pos(), reading);
+  EXPECT_FALSE(view_->IsAtBottom());
 }
 
 TEST_F(ChatMessageListTest, ShowsAFailedSendsMarkWithoutWaitingForAnotherRepaint) {
@@ -349,6 +395,25 @@ TEST_F(ChatMessageListTest, GivesEachPictureItsOwnItemOnAStatusUpdate) {
   ASSERT_TRUE(mark);
   EXPECT_EQ(mark->icon_path(), COVRichStatusObj::kErrorIcon);
 
+  // An update leaves one's own picture, whose file is gone, shown as missing, and another's as
+  // failed, to be fetched again.
+  const auto shown = [this](const char* id) {
+    const OVAIOMsgEntry* at = view_->FindEntry(id);
+    for (LONG position = at ? at->start : 0; at && position < at->end; ++position) {
+      if (const auto picture = ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position)))
+        return static_cast<COVRichPicObj*>(picture.Get())->shown_path();
+    }
+    return std::wstring(L"(none)");
+  };
+  Update(0, {Message("own", Variant::Array({Picture("")}), 0, 1, true),
+             Message("other", Variant::Array({Picture("")}), 0, 2, false)});
+  EXPECT_NE(shown("own").find(L"imagemissing"), std::wstring::npos);
+  EXPECT_NE(shown("other").find(L"imagefail"), std::wstring::npos);
+  Update(4, {Message("own", Variant::Array({Picture("")}), 0, 2, true),
+             Message("other", Variant::Array({Picture("")}), 0, 2, false)});
+  EXPECT_NE(shown("own").find(L"imagemissing"), std::wstring::npos) << shown("own");
+  EXPECT_NE(shown("other").find(L"imagefail"), std::wstring::npos) << shown("other");
+
   // A click on the failed mark asks for a resend of its message.
   RaiseOleObjectEvent(chat_richedit::kOleObjectClicked, static_cast<IOleObject*>(mark.Get()),
                       static_cast<IOVRichEditCtrl*>(control_));
@@ -381,6 +446,109 @@ class ChatMessageMenuTest : public ChatMessageListTest {
   test::RecordingShell shell_;
 };
 
+Variant Link(const char* address) {
+  return Variant::Object({{keys::kItemType, 2}, {keys::kItemContent, address}});
+}
+
+class ChatMessageLinkTest : public ChatMessageMenuTest {
+ protected:
+  // On the screen, in the middle of a character of a message.
+  POINT PointOn(const std::string& id, const wchar_t* text) {
+    const OVAIOMsgEntry* entry = view_->FindEntry(id);
+    if (!entry) return {};
+    const LONG at = entry->start + static_cast<LONG>(TextOf(id).find(text));
+    POINTL left = {};
+    POINTL right = {};
+    control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&left), at);
+    control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&right), at + 1);
+    POINT point = {(left.x + right.x) / 2, left.y + 8};
+    ClientToScreen(control_->GetHwnd(), &point);
+    return point;
+  }
+  bool HandAt(POINT point) {
+    user_.MoveTo(point);
+    return GetCursor() == LoadCursorW(nullptr, IDC_HAND);
+  }
+  std::vector<std::wstring> Opened() {
+    std::vector<std::wstring> targets;
+    for (const util::OpenRequest& request : shell_.opened) targets.push_back(request.target);
+    return targets;
+  }
+};
+
+// A link looks as the client's other links do, in the theme's accent and not in the text
+// services' own blue; the pointer is the hand over it and only over it, and a click opens it.
+TEST_F(ChatMessageLinkTest, LooksLikeALinkShowsTheHandAndOpensOnAClick) {
+  Update(0, {Message("m", Variant::Array({Text("see "), Link("www.example.com"), Text(" now")}))});
+  user_.RunUntilIdle();
+  const hv::Color accent = hv::theme::GetColor(contract::theme::kAccent);
+  const int accent_green = (accent >> 8) & 0xFF;
+
+  const OVAIOMsgEntry* entry = view_->FindEntry("m");
+  ASSERT_TRUE(entry);
+  const LONG link_start = entry->start + static_cast<LONG>(TextOf("m").find(L"www"));
+  control_->SetSelection({link_start, link_start + 3});
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof format;
+  control_->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_EQ(format.crTextColor, RGB((accent >> 16) & 0xFF, accent_green, accent & 0xFF));
+  control_->SetSelection({0, 0});
+  // The inkiest pixel of the link's first letters is the accent's.
+  POINTL from = {};
+  POINTL to = {};
+  control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&from), link_start);
+  control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&to), link_start + 3);
+  const xvisor::TexturePtr pixels = user_.Capture(control_);
+  const RECT place = control_->GetRectInWindow();  // The positions are the window's.
+  int inkiest = 256;
+  int green = -1;
+  for (int y = from.y - place.top; y < from.y - place.top + 20 && y < pixels->height(); ++y) {
+    for (int x = from.x - place.left; x < to.x - place.left && x < pixels->width(); ++x) {
+      const xvisor::Pixel pixel = pixels->PixelAt(x, y);
+      const int red = (pixel >> 16) & 0xFF;
+      if (red < inkiest) {
+        inkiest = red;
+        green = (pixel >> 8) & 0xFF;
+      }
+    }
+  }
+  EXPECT_LT(inkiest, 0x40) << "no letters drawn";
+  EXPECT_NEAR(green, accent_green, 0x20) << "not the accent";
+
+  EXPECT_TRUE(HandAt(PointOn("m", L"example")));
+  EXPECT_FALSE(HandAt(PointOn("m", L"see")));
+  EXPECT_FALSE(HandAt(PointOn("m", L"now")));
+  user_.ClickAt(PointOn("m", L"see"));
+  user_.ClickAt(PointOn("m", L"now"));
+  EXPECT_TRUE(shell_.opened.empty());
+  user_.ClickAt(PointOn("m", L"example"));
+  EXPECT_EQ(Opened(), std::vector<std::wstring>{L"http://www.example.com"});
+}
+
+// Each link stays on its own characters while messages come in above and below it, are recalled
+// and removed; a link where no address may lead opens nothing.
+TEST_F(ChatMessageLinkTest, FollowsItsMessageThroughEveryKindOfBatch) {
+  Update(0, {Message("a", Variant::Array({Link("https://a.example/one")})),
+             Message("b", Variant::Array({Text("and "), Link("file:///C:/x")}))});
+  Update(2, {Message("o", Variant::Array({Text("older "), Link("mailto:o@example.com")}))});
+  Update(1, {Message("a", Variant::Array({Text("now longer, "), Link("https://a.example/two")}))});
+  Update(0, {Message("c", Variant::Array({Link("www.c.example")}))});
+  Update(5, {Message("b", Variant::Array({}))});
+  user_.RunUntilIdle();
+  user_.ClickAt(PointOn("o", L"mailto"));
+  user_.ClickAt(PointOn("a", L"https"));
+  user_.ClickAt(PointOn("c", L"www"));
+  EXPECT_EQ(Opened(), (std::vector<std::wstring>{L"mailto:o@example.com", L"https://a.example/two",
+                                                 L"http://www.c.example"}));
+  EXPECT_FALSE(HandAt(PointOn("a", L"longer")));
+
+  Update(0, {Message("f", Variant::Array({Link("file:///C:/x")}))});
+  user_.RunUntilIdle();
+  EXPECT_TRUE(HandAt(PointOn("f", L"file")));
+  user_.ClickAt(PointOn("f", L"file"));
+  EXPECT_EQ(Opened().size(), 3u);
+}
+
 TEST_F(ChatMessageMenuTest, OffersRecallOnlyForOnesOwnSentMessage) {
   Update(0, {Message("tip", Variant::Array({Text("Bo joined")}), 1),
              Message("sent", Variant::Array({Text("mine")}), 0, 2, true),
@@ -399,6 +567,40 @@ TEST_F(ChatMessageMenuTest, OffersRecallOnlyForOnesOwnSentMessage) {
   EXPECT_FALSE(Offers("delete"));
   user_.Press(VK_ESCAPE);
   EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{3, "sent"}, {1, "sending"}}));
+}
+
+// A right click within the selection copies it; one elsewhere puts the caret there, and there is
+// nothing to copy.
+TEST_F(ChatMessageMenuTest, CopiesTheSelectionOnlyWhenTheClickIsOnIt) {
+  Update(0, {Message("a", Variant::Array({Text("the first message, long enough")})),
+             Message("b", Variant::Array({Text("the second one")}))});
+  const OVAIOMsgEntry* a = view_->FindEntry("a");
+  ASSERT_TRUE(a);
+  control_->SetSelection({a->start + 4, a->start + 14});
+  RightClickOn("a", 8);
+  EXPECT_TRUE(user_.Find<IHVMenuItem>("copy")->IsEnabled());
+  user_.Press(VK_ESCAPE);
+  RightClickOn("b", 6);
+  EXPECT_FALSE(user_.Find<IHVMenuItem>("copy")->IsEnabled());
+  user_.Press(VK_ESCAPE);
+}
+
+// A picture that the user opens (a double click on it) opens its file, and tells the owner.
+TEST_F(ChatMessageMenuTest, OpensAPictureThatTheUserOpens) {
+  Update(0, {Message("p", Variant::Array({Picture("C:\\pictures\\chart.png")}))});
+  const OVAIOMsgEntry* entry = view_->FindEntry("p");
+  ASSERT_TRUE(entry);
+  ATL::CComPtr<IOleObject> picture;
+  for (LONG position = entry->start; position < entry->end && !picture; ++position) {
+    if (ATL::QueryAs<IOVRichPicObj>(control_->GetOleObjectAt(position)))
+      picture = ATL::QueryAs<IOleObject>(control_->GetOleObjectAt(position));
+  }
+  ASSERT_TRUE(picture);
+  RaiseOleObjectEvent(chat_richedit::kOleObjectOpened, picture,
+                      static_cast<IOVRichEditCtrl*>(control_));
+  EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{7, "p"}}));
+  ASSERT_EQ(shell_.opened.size(), 1u);
+  EXPECT_EQ(shell_.opened[0].target, L"C:\\pictures\\chart.png");
 }
 
 TEST_F(ChatMessageMenuTest, SavesAPictureWhereTheUserChoosesAndSaysWhenItCannot) {

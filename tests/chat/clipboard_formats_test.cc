@@ -212,6 +212,7 @@ TEST(BitmapClipboard, FindsThePixelsBehindMasksAndColourTables) {
        {3, 1, true, 40 + 1024, 4}},
       {"used colours", test::Dib(used_colors, 8 + 4), {3, 1, true, 48, 4}},
       {"one bit", test::Dib(test::BitmapHeader(9, 2, 1), 8 + 8), {9, 2, true, 48, 8}},
+      {"sixteen colours", test::Dib(test::BitmapHeader(5, 2, 4), 64 + 8), {5, 2, true, 104, 8}},
   };
   for (const auto& [name, dib, expected] : kCases) {
     const std::optional<DibLayout> layout = chat_clipboard::InspectDib(dib);
@@ -227,6 +228,9 @@ TEST(BitmapClipboard, FindsThePixelsBehindMasksAndColourTables) {
 TEST(BitmapClipboard, RefusesHeadersThatLieOrOverflow) {
   for (const auto& [name, format, dib] : test::HostileBitmaps())
     EXPECT_FALSE(chat_clipboard::InspectDib(dib)) << name;
+  for (const WORD bits : {2, 7, 12, 48})
+    EXPECT_FALSE(chat_clipboard::InspectDib(test::Dib(test::BitmapHeader(4, 1, bits), 1024 + 32)))
+        << bits << " bits";
 }
 
 TEST(BitmapClipboard, WritesTopDownPixelsBehindAPlainHeader) {

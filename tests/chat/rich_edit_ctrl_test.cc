@@ -224,6 +224,12 @@ TEST_F(ChatRichEditTest, OffersTheEditCommandsThatApply) {
   user_.Click("57635");  // Cut
   EXPECT_EQ(Text(), L"");
   EXPECT_EQ(test::ClipboardText(), L"some text");
+  user_.RightClick(edit_);
+  user_.Click("57637");  // Paste
+  user_.RunUntilIdle();
+  EXPECT_EQ(Text(), L"some text");
+  ctrl_->SetSelection({0, -1});
+  ctrl_->ReplaceSelection(L"", false);
 
   edit_->SetReadOnly(true);
   user_.RightClick(edit_);

@@ -15,6 +15,7 @@
 #include "support/gui/test_window.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
+#include "support/shell/recording_shell.h"
 #include "ui/controller/route_tables.h"
 #include "ui/inmeeting/im/message/aio_richedit_view.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
@@ -259,6 +260,40 @@ TEST_F(ChatRecordWindow, SetsItsMessagesApart) {
     EXPECT_EQ(header.dyLineSpacing, COVRichEditCtrl::kLineSpacingTwips) << body;
     EXPECT_EQ(text.dyLineSpacing, COVRichEditCtrl::kLineSpacingTwips) << body;
   }
+}
+
+// The record's links are the client's links too: the hand over one, and a click opens it.
+TEST_F(ChatRecordWindow, OpensALinkOfTheRecordOnAClick) {
+  namespace chat = contract::chat_panel;
+  test::RecordingShell shell;
+  Open();
+  const Variant body = Variant::Array(
+      {Variant::Object({{chat::kItemType, 0}, {chat::kItemContent, "slides at "}}),
+       Variant::Object({{chat::kItemType, 2}, {chat::kItemContent, "https://docs.example/deck"}})});
+  Variant message = Message(1);
+  message.Set(chat::kMsgContent, body);
+  Publish(Property::kMessages,
+          Variant::Object({{kMsgList, Variant::Array({std::move(message)})},
+                           {kUpdateType, static_cast<int>(UpdateType::kNew)}}));
+  const auto point_on = [this](const wchar_t* text) {
+    const LONG at = static_cast<LONG>(ListText().find(text));
+    POINTL left = {};
+    POINTL right = {};
+    List()->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&left), at);
+    List()->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&right), at + 1);
+    POINT point = {(left.x + right.x) / 2, left.y + 8};
+    ClientToScreen(List()->GetHwnd(), &point);
+    return point;
+  };
+  user_.MoveTo(point_on(L"slides"));
+  EXPECT_NE(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+  user_.MoveTo(point_on(L"docs"));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+  user_.ClickAt(point_on(L"slides"));
+  EXPECT_TRUE(shell.opened.empty());
+  user_.ClickAt(point_on(L"docs"));
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0].target, L"https://docs.example/deck");
 }
 
 }  // namespace

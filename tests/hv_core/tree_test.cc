@@ -199,6 +199,21 @@ TEST(Tree, SizeHandlersThatNeverAgreeStillEnd) {
   EXPECT_GT(root->GetWidth(), 40);
 }
 
+TEST(Tree, DestroyingChildrenMayKeepTheFirst) {
+  const auto root = Build(kNested);
+  const hv::Ref<IHVFrame> outer = root->FindChild(L"outer");
+  const hv::Ref<IHVFrame> twin = root->GetChildren().back();
+  hv::DestroyChildren(root, /*kept=*/1);
+  EXPECT_TRUE(twin->IsDestroyed());
+  ASSERT_EQ(root->GetChildren().size(), 1u);
+  EXPECT_EQ(root->GetChildren().front(), outer);
+
+  hv::DestroyChildren(root);
+  EXPECT_TRUE(outer->IsDestroyed());
+  EXPECT_TRUE(root->GetChildren().empty());
+  EXPECT_FALSE(root->IsDestroyed());
+}
+
 // Whoever asks a missing element whether to act is told no.
 TEST(Tree, AMissingElementIsDull) {
   const hv::Ref<IHVButton> missing;

@@ -89,6 +89,26 @@ TEST_F(Keyboard, TheLastPressTellsWhetherTheKeyboardIsInUse) {
   EXPECT_TRUE(window_.Find(L"field")->ShowsKeyboardFocus());
 }
 
+// The program may show a window after the key that asked for it, and the system or a window
+// manager activate it later still: its first control shows the ring all the same.
+TEST_F(Keyboard, AWindowOpenedWhileTheKeyboardIsInUseShowsWhereItIs) {
+  constexpr std::string_view kDialog = R"(
+    <window name="dialog" size="200 120" padding="24">
+      <button name="ok" style="primary-button" text="OK" default="true"/>
+    </window>)";
+  for (const bool by_keyboard : {true, false}) {
+    SCOPED_TRACE(by_keyboard ? "after a key" : "after a click");
+    if (by_keyboard) {
+      user_.Press(VK_TAB);
+    } else {
+      user_.Click("first");
+    }
+    const TestWindow dialog(kDialog);
+    ASSERT_TRUE(user_.WaitUntil([&] { return dialog.Find(L"ok")->HasFocus(); }));
+    EXPECT_EQ(dialog.Find(L"ok")->ShowsKeyboardFocus(), by_keyboard);
+  }
+}
+
 // A navigation bar lays each page over the last without hiding it. Only a sibling with a
 // background that covers all of an element takes it out of reach, not a card over a part of it.
 TEST(KeyboardPages, TabSkipsWhatAPageCovers) {

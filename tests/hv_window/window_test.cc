@@ -343,6 +343,22 @@ TEST(Window, IsRaisedOrPlacedBelowAnotherWithoutTakingTheActivation) {
   EXPECT_EQ(GetActiveWindow(), upper->GetHwnd());
 }
 
+TEST(Window, TakesTheActivationWhenAskedAndAMinimisedOneStaysSo) {
+  const TestWindow first(R"(<window name="first" size="200 100"/>)");
+  const TestWindow second(R"(<window name="second" size="200 100"/>)");
+  Driver user;
+  ASSERT_EQ(GetForegroundWindow(), second->GetHwnd());
+
+  first->Activate();
+  EXPECT_EQ(GetForegroundWindow(), first->GetHwnd());
+  EXPECT_EQ(GetActiveWindow(), first->GetHwnd());
+
+  ShowWindow(second->GetHwnd(), SW_MINIMIZE);
+  EXPECT_EQ(second->GetWindowState(), WindowState::kMinimized);
+  second->Activate();
+  EXPECT_EQ(second->GetWindowState(), WindowState::kMinimized);
+}
+
 // A notice of the owner comes beneath the owner's dialog, and the dialog keeps the activation and
 // its place above the owner's other windows.
 TEST(Window, IsShownBelowAnotherWindowOfItsOwnerWhichStaysAboveTheRest) {

@@ -305,7 +305,8 @@ TEST_F(MembersList, AnOpenMenuKeepsItsPerson) {
 
 // People who start to speak move up the list, and another member comes to lie under the pointer.
 // A menu opened on a row still concerns the member whose row it was, and the buttons go along
-// with that member's row; once the menu is done, they serve the row under the pointer again.
+// with that member's row; once the menu is done, by a choice or without one, they serve the row
+// under the pointer again.
 TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
   const auto strip_on = [this](int index) {
@@ -331,6 +332,17 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   user_.Hover(Row(1));
   user_.RunUntilIdle();
   EXPECT_EQ(served(), records_["ada"]);
+  EXPECT_TRUE(strip_on(1));
+
+  user_.Click("moreActionBtn");
+  ASSERT_TRUE(user_.IsShown("1"));
+  Show(Variant::Array({"ada", "bob"}));
+  user_.Hover(Row(1));
+  ASSERT_TRUE(strip_on(0)) << "The buttons go with Ada.";
+  user_.Press(VK_ESCAPE);
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("1"));
+  EXPECT_EQ(served(), records_["bob"]) << "The pointer has not moved since: Bob lies under it.";
   EXPECT_TRUE(strip_on(1));
 }
 

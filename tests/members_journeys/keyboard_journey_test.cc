@@ -37,6 +37,34 @@ class MembersKeyboardJourney : public testing::Test {
 
   int ChosenRow(const char* list) { return user_.Find<IOVListView>(list)->GetSelectedIndex(); }
 
+  // The name on a row of the members in the meeting.
+  std::string ShownAt(int index) {
+    const hv::Ref<IHVStatic> name = user_.Find<IHVStatic>(
+        user_.Find<IOVListView>("memberListView")->GetVisibleItem(index)->FindChild(L"infoStatic"));
+    return util::Utf16ToUtf8(name->GetText());
+  }
+
+  // Everyone talks, so that the rows keep their order until someone leaves.
+  void UnmuteEveryone() {
+    for (const demo::Member& member : std::vector(client_.meeting.roster.members())) {
+      client_.meeting.roster.SetMic(member.id, true);
+    }
+  }
+
+  // Everyone talks, and the keyboard chooses the third row; answers its index.
+  int ChooseARowBelowAnother() {
+    UnmuteEveryone();
+    TabTo("memberListView/proxy_content_view", 6);
+    user_.Press(VK_DOWN);
+    user_.Press(VK_DOWN);
+    return ChosenRow("memberListView");
+  }
+
+  void RemoveMemberNamed(const std::string& name) {
+    client_.meeting.roster.Remove(
+        std::ranges::find(client_.meeting.roster.members(), name, &demo::Member::name)->id);
+  }
+
   // Two visitors knock; from the waiting tab, the keyboard chooses the second one's row.
   IHVFrame* ChooseTheSecondWaitingRow() {
     client_.meeting.Arrive(first_);
@@ -113,23 +141,10 @@ TEST_F(MembersKeyboardJourney, AClickOnARowChoosesOnlyThatRow) {
 // The rows are bound anew as members come and go; the choice, and the strip on it, go with the
 // member chosen.
 TEST_F(MembersKeyboardJourney, TheChosenRowsButtonsFollowAReload) {
-  for (const demo::Member& member : std::vector(client_.meeting.roster.members())) {
-    client_.meeting.roster.SetMic(member.id, true);
-  }
-  TabTo("memberListView/proxy_content_view", 6);
-  user_.Press(VK_DOWN);
-  user_.Press(VK_DOWN);
-  const int chosen = ChosenRow("memberListView");
-  const auto shown_at = [&](int index) {
-    const hv::Ref<IHVStatic> name = user_.Find<IHVStatic>(
-        user_.Find<IOVListView>("memberListView")->GetVisibleItem(index)->FindChild(L"infoStatic"));
-    return util::Utf16ToUtf8(name->GetText());
-  };
-  const std::string picked = shown_at(chosen);
-  const std::string before = shown_at(chosen - 1);
-  client_.meeting.roster.Remove(
-      std::ranges::find(client_.meeting.roster.members(), before, &demo::Member::name)->id);
-  user_.WaitUntil([&] { return shown_at(chosen - 1) == picked; });
+  const int chosen = ChooseARowBelowAnother();
+  const std::string picked = ShownAt(chosen);
+  RemoveMemberNamed(ShownAt(chosen - 1));
+  user_.WaitUntil([&] { return ShownAt(chosen - 1) == picked; });
   EXPECT_EQ(ChosenRow("memberListView"), chosen - 1);
   const std::string id =
       std::ranges::find(client_.meeting.roster.members(), picked, &demo::Member::name)->id;
@@ -139,6 +154,22 @@ TEST_F(MembersKeyboardJourney, TheChosenRowsButtonsFollowAReload) {
   ASSERT_TRUE(row->FindChild(L"firstActionBtn")->HasFocus());
   user_.Press(VK_RETURN);
   user_.WaitUntil([&] { return !client_.meeting.roster.Find(id)->mic_on; });
+}
+
+// The rows move while a member's menu is open: the choice moves with that member, so that the
+// ring shows whom the menu concerns, and stays with them once it closes.
+TEST_F(MembersKeyboardJourney, TheChosenRowFollowsItsMemberWhileTheirMenuIsOpen) {
+  const int chosen = ChooseARowBelowAnother();
+  const std::string picked = ShownAt(chosen);
+  user_.Press(VK_APPS);
+  user_.WaitUntilShown("rightClickMenu");
+
+  RemoveMemberNamed(ShownAt(chosen - 1));
+  user_.WaitUntil([&] { return ShownAt(chosen - 1) == picked; });
+  EXPECT_EQ(ChosenRow("memberListView"), chosen - 1);
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("rightClickMenu");
+  EXPECT_EQ(ShownAt(ChosenRow("memberListView")), picked);
 }
 
 // The menu concerns the member of the chosen row, and opens beside that row, not at the pointer.

@@ -39,12 +39,23 @@ class ModifyMeetingJourney : public testing::Test {
   // Home lists the coming meetings a page at a time.
   void ScrollHomeTo(const wchar_t* subject) { client_.ScrollHomeTo(Text(subject)); }
 
-  void OpenTheForm(const wchar_t* subject = kSubject) {
+  // Over a modification, the user is asked first, and discards it.
+  void OpenTheForm(const wchar_t* subject = kSubject, bool discarding = false) {
     user_.DoubleClick(Text(subject));
+    if (discarding) user_.Click(Text(L"Discard"));
     user_.WaitForText("scheduleCompleteView/Subject", subject);
     user_.Click("MoreOptButton");
     user_.Click("ModifyButton");
     user_.WaitForText("scheduleWnd/SubjectEdit", subject);
+  }
+
+  // Its form, changed, and its row on home: the user is asked whether the change may go.
+  void ChangeTheMeetingAndOpenItAgain() {
+    StartWithScheduledMeeting();
+    OpenTheForm();
+    user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
+    user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+    user_.DoubleClick(Text(kSubject));
   }
 
   bool IsChecked(const char* name) {
@@ -123,6 +134,14 @@ TEST_F(ChangedInvitationGallery, TheCopyTabWithItsCalendarButton) {
   user_.Shoot("invite_changed_meeting");
 }
 
+using DiscardChangesGallery = ModifyMeetingJourney;
+
+TEST_F(DiscardChangesGallery, TheQuestionOverTheModifiedForm) {
+  ChangeTheMeetingAndOpenItAgain();
+  user_.WaitUntilShown("TitleContentButtonsDialog");
+  user_.Shoot("schedule_discard_changes");
+}
+
 // A personal account's member boxes and options open as they were scheduled, each box with its
 // own members.
 TEST_F(ModifyMeetingJourney, TheMembersAndOptionsComeBackAsTheyWere) {
@@ -165,6 +184,21 @@ TEST_F(ModifyMeetingJourney, HomesScheduleMeanwhileKeepsTheModification) {
   EXPECT_EQ(service.Find(appointment_)->request.subject, "Design sync, moved");
 }
 
+// The window can be minimised as the system offers it, which under a window manager is also how
+// the manager's minimising reaches it; home's Schedule brings it back in front.
+TEST_F(ModifyMeetingJourney, HomesScheduleBringsBackTheMinimisedWindow) {
+  StartWithScheduledMeeting();
+  OpenTheForm();
+  const HWND window = user_.Find("scheduleWnd")->GetHwnd();
+  EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_MINIMIZEBOX);
+  user_.Click("scheduleWnd/minimizebutton");
+  ASSERT_TRUE(user_.WaitUntil([&] { return IsIconic(window) != FALSE; }));
+  user_.Click("ScheduleBtn");
+  ASSERT_TRUE(
+      user_.WaitUntil([&] { return !IsIconic(window) && GetForegroundWindow() == window; }));
+  EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectEdit"), kSubject);
+}
+
 // A second meeting opened to modify in the same window brings its own members, not the first's.
 TEST_F(ModifyMeetingJourney, AnotherMeetingModifiedInTheSameWindowShowsItsOwnMembers) {
   World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
@@ -185,20 +219,54 @@ TEST_F(ModifyMeetingJourney, AnotherMeetingModifiedInTheSameWindowShowsItsOwnMem
   user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
 
   ScrollHomeTo(L"Budget review");
-  OpenTheForm(L"Budget review");
+  OpenTheForm(L"Budget review", /*discarding=*/true);
   user_.WaitUntilShown(Text(L"Mei Lin"));
   EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/NicknameStatic"), L"Mei Lin");
   EXPECT_FALSE(user_.IsShown(Text(L"Priya Raman")));
 }
 
-// A meeting opened from home over a modification, and then home's Schedule: the form is a new
-// meeting's, with nothing of the meeting that was being modified.
-TEST_F(ModifyMeetingJourney, HomesScheduleAfterAnotherMeetingsCardStartsANewMeeting) {
+// Another meeting opened from home while one is being modified asks first, over the form: kept,
+// the form is as the user left it and still changes its meeting; discarded, the card shows.
+TEST_F(ModifyMeetingJourney, AnotherMeetingOpenedFromHomeAsksBeforeTheChangesAreDropped) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
+  ASSERT_NE(World::Get<demo::ScheduleService>()
+                .Schedule({.subject = "Budget review", .begin = begin + 3600, .end = begin + 5400},
+                          std::time(nullptr))
+                .meeting,
+            nullptr);
   StartWithScheduledMeeting();
   OpenTheForm();
   user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
-  user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
-  user_.DoubleClick(Text(kSubject));
+  const auto open_the_other = [&] {
+    user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
+    ScrollHomeTo(L"Budget review");
+    user_.DoubleClick(Text(L"Budget review"));
+    user_.WaitUntilShown(Text(L"Discard your changes?"));
+  };
+  open_the_other();
+  EXPECT_FALSE(IsIconic(user_.Find("scheduleWnd")->GetHwnd())) << "The form is in view";
+  user_.Press(VK_RETURN);  // Keeping is the default answer.
+  user_.WaitUntilGone(Text(L"Discard your changes?"));
+  EXPECT_TRUE(user_.IsShown("scheduleWnd/ScheduleView"));
+  EXPECT_FALSE(user_.IsShown("scheduleCompleteView"));
+  EXPECT_EQ(user_.TextOf("scheduleWnd/title"), L"Modify meeting");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/SubjectEdit"), L"Design sync, moved");
+
+  open_the_other();
+  user_.Click(Text(L"Discard"));
+  user_.WaitForText("scheduleCompleteView/Subject", L"Budget review");
+  EXPECT_FALSE(user_.IsShown("scheduleWnd/ScheduleView"));
+  const auto& service = World::Get<demo::ScheduleService>();
+  ASSERT_NE(service.Find(appointment_), nullptr);
+  EXPECT_EQ(service.Find(appointment_)->request.subject, "Design sync");
+}
+
+// A meeting opened from home over a modification that the user discards, and then home's
+// Schedule: the form is a new meeting's, with nothing of the meeting that was being modified.
+TEST_F(ModifyMeetingJourney, HomesScheduleAfterAnotherMeetingsCardStartsANewMeeting) {
+  ChangeTheMeetingAndOpenItAgain();
+  user_.Click(Text(L"Discard"));
   user_.WaitForText("scheduleCompleteView/Subject", kSubject);
   user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
   user_.Click("ScheduleBtn");

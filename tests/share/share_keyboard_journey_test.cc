@@ -69,4 +69,25 @@ TEST_F(ShareKeyboardJourney, TheTileThatTabReachesIsShared) {
   EXPECT_EQ(client_.meeting.share->window, windows_.id(0));
 }
 
+// The arrows go from tile to tile as through a grid, over the room after the screens and the
+// row of application icons, and Enter shares the tile that they came to.
+TEST_F(ShareKeyboardJourney, TheArrowsMoveAmongTheTiles) {
+  const hv::Ref<IHVFrame> screen = TileOf(L"Screen 1");
+  const hv::Ref<IHVFrame> board = TileOf(L"Whiteboard");
+  const hv::Ref<IHVFrame> window = TileOf(L"Quarterly report");
+  ASSERT_TRUE(user_.WaitUntil([&] { return screen->HasFocus(); }));
+  const struct {
+    UINT key;
+    const hv::Ref<IHVFrame>& reached;
+  } steps[] = {{VK_LEFT, screen}, {VK_RIGHT, board}, {VK_DOWN, window},
+               {VK_UP, screen},   {VK_RIGHT, board}, {VK_RIGHT, window}};
+  for (const auto& step : steps) {
+    user_.Press(step.key);
+    EXPECT_TRUE(step.reached->HasFocus()) << "after the key " << step.key;
+  }
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("screenShareMenuWnd");
+  EXPECT_EQ(client_.meeting.share->window, windows_.id(0));
+}
+
 }  // namespace

@@ -31,6 +31,20 @@ class Soak : public testing::Test {
     EXPECT_TRUE(chat_.messages().back().from_me);
   }
 
+  // The first meeting, with the panels, lasts as long as one does on a slow machine: its greeting
+  // comes and goes and its duration passes ten seconds. What they draw puts the glyphs of the
+  // greeting and of the duration's digits, at each place within a pixel, in the cache of the
+  // font's face before the first count; and what Wine makes once in so long a meeting, a display
+  // DC with its region among it, is made there too. A later meeting as long would make them then.
+  void LetTheFirstMeetingRun() {
+    UsePanels();
+    user_.WaitUntilShown("SolicitudeWnd");
+    // Each wait is shorter than the driver's patience: the greeting stays for eight seconds.
+    user_.WaitUntil([&] { return client_.meeting.elapsed_ms() > 6'000; });
+    user_.WaitUntilGone("SolicitudeWnd");
+    user_.WaitForText("timeTitleStatic", L"00:11");
+  }
+
   void Leave() {
     client_.meeting.Leave();
     user_.WaitUntilGone("InMeetingWnd");
@@ -78,6 +92,7 @@ class Soak : public testing::Test {
 TEST_F(Soak, MeetingsLeaveNothingBehind) {
   constexpr int kMeetings = 24;
   test::SetTimeLimit(std::chrono::minutes(4));
+  LetTheFirstMeetingRun();
   Leave();
   const test::ProcessCounts warm = Meet(8);
   const test::ProcessCounts after = Meet(kMeetings);

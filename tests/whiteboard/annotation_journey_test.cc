@@ -240,9 +240,15 @@ TEST_F(AnnotationJourney, TheKeyboardReachesTheToolsAndComesBackToAnnotate) {
     }
     return -1;
   };
-  user.Press(VK_TAB);
+  EXPECT_TRUE(user.WaitUntil([&] { return focused_color() == 0; }))
+      << "The first colour shows that it has the keyboard.";
+  // The arrows go colour by colour, and stop at the row's ends.
+  for (const UINT key : {VK_LEFT, VK_RIGHT, VK_RIGHT, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+    user.Press(key);
+  }
   const int color = focused_color();
-  ASSERT_GE(color, 0) << "Tab reaches the colours.";
+  EXPECT_EQ(color, 2);
+  ASSERT_GE(color, 0);
   user.Press(VK_SPACE);
   EXPECT_TRUE(user.WaitUntil(
       [&] { return annotation.brush(demo::PenTool::kPen).color == demo::kBrushColors[color]; }));
@@ -267,6 +273,20 @@ TEST_F(AnnotationGallery, AnnotationOverASharedScreen) {
   user.WaitUntil([this] { return annotation.strokes().size() >= 3; });
   user.Advance(2500);
   user.Shoot("annotation");
+}
+
+// The pen's pop-up as the keyboard leaves it: the ring on the colour that the arrows reached.
+TEST_F(AnnotationGallery, ThePensPopUpByKeyboard) {
+  ShareTheScreen();
+  user.Find("annotationButtonTop")->SetFocus();
+  user.Press(VK_SPACE);
+  user.WaitUntilShown("annotationToolbarWnd");
+  user.WaitUntil([&] { return user.Find("brushButton")->ShowsKeyboardFocus(); });
+  user.Press(VK_RETURN);
+  user.WaitUntilShown("WhiteboardBrushStateWnd");
+  user.Press(VK_RIGHT);
+  user.Press(VK_RIGHT);
+  user.Shoot("pen_pop_up_by_keyboard");
 }
 
 }  // namespace

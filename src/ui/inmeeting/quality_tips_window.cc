@@ -14,7 +14,7 @@ void QualityTipsWindow::Toggle() {
 }
 
 void QualityTipsWindow::ShowQualityTips() {
-  window_ = CreateHVStandardWinByXtml(L"platformxtml:QualityTipsWnd.xml|qualityTipsWnd");
+  window_.Reset(CreateHVStandardWinByXtml(L"platformxtml:QualityTipsWnd.xml|qualityTipsWnd"));
   text_ = FindChild<IHVRichEdit>(window_, L"qualityTips");
   window_->AddHotKey(VK_F1);
   messages_.AddMessageHandler(window_, hv::MessageId::kHotKey, &QualityTipsWindow::HideQualityTips);
@@ -26,12 +26,12 @@ void QualityTipsWindow::ShowQualityTips() {
 }
 
 void QualityTipsWindow::HideQualityTips() {
-  const hv::Ref<IHVStandardWin> window = std::exchange(window_, nullptr);
+  hv::Owned<IHVStandardWin> window = std::move(window_);
   if (!window) return;
   Send(Action::kQualityTipsShown, false);
   messages_.Clear();
   text_.Reset();
-  window->FinalDestroy();
+  window.Reset();
 }
 
 void QualityTipsWindow::SetText(std::wstring_view text) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "contract/in_meeting.h"
+#include "hv/owned.h"
 #include "uikit/view/app_base_view.h"
 
 // The window with the meeting's raw quality figures, which F1 opens and closes. The model sends
@@ -23,7 +24,7 @@ class QualityTipsWindow {
   void Send(contract::in_meeting::Action action, const framework::Variant& argument);
 
   AppBaseView& owner_;
-  hv::Ref<IHVStandardWin> window_;
+  hv::Owned<IHVStandardWin> window_;
   hv::Ref<IHVRichEdit> text_;
   CHVMessageListenerHelper<QualityTipsWindow> messages_{this};
 };

@@ -27,8 +27,8 @@ ScreenShareMode::ScreenShareMode(AppView& owner, InMeetingChildren& children)
     : owner_(owner), children_(children) {}
 
 void ScreenShareMode::CreateShareToolbar(std::function<void()> on_hot_key) {
-  window_ =
-      CreateHVStandardWinByXtml(L"platformxtml:ShareScreenToolBarWnd.xml|ShareScreenToolBarWnd");
+  window_.Reset(
+      CreateHVStandardWinByXtml(L"platformxtml:ShareScreenToolBarWnd.xml|ShareScreenToolBarWnd"));
   full_bar_ = FindChildFrame(window_, L"toolbarTop");
   small_bar_ = FindChildFrame(window_, L"toolbarSmallTop");
   time_title_ = FindChildStatic(window_, L"timeTitle");
@@ -54,7 +54,7 @@ void ScreenShareMode::Close() {
   active_ = false;
   util::app::ReleaseUniqueMutex(&sharing_mutex_);
   messages_.Clear();
-  std::exchange(window_, nullptr)->FinalDestroy();
+  window_.Reset();
 }
 
 void ScreenShareMode::EnterScreenShareMode() {

@@ -4,6 +4,7 @@
 
 #include "basalt/handles.h"
 #include "contract/in_meeting.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/in_meeting_children.h"
 #include "ui/inmeeting/in_meeting_events.h"
 
@@ -35,7 +36,7 @@ class ScreenShareMode {
   void SetTime(std::wstring_view time, bool visible);
   void SetTimeToolTip(std::wstring_view text);
 
-  const hv::Ref<IHVStandardWin>& window() const { return window_; }
+  const hv::Ref<IHVStandardWin>& window() const { return window_.ref(); }
 
  private:
   void NotifyBadges(in_meeting_event::Badge event);
@@ -55,7 +56,7 @@ class ScreenShareMode {
   AppView& owner_;
   InMeetingChildren& children_;
   bool active_ = false;
-  hv::Ref<IHVStandardWin> window_;
+  hv::Owned<IHVStandardWin> window_;
   hv::Ref<IHVFrame> full_bar_;
   hv::Ref<IHVFrame> small_bar_;
   hv::Ref<IHVStatic> time_title_;

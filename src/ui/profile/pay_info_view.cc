@@ -76,8 +76,7 @@ void ProfilePayInfoView::OnActivate() {
 
 void ProfilePayInfoView::OnCard(const Variant& card) {
   if (card.IsNull()) return;
-  const auto children = panel_->GetChildren();
-  for (size_t i = children.size(); i-- > 1;) children[i]->FinalDestroy();
+  hv::DestroyChildren(panel_, /*kept=*/1);
   UpdateCard(card);
   int position = 1;
   for (const Variant& row : card[kItems].AsArray()) AddRow(row, position++);
@@ -147,8 +146,7 @@ void ProfilePayInfoView::OnDetails(const Variant& details) {
   if (details.IsNull()) return;
   BuildDetailWindow(details);
   if (!detail_content_) return;
-  const auto children = detail_content_->GetChildren();
-  for (size_t i = children.size(); i-- > 1;) children[i]->FinalDestroy();
+  hv::DestroyChildren(detail_content_, /*kept=*/1);
   for (const Variant& entry : details[kItems].AsArray()) {
     const auto item =
         CreateHVFrameByXtml(std::wstring(kSkin) + L"ProfilePayInfoDetailItem", detail_content_);

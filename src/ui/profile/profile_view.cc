@@ -258,7 +258,6 @@ void ProfileView::ClearCells() {
 
 void ProfileView::BuildCells(const Variant& info) {
   ClearCells();
-  if (pmi_item_) pmi_item_->FinalDestroy();
   pmi_item_.Reset();
   bool has_meeting_code = false;
   for (const Variant& item : info[kList].AsArray()) BuildCell(item, has_meeting_code);
@@ -284,7 +283,7 @@ void ProfileView::BuildCell(const Variant& item, bool& has_meeting_code) {
   if (is_meeting_code) {
     // Above the list.
     content_frame_->InsertFrame(row, 0);
-    pmi_item_ = row;
+    pmi_item_.Reset(row);
     has_meeting_code = true;
   }
   cells_.emplace_back(row, type);

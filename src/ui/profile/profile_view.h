@@ -7,6 +7,7 @@
 
 #include "basalt/timer.h"
 #include "contract/profile.h"
+#include "hv/owned.h"
 #include "ui/common/image_view.h"
 #include "ui/profile/message_center_entrance_view.h"
 #include "ui/profile/pay_info_view.h"
@@ -69,7 +70,7 @@ class ProfileView : public ViewOf<contract::profile::Contract> {
   basalt::Timer focus_watch_;
 
   std::vector<std::pair<hv::Ref<IHVFrame>, CellType>> cells_;
-  hv::Ref<IHVFrame> pmi_item_;
+  hv::Owned<IHVFrame> pmi_item_;
   hv::Ref<IHVFrame> switch_identity_item_;
   hv::Ref<IHVFrame> button_frame_;
 

@@ -58,7 +58,7 @@ void ShortProfileView::OnTitle(const Variant& title) {
 void ShortProfileView::OnShortProfileChanged(const Variant& profile) {
   if (!root_frame()) return;
   UpdateHeader(profile[kHeader]);
-  for (const hv::Ref<IHVFrame>& row : std::exchange(rows_, {})) row->FinalDestroy();
+  for (hv::Owned<IHVFrame>& row : std::exchange(rows_, {})) row.Reset();
   for (const Variant& item : profile[kList].AsArray()) AddRow(item);
 }
 
@@ -85,7 +85,7 @@ void ShortProfileView::AddRow(const Variant& item) {
   if (!content) return;
   const auto row = CreateHVFrameByXtml(std::wstring(kSkin) + L"ListFrame", content);
   if (!row) return;
-  rows_.push_back(row);
+  rows_.emplace_back(row);
   const auto text = FindChildButton(row, L"text");
   const auto more = FindChildButton(row, L"moreBtn");
   const auto type = item.GetEnum<CellType>(kCellType);

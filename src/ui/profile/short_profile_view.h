@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contract/short_profile.h"
+#include "hv/owned.h"
 #include "ui/profile/profile_page_view.h"
 
 class AvatarView;
@@ -34,5 +35,5 @@ class ShortProfileView : public ProfilePageView<contract::short_profile::Contrac
   const Variant page_params_;
   std::shared_ptr<AvatarView> avatar_view_;
   // Each is a child of "content", which owns it.
-  std::vector<hv::Ref<IHVFrame>> rows_;
+  std::vector<hv::Owned<IHVFrame>> rows_;
 };

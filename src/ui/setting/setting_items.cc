@@ -2,6 +2,7 @@
 
 #include "contract/red_dot.h"
 #include "hv/events.h"
+#include "hv/owned.h"
 #include "ui/red_dot/common_red_dot_view.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/object_map.h"
@@ -180,13 +181,10 @@ void CMeetingSettingComboBoxItem::OnSelChanged() {
 
 ATL::CComPtr<IMeetingSettingItem> CreateMeetingSettingItem(IHVElement* parent,
                                                            IZRData* attributes) {
-  ATL::CComPtr<CMeetingSettingItem> item = ATL::MakeObject<CMeetingSettingItem>();
+  hv::Owned<CMeetingSettingItem> item(ATL::MakeObject<CMeetingSettingItem>());
   if (!item) return nullptr;
-  if (FAILED(item->Create(parent, attributes))) {
-    item->FinalDestroy();
-    return nullptr;
-  }
-  return ATL::CComPtr<IMeetingSettingItem>(item.Get());
+  if (FAILED(item.Get()->Create(parent, attributes))) return nullptr;
+  return ATL::CComPtr<IMeetingSettingItem>(item.Release().Get());
 }
 
 ATL::CComPtr<IMeetingSettingItem> FillSwitchRow(const uikit::ItemRequest& request,

@@ -157,7 +157,7 @@ void UpdateView::ShowAboutUs() {
 }
 
 void UpdateView::CreateAboutUs() {
-  about_us_wnd_ = CreateHVStandardWinByXtml(L"platformxtml:MainWnd.xml|AboutUsWnd");
+  about_us_wnd_.Reset(CreateHVStandardWinByXtml(L"platformxtml:MainWnd.xml|AboutUsWnd"));
   FindChildStatic(about_us_wnd_, L"Version")->SetText(version_text_);
 
   On(about_us_wnd_, hv::event::kWindowClosing, &UpdateView::CloseAll);
@@ -170,7 +170,7 @@ void UpdateView::CreateAboutUs() {
   });
 }
 
-void UpdateView::CloseAboutUs() { std::exchange(about_us_wnd_, nullptr)->FinalDestroy(); }
+void UpdateView::CloseAboutUs() { about_us_wnd_.Reset(); }
 
 void UpdateView::OnPrivaceClicked() {
   if (!OpenLink(privacy_link_)) ORVANE_LOG(Error) << kLinkNotOpened;

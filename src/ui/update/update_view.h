@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contract/update.h"
+#include "hv/owned.h"
 #include "ui/update/update_notify_aleady_new_view.h"
 #include "ui/update/update_notify_view.h"
 #include "ui/update/update_progress_view.h"
@@ -48,7 +49,7 @@ class UpdateView : public ViewOf<contract::update::Contract> {
   std::shared_ptr<UpdateNotifyView> notice_view_;
   ViewHolder<UpdateProgressView> progress_view_;
   ViewHolder<UpdateNotifyAleadyNewView> already_newest_view_;
-  hv::Ref<IHVStandardWin> about_us_wnd_;
+  hv::Owned<IHVStandardWin> about_us_wnd_;
 
   bool downloading_ = false;
   bool optional_accepted_ = false;

@@ -288,6 +288,18 @@ void WhiteboardBrushStateTips::Show(bool topmost) {
   window->SetTopMost(topmost);
   window->Show(SW_SHOWNA);
   BringFrameWindowToTop(window);
+  // Opened by a key, it takes the keyboard on the colour in use, where the arrows and Tab go on.
+  if (hv::KeyboardIsInUse()) FocusChosenColor();
+}
+
+void WhiteboardBrushStateTips::FocusChosenColor() {
+  const Grid& colors = *grids_[kColor];
+  if (!colors.table) return;
+  root_frame()->UpdateLayout();
+  IHVFrame* const cell = colors.table->GetVisibleItem(colors.selected);
+  if (IHVFrame* const button = cell ? cell->FindChild(L"colorButton") : nullptr) {
+    hv::FocusByKeyboard(button);
+  }
 }
 
 void WhiteboardBrushStateTips::OnWindowDeactivated(hv::Message& message) {

@@ -75,6 +75,7 @@ class WhiteboardBrushStateTips : public AppView {
   void OnItemClick(GridId id, IZRData* data);
   void Reload(GridId id);
   void OnWindowDeactivated(hv::Message& message);
+  void FocusChosenColor();
 
   std::array<std::unique_ptr<Grid>, kGridCount> grids_;
   std::function<void()> closed_;

@@ -263,8 +263,8 @@ void WhiteboardToolbarBaseView::ShowBrushStateTips(std::wstring_view anchor, con
   brush_tips_ = MakeView<WhiteboardBrushStateTips>(nullptr);
   brush_tips_->SetClosedCallback({});
   const hv::Ref<IHVWin> toolbar_window = window();
-  const HWND handle = toolbar_window ? toolbar_window->GetHwnd() : nullptr;
-  if (!handle || IsIconic(handle)) return;
+  if (!toolbar_window || !toolbar_window->GetHwnd()) return;
+  if (toolbar_window->GetWindowState() == hv::WindowState::kMinimized) return;
 
   const bool highlighter = anchor == L"fluorescentButton";
   brush_tips_->Init(weak_from_this(), root_frame(),
@@ -287,7 +287,7 @@ void WhiteboardToolbarBaseView::ShowBrushStateTips(std::wstring_view anchor, con
     const POINT at{rect.left, rect.top};
     brush_tips_->UpdatePosition(&at, rect.right - rect.left);
   }
-  brush_tips_->Show((GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+  brush_tips_->Show(toolbar_window->IsTopMost());
 }
 
 void WhiteboardToolbarBaseView::HideBrushStateTips() {
@@ -325,7 +325,7 @@ void WhiteboardToolbarBaseView::TakeKeyboardOnFirstTool() {
 void WhiteboardToolbarBaseView::GiveKeyboardTo(IHVFrame* tool) {
   const hv::Ref<IHVWin> own = window();
   if (!own || own->IsHidden() || tool->IsHidden()) return;
-  SetForegroundWindow(own->GetHwnd());
+  own->Activate();
   hv::FocusByKeyboard(tool);
 }
 

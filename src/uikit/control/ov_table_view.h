@@ -36,8 +36,14 @@ class COVTableView : public uikit::WithInterface<uikit::ItemView, IOVTableView> 
   bool SetCenterAlign(bool centered) override;
   void SetItemWidths(std::vector<int> widths) override { cells_.widths = std::move(widths); }
   bool OnItemUpdated(int index) override;
+  void HandleMessage(hv::Message& message) override;
 
  private:
+  // While a control of a cell has the keyboard, the arrow keys move it to the same control of the
+  // cell beside, above or below, over cells where that control is disabled. Whether it was spent:
+  // at an end too, so that the arrow does not scroll the table away from the focus.
+  bool MoveFocusAmongCells(UINT key);
+
   // ItemView
   int MeasureItems(SIZE view) override;
   uikit::ItemRange CalcVisibleRange(int scroll_offset, SIZE view) const override;

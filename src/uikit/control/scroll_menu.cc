@@ -22,7 +22,7 @@ int ScrollMenu::Create(std::string skin, std::function<void()> on_closed) {
 
 int ScrollMenu::Create(std::function<void()> on_closed) {
   DestroyWindow();
-  menu_wnd_ = CreateHVPopupWinByXtml(util::Utf8ToUtf16(skin_));
+  menu_wnd_.Reset(CreateHVPopupWinByXtml(util::Utf8ToUtf16(skin_)));
   if (!menu_wnd_) {
     ORVANE_LOG(Failure) << "create the scrollmenu wnd failed";
     return kFailed;
@@ -63,7 +63,7 @@ int ScrollMenu::TrackMenu(const RECT& rect) {
     ORVANE_LOG(Failure) << "the menu wnd is nullptr";
     return kFailed;
   }
-  const hv::Ref<IHVPopupWin> window = menu_wnd_;
+  const hv::Ref<IHVPopupWin> window = menu_wnd_.ref();
   window->SetRect(hv::Inflate(rect, window->GetPadding()));
   window->Show(SW_SHOW);
   window->BringToTop();
@@ -106,7 +106,7 @@ void ScrollMenu::Mark(int index) {
 
 void ScrollMenu::OnFocusChange() {
   ORVANE_LOG(Trace) << "lost the focus of menu_wnd_";
-  const hv::Ref<IHVPopupWin> window = menu_wnd_;
+  const hv::Ref<IHVPopupWin> window = menu_wnd_.ref();
   window->SetHidden(true);
   window->Close(0);
 }
@@ -115,7 +115,7 @@ void ScrollMenu::OnMenuClose() {
   events_.Clear();
   messages_.Clear();
   items_.clear();
-  menu_wnd_.Reset();
+  menu_wnd_.Forget();
   stack_panel_.Reset();
   if (const auto on_closed = std::exchange(on_closed_, nullptr)) on_closed();
 }
@@ -125,5 +125,5 @@ void ScrollMenu::DestroyWindow() {
   messages_.Clear();
   on_closed_ = nullptr;
   stack_panel_.Reset();
-  if (const auto window = std::exchange(menu_wnd_, {})) window->FinalDestroy();
+  menu_wnd_.Reset();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hv/owned.h"
 #include "uikit/control/scroll_menu_itm.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/event_listener_helper.h"
@@ -28,7 +29,7 @@ class ScrollMenu : public std::enable_shared_from_this<ScrollMenu> {
   int TrackMenu(const RECT& rect);
 
   // Empty once the menu has closed.
-  const hv::Ref<IHVPopupWin>& window() const { return menu_wnd_; }
+  const hv::Ref<IHVPopupWin>& window() const { return menu_wnd_.ref(); }
 
  private:
   void OnFocusChange();
@@ -38,7 +39,7 @@ class ScrollMenu : public std::enable_shared_from_this<ScrollMenu> {
   void DestroyWindow();
 
   std::string skin_ = "platformxtml:scrollmenu.xml|OVScrollMenuWnd";
-  hv::Ref<IHVPopupWin> menu_wnd_;
+  hv::Owned<IHVPopupWin> menu_wnd_;
   hv::Ref<IHVStackPanel> stack_panel_;
   std::vector<std::shared_ptr<ScrollMenuItm>> items_;
   int marked_ = -1;  // By the keyboard.

@@ -3,17 +3,16 @@
 #include "basalt/strings.h"
 #include "contract/theme.h"
 
-CustomDialog::Result TitleContentButtonsDialog::ShowModal(std::wstring_view title,
-                                                          std::wstring_view content,
-                                                          std::wstring_view negative_text,
-                                                          std::wstring_view positive_text,
-                                                          IHVFrame* parent) {
+CustomDialog::Result TitleContentButtonsDialog::ShowModal(
+    std::wstring_view title, std::wstring_view content, std::wstring_view negative_text,
+    std::wstring_view positive_text, IHVFrame* parent, std::wstring_view positive_style) {
   ViewHolder<TitleContentButtonsDialog> dialog = MakeView<TitleContentButtonsDialog>(nullptr);
   dialog->Init({}, parent);
   dialog->SetTitle(title);
   dialog->SetContent(content);
   dialog->SetNegativeText(negative_text);
   dialog->SetPositiveText(positive_text);
+  dialog->SetPositiveConfig(positive_style);
 
   Result answer = Result::kNegative;
   dialog->set_result_callback([&](Model::Handle, int result, const Variant&) {

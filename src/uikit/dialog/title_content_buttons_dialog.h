@@ -5,10 +5,11 @@
 // A question with two answers, and up to two check boxes whose states come with the positive one.
 class TitleContentButtonsDialog : public CustomDialog {
  public:
-  // Asks and waits. A window that is closed without a click counts as the negative answer.
+  // Asks and waits. A window that is closed without a click counts as the negative answer. The
+  // positive button takes `positive_style` (SetPositiveConfig).
   static Result ShowModal(std::wstring_view title, std::wstring_view content,
                           std::wstring_view negative_text, std::wstring_view positive_text,
-                          IHVFrame* parent);
+                          IHVFrame* parent, std::wstring_view positive_style = {});
 
   void SetContent(std::wstring_view text) override;
   void SetContentColor(hv::Color color) override;

@@ -21,6 +21,7 @@
 
 #include "atl/object.h"
 #include "hv/frame.h"
+#include "hv/owned.h"
 
 namespace uikit {
 
@@ -193,8 +194,7 @@ using THVCustomControl = uikit::WithInterface<uikit::CustomControl, Interface>;
 // Makes a T from `args` and creates it under `parent`. Null when that fails.
 template <typename T, typename... Args>
 ATL::CComPtr<T> CreateElement(IHVElement* parent, Args&&... args) {
-  ATL::CComPtr<T> element = ATL::MakeObject<T>(std::forward<Args>(args)...);
-  if (!element || SUCCEEDED(element->Create(parent, nullptr))) return element;
-  element->FinalDestroy();
-  return nullptr;
+  hv::Owned<T> element(ATL::MakeObject<T>(std::forward<Args>(args)...));
+  if (!element || FAILED(element.Get()->Create(parent, nullptr))) return nullptr;
+  return element.Release();
 }

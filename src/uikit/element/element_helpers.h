@@ -12,6 +12,7 @@
 #include "hv/edit.h"
 #include "hv/image.h"
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "hv/panels.h"
 #include "hv/range.h"
 #include "hv/scroll.h"
@@ -46,9 +47,9 @@ hv::Ref<IHVElement> CreateHVElementByXtml(std::wstring_view skin, IHVElement* pa
 // An element of another kind is destroyed again.
 template <typename Interface>
 hv::Ref<Interface> CreateByXtml(std::wstring_view skin, IHVElement* parent = nullptr) {
-  const hv::Ref<IHVElement> element = CreateHVElementByXtml(skin, parent);
+  hv::Owned<IHVElement> element(CreateHVElementByXtml(skin, parent));
   hv::Ref<Interface> typed = ATL::QueryAs<Interface>(element.Get());
-  if (element && !typed) element->FinalDestroy();
+  if (typed) element.Forget();  // The typed reference keeps it.
   return typed;
 }
 

@@ -5,6 +5,7 @@
 
 #include "basalt/handles.h"
 #include "basalt/threads.h"
+#include "hv/owned.h"
 #include "uikit/element/destroy_listener.h"
 #include "uikit/element/element_helpers.h"
 #include "util/text.h"
@@ -68,10 +69,9 @@ bool IsDescendantFrame(IHVElement* element, IHVElement* root) {
 bool IsSameFrame(IHVElement* a, IHVElement* b) { return uikit::IsSameElement(a, b); }
 
 void RemoveFrame(IHVFrame* frame) {
-  const ATL::CComPtr<IHVFrame> held(frame);
+  const hv::Owned<IHVFrame> held(frame);
   if (!held) return;
   if (IHVFrame* const parent = held->GetParent()) parent->DelFrame(held);
-  held->FinalDestroy();
 }
 
 void SetBackgroundColor(IHVFrame* frame, Color color) {

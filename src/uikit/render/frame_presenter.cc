@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "hv/window.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/render/debug_marks.h"
 #include "uikit/render/media_engine_link.h"
@@ -18,8 +19,9 @@ using Weight = RedrawScheduler::Weight;
 
 constexpr auto kDeviceLost = static_cast<HRESULT>(D2DERR_RECREATE_TARGET);
 
-bool IsOnScreen(HWND window) {
-  return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) && !IsIconic(window);
+bool IsOnScreen(IHVWin* window) {
+  return (GetWindowLongW(window->GetHwnd(), GWL_STYLE) & WS_VISIBLE) &&
+         window->GetWindowState() != hv::WindowState::kMinimized;
 }
 
 bool IsLayered(HWND window) { return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED; }
@@ -107,7 +109,7 @@ RedrawScheduler::Readiness FramePresenter::PrepareToDraw() {
     ORVANE_LOG(Failure) << "missing target window";
     return Readiness::kUnseen;
   }
-  if (!IsOnScreen(window->GetHwnd())) {
+  if (!IsOnScreen(window)) {
     pending_draws_.CancelAll();
     return Readiness::kUnseen;
   }

@@ -6,6 +6,7 @@
 #include "contract/channels.h"
 #include "contract/pages.h"
 #include "contract/router.h"
+#include "hv/owned.h"
 
 using framework::ViewState;
 
@@ -61,10 +62,9 @@ void AppBaseView::Dispose() {
 }
 
 void AppBaseView::DestroyFrame() {
-  const hv::Ref<IHVFrame> root = root_frame_;
+  const hv::Owned<IHVFrame> root(root_frame_);
   if (!root) return;
   if (IHVFrame* parent = root->GetParent()) parent->DelFrame(root);
-  root->FinalDestroy();
 }
 
 void AppBaseView::AttachViewModel(bool attach, Variant context) {

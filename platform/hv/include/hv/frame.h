@@ -202,7 +202,7 @@ namespace hv {
 // Raises an event on `element` and answers its data, which the listeners may have written to.
 HV_EXPORT ATL::CComPtr<IZRData> FireEvent(IHVElement* element, int id, IZRData* data = nullptr);
 
-// Destroys every child of `parent`.
-HV_EXPORT void DestroyChildren(IHVFrame* parent);
+// Destroys every child of `parent` but the first `kept`, such as a list's heading.
+HV_EXPORT void DestroyChildren(IHVFrame* parent, size_t kept = 0);
 
 }  // namespace hv

@@ -36,6 +36,9 @@ struct IHVWin : virtual IHVControl {
   // topmost or not; PlaceBelow just below `other`, which may belong to another program.
   virtual void Raise() = 0;
   virtual void PlaceBelow(HWND other) = 0;
+  // Takes the activation and the foreground, as far as the system lets a program, and neither
+  // shows nor restores it.
+  virtual void Activate() = 0;
   // Shows it without the activation just below `other`, or at the top of its band for HWND_TOP; one
   // that shows already only moves. The windows of its owner above that place stay above it on the
   // screen too, where a window manager would stack a window that it is given above all of them.

@@ -272,11 +272,12 @@ HWND Element::GetHwnd() {
   return window ? window->hwnd() : nullptr;
 }
 
-void DestroyChildren(IHVFrame* parent) {
+void DestroyChildren(IHVFrame* parent, size_t kept) {
   if (!parent) return;
-  for (const auto& child : parent->GetChildren()) {
-    parent->DelFrame(child);
-    child->FinalDestroy();
+  const auto children = parent->GetChildren();
+  for (size_t i = kept; i < children.size(); ++i) {
+    parent->DelFrame(children[i]);
+    children[i]->FinalDestroy();
   }
 }
 

@@ -57,6 +57,9 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void BringToTop() override;
   void Raise() override;
   void PlaceBelow(HWND other) override;
+  void Activate() override {
+    if (hwnd()) SetForegroundWindow(hwnd());
+  }
   void ShowBelow(HWND other) override;
   int RunModal(HWND owner) override;
   void Close(int code) override;

@@ -40,7 +40,7 @@ void PstnJoinView::OnTextsChanged(const Variant& texts) {
 // The list replaces the one before, so that no number is shown twice.
 void PstnJoinView::OnPstnNumbersChanged(const Variant& numbers) {
   if (!number_panel_) return;
-  for (const auto& row : number_panel_->GetChildren()) row->FinalDestroy();
+  hv::DestroyChildren(number_panel_);
   if (!numbers.IsArray()) {
     ORVANE_LOG(Error) << "the numbers are not a list";
     return;

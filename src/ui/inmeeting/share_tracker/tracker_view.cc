@@ -49,25 +49,25 @@ void TrackerView::SubscribeProperties(Model* model) {
 }
 
 hv::Ref<IHVFrame> TrackerView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {
-  const auto window = hv::Make<IHVStandardWin>();
+  hv::Owned<IHVStandardWin> window(hv::Make<IHVStandardWin>());
   if (!window) return nullptr;
   if (FAILED(window->CreateNative(nullptr, kTrackerStyle, kTrackerExStyle, kTrackerName, {}))) {
     ORVANE_LOG(Error) << "tracker window creation failed";
-    window->FinalDestroy();
     return nullptr;
   }
-  tracker_window_ = window;
-  window->SetNoActivate(true);
-  window->SetClickThrough(true);
-  window->SetPerPixelAlpha(true);
+  const hv::Ref<IHVStandardWin> shown = window.ref();
+  tracker_window_ = std::move(window);
+  shown->SetNoActivate(true);
+  shown->SetClickThrough(true);
+  shown->SetPerPixelAlpha(true);
   SetPicture(kPlayPicture);
   if (params.IsObject()) {
     const CDPIScaleIgnoreHelper device_pixels;
-    window->SetRect(ReadRect(params));
-    window->SetTopMost(params.GetBool(kTopmost));
+    shown->SetRect(ReadRect(params));
+    shown->SetTopMost(params.GetBool(kTopmost));
     if (!params.GetBool(kHidden)) ShowFrame(/*raise_after_show=*/false);
   }
-  return window.Get();
+  return shown.Get();
 }
 
 void TrackerView::OnDeactivate() {
@@ -101,10 +101,10 @@ void TrackerView::EnsureWindowVisible() {
 }
 
 void TrackerView::DestroyTrackerWindow() {
-  const hv::Ref<IHVStandardWin> window = std::exchange(tracker_window_, nullptr);
+  hv::Owned<IHVStandardWin> window = std::move(tracker_window_);
   if (!window || window->IsDestroyed()) return;
   window->Show(SW_HIDE);
-  window->FinalDestroy();
+  window.Reset();
 }
 
 void TrackerView::OnTrackInfoChanged(const Variant& info) {

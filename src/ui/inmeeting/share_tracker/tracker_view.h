@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "contract/share_tracker.h"
+#include "hv/owned.h"
 #include "uikit/view/view_of.h"
 
 // The coloured frame around the window that the user shares. It is a window of its own that lies
@@ -37,6 +38,6 @@ class TrackerView : public ViewOf<contract::share_tracker::Contract> {
   void RepaintTrackedWindow();
   void SetPicture(std::wstring_view picture);
 
-  hv::Ref<IHVStandardWin> tracker_window_;
+  hv::Owned<IHVStandardWin> tracker_window_;
   HWND tracked_window_ = nullptr;
 };

@@ -103,7 +103,8 @@ bool SimultaneousView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 SimultaneousView::Row& SimultaneousView::AddRow(Variant entry) {
   const auto frame =
       CreateHVFrameByXtml(L"platformxtml:SimultaneousView.xml|ListItem", Find(L"List"));
-  rows_.push_back({frame, "interpreter-" + std::to_string(next_guid_++), std::move(entry)});
+  rows_.push_back({hv::Owned<IHVFrame>(frame), "interpreter-" + std::to_string(next_guid_++),
+                   std::move(entry)});
   return rows_.back();
 }
 
@@ -181,18 +182,18 @@ SimultaneousView::Row* SimultaneousView::RowOf(IHVFrame* frame) {
 void SimultaneousView::RemoveRow(IHVFrame* frame) {
   const int index = IndexOf(frame);
   if (index < 0) return;
-  const hv::Ref<IHVFrame> row = rows_[index].frame;
+  hv::Owned<IHVFrame> row = std::move(rows_[index].frame);
   if (language_anchor_ && FindChildFrame(row, language_anchor_->GetName()) == language_anchor_)
     CloseLanguageListView();
   if (member_anchor_ && NameEditOf(row) == member_anchor_) CloseMemberQueryView();
   rows_.erase(rows_.begin() + index);
-  row->FinalDestroy();
+  row.Reset();
   RowsChanged();
 }
 
 void SimultaneousView::RemoveAllRows() {
   ClosePopups();
-  for (const Row& row : std::exchange(rows_, {})) row.frame->FinalDestroy();
+  for (Row& row : std::exchange(rows_, {})) row.frame.Reset();
 }
 
 void SimultaneousView::ShowLanguage(Row& row, bool from, const Variant& language) {

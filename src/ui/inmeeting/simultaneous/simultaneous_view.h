@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contract/interpretation.h"
+#include "hv/owned.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/hv_ui_view.h"
 #include "uikit/view/view_of.h"
@@ -32,7 +33,7 @@ class SimultaneousView : public ViewOf<contract::interpretation::SetupContract, 
   };
   // A row of the list and the interpreter entry that it shows.
   struct Row {
-    hv::Ref<IHVFrame> frame;
+    hv::Owned<IHVFrame> frame;
     std::string guid;  // Names the row in member checks.
     Variant entry;
     Language from;

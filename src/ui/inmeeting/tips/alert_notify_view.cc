@@ -2,12 +2,12 @@
 
 #include "uikit/element/element_helpers.h"
 
-AlertNotifyView::~AlertNotifyView() { popup_->FinalDestroy(); }
+AlertNotifyView::~AlertNotifyView() { popup_.Reset(); }
 
 void AlertNotifyView::Create(IHVFrame* parent) {
   if (popup_) return;
-  popup_ = CreateHVPopupWinByXtml(L"platformxtml:AlertNotifyWnd.xml|alertNotifyWnd", parent);
-  notice_.Attach(popup_, FindChildFrame(popup_, L"alertNotifyFrame"));
+  popup_.Reset(CreateHVPopupWinByXtml(L"platformxtml:AlertNotifyWnd.xml|alertNotifyWnd", parent));
+  notice_.Attach(popup_.Get(), FindChildFrame(popup_, L"alertNotifyFrame"));
 
   const auto on_click = [this](std::wstring_view button, void (AlertNotifyView::*handler)()) {
     events_.AddEventHandler(FindChildButton(popup_, button), hv::event::kClick, handler);

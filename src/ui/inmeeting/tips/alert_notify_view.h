@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "hv/owned.h"
 #include "ui/inmeeting/tips/sliding_notice.h"
 #include "uikit/element/event_listener_helper.h"
 
@@ -30,7 +31,7 @@ class AlertNotifyView : public std::enable_shared_from_this<AlertNotifyView> {
   void OnCancel();
 
   CHVEventListenerHelper<AlertNotifyView> events_{this};
-  hv::Ref<IHVPopupWin> popup_;
+  hv::Owned<IHVPopupWin> popup_;
   SlidingNotice notice_;
   std::function<void()> on_confirm_;
 };

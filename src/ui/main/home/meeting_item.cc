@@ -1,6 +1,7 @@
 #include "ui/main/home/meeting_item.h"
 
 #include "contract/theme.h"
+#include "hv/owned.h"
 #include "hv/theme.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/object_map.h"
@@ -104,12 +105,12 @@ void CMeetingItem::SetButtonVisible(RowAction action, bool visible) {
 
 void CMeetingItem::ShowMoreMenu(std::span<const MeetingItemMenuEntry> entries) {
   const ATL::CComPtr<IHVFrame> self(this);
-  const auto menu = CreateHVMenuByXtml(L"platformxtml:HomeView.xml|MeetingItemMoreMenu", this);
+  const hv::OwnedMenu menu(
+      CreateHVMenuByXtml(L"platformxtml:HomeView.xml|MeetingItemMoreMenu", this));
   if (!menu) return;
   for (const MeetingItemMenuEntry& entry : entries) AddMenuEntry(menu, entry);
   menu->PopupAt(more_button_, {}, hv::MenuPlacement::kBelowEnd);
   menu->WaitUntilClosed();
-  menu->FinalDestroy();
 }
 
 void CMeetingItem::AddMenuEntry(IHVMenu* menu, const MeetingItemMenuEntry& entry) {

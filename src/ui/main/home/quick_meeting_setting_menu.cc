@@ -60,7 +60,7 @@ QuickMeetingSettingMenu::QuickMeetingSettingMenu(IHVFrame* anchor,
   }
 }
 
-QuickMeetingSettingMenu::~QuickMeetingSettingMenu() { popup_->FinalDestroy(); }
+QuickMeetingSettingMenu::~QuickMeetingSettingMenu() { popup_.Reset(); }
 
 void QuickMeetingSettingMenu::UpdateTexts(const framework::Variant& texts) {
   for (const Row& row : kRows) {

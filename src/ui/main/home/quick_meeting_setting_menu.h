@@ -5,6 +5,7 @@
 #include "basalt/timer.h"
 #include "contract/quick_meeting_setting.h"
 #include "framework/variant.h"
+#include "hv/owned.h"
 #include "hv/window.h"
 #include "uikit/element/event_listener_helper.h"
 #include "uikit/element/message_listener_helper.h"
@@ -24,7 +25,7 @@ class QuickMeetingSettingMenu {
   // SW_SHOW opens it at the anchor's right edge, if the pointer is still on the anchor; any other
   // command closes it.
   void ShowPopup(int show_command);
-  const hv::Ref<IHVWin>& GetPopupWindow() const { return popup_; }
+  const hv::Ref<IHVWin>& GetPopupWindow() const { return popup_.ref(); }
   HWND GetPopupWindowHandle() const;
 
  private:
@@ -37,7 +38,7 @@ class QuickMeetingSettingMenu {
   bool IsCursorOutside(bool anchor_only) const;
 
   hv::Ref<IHVFrame> anchor_;
-  hv::Ref<IHVWin> popup_;
+  hv::Owned<IHVWin> popup_;
   basalt::Timer hover_delay_;
   basalt::Timer leave_watch_;
   // It has the keyboard, and the pointer does not close it.

@@ -31,7 +31,7 @@ ChatRecordView::ChatRecordView(Variant page_params) : page_params_(std::move(pag
 
 ChatRecordView::~ChatRecordView() {
   message_list_.reset();
-  if (window_ && !window_->IsDestroyed()) window_->FinalDestroy();
+  window_.Reset();
 }
 
 void ChatRecordView::Show(bool show) {
@@ -59,7 +59,7 @@ void ChatRecordView::BringToTop() {
 }
 
 hv::Ref<IHVFrame> ChatRecordView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
-  if (!window_) window_ = CreateHVStandardWinByXtml(kSkin, host);
+  if (!window_) window_.Reset(CreateHVStandardWinByXtml(kSkin, host));
   const hv::Ref<IHVFrame> panel = FindChild<IHVFrame>(window_, kPanel);
   if (!panel) {
     ORVANE_LOG(Trace) << "create the chat_panel failed";
@@ -84,8 +84,7 @@ hv::Ref<IHVFrame> ChatRecordView::BuildFrame(IHVFrame* host, const Variant& /*pa
 void ChatRecordView::DestroyFrame() {
   AppView::DestroyFrame();
   message_list_.reset();
-  const hv::Ref<IHVStandardWin> window = std::exchange(window_, nullptr);
-  if (window && !window->IsDestroyed()) window->FinalDestroy();
+  window_.Reset();
 }
 
 void ChatRecordView::OnFrameDestoryed(IHVFrame* root) {

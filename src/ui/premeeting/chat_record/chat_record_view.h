@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "contract/chat_record.h"
+#include "hv/owned.h"
 #include "uikit/view/view_of.h"
 
 class OVAIORichEditView;
@@ -35,7 +36,7 @@ class ChatRecordView : public ViewOf<contract::chat_record::Contract> {
   void OnWindowCloseRequest(hv::Message& message);
   void OnReachTop();
 
-  hv::Ref<IHVStandardWin> window_;
+  hv::Owned<IHVStandardWin> window_;
   hv::Ref<IHVFrame> loading_frame_;
   hv::Ref<IHVButton> clear_button_;
   const Variant page_params_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hv/owned.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/custom_control.h"
 #include "uikit/element/element_helpers.h"
@@ -15,11 +16,11 @@ constexpr wchar_t kRowSkin[] = L"platformxtml:ExternalUserWnd.xml|ExternalInvite
 void AvatarStrip::Create(IHVFrame* frame, const hv::Insets& margin, std::wstring_view name) {
   if (list_ || !frame) return;
   // Side by side, which the list takes only before it is created.
-  const ATL::CComPtr<COVListView> list = ATL::MakeObject<COVListView>();
+  hv::Owned<COVListView> list(ATL::MakeObject<COVListView>());
   if (!list) return;
-  list->SetHorizontal(true);
-  if (FAILED(list->Create(frame, nullptr))) return list->FinalDestroy();
-  list_ = list.Get();
+  list.Get()->SetHorizontal(true);
+  if (FAILED(list.Get()->Create(frame, nullptr))) return;
+  list_ = list.Release().Get();
   if (!name.empty()) list_->SetName(name);
   list_->SetMargin(margin);
   list_->SetFillParent();

@@ -5,6 +5,7 @@
 #include "basalt/strings.h"
 #include "contract/theme.h"
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "hv/theme.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/object_map.h"
@@ -83,7 +84,7 @@ void CPeroidMeetingItem::ShowMoreButton(bool show) { more_button_->SetHidden(!sh
 // Beside the more button, to its left, so that the menu stays over the window.
 void CPeroidMeetingItem::ShowMoreMenu(std::span<const PeroidMeetingItemMenuEntry> entries) {
   const ATL::CComPtr<IHVFrame> self(this);
-  const auto menu = CreateHVMenuByXtml(kMenuSkin, this);
+  const hv::OwnedMenu menu(CreateHVMenuByXtml(kMenuSkin, this));
   if (!menu) return;
   for (const PeroidMeetingItemMenuEntry& entry : entries) AddMenuEntry(menu, entry);
   RECT anchor = more_button_->GetScreenRect();
@@ -92,7 +93,6 @@ void CPeroidMeetingItem::ShowMoreMenu(std::span<const PeroidMeetingItemMenuEntry
   anchor.right -= width;
   menu->PopupAt(more_button_, anchor, hv::MenuPlacement::kBelow);
   menu->WaitUntilClosed();
-  menu->FinalDestroy();
 }
 
 // The item's name is the decimal action id, which its choice reports.

@@ -1,5 +1,6 @@
 #include "ui/schedule/search/schedule_invite_search_list_window.h"
 
+#include "hv/owned.h"
 #include "ui/schedule/search/schedule_invite_search_item.h"
 #include "uikit/control/table_metrics.h"
 #include "uikit/element/object_map.h"
@@ -57,11 +58,9 @@ ATL::CComPtr<IHVFrame> CScheduleInviteSearchListWindow::TableViewCreateItem(int 
   if (!member) return nullptr;
   const auto attributes = Util::Data::CreateZRData();
   attributes->SetString(L"xmluri", kRowSkin);
-  const auto row = ATL::MakeObject<CScheduleInviteSearchItem>();
-  if (FAILED(row->Create(parent, attributes))) {
-    row->FinalDestroy();
-    return nullptr;
-  }
+  hv::Owned<CScheduleInviteSearchItem> made(ATL::MakeObject<CScheduleInviteSearchItem>());
+  if (FAILED(made.Get()->Create(parent, attributes))) return nullptr;
+  const ATL::CComPtr<CScheduleInviteSearchItem> row = made.Release();
   row->SetNickName(member->GetString(kNickname));
   row->SetIndex(index);
   events_.AddEventHandler(row, invite_search_event::kRowClicked,

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "atl/automation.h"
 #include "contract/schedule_complete.h"
 #include "util/date_time.h"
 #include "util/log.h"
@@ -49,11 +50,8 @@ void AddRecipients(OutlookItem& item, const Variant& addresses) {
   const std::unique_ptr<OutlookItem> recipients = item.GetItemProperty(L"Recipients");
   if (!recipients) return;
   for (const Variant& address : addresses.AsArray()) {
-    VARIANT argument = {};
-    argument.vt = VT_BSTR;
-    argument.bstrVal = SysAllocString(address.AsWStr().c_str());
+    const ATL::CComVariant argument(address.AsWStr());
     recipients->InvokeMethod(L"Add", argument);
-    VariantClear(&argument);
   }
 }
 

@@ -8,9 +8,11 @@
 #include "contract/schedule.h"
 #include "contract/schedule_complete.h"
 #include "contract/schedule_form.h"
+#include "contract/theme.h"
 #include "hv/image.h"
 #include "pages/controller_manager.h"
 #include "ui/schedule/window/outlook_export.h"
+#include "uikit/dialog/title_content_buttons_dialog.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
@@ -34,6 +36,8 @@ constexpr ZRTimerId kClosePage = 1;
 // Raising the window once the input that opened it is over, which may give the focus back to the
 // window where it happened, as the press of a double click does.
 constexpr ZRTimerId kRaiseWindow = 2;
+// Asking whether a modification may give way to a meeting's card, once the window is raised.
+constexpr ZRTimerId kAskToLeaveTheForm = 3;
 
 bool ShowsCard(const Variant& params) {
   namespace card = contract::schedule_complete;
@@ -83,11 +87,15 @@ hv::Ref<IHVFrame> ScheduleView::BuildFrame(IHVFrame* /*host*/, const Variant& /*
 void ScheduleView::OnActivate() {
   messages_.AddMessageHandler(root_frame(), hv::MessageId::kNative, &ScheduleView::OnWindowMessage);
   OnClick(L"closebutton", &ScheduleView::OnCloseBtnClick);
+  // The page closes, through its controller, rather than the window by itself.
+  On(Find(L"sysButton"), hv::event::kSysClose,
+     [](IZRData* command) { command->SetBool(hv::event::kCancelCommand, true); });
 }
 
 void ScheduleView::OnDeactivate() {
   deferred_.EraseAll();
   timeout_.EraseAll();
+  card_asked_for_ = Variant();
   form_.Reset();
   card_.Reset();
   form_frame_.Reset();
@@ -111,8 +119,35 @@ void ScheduleView::ShowWnd(bool show, const Variant& params) {
     own->BringToTop();
     deferred_.Post(kRaiseWindow);
   }
-  if (ShowsCard(params)) return ShowCompleteView(params);
-  ShowScheduleView(params);
+  if (!ShowsCard(params)) return ShowScheduleView(params);
+  if (!ModifiesAMeetingInView()) return ShowCompleteView(params);
+  // The user is asked once the window is in front.
+  card_asked_for_ = params;
+  deferred_.Post(kAskToLeaveTheForm);
+}
+
+bool ScheduleView::ModifiesAMeetingInView() const {
+  return form_ && form_->modify_mode() && form_frame_ && !form_frame_->IsHidden();
+}
+
+// A meeting's card in place of a form that modifies a meeting would drop what the user changed
+// there, so the user is asked first, over the form, which stays as it is unless they discard it.
+// A card asked for meanwhile takes the place of the first.
+void ScheduleView::AskToLeaveTheForm() {
+  if (asking_ || card_asked_for_.IsNull()) return;
+  const auto alive = shared_from_this();
+  if (ModifiesAMeetingInView()) {
+    asking_ = true;
+    const auto answer = TitleContentButtonsDialog::ShowModal(
+        ZRLoadString(L"IDS_SCHEDULE_DISCARD_CHANGES_TITLE"),
+        ZRLoadString(L"IDS_SCHEDULE_DISCARD_CHANGES_TEXT"),
+        ZRLoadString(L"IDS_SCHEDULE_KEEP_EDITING"), ZRLoadString(L"IDS_SCHEDULE_DISCARD_CHANGES"),
+        root_frame(), basalt::ToWide(contract::theme::kDangerStyle));
+    asking_ = false;
+    if (answer != CustomDialog::Result::kPositive) card_asked_for_ = Variant();
+  }
+  const Variant card = std::exchange(card_asked_for_, Variant());
+  if (!card.IsNull() && root_frame()) ShowCompleteView(card);
 }
 
 // A form that modifies a meeting titles the window itself once it has the meeting.
@@ -248,6 +283,7 @@ void ScheduleView::OnExportFailed() {
 void ScheduleView::OnAsyncCall(ZRTimerId id) {
   if (id == kClosePage) return ClosePage();
   if (id == kRaiseWindow && window()) window()->BringToTop();
+  if (id == kAskToLeaveTheForm) AskToLeaveTheForm();
 }
 
 // An export that could not even be queued has failed at once.

@@ -62,6 +62,8 @@ class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
   void OnExportFailed();
   void OnAsyncCall(ZRTimerId id);
 
+  bool ModifiesAMeetingInView() const;
+  void AskToLeaveTheForm();
   void BuildCard();
   void ExportToOutlook(const Variant& entry);
   void ShowLoading(bool show);
@@ -83,6 +85,10 @@ class ScheduleView : public ViewOf<contract::schedule_form::Contract, AppView> {
   hv::Ref<IHVStatic> loading_text_;
   // Set while an export that the card asked for runs: its result goes to the card.
   bool card_export_ = false;
+  // A meeting's card asked for over a modification, until the user has answered whether the
+  // modification may be dropped.
+  Variant card_asked_for_;
+  bool asking_ = false;
 
   CZRTimerCallbackPtr<ScheduleView> timeout_{this, &ScheduleView::ShowScheduleFailed};
   CZRAsyncCallbackPtr<ScheduleView> deferred_{this, &ScheduleView::OnAsyncCall};

@@ -178,7 +178,7 @@ void CAccountSettingItem::SetData(const AccountItemData& data) {
 }
 
 void CAccountSettingItem::ClearDetails() {
-  for (const auto& line : std::exchange(details_, {})) line->FinalDestroy();
+  for (auto& line : std::exchange(details_, {})) line.Reset();
 }
 
 void CAccountSettingItem::RebuildDetails() {

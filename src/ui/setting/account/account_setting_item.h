@@ -6,6 +6,7 @@
 
 #include "framework/variant.h"
 #include "hv/button.h"
+#include "hv/owned.h"
 #include "hv/text.h"
 #include "uikit/element/custom_control.h"
 #include "uikit/element/event_listener_helper.h"
@@ -124,7 +125,7 @@ class CAccountSettingItem : public THVCustomControl<IAccountSettingItem> {
   hv::Ref<IHVStatic> title_;
   hv::Ref<IHVStatic> info_;
   hv::Ref<IHVButton> action_;
-  std::vector<ATL::CComPtr<IAccountSettingItemDetail>> details_;
+  std::vector<hv::Owned<IAccountSettingItemDetail>> details_;
   uikit::EventListeners events_{this};
 };
 

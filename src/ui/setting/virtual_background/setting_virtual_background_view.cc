@@ -10,6 +10,7 @@
 #include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/text.h"
+#include "hv/window.h"
 #include "ui/setting/setting_pages.h"
 #include "ui/setting/setting_view.h"
 #include "ui/setting/virtual_background/background_tiles.h"
@@ -306,8 +307,9 @@ void VirtualBackgroundSettingView::ShowChromaKeyTips() {
     });
     tips_bubble_->Init(weak_from_this(), main_wnd_, Variant::Object());
   }
-  const HWND window = main_wnd_->GetHwnd();
-  if (!window || IsIconic(window)) return;
+  const hv::Ref<IHVWin> window = main_wnd_->GetWindow();
+  if (!window || !window->GetHwnd() || window->GetWindowState() == hv::WindowState::kMinimized)
+    return;
   tips_bubble_->SetContent(util::Utf8ToUtf16(title_tips_));
   tips_bubble_->SetLinkText(more_tips_show_ ? util::Utf8ToUtf16(more_tips_) : std::wstring());
   tips_bubble_->SetLinkUrl(more_url_);
@@ -317,7 +319,7 @@ void VirtualBackgroundSettingView::ShowChromaKeyTips() {
     CDPIScaleIgnoreHelper device_pixels;
     const RECT icon = chroma_key_info_->GetScreenRect();
     anchor = {(icon.left + icon.right) / 2, icon.top};
-    topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    topmost = window->IsTopMost();
   }
   tips_bubble_->SetPosition(anchor);
   tips_bubble_->Show(topmost);
@@ -350,8 +352,7 @@ void VirtualBackgroundSettingView::ResetColor() {
 
 bool VirtualBackgroundSettingView::IsCursorIn(IHVFrame* element) const {
   if (!element || element->IsHidden()) return false;
-  POINT cursor = {};
-  GetCursorPos(&cursor);
+  const POINT cursor = hv::CursorPosition();
   CDPIScaleIgnoreHelper device_pixels;
   const RECT rect = element->GetScreenRect();
   return PtInRect(&rect, cursor);
@@ -387,8 +388,7 @@ void VirtualBackgroundSettingView::PreFrameMessage(hv::Message& message) {
 
 void VirtualBackgroundSettingView::OnFrameMessage(hv::Message& message) {
   if (message.id != hv::MessageId::kLeftUp || !picking_color_) return;
-  POINT cursor = {};
-  GetCursorPos(&cursor);
+  const POINT cursor = hv::CursorPosition();
   RECT rect = {};
   {
     CDPIScaleIgnoreHelper device_pixels;

@@ -14,6 +14,7 @@
 #include "hv/menu.h"
 #include "hv/panels.h"
 #include "hv/text.h"
+#include "hv/window.h"
 #include "ui/inmeeting/im/chat_panel/chat_panel_drop_handler.h"
 #include "ui/inmeeting/im/private_chat/chat_authority_set_panel.h"
 #include "ui/inmeeting/im/private_chat/chat_member_select_panel.h"
@@ -235,8 +236,8 @@ bool ChatPanelView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 void ChatPanelView::ShowAnchoredTips(IHVFrame* anchor, const std::wstring& text,
                                      int64_t timeout_ms) {
   const hv::Ref<IHVWin> own_window = window();
-  const HWND handle = own_window ? own_window->GetHwnd() : nullptr;
-  if (!handle || IsIconic(handle)) return;
+  if (!own_window || !own_window->GetHwnd()) return;
+  if (own_window->GetWindowState() == hv::WindowState::kMinimized) return;
   // The user goes on typing.
   ShowTipsBubble(text, anchor, {.auto_hide_ms = timeout_ms});
 }

@@ -13,9 +13,12 @@
 #include "basalt/data.h"
 #include "basalt/i18n.h"
 #include "contract/chat_panel.h"
+#include "contract/theme.h"
 #include "hv/dpi.h"
 #include "hv/events.h"
 #include "hv/factory.h"
+#include "hv/theme.h"
+#include "hv/window.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/im/richedit/rich_status_obj.h"
 #include "uikit/toast/toast_content.h"
@@ -46,6 +49,11 @@ constexpr COLORREF kOtherName = RGB(0x00, 0x6F, 0xFF);
 constexpr COLORREF kLabel = RGB(0xC8, 0xCA, 0xCC);
 constexpr COLORREF kGrey = RGB(0x93, 0x96, 0x99);
 constexpr COLORREF kPrivate = RGB(0xFF, 0x80, 0x1A);
+// Links look as the client's other links do.
+COLORREF LinkColor() {
+  const hv::Color color = hv::theme::GetColor(contract::theme::kAccent);
+  return RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
 constexpr LONG kLineBreakTwips = 128;
 constexpr LONG kLineSpacingTwips = COVRichEditCtrl::kLineSpacingTwips;
 constexpr BYTE kLineSpacingAtLeast = COVRichEditCtrl::kLineSpacingAtLeast;
@@ -137,7 +145,8 @@ OVAIORichEditView::OVAIORichEditView(COVRichEditCtrl* control,
   control_->EnableContextMenu(FALSE);
   // Nobody edits the list, so it keeps no undo.
   control_->Send(EM_SETUNDOLIMIT, 0);
-  events_.AddEventHandler(control_, hv::event::kRichEditNotify, &OVAIORichEditView::OnNotify);
+  control_->SetLinkFinder([this](LONG position) { return LinkAt(position); });
+  events_.AddEventHandler(control_, chat_richedit::kLinkClicked, &OVAIORichEditView::OnLinkClicked);
   events_.AddEventHandler(control_, chat_richedit::kOleObjectClicked,
                           &OVAIORichEditView::OnObjectClicked);
   events_.AddEventHandler(control_, chat_richedit::kOleObjectOpened,
@@ -152,7 +161,8 @@ OVAIORichEditView::~OVAIORichEditView() {
   on_reach_top_ = nullptr;
   on_msg_command_ = nullptr;
   events_.Clear();
-  if (menu_) menu_->FinalDestroy();
+  if (control_) control_->SetLinkFinder(nullptr);
+  menu_.Reset();
 }
 
 // Batches
@@ -264,9 +274,11 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
   Rendering rendering;
   std::vector<OVAIOMsgEntry> added;
   for (const OVAIOMsgPtr& msg : batch) {
-    const LONG start = at + rendering.rtf.length();
-    Render(*msg, at, rendering, by_pieces ? 0 : kMessageGapTwips);
-    added.push_back({start, at + rendering.rtf.length(), msg});
+    const LONG start = rendering.rtf.length();
+    const size_t first_link = rendering.links.size();
+    Render(*msg, rendering, by_pieces ? 0 : kMessageGapTwips);
+    added.push_back(
+        {at + start, at + rendering.rtf.length(), msg, LinksFrom(rendering, first_link, start)});
   }
   // The end and the start are found without a walk through the text.
   control_->SetSelection(append ? CHARRANGE{-1, -1} : CHARRANGE{0, 0});
@@ -312,7 +324,17 @@ void OVAIORichEditView::SetMessageApart(LONG position) {
   control_->Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
-void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& rendering, LONG gap_twips) {
+std::vector<OVAIOMsgEntry::Link> OVAIORichEditView::LinksFrom(const Rendering& rendering,
+                                                              size_t first, LONG message_start) {
+  std::vector<OVAIOMsgEntry::Link> links(rendering.links.begin() + first, rendering.links.end());
+  for (OVAIOMsgEntry::Link& link : links) {
+    link.start -= message_start;
+    link.end -= message_start;
+  }
+  return links;
+}
+
+void OVAIORichEditView::Render(const OVAIOMsg& msg, Rendering& rendering, LONG gap_twips) {
   // The paragraphs keep the control's own line spacing, which the rich text would drop, and the
   // messages stand apart.
   rendering.rtf.SpaceParagraphs(kLineSpacingTwips, gap_twips);
@@ -321,7 +343,7 @@ void OVAIORichEditView::Render(const OVAIOMsg& msg, LONG at, Rendering& renderin
       return AddTipMsg(msg, rendering);
     case OVAIOMsg::kOrdinary:
     case OVAIOMsg::kPrivate:
-      return AddNormalMsg(msg, at, rendering);
+      return AddNormalMsg(msg, rendering);
     default:
       ORVANE_LOG(Failure) << "OVAIORichEditView::AddMsg, unknown msg type " << msg.type;
       return;
@@ -343,15 +365,6 @@ void OVAIORichEditView::Write(const Rendering& rendering, WriteMode mode) {
     WritePieces(rendering, format);
   } else {
     WriteInOrder(rendering, format);
-  }
-
-  CHARFORMAT2W link = {};
-  link.cbSize = sizeof link;
-  link.dwMask = CFM_LINK;
-  link.dwEffects = CFE_LINK;
-  for (const CHARRANGE& range : rendering.links) {
-    control_->SetSelection(range);
-    control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&link));
   }
   control_->SetEventMask(event_mask);
   if (event_mask & ENM_CHANGE) control_->NotifyChanged();
@@ -406,13 +419,16 @@ void OVAIORichEditView::WritePiece(const std::string& document, const CHARFORMAT
   control_->Send(EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
 }
 
-void OVAIORichEditView::AddLink(const std::wstring& text, LONG at, Rendering& rendering) {
-  GUID id = {};
-  CoCreateGuid(&id);
-  links_[GuidText(id)] = text;
-  const LONG start = at + rendering.rtf.length();
-  rendering.rtf.AddText(text, kOtherName);
-  rendering.links.push_back({start, at + rendering.rtf.length()});
+// The link's run has the look of a link in its own format: the text services would draw their
+// links in a blue of their own. The view finds it by its characters.
+void OVAIORichEditView::AddLink(const std::wstring& text, Rendering& rendering) {
+  GUID guid = {};
+  CoCreateGuid(&guid);
+  std::wstring id = GuidText(guid);
+  links_[id] = text;
+  const LONG start = rendering.rtf.length();
+  rendering.rtf.AddText(text, LinkColor());
+  rendering.links.push_back({start, rendering.rtf.length(), std::move(id)});
 }
 
 void OVAIORichEditView::AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering) {
@@ -487,7 +503,7 @@ void OVAIORichEditView::AddHeader(const OVAIOMsg& msg, Rendering& rendering) {
   rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }
 
-void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering) {
+void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, Rendering& rendering) {
   rendering.rtf.Align(PFA_LEFT);
   AddHeader(msg, rendering);
   rendering.rtf.SpaceParagraphs(kLineSpacingTwips, 0);
@@ -501,7 +517,7 @@ void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& re
                               kBlack);
         break;
       case OVAIOMsgItem::kLink:
-        AddLink(util::Utf8ToUtf16(item.content), at, rendering);
+        AddLink(util::Utf8ToUtf16(item.content), rendering);
         break;
       case OVAIOMsgItem::kPicture: {
         const auto picture = ATL::MakeObject<COVRichPicObj>();
@@ -544,7 +560,8 @@ void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
   }
   entry->msg = msg;
   Rendering rendering;
-  Render(*msg, entry->start, rendering, kMessageGapTwips);
+  Render(*msg, rendering, kMessageGapTwips);
+  entry->links = LinksFrom(rendering, 0, 0);
   control_->SetSelection({entry->start, entry->end});
   Write(rendering, WriteMode::kInOrder);
   const LONG delta = rendering.rtf.length() - (entry->end - entry->start);
@@ -666,17 +683,22 @@ void OVAIORichEditView::RaiseCommand(MsgCommand command, OVAIOMsgPtr msg) {
   if (on_msg_command_) on_msg_command_(static_cast<int>(command), std::move(msg));
 }
 
-void OVAIORichEditView::OnNotify(int, IHVFrame*, IZRData* data) {
-  if (data->GetInt(L"dwNotify") != EN_LINK) return;
-  const auto* link =
-      reinterpret_cast<const ENLINK*>(static_cast<intptr_t>(data->GetInt64(L"dwParam")));
-  if (!link || link->msg != WM_LBUTTONUP) return;
-  const std::wstring text = control_->GetTextRange(link->chrg.cpMin, link->chrg.cpMax);
-  // Only the links of the messages, and only to where a link may lead.
-  const bool inserted = std::any_of(links_.begin(), links_.end(),
-                                    [&](const auto& entry) { return entry.second == text; });
-  if (!inserted) return;
-  if (const std::optional<std::wstring> target = chat_message::LinkTarget(text)) {
+std::wstring OVAIORichEditView::LinkAt(LONG position) const {
+  const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const OVAIOMsgEntry& e) {
+    return e.start <= position && position < e.end;
+  });
+  if (entry == entries_.end()) return {};
+  for (const OVAIOMsgEntry::Link& link : entry->links) {
+    if (entry->start + link.start <= position && position < entry->start + link.end) return link.id;
+  }
+  return {};
+}
+
+void OVAIORichEditView::OnLinkClicked(int, IHVFrame*, IZRData* data) {
+  const auto link = links_.find(data->GetString(chat_richedit::kLinkIdKey));
+  if (link == links_.end()) return;
+  // Only to where a link may lead.
+  if (const std::optional<std::wstring> target = chat_message::LinkTarget(link->second)) {
     util::app::ShellOpen(*target);
   } else {
     ORVANE_LOG(Notice) << "OVAIORichEditView::OnLinkClicked, not an address, left closed";
@@ -744,10 +766,9 @@ void OVAIORichEditView::OnContextMenu(IZRData* data) {
       (entry->msg->type == OVAIOMsg::kOrdinary || entry->msg->type == OVAIOMsg::kPrivate);
   menu_msg_id_ = over_message ? entry->msg->msg_id : std::string();
 
-  if (menu_) menu_->FinalDestroy();
-  menu_ = hv::Make<IHVMenu>();
+  menu_.Reset(hv::Make<IHVMenu>());
   if (!menu_ || FAILED(menu_->Create(control_, nullptr))) {
-    menu_ = nullptr;
+    menu_.Reset();
     return;
   }
   menu_->SetStyle(L"whiteBkgMenu");
@@ -758,9 +779,7 @@ void OVAIORichEditView::OnContextMenu(IZRData* data) {
     AddMenuItem(L"recall", L"IDS_IM_REVERT_MSG", true, &OVAIORichEditView::OnMenuRecall);
   if (!record_mode_ && over_message)
     AddMenuItem(L"delete", L"IDS_DELETE", true, &OVAIORichEditView::OnMenuDelete);
-  POINT cursor = {};
-  GetCursorPos(&cursor);
-  menu_->PopupAtPoint(cursor);
+  menu_->PopupAtPoint(hv::CursorPosition());
 }
 
 void OVAIORichEditView::AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,

@@ -11,6 +11,7 @@
 #include "atl/com_ptr.h"
 #include "framework/variant.h"
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/im/message/message_rtf.h"
 #include "ui/inmeeting/im/message/ov_aio_msg.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
@@ -46,6 +47,13 @@ struct OVAIOMsgEntry {
   LONG start = 0;
   LONG end = 0;
   OVAIOMsgPtr msg;
+  // The message's links, [start, end) from the message's start, with the text of their ids.
+  struct Link {
+    LONG start = 0;
+    LONG end = 0;
+    std::wstring id;
+  };
+  std::vector<Link> links;
 };
 
 // A conversation in a chat rich edit: each message is a header, its text, links and pictures and
@@ -93,19 +101,22 @@ class OVAIORichEditView {
   struct Rendering {
     MessageRtf rtf;
     std::vector<ATL::CComPtr<IZRRichOleObj>> objects;
-    std::vector<CHARRANGE> links;
+    // From the start of the text that the rendering replaces.
+    std::vector<OVAIOMsgEntry::Link> links;
   };
+  // The links of the rendering from `first` on, from a message's start.
+  static std::vector<OVAIOMsgEntry::Link> LinksFrom(const Rendering& rendering, size_t first,
+                                                    LONG message_start);
 
   OVAIOMsgEntry* Find(const std::string& msg_id);
   // At the end, or above the first message.
   void AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool append);
-  // Adds a message that is to start at `at` plus what the rendering holds already.
-  // With `gap_twips` above the message.
-  void Render(const OVAIOMsg& msg, LONG at, Rendering& rendering, LONG gap_twips);
+  // Adds a message after what the rendering holds already, with `gap_twips` above it.
+  void Render(const OVAIOMsg& msg, Rendering& rendering, LONG gap_twips);
   void AddTipMsg(const OVAIOMsg& msg, Rendering& rendering);
-  void AddNormalMsg(const OVAIOMsg& msg, LONG at, Rendering& rendering);
+  void AddNormalMsg(const OVAIOMsg& msg, Rendering& rendering);
   void AddHeader(const OVAIOMsg& msg, Rendering& rendering);
-  void AddLink(const std::wstring& text, LONG at, Rendering& rendering);
+  void AddLink(const std::wstring& text, Rendering& rendering);
   void AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering);
   // In pieces, each paragraph laid out once; or the text at once and the objects after it.
   enum class WriteMode { kPieces, kInOrder };
@@ -129,7 +140,9 @@ class OVAIORichEditView {
   LONG GetDistanceToBottom();
 
   void OnTimer();
-  void OnNotify(int id, IHVFrame* sender, IZRData* data);
+  // The id of the link that holds a character position, or empty.
+  std::wstring LinkAt(LONG position) const;
+  void OnLinkClicked(int id, IHVFrame* sender, IZRData* data);
   void OnObjectClicked(int id, IHVFrame* sender, IZRData* data);
   void OnObjectOpened(int id, IHVFrame* sender, IZRData* data);
 
@@ -150,7 +163,7 @@ class OVAIORichEditView {
   std::function<void()> on_reach_bottom_;
   std::function<void()> on_reach_top_;
   MsgCommandHandler on_msg_command_;
-  hv::Ref<IHVMenu> menu_;
+  hv::OwnedMenu menu_;
   ATL::CComPtr<IOVRichPicObj> menu_picture_;
   std::string menu_msg_id_;
   CHVEventListenerHelper<OVAIORichEditView> events_{this};

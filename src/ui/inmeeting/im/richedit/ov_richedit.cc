@@ -12,6 +12,7 @@
 #include "hv/events.h"
 #include "hv/factory.h"
 #include "hv/message.h"
+#include "hv/window.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/element/object_map.h"
 #include "util/log.h"
@@ -110,11 +111,11 @@ HRESULT COVRichEditCtrl::Create(IHVElement* parent, IZRData* attributes) {
 
 void COVRichEditCtrl::FinalDestroy() {
   messages_.Clear();
+  link_finder_ = nullptr;
   if (rich_ole_) rich_ole_->SetRichEditCtrl(nullptr);
   timer_.EraseAll();
   objects_.clear();
-  if (menu_) menu_->FinalDestroy();
-  menu_ = nullptr;
+  menu_.Reset();
   CustomSystemRichEdit::FinalDestroy();
 }
 
@@ -189,10 +190,9 @@ void COVRichEditCtrl::OnRightClick(hv::Message& message) {
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {
   if (!context_menu_enabled_) return S_OK;
-  if (menu_) menu_->FinalDestroy();
-  menu_ = hv::Make<IHVMenu>();
+  menu_.Reset(hv::Make<IHVMenu>());
   if (!menu_ || FAILED(menu_->Create(this, nullptr))) {
-    menu_ = nullptr;
+    menu_.Reset();
     return E_FAIL;
   }
   menu_->SetStyle(kMenuStyle);
@@ -494,15 +494,49 @@ void COVRichEditCtrl::ForwardToObject(hv::Message& message) {
   }
   const HWND window = GetHwnd();
   POINT point = message.point;
-  if (message.id == hv::MessageId::kSetCursor) GetCursorPos(&point);
+  if (message.id == hv::MessageId::kSetCursor) point = hv::CursorPosition();
   if (!window || !ScreenToClient(window, &point)) return;
   ATL::CComPtr<IZRRichOleObj> object;
   const bool hit = HitTestOleObject(point.x, point.y, object.Receive()) == S_OK && object;
   if (message.id == hv::MessageId::kSetCursor) ShowObjectTip(hit ? object.Get() : nullptr);
-  if (!hit) return;
+  if (!hit) return ForwardToLink(message, point);
   BOOL handled = FALSE;
   object->ProcessMessage(&message, &handled);
   if (handled) message.handled = true;
+}
+
+void COVRichEditCtrl::ForwardToLink(hv::Message& message, POINT point) {
+  if (message.id == hv::MessageId::kDoubleClick) return;
+  const std::wstring link = LinkAt(point);
+  if (link.empty()) return;
+  message.handled = true;
+  if (message.id == hv::MessageId::kSetCursor) {
+    ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return;
+  }
+  const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
+  data->SetString(chat_richedit::kLinkIdKey, link);
+  FireEvent(chat_richedit::kLinkClicked, data);
+}
+
+std::wstring COVRichEditCtrl::LinkAt(POINT point) {
+  if (!link_finder_) return {};
+  POINTL at = {point.x, point.y};
+  LONG position = static_cast<LONG>(Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&at)));
+  const auto place_of = [this](LONG character) {
+    POINTL place = {};
+    Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&place), character);
+    return place;
+  };
+  // The nearest boundary: right of a character's middle it is the one after the character.
+  POINTL left = place_of(position);
+  if ((point.x < left.x || point.y < left.y) && position >= 1) left = place_of(--position);
+  if (point.x < left.x || point.y < left.y) return {};
+  // Past the character's right edge, unless the line wraps after it: the end of a line, or the
+  // blank to the right of it, is no link.
+  const POINTL right = place_of(position + 1);
+  if (right.y == left.y && point.x >= right.x) return {};
+  return link_finder_(position);
 }
 
 // The pointer's object lends the edit its tip: the framework shows the tip of the element under

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
 #include "ui/inmeeting/im/richedit/rich_ole.h"
 #include "uikit/element/custom_rich_edit.h"
@@ -68,6 +70,15 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   HWND GetNativeWindow() override { return GetHwnd(); }
   bool InsertPicture(const std::wstring& path) override;
 
+  // The links of the text are told by whoever wrote them: the id of the link that holds a
+  // character position, or empty. Over a link the pointer is the hand, and a click raises
+  // chat_richedit::kLinkClicked with its id. The text services draw a link of their own in a
+  // colour that no format changes, so the writer gives its runs their look itself.
+  using LinkFinder = std::function<std::wstring(LONG position)>;
+  void SetLinkFinder(LinkFinder finder) { link_finder_ = std::move(finder); }
+  // The id of the link under a point of the window's client area, or empty.
+  std::wstring LinkAt(POINT point);
+
  private:
   void ApplyLook();
   ATL::CComPtr<IRichEditOle> RichEditOle();
@@ -81,6 +92,8 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   void CheckObjectsVisible();
   // Gives the object under the pointer its clicks and its cursor.
   void ForwardToObject(hv::Message& message);
+  // Gives the link under the pointer the hand and its clicks.
+  void ForwardToLink(hv::Message& message, POINT point);
   void ShowObjectTip(IZRRichOleObj* object);
 
   CHVMessageListenerHelper<COVRichEditCtrl> messages_{this};
@@ -89,10 +102,11 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   bool context_menu_enabled_ = true;
   CHARRANGE selected_range_ = {};  // As the objects were last told.
   CZRTimerCallbackPtr<COVRichEditCtrl> timer_{this, &COVRichEditCtrl::OnTimer};
-  hv::Ref<IHVMenu> menu_;
+  hv::OwnedMenu menu_;
   // The objects in the text, which are told when they may have come into or gone out of view.
   std::vector<ATL::CComPtr<IOVRichBaseObj>> objects_;
   LONG object_count_ = 0;    // Of all objects, those of the text services' own among them.
   std::wstring object_tip_;  // Lent by the object under the pointer.
   bool visibility_check_due_ = false;
+  LinkFinder link_finder_;
 };

@@ -180,6 +180,9 @@ inline constexpr int kOleObjectClicked = 0x10001;
 inline constexpr int kOleObjectOpened = 0x10002;
 inline constexpr wchar_t kOleObjectKey[] = L"IOleObject";
 inline constexpr wchar_t kCancelInsertKey[] = L"bCancelInsert";
+// Raised on the rich edit for a click on a link of its text, with the link's id.
+inline constexpr int kLinkClicked = 678;
+inline constexpr wchar_t kLinkIdKey[] = L"guidLink";
 
 }  // namespace chat_richedit
 

@@ -6,6 +6,7 @@
 #include "hv/events.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_exe_ico_item.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_item.h"
+#include "uikit/control/table_metrics.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_system.h"
 #include "util/log.h"
@@ -77,6 +78,14 @@ hv::Ref<IHVFrame> WindowListView::BuildFrame(IHVFrame* host, const Variant& /*pa
   list_control_ = std::make_shared<CWindowListViewCtrl>(this);
   list_control_->SetColumns(share_grid::kIconColumns, share_grid::kTileColumns);
   list_control_->Attach(list_frame_);
+  if (const auto& list = list_control_->list_view()) {
+    messages_.AddListener(list, [this](hv::Message& message) {
+      if (message.id == hv::MessageId::kKeyDown &&
+          MoveFocusAmongTiles(message.sender, message.key)) {
+        message.handled = true;
+      }
+    });
+  }
 
   share_audio_switch_ = FindChildCheckButton(host, L"shareAudioButtonSwitch");
   share_audio_tips_button_ = FindChildButton(host, L"shareAudioTipsButton");
@@ -283,6 +292,33 @@ void WindowListView::OnWindowItemClick(POINT cursor) {
   if (clicks_.Click(GetTickCount(), cursor, GetDoubleClickTime())) {
     SendShareChoice(/*is_double_click=*/true);
   }
+}
+
+// The tile that the keyboard comes to is chosen, as the one that Tab reaches is. At an end the
+// arrow is spent still, so that it does not scroll the list away from the focus.
+bool WindowListView::MoveFocusAmongTiles(IHVFrame* focused, UINT key) {
+  if (key != VK_LEFT && key != VK_RIGHT && key != VK_UP && key != VK_DOWN) return false;
+  ATL::CComPtr<IZRWindowItem> from;
+  for (IHVFrame* frame = focused; frame && !from; frame = frame->GetParent()) {
+    from = ATL::QueryAs<IZRWindowItem>(frame);
+  }
+  if (!from || !list_control_) return false;
+  const int padded = padded_screen_count();
+  const int count = padded + window_count_;
+  const auto is_padding = [&](int index) { return index >= screen_count_ && index < padded; };
+  int at = uikit::GridIndexAfterKey(from->GetIndex(), key, share_grid::kTileColumns, count);
+  while (at >= 0) {
+    // Up from a window beneath the room after the screens goes to the last screen.
+    if (is_padding(at) && key == VK_UP) at = screen_count_ - 1;
+    const hv::Ref<IHVFrame> tile = is_padding(at) ? nullptr : list_control_->SelectItem(at);
+    if (tile) {
+      tile->SetFocus();
+      OnWindowItemHover(tile);
+      break;
+    }
+    at = uikit::GridIndexAfterKey(at, key, share_grid::kTileColumns, count);
+  }
+  return true;
 }
 
 void WindowListView::SelectWindowItem(IZRWindowItem* tile) {
@@ -549,13 +585,11 @@ void WindowListView::ShowMonitorIndexWnds(const Variant& screens) {
                                         scale));
     window->Show(SW_SHOWNOACTIVATE);
     window->SetTopMost(true);
-    monitor_index_windows_[id] = window;
+    monitor_index_windows_[id].Reset(window);
   }
 }
 
 void WindowListView::CloseMonitorIndexWnds() {
-  for (auto& [id, window] : monitor_index_windows_) {
-    if (window) window->FinalDestroy();
-  }
+  for (auto& [id, window] : monitor_index_windows_) window.Reset();
   monitor_index_windows_.clear();
 }

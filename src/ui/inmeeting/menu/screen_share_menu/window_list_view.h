@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "contract/share_picker.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/menu/screen_share_menu/share_grid.h"
 #include "ui/inmeeting/menu/screen_share_menu/window_list_view_ctrl.h"
 #include "uikit/view/view_of.h"
@@ -50,6 +51,9 @@ class WindowListView : public ViewOf<contract::share_picker::Contract>, public I
   void OnWindowItemHover(IHVFrame* tile) override;
   void OnWindowItemLeave(IHVFrame* tile) override;
   void OnWindowItemClick(POINT cursor) override;
+  // The arrow keys move the keyboard from tile to tile, as through a grid. Whether it was spent.
+  // `focused` is the element that has the keyboard.
+  bool MoveFocusAmongTiles(IHVFrame* focused, UINT key);
 
   // The model's properties.
   void OnWindowListChange(const Variant& lists);
@@ -95,7 +99,7 @@ class WindowListView : public ViewOf<contract::share_picker::Contract>, public I
   void UnregisterLiveThumbnails();
 
   std::unordered_map<std::string, std::shared_ptr<util::ThumnailInfo>> thumbnails_;
-  std::map<std::string, hv::Ref<IHVStandardWin>> monitor_index_windows_;
+  std::map<std::string, hv::Owned<IHVStandardWin>> monitor_index_windows_;
   std::map<HWND, util::UniqueThumbnail> live_thumbnails_;
   std::wstring share_audio_tips_;
   std::wstring video_quality_tips_;

@@ -37,7 +37,8 @@ bool CWindowListViewCtrl::Attach(IHVFrame* container) {
   adapter_ = std::make_unique<COVListViewAdpaterPtr<CWindowListViewCtrl>>(
       this, &CWindowListViewCtrl::GetItemCount, &CWindowListViewCtrl::GetItemFrame,
       &CWindowListViewCtrl::IsTrueItem, &CWindowListViewCtrl::GetItemType);
-  list_view_ = CreateByXtml<IOVListView>(L"platformxtml:menuWnd.xml|windowListGrid", container);
+  list_view_.Reset(
+      CreateByXtml<IOVListView>(L"platformxtml:menuWnd.xml|windowListGrid", container));
   if (!list_view_) {
     ORVANE_LOG(Error) << "the list view of the share picker could not be made";
     adapter_.reset();
@@ -51,11 +52,8 @@ bool CWindowListViewCtrl::Attach(IHVFrame* container) {
 
 void CWindowListViewCtrl::Reset() {
   messages_.Clear();
-  if (list_view_) {
-    list_view_->SetAdapter(nullptr);
-    list_view_->FinalDestroy();
-  }
-  list_view_ = nullptr;
+  if (list_view_) list_view_->SetAdapter(nullptr);
+  list_view_.Reset();
   adapter_.reset();
   pointed_index_ = -1;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "hv/owned.h"
 #include "ui/inmeeting/menu/screen_share_menu/share_grid.h"
 #include "uikit/control/ov_list_view.h"
 #include "uikit/element/message_listener_helper.h"
@@ -47,7 +48,7 @@ class CWindowListViewCtrl : public std::enable_shared_from_this<CWindowListViewC
   ATL::CComPtr<IHVFrame> SelectItem(int grid_index);
   void NotifyDataChanged();
 
-  const hv::Ref<IOVListView>& list_view() const { return list_view_; }
+  const hv::Ref<IOVListView>& list_view() const { return list_view_.ref(); }
 
  private:
   int GetItemCount();
@@ -69,7 +70,7 @@ class CWindowListViewCtrl : public std::enable_shared_from_this<CWindowListViewC
   void LeaveItem(int pointed);
 
   IWindowListViewCtrl* const owner_;
-  hv::Ref<IOVListView> list_view_;
+  hv::Owned<IOVListView> list_view_;
   std::unique_ptr<COVListViewAdpaterPtr<CWindowListViewCtrl>> adapter_;
   CHVMessageListenerHelper<CWindowListViewCtrl> messages_{this};
   int pointed_index_ = -1;

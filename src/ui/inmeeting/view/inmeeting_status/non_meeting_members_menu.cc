@@ -13,12 +13,13 @@ constexpr int kReach = 155;
 
 NonMeetingMembersMenu::~NonMeetingMembersMenu() {
   messages_.Clear();
-  if (window_) window_->FinalDestroy();
+  window_.Reset();
 }
 
 void NonMeetingMembersMenu::Init(IHVFrame* button) {
   button_ = button;
-  window_ = CreateHVPopupWinByXtml(L"platformxtml:InmeetingWnd.xml|NonMeetingMembersMenu", button);
+  window_.Reset(
+      CreateHVPopupWinByXtml(L"platformxtml:InmeetingWnd.xml|NonMeetingMembersMenu", button));
   events_.AddEventHandlerByName(window_, L"ShowNonMembersBtn", hv::event::kClick,
                                 [this] { Choose(Item::kShowMembers); });
   events_.AddEventHandlerByName(window_, L"ManageMembersBtn", hv::event::kClick,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/variant.h"
+#include "hv/owned.h"
 #include "hv/window.h"
 #include "uikit/element/event_listener_helper.h"
 #include "uikit/element/message_listener_helper.h"
@@ -31,7 +32,7 @@ class NonMeetingMembersMenu : public std::enable_shared_from_this<NonMeetingMemb
 
   NoVideoMeetingView& owner_;
   hv::Ref<IHVFrame> button_;
-  hv::Ref<IHVPopupWin> window_;
+  hv::Owned<IHVPopupWin> window_;
   bool open_ = false;
   CHVEventListenerHelper<NonMeetingMembersMenu> events_{this};
   CHVMessageListenerHelper<NonMeetingMembersMenu> messages_{this};

@@ -16,10 +16,6 @@ void SetDocked(IHVFrame* stub, bool docked) {
   }
 }
 
-void DestroyMenu(hv::Ref<IHVMenu>& menu) {
-  if (const hv::Ref<IHVMenu> old = std::exchange(menu, {})) old->FinalDestroy();
-}
-
 void PopupAtMoreButton(IHVMenu* menu, IHVFrame* bar) {
   if (!menu) return;
   menu->PopupAt(FindChildButton(bar, L"moreCtrlButton"), {}, hv::MenuPlacement::kBelow);

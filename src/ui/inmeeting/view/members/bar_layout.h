@@ -14,9 +14,6 @@ namespace members_bar {
 // in a window of its own keeps them at the right, clear of the window's corner.
 void SetDocked(IHVFrame* stub, bool docked);
 
-// Destroys the menu that a bar made last, and forgets it. An open one closes.
-void DestroyMenu(hv::Ref<IHVMenu>& menu);
-
 // Opens a bar's menu under its button "moreCtrlButton", or above it where the monitor has no room
 // below, as every menu of the client is placed: an offset by the menu's width or margin from the
 // button's rectangle would leave it off the monitor at the panel's bottom edge.

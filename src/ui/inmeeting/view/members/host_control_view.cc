@@ -51,8 +51,8 @@ void HostControlView::OnActivate() {
 
 void HostControlView::OnDeactivate() {
   entries_ = {};
-  limit_menu_ = nullptr;
-  members_bar::DestroyMenu(more_menu_);
+  limit_menu_.Forget();  // An item's sub-menu, which ends with the more menu.
+  more_menu_.Reset();
 }
 
 void HostControlView::AttachViewModel(bool attach, Variant context) {
@@ -86,14 +86,13 @@ void HostControlView::OnLimitChecksChanged(const Variant& checks) {
   for (const Variant& check : checks.AsArray()) {
     const auto type = check.GetEnum<Limit>(kType);
     if (type == Limit{1}) continue;
-    const hv::Ref<IHVMenuItem>& item = LimitItem(type);
+    const hv::Ref<IHVMenuItem>& item = LimitItem(type).ref();
     if (item) item->SetChecked(check.GetBool(kChecked));
   }
 }
 
 void HostControlView::OpenMoreMenu() {
-  members_bar::DestroyMenu(more_menu_);
-  more_menu_ = CreateHVMenuByXtml(kMoreMenuSkin, root_frame());
+  more_menu_.Reset(CreateHVMenuByXtml(kMoreMenuSkin, root_frame()));
   UpdateMoreMenu();
   members_bar::PopupAtMoreButton(more_menu_, root_frame());
 }
@@ -149,8 +148,7 @@ void HostControlView::SetUpItem(IHVMenuItem* item, const Variant& entry) {
 }
 
 void HostControlView::AttachLimitMenu(IHVMenuItem* item, const Variant& entry) {
-  members_bar::DestroyMenu(limit_menu_);
-  limit_menu_ = CreateHVMenuByXtml(kLimitMenuSkin);
+  limit_menu_.Reset(CreateHVMenuByXtml(kLimitMenuSkin));
   if (!limit_menu_) return;
   AddLimitItem(entry, kLimitAll, Limit::kEveryone);
   AddLimitItem(entry, kLimitInternal, Limit::kInternal);
@@ -159,9 +157,9 @@ void HostControlView::AttachLimitMenu(IHVMenuItem* item, const Variant& entry) {
 
 void HostControlView::AddLimitItem(const Variant& entry, const char* key, Limit type) {
   if (!entry.Has(key)) return;
-  hv::Ref<IHVMenuItem>& held = LimitItem(type);
-  if (const hv::Ref<IHVMenuItem> old = std::exchange(held, {})) old->FinalDestroy();
-  held = CreateHVMenuItemByXtml(kLimitItemSkin, limit_menu_);
+  hv::Owned<IHVMenuItem>& held = LimitItem(type);
+  held.Reset();
+  held.Reset(CreateHVMenuItemByXtml(kLimitItemSkin, limit_menu_));
   if (!held) return;
   held->SetChecked(entry.GetEnum<Limit>(kSelectId, Limit{-1}) == type);
   held->SetText(entry.GetWStr(key));
@@ -175,6 +173,6 @@ void HostControlView::AddLimitItem(const Variant& entry, const char* key, Limit 
   });
 }
 
-hv::Ref<IHVMenuItem>& HostControlView::LimitItem(Limit type) {
+hv::Owned<IHVMenuItem>& HostControlView::LimitItem(Limit type) {
   return type == Limit::kEveryone ? limit_all_ : limit_internal_;
 }

@@ -2,6 +2,7 @@
 
 #include "contract/host_control.h"
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "uikit/view/view_of.h"
 
 // The host's bar under the meeting's member list: mute all, unmute all, and a "more" menu of the
@@ -33,11 +34,11 @@ class HostControlView : public ViewOf<contract::host_control::Contract> {
   void SetUpItem(IHVMenuItem* item, const Variant& entry);
   void AttachLimitMenu(IHVMenuItem* item, const Variant& entry);
   void AddLimitItem(const Variant& entry, const char* key, Limit type);
-  hv::Ref<IHVMenuItem>& LimitItem(Limit type);
+  hv::Owned<IHVMenuItem>& LimitItem(Limit type);
 
   Variant entries_;
-  hv::Ref<IHVMenu> more_menu_;
-  hv::Ref<IHVMenu> limit_menu_;
-  hv::Ref<IHVMenuItem> limit_all_;
-  hv::Ref<IHVMenuItem> limit_internal_;
+  hv::OwnedMenu more_menu_;
+  hv::OwnedMenu limit_menu_;
+  hv::Owned<IHVMenuItem> limit_all_;
+  hv::Owned<IHVMenuItem> limit_internal_;
 };

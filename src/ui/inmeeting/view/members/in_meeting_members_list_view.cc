@@ -46,7 +46,6 @@ hv::Ref<IHVFrame> InMeetingMembersListView::BuildFrame(IHVFrame* host, const Var
   const auto tips = MakeView<MemberDetailTips>(nullptr);
   tips->Init(weak_from_this(), nullptr);
   tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
-  item_action_view_->SetReleaseCallback([this] { OnStripReleased(); });
   member_detail_tips_ = tips;
   return root_frame();
 }
@@ -91,6 +90,13 @@ void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
   FollowChosenRow();
 }
 
+bool InMeetingMembersListView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
+                                           const Variant& /*argument*/, Variant* /*reply*/) {
+  if (!event.Is(MemberListItemActionView::Event::kReleased)) return false;
+  OnStripReleased();
+  return true;
+}
+
 // The rows may have moved while the strip held its member: it serves the pointer's row again.
 void InMeetingMembersListView::OnStripReleased() {
   if (!item_action_view_ || item_action_view_->IsHoldingMember()) return;
@@ -105,21 +111,27 @@ void InMeetingMembersListView::OnStripReleased() {
 // row where they are now, so that the strip on it goes on serving them; when they have gone, the
 // strip is put back on the chosen place, for whoever it shows now.
 void InMeetingMembersListView::FollowChosenRow() {
-  if (item_action_view_ && item_action_view_->IsHoldingMember()) return PutStripOnServedRow();
   const int chosen = member_list_view_->GetSelectedIndex();
-  if (pointed_row_ != uikit::kNoItem || chosen < 0 || chosen >= GetItemCount()) return;
-  const auto& entries = member_list_.AsArray();
-  if (!served_.IsNull() && !IsSameEntry(entries[chosen], served_)) {
-    const auto served = std::ranges::find_if(
-        entries, [this](const Variant& entry) { return IsSameEntry(entry, served_); });
-    if (served != entries.end()) {
-      member_list_view_->SetSelectedIndex(static_cast<int>(served - entries.begin()));
-      return;
-    }
+  const bool chosen_shown = chosen >= 0 && chosen < GetItemCount();
+  // While the strip holds its member, as their menu is open, the choice shows whom it concerns.
+  if (item_action_view_ && item_action_view_->IsHoldingMember()) {
+    if (chosen_shown) ChooseServedRow(chosen);
+    return PutStripOnServedRow();
   }
+  if (pointed_row_ != uikit::kNoItem || !chosen_shown || ChooseServedRow(chosen)) return;
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
     OnRowEntered(chosen, row, /*with_card=*/false);
   }
+}
+
+bool InMeetingMembersListView::ChooseServedRow(int chosen) {
+  const auto& entries = member_list_.AsArray();
+  if (served_.IsNull() || IsSameEntry(entries[chosen], served_)) return false;
+  const auto served = std::ranges::find_if(
+      entries, [this](const Variant& entry) { return IsSameEntry(entry, served_); });
+  if (served == entries.end()) return false;
+  member_list_view_->SetSelectedIndex(static_cast<int>(served - entries.begin()));
+  return true;
 }
 
 void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t max_count) {

@@ -38,6 +38,8 @@ class InMeetingMembersListView : public AppView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
   void OnDispose() override;
+  bool OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
+                   Variant* reply) override;
 
   void CreateListView();
   void Replace(const Variant& members);
@@ -57,6 +59,9 @@ class InMeetingMembersListView : public AppView {
   // With the card unless the strip only follows the chosen row through a reload.
   void OnRowEntered(int index, IHVFrame* row, bool with_card = true);
   void FollowChosenRow();
+  // Moves the choice from `chosen` to the row of the member that the strip serves, when that
+  // member has another row now; whether it moved.
+  bool ChooseServedRow(int chosen);
   void OnStripReleased();
   // Whom the strip serves, told to it: `element` is an entry of the array.
   void Serve(const Variant& element, const Variant& member);

@@ -49,7 +49,7 @@ void MemberControlView::OnActivate() {
   }
 }
 
-void MemberControlView::OnDeactivate() { members_bar::DestroyMenu(more_menu_); }
+void MemberControlView::OnDeactivate() { more_menu_.Reset(); }
 
 void MemberControlView::OnHiddenChanged(const Variant& hidden) {
   if (!hidden.IsNull()) root_frame()->SetHidden(hidden.AsBool());
@@ -72,9 +72,8 @@ void MemberControlView::OnMoreButtonChanged(const Variant& button) {
 
 void MemberControlView::OnMoreMenuItems(const Variant& items) {
   if (!root_frame()) return;
-  members_bar::DestroyMenu(more_menu_);
-  more_menu_ =
-      CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|memberMoreCtrlMenu", root_frame());
+  more_menu_.Reset(
+      CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|memberMoreCtrlMenu", root_frame()));
   if (!more_menu_) return;
   const auto& entries = items.AsArray();
   for (size_t i = 0; i < entries.size(); ++i) {

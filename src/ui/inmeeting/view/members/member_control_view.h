@@ -4,6 +4,7 @@
 
 #include "contract/member_control.h"
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "hv/panels.h"
 #include "uikit/view/view_of.h"
 
@@ -36,5 +37,5 @@ class MemberControlView : public ViewOf<contract::member_control::Contract> {
   hv::Ref<IHVStackPanel> button_panel_;
   ATL::CComPtr<IHVFont> font_;
   std::vector<hv::Ref<IHVButton>> buttons_;
-  hv::Ref<IHVMenu> more_menu_;
+  hv::OwnedMenu more_menu_;
 };

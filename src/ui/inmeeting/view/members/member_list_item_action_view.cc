@@ -50,8 +50,8 @@ int ActionButtonWidth(int text_width) {
 }
 
 MemberListItemActionView::~MemberListItemActionView() {
-  DestroyMenu(action_menu_);
-  DestroyMenu(right_click_menu_);
+  EndMenu(action_menu_);
+  EndMenu(right_click_menu_);
 }
 
 void MemberListItemActionView::SubscribeProperties(Model* model) {
@@ -77,7 +77,7 @@ hv::Ref<IHVFrame> MemberListItemActionView::BuildFrame(IHVFrame* host, const Var
 }
 
 void MemberListItemActionView::OnDeactivate() {
-  DestroyMenu(action_menu_);
+  EndMenu(action_menu_);
   action_menu_entries_ = {};
 }
 
@@ -90,7 +90,7 @@ bool MemberListItemActionView::IsHoldingMember() const {
 }
 
 void MemberListItemActionView::OnRelease() {
-  if (!IsHoldingMember() && on_release_) on_release_();
+  if (!IsHoldingMember()) SendViewEvent(Event::kReleased);
 }
 
 void MemberListItemActionView::LayOutButtons(const Variant& buttons) {
@@ -116,12 +116,12 @@ void MemberListItemActionView::OnMenuEntriesChanged(const Variant& entries) {
 }
 
 void MemberListItemActionView::OpenActionMenu() {
-  DestroyMenu(action_menu_);
-  action_menu_ = CreateHVMenuByXtml(Skin(L"actionCtrlMenu"), MenuOwner());
+  EndMenu(action_menu_);
+  action_menu_.Reset(CreateHVMenuByXtml(Skin(L"actionCtrlMenu"), MenuOwner()));
   if (!action_menu_) return;
   // Closing hides a menu; the next click makes a new one.
   On(action_menu_, hv::event::kMenuClosed, [this] {
-    DestroyMenu(action_menu_);
+    EndMenu(action_menu_);
     EndHoldSoon();
   });
   FillActionMenu();
@@ -139,14 +139,14 @@ void MemberListItemActionView::FillActionMenu() {
 
 void MemberListItemActionView::CloseActionMenu() {
   if (action_menu_) action_menu_->Close(IDCANCEL);
-  DestroyMenu(action_menu_);
+  EndMenu(action_menu_);
   EndHoldSoon();
 }
 
 void MemberListItemActionView::ShowRightClickMenu(std::optional<POINT> at) {
   if (right_click_entries_.AsArray().empty()) return;
-  DestroyMenu(right_click_menu_);
-  right_click_menu_ = CreateHVMenuByXtml(Skin(L"rightClickMenu"), MenuOwner());
+  EndMenu(right_click_menu_);
+  right_click_menu_.Reset(CreateHVMenuByXtml(Skin(L"rightClickMenu"), MenuOwner()));
   if (!right_click_menu_) return;
   FillMenu(right_click_menu_, right_click_entries_, Skin(L"rightClickMenuItem"),
            [this](IHVMenuItem* item, int index) {
@@ -166,11 +166,10 @@ IHVFrame* MemberListItemActionView::MenuOwner() const {
   return list ? list->root_frame().Get() : nullptr;
 }
 
-void MemberListItemActionView::DestroyMenu(hv::Ref<IHVMenu>& menu) {
-  const hv::Ref<IHVMenu> gone = std::exchange(menu, nullptr);
-  if (!gone) return;
-  events_.RemoveElement(gone);
-  gone->FinalDestroy();
+// Quietly: a menu that closes as it goes tells nobody.
+void MemberListItemActionView::EndMenu(hv::OwnedMenu& menu) {
+  if (menu) events_.RemoveElement(menu);
+  menu.Reset();
 }
 
 void MemberListItemActionView::RunRenameDialog(const Variant& nickname) {

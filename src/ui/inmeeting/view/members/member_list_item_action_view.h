@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "contract/member_actions.h"
+#include "hv/owned.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
 
@@ -12,6 +12,11 @@
 // each shows and when; the list says whom they serve.
 class MemberListItemActionView : public ViewOf<contract::member_actions::Contract> {
  public:
+  // To the list.
+  enum class Event {
+    kReleased = 0,  // Soon after the hold on a member ends: the rows may have moved meanwhile.
+  };
+
   ~MemberListItemActionView() override;
 
   // A member's record or an invitee's entry. Ignored while the rename dialog is open, so that the
@@ -22,8 +27,6 @@ class MemberListItemActionView : public ViewOf<contract::member_actions::Contrac
   // While one of its menus is open and while the rename dialog runs: what the user chooses there
   // concerns the member whom the menu was opened for, whatever the rows show meanwhile.
   bool IsHoldingMember() const;
-  // Called soon after the hold ends.
-  void SetReleaseCallback(std::function<void()> callback) { on_release_ = std::move(callback); }
   // Shows nothing while the model offers no entries. At the pointer, unless a place is given.
   void ShowRightClickMenu(std::optional<POINT> at = std::nullopt);
 
@@ -43,18 +46,17 @@ class MemberListItemActionView : public ViewOf<contract::member_actions::Contrac
 
   // The menus belong to the window of the row that the buttons lie on, else to the list's.
   IHVFrame* MenuOwner() const;
-  void DestroyMenu(hv::Ref<IHVMenu>& menu);
+  void EndMenu(hv::OwnedMenu& menu);
 
   hv::Ref<IHVButton> first_button_;
   hv::Ref<IHVButton> second_button_;
   hv::Ref<IHVButton> more_button_;
-  hv::Ref<IHVMenu> action_menu_;
-  hv::Ref<IHVMenu> right_click_menu_;
+  hv::OwnedMenu action_menu_;
+  hv::OwnedMenu right_click_menu_;
   Variant action_menu_entries_;
   Variant right_click_entries_;
   bool rename_dialog_open_ = false;
   bool right_click_menu_open_ = false;
-  std::function<void()> on_release_;
   // After the choice that closes a menu has been sent.
   CZRAsyncCallbackPtr<MemberListItemActionView> release_{this,
                                                          &MemberListItemActionView::OnRelease};

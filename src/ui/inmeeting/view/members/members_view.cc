@@ -144,7 +144,7 @@ hv::Ref<IHVFrame> MembersView::BuildFrame(IHVFrame* host, const Variant& /*param
       contract::waiting_members::kModelId,
       BuildSection(kWaitingSearchSkin, search_panel_, waiting_search_), {}, this);
 
-  window_menu_ = CreateByXtml<IHVMenu>(kWindowMenuSkin);
+  window_menu_.Reset(CreateByXtml<IHVMenu>(kWindowMenuSkin));
   SetCurrentTab(current_tab_);
   return member_view_frame_;
 }
@@ -208,8 +208,7 @@ void MembersView::OnDeactivate() {
   in_meeting_list_ = nullptr;
   host_control_ = nullptr;
   member_control_ = nullptr;
-  if (window_menu_) window_menu_->FinalDestroy();
-  window_menu_ = nullptr;
+  window_menu_.Reset();
   member_view_frame_ = nullptr;
   in_meeting_frame_ = nullptr;
   waiting_frame_ = nullptr;

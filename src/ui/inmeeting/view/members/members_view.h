@@ -4,6 +4,7 @@
 
 #include "contract/members.h"
 #include "framework/controller.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/view/members/host_control_view.h"
 #include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
 #include "ui/inmeeting/view/members/member_control_view.h"
@@ -115,7 +116,7 @@ class MembersView : public ViewOf<contract::members::Contract>,
   hv::Ref<IHVButton> in_meeting_tab_;
   hv::Ref<IHVButton> waiting_tab_;
   hv::Ref<IHVFrame> no_waiting_;
-  hv::Ref<IHVMenu> window_menu_;
+  hv::OwnedMenu window_menu_;
 
   Section in_meeting_search_;
   Section waiting_search_;

@@ -34,7 +34,7 @@ void WaitingHostControlView::OnActivate() {
 
 void WaitingHostControlView::OnDeactivate() {
   setting_list_ = {};
-  members_bar::DestroyMenu(more_menu_);
+  more_menu_.Reset();
 }
 
 void WaitingHostControlView::AttachViewModel(bool attach, Variant context) {
@@ -80,9 +80,8 @@ void WaitingHostControlView::OnSettingListChanged(const Variant& list) {
 }
 
 void WaitingHostControlView::OnMoreCtrlButtonClick() {
-  members_bar::DestroyMenu(more_menu_);
-  more_menu_ =
-      CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|hostMoreCtrlMenu", root_frame());
+  more_menu_.Reset(
+      CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|hostMoreCtrlMenu", root_frame()));
   if (!more_menu_) return;
   for (const Variant& entry : setting_list_.AsArray()) {
     if (members_bar::IsSeparator(entry)) {

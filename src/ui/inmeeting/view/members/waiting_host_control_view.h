@@ -2,6 +2,7 @@
 
 #include "contract/host_control.h"
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "uikit/view/view_of.h"
 
 // The host's bar under the waiting-room list: remove everyone, let everyone in, and a "more" menu
@@ -29,5 +30,5 @@ class WaitingHostControlView : public ViewOf<contract::host_control::Contract> {
 
   hv::Ref<IHVFrame> stub_;
   Variant setting_list_;
-  hv::Ref<IHVMenu> more_menu_;
+  hv::OwnedMenu more_menu_;
 };

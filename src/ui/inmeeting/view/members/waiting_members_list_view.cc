@@ -147,8 +147,7 @@ void WaitingMembersListView::FitToWholeRows() {
 
 void WaitingMembersListView::OnDeactivate() {
   members_ = {};
-  if (more_menu_) more_menu_->FinalDestroy();
-  more_menu_ = nullptr;
+  more_menu_.Reset();
   last_hovered_row_ = nullptr;
   member_detail_tips_.Reset();
 }
@@ -272,9 +271,8 @@ void WaitingMembersListView::OnMoreActionBtnClicked() {
   // The card would lie over the menu.
   HideDetailTips();
 
-  if (more_menu_) more_menu_->FinalDestroy();
-  more_menu_ =
-      CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|actionMoreMenu", root_frame());
+  more_menu_.Reset(
+      CreateHVMenuByXtml(L"platformxtml:InMeetingMemberView.xml|actionMoreMenu", root_frame()));
   if (!more_menu_) return;
   const hv::Ref<IHVMenuItem> item = CreateHVMenuItemByXtml(
       L"platformxtml:InMeetingMemberView.xml|actionMoreMenuItem", more_menu_);

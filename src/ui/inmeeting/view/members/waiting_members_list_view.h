@@ -5,6 +5,7 @@
 
 #include "contract/waiting_members.h"
 #include "hv/menu.h"
+#include "hv/owned.h"
 #include "ui/inmeeting/view/members/member_detail_tips.h"
 #include "ui/inmeeting/view/members/waiting_item_view.h"
 #include "uikit/control/ov_list_view.h"
@@ -69,7 +70,7 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   IWaitingMemberActionDelegate* const delegate_;
   hv::Ref<IOVListView> list_;
   Variant members_;
-  hv::Ref<IHVMenu> more_menu_;
+  hv::OwnedMenu more_menu_;
   hv::Ref<IHVFrame> last_hovered_row_;
   int card_row_ = 0;  // The index of the row that the card was shown beside.
   std::map<IHVFrame*, ViewHolder<WaitingItemView>> rows_;  // By their root frames.

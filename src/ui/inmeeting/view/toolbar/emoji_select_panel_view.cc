@@ -4,7 +4,6 @@
 
 #include "hv/dpi.h"
 #include "hv/menu.h"
-#include "uikit/control/table_metrics.h"
 #include "util/log.h"
 
 using namespace contract::emoji_panel;
@@ -46,9 +45,6 @@ void EmojiSelectPanelView::CreatTableView() {
   table_->SetItemSize(kCellSize, kCellSize, 0, 0);
   table_->SetCenterAlign(true);
   table_->SetAdapter(adapter_);
-  messages_.AddListener(table_, [this](hv::Message& message) {
-    if (message.id == hv::MessageId::kKeyDown) OnTableKey(message);
-  });
 }
 
 void EmojiSelectPanelView::SubscribeProperties(Model* model) {
@@ -100,26 +96,4 @@ void EmojiSelectPanelView::OnEmojiItemClick(IHVFrame* cell) {
   SendDoAction(Action::kChosen, Variant::Object({{kIndex, index}}));
   if (const auto callback = on_click_) return callback(index);
   ORVANE_LOG(Trace) << "item click callback null";
-}
-
-IHVFrame* EmojiSelectPanelView::EmojiButton(int index) {
-  IHVFrame* const cell = table_ ? table_->GetVisibleItem(index) : nullptr;
-  return cell ? cell->FindChild(L"emojiBtn") : nullptr;
-}
-
-void EmojiSelectPanelView::OnTableKey(hv::Message& message) {
-  for (int index = 0; index < emoji_count(); ++index) {
-    IHVFrame* const button = EmojiButton(index);
-    if (!button || !button->HasFocus()) continue;
-    const int target = uikit::GridIndexAfterKey(index, message.key, columns_, emoji_count());
-    if (target < 0) {
-      // At an end an arrow is spent still, so that it does not scroll the table.
-      message.handled = message.key >= VK_LEFT && message.key <= VK_DOWN;
-      return;
-    }
-    table_->EnsureItemVisible(target);
-    if (IHVFrame* const next = EmojiButton(target)) next->SetFocus();
-    message.handled = true;
-    return;
-  }
 }

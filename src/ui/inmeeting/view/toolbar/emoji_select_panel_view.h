@@ -39,9 +39,6 @@ class EmojiSelectPanelView : public ViewOf<contract::emoji_panel::Contract> {
   int GetEmojiItemType(int index) const { return IsEmoji(index) ? 0 : 1; }
   ATL::CComPtr<IHVFrame> GetEmojiItemFrame(const uikit::ItemRequest& request);
   void OnEmojiItemClick(IHVFrame* cell);
-  // The arrow keys move the keyboard from emoji to emoji as through a grid.
-  void OnTableKey(hv::Message& message);
-  IHVFrame* EmojiButton(int index);
 
   std::function<void(int)> on_click_;
   ATL::CComPtr<COVTableView> table_;

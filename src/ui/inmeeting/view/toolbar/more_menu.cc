@@ -61,7 +61,7 @@ void MoreMenu::Request(MenuType type) {
 void MoreMenu::Open(MenuType type, const Variant& rows) {
   Clear();
   const bool at_top = type == MenuType::kTop;
-  menu_ = CreateHVMenuByXtml(SkinOf(type, L"showMoreMenu"), at_top ? bar_.top : bar_.host);
+  menu_.Reset(CreateHVMenuByXtml(SkinOf(type, L"showMoreMenu"), at_top ? bar_.top : bar_.host));
   if (!menu_) return;
   for (const Variant& row : rows.AsArray()) CreateMenuItem(type, row);
   events_.AddEventHandler(menu_, hv::event::kMenuClosed, [this] { OnClosed(); });
@@ -75,7 +75,7 @@ void MoreMenu::Clear() {
   record_menu_.Reset();
   documents_row_.Reset();
   has_conditional_row_ = false;
-  std::exchange(menu_, nullptr)->FinalDestroy();
+  menu_.Reset();
 }
 
 void MoreMenu::CreateMenuItem(MenuType type, const Variant& row) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hv/owned.h"
 #include "ui/inmeeting/view/toolbar/toolbar_badges.h"
 #include "ui/inmeeting/view/toolbar/toolbar_buttons.h"
 #include "ui/inmeeting/view/toolbar/toolbar_context.h"
@@ -40,7 +41,7 @@ class MoreMenu {
   CHVEventListenerHelper<AppBaseView> events_{&bar_.view};
 
   // A closed menu stays until the next, so that its submenus' models can finish what was chosen.
-  hv::Ref<IHVMenu> menu_;
+  hv::OwnedMenu menu_;
   ViewHolder<AppView> emoji_table_;
   ViewHolder<AppView> record_menu_;
 

@@ -53,7 +53,8 @@ void MultiScreenLockButtonView::OnLockMenuChanged(const Variant& items) {
   if (menu_) CloseMenu();
   if (items.AsArray().empty()) return;
 
-  menu_ = CreateHVMenuByXtml(L"platformxtml:InmeetingWnd.xml|MultiScreenLockMenu", parent_frame());
+  menu_.Reset(
+      CreateHVMenuByXtml(L"platformxtml:InmeetingWnd.xml|MultiScreenLockMenu", parent_frame()));
   ORVANE_LOG(Trace) << LogPrefix() << "create lock menu: " << menu_.Get();
   if (!menu_) return;
   On(menu_, hv::event::kMenuHidden, &MultiScreenLockButtonView::OnMenuHide);
@@ -97,9 +98,8 @@ void MultiScreenLockButtonView::CloseMenu() {
   SendViewEvent(Event::kMenuClosed);
 }
 
+// Quietly: a menu that closes as it goes tells nobody.
 void MultiScreenLockButtonView::DestroyMenu() {
-  const hv::Ref<IHVMenu> menu = std::exchange(menu_, nullptr);
-  if (!menu) return;
-  events_.RemoveElement(menu);
-  menu->FinalDestroy();
+  if (menu_) events_.RemoveElement(menu_);
+  menu_.Reset();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contract/video_lock.h"
+#include "hv/owned.h"
 #include "uikit/view/view_of.h"
 #include "uikit/view/window_type_app_view.h"
 
@@ -37,6 +38,6 @@ class MultiScreenLockButtonView : public ViewOf<contract::lock_menu::Contract, W
   void DestroyMenu();
 
   hv::Ref<IHVButton> button_;
-  hv::Ref<IHVMenu> menu_;
+  hv::OwnedMenu menu_;
   bool menu_is_from_button_ = false;
 };

@@ -53,11 +53,11 @@ hv::Ref<IHVFrame> VideoConnectMenuView::BuildFrame(IHVFrame*, const Variant& par
 
 void VideoConnectMenuView::BuildMenu() {
   DestroyMenu();
-  menu_ = from_bottom()
-              ? CreateHVMenuByXtml(L"platformxtml:VideoConnectMenu.xml|videoConnectMenu",
-                                   parent_frame())
-              : CreateHVMenuByXtml(L"platformxtml:VideoConnectMenu.xml|videoConnectMenuTop",
-                                   top_parent_frame_);
+  menu_.Reset(from_bottom()
+                  ? CreateHVMenuByXtml(L"platformxtml:VideoConnectMenu.xml|videoConnectMenu",
+                                       parent_frame())
+                  : CreateHVMenuByXtml(L"platformxtml:VideoConnectMenu.xml|videoConnectMenuTop",
+                                       top_parent_frame_));
   if (!menu_) return;
   On(menu_, hv::event::kMenuClosed, &VideoConnectMenuView::OnMenuHidden);
   for (const Variant& description : items_.AsArray()) CreateMenuItem(description);
@@ -80,10 +80,8 @@ void VideoConnectMenuView::CreateMenuItem(const Variant& description) {
 
 void VideoConnectMenuView::DestroyMenu() {
   hinted_item_.Reset();
-  const hv::Ref<IHVMenu> menu = std::exchange(menu_, nullptr);
-  if (!menu) return;
-  events_.RemoveElement(menu);
-  menu->FinalDestroy();
+  if (menu_) events_.RemoveElement(menu_);
+  menu_.Reset();
 }
 
 // Last, because a check mark or an icon on any item moves the text of all.

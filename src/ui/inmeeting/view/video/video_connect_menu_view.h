@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/video_connect_menu.h"
+#include "hv/owned.h"
 #include "uikit/view/app_view.h"
 #include "uikit/view/view_of.h"
 
@@ -35,7 +36,7 @@ class VideoConnectMenuView : public ViewOf<contract::video_connect_menu::Contrac
 
   MenuType menu_type_ = MenuType::kTopToolbar;
   hv::Ref<IHVFrame> top_parent_frame_;
-  hv::Ref<IHVMenu> menu_;
+  hv::OwnedMenu menu_;
   hv::Ref<IHVMenuItem> hinted_item_;
   Variant items_;
   bool shows_new_hint_ = false;

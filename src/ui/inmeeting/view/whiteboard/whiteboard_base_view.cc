@@ -7,6 +7,7 @@
 #include "contract/pages.h"
 #include "hv/dpi.h"
 #include "hv/images.h"
+#include "hv/window.h"
 #include "pages/controller_manager.h"
 #include "ui/inmeeting/view/whiteboard/board_touch_input.h"
 #include "util/log.h"
@@ -119,7 +120,8 @@ void WhiteboardBaseView::CreateBitmap(bool force) {
     ORVANE_LOG(Trace) << "cannot init bitmap with 0";
     return;
   }
-  if (IsIconic(container_->GetHwnd()) || iconic_) {
+  const hv::Ref<IHVWin> window = container_->GetWindow();
+  if (window->GetWindowState() == hv::WindowState::kMinimized || iconic_) {
     ORVANE_LOG(Trace) << "whiteboard view is iconic";
     return;
   }
