@@ -82,8 +82,8 @@ void CMeetingHistoryItem::SetMeetingCode(std::wstring_view text) {
   FindChild<IHVStatic>(L"MeetingCode")->SetText(text);
 }
 
-hv::Ref<IHVButton> CMeetingHistoryItem::MenuButton(int id) const {
-  switch (static_cast<MenuId>(id)) {
+hv::Ref<IHVButton> CMeetingHistoryItem::MenuButton(MenuId id) const {
+  switch (id) {
     case MenuId::kDetail:
       return const_cast<CMeetingHistoryItem*>(this)->FindChild<IHVButton>(L"DetailBtn");
     case MenuId::kDelete:
@@ -92,11 +92,11 @@ hv::Ref<IHVButton> CMeetingHistoryItem::MenuButton(int id) const {
   return nullptr;
 }
 
-void CMeetingHistoryItem::SetMenuTitle(int id, std::wstring_view text) {
+void CMeetingHistoryItem::SetMenuTitle(MenuId id, std::wstring_view text) {
   if (const auto button = MenuButton(id)) button->SetText(text);
 }
 
-void CMeetingHistoryItem::SetMenuVisible(int id, bool show) {
+void CMeetingHistoryItem::SetMenuVisible(MenuId id, bool show) {
   if (const auto button = MenuButton(id)) button->SetHidden(!show);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "contract/meeting_history.h"
 #include "hv/button.h"
 #include "uikit/element/custom_control.h"
 #include "uikit/element/event_listener_helper.h"
@@ -34,8 +35,8 @@ struct IMeetingHistoryItem : virtual IHVControl {
   virtual void SetInitiator(std::wstring_view text) = 0;
   virtual void SetMeetingCode(std::wstring_view text) = 0;
   // The ids are contract::meeting_history::MenuId; any other changes nothing.
-  virtual void SetMenuTitle(int id, std::wstring_view text) = 0;
-  virtual void SetMenuVisible(int id, bool show) = 0;
+  virtual void SetMenuTitle(contract::meeting_history::MenuId id, std::wstring_view text) = 0;
+  virtual void SetMenuVisible(contract::meeting_history::MenuId id, bool show) = 0;
   virtual void SetCheckBoxVisible(bool show) = 0;
   // Ticked unless `state` is Selection::kClear.
   virtual void SetCheckState(int state) = 0;
@@ -54,8 +55,8 @@ class CMeetingHistoryItem : public THVCustomControl<IMeetingHistoryItem> {
   void SetBeginTime(std::wstring_view text) override;
   void SetInitiator(std::wstring_view text) override;
   void SetMeetingCode(std::wstring_view text) override;
-  void SetMenuTitle(int id, std::wstring_view text) override;
-  void SetMenuVisible(int id, bool show) override;
+  void SetMenuTitle(contract::meeting_history::MenuId id, std::wstring_view text) override;
+  void SetMenuVisible(contract::meeting_history::MenuId id, bool show) override;
   void SetCheckBoxVisible(bool show) override;
   void SetCheckState(int state) override;
   void SetLineType(int type) override;
@@ -63,7 +64,7 @@ class CMeetingHistoryItem : public THVCustomControl<IMeetingHistoryItem> {
   void SetMeetingType(std::wstring_view text, bool show) override;
 
  private:
-  hv::Ref<IHVButton> MenuButton(int id) const;
+  hv::Ref<IHVButton> MenuButton(contract::meeting_history::MenuId id) const;
 
   CHVEventListenerHelper<CMeetingHistoryItem> events_{this};
 };

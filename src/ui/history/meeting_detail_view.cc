@@ -273,7 +273,7 @@ void MeetingDetailView::OnListEvent(int event, IHVFrame* /*sender*/, IZRData* da
   if (!native) return;
   const Variant& row = rows_[index];
   const int action = native->GetInt(meeting_detail::kActionKey);
-  if (action != static_cast<int>(ItemAction::kAction)) {
+  if (static_cast<ItemAction>(action) != ItemAction::kAction) {
     Variant argument = row;
     argument.Set(kOperateId, action);
     return SendDoAction(Action::kOpenRow, argument);

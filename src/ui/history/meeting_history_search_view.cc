@@ -35,7 +35,7 @@ void MeetingHistorySearchView::OnSearchKey(hv::Message& message) {
 void MeetingHistorySearchView::OnSearchEditFocus(IZRData* data) {
   const bool focused = data && data->GetInt(L"bFocus") != 0;
   search_edit_->SetStyle(focused ? L"frame-border-focus" : L"frame-border-normal");
-  if (focused) SendDoAction(Action::kFocus, static_cast<int>(FocusEvent::kFocused));
+  if (focused) SendDoAction(Action::kFocus, FocusEvent::kFocused);
 }
 
 void MeetingHistorySearchView::SearchEditChanged() {
@@ -45,7 +45,7 @@ void MeetingHistorySearchView::SearchEditChanged() {
   ORVANE_LOG(Trace) << "search_text: " << text;
   if (has_text_) return SendDoAction(Action::kSearch, text);
   SendDoAction(Action::kCleared);
-  SendDoAction(Action::kFocus, static_cast<int>(FocusEvent::kEmptied));
+  SendDoAction(Action::kFocus, FocusEvent::kEmptied);
 }
 
 void MeetingHistorySearchView::OnPlaceholderChanged(const Variant& text) {
@@ -53,6 +53,6 @@ void MeetingHistorySearchView::OnPlaceholderChanged(const Variant& text) {
 }
 
 void MeetingHistorySearchView::OnClearBtnClick() {
-  SendDoAction(Action::kFocus, static_cast<int>(FocusEvent::kClearClicked));
+  SendDoAction(Action::kFocus, FocusEvent::kClearClicked);
   search_edit_->SetText(L"");
 }

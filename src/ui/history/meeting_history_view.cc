@@ -64,10 +64,10 @@ void FillGuideRow(IMeetingHistoryItemGuid& item, const Variant& row) {
 void ApplyItemMenu(IMeetingHistoryItem& item, const Variant& row, bool show) {
   const Variant& menu = row[kItemMenu];
   if (!menu.IsArray()) return;
-  item.SetMenuVisible(static_cast<int>(MenuId::kDelete), show);
-  item.SetMenuVisible(static_cast<int>(MenuId::kDetail), show);
+  item.SetMenuVisible(MenuId::kDelete, show);
+  item.SetMenuVisible(MenuId::kDetail, show);
   for (const Variant& entry : menu.AsArray()) {
-    item.SetMenuTitle(entry.GetInt32(kId), entry.GetWStr(kTitle));
+    item.SetMenuTitle(entry.GetEnum<MenuId>(kId), entry.GetWStr(kTitle));
   }
 }
 

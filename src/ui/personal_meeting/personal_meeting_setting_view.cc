@@ -106,21 +106,18 @@ void PersonalMeetingSettingView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kMeeting, &PersonalMeetingSettingView::OnMeetingChanged);
   Subscribe(model, Property::kTexts, &PersonalMeetingSettingView::OnTextsChanged);
   Subscribe(model, Property::kSwitches, &PersonalMeetingSettingView::OnUiSwitchUpdated);
-  Subscribe(model, Property::kWatermarkShown,
-            [this](const Variant& shown) { ShowElement(L"WatermarkRow", shown.AsBool()); });
+  BindShown(model, Property::kWatermarkShown, L"WatermarkRow");
   Subscribe(model, Property::kPasswordPattern, [this](const Variant& value) {
     if (!value.IsNull()) password_pattern_ = value.GetWStr(kPattern);
   });
-  Subscribe(model, Property::kHostFrameShown,
-            [this](const Variant& shown) { ShowElement(L"HostMemberFrame", shown.AsBool()); });
+  BindShown(model, Property::kHostFrameShown, L"HostMemberFrame");
   Subscribe(model, Property::kWorkplaceHostMode, [this](const Variant& on) {
     workplace_host_mode_ = on.AsBool();
     ShowElement(L"ExternalHostMemberFrame", workplace_host_mode_);
   });
   Subscribe(model, Property::kAppointedHosts, &PersonalMeetingSettingView::OnAppointedHostsChanged);
   Subscribe(model, Property::kHostTexts, &PersonalMeetingSettingView::OnHostTextsChanged);
-  Subscribe(model, Property::kWatermarkTypeShown,
-            [this](const Variant& shown) { ShowElement(kWatermarkTypeButton, shown.AsBool()); });
+  BindShown(model, Property::kWatermarkTypeShown, kWatermarkTypeButton);
 }
 
 hv::Ref<IHVFrame> PersonalMeetingSettingView::BuildFrame(IHVFrame* /*host*/,

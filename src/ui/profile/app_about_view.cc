@@ -24,12 +24,8 @@ void AppAboutView::Show(const Variant& /*params*/) { ShowWindow(); }
 
 void AppAboutView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kAbout, &AppAboutView::OnAboutInfo);
-  Subscribe(model, Property::kCopyright1, [this](const Variant& line) {
-    SetChildStaticText(root_frame(), L"copyright_line1", line.AsStr());
-  });
-  Subscribe(model, Property::kCopyright2, [this](const Variant& line) {
-    SetChildStaticText(root_frame(), L"copyright_line2", line.AsStr());
-  });
+  BindText(model, Property::kCopyright1, L"copyright_line1");
+  BindText(model, Property::kCopyright2, L"copyright_line2");
   Subscribe(model, Property::kContact, &AppAboutView::OnContact);
   Subscribe(model, Property::kOpenUrl, [](const Variant& url) { OpenInBrowser(url.AsStr()); });
 }

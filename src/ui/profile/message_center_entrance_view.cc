@@ -3,8 +3,7 @@
 using namespace contract::message_center_entrance;
 
 void ProfileMessageCenterEntranceView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kRedDot,
-            [this](const Variant& shown) { Find(L"redDot")->SetHidden(!shown.AsBool()); });
+  BindShown(model, Property::kRedDot, L"redDot");
 }
 
 hv::Ref<IHVFrame> ProfileMessageCenterEntranceView::BuildFrame(IHVFrame* host,

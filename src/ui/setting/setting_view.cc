@@ -141,7 +141,7 @@ void SettingView::OnTabListChanged(const Variant& list) {
     tab.button->SetText(item.GetWStr(kName));
     tab.red_dot_path = item.GetStr(kRedDotPath);
     if (item.GetBool(kSelected)) to_select = tab.button;
-    if (type == static_cast<int>(Tab::kVirtualBackground)) {
+    if (static_cast<Tab>(type) == Tab::kVirtualBackground) {
       tab.shown = item.GetBool(kIsShow);
       tab.enabled = item.GetBool(kIsSupport);
       tab.tool_tip = item.GetBool(kNeedToolTips);
@@ -192,7 +192,7 @@ void SettingView::OnTabChanged(IZRData* event) {
   if (found == tabs_.end()) return;
   const int type = found->first;
   if (found->second.red_dot) found->second.red_dot->NotifyClicked();
-  if (type == static_cast<int>(Tab::kVirtualBackground)) {
+  if (static_cast<Tab>(type) == Tab::kVirtualBackground) {
     SendAction(Action::kVirtualBackgroundClicked,
                Variant::Object({{kFromWhere, opened_from_menu_ ? kFromMenu : kNotFromMenu}}));
   }

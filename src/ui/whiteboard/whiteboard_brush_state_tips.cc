@@ -203,7 +203,7 @@ void WhiteboardBrushStateTips::ConfigureItem(IZRBrushStateItem* item, const Vari
     return;
   }
   if (auto* const thickness = dynamic_cast<CZRThicknessViewItem*>(item)) {
-    thickness->SetEnableState(thickness_enabled_, toolbar_item_);
+    thickness->SetEnableState(thickness_enabled_, static_cast<int>(toolbar_item_));
   } else if (auto* const style = dynamic_cast<CZRTransparencyViewItem*>(item)) {
     style->SetEnableState(draw_style_enabled_);
   }
@@ -230,7 +230,7 @@ void WhiteboardBrushStateTips::Reload(GridId id) {
 }
 
 void WhiteboardBrushStateTips::SetBrushState(Variant state, bool draw_style_enabled,
-                                             bool thickness_enabled, int toolbar_item) {
+                                             bool thickness_enabled, tb::Item toolbar_item) {
   brush_state_ = std::move(state);
   for (const auto& grid : grids_) {
     const Variant& list = brush_state_[grid->spec.list_key];
@@ -261,8 +261,8 @@ void WhiteboardBrushStateTips::UpdatePosition(const POINT* button, int button_wi
   const CDPIScaleIgnoreHelper device_pixels;
 
   using Item = tb::Item;
-  const bool shapes = toolbar_item_ == static_cast<int>(Item::kShape);
-  const bool text = toolbar_item_ == static_cast<int>(Item::kText);
+  const bool shapes = toolbar_item_ == Item::kShape;
+  const bool text = toolbar_item_ == Item::kText;
   content_height_ = shapes ? kTallHeight : kShortHeight;
   for (const wchar_t* name : {L"shapeTableViewFrame", L"transparencyTableViewFrame", L"shapeStatic",
                               L"transparencyStatic", L"brushStateLabels", L"brushStateShapes"}) {

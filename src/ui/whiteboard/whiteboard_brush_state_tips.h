@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "contract/whiteboard.h"
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_table_view.h"
 #include "uikit/view/app_view.h"
@@ -52,7 +53,7 @@ class WhiteboardBrushStateTips : public AppView {
 
   // `toolbar_item` is the tool whose brush it is, which decides the rows shown.
   void SetBrushState(framework::Variant state, bool draw_style_enabled, bool thickness_enabled,
-                     int toolbar_item);
+                     contract::whiteboard::toolbar::Item toolbar_item);
   void SetEnableFlags(bool draw_style_enabled, bool thickness_enabled);
   // Physical pixels: the tool button's top left on the screen, and its width.
   void UpdatePosition(const POINT* button, int button_width);
@@ -83,6 +84,6 @@ class WhiteboardBrushStateTips : public AppView {
   bool highlighter_ = false;
   bool draw_style_enabled_ = true;
   bool thickness_enabled_ = true;
-  int toolbar_item_ = 0;
+  contract::whiteboard::toolbar::Item toolbar_item_{};
   int content_height_ = 0;
 };

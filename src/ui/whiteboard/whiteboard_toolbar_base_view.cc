@@ -6,9 +6,11 @@
 
 #include "basalt/timer.h"
 #include "contract/pages.h"
+#include "contract/theme.h"
 #include "contract/toolbar_menus.h"
 #include "hv/button.h"
 #include "hv/dpi.h"
+#include "hv/theme.h"
 #include "hv/window.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
@@ -26,8 +28,9 @@ using Item = tb::Item;
 
 constexpr wchar_t kIconFolder[] = L"platformres:app\\WhiteboardWnd\\";
 constexpr hv::Color kSelectedText = 0xFF006FFF;
-constexpr hv::Color kText = 0xFF323650;
 constexpr hv::Color kDisabledText = 0xFFC8CACC;
+
+hv::Color TextColor() { return hv::theme::GetColor(contract::theme::kText); }
 
 constexpr std::array kButtons = {
     WhiteboardToolButton{Item::kChoice, L"choiceButton", L"icon_whiteboard_toolbar_choice.png",
@@ -73,9 +76,9 @@ void SetTextColors(IHVButton* button, hv::Color normal, hv::Color hover, hv::Col
 
 }  // namespace
 
-const WhiteboardToolButton* FindWhiteboardToolButton(int id) {
+const WhiteboardToolButton* FindWhiteboardToolButton(contract::whiteboard::toolbar::Item id) {
   for (const WhiteboardToolButton& button : kButtons) {
-    if (static_cast<int>(button.item) == id) return &button;
+    if (button.item == id) return &button;
   }
   return nullptr;
 }
@@ -113,7 +116,7 @@ void WhiteboardToolbarBaseView::OnActivate() {
 
 void WhiteboardToolbarBaseView::BindClicks() {
   for (const Item item : kBoundHere) {
-    const WhiteboardToolButton* button = FindWhiteboardToolButton(static_cast<int>(item));
+    const WhiteboardToolButton* button = FindWhiteboardToolButton(item);
     OnClick(FindChild<IHVButton>(toolbar_, button->name), [this, item] { SendItemClick(item); });
   }
 }
@@ -151,8 +154,8 @@ void WhiteboardToolbarBaseView::SetupToolbarItems(const Variant& items) {
   if (!toolbar_) return;
   bool close_listed = false;
   for (const Variant& item : items.AsArray()) {
-    const int id = item.GetInt32(tb::kId);
-    if (id == static_cast<int>(Item::kClose)) {
+    const auto id = item.GetEnum<Item>(tb::kId);
+    if (id == Item::kClose) {
       close_listed = true;
       continue;
     }
@@ -174,12 +177,12 @@ void WhiteboardToolbarBaseView::OnSelectionChanged(const Variant& selection) {
 
 void WhiteboardToolbarBaseView::SetItemSelected(int id, bool selected) {
   if (id <= 0 || !toolbar_) return;
-  const WhiteboardToolButton* button = FindWhiteboardToolButton(id);
+  const WhiteboardToolButton* button = FindWhiteboardToolButton(static_cast<Item>(id));
   if (!button || !*button->icon) return;
   const auto element = FindChild<IHVButton>(toolbar_, button->name);
   if (!element) return;
   element->SetIcon(IconPath(selected ? button->selected_icon : button->icon));
-  const hv::Color color = selected ? kSelectedText : kText;
+  const hv::Color color = selected ? kSelectedText : TextColor();
   SetTextColors(element, color, color, kSelectedText);
   element->SetToggled(selected);
 }
@@ -204,7 +207,7 @@ void WhiteboardToolbarBaseView::StyleHistoryButton(Item item, bool enabled) {
   if (enabled) {
     const std::wstring normal = IconPath((stem + L"normal.png").c_str());
     hv::helper::SetButtonImages(button, normal, normal, IconPath((stem + L"selected.png").c_str()));
-    SetTextColors(button, kText, kText, kSelectedText);
+    SetTextColors(button, TextColor(), TextColor(), kSelectedText);
   } else {
     const std::wstring spent = IconPath((stem + L"disable.png").c_str());
     hv::helper::SetButtonImages(button, spent, spent, spent);
@@ -246,11 +249,11 @@ bool WhiteboardToolbarBaseView::OnViewEvent(AppBaseView*, ViewEvent event, const
 void WhiteboardToolbarBaseView::OnBrushStateChanged(const Variant& state) {
   if (state.IsNull()) return;
   if (!state.GetBool(tb::kShow)) return HideBrushStateTips();
-  current_item_ = state.GetInt32(tb::kCurrentItemId);
+  current_item_ = state.GetEnum<Item>(tb::kCurrentItemId);
   const wchar_t* anchor = L"brushButton";
-  if (current_item_ == static_cast<int>(Item::kHighlighter)) anchor = L"fluorescentButton";
-  if (current_item_ == static_cast<int>(Item::kShape)) anchor = L"graphicalButton";
-  if (current_item_ == static_cast<int>(Item::kText)) anchor = L"textButton";
+  if (current_item_ == Item::kHighlighter) anchor = L"fluorescentButton";
+  if (current_item_ == Item::kShape) anchor = L"graphicalButton";
+  if (current_item_ == Item::kText) anchor = L"textButton";
   ShowBrushStateTips(anchor, state);
 }
 

@@ -92,7 +92,7 @@ class WhiteboardToolbarBaseView : public ViewOf<contract::whiteboard::toolbar::C
   bool redo_enabled_ = false;
   bool draw_style_enabled_ = true;
   bool thickness_enabled_ = true;
-  int current_item_ = 0;  // The tool whose brush the pop-up shows.
+  contract::whiteboard::toolbar::Item current_item_{};  // The tool whose brush the pop-up shows.
   HWND keyboard_came_from_ = nullptr;
   basalt::Timer keyboard_settle_;
 };
@@ -104,4 +104,4 @@ struct WhiteboardToolButton {
   const wchar_t* icon;  // Without its folder; empty for buttons that are never marked.
   const wchar_t* selected_icon;
 };
-const WhiteboardToolButton* FindWhiteboardToolButton(int id);
+const WhiteboardToolButton* FindWhiteboardToolButton(contract::whiteboard::toolbar::Item id);

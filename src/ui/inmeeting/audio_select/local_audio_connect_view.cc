@@ -22,8 +22,7 @@ void LocalAudioConnectView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kButton, &LocalAudioConnectView::OnButtonDataChanged);
   Subscribe(model, Property::kSettingChecked,
             [this](const Variant& checked) { setting_check_->SetChecked(checked.AsBool()); });
-  Subscribe(model, Property::kSettingText,
-            [this](const Variant& text) { setting_check_->SetText(text.AsWStr()); });
+  BindText(model, Property::kSettingText, L"localAudioSettingButton");
   Subscribe(model, Property::kDescription,
             [this](const Variant& text) { SetNoteText(L"descriptionText", text); });
   Subscribe(model, Property::kRecommend,

@@ -55,16 +55,10 @@ hv::Ref<IHVFrame> PstnConnectView::BuildFrame(IHVFrame* host, const Variant& /*p
 }
 
 void PstnConnectView::SubscribeProperties(Model* model) {
-  Subscribe(model, Property::kPhoneText, [this](const Variant& text) {
-    SetChildStaticText(root_frame(), L"phoneNumStatic", text.AsStr());
-  });
+  BindText(model, Property::kPhoneText, L"phoneNumStatic");
   Subscribe(model, Property::kPrefill, &PstnConnectView::OnPhonePrefill);
-  Subscribe(model, Property::kDescription, [this](const Variant& text) {
-    SetChildStaticText(root_frame(), L"descriptionText", text.AsStr());
-  });
-  Subscribe(model, Property::kRecommend, [this](const Variant& text) {
-    SetChildStaticText(root_frame(), L"recommendText", text.AsStr());
-  });
+  BindText(model, Property::kDescription, L"descriptionText");
+  BindText(model, Property::kRecommend, L"recommendText");
 }
 
 void PstnConnectView::OnActivate() {

@@ -33,7 +33,7 @@ void SpeakingMembersView::OnFloatWndStateChange(const Variant& state) {
   if (state.IsBool()) {
     float_flag_ = state.AsBool();
   } else if (state.IsInteger()) {
-    float_mode_ = state.AsInt32();
+    float_mode_ = state.AsEnum<Mode>();
     UpdateTextLimit();
   }
   UpdateBackground();
@@ -113,8 +113,7 @@ void SpeakingMembersView::OnMicUiChange(const Variant& state) {
 }
 
 bool SpeakingMembersView::IsBelowVideo() const {
-  return float_mode_ == static_cast<int>(Mode::kActiveSpeaker) ||
-         float_mode_ == static_cast<int>(Mode::kVideoList);
+  return float_mode_ == Mode::kActiveSpeaker || float_mode_ == Mode::kVideoList;
 }
 
 void SpeakingMembersView::UpdateTextLimit() {

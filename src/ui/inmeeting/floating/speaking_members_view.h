@@ -50,5 +50,5 @@ class SpeakingMembersView : public ViewOf<contract::speaking_members::Contract> 
   POINT mic_press_point_ = {};
   bool mic_visible_ = false;
   bool float_flag_ = false;
-  int float_mode_ = 1;
+  contract::float_speaking::Mode float_mode_ = contract::float_speaking::Mode::kSpeakingMembers;
 };

@@ -21,9 +21,9 @@ DockWndInfo ParseDockWndInfo(const framework::Variant& description) {
     const double value = description.GetDouble(name, field);
     if (std::isfinite(value)) field = std::clamp(value, -kFar, kFar);
   };
-  info.wnd_state = description.GetInt32(key::kWndState, info.wnd_state);
+  info.wnd_state = description.GetEnum(key::kWndState, info.wnd_state);
   info.force_activate = description.GetBool(key::kForceActivate, false);
-  if (info.wnd_state == static_cast<int>(WndState::kDocked)) {
+  if (info.wnd_state == WndState::kDocked) {
     read(info.splitter_pos, key::kSplitterPos);
     read(info.dock_width, key::kDockWidth);
     read(info.dock_max_width, key::kDockMaxWidth);

@@ -4,13 +4,14 @@
 
 #include <windows.h>
 
+#include "contract/dock.h"
 #include "framework/variant.h"
 
 namespace dock {
 
 // A window description of the dock's model. Sizes are in 96 dpi pixels.
 struct DockWndInfo {
-  int wnd_state = 0;  // contract::dock::WndState; any other value does nothing.
+  contract::dock::WndState wnd_state{};  // Any other value does nothing.
   bool force_activate = true;
   double center_x = 0.5;  // The floating window's centre, as a share of the monitor's width...
   double center_y = 0.5;  // ... and height.

@@ -147,7 +147,7 @@ void DockWndView::OnSwitchTab(const Variant& tab) {
 }
 
 void DockWndView::ShowWnd(Slot& slot, const dock::DockWndInfo& info) {
-  switch (static_cast<WndState>(info.wnd_state)) {
+  switch (info.wnd_state) {
     case WndState::kDocked:
       // After the widening, which the least size would otherwise take in advance.
       DockWnd(slot, info);
@@ -157,7 +157,7 @@ void DockWndView::ShowWnd(Slot& slot, const dock::DockWndInfo& info) {
     case WndState::kFloating:
       return FloatWnd(slot, info);
   }
-  ORVANE_LOG(Error) << slot.unknown_state << " wnd_state = " << info.wnd_state;
+  ORVANE_LOG(Error) << slot.unknown_state << " wnd_state = " << static_cast<int>(info.wnd_state);
 }
 
 void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {

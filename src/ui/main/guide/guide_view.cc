@@ -87,8 +87,7 @@ void GuideView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kOpenQrCode, &GuideView::OpenQRCodeWindow);
   Subscribe(model, Property::kLogo, &GuideView::OnLogoChanged);
   Subscribe(model, Property::kOverseas, &GuideView::OnOverseasChanged);
-  Subscribe(model, Property::kSsoShown,
-            [this](const Variant& shown) { Find(L"SSOLoginBtn")->SetHidden(!shown.AsBool()); });
+  BindShown(model, Property::kSsoShown, L"SSOLoginBtn");
   Subscribe(model, Property::kPrivateDeployment, [this](const Variant& wanted) {
     if (wanted.AsBool()) OpenPrivateDeploymentPage();
   });

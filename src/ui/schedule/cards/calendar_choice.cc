@@ -26,7 +26,7 @@ void CalendarChoice::Show(IHVFrame* host, const Variant& description, Confirmed 
   dialog->set_result_callback(
       [this, confirmed = std::move(confirmed)](auto /*handle*/, int result, const Variant& choice) {
         ORVANE_LOG(Trace) << "OnShowCalendarView result " << result;
-        if (result == static_cast<int>(contract::alert::Result::kPositive))
+        if (static_cast<contract::alert::Result>(result) == contract::alert::Result::kPositive)
           return confirmed(choice);
         Close();
       });

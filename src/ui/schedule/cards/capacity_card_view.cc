@@ -60,9 +60,7 @@ void CapacityCardView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kCards, &CapacityCardView::OnCards);
   Subscribe(model, Property::kSelection, &CapacityCardView::OnSelectionAnswered);
   Subscribe(model, Property::kChosen, &CapacityCardView::OnChosen);
-  Subscribe(model, Property::kTitle, [this](const Variant& title) {
-    SetChildStaticText(root_frame(), L"CapacitCardTitle", title.AsStr());
-  });
+  BindText(model, Property::kTitle, L"CapacitCardTitle");
   Subscribe(model, Property::kCardField, &CapacityCardView::OnCardField);
   Subscribe(model, Property::kButtons, [this](const Variant& texts) {
     SetChildButtonText(root_frame(), L"CapacitCardConfirm", texts.GetStr(Key::kConfirmText));

@@ -158,21 +158,15 @@ void ScheduleCompleteView::SubscribeProperties(Model* model) {
             [this](const Variant& data) { calendar_.SetData(data); });
   Subscribe(model, Property::kMemberLimit, &ScheduleCompleteView::OnMemberLimit);
   Subscribe(model, Property::kVote, &ScheduleCompleteView::OnVote);
-  Subscribe(model, Property::kInviteesText, [this](const Variant& text) {
-    SetChildStaticText(root_frame(), L"InviteMemberStatic", text.AsStr());
-  });
-  Subscribe(model, Property::kHostsText, [this](const Variant& text) {
-    SetChildStaticText(root_frame(), L"HostMemberStatic", text.AsStr());
-  });
+  BindText(model, Property::kInviteesText, L"InviteMemberStatic");
+  BindText(model, Property::kHostsText, L"HostMemberStatic");
   Subscribe(model, Property::kLattixInviteesShown, [this](const Variant& value) {
     if (value.IsBool()) ShowElement(L"ExternalUserDetailFrame", value.AsBool());
   });
   Subscribe(model, Property::kLattixHostsShown, shown_flag(L"HostExternalUserDetailFrame"));
   Subscribe(model, Property::kLattixInviteesMore,
             &ScheduleCompleteView::OnExternalLattixCountUpdate);
-  Subscribe(model, Property::kLattixHostsMore, [this](const Variant& text) {
-    SetChildStaticText(root_frame(), L"HostHasMore", text.AsStr());
-  });
+  BindText(model, Property::kLattixHostsMore, L"HostHasMore");
   Subscribe(model, Property::kLattixInvitees, &ScheduleCompleteView::OnExternalLattixListUpdate);
   Subscribe(model, Property::kLattixHosts, [this](const Variant& value) {
     OnLattixList(lattix_hosts_, value[kAppointedHostList], L"HostExternalUserListFrame",

@@ -222,11 +222,11 @@ void SearchContactView::UpdateSuggestionList(const Variant& list) {
   popup->SetState(Face::kResults);
 }
 
-void SearchContactView::SetSearchState(int state) {
+void SearchContactView::SetSearchState(ScheduleInviteMenu::Face state) {
   ScheduleInviteMenu* const popup = Popup();
   if (!popup) return;
   hv::SetBodySize(popup->window(), SuggestionPopupSize(0));
-  popup->SetState(static_cast<Face>(state));
+  popup->SetState(state);
 }
 
 void SearchContactView::ShowSuggestionPopup(bool show) {

@@ -5,12 +5,12 @@
 #include <span>
 #include <string>
 
+#include "ui/schedule/search/schedule_invite_menu.h"
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_table_view.h"
 #include "uikit/element/message_listener_helper.h"
 #include "uikit/view/app_view.h"
 
-class ScheduleInviteMenu;
 struct IHVButton;
 struct IHVEdit;
 struct IHVStatic;
@@ -38,8 +38,8 @@ class SearchContactView : public AppView {
 
   void SetMembers(const Variant& members);
   void UpdateSuggestionList(const Variant& list);
-  // Of ScheduleInviteMenu::Face: the searching or the not-found face.
-  void SetSearchState(int state);
+  // The searching or the not-found face.
+  void SetSearchState(ScheduleInviteMenu::Face state);
   void ShowSuggestionPopup(bool show);
   bool IsSuggestionPopupHidden() const;
   bool IsErrorTextHidden() const;

@@ -210,7 +210,7 @@ void SearchMemberBaseView::OnMemberListChanged(const Variant& list) {
 
 void SearchMemberBaseView::OnSearching(const Variant& searching) {
   if (!child_ || !searching.IsBool() || !searching.AsBool()) return;
-  child_->SetSearchState(static_cast<int>(ScheduleInviteMenu::Face::kSearching));
+  child_->SetSearchState(ScheduleInviteMenu::Face::kSearching);
 }
 
 void SearchMemberBaseView::OnExpanded(const Variant& expanded) {

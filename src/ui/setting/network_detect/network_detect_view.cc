@@ -169,12 +169,12 @@ void NetworkDetectView::OnOpButtonClick(IHVFrame* sender) {
     return;
   }
   IZRData* const bag = button->GetData();
-  const int action = bag ? bag->GetInt(kActionKey, -1) : -1;
-  if (action < 0 || action > static_cast<int>(Action::kQuit)) {
+  const auto action = static_cast<Action>(bag ? bag->GetInt(kActionKey, -1) : -1);
+  if (action < Action::kDetect || action > Action::kQuit) {
     ORVANE_LOG(Error) << "an error occurred.";
     return;
   }
-  SendAction(static_cast<Action>(action));
+  SendAction(action);
 }
 
 void NetworkDetectView::OnDetectResultList(const Variant& lines) {

@@ -117,9 +117,8 @@ void SettingProxyView::OnInformation(const Variant& information) {
 
 void SettingProxyView::OnButtonStyle(const Variant& style) {
   if (!style.IsInteger()) return;
-  main_button_->SetStyle(style.AsInt32() == static_cast<int>(ButtonStyle::kDanger)
-                             ? L"button-danger-opt"
-                             : L"button_main_opt");
+  main_button_->SetStyle(style.AsEnum<ButtonStyle>() == ButtonStyle::kDanger ? L"button-danger-opt"
+                                                                             : L"button_main_opt");
 }
 
 void SettingProxyView::OnMainButtonState(const Variant& state) {

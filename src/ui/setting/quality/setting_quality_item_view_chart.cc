@@ -130,8 +130,9 @@ void SettingQualityItemViewChart::StatusGrid::Update(const framework::Variant& d
         return;
       }
       IZRData* const place = element->GetData();
-      const int type = place ? place->GetInt(quality_card::kTypeKey) : 0;
-      if (type != static_cast<int>(quality_card::CellType::kName)) {
+      const auto type =
+          static_cast<quality_card::CellType>(place ? place->GetInt(quality_card::kTypeKey) : 0);
+      if (type != quality_card::CellType::kName) {
         SetChildStaticText(element, L"valueStatic", data.GetStr(cell.key));
         continue;
       }

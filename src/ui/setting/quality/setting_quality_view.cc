@@ -63,7 +63,7 @@ void SettingQualityView::OnUiData(const Variant& data) {
   // An update reuses the buttons of the last by position, so that they are never doubled.
   std::vector<TabButtonSpec> tabs;
   for (const Variant& tab : data[kTabs].AsArray()) {
-    const bool general = tab.GetInt32(kId, -1) == static_cast<int>(Page::kGeneral);
+    const bool general = tab.GetEnum(kId, static_cast<Page>(-1)) == Page::kGeneral;
     tabs.push_back({tab.GetWStr(kTitle), general ? kGeneralTab : kAudioVideoTab});
   }
   SyncTabButtons(tab_ctrl_, tab_buttons_, tabs, kTabStyle);

@@ -127,8 +127,8 @@ void VirtualBkgSettingListItm::Refresh() {
     return;
   }
   container_frame_->SetHidden(false);
-  const int type = data_.GetInt32(kType, -1);
-  if (type < 0 || type > static_cast<int>(TileType::kLogo)) return;
+  const auto type = data_.GetEnum(kType, static_cast<TileType>(-1));
+  if (type < TileType::kText || type > TileType::kLogo) return;
 
   // A reused tile keeps nothing of the item it showed before.
   Show(video_logo_, false);
@@ -138,10 +138,10 @@ void VirtualBkgSettingListItm::Refresh() {
 
   const bool selected = data_.GetBool(kIsSelected);
   const std::wstring tooltips = util::Utf8ToUtf16(data_.GetStr(kTooltips));
-  switch (static_cast<TileType>(type)) {
+  switch (type) {
     case TileType::kText:
     case TileType::kLabelled: {
-      const bool picture = type == static_cast<int>(TileType::kLabelled);
+      const bool picture = type == TileType::kLabelled;
       Show(selected_frame_, selected);
       Show(add_button_, false);
       Show(content_frame_, true);
@@ -159,8 +159,7 @@ void VirtualBkgSettingListItm::Refresh() {
     case TileType::kThemedVideo:
     case TileType::kOwn:
     case TileType::kOwnVideo: {
-      const bool own =
-          type == static_cast<int>(TileType::kOwn) || type == static_cast<int>(TileType::kOwnVideo);
+      const bool own = type == TileType::kOwn || type == TileType::kOwnVideo;
       Show(selected_frame_, selected);
       Show(add_button_, false);
       Show(content_frame_, true);
@@ -206,7 +205,7 @@ void VirtualBkgSettingListItm::Refresh() {
 
 void VirtualBkgSettingListItm::UpdatePreviewImage() {
   if (!content_img_) return;
-  if (data_.GetInt32(kType) == static_cast<int>(TileType::kLogo)) {
+  if (data_.GetEnum<TileType>(kType) == TileType::kLogo) {
     content_img_->SetImagePath(DiskPath(data_, kLogo));
     return;
   }
@@ -258,9 +257,8 @@ void VirtualBkgSettingListItm::OnHover(bool inside) {
   const bool selected = data_.GetBool(kIsSelected);
   if (inside) {
     if (!selected) Show(selected_frame_, true);
-    const int type = data_.GetInt32(kType, -1);
-    if (type == static_cast<int>(TileType::kOwn) || type == static_cast<int>(TileType::kOwnVideo) ||
-        type == static_cast<int>(TileType::kLogo)) {
+    const auto type = data_.GetEnum<TileType>(kType);
+    if (type == TileType::kOwn || type == TileType::kOwnVideo || type == TileType::kLogo) {
       Show(del_button_, true);
     }
     if (theme_ && !theme_->GetText().empty()) Show(theme_frame_, true);

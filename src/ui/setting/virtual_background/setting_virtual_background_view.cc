@@ -126,8 +126,7 @@ void VirtualBackgroundSettingView::SubscribeProperties(Model* model) {
     chroma_key_button_->SetHidden(!shown.AsBool());
     chroma_key_info_->SetHidden(!shown.AsBool());
   });
-  Subscribe(model, Property::kColorPanelShown,
-            [this](const Variant& shown) { color_panel_->SetHidden(!shown.AsBool()); });
+  BindShown(model, Property::kColorPanelShown, L"ChromaKeyOperateFrame");
 }
 
 void VirtualBackgroundSettingView::OnActivate() {
@@ -238,7 +237,7 @@ void VirtualBackgroundSettingView::OnBackgrounds(const Variant& backgrounds) {
 
 void VirtualBackgroundSettingView::OnItemClicked(Variant* item) {
   if (!item) return;
-  if (item->GetInt32(kType) == static_cast<int>(TileType::kAdd)) {
+  if (item->GetEnum<TileType>(kType) == TileType::kAdd) {
     SendAction(Action::kAddClicked, *item);
     return;
   }
@@ -247,8 +246,8 @@ void VirtualBackgroundSettingView::OnItemClicked(Variant* item) {
 
 void VirtualBackgroundSettingView::SetNewBkg(const Variant& item) {
   Variant background = item;
-  const int type = item.GetInt32(kType);
-  if (type == static_cast<int>(TileType::kText) || type == static_cast<int>(TileType::kLabelled)) {
+  const auto type = item.GetEnum<TileType>(kType);
+  if (type == TileType::kText || type == TileType::kLabelled) {
     SendAction(Action::kApply, background);
     return;
   }

@@ -107,7 +107,7 @@ void ChatPanelView::SendInputMessage() {
   auto items = Variant::Array();
   const auto add_text = [&](LONG start, LONG end) {
     items.Append(
-        Variant::Object({{kItemType, static_cast<int>(ItemType::kText)},
+        Variant::Object({{kItemType, ItemType::kText},
                          {kMsgText, util::Utf16ToUtf8(input_text_->GetTextRange(start, end))}}));
   };
   LONG start = 0;
@@ -118,7 +118,7 @@ void ChatPanelView::SendInputMessage() {
     if (const auto picture = ATL::QueryAs<IOVRichPicObj>(object)) {
       ATL::CComBSTR path;
       if (SUCCEEDED(picture->GetShowFilePath(path.Receive()))) {
-        items.Append(Variant::Object({{kItemType, static_cast<int>(ItemType::kPicture)},
+        items.Append(Variant::Object({{kItemType, ItemType::kPicture},
                                       {kMsgImagePath, util::Utf16ToUtf8(ATL::TextOf(path))}}));
       }
     }

@@ -295,22 +295,18 @@ void ChatPanelView::UpdateUnreadTip() {
 
 void ChatPanelView::OnMsgListUpdate(const Variant& batch) {
   if (!batch.Has(kMsgList)) return;
-  const int update_type = batch.GetInt32(kUpdateType);
+  const auto update_type = batch.GetEnum<UpdateType>(kUpdateType);
   const Variant& list = batch[kMsgList];
   const ULONGLONG started = GetTickCount64();
   if (message_list_) {
-    // Whether the user reads older messages, before the batch moves the end.
+    // Whether the user reads older messages, before the batch moves the end. The list keeps a user
+    // at the end there itself.
     const bool at_bottom = message_list_->IsAtBottom();
-    message_list_->UpdateMessage(update_type, &list);
-    // A user at the end stays there as messages come.
-    if (update_type == static_cast<int>(UpdateType::kNew) && at_bottom) {
-      message_list_->ScrollToBottom();
-    }
-    if (update_type == static_cast<int>(UpdateType::kNew) && !at_bottom) {
+    message_list_->UpdateMessage(static_cast<int>(update_type), &list);
+    if (update_type == UpdateType::kNew && !at_bottom) {
       int count = 0;
       for (const Variant& message : list.AsArray()) {
-        if (!message.GetBool(kMsgIsSelf) &&
-            message.GetInt32(kMsgType) != static_cast<int>(MsgType::kTip)) {
+        if (!message.GetBool(kMsgIsSelf) && message.GetEnum<MsgType>(kMsgType) != MsgType::kTip) {
           ++count;
         }
       }

@@ -183,6 +183,7 @@ void OVAIORichEditView::UpdateMessage(int update_type, const framework::Variant*
         update_type == kNew && std::any_of(batch.begin(), batch.end(),
                                            [](const OVAIOMsgPtr& msg) { return msg->is_self; });
     const ScrollInfo after = GetScrollInfo();
+    // A user at the end stays there as messages come, and one who sent a message sees it.
     if (was_at_bottom || own) {
       ScrollToBottom();
     } else if (update_type == kHistory) {

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "atl/automation.h"
+#include "contract/theme.h"
 #include "hv/dpi.h"
 #include "hv/message.h"
+#include "hv/theme.h"
 #include "util/number.h"
 #include "xvisor/canvas.h"
 
@@ -17,7 +19,6 @@ constexpr wchar_t kFailedIcon[] = L"res:app\\im_wnd\\im_icon_imagefail_normal.pn
 constexpr wchar_t kWaitingFrame[] = L"res:app\\UIKit\\Waiting\\waiting_";
 constexpr xvisor::Color kSendingShade = 0x3C000000;
 constexpr xvisor::Color kSelectionTint = 0x1A006FFF;
-constexpr xvisor::Color kProgressColor = 0xFFFFFFFF;
 constexpr float kProgressPoints = 11;
 constexpr int kProgressWeight = 500;
 constexpr int kProgressGap = 3;
@@ -285,7 +286,7 @@ HRESULT COVRichPicObj::OnDraw(HDC dc, const RECT* bounds) {
     }
     const SIZE text = progress_text_.Size();
     progress_text_.Draw(canvas, {(width - text.cx) / 2, height / 2 + hv::dpi::Scaled(kProgressGap)},
-                        kProgressColor);
+                        hv::theme::GetColor(contract::theme::kWhite));
   }
   if (download_status_ == 1 && waiting_image_) {
     const int left = (width - waiting) / 2;

@@ -1,7 +1,9 @@
 #include "ui/inmeeting/menu/screen_share_menu/window_item.h"
 
+#include "contract/theme.h"
 #include "hv/dpi.h"
 #include "hv/image.h"
+#include "hv/theme.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/thumbnails.h"
 
@@ -9,8 +11,6 @@ namespace {
 
 // The size of a fixed picture, such as the whiteboard's.
 constexpr SIZE kStillSize = {142, 80};
-constexpr hv::Color kNameColor = 0xFF323650;
-constexpr hv::Color kSelectedNameColor = 0xFF006FFF;
 
 bool Overlap(const RECT& a, const RECT& b) {
   return a.left < b.right && a.top < b.bottom && a.right > b.left && a.bottom > b.top;
@@ -72,7 +72,8 @@ void CZRWindowItem::UpdateVisualState() {
     material->SetBackground(hv::MakeImageDrawing(backdrop));
   }
   if (const auto name = FindChild<IHVStatic>(L"windowName")) {
-    name->SetTextColor(selected_ ? kSelectedNameColor : kNameColor);
+    name->SetTextColor(
+        hv::theme::GetColor(selected_ ? contract::theme::kAccent : contract::theme::kText));
   }
 }
 

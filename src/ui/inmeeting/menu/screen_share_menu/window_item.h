@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "contract/share_picker.h"
 #include "uikit/element/custom_control.h"
 
 // One thing that the share picker offers: a screen, a window, the whiteboard or the computer's
@@ -25,8 +26,8 @@ struct IZRWindowItem : virtual IHVControl {
   virtual void SetThumbnailImage(std::wstring_view path) = 0;
   // The live thumbnail shows only where it lies inside this frame.
   virtual void SetClipFrame(IHVFrame* frame) = 0;
-  virtual void SetType(int type) = 0;
-  virtual int GetType() = 0;
+  virtual void SetType(contract::share_picker::EntryType type) = 0;
+  virtual contract::share_picker::EntryType GetType() = 0;
   virtual void SetIndex(int index) = 0;
   virtual int GetIndex() = 0;
   virtual void SetWindowId(uint64_t id) = 0;
@@ -46,8 +47,8 @@ class CZRWindowItem : public THVCustomControl<IZRWindowItem> {
   void SetLiveThumbnail(HWND source, HTHUMBNAIL thumbnail) override;
   void SetThumbnailImage(std::wstring_view path) override;
   void SetClipFrame(IHVFrame* frame) override { clip_frame_ = frame; }
-  void SetType(int type) override { type_ = type; }
-  int GetType() override { return type_; }
+  void SetType(contract::share_picker::EntryType type) override { type_ = type; }
+  contract::share_picker::EntryType GetType() override { return type_; }
   void SetIndex(int index) override { index_ = index; }
   int GetIndex() override { return index_; }
   void SetWindowId(uint64_t id) override { window_id_ = id; }
@@ -64,7 +65,7 @@ class CZRWindowItem : public THVCustomControl<IZRWindowItem> {
   bool selected_ = false;
   bool hovered_ = false;
   int index_ = -1;
-  int type_ = 0;
+  contract::share_picker::EntryType type_{};
   uint64_t window_id_ = UINT64_MAX;
   hv::Ref<IHVFrame> clip_frame_;
 };

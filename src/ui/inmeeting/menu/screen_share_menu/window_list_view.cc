@@ -35,10 +35,9 @@ using hv::dpi::Scaled;
 
 std::wstring IconName(int index) { return L"icon_" + std::to_wstring(index); }
 
-bool StandsForScreen(int type) {
-  return type == static_cast<int>(EntryType::kScreen) ||
-         type == static_cast<int>(EntryType::kWhiteboard) ||
-         type == static_cast<int>(EntryType::kComputerAudio);
+bool StandsForScreen(EntryType type) {
+  return type == EntryType::kScreen || type == EntryType::kWhiteboard ||
+         type == EntryType::kComputerAudio;
 }
 
 void ShowFrame(IHVFrame* frame, bool shown) {
@@ -264,7 +263,7 @@ void WindowListView::OnWindowItemHover(IHVFrame* frame) {
   const auto tile = ATL::QueryAs<IZRWindowItem>(frame);
   if (!tile) return;
   SelectWindowItem(tile);
-  const int type = tile->GetType();
+  const EntryType type = tile->GetType();
   if (StandsForScreen(type)) {
     SendAction(Action::kPointed,
                Variant::Object({{kSelectType, kMonitor}, {kWindowId, tile->GetIndex()}}));
@@ -274,7 +273,7 @@ void WindowListView::OnWindowItemHover(IHVFrame* frame) {
                                 {kWindowId, static_cast<int64_t>(tile->GetWindowId())}}));
   }
   if (!share_audio_switch_) return;
-  if (type == static_cast<int>(EntryType::kComputerAudio)) {
+  if (type == EntryType::kComputerAudio) {
     const ScopedFlag setting(setting_switches_);
     share_audio_switch_->SetChecked(false);
     share_audio_switch_->SetEnabled(false);
@@ -413,17 +412,17 @@ int WindowListView::ProvideWindowItem(int grid_index, IHVFrame* existing, IHVFra
 
 ATL::CComPtr<IZRWindowItem> WindowListView::BuildWindowItem(const Variant& entry, int grid_index,
                                                             IHVFrame* existing, IHVFrame* parent) {
-  const int type = entry.GetInt32(kType);
+  const auto type = entry.GetEnum<EntryType>(kType);
   std::string key;
   std::wstring path;
   HWND source = nullptr;
   uint64_t window_id = kNoWindowId;
-  if (type == static_cast<int>(EntryType::kWindow)) {
+  if (type == EntryType::kWindow) {
     window_id = static_cast<uint64_t>(entry.GetInt64(kWindowId));
     key = std::to_string(window_id);
     source = reinterpret_cast<HWND>(static_cast<uintptr_t>(window_id & 0xFFFFFFFF));
     path = entry.GetWStr(kProcessPath);
-  } else if (type == static_cast<int>(EntryType::kScreen)) {
+  } else if (type == EntryType::kScreen) {
     key = entry.GetStr(kMonitorId);
   }
 
@@ -431,7 +430,7 @@ ATL::CComPtr<IZRWindowItem> WindowListView::BuildWindowItem(const Variant& entry
   if (!tile) tile = CreateElement<CZRWindowItem>(parent);
   if (!tile) return nullptr;
   tile->SetClipFrame(list_frame_);
-  const int old_type = tile->GetType();
+  const EntryType old_type = tile->GetType();
   tile->SetType(type);
   const int old_index = tile->GetIndex();
   tile->SetIndex(grid_index);
@@ -445,10 +444,10 @@ ATL::CComPtr<IZRWindowItem> WindowListView::BuildWindowItem(const Variant& entry
 
   // A screen, the whiteboard and the sound keep their picture in the same place.
   const bool same_place = old_type == type && old_index == grid_index;
-  if (same_place && type != static_cast<int>(EntryType::kWindow)) return tile;
-  if (type == static_cast<int>(EntryType::kWhiteboard)) {
+  if (same_place && type != EntryType::kWindow) return tile;
+  if (type == EntryType::kWhiteboard) {
     tile->SetThumbnailImage(L"platformres:app\\menu_Wnd\\popup_icon_whiteboard_default.png");
-  } else if (type == static_cast<int>(EntryType::kComputerAudio)) {
+  } else if (type == EntryType::kComputerAudio) {
     tile->SetThumbnailImage(L"platformres:app\\menu_Wnd\\popup_icon_audio_default.png");
   } else {
     ShowThumbnail(tile, entry, source, key);
@@ -480,12 +479,13 @@ void WindowListView::ShowThumbnail(IZRWindowItem* tile, const Variant& entry, HW
   }
 }
 
-void WindowListView::SetWindowItemAppIcon(const std::wstring& path, int type, IZRWindowItem* tile) {
+void WindowListView::SetWindowItemAppIcon(const std::wstring& path, EntryType type,
+                                          IZRWindowItem* tile) {
   const hv::Ref<IHVFrame> holder = FindChildFrame(tile, L"appIconHolder");
   // Made at the first icon of a window.
   ATL::CComPtr<IZRWindowExeIcoItem> icon =
       FindOptionalChild<IZRWindowExeIcoItem>(tile, L"icon_head");
-  if (type != static_cast<int>(EntryType::kWindow)) {
+  if (type != EntryType::kWindow) {
     if (icon && holder) holder->DelFrame(icon);
     return;
   }

@@ -84,7 +84,8 @@ class WindowListView : public ViewOf<contract::share_picker::Contract>, public I
                                               IHVFrame* existing, IHVFrame* parent);
   void ShowThumbnail(IZRWindowItem* tile, const Variant& entry, HWND source,
                      const std::string& key);
-  void SetWindowItemAppIcon(const std::wstring& path, int type, IZRWindowItem* tile);
+  void SetWindowItemAppIcon(const std::wstring& path, contract::share_picker::EntryType type,
+                            IZRWindowItem* tile);
   int ProvideIconItem(int icon_index, bool head, IHVFrame* existing, IHVFrame* parent,
                       ATL::CComPtr<IHVFrame>* out);
   ATL::CComPtr<IZRWindowExeIcoItem> BuildIconItem(int icon_index, IHVFrame* existing,

@@ -35,9 +35,7 @@ void HandsupView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kRejectAllShown, [this](const Variant& shown) {
     if (shown.IsBool()) Find(L"rejectAllButton")->SetHidden(!shown.AsBool());
   });
-  Subscribe(model, Property::kEmptyText, [this](const Variant& text) {
-    Find<IHVStatic>(L"NoUserTextStatic")->SetText(text.AsWStr());
-  });
+  BindText(model, Property::kEmptyText, L"NoUserTextStatic");
 }
 
 hv::Ref<IHVFrame> HandsupView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {

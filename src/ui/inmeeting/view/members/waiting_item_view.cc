@@ -45,7 +45,7 @@ void WaitingItemView::OnUserInfoChanged(const Variant& info) {
   }
   user_info_ = info;
   if (!item_) return;
-  item_->SetOperationState(info.GetInt32(kOperationState));
+  item_->SetOperationState(info.GetEnum<OperationState>(kOperationState));
   const std::wstring organization =
       info.GetBool(kShowOrganization) ? ShortenOrganization(info.GetWStr(kOrganization)) : L"";
   item_->SetNickName(info.GetWStr(kNickname), organization, /*keep_organization=*/false);

@@ -99,8 +99,8 @@ void CWaitingMemberViewItem::ShowActionButtons(const Variant& entry) {
   ShowButtons(true);
 }
 
-void CWaitingMemberViewItem::SetOperationState(int state) {
-  ShowButtons(state != static_cast<int>(contract::waiting_member::OperationState::kBusy));
+void CWaitingMemberViewItem::SetOperationState(contract::waiting_member::OperationState state) {
+  ShowButtons(state != contract::waiting_member::OperationState::kBusy);
 }
 
 void CWaitingMemberViewItem::ShowButtons(bool shown) {

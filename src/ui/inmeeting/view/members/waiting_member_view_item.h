@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "contract/waiting_members.h"
 #include "framework/variant.h"
 #include "hv/button.h"
 #include "hv/text.h"
@@ -21,8 +22,8 @@ struct IWaitingMemberViewItem : virtual IHVControl {
   virtual void UpdateAvatar(framework::Variant data) = 0;
   // Takes the button texts of a list entry, when it has all three, and shows the buttons.
   virtual void ShowActionButtons(const framework::Variant& entry) = 0;
-  // contract::waiting_member::OperationState: busy shows the wording, anything else the buttons.
-  virtual void SetOperationState(int state) = 0;
+  // Busy shows the wording, anything else the buttons.
+  virtual void SetOperationState(contract::waiting_member::OperationState state) = 0;
 };
 ATL_INTERFACE_ID(IWaitingMemberViewItem, "5E3EC7BB-901D-484E-AB24-C8549CCE227C");
 
@@ -36,7 +37,7 @@ class CWaitingMemberViewItem : public THVCustomControl<IWaitingMemberViewItem> {
                    bool keep_organization) override;
   void UpdateAvatar(framework::Variant data) override;
   void ShowActionButtons(const framework::Variant& entry) override;
-  void SetOperationState(int state) override;
+  void SetOperationState(contract::waiting_member::OperationState state) override;
 
  private:
   void ShowButtons(bool shown);

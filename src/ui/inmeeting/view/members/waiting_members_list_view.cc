@@ -184,11 +184,11 @@ std::shared_ptr<WaitingItemView> WaitingMembersListView::MakeRow(const Variant& 
   IHVFrame* const key = frame.Get();
   OnClick(frame->FindChild(L"allowActionBtn"), [this, key] {
     FollowClickedRow(key);
-    SendAction(Action::kOperate, static_cast<int>(Operation::kAllow));
+    SendAction(Action::kOperate, Operation::kAllow);
   });
   OnClick(frame->FindChild(L"removeActionBtn"), [this, key] {
     FollowClickedRow(key);
-    SendAction(Action::kOperate, static_cast<int>(Operation::kRemove));
+    SendAction(Action::kOperate, Operation::kRemove);
   });
   OnClick(frame->FindChild(L"moreItemBtn"), [this, key] {
     FollowClickedRow(key);
@@ -211,7 +211,7 @@ bool WaitingMembersListView::IsMoreMenuOpen() const { return more_menu_ && more_
 void WaitingMembersListView::UpdateItemView(CWaitingMemberViewItem* item, const Variant& entry) {
   if (!item) return;
   if (!entry.IsObject()) {
-    item->SetOperationState(static_cast<int>(contract::waiting_member::OperationState::kBusy));
+    item->SetOperationState(contract::waiting_member::OperationState::kBusy);
     return;
   }
   item->SetNickName(entry.GetWStr(kNickname), L"", /*keep_organization=*/true);
@@ -280,7 +280,7 @@ void WaitingMembersListView::OnMoreActionBtnClicked() {
     item->SetSize(kMoreMenuItemSize);
     item->SetText(more_menu_title_);
     On(item, hv::event::kMenuItemChosen,
-       [this] { SendAction(Action::kOperate, static_cast<int>(Operation::kMoreEntry)); });
+       [this] { SendAction(Action::kOperate, Operation::kMoreEntry); });
   }
   const hv::Ref<IHVFrame> anchor =
       FindChildFrame(last_hovered_row_, docked_ ? L"moreItemBtn" : L"allowActionBtn");
@@ -290,7 +290,7 @@ void WaitingMembersListView::OnMoreActionBtnClicked() {
 void WaitingMembersListView::OnInitUIData(const Variant& groups) {
   for (const Variant& group : groups.AsArray()) {
     for (const Variant& item : group[kItems].AsArray()) {
-      if (!item[kId].IsInteger() || item.GetInt32(kId) != static_cast<int>(Operation::kMoreEntry)) {
+      if (!item[kId].IsInteger() || item.GetEnum<Operation>(kId) != Operation::kMoreEntry) {
         continue;
       }
       more_menu_title_ = item.GetWStr(kTitle);

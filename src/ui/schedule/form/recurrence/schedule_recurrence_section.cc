@@ -399,13 +399,11 @@ void ScheduleRecurrenceSection::OnRepeatCountUpdated(const Variant& value) {
 }
 
 void ScheduleRecurrenceSection::OnRepeatCountUp() {
-  form().SendAction(Action::kRepeatCount,
-                    Variant::Object({{kCountAction, static_cast<int>(CountStep::kMore)}}));
+  form().SendAction(Action::kRepeatCount, Variant::Object({{kCountAction, CountStep::kMore}}));
 }
 
 void ScheduleRecurrenceSection::OnRepeatCountDown() {
-  form().SendAction(Action::kRepeatCount,
-                    Variant::Object({{kCountAction, static_cast<int>(CountStep::kLess)}}));
+  form().SendAction(Action::kRepeatCount, Variant::Object({{kCountAction, CountStep::kLess}}));
 }
 
 void ScheduleRecurrenceSection::OnRepeatCountEdited() {
@@ -413,7 +411,6 @@ void ScheduleRecurrenceSection::OnRepeatCountEdited() {
   const std::wstring text = count_edit_->GetText();
   if (text.empty()) return;
   const int count = static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
-  form().SendAction(
-      Action::kRepeatCount,
-      Variant::Object({{kCountAction, static_cast<int>(CountStep::kTyped)}, {kCountValue, count}}));
+  form().SendAction(Action::kRepeatCount,
+                    Variant::Object({{kCountAction, CountStep::kTyped}, {kCountValue, count}}));
 }
