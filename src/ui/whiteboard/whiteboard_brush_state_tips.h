@@ -33,7 +33,6 @@ class WhiteboardBrushStateTips : public AppView {
   WhiteboardBrushStateTips();
   ~WhiteboardBrushStateTips() override;
 
-  void SetClosedCallback(std::function<void()> callback) { closed_ = std::move(callback); }
   void SetColorCallback(PickCallback callback) { SetPickCallback(kColor, std::move(callback)); }
   void SetShapeCallback(PickCallback callback) { SetPickCallback(kShape, std::move(callback)); }
   void SetDrawStyleCallback(PickCallback callback) {
@@ -76,7 +75,6 @@ class WhiteboardBrushStateTips : public AppView {
   void OnWindowDeactivated(hv::Message& message);
 
   std::array<std::unique_ptr<Grid>, kGridCount> grids_;
-  std::function<void()> closed_;
   std::function<void()> deactivated_;
   Variant brush_state_;
   bool highlighter_ = false;
