@@ -60,7 +60,9 @@ TEST_F(SmallView, TheRedDotIsAPointOrAThirdOfAPicture) {
 
 TEST_F(SmallView, AnImageShowsWhatItsModelHasFetched) {
   using namespace contract::image;
-  const auto view = MakeImageView({}, host_, "https://example.com/logo.png");
+  const auto view =
+      MakeView<ImageView>(runtime_.GetViewModel(kModelId), "https://example.com/logo.png");
+  view->Init({}, host_);
   const auto model = runtime_.Model(kModelId);
   EXPECT_EQ(model->actions.Last(Action::kLoad)[kUrl], "https://example.com/logo.png");
 
@@ -69,7 +71,7 @@ TEST_F(SmallView, AnImageShowsWhatItsModelHasFetched) {
   model->EnterState(kUnnamedState, Variant::Object({{kPath, "other.png"}}));
   EXPECT_EQ(window_.Find<IHVImage>(L"ImageStatic")->GetImagePath(), L"platformres:app\\logo.png");
 
-  std::make_shared<ImageView>()->SetzOrder(99);
+  std::make_shared<ImageView>(std::string())->SetzOrder(99);
   EXPECT_THAT(runtime_.TakeLog(), Contains("iamge view is null"));
 }
 

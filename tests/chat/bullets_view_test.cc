@@ -240,7 +240,7 @@ TEST_F(BulletsViewTest, ABulletStaysFiveSecondsThenFadesAndGoes) {
   Receive(TextMessage("Ada", "Hello"));
   EXPECT_EQ(user_.Find("HideBullteMsgPanel")->GetScreenRect(), bar) << "The bar keeps its place";
   const hv::Ref<IHVFrame> item = Items().at(0);
-  user_.Advance(EmojiItmView::kTickMs * (EmojiItmView::kWaitTicks + 1) - 50);
+  user_.Advance(BulletItem::kTickMs * (BulletItem::kWaitTicks + 1) - 50);
   EXPECT_EQ(item->GetOpacity(), 255);
   user_.Advance(100);
   EXPECT_EQ(item->GetOpacity(), 246);
@@ -257,7 +257,7 @@ TEST_F(BulletsViewTest, ABulletStaysFiveSecondsThenFadesAndGoes) {
   Receive(TextMessage("Ada", "Again"));
   ASSERT_EQ(Items().size(), 1u);
   EXPECT_EQ(Items()[0]->GetMargin().bottom, 8);
-  user_.Advance(EmojiItmView::kTickMs * (EmojiItmView::kWaitTicks + 1) + 100 * 29);
+  user_.Advance(BulletItem::kTickMs * (BulletItem::kWaitTicks + 1) + 100 * 29);
   EXPECT_THAT(Items(), IsEmpty());
   EXPECT_TRUE(window_.Find(L"EmojiPanel")->IsHidden());
 }

@@ -45,7 +45,7 @@ TEST_F(GreetingViewTest, AGreetingWaitsSoftlyThenFadesAtThePaceItIsGiven) {
   EXPECT_EQ(placed.top, video.top + 48);
   EXPECT_LE(std::abs((placed.left - video.left) - (video.right - placed.right)), 1);
   user_.Advance(1000);
-  EXPECT_EQ(Item()->GetOpacity(), SolicitudeView::kStartOpacity);
+  EXPECT_EQ(Item()->GetOpacity(), GreetingLine::kStartOpacity);
 
   Fade(2.9);  // Whole steps of 10 ms: every 20 ms.
   user_.Advance(20);
@@ -75,7 +75,7 @@ TEST_F(GreetingViewTest, APaceOutOfRangeFadesAtTheNearestThatIsWithin) {
     user_.Advance(step_ms - 1);
     EXPECT_EQ(Item()->GetOpacity(), before) << duration;
     user_.Advance(1);
-    EXPECT_EQ(Item()->GetOpacity(), before - SolicitudeView::kFadeStep) << duration;
+    EXPECT_EQ(Item()->GetOpacity(), before - GreetingLine::kFadeStep) << duration;
   }
 }
 

@@ -79,7 +79,7 @@ class DockWndViewTest : public testing::Test {
     dock_ = MakeView<DockWndView>(
         model_,
         DockWndView::Panels{
-            .make = [this](WndType type, IHVFrame* container,
+            .make = [this](AppBaseView& /*dock*/, WndType type, IHVFrame* container,
                            const Variant& params) { return MakePanel(type, container, params); },
             .switch_tab =
                 [](AppBaseView& panel, const Variant& tab) {

@@ -2,7 +2,7 @@
 #include "contract/network_details.h"
 #include "contract/waiting_room_notice.h"
 #include "host_view.h"
-#include "ui/inmeeting/tips/alert_notify_view.h"
+#include "ui/inmeeting/tips/alert_notice.h"
 #include "ui/inmeeting/tips/meeting_info_tips.h"
 #include "ui/inmeeting/tips/network_quality_tips.h"
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
@@ -100,7 +100,7 @@ TEST_F(MeetingTipsTest, AFadingBubbleGoesWithItsHost) {
 
 TEST_F(MeetingTipsTest, AnAlertSlidesInAndOnlyConfirmingCallsBack) {
   int confirmations = 0;
-  const auto alert = std::make_shared<AlertNotifyView>();
+  const auto alert = std::make_shared<AlertNotice>();
   alert->Create(host_->root_frame());
   alert->SetConfirmCallback([&] { ++confirmations; });
   alert->SetConfirmText("OK");

@@ -24,11 +24,3 @@ void ImageView::OnStateEntered(State state, const Variant& data) {
   if (state != State::kReady) return;
   Find<IHVImage>(L"ImageStatic")->SetImagePath(data.GetWStr(kPath));
 }
-
-std::shared_ptr<ImageView> MakeImageView(std::weak_ptr<AppBaseView> parent, IHVFrame* host,
-                                         std::string path) {
-  const auto view = MakeView<ImageView>(orvane::GetAppViewModel(kModelId));
-  view->SetImagePath(std::move(path));
-  view->Init(std::move(parent), host);
-  return view;
-}

@@ -9,8 +9,9 @@
 // contract/image.h has fetched it.
 class ImageView : public ViewOf<contract::image::Contract> {
  public:
-  // A path or a URL, which is asked for at the next activation.
-  void SetImagePath(std::string path) { image_path_ = std::move(path); }
+  // A path or a URL, which is asked for at each activation.
+  explicit ImageView(std::string path) : image_path_(std::move(path)) {}
+
   void SetzOrder(int z_order);
 
  private:
@@ -18,9 +19,5 @@ class ImageView : public ViewOf<contract::image::Contract> {
   void OnActivate() override;
   void OnStateEntered(State state, const Variant& data) override;
 
-  std::string image_path_;
+  const std::string image_path_;
 };
-
-// An active image view with its model, under `host`.
-std::shared_ptr<ImageView> MakeImageView(std::weak_ptr<AppBaseView> parent, IHVFrame* host,
-                                         std::string path);

@@ -28,53 +28,32 @@ InMeetingChildren::InMeetingChildren() = default;
 InMeetingChildren::~InMeetingChildren() = default;
 
 void InMeetingChildren::Build(AppView& owner, IHVWin* share_window, const Variant& params) {
-  const std::weak_ptr<AppBaseView> parent = owner.weak_from_this();
   const hv::Ref<IHVFrame> window = owner.root_frame();
 
   toolbar =
-      MakeView<ToolbarView>(orvane::GetAppViewModel(contract::toolbar::kModelId), share_window);
-  toolbar->Init(parent, window, params);
-
-  handsup_tips =
-      MakeView<HandsupTipsView>(orvane::GetAppViewModel(contract::handsup::kModelId), share_window);
-  handsup_tips->Init(parent, window, params);
-
-  waiting_room =
-      MakeView<InWaitingRoomView>(orvane::GetAppViewModel(contract::waiting_room::kModelId));
-  waiting_room->Init(parent, FindChildFrame(window, L"WaitingRoomStackPannel"));
+      MakeChildOf<ToolbarView>(owner, contract::toolbar::kModelId, window, params, share_window);
+  handsup_tips = MakeChildOf<HandsupTipsView>(owner, contract::handsup::kModelId, window, params,
+                                              share_window);
+  waiting_room = MakeChildOf<InWaitingRoomView>(owner, contract::waiting_room::kModelId,
+                                                FindChildFrame(window, L"WaitingRoomStackPannel"));
   waiting_room->HideWaitingRoom();
-
-  noise_tips = MakeView<NoiseTipsView>(orvane::GetAppViewModel(contract::noise_tips::kModelId),
-                                       share_window);
-  noise_tips->Init(parent, window);
-
-  const auto record_bar =
-      MakeView<RecordStatusBarView>(orvane::GetAppViewModel(contract::record_status::kModelId));
-  record_status_bar = record_bar;
-  record_bar->Init(parent, window);
-
-  waiting_member_notice = MakeView<WaitingRoomNotifyView>(
-      orvane::GetAppViewModel(contract::waiting_room_notice::kModelId),
-      FindChildFrame(window, L"rootView"));
-  waiting_member_notice->Init(parent, WaitingRoomNotifyView::CreateHostWindow(window));
-
-  dock = MakeView<DockWndView>(orvane::GetAppViewModel(contract::dock::kModelId));
-  dock->Init(parent, window, params);
-
-  interpretation_switch = MakeView<SimultaneousSpeakSwitchView>(
-      orvane::GetAppViewModel(contract::interpretation::kSwitchModelId));
-  interpretation_switch->Init(parent, FindChildFrame(window, L"rootView"));
-
-  bullets = MakeView<EmojiFloatWndView>(orvane::GetAppViewModel(contract::bullet_chat::kModelId));
+  noise_tips =
+      MakeChildOf<NoiseTipsView>(owner, contract::noise_tips::kModelId, window, {}, share_window);
+  record_status_bar =
+      MakeChildOf<RecordStatusBarView>(owner, contract::record_status::kModelId, window);
+  waiting_member_notice = MakeChildOf<WaitingRoomNotifyView>(
+      owner, contract::waiting_room_notice::kModelId,
+      WaitingRoomNotifyView::CreateHostWindow(window), {}, FindChildFrame(window, L"rootView"));
+  dock = MakeChildOf<DockWndView>(owner, contract::dock::kModelId, window, params);
+  interpretation_switch = MakeChildOf<SimultaneousSpeakSwitchView>(
+      owner, contract::interpretation::kSwitchModelId, FindChildFrame(window, L"rootView"));
   // Each in a window of its own over the video.
-  bullets->Init(parent, FindChildFrame(window, L"rootView"));
-  sharing_bullets =
-      MakeView<EmojiFloatWndView>(orvane::GetAppViewModel(contract::bullet_chat::kModelId),
-                                  EmojiFloatWndView::Place::kOnMonitor);
-  sharing_bullets->Init(parent, window);
-
-  greeting = MakeView<SolicitudeWndView>(orvane::GetAppViewModel(contract::greeting::kModelId));
-  greeting->Init(parent, FindChildFrame(window, L"rootView"));
+  bullets = MakeChildOf<EmojiFloatWndView>(owner, contract::bullet_chat::kModelId,
+                                           FindChildFrame(window, L"rootView"));
+  sharing_bullets = MakeChildOf<EmojiFloatWndView>(owner, contract::bullet_chat::kModelId, window,
+                                                   {}, EmojiFloatWndView::Place::kOnMonitor);
+  greeting = MakeChildOf<SolicitudeWndView>(owner, contract::greeting::kModelId,
+                                            FindChildFrame(window, L"rootView"));
 }
 
 void InMeetingChildren::Dispose() {

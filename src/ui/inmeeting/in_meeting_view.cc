@@ -11,7 +11,7 @@
 #include "ui/inmeeting/in_meeting_secondary_view.h"
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
-#include "ui/inmeeting/tips/alert_notify_view.h"
+#include "ui/inmeeting/tips/alert_notice.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/inmeeting_status/inmeeting_status_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
@@ -123,7 +123,8 @@ void InMeetingView::OnDispose() {
 bool InMeetingView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Variant& argument,
                                 Variant* /*reply*/) {
   if (const auto from_child = event.As<in_meeting_event::Window>()) {
-    if (sender == children_.handsup_tips.get()) {
+    // Known by its kind, since its first report may come while it is built.
+    if (dynamic_cast<const HandsupTipsView*>(sender)) {
       ReserveRoomForHandsBadge(*from_child == in_meeting_event::Window::kBadgeShown);
     }
     OnChildEvent(*from_child, argument);
@@ -421,7 +422,7 @@ void InMeetingView::OnHotKey() {
 
 void InMeetingView::OnAlertNotice(const Variant& notice) {
   if (!alert_notify_) {
-    alert_notify_ = std::make_shared<AlertNotifyView>();
+    alert_notify_ = std::make_shared<AlertNotice>();
     alert_notify_->Create(in_meeting_wnd_);
     alert_notify_->SetConfirmCallback([this] { SendAction(Action::kAlertNoticeConfirmed); });
   }

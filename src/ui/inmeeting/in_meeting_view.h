@@ -15,7 +15,7 @@
 #include "ui/toast/join_prompt_view.h"
 #include "uikit/view/view_of.h"
 
-class AlertNotifyView;
+class AlertNotice;
 class FloatSpeakingWnd;
 
 // The main meeting window. It starts the join when it is shown, and from then on follows its model
@@ -91,7 +91,7 @@ class InMeetingView : public ViewOf<contract::in_meeting::Contract, InMeetingBas
   ScreenShareMode share_mode_{*this, children_};
   QualityTipsWindow quality_tips_{*this};
   std::optional<DesktopWatch> desktop_watch_;
-  std::shared_ptr<AlertNotifyView> alert_notify_;
+  std::shared_ptr<AlertNotice> alert_notify_;
   ViewHolder<AppView> secondary_window_;
   ViewHolder<FloatSpeakingWnd> float_speaking_wnd_;
 };

@@ -19,8 +19,7 @@ template <typename PromptView>
 void EnsurePrompt(ViewHolder<PromptView>& prompt, AppView& owner,
                   const framework::Variant& params) {
   if (prompt.HasFrame()) return;
-  prompt = MakeView<PromptView>(nullptr);
-  prompt->Init(owner.weak_from_this(), owner.root_frame(), params);
+  prompt = MakeChildOf<PromptView>(owner, nullptr, owner.root_frame(), params);
 }
 
 // The window's own properties; InMeetingView hands its model on.

@@ -82,9 +82,10 @@ void AppMessageCenterView::OnJSCallback(const Variant& callback) {
 
 void AppMessageCenterView::OpenSubWindow(const std::string& url) {
   if (sub_window_.HasFrame()) return sub_window_->LoadUrl(url);
-  sub_window_ = MakeView<AppMessageCenterView>(orvane::GetAppViewModel(browser::kWindowModelId),
-                                               /*is_main=*/false);
-  sub_window_->Init({}, nullptr, Variant::Object({{kUrl, url}, {kTitle, ""}}));
+  sub_window_.Reset();
+  sub_window_ = MakeChild<AppMessageCenterView>(browser::kWindowModelId, nullptr,
+                                                Variant::Object({{kUrl, url}, {kTitle, ""}}),
+                                                /*is_main=*/false);
   sub_window_->ShowWindow();
 }
 

@@ -112,7 +112,8 @@ void ProfilePayInfoView::UpdateCard(const Variant& card) {
   for (const auto& [key, element] :
        {std::pair{kBadgeUrl, L"AccountTypeIcon"}, std::pair{kBackgroundUrl, L"AccountFrame"}}) {
     if (card.GetStr(key).empty()) continue;
-    image_views_.push_back(MakeImageView(weak_from_this(), Find(element), card.GetStr(key)));
+    image_views_.push_back(
+        MakeChild<ImageView>(contract::image::kModelId, Find(element), {}, card.GetStr(key)));
     image_views_.back()->SetzOrder(99);
   }
 }

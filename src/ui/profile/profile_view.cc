@@ -242,7 +242,8 @@ void ProfileView::SetAccountTag(const Variant& header) {
 // Made once: a later icon is not shown.
 void ProfileView::SetPayTagIcon(const std::string& path) {
   if (path.empty() || pay_tag_image_view_) return;
-  pay_tag_image_view_ = MakeImageView(weak_from_this(), Find(L"AccountTypeFrame"), path);
+  pay_tag_image_view_ =
+      MakeChild<ImageView>(contract::image::kModelId, Find(L"AccountTypeFrame"), {}, path);
 }
 
 // ---- The list ----------------------------------------------------------------------------------

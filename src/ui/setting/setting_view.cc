@@ -172,8 +172,7 @@ void SettingView::ApplyRedDot(SettingTabInfo& tab) {
   tab.red_dot_frame = frame;
   frame->SetHidden(false);
   if (!tab.red_dot) {
-    tab.red_dot = MakeView<CommonRedDotView>(orvane::GetAppViewModel(contract::red_dot::kModelId));
-    tab.red_dot->Init({}, frame);
+    tab.red_dot = MakeChild<CommonRedDotView>(contract::red_dot::kModelId, frame);
     tab.red_dot->SetPath(tab.red_dot_path);
     tab.red_dot_shown_path = tab.red_dot_path;
   } else if (tab.red_dot_shown_path != tab.red_dot_path) {

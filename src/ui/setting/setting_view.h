@@ -40,10 +40,8 @@ class SettingView : public ViewOf<contract::setting::Contract, HVUIView> {
   template <class Page>
   std::shared_ptr<AppBaseView> CreateRenderTabPage(contract::ModelId model_id,
                                                    IHVFrame* container) {
-    auto page = MakeView<Page>(orvane::GetAppViewModel(model_id),
-                               video_render_helper_.CreateRenderWhenNeeded(root_frame()));
-    page->Init({}, container);
-    return page;
+    return MakeChild<Page>(model_id, container, {},
+                           video_render_helper_.CreateRenderWhenNeeded(root_frame()));
   }
 
  private:

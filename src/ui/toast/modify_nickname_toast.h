@@ -4,9 +4,9 @@
 
 // The small modal window in which a member is renamed:
 //
-//   const auto dialog = std::make_shared<ModifyNicknameToastView>();
-//   dialog->Init({}, window(), Variant::Object({{ModifyNicknameToastView::kNickname, name},
-//                                               {ModifyNicknameToastView::kButtonText, text}}));
+//   const auto dialog = MakeChild<ModifyNicknameToastView>(
+//       nullptr, window(), Variant::Object({{ModifyNicknameToastView::kNickname, name},
+//                                           {ModifyNicknameToastView::kButtonText, text}}));
 //   const Variant answer = dialog->DoModal(window());
 class ModifyNicknameToastView : public AppView {
  public:

@@ -94,16 +94,15 @@ void UpdateView::OnShowPackageDownloadPage(const Variant& update) {
 }
 
 void UpdateView::OnShowAlreadyNewest(const Variant& report) {
-  const auto view = MakeView<UpdateNotifyAleadyNewView>(nullptr);
+  already_newest_view_.Reset();
+  const auto view = MakeChild<UpdateNotifyAleadyNewView>(nullptr, nullptr, report);
   already_newest_view_ = view;
-  view->Init({}, nullptr, report);
   SendViewEventTo(view.get(), UpdateNotifyAleadyNewView::Event::kRun);
 }
 
 UpdateView::Answer UpdateView::RunNotice(const Variant& update, NoticeEvent run) {
-  const auto notice = MakeView<UpdateNotifyView>(nullptr);
+  const auto notice = MakeChild<UpdateNotifyView>(nullptr, nullptr, update);
   notice_view_ = notice;
-  notice->Init({}, nullptr, update);
   if (!SendViewEventTo(notice.get(), run)) return Answer::kNotShown;
   if (!notice->IsAnswered()) return Answer::kInterrupted;
   return notice->IsAccepted() ? Answer::kAccepted : Answer::kDeclined;
@@ -120,8 +119,8 @@ void UpdateView::Accept(const Variant& update, bool optional) {
 void UpdateView::OnStateEntered(State state, const Variant& data) {
   if (state < State::kDownloadStarted || state > State::kDownloadFinished) return;
   if (!progress_view_ || state == State::kDownloadStarted) {
-    progress_view_ = MakeView<UpdateProgressView>(nullptr);
-    progress_view_->Init({}, nullptr, data);
+    progress_view_.Reset();
+    progress_view_ = MakeChild<UpdateProgressView>(nullptr, nullptr, data);
   }
 
   if (state == State::kDownloadFinished) {

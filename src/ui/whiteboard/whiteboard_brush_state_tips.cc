@@ -148,7 +148,6 @@ void WhiteboardBrushStateTips::CreateTable(Grid& grid) {
 }
 
 void WhiteboardBrushStateTips::OnDeactivate() {
-  if (const auto closed = closed_) closed();
   for (const auto& grid : grids_) {
     grid->adapter.reset();
     grid->table.Reset();

@@ -34,7 +34,6 @@ class WhiteboardBrushStateTips : public AppView {
   WhiteboardBrushStateTips();
   ~WhiteboardBrushStateTips() override;
 
-  void SetClosedCallback(std::function<void()> callback) { closed_ = std::move(callback); }
   void SetColorCallback(PickCallback callback) { SetPickCallback(kColor, std::move(callback)); }
   void SetShapeCallback(PickCallback callback) { SetPickCallback(kShape, std::move(callback)); }
   void SetDrawStyleCallback(PickCallback callback) {
@@ -78,7 +77,6 @@ class WhiteboardBrushStateTips : public AppView {
   void FocusChosenColor();
 
   std::array<std::unique_ptr<Grid>, kGridCount> grids_;
-  std::function<void()> closed_;
   std::function<void()> deactivated_;
   Variant brush_state_;
   bool highlighter_ = false;

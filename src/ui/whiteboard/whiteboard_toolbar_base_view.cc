@@ -260,15 +260,13 @@ void WhiteboardToolbarBaseView::OnBrushStateChanged(const Variant& state) {
 // A new pop-up for each showing; a minimised toolbar shows none.
 void WhiteboardToolbarBaseView::ShowBrushStateTips(std::wstring_view anchor, const Variant& state) {
   HideBrushStateTips();
-  brush_tips_ = MakeView<WhiteboardBrushStateTips>(nullptr);
-  brush_tips_->SetClosedCallback({});
   const hv::Ref<IHVWin> toolbar_window = window();
   if (!toolbar_window || !toolbar_window->GetHwnd()) return;
   if (toolbar_window->GetWindowState() == hv::WindowState::kMinimized) return;
 
   const bool highlighter = anchor == L"fluorescentButton";
-  brush_tips_->Init(weak_from_this(), root_frame(),
-                    Variant::Object({{tb::kIsHighLight, highlighter}}));
+  brush_tips_ = MakeChild<WhiteboardBrushStateTips>(
+      nullptr, root_frame(), Variant::Object({{tb::kIsHighLight, highlighter}}));
   const auto send = [this](Action action, const char* key) {
     return [this, action, key](int value) { SendAction(action, Variant::Object({{key, value}})); };
   };
@@ -382,8 +380,8 @@ void WhiteboardToolbarBaseView::ShowSaveImgDialog(const std::wstring& title,
   IHVFrame* const over =
       kind_ == Kind::kCooperation && root_frame() ? root_frame().Get() : parent_frame().Get();
   if (const auto previous = std::exchange(save_dialog_, nullptr)) previous->Dispose();
-  save_dialog_ = MakeView<WhiteboardSaveImgDialog>(nullptr);
-  save_dialog_->Init({}, nullptr, Variant::Object({{contract::param::kParentFrame, over}}));
+  save_dialog_ = MakeChild<WhiteboardSaveImgDialog>(
+      nullptr, nullptr, Variant::Object({{contract::param::kParentFrame, over}}));
   save_dialog_->set_modal(false);
   save_dialog_->SetTopMost(kind_ == Kind::kAnnotation);
   save_dialog_->SetTitle(title);

@@ -37,8 +37,7 @@ hv::Ref<IHVFrame> AvatarPreviewView::BuildFrame(IHVFrame* host, const Variant&) 
   LoadSkin(L"platformxtml:AvatarPreviewView.xml|avatarPreviewWnd", host);
   waiting_frame_ = Find(L"waitingFrame");
   if (const auto avatar_frame = FindChildFrame(Find(L"headFrame"), L"avatarView")) {
-    avatar_ = MakeView<AvatarView>(nullptr);
-    avatar_->Init({}, avatar_frame);
+    avatar_ = MakeChild<AvatarView>(nullptr, avatar_frame);
   }
   return root_frame();
 }

@@ -115,9 +115,10 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   }
 
   // Makes a child: a `View(arguments...)` with the model `model_id` of the application's runtime,
-  // built under `host` and activated. What the child needs before it is built goes to its
-  // constructor, never to a setter. A child that speaks to no model passes nullptr for the model,
-  // and one whose model its parent holds passes that model.
+  // built under `host` and activated; this view hears its view events. What the child needs
+  // before it is built goes to its constructor, never to a setter. A child that speaks to no model
+  // passes nullptr for the model, and one whose model its parent holds, or another runtime's,
+  // passes that model. A ModelContext after the params says what the model is attached with.
   template <typename View, typename... Arguments>
   std::shared_ptr<View> MakeChild(contract::ModelId model_id, IHVFrame* host, Variant params = {},
                                   Arguments&&... arguments);
@@ -167,6 +168,15 @@ std::shared_ptr<View> MakeView(std::shared_ptr<framework::StatefulViewModel> mod
   return view;
 }
 
+// What a child's model is attached with, where that is not what Init would choose, as for the
+// views of a meeting window, whose models learn from it which window they serve. It goes after the
+// params:
+//
+//   MakeChild<TileView>(kModelId, root_frame(), WithWindowType(), ModelContext{WithWindowType()});
+struct ModelContext {
+  framework::Variant value;
+};
+
 // A child of `parent` made on its behalf by a part of it that is not itself a view, such as the
 // object that builds a window's children. As AppBaseView::MakeChild.
 template <typename View, typename... Arguments>
@@ -176,6 +186,15 @@ std::shared_ptr<View> MakeChildOf(AppBaseView& parent,
                                   Arguments&&... arguments) {
   auto view = MakeView<View>(std::move(model), std::forward<Arguments>(arguments)...);
   view->Init(parent.weak_from_this(), host, std::move(params));
+  return view;
+}
+template <typename View, typename... Arguments>
+std::shared_ptr<View> MakeChildOf(AppBaseView& parent,
+                                  std::shared_ptr<framework::StatefulViewModel> model,
+                                  IHVFrame* host, framework::Variant params, ModelContext context,
+                                  Arguments&&... arguments) {
+  auto view = MakeView<View>(std::move(model), std::forward<Arguments>(arguments)...);
+  view->Init(parent.weak_from_this(), host, std::move(params), std::move(context.value));
   return view;
 }
 template <typename View, typename... Arguments>

@@ -63,14 +63,14 @@ bool BindMobilePhoneView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 }
 
 void BindMobilePhoneView::CreateChildViews() {
-  phone_view_ = PhoneInputView::Make(this);
-  phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
+  phone_view_ = MakeChild<PhoneInputView>(contract::phone_input::kModelId,
+                                          Find(L"PhoneNumberContainer"), {}, this);
   if (page_params_.Has(form::kArea)) phone_view_->SetCountryCode(page_params_.GetStr(form::kArea));
   area_ = phone_view_->GetShowCountryCode();
 
-  sms_code_view_ = SmsCodeInputView::Make(this);
-  sms_code_view_->SetBusinessId(FlowOf(page_params_).business);
-  sms_code_view_->Init(weak_from_this(), Find(L"SMSCodeContainer"));
+  sms_code_view_ =
+      MakeChild<SmsCodeInputView>(contract::sms_code_input::kModelId, Find(L"SMSCodeContainer"), {},
+                                  this, FlowOf(page_params_).business);
 }
 
 void BindMobilePhoneView::OnPhoneNumberChanged(const std::string& phone) {

@@ -67,14 +67,13 @@ bool GuestCheckPhoneView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 }
 
 void GuestCheckPhoneView::CreateChildViews() {
-  phone_view_ = PhoneInputView::Make(this, phone_);
-  phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
+  phone_view_ = MakeChild<PhoneInputView>(contract::phone_input::kModelId,
+                                          Find(L"PhoneNumberContainer"), {}, this, phone_);
 
   using enum SmsCodeInputView::Business;
-  sms_code_view_ = SmsCodeInputView::Make(this);
-  sms_code_view_->SetBusinessId(page_params_.GetStr(kFromScheme) == page::kJoin ? kGuestJoin
-                                                                                : kSignIn);
-  sms_code_view_->Init(weak_from_this(), Find(L"SMSCodeContainer"));
+  sms_code_view_ = MakeChild<SmsCodeInputView>(
+      contract::sms_code_input::kModelId, Find(L"SMSCodeContainer"), {}, this,
+      page_params_.GetStr(kFromScheme) == page::kJoin ? kGuestJoin : kSignIn);
 }
 
 void GuestCheckPhoneView::Show(bool show) {

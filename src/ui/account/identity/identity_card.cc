@@ -41,11 +41,14 @@ const wchar_t* IdentityCard::SkinFor(Type type) {
              : L"platformxtml:AccountViewXML/SelectLoginView.xml|SelectLattixControl";
 }
 
-void IdentityCard::Fill(const Variant& identity, const std::weak_ptr<AppBaseView>& page) {
+void IdentityCard::Fill(const Variant& identity, AppBaseView& page) {
   if (type_ == Type::kPersonal) {
     return SetChildStaticTextFromVariant(frame_, identity, L"UsePersonTitleStatic", kTitle);
   }
-  logo_ = MakeImageView(page, FindChildFrame(frame_, L"LattixImageFrame"), identity.GetStr(kLogo));
+  logo_.Reset();
+  logo_ = MakeChildOf<ImageView>(page, contract::image::kModelId,
+                                 FindChildFrame(frame_, L"LattixImageFrame"), {},
+                                 identity.GetStr(kLogo));
   SetChildStaticText(frame_, L"UseLattixTitleStatic", identity.GetStr(kTitle));
   SetChildStaticText(frame_, L"UseLattixSubTitleStatic", identity.GetStr(kDescription));
 
@@ -55,8 +58,7 @@ void IdentityCard::Fill(const Variant& identity, const std::weak_ptr<AppBaseView
   FillEditionBadge(identity, page);
 }
 
-void IdentityCard::FillEditionBadge(const Variant& identity,
-                                    const std::weak_ptr<AppBaseView>& page) {
+void IdentityCard::FillEditionBadge(const Variant& identity, AppBaseView& page) {
   const std::wstring stem = BadgePictureStem(identity.GetEnum<Edition>(kEdition));
   if (stem.empty()) ORVANE_LOG(Failure) << "Enterprise version I haven't seen";
   SetChildStaticText(frame_, L"LattixTypeStatic", identity.GetStr(kEditionName));
@@ -67,8 +69,9 @@ void IdentityCard::FillEditionBadge(const Variant& identity,
 
   edition_icon_.Reset();
   if (std::string url = identity.GetStr(kEditionIcon); !url.empty()) {
-    edition_icon_ =
-        MakeImageView(page, FindChildFrame(frame_, L"LattixTypeIconImageStatic"), std::move(url));
+    edition_icon_ = MakeChildOf<ImageView>(page, contract::image::kModelId,
+                                           FindChildFrame(frame_, L"LattixTypeIconImageStatic"), {},
+                                           std::move(url));
   }
 }
 

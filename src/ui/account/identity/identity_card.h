@@ -17,11 +17,11 @@ class IdentityCard {
   IdentityCard(IHVFrame* frame, Type type) : frame_(frame), type_(type) {}
 
   // `page` becomes the parent of the card's image views.
-  void Fill(const framework::Variant& identity, const std::weak_ptr<AppBaseView>& page);
+  void Fill(const framework::Variant& identity, AppBaseView& page);
   void SetHighlighted(bool highlighted);
 
  private:
-  void FillEditionBadge(const framework::Variant& identity, const std::weak_ptr<AppBaseView>& page);
+  void FillEditionBadge(const framework::Variant& identity, AppBaseView& page);
 
   const hv::Ref<IHVFrame> frame_;
   const Type type_;

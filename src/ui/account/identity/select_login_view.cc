@@ -66,7 +66,7 @@ ATL::CComPtr<IHVFrame> SelectLoginView::GetItemFrame(const uikit::ItemRequest& r
   if (!frame || request.measuring) return frame;
 
   IdentityCard& card = cards_.try_emplace(frame.Get(), frame.Get(), type).first->second;
-  card.Fill(identity, weak_from_this());
+  card.Fill(identity, *this);
   card.SetHighlighted(IsHighlighted(request.index));
   return frame;
 }

@@ -7,10 +7,6 @@
 
 using namespace contract::password_input;
 
-std::shared_ptr<PasswordInputView> PasswordInputView::Make(IPasswordInputViewDelegate* delegate) {
-  return MakeView<PasswordInputView>(orvane::GetAppViewModel(kModelId), delegate);
-}
-
 void PasswordInputView::SubscribeProperties(Model* model) {
   BindShown(model, Property::kClearButtonShown, L"ClearPasswordBtn");
   BindText(model, Property::kTitle, L"PasswordTitleStatic");

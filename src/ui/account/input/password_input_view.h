@@ -20,9 +20,7 @@ class PasswordInputView : public FormViewOf<contract::password_input::Contract> 
     kTakeFocus = 1,  // Puts the caret into the field.
   };
 
-  // With its model, ready for Init. The delegate must outlive the view.
-  static std::shared_ptr<PasswordInputView> Make(IPasswordInputViewDelegate* delegate);
-
+  // The delegate must outlive the view.
   explicit PasswordInputView(IPasswordInputViewDelegate* delegate) : delegate_(delegate) {}
 
  private:

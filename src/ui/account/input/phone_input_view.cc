@@ -15,13 +15,6 @@ constexpr char kFallbackArea[] = "86";
 
 }  // namespace
 
-std::shared_ptr<PhoneInputView> PhoneInputView::Make(IPhoneInputViewDelegate* delegate,
-                                                     std::string initial_phone,
-                                                     std::string initial_area) {
-  return MakeView<PhoneInputView>(orvane::GetAppViewModel(kModelId), delegate,
-                                  std::move(initial_phone), std::move(initial_area));
-}
-
 void PhoneInputView::SubscribeProperties(Model* model) {
   BindText(model, Property::kTitle, L"PhoneNumberTitle");
   BindPlaceholder(model, Property::kPlaceholder, L"PhoneNumberInputEdit");
@@ -41,9 +34,8 @@ hv::Ref<IHVFrame> PhoneInputView::BuildFrame(IHVFrame* host, const Variant& /*pa
   clear_button_ = Find<IHVButton>(L"ClearPhoneNumberBtn");
 
   country_selector_ =
-      MakeView<PstnCountrySearchView>(orvane::GetAppViewModel(country::kModelId),
-                                      country::From::kSignIn, this, /*load_on_activate=*/false);
-  country_selector_->Init(weak_from_this(), root_frame());
+      MakeChild<PstnCountrySearchView>(country::kModelId, root_frame(), {}, country::From::kSignIn,
+                                       this, /*load_on_activate=*/false);
   return root_frame();
 }
 

@@ -19,19 +19,15 @@ class IPhoneInputViewDelegate {
 
 // A phone number with its country code. It checks nothing: that is for its owner's model.
 //
-//   phone_view_ = PhoneInputView::Make(this);
-//   phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
+//   phone_view_ = MakeChild<PhoneInputView>(contract::phone_input::kModelId,
+//                                           Find(L"PhoneNumberContainer"), {}, this);
 class PhoneInputView : public FormViewOf<contract::phone_input::Contract>,
                        public IPstnAreaDelegate {
  public:
-  // With its model. The delegate must outlive the view. The edits start with the number and the
-  // area given; without an area, the model's default is shown.
-  static std::shared_ptr<PhoneInputView> Make(IPhoneInputViewDelegate* delegate,
-                                              std::string initial_phone = {},
-                                              std::string initial_area = {});
-
-  PhoneInputView(IPhoneInputViewDelegate* delegate, std::string initial_phone,
-                 std::string initial_area)
+  // The delegate must outlive the view. The edits start with the number and the area given;
+  // without an area, the model's default is shown.
+  explicit PhoneInputView(IPhoneInputViewDelegate* delegate, std::string initial_phone = {},
+                          std::string initial_area = {})
       : delegate_(delegate),
         initial_phone_(std::move(initial_phone)),
         initial_area_(std::move(initial_area)) {}

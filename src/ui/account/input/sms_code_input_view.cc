@@ -9,10 +9,6 @@ namespace captcha = contract::captcha;
 namespace form = contract::account_form;
 using framework::Variant;
 
-std::shared_ptr<SmsCodeInputView> SmsCodeInputView::Make(ISmsCodeInputViewDelegate* delegate) {
-  return MakeView<SmsCodeInputView>(orvane::GetAppViewModel(kModelId), delegate);
-}
-
 void SmsCodeInputView::SubscribeProperties(Model* model) {
   BindText(model, Property::kTitle, L"SMSCodeTitleStatic");
   BindPlaceholder(model, Property::kPlaceholder, L"SmsInputEdit");

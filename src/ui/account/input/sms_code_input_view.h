@@ -21,12 +21,10 @@ class SmsCodeInputView : public FormViewOf<contract::sms_code_input::Contract> {
  public:
   using Business = contract::sms_code_input::Business;
 
-  // With its model, ready for Init. The delegate must outlive the view.
-  static std::shared_ptr<SmsCodeInputView> Make(ISmsCodeInputViewDelegate* delegate);
+  // The delegate must outlive the view. `business` says what the code is asked for.
+  SmsCodeInputView(ISmsCodeInputViewDelegate* delegate, Business business)
+      : delegate_(delegate), business_id_(business) {}
 
-  explicit SmsCodeInputView(ISmsCodeInputViewDelegate* delegate) : delegate_(delegate) {}
-
-  void SetBusinessId(Business business) { business_id_ = business; }
   void SetPhoneAndArea(std::string phone, std::string area);
 
   const hv::Ref<IHVEdit>& GetCodeEdit() const { return edit_; }
@@ -44,7 +42,7 @@ class SmsCodeInputView : public FormViewOf<contract::sms_code_input::Contract> {
   Variant MakeRequest() const;
 
   ISmsCodeInputViewDelegate* const delegate_;
-  Business business_id_{};
+  const Business business_id_;
   std::string phone_;
   std::string area_;
   hv::Ref<IHVEdit> edit_;

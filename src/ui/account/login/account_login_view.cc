@@ -70,8 +70,8 @@ bool AccountLoginView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 }
 
 void AccountLoginView::CreatePhoneInputView() {
-  phone_view_ = PhoneInputView::Make(this, phone_, area_);
-  phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
+  phone_view_ = MakeChild<PhoneInputView>(contract::phone_input::kModelId,
+                                          Find(L"PhoneNumberContainer"), {}, this, phone_, area_);
 }
 
 void AccountLoginView::OnPhoneNumberChanged(const std::string& phone) {

@@ -57,13 +57,13 @@ bool SmsCodeLoginView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 }
 
 void SmsCodeLoginView::MakeFields() {
-  phone_view_ = PhoneInputView::Make(this, phone_, area_);
-  phone_view_->Init(weak_from_this(), Find(L"PhoneNumberContainer"));
+  phone_view_ = MakeChild<PhoneInputView>(contract::phone_input::kModelId,
+                                          Find(L"PhoneNumberContainer"), {}, this, phone_, area_);
   area_ = phone_view_->GetShowCountryCode();
 
-  sms_code_view_ = SmsCodeInputView::Make(this);
-  sms_code_view_->SetBusinessId(SmsCodeInputView::Business::kSignIn);
-  sms_code_view_->Init(weak_from_this(), Find(L"SMSCodeContainer"));
+  sms_code_view_ =
+      MakeChild<SmsCodeInputView>(contract::sms_code_input::kModelId, Find(L"SMSCodeContainer"), {},
+                                  this, SmsCodeInputView::Business::kSignIn);
   sms_code_view_->SetPhoneAndArea(phone_, area_);
 }
 

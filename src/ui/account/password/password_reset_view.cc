@@ -28,8 +28,8 @@ hv::Ref<IHVFrame> PasswordResetView::BuildFrame(IHVFrame* host, const Variant& /
 
 void PasswordResetView::OnActivate() {
   GetMainSchemeRouterManager().RegisterRouterNavigationEvent(this, this);
-  password_view_ = PasswordInputView::Make(this);
-  password_view_->Init(weak_from_this(), Find(L"PasswordContainer"));
+  password_view_ = MakeChild<PasswordInputView>(contract::password_input::kModelId,
+                                                Find(L"PasswordContainer"), {}, this);
   OnClick(L"ConfirmBtn", &PasswordResetView::Confirm);
   SubmitOnEnter(Find(L"PasswordContainer"), Find(L"ConfirmBtn"), [this] { Confirm(); });
 }

@@ -43,10 +43,10 @@ hv::Ref<IHVFrame> PasswordSettingView::BuildFrame(IHVFrame* host, const Variant&
 }
 
 void PasswordSettingView::CreateInputViews() {
-  password_view_ = PasswordInputView::Make(this);
-  password_view_->Init(weak_from_this(), Find(L"PasswordContainer"));
-  nickname_view_ = MakeView<PasswordSettingEditInputView>(nullptr, this);
-  nickname_view_->Init(weak_from_this(), Find(L"NicknameContainer"));
+  password_view_ = MakeChild<PasswordInputView>(contract::password_input::kModelId,
+                                                Find(L"PasswordContainer"), {}, this);
+  nickname_view_ =
+      MakeChild<PasswordSettingEditInputView>(nullptr, Find(L"NicknameContainer"), {}, this);
 }
 
 void PasswordSettingView::OnActivate() {

@@ -34,10 +34,10 @@ bool BindRuvionView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event, const
 
 void BindRuvionView::OpenQRCodeWindow(const Variant& request) {
   CloseQRCodeWindow();
-  qr_view_ = MakeView<QRCodeView>(nullptr, request.GetStr(Key::kUrl), request.GetStr(Key::kTitle),
-                                  contract::qr_code::AppType::kUnspecified,
-                                  QRCodeView::ResultMode::kBinding, weak_from_this());
-  qr_view_->Init({}, QueryPage(contract::page::kMain, contract::query::kWindow).AsPtr<IHVWin>());
+  qr_view_ = MakeChild<QRCodeView>(
+      nullptr, QueryPage(contract::page::kMain, contract::query::kWindow).AsPtr<IHVWin>(), {},
+      request.GetStr(Key::kUrl), request.GetStr(Key::kTitle),
+      contract::qr_code::AppType::kUnspecified, QRCodeView::ResultMode::kBinding, weak_from_this());
 
   // The model is not kept waiting for the modal run.
   basalt::Post([weak = std::weak_ptr(qr_view_)] {

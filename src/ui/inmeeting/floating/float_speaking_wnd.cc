@@ -21,17 +21,6 @@ constexpr wchar_t kMode2Selected[] = L"res:app\\SpeakingMembersView\\icon_mode2_
 constexpr wchar_t kMode3Normal[] = L"res:app\\SpeakingMembersView\\icon_mode3_normal.png";
 constexpr wchar_t kMode3Selected[] = L"res:app\\SpeakingMembersView\\icon_mode3_selected.png";
 
-// Makes a content view and builds it at once in the floating window.
-template <typename View, typename... Arguments>
-std::shared_ptr<View> MakeContent(contract::ModelId model_id,
-                                  const std::shared_ptr<AppBaseView>& owner, IHVFrame* window,
-                                  Arguments&&... arguments) {
-  auto view =
-      MakeView<View>(orvane::GetAppViewModel(model_id), std::forward<Arguments>(arguments)...);
-  view->Init(owner, window);
-  return view;
-}
-
 }  // namespace
 
 FloatSpeakingWnd::FloatSpeakingWnd() {
@@ -92,20 +81,20 @@ void FloatSpeakingWnd::OnDispose() {
 // ---- Contents -----------------------------------------------------------------------------------
 
 void FloatSpeakingWnd::CreateSpeakingMembersView() {
-  speaking_members_view_ = MakeContent<SpeakingMembersView>(contract::speaking_members::kModelId,
-                                                            shared_from_this(), float_wnd_);
+  speaking_members_view_ =
+      MakeChild<SpeakingMembersView>(contract::speaking_members::kModelId, float_wnd_);
 }
 
 void FloatSpeakingWnd::CreateVideoUserListView() {
   const std::shared_ptr<VideoRender> render = render_holder_.CreateRenderWhenNeeded(float_wnd_);
-  video_user_list_view_ = MakeContent<VideoUserListView>(contract::video_user_list::kModelId,
-                                                         shared_from_this(), float_wnd_, render);
+  video_user_list_view_ =
+      MakeChild<VideoUserListView>(contract::video_user_list::kModelId, float_wnd_, {}, render);
 }
 
 void FloatSpeakingWnd::CreateVoiceActivateVideoView() {
   const std::shared_ptr<VideoRender> render = render_holder_.CreateRenderWhenNeeded(float_wnd_);
-  voice_activate_user_view_ = MakeContent<VoiceActivateVideoView>(
-      contract::active_speaker::kModelId, shared_from_this(), float_wnd_, render);
+  voice_activate_user_view_ =
+      MakeChild<VoiceActivateVideoView>(contract::active_speaker::kModelId, float_wnd_, {}, render);
 }
 
 void FloatSpeakingWnd::ShowSpeakingMemberView() {

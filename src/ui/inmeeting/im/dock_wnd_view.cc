@@ -34,18 +34,13 @@ bool Floats(const hv::Ref<IHVStandardWin>& window) { return window && !window->I
 
 DockWndView::Panels DockWndView::ClientPanels() {
   return {
-      .make = [](WndType type, IHVFrame* container,
+      .make = [](AppBaseView& dock, WndType type, IHVFrame* container,
                  const Variant& params) -> std::shared_ptr<AppBaseView> {
         if (type == WndType::kChat) {
-          const auto chat =
-              MakeView<ChatPanelView>(orvane::GetAppViewModel(contract::chat_panel::kModelId));
-          chat->Init({}, container, params);
-          return chat;
+          return MakeChildOf<ChatPanelView>(dock, contract::chat_panel::kModelId, container,
+                                            params);
         }
-        const auto members =
-            MakeView<MembersView>(orvane::GetAppViewModel(contract::members::kModelId));
-        members->Init({}, container, params);
-        return members;
+        return MakeChildOf<MembersView>(dock, contract::members::kModelId, container, params);
       },
       .switch_tab =
           [](AppBaseView& member_panel, const Variant& tab) {
@@ -241,7 +236,7 @@ void DockWndView::AddToContainer(Slot& slot, IHVFrame* container) {
     const Variant params = slot.type == WndType::kChat
                                ? Variant::Object({{key::kCanDockWnd, can_dock_}})
                                : this->params();
-    slot.view = panels_.make(slot.type, container, params);
+    slot.view = panels_.make(*this, slot.type, container, params);
     return;
   }
   const hv::Ref<IHVFrame> root = slot.view->root_frame();

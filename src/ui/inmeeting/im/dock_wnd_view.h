@@ -21,9 +21,9 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
 
   // Makes the panels. The client's own make the member panel; a test makes others.
   struct Panels {
-    // Builds the panel of a window type in `container` and activates it; null for one that the
-    // client lacks.
-    std::function<std::shared_ptr<AppBaseView>(WndType type, IHVFrame* container,
+    // Builds the panel of a window type in `container`, as a child of `dock`, and activates it;
+    // null for one that the client lacks.
+    std::function<std::shared_ptr<AppBaseView>(AppBaseView& dock, WndType type, IHVFrame* container,
                                                const Variant& params)>
         make;
     // The member panel is to show a tab of contract::dock::MembersTab.

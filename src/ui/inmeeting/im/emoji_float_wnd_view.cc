@@ -119,9 +119,8 @@ hv::Ref<IHVFrame> EmojiFloatWndView::BuildFrame(IHVFrame*, const Variant&) {
   emoji_button_ = Find<IHVButton>(L"QuickReplyEmojiBtn");
   delimiter_ = Find(L"QuickReplyDelimiter");
   member_button_ = Find<IHVButton>(L"memberListBtn");
-  member_panel_ = MakeView<BulletMemberSelectPanel>(
-      orvane::GetAppViewModel(contract::chat_member_select::kModelId));
-  member_panel_->Init({}, panel_);
+  member_panel_ =
+      MakeChild<BulletMemberSelectPanel>(contract::chat_member_select::kModelId, panel_);
   if (over_video) {
     over_video_.Attach(window, parent_frame(), kPlacement);
     over_video_.SetWanted(!hidden_);
@@ -160,10 +159,10 @@ void EmojiFloatWndView::OnFrameDestoryed(IHVFrame*) {
 
 void EmojiFloatWndView::OnNewBulletMsg(const Variant& message) {
   if (!item_area_ || !panel_shown_) return;
-  auto item = std::make_shared<EmojiItmView>();
+  auto item = std::make_shared<BulletItem>();
   const std::weak_ptr<EmojiFloatWndView> life =
       std::static_pointer_cast<EmojiFloatWndView>(shared_from_this());
-  const auto on_finished = [life](EmojiItmView* finished) {
+  const auto on_finished = [life](BulletItem* finished) {
     if (const auto self = life.lock()) self->OnBulletItemFinished(finished);
   };
   if (item->Create(item_area_, message, on_finished) == -1) return;
@@ -190,18 +189,18 @@ void EmojiFloatWndView::LayoutBulletItems() {
   }
 }
 
-void EmojiFloatWndView::RemoveItemFrame(const EmojiItmView& item) {
+void EmojiFloatWndView::RemoveItemFrame(const BulletItem& item) {
   const hv::Ref<IHVControl> frame = item.frame();
   if (frame && item_area_) item_area_->DelFrame(frame);
 }
 
-void EmojiFloatWndView::OnBulletItemFinished(EmojiItmView* item) {
+void EmojiFloatWndView::OnBulletItemFinished(BulletItem* item) {
   RemoveItemFrame(*item);
   const auto found = std::ranges::find_if(
-      items_, [item](const std::shared_ptr<EmojiItmView>& held) { return held.get() == item; });
+      items_, [item](const std::shared_ptr<BulletItem>& held) { return held.get() == item; });
   if (found == items_.end()) return;
   // Held until the item's own timer call has returned.
-  const std::shared_ptr<EmojiItmView> finished = *found;
+  const std::shared_ptr<BulletItem> finished = *found;
   if (items_.size() == 1) {
     no_items_ = true;
     item_area_->Show(SW_HIDE);
@@ -261,8 +260,7 @@ void EmojiFloatWndView::OnChatPermissionUpdate(const Variant& permission) {
 
 void EmojiFloatWndView::OnEmojiPickerShow(const Variant& show) {
   if (!emoji_picker_) {
-    emoji_picker_ = MakeView<BulletEmojiSelectView>(nullptr);
-    emoji_picker_->Init({}, host_frame_);
+    emoji_picker_ = MakeChild<BulletEmojiSelectView>(nullptr, host_frame_);
     emoji_picker_->SetSelectCallback([this] { OnEmojiPickerDone(); });
   }
   emoji_picker_->Show(show.AsBool());

@@ -5,7 +5,7 @@
 
 #include "contract/bullet_chat.h"
 #include "hv/message.h"
-#include "ui/inmeeting/im/emoji_itm_view.h"
+#include "ui/inmeeting/im/bullet_item.h"
 #include "ui/inmeeting/im/over_video_window.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/view_of.h"
@@ -63,8 +63,8 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   void OnEmojiPickerDone();
 
   void LayoutBulletItems();
-  void OnBulletItemFinished(EmojiItmView* item);
-  void RemoveItemFrame(const EmojiItmView& item);
+  void OnBulletItemFinished(BulletItem* item);
+  void RemoveItemFrame(const BulletItem& item);
   void OnAnimationTimer();
   void StepBlink();
   void StepUnfoldDimming();
@@ -81,7 +81,7 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   void SendQuickReplyText();
 
   const Place place_;
-  std::list<std::shared_ptr<EmojiItmView>> items_;  // Newest first.
+  std::list<std::shared_ptr<BulletItem>> items_;  // Newest first.
   OverVideoWindow over_video_;
   hv::Ref<IHVFrame> panel_;
   hv::Ref<IHVFrame> item_area_;

@@ -43,10 +43,10 @@ void SolicitudeWndView::OnFrameDestoryed(IHVFrame*) {
 
 void SolicitudeWndView::OnSolicitudeMsg(const Variant& greeting) {
   if (!panel_ || greeting_) return;
-  greeting_ = std::make_shared<SolicitudeView>();
+  greeting_ = std::make_shared<GreetingLine>();
   const std::weak_ptr<SolicitudeWndView> life =
       std::static_pointer_cast<SolicitudeWndView>(shared_from_this());
-  greeting_->Create(panel_, greeting, [life](SolicitudeView* item) {
+  greeting_->Create(panel_, greeting, [life](GreetingLine* item) {
     if (const auto self = life.lock()) self->OnSolicitudeFinished(item);
   });
   const hv::Ref<IHVControl> frame = greeting_->frame();
@@ -64,7 +64,7 @@ void SolicitudeWndView::OnFadeDuration(const Variant& fade) {
   greeting_->Start(static_cast<int>(util::ClampNumber(duration, 1, kLongestDuration, 1)));
 }
 
-void SolicitudeWndView::OnSolicitudeFinished(SolicitudeView* item) {
+void SolicitudeWndView::OnSolicitudeFinished(GreetingLine* item) {
   if (const hv::Ref<IHVControl> frame = item->frame()) panel_->DelFrame(frame);
   panel_->Show(SW_HIDE);
   over_video_.SetWanted(false);

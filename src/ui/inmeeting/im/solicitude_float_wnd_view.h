@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "contract/greeting.h"
+#include "ui/inmeeting/im/greeting_line.h"
 #include "ui/inmeeting/im/over_video_window.h"
-#include "ui/inmeeting/im/solicitude_view.h"
 #include "uikit/view/view_of.h"
 
 // Shows one greeting over the meeting each time the window is built, and lets it fade. It lies in
@@ -22,10 +22,10 @@ class SolicitudeWndView : public ViewOf<contract::greeting::Contract> {
 
   void OnSolicitudeMsg(const Variant& greeting);
   void OnFadeDuration(const Variant& fade);
-  void OnSolicitudeFinished(SolicitudeView* item);
+  void OnSolicitudeFinished(GreetingLine* item);
 
   OverVideoWindow over_video_;
   hv::Ref<IHVFrame> panel_;
   // Kept once it has faded, so that one greeting is shown for each build.
-  std::shared_ptr<SolicitudeView> greeting_;
+  std::shared_ptr<GreetingLine> greeting_;
 };

@@ -111,8 +111,7 @@ void PstnMemberSearchView::UpdateEmptyState(const Variant& contacts) {
 
 void PstnMemberSearchView::ShowNumberDialog(const Variant& numbers) {
   if (!root_frame()) return;
-  auto dialog = std::make_shared<PstnMemberSearchItemDialog>();
-  dialog->Init(weak_from_this(), root_frame(), numbers);
+  auto dialog = MakeChild<PstnMemberSearchItemDialog>(nullptr, root_frame(), numbers);
   number_dialog_ = dialog;
   dialog->Show();
 }

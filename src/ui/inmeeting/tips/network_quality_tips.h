@@ -7,8 +7,7 @@
 // The network's state and figures. The status bar and the toolbar each open one and keep it up to
 // date:
 //
-//   bubble_ = MakeView<NetworkQualityTips>(nullptr);
-//   bubble_->Init(weak_from_this(), root_frame());
+//   bubble_ = MakeChild<NetworkQualityTips>(nullptr, root_frame());
 //   bubble_->SetTitleTexts(details);
 //   bubble_->SetQualityValues(details);
 //   bubble_->ShowAt(icon);

@@ -149,12 +149,12 @@ void GuideView::SetHostWindowTopmost(bool topmost) { HostWindow()->SetTopMost(to
 void GuideView::OpenQRCodeWindow(const Variant& request) {
   if (qr_view_.HasFrame()) return;
   framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
-  const auto view = MakeView<QRCodeView>(
-      runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr, request.GetStr(kUrl),
-      request.GetStr(kScanTitle), request.GetEnum<contract::qr_code::AppType>(kAppType),
-      QRCodeView::ResultMode::kSignIn);
+  qr_view_.Reset();
+  const auto view = MakeChild<QRCodeView>(
+      runtime ? runtime->GetViewModel(contract::qr_code::kModelId) : nullptr, root_frame(), {},
+      request.GetStr(kUrl), request.GetStr(kScanTitle),
+      request.GetEnum<contract::qr_code::AppType>(kAppType), QRCodeView::ResultMode::kSignIn);
   qr_view_ = view;
-  view->Init(weak_from_this(), root_frame());
   view->DoModal();
 }
 
@@ -191,8 +191,7 @@ void GuideView::ReportLattixResult(const Variant& answer, std::string_view error
 void GuideView::OpenPrivateDeploymentPage() {
   framework::module::IModuleRuntime* const runtime = GetLoginModuleRuntime();
   if (private_page_ || !runtime) return;
-  private_page_ =
-      MakeView<PrivateMainView>(runtime->GetViewModel(contract::server_domain::kModelId));
-  private_page_->Init({}, parent_frame());
+  private_page_ = MakeChild<PrivateMainView>(
+      runtime->GetViewModel(contract::server_domain::kModelId), parent_frame());
   root_frame()->SetEnabled(false);
 }

@@ -82,9 +82,8 @@ void CastInputView::OnLoadingChanged(const Variant& loading) {
   if (loading.IsNull()) return;
   if (!loading.GetBool(Key::kIsLoading)) return loading_dialog_.Reset();
   if (loading_dialog_) return;
-  loading_dialog_ = MakeView<LoadingDialog>(nullptr);
-  loading_dialog_->Init({}, root_frame(),
-                        Variant::Object({{LoadingDialog::kTargetFrame, root_frame().Get()}}));
+  loading_dialog_ = MakeChild<LoadingDialog>(
+      nullptr, root_frame(), Variant::Object({{LoadingDialog::kTargetFrame, root_frame().Get()}}));
   loading_dialog_->Show();
 }
 

@@ -39,8 +39,7 @@ hv::Ref<IHVFrame> HomeView::BuildFrame(IHVFrame* host, const Variant& /*params*/
   navigation_->Init(weak_from_this(), root);
   root->InsertFrame(navigation_->root_frame(), kNavigationPosition);
 
-  list_ = MakeView<MeetingListView>(nullptr);
-  list_->Init(weak_from_this(), root);
+  list_ = MakeChild<MeetingListView>(nullptr, root);
   announcement_ = MakeChild<AnnouncementView>(contract::announcement::kModelId, root);
   red_dot_ = MakeChild<RedDotView>(contract::avatar_red_dot::kModelId, root);
   Find(L"HeadFrameContent")->AddFrame(red_dot_->root_frame(), nullptr);

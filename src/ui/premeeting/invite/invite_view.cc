@@ -167,14 +167,14 @@ hv::Ref<IHVFrame> InviteView::SipPage(IHVFrame* container) {
   return sip_->root_frame();
 }
 
-// The QR page has no parent view: it hears nothing from this window and tells it nothing.
+// The QR page hears nothing from this window and tells it nothing.
 hv::Ref<IHVFrame> InviteView::QrCodePage(IHVFrame* container) {
   if (!qr_code_) {
-    qr_code_ = MakeView<InviteQrcodeView>(orvane::GetAppViewModel(qrcode::kModelId));
-    qr_code_->Init({}, nullptr,
-                   Variant::Object({{contract::param::kParentFrame, container},
-                                    {qrcode::kMeetingCode, params().GetStr(kMeetingCode)},
-                                    {qrcode::kIsFromInvite, true}}));
+    qr_code_ = MakeChild<InviteQrcodeView>(
+        qrcode::kModelId, nullptr,
+        Variant::Object({{contract::param::kParentFrame, container},
+                         {qrcode::kMeetingCode, params().GetStr(kMeetingCode)},
+                         {qrcode::kIsFromInvite, true}}));
   }
   return qr_code_->root_frame();
 }

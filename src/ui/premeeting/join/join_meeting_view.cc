@@ -114,8 +114,7 @@ void JoinMeetingView::MakeNicknameInput() {
   auto answer = Variant::Object();
   SendAction(Action::kQueryNickname, answer);
 
-  nickname_input_ = MakeView<EditInputView>(nullptr, this);
-  nickname_input_->Init(weak_from_this(), Find(L"NickNameFrameContainer"));
+  nickname_input_ = MakeChild<EditInputView>(nullptr, Find(L"NickNameFrameContainer"), {}, this);
   nickname_input_->SetDefaultText(answer.GetStr(kCustomNickname));
   nickname_input_->SetPlaceholder(util::Utf16ToUtf8(ZRLoadString(L"IDS_JOIN_INPUT_NICK_NAME")));
   nickname_input_->SetMaxLength(kMaxNicknameLength);
@@ -307,9 +306,10 @@ void JoinMeetingView::OpenHistory() {
   const POINT origin = {edit.left + kIndent, edit.bottom};
 
   history_button_->SetToggled(true);
-  history_list_ = MakeView<HistoryMeetingListView>(nullptr);
-  history_list_->Init(weak_from_this(), root_frame(),
-                      HistoryMeetingListView::MakeParams(history_, history_clear_text_, origin));
+  history_list_.Reset();
+  history_list_ = MakeChild<HistoryMeetingListView>(
+      nullptr, root_frame(),
+      HistoryMeetingListView::MakeParams(history_, history_clear_text_, origin));
   history_messages_.AddMessageHandler(history_list_->root_frame(), hv::MessageId::kWindowActivation,
                                       &JoinMeetingView::OnHistoryActivation);
 }

@@ -99,16 +99,16 @@ void ScheduleInviteView::OnInviteInfoUpdate(const Variant& texts) {
   SetChildButtonText(root_frame(), L"addtoCalendarBtn", texts.GetStr(kAddToCalendarLabel));
 }
 
-// Made once, on the first labels. It has no parent view: it tells this window nothing.
+// Made once, on the first labels. It tells this window nothing.
 void ScheduleInviteView::CreateQrcodeView() {
   if (qr_code_) return;
   namespace qrcode = contract::invite_qrcode;
-  qr_code_ = MakeView<InviteQrcodeView>(orvane::GetAppViewModel(qrcode::kModelId));
-  qr_code_->Init({}, nullptr,
-                 Variant::Object({{contract::param::kParentFrame,
-                                   Find<IHVFrame>(L"InviteQRCodeSpaceFrame").Get()},
-                                  {qrcode::kMeetingCode, meeting_code_},
-                                  {contract::param::kFromWhere, contract::page::kScheduleInvite}}));
+  qr_code_ = MakeChild<InviteQrcodeView>(
+      qrcode::kModelId, nullptr,
+      Variant::Object(
+          {{contract::param::kParentFrame, Find<IHVFrame>(L"InviteQRCodeSpaceFrame").Get()},
+           {qrcode::kMeetingCode, meeting_code_},
+           {contract::param::kFromWhere, contract::page::kScheduleInvite}}));
 }
 
 void ScheduleInviteView::OnShowCalendarView(const Variant& description) {

@@ -39,8 +39,7 @@ hv::Ref<IHVFrame> SearchMemberBaseView::BuildFrame(IHVFrame* /*host*/, const Var
     return nullptr;
   }
   if (child_) child_->Dispose();
-  child_ = MakeView<SearchContactView>(nullptr);
-  child_->Init(weak_from_this(), panel);
+  child_ = MakeChild<SearchContactView>(nullptr, panel);
   return nullptr;
 }
 

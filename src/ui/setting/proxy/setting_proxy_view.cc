@@ -47,8 +47,7 @@ hv::Ref<IHVFrame> SettingProxyView::BuildFrame(IHVFrame* host, const Variant& /*
   restart_tips_ = Find<IHVStatic>(L"RestartTips");
   loading_frame_ = Find(L"LoadingFrame");
   for (size_t index = 0; index < kFieldCount; ++index) {
-    fields_[index] = MakeView<EditInputView>(nullptr, this);
-    fields_[index]->Init(weak_from_this(), Find(kFieldFrames[index]));
+    fields_[index] = MakeChild<EditInputView>(nullptr, Find(kFieldFrames[index]), {}, this);
   }
   Field(Field::kPassword)->SetPasswordStyle();
   return main_wnd_;

@@ -301,11 +301,10 @@ void VirtualBackgroundSettingView::OnChromaKeyTexts(const Variant& texts) {
 
 void VirtualBackgroundSettingView::ShowChromaKeyTips() {
   if (!tips_bubble_) {
-    tips_bubble_ = MakeView<LinkTipsBubble>(nullptr);
+    tips_bubble_ = MakeChild<LinkTipsBubble>(nullptr, main_wnd_, Variant::Object());
     tips_bubble_->SetMouseHoverCallback([this](bool inside) {
       SendAction(Action::kTipsHover, Variant::Object({{kHoverFlag, inside}, {kFromIcon, false}}));
     });
-    tips_bubble_->Init(weak_from_this(), main_wnd_, Variant::Object());
   }
   const hv::Ref<IHVWin> window = main_wnd_->GetWindow();
   if (!window || !window->GetHwnd() || window->GetWindowState() == hv::WindowState::kMinimized)

@@ -67,5 +67,5 @@ void AfterMeetingAwardView::OnUIData(const Variant& data) {
 // The first picture stays for the life of the window.
 void AfterMeetingAwardView::ShowPicture(const std::string& url) {
   if (url.empty() || image_view_ || !root_frame()) return;
-  image_view_ = MakeImageView(weak_from_this(), Find(L"imageFrame"), url);
+  image_view_ = MakeChild<ImageView>(contract::image::kModelId, Find(L"imageFrame"), {}, url);
 }

@@ -266,9 +266,8 @@ ATL::CComPtr<IHVFrame> ChatMemberSelectView::BuildMemberItem(const Variant& entr
     frame = request.recycled;
   } else {
     if (!request.parent) return nullptr;
-    const auto row = MakeView<ChatMemberSelectItemView>(
-        orvane::GetAppViewModel(contract::chat_member_row::kModelId), entry[kUserIndex]);
-    row->Init({}, request.parent);
+    const auto row = MakeChild<ChatMemberSelectItemView>(contract::chat_member_row::kModelId,
+                                                         request.parent, {}, entry[kUserIndex]);
     if (!row->root_frame()) return nullptr;
     frame = row->root_frame().Get();
     rows_[frame.Get()] = row;

@@ -8,7 +8,8 @@
 // when the params' "menu_type" says so. What it offers is up to the model.
 class SafetyMenuView : public ViewOf<contract::safety_menu::Contract> {
  public:
-  void SetHostFrame(IHVFrame* top) { top_frame_ = top; }
+  // `top` is the top bar, for a menu that opens there.
+  explicit SafetyMenuView(IHVFrame* top) : top_frame_(top) {}
 
   // With the latest rows.
   void Popup();

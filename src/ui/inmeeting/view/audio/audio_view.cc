@@ -59,9 +59,8 @@ ATL::CComPtr<IHVFrame> AudioView::GetItemFrame(const uikit::ItemRequest& request
     return request.recycled;
   }
 
-  const auto tile =
-      MakeView<AudioItemView>(orvane::GetAppViewModel(contract::audio_item::kModelId), member);
-  tile->Init(weak_from_this(), request.parent, WithWindowType());
+  const auto tile = MakeChild<AudioItemView>(contract::audio_item::kModelId, request.parent,
+                                             WithWindowType(), member);
   if (tile->root_frame()) tiles_[tile->root_frame()] = tile;
   return tile->root_frame();
 }

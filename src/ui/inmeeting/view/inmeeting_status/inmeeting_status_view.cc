@@ -58,11 +58,8 @@ void InMeetingStatusView::SubscribeProperties(Model* model) {
 }
 
 template <typename View>
-std::shared_ptr<View> InMeetingStatusView::ActivateChild(framework::Id model_id,
-                                                         std::weak_ptr<AppBaseView> parent) {
-  auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
-  view->Init(std::move(parent), root_frame(), WithWindowType(), WithWindowType());
-  return view;
+std::shared_ptr<View> InMeetingStatusView::ActivateChild(contract::ModelId model_id) {
+  return MakeChild<View>(model_id, root_frame(), WithWindowType(), ModelContext{WithWindowType()});
 }
 
 hv::Ref<IHVFrame> InMeetingStatusView::BuildFrame(IHVFrame* host, const Variant& /*params*/) {
@@ -71,10 +68,9 @@ hv::Ref<IHVFrame> InMeetingStatusView::BuildFrame(IHVFrame* host, const Variant&
   network_icon_ = Find<IHVButton>(L"networkQualityIcon");
   SetIconLook(info_icon_, kInfoIcon, /*bubble_open=*/false);
 
-  no_video_view_ = ActivateChild<NoVideoMeetingView>(contract::no_video_members::kModelId, {});
-  switch_layout_view_ =
-      ActivateChild<SwitchLayoutButtonView>(contract::switch_layout::kModelId, {});
-  tips_view_ = ActivateChild<InMeetingTipsView>(contract::status_tips::kModelId, weak_from_this());
+  no_video_view_ = ActivateChild<NoVideoMeetingView>(contract::no_video_members::kModelId);
+  switch_layout_view_ = ActivateChild<SwitchLayoutButtonView>(contract::switch_layout::kModelId);
+  tips_view_ = ActivateChild<InMeetingTipsView>(contract::status_tips::kModelId);
   return root_frame();
 }
 
@@ -155,9 +151,9 @@ void InMeetingStatusView::OnNetworkDetailsChanged(const Variant& details) {
 }
 
 void InMeetingStatusView::OpenNetworkBubble(const Variant& details) {
-  const auto bubble = MakeView<NetworkQualityTips>(nullptr);
+  network_bubble_.Reset();
+  const auto bubble = MakeChild<NetworkQualityTips>(nullptr, root_frame(), Variant::Object());
   network_bubble_ = bubble;
-  bubble->Init(weak_from_this(), root_frame(), Variant::Object());
   bubble->SetTitleTexts(details);
   bubble->SetQualityValues(details);
   bubble->SetMouseHoverCallback(

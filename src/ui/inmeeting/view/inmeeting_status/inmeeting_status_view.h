@@ -23,7 +23,7 @@ class InMeetingStatusView : public InMeetingStatusBaseView {
   void OnDispose() override;
 
   template <typename View>
-  std::shared_ptr<View> ActivateChild(framework::Id model_id, std::weak_ptr<AppBaseView> parent);
+  std::shared_ptr<View> ActivateChild(contract::ModelId model_id);
 
   void ReportHoverOver(IHVButton* icon, Action action);
   void SendHover(Action action, bool hovered, bool from_icon);

@@ -128,9 +128,8 @@ ATL::CComPtr<IHVFrame> KickOutMembersView::GetItemFrame(const uikit::ItemRequest
 std::shared_ptr<KickOutMemberItemView> KickOutMembersView::MakeRow(const Variant& member,
                                                                    IHVFrame* parent) {
   if (!parent) return nullptr;
-  const auto row = MakeView<KickOutMemberItemView>(
-      orvane::GetAppViewModel(contract::kick_out_row::kModelId), member);
-  row->Init({}, parent);
+  const auto row =
+      MakeChild<KickOutMemberItemView>(contract::kick_out_row::kModelId, parent, {}, member);
   const ATL::CComPtr<IKickOutMemberViewItem> key =
       ATL::QueryAs<IKickOutMemberViewItem>(row->root_frame().Get());
   if (!key) return nullptr;

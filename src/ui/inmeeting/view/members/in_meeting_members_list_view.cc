@@ -43,8 +43,7 @@ hv::Ref<IHVFrame> InMeetingMembersListView::BuildFrame(IHVFrame* host, const Var
   CreateListView();
   item_action_view_ =
       MakeChild<MemberListItemActionView>(contract::member_actions::kModelId, nullptr);
-  const auto tips = MakeView<MemberDetailTips>(nullptr);
-  tips->Init(weak_from_this(), nullptr);
+  const auto tips = MakeChild<MemberDetailTips>(nullptr, nullptr);
   tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
   member_detail_tips_ = tips;
   return root_frame();
@@ -191,8 +190,7 @@ ATL::CComPtr<IHVFrame> InMeetingMembersListView::GetMemberItemFrame(
   ATL::CComPtr<IHVFrame> row = request.recycled;
   if (!row) {
     const auto view =
-        MakeView<MeetingItemView>(orvane::GetAppViewModel(contract::member_row::kModelId), element);
-    view->Init({}, request.parent);
+        MakeChild<MeetingItemView>(contract::member_row::kModelId, request.parent, {}, element);
     row = view->root_frame().Get();
     if (!row) return nullptr;
     item_views_[row] = view;

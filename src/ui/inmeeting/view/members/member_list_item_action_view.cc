@@ -176,11 +176,11 @@ void MemberListItemActionView::RunRenameDialog(const Variant& nickname) {
   if (nickname.IsNull() || std::exchange(rename_dialog_open_, true)) return;
   const auto alive = shared_from_this();
   const hv::Ref<IHVWin> owner = MenuOwner() ? MenuOwner()->GetWindow() : nullptr;
-  const auto dialog = std::make_shared<ModifyNicknameToastView>();
-  dialog->Init({}, owner,
-               Variant::Object({{ModifyNicknameToastView::kNickname, nickname},
-                                {ModifyNicknameToastView::kButtonText,
-                                 util::Utf16ToUtf8(ZRLoadString(L"COMFRIM_BUTTON_TEXT"))}}));
+  const auto dialog = MakeChild<ModifyNicknameToastView>(
+      nullptr, owner,
+      Variant::Object({{ModifyNicknameToastView::kNickname, nickname},
+                       {ModifyNicknameToastView::kButtonText,
+                        util::Utf16ToUtf8(ZRLoadString(L"COMFRIM_BUTTON_TEXT"))}}));
   const Variant answer = dialog->DoModal(owner);
   if (answer.GetInt32(ModifyNicknameToastView::kResult) != 0) {
     SendAction(Action::kRename, answer.GetStr(ModifyNicknameToastView::kNickname));

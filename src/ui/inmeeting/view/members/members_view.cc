@@ -136,10 +136,8 @@ hv::Ref<IHVFrame> MembersView::BuildFrame(IHVFrame* host, const Variant& /*param
 
   BuildInMeetingTab();
   BuildWaitingTab();
-  in_meeting_search_list_ = MakeView<InMeetingMembersListView>(nullptr);
-  in_meeting_search_list_->Init(
-      weak_from_this(),
-      BuildSection(kInMeetingSearchSkin, inner_member_panel_, in_meeting_search_));
+  in_meeting_search_list_ = MakeChild<InMeetingMembersListView>(
+      nullptr, BuildSection(kInMeetingSearchSkin, inner_member_panel_, in_meeting_search_));
   waiting_search_list_ = MakeChild<WaitingMembersListView>(
       contract::waiting_members::kModelId,
       BuildSection(kWaitingSearchSkin, search_panel_, waiting_search_), {}, this);
@@ -152,8 +150,7 @@ hv::Ref<IHVFrame> MembersView::BuildFrame(IHVFrame* host, const Variant& /*param
 void MembersView::BuildInMeetingTab() {
   in_meeting_frame_ = CreateByXtml<IHVFrame>(kInMeetingSkin, inner_member_panel_);
   const auto content = FindChild<IHVFrame>(in_meeting_frame_, L"contentPanel");
-  in_meeting_list_ = MakeView<InMeetingMembersListView>(nullptr);
-  in_meeting_list_->Init(weak_from_this(), content);
+  in_meeting_list_ = MakeChild<InMeetingMembersListView>(nullptr, content);
   host_control_ = MakeChild<HostControlView>(contract::host_control::kModelId, content);
   member_control_ = MakeChild<MemberControlView>(contract::member_control::kModelId, content);
 }

@@ -110,8 +110,7 @@ hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Varia
   list_->HighlightItems();
   list_->ReachByKeyboard();
 
-  const auto tips = MakeView<MemberDetailTips>(nullptr);
-  tips->Init(weak_from_this(), nullptr);
+  const auto tips = MakeChild<MemberDetailTips>(nullptr, nullptr);
   tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });
   member_detail_tips_ = tips;
   return root_frame();
@@ -176,8 +175,7 @@ ATL::CComPtr<IHVFrame> WaitingMembersListView::GetItemFrame(const uikit::ItemReq
 std::shared_ptr<WaitingItemView> WaitingMembersListView::MakeRow(const Variant& entry,
                                                                  IHVFrame* parent) {
   const auto row =
-      MakeView<WaitingItemView>(orvane::GetAppViewModel(contract::waiting_member::kModelId), entry);
-  row->Init({}, parent);
+      MakeChild<WaitingItemView>(contract::waiting_member::kModelId, parent, {}, entry);
   const hv::Ref<IHVFrame> frame = row->root_frame();
   if (!frame) return nullptr;
   rows_[frame.Get()] = row;

@@ -7,7 +7,8 @@
 // of the top bar when the params' "menu_type" says so.
 class AudioConnectMenuView : public ViewOf<contract::audio_connect_menu::Contract> {
  public:
-  void SetHostFrame(IHVFrame* top) { top_frame_ = top; }
+  // `top` is the top bar, for a menu that opens there.
+  explicit AudioConnectMenuView(IHVFrame* top) : top_frame_(top) {}
 
   // With the latest rows.
   void Popup();

@@ -28,9 +28,8 @@ void EmojiSelectView::OnFrameCreated(IHVFrame*) {
     ORVANE_LOG(Trace) << "emoji itm click:" << index;
     if (const auto self = life.lock()) OnHide();
   };
-  panel_ = MakeView<EmojiSelectPanelView>(orvane::GetAppViewModel(contract::emoji_panel::kModelId),
-                                          look_.type, look_.dark, on_click);
-  panel_->Init(weak_from_this(), Find(L"content"));
+  panel_ = MakeChild<EmojiSelectPanelView>(contract::emoji_panel::kModelId, Find(L"content"), {},
+                                           look_.type, look_.dark, on_click);
 }
 
 void EmojiSelectView::OnActivate() {

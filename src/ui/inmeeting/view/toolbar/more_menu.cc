@@ -123,12 +123,10 @@ bool MoreMenu::EnableByList(const Item& item, const std::string& feature) const 
 void MoreMenu::AddEmojiTable(const Item& item) {
   const auto submenu = CreateHVMenuByXtml(L"platformxtml:InMeetingWnd.xml|emojiMenu");
   const Item host = CreateHVMenuItemByXtml(L"platformxtml:InMeetingWnd.xml|emojiMenuItm", submenu);
-  const auto table = MakeView<EmojiSelectPanelView>(
-      orvane::GetAppViewModel(contract::emoji_panel::kModelId),
+  emoji_table_ = MakeChildOf<EmojiSelectPanelView>(
+      bar_.view, contract::emoji_panel::kModelId, host, {},
       EmojiSelectPanelView::PanelType::kMoreMenu, /*dark=*/false,
       [](int index) { ORVANE_LOG(Trace) << "emoji itm click:" << index; });
-  emoji_table_ = table;
-  table->Init(bar_.view.weak_from_this(), host);
   item->SetSubMenu(submenu);
 }
 

@@ -41,9 +41,9 @@ void ToolbarBadges::Build() {
 
   for (const hv::Ref<IHVButton>& button : {chat, more}) {
     if (!button) continue;
-    const auto flash = MakeView<FlashTipsView>(nullptr, kFlashColor, kFlashIntervalMs, kFlashSteps,
-                                               FindChildFrame(button, L"flashFrame"));
-    flash->Init(bar_.view.weak_from_this(), button);
+    const auto flash =
+        MakeChildOf<FlashTipsView>(bar_.view, nullptr, button, {}, kFlashColor, kFlashIntervalMs,
+                                   kFlashSteps, FindChildFrame(button, L"flashFrame"));
     flashes_.emplace_back(flash);
   }
 }

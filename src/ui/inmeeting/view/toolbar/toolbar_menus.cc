@@ -34,19 +34,19 @@ Variant ParamsOf(contract::toolbar::MenuType type) {
 }  // namespace
 
 void ToolbarMenus::OpenAudioMenu(MenuType type) {
-  const auto menu =
-      Renew<AudioConnectMenuView>(audio_menu_, contract::audio_connect_menu::kModelId);
-  menu->SetHostFrame(bar_.top);
-  menu->Init(bar_.view.weak_from_this(), bar_.host, ParamsOf(type));
+  audio_menu_.Reset();
+  const auto menu = MakeChildOf<AudioConnectMenuView>(
+      bar_.view, contract::audio_connect_menu::kModelId, bar_.host, ParamsOf(type), bar_.top);
+  audio_menu_ = menu;
   menu->Popup();
 }
 
 void ToolbarMenus::OpenVideoMenu(MenuType type) {
-  const auto menu =
-      Renew<VideoConnectMenuView>(video_menu_, contract::video_connect_menu::kModelId);
-  menu->SetTopParentFrame(bar_.top);
-  menu->Init(bar_.view.weak_from_this(), type == MenuType::kTop ? bar_.top : bar_.host,
-             ParamsOf(type));
+  video_menu_.Reset();
+  const auto menu = MakeChildOf<VideoConnectMenuView>(
+      bar_.view, contract::video_connect_menu::kModelId,
+      type == MenuType::kTop ? bar_.top : bar_.host, ParamsOf(type), bar_.top);
+  video_menu_ = menu;
   menu->ShowMenu();
 }
 
@@ -72,16 +72,18 @@ void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, contract::
 }
 
 void ToolbarMenus::OpenSafetyMenu(MenuType type) {
-  const auto menu = Renew<SafetyMenuView>(safety_menu_, contract::safety_menu::kModelId);
-  menu->SetHostFrame(bar_.top);
-  menu->Init(bar_.view.weak_from_this(), bar_.host, ParamsOf(type));
+  safety_menu_.Reset();
+  const auto menu = MakeChildOf<SafetyMenuView>(bar_.view, contract::safety_menu::kModelId,
+                                                bar_.host, ParamsOf(type), bar_.top);
+  safety_menu_ = menu;
   menu->Popup();
 }
 
 void ToolbarMenus::OpenSimultaneousMenu() {
-  const auto menu =
-      Renew<SimultaneousMenuView>(interpretation_menu_, contract::interpretation::kMenuModelId);
-  menu->Init(bar_.view.weak_from_this(), bar_.host);
+  interpretation_menu_.Reset();
+  const auto menu = MakeChildOf<SimultaneousMenuView>(
+      bar_.view, contract::interpretation::kMenuModelId, bar_.host);
+  interpretation_menu_ = menu;
   menu->PopupAtButton();
 }
 
@@ -90,8 +92,7 @@ void ToolbarMenus::OpenEmojiPicker() {
   if (!emoji_picker_.HasFrame()) {
     const Variant tips = Variant::Object(
         {{contract::toolbar::kTipsType, contract::toolbar::TipsType::kEmojiPicker}});
-    emoji_picker_ = MakeView<EmojiSelectView>(nullptr);
-    emoji_picker_->Init(bar_.view.weak_from_this(), bar_.view.root_frame());
+    emoji_picker_ = MakeChildOf<EmojiSelectView>(bar_.view, nullptr, bar_.view.root_frame());
     bar_.Send(Action::kTipsOpened, tips);
     emoji_picker_->SetSelectCallback([this, tips] {
       bar_.Send(Action::kTipsClosed, tips);

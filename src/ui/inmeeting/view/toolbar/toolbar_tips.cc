@@ -148,8 +148,8 @@ void ToolbarTips::ShowBubbleTips(IHVFrame* anchor, bool below, std::wstring_view
     return;
   }
 
-  const auto bubble = MakeView<TipsBubble>(nullptr);
-  bubble->Init(bar_.view.weak_from_this(), anchor->GetWindow(), TipsBubble::MakeParams(below));
+  const auto bubble = MakeChildOf<TipsBubble>(bar_.view, nullptr, anchor->GetWindow(),
+                                              TipsBubble::MakeParams(below));
   bubble->SetContent(text);
   bubble->SetPosition(GetBubbleAnchor(anchor->GetScreenRect(), below || bottom_hidden_));
   if (type != TipsType::kMembers) bubble->SetAutoHideTimeout(kAutoHideMs);

@@ -78,9 +78,9 @@ hv::Ref<IHVFrame> ToolbarView::BuildFrame(IHVFrame* /*host*/, const Variant& /*p
 }
 
 void ToolbarView::OnActivate() {
+  mic_button_.Reset();
   mic_button_ =
-      MakeView<MicButtonView>(orvane::GetAppViewModel(contract::mic_button::kModelId), bar_.top);
-  mic_button_->Init(weak_from_this(), bar_.host, mic_params_);
+      MakeChild<MicButtonView>(contract::mic_button::kModelId, bar_.host, mic_params_, bar_.top);
   // That view has just given its button a size.
   buttons_.ApplyButtonAutoWidth();
   share_button_ =

@@ -68,8 +68,9 @@ void TopBarStatus::OnNetworkDetailChanged(const Variant& details) {
 }
 
 void TopBarStatus::ShowNetworkBubble(const Variant& details) {
-  bubble_ = MakeView<NetworkQualityTips>(nullptr);
-  bubble_->Init(bar_.view.weak_from_this(), FindChildFrame(bar_.top, L"toolbarTop"));
+  bubble_.Reset();
+  bubble_ =
+      MakeChildOf<NetworkQualityTips>(bar_.view, nullptr, FindChildFrame(bar_.top, L"toolbarTop"));
   bubble_->SetTitleTexts(details);
   bubble_->SetQualityValues(details);
   bubble_->SetMouseHoverCallback([this](bool inside) { OnBubbleHover(inside); });

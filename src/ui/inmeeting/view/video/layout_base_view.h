@@ -19,10 +19,9 @@ class LayoutBaseView : public WindowTypeAppView {
 
   // For a view that works one element of the layout's skin.
   template <typename View>
-  std::shared_ptr<View> MakeCompanion(framework::Id model_id) {
-    auto view = MakeView<View>(orvane::GetAppViewModel(model_id));
-    view->Init(weak_from_this(), root_frame(), WithWindowType(), WithWindowType());
-    return view;
+  std::shared_ptr<View> MakeCompanion(contract::ModelId model_id) {
+    return MakeChild<View>(model_id, root_frame(), WithWindowType(),
+                           ModelContext{WithWindowType()});
   }
 
   // Sends `action` for a pointer that moves or enters, and ends the message's route.

@@ -12,7 +12,8 @@ class VideoConnectMenuView : public ViewOf<contract::video_connect_menu::Contrac
   ~VideoConnectMenuView() override;
 
   // The owner of the top toolbar's menu.
-  void SetTopParentFrame(IHVFrame* frame) { top_parent_frame_ = frame; }
+  // `top` is the top bar, for a menu that opens there.
+  explicit VideoConnectMenuView(IHVFrame* top = nullptr) : top_parent_frame_(top) {}
   void ShowMenu();
 
  protected:

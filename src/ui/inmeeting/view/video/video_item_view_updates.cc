@@ -203,9 +203,8 @@ void VideoItemView::OnMultiScreenLockChanged(const Variant& has_button) {
   lock_button_view_.Reset();
   if (!has_button.AsBool()) return;
   const Variant params = WithWindowType(Ids(user_id_, stream_id_));
-  lock_button_view_ =
-      MakeView<MultiScreenLockButtonView>(orvane::GetAppViewModel(contract::lock_menu::kModelId));
-  lock_button_view_->Init(weak_from_this(), root_frame(), params, params);
+  lock_button_view_ = MakeChild<MultiScreenLockButtonView>(
+      contract::lock_menu::kModelId, root_frame(), params, ModelContext{params});
 }
 
 void VideoItemView::OnRealSizeChanged(const Variant& size) {

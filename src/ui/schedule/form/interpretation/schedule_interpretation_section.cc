@@ -483,9 +483,9 @@ void ScheduleInterpretationSection::ClearRowError(int index) {
 AreaCodeListView& ScheduleInterpretationSection::EnsureAreaCodeListView(IHVEdit* edit) {
   const bool other_edit = edit && edit != area_code_owner_.Get();
   if (!area_code_list_view_.HasFrame() || other_edit) {
+    area_code_list_view_.Reset();
     area_code_list_view_ =
-        MakeView<AreaCodeListView>(orvane::GetAppViewModel(country::kModelId), edit);
-    area_code_list_view_->Init(form().weak_from_this(), form().form_frame());
+        MakeChildOf<AreaCodeListView>(form(), country::kModelId, form().form_frame(), {}, edit);
     area_code_owner_ = edit;
   }
   return *area_code_list_view_.get();
@@ -493,9 +493,9 @@ AreaCodeListView& ScheduleInterpretationSection::EnsureAreaCodeListView(IHVEdit*
 
 SimultaneousLanguageListView& ScheduleInterpretationSection::EnsureLanguageListView() {
   if (!language_list_view_.HasFrame()) {
-    language_list_view_ = MakeView<SimultaneousLanguageListView>(
-        orvane::GetAppViewModel(contract::interpretation::kLanguageListModelId));
-    language_list_view_->Init(form().weak_from_this(), form().form_frame());
+    language_list_view_.Reset();
+    language_list_view_ = MakeChildOf<SimultaneousLanguageListView>(
+        form(), contract::interpretation::kLanguageListModelId, form().form_frame());
   }
   return *language_list_view_.get();
 }

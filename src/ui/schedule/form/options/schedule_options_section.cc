@@ -497,9 +497,9 @@ void ScheduleOptionsSection::OnShowCapacityCard(const Variant& cards) {
 // The picker disposes itself when the user confirms; a new one is made for the next time.
 CapacityCardView& ScheduleOptionsSection::EnsureCapacityCardView() {
   if (!capacity_card_view_.HasFrame()) {
-    capacity_card_view_ =
-        MakeView<CapacityCardView>(orvane::GetAppViewModel(contract::capacity_card::kModelId));
-    capacity_card_view_->Init(form().weak_from_this(), form().form_frame());
+    capacity_card_view_.Reset();
+    capacity_card_view_ = MakeChildOf<CapacityCardView>(form(), contract::capacity_card::kModelId,
+                                                        form().form_frame());
   }
   return *capacity_card_view_.get();
 }

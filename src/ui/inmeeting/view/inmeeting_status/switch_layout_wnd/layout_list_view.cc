@@ -8,8 +8,7 @@ void LayoutListView::SubscribeProperties(Model* model) {
 }
 
 void LayoutListView::AddItem(IHVFrame* container, int left_margin) {
-  const auto item = MakeView<SwitchLayoutItem>(nullptr);
-  item->Init(weak_from_this(), container);
+  const auto item = MakeChild<SwitchLayoutItem>(nullptr, container);
   hv::Insets margin = item->root_frame()->GetMargin();
   margin.left = left_margin;
   item->root_frame()->SetMargin(margin);

@@ -61,8 +61,7 @@ void SwitchLayoutButtonView::OnShowSwitchLayoutWindow(const Variant& show) {
   if (!show.AsBool()) return CloseLayoutWindow();
 
   if (!layout_window_.HasFrame()) {
-    layout_window_ = MakeView<SwitchLayoutWindow>(nullptr);
-    layout_window_->Init(weak_from_this(), root_frame(), params());
+    layout_window_ = MakeChild<SwitchLayoutWindow>(nullptr, root_frame(), params());
     messages_.AddListener(layout_window_->root_frame(),
                           &SwitchLayoutButtonView::OnLayoutWindowMessage);
   }

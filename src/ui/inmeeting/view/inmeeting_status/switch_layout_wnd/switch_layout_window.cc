@@ -16,15 +16,12 @@ hv::Ref<IHVFrame> SwitchLayoutWindow::BuildFrame(IHVFrame* host, const Variant& 
   if (root_frame()) return root_frame();
   if (!LoadSkin(L"platformxtml:SwitchLayoutWnd.xml|SwitchLayoutWnd", host)) return nullptr;
 
-  default_layouts_ = MakeView<SwitchDefaultLayoutView>(
-      orvane::GetAppViewModel(contract::default_layouts::kModelId));
-  stored_layouts_ = MakeView<MeetingCustomLayoutStoredListView>(
-      orvane::GetAppViewModel(contract::stored_layouts::kModelId));
   const Variant window_type =
       Variant::Object({{contract::kWindowType, params.GetUint32(contract::kWindowType)}});
-  for (const auto& list : {default_layouts_.shared(), stored_layouts_.shared()}) {
-    list->Init(weak_from_this(), root_frame(), window_type, window_type);
-  }
+  default_layouts_ = MakeChild<SwitchDefaultLayoutView>(
+      contract::default_layouts::kModelId, root_frame(), window_type, ModelContext{window_type});
+  stored_layouts_ = MakeChild<MeetingCustomLayoutStoredListView>(
+      contract::stored_layouts::kModelId, root_frame(), window_type, ModelContext{window_type});
   return root_frame();
 }
 

@@ -10,9 +10,9 @@
 
 // A notice of the meeting window with a text and a button to confirm it. One object, held by
 // std::shared_ptr, serves for all of that window's notices.
-class AlertNotifyView : public std::enable_shared_from_this<AlertNotifyView> {
+class AlertNotice : public std::enable_shared_from_this<AlertNotice> {
  public:
-  ~AlertNotifyView();
+  ~AlertNotice();
 
   // Builds the pop-up, which `parent`'s window owns. Only the first call counts.
   void Create(IHVFrame* parent);
@@ -30,7 +30,7 @@ class AlertNotifyView : public std::enable_shared_from_this<AlertNotifyView> {
   void OnConfirm();
   void OnCancel();
 
-  CHVEventListenerHelper<AlertNotifyView> events_{this};
+  CHVEventListenerHelper<AlertNotice> events_{this};
   hv::Owned<IHVPopupWin> popup_;
   SlidingNotice notice_;
   std::function<void()> on_confirm_;

@@ -1,4 +1,4 @@
-#include "ui/inmeeting/im/emoji_itm_view.h"
+#include "ui/inmeeting/im/bullet_item.h"
 
 #include <algorithm>
 
@@ -33,9 +33,9 @@ void SetLabelTextFitted(IHVStatic* label, std::string_view text, int limit) {
   label->SetText(util::Utf8ToUtf16(text));
 }
 
-int EmojiItmView::Create(IHVFrame* parent, const Variant& message, OnFinished on_finished) {
+int BulletItem::Create(IHVFrame* parent, const Variant& message, OnFinished on_finished) {
   if (Build(parent, message)) {
-    events_.AddEventHandler(frame_, hv::event::kDestroying, &EmojiItmView::Stop);
+    events_.AddEventHandler(frame_, hv::event::kDestroying, &BulletItem::Stop);
     on_finished_ = std::move(on_finished);
     return 0;
   }
@@ -45,7 +45,7 @@ int EmojiItmView::Create(IHVFrame* parent, const Variant& message, OnFinished on
   return -1;
 }
 
-bool EmojiItmView::Build(IHVFrame* parent, const Variant& message) {
+bool BulletItem::Build(IHVFrame* parent, const Variant& message) {
   const auto type = static_cast<MessageType>(message.GetInt64(kMsgType, -1));
   switch (type) {
     case MessageType::kEmoji:
@@ -72,24 +72,24 @@ bool EmojiItmView::Build(IHVFrame* parent, const Variant& message) {
   return frame_ != nullptr;
 }
 
-void EmojiItmView::Start() {
+void BulletItem::Start() {
   if (frame_) timer_.SetInterval(kTickMs);
 }
 
-void EmojiItmView::Stop() {
+void BulletItem::Stop() {
   frame_.Reset();
   timer_.EraseAll();
   events_.Clear();
 }
 
-bool EmojiItmView::BuildFrame(IHVFrame* parent, std::wstring_view skin) {
+bool BulletItem::BuildFrame(IHVFrame* parent, std::wstring_view skin) {
   frame_ = CreateHVControlByXtml(skin, parent);
   if (FindChildStatic(frame_, L"nickName")) return true;
   ORVANE_LOG(Failure) << "get nickName Label failed";
   return false;
 }
 
-bool EmojiItmView::CreateEmoji(IHVFrame* parent, const Variant& message) {
+bool BulletItem::CreateEmoji(IHVFrame* parent, const Variant& message) {
   if (!BuildFrame(parent, L"platformxtml:EmojiFloatWnd.xml|emojiMsgItm")) return false;
   SetChildLabelTextFitted(L"nickName", message.GetStr(kSender), kEmojiSenderLimit);
   const hv::Ref<IHVImage> image = FindChildImage(frame_, L"emojiImg");
@@ -108,7 +108,7 @@ bool EmojiItmView::CreateEmoji(IHVFrame* parent, const Variant& message) {
   return true;
 }
 
-bool EmojiItmView::CreateRedPacktMsg(IHVFrame* parent, const Variant& message) {
+bool BulletItem::CreateRedPacktMsg(IHVFrame* parent, const Variant& message) {
   if (!BuildFrame(parent, L"platformxtml:EmojiFloatWnd.xml|RedPacketItm")) return false;
   SetChildLabelTextFitted(L"nickName", message.GetStr(kSender), kSenderLimit);
   SetChildLabelTextFitted(L"textMsg", message.GetStr(kRedPacketSent), kLineLimit);
@@ -117,7 +117,7 @@ bool EmojiItmView::CreateRedPacktMsg(IHVFrame* parent, const Variant& message) {
   return true;
 }
 
-bool EmojiItmView::CreateText(IHVFrame* parent, const Variant& message) {
+bool BulletItem::CreateText(IHVFrame* parent, const Variant& message) {
   if (!BuildFrame(parent, L"platformxtml:EmojiFloatWnd.xml|TextMsgItm")) return false;
   const auto type = static_cast<MessageType>(message.GetInt64(kMsgType));
   if (type == MessageType::kPrivateText) {
@@ -141,12 +141,11 @@ bool EmojiItmView::CreateText(IHVFrame* parent, const Variant& message) {
   return true;
 }
 
-void EmojiItmView::SetChildLabelTextFitted(std::wstring_view name, std::string_view text,
-                                           int limit) {
+void BulletItem::SetChildLabelTextFitted(std::wstring_view name, std::string_view text, int limit) {
   SetLabelTextFitted(FindChildStatic(frame_, name), text, limit);
 }
 
-void EmojiItmView::OnTimer() {
+void BulletItem::OnTimer() {
   if (!frame_) return;
   if (wait_ticks_ < kWaitTicks) {
     ++wait_ticks_;

@@ -1,4 +1,4 @@
-#include "ui/inmeeting/im/solicitude_view.h"
+#include "ui/inmeeting/im/greeting_line.h"
 
 #include <algorithm>
 
@@ -17,14 +17,14 @@ constexpr int kMsPerDuration = 10;
 
 }  // namespace
 
-int SolicitudeView::Create(IHVFrame* parent, const Variant& greeting, OnFinished on_finished) {
+int GreetingLine::Create(IHVFrame* parent, const Variant& greeting, OnFinished on_finished) {
   frame_ = CreateHVControlByXtml(L"platformxtml:SolicitudeWnd.xml|solicitudeMsgItm", parent);
   if (!frame_) {
     ORVANE_LOG(Failure) << "create the container failed";
     return -1;
   }
   frame_->SetOpacity(kStartOpacity);
-  events_.AddEventHandler(frame_, hv::event::kDestroying, &SolicitudeView::Stop);
+  events_.AddEventHandler(frame_, hv::event::kDestroying, &GreetingLine::Stop);
   text_label_ = FindChildStatic(frame_, L"nickName");
   if (!text_label_) {
     ORVANE_LOG(Failure) << "get the nickName label failed";
@@ -43,17 +43,17 @@ int SolicitudeView::Create(IHVFrame* parent, const Variant& greeting, OnFinished
   return 0;
 }
 
-void SolicitudeView::Start(int duration) {
+void GreetingLine::Start(int duration) {
   if (frame_) timer_.SetInterval(std::max(duration, 1) * kMsPerDuration, kFadeTimer);
 }
 
-void SolicitudeView::Stop() {
+void GreetingLine::Stop() {
   frame_.Reset();
   timer_.EraseAll();
   events_.Clear();
 }
 
-void SolicitudeView::OnTimer() {
+void GreetingLine::OnTimer() {
   if (!frame_) return;
   const int opacity = std::max(frame_->GetOpacity() - kFadeStep, 0);
   frame_->SetOpacity(opacity);

@@ -9,9 +9,9 @@
 #include "uikit/element/timer_callback.h"
 
 // One greeting: a line of text with an icon, shown at a soft opacity until it is told to fade.
-class SolicitudeView : public std::enable_shared_from_this<SolicitudeView> {
+class GreetingLine : public std::enable_shared_from_this<GreetingLine> {
  public:
-  using OnFinished = std::function<void(SolicitudeView* item)>;
+  using OnFinished = std::function<void(GreetingLine* item)>;
 
   static constexpr int kStartOpacity = 153;
   static constexpr int kFadeStep = 5;
@@ -30,7 +30,7 @@ class SolicitudeView : public std::enable_shared_from_this<SolicitudeView> {
   hv::Ref<IHVImage> icon_;
   hv::Ref<IHVStatic> text_label_;
   hv::Ref<IHVControl> frame_;
-  CZRTimerCallbackPtr<SolicitudeView> timer_{this, &SolicitudeView::OnTimer};
+  CZRTimerCallbackPtr<GreetingLine> timer_{this, &GreetingLine::OnTimer};
   OnFinished on_finished_;
-  CHVEventListenerHelper<SolicitudeView> events_{this};
+  CHVEventListenerHelper<GreetingLine> events_{this};
 };

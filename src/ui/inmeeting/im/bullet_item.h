@@ -11,9 +11,9 @@
 
 // One chat message that floats over the meeting as a bullet: it stays a few seconds, fades out and
 // then tells its owner, which removes it.
-class EmojiItmView : public std::enable_shared_from_this<EmojiItmView> {
+class BulletItem : public std::enable_shared_from_this<BulletItem> {
  public:
-  using OnFinished = std::function<void(EmojiItmView* item)>;
+  using OnFinished = std::function<void(BulletItem* item)>;
 
   static constexpr int kTickMs = 100;
   static constexpr int kWaitTicks = 51;
@@ -37,9 +37,9 @@ class EmojiItmView : public std::enable_shared_from_this<EmojiItmView> {
   void OnTimer();
 
   hv::Ref<IHVControl> frame_;
-  CZRTimerCallbackPtr<EmojiItmView> timer_{this, &EmojiItmView::OnTimer};
+  CZRTimerCallbackPtr<BulletItem> timer_{this, &BulletItem::OnTimer};
   OnFinished on_finished_;
-  CHVEventListenerHelper<EmojiItmView> events_{this};
+  CHVEventListenerHelper<BulletItem> events_{this};
   int wait_ticks_ = 0;
 };
 
