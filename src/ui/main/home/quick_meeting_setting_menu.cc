@@ -94,6 +94,9 @@ void QuickMeetingSettingMenu::OpenForKeyboard() {
   leave_watch_.Stop();
   keyboard_ = true;
   PlacePopup();
+  // Shown for the pointer, it was shown as a window that does not activate; a window manager takes
+  // it as such until it is shown anew.
+  if (popup_->IsVisible()) popup_->Show(SW_HIDE);
   popup_->SetNoActivate(false);
   popup_->Show(SW_SHOW);
   popup_->SetTopMost(true);
