@@ -51,6 +51,24 @@ TEST_F(PasswordLoginTest, TabGoesOnFromThePasswordAndEnterSignsInOnlyWhileAllowe
       Variant::Object({{kPhone, "7"}, {kArea, "1"}, {kPassword, "secret"}, {kRemember, true}}));
 }
 
+// A link's ring lies at its edges, which its row clips: a link reached by Tab lies wholly inside.
+TEST_F(PasswordLoginTest, EachLinkThatTabReachesShowsItsWholeRing) {
+  Show(contract::page::kPasswordLogin);
+  for (const char* link : {"ForgetPassword", "UseSmsLoginBtn", "NewUserRegisterBtn"}) {
+    SCOPED_TRACE(link);
+    for (int stop = 0; stop < 8 && !user_.Find(link)->ShowsKeyboardFocus(); ++stop) {
+      user_.Press(VK_TAB);
+    }
+    const auto element = user_.Find(link);
+    ASSERT_TRUE(element->ShowsKeyboardFocus());
+    const RECT own = element->GetScreenRect();
+    const RECT row = element->GetParent()->GetScreenRect();
+    RECT within{};
+    IntersectRect(&within, &own, &row);
+    EXPECT_TRUE(EqualRect(&within, &own));
+  }
+}
+
 // Enter signs in from anywhere on the page, once; only Space ticks the box.
 TEST_F(PasswordLoginTest, EnterOnTheRememberBoxSignsInAndSpaceTicksIt) {
   Show(contract::page::kPasswordLogin);
