@@ -118,6 +118,17 @@ TEST_F(QuickMeetingSettingTest, TheInformationIconShowsItsTipWhileThePointerIsOn
   EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
 }
 
+TEST_F(QuickMeetingSettingTest, ARowWithAnInformationIconShowsItsTipWhileTheKeyboardIsOnIt) {
+  Show();
+  user_.Press(VK_TAB);
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("PmiSwitchBtn")->ShowsKeyboardFocus());
+  user_.WaitForText("TipsBubble/Content", L"Always yours");
+  user_.Press(VK_TAB);
+  user_.WaitUntilGone("TipsBubble");
+  EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
+}
+
 TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
   const struct {
     const char* button;
