@@ -50,6 +50,16 @@ Variant KeyValueRow(std::string_view key, std::string value, bool green = false)
                           {kAction, green ? RowAction::kNone : RowAction::kCopyValue}});
 }
 
+// What a row says when it has nothing: plain text, copied by no click.
+Variant NoneRow(std::string_view key) {
+  return Variant::Object({{kCellType, CellType::kKeyValue},
+                          {kTitle, Text(key)},
+                          {kContent, Text("IDS_DEMO_DETAIL_NONE")},
+                          {kId, kPlainValue},
+                          {kTitleAlign, static_cast<uint32_t>(TitleAlign::kLeft)},
+                          {kAction, RowAction::kNone}});
+}
+
 Variant ButtonRow(std::string_view key, std::string value, std::string_view button,
                   RowAction action) {
   return Variant::Object({{kCellType, CellType::kButton},
@@ -92,7 +102,7 @@ std::string DocumentNames(const PastMeeting& meeting) {
 
 Variant DocumentsRow(const PastMeeting& meeting) {
   if (meeting.documents.empty()) {
-    return KeyValueRow("IDS_DEMO_DETAIL_DOCUMENTS", Text("IDS_DEMO_DETAIL_NONE"));
+    return NoneRow("IDS_DEMO_DETAIL_DOCUMENTS");
   }
   const auto button = [](std::string_view text, RowAction action) {
     return Variant::Object(
@@ -112,8 +122,7 @@ Variant DocumentsRow(const PastMeeting& meeting) {
 }
 
 Variant VotesRow(const PastMeeting& meeting) {
-  if (meeting.votes.empty())
-    return KeyValueRow("IDS_DEMO_DETAIL_VOTES", Text("IDS_DEMO_DETAIL_NONE"));
+  if (meeting.votes.empty()) return NoneRow("IDS_DEMO_DETAIL_VOTES");
   return ButtonRow("IDS_DEMO_DETAIL_VOTES", Text(meeting.votes.front()), "IDS_DEMO_DETAIL_VIEW",
                    RowAction::kOpenVotes);
 }

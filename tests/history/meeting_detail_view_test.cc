@@ -133,6 +133,20 @@ TEST_F(MeetingDetailViewTest, APlainValueAndAOneButtonRowSendTheRow) {
                           Sent(Action::kOpenRow, WithOperateId(ButtonRow(), 1))));
 }
 
+// "None" is only read: no stop of Tab, and no click, unlike a value that a click copies.
+TEST_F(MeetingDetailViewTest, ANoneValueIsPlainTextThatTabAndClicksPassOver) {
+  Variant none = KeyValue("Votes", "None");
+  none.Set(kId, kPlainValue);
+  SetRows(Variant::Array({KeyValue("Code", "100 200 300"), none, ButtonRow()}));
+  user_.Click(test::Text(L"None"));
+  user_.Click(test::Text(L"100 200 300"));
+  model_->do_actions.Take();
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find(test::Text(L"View"))->ShowsKeyboardFocus());
+  user_.Click(test::Text(L"None"));
+  EXPECT_THAT(model_->do_actions.Take(), IsEmpty());
+}
+
 struct ActionCase {
   bool has_more;
   const wchar_t* first_click;

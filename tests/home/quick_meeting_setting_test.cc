@@ -118,6 +118,17 @@ TEST_F(QuickMeetingSettingTest, TheInformationIconShowsItsTipWhileThePointerIsOn
   EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
 }
 
+TEST_F(QuickMeetingSettingTest, ARowWithAnInformationIconShowsItsTipWhileTheKeyboardIsOnIt) {
+  Show();
+  user_.Press(VK_TAB);
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("PmiSwitchBtn")->ShowsKeyboardFocus());
+  user_.WaitForText("TipsBubble/Content", L"Always yours");
+  user_.Press(VK_TAB);
+  user_.WaitUntilGone("TipsBubble");
+  EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
+}
+
 TEST_F(QuickMeetingSettingTest, EachMenuEntryHidesTheOptionsAndReportsItself) {
   const struct {
     const char* button;
@@ -203,6 +214,39 @@ TEST_F(QuickMeetingSettingTest, KeysReachTheMenuThatThePointerOpened) {
   user_.Press(VK_ESCAPE);
   EXPECT_FALSE(user_.IsShown("CopyPmiBtn"));
   EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
+}
+
+// The pointer resting on the row opened the menu for itself; the keyboard on the row still opens it
+// as its own, at its first entry, and Left takes it back to the row.
+TEST_F(QuickMeetingSettingTest, KeysOnTheRowUnderARestingPointerOpenTheMenuAtItsFirstEntry) {
+  basalt::ManualClock clock;
+  for (const UINT key : {VK_SPACE, VK_RETURN, VK_RIGHT}) {
+    SCOPED_TRACE("key " + std::to_string(key));
+    Show();
+    user_.Hover("PmiBtn");
+    user_.Advance(100);
+    ASSERT_TRUE(user_.IsShown("CopyPmiBtn"));
+    for (int stop = 0; stop < 3; ++stop) user_.Press(VK_TAB);
+    ASSERT_TRUE(user_.Find("PmiBtn")->ShowsKeyboardFocus());
+    user_.Press(key);
+    EXPECT_TRUE(user_.IsShown("QuickMeetingSettingViewWnd"));
+    EXPECT_TRUE(user_.Find("CopyPmiBtn")->ShowsKeyboardFocus());
+    user_.Press(VK_DOWN);
+    user_.Press(VK_DOWN);
+    EXPECT_TRUE(user_.Find("EditPmiBtn")->ShowsKeyboardFocus());
+    user_.Press(VK_LEFT);
+    EXPECT_FALSE(user_.IsShown("CopyPmiBtn"));
+    EXPECT_TRUE(user_.Find("PmiBtn")->ShowsKeyboardFocus());
+    user_.Press(VK_RIGHT);
+    user_.Press(VK_UP);
+    EXPECT_TRUE(user_.Find("EditPmiBtn")->ShowsKeyboardFocus());
+    runtime_.Model(kModelId)->actions.Take();
+    user_.Press(VK_SPACE);
+    EXPECT_FALSE(user_.IsShown("QuickMeetingSettingViewWnd"));
+    EXPECT_THAT(runtime_.Model(kModelId)->actions.Take(),
+                ElementsAre(Sent(Action::kEditPersonalMeeting)));
+    page_.Call(command::kClose, {});
+  }
 }
 
 }  // namespace

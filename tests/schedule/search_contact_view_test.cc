@@ -162,6 +162,17 @@ TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleOnlyWithAText) {
   user_.WaitUntilGone("TipsBubble");
 }
 
+TEST_F(SearchContactViewTest, TheToolTipButtonShowsItsBubbleWhileTheKeyboardIsOnIt) {
+  host_->hosts->SetToolTipText("Hosts can start the meeting without you");
+  user_.Find("HostSearchContactFrame/SearchEdit")->SetFocus();
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find("HostSearchContactFrame/ToolTipBtn")->ShowsKeyboardFocus());
+  user_.WaitUntilShown("TipsBubble");
+  EXPECT_TRUE(user_.IsShown(test::Text(L"Hosts can start the meeting without you")));
+  user_.Press(VK_TAB);
+  user_.WaitUntilGone("TipsBubble");
+}
+
 // A tip that the monitor's edge pushed over its button would take the pointer from it, and go and
 // come back for as long as the pointer rests there.
 TEST_F(SearchContactViewTest, TheToolTipButtonAtTheTopOfTheScreenHasItsBubbleBelowIt) {

@@ -268,6 +268,18 @@ TEST_F(ScheduleInterpretationTest, TheModelShowsAndHidesTheTipOverItsButton) {
   user_.WaitUntilGone("TipsBubbleUp");
 }
 
+TEST_F(ScheduleInterpretationTest, TheKeyboardOnTheTipsIconAsksForTheTipAsThePointerDoes) {
+  PublishSection(Variant::Array());
+  test::ScrollFormTo(user_, form_->FindElement(L"SimTipBtn"));
+  form_->FindElement(L"SimultaneousBtn")->SetFocus();
+  model()->actions.Take();
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(form_->FindElement(L"SimTipBtn")->ShowsKeyboardFocus());
+  EXPECT_THAT(model()->actions.Take(), Contains(Sent(Action::kSimTipEntered)));
+  user_.Press(VK_TAB);
+  EXPECT_THAT(model()->actions.Take(), Contains(Sent(Action::kSimTipLeft)));
+}
+
 TEST_F(ScheduleInterpretationTest, TheSwitchShowsTheRows) {
   PublishSection(Variant::Array(), /*enabled=*/false);
   test::ScrollFormTo(user_, form_->FindElement(L"SimultaneousBtn"));

@@ -178,6 +178,19 @@ TEST_F(ScheduleOptionsTest, TheInternalMeetingTipFollowsThePointer) {
   user_.WaitUntilGone("TipsBubbleUp");
 }
 
+TEST_F(ScheduleOptionsTest, TheInternalMeetingTipShowsWhileTheKeyboardIsOnItsIcon) {
+  model()->Publish(Property::kUiData,
+                   Variant::Object({{kInternalMeetingInfo, "Only members of your organisation"},
+                                    {kInternalMeetingVisible, true}}));
+  ShowInView(L"InternalMeetingTipBtn");
+  form_->FindElement(L"InternalMeetingButton")->SetFocus();
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(Element(L"InternalMeetingTipBtn")->ShowsKeyboardFocus());
+  user_.WaitForText("TipsBubbleUp/Content", L"Only members of your organisation");
+  user_.Press(VK_TAB);
+  user_.WaitUntilGone("TipsBubbleUp");
+}
+
 TEST_F(ScheduleOptionsTest, TheSwitchesTellTheModelAtOnce) {
   form_->FindElement(L"InternalMeetingPanel")->SetHidden(false);
   const struct {

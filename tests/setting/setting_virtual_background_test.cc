@@ -355,6 +355,37 @@ TEST_F(VirtualBackgroundTab, ArrowsMoveTheKeyboardBetweenTilesAndSpaceChoosesOne
   EXPECT_THAT(Tab()->actions.Take(), ElementsAre(Sent(Action::kAddClicked, add)));
 }
 
+// The grid is one stop of Tab, entered at the chosen tile.
+TEST_F(VirtualBackgroundTab, TabEntersTheGridAtTheChosenTileAndLeavesItFromAnyOther) {
+  auto list = Tiles(5);
+  list.MutableArray()[2].Set(kIsSelected, true);
+  list.Append(Tile(TileType::kAdd));
+  Open(list);
+  const auto tiles = TileFrames();
+  const auto focused_tile = [&tiles] {
+    for (size_t index = 0; index < tiles.size(); ++index) {
+      for (const wchar_t* button : {L"contentFrame", L"addNewImgFrame"}) {
+        if (Child(tiles[index], button)->HasFocus()) return static_cast<int>(index);
+      }
+    }
+    return -1;
+  };
+  user_.Find("MirrorButton")->SetFocus();
+  for (int stop = 0; stop < 8 && focused_tile() < 0; ++stop) user_.Press(VK_TAB);
+  EXPECT_EQ(focused_tile(), 2);
+  user_.Press(VK_TAB);
+  EXPECT_EQ(focused_tile(), -1);
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(focused_tile(), 2);
+  user_.Press(VK_RIGHT);
+  EXPECT_EQ(focused_tile(), 3);
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(focused_tile(), -1);
+  user_.Press(VK_TAB);
+  EXPECT_EQ(focused_tile(), 2);
+  EXPECT_THAT(Tab()->actions.Take(), IsEmpty());
+}
+
 TEST(BackgroundTile, TurnsRgbBytesIntoPixels) {
   const uint8_t rgb[] = {10, 20, 30, 40, 50, 60};
   const xvisor::TexturePtr texture =

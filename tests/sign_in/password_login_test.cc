@@ -51,6 +51,36 @@ TEST_F(PasswordLoginTest, TabGoesOnFromThePasswordAndEnterSignsInOnlyWhileAllowe
       Variant::Object({{kPhone, "7"}, {kArea, "1"}, {kPassword, "secret"}, {kRemember, true}}));
 }
 
+// A link's ring lies at its edges, which its row clips: a link reached by Tab lies wholly inside.
+TEST_F(PasswordLoginTest, EachLinkThatTabReachesShowsItsWholeRing) {
+  const struct {
+    std::string_view scheme;
+    std::vector<const char*> links;
+  } kPages[] = {
+      {contract::page::kPasswordLogin, {"ForgetPassword", "UseSmsLoginBtn", "NewUserRegisterBtn"}},
+      {contract::page::kSmsCodeLogin,
+       {"GetSMSCodeBtn", "UseAccountLoginBtn", "SmsCodeLoginWnd/NewUserRegisterBtn"}},
+  };
+  for (const auto& [scheme, links] : kPages) {
+    Show(scheme);
+    for (const char* link : links) {
+      SCOPED_TRACE(link);
+      for (int stop = 0; stop < 8 && !user_.Find(link)->ShowsKeyboardFocus(); ++stop) {
+        user_.Press(VK_TAB);
+      }
+      const auto element = user_.Find(link);
+      ASSERT_TRUE(element->ShowsKeyboardFocus());
+      for (IHVFrame* holder = element->GetParent(); holder; holder = holder->GetParent()) {
+        const RECT own = element->GetScreenRect();
+        const RECT shown = holder->GetScreenRect();
+        RECT within{};
+        IntersectRect(&within, &own, &shown);
+        EXPECT_TRUE(EqualRect(&within, &own));
+      }
+    }
+  }
+}
+
 // Enter signs in from anywhere on the page, once; only Space ticks the box.
 TEST_F(PasswordLoginTest, EnterOnTheRememberBoxSignsInAndSpaceTicksIt) {
   Show(contract::page::kPasswordLogin);

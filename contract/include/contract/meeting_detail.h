@@ -46,8 +46,10 @@ enum class MeetingState {
 // A key/value row's kTitleAlign.
 enum class TitleAlign { kLeft = 0, kCentre = 1 };
 
-// A key/value row's kId.
+// A key/value row's kId: shown green, as a state; or as plain text, which is neither a stop of Tab
+// nor clicked, for a value that says there is nothing, as "None".
 inline constexpr int kGreenValue = 1;
+inline constexpr int kPlainValue = 2;
 
 inline constexpr char kMeetingId[] = "meeting_id";  // String: the past meeting's id, in decimal.
 

@@ -74,9 +74,18 @@ void CMeetingDetailNormalItem::SetKeyPadding(const hv::Insets& padding) {
 
 // Only the plain value is a button: a green one is a state, not something to open.
 void CMeetingDetailNormalItem::SetValue(std::wstring_view text, bool green) {
+  FindChild<IHVFrame>(L"DetailItemPlainValue")->SetHidden(true);
   FindChild<IHVFrame>(L"DetailItemValuePanel")->SetHidden(!green);
   FindChild<IHVFrame>(L"DetailItemValue")->SetHidden(green);
   FindChild<IHVStatic>(green ? L"DetailItemGreenValue" : L"DetailItemValue")->SetText(text);
+}
+
+void CMeetingDetailNormalItem::SetPlainValue(std::wstring_view text) {
+  FindChild<IHVFrame>(L"DetailItemValuePanel")->SetHidden(true);
+  FindChild<IHVFrame>(L"DetailItemValue")->SetHidden(true);
+  const auto plain = FindChild<IHVStatic>(L"DetailItemPlainValue");
+  plain->SetHidden(false);
+  plain->SetText(text);
 }
 
 HRESULT CMeetingDetailMoreItem::Create(IHVElement* parent, IZRData* /*attributes*/) {

@@ -60,6 +60,8 @@ struct IMeetingDetailNormalItem : virtual IHVControl {
   virtual void SetKeyAlign(std::wstring_view alignment) = 0;
   virtual void SetKeyPadding(const hv::Insets& padding) = 0;
   virtual void SetValue(std::wstring_view text, bool green) = 0;
+  // The value as plain text in place of either.
+  virtual void SetPlainValue(std::wstring_view text) = 0;
 };
 ATL_INTERFACE_ID(IMeetingDetailNormalItem, "0A33E672-119B-4A86-A4CA-EA6237320E32");
 
@@ -71,6 +73,7 @@ class CMeetingDetailNormalItem : public THVCustomControl<IMeetingDetailNormalIte
   void SetKeyAlign(std::wstring_view alignment) override;
   void SetKeyPadding(const hv::Insets& padding) override;
   void SetValue(std::wstring_view text, bool green) override;
+  void SetPlainValue(std::wstring_view text) override;
 
  private:
   CHVEventListenerHelper<CMeetingDetailNormalItem> events_{this};

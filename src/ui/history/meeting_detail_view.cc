@@ -50,7 +50,11 @@ std::optional<std::vector<MenuEntry>> MoreActionsOf(const Variant& row) {
 
 void FillKeyValueRow(IMeetingDetailNormalItem& item, const Variant& row) {
   item.SetKey(row.GetWStr(kTitle));
-  item.SetValue(row.GetWStr(kContent), row.GetInt32(kId) == kGreenValue);
+  if (row.GetInt32(kId) == kPlainValue) {
+    item.SetPlainValue(row.GetWStr(kContent));
+  } else {
+    item.SetValue(row.GetWStr(kContent), row.GetInt32(kId) == kGreenValue);
+  }
   const bool centred = row.GetEnum<TitleAlign>(kTitleAlign) == TitleAlign::kCentre;
   item.SetKeyAlign(centred ? L"CENTER" : L"LEFTCENTER");
   item.SetKeyPadding(centred ? hv::Insets{} : hv::Insets{.left = kKeyIndent});

@@ -94,6 +94,9 @@ void QuickMeetingSettingMenu::OpenForKeyboard() {
   leave_watch_.Stop();
   keyboard_ = true;
   PlacePopup();
+  // Shown for the pointer, it was shown as a window that does not activate; a window manager takes
+  // it as such until it is shown anew.
+  if (popup_->IsVisible()) popup_->Show(SW_HIDE);
   popup_->SetNoActivate(false);
   popup_->Show(SW_SHOW);
   popup_->SetTopMost(true);
@@ -101,10 +104,11 @@ void QuickMeetingSettingMenu::OpenForKeyboard() {
   FindChild<IHVFrame>(popup_, kRows[0].button)->SetFocus();
 }
 
-// Enter and Space press the focused entry as on any button.
+// Enter and Space press the focused entry as on any button. Escape and Left go back one level, to
+// the row that the menu belongs to.
 void QuickMeetingSettingMenu::OnMenuKey(hv::Message& message) {
   if (message.id != hv::MessageId::kKeyDown || !keyboard_) return;
-  if (message.key == VK_ESCAPE) {
+  if (message.key == VK_ESCAPE || message.key == VK_LEFT) {
     message.handled = true;
     Hide();
     if (IHVWin* const window = anchor_->GetWindow()) window->BringToTop();
@@ -123,13 +127,14 @@ void QuickMeetingSettingMenu::OnMenuKey(hv::Message& message) {
   FindChild<IHVFrame>(popup_, kRows[next].button)->SetFocus();
 }
 
-// Down on the anchor opens the menu, as on a list to choose from; so do Down and Up while the
-// pointer holds it open, wherever the keyboard is in the anchor's window.
+// Down on the anchor opens the menu, as on a list to choose from, and Right, as on an entry with a
+// submenu; so do Down and Up while the pointer holds it open, wherever the keyboard is in the
+// anchor's window.
 void QuickMeetingSettingMenu::OnAnchorWindowKey(hv::Message& message) {
   if (message.id != hv::MessageId::kKeyDown || keyboard_) return;
   const bool open = popup_->IsVisible();
   const bool down = message.key == VK_DOWN;
-  if (down && anchor_->HasFocus()) {
+  if ((down || message.key == VK_RIGHT) && anchor_->HasFocus()) {
     message.handled = true;
     return OpenForKeyboard();
   }

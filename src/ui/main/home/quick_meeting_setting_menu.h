@@ -11,9 +11,9 @@
 #include "uikit/element/message_listener_helper.h"
 
 // The menu of the personal meeting id. It is open while the pointer rests on its anchor or on it.
-// A click, Enter, Space or Down on the anchor, or Down or Up while the pointer holds it open,
-// gives it the keyboard: then it stays open, Up and Down go through its entries and Escape
-// takes the keyboard back to the anchor.
+// A click, Enter, Space, Down or Right on the anchor, or Down or Up while the pointer holds it
+// open, gives it the keyboard: then it stays open, Up and Down go through its entries and Escape or
+// Left takes the keyboard back to the anchor.
 class QuickMeetingSettingMenu {
  public:
   using Entry = contract::quick_meeting_setting::Action;

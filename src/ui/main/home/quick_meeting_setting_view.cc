@@ -133,6 +133,11 @@ void QuickMeetingSettingView::BindTip(std::wstring_view row, std::wstring_view i
     if (!tip_shown_) ShowTips(texts_.GetWStr(text_key), anchor);
   };
   messages_.AddMessageHandler(Find(row), hv::MessageId::kPointerMove, follow);
+  // The keyboard on the row reads the tip that the pointer finds on its icon.
+  On(Find(row), hv::event::kFocusChanged, [this, anchor = Find(icon), text_key](IZRData* data) {
+    if (!data->GetInt(L"bFocus")) return HideTips();
+    if (!tip_shown_) ShowTips(texts_.GetWStr(text_key), anchor);
+  });
 }
 
 void QuickMeetingSettingView::ShowTips(const std::wstring& text, IHVFrame* anchor) {

@@ -232,6 +232,10 @@ void ScheduleMeetingView::BindElements() {
                  [this] { SendAction(Action::kSimTipEntered); });
   OnElementEvent(L"SimTipBtn", hv::event::kPointerLeave,
                  [this] { SendAction(Action::kSimTipLeft); });
+  // The keyboard reads the tip where the pointer does.
+  OnElementEvent(L"SimTipBtn", hv::event::kFocusChanged, [this](IZRData* data) {
+    SendAction(data->GetInt(L"bFocus") ? Action::kSimTipEntered : Action::kSimTipLeft);
+  });
   for (const wchar_t* name : {L"CapacityCardText", L"CapacityCardBtnChange"}) {
     OnElementEvent(name, hv::event::kClick, [this] { SendAction(Action::kCapacityCardChange); });
   }

@@ -139,6 +139,11 @@ void SearchContactView::OnActivate() {
   });
   On(tool_tip_button_.Get(), hv::event::kPointerEnter, &SearchContactView::OnToolTipButtonEntered);
   On(tool_tip_button_.Get(), hv::event::kPointerLeave, [this] { HideTipsBubble(); });
+  // The keyboard reads the tip where the pointer does.
+  On(tool_tip_button_.Get(), hv::event::kFocusChanged, [this](IZRData* data) {
+    if (data->GetInt(L"bFocus")) return OnToolTipButtonEntered();
+    HideTipsBubble();
+  });
 }
 
 void SearchContactView::OnFocusChanged(IZRData* data) {

@@ -37,8 +37,12 @@ void Show(IHVFrame* element, bool shown) {
 
 // ---- A tile ------------------------------------------------------------------------------------
 
-VirtualBkgSettingListItm::VirtualBkgSettingListItm(Callback on_click, Callback on_delete)
-    : on_click_(std::move(on_click)), on_delete_(std::move(on_delete)), element_events_(this) {}
+VirtualBkgSettingListItm::VirtualBkgSettingListItm(Callback on_click, Callback on_delete,
+                                                   std::function<void()> on_focus_changed)
+    : on_click_(std::move(on_click)),
+      on_delete_(std::move(on_delete)),
+      on_focus_changed_(std::move(on_focus_changed)),
+      element_events_(this) {}
 
 int VirtualBkgSettingListItm::BuildFrame(IHVElement* row) {
   if (container_frame_) {
@@ -78,6 +82,11 @@ int VirtualBkgSettingListItm::BuildFrame(IHVElement* row) {
     ORVANE_LOG(Trace) << "OnClickAddImgFrame";
     on_click_(&data_);
   });
+  for (IHVElement* focusable : {static_cast<IHVElement*>(add_button_.Get()),
+                                static_cast<IHVElement*>(content_frame_.Get())}) {
+    element_events_.Add(focusable, hv::event::kFocusChanged, hv::event::kFocusChanged,
+                        [this](int, IHVFrame*, IZRData*) { on_focus_changed_(); });
+  }
   // The add tile's button has no hover.
   for (IHVElement* hovered : {static_cast<IHVElement*>(del_button_.Get()),
                               static_cast<IHVElement*>(content_frame_.Get())}) {
@@ -100,6 +109,10 @@ void VirtualBkgSettingListItm::Focus() {
     button->SetFocus();
     return;
   }
+}
+
+void VirtualBkgSettingListItm::SetTabStop(bool stop) {
+  if (container_frame_) container_frame_->SetTabPassesOver(!stop);
 }
 
 bool VirtualBkgSettingListItm::NeedUpdate(const Variant* item) const {
@@ -303,6 +316,21 @@ void VirtualBkgSettingImgListView::UpdateList(Variant* list) {
       items_[index]->SetData(nullptr);
     }
   }
+  UpdateTabStop();
+}
+
+void VirtualBkgSettingImgListView::UpdateTabStop() {
+  int stop = 0;
+  for (int index = 0; index < shown_count_; ++index) {
+    if (items_[index]->HasFocus()) {
+      stop = index;
+      break;
+    }
+    if (items_[index]->data().GetBool(kIsSelected)) stop = index;
+  }
+  for (int index = 0; index < static_cast<int>(items_.size()); ++index) {
+    items_[index]->SetTabStop(index == stop);
+  }
 }
 
 bool VirtualBkgSettingImgListView::OnArrowKey(unsigned key) {
@@ -339,7 +367,8 @@ hv::Ref<IHVStackPanel> VirtualBkgSettingImgListView::BuildNewRow() {
     return nullptr;
   }
   for (int column = 0; column < columns_; ++column) {
-    auto tile = std::make_shared<VirtualBkgSettingListItm>(on_click_, on_delete_);
+    auto tile = std::make_shared<VirtualBkgSettingListItm>(on_click_, on_delete_,
+                                                           [this] { UpdateTabStop(); });
     if (tile->BuildFrame(row) != 0) {
       ORVANE_LOG(Failure) << "build the itm frame failed";
       break;

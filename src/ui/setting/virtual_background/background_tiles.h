@@ -20,7 +20,8 @@ class VirtualBkgSettingListItm {
  public:
   using Callback = std::function<void(framework::Variant* item)>;
 
-  VirtualBkgSettingListItm(Callback on_click, Callback on_delete);
+  VirtualBkgSettingListItm(Callback on_click, Callback on_delete,
+                           std::function<void()> on_focus_changed);
 
   // 0, or -1 when the tile has a frame already or it cannot be made.
   int BuildFrame(IHVElement* row);
@@ -31,6 +32,8 @@ class VirtualBkgSettingListItm {
   // Its button, the add tile's or the picture's, has the keyboard.
   bool HasFocus() const;
   void Focus();
+  // Tab stops at the tile, or passes over it.
+  void SetTabStop(bool stop);
 
   // R, G, B bytes, rows following each other, into a texture; null when it cannot be made.
   static xvisor::TexturePtr CreateTextureWithRGBBuff(const uint8_t* rgb, int width, int height);
@@ -55,11 +58,14 @@ class VirtualBkgSettingListItm {
   framework::Variant data_ = framework::Variant::Object();
   Callback on_click_;
   Callback on_delete_;
+  std::function<void()> on_focus_changed_;
   uikit::EventListeners element_events_;
 };
 
 // The backgrounds as a grid of tiles, `columns` to a row, in a stack panel of the tab. Rows and
 // tiles are made when a list first needs them and reused for every later list; surplus ones hide.
+// The grid is one stop of Tab, as a group of radio buttons is: Tab enters it at the chosen tile,
+// or the first, and leaves it from the tile that the arrows moved the keyboard to.
 class VirtualBkgSettingImgListView {
  public:
   using Callback = VirtualBkgSettingListItm::Callback;
@@ -77,6 +83,7 @@ class VirtualBkgSettingImgListView {
 
  private:
   hv::Ref<IHVStackPanel> BuildNewRow();
+  void UpdateTabStop();
 
   hv::Ref<IHVStackPanel> items_panel_;
   std::vector<hv::Ref<IHVStackPanel>> rows_;

@@ -166,6 +166,9 @@ void ScheduleOptionsSection::OnActivate() {
                    [this] { ShowInternalMeetingTip(true); });
   f.OnElementEvent(L"InternalMeetingTipBtn", hv::event::kPointerLeave,
                    [this] { ShowInternalMeetingTip(false); });
+  // The keyboard reads the tip where the pointer does.
+  f.OnElementEvent(L"InternalMeetingTipBtn", hv::event::kFocusChanged,
+                   [this](IZRData* data) { ShowInternalMeetingTip(data->GetInt(L"bFocus") != 0); });
   f.OnElementEvent(L"ScheduleDocumentBtn", hv::event::kClick,
                    [this] { OpenDocumentSetting(/*click_by_icon=*/false); });
   f.OnElementEvent(pay_tips_text_.Get(), hv::event::kLinkClick, [this] {
