@@ -4,6 +4,7 @@
 
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
+#include "hv/window.h"
 #include "share/test_windows.h"
 #include "support/client/meeting_client.h"
 
@@ -105,6 +106,22 @@ TEST_F(ShareKeyboardJourney, TheKeyboardGoesOnInTheShareToolbar) {
   user_.Press(VK_RETURN);
   user_.WaitUntilShown("InMeetingWnd");
   EXPECT_FALSE(client_.meeting.i_am_sharing());
+}
+
+// A key on the strip that the toolbar has shrunk to brings the toolbar back, for the keyboard.
+TEST(ShareToolbarKeyboardJourney, AKeyOnTheStripBringsTheToolbarBack) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.WaitUntilShown("toolbarTop");
+  user.MoveAway();
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  user.WaitUntilShown("toolbarSmallTop");
+  user.Find<IHVWin>("ShareScreenToolBarWnd")->Activate();
+  user.Press(VK_TAB);
+  user.WaitUntilShown("toolbarTop");
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user.IsShown("toolbarTop")) << "The bar stays while the keyboard is in it";
 }
 
 }  // namespace

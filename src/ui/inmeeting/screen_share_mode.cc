@@ -51,7 +51,7 @@ void ScreenShareMode::CreateShareToolbar(std::function<void()> on_hot_key) {
   messages_.AddMessageHandler(small_bar_, MessageId::kPointerLeave,
                               &ScreenShareMode::OnPointerLeaveSmallBar);
   messages_.AddListener(full_bar_, &ScreenShareMode::OnToolbarMessage);
-  messages_.AddMessageHandler(window_, MessageId::kKeyDown, &ScreenShareMode::OnKeyDown);
+  messages_.AddListener(window_, &ScreenShareMode::OnKeyDown);
 }
 
 void ScreenShareMode::Close() {
@@ -203,7 +203,7 @@ void ScreenShareMode::OnToolbarMessage(hv::Message& message) {
 
 // A key on the strip, whose buttons are hidden, brings the full toolbar back for the keyboard.
 void ScreenShareMode::OnKeyDown(hv::Message& message) {
-  if (active_ && !small_bar_->IsHidden()) {
+  if (message.id == MessageId::kKeyDown && active_ && !small_bar_->IsHidden()) {
     HoldForKeyboard();
     message.handled = true;
   }
