@@ -99,6 +99,7 @@ TEST_F(ShareKeyboardJourney, TheKeyboardGoesOnInTheShareToolbar) {
   ASSERT_TRUE(user_.WaitUntil([&] { return screen->HasFocus(); }));
   user_.Press(VK_RETURN);
   user_.WaitUntilShown("ShareScreenToolBarWnd");
+  EXPECT_TRUE(user_.WaitUntil([this] { return HasFocus("micButtonTop"); })) << "Its first button";
   ASSERT_TRUE(TabUntil([this] { return HasFocus("annotationButtonTop"); }));
   user_.Advance(2 * demo::ToolbarVisibility::kRestMs);
   EXPECT_TRUE(user_.IsShown("toolbarTop")) << "The bar stays while the keyboard is in it";

@@ -73,6 +73,7 @@ void ScreenShareMode::EnterScreenShareMode() {
   // Started from the keyboard, the keyboard goes on in the toolbar, which stays open for it.
   if (hv::KeyboardIsInUse()) {
     window_->Activate();
+    hv::FocusByKeyboard(FindChildFrame(full_bar_, L"micButtonTop"));
     HoldForKeyboard();
   }
   if (!sharing_mutex_) sharing_mutex_ = util::app::CreateUniqueMutex(kSharingMutex);
