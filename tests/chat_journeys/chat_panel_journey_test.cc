@@ -424,9 +424,8 @@ TEST_F(ChatPanelJourney, TheKeyboardAloneOpensSendsAndSwitchesTheSendKey) {
   EXPECT_EQ(chat_.messages().back().text, "By keys");
 
   tab_to(L"SendConfigBtn", /*back=*/true);
-  user_.Press(VK_SPACE);
-  user_.Press(VK_DOWN);
-  user_.Press(VK_DOWN);
+  user_.Press(VK_SPACE);  // On the first entry, Enter sends.
+  user_.Press(VK_DOWN);   // Ctrl+Enter sends.
   user_.Press(VK_RETURN);
   tab_to(L"ChatInputEdit");
   user_.Type(L"two");

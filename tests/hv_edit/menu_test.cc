@@ -6,6 +6,7 @@
 #include "event_log.h"
 #include "hv/combo_box.h"
 #include "hv/edit.h"
+#include "hv/window.h"
 #include "menu/menu_placement.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -163,6 +164,22 @@ TEST_F(MenuTest, IsWorkedWithTheKeysWhichGoNowhereElse) {
   user_.Type(L"y");
   EXPECT_THAT(log_.Take(), ElementsAre("last", "closed"));
   EXPECT_EQ(user_.TextOf("field"), L"y");
+}
+
+// Opened by a key, the menu highlights its first entry that can be chosen, which Enter chooses;
+// opened by the pointer, it highlights nothing, and Enter chooses nothing.
+TEST_F(MenuTest, OpenedByAKeyHighlightsItsFirstEntry) {
+  user_.Click("open");
+  user_.Press(VK_RETURN);
+  ASSERT_TRUE(menu_->IsOpen()) << "Opened by the pointer";
+  user_.Press(VK_ESCAPE);
+  EXPECT_THAT(log_.Take(), ElementsAre("closed"));
+
+  hv::FocusByKeyboard(window_.Find(L"open"));
+  user_.Press(VK_SPACE);
+  ASSERT_TRUE(menu_->IsOpen()) << "Opened by a key";
+  user_.Press(VK_RETURN);
+  EXPECT_THAT(log_.Take(), ElementsAre("first", "closed"));
 }
 
 TEST_F(MenuTest, OpensASubmenuUnderThePointer) {

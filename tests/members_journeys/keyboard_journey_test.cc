@@ -231,9 +231,8 @@ TEST_F(MembersKeyboardJourney, MoreOnARowOpensItsMenuWhereEnterChoosesAndEscapeR
   EXPECT_TRUE(row->FindChild(L"moreActionBtn")->HasFocus());
 
   user_.Press(VK_SPACE);
-  user_.WaitUntilShown("actionCtrlMenu");
-  user_.Press(VK_DOWN);  // Rename.
-  user_.Press(VK_DOWN);  // Make host.
+  user_.WaitUntilShown("actionCtrlMenu");  // On Rename, opened by a key.
+  user_.Press(VK_DOWN);                    // Make host.
   user_.Press(VK_RETURN);
   user_.WaitUntil([&] {
     return std::ranges::any_of(client_.meeting.roster.members(), [&](const demo::Member& member) {

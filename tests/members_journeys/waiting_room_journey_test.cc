@@ -187,4 +187,34 @@ TEST(WaitingNoticeGallery, AKnockLeavesTheInviteWindowUncovered) {
   user.WaitUntilShown("waitingMemberListView/nickName");
 }
 
+// The notice is a window of its own: F6 takes the keyboard there, on "See who", and back; Escape
+// closes it and gives the keyboard back to the meeting; Enter on "See who" opens the waiting room.
+TEST(WaitingRoomJourney, F6TakesTheKeyboardToTheNotice) {
+  const basalt::ManualClock clock;
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const HWND meeting = user.Find<IHVWin>("InMeetingWnd")->GetHwnd();
+  client.meeting.Arrive(demo::MakeColleague(30));
+  const auto see_who = user.WaitUntilShown("ShowWaitingRoomBtn");
+  user.Advance(2'000);  // The slide is over.
+  EXPECT_EQ(GetActiveWindow(), meeting) << "The notice takes no keyboard by itself";
+
+  user.Press(VK_F6);
+  EXPECT_TRUE(see_who->HasFocus());
+  user.Press(VK_F6);
+  EXPECT_EQ(GetActiveWindow(), meeting);
+
+  user.Press(VK_F6);
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("ShowWaitingRoomBtn");
+  EXPECT_EQ(GetActiveWindow(), meeting);
+
+  client.meeting.Arrive(demo::MakeColleague(31));
+  user.WaitUntilShown("ShowWaitingRoomBtn");
+  user.Advance(2'000);
+  user.Press(VK_F6);
+  user.Press(VK_RETURN);
+  user.WaitUntilShown("InMeetingWnd/waitingMemberViewFrame");
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
+#include "hv/window.h"
 #include "share/test_windows.h"
 #include "support/client/meeting_client.h"
 
@@ -88,6 +90,39 @@ TEST_F(ShareKeyboardJourney, TheArrowsMoveAmongTheTiles) {
   user_.Press(VK_RETURN);
   user_.WaitUntilGone("screenShareMenuWnd");
   EXPECT_EQ(client_.meeting.share->window, windows_.id(0));
+}
+
+// Shared from the keyboard, the keyboard goes on in the share toolbar, which stays open for it
+// while the pointer rests, and Enter on Stop stops sharing.
+TEST_F(ShareKeyboardJourney, TheKeyboardGoesOnInTheShareToolbar) {
+  const hv::Ref<IHVFrame> screen = TileOf(L"Screen 1");
+  ASSERT_TRUE(user_.WaitUntil([&] { return screen->HasFocus(); }));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("ShareScreenToolBarWnd");
+  EXPECT_TRUE(user_.WaitUntil([this] { return HasFocus("micButtonTop"); })) << "Its first button";
+  ASSERT_TRUE(TabUntil([this] { return HasFocus("annotationButtonTop"); }));
+  user_.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user_.IsShown("toolbarTop")) << "The bar stays while the keyboard is in it";
+  ASSERT_TRUE(TabUntil([this] { return HasFocus("stopScreenShareButton"); }));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("InMeetingWnd");
+  EXPECT_FALSE(client_.meeting.i_am_sharing());
+}
+
+// A key on the strip that the toolbar has shrunk to brings the toolbar back, for the keyboard.
+TEST(ShareToolbarKeyboardJourney, AKeyOnTheStripBringsTheToolbarBack) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.WaitUntilShown("toolbarTop");
+  user.MoveAway();
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  user.WaitUntilShown("toolbarSmallTop");
+  user.Find<IHVWin>("ShareScreenToolBarWnd")->Activate();
+  user.Press(VK_TAB);
+  user.WaitUntilShown("toolbarTop");
+  user.Advance(2 * demo::ToolbarVisibility::kRestMs);
+  EXPECT_TRUE(user.IsShown("toolbarTop")) << "The bar stays while the keyboard is in it";
 }
 
 }  // namespace

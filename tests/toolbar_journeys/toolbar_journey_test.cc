@@ -11,6 +11,23 @@ using demo::MeetingDirectory;
 using demo::World;
 using test::Text;
 
+// The camera's arrow, opened by a key, has its first camera highlighted, which Enter chooses.
+TEST(ToolbarJourney, TheCamerasMenuOpenedByAKeyIsOnItsFirstCamera) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  demo::DeviceList& cameras = World::Get<demo::Devices>().cameras;
+  cameras.Select(cameras.all()[1].id);
+  const auto arrow = user.WaitUntilShown("videoMoreBtn");
+  constexpr int kLongestWay = 40;
+  for (int step = 0; step < kLongestWay && !arrow->HasFocus(); ++step) user.Press(VK_TAB);
+  ASSERT_TRUE(arrow->HasFocus());
+  user.Press(VK_SPACE);
+  user.WaitUntilShown(Text(framework::Variant(cameras.all()[0].name).AsWStr()));
+  user.Press(VK_RETURN);
+  EXPECT_EQ(cameras.selected(), &cameras.all()[0]);
+  EXPECT_FALSE(user.IsShown(Text(framework::Variant(cameras.all()[0].name).AsWStr())));
+}
+
 TEST(ToolbarJourney, TheUserSwitchesDevicesAndLeaves) {
   test::MeetingClient client;
   test::Driver& user = client.user;

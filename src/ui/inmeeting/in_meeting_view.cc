@@ -12,6 +12,7 @@
 #include "ui/inmeeting/join_params.h"
 #include "ui/inmeeting/other_pages.h"
 #include "ui/inmeeting/tips/alert_notice.h"
+#include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/inmeeting_status/inmeeting_status_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
@@ -368,6 +369,11 @@ void InMeetingView::BringToTop(bool activate) {
 }
 
 void InMeetingView::OnKeyDown(const hv::Message& message) {
+  // F6 goes from the meeting to its notice, as it goes from pane to pane in Windows.
+  if (message.key == VK_F6 && children_.waiting_member_notice &&
+      children_.waiting_member_notice->TakeKeyboard()) {
+    return;
+  }
   if (meeting_mode_ == Mode::kNormal) InMeetingBaseView::OnKeyDown(message);
 }
 

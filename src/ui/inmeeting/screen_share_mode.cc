@@ -1,6 +1,9 @@
 #include "ui/inmeeting/screen_share_mode.h"
 
+#include <utility>
+
 #include "contract/in_meeting.h"
+#include "hv/window.h"
 #include "ui/inmeeting/im/dock_wnd_view.h"
 #include "ui/inmeeting/im/emoji_float_wnd_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
@@ -48,6 +51,7 @@ void ScreenShareMode::CreateShareToolbar(std::function<void()> on_hot_key) {
   messages_.AddMessageHandler(small_bar_, MessageId::kPointerLeave,
                               &ScreenShareMode::OnPointerLeaveSmallBar);
   messages_.AddListener(full_bar_, &ScreenShareMode::OnToolbarMessage);
+  messages_.AddListener(window_, &ScreenShareMode::OnKeyDown);
 }
 
 void ScreenShareMode::Close() {
@@ -66,11 +70,18 @@ void ScreenShareMode::EnterScreenShareMode() {
   window_->Show(SW_SHOW);
   NotifyBadges(Badge::kShareModeEntered);
   ShowBulletsOnMonitor(true);
+  // Started from the keyboard, the keyboard goes on in the toolbar, which stays open for it.
+  if (hv::KeyboardIsInUse()) {
+    window_->Activate();
+    hv::FocusByKeyboard(FindChildFrame(full_bar_, L"micButtonTop"));
+    HoldForKeyboard();
+  }
   if (!sharing_mutex_) sharing_mutex_ = util::app::CreateUniqueMutex(kSharingMutex);
 }
 
 void ScreenShareMode::ExitScreenShareMode() {
   active_ = false;
+  keyboard_holds_ = false;
   if (util::app::IsWindowsVistaOr7()) {
     const uint64_t address = reinterpret_cast<uintptr_t>(&util::app::EnableDWM);
     Send(Action::kEnableComposition,
@@ -162,7 +173,8 @@ void ScreenShareMode::NotifyBadges(Badge event) {
 
 // By a click on the task bar or on the toolbar, and not because some other window has closed.
 void ScreenShareMode::OnActivation(hv::Message& message) {
-  if (!message.active) return;
+  if (!message.active) return ReleaseForKeyboard();
+  if (hv::KeyboardIsInUse()) return HoldForKeyboard();
   const POINT cursor = hv::CursorPosition();
   const RECT work_area = hv::helper::GetWorkAreaFromPoint(cursor);
   const RECT toolbar = window_->GetScreenRect();
@@ -185,8 +197,29 @@ void ScreenShareMode::OnToolbarMessage(hv::Message& message) {
          Variant::Object({{meeting_window::kOnToolbar, true}}));
   } else if (message.id == MessageId::kPointerLeave && message.sender == full_bar_) {
     if (children_.toolbar) children_.toolbar->NotifyMouseLeave();
+    if (keyboard_holds_) return;
     Send(meeting_window::Action::kPointerLeft, Variant::Object({{meeting_window::kDelay, true}}));
   }
+}
+
+// A key on the strip, whose buttons are hidden, brings the full toolbar back for the keyboard.
+void ScreenShareMode::OnKeyDown(hv::Message& message) {
+  if (message.id == MessageId::kKeyDown && active_ && !small_bar_->IsHidden()) {
+    HoldForKeyboard();
+    message.handled = true;
+  }
+}
+
+void ScreenShareMode::HoldForKeyboard() {
+  if (!active_) return;
+  keyboard_holds_ = true;
+  Send(meeting_window::Action::kPointerActive,
+       Variant::Object({{meeting_window::kOnToolbar, true}}));
+}
+
+void ScreenShareMode::ReleaseForKeyboard() {
+  if (!std::exchange(keyboard_holds_, false) || !active_) return;
+  Send(meeting_window::Action::kPointerLeft, Variant::Object({{meeting_window::kDelay, true}}));
 }
 
 void ScreenShareMode::OnPointerEnterSmallBar() {

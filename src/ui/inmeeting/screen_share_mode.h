@@ -50,12 +50,17 @@ class ScreenShareMode {
   void OnActivation(hv::Message& message);
   void OnCloseRequest(hv::Message& message);
   void OnToolbarMessage(hv::Message& message);
+  void OnKeyDown(hv::Message& message);
+  // While the user works the toolbar by keyboard it stays in its full form, as under the pointer.
+  void HoldForKeyboard();
+  void ReleaseForKeyboard();
   void OnPointerEnterSmallBar();
   void OnPointerLeaveSmallBar();
 
   AppView& owner_;
   InMeetingChildren& children_;
   bool active_ = false;
+  bool keyboard_holds_ = false;
   hv::Owned<IHVStandardWin> window_;
   hv::Ref<IHVFrame> full_bar_;
   hv::Ref<IHVFrame> small_bar_;

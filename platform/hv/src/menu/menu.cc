@@ -5,6 +5,7 @@
 
 #include "core/registry.h"
 #include "menu/menu_placement.h"
+#include "window/focus_manager.h"
 #include "window/message_loop.h"
 #include "window/screen.h"
 
@@ -159,6 +160,9 @@ void Menu::Open(Opening opening) {
   Show(activate ? SW_SHOW : SW_SHOWNA);
   if (activate) BringToTop();
   if (active && active != this && IsOpen()) owner_watch_.emplace(active, [this] { Close(); });
+  // Opened by a key, it shows the keyboard where it is, on its first entry. A submenu is
+  // entered by a key of its own.
+  if (IsOpen() && !opening_->parent && KeyHandlingScope::active()) Step(1);
 }
 
 void Menu::Place() {

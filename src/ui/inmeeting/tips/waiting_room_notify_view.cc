@@ -1,6 +1,7 @@
 #include "ui/inmeeting/tips/waiting_room_notify_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "contract/theme.h"
 #include "contract/waiting_room_notice.h"
@@ -32,6 +33,7 @@ hv::Ref<IHVFrame> WaitingRoomNotifyView::BuildFrame(IHVFrame* host, const Varian
   LoadSkin(L"platformxtml:WaitingMemberNotifyWnd.xml|waitingMemberNotifyFrame", host);
   notice_.Attach(window(), root_frame());
   notice_.SetAnchor(anchor_);
+  messages_.AddListener(window(), &WaitingRoomNotifyView::OnWindowMessage);
   return root_frame();
 }
 
@@ -63,7 +65,44 @@ void WaitingRoomNotifyView::OnTextChanged(const Variant& value) {
 void WaitingRoomNotifyView::OnVisibilityChanged(const Variant& visibility) {
   if (visibility.IsNull()) return;
   if (visibility.GetBool(kVisible)) return notice_.SlideIn();
+  GiveKeyboardBack();
   notice_.TakeOut();
+}
+
+bool WaitingRoomNotifyView::TakeKeyboard() {
+  const hv::Ref<IHVWin> popup = window();
+  const hv::Ref<IHVFrame> card = root_frame();
+  if (!popup || !card || !popup->IsVisible() || card->IsHidden()) return false;
+  // The notice never takes the keyboard by itself, from someone typing in the meeting.
+  popup->SetNoActivate(false);
+  popup->Activate();
+  has_keyboard_ = true;
+  hv::FocusByKeyboard(Find(L"ShowWaitingRoomBtn"));
+  return true;
+}
+
+void WaitingRoomNotifyView::GiveKeyboardBack() {
+  if (!std::exchange(has_keyboard_, false)) return;
+  if (const hv::Ref<IHVWin> popup = window()) popup->SetNoActivate(true);
+  if (anchor_) hv::Ref<IHVWin>(anchor_->GetWindow())->Activate();
+}
+
+void WaitingRoomNotifyView::OnWindowMessage(hv::Message& message) {
+  if (message.id == hv::MessageId::kWindowActivation && !message.active && has_keyboard_) {
+    has_keyboard_ = false;
+    if (const hv::Ref<IHVWin> popup = window()) popup->SetNoActivate(true);
+    return;
+  }
+  if (message.id != hv::MessageId::kKeyDown || !has_keyboard_) return;
+  if (message.key == VK_F6) {
+    message.handled = true;
+    return GiveKeyboardBack();
+  }
+  if (message.key == VK_ESCAPE) {
+    message.handled = true;
+    GiveKeyboardBack();
+    SendAction(Action::kClose);
+  }
 }
 
 void WaitingRoomNotifyView::OnPositionChanged(const Variant& on_monitor) {

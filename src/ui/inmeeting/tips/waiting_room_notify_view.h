@@ -16,6 +16,10 @@ class WaitingRoomNotifyView : public ViewOf<contract::waiting_room_notice::Contr
   // The notice is placed by `anchor`, which the model's first values need.
   explicit WaitingRoomNotifyView(IHVFrame* anchor) : anchor_(anchor) {}
 
+  // F6 in the meeting: a notice that shows takes the keyboard, on "See who". F6 gives it back, and
+  // Escape closes the notice.
+  bool TakeKeyboard();
+
  private:
   void SubscribeProperties(Model* model) override;
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
@@ -25,9 +29,13 @@ class WaitingRoomNotifyView : public ViewOf<contract::waiting_room_notice::Contr
   void OnTextChanged(const Variant& value);
   void OnVisibilityChanged(const Variant& visibility);
   void OnPositionChanged(const Variant& on_monitor);
+  void OnWindowMessage(hv::Message& message);
+  void GiveKeyboardBack();
 
   hv::Ref<IHVFrame> anchor_;
   SlidingNotice notice_;
+  bool has_keyboard_ = false;
+  CHVMessageListenerHelper<WaitingRoomNotifyView> messages_{this};
 };
 
 struct CountedText {
