@@ -19,6 +19,9 @@ void MeasureScroll();
 void MeasureVideo();
 void MeasureLatency();
 void MeasureGrowth();
+// In a meeting of 25 tiles with the member panel and the chat open on 1,000 messages, waits while
+// scripts/lib/bench.py reads the memory of the process, as it reads the client's at home.
+void MeasureMeetingMemory();
 void MeasureMembers();
 void MeasureChat();
 void MeasureMemberSearch();

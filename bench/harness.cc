@@ -18,6 +18,18 @@ void Report(std::string_view name, double value, double floor) {
   std::fflush(stdout);
 }
 
+void AwaitReadingFromOutside(std::string_view name) {
+  std::printf("? %s\n", std::string(name).c_str());
+  std::fflush(stdout);
+  char answer[16];
+  if (!std::fgets(answer, sizeof(answer), stdin)) {
+    std::fprintf(stderr, "Nobody read %.*s from outside.\n", static_cast<int>(name.size()),
+                 name.data());
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), 1);
+  }
+}
+
 double NowMs() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration<double, std::milli>(now).count();

@@ -13,6 +13,10 @@ namespace bench {
 // Prints the figure and, if it has one, the floor that it is to be divided by.
 void Report(std::string_view name, double value, double floor = 1);
 
+// For a figure that scripts/lib/bench.py reads from outside, as the memory of this process: says
+// that it may, and returns when it has.
+void AwaitReadingFromOutside(std::string_view name);
+
 double NowMs();
 double TimeMs(const std::function<void()>& work);
 double Percentile(std::vector<double> samples, int percent);

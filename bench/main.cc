@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
                                                          {"video", MeasureVideo},
                                                          {"latency", MeasureLatency},
                                                          {"growth", MeasureGrowth},
+                                                         {"memory_meeting", MeasureMeetingMemory},
                                                          {"members", MeasureMembers},
                                                          {"member_search", MeasureMemberSearch},
                                                          {"interpretation", MeasureInterpretation},

@@ -89,6 +89,25 @@ void MeasureLatency() {
   Report("latency", Percentile(delays, 95));
 }
 
+void MeasureMeetingMemory() {
+  constexpr int kMessages = 1'000;
+  constexpr DWORD kSettleMs = 5000;  // The video plays, and what it caches has filled.
+  Join(MeetingDirectory::kLargeCode, /*tiles_per_page=*/25);
+  OnMainThread([] {
+    Meeting& meeting = World::Get<Meeting>();
+    demo::Chat& chat = World::Get<demo::Chat>();
+    for (int i = 0; i < kMessages; ++i) {
+      chat.Receive(meeting.roster.members()[1 + i % 3].name,
+                   "Message " + std::to_string(i) + ": the slides for the review are ready");
+    }
+  });
+  ClickUntilShown(L"memberButton", L"MemberViewItem");
+  ClickUntilShown(L"chatButton", L"ChatInputEdit");
+  Sleep(kSettleMs);
+  AwaitReadingFromOutside("memory_meeting");
+  Leave();
+}
+
 void MeasureGrowth() {
   constexpr int kMeetings = 1'000;
   // Caches fill and the system starts its threads in the first minute or so.

@@ -8,6 +8,7 @@ A time is a median, divided by a floor that is measured in the same run. Use a q
 import argparse
 import os
 import re
+import subprocess
 import time
 from pathlib import Path
 
@@ -24,6 +25,10 @@ _FIGURES = {
     "state_load": (1.5, "", "The same start with 100,000 saved preferences, over one with none"),
     "memory": (60, "MB", "Memory at home"),  # Proportional set size.
     "idle": (1, "%", "Processor at home, idle"),  # Of one core.
+    # Of the benchmark's own client, in a run of its own, so that what the other figures leave does
+    # not count.
+    "memory_meeting": (120, "MB", "Memory in a meeting of 25 tiles, with the member panel and the "
+                                  "chat open on 1,000 messages"),
     "repaint": (4, "", "Painting all of home, over one `AlphaBlend`"),
     "open": (5, "", "Opening the join window, over an empty window"),
     "scroll": (1.5, "", "Scrolling 10,000 rows, over 100"),
@@ -56,6 +61,8 @@ _FIGURES = {
 }
 # Figures that another's measurement also gives.
 _MEASURED_WITH = {"growth_handles": "growth", "growth_gdi": "growth", "growth_user": "growth"}
+# Figures that are measured each in a benchmark of its own.
+_ALONE = {"memory_meeting"}
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10
 
@@ -80,18 +87,39 @@ def measure_inside(desktop, folder, names):
     """Maps names to (value, floor). "start" leaves a client running at home."""
     # A file, because that client would keep a pipe open.
     output = desktop.folder / "figures"
+    figures = {}
     with open(output, "w") as file:
         process = desktop.spawn([wine.WINE, folder / "orvane_bench.exe", *names], cwd=folder,
-                                stdout=file, stderr=None)
+                                stdin=subprocess.PIPE, stdout=file, stderr=None)
+    # A line "? name" asks for a figure that is read from outside, while the benchmark waits.
+    asked = 0
+    while process.poll() is None:
+        lines = output.read_text().splitlines()
+        for line in [line for line in lines if line.startswith("? ")][asked:]:
+            asked += 1
+            figures[line[2:]] = (proportional_set_mb(process_named(desktop, "orvane_bench.exe")), 1)
+            process.stdin.write(b"\n")
+            process.stdin.flush()
+        time.sleep(0.1)
     if status := process.wait():
         raise Failure(f"the benchmark ended with status {status}. Name one figure to narrow it.")
-    return {name: (float(value), float(floor))
-            for name, value, floor in map(str.split, output.read_text().splitlines())}
+    reported = [line.split() for line in output.read_text().splitlines() if line[:2] != "? "]
+    return figures | {name: (float(value), float(floor)) for name, value, floor in reported}
+
+
+def process_named(desktop, word):
+    """The folder in /proc of the process of the desktop whose command line has the word."""
+    processes = (Path(f"/proc/{pid}") for pid in wine.processes(desktop.env["WINEPREFIX"]))
+    return next(each for each in processes if word.encode() in (each / "cmdline").read_bytes())
+
+
+def proportional_set_mb(process):
+    kilobytes = re.search(r"^Pss: +(\d+)", (process / "smaps_rollup").read_text(), re.MULTILINE)[1]
+    return int(kilobytes) / 1024
 
 
 def measure_at_home(desktop):
-    processes = (Path(f"/proc/{pid}") for pid in wine.processes(desktop.env["WINEPREFIX"]))
-    client = next(each for each in processes if b"--ppid=" in (each / "cmdline").read_bytes())
+    client = process_named(desktop, "--ppid=")
 
     def busy_seconds():
         user, system = (client / "stat").read_text().rpartition(")")[2].split()[11:13]
@@ -100,9 +128,8 @@ def measure_at_home(desktop):
     time.sleep(_SETTLE_SECONDS)
     before = busy_seconds()
     time.sleep(_IDLE_SECONDS)
-    kilobytes = re.search(r"^Pss: +(\d+)", (client / "smaps_rollup").read_text(), re.MULTILINE)[1]
     return {"idle": (100 * (busy_seconds() - before) / _IDLE_SECONDS, 1),
-            "memory": (int(kilobytes) / 1024, 1)}
+            "memory": (proportional_set_mb(client), 1)}
 
 
 def main():
@@ -123,7 +150,12 @@ def main():
     with Desktop(managed=False) as desktop:
         install_language(desktop.env)
         measured = list(dict.fromkeys(_MEASURED_WITH.get(name, name) for name in names))
-        figures = measure_inside(desktop, folder, measured + ["start"] * bool(at_home))
+        figures = {}
+        for alone in _ALONE & set(measured):
+            figures |= measure_inside(desktop, folder, [alone])
+        together = [name for name in measured if name not in _ALONE] + ["start"] * bool(at_home)
+        if together:
+            figures |= measure_inside(desktop, folder, together)
         figures |= measure_at_home(desktop) if at_home else {}
 
     over = False
