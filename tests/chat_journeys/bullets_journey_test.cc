@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basalt/timer.h"
 #include "demo/chat/chat.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
@@ -115,12 +116,17 @@ TEST(BulletsGallery, WhileSharingBulletsFloatOverTheSharedScreen) {
   test::Driver& user = client.user;
   TurnCamerasOff(client.meeting);
   demo::Chat& chat = demo::World::Get<demo::Chat>();
+  // While the user shares, the toolbar steps aside into its strip after three seconds without the
+  // pointer on it, which a loaded machine spends before the stop button is clicked. The scene's
+  // time moves only where it says so.
+  const basalt::ManualClock clock;
   client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
   user.WaitUntilShown("ShareScreenToolBarWnd");
 
   chat.Receive("Priya Raman",
                test::InRunLanguage<char>("Can you zoom in on the chart?", "能把图表放大一点吗？"));
   user.WaitUntilShown("OVEmojiFloatWnd/EmojiPanel/textMsg");
+  user.Advance(500);
   user.Click("OVEmojiFloatWnd/QuickReplyTextBtn");
   user.Type(test::InRunLanguage<wchar_t>(L"Sure", L"好的"));
   user.Shoot("chat_bullets_while_sharing");

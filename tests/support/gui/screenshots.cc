@@ -28,6 +28,8 @@ class ScreenListener : public testing::EmptyTestEventListener {
     std::ranges::replace(unsaved_name_, '/', '.');
     if (!IsMakingGallery()) return;
     hv::dpi::SetDPIAdaptFlag(true);
+    // A blinking caret is caught lit or dark by chance; in the gallery's pictures it stays lit.
+    SetCaretBlinkTime(INFINITE);
     if (const char* language = std::getenv("ORVANE_LANGUAGE")) ZRI18N::SetLanguage(language);
   }
 
