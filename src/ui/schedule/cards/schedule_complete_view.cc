@@ -208,9 +208,8 @@ void ScheduleCompleteView::OnLattixList(AvatarStrip& strip, const Variant& peopl
   constexpr int kRowHeight = 36;
   const int count = static_cast<int>(people.size());
   ShowElement(more, count >= kMoreFrom);
-  if (const auto frame = FindChildFrame(root_frame(), list_frame)) {
-    frame->SetSize({std::min(count, kMostLattixAvatars) * kAvatarWidth, kRowHeight});
-  }
+  FindChildFrame(root_frame(), list_frame)
+      ->SetSize({std::min(count, kMostLattixAvatars) * kAvatarWidth, kRowHeight});
   strip.SetPeople(people);
 }
 
@@ -473,9 +472,8 @@ void ScheduleCompleteView::FillFullList(const Variant& item, std::string_view ke
   const hv::Ref<IHVButton> button = FindChildButton(root_frame(), toggle);
   const std::string text = item.GetStr(key);
   if (text.empty()) {
-    if (const hv::Ref<IHVStatic> names = FindChildStatic(root_frame(), short_text))
-      names->SetText(PlatformText(L"IDS_NONE"));
-    if (button) button->SetHidden(true);
+    FindChildStatic(root_frame(), short_text)->SetText(PlatformText(L"IDS_NONE"));
+    button->SetHidden(true);
     return;
   }
   if (const hv::Ref<IHVEdit> edit = FindChildEdit(root_frame(), list))
@@ -513,9 +511,9 @@ void ScheduleCompleteView::FillInterpreters(const Variant& item) {
 
 void ScheduleCompleteView::FillExpandButton(const Variant& item, bool another_meeting) {
   const hv::Ref<IHVButton> expand = FindChildButton(root_frame(), L"ExpandBtn");
-  if (item.Has(kIsCreator) && expand) expand->SetHidden(!item.GetBool(kIsCreator));
+  if (item.Has(kIsCreator)) expand->SetHidden(!item.GetBool(kIsCreator));
   if (item.Has(kSiExpandTitle)) expand_title_ = item.GetWStr(kSiExpandTitle);
-  if (expand && (another_meeting || expand->GetText().empty()) && !expand_title_.empty())
+  if ((another_meeting || expand->GetText().empty()) && !expand_title_.empty())
     expand->SetText(expand_title_);
   if (item.Has(kSiCollapseTitle)) collapse_title_ = item.GetWStr(kSiCollapseTitle);
   UpdateInterpreterListVisibility();
@@ -531,10 +529,8 @@ void ScheduleCompleteView::UpdateButtonPanel(const Variant& item) {
   if (const hv::Ref<IHVButton> join = FindChildButton(root_frame(), L"JoinButton"))
     join->SetEnabled(item.GetBool(kJoinEnabled));
   const hv::Ref<IHVButton> more = FindChildButton(root_frame(), L"MoreOptButton");
-  if (more) {
-    more->SetText(item.GetWStr(kMoreText));
-    more->SetHidden(true);
-  }
+  more->SetText(item.GetWStr(kMoreText));
+  more->SetHidden(true);
   collapsed_buttons_.clear();
   const bool all_offered = !item.GetBool(kModifyHidden) && !item.GetBool(kJoinByPhoneHidden) &&
                            !item.GetBool(kCancelHidden);
