@@ -420,8 +420,7 @@ void ScheduleCompleteView::OnVote(const Variant& vote) {
 void ScheduleCompleteView::FillHead(const Variant& item) {
   const hv::Ref<IHVFrame> root = FindChildFrame(root_frame(), L"normalMeetingInfo");
   SetChildStaticText(root, L"Subject", item.GetStr(kSubject));
-  if (const hv::Ref<IHVStatic> subject = FindChildStatic(root, L"Subject"))
-    subject->SetToolTip(item.GetWStr(kSubject));
+  FindChildStatic(root, L"Subject")->SetToolTip(item.GetWStr(kSubject));
   const bool periodic = item.GetBool(kShowPeriodInfo);
   ShowElement(L"PeroidFrame", periodic);
   if (periodic) {
@@ -458,12 +457,10 @@ void ScheduleCompleteView::FillDetails(const Variant& item) {
   const hv::Ref<IHVFrame> root = FindChildFrame(root_frame(), L"normalMeetingInfo");
   const std::wstring none = PlatformText(L"IDS_NONE");
   SetChildStaticText(root, L"MeetingCode", item.GetStr(kFormattedCode));
-  if (const hv::Ref<IHVStatic> location = FindChildStatic(root, L"Location"))
-    location->SetText(TextOr(item, kLocation, none));
-  if (const hv::Ref<IHVStatic> password = FindChildStatic(root, L"MeetingPassword"))
-    password->SetText(TextOr(item, kPassword, none));
-  if (const hv::Ref<IHVStatic> password = FindChildStatic(root, L"MeetingPstnPassword"))
-    password->SetText(TextOr(item, kPstnPassword, item.GetWStr(kTextNone)));
+  FindChildStatic(root, L"Location")->SetText(TextOr(item, kLocation, none));
+  FindChildStatic(root, L"MeetingPassword")->SetText(TextOr(item, kPassword, none));
+  FindChildStatic(root, L"MeetingPstnPassword")
+      ->SetText(TextOr(item, kPstnPassword, item.GetWStr(kTextNone)));
 }
 
 void ScheduleCompleteView::FillFullList(const Variant& item, std::string_view key,
@@ -476,8 +473,7 @@ void ScheduleCompleteView::FillFullList(const Variant& item, std::string_view ke
     button->SetHidden(true);
     return;
   }
-  if (const hv::Ref<IHVEdit> edit = FindChildEdit(root_frame(), list))
-    edit->SetText(basalt::ToWide(text));
+  FindChildEdit(root_frame(), list)->SetText(basalt::ToWide(text));
   if (!button) return;
   button->SetText(PlatformText(L"IDS_EXPAND_ALL"));
   button->SetHidden(false);
@@ -526,8 +522,7 @@ void ScheduleCompleteView::UpdateButtonPanel(const Variant& item) {
     if (entry.hidden_key) button->SetHidden(item.GetBool(entry.hidden_key));
     button->SetText(item.GetWStr(entry.text_key));
   }
-  if (const hv::Ref<IHVButton> join = FindChildButton(root_frame(), L"JoinButton"))
-    join->SetEnabled(item.GetBool(kJoinEnabled));
+  FindChildButton(root_frame(), L"JoinButton")->SetEnabled(item.GetBool(kJoinEnabled));
   const hv::Ref<IHVButton> more = FindChildButton(root_frame(), L"MoreOptButton");
   more->SetText(item.GetWStr(kMoreText));
   more->SetHidden(true);
