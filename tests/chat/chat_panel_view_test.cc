@@ -278,9 +278,9 @@ TEST_F(ChatPanelViewTest, TheTopOfTheListLoadsOlderMessagesUntilABatchComes) {
   auto history = Variant::Array();
   for (int i = 0; i < 60; ++i) history.Append(Message(i));
   Publish(Property::kMessages, Batch(UpdateType::kNew, history));
-  user_.Advance(OVAIORichEditView::kTickMs);
+  user_.Advance(ChatConversation::kTickMs);
   user_.Wheel("AIORichEdit", 60);
-  user_.Advance(OVAIORichEditView::kTickMs);
+  user_.Advance(ChatConversation::kTickMs);
   EXPECT_GE(model_->actions.Count(Action::kLoadOlder), 1);
   EXPECT_TRUE(Shown(L"LoadingFrame"));
   // A batch without a list changes nothing; any batch ends the loading.

@@ -8,7 +8,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "ui/inmeeting/im/richedit/rich_status_obj.h"
@@ -99,7 +99,7 @@ TEST(ChatMessageListGallery, AConversation) {
       </window>)");
   auto* control =
       dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window.get(), L"list").Get());
-  OVAIORichEditView view(control, nullptr, nullptr, nullptr, false);
+  ChatConversation view(control, nullptr, nullptr, nullptr, false);
   const bool english = std::wstring(test::InRunLanguage(L"en", L"zh")) == L"en";
   const auto text = [](const char* content) {
     return Variant::Object({{keys::kItemType, 0}, {keys::kItemContent, content}});

@@ -14,7 +14,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "xvisor/texture.h"
 
@@ -140,10 +140,10 @@ TEST_F(ChatPanelJourney, OlderMessagesComeAboveWhereTheUserReads) {
     return at.y;
   };
 
-  user_.Advance(OVAIORichEditView::kTickMs + 100);  // The list notes where it is scrolled.
+  user_.Advance(ChatConversation::kTickMs + 100);  // The list notes where it is scrolled.
   user_.Wheel("ChatPanel/AIORichEdit", 100);
   const LONG at_top = top_of(25);
-  user_.Advance(OVAIORichEditView::kTickMs + 100);
+  user_.Advance(ChatConversation::kTickMs + 100);
   EXPECT_NE(place_of(5), std::wstring::npos) << "the page before";
   EXPECT_EQ(place_of(4), std::wstring::npos);
   EXPECT_NEAR(top_of(25), at_top, 1);

@@ -16,7 +16,7 @@
 #include "support/demo/demo_world.h"
 #include "support/gui/driver.h"
 #include "ui/controller/route_tables.h"
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ TEST_F(ChatRecordGallery, ScrollingUpLoadsOlderMessages) {
   user_.Shoot("chat_record");
   for (int page = 0; page < 3; ++page) {
     // The list notes where it is at each tick, and asks once it has come to the top from below.
-    user_.Advance(OVAIORichEditView::kTickMs);
+    user_.Advance(ChatConversation::kTickMs);
     user_.Wheel("ChatRecordRichEdit", 80);
-    for (int waited = 0; waited <= OVAIORichEditView::kTickMs && !user_.IsShown("LoadingFrame");
+    for (int waited = 0; waited <= ChatConversation::kTickMs && !user_.IsShown("LoadingFrame");
          waited += 50) {
       user_.Advance(50);
     }

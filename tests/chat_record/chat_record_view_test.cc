@@ -17,7 +17,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
 #include "ui/controller/route_tables.h"
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
 #include "uikit/element/element_helpers.h"
@@ -209,13 +209,13 @@ TEST_F(ChatRecordWindow, ReachingTheTopAsksOnceForOlderMessages) {
   Open();
   Publish(Property::kMessages, Batch(UpdateType::kNew, 40, 40));
   model()->actions.Take();
-  user_.Advance(OVAIORichEditView::kTickMs);
+  user_.Advance(ChatConversation::kTickMs);
   EXPECT_FALSE(Shown("LoadingFrame"));
 
   user_.Wheel("ChatRecordRichEdit", 60);
-  user_.Advance(OVAIORichEditView::kTickMs);
+  user_.Advance(ChatConversation::kTickMs);
   EXPECT_TRUE(Shown("LoadingFrame"));
-  user_.Advance(OVAIORichEditView::kTickMs * 3);
+  user_.Advance(ChatConversation::kTickMs * 3);
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kLoadOlder)));
 
   Publish(Property::kMessages, Variant::Object({{kUpdateType, 2}}));
@@ -224,12 +224,12 @@ TEST_F(ChatRecordWindow, ReachingTheTopAsksOnceForOlderMessages) {
   EXPECT_FALSE(Shown("LoadingFrame"));
   EXPECT_THAT(ListText(), testing::HasSubstr(L"Line 20"));
   // The older page went above without moving what the user reads to the top.
-  user_.Advance(OVAIORichEditView::kTickMs * 2);
+  user_.Advance(ChatConversation::kTickMs * 2);
   EXPECT_THAT(model()->actions.Take(), IsEmpty());
 
   // Away from the top and back: another page.
   user_.Wheel("ChatRecordRichEdit", 60);
-  user_.Advance(OVAIORichEditView::kTickMs);
+  user_.Advance(ChatConversation::kTickMs);
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kLoadOlder)));
   EXPECT_TRUE(Shown("LoadingFrame"));
   Publish(Property::kMessages, Batch(UpdateType::kHistory, 0, 0));

@@ -6,7 +6,7 @@
 #include "hv/button.h"
 #include "hv/window.h"
 #include "pages/controller_manager.h"
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 #include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
@@ -73,7 +73,7 @@ hv::Ref<IHVFrame> ChatRecordView::BuildFrame(IHVFrame* host, const Variant& /*pa
     ORVANE_LOG(Trace) << "create the aio rich edit failed";
     return nullptr;
   }
-  message_list_ = std::make_shared<OVAIORichEditView>(
+  message_list_ = std::make_shared<ChatConversation>(
       control, nullptr, [this] { OnReachTop(); }, nullptr, /*record_mode=*/true);
   clear_button_ = FindChild<IHVButton>(panel, L"RecordClearAll");
   message_list_->ScrollToBottom();

@@ -6,7 +6,7 @@
 #include "hv/owned.h"
 #include "uikit/view/view_of.h"
 
-class OVAIORichEditView;
+class ChatConversation;
 
 // The saved chat of a past meeting, in a window of its own: the messages, read only, with older
 // ones loaded as the list reaches its top, and a button that clears the record. The window's root
@@ -40,5 +40,5 @@ class ChatRecordView : public ViewOf<contract::chat_record::Contract> {
   hv::Ref<IHVFrame> loading_frame_;
   hv::Ref<IHVButton> clear_button_;
   const Variant page_params_;
-  std::shared_ptr<OVAIORichEditView> message_list_;
+  std::shared_ptr<ChatConversation> message_list_;
 };

@@ -185,8 +185,7 @@ void InviteView::SetTitleFromParams() {
   if (launch.Has(kShareViewTitle)) {
     SetPanelTitle(launch.GetWStr(kShareViewTitle));
     tabs_->SetHidden(true);
-    if (const auto divider = FindChild<IHVFrame>(root_frame(), L"tabsDivider"))
-      divider->SetHidden(true);
+    FindChild<IHVFrame>(root_frame(), L"tabsDivider")->SetHidden(true);
   } else if (launch.Has(kFormattedCode)) {
     SetMeetingCodeTitle(launch.GetStr(kFormattedCode));
   } else if (launch.Has(kMeetingShareTitle)) {
@@ -202,7 +201,7 @@ void InviteView::SetMeetingCodeTitle(std::string_view formatted_code) {
 }
 
 void InviteView::SetPanelTitle(std::wstring_view title) {
-  if (const auto panel = FindChild<IHVStatic>(root_frame(), L"panelTitle")) panel->SetText(title);
+  FindChild<IHVStatic>(root_frame(), L"panelTitle")->SetText(title);
 }
 
 void InviteView::OnTabPushed(IHVTabButton* tab, bool pushed) {

@@ -151,17 +151,14 @@ void CapacityCardView::FillRow(IHVFrame* row, int index) {
 
   const bool selected = index == selected_index_;
   const hv::Ref<IHVFrame> mark = FindChildFrame(row, L"CapacityCardSelectImage");
-  if (mark) {
-    mark->SetHidden(!selected);
-    mark->SetMargin(selected && expiring ? kMarkBesideRibbon : hv::Insets{});
-  }
-  if (const hv::Ref<IHVFrame> container = FindChildFrame(row, L"CapacitCardContaner"))
-    container->SetForeground(selected ? selection_outline_.Get() : nullptr);
+  mark->SetHidden(!selected);
+  mark->SetMargin(selected && expiring ? kMarkBesideRibbon : hv::Insets{});
+  FindChildFrame(row, L"CapacitCardContaner")
+      ->SetForeground(selected ? selection_outline_.Get() : nullptr);
 
   const hv::Ref<IHVFrame> head = FindChildFrame(row, L"CapacitCardHeadPanel");
   const std::wstring head_path = card.GetWStr(Key::kHeadImage);
-  if (head)
-    head->SetBackground(head_path.empty() ? nullptr : hv::MakeImageDrawing(head_path).Get());
+  head->SetBackground(head_path.empty() ? nullptr : hv::MakeImageDrawing(head_path).Get());
 }
 
 void CapacityCardView::OnCards(const Variant& cards) {
@@ -188,13 +185,11 @@ void CapacityCardView::OnSelectionAnswered(const Variant& answer) {
   if (!row) return;
   const bool cleared = answer.AsInt32() == -1;
   const hv::Ref<IHVFrame> mark = FindChildFrame(row, L"CapacityCardSelectImage");
-  if (mark) {
-    mark->SetHidden(cleared);
-    const hv::Ref<IHVFrame> ribbon = FindChildFrame(row, L"CapacityCardExpiringRibbonImage");
-    if (ribbon && !ribbon->IsHidden()) mark->SetMargin(kMarkBesideRibbon);
-  }
-  if (const hv::Ref<IHVFrame> container = FindChildFrame(row, L"CapacitCardContaner"))
-    container->SetForeground(cleared ? nullptr : selection_outline_.Get());
+  mark->SetHidden(cleared);
+  const hv::Ref<IHVFrame> ribbon = FindChildFrame(row, L"CapacityCardExpiringRibbonImage");
+  if (ribbon && !ribbon->IsHidden()) mark->SetMargin(kMarkBesideRibbon);
+  FindChildFrame(row, L"CapacitCardContaner")
+      ->SetForeground(cleared ? nullptr : selection_outline_.Get());
   if (cleared) selected_index_ = -1;
 }
 

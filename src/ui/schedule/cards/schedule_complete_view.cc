@@ -208,9 +208,8 @@ void ScheduleCompleteView::OnLattixList(AvatarStrip& strip, const Variant& peopl
   constexpr int kRowHeight = 36;
   const int count = static_cast<int>(people.size());
   ShowElement(more, count >= kMoreFrom);
-  if (const auto frame = FindChildFrame(root_frame(), list_frame)) {
-    frame->SetSize({std::min(count, kMostLattixAvatars) * kAvatarWidth, kRowHeight});
-  }
+  FindChildFrame(root_frame(), list_frame)
+      ->SetSize({std::min(count, kMostLattixAvatars) * kAvatarWidth, kRowHeight});
   strip.SetPeople(people);
 }
 
@@ -421,8 +420,7 @@ void ScheduleCompleteView::OnVote(const Variant& vote) {
 void ScheduleCompleteView::FillHead(const Variant& item) {
   const hv::Ref<IHVFrame> root = FindChildFrame(root_frame(), L"normalMeetingInfo");
   SetChildStaticText(root, L"Subject", item.GetStr(kSubject));
-  if (const hv::Ref<IHVStatic> subject = FindChildStatic(root, L"Subject"))
-    subject->SetToolTip(item.GetWStr(kSubject));
+  FindChildStatic(root, L"Subject")->SetToolTip(item.GetWStr(kSubject));
   const bool periodic = item.GetBool(kShowPeriodInfo);
   ShowElement(L"PeroidFrame", periodic);
   if (periodic) {
@@ -459,12 +457,10 @@ void ScheduleCompleteView::FillDetails(const Variant& item) {
   const hv::Ref<IHVFrame> root = FindChildFrame(root_frame(), L"normalMeetingInfo");
   const std::wstring none = PlatformText(L"IDS_NONE");
   SetChildStaticText(root, L"MeetingCode", item.GetStr(kFormattedCode));
-  if (const hv::Ref<IHVStatic> location = FindChildStatic(root, L"Location"))
-    location->SetText(TextOr(item, kLocation, none));
-  if (const hv::Ref<IHVStatic> password = FindChildStatic(root, L"MeetingPassword"))
-    password->SetText(TextOr(item, kPassword, none));
-  if (const hv::Ref<IHVStatic> password = FindChildStatic(root, L"MeetingPstnPassword"))
-    password->SetText(TextOr(item, kPstnPassword, item.GetWStr(kTextNone)));
+  FindChildStatic(root, L"Location")->SetText(TextOr(item, kLocation, none));
+  FindChildStatic(root, L"MeetingPassword")->SetText(TextOr(item, kPassword, none));
+  FindChildStatic(root, L"MeetingPstnPassword")
+      ->SetText(TextOr(item, kPstnPassword, item.GetWStr(kTextNone)));
 }
 
 void ScheduleCompleteView::FillFullList(const Variant& item, std::string_view key,
@@ -473,13 +469,11 @@ void ScheduleCompleteView::FillFullList(const Variant& item, std::string_view ke
   const hv::Ref<IHVButton> button = FindChildButton(root_frame(), toggle);
   const std::string text = item.GetStr(key);
   if (text.empty()) {
-    if (const hv::Ref<IHVStatic> names = FindChildStatic(root_frame(), short_text))
-      names->SetText(PlatformText(L"IDS_NONE"));
-    if (button) button->SetHidden(true);
+    FindChildStatic(root_frame(), short_text)->SetText(PlatformText(L"IDS_NONE"));
+    button->SetHidden(true);
     return;
   }
-  if (const hv::Ref<IHVEdit> edit = FindChildEdit(root_frame(), list))
-    edit->SetText(basalt::ToWide(text));
+  FindChildEdit(root_frame(), list)->SetText(basalt::ToWide(text));
   if (!button) return;
   button->SetText(PlatformText(L"IDS_EXPAND_ALL"));
   button->SetHidden(false);
@@ -513,9 +507,9 @@ void ScheduleCompleteView::FillInterpreters(const Variant& item) {
 
 void ScheduleCompleteView::FillExpandButton(const Variant& item, bool another_meeting) {
   const hv::Ref<IHVButton> expand = FindChildButton(root_frame(), L"ExpandBtn");
-  if (item.Has(kIsCreator) && expand) expand->SetHidden(!item.GetBool(kIsCreator));
+  if (item.Has(kIsCreator)) expand->SetHidden(!item.GetBool(kIsCreator));
   if (item.Has(kSiExpandTitle)) expand_title_ = item.GetWStr(kSiExpandTitle);
-  if (expand && (another_meeting || expand->GetText().empty()) && !expand_title_.empty())
+  if ((another_meeting || expand->GetText().empty()) && !expand_title_.empty())
     expand->SetText(expand_title_);
   if (item.Has(kSiCollapseTitle)) collapse_title_ = item.GetWStr(kSiCollapseTitle);
   UpdateInterpreterListVisibility();
@@ -528,13 +522,10 @@ void ScheduleCompleteView::UpdateButtonPanel(const Variant& item) {
     if (entry.hidden_key) button->SetHidden(item.GetBool(entry.hidden_key));
     button->SetText(item.GetWStr(entry.text_key));
   }
-  if (const hv::Ref<IHVButton> join = FindChildButton(root_frame(), L"JoinButton"))
-    join->SetEnabled(item.GetBool(kJoinEnabled));
+  FindChildButton(root_frame(), L"JoinButton")->SetEnabled(item.GetBool(kJoinEnabled));
   const hv::Ref<IHVButton> more = FindChildButton(root_frame(), L"MoreOptButton");
-  if (more) {
-    more->SetText(item.GetWStr(kMoreText));
-    more->SetHidden(true);
-  }
+  more->SetText(item.GetWStr(kMoreText));
+  more->SetHidden(true);
   collapsed_buttons_.clear();
   const bool all_offered = !item.GetBool(kModifyHidden) && !item.GetBool(kJoinByPhoneHidden) &&
                            !item.GetBool(kCancelHidden);

@@ -69,8 +69,7 @@ void SchedulePrivateCardSubView::Update(const Variant& item) {
   hv::helper::SetChildHidden(card_, L"SeriesStatic", !series);
   meeting_code_ = item.GetStr(kFormattedCode);
   tips_text_ = item.GetStr(kPrivateDescriptionTips);
-  if (const hv::Ref<IHVFrame> subject = FindChildFrame(card_, L"Subject"))
-    subject->SetToolTip(item.GetWStr(kSubject));
+  FindChildFrame(card_, L"Subject")->SetToolTip(item.GetWStr(kSubject));
 }
 
 void SchedulePrivateCardSubView::OnCopyMeetingCode() {

@@ -304,9 +304,7 @@ void ScheduleMeetingView::Show(bool visible, const Variant& params) {
 }
 
 // A new meeting starts with its subject.
-void ScheduleMeetingView::FocusSubject() {
-  if (const auto subject = FindElement(L"SubjectEdit")) subject->SetFocus();
-}
+void ScheduleMeetingView::FocusSubject() { FindElement(L"SubjectEdit")->SetFocus(); }
 
 void ScheduleMeetingView::UpdateDocList(const Variant& params) {
   SendAction(Action::kUpdateDocList, params);
@@ -416,9 +414,7 @@ void ScheduleMeetingView::OnUiDataUpdated(const Variant& data) {
   if (data.GetBool(kOpenPassword)) {
     // The password switch's own handler turns the password on.
     SetCheckButtonChecked(L"PasswordButton", true);
-    if (const auto edit = FindElement<IHVEdit>(L"PasswordEdit")) {
-      edit->SetText(data.GetWStr(kTextPassword));
-    }
+    FindElement<IHVEdit>(L"PasswordEdit")->SetText(data.GetWStr(kTextPassword));
     schedule_param_.Set(kPassword, data.GetStr(kTextPassword));
   }
   internal_meeting_tip_ = data.GetWStr(kInternalMeetingInfo);
@@ -439,11 +435,11 @@ void ScheduleMeetingView::OnUiDataUpdated(const Variant& data) {
 }
 
 void ScheduleMeetingView::SetEditPlaceholder(std::wstring_view name, std::wstring_view text) {
-  if (const auto edit = FindElement<IHVEdit>(name)) edit->SetPlaceholder(text);
+  FindElement<IHVEdit>(name)->SetPlaceholder(text);
 }
 
 void ScheduleMeetingView::SetCheckButtonChecked(std::wstring_view name, bool checked) {
-  if (const auto button = FindElement<IHVCheckButton>(name)) button->SetChecked(checked);
+  FindElement<IHVCheckButton>(name)->SetChecked(checked);
 }
 
 bool ScheduleMeetingView::GetFlagByCheckButton(std::wstring_view name) const {
@@ -576,9 +572,7 @@ void ScheduleMeetingView::OnMeetingInfoUpdated(const Variant& meeting) {
 
 void ScheduleMeetingView::UpdateModifyInfo(const Variant& meeting) {
   const std::wstring modify_title = ZRLoadString(L"IDS_SCHEDULE_MODIFY");
-  if (const auto title = FindChild<IHVStatic>(parent_frame(), L"title")) {
-    title->SetText(modify_title);
-  }
+  FindChild<IHVStatic>(parent_frame(), L"title")->SetText(modify_title);
   // The task bar and the window list name the window as its title bar does.
   if (const hv::Ref<IHVWin> window = parent_frame() ? parent_frame()->GetWindow() : nullptr) {
     window->SetTitle(modify_title);
@@ -590,7 +584,7 @@ void ScheduleMeetingView::UpdateModifyInfo(const Variant& meeting) {
   for (const auto& [name, key] :
        {std::pair{L"SubjectEdit", kSubject}, std::pair{L"LocationEdit", kLocation},
         std::pair{L"PasswordEdit", kPassword}}) {
-    if (const auto edit = FindElement<IHVEdit>(name)) edit->SetText(meeting.GetWStr(key));
+    FindElement<IHVEdit>(name)->SetText(meeting.GetWStr(key));
   }
   SetCheckButtonChecked(L"PasswordButton", !meeting.GetStr(kPassword).empty());
   SetCheckButtonChecked(L"muteBtn", meeting.GetBool(kMuteOnJoin));
@@ -618,10 +612,9 @@ void ScheduleMeetingView::UpdateModifyInfo(const Variant& meeting) {
   SetCheckButtonChecked(L"allowEnterBeforeHost", meeting.GetBool(kEnterBeforeHost));
   meeting_param_ = meeting;
   SetBusy(false);
-  if (const auto header = FindElement<IHVStatic>(L"SubjectTitleStaticPeroid")) {
-    header->SetText(meeting.GetWStr(kSubject));
-    header->SetToolTip(meeting.GetWStr(kSubject));
-  }
+  const auto header = FindElement<IHVStatic>(L"SubjectTitleStaticPeroid");
+  header->SetText(meeting.GetWStr(kSubject));
+  header->SetToolTip(meeting.GetWStr(kSubject));
 }
 
 // ---- Routes

@@ -208,10 +208,9 @@ ATL::CComPtr<IHVFrame> ScheduleInviteLattixView::GetItemFrame(const uikit::ItemR
   const hv::Ref<IHVFrame> row = request.ReuseOrLoad(kRowSkin);
   if (!row) return nullptr;
   const Variant& member = list_[request.index];
-  if (const auto button = FindChildCheckButton(row, L"selectButton")) {
-    button->SetChecked(member.GetInt32(kSelectStatus) == kSelected);
-    button->SetHidden(!can_edit_);
-  }
+  const auto button = FindChildCheckButton(row, L"selectButton");
+  button->SetChecked(member.GetInt32(kSelectStatus) == kSelected);
+  button->SetHidden(!can_edit_);
   AvatarViewManager& avatars = AvatarViewManager::GetInstance();
   avatars.UpdateAvatar(avatars.EnsureAvatarFrame(FindChildFrame(row, L"HeadFrame")), member);
   SetChildStaticText(row, L"nickNameStatic", member.GetStr(kLocalName));

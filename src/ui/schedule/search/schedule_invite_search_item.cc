@@ -35,5 +35,5 @@ void CScheduleInviteSearchItem::SetSelected(bool selected) {
 }
 
 void CScheduleInviteSearchItem::SetNickName(std::wstring_view name) {
-  if (const auto text = FindChild<IHVStatic>(L"NickName")) text->SetText(name);
+  FindChild<IHVStatic>(L"NickName")->SetText(name);
 }

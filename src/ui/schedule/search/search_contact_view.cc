@@ -187,7 +187,7 @@ ATL::CComPtr<IHVFrame> SearchContactView::GetMemberFrame(const uikit::ItemReques
   FillMember(cell, members_[request.index]);
   const auto index = Util::Data::CreateZRData();
   index->SetInt(kCellIndex, request.index);
-  if (remove) remove->SetData(index);
+  remove->SetData(index);
   return cell.Get();
 }
 

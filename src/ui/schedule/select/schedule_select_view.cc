@@ -120,8 +120,7 @@ void ScheduleSelectView::RelocateWindowPos(int x, int y, int width, int count) {
   }
   const CDPIScaleIgnoreHelper device_pixels;
   for (const wchar_t* filler : {L"firstFiller", L"lastFiller"}) {
-    if (const auto frame = FindChildFrame(root_frame(), filler))
-      frame->SetSize(Util::HV::DPI::Scale(kFillerSize));
+    FindChildFrame(root_frame(), filler)->SetSize(Util::HV::DPI::Scale(kFillerSize));
   }
   const int left = x - Util::HV::DPI::Scale(width / 2);
   RECT rect = {left, y, left + Util::HV::DPI::Scale(width),

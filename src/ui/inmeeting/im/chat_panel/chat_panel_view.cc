@@ -181,7 +181,7 @@ void ChatPanelView::BuildMessageList(IHVFrame* root) {
   auto* const list =
       dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(root, L"AIORichEdit").Get());
   if (!list) return;
-  message_list_ = std::make_shared<OVAIORichEditView>(
+  message_list_ = std::make_shared<ChatConversation>(
       list,
       [this] {
         if (unread_count_ == 0) return;

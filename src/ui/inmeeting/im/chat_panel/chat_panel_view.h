@@ -5,7 +5,7 @@
 #include <string>
 
 #include "contract/chat_panel.h"
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 #include "ui/inmeeting/im/richedit/rich_edit_ctrl.h"
 #include "uikit/element/timer_callback.h"
 #include "uikit/view/app_view.h"
@@ -144,7 +144,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   std::wstring saved_draft_;  // What the input held as chat went off.
   std::shared_ptr<ChatMemberSelectPanel> member_select_panel_;
   std::shared_ptr<ChatAuthoritySetPanel> authority_panel_;
-  std::shared_ptr<OVAIORichEditView> message_list_;
+  std::shared_ptr<ChatConversation> message_list_;
   std::shared_ptr<ChatPanelDropHandler> drop_handler_;
   bool show_album_ = false;
   bool chat_off_ = false;  // By the host's permission value.

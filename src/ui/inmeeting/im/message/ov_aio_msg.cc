@@ -40,7 +40,7 @@ OVAIOMsgItem ParseItem(const framework::Variant& item, bool is_self) {
       parsed.uuid = item.GetStr(keys::kOrigId);
       break;
     default:
-      ORVANE_LOG(Failure) << "OVAIORichEditView::UpdateMessage, unknown msg itm type " << type;
+      ORVANE_LOG(Failure) << "ChatConversation::UpdateMessage, unknown msg itm type " << type;
       break;
   }
   return parsed;
@@ -62,7 +62,7 @@ OVAIOMsgPtr ParseMessage(const framework::Variant& message) {
   parsed->msg_id = message.GetStr(keys::kMsgId);
   parsed->message_status = message.GetInt64(keys::kMessageStatus);
   if (msg_type != kTipMessage && parsed->msg_id == "null")
-    ORVANE_LOG(Failure) << "OVAIORichEditView::UpdateMessage, msg id null";
+    ORVANE_LOG(Failure) << "ChatConversation::UpdateMessage, msg id null";
 
   switch (msg_type) {
     case kOrdinaryMessage:
@@ -75,7 +75,7 @@ OVAIOMsgPtr ParseMessage(const framework::Variant& message) {
       parsed->type = OVAIOMsg::kPrivate;
       break;
     default:
-      ORVANE_LOG(Failure) << "OVAIORichEditView::UpdateMessage, unknown msg type " << msg_type;
+      ORVANE_LOG(Failure) << "ChatConversation::UpdateMessage, unknown msg type " << msg_type;
       break;
   }
 

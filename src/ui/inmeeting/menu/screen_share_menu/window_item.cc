@@ -68,13 +68,10 @@ void CZRWindowItem::UpdateVisualState() {
   const wchar_t* backdrop = selected_  ? L"platformres:app\\menu_Wnd\\window_item_selected.png"
                             : hovered_ ? L"platformres:app\\menu_Wnd\\window_item_hover.png"
                                        : L"platformres:app\\menu_Wnd\\window_item_normal.png";
-  if (const auto material = FindChild<IHVFrame>(L"iteamMaterial")) {
-    material->SetBackground(hv::MakeImageDrawing(backdrop));
-  }
-  if (const auto name = FindChild<IHVStatic>(L"windowName")) {
-    name->SetTextColor(
-        hv::theme::GetColor(selected_ ? contract::theme::kAccent : contract::theme::kText));
-  }
+  FindChild<IHVFrame>(L"iteamMaterial")->SetBackground(hv::MakeImageDrawing(backdrop));
+  FindChild<IHVStatic>(L"windowName")
+      ->SetTextColor(
+          hv::theme::GetColor(selected_ ? contract::theme::kAccent : contract::theme::kText));
 }
 
 void CZRWindowItem::ForgetLiveThumbnail() {
@@ -109,7 +106,7 @@ void CZRWindowItem::SetLiveThumbnail(HWND source, HTHUMBNAIL thumbnail) {
   }
   live_thumbnail_ = thumbnail;
   source_window_ = source;
-  if (const auto image = FindChild<IHVImage>(L"thumnail")) image->ClearImage();
+  FindChild<IHVImage>(L"thumnail")->ClearImage();
   PositionLiveThumbnail();
 }
 

@@ -579,9 +579,7 @@ void WindowListView::ShowMonitorIndexWnds(const Variant& screens) {
     if (monitor_index_windows_.contains(id)) continue;
     const auto window = CreateHVStandardWinByXtml(L"platformxtml:menuWnd.xml|MonitorIndexWnd");
     if (!window) continue;
-    if (const auto text = FindChildStatic(window, L"MonitorIndexWndContent")) {
-      text->SetText(std::to_wstring(number));
-    }
+    FindChildStatic(window, L"MonitorIndexWndContent")->SetText(std::to_wstring(number));
     window->SetPosition(hv::dpi::Scaled(POINT{screen.GetInt32(kLeft) + kMonitorIndexInset,
                                               screen.GetInt32(kTop) + kMonitorIndexInset},
                                         scale));

@@ -146,7 +146,7 @@ void CWindowListViewCtrl::FillTitleRow(IHVFrame* element, bool create) {
 
   const int existing = static_cast<int>(icons->GetChildren().size());
   for (int i = 0; i < existing; ++i) {
-    if (const auto icon = FindChildFrame(icons, IconName(i))) icon->SetHidden(true);
+    FindChildFrame(icons, IconName(i))->SetHidden(true);
   }
   for (int i = 0; i < icon_count_; ++i) {
     ATL::CComPtr<IHVFrame> icon;

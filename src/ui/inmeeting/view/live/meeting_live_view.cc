@@ -94,9 +94,7 @@ hv::Ref<IHVFrame> MeetingLiveView::BuildFrame(IHVFrame* /*host*/, const Variant&
   picker_.Attach(window_);
   targets_.Attach(window_);
   // The window opens with the keyboard on its first control.
-  if (const hv::Ref<IHVFrame> first = FindChildFrame(window_, L"AdvancedSettingBtn")) {
-    first->SetFocus();
-  }
+  FindChildFrame(window_, L"AdvancedSettingBtn")->SetFocus();
   return window_.Get();
 }
 

@@ -43,7 +43,7 @@ void WaitingHostControlView::AttachViewModel(bool attach, Variant context) {
 
 void WaitingHostControlView::SetAnyoneWaiting(bool anyone) {
   for (const wchar_t* name : {L"removeAllOutButton", L"allowAllInButton"}) {
-    if (const auto button = FindChild<IHVFrame>(root_frame(), name)) button->SetEnabled(anyone);
+    FindChild<IHVFrame>(root_frame(), name)->SetEnabled(anyone);
   }
 }
 

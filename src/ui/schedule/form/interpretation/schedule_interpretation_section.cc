@@ -297,8 +297,7 @@ void ScheduleInterpretationSection::UpdateAddSimultaneousState() {
 void ScheduleInterpretationSection::RenumberTranslators() {
   const std::wstring title = ZRLoadString(L"IDS_SIM_TRANSLATOR");
   for (size_t i = 0; i < rows_.size(); ++i) {
-    if (const auto text = FindChildStatic(rows_[i], L"TranslatorTitle"))
-      text->SetText(title + std::to_wstring(i + 1));
+    FindChildStatic(rows_[i], L"TranslatorTitle")->SetText(title + std::to_wstring(i + 1));
   }
 }
 
@@ -386,8 +385,7 @@ void ScheduleInterpretationSection::OnAreaCodeChosen(const Variant& country) {
   if (!current_phone_edit_) return;
   const int index = IndexOfRowWith(kPhoneEdit, current_phone_edit_);
   if (index >= 0) {
-    if (const auto code = FindChildEdit(rows_[index], kAreaCode))
-      code->SetText(country.GetWStr(country::kCountryCode));
+    FindChildEdit(rows_[index], kAreaCode)->SetText(country.GetWStr(country::kCountryCode));
   }
   current_phone_edit_->SetFocus();
 }
@@ -464,10 +462,9 @@ void ScheduleInterpretationSection::SetRowError(int index, RowFlag flag, bool on
 
 void ScheduleInterpretationSection::ShowRowError(int index, std::wstring_view text) {
   IHVFrame* const row = rows_[index];
-  if (const auto error = FindChildStatic(row, kErrorText)) {
-    error->SetText(text);
-    error->SetHidden(false);
-  }
+  const auto error = FindChildStatic(row, kErrorText);
+  error->SetText(text);
+  error->SetHidden(false);
   FindChildFrame(row, kPhoneEdit)->SetStyle(kBorderDanger);
 }
 

@@ -455,8 +455,7 @@ void ScheduleOptionsSection::OnPayTipsUpdated(const Variant& tips) {
   for (const auto state :
        {hv::PointerState::kNormal, hv::PointerState::kHover, hv::PointerState::kPressed})
     pay_tips_text_->SetLinkColor(state, kLinkColor);
-  if (const auto check = FindChildCheckButton(pay_tips_bar_, L"PayTipsCheckButton"))
-    check->SetText(tips.GetWStr(kNoMoreTips));
+  FindChildCheckButton(pay_tips_bar_, L"PayTipsCheckButton")->SetText(tips.GetWStr(kNoMoreTips));
   pay_tips_bar_->UpdateLayout();
 }
 

@@ -229,9 +229,8 @@ void ScheduleRecurrenceSection::LayoutPeriodTips() {
 
 void ScheduleRecurrenceSection::RefreshPeriodTipsTooltip() {
   if (!rule_frame_) return;
-  if (const auto tips = FindChild<IHVStatic>(rule_frame_, L"PeriodTipsStatic")) {
-    tips->SetToolTip(tips->GetText());
-  }
+  const auto tips = FindChild<IHVStatic>(rule_frame_, L"PeriodTipsStatic");
+  tips->SetToolTip(tips->GetText());
 }
 
 void ScheduleRecurrenceSection::OnRepeatRateSelectClick() {

@@ -1,4 +1,4 @@
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 
 #include <objbase.h>
 #include <shlwapi.h>
@@ -132,10 +132,9 @@ std::wstring SavedPictureName(const std::wstring& prefix, const SYSTEMTIME& time
 
 }  // namespace chat_message
 
-OVAIORichEditView::OVAIORichEditView(COVRichEditCtrl* control,
-                                     std::function<void()> on_reach_bottom,
-                                     std::function<void()> on_reach_top,
-                                     MsgCommandHandler on_msg_command, bool record_mode)
+ChatConversation::ChatConversation(COVRichEditCtrl* control, std::function<void()> on_reach_bottom,
+                                   std::function<void()> on_reach_top,
+                                   MsgCommandHandler on_msg_command, bool record_mode)
     : control_(control),
       record_mode_(record_mode),
       on_reach_bottom_(std::move(on_reach_bottom)),
@@ -146,16 +145,16 @@ OVAIORichEditView::OVAIORichEditView(COVRichEditCtrl* control,
   // Nobody edits the list, so it keeps no undo.
   control_->Send(EM_SETUNDOLIMIT, 0);
   control_->SetLinkFinder([this](LONG position) { return LinkAt(position); });
-  events_.AddEventHandler(control_, chat_richedit::kLinkClicked, &OVAIORichEditView::OnLinkClicked);
+  events_.AddEventHandler(control_, chat_richedit::kLinkClicked, &ChatConversation::OnLinkClicked);
   events_.AddEventHandler(control_, chat_richedit::kOleObjectClicked,
-                          &OVAIORichEditView::OnObjectClicked);
+                          &ChatConversation::OnObjectClicked);
   events_.AddEventHandler(control_, chat_richedit::kOleObjectOpened,
-                          &OVAIORichEditView::OnObjectOpened);
-  events_.AddEventHandler(control_, chat_richedit::kRightButton, &OVAIORichEditView::OnContextMenu);
+                          &ChatConversation::OnObjectOpened);
+  events_.AddEventHandler(control_, chat_richedit::kRightButton, &ChatConversation::OnContextMenu);
   timer_.SetInterval(kTickMs, kTickTimer);
 }
 
-OVAIORichEditView::~OVAIORichEditView() {
+ChatConversation::~ChatConversation() {
   timer_.EraseAll();
   on_reach_bottom_ = nullptr;
   on_reach_top_ = nullptr;
@@ -167,7 +166,7 @@ OVAIORichEditView::~OVAIORichEditView() {
 
 // Batches
 
-void OVAIORichEditView::UpdateMessage(int update_type, const framework::Variant* msg_list) {
+void ChatConversation::UpdateMessage(int update_type, const framework::Variant* msg_list) {
   if (!control_) return;
   std::vector<OVAIOMsgPtr> batch =
       msg_list ? chat_message::ParseMessages(*msg_list) : std::vector<OVAIOMsgPtr>{};
@@ -222,13 +221,13 @@ void OVAIORichEditView::UpdateMessage(int update_type, const framework::Variant*
   }
 }
 
-void OVAIORichEditView::UpdateMessageProgress(const framework::Variant* value) {
+void ChatConversation::UpdateMessageProgress(const framework::Variant* value) {
   if (!value || !control_) return;
   const double progress = value->GetDouble(keys::kProgress);
   const std::string msg_id = value->GetStr(keys::kMsgId);
   const OVAIOMsgEntry* entry = Find(msg_id);
   if (!entry) {
-    ORVANE_LOG(Trace) << "OVAIORichEditView::UpdateMessageProgress, update message id " << msg_id
+    ORVANE_LOG(Trace) << "ChatConversation::UpdateMessageProgress, update message id " << msg_id
                       << " not find";
     return;
   }
@@ -239,7 +238,7 @@ void OVAIORichEditView::UpdateMessageProgress(const framework::Variant* value) {
   }
 }
 
-int OVAIORichEditView::ClearAllMessages() {
+int ChatConversation::ClearAllMessages() {
   entries_.clear();
   if (control_) {
     control_->SetSelection({0, -1});
@@ -248,18 +247,18 @@ int OVAIORichEditView::ClearAllMessages() {
   return 0;
 }
 
-const OVAIOMsgEntry* OVAIORichEditView::FindEntry(const std::string& msg_id) const {
+const OVAIOMsgEntry* ChatConversation::FindEntry(const std::string& msg_id) const {
   const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const OVAIOMsgEntry& e) {
     return e.msg && e.msg->msg_id == msg_id;
   });
   return found == entries_.end() ? nullptr : &*found;
 }
 
-OVAIOMsgEntry* OVAIORichEditView::Find(const std::string& msg_id) {
+OVAIOMsgEntry* ChatConversation::Find(const std::string& msg_id) {
   return const_cast<OVAIOMsgEntry*>(FindEntry(msg_id));
 }
 
-void OVAIORichEditView::ShiftAfter(LONG position, LONG delta, const OVAIOMsgEntry* except) {
+void ChatConversation::ShiftAfter(LONG position, LONG delta, const OVAIOMsgEntry* except) {
   for (OVAIOMsgEntry& entry : entries_) {
     if (&entry == except || entry.start <= position) continue;
     entry.start += delta;
@@ -267,7 +266,7 @@ void OVAIORichEditView::ShiftAfter(LONG position, LONG delta, const OVAIOMsgEntr
   }
 }
 
-void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool append) {
+void ChatConversation::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool append) {
   CHARRANGE saved = control_->GetSelection();
   // In character positions, where a line break counts one, as the entries do.
   const LONG at = append ? control_->GetTextLength() : 0;
@@ -310,11 +309,11 @@ void OVAIORichEditView::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appe
 // and for a larger batch, each piece's position would cost a walk through the paragraphs before
 // it, and each piece written at the start of a batch moves all that it holds. The record is
 // written as one piece.
-bool OVAIORichEditView::WritesByPieces(size_t batch_size) const {
+bool ChatConversation::WritesByPieces(size_t batch_size) const {
   return !record_mode_ && entries_.empty() && batch_size <= kPiecesAtMost;
 }
 
-void OVAIORichEditView::SetMessageApart(LONG position) {
+void ChatConversation::SetMessageApart(LONG position) {
   control_->SetSelection({position, position});
   PARAFORMAT2 format = {};
   format.cbSize = sizeof format;
@@ -325,8 +324,8 @@ void OVAIORichEditView::SetMessageApart(LONG position) {
   control_->Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
-std::vector<OVAIOMsgEntry::Link> OVAIORichEditView::LinksFrom(const Rendering& rendering,
-                                                              size_t first, LONG message_start) {
+std::vector<OVAIOMsgEntry::Link> ChatConversation::LinksFrom(const Rendering& rendering,
+                                                             size_t first, LONG message_start) {
   std::vector<OVAIOMsgEntry::Link> links(rendering.links.begin() + first, rendering.links.end());
   for (OVAIOMsgEntry::Link& link : links) {
     link.start -= message_start;
@@ -335,7 +334,7 @@ std::vector<OVAIOMsgEntry::Link> OVAIORichEditView::LinksFrom(const Rendering& r
   return links;
 }
 
-void OVAIORichEditView::Render(const OVAIOMsg& msg, Rendering& rendering, LONG gap_twips) {
+void ChatConversation::Render(const OVAIOMsg& msg, Rendering& rendering, LONG gap_twips) {
   // The paragraphs keep the control's own line spacing, which the rich text would drop, and the
   // messages stand apart.
   rendering.rtf.SpaceParagraphs(kLineSpacingTwips, gap_twips);
@@ -346,12 +345,12 @@ void OVAIORichEditView::Render(const OVAIOMsg& msg, Rendering& rendering, LONG g
     case OVAIOMsg::kPrivate:
       return AddNormalMsg(msg, rendering);
     default:
-      ORVANE_LOG(Failure) << "OVAIORichEditView::AddMsg, unknown msg type " << msg.type;
+      ORVANE_LOG(Failure) << "ChatConversation::AddMsg, unknown msg type " << msg.type;
       return;
   }
 }
 
-void OVAIORichEditView::Write(const Rendering& rendering, WriteMode mode) {
+void ChatConversation::Write(const Rendering& rendering, WriteMode mode) {
   // The moves of the selection and the changes of a batch tell nobody anything: the selection
   // that the caller puts back is told once, and the change once at the end.
   const DWORD event_mask = control_->GetEventMask();
@@ -375,7 +374,7 @@ void OVAIORichEditView::Write(const Rendering& rendering, WriteMode mode) {
 // text is most of what a batch costs. So the pieces go in from the last to the first, each at the
 // start of the selection: an object lands in a paragraph that holds no text yet, and the text
 // before it follows, which lays that paragraph out once.
-void OVAIORichEditView::WritePieces(const Rendering& rendering, const CHARFORMAT2W& format) {
+void ChatConversation::WritePieces(const Rendering& rendering, const CHARFORMAT2W& format) {
   const LONG at = control_->GetSelection().cpMin;
   const std::vector<std::string> pieces = rendering.rtf.Pieces();
   if (pieces.back().empty()) control_->ReplaceSelection(L"", false);
@@ -392,7 +391,7 @@ void OVAIORichEditView::WritePieces(const Rendering& rendering, const CHARFORMAT
 // All the text in one piece, and each object after it at its place, as the text services take
 // them with the fewest positions to find: they find one by walking through every paragraph
 // before it, which in a long list costs more than laying the paragraphs out again.
-void OVAIORichEditView::WriteInOrder(const Rendering& rendering, const CHARFORMAT2W& format) {
+void ChatConversation::WriteInOrder(const Rendering& rendering, const CHARFORMAT2W& format) {
   const LONG at = control_->GetSelection().cpMin;
   WritePiece(rendering.rtf.Document(), format);
   // In order, so that each position already holds the objects before it.
@@ -403,7 +402,7 @@ void OVAIORichEditView::WriteInOrder(const Rendering& rendering, const CHARFORMA
   }
 }
 
-void OVAIORichEditView::SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run) {
+void ChatConversation::SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run) {
   CHARFORMAT2W run_format = format;
   run_format.crTextColor = run.color;
   if (run.twips > 0) {
@@ -413,7 +412,7 @@ void OVAIORichEditView::SetRunFormat(const CHARFORMAT2W& format, MessageRtf::Run
   control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&run_format));
 }
 
-void OVAIORichEditView::WritePiece(const std::string& document, const CHARFORMAT2W& format) {
+void ChatConversation::WritePiece(const std::string& document, const CHARFORMAT2W& format) {
   control_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   DocumentReader reader{document};
   EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(&reader), 0, &DocumentReader::Read};
@@ -422,7 +421,7 @@ void OVAIORichEditView::WritePiece(const std::string& document, const CHARFORMAT
 
 // The link's run has the look of a link in its own format: the text services would draw their
 // links in a blue of their own. The view finds it by its characters.
-void OVAIORichEditView::AddLink(const std::wstring& text, Rendering& rendering) {
+void ChatConversation::AddLink(const std::wstring& text, Rendering& rendering) {
   GUID guid = {};
   CoCreateGuid(&guid);
   std::wstring id = GuidText(guid);
@@ -432,12 +431,12 @@ void OVAIORichEditView::AddLink(const std::wstring& text, Rendering& rendering) 
   rendering.links.push_back({start, rendering.rtf.length(), std::move(id)});
 }
 
-void OVAIORichEditView::AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering) {
+void ChatConversation::AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering) {
   rendering.objects.push_back(std::move(object));
   rendering.rtf.Cut();
 }
 
-void OVAIORichEditView::AddTipMsg(const OVAIOMsg& msg, Rendering& rendering) {
+void ChatConversation::AddTipMsg(const OVAIOMsg& msg, Rendering& rendering) {
   rendering.rtf.Align(PFA_CENTER);
   for (const OVAIOMsgItem& item : msg.content) {
     if (item.type == OVAIOMsgItem::kText)
@@ -446,7 +445,7 @@ void OVAIORichEditView::AddTipMsg(const OVAIOMsg& msg, Rendering& rendering) {
   rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }
 
-void OVAIORichEditView::AddHeader(const OVAIOMsg& msg, Rendering& rendering) {
+void ChatConversation::AddHeader(const OVAIOMsg& msg, Rendering& rendering) {
   const bool names_receiver = !msg.send_to_label.empty() || !msg.receiver.empty();
   const bool priv = msg.type == OVAIOMsg::kPrivate;
   struct Part {
@@ -504,7 +503,7 @@ void OVAIORichEditView::AddHeader(const OVAIOMsg& msg, Rendering& rendering) {
   rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }
 
-void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, Rendering& rendering) {
+void ChatConversation::AddNormalMsg(const OVAIOMsg& msg, Rendering& rendering) {
   rendering.rtf.Align(PFA_LEFT);
   AddHeader(msg, rendering);
   rendering.rtf.SpaceParagraphs(kLineSpacingTwips, 0);
@@ -533,7 +532,7 @@ void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, Rendering& rendering) 
         break;
       }
       default:
-        ORVANE_LOG(Failure) << "OVAIORichEditView::AddNormalMsg, unknown msg itm type";
+        ORVANE_LOG(Failure) << "ChatConversation::AddNormalMsg, unknown msg itm type";
         break;
     }
   }
@@ -551,11 +550,11 @@ void OVAIORichEditView::AddNormalMsg(const OVAIOMsg& msg, Rendering& rendering) 
   rendering.rtf.AddLineBreak(kBlack, kLineBreakTwips);
 }
 
-void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
+void ChatConversation::ReplaceMsg(const OVAIOMsgPtr& msg) {
   CHARRANGE saved = control_->GetSelection();
   OVAIOMsgEntry* entry = Find(msg->msg_id);
   if (!entry) {
-    ORVANE_LOG(Trace) << "OVAIORichEditView::ReplaceMsg, recall message id " << msg->msg_id
+    ORVANE_LOG(Trace) << "ChatConversation::ReplaceMsg, recall message id " << msg->msg_id
                       << " not find";
     return;
   }
@@ -576,12 +575,12 @@ void OVAIORichEditView::ReplaceMsg(const OVAIOMsgPtr& msg) {
   control_->SetSelection(saved);
 }
 
-void OVAIORichEditView::RemoveMsg(const OVAIOMsg& msg) {
+void ChatConversation::RemoveMsg(const OVAIOMsg& msg) {
   const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const OVAIOMsgEntry& e) {
     return e.msg && e.msg->msg_id == msg.msg_id;
   });
   if (found == entries_.end()) {
-    ORVANE_LOG(Trace) << "OVAIORichEditView::RemoveMsg, remove message id " << msg.msg_id
+    ORVANE_LOG(Trace) << "ChatConversation::RemoveMsg, remove message id " << msg.msg_id
                       << " not find";
     return;
   }
@@ -607,10 +606,10 @@ void OVAIORichEditView::RemoveMsg(const OVAIOMsg& msg) {
   ShiftAfter(found_start, delta, nullptr);
 }
 
-void OVAIORichEditView::UpdateMsgStatus(const OVAIOMsgPtr& msg) {
+void ChatConversation::UpdateMsgStatus(const OVAIOMsgPtr& msg) {
   OVAIOMsgEntry* entry = Find(msg->msg_id);
   if (!entry) {
-    ORVANE_LOG(Trace) << "OVAIORichEditView::UpdateMsgStatus, update message id " << msg->msg_id
+    ORVANE_LOG(Trace) << "ChatConversation::UpdateMsgStatus, update message id " << msg->msg_id
                       << " not find";
     return;
   }
@@ -639,7 +638,7 @@ void OVAIORichEditView::UpdateMsgStatus(const OVAIOMsgPtr& msg) {
 
 // Scrolling
 
-OVAIORichEditView::ScrollInfo OVAIORichEditView::GetScrollInfo() {
+ChatConversation::ScrollInfo ChatConversation::GetScrollInfo() {
   ScrollInfo info;
   ITextServices* services = control_ ? control_->GetTextServices() : nullptr;
   BOOL enabled = FALSE;
@@ -647,30 +646,30 @@ OVAIORichEditView::ScrollInfo OVAIORichEditView::GetScrollInfo() {
   return info;
 }
 
-void OVAIORichEditView::SetScrollPos(LONG pos) {
+void ChatConversation::SetScrollPos(LONG pos) {
   POINT point = {};
   control_->Send(EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&point));
   point.y = std::max<LONG>(pos, 0);
   control_->Send(EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&point));
 }
 
-LONG OVAIORichEditView::GetDistanceToBottom() {
+LONG ChatConversation::GetDistanceToBottom() {
   const ScrollInfo info = GetScrollInfo();
   if (info.max - info.min <= info.page) return 0;
   // The text services stop at max - page, one short of what a scroll bar's range would allow.
   return std::max<LONG>(0, info.max - info.page - info.pos);
 }
 
-void OVAIORichEditView::ScrollToBottom() {
+void ChatConversation::ScrollToBottom() {
   if (!control_) return;
   // The windowless text services take no scroll bar commands; they scroll to a position.
   const ScrollInfo info = GetScrollInfo();
   if (info.max - info.min > info.page) SetScrollPos(info.max - info.page);
 }
 
-bool OVAIORichEditView::IsAtBottom() { return GetDistanceToBottom() <= 0; }
+bool ChatConversation::IsAtBottom() { return GetDistanceToBottom() <= 0; }
 
-void OVAIORichEditView::OnTimer() {
+void ChatConversation::OnTimer() {
   if (!control_) return;
   if (GetDistanceToBottom() == 0 && on_reach_bottom_) on_reach_bottom_();
   const LONG pos = GetScrollInfo().pos;
@@ -680,11 +679,11 @@ void OVAIORichEditView::OnTimer() {
 
 // Events
 
-void OVAIORichEditView::RaiseCommand(MsgCommand command, OVAIOMsgPtr msg) {
+void ChatConversation::RaiseCommand(MsgCommand command, OVAIOMsgPtr msg) {
   if (on_msg_command_) on_msg_command_(static_cast<int>(command), std::move(msg));
 }
 
-std::wstring OVAIORichEditView::LinkAt(LONG position) const {
+std::wstring ChatConversation::LinkAt(LONG position) const {
   const auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const OVAIOMsgEntry& e) {
     return e.start <= position && position < e.end;
   });
@@ -695,18 +694,18 @@ std::wstring OVAIORichEditView::LinkAt(LONG position) const {
   return {};
 }
 
-void OVAIORichEditView::OnLinkClicked(int, IHVFrame*, IZRData* data) {
+void ChatConversation::OnLinkClicked(int, IHVFrame*, IZRData* data) {
   const auto link = links_.find(data->GetString(chat_richedit::kLinkIdKey));
   if (link == links_.end()) return;
   // Only to where a link may lead.
   if (const std::optional<std::wstring> target = chat_message::LinkTarget(link->second)) {
     util::app::ShellOpen(*target);
   } else {
-    ORVANE_LOG(Notice) << "OVAIORichEditView::OnLinkClicked, not an address, left closed";
+    ORVANE_LOG(Notice) << "ChatConversation::OnLinkClicked, not an address, left closed";
   }
 }
 
-void OVAIORichEditView::OnObjectClicked(int, IHVFrame*, IZRData* data) {
+void ChatConversation::OnObjectClicked(int, IHVFrame*, IZRData* data) {
   const auto object = data->GetInterface<IOleObject>(chat_richedit::kOleObjectKey);
   const auto base = ATL::QueryAs<IOVRichBaseObj>(object);
   if (!base) return;
@@ -721,7 +720,7 @@ void OVAIORichEditView::OnObjectClicked(int, IHVFrame*, IZRData* data) {
   }
 }
 
-void OVAIORichEditView::OnObjectOpened(int, IHVFrame*, IZRData* data) {
+void ChatConversation::OnObjectOpened(int, IHVFrame*, IZRData* data) {
   const auto picture =
       ATL::QueryAs<IOVRichPicObj>(data->GetInterface<IOleObject>(chat_richedit::kOleObjectKey));
   if (!picture) return;
@@ -736,7 +735,7 @@ void OVAIORichEditView::OnObjectOpened(int, IHVFrame*, IZRData* data) {
 
 // The context menu
 
-void OVAIORichEditView::OnContextMenu(IZRData* data) {
+void ChatConversation::OnContextMenu(IZRData* data) {
   const HWND window = control_->GetHwnd();
   if (!window) return;
   const CDPIScaleIgnoreHelper device_pixels;
@@ -773,25 +772,25 @@ void OVAIORichEditView::OnContextMenu(IZRData* data) {
     return;
   }
   menu_->SetStyle(L"whiteBkgMenu");
-  if (menu_picture_) AddMenuItem(L"saveAs", L"IDS_SAVEAS", true, &OVAIORichEditView::OnMenuSaveAs);
-  AddMenuItem(L"copy", L"IDS_IM_COPY", now.cpMin != now.cpMax, &OVAIORichEditView::OnMenuCopy);
+  if (menu_picture_) AddMenuItem(L"saveAs", L"IDS_SAVEAS", true, &ChatConversation::OnMenuSaveAs);
+  AddMenuItem(L"copy", L"IDS_IM_COPY", now.cpMin != now.cpMax, &ChatConversation::OnMenuCopy);
   if (!record_mode_ && over_message && entry->msg->is_self &&
       entry->msg->message_status == chat_message::kSent)
-    AddMenuItem(L"recall", L"IDS_IM_REVERT_MSG", true, &OVAIORichEditView::OnMenuRecall);
+    AddMenuItem(L"recall", L"IDS_IM_REVERT_MSG", true, &ChatConversation::OnMenuRecall);
   if (!record_mode_ && over_message)
-    AddMenuItem(L"delete", L"IDS_DELETE", true, &OVAIORichEditView::OnMenuDelete);
+    AddMenuItem(L"delete", L"IDS_DELETE", true, &ChatConversation::OnMenuDelete);
   menu_->PopupAtPoint(hv::CursorPosition());
 }
 
-void OVAIORichEditView::AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,
-                                    void (OVAIORichEditView::*handler)()) {
+void ChatConversation::AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,
+                                   void (ChatConversation::*handler)()) {
   IHVMenuItem* item = menu_->AddItem(name, ZRLoadString(text_id));
   if (!item) return;
   item->SetEnabled(enabled);
   events_.AddEventHandler(item, hv::event::kMenuItemChosen, handler);
 }
 
-void OVAIORichEditView::OnMenuSaveAs() {
+void ChatConversation::OnMenuSaveAs() {
   const ATL::CComPtr<IOVRichPicObj> picture = std::move(menu_picture_);
   ATL::CComBSTR source;
   if (picture) picture->GetImagePath(source.Receive());
@@ -805,7 +804,7 @@ void OVAIORichEditView::OnMenuSaveAs() {
       control_->GetHwnd(), chat_message::SavedPictureName(prefix, now, from));
   if (target && !from.empty() && !CopyFileW(from.c_str(), target->c_str(), FALSE)) {
     const DWORD error = GetLastError();
-    ORVANE_LOG(Failure) << "OVAIORichEditView::OnMenuSaveAs, CopyFileW failed, error " << error;
+    ORVANE_LOG(Failure) << "ChatConversation::OnMenuSaveAs, CopyFileW failed, error " << error;
     // Said where the user is, so that the picture is not thought saved.
     const auto toast = ToastRegistry::GetInstance().GetToastContent(contract::WindowType::kMain);
     if (!toast->root_frame()) toast->Init({}, nullptr);
@@ -817,17 +816,17 @@ void OVAIORichEditView::OnMenuSaveAs() {
   RaiseCommand(MsgCommand::kPictureSaved, nullptr);
 }
 
-void OVAIORichEditView::OnMenuCopy() {
+void ChatConversation::OnMenuCopy() {
   control_->Send(WM_COPY);
   RaiseCommand(MsgCommand::kCopied, nullptr);
 }
 
-void OVAIORichEditView::OnMenuRecall() {
+void ChatConversation::OnMenuRecall() {
   if (const OVAIOMsgEntry* entry = FindEntry(menu_msg_id_))
     RaiseCommand(MsgCommand::kRecall, entry->msg);
 }
 
-void OVAIORichEditView::OnMenuDelete() {
+void ChatConversation::OnMenuDelete() {
   if (const OVAIOMsgEntry* entry = FindEntry(menu_msg_id_))
     RaiseCommand(MsgCommand::kDelete, entry->msg);
 }

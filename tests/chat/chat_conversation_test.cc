@@ -1,4 +1,4 @@
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ class ChatMessageListTest : public testing::Test {
   void SetUp() override {
     control_ = dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window_.get(), L"list").Get());
     ASSERT_TRUE(control_);
-    view_ = std::make_unique<OVAIORichEditView>(
+    view_ = std::make_unique<ChatConversation>(
         control_, nullptr, nullptr,
         [this](int command, OVAIOMsgPtr msg) {
           commands_.push_back({command, msg ? msg->msg_id : ""});
@@ -135,7 +135,7 @@ class ChatMessageListTest : public testing::Test {
         <chat-rich-edit name="list" height="fill" read-only="true"/>
       </window>)"};
   COVRichEditCtrl* control_ = nullptr;
-  std::unique_ptr<OVAIORichEditView> view_;
+  std::unique_ptr<ChatConversation> view_;
   std::vector<std::pair<int, std::string>> commands_;
 };
 

@@ -60,18 +60,18 @@ struct OVAIOMsgEntry {
 // its send mark. Batches append, replace, insert older messages above, update and remove exactly
 // the characters of their messages; the view follows the end while the user is there and keeps
 // the lines that the user reads in place otherwise.
-class OVAIORichEditView {
+class ChatConversation {
  public:
   using MsgCommandHandler = std::function<void(int command, OVAIOMsgPtr msg)>;
   static constexpr int kTickMs = 500;
   static constexpr ZRTimerId kTickTimer = 1;
 
-  OVAIORichEditView(COVRichEditCtrl* control, std::function<void()> on_reach_bottom,
-                    std::function<void()> on_reach_top, MsgCommandHandler on_msg_command,
-                    bool record_mode);
-  ~OVAIORichEditView();
-  OVAIORichEditView(const OVAIORichEditView&) = delete;
-  OVAIORichEditView& operator=(const OVAIORichEditView&) = delete;
+  ChatConversation(COVRichEditCtrl* control, std::function<void()> on_reach_bottom,
+                   std::function<void()> on_reach_top, MsgCommandHandler on_msg_command,
+                   bool record_mode);
+  ~ChatConversation();
+  ChatConversation(const ChatConversation&) = delete;
+  ChatConversation& operator=(const ChatConversation&) = delete;
 
   // A batch: {msg_list, update_type}'s two halves.
   void UpdateMessage(int update_type, const framework::Variant* msg_list);
@@ -149,7 +149,7 @@ class OVAIORichEditView {
   // The menu of a right click: save the picture, copy, recall one's own message, delete.
   void OnContextMenu(IZRData* data);
   void AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,
-                   void (OVAIORichEditView::*handler)());
+                   void (ChatConversation::*handler)());
   void OnMenuSaveAs();
   void OnMenuCopy();
   void OnMenuRecall();
@@ -166,6 +166,6 @@ class OVAIORichEditView {
   hv::OwnedMenu menu_;
   ATL::CComPtr<IOVRichPicObj> menu_picture_;
   std::string menu_msg_id_;
-  CHVEventListenerHelper<OVAIORichEditView> events_{this};
-  CZRTimerCallbackPtr<OVAIORichEditView> timer_{this, &OVAIORichEditView::OnTimer};
+  CHVEventListenerHelper<ChatConversation> events_{this};
+  CZRTimerCallbackPtr<ChatConversation> timer_{this, &ChatConversation::OnTimer};
 };
