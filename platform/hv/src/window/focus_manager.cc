@@ -114,7 +114,9 @@ void FocusManager::Release(Element& subtree) {
   // A hidden window remembers its focus for the next time.
   if (&subtree == &window_ && !window_.IsDestroyed()) return;
   if (!focused_ || !subtree.Contains(focused_)) return;
-  Focus(&subtree == &window_ || window_.IsDestroyed() ? nullptr : StopAfter(subtree));
+  // A window that has given the keyboard away, as a closing menu has, does not take it back.
+  const bool hands_on = window_has_keyboard_ && &subtree != &window_ && !window_.IsDestroyed();
+  Focus(hands_on ? StopAfter(subtree) : nullptr);
 }
 
 Element* FocusManager::StopAfter(Element& going) {
