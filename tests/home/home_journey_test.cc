@@ -215,6 +215,22 @@ TEST_F(HomeJourney, TheWelcomesLinkTakesTheKeyboard) {
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kOrdinaryCode);
 }
 
+// Closing the welcome by the keyboard hands the keyboard on to what follows the bar, not back to
+// the top of the window.
+TEST_F(HomeJourney, TheKeyboardGoesOnFromTheClosedWelcome) {
+  StartSignedIn();
+  const auto close = user_.Find("announcementFrameBar/Cancel");
+  for (int stops = 0; stops < 30 && !close->HasFocus(); ++stops) user_.Press(VK_TAB);
+  ASSERT_TRUE(close->HasFocus());
+  user_.Press(VK_SPACE);
+  user_.WaitUntilGone("announcementFrameBar");
+  EXPECT_TRUE(user_.Find("historyListBtn")->HasFocus());
+  user_.Press(VK_TAB);
+  EXPECT_FALSE(user_.Find("HeadFrame")->HasFocus());
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(user_.Find("historyListBtn")->HasFocus());
+}
+
 TEST_F(HomeJourney, ScrollingLoadsTheLaterMeetings) {
   StartSignedIn();
   user_.WaitUntilShown(Text(L"Today"));

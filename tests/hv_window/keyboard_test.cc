@@ -20,12 +20,13 @@ namespace event = hv::event;
 class Keyboard : public testing::Test {
  protected:
   std::wstring Focused() {
-    for (const wchar_t* name : {L"first", L"off", L"unseen", L"field", L"last"}) {
+    for (const std::wstring& name : names_) {
       if (window_.Find(name)->HasFocus()) return name;
     }
     return L"";
   }
 
+  std::vector<std::wstring> names_ = {L"first", L"off", L"unseen", L"field", L"last"};
   TestWindow window_{R"(
     <window name="win" size="300 240" layout="column" padding="24" gap="8">
       <button name="first" style="secondary-button" text="First"/>
@@ -45,8 +46,26 @@ TEST_F(Keyboard, TabGoesRoundWhatIsShownAndEnabled) {
   }
   user_.Press({VK_SHIFT, VK_TAB});
   EXPECT_EQ(Focused(), L"last");
+}
 
-  window_.Find(L"last")->SetHidden(true);
+// As in a dialog: the keyboard goes on to the next stop in reading order, round to the first after
+// the last, and Tab goes on from there.
+TEST_F(Keyboard, AFocusedControlThatGoesAwayHandsTheKeyboardToTheNextStop) {
+  spy_->WatchEvent(window_.Find(L"first"), event::kClick,
+                   [&](IZRData*) { window_.Find(L"first")->SetHidden(true); });
+  user_.Press(VK_TAB);
+  user_.Press(VK_SPACE);
+  EXPECT_EQ(Focused(), L"field");
+  user_.Press(VK_TAB);
+  EXPECT_EQ(Focused(), L"last");
+
+  window_.Find(L"first")->SetHidden(false);
+  window_.Find(L"last")->FinalDestroy();
+  names_.pop_back();
+  EXPECT_EQ(Focused(), L"first");
+  window_.Find(L"first")->SetEnabled(false);
+  EXPECT_EQ(Focused(), L"field");
+  window_.Find(L"field")->SetHidden(true);
   EXPECT_EQ(Focused(), L"");
 }
 
@@ -135,9 +154,11 @@ TEST(KeyboardPages, TabSkipsWhatAPageCovers) {
     return names;
   };
   EXPECT_THAT(stops(), ElementsAre(L"on_top", L"on_top", L"on_top", L"on_top"));
+  // The page's button hands the keyboard on, round to the first stop.
   window.Find(L"page")->SetHidden(true);
+  EXPECT_TRUE(window.Find(L"hidden_by_page")->HasFocus());
   EXPECT_THAT(stops(),
-              ElementsAre(L"hidden_by_page", L"seen_through", L"hidden_by_page", L"seen_through"));
+              ElementsAre(L"seen_through", L"hidden_by_page", L"seen_through", L"hidden_by_page"));
 }
 
 // A held key repeats its key-down messages; the press is the first one's alone.

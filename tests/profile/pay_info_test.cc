@@ -98,6 +98,19 @@ TEST_F(PayCard, ThePopUpOpensUnderTheDetailsButtonAndKeepsItsFirstTitle) {
   EXPECT_FALSE(user_.IsShown("ProfilePayInfoDetailWnd"));
 }
 
+TEST_F(PayCard, ThePopUpShowsWhileTheKeyboardIsOnTheDetailsButton) {
+  model()->Publish(Property::kCard, Card(AccountType::kFree, "Upgrade"));
+  model()->Publish(Property::kDetails, Details("Your plan"));
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("AccountTypeDetailButton")->ShowsKeyboardFocus());
+  user_.WaitUntilShown("ProfilePayInfoDetailWnd");
+  EXPECT_EQ(user_.TextOf("DetailTitleStatic"), L"Your plan");
+  EXPECT_EQ(GetForegroundWindow(), host_->GetHwnd());
+  user_.Press(VK_TAB);
+  user_.WaitUntilGone("ProfilePayInfoDetailWnd");
+  EXPECT_TRUE(user_.Find("AccountUpgradeButton")->HasFocus());
+}
+
 TEST_F(PayCard, ThePopUpGrowsToItsWidestEntry) {
   model()->Publish(Property::kCard, Card(AccountType::kFree, "Upgrade"));
   auto details = Details("Your plan");

@@ -70,6 +70,11 @@ hv::Ref<IHVFrame> ProfilePayInfoView::BuildFrame(IHVFrame* host, const Variant& 
 
 void ProfilePayInfoView::OnActivate() {
   On(L"AccountTypeDetailButton", hv::event::kPointerEnter, &ProfilePayInfoView::ShowDetails);
+  // The keyboard reads the details where the pointer does.
+  On(L"AccountTypeDetailButton", hv::event::kFocusChanged, [this](IZRData* data) {
+    if (data->GetBool(L"bFocus")) return ShowDetails();
+    HideDetails();
+  });
   SendAction(Action::kRefresh);
   refreshed_on_activate_ = true;
 }

@@ -22,15 +22,21 @@ bool IsCovered(Element& parent, const Element& child) {
 // Answers the first element for which `visit` answers true. Given `tab_from`, the walk of Tab:
 // it passes over the children of an element that asks it to, unless the focus is among them, and
 // visits an element that asks to be stopped at among its children just before that child.
+// `going` is visited where it stands although it is being hidden, disabled or taken away.
 Element* VisitReachable(Element& parent, const std::function<bool(Element&)>& visit,
-                        const Element* tab_from = nullptr, bool tab_walk = false) {
+                        const Element* tab_from = nullptr, bool tab_walk = false,
+                        const Element* going = nullptr) {
   Element* const stop_before = tab_walk ? parent.tab_stop_before() : nullptr;
   for (Element* child : parent.children()) {
     if (child == stop_before && visit(parent)) return &parent;
+    if (child == going) {
+      if (visit(*child)) return child;
+      continue;
+    }
     if (child->IsHidden() || !child->IsEnabled() || IsCovered(parent, *child)) continue;
     if (!(tab_walk && child->tab_stop_before()) && visit(*child)) return child;
     if (tab_walk && child->tab_passes_over() && !child->Contains(tab_from)) continue;
-    if (Element* found = VisitReachable(*child, visit, tab_from, tab_walk)) return found;
+    if (Element* found = VisitReachable(*child, visit, tab_from, tab_walk, going)) return found;
   }
   return nullptr;
 }
@@ -102,10 +108,30 @@ void FocusManager::MoveFocus(bool backwards) {
   Focus(*next);
 }
 
+// As in a dialog, the keyboard goes on to the next Tab stop in reading order, so that Tab goes on
+// from where the control stood rather than from the top.
 void FocusManager::Release(Element& subtree) {
   // A hidden window remembers its focus for the next time.
   if (&subtree == &window_ && !window_.IsDestroyed()) return;
-  if (focused_ && subtree.Contains(focused_)) Focus(nullptr);
+  if (!focused_ || !subtree.Contains(focused_)) return;
+  // A window that has given the keyboard away, as a closing menu has, does not take it back.
+  const bool hands_on = window_has_keyboard_ && &subtree != &window_ && !window_.IsDestroyed();
+  Focus(hands_on ? StopAfter(subtree) : nullptr);
+}
+
+Element* FocusManager::StopAfter(Element& going) {
+  std::vector<Element*> stops;
+  VisitReachable(
+      window_,
+      [&](Element& element) {
+        if (&element == &going || element.StopsTab()) stops.push_back(&element);
+        return false;
+      },
+      nullptr, /*tab_walk=*/true, &going);
+  const auto at = std::ranges::find(stops, &going);
+  if (at == stops.end()) return nullptr;
+  std::rotate(stops.begin(), at, stops.end());
+  return stops.size() > 1 ? stops[1] : nullptr;
 }
 
 Element* FocusManager::FindReachable(const std::function<bool(const Element&)>& test) {

@@ -58,6 +58,7 @@ class FocusManager {
   Element* EffectiveFocus() const { return window_has_keyboard_ ? focused() : nullptr; }
   void Announce();
   void NotifyFocus(Held<> element, bool gained);
+  Element* StopAfter(Element& going);
 
   Window& window_;
   Held<> focused_;
