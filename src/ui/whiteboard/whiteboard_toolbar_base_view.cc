@@ -223,8 +223,10 @@ void WhiteboardToolbarBaseView::OnClearMenu(const Variant& menu) {
   if (!menu.GetBool(tb::kShow) || !menu.Has(tb::kClearTypeList) || !toolbar_) return;
   if (const auto previous = std::exchange(clear_menu_, nullptr)) previous->Dispose();
   using Kind = contract::toolbar_item_menu::Kind;
-  clear_menu_ = MakeView<ToolbarItemMenuView>(nullptr, Kind::kBoardClear);
-  clear_menu_->Build(weak_from_this(), toolbar_, contract::toolbar_menu::MenuType::kBottom);
+  clear_menu_ = MakeChild<ToolbarItemMenuView>(
+      nullptr, toolbar_,
+      ToolbarItemMenuView::ParamsOf(Kind::kBoardClear, contract::toolbar_menu::MenuType::kBottom),
+      Kind::kBoardClear);
   clear_menu_->CreateItemFrame(menu[tb::kClearTypeList]);
   clear_menu_->NotifyParent();
 }
