@@ -188,10 +188,10 @@ TEST_F(ScheduleMeetingViewTest, TheMembershipRadiosKeepOneChoice) {
 }
 
 TEST_F(ScheduleMeetingViewTest, TheRequestCarriesTheParamsAndTheSwitchesAsTheyAreNow) {
-  form_->schedule_param()
-      .Set(kSubject, "Design review")
-      .Set(kBeginTime, uint64_t{1'800'000'000})
-      .Set(kEndTime, uint64_t{1'800'003'600});
+  model()->Publish(Property::kMaxSubjectLength, int64_t{64});
+  user_.Fill("SubjectEdit", L"Design review");
+  model()->Publish(Property::kTimeLimits, Variant::Object({{kBeginTime, uint64_t{1'800'000'000}},
+                                                           {kEndTime, uint64_t{1'800'003'600}}}));
   ClickInForm("muteBtn");
   ClickInForm("SimultaneousBtn");
   model()->Publish(Property::kCalendarRequest, Variant::Object({{"calendar_type", 2}}));
