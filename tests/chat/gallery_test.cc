@@ -24,17 +24,16 @@ TEST(ChatRichEditGallery, TextSelectionAndCaret) {
         <chat-rich-edit name="input" height="72" style="frame-border-focus" padding="8 6"/>
       </window>)");
   test::Driver user;
-  const auto list = FindChildRichEditCtrl(window.get(), L"list");
-  const auto input = FindChildRichEditCtrl(window.get(), L"input");
-  auto* list_text = dynamic_cast<COVRichEditCtrl*>(list.Get());
+  COVRichEditCtrl* const list = FindChildChatRichEdit(window.get(), L"list");
+  COVRichEditCtrl* const input = FindChildChatRichEdit(window.get(), L"input");
   const std::wstring messages = test::InRunLanguage(
       L"Ann Lee: The slides are ready, 幻灯片已经准备好了。\rBo Chen: 好的, I'll share my screen "
       L"after the demo.\rAnn Lee: Thanks!",
       L"李安：幻灯片已经准备好了, the slides are ready.\r陈博：好的，演示之后我来共享屏幕 "
       L"(share screen)。\r李安：谢谢！");
-  list_text->ReplaceSelection(messages, false);
+  list->ReplaceSelection(messages, false);
   const auto selected = static_cast<LONG>(messages.find(L'\r') + 1);
-  list_text->SetSelection({selected, selected + 14});
+  list->SetSelection({selected, selected + 14});
 
   user.Click(input);
   user.Type(test::InRunLanguage(L"Sounds good, 一会儿见", L"好的，see you soon"));
@@ -50,8 +49,8 @@ TEST(ChatRichEditGallery, PicturesAndSendMarks) {
         <chat-rich-edit name="input" height="96" style="frame-border-focus" padding="8 6"/>
       </window>)");
   test::Driver user;
-  auto* list = dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window.get(), L"list").Get());
-  auto* input = dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window.get(), L"input").Get());
+  COVRichEditCtrl* const list = FindChildChatRichEdit(window.get(), L"list");
+  COVRichEditCtrl* const input = FindChildChatRichEdit(window.get(), L"input");
   const ATL::CComBSTR logo(L"res:app\\logo.png");
   const auto picture = [&](LONGLONG status, BOOL local, LONG download, bool with_file) {
     const auto object = ATL::MakeObject<COVRichPicObj>();
@@ -82,7 +81,7 @@ TEST(ChatRichEditGallery, PicturesAndSendMarks) {
                          false);
   mark(3);
 
-  user.Click(FindChildRichEditCtrl(window.get(), L"input"));
+  user.Click(input);
   input->ReplaceSelection(test::InRunLanguage(L"Look at this ", L"看看这个"), false);
   input->InsertPicture(L"res:app\\logo.png");
   user.Shoot("chat-objects");
@@ -97,9 +96,8 @@ TEST(ChatMessageListGallery, AConversation) {
       <window size="360 480" layout="column" padding="16" background="white">
         <chat-rich-edit name="list" height="fill" padding="4" read-only="true"/>
       </window>)");
-  auto* control =
-      dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window.get(), L"list").Get());
-  ChatConversation view(control, nullptr, nullptr, nullptr, false);
+  ChatConversation view(FindChildChatRichEdit(window.get(), L"list"), nullptr, nullptr, nullptr,
+                        false);
   const bool english = std::wstring(test::InRunLanguage(L"en", L"zh")) == L"en";
   const auto text = [](const char* content) {
     return Variant::Object({{keys::kItemType, 0}, {keys::kItemContent, content}});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "contract/dock.h"
 #include "hv/dpi.h"
@@ -48,35 +50,41 @@ TEST(DockGeometry, ReadsOnlyTheKeysOfTheDescriptionsState) {
 
 // Each size and share of the description reaches its own field, in the states that read it.
 TEST(DockGeometry, EachKeyFillsItsField) {
-  enum Reads { kDocked = 1, kFloating = 2, kBoth = 3 };
+  struct State {
+    WndState state;
+    const char* name;
+  } const docked{WndState::kDocked, "docked"}, floating{WndState::kFloating, "floating"};
+  const std::vector<State> docked_only = {docked}, floating_only = {floating},
+                           both = {docked, floating};
   struct Case {
     const char* key;
     double DockWndInfo::* field;
-    int reads;
+    const std::vector<State>& read_in;
   } const cases[] = {
-      {key::kSplitterPos, &DockWndInfo::splitter_pos, kDocked},
-      {key::kDockWidth, &DockWndInfo::dock_width, kDocked},
-      {key::kDockMaxWidth, &DockWndInfo::dock_max_width, kDocked},
-      {key::kCenterX, &DockWndInfo::center_x, kFloating},
-      {key::kCenterY, &DockWndInfo::center_y, kFloating},
-      {key::kWidth, &DockWndInfo::width, kFloating},
-      {key::kHeight, &DockWndInfo::height, kFloating},
-      {key::kMinWidth, &DockWndInfo::min_width, kFloating},
-      {key::kMinHeight, &DockWndInfo::min_height, kFloating},
-      {key::kInMeetingWidth, &DockWndInfo::in_meeting_width, kBoth},
-      {key::kInMeetingHeight, &DockWndInfo::in_meeting_height, kBoth},
-      {key::kInMeetingMinWidth, &DockWndInfo::in_meeting_min_width, kBoth},
-      {key::kInMeetingMinHeight, &DockWndInfo::in_meeting_min_height, kBoth},
-      {key::kInMeetingDockMinWidth, &DockWndInfo::in_meeting_dock_min_width, kBoth},
-      {key::kInMeetingDockMinHeight, &DockWndInfo::in_meeting_dock_min_height, kBoth},
+      {key::kSplitterPos, &DockWndInfo::splitter_pos, docked_only},
+      {key::kDockWidth, &DockWndInfo::dock_width, docked_only},
+      {key::kDockMaxWidth, &DockWndInfo::dock_max_width, docked_only},
+      {key::kCenterX, &DockWndInfo::center_x, floating_only},
+      {key::kCenterY, &DockWndInfo::center_y, floating_only},
+      {key::kWidth, &DockWndInfo::width, floating_only},
+      {key::kHeight, &DockWndInfo::height, floating_only},
+      {key::kMinWidth, &DockWndInfo::min_width, floating_only},
+      {key::kMinHeight, &DockWndInfo::min_height, floating_only},
+      {key::kInMeetingWidth, &DockWndInfo::in_meeting_width, both},
+      {key::kInMeetingHeight, &DockWndInfo::in_meeting_height, both},
+      {key::kInMeetingMinWidth, &DockWndInfo::in_meeting_min_width, both},
+      {key::kInMeetingMinHeight, &DockWndInfo::in_meeting_min_height, both},
+      {key::kInMeetingDockMinWidth, &DockWndInfo::in_meeting_dock_min_width, both},
+      {key::kInMeetingDockMinHeight, &DockWndInfo::in_meeting_dock_min_height, both},
   };
   const DockWndInfo defaults;
-  for (const auto& [name, field, reads] : cases) {
-    for (const int state : {1, 2}) {
+  for (const auto& [name, field, read_in] : cases) {
+    for (const State& in : {docked, floating}) {
       const DockWndInfo got =
-          ParseDockWndInfo(Variant::Object({{key::kWndState, state}, {name, 777.25}}));
-      const bool read = (reads & (state == 1 ? kDocked : kFloating)) != 0;
-      EXPECT_EQ(got.*field, read ? 777.25 : defaults.*field) << name << " in state " << state;
+          ParseDockWndInfo(Variant::Object({{key::kWndState, in.state}, {name, 777.25}}));
+      const bool read = std::ranges::any_of(
+          read_in, [&](const State& reader) { return reader.state == in.state; });
+      EXPECT_EQ(got.*field, read ? 777.25 : defaults.*field) << name << " when " << in.name;
     }
   }
 }

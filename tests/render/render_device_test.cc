@@ -1,6 +1,13 @@
 #include "uikit/render/render_device.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/runtime/recording_runtime.h"
 
 namespace {
 
@@ -46,6 +53,28 @@ TEST_F(RenderDeviceTest, ALossForgetsWhatWasMadeOnce) {
   device_.Lose(before);
   EXPECT_EQ(device_.kept_count(), 1u);
   EXPECT_TRUE(device_.dc_target());
+}
+
+// The log says what the device made, with the pointers that later lines name.
+TEST(RenderDeviceLog, TellsTheTargetsThatItMakes) {
+  test::RecordingAppRuntime runtime;
+  RenderDevice device(D2D1_FACTORY_TYPE_SINGLE_THREADED, D2D1_RENDER_TARGET_TYPE_SOFTWARE);
+  const framework::AutoExclusiveLock lock(device.lock());
+  ASSERT_TRUE(device.dc_target());
+  const auto target = device.TakeTarget({100, 50});
+  ASSERT_TRUE(target);
+
+  const std::vector<std::string> log = runtime.TakeLog();
+  using testing::AllOf;
+  using testing::Contains;
+  using testing::HasSubstr;
+  using testing::StartsWith;
+  EXPECT_THAT(log, Contains(AllOf(StartsWith("maximum_bitmap_size = "),
+                                  HasSubstr(" render_config_->render_type = 1 d2d_render_target_["),
+                                  HasSubstr("] d2d_factory_["))));
+  std::ostringstream made;
+  made << "CreateCompatibleRenderTarget succeeded, bitmap: 100x50 render_target = " << target.Get();
+  EXPECT_THAT(log, Contains(made.str()));
 }
 
 TEST(RenderDevices, AreLetGoWholeAndComeBackOnUse) {

@@ -51,6 +51,12 @@ class ScheduleMeetingViewTest : private test::SectionStandIns, public test::Sche
     return model()->actions.Last(expected);
   }
 
+  // Who may join, as the request says it where the model offers the three-way choice.
+  int32_t SentMembership() {
+    model()->Publish(Property::kMembership, true);
+    return Submit().GetInt32(kLoginUsersOnly, -1);
+  }
+
   static Variant Meeting() {
     return Variant::Object({{kMeetingId, int64_t{77}},
                             {kMeetingCode, "731540826"},
@@ -154,13 +160,13 @@ TEST_F(ScheduleMeetingViewTest, TheUiDataGivesTheTextsAndTheOptionsFirstValues) 
   EXPECT_FALSE(user_.IsShown("InternalMeetingPanel"));
   EXPECT_FALSE(user_.IsShown("loginUserOnlyBtn"));
   EXPECT_TRUE(IsChecked("EnterpriseRadioButton"));
-  EXPECT_EQ(form_->membership_type(), 2);
+  EXPECT_EQ(SentMembership(), 2);
 
   // A choice that no radio has, and a closed password, change nothing.
   model()->Publish(Property::kUiData,
                    Variant::Object({{kMembershipType, 3}, {kOpenPassword, false}}));
   EXPECT_TRUE(IsChecked("EnterpriseRadioButton"));
-  EXPECT_EQ(form_->membership_type(), 2);
+  EXPECT_EQ(SentMembership(), 2);
   EXPECT_TRUE(IsChecked("PasswordButton"));
   EXPECT_EQ(Submit().GetStr(kPassword), "135790");
 
@@ -169,29 +175,44 @@ TEST_F(ScheduleMeetingViewTest, TheUiDataGivesTheTextsAndTheOptionsFirstValues) 
 }
 
 TEST_F(ScheduleMeetingViewTest, TheMembershipRadiosKeepOneChoice) {
-  struct Case {
-    const char* click;
-    int type;
-  };
-  for (const Case& c : {Case{"OnlyLoginRadioButton", 1}, Case{"EnterpriseRadioButton", 2},
-                        Case{"EnterpriseRadioButton", 2}, Case{"allMemberRadioButton", 0}}) {
-    ClickInForm(c.click);
-    EXPECT_EQ(form_->membership_type(), c.type) << c.click;
+  for (const char* click : {"OnlyLoginRadioButton", "EnterpriseRadioButton",
+                            "EnterpriseRadioButton", "allMemberRadioButton"}) {
+    ClickInForm(click);
     int checked = 0;
     for (const char* radio :
          {"allMemberRadioButton", "OnlyLoginRadioButton", "EnterpriseRadioButton"}) {
       checked += IsChecked(radio) ? 1 : 0;
     }
-    EXPECT_EQ(checked, 1) << c.click;
-    EXPECT_TRUE(IsChecked(c.click));
+    EXPECT_EQ(checked, 1) << click;
+    EXPECT_TRUE(IsChecked(click));
+  }
+
+  // Where the model offers the choice, which shows two of them, the request carries the one
+  // checked.
+  model()->Publish(Property::kMembership, true);
+  struct Case {
+    const char* click;
+    int type;
+  };
+  for (const Case& c : {Case{"EnterpriseRadioButton", 2}, Case{"allMemberRadioButton", 0}}) {
+    ClickInForm(c.click);
+    EXPECT_EQ(SentMembership(), c.type) << c.click;
   }
 }
 
+TEST_F(ScheduleMeetingViewTest, AModificationShowsWhoMayJoinWhereTheModelOffersTheChoice) {
+  model()->Publish(Property::kMembership, true);
+  ShowForm(Meeting().Set(kLoginUsersOnly, 2));
+  EXPECT_TRUE(IsChecked("EnterpriseRadioButton"));
+  EXPECT_FALSE(IsChecked("allMemberRadioButton"));
+  EXPECT_EQ(Submit(Action::kModify).GetInt32(kLoginUsersOnly, -1), 2);
+}
+
 TEST_F(ScheduleMeetingViewTest, TheRequestCarriesTheParamsAndTheSwitchesAsTheyAreNow) {
-  form_->schedule_param()
-      .Set(kSubject, "Design review")
-      .Set(kBeginTime, uint64_t{1'800'000'000})
-      .Set(kEndTime, uint64_t{1'800'003'600});
+  model()->Publish(Property::kMaxSubjectLength, int64_t{64});
+  user_.Fill("SubjectEdit", L"Design review");
+  model()->Publish(Property::kTimeLimits, Variant::Object({{kBeginTime, uint64_t{1'800'000'000}},
+                                                           {kEndTime, uint64_t{1'800'003'600}}}));
   ClickInForm("muteBtn");
   ClickInForm("SimultaneousBtn");
   model()->Publish(Property::kCalendarRequest, Variant::Object({{"calendar_type", 2}}));

@@ -7,6 +7,7 @@
 #include "contract/schedule_form.h"
 #include "demo/core/model.h"
 #include "demo/core/world.h"
+#include "demo/schedule/form/draft_meeting.h"
 #include "demo/schedule/schedule_service.h"
 #include "framework/app_sdk.h"
 #include "schedule_form_core/section_stand_ins.h"
@@ -26,8 +27,8 @@ using demo::World;
 using framework::Variant;
 namespace page = contract::page;
 
-// The form over the demo's scheduling service, with the times and the subject as the sections
-// would have stored them.
+// The form over the demo's scheduling service, filled as the user fills it: the subject typed,
+// and the times as the model answers a choice of them.
 class ScheduleRequestFlowTest : private test::SectionStandIns, public testing::Test {
  protected:
   ScheduleRequestFlowTest() {
@@ -38,11 +39,13 @@ class ScheduleRequestFlowTest : private test::SectionStandIns, public testing::T
     form_->SendViewEventTo(form_.get(), ScheduleMeetingView::Event::kShow, Variant());
   }
 
-  void Fill(std::string_view subject, std::time_t begin) {
-    form_->schedule_param()
-        .Set(kSubject, subject)
-        .Set(kBeginTime, static_cast<uint64_t>(begin))
-        .Set(kEndTime, static_cast<uint64_t>(begin + 3600));
+  void Fill(std::wstring_view subject, std::time_t begin) {
+    user_.Fill("SubjectEdit", subject);
+    demo::DraftMeeting& draft = World::Get<demo::DraftMeeting>();
+    draft.request.begin = begin;
+    draft.request.end = begin + 3600;
+    draft.changed.Emit();
+    user_.RunUntilIdle();
   }
 
   std::time_t tomorrow_ = std::time(nullptr) / 1800 * 1800 + 86'400;
@@ -59,7 +62,7 @@ class ScheduleRequestFlowTest : private test::SectionStandIns, public testing::T
 };
 
 TEST_F(ScheduleRequestFlowTest, TheButtonSpinsWhileTheServerAnswersAndTheInviteCardFollows) {
-  Fill("Design review", tomorrow_);
+  Fill(L"Design review", tomorrow_);
   pages_.Take();
   user_.Click("ScheduleButton");
   EXPECT_TRUE(user_.IsShown("waitingFrame"));
@@ -79,7 +82,7 @@ TEST_F(ScheduleRequestFlowTest, TheButtonSpinsWhileTheServerAnswersAndTheInviteC
 }
 
 TEST_F(ScheduleRequestFlowTest, ARefusalIsToastedAndTheFormMaySendAgain) {
-  Fill("Design review", std::time(nullptr) - 3600);
+  Fill(L"Design review", std::time(nullptr) - 3600);
   user_.Click("ScheduleButton");
   clock_.Advance(demo::kServerDelayMs);
   user_.WaitForText(
@@ -89,7 +92,7 @@ TEST_F(ScheduleRequestFlowTest, ARefusalIsToastedAndTheFormMaySendAgain) {
   EXPECT_THAT(pages_.Take(), testing::Not(testing::Contains(
                                  test::RecordingPages::Command(page::kScheduleInvite, "show"))));
 
-  Fill("Design review", tomorrow_);
+  Fill(L"Design review", tomorrow_);
   user_.Click("ScheduleButton");
   clock_.Advance(demo::kServerDelayMs);
   user_.RunUntilIdle();

@@ -67,6 +67,7 @@ TEST_F(ShareTilesTest, AThumbnailTileKeepsItsNameAndFollowsSelection) {
   EXPECT_EQ(tile->GetToolTip(), L"Budget 2027");
   EXPECT_EQ(FindChildStatic(tile, L"windowName")->GetText(), L"Budget 2027");
   const hv::Color normal = FindChildStatic(tile, L"windowName")->GetTextColor();
+  EXPECT_EQ(normal, 0xFF222222u);
   tile->SetSelected(true);
   EXPECT_NE(FindChildStatic(tile, L"windowName")->GetTextColor(), normal);
   tile->SetSelected(false);

@@ -121,8 +121,11 @@ TEST_F(ToolbarMenusTest, TheWhiteboardsMenuReportsToItsOwner) {
   };
   user_.Find("chatButton")->SetName(L"clearButton");
   const auto owner = std::make_shared<Owner>();
-  const auto menu = std::make_shared<ToolbarItemMenuView>(item_menu::Kind::kBoardClear);
-  menu->Build(owner, window_, contract::toolbar::MenuType::kBottom);
+  const auto menu = MakeChildOf<ToolbarItemMenuView>(
+      *owner, nullptr, window_,
+      ToolbarItemMenuView::ParamsOf(item_menu::Kind::kBoardClear,
+                                    contract::toolbar::MenuType::kBottom),
+      item_menu::Kind::kBoardClear);
   menu->NotifyParent();  // Nothing, without rows.
   menu->CreateItemFrame(Variant::Array({Row("content", 4, "Clear all")}));
   menu->NotifyParent();

@@ -111,11 +111,15 @@ TEST_F(WhiteboardToolbarTest, UndoAndRedoEachLookAsTheirStateIs) {
 
 TEST_F(WhiteboardToolbarTest, TheChosenToolIsMarked) {
   const auto eraser = user_.Find<IHVButton>("eraserButton");
+  EXPECT_EQ(eraser->GetTextColor(), 0xFF000000u);
   toolbar_->Publish(tb::Property::kSelection,
                     Variant::Object({{tb::kSelectedItemId, static_cast<int>(Item::kEraser)},
                                      {tb::kUnselectedItemId, static_cast<int>(Item::kBrush)}}));
   EXPECT_TRUE(eraser->IsToggled());
+  EXPECT_EQ(eraser->GetTextColor(), 0xFF006FFFu);
   EXPECT_FALSE(user_.Find<IHVButton>("brushButton")->IsToggled());
+  // A tool left again reads as it did before it was chosen.
+  EXPECT_EQ(user_.Find<IHVButton>("brushButton")->GetTextColor(), 0xFF000000u);
   // Buttons without a mark stay as they are.
   toolbar_->Publish(tb::Property::kSelection,
                     Variant::Object({{tb::kSelectedItemId, static_cast<int>(Item::kSave)}}));

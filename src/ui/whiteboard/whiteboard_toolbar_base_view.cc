@@ -6,11 +6,9 @@
 
 #include "basalt/timer.h"
 #include "contract/pages.h"
-#include "contract/theme.h"
 #include "contract/toolbar_menus.h"
 #include "hv/button.h"
 #include "hv/dpi.h"
-#include "hv/theme.h"
 #include "hv/window.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
@@ -27,10 +25,10 @@ namespace tb = contract::whiteboard::toolbar;
 using Item = tb::Item;
 
 constexpr wchar_t kIconFolder[] = L"platformres:app\\WhiteboardWnd\\";
+// The labels are black, blue where a tool is chosen or a button pressed, and grey when disabled.
+constexpr hv::Color kText = 0xFF000000;
 constexpr hv::Color kSelectedText = 0xFF006FFF;
 constexpr hv::Color kDisabledText = 0xFFC8CACC;
-
-hv::Color TextColor() { return hv::theme::GetColor(contract::theme::kText); }
 
 constexpr std::array kButtons = {
     WhiteboardToolButton{Item::kChoice, L"choiceButton", L"icon_whiteboard_toolbar_choice.png",
@@ -182,7 +180,7 @@ void WhiteboardToolbarBaseView::SetItemSelected(int id, bool selected) {
   const auto element = FindChild<IHVButton>(toolbar_, button->name);
   if (!element) return;
   element->SetIcon(IconPath(selected ? button->selected_icon : button->icon));
-  const hv::Color color = selected ? kSelectedText : TextColor();
+  const hv::Color color = selected ? kSelectedText : kText;
   SetTextColors(element, color, color, kSelectedText);
   element->SetToggled(selected);
 }
@@ -207,7 +205,7 @@ void WhiteboardToolbarBaseView::StyleHistoryButton(Item item, bool enabled) {
   if (enabled) {
     const std::wstring normal = IconPath((stem + L"normal.png").c_str());
     hv::helper::SetButtonImages(button, normal, normal, IconPath((stem + L"selected.png").c_str()));
-    SetTextColors(button, TextColor(), TextColor(), kSelectedText);
+    SetTextColors(button, kText, kText, kSelectedText);
   } else {
     const std::wstring spent = IconPath((stem + L"disable.png").c_str());
     hv::helper::SetButtonImages(button, spent, spent, spent);
@@ -223,8 +221,10 @@ void WhiteboardToolbarBaseView::OnClearMenu(const Variant& menu) {
   if (!menu.GetBool(tb::kShow) || !menu.Has(tb::kClearTypeList) || !toolbar_) return;
   if (const auto previous = std::exchange(clear_menu_, nullptr)) previous->Dispose();
   using Kind = contract::toolbar_item_menu::Kind;
-  clear_menu_ = MakeView<ToolbarItemMenuView>(nullptr, Kind::kBoardClear);
-  clear_menu_->Build(weak_from_this(), toolbar_, contract::toolbar_menu::MenuType::kBottom);
+  clear_menu_ = MakeChild<ToolbarItemMenuView>(
+      nullptr, toolbar_,
+      ToolbarItemMenuView::ParamsOf(Kind::kBoardClear, contract::toolbar_menu::MenuType::kBottom),
+      Kind::kBoardClear);
   clear_menu_->CreateItemFrame(menu[tb::kClearTypeList]);
   clear_menu_->NotifyParent();
 }

@@ -116,6 +116,9 @@ ATL::CComPtr<ID2D1BitmapRenderTarget> RenderDevice::TakeTarget(SIZE size) {
   if (FAILED(result)) {
     ORVANE_LOG(Error) << "CreateCompatibleRenderTarget failed, hr = " << result
                       << " bitmap: " << size.cx << "x" << size.cy;
+  } else {
+    ORVANE_LOG(Trace) << "CreateCompatibleRenderTarget succeeded, bitmap: " << size.cx << "x"
+                      << size.cy << " render_target = " << target.Get();
   }
   return Keep(targets_, size, target);
 }
@@ -162,9 +165,13 @@ bool RenderDevice::CreateDcTarget() {
                                                     .minLevel = D2D1_FEATURE_LEVEL_DEFAULT};
   const HRESULT result = factory_->CreateDCRenderTarget(&properties, dc_target_.Receive());
   if (FAILED(result)) {
-    ORVANE_LOG(Error) << "CreateDCRenderTarget failed, hr = " << result;
+    ORVANE_LOG(Error) << "CreateDCRenderTarget failed, hr = " << result
+                      << " render_config_->render_type = " << render_type_;
     return false;
   }
+  ORVANE_LOG(Trace) << "maximum_bitmap_size = " << dc_target_->GetMaximumBitmapSize()
+                    << " render_config_->render_type = " << render_type_ << " d2d_render_target_["
+                    << dc_target_.Get() << "] d2d_factory_[" << factory_.Get() << "] ";
   // Without it, before Direct2D 1.1, the pixels are read back through a device context.
   dc_target_->QueryInterface(__uuidof(ID2D1DeviceContext), device_context_.ReceiveVoid());
   return true;

@@ -422,10 +422,7 @@ void ScheduleMeetingView::OnUiDataUpdated(const Variant& data) {
                              !data.GetBool(kInternalMeetingVisible));
   SetCheckButtonChecked(L"allowAutoEnterWaitingRoomBtn", data.GetBool(kAllowWaitingRoom));
   SetCheckButtonChecked(L"allowEnterBeforeHost", data.GetBool(kAllowEnterBeforeHost));
-  if (data.Has(kMembershipType)) {
-    const uint32_t type = data.GetUint32(kMembershipType);
-    if (type < kMembershipRadios.size()) CheckMembership(static_cast<int>(type));
-  }
+  if (data.Has(kMembershipType)) CheckMembership(static_cast<int>(data.GetUint32(kMembershipType)));
   hv::helper::SetChildHidden(root_frame(), L"loginUserOnlyBtn",
                              !data.GetBool(kLoginUserOnlyVisible));
   const std::string host_tips = data.GetStr(kAppointHostTips);
@@ -466,6 +463,7 @@ void ScheduleMeetingView::OnMembershipChecked(std::wstring_view name, bool check
 }
 
 void ScheduleMeetingView::CheckMembership(int type) {
+  if (type < 0 || type >= static_cast<int>(kMembershipRadios.size())) return;
   radio_guard_ = true;
   for (size_t each = 0; each < kMembershipRadios.size(); ++each) {
     SetCheckButtonChecked(kMembershipRadios[each], static_cast<int>(each) == type);

@@ -111,6 +111,8 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
 
   // Who may join: 0 all, 1 signed-in users only, 2 members of the enterprise.
   int membership_type() const { return membership_type_; }
+  // Checks the radio of who may join, and only it; a type that no radio has changes nothing.
+  void CheckMembership(int type);
   uint32_t watermark_type() const { return watermark_type_; }
   void set_watermark_type(uint32_t type) { watermark_type_ = type; }
   bool support_watermark_type() const { return support_watermark_type_; }
@@ -149,7 +151,6 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   void ShowElement(std::wstring_view name, const Variant& shown);
   void BindElements();
   void OnMembershipChecked(std::wstring_view name, bool checked);
-  void CheckMembership(int type);
   void OnCompleteButtonClick();
   Variant MakeRequest();
   void SelectCalendar();

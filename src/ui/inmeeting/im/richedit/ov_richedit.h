@@ -110,3 +110,9 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   bool visibility_check_due_ = false;
   LinkFinder link_finder_;
 };
+
+// The chat rich edit of that name under `root`, with what its text can do; null, and reported,
+// when there is none.
+inline COVRichEditCtrl* FindChildChatRichEdit(IHVElement* root, std::wstring_view name) {
+  return dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(root, name).Get());
+}

@@ -11,6 +11,7 @@ namespace {
 
 // The size of a fixed picture, such as the whiteboard's.
 constexpr SIZE kStillSize = {142, 80};
+constexpr hv::Color kNameColor = 0xFF222222;
 
 bool Overlap(const RECT& a, const RECT& b) {
   return a.left < b.right && a.top < b.bottom && a.right > b.left && a.bottom > b.top;
@@ -69,9 +70,10 @@ void CZRWindowItem::UpdateVisualState() {
                             : hovered_ ? L"platformres:app\\menu_Wnd\\window_item_hover.png"
                                        : L"platformres:app\\menu_Wnd\\window_item_normal.png";
   FindChild<IHVFrame>(L"iteamMaterial")->SetBackground(hv::MakeImageDrawing(backdrop));
+  // The name lies below the backdrop, on the picker's white: the chosen one takes the accent, as
+  // white would not show there.
   FindChild<IHVStatic>(L"windowName")
-      ->SetTextColor(
-          hv::theme::GetColor(selected_ ? contract::theme::kAccent : contract::theme::kText));
+      ->SetTextColor(selected_ ? hv::theme::GetColor(contract::theme::kAccent) : kNameColor);
 }
 
 void CZRWindowItem::ForgetLiveThumbnail() {

@@ -43,12 +43,13 @@ bool RecordMainButtonView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent event,
 }
 
 void RecordMainButtonView::OpenRecordMenu() {
+  using Menu = ToolbarItemMenuView;
   menu_.Reset();
-  const auto menu = MakeView<ToolbarItemMenuView>(
-      orvane::GetAppViewModel(contract::toolbar_item_menu::kRecordButtonModelId),
-      ToolbarItemMenuView::Kind::kRecordButton);
+  const Variant params = Menu::ParamsOf(Menu::Kind::kRecordButton, Menu::MenuType::kBottom);
+  const auto menu =
+      MakeChild<Menu>(contract::toolbar_item_menu::kRecordButtonModelId, parent_frame(), params,
+                      ModelContext{params}, Menu::Kind::kRecordButton);
   menu_ = menu;
-  menu->Build(weak_from_this(), parent_frame(), ToolbarItemMenuView::MenuType::kBottom);
   menu->NotifyParent();
 }
 

@@ -133,9 +133,11 @@ void MoreMenu::AddEmojiTable(const Item& item) {
 void MoreMenu::AddRecordMenu(const Item& item) {
   const auto model = orvane::GetAppViewModel(item_menu::kRecordModelId);
   if (model) model->SetOption(item_menu::kEmbeddedOption);
-  const auto menu = MakeView<ToolbarItemMenuView>(model, item_menu::Kind::kRecord);
+  const Variant params =
+      ToolbarItemMenuView::ParamsOf(item_menu::Kind::kRecord, MenuType::kEmbedded);
+  const auto menu = MakeChildOf<ToolbarItemMenuView>(
+      bar_.view, model, nullptr, params, ModelContext{params}, item_menu::Kind::kRecord);
   record_menu_ = menu;
-  menu->Build(bar_.view.weak_from_this(), nullptr, MenuType::kEmbedded);
   item->SetSubMenu(menu->GetMenuFrame());
 }
 

@@ -64,10 +64,8 @@ constexpr Anchor kAnchors[] = {
 
 }  // namespace
 
-void ToolbarItemMenuView::Build(std::weak_ptr<AppBaseView> parent, IHVFrame* host,
-                                MenuType menu_type) {
-  const Variant params = Variant::Object({{kMenuType, menu_type}, {kKind, kind_}});
-  Init(std::move(parent), host, params, /*context=*/params);
+framework::Variant ToolbarItemMenuView::ParamsOf(Kind kind, MenuType menu_type) {
+  return Variant::Object({{kMenuType, menu_type}, {kKind, kind}});
 }
 
 hv::Ref<IHVFrame> ToolbarItemMenuView::BuildFrame(IHVFrame* /*host*/, const Variant& params) {

@@ -5,11 +5,13 @@
 #include "contract/toolbar_menus.h"
 #include "uikit/view/view_of.h"
 
-// One opening of the menu at a button of the toolbar or of the whiteboard's. Its owner disposes it
-// on ToolbarEvent::kItemMenuClosed.
+// One opening of the menu at a button of the toolbar or of the whiteboard's, made as a child with
+// its params, which its model is attached with too. Its owner disposes it on
+// ToolbarEvent::kItemMenuClosed.
 //
-//   menu_ = MakeView<ToolbarItemMenuView>(model, Kind::kRecordButton);
-//   menu_->Build(weak_from_this(), host, MenuType::kBottom);
+//   const Variant params = ToolbarItemMenuView::ParamsOf(Kind::kRecordButton, MenuType::kBottom);
+//   menu_ = MakeChild<ToolbarItemMenuView>(model_id, host, params, ModelContext{params},
+//                                          Kind::kRecordButton);
 //   menu_->NotifyParent();
 class ToolbarItemMenuView : public ViewOf<contract::toolbar_item_menu::Contract> {
  public:
@@ -19,10 +21,10 @@ class ToolbarItemMenuView : public ViewOf<contract::toolbar_item_menu::Contract>
   // `top` is the top toolbar's frame, which a menu of MenuType::kTop hangs from.
   explicit ToolbarItemMenuView(Kind kind, IHVFrame* top = nullptr) : kind_(kind), top_frame_(top) {}
 
-  // Its one Init, with the kind and `menu_type` as params and context: the model's rows then
-  // build the menu.
-  void Build(std::weak_ptr<AppBaseView> parent, IHVFrame* host, MenuType menu_type);
-  // For an owner that has no model, and gives the rows itself after Build.
+  // Its params: the kind, and the bar whose button it opens at. The model's rows, which arrive
+  // as it is made, build the menu.
+  static Variant ParamsOf(Kind kind, MenuType menu_type);
+  // For an owner that has no model, and gives the rows itself once the menu is made.
   void CreateItemFrame(const Variant& rows);
   // Tells the parent and pops the menu up. Nothing without rows or without its button.
   void NotifyParent();

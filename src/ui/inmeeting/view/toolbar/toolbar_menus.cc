@@ -17,16 +17,6 @@ using contract::toolbar::Action;
 using framework::Variant;
 using item_menu::Kind;
 
-// Empties `slot` before the new view and its model come to be.
-template <typename View, typename... Arguments>
-std::shared_ptr<View> Renew(ViewHolder<AppView>& slot, contract::ModelId model_id,
-                            Arguments... arguments) {
-  slot.Reset();
-  const auto view = MakeView<View>(orvane::GetAppViewModel(model_id), arguments...);
-  slot = view;
-  return view;
-}
-
 Variant ParamsOf(contract::toolbar::MenuType type) {
   return Variant::Object({{contract::toolbar::kMenuType, type}});
 }
@@ -66,8 +56,11 @@ void ToolbarMenus::OpenRecordMenu() {
 
 void ToolbarMenus::OpenItemMenu(ViewHolder<AppView>& slot, Kind kind, contract::ModelId model_id,
                                 MenuType type) {
-  const auto menu = Renew<ToolbarItemMenuView>(slot, model_id, kind, bar_.top);
-  menu->Build(bar_.view.weak_from_this(), bar_.host, type);
+  slot.Reset();  // Before the new menu and its model come to be.
+  const Variant params = ToolbarItemMenuView::ParamsOf(kind, type);
+  const auto menu = MakeChildOf<ToolbarItemMenuView>(bar_.view, model_id, bar_.host, params,
+                                                     ModelContext{params}, kind, bar_.top);
+  slot = menu;
   menu->NotifyParent();
 }
 

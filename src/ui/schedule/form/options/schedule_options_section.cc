@@ -190,15 +190,12 @@ void ScheduleOptionsSection::CompleteRequest(Variant& request) {
   if (three_way_membership_) request.Set(kLoginUsersOnly, form().membership_type());
 }
 
-// The subject that the form writes next is the meeting's, which shows no clear button. The radio
-// that the form checks sets who may join.
+// The subject that the form writes next is the meeting's, which shows no clear button. Who may
+// join is the meeting's too, where the model offers the choice.
 void ScheduleOptionsSection::Prefill(const Variant& meeting) {
   subject_prefilled_ = true;
   if (!three_way_membership_) return;
-  const uint32_t type = meeting.GetUint32(kLoginUsersOnly);
-  const wchar_t* const radios[] = {L"allMemberRadioButton", L"OnlyLoginRadioButton",
-                                   L"EnterpriseRadioButton"};
-  if (type < std::size(radios)) form().SetCheckButtonChecked(radios[type], true);
+  form().CheckMembership(static_cast<int>(meeting.GetUint32(kLoginUsersOnly)));
 }
 
 // ---- Subject and location ---------------------------------------------------------------------
