@@ -67,6 +67,17 @@ TEST_F(MessageCenter, ASecondWindowIsReusedAndGoesWithTheFirst) {
   user_.WaitUntilGone("messageCenterWnd");
 }
 
+// Opened again from the personal center, a window that the user minimised comes back.
+TEST_F(MessageCenter, AMinimisedWindowComesBackWhenOpenedAgain) {
+  const Variant page = Variant::Object({{center::kUrl, "https://m/"}});
+  CallPage(scheme::kMessageCenter, command::kShow, page);
+  const HWND window = user_.Find("messageCenterWnd")->GetHwnd();
+  user_.Click("messageCenterWnd/minimizebutton");
+  ASSERT_TRUE(user_.WaitUntil([&] { return IsIconic(window); }));
+  CallPage(scheme::kMessageCenter, command::kShow, page);
+  EXPECT_TRUE(user_.WaitUntil([&] { return !IsIconic(window); }));
+}
+
 TEST_F(MessageCenter, TheEntranceShowsItsDotAndReportsItsClick) {
   test::TestWindow host(R"(<window name="Host" size="300 100" layout="column"/>)");
   const ViewHolder<ProfileMessageCenterEntranceView> view =

@@ -23,6 +23,16 @@ Variant Plugins(const char* widget, const char* force) {
              Variant::Object({{practice::kWidgetId, widget}, {practice::kForce, force}})})}});
 }
 
+TEST_F(PracticeCenter, AMinimisedWindowComesBackWhenOpenedAgain) {
+  const Variant page = Variant::Object({{practice::kUrl, "https://p/"}});
+  CallPage(scheme::kPracticeCenter, command::kShow, page);
+  const HWND window = user_.Find("PracticeCenterWnd")->GetHwnd();
+  user_.Click("PracticeCenterWnd/minimizebutton");
+  ASSERT_TRUE(user_.WaitUntil([&] { return IsIconic(window); }));
+  CallPage(scheme::kPracticeCenter, command::kShow, page);
+  EXPECT_TRUE(user_.WaitUntil([&] { return !IsIconic(window); }));
+}
+
 TEST_F(PracticeCenter, ThePageMayKeepTheCloseButtonToItself) {
   EXPECT_TRUE(QueryPage(scheme::kPracticeCenter, contract::query::kWindow).IsNull());
   CallPage(scheme::kPracticeCenter, command::kShow,
