@@ -69,13 +69,8 @@ TEST_F(MessageCenter, ASecondWindowIsReusedAndGoesWithTheFirst) {
 
 // Opened again from the personal center, a window that the user minimised comes back.
 TEST_F(MessageCenter, AMinimisedWindowComesBackWhenOpenedAgain) {
-  const Variant page = Variant::Object({{center::kUrl, "https://m/"}});
-  CallPage(scheme::kMessageCenter, command::kShow, page);
-  const HWND window = user_.Find("messageCenterWnd")->GetHwnd();
-  user_.Click("messageCenterWnd/minimizebutton");
-  ASSERT_TRUE(user_.WaitUntil([&] { return IsIconic(window); }));
-  CallPage(scheme::kMessageCenter, command::kShow, page);
-  EXPECT_TRUE(user_.WaitUntil([&] { return !IsIconic(window); }));
+  ExpectTheMinimisedWindowBack(scheme::kMessageCenter, "messageCenterWnd",
+                               Variant::Object({{center::kUrl, "https://m/"}}));
 }
 
 TEST_F(MessageCenter, TheEntranceShowsItsDotAndReportsItsClick) {

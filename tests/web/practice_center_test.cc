@@ -24,13 +24,8 @@ Variant Plugins(const char* widget, const char* force) {
 }
 
 TEST_F(PracticeCenter, AMinimisedWindowComesBackWhenOpenedAgain) {
-  const Variant page = Variant::Object({{practice::kUrl, "https://p/"}});
-  CallPage(scheme::kPracticeCenter, command::kShow, page);
-  const HWND window = user_.Find("PracticeCenterWnd")->GetHwnd();
-  user_.Click("PracticeCenterWnd/minimizebutton");
-  ASSERT_TRUE(user_.WaitUntil([&] { return IsIconic(window); }));
-  CallPage(scheme::kPracticeCenter, command::kShow, page);
-  EXPECT_TRUE(user_.WaitUntil([&] { return !IsIconic(window); }));
+  ExpectTheMinimisedWindowBack(scheme::kPracticeCenter, "PracticeCenterWnd",
+                               Variant::Object({{practice::kUrl, "https://p/"}}));
 }
 
 TEST_F(PracticeCenter, ThePageMayKeepTheCloseButtonToItself) {
