@@ -3,7 +3,9 @@
 #include "contract/select_identity.h"
 #include "hv/theme.h"
 #include "support/demo_resources.h"
+#include "support/gui/screen.h"
 #include "support/navigation/page_test.h"
+#include "uikit/control/ov_list_view.h"
 
 namespace {
 
@@ -35,6 +37,18 @@ class IdentityTest : public PageTest {
   bool IsHighlighted(std::wstring_view title) {
     return user_.Find<IHVStatic>(test::Text(title))->GetTextColor() ==
            hv::theme::GetColor("accent");
+  }
+
+  bool KeyboardIsOnCards() { return user_.Find("LoginSelectView/proxy_content_view")->HasFocus(); }
+
+  // Whether the card at `index` wears the keyboard's ring, which lies at the card's outer edge.
+  bool IsRinged(int index) {
+    user_.RunUntilIdle();
+    const hv::Ref<IHVFrame> card =
+        user_.Find<IOVListView>("LoginSelectView")->GetVisibleItem(index);
+    const RECT edge = card->GetScreenRect();
+    const RECT pixel = hv::MakeRect({edge.left + 1, (edge.top + edge.bottom) / 2}, {1, 1});
+    return test::CaptureScreen(pixel)->PixelAt(0, 0) == hv::theme::GetColor("accent");
   }
 
   Variant Confirm(contract::ModelId model_id = kModelId) {
@@ -69,7 +83,7 @@ TEST_F(IdentityTest, TheHighlightedCardIsWhatIsConfirmed) {
 // that Tab reaches next confirms it.
 TEST_F(IdentityTest, TheKeyboardChoosesACardAndConfirmsIt) {
   ShowCards(Variant::Array({Person(), Company("Acorn"), Company("Birch")}));
-  EXPECT_TRUE(user_.Find("LoginSelectView")->HasFocus());
+  EXPECT_TRUE(KeyboardIsOnCards());
   user_.Press(VK_END);
   EXPECT_TRUE(IsHighlighted(L"Birch"));
   user_.Press(VK_UP);
@@ -80,10 +94,36 @@ TEST_F(IdentityTest, TheKeyboardChoosesACardAndConfirmsIt) {
   EXPECT_EQ(login_.Model(kModelId)->actions.Last(Action::kConfirm)[kCorpId], "Acorn");
 
   user_.Press({VK_SHIFT, VK_TAB});
-  EXPECT_TRUE(user_.Find("LoginSelectView")->HasFocus());
+  EXPECT_TRUE(KeyboardIsOnCards());
   user_.Press(VK_HOME);
   user_.Press(VK_RETURN);
   EXPECT_EQ(login_.Model(kModelId)->actions.Last(Action::kConfirm)[kType], Type::kPersonal);
+}
+
+// Where the keyboard is and what is chosen both show, and apart: the ring lies around the chosen
+// card's own highlight, and a click chooses without a ring.
+TEST_F(IdentityTest, TheKeyboardsRingLiesAroundTheChosenCard) {
+  ShowCards(Variant::Array({Person(), Company("Acorn"), Company("Birch")}));
+  user_.MoveAway();
+  user_.Press(VK_DOWN);
+  EXPECT_TRUE(IsHighlighted(L"Acorn"));
+  EXPECT_TRUE(IsRinged(1));
+  EXPECT_FALSE(IsRinged(0));
+  EXPECT_FALSE(IsHighlighted(L"Personal account"));
+
+  user_.Click(test::Text(L"Birch"));
+  user_.MoveAway();
+  EXPECT_TRUE(IsHighlighted(L"Birch"));
+  EXPECT_FALSE(IsRinged(2));
+  EXPECT_FALSE(IsRinged(1));
+
+  user_.Press(VK_TAB);
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(IsRinged(2));
+  user_.Press(VK_UP);
+  EXPECT_TRUE(IsHighlighted(L"Acorn"));
+  EXPECT_TRUE(IsRinged(1));
+  EXPECT_FALSE(IsRinged(2));
 }
 
 TEST_F(IdentityTest, WithoutIdentitiesNothingIsConfirmed) {
@@ -149,6 +189,12 @@ TEST_F(IdentityGallery, ManyOrganisations) {
                             Person().Set(kTitle, text(L"IDS_DEMO_IDENTITY_PERSONAL")),
                             Company("Northgate").Set(kEditionName, team)}));
   user_.Shoot("account_identities");
+
+  user_.MoveAway();
+  user_.Press(VK_TAB);
+  user_.Press({VK_SHIFT, VK_TAB});
+  user_.Press(VK_DOWN);
+  user_.Shoot("account_identities_by_keyboard");
 }
 
 }  // namespace

@@ -92,6 +92,25 @@ TEST_F(EmailPage, TheAddressCanBeTypedAtOnce) {
   EXPECT_TRUE(IsEnabled("GetVerificationCode"));
 }
 
+// The button that asks for the code is disabled until the countdown ends; the keyboard goes on to
+// where the code is typed, through the captcha too.
+TEST_F(EmailPage, TheKeyboardGoesToTheCodeOnceItIsAskedFor) {
+  Open();
+  model()->Publish(Property::kTexts, Variant::Object({{kHeaderTitle, "E-mail"}}));
+  user_.Type(L"a@b");
+  user_.Press(VK_TAB);
+  user_.Press(VK_TAB);
+  ASSERT_TRUE(user_.Find("GetVerificationCode")->HasFocus());
+  user_.Press(VK_SPACE);
+  pages_.AnswerQuery(page::kCaptcha, command::kDoModal,
+                     Variant::Object({{captcha::kResult, captcha::kSolved}}));
+  model()->EnterState(State::kCaptcha, Variant::Object({{kCaptchaUrl, "https://captcha/"}}));
+  model()->Publish(Property::kCountdownText, "Resend in 59 s");
+  EXPECT_FALSE(IsEnabled("GetVerificationCode"));
+  user_.Type(L"123456");
+  EXPECT_EQ(user_.TextOf("VerificationCodeEdit"), L"123456");
+}
+
 TEST_F(EmailPage, OnlyAPassedCaptchaAsksForTheCodeAgain) {
   Open();
   user_.Fill("email", L"a@b.example");

@@ -66,6 +66,16 @@ TEST_F(SignInJourney, ByPasswordWithTheKeyboard) {
   EXPECT_EQ(user_.TextOf("CountryCodeSearchEdit"), L"44");
   user_.Type(L"\b\b1\n\t2025550123\tOrvane2024\n");
   ExpectSignedInAndNoSecretKept("Orvane2024");
+  // The keyboard starts on the new page as on a window that opens, not on its title bar.
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("HeadFrame")->HasFocus());
+
+  user_.Press(VK_RETURN);
+  ShiftTabTo(test::Text(L"Sign out"));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("GuideFrame");
+  user_.Press(VK_TAB);
+  EXPECT_TRUE(user_.Find("SettingButton")->HasFocus());
 }
 
 // Tab walks every control of the page in reading order, and comes round to the phone number.

@@ -67,6 +67,12 @@ TEST_F(MessageCenter, ASecondWindowIsReusedAndGoesWithTheFirst) {
   user_.WaitUntilGone("messageCenterWnd");
 }
 
+// Opened again from the personal center, a window that the user minimised comes back.
+TEST_F(MessageCenter, AMinimisedWindowComesBackWhenOpenedAgain) {
+  ExpectTheMinimisedWindowBack(scheme::kMessageCenter, "messageCenterWnd",
+                               Variant::Object({{center::kUrl, "https://m/"}}));
+}
+
 TEST_F(MessageCenter, TheEntranceShowsItsDotAndReportsItsClick) {
   test::TestWindow host(R"(<window name="Host" size="300 100" layout="column"/>)");
   const ViewHolder<ProfileMessageCenterEntranceView> view =

@@ -23,6 +23,11 @@ Variant Plugins(const char* widget, const char* force) {
              Variant::Object({{practice::kWidgetId, widget}, {practice::kForce, force}})})}});
 }
 
+TEST_F(PracticeCenter, AMinimisedWindowComesBackWhenOpenedAgain) {
+  ExpectTheMinimisedWindowBack(scheme::kPracticeCenter, "PracticeCenterWnd",
+                               Variant::Object({{practice::kUrl, "https://p/"}}));
+}
+
 TEST_F(PracticeCenter, ThePageMayKeepTheCloseButtonToItself) {
   EXPECT_TRUE(QueryPage(scheme::kPracticeCenter, contract::query::kWindow).IsNull());
   CallPage(scheme::kPracticeCenter, command::kShow,

@@ -10,6 +10,7 @@
 #include "brisel/engine.h"
 #include "contract/browser.h"
 #include "contract/pages.h"
+#include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
@@ -77,6 +78,16 @@ class WebTest : public testing::Test {
     browser_model()->SendCommand(contract::browser::Property::kCallback,
                                  Variant::Object({{contract::browser::kCallbackAction, callback},
                                                   {contract::browser::kParam, std::move(param)}}));
+  }
+
+  // Shown again, a page whose window the user minimised brings the window back.
+  void ExpectTheMinimisedWindowBack(const char* scheme, const char* window, const Variant& params) {
+    CallPage(scheme, contract::command::kShow, params);
+    const HWND hwnd = user_.Find(window)->GetHwnd();
+    user_.Click(std::string(window) + "/minimizebutton");
+    ASSERT_TRUE(user_.WaitUntil([&] { return IsIconic(hwnd); }));
+    CallPage(scheme, contract::command::kShow, params);
+    EXPECT_TRUE(user_.WaitUntil([&] { return !IsIconic(hwnd); }));
   }
 
   std::vector<std::string> calls_;

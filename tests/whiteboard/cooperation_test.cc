@@ -212,8 +212,9 @@ TEST_F(CooperationTest, TheToolsSendMouseAndCloseAndHideWithTheBoard) {
   user_.WaitUntilShown("cooperationToolbarWnd");
 }
 
-// The co-editing board drops a finger's moves of less than 0.8 pixel in both directions. A touch
-// on the meeting window beside the board is not the board's.
+// The co-editing board drops a finger's moves of less than 0.8 pixel in both directions from its
+// last point, so that a finger that creeps sends nothing until it lifts. A touch on the meeting
+// window beside the board is not the board's.
 TEST_F(CooperationTest, AFingersSmallMovesAreDroppedOnTheBoardOverTheVideo) {
   test::FakeTouch finger;
   Show();
@@ -246,7 +247,13 @@ TEST_F(CooperationTest, AFingersSmallMovesAreDroppedOnTheBoardOverTheVideo) {
   EXPECT_EQ(moves(), 1);
   EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_MOVE, x + 130, y + 50 + 79));
   EXPECT_EQ(moves(), 0);
-  EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_UP, x + 130, y + 50 + 79));
+  // Each move counts from the finger's last point, whether that was sent or not.
+  for (int step = 1; step <= 3; ++step) {
+    EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_MOVE, x + 130 + 60 * step, y + 129));
+  }
+  EXPECT_EQ(moves(), 0);
+  EXPECT_TRUE(finger.Touch(window, TOUCHEVENTF_UP, x + 310, y + 129));
+  EXPECT_EQ(board_->actions.Last(wb::Action::kPointer).GetStr(wb::kEventType), wb::kLeftUp);
   board_->actions.Take();
 
   EXPECT_FALSE(finger.Touch(window, TOUCHEVENTF_DOWN, (board.left - 50) * 100, y));

@@ -79,6 +79,7 @@ void LoadingView::ShowGuidePage() {
   SendRouterEvent(orvane::GetAppChannel(contract::Channel::kRouter),
                   Variant::Object({{router::kScheme, contract::page::kGuide}}));
   splash_->SetHidden(true);
+  KeepKeyboardOnPage();
 }
 
 void LoadingView::ShowMainPage() {
@@ -89,6 +90,13 @@ void LoadingView::ShowMainPage() {
            Variant::Object({{contract::param::kParentFrame, GetContainerFrame()}}));
   BringToTop();
   splash_->SetHidden(true);
+  KeepKeyboardOnPage();
+}
+
+// The keyboard goes to the new page, and Tab from there to its first control. Else it would stay
+// where it went on from the page that went: on the title bar, where Enter minimises the window.
+void LoadingView::KeepKeyboardOnPage() {
+  if (window() && container_ && GetActiveWindow() == window()->GetHwnd()) container_->SetFocus();
 }
 
 void LoadingView::OnSplashChanged(const Variant& splash) {

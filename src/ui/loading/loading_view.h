@@ -25,6 +25,7 @@ class LoadingView : public ViewOf<contract::loading::Contract> {
 
   void ShowGuidePage();
   void ShowMainPage();
+  void KeepKeyboardOnPage();
   void OnSplashChanged(const Variant& splash);
   void OnSysButtonEvt(int type, IZRData* command);
   void OnCloseRequest(hv::Message& message);

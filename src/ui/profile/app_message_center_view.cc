@@ -23,11 +23,7 @@ void AppMessageCenterView::LoadUrl(const std::string& url) {
   ORVANE_LOG(Trace) << " AppMessageCenterView::LoadUrl: " << util::WithoutQuery(url);
 }
 
-void AppMessageCenterView::ShowWindow() {
-  if (!window()) return;
-  window()->Show(SW_SHOW);
-  BringFrameWindowToTop(root_frame());
-}
+void AppMessageCenterView::ShowWindow() { ShowInFront(window()); }
 
 void AppMessageCenterView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kCallback,

@@ -29,11 +29,7 @@ void PracticeCenterView::LoadUrl(const std::string& url) {
   ORVANE_LOG(Trace) << "LoadUrl: " << util::WithoutQuery(url);
 }
 
-void PracticeCenterView::ShowWindow() {
-  if (!window()) return;
-  window()->Show(SW_SHOW);
-  BringFrameWindowToTop(root_frame());
-}
+void PracticeCenterView::ShowWindow() { ShowInFront(window()); }
 
 void PracticeCenterView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kCallback,

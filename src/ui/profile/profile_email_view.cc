@@ -42,7 +42,11 @@ hv::Ref<IHVFrame> ProfileEmailView::BuildFrame(IHVFrame* host, const Variant& /*
 void ProfileEmailView::OnActivate() {
   On(email_edit_, hv::event::kTextChanged, &ProfileEmailView::OnEmailChanged);
   On(code_edit_, hv::event::kTextChanged, &ProfileEmailView::OnInputChanged);
-  OnClick(code_button_, [this] { RequestCode(); });
+  OnClick(code_button_, [this] {
+    // The button is about to be disabled, and the code is what the user types next.
+    code_edit_->SetFocus();
+    RequestCode();
+  });
   OnClick(L"OkBtn", &ProfileEmailView::Save);
   OnClick(L"ClearBtn", [this] { email_edit_->SetText(L""); });
   code_button_->SetEnabled(!email().empty());

@@ -26,6 +26,13 @@ void BringFrameWindowToTop(IHVFrame* frame, bool activate) {
   if (frame) RaiseWindow(frame->GetHwnd(), activate);
 }
 
+void ShowInFront(IHVWin* window) {
+  if (!window) return;
+  window->Show(SW_SHOW);
+  if (window->GetWindowState() == hv::WindowState::kMinimized) window->Restore();
+  BringFrameWindowToTop(window);
+}
+
 void SetOwnedWindowTopmost(IHVWin* window, bool topmost) {
   if (!window) return;
   const HWND owner = GetWindow(window->GetHwnd(), GW_OWNER);

@@ -7,6 +7,10 @@
 // Raises the frame's window; while the topmost mode is on, it also becomes topmost.
 void BringFrameWindowToTop(IHVFrame* frame, bool activate = true);
 
+// Shows the window as it was before the user minimised it, if they did, and raises it with the
+// activation: what the user opens again comes before them.
+void ShowInFront(IHVWin* window);
+
 // Making a window non-topmost does the same to its owner, so one with a topmost owner stays
 // topmost.
 void SetOwnedWindowTopmost(IHVWin* window, bool topmost);

@@ -29,8 +29,9 @@ hv::Ref<IHVFrame> SelectLoginView::BuildFrame(IHVFrame* host, const Variant& /*p
   list_view_ = Find<IOVListView>(L"LoginSelectView");
   list_view_->SetAdapter(list_adapter_);
   list_view_->SetItemSpacing(kCardGap);
-  // The cards show their state themselves; this only turns the arrow keys on.
+  // The cards show what is chosen themselves; the list adds the keyboard's ring around them.
   list_view_->SetItemBackgrounds(nullptr, nullptr, nullptr);
+  list_view_->ReachByKeyboard();
   return root_frame();
 }
 
@@ -42,11 +43,13 @@ void SelectLoginView::OnActivate() {
   On(list_view_, kItemEntered,
      [this](IZRData* data) { MoveMark(hover_index_, uikit::ItemIndexOf(data)); });
   On(list_view_, kItemLeft, [this] { MoveMark(hover_index_, uikit::kNoItem); });
-  messages_.AddListener(list_view_, &SelectLoginView::OnListKeyDown);
+  On(list_view_, kInvoked, [this](IZRData* data) {
+    if (uikit::KeyOf(data) == VK_RETURN) ConfirmIfEnabled();
+  });
 
   list_view_->OnDataSetChanged(/*reset=*/true);
   if (!identities().empty()) list_view_->SetSelectedIndex(selected_index_);
-  list_view_->SetFocus();
+  list_view_->FocusItems();
   if (IHVWin* const window = root_frame()->GetWindow()) window->BringToTop();
 }
 
@@ -81,8 +84,7 @@ void SelectLoginView::UpdateItemState(int index) {
   if (card != cards_.end()) card->second.SetHighlighted(IsHighlighted(index));
 }
 
-void SelectLoginView::OnListKeyDown(hv::Message& message) {
-  if (message.id != hv::MessageId::kKeyDown || message.key != VK_RETURN) return;
+void SelectLoginView::ConfirmIfEnabled() {
   if (Find(L"ConfirmBtn")->IsEnabled()) Confirm();
 }
 

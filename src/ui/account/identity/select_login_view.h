@@ -34,7 +34,8 @@ class SelectLoginView : public FormViewOf<contract::select_identity::Contract> {
   void UpdateItemState(int index);
   bool IsHighlighted(int index) const { return index == selected_index_ || index == hover_index_; }
 
-  void OnListKeyDown(hv::Message& message);
+  // Enter on the cards, as on the button.
+  void ConfirmIfEnabled();
   void Confirm();
 
   hv::Ref<IOVListView> list_view_;
