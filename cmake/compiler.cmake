@@ -68,3 +68,19 @@ foreach(dll libstdc++-6.dll ${unwinder} libwinpthread-1.dll)
     file(TOUCH ${PROJECT_BINARY_DIR}/paged/${dll})
   endif()
 endforeach()
+
+# A file's initialiser of its globals lies beside its code, so that at a start, which runs them all,
+# the pages of every screen would be read. The linker lays them side by side instead, by the names
+# that the compiler gives them, one for each file that has any.
+file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/src/*.cc ${PROJECT_SOURCE_DIR}/platform/*.cc
+     ${PROJECT_SOURCE_DIR}/demo/*.cc ${PROJECT_SOURCE_DIR}/launcher/*.cc)
+set(initializers "")
+if(ORVANE_ARCH STREQUAL "i686")
+  set(prefix _)  # The 32-bit linker's names of C symbols start with one.
+endif()
+foreach(source ${sources})
+  get_filename_component(file ${source} NAME)
+  string(APPEND initializers "${prefix}_GLOBAL__sub_I_${file}\n")
+endforeach()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/initializers.order CONTENT "${initializers}")

@@ -177,7 +177,10 @@ function(_orvane_place_library name)
   else()
     math(EXPR base "0x200000000 + ${index} * 0x10000000" OUTPUT_FORMAT HEXADECIMAL)
   endif()
-  target_link_options(${name} PRIVATE LINKER:--image-base=${base})
+  target_link_options(${name} PRIVATE LINKER:--image-base=${base}
+                      LINKER:--Xlink=-order:@${PROJECT_BINARY_DIR}/initializers.order
+                      LINKER:--Xlink=-ignore:4037)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/initializers.order)
 endfunction()
 
 function(_orvane_configure_binary name)
