@@ -52,12 +52,35 @@ if(ORVANE_ARCH STREQUAL "i686")
 else()
   set(unwinder libgcc_s_seh-1.dll)
 endif()
-file(MAKE_DIRECTORY ${ORVANE_BIN_DIR})
+# Their sections are laid on pages in the file, as ours are, so that Wine maps them and the processes
+# share them instead of each reading a private copy.
+file(MAKE_DIRECTORY ${ORVANE_BIN_DIR} ${PROJECT_BINARY_DIR}/paged)
 foreach(dll libstdc++-6.dll ${unwinder} libwinpthread-1.dll)
-  if(NOT EXISTS ${ORVANE_BIN_DIR}/${dll})
+  if(NOT EXISTS ${PROJECT_BINARY_DIR}/paged/${dll})
     execute_process(COMMAND ${ORVANE_TRIPLE}-g++-posix -print-file-name=${dll}
                     OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
-    execute_process(COMMAND ${ORVANE_TRIPLE}-strip ${source} -o ${ORVANE_BIN_DIR}/${dll}
+    execute_process(COMMAND ${ORVANE_TRIPLE}-strip ${source} -o ${ORVANE_BIN_DIR}/${dll}.stripped
                     COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${ORVANE_TRIPLE}-objcopy --file-alignment 0x1000
+                            ${ORVANE_BIN_DIR}/${dll}.stripped ${ORVANE_BIN_DIR}/${dll}
+                    COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE ${ORVANE_BIN_DIR}/${dll}.stripped)
+    file(TOUCH ${PROJECT_BINARY_DIR}/paged/${dll})
   endif()
 endforeach()
+
+# A file's initialiser of its globals lies beside its code, so that at a start, which runs them all,
+# the pages of every screen would be read. The linker lays them side by side instead, by the names
+# that the compiler gives them, one for each file that has any.
+file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/src/*.cc ${PROJECT_SOURCE_DIR}/platform/*.cc
+     ${PROJECT_SOURCE_DIR}/demo/*.cc ${PROJECT_SOURCE_DIR}/launcher/*.cc)
+set(initializers "")
+if(ORVANE_ARCH STREQUAL "i686")
+  set(prefix _)  # The 32-bit linker's names of C symbols start with one.
+endif()
+foreach(source ${sources})
+  get_filename_component(file ${source} NAME)
+  string(APPEND initializers "${prefix}_GLOBAL__sub_I_${file}\n")
+endforeach()
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/initializers.order CONTENT "${initializers}")

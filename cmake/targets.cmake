@@ -41,6 +41,7 @@ function(orvane_library name)
   if(arg_OUTPUT_NAME)
     add_library(${name} SHARED ${sources})
     _orvane_configure_binary(${name})
+    _orvane_place_library(${name})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL ${NAME}_IMPLEMENTATION)
   else()
     add_library(${name} STATIC ${sources})
@@ -163,6 +164,23 @@ function(_orvane_configure_code name link_scope header)
   if(arg_NEEDS)
     add_dependencies(${name} ${arg_NEEDS})
   endif()
+endfunction()
+
+# Gives each DLL an address of its own to be loaded at. At the linker's default they all ask for the
+# same one, and the loader moves all but the first, writing into every page that holds an address.
+function(_orvane_place_library name)
+  get_property(placed GLOBAL PROPERTY ORVANE_PLACED_LIBRARIES)
+  list(LENGTH placed index)
+  set_property(GLOBAL APPEND PROPERTY ORVANE_PLACED_LIBRARIES ${name})
+  if(ORVANE_ARCH STREQUAL "i686")
+    math(EXPR base "0x10000000 + ${index} * 0x4000000" OUTPUT_FORMAT HEXADECIMAL)
+  else()
+    math(EXPR base "0x200000000 + ${index} * 0x10000000" OUTPUT_FORMAT HEXADECIMAL)
+  endif()
+  target_link_options(${name} PRIVATE LINKER:--image-base=${base}
+                      LINKER:--Xlink=-order:@${PROJECT_BINARY_DIR}/initializers.order
+                      LINKER:--Xlink=-ignore:4037)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/initializers.order)
 endfunction()
 
 function(_orvane_configure_binary name)

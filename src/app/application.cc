@@ -28,6 +28,7 @@
 #include "util/image_render_manager.h"
 #include "util/text.h"
 #include "util/thread_pool.h"
+#include "xvisor/text.h"
 
 namespace {
 
@@ -141,6 +142,9 @@ ZazozaDov::~ZazozaDov() {
 
 void ZazozaDov::StartLogicThread() {
   logic_thread_.StartWithOptions({});
+  // The splash is the first to need them, and they are open by then. The logic thread has nothing
+  // else to do at the start, and a thread of their own would cost its stack for good under Wine.
+  logic_thread_.message_loop()->PostTask(xvisor::OpenFonts);
   Util::Misc::SetMainAndLogicMsgLoop(&ui_loop_, logic_thread_.message_loop());
   Util::Misc::SetMainAndLogicThreadId(GetCurrentThreadId(), logic_thread_.thread_id());
   // The queue serves the thread that first asks for it.

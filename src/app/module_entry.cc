@@ -7,7 +7,6 @@
 #include "app/relaunch.h"
 #include "app/single_instance_guard.h"
 #include "uikit/helper/hv_helper_func.h"
-#include "xvisor/text.h"
 
 // The client's exit code, or E_FAIL when this process left the running to another.
 extern "C" __declspec(dllexport) int OrvaneRun(int argc, wchar_t** argv) {
@@ -24,8 +23,6 @@ extern "C" __declspec(dllexport) int OrvaneRun(int argc, wchar_t** argv) {
     return E_FAIL;
   }
 
-  // The splash is the first to need them, and they are open by then.
-  xvisor::OpenFontsAhead();
   guard.CreateReceiverWindow();
   SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
   return Orvane().Run(argc, argv);

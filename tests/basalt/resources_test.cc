@@ -81,6 +81,18 @@ TEST_F(ResourcesTest, ReadsEveryFormOfPath) {
   }
 }
 
+// The platform file mounts one pack under several schemes: the process maps it once.
+TEST_F(ResourcesTest, APackMountedUnderSeveralSchemesIsMappedOnce) {
+  const auto mapping_of = [](const wchar_t* path) {
+    MEMORY_BASIC_INFORMATION region = {};
+    VirtualQuery(ReadResource(path).value().span().data(), &region, sizeof(region));
+    return region.AllocationBase;
+  };
+  const void* mapped = mapping_of(L"res:app\\Home\\join.txt");
+  EXPECT_EQ(mapping_of(L"platformres:app\\Home\\join.txt"), mapped);
+  EXPECT_EQ(mapping_of(L"platformsystheme:app\\Home\\leave.txt"), mapped);
+}
+
 TEST_F(ResourcesTest, KeepsNoFileOpen) {
   ASSERT_TRUE(ZRI18N::SetLanguage("zh-cn"));
   ASSERT_TRUE(Util::Boot::InitPlatformHVConfig());

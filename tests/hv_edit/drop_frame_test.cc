@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "atl/ref_counted.h"
+#include "hv/factory.h"
 #include "hv/listeners.h"
 #include "hv/message.h"
 #include "support/gui/driver.h"
@@ -102,6 +103,20 @@ TEST(DropFrameTest, TellsItsListenersOfWhatIsDraggedAndDroppedAndRefusesTheRest)
   EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));
   target->DragLeave();
   EXPECT_THAT(listener->seen, testing::ElementsAre(MessageId::kDragEnter, MessageId::kDragLeave));
+}
+
+// A frame made by its interface, as the views' own controls are, is a plain one: its window takes
+// no drops, and the system's drag and drop is not set up for it.
+TEST(DropFrameTest, AFrameMadeByItsInterfaceTakesNoDrops) {
+  test::TestWindow window(R"(<window size="320 240"/>)");
+  const ATL::CComPtr<IHVFrame> made[] = {Make<IHVControl>(), Make<IHVFrame>(),
+                                         ATL::QueryAs<IHVFrame>(Make<IHVElement>())};
+  for (IHVFrame* frame : made) {
+    ASSERT_TRUE(frame);
+    window->AddFrame(frame, nullptr);
+  }
+  test::Driver().RunUntilIdle();
+  EXPECT_FALSE(GetPropW(window->GetHwnd(), L"OleDropTargetInterface"));
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST(CrashReporterTest, AgentLearnsTheUserAndCanAskForTheLogAfterTeardown) {
   RecordingAgent agent;
   {
     CrashReporter reporter;
-    reporter.SetUser(ParseCrashUser("1234_alice"));
+    reporter.SetUser("1234_alice");
     reporter.Start(&agent, L"C:\\a folder with the logs\\");
   }
   EXPECT_EQ(agent.user.id, 0x6384e2b2u);
@@ -191,6 +191,12 @@ TEST(CrashReporterTest, AgentLearnsTheUserAndCanAskForTheLogAfterTeardown) {
   EXPECT_EQ(agent.user.name, L"alice");
   agent.ask_for_log();
   EXPECT_TRUE(agent.log_file.starts_with(L"C:\\a folder with the logs\\ovp_20"));
+
+  CrashReporter started;
+  started.Start(&agent, L"C:\\logs\\");
+  started.SetUser("77_bob");
+  EXPECT_EQ(agent.user.number, 77);
+  EXPECT_EQ(agent.user.name, L"bob");
 
   for (const char* malformed : {"", "1234", "x_alice", "99999999999_alice"}) {
     EXPECT_EQ(ParseCrashUser(malformed).id, CrashUser::kUnknownId) << malformed;

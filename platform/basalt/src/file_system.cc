@@ -1,6 +1,7 @@
 #include "file_system.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -62,13 +63,18 @@ FileSystem::FileSystem(const std::wstring& platform_file) {
   }
 
   const std::wstring root = Util::FS::GetParentDir(platform_file) + L'\\';
+  // A pack that several schemes mount is mapped once, for all of them.
+  std::map<std::wstring, std::optional<ResourcePack>> packs;
   for (XmlRecord& record : *records) {
     Mount& mount = mounts_.emplace_back(record["scheme"]);
     if (record.contains("folder")) {
       mount.folder = root + record["folder"];
-    } else {
-      mount.pack = OpenPack(root + record["pack"]);
+      continue;
     }
+    const std::wstring path = root + record["pack"];
+    const auto [opened, is_new] = packs.try_emplace(FoldCase(path));
+    if (is_new) opened->second = OpenPack(path);
+    mount.pack = opened->second;
   }
 }
 

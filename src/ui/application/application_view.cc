@@ -128,7 +128,7 @@ void ApplicationView::OnBuildKind(const Variant& kind) {
 
 void ApplicationView::OnUserIdentityChanged(const Variant& identity) {
   if (identity.Has(app::kAppId)) {
-    crash_reporter_.SetUser(ParseCrashUser(identity.GetStr(app::kUniqueId)));
+    crash_reporter_.SetUser(identity.GetStr(app::kUniqueId));
   }
 }
 

@@ -59,15 +59,20 @@ void CrashReporter::Start(ICrashAgent* agent, std::wstring log_directory) {
   agent_ = agent;
   if (!agent_) return;
   agent_->SetLogFileCallback(MakeLogFilePath, KeepForever(std::move(log_directory)));
-  if (user_) SetUser(*user_);
+  PassUserOn();
 }
 
-void CrashReporter::SetUser(CrashUser user) {
-  user_ = std::move(user);
-  if (!agent_) return;
-  agent_->SetUserId(user_->id);
-  agent_->SetUserAccount(user_->number, /*reserved=*/0, user_->name.c_str());
-  agent_->SetUserText(user_->name.c_str(), user_->name.size());
+void CrashReporter::SetUser(std::string unique_id) {
+  unique_id_ = std::move(unique_id);
+  PassUserOn();
+}
+
+void CrashReporter::PassUserOn() {
+  if (!agent_ || !unique_id_) return;
+  const CrashUser user = ParseCrashUser(*unique_id_);
+  agent_->SetUserId(user.id);
+  agent_->SetUserAccount(user.number, /*reserved=*/0, user.name.c_str());
+  agent_->SetUserText(user.name.c_str(), user.name.size());
 }
 
 void CrashReporter::MakeLogFilePath(ICrashAgent* agent, void* log_directory) {

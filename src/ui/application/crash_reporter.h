@@ -37,12 +37,14 @@ CrashUser ParseCrashUser(std::string_view unique_id);
 class CrashReporter {
  public:
   void Start(ICrashAgent* agent, std::wstring log_directory);
-  // A user who is known before the start is passed on then.
-  void SetUser(CrashUser user);
+  // From the user's unique id, as ParseCrashUser reads it. A user who is known before the start is
+  // passed on then. Without an agent the id is only kept, and its digest never made.
+  void SetUser(std::string unique_id);
 
  private:
   static void MakeLogFilePath(ICrashAgent* agent, void* log_directory);
 
   ICrashAgent* agent_ = nullptr;
-  std::optional<CrashUser> user_;
+  std::optional<std::string> unique_id_;
+  void PassUserOn();
 };

@@ -46,10 +46,13 @@ ATL::CComPtr<IUnknown> MakeOwnObject(REFCLSID class_id) {
   if (class_id == __uuidof(IHVFont)) return MakeFont();
   if (class_id == __uuidof(IHVTextFormat)) return MakeTextFormat();
 
-  const bool plain = class_id == __uuidof(IHVFrame) || class_id == __uuidof(IHVElement);
-  const GUID wanted = plain ? __uuidof(IHVControl) : class_id;
+  // A plain element is a frame, whichever other kind also has a control's interface.
+  if (class_id == __uuidof(IHVFrame) || class_id == __uuidof(IHVElement) ||
+      class_id == __uuidof(IHVControl)) {
+    return MakeElement("frame")->self();
+  }
   for (const KindRegistration& kind : Kinds()) {
-    if (kind.class_id == wanted) return Construct(kind)->self();
+    if (kind.class_id == class_id) return Construct(kind)->self();
   }
   return nullptr;
 }

@@ -25,9 +25,10 @@ struct FontSpec {
   bool underline = false;
 };
 
-// Opens the system's fonts on a thread of its own, for they take a while to list. The first text
-// that needs them waits until they are open.
-XVISOR_EXPORT void OpenFontsAhead();
+// Opens the system's fonts, which take a while to list, on the calling thread: a program calls it
+// ahead, on a thread that has nothing else to do then. The first text that needs them waits until
+// they are open.
+XVISOR_EXPORT void OpenFonts();
 
 // The installed family that stands for `face`; also the name to give to GDI.
 XVISOR_EXPORT std::wstring ResolveFontFamily(std::wstring_view face);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "geometry.h"
 #include "text/characters.h"
@@ -46,9 +45,7 @@ void DrawCluster(Canvas& canvas, const Cluster& cluster, PointF at, Color color)
 
 }  // namespace
 
-void OpenFontsAhead() {
-  std::thread([] { FontLibrary::Get(); }).detach();
-}
+void OpenFonts() { FontLibrary::Get(); }
 
 std::wstring ResolveFontFamily(std::wstring_view face) {
   return FontLibrary::Get().ResolveFamily(face);
