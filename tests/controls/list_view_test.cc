@@ -284,24 +284,31 @@ TEST_F(ListViewTest, AListReachedByKeyboardTakesTabAndTheMenuKey) {
   EXPECT_EQ(list_->GetSelectedIndex(), 2);
 }
 
-// The chosen row wears a ring while the keyboard is on the rows; a click chooses without one.
+// The chosen row wears a ring while the keyboard is on the rows; a click chooses without one,
+// and the arrow that moves on from the clicked row brings the ring back, as in a list of the
+// system.
 TEST_F(ListViewTest, TheChosenRowIsRingedWhileTheKeyboardIsOnTheRows) {
   UseBackgrounds();
   owner_.Attach(list_);
   list_->ReachByKeyboard();
-  const auto left_edge = [this] {
+  const auto left_edge = [this](int index) {
     user_.RunUntilIdle();
-    const RECT row = hv::Ref<IHVFrame>(list_->GetVisibleItem(0))->GetScreenRect();
+    const RECT row = hv::Ref<IHVFrame>(list_->GetVisibleItem(index))->GetScreenRect();
     return test::CaptureScreen(hv::MakeRect({row.left + 1, (row.top + row.bottom) / 2}, {1, 1}))
         ->PixelAt(0, 0);
   };
   user_.Press(VK_TAB);
   ASSERT_TRUE(list_->IsItemSelected(0));
-  const xvisor::Color ringed = left_edge();
+  const xvisor::Color ringed = left_edge(0);
   user_.Click("item0");
   ASSERT_TRUE(list_->IsItemSelected(0));
-  EXPECT_EQ(left_edge(), 0xFFCCDDFF) << "The selected row's own background";
+  EXPECT_EQ(left_edge(0), 0xFFCCDDFF) << "The selected row's own background";
   EXPECT_NE(ringed, 0xFFCCDDFF);
+
+  user_.Press(VK_DOWN);
+  ASSERT_TRUE(list_->IsItemSelected(1));
+  EXPECT_EQ(left_edge(1), ringed) << "The row that Down chose after the click";
+  EXPECT_NE(left_edge(0), ringed) << "The row left behind";
 }
 
 // Rows that come back from the pool lie anywhere among the list's children; Tab still takes them

@@ -201,8 +201,10 @@ TEST_F(Keyboard, OnlyTheKeyboardShowsTheFocusRing) {
   EXPECT_NE(edge(), plain);
 }
 
-// As the arrows do in a list or a menu: the focus that a key moves is shown, where a key that
-// leaves it where the pointer put it shows nothing.
+// As the arrows do in a list or a menu: the focus that a key moves is shown. A key that leaves it
+// where the pointer put it shows nothing, unless it is one of those that move the keyboard: Tab
+// and the arrows show it from the first press, whatever the pointer did before, and a click hides
+// it again.
 TEST_F(Keyboard, AKeyThatMovesTheFocusShowsIt) {
   const auto last = window_.Find(L"last");
   const auto edge = [&] { return Util::HV::PrintFrame(last)->PixelAt(20, 1); };
@@ -217,12 +219,20 @@ TEST_F(Keyboard, AKeyThatMovesTheFocusShowsIt) {
 
   user_.Click("last");
   user_.Hover("first");
-  user_.Press(VK_LEFT);
+  user_.Press('A');
   EXPECT_EQ(edge(), plain);
+  user_.Press(VK_LEFT);
+  EXPECT_EQ(Focused(), L"last");
+  const xvisor::Pixel ringed = edge();
+  EXPECT_NE(ringed, plain) << "An arrow that moved nothing";
+  user_.Click("last");
+  user_.Hover("first");
+  EXPECT_EQ(edge(), plain) << "After a click";
+
   user_.Click("first");
   user_.Press(VK_DOWN);
   EXPECT_EQ(Focused(), L"last");
-  EXPECT_NE(edge(), plain);
+  EXPECT_EQ(edge(), ringed);
 }
 
 TEST_F(Keyboard, TheFocusLeavesAndComesBackWithTheWindow) {

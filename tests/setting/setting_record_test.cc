@@ -197,6 +197,31 @@ TEST_F(SettingRecordTab, ALongPathEndsInAnEllipsis) {
   EXPECT_LT(shown.size(), long_path.size());
 }
 
+// The picker opens at the folder now set while it exists, and else where the system opens it.
+TEST_F(SettingRecordTab, ThePickerOpensAtTheFolderNowSet) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / L"orvane_pick_test";
+  std::filesystem::remove_all(root);
+  const std::filesystem::path set = root / L"会议录像";
+  std::filesystem::create_directories(set);
+  Open({FolderRow(util::Utf16ToUtf8(set.wstring() + L"\\"))});
+  user_.Click("DirPathArrowImg");
+  EXPECT_EQ(shell_.folder_start, set.wstring() + L"\\");
+
+  // The folder chosen there is where the next pick starts.
+  shell_.picked_folder = root.wstring();
+  user_.Click("DirPathEdit");
+  EXPECT_EQ(shell_.folder_start, set.wstring() + L"\\");
+  shell_.picked_folder.reset();
+  user_.Click("DirPathArrowImg");
+  EXPECT_EQ(shell_.folder_start, root.wstring() + L"\\");
+
+  Tab()->Publish(Property::kFolder, util::Utf16ToUtf8((root / L"gone").wstring()));
+  user_.Click("DirPathArrowImg");
+  EXPECT_EQ(shell_.folder_start, L"") << "A folder that is no more";
+  EXPECT_EQ(shell_.folder_picks, 4);
+  std::filesystem::remove_all(root);
+}
+
 TEST_F(SettingRecordTab, OpeningMakesTheMissingFoldersInUtf16) {
   const std::filesystem::path root =
       std::filesystem::temp_directory_path() / L"orvane_record_test" / L"Запись";

@@ -151,7 +151,7 @@ bool WhiteboardSaveImgDialog::OnChooseFolder() {
 bool WhiteboardSaveImgDialog::BrowseForFolder(std::wstring* folder) {
   const auto alive = shared_from_this();
   const std::optional<std::wstring> picked = util::shell().browse_for_folder(
-      GetForegroundWindow(), ZRLoadString(L"IDS_WHITEBOARD_SAVE_FOLDER_TITLE"));
+      {.owner = GetForegroundWindow(), .title = ZRLoadString(L"IDS_WHITEBOARD_SAVE_FOLDER_TITLE")});
   if (!picked || picked->empty()) return false;
   *folder = *picked;
   return true;

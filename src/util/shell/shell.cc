@@ -61,10 +61,19 @@ bool NotifyIcon(DWORD message, const NOTIFYICONDATAW& data) {
   return Shell_NotifyIconW(message, &copy);
 }
 
-std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& title) {
+// Once the picker is up, it goes to the folder to start at, and shows it.
+int CALLBACK SelectStart(HWND dialog, UINT message, LPARAM, LPARAM start) {
+  if (message == BFFM_INITIALIZED && start) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
+  return 0;
+}
+
+std::optional<std::wstring> BrowseForFolder(const FolderRequest& request) {
   constexpr UINT kFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE | BIF_UAHINT;
-  BROWSEINFOW info = {
-      .hwndOwner = owner, .lpszTitle = title.empty() ? nullptr : title.c_str(), .ulFlags = kFlags};
+  BROWSEINFOW info = {.hwndOwner = request.owner,
+                      .lpszTitle = OrNull(request.title),
+                      .ulFlags = kFlags,
+                      .lpfn = SelectStart,
+                      .lParam = reinterpret_cast<LPARAM>(OrNull(request.start))};
   const ItemList picked(SHBrowseForFolderW(&info), &ILFree);
   if (!picked) return std::nullopt;
   wchar_t path[MAX_PATH] = {};

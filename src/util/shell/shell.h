@@ -34,6 +34,13 @@ struct FileRequest {
   std::vector<FileFilter> filters;  // Every file when empty.
 };
 
+// The system's folder picker, modal over `owner`, with `title` above its folders.
+struct FolderRequest {
+  HWND owner = nullptr;
+  std::wstring title;
+  std::wstring start;  // The folder that it opens at; where the system chooses when empty.
+};
+
 // Whatever reaches beyond the client: other programs, and the end of the process. It all goes
 // through this one table, which tests replace (test::RecordingShell). Main thread only.
 //
@@ -52,11 +59,9 @@ struct Shell {
   std::function<void()> end_process;
   // Shell_NotifyIconW: adds, changes or removes an icon of the notification area.
   std::function<bool(DWORD message, const NOTIFYICONDATAW& data)> notify_icon;
-  // The system's folder picker, modal over `owner`, with `title` above its folders: the path of
-  // the folder picked, or nothing when the user cancelled or picked one that has no path in the
-  // file system.
-  std::function<std::optional<std::wstring>(HWND owner, const std::wstring& title)>
-      browse_for_folder;
+  // The path of the folder picked, or nothing when the user cancelled or picked one that has no
+  // path in the file system.
+  std::function<std::optional<std::wstring>(const FolderRequest& request)> browse_for_folder;
   // The system's save dialog, modal over `owner`, proposing `name`: the path chosen, or nothing
   // when the user cancelled. It asks before it lets the user choose a file that exists.
   std::function<std::optional<std::wstring>(HWND owner, const std::wstring& name)> save_file_as;

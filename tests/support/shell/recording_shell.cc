@@ -19,9 +19,10 @@ RecordingShell::RecordingShell() : previous_(util::shell()) {
     return true;
   };
   shell.end_process = [this] { process_ended = true; };
-  shell.browse_for_folder = [this](HWND, const std::wstring& title) {
+  shell.browse_for_folder = [this](const util::FolderRequest& request) {
     ++folder_picks;
-    folder_title = title;
+    folder_title = request.title;
+    folder_start = request.start;
     return picked_folder;
   };
   shell.save_file_as = [this](HWND, const std::wstring& name) {

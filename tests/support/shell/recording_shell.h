@@ -43,6 +43,7 @@ class RecordingShell {
   std::optional<std::wstring> picked_folder;
   int folder_picks = 0;
   std::wstring folder_title;  // What the last one asked the user.
+  std::wstring folder_start;  // Where the last one opened; empty where the system chose.
   std::wstring desktop_folder = L"C:\\Users\\Demo\\Desktop";
   // What the save dialog answers, as if the user chose it; nothing is a cancel.
   std::optional<std::wstring> saved_file;

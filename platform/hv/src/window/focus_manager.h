@@ -48,6 +48,9 @@ class FocusManager {
   Element* FindLastReachable(const std::function<bool(const Element&)>& test);
   void OnKeyboardChanged(bool window_has_keyboard);
   void OnLaidOut();
+  // Tab or an arrow was pressed: from now on the focus is shown, as Windows shows its keyboard
+  // cues from the first key that moves the keyboard, until the next press of the pointer.
+  void OnNavigationKey() { SetFocusVisible(true); }
 
  private:
   // To the first stop of Tab that is one of its controls, not a button of its title bar, when it

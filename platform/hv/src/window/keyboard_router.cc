@@ -26,6 +26,10 @@ std::wstring TakeTypedCharacters(HWND hwnd) {
 
 bool IsKeyDown(int key) { return GetKeyState(key) < 0; }
 
+bool IsNavigationKey(UINT key) {
+  return key == VK_TAB || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
 // True for an element, which is then pressed unless the key is held.
 bool Press(Element* element, bool repeated) {
   if (!element) return false;
@@ -84,6 +88,9 @@ void KeyboardRouter::OnKeyDown(HWND source, UINT key, bool repeated) {
   const KeyHandlingScope scope;
   const std::wstring characters = TakeTypedCharacters(source);
   const Held<> target = Target();
+  // Before the key is handled, so that what it chooses is drawn with the ring at once. In a field
+  // of text the arrows move the caret, not the keyboard.
+  if (IsNavigationKey(key) && !target->TakesText()) focus_.OnNavigationKey();
   const bool handled = Send(MessageId::kKeyDown, key);
   if (window_.IsDestroyed()) return;
   // The Enter that moved the focus to a button must not press it as well.

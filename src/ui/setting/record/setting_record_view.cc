@@ -253,8 +253,14 @@ void SettingRecordView::SetDirPathText(const std::wstring& path) {
 }
 
 void SettingRecordView::ChooseRecordFolder() {
-  const std::optional<std::wstring> chosen = util::shell().browse_for_folder(
-      GetForegroundWindow(), ZRLoadString(L"IDS_SETTING_RECORD_FOLDER_TITLE"));
+  // It opens at the folder now set, unless that has gone.
+  const DWORD attributes = GetFileAttributesW(folder_path_.c_str());
+  const bool exists = !folder_path_.empty() && attributes != INVALID_FILE_ATTRIBUTES &&
+                      (attributes & FILE_ATTRIBUTE_DIRECTORY);
+  const std::optional<std::wstring> chosen =
+      util::shell().browse_for_folder({.owner = GetForegroundWindow(),
+                                       .title = ZRLoadString(L"IDS_SETTING_RECORD_FOLDER_TITLE"),
+                                       .start = exists ? folder_path_ : std::wstring()});
   if (!chosen || chosen->empty()) return;
   // A network path keeps the two backslashes that begin it.
   const std::wstring folder = WithTrailingBackslash(*chosen);
