@@ -4,7 +4,7 @@
 #include "bench/harness.h"
 #include "contract/chat_panel.h"
 #include "framework/variant.h"
-#include "ui/inmeeting/im/message/aio_richedit_view.h"
+#include "ui/inmeeting/im/message/chat_conversation.h"
 
 namespace bench {
 namespace {
@@ -36,7 +36,7 @@ double TimeAppendTo(int count) {
       </window>)");
   auto* control =
       dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window.Get(), L"list").Get());
-  OVAIORichEditView view(control, nullptr, nullptr, nullptr, false);
+  ChatConversation view(control, nullptr, nullptr, nullptr, false);
   auto history = framework::Variant::Array();
   for (int i = 0; i < count; ++i) history.Append(Message(i));
   view.UpdateMessage(0, &history);
