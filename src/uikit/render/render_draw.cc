@@ -48,24 +48,35 @@ class ScopedClip {
 
 bool IsWhole(float value) { return value == std::floor(value) && value >= 0; }
 
+// Steps that lay no more than a bitmap at its own size, opaque, where its pixels are whole.
+const draw_primitive::Bitmap* AsUnscaledBitmap(const DrawList& steps) {
+  if (steps.size() != 1) return nullptr;
+  const auto* step = std::get_if<draw_primitive::Bitmap>(&steps.front());
+  if (!step || !step->bitmap || step->opacity != 1) return nullptr;
+  const D2D1_RECT_F& to = step->destination;
+  const D2D1_RECT_F& from = step->source;
+  const D2D1_SIZE_U pixels = step->bitmap->GetPixelSize();
+  const bool unscaled =
+      from.right - from.left == to.right - to.left && from.bottom - from.top == to.bottom - to.top;
+  // The destination may begin before the target does.
+  const bool whole = to.left == std::floor(to.left) && to.top == std::floor(to.top) &&
+                     IsWhole(from.left) && IsWhole(from.top) && IsWhole(from.right) &&
+                     IsWhole(from.bottom);
+  const bool inside = from.right <= pixels.width && from.bottom <= pixels.height;
+  return unscaled && whole && inside ? step : nullptr;
+}
+
+RECT ToRect(const D2D1_RECT_F& rect) {
+  return {static_cast<LONG>(rect.left), static_cast<LONG>(rect.top), static_cast<LONG>(rect.right),
+          static_cast<LONG>(rect.bottom)};
+}
+
 // Steps that draw no more than a bitmap over all of `rect`, at its own size, give the bitmap's
 // pixels. Since the list covers the piece, it starts on nothing, and what the media engine draws
 // is opaque, as its target is cleared with the background colour first.
 const draw_primitive::Bitmap* AsPlainCopy(const DrawList& steps, const RECT& rect) {
-  if (steps.size() != 1) return nullptr;
-  const auto* step = std::get_if<draw_primitive::Bitmap>(&steps.front());
-  if (!step || !step->bitmap || step->opacity != 1) return nullptr;
-  const D2D1_RECT_F place = ToRectF(rect);
-  const D2D1_RECT_F& to = step->destination;
-  const D2D1_RECT_F& from = step->source;
-  const D2D1_SIZE_U pixels = step->bitmap->GetPixelSize();
-  const bool in_place = to.left == place.left && to.top == place.top && to.right == place.right &&
-                        to.bottom == place.bottom;
-  const bool unscaled = from.right - from.left == place.right - place.left &&
-                        from.bottom - from.top == place.bottom - place.top;
-  const bool inside = IsWhole(from.left) && IsWhole(from.top) && from.right <= pixels.width &&
-                      from.bottom <= pixels.height;
-  return in_place && unscaled && inside ? step : nullptr;
+  const draw_primitive::Bitmap* step = AsUnscaledBitmap(steps);
+  return step && ToRect(step->destination) == rect ? step : nullptr;
 }
 
 }  // namespace
@@ -629,6 +640,25 @@ HRESULT RenderDraw::DrawOnDC(HDC dc, const RECT& rect, const DrawList& list) {
   // Without a new binding, drawing would go to the device context of the previous call.
   if (const HRESULT bound = d2d_render_target_->BindDC(dc, &rect); FAILED(bound)) return bound;
   d2d_render_target_->BeginDraw();
-  RunDrawList(list, *d2d_render_target_);
+  if (!CopyToBoundDC(list, hv::SizeOf(rect))) RunDrawList(list, *d2d_render_target_);
   return end_draw_(*d2d_render_target_);
+}
+
+// Under Wine the first pass of Direct2D over any pixels costs the graphics stack beneath it a
+// buffer of 64 MB, which stays as long as the device does. A repaint of video mostly lays a bitmap
+// at its own size, which the DC target's own bitmap takes as a copy, without a pass.
+bool RenderDraw::CopyToBoundDC(const DrawList& list, SIZE size) {
+  const draw_primitive::Bitmap* step = device_context_ ? AsUnscaledBitmap(list) : nullptr;
+  if (!step) return false;
+  ATL::CComPtr<ID2D1Image> image;
+  device_context_->GetTarget(image.Receive());
+  ATL::CComPtr<ID2D1Bitmap> bound;
+  if (image) image->QueryInterface(__uuidof(ID2D1Bitmap), bound.ReceiveVoid());
+  if (!bound) return false;
+  const RECT to = ToRect(step->destination);
+  const RECT shown = hv::Intersect(to, hv::MakeRect({}, size));
+  if (hv::IsEmpty(shown)) return true;
+  const POINT from = hv::OriginOf(ToRect(step->source)) + (hv::OriginOf(shown) - hv::OriginOf(to));
+  return SUCCEEDED(
+      Copy(*bound, hv::OriginOf(shown), *step->bitmap, hv::MakeRect(from, hv::SizeOf(shown))));
 }

@@ -144,6 +144,9 @@ class RenderDraw {
   void ShowStaged(HWND window, const std::vector<RECT>& pieces, POINT staged_at);
   HRESULT DrawOnWindow(HWND window, const RECT& rect);
   HRESULT DrawOnDC(HDC dc, const RECT& rect, const DrawList& list);
+  // Between BeginDraw and EndDraw of the bound DC target: copies the list into the target's
+  // bitmap, of `size`, where the list is a copy. False where it is not, and nothing was done.
+  bool CopyToBoundDC(const DrawList& list, SIZE size);
 
   const RenderConfig& config_;
   const EndDrawFunction end_draw_;

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+#include <psapi.h>
+
+#include "support/gui/test_window.h"
+#include "uikit/render/render_draw.h"
+#include "uikit/render/render_key.h"
+#include "uikit/render/target_size.h"
+#include "xvisor/canvas.h"
+
+namespace {
+
+constexpr SIZE kVideo = {160, 90};
+constexpr uint32_t kBackground = 0x2080C0;
+
+size_t WorkingSetBytes() {
+  PROCESS_MEMORY_COUNTERS counters = {.cb = sizeof(counters)};
+  K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+  return counters.WorkingSetSize;
+}
+
+// In a process of its own: under Wine the first pass of Direct2D over any pixels costs the
+// graphics stack beneath it 64 MB that stay for as long as the device does, and a repaint of
+// video, which is a copy of its last frame, needs no pass.
+TEST(VideoRepaint, CopiesTheFrameWithoutAPassOfDirect2D) {
+  const test::TestWindow window(R"(<window size="320 200"/>)");
+  const RenderConfig config{.thread_mode = RenderConfig::ThreadMode::kMainThread};
+  RenderDraw draw(config, RenderDraw::EndDraw);
+  ASSERT_TRUE(draw.AttachWindow(window.get()));
+  const RenderKey key = render_key::kGrid;
+  const auto target = draw.GetVideoRenderTarget(key, kVideo, kDefaultTargetLevel).target;
+  ASSERT_TRUE(target);
+  ASSERT_EQ(draw.DrawOnVideoTarget(*target, kVideo, kBackground, [] {}), S_OK);
+  ATL::CComPtr<ID2D1Bitmap> frame;
+  target->GetBitmap(frame.Receive());
+  // Reading pixels back has a buffer of its own, which every way to the window needs.
+  xvisor::Canvas piece(100, 50);
+  ASSERT_EQ(draw.DrawCanvasToDC(key, piece.Handle(), hv::MakeRect({}, piece.size()), {}), S_OK);
+  const size_t before = WorkingSetBytes();
+
+  // A repaint of the frame's lower right part, as HV asks for one: it begins inside the video.
+  const D2D1_RECT_F video = {-40, -30, -40.0f + kVideo.cx, -30.0f + kVideo.cy};
+  const D2D1_RECT_F whole = {0, 0, static_cast<float>(kVideo.cx), static_cast<float>(kVideo.cy)};
+  for (int repaint = 0; repaint < 10; ++repaint) {
+    ASSERT_EQ(draw.DrawCanvasToDC(key, piece.Handle(), hv::MakeRect({}, piece.size()),
+                                  {draw_primitive::Bitmap{frame, video, whole}}),
+              S_OK);
+  }
+  GdiFlush();
+
+  constexpr size_t kAllowed = 16 << 20;
+  EXPECT_LT(WorkingSetBytes(), before + kAllowed);
+  const xvisor::Pixels pixels = piece.pixels();
+  for (const POINT at : {POINT{0, 0}, POINT{99, 49}, POINT{50, 25}}) {
+    EXPECT_EQ(pixels.Row(at.y)[at.x] & 0xFFFFFF, kBackground) << at.x << "," << at.y;
+  }
+  draw.DettachWindow();
+}
+
+}  // namespace
