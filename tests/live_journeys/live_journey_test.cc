@@ -124,6 +124,39 @@ TEST_F(LiveJourney, TabReachesThePlacesOfTheLayout) {
   user_.WaitUntilShown("PreviewSubViewFrame/SeleMemberTipsFrame");
 }
 
+// With the keyboard alone: Space on a place asks for its member, Tab goes on to the members, whose
+// list takes the arrows, and Enter chooses; Go live and the terms' Agree by Enter.
+TEST_F(LiveJourney, TheKeyboardChoosesAMemberAndGoesLive) {
+  OpenWindow();
+  const auto has_focus = [this](const char* name) {
+    const hv::Ref<IHVFrame> frame = user_.Find<IHVFrame>(name);
+    return frame && frame->HasFocus();
+  };
+  EXPECT_TRUE(user_.WaitUntil([&] { return has_focus("AdvancedSettingBtn"); }));
+  for (int stop = 0; stop < 12 && !has_focus("PreviewSubViewFrame"); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(has_focus("PreviewSubViewFrame"));
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("PreviewSubViewFrame/SeleMemberTipsFrame");
+  for (int stop = 0; stop < 6 && !has_focus("MemberListView/proxy_content_view"); ++stop)
+    user_.Press(VK_TAB);
+  ASSERT_TRUE(has_focus("MemberListView/proxy_content_view"));
+  const int chosen = 4;
+  for (int step = 0; step < chosen; ++step) user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  const std::string colleague = client_.meeting.roster.members()[chosen].id;
+  user_.WaitUntil([&] { return stream().layout[1] == colleague; });
+  EXPECT_FALSE(user_.IsShown("PreviewSubViewFrame/SeleMemberTipsFrame"));
+
+  for (int stop = 0; stop < 20 && !has_focus("StartLiveBlue"); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(has_focus("StartLiveBlue"));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("TitleContentButtonsDialog/PositiveButton");
+  user_.Press(VK_RETURN);
+  user_.Advance(LiveStream::kStartMs);
+  user_.WaitForText("StartLiveRed", L"End live");
+  EXPECT_TRUE(live_.on_air());
+}
+
 TEST_F(LiveJourney, AStreamEndsWithItsMeeting) {
   OpenWindow();
   live_.state.Set(&LiveStream::State::agreed, true);
