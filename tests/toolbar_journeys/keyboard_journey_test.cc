@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contract/interpretation.h"
+#include "demo/interpretation/interpretation.h"
+#include "hv/menu.h"
+#include "support/client/meeting_client.h"
+#include "util/text.h"
+
+namespace {
+
+// The deepest frame under `frame` that has the keyboard.
+IHVFrame* FocusedIn(IHVFrame* frame) {
+  if (!frame) return nullptr;
+  for (const auto& child : frame->GetChildren()) {
+    if (IHVFrame* const found = FocusedIn(child)) return found;
+  }
+  return frame->HasFocus() ? frame : nullptr;
+}
+
+// The toolbar's windows with the keyboard alone.
+class ToolbarKeyboardJourney : public testing::Test {
+ protected:
+  std::wstring Focused(const char* window) {
+    IHVFrame* const frame = FocusedIn(user_.Find(window));
+    return frame ? std::wstring(frame->GetName()) : L"";
+  }
+
+  void TabTo(const char* window, const wchar_t* name, int most = 40) {
+    for (int step = 0; step < most && Focused(window) != name; ++step) user_.Press(VK_TAB);
+    ASSERT_EQ(Focused(window), name);
+  }
+
+  // Opens the More menu from its button by Space, and chooses the entry by the arrows and Enter.
+  void ChooseFromMore(const std::wstring& text) {
+    TabTo("InMeetingWnd", L"moreButton");
+    user_.Press(VK_SPACE);
+    const hv::Ref<IHVMenu> menu = user_.Find<IHVMenu>("showMoreMenu");
+    int steps = -1;
+    for (int index = 0; index < menu->GetItemCount(); ++index) {
+      IHVMenuItem* const item = menu->GetItemAt(index);
+      if (!item->IsEnabled() || item->GetText().empty()) continue;
+      ++steps;
+      if (item->GetText() == text) break;
+    }
+    user_.Press(VK_HOME);
+    for (int step = 0; step < steps; ++step) user_.Press(VK_DOWN);
+    user_.Press(VK_RETURN);
+  }
+
+  test::MeetingClient client_;
+  test::Driver& user_ = client_.user;
+};
+
+// The host names an interpreter found by search (Down, Enter), chooses the languages from their
+// lists by the arrows, starts with Enter and stops it again, all from the keyboard.
+TEST_F(ToolbarKeyboardJourney, InterpretationIsSetUpStartedAndStopped) {
+  const auto& state = demo::World::Get<demo::Interpretation>().state;
+  ChooseFromMore(L"Interpretation…");
+  user_.WaitUntilShown("SimultaneousWnd");
+  TabTo("SimultaneousWnd", L"SimultaneousEdit");
+  user_.Type(L"Mei");
+  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("SelectTranslatorMenuWnd");
+  EXPECT_EQ(user_.TextOf("SimultaneousWnd/SimultaneousEdit"), L"Mei Lin");
+
+  TabTo("SimultaneousWnd", L"ToLangBtn", 4);
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("SimAreaCodeSelectListWnd");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("SimAreaCodeSelectListWnd");
+  EXPECT_NE(user_.TextOf("SimultaneousWnd/ToLangStatic"), L"Choose a language");
+  // The list had the keyboard, and gives it back to the button that opened it.
+  EXPECT_TRUE(user_.WaitUntil(
+      [&] { return GetActiveWindow() != nullptr && Focused("SimultaneousWnd") == L"ToLangBtn"; }));
+
+  TabTo("SimultaneousWnd", L"StartSim");
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("SimultaneousWnd/StopSim");
+  EXPECT_TRUE(state->running);
+  TabTo("SimultaneousWnd", L"StopSim");
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("SimultaneousWnd/StartSim");
+  EXPECT_FALSE(state->running);
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("SimultaneousWnd");
+}
+
+}  // namespace
