@@ -8,6 +8,7 @@
 #include "basalt/strings.h"
 #include "demo/chat/chat.h"
 #include "demo/core/world.h"
+#include "demo/meeting/meeting_directory.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
@@ -28,7 +29,8 @@ std::wstring FocusedName(IHVFrame* frame) {
 // The chat with the keyboard alone: a private message to a member found by search, and a picture.
 class ChatKeyboardJourney : public testing::Test {
  protected:
-  ChatKeyboardJourney() {
+  explicit ChatKeyboardJourney(std::string_view code = demo::MeetingDirectory::kOrdinaryCode)
+      : client_(code) {
     TabTo(L"chatButton");
     user_.Press(VK_SPACE);
     user_.WaitUntilShown("InMeetingWnd/ChatPanel");
@@ -104,6 +106,36 @@ TEST_F(ChatKeyboardJourney, APictureChosenFromThePictureButton) {
   ASSERT_FALSE(chat_.messages().empty());
   EXPECT_EQ(chat_.messages().back().pictures.size(), 1u);
   test::RemoveTree(folder);
+}
+
+// A plain member of a meeting that others run.
+class MemberChatKeyboardJourney : public ChatKeyboardJourney {
+ protected:
+  MemberChatKeyboardJourney() : ChatKeyboardJourney(demo::MeetingDirectory::kMemberCode) {}
+};
+
+// Allowed to write to the hosts only, the member chooses the co-host from the receivers by the
+// keyboard and writes to them; the host's own name comes first.
+TEST_F(MemberChatKeyboardJourney, APrivateMessageToACoHostWhileOnlyTheHostsMayBeWritten) {
+  const demo::Roster& roster = client_.meeting.roster;
+  ASSERT_EQ(chat_.SetPermission(roster.host()->id, demo::ChatPermission::kHostsOnly),
+            demo::CommandResult::kDone);
+  user_.WaitUntilShown("ChatPanel/onlyAllowPrivateChatHosts");
+  OpenReceivers();
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("ChatMemberSelectWnd");
+  ASSERT_FALSE(chat_.receiver->empty());
+  const demo::Member* const receiver = roster.Find(*chat_.receiver);
+  ASSERT_NE(receiver, nullptr);
+  EXPECT_TRUE(receiver->can_manage());
+  EXPECT_NE(receiver->id, roster.host()->id);
+  user_.WaitUntil([&] { return Focused() == L"ChatInputEdit"; });
+  user_.Type(L"A word\n");
+  ASSERT_FALSE(chat_.messages().empty());
+  EXPECT_EQ(chat_.messages().back().text, "A word");
+  EXPECT_EQ(chat_.messages().back().receiver, receiver->name);
 }
 
 }  // namespace

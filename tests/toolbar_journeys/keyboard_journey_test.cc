@@ -5,6 +5,8 @@
 
 #include "contract/interpretation.h"
 #include "demo/interpretation/interpretation.h"
+#include "demo/meeting/meeting_directory.h"
+#include "hv/button.h"
 #include "hv/menu.h"
 #include "support/client/meeting_client.h"
 #include "util/text.h"
@@ -90,5 +92,56 @@ TEST_F(ToolbarKeyboardJourney, InterpretationIsSetUpStartedAndStopped) {
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("SimultaneousWnd");
 }
+
+}  // namespace
+
+namespace {
+
+// The buttons of the toolbar that are shown now.
+std::vector<std::wstring> ShownButtons(IHVFrame* frame) {
+  std::vector<std::wstring> names;
+  for (const auto& child : frame->GetChildren()) {
+    if (child->IsHidden() || !child->IsEnabled()) continue;
+    if (ATL::QueryAs<IHVButton>(child.Get())) {
+      names.emplace_back(child->GetName());
+    } else {
+      for (std::wstring& name : ShownButtons(child)) names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
+// A plain member of a meeting that others run, and the crowded meeting, with the keyboard alone.
+class MemberKeyboardJourney : public testing::TestWithParam<const char*> {
+ protected:
+  std::wstring Focused() {
+    IHVFrame* const frame = FocusedIn(user_.Find("InMeetingWnd"));
+    return frame ? std::wstring(frame->GetName()) : L"";
+  }
+
+  test::MeetingClient client_{GetParam()};
+  test::Driver& user_ = client_.user;
+};
+
+// Tab goes round the window through every button of the toolbar, in reading order.
+TEST_P(MemberKeyboardJourney, TabReachesEveryButtonOfTheToolbarInOrder) {
+  user_.WaitUntilShown("leaveButton");
+  const std::vector<std::wstring> buttons = ShownButtons(user_.Find("toolBar"));
+  ASSERT_GE(buttons.size(), 6u);
+  std::vector<std::wstring> reached;
+  for (int step = 0; step < 80; ++step) {
+    user_.Press(VK_TAB);
+    const std::wstring name = Focused();
+    if (std::ranges::find(buttons, name) != buttons.end() &&
+        std::ranges::find(reached, name) == reached.end())
+      reached.push_back(name);
+    if (reached.size() == buttons.size()) break;
+  }
+  EXPECT_EQ(reached, buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, MemberKeyboardJourney,
+                         testing::Values(demo::MeetingDirectory::kMemberCode,
+                                         demo::MeetingDirectory::kLargeCode));
 
 }  // namespace
