@@ -27,6 +27,8 @@ constexpr wchar_t kFace[] = L"Microsoft YaHei";
 constexpr LONG kFontTwips = 210;
 constexpr wchar_t kMenuStyle[] = L"whiteBkgMenu";
 constexpr int kLogicalDpi = 96;
+// From the top of a line to halfway down it, where a click on its word would land.
+constexpr int kCaretDepth = 8;
 
 // Shared by all rich edits: a retry that starts while another runs carries on its count.
 int paste_retry_count = 0;
@@ -98,7 +100,11 @@ HRESULT COVRichEditCtrl::Create(IHVElement* parent, IZRData* attributes) {
       message.handled = true;
     }
   });
-  messages_.AddPreListener(inner, [this](hv::Message& message) { ForwardToObject(message); });
+  // An element has one listener before it.
+  messages_.AddPreListener(inner, [this](hv::Message& message) {
+    ForwardToObject(message);
+    OnReadingKey(message);
+  });
   events_.AddEventHandler(this, hv::event::kRichEditNotify, &COVRichEditCtrl::OnNotify);
   events_.AddEventHandler(this, hv::event::kRichEditScrolled, &COVRichEditCtrl::OnViewChanged);
   events_.AddEventHandler(this, hv::event::kRichEditResized, &COVRichEditCtrl::OnViewChanged);
@@ -175,17 +181,63 @@ HRESULT COVRichEditCtrl::EnableContextMenu(BOOL enabled) {
   return S_OK;
 }
 
-void COVRichEditCtrl::OnRightClick(hv::Message& message) {
+void COVRichEditCtrl::OnRightClick(hv::Message& message) { OpenMenuAt(message.point); }
+
+void COVRichEditCtrl::OpenMenuAt(POINT screen) {
   if (!GetHwnd()) return;
   if (context_menu_enabled_) {
-    ShowContextMenu(message.point.x, message.point.y);
+    ShowContextMenu(screen.x, screen.y);
     return;
   }
   // The owner has a menu of its own.
   const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
-  data->SetInt(chat_richedit::kPointXKey, message.point.x);
-  data->SetInt(chat_richedit::kPointYKey, message.point.y);
+  data->SetInt(chat_richedit::kPointXKey, screen.x);
+  data->SetInt(chat_richedit::kPointYKey, screen.y);
   FireEvent(chat_richedit::kRightButton, data);
+}
+
+// F10 comes as a key of the system.
+void COVRichEditCtrl::OnReadingKey(hv::Message& message) {
+  const bool key =
+      message.id == hv::MessageId::kKeyDown || message.id == hv::MessageId::kSysKeyDown;
+  if (!key || !IsReadOnly() || !GetHwnd()) return;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if (message.key == VK_APPS || (message.key == VK_F10 && shift)) {
+    // Halfway down the caret's line, where a right click on its word would be.
+    POINT screen = ClientPointOf(GetSelection().cpMin);
+    screen.y += Util::HV::DPI::Scaled(kCaretDepth);
+    ClientToScreen(GetHwnd(), &screen);
+    OpenMenuAt(screen);
+    message.handled = true;
+  } else if (message.id == hv::MessageId::kKeyDown &&
+             (message.key == VK_RETURN || message.key == VK_SPACE)) {
+    if (PressObjectBesideCaret()) message.handled = true;
+  }
+}
+
+POINT COVRichEditCtrl::ClientPointOf(LONG cp) {
+  POINTL point = {};
+  Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), static_cast<LPARAM>(cp));
+  return {point.x, point.y};
+}
+
+// An object stands for one character of the text; the caret lies before or after it.
+bool COVRichEditCtrl::PressObjectBesideCaret() {
+  const CHARRANGE selection = GetSelection();
+  if (selection.cpMin != selection.cpMax) return false;
+  for (const LONG cp : {selection.cpMin, selection.cpMin - 1}) {
+    const auto object = ATL::QueryAs<IZRRichOleObj>(cp < 0 ? nullptr : GetOleObjectAt(cp));
+    if (!object) continue;
+    const int inside = Util::HV::DPI::Scaled(kCaretDepth);
+    POINT screen = ClientPointOf(cp);
+    screen = {screen.x + inside, screen.y + inside};
+    ClientToScreen(GetHwnd(), &screen);
+    hv::Message click = {.id = hv::MessageId::kClick, .point = screen};
+    BOOL handled = FALSE;
+    object->ProcessMessage(&click, &handled);
+    return true;
+  }
+  return false;
 }
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {
