@@ -597,6 +597,21 @@ TEST_F(ChatMessageMenuTest, TheKeyboardOpensTheMenuAtTheCaretAndSendsAFailedOneA
   EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{1, "a"}, {2, "s"}}));
 }
 
+class ChatMessageMenuGallery : public ChatMessageMenuTest {};
+
+// The menu of the message at the caret, opened by the context-menu key.
+TEST_F(ChatMessageMenuGallery, TheMenuAtTheCaret) {
+  Update(0, {Message("a", Variant::Array({Text("Shall we start?")})),
+             Message("s", Variant::Array({Text("In a minute")}), 0, chat_message::kSent, true)});
+  user_.Click(control_);
+  user_.MoveTo({0, 0});
+  user_.Press({VK_CONTROL, VK_END});
+  user_.Press(VK_UP);
+  user_.Press(VK_APPS);
+  user_.WaitUntilShown("delete");
+  user_.Shoot("chat_message_menu_by_keyboard");
+}
+
 // A right click within the selection copies it; one elsewhere puts the caret there, and there is
 // nothing to copy.
 TEST_F(ChatMessageMenuTest, CopiesTheSelectionOnlyWhenTheClickIsOnIt) {

@@ -314,4 +314,14 @@ TEST_F(MembersKeyboardJourney, TheMenuKeyOpensTheChosenWaitingRowsMenu) {
       test::Text(L"Remove " + util::Utf8ToUtf16(second_.name) + L" and keep them out?"));
 }
 
+class MembersKeyboardGallery : public MembersKeyboardJourney {};
+
+// A waiting row's menu, opened by the context-menu key, beside the chosen row.
+TEST_F(MembersKeyboardGallery, AWaitingRowsMenuByTheMenuKey) {
+  ChooseTheSecondWaitingRow();
+  user_.Press(VK_APPS);
+  user_.WaitUntilShown("actionMoreMenuItem");
+  user_.Shoot("waiting_row_menu_by_keyboard");
+}
+
 }  // namespace

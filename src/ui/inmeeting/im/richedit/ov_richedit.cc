@@ -29,6 +29,8 @@ constexpr wchar_t kMenuStyle[] = L"whiteBkgMenu";
 constexpr int kLogicalDpi = 96;
 // From the top of a line to halfway down it, where a click on its word would land.
 constexpr int kCaretDepth = 8;
+// From the top of a line to its foot, where nothing follows it.
+constexpr int kLineDepth = 20;
 
 // Shared by all rich edits: a retry that starts while another runs carries on its count.
 int paste_retry_count = 0;
@@ -203,9 +205,8 @@ void COVRichEditCtrl::OnReadingKey(hv::Message& message) {
   if (!key || !IsReadOnly() || !GetHwnd()) return;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   if (message.key == VK_APPS || (message.key == VK_F10 && shift)) {
-    // Halfway down the caret's line, where a right click on its word would be.
-    POINT screen = ClientPointOf(GetSelection().cpMin);
-    screen.y += Util::HV::DPI::Scaled(kCaretDepth);
+    // At the foot of the caret's line, still on it, so that the menu does not cover it.
+    POINT screen = CaretLineFoot();
     ClientToScreen(GetHwnd(), &screen);
     OpenMenuAt(screen);
     message.handled = true;
@@ -219,6 +220,17 @@ POINT COVRichEditCtrl::ClientPointOf(LONG cp) {
   POINTL point = {};
   Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), static_cast<LPARAM>(cp));
   return {point.x, point.y};
+}
+
+POINT COVRichEditCtrl::CaretLineFoot() {
+  const LONG cp = GetSelection().cpMin;
+  const POINT top = ClientPointOf(cp);
+  const auto line = static_cast<WPARAM>(Send(EM_EXLINEFROMCHAR, 0, cp));
+  const auto next = static_cast<LONG>(Send(EM_LINEINDEX, line + 1, 0));
+  if (next > cp) {
+    if (const POINT below = ClientPointOf(next); below.y > top.y) return {top.x, below.y - 1};
+  }
+  return {top.x, top.y + Util::HV::DPI::Scaled(kLineDepth)};
 }
 
 // An object stands for one character of the text; the caret lies before or after it.

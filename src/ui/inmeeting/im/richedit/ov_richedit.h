@@ -90,6 +90,8 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   void OpenMenuAt(POINT screen);
   // Where the character at `cp` begins, in the window's client area.
   POINT ClientPointOf(LONG cp);
+  // Where the caret's line ends below, in the window's client area.
+  POINT CaretLineFoot();
   bool PressObjectBesideCaret();
   void AddMenuItem(IHVMenu* menu, UINT command, const wchar_t* text_id, bool enabled);
   void OnMenuCommand(int id, IHVFrame* item, IZRData* data);
