@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contract/interpretation.h"
+#include "demo/core/text.h"
 #include "demo/interpretation/interpretation.h"
 #include "demo/meeting/meeting_directory.h"
 #include "hv/button.h"
@@ -60,7 +61,7 @@ class ToolbarKeyboardJourney : public testing::Test {
 // lists by the arrows, starts with Enter and stops it again, all from the keyboard.
 TEST_F(ToolbarKeyboardJourney, InterpretationIsSetUpStartedAndStopped) {
   const auto& state = demo::World::Get<demo::Interpretation>().state;
-  ChooseFromMore(L"Interpretation…");
+  ChooseFromMore(util::Utf8ToUtf16(demo::Text("IDS_DEMO_INTERPRETATION_SETUP")));
   user_.WaitUntilShown("SimultaneousWnd");
   TabTo("SimultaneousWnd", L"SimultaneousEdit");
   user_.Type(L"Mei");
@@ -91,6 +92,27 @@ TEST_F(ToolbarKeyboardJourney, InterpretationIsSetUpStartedAndStopped) {
   EXPECT_FALSE(state->running);
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("SimultaneousWnd");
+}
+
+class ToolbarKeyboardGallery : public ToolbarKeyboardJourney {};
+
+// The interpreter search with the name that Down marked, and the language list by the arrows.
+TEST_F(ToolbarKeyboardGallery, InterpretationByKeyboard) {
+  ChooseFromMore(util::Utf8ToUtf16(demo::Text("IDS_DEMO_INTERPRETATION_SETUP")));
+  user_.WaitUntilShown("SimultaneousWnd");
+  TabTo("SimultaneousWnd", L"SimultaneousEdit");
+  user_.Type(L"a");
+  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Shoot("interpreter_search_by_keyboard");
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("SelectTranslatorMenuWnd");
+  TabTo("SimultaneousWnd", L"ToLangBtn", 4);
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("SimAreaCodeSelectListWnd");
+  user_.Press(VK_DOWN);
+  user_.Shoot("interpretation_language_by_keyboard");
 }
 
 }  // namespace

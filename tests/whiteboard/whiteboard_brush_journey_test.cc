@@ -255,6 +255,24 @@ TEST_F(WhiteboardBrushJourney, TheKeyboardAloneDrawsClearsSavesAndCloses) {
 
 class WhiteboardBrushGallery : public WhiteboardBrushJourney {};
 
+// Saved from the keyboard: the toast says where the picture went, and Save has the keyboard again.
+TEST_F(WhiteboardBrushGallery, SavedFromTheKeyboard) {
+  ShareTheWhiteboard();
+  Drag({100, 100}, {300, 100});
+  shell_.picked_folder = folder_.wstring();
+  user.Find("saveButton")->SetFocus();
+  user.Press(VK_TAB);
+  user.Press({VK_SHIFT, VK_TAB});
+  user.Press(VK_SPACE);
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Click("DirPathArrowImg");
+  user.Fill("FileNameEdit", L"Plan");
+  user.Press(VK_RETURN);
+  user.WaitUntilShown("ToastContent");
+  user.WaitUntil([&] { return user.Find("saveButton")->ShowsKeyboardFocus(); });
+  user.Shoot("whiteboard_saved_by_keyboard");
+}
+
 TEST_F(WhiteboardBrushGallery, EachToolsBrushAndTheSaveDialog) {
   ShareTheWhiteboard();
   Drag({160, 300}, {520, 420});
