@@ -11,20 +11,11 @@
 #include "demo/meeting/meeting_directory.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
+#include "support/gui/focus.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "xvisor/texture.h"
 
 namespace {
-
-// The deepest frame under `frame` that has the keyboard.
-std::wstring FocusedName(IHVFrame* frame) {
-  if (!frame) return L"";
-  for (const auto& child : frame->GetChildren()) {
-    const std::wstring found = FocusedName(child);
-    if (!found.empty()) return found;
-  }
-  return frame->HasFocus() ? std::wstring(frame->GetName()) : L"";
-}
 
 // The chat with the keyboard alone: a private message to a member found by search, and a picture.
 class ChatKeyboardJourney : public testing::Test {
@@ -37,7 +28,7 @@ class ChatKeyboardJourney : public testing::Test {
     user_.WaitUntil([&] { return Focused() == L"ChatInputEdit"; });
   }
 
-  std::wstring Focused() { return FocusedName(user_.Find("InMeetingWnd")); }
+  std::wstring Focused() { return test::FocusedName(user_.Find("InMeetingWnd")); }
 
   void TabTo(const wchar_t* name, bool back = false) {
     constexpr int kLongestWay = 40;

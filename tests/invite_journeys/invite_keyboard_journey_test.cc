@@ -6,17 +6,9 @@
 #include "demo/core/model.h"
 #include "support/client/meeting_client.h"
 #include "support/gui/clipboard.h"
+#include "support/gui/focus.h"
 
 namespace {
-
-// The deepest frame under `frame` that has the keyboard.
-IHVFrame* FocusedIn(IHVFrame* frame) {
-  if (!frame) return nullptr;
-  for (const auto& child : frame->GetChildren()) {
-    if (IHVFrame* const found = FocusedIn(child)) return found;
-  }
-  return frame->HasFocus() ? frame : nullptr;
-}
 
 // The invite window with the keyboard alone: the toolbar's Invite by Space, the tabs by the
 // arrows, the invitation copied by Enter, and a phone called by Enter.
@@ -29,14 +21,10 @@ class InviteKeyboardJourney : public testing::Test {
     user_.WaitUntil([&] { return Focused("InviteWnd") == L"inviteTabctrl"; });
   }
 
-  std::wstring Focused(const char* window) {
-    IHVFrame* const frame = FocusedIn(user_.Find(window));
-    return frame ? std::wstring(frame->GetName()) : L"";
-  }
+  std::wstring Focused(const char* window) { return test::FocusedName(user_.Find(window)); }
 
   void TabTo(const char* window, const wchar_t* name, int most = 40) {
-    for (int step = 0; step < most && Focused(window) != name; ++step) user_.Press(VK_TAB);
-    ASSERT_EQ(Focused(window), name);
+    ASSERT_TRUE(test::TabTo(user_, window, name, most)) << Focused(window);
   }
 
   test::MeetingClient client_;

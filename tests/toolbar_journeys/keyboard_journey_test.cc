@@ -10,30 +10,18 @@
 #include "hv/button.h"
 #include "hv/menu.h"
 #include "support/client/meeting_client.h"
+#include "support/gui/focus.h"
 #include "util/text.h"
 
 namespace {
 
-// The deepest frame under `frame` that has the keyboard.
-IHVFrame* FocusedIn(IHVFrame* frame) {
-  if (!frame) return nullptr;
-  for (const auto& child : frame->GetChildren()) {
-    if (IHVFrame* const found = FocusedIn(child)) return found;
-  }
-  return frame->HasFocus() ? frame : nullptr;
-}
-
 // The toolbar's windows with the keyboard alone.
 class ToolbarKeyboardJourney : public testing::Test {
  protected:
-  std::wstring Focused(const char* window) {
-    IHVFrame* const frame = FocusedIn(user_.Find(window));
-    return frame ? std::wstring(frame->GetName()) : L"";
-  }
+  std::wstring Focused(const char* window) { return test::FocusedName(user_.Find(window)); }
 
   void TabTo(const char* window, const wchar_t* name, int most = 40) {
-    for (int step = 0; step < most && Focused(window) != name; ++step) user_.Press(VK_TAB);
-    ASSERT_EQ(Focused(window), name);
+    ASSERT_TRUE(test::TabTo(user_, window, name, most)) << Focused(window);
   }
 
   // Opens the More menu from its button by Space, and chooses the entry by the arrows and Enter.
@@ -53,6 +41,15 @@ class ToolbarKeyboardJourney : public testing::Test {
     user_.Press(VK_RETURN);
   }
 
+  // From More, the interpretation window, where Tab reaches the first name and the host types.
+  void SearchAnInterpreter(std::wstring_view words) {
+    ChooseFromMore(util::Utf8ToUtf16(demo::Text("IDS_DEMO_INTERPRETATION_SETUP")));
+    user_.WaitUntilShown("SimultaneousWnd");
+    TabTo("SimultaneousWnd", L"SimultaneousEdit");
+    user_.Type(words);
+    user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  }
+
   test::MeetingClient client_;
   test::Driver& user_ = client_.user;
 };
@@ -61,11 +58,7 @@ class ToolbarKeyboardJourney : public testing::Test {
 // lists by the arrows, starts with Enter and stops it again, all from the keyboard.
 TEST_F(ToolbarKeyboardJourney, InterpretationIsSetUpStartedAndStopped) {
   const auto& state = demo::World::Get<demo::Interpretation>().state;
-  ChooseFromMore(util::Utf8ToUtf16(demo::Text("IDS_DEMO_INTERPRETATION_SETUP")));
-  user_.WaitUntilShown("SimultaneousWnd");
-  TabTo("SimultaneousWnd", L"SimultaneousEdit");
-  user_.Type(L"Mei");
-  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  SearchAnInterpreter(L"Mei");
   user_.Press(VK_DOWN);
   user_.Press(VK_RETURN);
   user_.WaitUntilGone("SelectTranslatorMenuWnd");
@@ -98,11 +91,7 @@ class ToolbarKeyboardGallery : public ToolbarKeyboardJourney {};
 
 // The interpreter search with the name that Down marked, and the language list by the arrows.
 TEST_F(ToolbarKeyboardGallery, InterpretationByKeyboard) {
-  ChooseFromMore(util::Utf8ToUtf16(demo::Text("IDS_DEMO_INTERPRETATION_SETUP")));
-  user_.WaitUntilShown("SimultaneousWnd");
-  TabTo("SimultaneousWnd", L"SimultaneousEdit");
-  user_.Type(L"a");
-  user_.WaitUntilShown("SelectTranslatorMenuWnd");
+  SearchAnInterpreter(L"a");
   user_.Press(VK_DOWN);
   user_.Press(VK_DOWN);
   user_.Shoot("interpreter_search_by_keyboard");
@@ -136,10 +125,7 @@ std::vector<std::wstring> ShownButtons(IHVFrame* frame) {
 // A plain member of a meeting that others run, and the crowded meeting, with the keyboard alone.
 class MemberKeyboardJourney : public testing::TestWithParam<const char*> {
  protected:
-  std::wstring Focused() {
-    IHVFrame* const frame = FocusedIn(user_.Find("InMeetingWnd"));
-    return frame ? std::wstring(frame->GetName()) : L"";
-  }
+  std::wstring Focused() { return test::FocusedName(user_.Find("InMeetingWnd")); }
 
   test::MeetingClient client_{GetParam()};
   test::Driver& user_ = client_.user;
