@@ -25,7 +25,7 @@ class ChatKeyboardJourney : public testing::Test {
     TabTo(L"chatButton");
     user_.Press(VK_SPACE);
     user_.WaitUntilShown("InMeetingWnd/ChatPanel");
-    user_.WaitUntil([&] { return Focused() == L"ChatInputEdit"; });
+    EXPECT_TRUE(test::WaitForKeyboardOn(user_, "InMeetingWnd", L"ChatInputEdit"));
   }
 
   std::wstring Focused() { return test::FocusedName(user_.Find("InMeetingWnd")); }
@@ -61,7 +61,7 @@ TEST_F(ChatKeyboardJourney, APrivateMessageToAMemberFoundBySearch) {
   user_.Press(VK_ESCAPE);
   user_.WaitUntilGone("ChatMemberSelectWnd");
   EXPECT_TRUE(chat_.receiver->empty());
-  user_.WaitUntil([&] { return Focused() == L"memberListBtn"; });
+  ASSERT_TRUE(test::WaitForKeyboardOn(user_, "InMeetingWnd", L"memberListBtn"));
 
   user_.Press(VK_SPACE);
   user_.WaitUntilShown("ChatMemberSelectWnd/SearchEdit");
@@ -71,7 +71,7 @@ TEST_F(ChatKeyboardJourney, APrivateMessageToAMemberFoundBySearch) {
   user_.Press(VK_RETURN);
   user_.WaitUntilGone("ChatMemberSelectWnd");
   EXPECT_EQ(*chat_.receiver, receiver.id);
-  user_.WaitUntil([&] { return Focused() == L"ChatInputEdit"; });
+  ASSERT_TRUE(test::WaitForKeyboardOn(user_, "InMeetingWnd", L"ChatInputEdit"));
   user_.Type(L"Only you\n");
   ASSERT_FALSE(chat_.messages().empty());
   EXPECT_EQ(chat_.messages().back().text, "Only you");
@@ -92,7 +92,7 @@ TEST_F(ChatKeyboardJourney, APictureChosenFromThePictureButton) {
 
   TabTo(L"SendPictureBtn", /*back=*/true);
   user_.Press(VK_SPACE);
-  user_.WaitUntil([&] { return Focused() == L"ChatInputEdit"; });
+  ASSERT_TRUE(test::WaitForKeyboardOn(user_, "InMeetingWnd", L"ChatInputEdit"));
   user_.Press(VK_RETURN);
   ASSERT_FALSE(chat_.messages().empty());
   EXPECT_EQ(chat_.messages().back().pictures.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(MemberChatKeyboardJourney, APrivateMessageToACoHostWhileOnlyTheHostsMayBe
   ASSERT_NE(receiver, nullptr);
   EXPECT_TRUE(receiver->can_manage());
   EXPECT_NE(receiver->id, roster.host()->id);
-  user_.WaitUntil([&] { return Focused() == L"ChatInputEdit"; });
+  ASSERT_TRUE(test::WaitForKeyboardOn(user_, "InMeetingWnd", L"ChatInputEdit"));
   user_.Type(L"A word\n");
   ASSERT_FALSE(chat_.messages().empty());
   EXPECT_EQ(chat_.messages().back().text, "A word");

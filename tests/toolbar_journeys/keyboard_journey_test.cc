@@ -72,8 +72,7 @@ TEST_F(ToolbarKeyboardJourney, InterpretationIsSetUpStartedAndStopped) {
   user_.WaitUntilGone("SimAreaCodeSelectListWnd");
   EXPECT_NE(user_.TextOf("SimultaneousWnd/ToLangStatic"), L"Choose a language");
   // The list had the keyboard, and gives it back to the button that opened it.
-  EXPECT_TRUE(user_.WaitUntil(
-      [&] { return GetActiveWindow() != nullptr && Focused("SimultaneousWnd") == L"ToLangBtn"; }));
+  EXPECT_TRUE(test::WaitForKeyboardOn(user_, "SimultaneousWnd", L"ToLangBtn"));
 
   TabTo("SimultaneousWnd", L"StartSim");
   user_.Press(VK_RETURN);

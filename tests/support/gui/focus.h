@@ -23,6 +23,13 @@ inline std::wstring FocusedName(IHVFrame* frame) {
   return focused ? std::wstring(focused->GetName()) : std::wstring();
 }
 
+// Waits until a window of the program is active and the element of that name under `window` has
+// the keyboard, as after a pop-up that had the activation went away.
+inline bool WaitForKeyboardOn(Driver& user, const Target& window, std::wstring_view name) {
+  return user.WaitUntil(
+      [&] { return GetActiveWindow() != nullptr && FocusedName(user.Find(window)) == name; });
+}
+
 // Presses Tab, at most `most` times, until the element of that name under `window` has the
 // keyboard; whether it came to have it.
 inline bool TabTo(Driver& user, const Target& window, std::wstring_view name, int most = 40) {

@@ -234,6 +234,13 @@ void Window::Show(int command) {
     FollowOwner();
     painter_->PrepareToShow();
   }
+  // One that hides with the activation hands it to its owner first, as one that closes does, or
+  // the system could leave no window of the program active, and the keys would go nowhere.
+  if (command == SW_HIDE && hwnd() == GetActiveWindow()) {
+    const HWND next = native_.owner();
+    if (next && IsWindowEnabled(next) && IsWindowVisible(next)) SetActiveWindow(next);
+    if (!hwnd()) return;
+  }
   const bool was_minimised = IsIconic(hwnd());
   ShowWindow(hwnd(), IsNoActivate() ? WithoutActivation(command) : command);
   // The system hid the owned windows as this one was minimised and shows them again as it is

@@ -92,18 +92,9 @@ HRESULT COVRichEditCtrl::Create(IHVElement* parent, IZRData* attributes) {
 
   IHVElement* inner = GetInnerFrame();
   messages_.AddMessageHandler(inner, hv::MessageId::kRightClick, &COVRichEditCtrl::OnRightClick);
-  // Ctrl+V and Shift+Insert paste as the menu does, with the retry of a busy clipboard.
-  messages_.AddPreListener(inner, [this](hv::Message& message) {
-    if (message.id != hv::MessageId::kKeyDown) return;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if ((control && message.key == 'V') || (shift && message.key == VK_INSERT)) {
-      TryToPaste();
-      message.handled = true;
-    }
-  });
   // An element has one listener before it.
   messages_.AddPreListener(inner, [this](hv::Message& message) {
+    OnPasteKey(message);
     ForwardToObject(message);
     OnReadingKey(message);
   });
@@ -196,6 +187,17 @@ void COVRichEditCtrl::OpenMenuAt(POINT screen) {
   data->SetInt(chat_richedit::kPointXKey, screen.x);
   data->SetInt(chat_richedit::kPointYKey, screen.y);
   FireEvent(chat_richedit::kRightButton, data);
+}
+
+// Ctrl+V and Shift+Insert paste as the menu does, with the retry of a busy clipboard.
+void COVRichEditCtrl::OnPasteKey(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown) return;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if ((control && message.key == 'V') || (shift && message.key == VK_INSERT)) {
+    TryToPaste();
+    message.handled = true;
+  }
 }
 
 // F10 comes as a key of the system.

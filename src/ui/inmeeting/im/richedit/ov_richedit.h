@@ -83,6 +83,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   void ApplyLook();
   ATL::CComPtr<IRichEditOle> RichEditOle();
   void OnRightClick(hv::Message& message);
+  void OnPasteKey(hv::Message& message);
   // In a text that is only read: the context-menu key and Shift+F10 open the menu at the caret,
   // and Enter or Space press the object beside it, as a click does.
   void OnReadingKey(hv::Message& message);
