@@ -239,6 +239,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   // When it was last shown by the program's clock, and whether it has had the activation since.
   int64_t shown_at_ms_ = 0;
   bool active_since_shown_ = false;
+  bool hiding_ = false;         // While it hands the activation to its owner before it hides.
   basalt::Timer settle_timer_;  // Waits out a window manager's mapping.
   bool update_posted_ = false;
   bool closing_ = false;
