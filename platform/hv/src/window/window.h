@@ -148,6 +148,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   // Whether a loss of the activation just after the show waits until the window manager has
   // mapped the window.
   virtual bool WaitsOutMapping() const { return false; }
+  // Whether, hidden with the activation, it hands that to its owner before it goes.
+  virtual bool HandsBackActivation() const { return false; }
 
   // Element
   HRESULT OnCreate() override;
