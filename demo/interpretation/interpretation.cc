@@ -1,5 +1,7 @@
 #include "demo/interpretation/interpretation.h"
 
+#include <utility>
+
 #include "contract/interpretation.h"
 #include "demo/interpretation/languages.h"
 
@@ -24,6 +26,21 @@ framework::Variant Interpretation::BookedInterpreters() {
                                     {kLanguageList, languages}}));
   }
   return entries;
+}
+
+void Interpretation::SetInterpreters(framework::Variant entries) {
+  interpreters = std::move(entries);
+  if (PairOf(World::Get<Meeting>().roster.me().id).IsNull()) state.Set(&State::interpreting, false);
+  interpreters_changed.Emit();
+}
+
+framework::Variant Interpretation::PairOf(const std::string& member_id) const {
+  using namespace contract::interpretation;
+  for (const framework::Variant& entry : interpreters.AsArray()) {
+    if (entry.GetStr(kType) != kTypePhone && entry[kUserInfo].GetStr(kAppUid) == member_id)
+      return entry[kLanguageList];
+  }
+  return {};
 }
 
 }  // namespace demo

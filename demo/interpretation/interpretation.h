@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "demo/core/signals.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
@@ -24,6 +26,11 @@ class Interpretation {
   // The interpreters that the host set, entries as contract/interpretation.h has them. A meeting
   // starts with those that were booked when it was scheduled.
   framework::Variant interpreters = BookedInterpreters();
+  Signal<> interpreters_changed;
+  // A member who is no longer among them stops interpreting.
+  void SetInterpreters(framework::Variant entries);
+  // The languages [from, to] of the member's pair; null when they are not an interpreter.
+  framework::Variant PairOf(const std::string& member_id) const;
   // The answer to a check of a member as interpreter: {kRequestId, kErrorCode, kErrorMessage}.
   Signal<const framework::Variant&> member_checked;
 

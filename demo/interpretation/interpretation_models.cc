@@ -2,6 +2,7 @@
 #include "contract/toolbar_menus.h"
 #include "demo/core/model.h"
 #include "demo/interpretation/interpretation.h"
+#include "demo/meeting/meeting.h"
 
 namespace demo {
 namespace {
@@ -25,7 +26,11 @@ constexpr int kInterpretRow = std::ssize(kChannels);
 template <class Contract>
 class InterpretationModel : public ModelOf<Contract> {
  protected:
-  Observable<Interpretation::State>& state_ = World::Get<Interpretation>().state;
+  // The languages of the user's pair, when the host named them an interpreter.
+  Variant UsersPair() const { return interpretation_.PairOf(World::Get<Meeting>().roster.me().id); }
+
+  Interpretation& interpretation_ = World::Get<Interpretation>();
+  Observable<Interpretation::State>& state_ = interpretation_.state;
 };
 
 class IconModel : public InterpretationModel<interpretation::IconContract> {
@@ -46,11 +51,13 @@ class ChannelMenuModel : public InterpretationModel<interpretation::MenuContract
   ChannelMenuModel() {
     On(Action::kChoose, [this](const Variant& choice) {
       const int id = choice.GetInt32(kId);
-      if (id == kInterpretRow)
+      if (id == kInterpretRow && !UsersPair().IsNull())
         state_.Set(&Interpretation::State::interpreting, !state_->interpreting);
       if (id >= 0 && id < kInterpretRow) state_.Set(&Interpretation::State::channel, id);
     });
     Follow(state_.changed, [this] { Publish(Property::kRows, DescribeRows()); });
+    Watch(interpretation_.interpreters_changed,
+          [this] { Publish(Property::kRows, DescribeRows()); });
   }
 
  private:
@@ -63,6 +70,8 @@ class ChannelMenuModel : public InterpretationModel<interpretation::MenuContract
     rows.Append(
         Variant::Object({{kRowType, kTitle}, {kText, Text("IDS_DEMO_INTERPRETATION_LISTEN")}}));
     for (int id = 0; id < kInterpretRow; ++id) add_check(id, kChannels[id], id == state_->channel);
+    // Only an interpreter whom the host named speaks into a channel.
+    if (UsersPair().IsNull()) return rows;
     rows.Append(Variant::Object({{kRowType, kSeparator}}));
     add_check(kInterpretRow, "IDS_DEMO_INTERPRETATION_INTERPRET", state_->interpreting);
     return rows;
@@ -75,15 +84,21 @@ class SpeakSwitchModel : public InterpretationModel<interpretation::SwitchContra
     On(Action::kSpeakSwitchClick, [this](const Variant& choice) {
       state_.Set(&Interpretation::State::spoken_index, choice.GetInt32(kSelectedIndex));
     });
-    Follow(state_.changed, [this] {
-      Variant languages = Variant::Array();
-      languages.Append(Text("IDS_DEMO_INTERPRETATION_ENGLISH"));
-      languages.Append(Text("IDS_DEMO_INTERPRETATION_CHINESE"));
-      Publish(Property::kSpeakSwitch,
-              Variant::Object({{interpretation::kVisible, state_->interpreting},
-                               {kSelectedIndex, state_->spoken_index},
-                               {interpretation::kLanguages, languages}}));
-    });
+    Follow(state_.changed, [this] { PublishSwitch(); });
+    Watch(interpretation_.interpreters_changed, [this] { PublishSwitch(); });
+  }
+
+ private:
+  // The two languages of the user's pair, from and to.
+  void PublishSwitch() {
+    Variant languages = Variant::Array();
+    const Variant pair = UsersPair();
+    for (const Variant& language : pair.AsArray())
+      languages.Append(language.GetStr(interpretation::kName));
+    Publish(Property::kSpeakSwitch,
+            Variant::Object({{interpretation::kVisible, state_->interpreting},
+                             {kSelectedIndex, state_->spoken_index},
+                             {interpretation::kLanguages, languages}}));
   }
 };
 

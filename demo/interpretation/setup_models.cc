@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <utility>
 
 #include "contract/avatar.h"
 #include "contract/interpretation.h"
@@ -24,7 +25,6 @@ std::string RefusalOf(const Variant& user, const Roster& roster) {
   if (id.empty()) return Text("IDS_DEMO_SIM_NOT_A_MEMBER");
   const Member* const member = roster.Find(id);
   if (!member) return Text("IDS_DEMO_SIM_LEFT", {user.GetStr(kNickname)});
-  if (member->id == roster.me().id) return Text("IDS_DEMO_SIM_NOT_YOU");
   return {};
 }
 
@@ -42,7 +42,7 @@ class MemberQueryModel : public ModelOf<MemberQueryContract> {
     auto members = Variant::Array();
     const Roster& roster = meeting_.roster;
     for (const Member& member : roster.members()) {
-      if (words.empty() || member.id == roster.me().id) continue;
+      if (words.empty()) continue;
       if (HoldsIgnoringCase(member.name, words)) members.Append(DescribeMember(member));
     }
     Publish(Property::kMembers, members);
@@ -102,8 +102,8 @@ class SetupModel : public ModelOf<SetupContract> {
       return Toast(Text("IDS_DEMO_SIM_CHECK_ROWS"));
     }
     for (Variant& entry : checked.MutableArray()) Describe(entry);
-    interpretation_.interpreters = checked;
     interpretation_.state.Set(&Interpretation::State::running, true);
+    interpretation_.SetInterpreters(std::move(checked));
     PublishSetup();
     Toast(Text(done_text));
   }

@@ -569,6 +569,49 @@ TEST_F(ChatMessageMenuTest, OffersRecallOnlyForOnesOwnSentMessage) {
   EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{3, "sent"}, {1, "sending"}}));
 }
 
+// In the list by the keyboard: the context-menu key opens the menu of the message at the caret,
+// beside the caret wherever the pointer is, and Enter beside a failed send's mark sends it again,
+// as a click on the mark does.
+TEST_F(ChatMessageMenuTest, TheKeyboardOpensTheMenuAtTheCaretAndSendsAFailedOneAgain) {
+  Update(0, {Message("a", Variant::Array({Text("first")})),
+             Message("s", Variant::Array({Text("mine")}), 0, chat_message::kFailed, true)});
+  user_.Click(control_);
+  user_.MoveTo({0, 0});
+  user_.Press({VK_CONTROL, VK_HOME});
+  user_.Press(VK_APPS);
+  const ATL::CComPtr<IHVFrame> entry = user_.WaitUntilShown("delete");
+  ASSERT_TRUE(entry);
+  const RECT menu = entry->GetScreenRect();
+  const RECT list = control_->GetScreenRect();
+  EXPECT_LT(std::abs(menu.left - list.left), 80);
+  EXPECT_LT(std::abs(menu.top - list.top), 80);
+  user_.Press(VK_HOME);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("delete");
+
+  // After the mark, at the end of the message's line.
+  const OVAIOMsgEntry* mine = view_->FindEntry("s");
+  ASSERT_TRUE(mine);
+  control_->SetSelection({mine->end - 1, mine->end - 1});
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{1, "a"}, {2, "s"}}));
+}
+
+class ChatMessageMenuGallery : public ChatMessageMenuTest {};
+
+// The menu of the message at the caret, opened by the context-menu key.
+TEST_F(ChatMessageMenuGallery, TheMenuAtTheCaret) {
+  Update(0, {Message("a", Variant::Array({Text("Shall we start?")})),
+             Message("s", Variant::Array({Text("In a minute")}), 0, chat_message::kSent, true)});
+  user_.Click(control_);
+  user_.MoveTo({0, 0});
+  user_.Press({VK_CONTROL, VK_END});
+  user_.Press(VK_UP);
+  user_.Press(VK_APPS);
+  user_.WaitUntilShown("delete");
+  user_.Shoot("chat_message_menu_by_keyboard");
+}
+
 // A right click within the selection copies it; one elsewhere puts the caret there, and there is
 // nothing to copy.
 TEST_F(ChatMessageMenuTest, CopiesTheSelectionOnlyWhenTheClickIsOnIt) {

@@ -296,6 +296,23 @@ TEST_F(ChatRichEditTest, PastesWithControlV) {
   EXPECT_EQ(Text(), L"from the keys");
 }
 
+// The keys paste as the menu does: while another program holds the clipboard, they try again.
+TEST_F(ChatRichEditTest, ControlVTriesAgainWhileTheClipboardIsBusy) {
+  const basalt::ManualClock clock;
+  PutTextOnClipboard(L"pasted late");
+  user_.Click(edit_);
+  {
+    ClipboardHolder holder;
+    user_.Press({VK_CONTROL, 'V'});
+    user_.Advance(COVRichEditCtrl::kRetryPasteIntervalMs);
+    EXPECT_EQ(COVRichEditCtrl::paste_retries(), 1);
+    EXPECT_EQ(Text(), L"");
+    holder.Let();
+    user_.Advance(COVRichEditCtrl::kRetryPasteIntervalMs);
+  }
+  EXPECT_EQ(Text(), L"pasted late");
+}
+
 TEST_F(ChatRichEditTest, TakesDropsWhereTheyAreLetGo) {
   // As the system keeps it for the window.
   auto* target = static_cast<IDropTarget*>(GetPropW(edit_->GetHwnd(), L"OleDropTargetInterface"));

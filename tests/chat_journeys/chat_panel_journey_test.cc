@@ -14,6 +14,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
+#include "support/gui/focus.h"
 #include "ui/inmeeting/im/message/chat_conversation.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "xvisor/texture.h"
@@ -388,25 +389,11 @@ TEST_F(ChatPanelJourney, TheHostChoosesWhoMayChatAndTheMembersFollow) {
 
 }  // namespace
 
-namespace {
-
-// The deepest frame under `frame` that has the keyboard.
-std::wstring FocusedName(IHVFrame* frame) {
-  if (!frame) return L"";
-  for (const auto& child : frame->GetChildren()) {
-    const std::wstring found = FocusedName(child);
-    if (!found.empty()) return found;
-  }
-  return frame->HasFocus() ? std::wstring(frame->GetName()) : L"";
-}
-
-}  // namespace
-
 // With the keyboard alone: Tab reaches the chat button and Space opens the chat with the input
 // ready; Enter sends; the send key's menu switches to Ctrl+Enter; Escape closes a pop-up and
 // leaves the keyboard on the button that opened it.
 TEST_F(ChatPanelJourney, TheKeyboardAloneOpensSendsAndSwitchesTheSendKey) {
-  const auto focused = [&] { return FocusedName(user_.Find("InMeetingWnd")); };
+  const auto focused = [&] { return test::FocusedName(user_.Find("InMeetingWnd")); };
   const auto tab_to = [&](const wchar_t* name, bool back = false) {
     constexpr int kLongestWay = 40;
     for (int step = 0; step < kLongestWay && focused() != name; ++step) {

@@ -393,6 +393,27 @@ TEST(Window, IsShownBelowAnotherWindowOfItsOwnerWhichStaysAboveTheRest) {
   EXPECT_THAT(order(), ElementsAre("notice", "dialog", "bar", "owner"));
 }
 
+// A pop-up that hides with the activation, as one closed by Escape or a choice, hands it to its
+// owner, whose control has the keyboard again.
+TEST(Window, OneThatHidesWithTheActivationHandsItToItsOwner) {
+  const TestWindow owner(R"(<window name="owner" size="320 200" layout="column">
+      <button name="opener" text="Open" size="80 32"/><frame name="body" size="fill"/></window>)");
+  const TestWindow other(R"(<window name="other" size="200 100"/>)");
+  const TestWindow popup(
+      R"(<popup name="list" size="160 120"><edit name="search" size="fill"/></popup>)", SW_HIDE);
+  popup->Create(owner.Find(L"body"), nullptr);
+  Driver user;
+  owner->Activate();
+  owner.Find(L"opener")->SetFocus();
+  popup->Show(SW_SHOW);
+  popup.Find(L"search")->SetFocus();
+  ASSERT_EQ(GetActiveWindow(), popup->GetHwnd());
+
+  popup->SetHidden(true);
+  EXPECT_EQ(GetActiveWindow(), owner->GetHwnd());
+  EXPECT_TRUE(owner.Find(L"opener")->HasFocus());
+}
+
 TEST(Window, OnlyTheBorderOfAResizableWindowResizes) {
   const TestWindow window(kPlain);
   const RECT rect = NativeRect(window.get());

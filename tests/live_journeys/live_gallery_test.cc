@@ -59,6 +59,18 @@ TEST_F(LiveGallery, SetUpAndOnTheAir) {
   user_.Shoot("live_on_air_bar");
 }
 
+// The keyboard on the members: the marked row wears the ring.
+TEST_F(LiveGallery, MembersByKeyboard) {
+  user_.Click("PreviewSubViewFrame2");
+  user_.WaitUntilShown("PreviewSubViewFrame2/SeleMemberTipsFrame");
+  const hv::Ref<IHVFrame> rows = user_.Find<IHVFrame>("MemberListView/proxy_content_view");
+  for (int stop = 0; stop < 6 && !rows->HasFocus(); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(rows->HasFocus());
+  user_.Press(VK_DOWN);
+  user_.Press(VK_DOWN);
+  user_.Shoot("live_members_by_keyboard");
+}
+
 TEST_F(LiveGallery, TheTermsAskedBeforeTheFirstStream) {
   user_.Click("StartLiveBlue");
   user_.WaitUntilShown("TitleContentButtonsDialog");

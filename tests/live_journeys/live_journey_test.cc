@@ -30,6 +30,17 @@ class LiveJourney : public testing::Test {
     user_.Click("CustomConfigSave");
   }
   const LiveStream::State& stream() const { return *live_.state; }
+  bool has_focus(const char* name) {
+    const hv::Ref<IHVFrame> frame = user_.Find<IHVFrame>(name);
+    return frame && frame->HasFocus();
+  }
+  // The window opens with the keyboard on its first control; Tab goes on to the layout's places.
+  void TabToTheSecondPlace() {
+    OpenWindow();
+    EXPECT_TRUE(user_.WaitUntil([&] { return has_focus("AdvancedSettingBtn"); }));
+    for (int stop = 0; stop < 12 && !has_focus("PreviewSubViewFrame"); ++stop) user_.Press(VK_TAB);
+    ASSERT_TRUE(has_focus("PreviewSubViewFrame"));
+  }
 
   test::MeetingClient client_;
   basalt::ManualClock clock_;
@@ -112,16 +123,35 @@ TEST_F(LiveJourney, TheHostStreamsToTheMeetingsPageAndHisOwnServer) {
 // The window opens with the keyboard on its first control, and the layout's places are stops of
 // Tab like the rest of it: Space on one asks for its member, as a click does.
 TEST_F(LiveJourney, TabReachesThePlacesOfTheLayout) {
-  OpenWindow();
-  const auto has_focus = [this](const char* name) {
-    const hv::Ref<IHVFrame> frame = user_.Find<IHVFrame>(name);
-    return frame && frame->HasFocus();
-  };
-  EXPECT_TRUE(user_.WaitUntil([&] { return has_focus("AdvancedSettingBtn"); }));
-  for (int stop = 0; stop < 12 && !has_focus("PreviewSubViewFrame"); ++stop) user_.Press(VK_TAB);
-  ASSERT_TRUE(has_focus("PreviewSubViewFrame"));
+  TabToTheSecondPlace();
   user_.Press(VK_SPACE);
   user_.WaitUntilShown("PreviewSubViewFrame/SeleMemberTipsFrame");
+}
+
+// With the keyboard alone: Space on a place asks for its member, Tab goes on to the members, whose
+// list takes the arrows, and Enter chooses; Go live and the terms' Agree by Enter.
+TEST_F(LiveJourney, TheKeyboardChoosesAMemberAndGoesLive) {
+  TabToTheSecondPlace();
+  user_.Press(VK_SPACE);
+  user_.WaitUntilShown("PreviewSubViewFrame/SeleMemberTipsFrame");
+  for (int stop = 0; stop < 6 && !has_focus("MemberListView/proxy_content_view"); ++stop)
+    user_.Press(VK_TAB);
+  ASSERT_TRUE(has_focus("MemberListView/proxy_content_view"));
+  const int chosen = 4;
+  for (int step = 0; step < chosen; ++step) user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  const std::string colleague = client_.meeting.roster.members()[chosen].id;
+  user_.WaitUntil([&] { return stream().layout[1] == colleague; });
+  EXPECT_FALSE(user_.IsShown("PreviewSubViewFrame/SeleMemberTipsFrame"));
+
+  for (int stop = 0; stop < 20 && !has_focus("StartLiveBlue"); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(has_focus("StartLiveBlue"));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("TitleContentButtonsDialog/PositiveButton");
+  user_.Press(VK_RETURN);
+  user_.Advance(LiveStream::kStartMs);
+  user_.WaitForText("StartLiveRed", L"End live");
+  EXPECT_TRUE(live_.on_air());
 }
 
 TEST_F(LiveJourney, AStreamEndsWithItsMeeting) {

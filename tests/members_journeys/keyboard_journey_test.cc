@@ -296,4 +296,32 @@ TEST_F(MembersKeyboardJourney, MoreOnAWaitingRowOpensItsMenuWhereEnterChoosesAnd
   EXPECT_EQ(client_.meeting.waiting_members->front().id, first_.id);
 }
 
+// The context-menu key and Shift+F10 open a waiting row's menu, as they open a member row's; the
+// menu concerns the chosen row's visitor.
+TEST_F(MembersKeyboardJourney, TheMenuKeyOpensTheChosenWaitingRowsMenu) {
+  ChooseTheSecondWaitingRow();
+  user_.Press(VK_APPS);
+  user_.WaitUntilShown("actionMoreMenuItem");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("actionMoreMenuItem");
+  EXPECT_TRUE(user_.Find<IHVFrame>("waitingMemberListView/proxy_content_view")->HasFocus());
+
+  user_.Press({VK_SHIFT, VK_F10});
+  user_.WaitUntilShown("actionMoreMenuItem");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown(
+      test::Text(L"Remove " + util::Utf8ToUtf16(second_.name) + L" and keep them out?"));
+}
+
+class MembersKeyboardGallery : public MembersKeyboardJourney {};
+
+// A waiting row's menu, opened by the context-menu key, beside the chosen row.
+TEST_F(MembersKeyboardGallery, AWaitingRowsMenuByTheMenuKey) {
+  ChooseTheSecondWaitingRow();
+  user_.Press(VK_APPS);
+  user_.WaitUntilShown("actionMoreMenuItem");
+  user_.Shoot("waiting_row_menu_by_keyboard");
+}
+
 }  // namespace

@@ -186,7 +186,92 @@ TEST_F(WhiteboardBrushJourney, CancelWritesNothingAndANameCannotLeaveTheFolder) 
   EXPECT_FALSE(std::filesystem::exists(folder_.parent_path() / "escape.png"));
 }
 
+// The whiteboard with the keyboard alone: shared from the share picker by Enter, its toolbar takes
+// the keyboard on a tool, the arrows go tool by tool, Enter opens the pen's pop-up where the arrows
+// choose a colour, Clear's menu takes Enter, Save's dialog saves by Enter and says where the
+// picture went, and Close closes the board.
+TEST_F(WhiteboardBrushJourney, TheKeyboardAloneDrawsClearsSavesAndCloses) {
+  const auto has_keyboard = [&](const char* name) {
+    return user.WaitUntil([&] {
+      const auto element = user.Find(name);
+      return element && element->ShowsKeyboardFocus();
+    });
+  };
+  const auto step_to = [&](const char* name) {
+    for (int step = 0; step < 16 && !user.Find(name)->HasFocus(); ++step) user.Press(VK_RIGHT);
+    return has_keyboard(name);
+  };
+  user.Find("screenButton")->SetFocus();
+  user.Press(VK_SPACE);
+  user.WaitUntilShown("screenShareMenuWnd");
+  user.Click(Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_SHARE_WHITEBOARD"))));
+  user.Press(VK_RETURN);
+  user.WaitUntilShown("whiteboardWnd");
+  user.WaitUntilShown("whiteboardToolbarWnd");
+  Drag({100, 100}, {300, 100});
+
+  // The line was the pointer's; the keyboard takes it up again on a tool.
+  user.Find("brushButton")->SetFocus();
+  user.Press(VK_TAB);
+  user.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(has_keyboard("brushButton"));
+  user.Press(VK_RETURN);
+  user.WaitUntilShown("WhiteboardBrushStateWnd");
+  user.Press(VK_RIGHT);
+  user.Press(VK_SPACE);
+  EXPECT_TRUE(user.WaitUntil(
+      [&] { return World::Get<Board>().brush(PenTool::kPen).color == demo::kBrushColors[1]; }));
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("WhiteboardBrushStateWnd");
+  EXPECT_TRUE(has_keyboard("brushButton"));
+
+  ASSERT_TRUE(step_to("clearButton"));
+  user.Press(VK_RETURN);
+  user.WaitUntilShown(Text(util::Utf8ToUtf16(demo::Text("IDS_DEMO_WHITEBOARD_CLEAR_ALL"))));
+  user.Press(VK_HOME);
+  user.Press(VK_RETURN);
+  EXPECT_TRUE(user.WaitUntil([] { return World::Get<Board>().strokes().empty(); }));
+  EXPECT_TRUE(has_keyboard("clearButton"));
+
+  shell_.picked_folder = folder_.wstring();
+  ASSERT_TRUE(step_to("saveButton"));
+  user.Press(VK_SPACE);
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Click("DirPathArrowImg");
+  user.Fill("FileNameEdit", L"Keys");
+  user.Press(VK_RETURN);
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+  const std::string path = util::Utf16ToUtf8((folder_ / "Keys.png").wstring());
+  user.WaitForText("ToastContent/Content",
+                   util::Utf8ToUtf16(demo::Text("IDS_DEMO_WHITEBOARD_SAVED", {path})));
+  EXPECT_TRUE(ReadPicture(folder_ / "Keys.png"));
+
+  EXPECT_TRUE(has_keyboard("saveButton"));
+  ASSERT_TRUE(step_to("closeButton"));
+  user.Press(VK_SPACE);
+  user.WaitUntilGone("whiteboardWnd");
+  EXPECT_FALSE(World::Get<Board>().open());
+}
+
 class WhiteboardBrushGallery : public WhiteboardBrushJourney {};
+
+// Saved from the keyboard: the toast says where the picture went, and Save has the keyboard again.
+TEST_F(WhiteboardBrushGallery, SavedFromTheKeyboard) {
+  ShareTheWhiteboard();
+  Drag({100, 100}, {300, 100});
+  shell_.picked_folder = folder_.wstring();
+  user.Find("saveButton")->SetFocus();
+  user.Press(VK_TAB);
+  user.Press({VK_SHIFT, VK_TAB});
+  user.Press(VK_SPACE);
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Click("DirPathArrowImg");
+  user.Fill("FileNameEdit", L"Plan");
+  user.Press(VK_RETURN);
+  user.WaitUntilShown("ToastContent");
+  user.WaitUntil([&] { return user.Find("saveButton")->ShowsKeyboardFocus(); });
+  user.Shoot("whiteboard_saved_by_keyboard");
+}
 
 TEST_F(WhiteboardBrushGallery, EachToolsBrushAndTheSaveDialog) {
   ShareTheWhiteboard();

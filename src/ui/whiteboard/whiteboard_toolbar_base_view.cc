@@ -389,14 +389,19 @@ void WhiteboardToolbarBaseView::ShowSaveImgDialog(const std::wstring& title,
   save_dialog_->SetPositiveCallback([this] { return SaveImage(); });
   // The window that the dialog leaves active can come over the toolbar, where the window manager
   // sees it, while the system still thinks the toolbar on top; only showing it again mends that.
-  save_dialog_->SetClosedCallback([weak = weak_from_this()] {
-    basalt::Post([weak] {
-      const auto toolbar = weak.lock();
-      const hv::Ref<IHVWin> own = toolbar ? toolbar->window() : nullptr;
+  // The dialog belongs to the board, which it hands the activation to: from the keyboard, the
+  // keyboard goes back to Save, where the user was.
+  save_dialog_->SetClosedCallback([this, weak = weak_from_this()] {
+    const bool by_keyboard = hv::KeyboardIsInUse();
+    basalt::Post([this, weak, by_keyboard] {
+      const auto alive = weak.lock();
+      const hv::Ref<IHVWin> own = alive ? window() : nullptr;
       if (!own || own->IsHidden()) return;
       own->SetHidden(true);
       own->SetHidden(false);
       own->Raise();
+      const auto save = FindChildFrame(toolbar_, L"saveButton");
+      if (by_keyboard && save && !save->IsHidden()) GiveKeyboardTo(save);
     });
   });
   save_dialog_->Present();

@@ -26,6 +26,7 @@ class PopupWindow : public Kind<IHVPopupWin, Window> {
  protected:
   void OnAbandoned() override;
   bool WaitsOutMapping() const override { return true; }
+  bool HandsBackActivation() const override { return true; }
 
  private:
   struct Anchor {

@@ -234,6 +234,17 @@ void Window::Show(int command) {
     FollowOwner();
     painter_->PrepareToShow();
   }
+  // A pop-up that hides with the activation hands it to its owner first, as a window that closes
+  // does, or the system could leave no window of the program active, and the keys would go
+  // nowhere. It is going anyway: the loss is no reason for it to close.
+  if (const HWND next = native_.owner(); command == SW_HIDE && HandsBackActivation() &&
+                                         hwnd() == GetActiveWindow() && next &&
+                                         IsWindowEnabled(next) && IsWindowVisible(next)) {
+    const bool was_hiding = std::exchange(hiding_, true);
+    SetActiveWindow(next);
+    hiding_ = was_hiding;
+    if (!hwnd()) return;
+  }
   const bool was_minimised = IsIconic(hwnd());
   ShowWindow(hwnd(), IsNoActivate() ? WithoutActivation(command) : command);
   // The system hid the owned windows as this one was minimised and shows them again as it is

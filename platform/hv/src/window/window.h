@@ -148,6 +148,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   // Whether a loss of the activation just after the show waits until the window manager has
   // mapped the window.
   virtual bool WaitsOutMapping() const { return false; }
+  // Whether, hidden with the activation, it hands that to its owner before it goes.
+  virtual bool HandsBackActivation() const { return false; }
 
   // Element
   HRESULT OnCreate() override;
@@ -239,6 +241,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   // When it was last shown by the program's clock, and whether it has had the activation since.
   int64_t shown_at_ms_ = 0;
   bool active_since_shown_ = false;
+  bool hiding_ = false;         // While it hands the activation to its owner before it hides.
   basalt::Timer settle_timer_;  // Waits out a window manager's mapping.
   bool update_posted_ = false;
   bool closing_ = false;

@@ -739,7 +739,10 @@ void ChatConversation::OnContextMenu(IZRData* data) {
   const HWND window = control_->GetHwnd();
   if (!window) return;
   const CDPIScaleIgnoreHelper device_pixels;
-  POINT point = {data->GetInt(chat_richedit::kPointXKey), data->GetInt(chat_richedit::kPointYKey)};
+  // From the keyboard, the point is the caret's, not the pointer's.
+  const POINT screen = {data->GetInt(chat_richedit::kPointXKey),
+                        data->GetInt(chat_richedit::kPointYKey)};
+  POINT point = screen;
   ScreenToClient(window, &point);
   POINTL at = {point.x, point.y};
   const auto cp =
@@ -779,7 +782,7 @@ void ChatConversation::OnContextMenu(IZRData* data) {
     AddMenuItem(L"recall", L"IDS_IM_REVERT_MSG", true, &ChatConversation::OnMenuRecall);
   if (!record_mode_ && over_message)
     AddMenuItem(L"delete", L"IDS_DELETE", true, &ChatConversation::OnMenuDelete);
-  menu_->PopupAtPoint(hv::CursorPosition());
+  menu_->PopupAtPoint(screen);
 }
 
 void ChatConversation::AddMenuItem(const wchar_t* name, const wchar_t* text_id, bool enabled,

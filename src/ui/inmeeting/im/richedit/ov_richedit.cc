@@ -27,6 +27,10 @@ constexpr wchar_t kFace[] = L"Microsoft YaHei";
 constexpr LONG kFontTwips = 210;
 constexpr wchar_t kMenuStyle[] = L"whiteBkgMenu";
 constexpr int kLogicalDpi = 96;
+// From the top of a line to halfway down it, where a click on its word would land.
+constexpr int kCaretDepth = 8;
+// From the top of a line to its foot, where nothing follows it.
+constexpr int kLineDepth = 20;
 
 // Shared by all rich edits: a retry that starts while another runs carries on its count.
 int paste_retry_count = 0;
@@ -88,17 +92,12 @@ HRESULT COVRichEditCtrl::Create(IHVElement* parent, IZRData* attributes) {
 
   IHVElement* inner = GetInnerFrame();
   messages_.AddMessageHandler(inner, hv::MessageId::kRightClick, &COVRichEditCtrl::OnRightClick);
-  // Ctrl+V and Shift+Insert paste as the menu does, with the retry of a busy clipboard.
+  // An element has one listener before it.
   messages_.AddPreListener(inner, [this](hv::Message& message) {
-    if (message.id != hv::MessageId::kKeyDown) return;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if ((control && message.key == 'V') || (shift && message.key == VK_INSERT)) {
-      TryToPaste();
-      message.handled = true;
-    }
+    OnPasteKey(message);
+    ForwardToObject(message);
+    OnReadingKey(message);
   });
-  messages_.AddPreListener(inner, [this](hv::Message& message) { ForwardToObject(message); });
   events_.AddEventHandler(this, hv::event::kRichEditNotify, &COVRichEditCtrl::OnNotify);
   events_.AddEventHandler(this, hv::event::kRichEditScrolled, &COVRichEditCtrl::OnViewChanged);
   events_.AddEventHandler(this, hv::event::kRichEditResized, &COVRichEditCtrl::OnViewChanged);
@@ -175,17 +174,84 @@ HRESULT COVRichEditCtrl::EnableContextMenu(BOOL enabled) {
   return S_OK;
 }
 
-void COVRichEditCtrl::OnRightClick(hv::Message& message) {
+void COVRichEditCtrl::OnRightClick(hv::Message& message) { OpenMenuAt(message.point); }
+
+void COVRichEditCtrl::OpenMenuAt(POINT screen) {
   if (!GetHwnd()) return;
   if (context_menu_enabled_) {
-    ShowContextMenu(message.point.x, message.point.y);
+    ShowContextMenu(screen.x, screen.y);
     return;
   }
   // The owner has a menu of its own.
   const ATL::CComPtr<IZRData> data = Util::Data::CreateZRData();
-  data->SetInt(chat_richedit::kPointXKey, message.point.x);
-  data->SetInt(chat_richedit::kPointYKey, message.point.y);
+  data->SetInt(chat_richedit::kPointXKey, screen.x);
+  data->SetInt(chat_richedit::kPointYKey, screen.y);
   FireEvent(chat_richedit::kRightButton, data);
+}
+
+// Ctrl+V and Shift+Insert paste as the menu does, with the retry of a busy clipboard.
+void COVRichEditCtrl::OnPasteKey(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown) return;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if ((control && message.key == 'V') || (shift && message.key == VK_INSERT)) {
+    TryToPaste();
+    message.handled = true;
+  }
+}
+
+// F10 comes as a key of the system.
+void COVRichEditCtrl::OnReadingKey(hv::Message& message) {
+  const bool key =
+      message.id == hv::MessageId::kKeyDown || message.id == hv::MessageId::kSysKeyDown;
+  if (!key || !IsReadOnly() || !GetHwnd()) return;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if (message.key == VK_APPS || (message.key == VK_F10 && shift)) {
+    // At the foot of the caret's line, still on it, so that the menu does not cover it.
+    POINT screen = CaretLineFoot();
+    ClientToScreen(GetHwnd(), &screen);
+    OpenMenuAt(screen);
+    message.handled = true;
+  } else if (message.id == hv::MessageId::kKeyDown &&
+             (message.key == VK_RETURN || message.key == VK_SPACE)) {
+    if (PressObjectBesideCaret()) message.handled = true;
+  }
+}
+
+POINT COVRichEditCtrl::ClientPointOf(LONG cp) {
+  POINTL point = {};
+  Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), static_cast<LPARAM>(cp));
+  return {point.x, point.y};
+}
+
+POINT COVRichEditCtrl::CaretLineFoot() {
+  const LONG cp = GetSelection().cpMin;
+  const POINT top = ClientPointOf(cp);
+  const auto line = static_cast<WPARAM>(Send(EM_EXLINEFROMCHAR, 0, cp));
+  const auto next = static_cast<LONG>(Send(EM_LINEINDEX, line + 1, 0));
+  if (next > cp) {
+    if (const POINT below = ClientPointOf(next); below.y > top.y) return {top.x, below.y - 1};
+  }
+  return {top.x, top.y + Util::HV::DPI::Scaled(kLineDepth)};
+}
+
+// An object stands for one character of the text; the caret lies before or after it.
+bool COVRichEditCtrl::PressObjectBesideCaret() {
+  const CHARRANGE selection = GetSelection();
+  if (selection.cpMin != selection.cpMax) return false;
+  for (const LONG cp : {selection.cpMin, selection.cpMin - 1}) {
+    const auto object = ATL::QueryAs<IZRRichOleObj>(cp < 0 ? nullptr : GetOleObjectAt(cp));
+    if (!object) continue;
+    const int inside = Util::HV::DPI::Scaled(kCaretDepth);
+    POINT screen = ClientPointOf(cp);
+    screen = {screen.x + inside, screen.y + inside};
+    ClientToScreen(GetHwnd(), &screen);
+    hv::Message click = {.id = hv::MessageId::kClick, .point = screen};
+    BOOL handled = FALSE;
+    object->ProcessMessage(&click, &handled);
+    return true;
+  }
+  return false;
 }
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {

@@ -83,6 +83,17 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   void ApplyLook();
   ATL::CComPtr<IRichEditOle> RichEditOle();
   void OnRightClick(hv::Message& message);
+  void OnPasteKey(hv::Message& message);
+  // In a text that is only read: the context-menu key and Shift+F10 open the menu at the caret,
+  // and Enter or Space press the object beside it, as a click does.
+  void OnReadingKey(hv::Message& message);
+  // The menu of a right click at `screen`, a point of the screen in device pixels.
+  void OpenMenuAt(POINT screen);
+  // Where the character at `cp` begins, in the window's client area.
+  POINT ClientPointOf(LONG cp);
+  // Where the caret's line ends below, in the window's client area.
+  POINT CaretLineFoot();
+  bool PressObjectBesideCaret();
   void AddMenuItem(IHVMenu* menu, UINT command, const wchar_t* text_id, bool enabled);
   void OnMenuCommand(int id, IHVFrame* item, IZRData* data);
   void OnTimer(ZRTimerId id);

@@ -4,6 +4,7 @@
 
 #include "hv/drawing.h"
 #include "hv/events.h"
+#include "hv/window.h"
 #include "ui/inmeeting/view/live/live_text.h"
 #include "uikit/control/item_events.h"
 #include "uikit/element/element_helpers.h"
@@ -59,7 +60,14 @@ void LivePreviewPicker::Attach(IHVFrame* window) {
   list_->SetAdapter(adapter_);
   // The box is small and stands apart from the window: a list longer than it says so at rest.
   if (list_) list_->GetScrollBar(hv::Axis::kVertical)->SetRevealOnHover(false);
+  // Tab reaches the members, where the arrows only mark a row and Enter or Space chooses it.
+  list_->HighlightItems();
+  list_->ReachByKeyboard();
   events_.Add(list_, uikit::list_event::kItemSelected, uikit::list_event::kItemSelected,
+              [this](int, IHVFrame*, IZRData* event) {
+                if (!hv::KeyboardIsInUse()) OnMemberChosen(event);
+              });
+  events_.Add(list_, uikit::list_event::kInvoked, uikit::list_event::kInvoked,
               [this](int, IHVFrame*, IZRData* event) { OnMemberChosen(event); });
 }
 

@@ -124,6 +124,13 @@ void WaitingMembersListView::OnActivate() {
     OnRowEntered(data);
   });
   On(list_, kItemDeselected, [this](IZRData* data) { OnRowChosen(data, /*chosen=*/false); });
+  // A right click, the context-menu key or Shift+F10 opens the row's More menu, as on a member's.
+  On(list_, uikit::item_event::kRightClick, [this](IZRData* data) {
+    IHVFrame* const row = list_->GetVisibleItem(uikit::ItemIndexOf(data));
+    if (!row || IsMoreMenuOpen()) return;
+    FollowClickedRow(row);
+    OnMoreActionBtnClicked();
+  });
   On(list_, kItemLeft, [this] {
     if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
   });
