@@ -176,11 +176,8 @@ HRESULT Window::OnCreate() {
 void Window::OnDestroy() {
   // The owner is enabled and activated first, or the activation could go to another program, or
   // to a window of the system's choice; the owner's focus comes back with it.
-  const bool gives_way_to_owner = hwnd() == GetActiveWindow();
   owner_lock_.reset();
-  if (const HWND next = native_.owner(); gives_way_to_owner && IsWindowEnabled(next)) {
-    if (IsWindowVisible(next)) SetActiveWindow(next);
-  }
+  GiveActivationToOwner();
   ReleaseInput(this);
   if (Typist() == this) Typist() = nullptr;
   std::erase(WindowList(), this);
@@ -234,6 +231,10 @@ void Window::Show(int command) {
     FollowOwner();
     painter_->PrepareToShow();
   }
+  // Hidden while it has the activation, it would leave the system to choose the next window; and
+  // under X the keyboard focus that it held falls back to the screen, whose late news can take the
+  // activation from the window chosen and leave the program with none.
+  if (command == SW_HIDE) GiveActivationToOwner();
   const bool was_minimised = IsIconic(hwnd());
   ShowWindow(hwnd(), IsNoActivate() ? WithoutActivation(command) : command);
   // The system hid the owned windows as this one was minimised and shows them again as it is
@@ -241,6 +242,16 @@ void Window::Show(int command) {
   if (was_minimised && hwnd() && !IsIconic(hwnd()) && IsWindowVisible(hwnd())) {
     ShowOwnedPopups(hwnd(), TRUE);
   }
+}
+
+void Window::GiveActivationToOwner() {
+  const HWND next = native_.owner();
+  if (!hwnd() || hwnd() != GetActiveWindow() || !IsWindowEnabled(next) || !IsWindowVisible(next)) {
+    return;
+  }
+  giving_way_ = true;
+  SetActiveWindow(next);
+  giving_way_ = false;
 }
 
 void Window::OfferMinimizing() {
