@@ -444,6 +444,23 @@ TEST_F(BulletsViewTest, TheQuickReplyBarFadesToHalfAndHoldsThereUntilAMessageCom
   EXPECT_EQ(Opacity(L"QuickReplyPanel"), 255);
 }
 
+// The bar stays whole while the pointer rests on its controls, and fades once it leaves them for
+// the rest of the window; while the reply input is open it stays whole, wherever the pointer goes.
+TEST_F(BulletsViewTest, TheQuickReplyBarFadesWhenThePointerLeavesItsControlsUnlessTheInputIsOpen) {
+  const RECT window = window_->GetScreenRect();
+  const POINT elsewhere = {window.right - 40, window.top + 40};
+  for (const bool input_open : {false, true}) {
+    SCOPED_TRACE(input_open ? "input open" : "input closed");
+    user_.Hover("QuickReplyTextBtn");
+    user_.Advance(EmojiFloatWndView::kTickMs * 64);
+    EXPECT_EQ(Opacity(L"QuickReplyPanel"), 255);
+    if (input_open) user_.Click("QuickReplyTextBtn");
+    user_.MoveTo(elsewhere);
+    user_.Advance(EmojiFloatWndView::kTickMs * 64);
+    EXPECT_EQ(Opacity(L"QuickReplyPanel"), input_open ? 255 : 127);
+  }
+}
+
 TEST_F(BulletsViewTest, OnlyTheHostMayBeWrittenToInPlaceOfTheInput) {
   model_->Publish(Property::kPermission,
                   Variant::Object({{kOnlyHost, true}, {kDisabledText, "Only the host may chat"}}));

@@ -124,6 +124,15 @@ class ChatMessageListTest : public testing::Test {
     Update(0, std::move(batch));
   }
 
+  // The format of the character at `position`.
+  CHARFORMAT2W FormatAt(LONG position) {
+    control_->SetSelection({position, position + 1});
+    CHARFORMAT2W format = {};
+    format.cbSize = sizeof format;
+    control_->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return format;
+  }
+
   std::vector<std::string> Ids() {
     std::vector<std::string> ids;
     for (const OVAIOMsgEntry& entry : view_->entries()) ids.push_back(entry.msg->msg_id);
@@ -214,13 +223,7 @@ TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
   const std::wstring text = TextOf("m");
   EXPECT_EQ(text.find(L"Ann\r" + body), 0u) << text;
 
-  const auto format_at = [this](LONG position) {
-    control_->SetSelection({position, position + 1});
-    CHARFORMAT2W format = {};
-    format.cbSize = sizeof format;
-    control_->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    return format;
-  };
+  const auto format_at = [this](LONG position) { return FormatAt(position); };
   const auto alignment_at = [this](LONG position) {
     control_->SetSelection({position, position});
     PARAFORMAT2 format = {};
@@ -246,6 +249,39 @@ TEST_F(ChatMessageListTest, WritesABatchWithItsTextFormatsAndObjectsInPlace) {
   EXPECT_TRUE(ATL::QueryAs<IOVRichStatusObj>(
       control_->GetOleObjectAt(body_start + static_cast<LONG>(body.size()))));
   EXPECT_EQ(message->end - message->start, 4 + static_cast<LONG>(body.size()) + 2);
+}
+
+// A picture and the send mark take the colour and size of the run beside them, as the text around
+// them has it: in a first page, which goes in by pieces from the last, as in a message added after
+// it, whose objects go into finished text.
+TEST_F(ChatMessageListTest, GivesEachObjectTheFormatOfItsNeighbourInAFirstPageAsLater) {
+  const auto body = [] {
+    const Variant link =
+        Variant::Object({{keys::kItemType, 2}, {keys::kItemContent, "www.example.com"}});
+    return Variant::Array({Text("see "), link, Picture("res:app\\logo.png"), Text(" after\n"),
+                           Picture("res:app\\logo.png"), Text("last")});
+  };
+  // Colour and size at each object of the message, in order.
+  const auto object_formats = [this](const std::string& id) {
+    const OVAIOMsgEntry* entry = view_->FindEntry(id);
+    std::vector<std::pair<COLORREF, LONG>> formats;
+    for (LONG at = entry ? entry->start : 0; entry && at < entry->end; ++at) {
+      if (!control_->GetOleObjectAt(at)) continue;
+      const CHARFORMAT2W format = FormatAt(at);
+      formats.emplace_back(format.crTextColor, format.yHeight);
+    }
+    return formats;
+  };
+  Update(0, {Message("first", body())});
+  Update(0, {Message("later", body())});
+  const auto first = object_formats("first");
+  ASSERT_EQ(first.size(), 3u);  // Two pictures and the send mark.
+  EXPECT_EQ(first, object_formats("later"));
+  // The picture after the link has the link's colour; the send mark is as big as the text before
+  // it, and not as the small line break after it.
+  EXPECT_EQ(first[0].first, RGB(0x00, 0x6F, 0xFF));
+  const LONG text_height = FormatAt(view_->FindEntry("first")->start + 4).yHeight;
+  EXPECT_EQ(first[2], std::pair(RGB(0, 0, 0), text_height));
 }
 
 // Each message stands apart from the one above it, while its header and body stay together: in a

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,7 +44,8 @@ class Soak : public testing::Test {
     // Each wait is shorter than the driver's patience: the greeting stays for eight seconds.
     user_.WaitUntil([&] { return client_.meeting.elapsed_ms() > 6'000; });
     user_.WaitUntilGone("SolicitudeWnd");
-    user_.WaitForText("timeTitleStatic", L"00:11");
+    // A busy machine may show a second later than the one waited for.
+    EXPECT_TRUE(user_.WaitUntil([&] { return user_.TextOf("timeTitleStatic") >= L"00:11"; }));
   }
 
   void Leave() {
@@ -80,10 +83,26 @@ class Soak : public testing::Test {
         << " and " << settled_->second;
     // What the checked heap holds back from reuse is no longer allocated.
     test::VerifyFreedMemory();
+    gdi_types_ = test::CountGdiObjectsByType();
     return test::CountProcess();
   }
 
+  // The types of GDI object whose count differs from the last reading's of `before`.
+  std::string GdiTypesThatGrew(const std::map<int, DWORD>& before) const {
+    std::string grown;
+    for (const auto& [type, count] : gdi_types_) {
+      const auto earlier = before.find(type);
+      const DWORD was = earlier == before.end() ? 0 : earlier->second;
+      if (count != was) {
+        grown += " type " + std::to_string(type) + ": " + std::to_string(was) + " -> " +
+                 std::to_string(count);
+      }
+    }
+    return grown;
+  }
+
   std::optional<std::pair<int, int>> settled_;
+  std::map<int, DWORD> gdi_types_;  // At the last count.
   test::MeetingClient client_;
   test::Driver& user_ = client_.user;
   demo::Chat& chat_ = demo::World::Get<demo::Chat>();
@@ -95,13 +114,26 @@ TEST_F(Soak, MeetingsLeaveNothingBehind) {
   LetTheFirstMeetingRun();
   Leave();
   const test::ProcessCounts warm = Meet(8);
+  const std::map<int, DWORD> warm_gdi_types = gdi_types_;
   const test::ProcessCounts after = Meet(kMeetings);
 
   // A leak of one object in each meeting with the panels would show as 12. A count moves by one or
   // two when the system starts a thread or fills a cache of its own.
   constexpr DWORD kLeeway = 2;
   EXPECT_LE(after.handles, warm.handles + kLeeway);
-  EXPECT_LE(after.gdi_objects, warm.gdi_objects + kLeeway);
+  // The system keeps the DCs that it made for windows, and makes one more only while all that it
+  // has are in use at once: as the video's worker copies a picture to a window that is painting,
+  // which is a matter of timing. Each comes with a region and a bitmap. So those DCs are counted
+  // on their own, where a DC taken for a window and never given back in each meeting shows, and
+  // the other objects without them.
+  constexpr DWORD kObjectsOfADisplayDc = 3;
+  const auto others = [](const test::ProcessCounts& counts) {
+    return counts.gdi_objects - kObjectsOfADisplayDc * counts.display_dcs;
+  };
+  EXPECT_LE(after.display_dcs, warm.display_dcs + kLeeway);
+  EXPECT_LE(others(after), others(warm) + kLeeway)
+      << after.gdi_objects << " against " << warm.gdi_objects << ", with " << after.display_dcs
+      << " and " << warm.display_dcs << " DCs of windows;" << GdiTypesThatGrew(warm_gdi_types);
   EXPECT_LE(after.user_objects, warm.user_objects + kLeeway);
   // What our code allocates, which grows by under 1 KB here. The least that a view leaves, with its
   // frame and its model, is over 1 KB, so one left in each meeting with the panels fails this. The

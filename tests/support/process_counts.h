@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct ProcessCounts {
   size_t crt_heap_bytes = 0;
   DWORD handles = 0;
   DWORD gdi_objects = 0;
+  // Of those, the DCs of windows and of the screen.
+  DWORD display_dcs = 0;
   DWORD user_objects = 0;
 };
 
@@ -49,25 +52,56 @@ inline size_t AllocatedBytesOfAllHeaps() {
 // Wine answers GetGuiResources with nothing, so under it the objects are counted where they are
 // kept. GDI's are in the table that the process environment block points to, one entry of 24
 // bytes for each handle, whose type is not 0 while the object lives.
+struct GdiEntry {
+  uint64_t object;
+  uint32_t owner;
+  uint16_t unique;
+  uint8_t type;
+  uint8_t flags;
+  uint64_t user_data;
+};
+static_assert(sizeof(GdiEntry) == 24);
+inline constexpr size_t kGdiTableOffset = 0xF8;  // In the block, for 64-bit processes.
+inline constexpr size_t kGdiEntries = 0x10000;
+
+// The table's entries, none where there is no table to read.
+inline std::span<const GdiEntry> GdiTable() {
+#ifdef _WIN64
+  const auto* block = reinterpret_cast<const std::byte*>(NtCurrentTeb()->ProcessEnvironmentBlock);
+  const auto* table = *reinterpret_cast<const GdiEntry* const*>(block + kGdiTableOffset);
+  if (table) return std::span(table, kGdiEntries);
+#endif
+  return {};
+}
+
+// GDI's objects of each type: a count that grows tells by its type what was left, a DC, a region,
+// a bitmap, a font or a brush.
+inline std::map<int, DWORD> CountGdiObjectsByType() {
+  std::map<int, DWORD> counts;
+  for (const GdiEntry& entry : GdiTable()) {
+    if (entry.type != 0) ++counts[entry.type];
+  }
+  return counts;
+}
+
+// The DCs of windows and of the screen, which the system keeps to give out again, as against
+// those made in memory. An entry's handle is its index with its unique number above it.
+inline DWORD CountDisplayDcs() {
+  const std::span<const GdiEntry> table = GdiTable();
+  DWORD count = 0;
+  for (size_t index = 0; index < table.size(); ++index) {
+    if (table[index].type == 0) continue;
+    const uintptr_t handle = index | uintptr_t{table[index].unique} << 16;
+    count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) == OBJ_DC;
+  }
+  return count;
+}
+
 inline DWORD CountGdiObjects() {
   if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return count;
 #ifdef _WIN64
-  struct Entry {
-    uint64_t object;
-    uint32_t owner;
-    uint16_t unique;
-    uint8_t type;
-    uint8_t flags;
-    uint64_t user_data;
-  };
-  static_assert(sizeof(Entry) == 24);
-  constexpr size_t kTableOffset = 0xF8;  // In the block, for 64-bit processes.
-  constexpr size_t kEntries = 0x10000;
-  const auto* block = reinterpret_cast<const std::byte*>(NtCurrentTeb()->ProcessEnvironmentBlock);
-  const auto* table = *reinterpret_cast<const Entry* const*>(block + kTableOffset);
-  if (!table) return 0;
-  return static_cast<DWORD>(std::ranges::count_if(
-      std::span(table, kEntries), [](const Entry& entry) { return entry.type != 0; }));
+  return static_cast<DWORD>(
+      std::ranges::count_if(GdiTable(), [](const GdiEntry& entry) { return entry.type != 0; }));
 #else
   return 0;
 #endif
@@ -111,6 +145,7 @@ inline ProcessCounts CountProcess() {
           .crt_heap_bytes = AllocatedBytes(reinterpret_cast<HANDLE>(_get_heap_handle())),
           .handles = CountHandles(),
           .gdi_objects = CountGdiObjects(),
+          .display_dcs = CountDisplayDcs(),
           .user_objects = CountUserObjects()};
 }
 
@@ -133,6 +168,7 @@ inline ProcessCounts MedianOf(std::span<const ProcessCounts> readings) {
           .crt_heap_bytes = median(&ProcessCounts::crt_heap_bytes),
           .handles = median(&ProcessCounts::handles),
           .gdi_objects = median(&ProcessCounts::gdi_objects),
+          .display_dcs = median(&ProcessCounts::display_dcs),
           .user_objects = median(&ProcessCounts::user_objects)};
 }
 

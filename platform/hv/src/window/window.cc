@@ -176,11 +176,8 @@ HRESULT Window::OnCreate() {
 void Window::OnDestroy() {
   // The owner is enabled and activated first, or the activation could go to another program, or
   // to a window of the system's choice; the owner's focus comes back with it.
-  const bool gives_way_to_owner = hwnd() == GetActiveWindow();
   owner_lock_.reset();
-  if (const HWND next = native_.owner(); gives_way_to_owner && IsWindowEnabled(next)) {
-    if (IsWindowVisible(next)) SetActiveWindow(next);
-  }
+  GiveActivationToOwner();
   ReleaseInput(this);
   if (Typist() == this) Typist() = nullptr;
   std::erase(WindowList(), this);
@@ -234,15 +231,12 @@ void Window::Show(int command) {
     FollowOwner();
     painter_->PrepareToShow();
   }
-  // A pop-up that hides with the activation hands it to its owner first, as a window that closes
-  // does, or the system could leave no window of the program active, and the keys would go
-  // nowhere. It is going anyway: the loss is no reason for it to close.
-  if (const HWND next = native_.owner(); command == SW_HIDE && HandsBackActivation() &&
-                                         hwnd() == GetActiveWindow() && next &&
-                                         IsWindowEnabled(next) && IsWindowVisible(next)) {
-    const bool was_hiding = std::exchange(hiding_, true);
-    SetActiveWindow(next);
-    hiding_ = was_hiding;
+  // A pop-up hidden while it has the activation would leave the system to choose the next window;
+  // and under X the keyboard focus that it held falls back to the screen, whose late news can take
+  // the activation from the window chosen and leave the program with none. It hands the activation
+  // to its owner first, as a window that closes does.
+  if (command == SW_HIDE && HandsBackActivation()) {
+    GiveActivationToOwner();
     if (!hwnd()) return;
   }
   const bool was_minimised = IsIconic(hwnd());
@@ -252,6 +246,16 @@ void Window::Show(int command) {
   if (was_minimised && hwnd() && !IsIconic(hwnd()) && IsWindowVisible(hwnd())) {
     ShowOwnedPopups(hwnd(), TRUE);
   }
+}
+
+void Window::GiveActivationToOwner() {
+  const HWND next = native_.owner();
+  if (!hwnd() || hwnd() != GetActiveWindow() || !IsWindowEnabled(next) || !IsWindowVisible(next)) {
+    return;
+  }
+  giving_way_ = true;
+  SetActiveWindow(next);
+  giving_way_ = false;
 }
 
 void Window::OfferMinimizing() {

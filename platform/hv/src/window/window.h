@@ -199,6 +199,8 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   // The activation has left it for a window that it does not own, or for another program.
   void OnActivationLeft();
   void OnActivationSettled();
+  // Hands the activation to the owner, if this window has it and the owner can take it.
+  void GiveActivationToOwner();
   // True when another window swallows the press.
   bool AnnouncePress(POINT screen_point);
   Window& KeyReceiver();
@@ -236,12 +238,13 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool fixed_size_ = false;
 
   bool active_ = false;
+  // It is giving the activation back to its owner as it goes, which is not the user leaving it.
+  bool giving_way_ = false;
   // It takes no activation, but lets the user's typing have it for now.
   bool lent_to_typing_ = false;
   // When it was last shown by the program's clock, and whether it has had the activation since.
   int64_t shown_at_ms_ = 0;
   bool active_since_shown_ = false;
-  bool hiding_ = false;         // While it hands the activation to its owner before it hides.
   basalt::Timer settle_timer_;  // Waits out a window manager's mapping.
   bool update_posted_ = false;
   bool closing_ = false;

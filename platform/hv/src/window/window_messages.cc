@@ -349,7 +349,7 @@ void Window::OnActivate(bool active, HWND other) {
   Send({.id = active ? MessageId::kWindowActivated : MessageId::kWindowDeactivated});
 
   const Window* successor = FromHandle(other);
-  if (active || hiding_ || (successor && Owns(*successor))) return;
+  if (active || giving_way_ || (successor && Owns(*successor))) return;
   // Only a loss to no window may be a window manager's mapping; a window that takes the
   // activation was chosen, by the user or by the program.
   if (other && IsVisible()) return OnAbandoned();
