@@ -166,7 +166,7 @@ void SettingView::ApplyRedDot(SettingTabInfo& tab) {
     return;
   }
   // Each button hosts its own badge; the window's frame serves a skin whose buttons have none.
-  hv::Ref<IHVFrame> frame(tab.button->FindChild(kRedDotFrame));
+  hv::Ref<IHVFrame> frame = FindOptionalChild<IHVFrame>(tab.button.Get(), kRedDotFrame);
   if (!frame) frame = Find(kRedDotFrame);
   if (!frame) return;
   tab.red_dot_frame = frame;

@@ -294,8 +294,8 @@ void WhiteboardBrushStateTips::FocusChosenColor() {
   if (!colors.table) return;
   root_frame()->UpdateLayout();
   IHVFrame* const cell = colors.table->GetVisibleItem(colors.selected);
-  if (IHVFrame* const button = cell ? cell->FindChild(L"colorButton") : nullptr) {
-    hv::FocusByKeyboard(button);
+  if (const hv::Ref<IHVFrame> button = FindChildFrame(cell, L"colorButton")) {
+    hv::FocusByKeyboard(button.Get());
   }
 }
 

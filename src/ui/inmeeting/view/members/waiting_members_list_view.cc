@@ -187,15 +187,15 @@ std::shared_ptr<WaitingItemView> WaitingMembersListView::MakeRow(const Variant& 
   if (!frame) return nullptr;
   rows_[frame.Get()] = row;
   IHVFrame* const key = frame.Get();
-  OnClick(frame->FindChild(L"allowActionBtn"), [this, key] {
+  OnClick(FindChildFrame(frame.Get(), L"allowActionBtn").Get(), [this, key] {
     FollowClickedRow(key);
     SendAction(Action::kOperate, Operation::kAllow);
   });
-  OnClick(frame->FindChild(L"removeActionBtn"), [this, key] {
+  OnClick(FindChildFrame(frame.Get(), L"removeActionBtn").Get(), [this, key] {
     FollowClickedRow(key);
     SendAction(Action::kOperate, Operation::kRemove);
   });
-  OnClick(frame->FindChild(L"moreItemBtn"), [this, key] {
+  OnClick(FindChildFrame(frame.Get(), L"moreItemBtn").Get(), [this, key] {
     FollowClickedRow(key);
     OnMoreActionBtnClicked();
   });
