@@ -434,6 +434,19 @@ TEST_F(ChatRichEditTest, AsksObjectsToCheckTheirVisibilityWhenItScrolls) {
   EXPECT_GT(object->visibility_checks, before);
 }
 
+TEST_F(ChatRichEditTest, AsksObjectsToCheckTheirVisibilityWhenItIsResized) {
+  const auto object = ATL::MakeRef<Object>();
+  edit_->InsertOleObject(object);
+  for (int line = 0; line < 30; ++line) Type(L"line\r");
+  user_.RunUntilIdle();
+  const int before = object->visibility_checks;
+  // Taller, the edit shows lines that it did not, and a picture among them must start playing.
+  window_.Find<IHVFrame>(L"input")->SetSize({328, 200});
+  window_->UpdateLayout();
+  user_.RunUntilIdle();
+  EXPECT_GT(object->visibility_checks, before);
+}
+
 TEST_F(ChatRichEditTest, RaisesObjectEventsOnTheHost) {
   const auto object = ATL::MakeRef<Object>();
   IOleObject* raised = nullptr;
