@@ -633,6 +633,43 @@ TEST_F(ChatMessageMenuTest, TheKeyboardOpensTheMenuAtTheCaretAndSendsAFailedOneA
   EXPECT_EQ(commands_, (std::vector<std::pair<int, std::string>>{{1, "a"}, {2, "s"}}));
 }
 
+// The caret beside a failed send's mark shows the mark's tip beside it, as the pointer resting on
+// the mark does, with the pointer elsewhere; it goes when the caret or the focus moves on.
+TEST_F(ChatMessageMenuTest, TheCaretBesideAFailedMarkShowsItsTip) {
+  Update(0, {Message("a", Variant::Array({Text("first")})),
+             Message("s", Variant::Array({Text("mine")}), 0, chat_message::kFailed, true)});
+  user_.Click(control_);
+  user_.MoveTo({0, 0});
+  const test::Target tip = test::Text(ZRLoadString(L"IDS_IM_SENDFAIL_RESEND"));
+  user_.Press({VK_CONTROL, VK_HOME});
+  user_.Press(VK_END);
+  EXPECT_FALSE(user_.IsShown(tip));
+
+  const OVAIOMsgEntry* mine = view_->FindEntry("s");
+  ASSERT_TRUE(mine);
+  // From the head of the message, its name and time, to the end of its text, after the mark.
+  control_->SetSelection({mine->start, mine->start});
+  user_.Press(VK_DOWN);
+  user_.Press(VK_END);
+  const ATL::CComPtr<IHVFrame> shown = user_.WaitUntilShown(tip);
+  ASSERT_TRUE(shown);
+  POINTL caret = {};
+  control_->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&caret), control_->GetSelection().cpMin);
+  POINT at = {caret.x, caret.y};
+  ClientToScreen(control_->GetHwnd(), &at);
+  const RECT place = shown->GetScreenRect();
+  EXPECT_LT(std::abs(place.left - at.x), 60) << "not beside the mark";
+  EXPECT_GT(place.top, at.y) << "over the mark";
+  EXPECT_LT(place.top - at.y, 60) << "not beside the mark";
+
+  user_.Press(VK_HOME);
+  EXPECT_FALSE(user_.IsShown(tip));
+  user_.Press(VK_END);
+  user_.WaitUntilShown(tip);
+  user_.Press(VK_TAB);
+  EXPECT_FALSE(user_.IsShown(tip));
+}
+
 class ChatMessageMenuGallery : public ChatMessageMenuTest {};
 
 // The menu of the message at the caret, opened by the context-menu key.
@@ -646,6 +683,19 @@ TEST_F(ChatMessageMenuGallery, TheMenuAtTheCaret) {
   user_.Press(VK_APPS);
   user_.WaitUntilShown("delete");
   user_.Shoot("chat_message_menu_by_keyboard");
+}
+
+// The tip of a failed send's mark, beside it, with the caret after the mark.
+TEST_F(ChatMessageMenuGallery, TheTipOfAFailedMarkAtTheCaret) {
+  Update(0, {Message("a", Variant::Array({Text("Shall we start?")})),
+             Message("s", Variant::Array({Text("In a minute")}), 0, chat_message::kFailed, true)});
+  user_.Click(control_);
+  user_.MoveTo({0, 0});
+  user_.Press({VK_CONTROL, VK_END});
+  user_.Press(VK_UP);
+  user_.Press(VK_END);
+  user_.WaitUntilShown(test::Text(ZRLoadString(L"IDS_IM_SENDFAIL_RESEND")));
+  user_.Shoot("chat_failed_mark_tip_by_keyboard");
 }
 
 // A right click within the selection copies it; one elsewhere puts the caret there, and there is

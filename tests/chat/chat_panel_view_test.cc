@@ -404,6 +404,28 @@ TEST_F(ChatPanelViewTest, TheChatKeyNoticeShowsUntilTheKeyIsReadyAndRetries) {
   EXPECT_FALSE(Shown(L"ChatKeyFailTipsFrame"));
 }
 
+// The notice lies above the messages, not over their first line, and gives its room back as it
+// goes.
+TEST_F(ChatPanelViewTest, TheChatKeyNoticeLaysTheMessagesOutBelowIt) {
+  const RECT list = Element(L"AIORichEdit")->GetScreenRect();
+  Publish(Property::kChatKeyTipsText,
+          Variant::Object({{kRetryGetKeyTitle, "Try again"},
+                           {kMessageSaveFail, "Messages can't be saved right now."}}));
+  Publish(Property::kChatKeyReady, true);
+  ASSERT_TRUE(Shown(L"ChatKeyFailTipsFrame"));
+  const RECT notice = Element(L"ChatKeyFailTipsFrame")->GetScreenRect();
+  const RECT below = Element(L"AIORichEdit")->GetScreenRect();
+  EXPECT_LE(notice.bottom, below.top) << "over the messages";
+  EXPECT_EQ(below.bottom, list.bottom);
+
+  user_.Click(test::Text(L"Try again"));
+  ASSERT_FALSE(Shown(L"ChatKeyFailTipsFrame"));
+  user_.RunUntilIdle();
+  const RECT again = Element(L"AIORichEdit")->GetScreenRect();
+  EXPECT_EQ(again.top, list.top);
+  EXPECT_EQ(again.bottom, list.bottom);
+}
+
 // Pictures in the input, from the dialog and from drops, with the limits of a message.
 class ChatPanelPictureTest : public ChatPanelViewTest {
  protected:

@@ -241,5 +241,39 @@ TEST_F(Pointer, ToolTipsShowAfterAPauseAlsoWhenDisabledAndGoOnAPress) {
   EXPECT_EQ(hv::inspect::GetWindows().size(), 1u);
 }
 
+// A tip shown for the keyboard comes at once, below the part that it is about, only for what has
+// the focus; a resting pointer leaves it, and it goes with the focus or a moving pointer.
+TEST_F(Pointer, AToolTipForTheKeyboardShowsBesideThePartUntilTheFocusMoves) {
+  const auto off = window_.Find(L"off");
+  const auto ok = window_.Find(L"ok");
+  const auto label = window_.Find(L"label");
+  user_.MoveTo(In(L"bar", {4, 4}));
+  const RECT part = label->GetScreenRect();
+  off->ShowToolTipBeside(part);
+  EXPECT_FALSE(user_.IsShown(Text(L"Why not"))) << "shown for what has no focus";
+
+  ok->SetToolTip(L"Confirms");
+  ok->SetFocus();
+  ok->ShowToolTipBeside(part);
+  const hv::Ref<IHVFrame> tip = user_.WaitUntilShown(Text(L"Confirms"));
+  ASSERT_TRUE(tip);
+  const RECT place = tip->GetScreenRect();
+  EXPECT_GE(place.top, part.bottom);
+  EXPECT_LT(place.top - part.bottom, 20);
+  EXPECT_LT(std::abs(place.left - part.left), 20);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(user_.IsShown(Text(L"Confirms"))) << "the resting pointer took it away";
+
+  window_.Find(L"check")->SetFocus();
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown(Text(L"Confirms")));
+
+  ok->SetFocus();
+  ok->ShowToolTipBeside(part);
+  user_.WaitUntilShown(Text(L"Confirms"));
+  user_.MoveTo(In(L"bar", {40, 10}));
+  EXPECT_FALSE(user_.IsShown(Text(L"Confirms")));
+}
+
 }  // namespace
 }  // namespace test

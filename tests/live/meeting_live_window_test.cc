@@ -404,4 +404,37 @@ TEST_F(MeetingLiveWindow, MembersInTheStreamReadAsChosenAndALongListShowsItsBar)
   EXPECT_LT(DarkestOf(user_.Capture(list->GetScrollBar(hv::Axis::kVertical))), 230);
 }
 
+// Down past the last row in view scrolls the list, so that the chosen row, which wears the ring,
+// shows whole; Up back to the first scrolls it back.
+TEST_F(MeetingLiveWindow, TheKeyboardScrollsALongListToTheChosenRow) {
+  Variant members = Variant::Array();
+  for (int index = 0; index < 12; ++index) {
+    members.Append(Member("Guest " + std::to_string(index), CheckedState::kSelectable));
+  }
+  model_->Publish(Property::kMembers, Variant::Object({{kMemberList, std::move(members)}}));
+  const auto list = user_.Find<IOVListView>("MemberListView");
+  ASSERT_TRUE(list);
+  ASSERT_FALSE(list->GetVisibleItem(11)) << "the list is not longer than its room";
+  const hv::Ref<IHVFrame> rows = user_.Find<IHVFrame>("MemberListView/proxy_content_view");
+  for (int stop = 0; stop < 12 && !rows->HasFocus(); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(rows->HasFocus());
+  const auto shows_whole = [&](int index) {
+    IHVFrame* row = list->GetVisibleItem(index);
+    if (!row) return false;
+    const RECT place = row->GetScreenRect();
+    const RECT room = rows->GetScreenRect();
+    return place.top >= room.top && place.bottom <= room.bottom;
+  };
+  for (int step = 0; step < 11; ++step) {
+    user_.Press(VK_DOWN);
+    const int chosen = list->GetSelectedIndex();
+    EXPECT_TRUE(shows_whole(chosen)) << "row " << chosen;
+  }
+  EXPECT_EQ(list->GetSelectedIndex(), 11);
+  for (int step = 0; step < 11; ++step) user_.Press(VK_UP);
+  EXPECT_EQ(list->GetSelectedIndex(), 0);
+  EXPECT_TRUE(shows_whole(0));
+  EXPECT_FALSE(list->GetVisibleItem(11));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "basalt/timer.h"
 #include "contract/pages.h"
 #include "demo/live/live_stream.h"
+#include "demo/meeting/member.h"
 #include "pages/controller_manager.h"
 #include "support/client/meeting_client.h"
 
@@ -69,6 +70,23 @@ TEST_F(LiveGallery, MembersByKeyboard) {
   user_.Press(VK_DOWN);
   user_.Press(VK_DOWN);
   user_.Shoot("live_members_by_keyboard");
+}
+
+// More members than the list has room for: Down past the last row in view scrolls to the ringed
+// one.
+TEST_F(LiveGallery, ALongListByKeyboard) {
+  for (int index = 0; index < 14; ++index) {
+    const demo::Member colleague = demo::MakeColleague(40 + index);
+    client_.meeting.Arrive(colleague);
+    client_.meeting.Admit(colleague.id);
+  }
+  user_.Click("PreviewSubViewFrame2");
+  user_.WaitUntilShown("PreviewSubViewFrame2/SeleMemberTipsFrame");
+  const hv::Ref<IHVFrame> rows = user_.Find<IHVFrame>("MemberListView/proxy_content_view");
+  for (int stop = 0; stop < 6 && !rows->HasFocus(); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(rows->HasFocus());
+  for (int step = 0; step < 16; ++step) user_.Press(VK_DOWN);
+  user_.Shoot("live_long_member_list_by_keyboard");
 }
 
 TEST_F(LiveGallery, TheTermsAskedBeforeTheFirstStream) {

@@ -125,6 +125,7 @@ std::vector<std::wstring> ShownButtons(IHVFrame* frame) {
 class MemberKeyboardJourney : public testing::TestWithParam<const char*> {
  protected:
   std::wstring Focused() { return test::FocusedName(user_.Find("InMeetingWnd")); }
+  void WalkThePanelAndTheChat();
 
   test::MeetingClient client_{GetParam()};
   test::Driver& user_ = client_.user;
@@ -146,6 +147,54 @@ TEST_P(MemberKeyboardJourney, TabReachesEveryButtonOfTheToolbarInOrder) {
   }
   EXPECT_EQ(reached, buttons);
 }
+
+// From the toolbar into the member panel and the chat, and back, with the keyboard alone: Enter
+// opens a panel, Tab reaches its search, Down goes into the rows, the context-menu key opens the
+// chosen row's menu and Escape closes only that menu; the chat's messages take the same keys.
+void MemberKeyboardJourney::WalkThePanelAndTheChat() {
+  user_.WaitUntilShown("leaveButton");
+  const auto tab_to = [&](std::wstring_view name, int most) {
+    for (int step = 0; step < most && Focused() != name; ++step) user_.Press(VK_TAB);
+    return Focused() == name;
+  };
+  ASSERT_TRUE(tab_to(L"memberButton", 80));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("memberViewFrame");
+  ASSERT_TRUE(tab_to(L"SearchEdit", 40)) << "Tab does not reach the search";
+  user_.Press(VK_DOWN);
+  const hv::Ref<IHVFrame> rows = user_.Find<IHVFrame>("memberListView/proxy_content_view");
+  ASSERT_TRUE(rows && rows->HasFocus()) << "Down does not enter the rows";
+  user_.Press(VK_DOWN);
+  user_.Press(VK_APPS);
+  user_.WaitUntilShown("rightClickMenu");
+  user_.Shoot("member_panel_menu_by_keyboard");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("rightClickMenu");
+  EXPECT_TRUE(rows->HasFocus()) << "Escape took the keyboard from the rows";
+  EXPECT_TRUE(user_.IsShown("memberViewFrame")) << "Escape closed the panel with the menu";
+
+  ASSERT_TRUE(tab_to(L"chatButton", 120));
+  user_.Press(VK_RETURN);
+  user_.WaitUntilShown("ChatPanel");
+  ASSERT_TRUE(tab_to(L"AIORichEdit", 40)) << "Tab does not reach the messages";
+  user_.Press({VK_CONTROL, VK_END});
+  user_.Press(VK_UP);
+  user_.Press(VK_APPS);
+  user_.WaitUntilShown("copy");
+  user_.Shoot("member_chat_menu_by_keyboard");
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("copy");
+  EXPECT_EQ(Focused(), L"AIORichEdit");
+}
+
+TEST_P(MemberKeyboardJourney, TheMemberPanelAndTheChatByKeyboard) { WalkThePanelAndTheChat(); }
+
+class MemberKeyboardGallery : public MemberKeyboardJourney {};
+
+TEST_P(MemberKeyboardGallery, ThePanelAndTheChat) { WalkThePanelAndTheChat(); }
+
+INSTANTIATE_TEST_SUITE_P(Crowded, MemberKeyboardGallery,
+                         testing::Values(demo::MeetingDirectory::kLargeCode));
 
 INSTANTIATE_TEST_SUITE_P(Meetings, MemberKeyboardJourney,
                          testing::Values(demo::MeetingDirectory::kMemberCode,

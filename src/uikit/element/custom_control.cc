@@ -109,6 +109,7 @@ std::wstring CustomControl::GetStyle() { return inner_->GetStyle(); }
 void CustomControl::SetOwnCanvas(bool own_canvas) { inner_->SetOwnCanvas(own_canvas); }
 void CustomControl::SetToolTip(std::wstring_view text) { inner_->SetToolTip(text); }
 std::wstring CustomControl::GetToolTip() { return inner_->GetToolTip(); }
+void CustomControl::ShowToolTipBeside(const RECT& beside) { inner_->ShowToolTipBeside(beside); }
 void CustomControl::SetCursor(std::wstring_view cursor) { inner_->SetCursor(cursor); }
 void CustomControl::SetTabPassesOver(bool passes_over) { inner_->SetTabPassesOver(passes_over); }
 void CustomControl::SetTabStopBefore(IHVFrame* child) { inner_->SetTabStopBefore(child); }

@@ -113,6 +113,7 @@ class CustomControl : public ATL::CComObjectRootEx<ATL::CComMultiThreadModelNoCS
   void SetOwnCanvas(bool own_canvas) override;
   void SetToolTip(std::wstring_view text) override;
   std::wstring GetToolTip() override;
+  void ShowToolTipBeside(const RECT& beside) override;
   void SetCursor(std::wstring_view cursor) override;
   void SetMouseTransparent(bool transparent) override;
   void SetTabPassesOver(bool passes_over) override;

@@ -149,6 +149,11 @@ struct IHVFrame : IHVElement {
 
   virtual void SetToolTip(std::wstring_view text) = 0;
   virtual std::wstring GetToolTip() = 0;
+  // Shows the tip at once below `beside`, a rectangle of the screen in device pixels, as for a
+  // control that the keyboard has reached: a part of the element, such as a mark in its text, or
+  // the whole. It goes on the next key or click, when the focus leaves the element, or when the
+  // pointer moves to another tip.
+  virtual void ShowToolTipBeside(const RECT& beside) = 0;
   // "arrow", "hand", "ibeam", "size-we", "size-ns" or the path of a cursor file. Empty takes the
   // parent's.
   virtual void SetCursor(std::wstring_view cursor) = 0;

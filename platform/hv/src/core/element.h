@@ -125,6 +125,7 @@ class Element : public virtual IHVControl,
   void SetOwnCanvas(bool own_canvas) final { own_canvas_ = own_canvas; }
   void SetToolTip(std::wstring_view text) final;
   std::wstring GetToolTip() override { return tool_tip_; }
+  void ShowToolTipBeside(const RECT& beside) final;
   void SetCursor(std::wstring_view cursor) final;
   void SetMouseTransparent(bool transparent) final { mouse_transparent_ = transparent; }
   void SetTabPassesOver(bool passes_over) final { tab_passes_over_ = passes_over; }

@@ -208,6 +208,10 @@ void Element::SetToolTip(std::wstring_view text) {
   if (Host* window = host()) window->OnPointerHintsChanged(this);
 }
 
+void Element::ShowToolTipBeside(const RECT& beside) {
+  if (Host* window = host()) window->ShowKeyboardToolTip(this, beside);
+}
+
 void Element::SetCursor(std::wstring_view cursor) {
   if (cursor_ == cursor) return;
   cursor_ = cursor;

@@ -29,6 +29,8 @@ class Host {
   virtual void ReleaseInput(Element* subtree) = 0;
   // The tool tip or the cursor of `element` has changed.
   virtual void OnPointerHintsChanged(Element* element) = 0;
+  // Shows the tip of `element`, which has the focus, below `beside` on the screen.
+  virtual void ShowKeyboardToolTip(Element* element, const RECT& beside) = 0;
 
  protected:
   ~Host() = default;

@@ -25,6 +25,10 @@ class PointerRouter {
   void RefreshHints(const Element& element);
   void Release(Element& subtree);
   void DismissToolTip() { tool_tip_.Dismiss(); }
+  void ShowToolTipBeside(Element& element, const RECT& beside) {
+    tool_tip_.ShowBeside(element, beside);
+  }
+  void OnFocusMoved(const Element* focused) { tool_tip_.FocusMoved(focused); }
   // Ends the press as a lost capture does; false when there is none.
   bool CancelHeldPress();
 

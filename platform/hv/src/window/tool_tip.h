@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "basalt/timer.h"
@@ -8,13 +9,17 @@
 
 namespace hv {
 
-// Shows the tip of the element on which the pointer rests. Its window exists only meanwhile.
+// Shows the tip of the element on which the pointer rests, or of the one that the keyboard has
+// reached, beside it. Its window exists only meanwhile.
 class ToolTip {
  public:
   ~ToolTip() { Hide(); }
 
   // The pointer is on `element`, which may be null, or that element's tip has changed.
   void Follow(Element* element, POINT screen_point);
+  // At once below `beside`, on the screen, until the pointer moves or the focus leaves `element`.
+  void ShowBeside(Element& element, const RECT& beside);
+  void FocusMoved(const Element* focused);
   // Shows nothing more until the pointer comes to another tip.
   void Dismiss();
   void Release(const Element& subtree);
@@ -26,6 +31,7 @@ class ToolTip {
   Held<> source_;
   std::wstring text_;
   POINT pointer_ = {};
+  std::optional<RECT> beside_;  // Shown for the keyboard.
   bool dismissed_ = false;
   basalt::Timer delay_;
   ATL::CComPtr<IHVWin> window_;

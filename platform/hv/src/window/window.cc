@@ -384,6 +384,7 @@ int64_t& Window::ActivatedAtMs() {
 }
 
 void Window::OnFocusMoved(const Element* element) {
+  pointer_->OnFocusMoved(element);
   const bool typing = element && element->TakesText();
   if (typing == lent_to_typing_ || (typing && !native_.HasExStyle(WS_EX_NOACTIVATE))) return;
   lent_to_typing_ = typing;
@@ -558,6 +559,13 @@ void Window::SetFocusedElement(Element* element) { focus_->Focus(element); }
 Element* Window::focused_element() const { return focus_->focused(); }
 bool Window::IsFocusVisible() const { return focus_->is_focus_visible(); }
 void Window::OnPointerHintsChanged(Element* element) { pointer_->RefreshHints(*element); }
+
+// Only for the element that has the focus, or lies around or within it.
+void Window::ShowKeyboardToolTip(Element* element, const RECT& beside) {
+  const Element* focused = focus_->focused();
+  if (!element || !focused || !(element->Contains(focused) || focused->Contains(element))) return;
+  pointer_->ShowToolTipBeside(*element, beside);
+}
 
 void Window::ReleaseInput(Element* subtree) {
   const Held<> alive(this);

@@ -109,6 +109,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   bool IsFocusVisible() const override;
   void ReleaseInput(Element* subtree) override;
   void OnPointerHintsChanged(Element* element) override;
+  void ShowKeyboardToolTip(Element* element, const RECT& beside) override;
 
   // The shadow band, in device pixels.
   const Insets& band() const { return band_; }

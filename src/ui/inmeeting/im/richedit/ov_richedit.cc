@@ -97,6 +97,7 @@ HRESULT COVRichEditCtrl::Create(IHVElement* parent, IZRData* attributes) {
     OnPasteKey(message);
     ForwardToObject(message);
     OnReadingKey(message);
+    OnReadingKeyUp(message);
   });
   events_.AddEventHandler(this, hv::event::kRichEditNotify, &COVRichEditCtrl::OnNotify);
   events_.AddEventHandler(this, hv::event::kRichEditScrolled, &COVRichEditCtrl::OnViewChanged);
@@ -218,6 +219,13 @@ void COVRichEditCtrl::OnReadingKey(hv::Message& message) {
   }
 }
 
+// Once the key that moved the caret is up: a key going down takes every tip away.
+void COVRichEditCtrl::OnReadingKeyUp(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyUp || !IsReadOnly() || !GetHwnd()) return;
+  const bool moves_caret = (message.key >= VK_PRIOR && message.key <= VK_DOWN);
+  if (moves_caret) ShowTipBesideCaret();
+}
+
 POINT COVRichEditCtrl::ClientPointOf(LONG cp) {
   POINTL point = {};
   Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), static_cast<LPARAM>(cp));
@@ -252,6 +260,23 @@ bool COVRichEditCtrl::PressObjectBesideCaret() {
     return true;
   }
   return false;
+}
+
+void COVRichEditCtrl::ShowTipBesideCaret() {
+  const CHARRANGE selection = GetSelection();
+  if (selection.cpMin != selection.cpMax) return;
+  for (const LONG cp : {selection.cpMin, selection.cpMin - 1}) {
+    const ATL::CComPtr<IUnknown> found = cp < 0 ? nullptr : GetOleObjectAt(cp);
+    const auto object = ATL::QueryAs<IZRRichOleObj>(found);
+    if (!object) continue;
+    RECT rect = {};
+    const auto ole = ATL::QueryAs<IOleObject>(found);
+    if (!ole || !ObjectRectOf(ole, &rect)) return;
+    MapWindowPoints(GetHwnd(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    ShowObjectTip(object);
+    if (const auto inner = ATL::QueryAs<IHVFrame>(GetInnerFrame())) inner->ShowToolTipBeside(rect);
+    return;
+  }
 }
 
 HRESULT COVRichEditCtrl::ShowContextMenu(int x, int y) {

@@ -94,6 +94,9 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   // Where the caret's line ends below, in the window's client area.
   POINT CaretLineFoot();
   bool PressObjectBesideCaret();
+  // The keyboard reaches an object as the pointer does: its tip shows beside it.
+  void ShowTipBesideCaret();
+  void OnReadingKeyUp(hv::Message& message);
   void AddMenuItem(IHVMenu* menu, UINT command, const wchar_t* text_id, bool enabled);
   void OnMenuCommand(int id, IHVFrame* item, IZRData* data);
   void OnTimer(ZRTimerId id);
