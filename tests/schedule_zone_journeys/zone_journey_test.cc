@@ -181,22 +181,17 @@ class ZoneFormTest : public testing::Test {
   // What home's row of the subject shows: its begin, its end and the zone named beside its code.
   std::vector<std::wstring> HomeRow(const wchar_t* subject) {
     client_.ScrollHomeTo(Text(subject));
-    const auto list = user_.Find<IOVListView>("MeetingListListView");
-    // Rows are counted from the list's first, which may lie above what shows.
-    for (int index = 0; index < 500; ++index) {
-      IHVFrame* const row = list->GetVisibleItem(index);
-      if (!row) continue;
-      const auto text = [&](const wchar_t* name) {
-        const hv::Ref<IHVFrame> child = FindOptionalChild<IHVFrame>(row, name);  // Or a header.
-        const auto label = child ? ATL::QueryAs<IHVStatic>(child) : nullptr;
-        return label && !child->IsHidden() ? std::wstring(label->GetText()) : std::wstring();
-      };
-      if (text(L"subject") == subject) {
-        return {text(L"beginTime"), text(L"endTime"), text(L"meetingZone")};
-      }
+    hv::Ref<IHVFrame> row;
+    if (!user_.WaitUntil([&] { return (row = client_.HomeRowOf(subject)) != nullptr; })) {
+      ADD_FAILURE() << "home has no row of " << basalt::ToUtf8(subject);
+      return {};
     }
-    ADD_FAILURE() << "home has no row of " << basalt::ToUtf8(subject);
-    return {};
+    const auto text = [&](const wchar_t* name) {
+      const hv::Ref<IHVFrame> child = FindOptionalChild<IHVFrame>(row, name);
+      const auto label = child ? ATL::QueryAs<IHVStatic>(child) : nullptr;
+      return label && !child->IsHidden() ? std::wstring(label->GetText()) : std::wstring();
+    };
+    return {text(L"beginTime"), text(L"endTime"), text(L"meetingZone")};
   }
 
   // The zone's short name as home's row gives it, with the day there when the computer's day of

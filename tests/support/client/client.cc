@@ -13,6 +13,8 @@
 #include "demo/application/client.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "hv/inspect.h"
+#include "uikit/control/ov_list_view.h"
 #include "uikit/element/element_helpers.h"
 #include "util/app_settings.h"
 
@@ -98,7 +100,25 @@ void Client::ScrollHomeTo(const Target& text) {
   }
 }
 
+hv::Ref<IHVFrame> Client::HomeRowOf(const std::wstring& subject) {
+  const auto list = ATL::QueryAs<IOVListView>(Target("MeetingListListView").Find());
+  if (!list) return nullptr;
+  // Rows are counted from the list's first, which may lie above what shows.
+  for (int index = 0; index < 500; ++index) {
+    IHVFrame* const row = list->GetVisibleItem(index);
+    const hv::Ref<IHVFrame> label = row ? FindOptionalChild<IHVFrame>(row, L"subject") : nullptr;
+    if (label && !label->IsHidden() && hv::inspect::GetText(label) == subject) return row;
+  }
+  return nullptr;
+}
+
 void Client::OpenSeriesWindow(const std::wstring& subject) {
+  // A series window left open from before may lie over home's list, and shows the subject too:
+  // the user closes it before turning to home.
+  if (user.IsShown("PeriodMeetingInfoWnd")) {
+    user.Click("PeriodMeetingInfoWnd/closebutton");
+    user.WaitUntilGone("PeriodMeetingInfoWnd");
+  }
   ScrollHomeTo(Text(subject));
   // With room below it for its row inside home's window, which the list may reach beyond.
   for (int turn = 0; turn < 5; ++turn) {
@@ -106,14 +126,17 @@ void Client::OpenSeriesWindow(const std::wstring& subject) {
     if (user.WaitUntilShown(Text(subject))->GetScreenRect().bottom + 60 <= home.bottom) break;
     user.Wheel("MeetingListListView", -1);
   }
-  user.Hover(Text(subject));
-  for (hv::Ref<IHVFrame> frame = user.WaitUntilShown(Text(subject)); frame;
-       frame = frame->GetParent()) {
-    if (hv::Ref<IHVFrame> more = FindOptionalChild<IHVFrame>(frame, L"moreBtn")) {
-      user.Click(more);
-      break;
-    }
+  // The row of home's list, not another element that shows the subject; its more button shows
+  // while the pointer rests on it.
+  hv::Ref<IHVFrame> row;
+  if (!user.WaitUntil([&] { return (row = HomeRowOf(subject)) != nullptr; })) return;
+  user.Hover(row);
+  const hv::Ref<IHVFrame> more = FindOptionalChild<IHVFrame>(row, L"moreBtn");
+  if (!more) {
+    ADD_FAILURE() << "home's row of " << basalt::ToUtf8(subject) << " has no more button";
+    return;
   }
+  user.Click(more);
   user.Click(Text(basalt::ToWide(demo::Text("IDS_DEMO_ROW_OCCURRENCES"))));
   user.WaitForText("PeriodMeetingInfoWnd/MeetingTitle", subject);
 }

@@ -40,6 +40,8 @@ class Client {
   // The window of all the dates of the recurring meeting of that subject, through the menu of its
   // row on home.
   void OpenSeriesWindow(const std::wstring& subject);
+  // The row of home's list of coming meetings that shows that subject, when it shows.
+  hv::Ref<IHVFrame> HomeRowOf(const std::wstring& subject);
 
   bool running() const { return started_ && !exit_code_; }
 
