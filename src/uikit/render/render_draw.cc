@@ -563,10 +563,8 @@ HRESULT RenderDraw::ReadPieces(const std::vector<WindowPiece>& pieces,
 
   const RECT read = hv::Intersect(hv::MakeRect({}, hv::SizeOf(bounds)), in_window);
   if (hv::IsEmpty(read)) return S_OK;
-  // All of it, which spares the graphics stack bringing back what a copy of a part would keep.
-  const D2D1_SIZE_U whole = gathered->GetPixelSize();
-  const RECT all = {0, 0, static_cast<LONG>(whole.width), static_cast<LONG>(whole.height)};
-  if (const HRESULT result = Copy(*readable_, {}, *gathered, all); FAILED(result)) {
+  if (const HRESULT result = Copy(*readable_, hv::OriginOf(read), *gathered, read);
+      FAILED(result)) {
     return result;
   }
   const bool read_back = device_.Read(*readable_, [&](HDC pixels) {
