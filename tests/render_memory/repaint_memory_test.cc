@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <psapi.h>
 
+#include <vector>
+
 #include "support/gui/test_window.h"
 #include "uikit/render/render_draw.h"
 #include "uikit/render/render_key.h"
@@ -52,6 +54,62 @@ TEST(VideoRepaint, CopiesTheFrameWithoutAPassOfDirect2D) {
   const xvisor::Pixels pixels = piece.pixels();
   for (const POINT at : {POINT{0, 0}, POINT{99, 49}, POINT{50, 25}}) {
     EXPECT_EQ(pixels.Row(at.y)[at.x] & 0xFFFFFF, kBackground) << at.x << "," << at.y;
+  }
+  draw.DettachWindow();
+}
+
+// Tiles side by side reach the window together, read back from the device once. Under Wine a
+// bitmap that the processor maps for that costs the graphics stack 64 MB for the device's life.
+TEST(VideoFrames, AreReadBackWithoutABitmapThatTheProcessorMaps) {
+  const test::TestWindow window(R"(<window size="320 200"/>)");
+  RenderDraw draw(RenderConfig{}, RenderDraw::EndDraw);
+  ASSERT_TRUE(draw.AttachWindow(window.get()));
+  // Each video has a band of white across its top, so that a picture upside down shows.
+  constexpr uint32_t kColours[] = {0x2080C0, 0xC04010};
+  constexpr LONG kBand = 20;
+  const D2D1_RECT_F band = {0, 0, static_cast<float>(kVideo.cx), kBand};
+  const D2D1_RECT_F whole = {0, 0, static_cast<float>(kVideo.cx), static_cast<float>(kVideo.cy)};
+  std::vector<RenderDraw::WindowPiece> pieces;
+  for (int i = 0; i < 2; ++i) {
+    const RenderKey key = render_key::kGrid + i;
+    const auto target = draw.GetVideoRenderTarget(key, kVideo, kDefaultTargetLevel).target;
+    ASSERT_TRUE(target);
+    ASSERT_EQ(draw.DrawOnVideoTarget(
+                  *target, kVideo, kColours[i],
+                  [&] { RunDrawList({draw_primitive::Fill{band, {1, 1, 1, 1}}}, *target); }),
+              S_OK);
+    ATL::CComPtr<ID2D1Bitmap> frame;
+    target->GetBitmap(frame.Receive());
+    const RECT place = hv::MakeRect({i * kVideo.cx, 10}, kVideo);
+    // Where the list is what a repaint draws, the pixels that reached the window are kept.
+    pieces.push_back({.key = key,
+                      .rect = place,
+                      .list = {draw_primitive::Bitmap{frame, ToRectF(place), whole}},
+                      .repainted_steps = 1});
+  }
+  // What the first pass of Direct2D costs, whichever way it goes to the window.
+  xvisor::Canvas piece(100, 50);
+  ASSERT_EQ(draw.DrawCanvasToDC(pieces[0].key, piece.Handle(), hv::MakeRect({}, piece.size()), {}),
+            S_OK);
+  const size_t before = WorkingSetBytes();
+
+  for (int frame = 0; frame < 10; ++frame) {
+    ASSERT_EQ(draw.DrawCompatibleToDC(window.get()->GetHwnd(), pieces), S_OK);
+  }
+  GdiFlush();
+
+  constexpr size_t kAllowed = 16 << 20;
+  EXPECT_LT(WorkingSetBytes(), before + kAllowed);
+  for (int i = 0; i < 2; ++i) {
+    const RECT& place = pieces[i].rect;
+    xvisor::Canvas shown(kVideo.cx, kVideo.cy);
+    ASSERT_TRUE(draw.CopyPresented(pieces[i].key, place, place, shown)) << i;
+    const xvisor::Pixels pixels = shown.pixels();
+    const auto at = [&](POINT point) { return pixels.Row(point.y)[point.x] & 0xFFFFFF; };
+    EXPECT_EQ(at({kVideo.cx - 1, 0}), 0xFFFFFFu) << i;
+    EXPECT_EQ(at({0, kBand - 1}), 0xFFFFFFu) << i;
+    EXPECT_EQ(at({0, kBand}), kColours[i]) << i;
+    EXPECT_EQ(at({kVideo.cx - 1, kVideo.cy - 1}), kColours[i]) << i;
   }
   draw.DettachWindow();
 }

@@ -101,6 +101,7 @@ void RenderDevice::Lose(uint64_t generation) {
   targets_.clear();
   bitmaps_.clear();
   readables_.clear();
+  reading_context_.Reset();
   device_context_.Reset();
   dc_target_.Reset();
   factory_.Reset();
@@ -135,17 +136,49 @@ ATL::CComPtr<ID2D1Bitmap> RenderDevice::TakeBitmap(SIZE size) {
   return Keep(bitmaps_, size, bitmap);
 }
 
+// Under Wine the first bitmap that the processor can map makes the graphics stack beneath keep a
+// buffer of 64 MB for the device's life. One that GDI reads needs none, though reading it takes
+// a little longer: about 2 ms for a frame of 25 tiles.
 ATL::CComPtr<ID2D1Bitmap1> RenderDevice::TakeReadable(SIZE size) {
   if (auto unused = FindUnused(readables_, size)) return unused;
   if (!dc_target() || !device_context_) return nullptr;
   const D2D1_BITMAP_PROPERTIES1 properties = {
-      kPixelFormat, kDpi, kDpi, D2D1_BITMAP_OPTIONS_CPU_READ | D2D1_BITMAP_OPTIONS_CANNOT_DRAW};
+      kPixelFormat, kDpi, kDpi, D2D1_BITMAP_OPTIONS_TARGET | D2D1_BITMAP_OPTIONS_GDI_COMPATIBLE};
   const D2D1_SIZE_U pixels = {static_cast<UINT32>(size.cx), static_cast<UINT32>(size.cy)};
   ATL::CComPtr<ID2D1Bitmap1> readable;
   const HRESULT result =
       device_context_->CreateBitmap(pixels, nullptr, 0, &properties, readable.Receive());
   if (FAILED(result)) ORVANE_LOG(Error) << "CreateBitmap failed, hr = " << result;
   return Keep(readables_, size, readable);
+}
+
+bool RenderDevice::Read(ID2D1Bitmap1& readable, const ReadPixels& read) {
+  if (!reading_context_ && device_context_) {
+    ATL::CComPtr<ID2D1Device> device;
+    device_context_->GetDevice(device.Receive());
+    if (device) {
+      device->CreateDeviceContext(D2D1_DEVICE_CONTEXT_OPTIONS_NONE, reading_context_.Receive());
+    }
+  }
+  ATL::CComPtr<ID2D1GdiInteropRenderTarget> gdi;
+  if (reading_context_) {
+    reading_context_->QueryInterface(__uuidof(ID2D1GdiInteropRenderTarget), gdi.ReceiveVoid());
+  }
+  if (!gdi) return false;
+  reading_context_->SetTarget(&readable);
+  reading_context_->BeginDraw();
+  HDC dc = nullptr;
+  const HRESULT result = gdi->GetDC(D2D1_DC_INITIALIZE_MODE_COPY, &dc);
+  if (SUCCEEDED(result)) {
+    read(dc);
+    gdi->ReleaseDC(nullptr);
+  } else {
+    ORVANE_LOG(Error) << "GetDC failed, hr = " << result;
+  }
+  // Nothing was drawn, and the target was only lent.
+  reading_context_->EndDraw();
+  reading_context_->SetTarget(nullptr);
+  return SUCCEEDED(result);
 }
 
 bool RenderDevice::CreateDcTarget() {

@@ -4,6 +4,7 @@
 #include <d2d1_1.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -44,8 +45,12 @@ class RenderDevice {
   // Each is of exactly `size`, or null on failure.
   ATL::CComPtr<ID2D1BitmapRenderTarget> TakeTarget(SIZE size);
   ATL::CComPtr<ID2D1Bitmap> TakeBitmap(SIZE size);
-  // One that the processor can read, where the device can make one.
+  // One whose pixels Read gives, where the device can make one.
   ATL::CComPtr<ID2D1Bitmap1> TakeReadable(SIZE size);
+  // Lets `read` copy from a bitmap of TakeReadable through a device context of GDI, which holds
+  // the bitmap's pixels while `read` runs; false when there is none, and `read` is not called.
+  using ReadPixels = std::function<void(HDC pixels)>;
+  bool Read(ID2D1Bitmap1& readable, const ReadPixels& read);
 
   // How many are made and kept, of all kinds, for tests.
   size_t kept_count() const { return targets_.size() + bitmaps_.size() + readables_.size(); }
@@ -63,6 +68,8 @@ class RenderDevice {
   ATL::CComPtr<ID2D1Factory> factory_;
   ATL::CComPtr<ID2D1DCRenderTarget> dc_target_;
   ATL::CComPtr<ID2D1DeviceContext> device_context_;  // The DC target's, where there is one.
+  // Of its own, so that reading changes nothing of what the DC target draws on.
+  ATL::CComPtr<ID2D1DeviceContext> reading_context_;
   Kept<ID2D1BitmapRenderTarget> targets_;
   Kept<ID2D1Bitmap> bitmaps_;
   Kept<ID2D1Bitmap1> readables_;

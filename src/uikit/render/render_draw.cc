@@ -567,21 +567,15 @@ HRESULT RenderDraw::ReadPieces(const std::vector<WindowPiece>& pieces,
       FAILED(result)) {
     return result;
   }
-  D2D1_MAPPED_RECT mapped = {};
-  if (const HRESULT result = readable_->Map(D2D1_MAP_OPTIONS_READ, &mapped); FAILED(result)) {
-    ORVANE_LOG(Error) << "Map failed, hr = " << result;
-    return result;
-  }
-  const xvisor::Pixels staged = staging_->pixels();
-  for (const WindowPiece& piece : pieces) {
-    const RECT rect = staged_part(piece);
-    for (int y = rect.top; y < rect.bottom; ++y) {
-      const auto* row = reinterpret_cast<const xvisor::Pixel*>(mapped.bits + y * mapped.pitch);
-      std::copy(row + rect.left, row + rect.right, staged.Row(y) + rect.left);
+  const bool read_back = device_.Read(*readable_, [&](HDC pixels) {
+    for (const WindowPiece& piece : pieces) {
+      const RECT rect = staged_part(piece);
+      BitBlt(staging_->Handle(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), pixels,
+             rect.left, rect.top, SRCCOPY);
     }
-  }
-  readable_->Unmap();
-  return S_OK;
+    GdiFlush();
+  });
+  return read_back ? S_OK : E_FAIL;
 }
 
 HRESULT RenderDraw::Copy(ID2D1Bitmap& into, POINT at, ID2D1Bitmap& from, const RECT& source) {
