@@ -1,6 +1,8 @@
 #include "xvisor/texture.h"
 
 #include <gtest/gtest.h>
+#include <wincodec.h>
+#include <wrl/client.h>
 
 #include "support/hostile/hostile_clipboard.h"
 
@@ -26,6 +28,96 @@ TEST(TextureTest, PngKeepsSizeAndTranslucency) {
   EXPECT_EQ(decoded->PixelAt(0, 0), 0xFF102030u);
   EXPECT_EQ(decoded->PixelAt(1, 0), 0x80800040u);
   EXPECT_EQ(decoded->PixelAt(2, 0), 0u);
+}
+
+// A picture of two pixels in that container, as another program would write it.
+std::vector<uint8_t> Encode(const GUID& container, const Texture& texture) {
+  using Microsoft::WRL::ComPtr;
+  ComPtr<IWICImagingFactory> factory;
+  ComPtr<IStream> stream;
+  ComPtr<IWICBitmapEncoder> encoder;
+  ComPtr<IWICBitmapFrameEncode> frame;
+  WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
+  std::vector<uint32_t> pixels(texture.pixels().data, texture.pixels().data + 2);
+  const bool written =
+      SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_PPV_ARGS(factory.GetAddressOf()))) &&
+      SUCCEEDED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) &&
+      SUCCEEDED(factory->CreateEncoder(container, nullptr, &encoder)) &&
+      SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
+      SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) &&
+      SUCCEEDED(frame->Initialize(nullptr)) && SUCCEEDED(frame->SetSize(2, 1)) &&
+      SUCCEEDED(frame->SetPixelFormat(&format)) &&
+      SUCCEEDED(frame->WritePixels(1, 8, 8, reinterpret_cast<BYTE*>(pixels.data()))) &&
+      SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
+  STATSTG status{};
+  if (!written || FAILED(stream->Stat(&status, STATFLAG_NONAME))) return {};
+  std::vector<uint8_t> bytes(status.cbSize.LowPart);
+  ULONG read = 0;
+  stream->Seek({}, STREAM_SEEK_SET, nullptr);
+  stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
+  return bytes;
+}
+
+// Two pixels of 32 bits, its rows from the top.
+std::vector<uint8_t> BitmapOf(uint32_t pixel) {
+  std::vector<uint8_t> bmp = {'B', 'M', 62, 0, 0, 0, 0, 0,    0,    0,    54,   0, 0, 0,  40,
+                              0,   0,   0,  2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 32, 0};
+  bmp.resize(54);
+  for (int i = 0; i < 2; ++i) {
+    for (int shift = 0; shift < 32; shift += 8) bmp.push_back(static_cast<uint8_t>(pixel >> shift));
+  }
+  return bmp;
+}
+
+// An icon file whose one picture is stored as a PNG.
+std::vector<uint8_t> IconOf(const std::vector<uint8_t>& png) {
+  const auto size = static_cast<uint32_t>(png.size());
+  std::vector<uint8_t> icon = {0, 0, 1, 0, 1, 0, 2, 1, 0, 0, 1, 0, 32, 0};
+  for (const uint32_t value : {size, 22u}) {
+    for (int shift = 0; shift < 32; shift += 8)
+      icon.push_back(static_cast<uint8_t>(value >> shift));
+  }
+  icon.insert(icon.end(), png.begin(), png.end());
+  return icon;
+}
+
+// The formats that pictures come in, each read by its own decoder, one that only the search of
+// all decoders finds (TIFF), and a text that merely begins as a bitmap would.
+TEST(TextureTest, EachFormatDecodes) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  const Texture picture(2, 1, {0xFFE02010, 0xFFE02010});
+  const std::vector<uint8_t> png = Encode(GUID_ContainerFormatPng, picture);
+  const struct {
+    const char* format;
+    std::vector<uint8_t> encoded;
+    int tolerance;
+  } kCases[] = {
+      {"png", png, 0},
+      {"bmp", BitmapOf(0xFFE02010), 0},
+      {"jpeg", Encode(GUID_ContainerFormatJpeg, picture), 0xFF},  // Only its size: it loses colour.
+      {"tiff", Encode(GUID_ContainerFormatTiff, picture), 0},
+      {"ico", IconOf(png), 0},
+  };
+  for (const auto& [format, encoded, tolerance] : kCases) {
+    SCOPED_TRACE(format);
+    ASSERT_FALSE(encoded.empty());
+    const TexturePtr decoded = DecodeImage(encoded);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 2);
+    EXPECT_EQ(decoded->height(), 1);
+    for (int x = 0; x < 2; ++x) {
+      const uint32_t expected = picture.PixelAt(x, 0);
+      const uint32_t got = decoded->PixelAt(x, 0);
+      for (int shift = 0; shift < 32; shift += 8) {
+        EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF),
+                    static_cast<int>(expected >> shift & 0xFF), tolerance)
+            << "pixel " << x;
+      }
+    }
+  }
+  EXPECT_FALSE(DecodeImage(std::vector<uint8_t>{'B', 'M', 'a', 'r', 'k', 's'}));
+  CoUninitialize();
 }
 
 TEST(TextureTest, GifFramesAreComposed) {

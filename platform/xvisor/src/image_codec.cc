@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
+#include <span>
 
 #include "geometry.h"
 #include "resample.h"
@@ -32,25 +34,95 @@ constexpr milliseconds kGifTick{10};
 
 enum GifDisposal { kClearFrame = 2, kRestorePrevious = 3 };
 
-// The imaging factory, with COM kept running on this thread for as long as it is used.
-class Imaging {
+bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> prefix) {
+  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+// The imaging component's factory and its decoders of the common formats, made once for the
+// process. Through COM each picture would look the factory up in the registry again, and have every
+// decoder tried on its bytes, which costs more than decoding an icon; home shows some twenty.
+// The library stays loaded, and the objects, which any thread may use, are never released: COM
+// may have ended by the time that the process ends.
+class Codecs {
  public:
-  Imaging() : started_com_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
-    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                     IID_PPV_ARGS(factory_.GetAddressOf()));
-  }
-  Imaging(const Imaging&) = delete;
-  Imaging& operator=(const Imaging&) = delete;
-  ~Imaging() {
-    factory_.Reset();
-    if (started_com_) CoUninitialize();
+  static const Codecs& Get() {
+    static const Codecs* const codecs = new Codecs();
+    return *codecs;
   }
 
   IWICImagingFactory* factory() const { return factory_.Get(); }
 
+  // A decoder of the format that the bytes begin with, reading them; null for another format.
+  ComPtr<IWICBitmapDecoder> DecoderFor(std::span<const uint8_t> bytes, IStream* stream) const {
+    ComPtr<IWICBitmapDecoder> decoder;
+    for (size_t i = 0; i < std::size(kFormats); ++i) {
+      const std::span<const uint8_t> signature = kFormats[i].signature;
+      if (!decoders_[i] || bytes.size() < signature.size() ||
+          !std::equal(signature.begin(), signature.end(), bytes.begin())) {
+        continue;
+      }
+      if (FAILED(decoders_[i]->CreateInstance(nullptr, IID_PPV_ARGS(decoder.GetAddressOf()))) ||
+          FAILED(decoder->Initialize(stream, WICDecodeMetadataCacheOnDemand))) {
+        decoder.Reset();
+      }
+      break;
+    }
+    return decoder;
+  }
+
+ private:
+  struct Format {
+    CLSID decoder;
+    std::span<const uint8_t> signature;
+  };
+  static constexpr size_t kFormatCount = 5;
+  static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr uint8_t kJpeg[] = {0xFF, 0xD8};
+  static constexpr uint8_t kGif[] = {'G', 'I', 'F'};
+  static constexpr uint8_t kBmp[] = {'B', 'M'};
+  static constexpr uint8_t kIcon[] = {0, 0, 1, 0};
+  static inline const Format kFormats[kFormatCount] = {{CLSID_WICPngDecoder, kPng},
+                                                       {CLSID_WICJpegDecoder, kJpeg},
+                                                       {CLSID_WICGifDecoder, kGif},
+                                                       {CLSID_WICBmpDecoder, kBmp},
+                                                       {CLSID_WICIcoDecoder, kIcon}};
+
+  Codecs() {
+    using GetClassObject = HRESULT WINAPI(REFCLSID, REFIID, void**);
+    const HMODULE library =
+        LoadLibraryExW(L"windowscodecs.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    auto* const get = library ? reinterpret_cast<GetClassObject*>(reinterpret_cast<void*>(
+                                    GetProcAddress(library, "DllGetClassObject")))
+                              : nullptr;
+    if (!get) return;
+    ComPtr<IClassFactory> imaging;
+    if (SUCCEEDED(get(CLSID_WICImagingFactory, IID_PPV_ARGS(imaging.GetAddressOf())))) {
+      imaging->CreateInstance(nullptr, IID_PPV_ARGS(factory_.GetAddressOf()));
+    }
+    for (size_t i = 0; i < std::size(kFormats); ++i) {
+      get(kFormats[i].decoder, IID_PPV_ARGS(decoders_[i].GetAddressOf()));
+    }
+  }
+
+  ComPtr<IWICImagingFactory> factory_;
+  ComPtr<IClassFactory> decoders_[kFormatCount];
+};
+
+// The imaging factory, with COM kept running on this thread for as long as it is used: the
+// decoders make the readers of metadata through it.
+class Imaging {
+ public:
+  Imaging() : started_com_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  Imaging(const Imaging&) = delete;
+  Imaging& operator=(const Imaging&) = delete;
+  ~Imaging() {
+    if (started_com_) CoUninitialize();
+  }
+
+  IWICImagingFactory* factory() const { return Codecs::Get().factory(); }
+
  private:
   const bool started_com_;
-  ComPtr<IWICImagingFactory> factory_;
 };
 
 ComPtr<IStream> MemoryStream(std::span<const uint8_t> bytes) {
@@ -76,10 +148,6 @@ uint32_t LittleEndian(std::span<const uint8_t> bytes, size_t at, int size) {
   uint32_t value = 0;
   for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
   return value;
-}
-
-bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> prefix) {
-  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
 SIZE SizeOf(uint32_t width, uint32_t height) {
@@ -238,7 +306,9 @@ class Decoder {
  public:
   explicit Decoder(std::span<const uint8_t> encoded) {
     if (encoded.empty() || !imaging_.factory()) return;
-    if (SUCCEEDED(imaging_.factory()->CreateDecoderFromStream(
+    decoder_ = Codecs::Get().DecoderFor(encoded, MemoryStream(encoded).Get());
+    if (decoder_ ||
+        SUCCEEDED(imaging_.factory()->CreateDecoderFromStream(
             MemoryStream(encoded).Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder_))) {
       decoder_->GetContainerFormat(&format_);
       decoder_->GetFrameCount(&frame_count_);
