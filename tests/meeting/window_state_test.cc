@@ -2,6 +2,7 @@
 #include "contract/bullet_chat.h"
 #include "contract/channels.h"
 #include "contract/dock.h"
+#include "contract/floating.h"
 #include "contract/status_bar.h"
 #include "contract/video_grid.h"
 #include "meeting_window_test.h"
@@ -153,6 +154,38 @@ TEST_F(WindowStateTest, SwitchesLayoutsAndRecoversFromAnInvalidOne) {
   model()->Publish(Property::kLayout, Layout::kPresenter);
   EXPECT_FALSE(user_.IsShown("gridVideoView"));
   EXPECT_TRUE(user_.IsShown("videoView"));
+}
+
+// The window knows a layout while it is built: another that its model asks for meanwhile
+// takes its place, and the newer one stays.
+TEST_F(WindowStateTest, ALayoutAskedForWhileAnotherIsBuiltTakesItsPlace) {
+  runtime_.WhenCreated(contract::video_grid::kModelId, [this](test::RecordingViewModel& grid) {
+    grid.WhenAttached([this] { model()->Publish(Property::kLayout, Layout::kPresenter); });
+  });
+  model()->Publish(Property::kLayout, Layout::kGrid);
+  EXPECT_TRUE(user_.IsShown("videoView"));
+  EXPECT_FALSE(user_.IsShown("gridVideoView"));
+  EXPECT_TRUE(runtime_.Model(contract::video_grid::kModelId)->released());
+}
+
+// The window knows its floating window while it is built, as full screen builds it anew: a
+// meeting entered meanwhile makes no second one.
+TEST_F(WindowStateTest, AMeetingEnteredWhileItsFloatingWindowIsBuiltKeepsThatOne) {
+  const size_t made = runtime_.Models(contract::float_speaking::kModelId).size();
+  ASSERT_NE(made, 0u);
+  // Only the first to be built hears of it.
+  auto entered = std::make_shared<bool>(false);
+  runtime_.WhenCreated(contract::float_speaking::kModelId,
+                       [this, entered](test::RecordingViewModel& next) {
+                         next.WhenAttached([this, entered] {
+                           if (std::exchange(*entered, true)) return;
+                           model()->EnterState(main_window::State::kInMeeting);
+                         });
+                       });
+  SendEvent(in_meeting_event::Window::kToggleFullScreen);
+  EXPECT_EQ(runtime_.Models(contract::float_speaking::kModelId).size(), made + 1);
+  EXPECT_FALSE(runtime_.Model(contract::float_speaking::kModelId)->released());
+  SendEvent(in_meeting_event::Window::kToggleFullScreen);
 }
 
 TEST_F(WindowStateTest, TheLayoutKeepsClearOfTheToolbarsWhenAsked) {

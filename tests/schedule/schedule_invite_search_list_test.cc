@@ -2,6 +2,7 @@
 
 #include "hv/text.h"
 #include "schedule/search_box_host.h"
+#include "support/problem_log.h"
 #include "ui/schedule/search/schedule_invite_search_item.h"
 #include "ui/schedule/search/schedule_invite_search_list_window.h"
 #include "util/variant_data.h"
@@ -10,6 +11,7 @@ namespace {
 
 using framework::Variant;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr wchar_t kSkin[] =
@@ -47,9 +49,10 @@ TEST_F(ScheduleInviteSearchListTest, ASkinWithoutItsPartsMakesNoList) {
   EXPECT_THAT(Log(), Contains(HasSubstr("there is no xmluri!")));
   hv::AddSkinSource(L"platformxtml:NoContainer.xml",
                     R"(<skin><popup name="List" size="200 100"/></skin>)");
+  test::ProblemLog problems;
   EXPECT_EQ(MakeList(L"platformxtml:NoContainer.xml|List"), nullptr);
   EXPECT_EQ(result_, E_FAIL);
-  EXPECT_THAT(Log(), Contains(HasSubstr("there is no container for table view!")));
+  EXPECT_THAT(problems.Take(), ElementsAre(HasSubstr("no element \"Container\"")));
 }
 
 TEST_F(ScheduleInviteSearchListTest, TheKeysAndAClickTakeANicknameAndHideTheList) {

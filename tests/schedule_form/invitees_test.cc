@@ -208,4 +208,28 @@ TEST_F(ScheduleInviteeSectionTest, TheBoxesTellOfTheirFocusAndTheirLists) {
                                Variant::Object({{kUserType, kHosts}, {kInviteList, People(2)}}))));
 }
 
+// An error that a box shows as it is built counts at once: the form knows the box by then.
+TEST(ScheduleFormBoxes, AnErrorShownAsABoxIsBuiltHoldsTheScheduleButton) {
+  test::RecordingAppRuntime runtime;
+  int boxes = 0;
+  runtime.WhenCreated(contract::schedule_search::kModelId, [&boxes](test::RecordingViewModel& box) {
+    // The hosts' model is asked for first, so this is the invitees', whose box is built first.
+    if (++boxes != 2) return;
+    box.Publish(contract::schedule_search::Property::kSearchTip,
+                Variant::Object({{contract::schedule_search::kShowError, true},
+                                 {contract::schedule_search::kErrorTip, "Too many invitees"}}));
+  });
+  test::TestWindow host(R"(
+      <window name="ScheduleWnd" size="600 680" layout="column">
+        <use skin="ScheduleForm.xml|ScheduleView"/>
+      </window>)");
+  const auto window_view = std::make_shared<test::RecordingParent>();
+  ViewHolder<ScheduleMeetingView> form = MakeView<ScheduleMeetingView>(
+      runtime.GetViewModel(framework::Id(kModelId)), /*modify_from=*/1);
+  form->Init(window_view, host.get());
+  test::Driver user;
+  EXPECT_TRUE(user.IsShown("InviteeSearchContactFrame/SearchContactErrorStatic"));
+  EXPECT_FALSE(user.Find("ScheduleButton")->IsEnabled());
+}
+
 }  // namespace

@@ -112,8 +112,7 @@ class LiveThumbnailTest : public testing::Test {
   test::TestWindows windows_{{{L"Report"}, {L"Budget"}}};
   test::RecordingAppRuntime runtime_;
   const std::shared_ptr<test::RecordingViewModel> model_ = runtime_.Model(kModelId);
-  ViewHolder<ScreenShareMenuView> host_ =
-      MakeView<ScreenShareMenuView>(nullptr, MakeView<WindowListView>(model_));
+  ViewHolder<ScreenShareMenuView> host_ = MakeView<ScreenShareMenuView>(nullptr, model_);
   test::Driver user_;
 };
 

@@ -47,7 +47,7 @@ Variant Choice(int index, const char* type, bool is_double_click = false) {
 class WindowListViewTest : public testing::Test {
  protected:
   void SetUp() override {
-    host_ = MakeView<ScreenShareMenuView>(nullptr, MakeView<WindowListView>(model_));
+    host_ = MakeView<ScreenShareMenuView>(nullptr, model_);
     host_->Init({}, nullptr);
     host_->Show(true);
     user_.MoveAway();
@@ -147,8 +147,7 @@ TEST_F(WindowListViewAtScaleTest, StillPicturesGrowWithTheScale) {
 
 TEST_F(WindowListViewTest, ActivationAsksForListsThenOptions) {
   const auto model = runtime_.Model(kModelId);
-  ViewHolder<ScreenShareMenuView> second =
-      MakeView<ScreenShareMenuView>(nullptr, MakeView<WindowListView>(model));
+  ViewHolder<ScreenShareMenuView> second = MakeView<ScreenShareMenuView>(nullptr, model);
   second->Init({}, nullptr);
   EXPECT_THAT(model->actions.Take(),
               testing::ElementsAre(Sent(Action::kRefreshLists), Sent(Action::kRefreshOptions)));

@@ -1,4 +1,6 @@
+#include "basalt/diagnostics.h"
 #include "contract/interpretation.h"
+#include "contract/share_picker.h"
 #include "toolbar/toolbar_test.h"
 #include "ui/inmeeting/view/toolbar/toolbar_events.h"
 #include "ui/inmeeting/view/toolbar/toolbar_item_menu_view.h"
@@ -180,6 +182,23 @@ TEST_F(ToolbarMenusTest, TheRecordSubmenuAnswersToItsOwnModel) {
   EXPECT_EQ(record->actions.Last(item_menu::Action::kChoose), Choice(1));
   EXPECT_THAT(TakeActions(),
               ElementsAre(Sent(Action::kMoreRowChosen, Choice(7)), Sent(Action::kMoreMenuClosed)));
+}
+
+// A picker that the user closed is let go before the next one is built: the new window and its
+// list stand where the old ones stood.
+TEST_F(ToolbarMenusTest, AClosedPickerIsLetGoBeforeTheNextIsBuilt) {
+  const Variant open = Variant::Object({{toolbar::kEnabled, true}});
+  Publish(Property::kSharePicker, open);
+  user_.Click("screenShareMenuWnd/closebutton");
+  user_.WaitUntilGone("screenShareMenuWnd");
+  const int views_while_closed = basalt::LiveObject::Count("view");
+  int views_as_the_next_is_built = 0;
+  runtime_.WhenCreated(contract::share_picker::kModelId, [&](test::RecordingViewModel& list) {
+    list.WhenAttached([&] { views_as_the_next_is_built = basalt::LiveObject::Count("view"); });
+  });
+  Publish(Property::kSharePicker, open);
+  user_.WaitUntilShown("screenShareMenuWnd");
+  EXPECT_EQ(views_as_the_next_is_built, views_while_closed);
 }
 
 }  // namespace

@@ -118,27 +118,20 @@ bool InMeetingBaseView::SetMeetingMode(Mode mode) {
 
 // ---- Children -----------------------------------------------------------------------------------
 
-void InMeetingBaseView::ActivateChild(AppBaseView& child, IHVFrame* host) {
-  const Variant params = Variant::Object({{contract::kWindowType, window_type_}});
-  child.Init(weak_from_this(), host, params, params);
-}
-
 void InMeetingBaseView::CreateTopStatusBar() {
   if (status_bar_view_) {
     ORVANE_LOG(Error) << "already exist";
     return;
   }
-  status_bar_view_ =
-      MakeView<InMeetingStatusView>(orvane::GetAppViewModel(contract::status_bar::kModelId));
-  ActivateChild(*status_bar_view_.get(), toolbar_top_);
+  MakeWindowChild<InMeetingStatusView>(status_bar_view_, contract::status_bar::kModelId,
+                                       toolbar_top_);
 }
 
 // Before the layout, whose tiles look for it among what lies over their video. In the top bar, so
 // that it steps aside with it.
 void InMeetingBaseView::CreateScreenZoomStatusBar() {
-  screen_zoom_status_bar_ =
-      MakeView<ScreenZoomStatusBarView>(orvane::GetAppViewModel(contract::screen_zoom::kModelId));
-  ActivateChild(*screen_zoom_status_bar_.get(), toolbar_top_);
+  MakeWindowChild<ScreenZoomStatusBarView>(screen_zoom_status_bar_, contract::screen_zoom::kModelId,
+                                           toolbar_top_);
   if (const auto& bar = screen_zoom_status_bar_->root_frame()) zoom_bar_margin_ = bar->GetMargin();
 }
 
@@ -158,36 +151,41 @@ void InMeetingBaseView::SetLayoutType(Layout type) {
     return;
   }
   layout_view_.Reset();
-  const std::shared_ptr<AppView> layout = MakeLayout(type);
   // The old layout has gone, so an invalid type leaves none: the next valid one, even the old
   // type again, builds a layout instead of being taken for no change over an empty stage.
-  layout_type_ = layout ? type : Layout::kNone;
-  if (!layout) {
+  layout_type_ = type;
+  if (!MakeLayout(type)) {
+    layout_type_ = Layout::kNone;
     ORVANE_LOG(Error) << "invalid layout_type";
     return;
   }
-  layout_view_ = layout;
-  ActivateChild(*layout, Find(L"layoutView"));
   // A layout that is made in full screen has missed the news.
-  if (is_full_screen_) SendViewEventTo(layout.get(), in_meeting_event::Layout::kFullScreen, true);
+  if (is_full_screen_) {
+    SendViewEventTo(layout_view_.get(), in_meeting_event::Layout::kFullScreen, true);
+  }
 }
 
-std::shared_ptr<AppView> InMeetingBaseView::MakeLayout(Layout type) {
+bool InMeetingBaseView::MakeLayout(Layout type) {
+  const hv::Ref<IHVFrame> stage = Find(L"layoutView");
   const auto render = [this] { return render_holder_.CreateRenderWhenNeeded(root_frame()); };
   switch (type) {
     case Layout::kPresenter:
-      return MakeView<PresenterLayoutView>(
-          orvane::GetAppViewModel(contract::video_presenter::kModelId), render());
+      MakeWindowChild<PresenterLayoutView>(layout_view_, contract::video_presenter::kModelId, stage,
+                                           render());
+      return true;
     case Layout::kGrid:
-      return MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kModelId),
+      MakeWindowChild<GridLayoutView>(layout_view_, contract::video_grid::kModelId, stage,
                                       render());
+      return true;
     case Layout::kCustomGrid:
-      return MakeView<GridLayoutView>(orvane::GetAppViewModel(contract::video_grid::kCustomModelId),
+      MakeWindowChild<GridLayoutView>(layout_view_, contract::video_grid::kCustomModelId, stage,
                                       render());
+      return true;
     case Layout::kAudio:
-      return MakeView<AudioView>(orvane::GetAppViewModel(contract::audio_layout::kModelId));
+      MakeWindowChild<AudioView>(layout_view_, contract::audio_layout::kModelId, stage);
+      return true;
     default:
-      return nullptr;
+      return false;
   }
 }
 

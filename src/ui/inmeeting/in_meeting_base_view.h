@@ -66,8 +66,15 @@ class InMeetingBaseView : public AppView {
   // Null, after a log line, without a native window.
   HWND GetNativeWindow() const;
 
-  // Builds a child that has to know which of the two windows it lies in.
-  void ActivateChild(AppBaseView& child, IHVFrame* host);
+  // Makes into `slot` a child that has to know which of the two windows it lies in. The slot holds
+  // it before it is built, as this view may reach it meanwhile.
+  template <typename View, typename... Arguments>
+  void MakeWindowChild(ViewHolder<AppView>& slot, contract::ModelId model_id, IHVFrame* host,
+                       Arguments&&... arguments) {
+    const Variant params = Variant::Object({{contract::kWindowType, window_type_}});
+    MakeChild<View>(slot, model_id, host, params, ModelContext{params},
+                    std::forward<Arguments>(arguments)...);
+  }
 
   bool is_maximized() const { return is_maximized_; }
   bool is_full_screen() const { return is_full_screen_; }
@@ -81,8 +88,8 @@ class InMeetingBaseView : public AppView {
 
  private:
   void SetLayoutType(Layout type);
-  // Null for a type that does not exist.
-  std::shared_ptr<AppView> MakeLayout(Layout type);
+  // False for a type that does not exist.
+  bool MakeLayout(Layout type);
   void OnLayoutInsetsChanged(const Variant& avoids_toolbars);
   void ApplyLayoutInsets();
   void CreateScreenZoomStatusBar();

@@ -465,10 +465,9 @@ void InMeetingView::CreateFloatSpeakingWnd(bool as_child) {
     return;
   }
   // Held before it is built, so that it is known when it first tells this view.
-  float_speaking_wnd_ =
-      MakeView<FloatSpeakingWnd>(orvane::GetAppViewModel(contract::float_speaking::kModelId));
-  float_speaking_wnd_->Init(weak_from_this(), in_meeting_wnd_,
-                            Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
+  MakeChild<FloatSpeakingWnd>(float_speaking_wnd_, contract::float_speaking::kModelId,
+                              in_meeting_wnd_,
+                              Variant::Object({{contract::float_speaking::kAsChild, as_child}}));
 }
 
 void InMeetingView::DestroyFloatSpeakingWnd() { float_speaking_wnd_.Reset(); }

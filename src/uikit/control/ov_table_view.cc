@@ -2,6 +2,7 @@
 
 #include "hv/geometry.h"
 #include "uikit/control/ov_list_view.h"
+#include "uikit/element/element_helpers.h"
 #include "uikit/element/object_map.h"
 
 REGISTER_SHADOWED_CLASS(COVTableView, IOVListView::kClassId);
@@ -66,13 +67,15 @@ bool COVTableView::MoveFocusAmongCells(UINT key) {
     const bool on_cell = cell->HasFocus();
     IHVFrame* const focused = on_cell ? cell : FocusedWithin(cell);
     if (!focused) continue;
-    // The same control of another cell is known by its name.
+    // The same control of another cell is known by its name; a cell of another look may lack it,
+    // and is passed over.
     const std::wstring name = on_cell ? L"" : focused->GetName();
     if (!on_cell && name.empty()) return false;
     const auto control_of = [&](int index) -> IHVFrame* {
       EnsureItemVisible(index);
       IHVFrame* const other = GetVisibleItem(index);
-      IHVFrame* const control = !other || on_cell ? other : other->FindChild(name);
+      IHVFrame* const control =
+          !other || on_cell ? other : ::FindOptionalChild<IHVFrame>(other, name).Get();
       return control && !control->IsHidden() && control->IsEnabled() ? control : nullptr;
     };
     for (int at = uikit::GridIndexAfterKey(from, key, columns, count); at >= 0;

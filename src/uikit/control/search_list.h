@@ -12,6 +12,7 @@
 
 #include "hv/window.h"
 #include "uikit/control/ov_table_view.h"
+#include "uikit/element/element_helpers.h"
 #include "util/log.h"
 
 struct IOVSearchListListner : IUnknown {
@@ -102,8 +103,8 @@ template <typename Base>
 class TOVCustomSearchList : public Base, public uikit::SearchResults {
  protected:
   // For Create: builds the skin that "xmluri" of `attributes` names, and answers its "Container",
-  // where the table goes. Without one, it logs why, leaves nothing behind and sets `result` to
-  // what Create answers then.
+  // where the table goes. Without one, it reports what is missing, leaves nothing behind and sets
+  // `result` to what Create answers then.
   hv::Ref<IHVFrame> LoadListSkin(IHVElement* parent, IZRData* attributes, HRESULT& result) {
     const std::wstring skin = attributes ? attributes->GetString(L"xmluri") : std::wstring();
     if (skin.empty()) {
@@ -116,9 +117,8 @@ class TOVCustomSearchList : public Base, public uikit::SearchResults {
       ORVANE_LOG(Error) << "fail to create search list!";
       return nullptr;
     }
-    hv::Ref<IHVFrame> container = this->FindChild(L"Container");
+    hv::Ref<IHVFrame> container = FindChildFrame(this, L"Container");
     if (!container) {
-      ORVANE_LOG(Error) << "there is no container for table view!";
       this->FinalDestroy();
       result = E_FAIL;
     }

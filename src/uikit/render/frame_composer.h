@@ -5,8 +5,8 @@
 #include "basalt/timer.h"
 #include "uikit/render/overlapped_cache.h"
 #include "uikit/render/overlapped_manager.h"
+#include "uikit/render/render_cache.h"
 #include "uikit/render/render_target.h"
-#include "uikit/render/video_cache.h"
 
 // Knows what each key shows, and turns that into drawing steps: the background, the last video
 // frame, the selection border and the elements over them.

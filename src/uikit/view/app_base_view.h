@@ -125,6 +125,11 @@ class AppBaseView : public framework::View<framework::StatefulViewModel>,
   template <typename View, typename... Arguments>
   std::shared_ptr<View> MakeChild(std::shared_ptr<framework::StatefulViewModel> model,
                                   IHVFrame* host, Variant params = {}, Arguments&&... arguments);
+  // The same into `slot`, for a child that this view may reach through its holder while the child
+  // is built (see MakeChildOf). The model is an id or a model, as above.
+  template <typename View, typename Held, typename Model, typename... Arguments>
+  std::shared_ptr<View> MakeChild(ViewHolder<Held>& slot, Model&& model, IHVFrame* host,
+                                  Variant params = {}, Arguments&&... arguments);
 
   std::shared_ptr<AppBaseView> parent_view() const { return parent_view_.lock(); }
   const Variant& params() const { return params_; }
@@ -204,6 +209,38 @@ std::shared_ptr<View> MakeChildOf(AppBaseView& parent, contract::ModelId model_i
                            std::forward<Arguments>(arguments)...);
 }
 
+// The same into `slot`, for a parent that may reach the child through its holder while the child
+// is built, as when the child's first view event, or the first values of its model, lead the
+// parent to it. The slot holds the new view before its Init; the view that it held before is
+// disposed then, after the new one has been made, as when a holder is assigned.
+template <typename View, typename Held, typename... Arguments>
+std::shared_ptr<View> MakeChildOf(AppBaseView& parent, ViewHolder<Held>& slot,
+                                  std::shared_ptr<framework::StatefulViewModel> model,
+                                  IHVFrame* host, framework::Variant params = {},
+                                  Arguments&&... arguments) {
+  auto view = MakeView<View>(std::move(model), std::forward<Arguments>(arguments)...);
+  slot = view;
+  view->Init(parent.weak_from_this(), host, std::move(params));
+  return view;
+}
+template <typename View, typename Held, typename... Arguments>
+std::shared_ptr<View> MakeChildOf(AppBaseView& parent, ViewHolder<Held>& slot,
+                                  std::shared_ptr<framework::StatefulViewModel> model,
+                                  IHVFrame* host, framework::Variant params, ModelContext context,
+                                  Arguments&&... arguments) {
+  auto view = MakeView<View>(std::move(model), std::forward<Arguments>(arguments)...);
+  slot = view;
+  view->Init(parent.weak_from_this(), host, std::move(params), std::move(context.value));
+  return view;
+}
+template <typename View, typename Held, typename... Arguments>
+std::shared_ptr<View> MakeChildOf(AppBaseView& parent, ViewHolder<Held>& slot,
+                                  contract::ModelId model_id, IHVFrame* host,
+                                  framework::Variant params = {}, Arguments&&... arguments) {
+  return MakeChildOf<View>(parent, slot, orvane::GetAppViewModel(model_id), host, std::move(params),
+                           std::forward<Arguments>(arguments)...);
+}
+
 template <typename View, typename... Arguments>
 std::shared_ptr<View> AppBaseView::MakeChild(contract::ModelId model_id, IHVFrame* host,
                                              Variant params, Arguments&&... arguments) {
@@ -216,5 +253,12 @@ std::shared_ptr<View> AppBaseView::MakeChild(std::shared_ptr<framework::Stateful
                                              IHVFrame* host, Variant params,
                                              Arguments&&... arguments) {
   return MakeChildOf<View>(*this, std::move(model), host, std::move(params),
+                           std::forward<Arguments>(arguments)...);
+}
+
+template <typename View, typename Held, typename Model, typename... Arguments>
+std::shared_ptr<View> AppBaseView::MakeChild(ViewHolder<Held>& slot, Model&& model, IHVFrame* host,
+                                             Variant params, Arguments&&... arguments) {
+  return MakeChildOf<View>(*this, slot, std::forward<Model>(model), host, std::move(params),
                            std::forward<Arguments>(arguments)...);
 }

@@ -192,17 +192,16 @@ hv::Ref<IHVFrame> ScheduleMeetingView::BuildFrame(IHVFrame* host, const Variant&
   const hv::Ref<IHVFrame> form = FindChildFrame(host ? host : parent_frame().Get(), kFormRoot);
   if (!form) return nullptr;
   AdoptFrame(form);
-  host_search_view_ = MakeView<ScheduleHostSearchView>(
-      orvane::GetAppViewModel(contract::schedule_search::kModelId));
-  invite_search_view_ = MakeView<ScheduleInviteSearchView>(
-      orvane::GetAppViewModel(contract::schedule_search::kModelId));
+  // The member boxes' models are asked for first, the hosts' before the invitees'.
+  auto host_model = orvane::GetAppViewModel(contract::schedule_search::kModelId);
+  auto invite_model = orvane::GetAppViewModel(contract::schedule_search::kModelId);
   ForEachSection([](ScheduleFormSection& section) { section.BuildFrame(); });
   hv::helper::SetChildEnabled(form, kOutlookButton, util::outlook::IsOutlookInstalled());
-  for (SearchMemberBaseView* box : {static_cast<SearchMemberBaseView*>(invite_search_view_.get()),
-                                    static_cast<SearchMemberBaseView*>(host_search_view_.get())}) {
-    box->Init(weak_from_this(), form);
-    box->OpenSelectContact();
-  }
+  // Each box is known to the form while it is built: what it tells of its tips counts at once.
+  MakeChild<ScheduleInviteSearchView>(invite_search_view_, std::move(invite_model), form)
+      ->OpenSelectContact();
+  MakeChild<ScheduleHostSearchView>(host_search_view_, std::move(host_model), form)
+      ->OpenSelectContact();
   return form;
 }
 
@@ -252,12 +251,8 @@ void ScheduleMeetingView::BindElements() {
 void ScheduleMeetingView::OnDeactivate() {
   ForEachSection([](ScheduleFormSection& section) { section.OnDeactivate(); });
   DocumentController::GetInstance().CloseAllViews();
-  for (const auto& box : {std::static_pointer_cast<AppBaseView>(invite_search_view_),
-                          std::static_pointer_cast<AppBaseView>(host_search_view_)}) {
-    if (box) box->Dispose();
-  }
-  invite_search_view_.reset();
-  host_search_view_.reset();
+  invite_search_view_.Reset();
+  host_search_view_.Reset();
   modify_mode_ = false;
   GetMainSchemeRouterManager().UnregisterRouterEvent(this);
 }

@@ -172,8 +172,8 @@ class ScheduleMeetingView : public ViewOf<contract::schedule_form::Contract, App
   std::unique_ptr<ScheduleRecurrenceSection> recurrence_;
   std::unique_ptr<ScheduleInviteeSection> invitees_;
 
-  std::shared_ptr<ScheduleInviteSearchView> invite_search_view_;
-  std::shared_ptr<ScheduleHostSearchView> host_search_view_;
+  ViewHolder<ScheduleInviteSearchView> invite_search_view_;
+  ViewHolder<ScheduleHostSearchView> host_search_view_;
 
   Variant schedule_param_ = Variant::Object();
   Variant meeting_param_;

@@ -4,8 +4,8 @@
 #include "uikit/helper/hv_helper_func.h"
 #include "util/log.h"
 
-ScreenShareMenuView::ScreenShareMenuView(std::shared_ptr<WindowListView> picker)
-    : picker_(std::move(picker)) {}
+ScreenShareMenuView::ScreenShareMenuView(std::shared_ptr<framework::StatefulViewModel> picker_model)
+    : picker_model_(std::move(picker_model)) {}
 
 ScreenShareMenuView::~ScreenShareMenuView() {
   if (screen_share_menu_wnd_) ORVANE_LOG(Error) << "screen_share_menu_wnd_ is not nullptr.";
@@ -17,9 +17,7 @@ hv::Ref<IHVFrame> ScreenShareMenuView::BuildFrame(IHVFrame* host, const Variant&
       CreateHVStandardWinByXtml(L"platformxtml:menuWnd.xml|screenShareMenuWnd", host);
   if (!screen_share_menu_wnd_) return nullptr;
   hv::helper::CenterWindow(screen_share_menu_wnd_);
-  if (picker_) {
-    picker_->Init(weak_from_this(), screen_share_menu_wnd_);
-  }
+  picker_ = MakeChild<WindowListView>(std::move(picker_model_), screen_share_menu_wnd_);
   // Escape puts it away, as it does any dialog.
   messages_.AddListener(screen_share_menu_wnd_, [this](hv::Message& message) {
     if (message.id == hv::MessageId::kKeyDown && message.key == VK_ESCAPE) Dispose();

@@ -10,8 +10,8 @@ class WindowListView;
 // picker says so, or when its owner disposes it.
 class ScreenShareMenuView : public AppView {
  public:
-  // `picker` is built in this window.
-  explicit ScreenShareMenuView(std::shared_ptr<WindowListView> picker);
+  // The picker is built in this window, with `picker_model`.
+  explicit ScreenShareMenuView(std::shared_ptr<framework::StatefulViewModel> picker_model);
   ~ScreenShareMenuView() override;
   virtual void Show(bool show);
 
@@ -24,5 +24,6 @@ class ScreenShareMenuView : public AppView {
                    Variant* reply) override;
 
   hv::Ref<IHVStandardWin> screen_share_menu_wnd_;
+  std::shared_ptr<framework::StatefulViewModel> picker_model_;
   std::shared_ptr<WindowListView> picker_;
 };

@@ -37,6 +37,10 @@ using toolbar_look::Suffixes;
 
 }  // namespace
 
+ToolbarSharing::ToolbarSharing(ToolbarContext& bar) : bar_(bar) {}
+
+ToolbarSharing::~ToolbarSharing() = default;
+
 void ToolbarSharing::Start() {
   // The picker, and then what is shared, must not lie under a meeting in full screen.
   SuspendTopmostWindows();
@@ -54,16 +58,12 @@ void ToolbarSharing::TogglePause() {
 }
 
 void ToolbarSharing::OnSharePicker(const Variant& picker) {
-  if (!picker.GetBool(kEnabled)) {
-    if (const auto closing = std::move(picker_)) closing->Dispose();
-    return;
-  }
-  // A picker that has closed itself is not built again.
+  if (!picker.GetBool(kEnabled)) return picker_.Reset();
+  // A picker that has closed itself is not built again. The old one goes before the new one is
+  // built.
   if (!picker_ || !picker_->is_active() || !picker_->root_frame()) {
-    picker_ = MakeView<ScreenShareMenuView>(
-        nullptr,
-        MakeView<WindowListView>(orvane::GetAppViewModel(contract::share_picker::kModelId)));
-    picker_->Init(bar_.view.weak_from_this(), bar_.view.root_frame());
+    MakeChildOf<ScreenShareMenuView>(bar_.view, picker_, nullptr, bar_.view.root_frame(), {},
+                                     orvane::GetAppViewModel(contract::share_picker::kModelId));
   }
   picker_->Show(true);
 }

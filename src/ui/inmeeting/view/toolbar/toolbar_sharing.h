@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/inmeeting/view/toolbar/toolbar_context.h"
+#include "uikit/view/view_holder.h"
 
 class ScreenShareMenuView;
 
@@ -13,7 +14,8 @@ class ToolbarSharing {
  public:
   using Variant = framework::Variant;
 
-  explicit ToolbarSharing(ToolbarContext& bar) : bar_(bar) {}
+  explicit ToolbarSharing(ToolbarContext& bar);
+  ~ToolbarSharing();
 
   void Start();
   void Stop();
@@ -34,7 +36,7 @@ class ToolbarSharing {
 
  private:
   ToolbarContext& bar_;
-  std::shared_ptr<ScreenShareMenuView> picker_;
+  ViewHolder<ScreenShareMenuView> picker_;
   std::string title_;
   bool paused_ = false;
   bool annotation_shown_ = false;

@@ -122,17 +122,6 @@ void ScheduleInviteeSection::SubscribeProperties(Model* model) {
 }
 
 void ScheduleInviteeSection::BuildFrame() {
-  // The boxes tell of their edits' focus; the form may be gone when the keyboard moves.
-  const std::weak_ptr<AppBaseView> alive = form().weak_from_this();
-  const auto focus_reporter = [this, alive](UserType user_type) {
-    return [this, alive, user_type](bool focused) {
-      if (!focused || alive.expired()) return;
-      form().SendAction(Action::kMemberBoxFocused, Variant::Object({{kUserType, user_type}}));
-    };
-  };
-  if (auto* box = form().invite_search_view())
-    box->SetFocusCallback(focus_reporter(UserType::kInvitee));
-  if (auto* box = form().host_search_view()) box->SetFocusCallback(focus_reporter(UserType::kHost));
   // Lists that Lattix became the source of before the frame existed.
   if (invitees_.mode) EnsureExternalInviteListView();
   if (hosts_.mode) EnsureExternalHostListView();
@@ -140,6 +129,18 @@ void ScheduleInviteeSection::BuildFrame() {
 
 void ScheduleInviteeSection::OnActivate() {
   ScheduleMeetingView& form = this->form();
+  // The boxes tell of their edits' focus; the form may be gone when the keyboard moves.
+  const std::weak_ptr<AppBaseView> alive = form.weak_from_this();
+  const auto focus_reporter = [this, alive](UserType user_type) {
+    return [this, alive, user_type](bool focused) {
+      if (!focused || alive.expired()) return;
+      this->form().SendAction(Action::kMemberBoxFocused, Variant::Object({{kUserType, user_type}}));
+    };
+  };
+  if (auto* box = form.invite_search_view()) {
+    box->SetFocusCallback(focus_reporter(UserType::kInvitee));
+  }
+  if (auto* box = form.host_search_view()) box->SetFocusCallback(focus_reporter(UserType::kHost));
   form.OnElementEvent(L"inviteExternalUserButton", hv::event::kClick,
                       [this] { OnInviteUserButtonClick(); });
   form.OnElementEvent(L"HostExternalUserButton", hv::event::kClick,

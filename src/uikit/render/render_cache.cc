@@ -1,4 +1,4 @@
-#include "uikit/render/video_cache.h"
+#include "uikit/render/render_cache.h"
 
 #include "util/log.h"
 
