@@ -85,7 +85,7 @@ TEST(ChatLinkTarget, OpensOnlyAddressesAndTakesABareHostForTheWeb) {
 class ChatMessageListTest : public testing::Test {
  protected:
   void SetUp() override {
-    control_ = dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window_.get(), L"list").Get());
+    control_ = FindChildChatRichEdit(window_.get(), L"list");
     ASSERT_TRUE(control_);
     view_ = std::make_unique<ChatConversation>(
         control_, nullptr, nullptr,
