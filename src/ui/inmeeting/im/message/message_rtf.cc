@@ -54,11 +54,18 @@ void MessageRtf::OpenRun(RunFormat format) {
   pieces_.back().body += "{\\cf" + std::to_string(ColorIndex(format.color)) + ' ';
 }
 
+// Text in the format of the run before it goes on in that run: one write less.
+std::wstring& MessageRtf::TextRun(RunFormat format) {
+  if (runs_.empty() || runs_.back().kind != Run::Kind::kText || runs_.back().format != format)
+    runs_.push_back({.format = format});
+  return runs_.back().text;
+}
+
 void MessageRtf::AddText(std::wstring_view text, COLORREF color) {
   if (text.empty()) return;
   OpenRun({.color = color});
   std::string& body = pieces_.back().body;
-  std::wstring& run = runs_.emplace_back(Run{.format = {.color = color}}).text;
+  std::wstring& run = TextRun({.color = color});
   bool ends_paragraph = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
@@ -100,7 +107,7 @@ void MessageRtf::AddLineBreak(COLORREF color, LONG twips) {
   const RunFormat format = {.color = color, .twips = half_points * kTwipsPerHalfPoint};
   OpenRun(format);
   pieces_.back().body += "\\fs" + std::to_string(half_points) + " \\par}";
-  runs_.push_back({.text = L"\r", .format = format});
+  TextRun(format) += L'\r';
   ++length_;
   run_before_.reset();
 }

@@ -80,6 +80,8 @@ class MessageRtf {
     bool writes = false;
   };
   void OpenRun(RunFormat format);
+  // The text of the run that text in `format` goes on in.
+  std::wstring& TextRun(RunFormat format);
   // The document's start, with its colour table.
   std::string Head() const;
   size_t ColorIndex(COLORREF color);
