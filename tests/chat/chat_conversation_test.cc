@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "atl/automation.h"
+#include "atl/ref_counted.h"
 #include "basalt/handles.h"
 #include "basalt/i18n.h"
 #include "contract/chat_panel.h"
@@ -324,6 +325,30 @@ TEST_F(ChatMessageListTest, SetsEachMessageApartFromTheOneAbove) {
     EXPECT_EQ(body.dySpaceBefore, 0) << id << ": its body";
     EXPECT_EQ(body.dyLineSpacing, COVRichEditCtrl::kLineSpacingTwips) << id << ": its body";
   }
+}
+
+// A message that comes while the user is at the end scrolls the list, which is told as a scroll
+// is, so that its pictures are asked whether they came into view: also while the caret is at the
+// end, where putting the selection back scrolls nothing.
+TEST_F(ChatMessageListTest, TellsOfTheScrollThatAMessageAtTheEndMakes) {
+  struct Counter : ATL::RefCounted<IHVEventListener> {
+    int scrolls = 0;
+    HRESULT OnHVEvent(int, IHVFrame*, IZRData*) override {
+      ++scrolls;
+      return S_OK;
+    }
+    HRESULT OnHVNameEvent(std::string_view, IHVFrame*, IZRData*) override { return S_OK; }
+  };
+  const auto counter = ATL::MakeRef<Counter>();
+  const auto events = ATL::QueryAs<IHVEventSupporter>(control_);
+  events->AddListener(hv::event::kRichEditScrolled, counter);
+  AddLines(30);
+  control_->SetSelection({-1, -1});
+  ASSERT_TRUE(view_->IsAtBottom());
+  const int before = counter->scrolls;
+  Update(0, {Message("n", Variant::Array({Text("one more, and the newest")}))});
+  EXPECT_GT(counter->scrolls, before);
+  events->RemoveListener(counter);
 }
 
 // Each character from `start` to `end`, with its colour and size, whether it is an object, and its

@@ -356,10 +356,11 @@ void ChatConversation::Render(const OVAIOMsg& msg, Rendering& rendering, LONG ga
 }
 
 void ChatConversation::Write(const Rendering& rendering, WriteMode mode) {
-  // The moves of the selection and the changes of a batch tell nobody anything: the selection
-  // that the caller puts back is told once, and the change once at the end.
+  // The moves of the selection, the changes and the scrolls of a batch tell nobody anything: the
+  // selection that the caller puts back is told once, and the change and a scroll once at the end.
   const DWORD event_mask = control_->GetEventMask();
-  control_->SetEventMask(event_mask & ~(ENM_CHANGE | ENM_SELCHANGE));
+  const LONG scrolled_from = GetScrollInfo().pos;
+  control_->SetEventMask(event_mask & ~(ENM_CHANGE | ENM_SELCHANGE | ENM_SCROLL));
   // The runs take the control's default format, and set only their colour or size.
   CHARFORMAT2W format = {};
   format.cbSize = sizeof format;
@@ -379,6 +380,7 @@ void ChatConversation::Write(const Rendering& rendering, WriteMode mode) {
   }
   control_->SetEventMask(event_mask);
   if (event_mask & ENM_CHANGE) control_->NotifyChanged();
+  if ((event_mask & ENM_SCROLL) && GetScrollInfo().pos != scrolled_from) control_->NotifyScrolled();
 }
 
 // The text services lay out a paragraph again each time an object goes into it, and shaping its
