@@ -34,8 +34,7 @@ double TimeAppendTo(int count) {
       <window name="root" size="360 600">
         <chat-rich-edit name="list" size="fill" read-only="true"/>
       </window>)");
-  auto* control =
-      dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window.Get(), L"list").Get());
+  COVRichEditCtrl* const control = FindChildChatRichEdit(window.Get(), L"list");
   ChatConversation view(control, nullptr, nullptr, nullptr, false);
   auto history = framework::Variant::Array();
   for (int i = 0; i < count; ++i) history.Append(Message(i));

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "atl/automation.h"
+#include "atl/ref_counted.h"
 #include "basalt/handles.h"
 #include "basalt/i18n.h"
 #include "contract/chat_panel.h"
@@ -83,7 +86,7 @@ TEST(ChatLinkTarget, OpensOnlyAddressesAndTakesABareHostForTheWeb) {
 class ChatMessageListTest : public testing::Test {
  protected:
   void SetUp() override {
-    control_ = dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(window_.get(), L"list").Get());
+    control_ = FindChildChatRichEdit(window_.get(), L"list");
     ASSERT_TRUE(control_);
     view_ = std::make_unique<ChatConversation>(
         control_, nullptr, nullptr,
@@ -322,6 +325,125 @@ TEST_F(ChatMessageListTest, SetsEachMessageApartFromTheOneAbove) {
     EXPECT_EQ(body.dySpaceBefore, 0) << id << ": its body";
     EXPECT_EQ(body.dyLineSpacing, COVRichEditCtrl::kLineSpacingTwips) << id << ": its body";
   }
+}
+
+// A message that comes while the user is at the end scrolls the list, which is told as a scroll
+// is, so that its pictures are asked whether they came into view: also while the caret is at the
+// end, where putting the selection back scrolls nothing.
+TEST_F(ChatMessageListTest, TellsOfTheScrollThatAMessageAtTheEndMakes) {
+  struct Counter : ATL::RefCounted<IHVEventListener> {
+    int scrolls = 0;
+    HRESULT OnHVEvent(int, IHVFrame*, IZRData*) override {
+      ++scrolls;
+      return S_OK;
+    }
+    HRESULT OnHVNameEvent(std::string_view, IHVFrame*, IZRData*) override { return S_OK; }
+  };
+  const auto counter = ATL::MakeRef<Counter>();
+  const auto events = ATL::QueryAs<IHVEventSupporter>(control_);
+  events->AddListener(hv::event::kRichEditScrolled, counter);
+  AddLines(30);
+  control_->SetSelection({-1, -1});
+  ASSERT_TRUE(view_->IsAtBottom());
+  const int before = counter->scrolls;
+  Update(0, {Message("n", Variant::Array({Text("one more, and the newest")}))});
+  EXPECT_GT(counter->scrolls, before);
+  events->RemoveListener(counter);
+}
+
+// Each character from `start` to `end`, with its colour and size, whether it is an object, and its
+// paragraph's alignment and spacing.
+std::vector<std::wstring> LookOf(COVRichEditCtrl* control, LONG start, LONG end) {
+  std::vector<std::wstring> look;
+  const std::wstring text = control->GetTextRange(start, end);
+  for (LONG position = start; position <= end; ++position) {
+    control->SetSelection({position, position + 1});
+    CHARFORMAT2W format = {};
+    format.cbSize = sizeof format;
+    control->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    PARAFORMAT2 paragraph = {};
+    paragraph.cbSize = sizeof paragraph;
+    control->Send(EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+    const size_t index = static_cast<size_t>(position - start);
+    wchar_t line[160];
+    swprintf(
+        line, std::size(line), L"%04x colour %06lx size %ld%ls, align %d before %ld line %ld/%d",
+        index < text.size() ? text[index] : L'$', static_cast<unsigned long>(format.crTextColor),
+        format.yHeight, control->GetOleObjectAt(position) ? L" object" : L"", paragraph.wAlignment,
+        paragraph.dySpaceBefore, paragraph.dyLineSpacing, paragraph.bLineSpacingRule);
+    if (position < end) look.emplace_back(line);
+  }
+  return look;
+}
+
+// Messages that come one by one at the end of a list go in by runs, and a page as rich text: each
+// looks the same either way, and as in a page added above, up to the empty paragraph at the end.
+TEST_F(ChatMessageListTest, WritesAMessageAddedAtTheEndAsOneOfAPage) {
+  const auto messages = [] {
+    const Variant link =
+        Variant::Object({{keys::kItemType, 2}, {keys::kItemContent, "www.example.com"}});
+    Variant to_one = Message("private", Variant::Array({Text("just you")}), 2);
+    to_one.Set(keys::kMsgReceiver, "Bo");
+    return std::vector<Variant>{
+        Message("tip", Variant::Array({Text("Bo joined")}), 1),
+        Message("m", Variant::Array({Text("a{b}\\c\r\nline\ttwo \xE4\xBD\xA0\xE5\xA5\xBD"), link,
+                                     Picture("res:app\\logo.png"), Text(" after\n"),
+                                     Picture("res:app\\logo.png"), Text("last\r\r\nend\n")})),
+        Message("own", Variant::Array({Text("mine")}), 0, chat_message::kFailed, true),
+        std::move(to_one),
+        Message("picture", Variant::Array({Picture("res:app\\logo.png")})),
+    };
+  };
+  Update(0, {Message("first", Variant::Array({Text("the first")}))});
+  for (Variant& message : messages()) Update(0, {std::move(message)});
+
+  // Each message's look, and the list's end, in another list that takes them as a page.
+  using Looks = std::map<std::string, std::vector<std::wstring>>;
+  const auto in_other_list = [&](bool above) {
+    test::TestWindow window(R"(
+        <window size="360 300" layout="column" padding="16">
+          <chat-rich-edit name="list" height="fill" read-only="true"/>
+        </window>)");
+    COVRichEditCtrl* control = FindChildChatRichEdit(window.get(), L"list");
+    ChatConversation other(control, nullptr, nullptr, nullptr, false);
+    Variant page = Variant::Array();
+    for (Variant& message : messages()) page.Append(std::move(message));
+    const Variant first = Variant::Array({Message("first", Variant::Array({Text("the first")}))});
+    if (above) {
+      other.UpdateMessage(0, &first);
+      other.UpdateMessage(2, &page);
+    } else {
+      page.MutableArray().insert(page.MutableArray().begin(), first.AsArray()[0]);
+      other.UpdateMessage(0, &page);
+    }
+    Looks looks;
+    for (const OVAIOMsgEntry& entry : other.entries())
+      looks[entry.msg->msg_id] = LookOf(control, entry.start, entry.end);
+    const LONG length = control->GetTextLength();
+    looks["end"] = LookOf(control, length, length + 1);
+    return looks;
+  };
+  Looks added;
+  for (const OVAIOMsgEntry& entry : view_->entries())
+    added[entry.msg->msg_id] = LookOf(control_, entry.start, entry.end);
+  const LONG length = control_->GetTextLength();
+  added["end"] = LookOf(control_, length, length + 1);
+
+  // The first character that differs, with what each list has there.
+  const auto expect_same = [](const Looks& a, const Looks& b, const std::string& what) {
+    for (const auto& [id, look] : b) {
+      if (what == "above" && (id == "first" || id == "end")) continue;
+      const std::vector<std::wstring>& other = a.at(id);
+      EXPECT_EQ(look.size(), other.size()) << id << " " << what;
+      const auto differs = std::mismatch(look.begin(), look.end(), other.begin(), other.end());
+      if (differs.first != look.end() && differs.second != other.end())
+        ADD_FAILURE() << id << " " << what << " at " << (differs.first - look.begin()) << ": "
+                      << util::Utf16ToUtf8(*differs.first) << " | "
+                      << util::Utf16ToUtf8(*differs.second);
+    }
+  };
+  expect_same(added, in_other_list(false), "in a first page");
+  expect_same(added, in_other_list(true), "above");
 }
 
 TEST_F(ChatMessageListTest, KeepsTheNewestMessageInViewWhileTheUserIsAtTheEnd) {

@@ -65,10 +65,7 @@ class ChatPanelViewTest : public testing::Test {
     return FindChild<IHVFrame>(panel_->root_frame(), name);
   }
   bool Shown(std::wstring_view name) { return !Element(name)->IsHidden(); }
-  COVRichEditCtrl* Input() {
-    return dynamic_cast<COVRichEditCtrl*>(
-        FindChildRichEditCtrl(panel_->root_frame(), L"ChatInputEdit").Get());
-  }
+  COVRichEditCtrl* Input() { return FindChildChatRichEdit(panel_->root_frame(), L"ChatInputEdit"); }
   std::wstring InputText() { return Input()->GetTextRange(0, Input()->GetTextLength()); }
 
   test::RecordingAppRuntime runtime_;

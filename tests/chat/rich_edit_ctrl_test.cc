@@ -120,10 +120,9 @@ void PutTextOnClipboard(const std::wstring& text) {
 class ChatRichEditTest : public testing::Test {
  protected:
   void SetUp() override {
-    edit_ = ATL::QueryAs<IOVRichEditCtrl>(window_.Find<IHVFrame>(L"input"));
-    ASSERT_TRUE(edit_);
-    ctrl_ = dynamic_cast<COVRichEditCtrl*>(edit_.Get());
+    ctrl_ = FindChildChatRichEdit(window_.get(), L"input");
     ASSERT_TRUE(ctrl_);
+    edit_ = ctrl_;
   }
 
   std::wstring Text() { return ctrl_->GetTextRange(0, -1); }

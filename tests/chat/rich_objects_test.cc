@@ -203,7 +203,7 @@ class Heard : public ATL::RefCounted<IHVEventListener> {
 class RichObjectsInAnEditTest : public testing::Test {
  protected:
   void SetUp() override {
-    edit_ = ATL::QueryAs<IOVRichEditCtrl>(window_.Find<IHVFrame>(L"list"));
+    edit_ = FindChildChatRichEdit(window_.get(), L"list");
     ASSERT_TRUE(edit_);
     const auto events = ATL::QueryAs<IHVEventSupporter>(edit_);
     events->AddListener(chat_richedit::kOleObjectClicked, heard_);
@@ -296,7 +296,7 @@ TEST_F(RichObjectsInAnEditTest, AFailedMarkHasATip) {
 }
 
 TEST_F(RichObjectsInAnEditTest, PastedAndDroppedPicturesComeInAsPictureObjects) {
-  auto* edit = dynamic_cast<COVRichEditCtrl*>(edit_.Get());
+  COVRichEditCtrl* const edit = FindChildChatRichEdit(window_.get(), L"list");
   ASSERT_TRUE(edit);
   ASSERT_TRUE(edit->InsertPicture(kPicture));
   const auto picture = ATL::QueryAs<IOVRichPicObj>(edit->GetOleObjectAt(0));

@@ -93,8 +93,7 @@ TEST_F(ChatPanelGallery, Pictures) {
   user_.WaitUntilShown("InMeetingWnd/ChatPanel");
   user_.Click("ChatPanel/ChatInputEdit");
   user_.Type(test::InRunLanguage(L"And the chart: ", L"还有图表："));
-  auto* const input =
-      dynamic_cast<COVRichEditCtrl*>(user_.Find<IOVRichEditCtrl>("ChatPanel/ChatInputEdit").Get());
+  COVRichEditCtrl* const input = FindChildChatRichEdit(user_.Find("ChatPanel"), L"ChatInputEdit");
   ASSERT_TRUE(input);
   input->InsertPicture(picture(L"chart.png", 90, 60, 0xFF3FA36B));
   input->InsertPicture(picture(L"large.png", 8, 8, 0xFF000000, ChatPanelView::kMaxPictureBytes));

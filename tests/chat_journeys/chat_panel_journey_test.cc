@@ -36,8 +36,7 @@ class ChatPanelJourney : public testing::Test {
 
   // A rich edit of the panel, or null.
   COVRichEditCtrl* PanelEdit(const wchar_t* name) {
-    return dynamic_cast<COVRichEditCtrl*>(
-        FindChildRichEditCtrl(user_.Find("ChatPanel"), name).Get());
+    return FindChildChatRichEdit(user_.Find("ChatPanel"), name);
   }
   COVRichEditCtrl* Input() { return PanelEdit(L"ChatInputEdit"); }
   COVRichEditCtrl* List() { return PanelEdit(L"AIORichEdit"); }

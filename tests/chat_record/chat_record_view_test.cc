@@ -76,8 +76,7 @@ class ChatRecordWindow : public testing::Test {
   bool Shown(const char* name) { return user_.IsShown(name); }
   COVRichEditCtrl* List() {
     const auto panel = user_.Find<IHVFrame>("ChatRecordPanel");
-    return dynamic_cast<COVRichEditCtrl*>(
-        FindChildRichEditCtrl(panel, L"ChatRecordRichEdit").Get());
+    return FindChildChatRichEdit(panel, L"ChatRecordRichEdit");
   }
   std::wstring ListText() { return List()->GetTextRange(0, List()->GetTextLength()); }
 

@@ -67,8 +67,7 @@ hv::Ref<IHVFrame> ChatRecordView::BuildFrame(IHVFrame* host, const Variant& /*pa
   }
   loading_frame_ = FindChild<IHVFrame>(panel, L"LoadingFrame");
   SetHidden(loading_frame_, true);
-  auto* const control =
-      dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(panel, L"ChatRecordRichEdit").Get());
+  COVRichEditCtrl* const control = FindChildChatRichEdit(panel, L"ChatRecordRichEdit");
   if (!control) {
     ORVANE_LOG(Trace) << "create the aio rich edit failed";
     return nullptr;

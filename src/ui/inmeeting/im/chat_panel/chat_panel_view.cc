@@ -167,8 +167,8 @@ hv::Ref<IHVFrame> ChatPanelView::BuildFrame(IHVFrame* host, const Variant& param
 }
 
 void ChatPanelView::BuildInput(IHVFrame* root) {
-  input_edit_ = FindChildRichEditCtrl(root, L"ChatInputEdit");
-  input_text_ = dynamic_cast<COVRichEditCtrl*>(input_edit_.Get());
+  input_text_ = FindChildChatRichEdit(root, L"ChatInputEdit");
+  input_edit_ = input_text_;
   if (!input_edit_) return;
   On(input_edit_, hv::event::kRichEditNotify, &ChatPanelView::OnInputNotify);
   On(input_edit_, chat_richedit::kInsertOleObject, &ChatPanelView::OnInputObjectInsert);
@@ -178,8 +178,7 @@ void ChatPanelView::BuildInput(IHVFrame* root) {
 // Files dropped on the messages go to the input, as those dropped on the input itself.
 void ChatPanelView::BuildMessageList(IHVFrame* root) {
   drop_handler_ = std::make_shared<ChatPanelDropHandler>(message_frame_, input_edit_);
-  auto* const list =
-      dynamic_cast<COVRichEditCtrl*>(FindChildRichEditCtrl(root, L"AIORichEdit").Get());
+  COVRichEditCtrl* const list = FindChildChatRichEdit(root, L"AIORichEdit");
   if (!list) return;
   message_list_ = std::make_shared<ChatConversation>(
       list,

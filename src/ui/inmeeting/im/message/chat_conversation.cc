@@ -270,7 +270,8 @@ void ChatConversation::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appen
   CHARRANGE saved = control_->GetSelection();
   // In character positions, where a line break counts one, as the entries do.
   const LONG at = append ? control_->GetTextLength() : 0;
-  const bool by_pieces = WritesByPieces(batch.size());
+  const WriteMode mode = WriteModeOf(batch.size(), append);
+  const bool by_pieces = mode == WriteMode::kPieces;
   Rendering rendering;
   std::vector<OVAIOMsgEntry> added;
   for (const OVAIOMsgPtr& msg : batch) {
@@ -282,7 +283,7 @@ void ChatConversation::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appen
   }
   // The end and the start are found without a walk through the text.
   control_->SetSelection(append ? CHARRANGE{-1, -1} : CHARRANGE{0, 0});
-  Write(rendering, by_pieces ? WriteMode::kPieces : WriteMode::kInOrder);
+  Write(rendering, mode);
   const LONG length = rendering.rtf.length();
   // Written by pieces, each paragraph after a header takes the header's format, so the headers
   // are set apart afterwards: each a line, which is quickly laid out again.
@@ -308,9 +309,13 @@ void ChatConversation::AddMsgs(const std::vector<OVAIOMsgPtr>& batch, bool appen
 // A first page goes in by pieces, each paragraph laid out once. Into a list that shows messages,
 // and for a larger batch, each piece's position would cost a walk through the paragraphs before
 // it, and each piece written at the start of a batch moves all that it holds. The record is
-// written as one piece.
-bool ChatConversation::WritesByPieces(size_t batch_size) const {
-  return !record_mode_ && entries_.empty() && batch_size <= kPiecesAtMost;
+// written as one piece. Messages that come at the end of a list that shows some go in run by run:
+// the text services read rich text, and find a position, only by a walk through all the
+// paragraphs before it, while a run at the end costs the same in a long list as in a short one.
+ChatConversation::WriteMode ChatConversation::WriteModeOf(size_t batch_size, bool append) const {
+  if (append && !entries_.empty()) return WriteMode::kRuns;
+  if (!record_mode_ && entries_.empty() && batch_size <= kPiecesAtMost) return WriteMode::kPieces;
+  return WriteMode::kInOrder;
 }
 
 void ChatConversation::SetMessageApart(LONG position) {
@@ -351,23 +356,31 @@ void ChatConversation::Render(const OVAIOMsg& msg, Rendering& rendering, LONG ga
 }
 
 void ChatConversation::Write(const Rendering& rendering, WriteMode mode) {
-  // The moves of the selection and the changes of a batch tell nobody anything: the selection
-  // that the caller puts back is told once, and the change once at the end.
+  // The moves of the selection, the changes and the scrolls of a batch tell nobody anything: the
+  // selection that the caller puts back is told once, and the change and a scroll once at the end.
   const DWORD event_mask = control_->GetEventMask();
-  control_->SetEventMask(event_mask & ~(ENM_CHANGE | ENM_SELCHANGE));
+  const LONG scrolled_from = GetScrollInfo().pos;
+  control_->SetEventMask(event_mask & ~(ENM_CHANGE | ENM_SELCHANGE | ENM_SCROLL));
   // The runs take the control's default format, and set only their colour or size.
   CHARFORMAT2W format = {};
   format.cbSize = sizeof format;
   control_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   format.dwMask |= CFM_COLOR | CFM_LINK;
   format.dwEffects &= ~(CFE_AUTOCOLOR | CFE_LINK);
-  if (mode == WriteMode::kPieces) {
-    WritePieces(rendering, format);
-  } else {
-    WriteInOrder(rendering, format);
+  switch (mode) {
+    case WriteMode::kPieces:
+      WritePieces(rendering, format);
+      break;
+    case WriteMode::kInOrder:
+      WriteInOrder(rendering, format);
+      break;
+    case WriteMode::kRuns:
+      WriteRuns(rendering, format);
+      break;
   }
   control_->SetEventMask(event_mask);
   if (event_mask & ENM_CHANGE) control_->NotifyChanged();
+  if ((event_mask & ENM_SCROLL) && GetScrollInfo().pos != scrolled_from) control_->NotifyScrolled();
 }
 
 // The text services lay out a paragraph again each time an object goes into it, and shaping its
@@ -399,6 +412,33 @@ void ChatConversation::WriteInOrder(const Rendering& rendering, const CHARFORMAT
   for (size_t i = 0; i < rendering.objects.size(); ++i) {
     control_->SetSelection({at + positions[i], at + positions[i]});
     control_->InsertOleObject(rendering.objects[i]);
+  }
+}
+
+// At the insertion point, which each run and object leaves after itself.
+void ChatConversation::WriteRuns(const Rendering& rendering, const CHARFORMAT2W& format) {
+  for (const MessageRtf::Run& run : rendering.rtf.Runs()) {
+    switch (run.kind) {
+      case MessageRtf::Run::Kind::kParagraph: {
+        PARAFORMAT2 paragraph = {};
+        paragraph.cbSize = sizeof paragraph;
+        paragraph.dwMask = run.paragraph_mask;
+        paragraph.wAlignment = run.alignment;
+        paragraph.dyLineSpacing = run.line_twips;
+        paragraph.bLineSpacingRule = kLineSpacingAtLeast;
+        paragraph.dySpaceBefore = run.before_twips;
+        control_->Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+        break;
+      }
+      case MessageRtf::Run::Kind::kText:
+        SetRunFormat(format, run.format);
+        control_->ReplaceSelection(run.text, false);
+        break;
+      case MessageRtf::Run::Kind::kObject:
+        SetRunFormat(format, rendering.rtf.ObjectFormats()[run.object]);
+        control_->InsertOleObject(rendering.objects[run.object]);
+        break;
+    }
   }
 }
 

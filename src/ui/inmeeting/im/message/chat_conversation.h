@@ -118,13 +118,15 @@ class ChatConversation {
   void AddHeader(const OVAIOMsg& msg, Rendering& rendering);
   void AddLink(const std::wstring& text, Rendering& rendering);
   void AddObject(ATL::CComPtr<IZRRichOleObj> object, Rendering& rendering);
-  // In pieces, each paragraph laid out once; or the text at once and the objects after it.
-  enum class WriteMode { kPieces, kInOrder };
-  bool WritesByPieces(size_t batch_size) const;
+  // In pieces, each paragraph laid out once; the text at once and the objects after it; or run
+  // by run at the end, without a walk through the text before it.
+  enum class WriteMode { kPieces, kInOrder, kRuns };
+  WriteMode WriteModeOf(size_t batch_size, bool append) const;
   // In place of the selection, in `format` with each run's own colour and size.
   void Write(const Rendering& rendering, WriteMode mode);
   void WritePieces(const Rendering& rendering, const CHARFORMAT2W& format);
   void WriteInOrder(const Rendering& rendering, const CHARFORMAT2W& format);
+  void WriteRuns(const Rendering& rendering, const CHARFORMAT2W& format);
   void WritePiece(const std::string& document, const CHARFORMAT2W& format);
   // For what goes in next at the caret.
   void SetRunFormat(const CHARFORMAT2W& format, MessageRtf::RunFormat run);

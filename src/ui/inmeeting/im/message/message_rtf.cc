@@ -16,6 +16,9 @@ constexpr LONG kTwipsPerHalfPoint = 10;
 void MessageRtf::Align(WORD alignment) {
   alignment_ = alignment == PFA_CENTER ? "\\qc " : "\\ql ";
   pieces_.back().body += alignment_;
+  runs_.push_back({.kind = Run::Kind::kParagraph,
+                   .paragraph_mask = PFM_ALIGNMENT,
+                   .alignment = alignment == PFA_CENTER ? WORD{PFA_CENTER} : WORD{PFA_LEFT}});
 }
 
 void MessageRtf::Cut() {
@@ -24,11 +27,16 @@ void MessageRtf::Cut() {
   pieces_.push_back({.body = alignment_ + spacing_});
   object_formats_.push_back(run_before_.value_or(RunFormat()));
   if (!run_before_) ++waiting_objects_;
+  runs_.push_back({.kind = Run::Kind::kObject, .object = object_formats_.size() - 1});
 }
 
 void MessageRtf::SpaceParagraphs(LONG line_twips, LONG before_twips) {
   spacing_ = "\\sl" + std::to_string(line_twips) + "\\sb" + std::to_string(before_twips) + ' ';
   pieces_.back().body += spacing_;
+  runs_.push_back({.kind = Run::Kind::kParagraph,
+                   .paragraph_mask = PFM_LINESPACING | PFM_SPACEBEFORE,
+                   .line_twips = line_twips,
+                   .before_twips = before_twips});
 }
 
 size_t MessageRtf::ColorIndex(COLORREF color) {
@@ -46,10 +54,18 @@ void MessageRtf::OpenRun(RunFormat format) {
   pieces_.back().body += "{\\cf" + std::to_string(ColorIndex(format.color)) + ' ';
 }
 
+// Text in the format of the run before it goes on in that run: one write less.
+std::wstring& MessageRtf::TextRun(RunFormat format) {
+  if (runs_.empty() || runs_.back().kind != Run::Kind::kText || runs_.back().format != format)
+    runs_.push_back({.format = format});
+  return runs_.back().text;
+}
+
 void MessageRtf::AddText(std::wstring_view text, COLORREF color) {
   if (text.empty()) return;
   OpenRun({.color = color});
   std::string& body = pieces_.back().body;
+  std::wstring& run = TextRun({.color = color});
   bool ends_paragraph = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
@@ -58,20 +74,25 @@ void MessageRtf::AddText(std::wstring_view text, COLORREF color) {
     // CR CR LF a space.
     if (c == L'\r' && text.substr(i, 3) == L"\r\r\n") {
       body += ' ';
+      run += L' ';
       i += 2;
     } else if (c == L'\r' || c == L'\n') {
       body += "\\par ";
+      run += L'\r';
       ends_paragraph = true;
       if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-    } else if (c == L'\t') {
-      body += "\\tab ";
-    } else if (c == L'\\' || c == L'{' || c == L'}') {
-      body += '\\';
-      body += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x80) {
-      body += static_cast<char>(c);
     } else {
-      body += "\\u" + std::to_string(static_cast<int16_t>(c)) + '?';
+      if (c == L'\t') {
+        body += "\\tab ";
+      } else if (c == L'\\' || c == L'{' || c == L'}') {
+        body += '\\';
+        body += static_cast<char>(c);
+      } else if (c >= 0x20 && c < 0x80) {
+        body += static_cast<char>(c);
+      } else {
+        body += "\\u" + std::to_string(static_cast<int16_t>(c)) + '?';
+      }
+      run += c;
     }
     ++length_;
   }
@@ -83,8 +104,10 @@ void MessageRtf::AddLineBreak(COLORREF color, LONG twips) {
   // Rich text gives sizes in half points, so a size between them takes the nearest: the break of
   // 128 twips is one of 130, which comes to the same font in pixels at the usual scales.
   const LONG half_points = (twips + kTwipsPerHalfPoint / 2) / kTwipsPerHalfPoint;
-  OpenRun({.color = color, .twips = half_points * kTwipsPerHalfPoint});
+  const RunFormat format = {.color = color, .twips = half_points * kTwipsPerHalfPoint};
+  OpenRun(format);
   pieces_.back().body += "\\fs" + std::to_string(half_points) + " \\par}";
+  TextRun(format) += L'\r';
   ++length_;
   run_before_.reset();
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <richedit.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@
 // An object goes in apart from the text, and the text services lay out its paragraph again when
 // it does; so the text is cut into pieces at the objects, and the writer puts each object in
 // before the text of its paragraph.
+//
+// The same text is also kept as runs, for a few messages at the end of a list: the text services
+// take rich text only with a walk through all the paragraphs before it, and a run at the end
+// without one.
 class MessageRtf {
  public:
   // What a run sets over the format of the insertion point: its colour, and its size in twips
@@ -52,12 +58,30 @@ class MessageRtf {
   std::string Document() const;
   const std::vector<LONG>& ObjectPositions() const { return object_positions_; }
 
+  // A step of the text as runs, each written at the insertion point: a change of the format of
+  // the paragraph that it starts or continues, and of those after it; a run of text, in which
+  // CR breaks a paragraph; or the object of that index, in its format of ObjectFormats().
+  struct Run {
+    enum class Kind { kParagraph, kText, kObject };
+    Kind kind = Kind::kText;
+    DWORD paragraph_mask = 0;  // PFM_ALIGNMENT, or PFM_LINESPACING and PFM_SPACEBEFORE.
+    WORD alignment = PFA_LEFT;
+    LONG line_twips = 0;
+    LONG before_twips = 0;
+    std::wstring text;
+    RunFormat format;
+    size_t object = 0;
+  };
+  const std::vector<Run>& Runs() const { return runs_; }
+
  private:
   struct Piece {
     std::string body;
     bool writes = false;
   };
   void OpenRun(RunFormat format);
+  // The text of the run that text in `format` goes on in.
+  std::wstring& TextRun(RunFormat format);
   // The document's start, with its colour table.
   std::string Head() const;
   size_t ColorIndex(COLORREF color);
@@ -68,6 +92,7 @@ class MessageRtf {
   std::string spacing_;
   LONG length_ = 0;
   std::vector<RunFormat> object_formats_;
+  std::vector<Run> runs_;
   std::vector<LONG> object_positions_;
   // The last run of the paragraph being written; none at its start.
   std::optional<RunFormat> run_before_;

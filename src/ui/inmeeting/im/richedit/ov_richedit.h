@@ -70,6 +70,9 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   HWND GetNativeWindow() override { return GetHwnd(); }
   bool InsertPicture(const std::wstring& path) override;
 
+  // Tells of a scroll that the text services made while their notices were off.
+  void NotifyScrolled() { FireEvent(hv::event::kRichEditScrolled, nullptr); }
+
   // The links of the text are told by whoever wrote them: the id of the link that holds a
   // character position, or empty. Over a link the pointer is the hand, and a click raises
   // chat_richedit::kLinkClicked with its id. The text services draw a link of their own in a
