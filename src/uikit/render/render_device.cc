@@ -138,7 +138,10 @@ ATL::CComPtr<ID2D1Bitmap> RenderDevice::TakeBitmap(SIZE size) {
 
 // Under Wine the first bitmap that the processor can map makes the graphics stack beneath keep a
 // buffer of 64 MB for the device's life. One that GDI reads needs none, though reading it takes
-// a little longer: about 2 ms for a frame of 25 tiles.
+// about 2 ms longer for a frame of 25 tiles: after a read its pixels are only in the processor's
+// memory, so the next copy into it first sends all of them back to the device, even where
+// it covers the whole bitmap, and the read itself is slower than one into a mapped buffer. A new
+// bitmap for each frame, or gathering the pieces in one that GDI reads, costs as much or more.
 ATL::CComPtr<ID2D1Bitmap1> RenderDevice::TakeReadable(SIZE size) {
   if (auto unused = FindUnused(readables_, size)) return unused;
   if (!dc_target() || !device_context_) return nullptr;
