@@ -39,17 +39,29 @@ def build_traced():
 
 
 def symbols(binary):
-    """Maps each function's address to its name, and lists the type information's names."""
-    listed = subprocess.run(["x86_64-w64-mingw32-nm", binary], capture_output=True, text=True,
-                            check=True).stdout
-    functions, types = {}, []
-    for address, kind, name in (line.split() for line in listed.splitlines()
-                                if len(line.split()) == 3):
+    """Maps each function's address to its name, lists the type information's names, and maps each
+    function's name to those of the thunks that call it with another `this`, which a call through
+    a base class reaches first and which note no call of their own."""
+
+    def listed(*options):
+        command = ["x86_64-w64-mingw32-nm", *options, binary]
+        return subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines()
+
+    functions, types, readable = {}, [], {}
+    for line, shown in zip(listed(), listed("-C")):
+        address, kind, name = line.split(" ", 2)
         if _SECTIONS.get(kind) == "code":
             functions.setdefault(int(address, 16), name)
+            readable[name] = shown.split(" ", 2)[2]
         elif _SECTIONS.get(kind) == "data" and name.startswith("_ZTI"):
             types.append(name)
-    return functions, types
+    thunks = {}
+    by_readable = {shown: name for name, shown in readable.items()}
+    for name, shown in readable.items():
+        for prefix in ("virtual thunk to ", "non-virtual thunk to "):
+            if shown.startswith(prefix) and shown[len(prefix):] in by_readable:
+                thunks.setdefault(by_readable[shown[len(prefix):]], []).append(name)
+    return functions, types, thunks
 
 
 def trace_start(folder, notes):
@@ -73,10 +85,11 @@ def main():
         called = trace_start(folder, Path(notes))
     names, types = [], []
     for binary in sorted(folder.glob("*.dll")):
-        functions, binary_types = symbols(binary)
+        functions, binary_types, thunks = symbols(binary)
         base = min(functions, default=0) & ~0xFFFFFF
-        names += [functions[int(address, 16)] for address in called.get(base, [])
-                  if int(address, 16) in functions]
+        for address in (int(address, 16) for address in called.get(base, [])):
+            if address in functions:
+                names += [functions[address], *thunks.get(functions[address], [])]
         types += binary_types
     # The build writes the list through CMake's file(CONFIGURE), which would read "@name@" as a
     # variable; no 64-bit name of ours has one.
