@@ -39,7 +39,7 @@ def build_traced():
 
 
 def symbols(binary):
-    """Maps each function's address to its name, lists the type information's names, and maps each
+    """Maps each function's address to its names, lists the type information's names, and maps each
     function's name to those of the thunks that call it with another `this`, which a call through
     a base class reaches first and which note no call of their own."""
 
@@ -51,7 +51,9 @@ def symbols(binary):
     for line, shown in zip(listed(), listed("-C")):
         address, kind, name = line.split(" ", 2)
         if _SECTIONS.get(kind) == "code":
-            functions.setdefault(int(address, 16), name)
+            # A constructor or destructor has several names at one address, and the linker knows
+            # its code by one of them.
+            functions.setdefault(int(address, 16), []).append(name)
             readable[name] = shown.split(" ", 2)[2]
         elif _SECTIONS.get(kind) == "data" and name.startswith("_ZTI"):
             types.append(name)
@@ -88,8 +90,8 @@ def main():
         functions, binary_types, thunks = symbols(binary)
         base = min(functions, default=0) & ~0xFFFFFF
         for address in (int(address, 16) for address in called.get(base, [])):
-            if address in functions:
-                names += [functions[address], *thunks.get(functions[address], [])]
+            for name in functions.get(address, []):
+                names += [name, *thunks.get(name, [])]
         types += binary_types
     # The build writes the list through CMake's file(CONFIGURE), which would read "@name@" as a
     # variable; no 64-bit name of ours has one.
