@@ -23,6 +23,9 @@ from run_client import install_language
 
 _OUTPUT = ROOT / "cmake" / "start.order"
 _SECTIONS = {"T": "code", "t": "code", "R": "data", "r": "data"}
+# The few instructions that adjust `this` on a call through a base class. They are small, and
+# calls through an interface reach them all over: all of them lie after the start's functions.
+_THUNKS = ("_ZTv", "_ZTh", "_ZTc")
 
 
 def build_traced():
@@ -39,31 +42,22 @@ def build_traced():
 
 
 def symbols(binary):
-    """Maps each function's address to its names, lists the type information's names, and maps each
-    function's name to those of the thunks that call it with another `this`, which a call through
-    a base class reaches first and which note no call of their own."""
-
-    def listed(*options):
-        command = ["x86_64-w64-mingw32-nm", *options, binary]
-        return subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines()
-
-    functions, types, readable = {}, [], {}
-    for line, shown in zip(listed(), listed("-C")):
-        address, kind, name = line.split(" ", 2)
+    """Maps each function's address to its names, and lists the thunks, which note no call of their
+    own, and the type information."""
+    listed = subprocess.run(["x86_64-w64-mingw32-nm", binary], capture_output=True, text=True,
+                            check=True).stdout
+    functions, thunks, types = {}, [], []
+    for address, kind, name in (line.split() for line in listed.splitlines()
+                                if len(line.split()) == 3):
         if _SECTIONS.get(kind) == "code":
             # A constructor or destructor has several names at one address, and the linker knows
             # its code by one of them.
             functions.setdefault(int(address, 16), []).append(name)
-            readable[name] = shown.split(" ", 2)[2]
+            if name.startswith(_THUNKS):
+                thunks.append(name)
         elif _SECTIONS.get(kind) == "data" and name.startswith("_ZTI"):
             types.append(name)
-    thunks = {}
-    by_readable = {shown: name for name, shown in readable.items()}
-    for name, shown in readable.items():
-        for prefix in ("virtual thunk to ", "non-virtual thunk to "):
-            if shown.startswith(prefix) and shown[len(prefix):] in by_readable:
-                thunks.setdefault(by_readable[shown[len(prefix):]], []).append(name)
-    return functions, types, thunks
+    return functions, thunks, types
 
 
 def trace_start(folder, notes):
@@ -87,17 +81,17 @@ def main():
         called = trace_start(folder, Path(notes))
     names, types = [], []
     for binary in sorted(folder.glob("*.dll")):
-        functions, binary_types, thunks = symbols(binary)
+        functions, thunks, binary_types = symbols(binary)
         base = min(functions, default=0) & ~0xFFFFFF
-        for address in (int(address, 16) for address in called.get(base, [])):
-            for name in functions.get(address, []):
-                names += [name, *thunks.get(name, [])]
+        for address in called.get(base, []):
+            names += functions.get(int(address, 16), [])
+        names += thunks
         types += binary_types
     # The build writes the list through CMake's file(CONFIGURE), which would read "@name@" as a
     # variable; no 64-bit name of ours has one.
     listed = [name for name in dict.fromkeys(names + sorted(set(types))) if "@" not in name]
     _OUTPUT.write_text("".join(name + "\n" for name in listed))
-    print(f"{len(names)} functions and {len(set(types))} objects of type information in "
+    print(f"{len(names)} functions and thunks and {len(set(types))} objects of type information in "
           f"{_OUTPUT.relative_to(ROOT)}")
 
 
