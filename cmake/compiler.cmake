@@ -26,6 +26,11 @@ else()
 endif()
 
 list(JOIN ORVANE_LANGUAGE_FLAGS " " CMAKE_CXX_FLAGS)
+# A build that notes the first call of each function, which scripts/start-order makes and reads.
+option(ORVANE_TRACE_CALLS "Note the first call of each function (cmake/first_calls.cc)" OFF)
+if(ORVANE_TRACE_CALLS)
+  string(APPEND CMAKE_CXX_FLAGS " -finstrument-functions-after-inlining")
+endif()
 string(APPEND CMAKE_CXX_FLAGS
        " -Wall -Wextra -Werror -Wimplicit-fallthrough -Wno-unused-parameter"
        " -Wno-missing-field-initializers -Wno-missing-designated-field-initializers")
@@ -83,4 +88,12 @@ foreach(source ${sources})
   get_filename_component(file ${source} NAME)
   string(APPEND initializers "${prefix}_GLOBAL__sub_I_${file}\n")
 endforeach()
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/initializers.order CONTENT "${initializers}")
+# After them come the functions that a start runs until home shows, in the order of their first
+# calls, so that home's code lies on few pages and not on most pages of the DLL, and the objects of
+# type information, which the C++ runtime's fix-ups write into at every load. scripts/start-order
+# makes that list anew from a traced start. A name that a DLL does not have is passed over.
+set(start_order ${PROJECT_SOURCE_DIR}/cmake/start.order)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${start_order})
+file(READ ${start_order} started)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/link.order CONTENT "${initializers}${started}"
+     @ONLY)

@@ -130,6 +130,11 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 # Everything that is shipped.
 add_custom_target(client)
 
+if(ORVANE_TRACE_CALLS)
+  add_library(first_calls STATIC ${PROJECT_SOURCE_DIR}/cmake/first_calls.cc)
+  target_link_libraries(first_calls PRIVATE user32)
+endif()
+
 macro(_orvane_parse_arguments)
   cmake_parse_arguments(arg "OPTIMIZED;WINDOWED;TEST_ONLY;GUI;ISOLATED" "OUTPUT_NAME"
                         "LINKS;NEEDS;SOURCES;TIME_ZONES" ${ARGN})
@@ -178,9 +183,9 @@ function(_orvane_place_library name)
     math(EXPR base "0x200000000 + ${index} * 0x10000000" OUTPUT_FORMAT HEXADECIMAL)
   endif()
   target_link_options(${name} PRIVATE LINKER:--image-base=${base}
-                      LINKER:--Xlink=-order:@${PROJECT_BINARY_DIR}/initializers.order
+                      LINKER:--Xlink=-order:@${PROJECT_BINARY_DIR}/link.order
                       LINKER:--Xlink=-ignore:4037)
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/initializers.order)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/link.order)
 endfunction()
 
 function(_orvane_configure_binary name)
@@ -195,6 +200,9 @@ function(_orvane_configure_binary name)
   endif()
   if(ORVANE_CHECKED)
     target_link_libraries(${name} PRIVATE checked_heap)
+  endif()
+  if(ORVANE_TRACE_CALLS)
+    target_link_libraries(${name} PRIVATE first_calls)
   endif()
   if(ORVANE_ARCH STREQUAL "i686")
     # Exports keep their plain names, as they have at 64 bits.
