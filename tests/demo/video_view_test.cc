@@ -2,7 +2,6 @@
 
 #include <d2d1.h>
 #include <gtest/gtest.h>
-#include <psapi.h>
 
 #include <memory>
 #include <string>
@@ -11,15 +10,10 @@
 #include "atl/com_ptr.h"
 #include "basalt/timer.h"
 #include "demo/media/stream_id.h"
+#include "support/process_counts.h"
 
 namespace demo {
 namespace {
-
-size_t WorkingSetBytes() {
-  PROCESS_MEMORY_COUNTERS counters = {.cb = sizeof(counters)};
-  K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
-  return counters.WorkingSetSize;
-}
 
 // A meeting of 25 tiles paints 25 frames of one size, one after the other, and each is copied
 // to its target at once: they need one canvas between them, not one each. A tile is smaller than
@@ -48,18 +42,22 @@ TEST(VideoViews, OfOneSizeShareACanvasAndPaintTheirRoomsAtTheirSize) {
   };
   // The first few views also pay for what the process sets up as it first paints.
   std::vector<std::unique_ptr<VideoView>> views;
-  size_t before = 0;
+  test::ProcessCounts before;
   for (int i = 0; i < 25; ++i) {
-    if (i == kSettled) before = WorkingSetBytes();
+    if (i == kSettled) before = test::CountProcess();
     views.push_back(std::make_unique<VideoView>(CameraStreamId("member-" + std::to_string(i)),
                                                 target, settings));
     ASSERT_HRESULT_SUCCEEDED(draw(*views.back()));
     EXPECT_FALSE(views.back()->HasNewFrame()) << i;
   }
-  const double each = static_cast<double>(WorkingSetBytes() - before) / (25 - kSettled);
-  // Its room, and what its picture needs to paint a frame: no canvas of its own, and no room that
-  // is resampled to be laid on.
-  EXPECT_LT(each / (kTile.cx * kTile.cy * sizeof(xvisor::Pixel)), 4.5);
+  const test::ProcessCounts after = test::CountProcess();
+  // A canvas holds its pixels in a bitmap of GDI.
+  EXPECT_LE(after.gdi_objects, before.gdi_objects);
+  // Its room, with no copy resampled to be laid on, and what its picture needs besides: a little
+  // more than two canvases of the tile's size. A room of its own size and a copy resampled to the
+  // tile's took some four.
+  const double each = static_cast<double>(after.heap_bytes - before.heap_bytes) / (25 - kSettled);
+  EXPECT_LT(each / (kTile.cx * kTile.cy * sizeof(xvisor::Pixel)), 3.25);
 }
 
 }  // namespace
