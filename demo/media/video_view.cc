@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <utility>
 
 #include "basalt/timer.h"
@@ -25,6 +26,34 @@ D2D1::Matrix3x2F Mirror(const RECT& place) {
   return {-1, 0, 0, 1, static_cast<float>(place.left + place.right), 0};
 }
 
+bool SameSize(SIZE a, SIZE b) { return a.cx == b.cx && a.cy == b.cy; }
+
+// Every view paints its frame and copies it to its target at once, so the views of one size
+// share a canvas, which holds the frame of the view that painted last. The media engine draws
+// on the main thread only.
+struct SharedCanvas {
+  SharedCanvas(SIZE size) : canvas(size.cx, size.cy) {}
+  xvisor::Canvas canvas;
+  const VideoView* painted_by = nullptr;
+};
+
+// A few sizes at once, as in a layout of a large view and small ones; the oldest size goes first.
+std::list<SharedCanvas>& SharedCanvases() {
+  static auto* const canvases = new std::list<SharedCanvas>;
+  return *canvases;
+}
+constexpr size_t kSharedSizes = 4;
+
+SharedCanvas& SharedCanvasOf(SIZE size) {
+  std::list<SharedCanvas>& canvases = SharedCanvases();
+  const auto found = std::ranges::find_if(canvases, [size](const SharedCanvas& shared) {
+    return SameSize(shared.canvas.size(), size);
+  });
+  if (found != canvases.end()) return *found;
+  if (canvases.size() == kSharedSizes) canvases.pop_front();
+  return canvases.emplace_back(size);
+}
+
 }  // namespace
 
 RECT PlacePicture(SIZE picture, SIZE area, ScaleType scale_type) {
@@ -41,6 +70,12 @@ VideoView::VideoView(std::string stream_id, ID2D1BitmapRenderTarget* target,
                      const Settings& settings)
     : target_(target), settings_(settings) {
   SetStream(std::move(stream_id));
+}
+
+VideoView::~VideoView() {
+  for (SharedCanvas& shared : SharedCanvases()) {
+    if (shared.painted_by == this) shared.painted_by = nullptr;
+  }
 }
 
 void VideoView::SetStream(std::string stream_id) {
@@ -72,8 +107,8 @@ void VideoView::Draw() {
   target_->PushAxisAlignedClip(&clip, D2D1_ANTIALIAS_MODE_ALIASED);
   FillBeside(place);
   // Painting at the size that is shown is both the cheapest and the sharpest.
-  if (PaintFrame(stretched ? native : shown)) {
-    stretched ? DrawStretched(place) : CopyToTarget(place);
+  if (const xvisor::Canvas* canvas = PaintFrame(stretched ? native : shown)) {
+    stretched ? DrawStretched(*canvas, place) : CopyToTarget(*canvas, place);
   }
   target_->PopAxisAlignedClip();
 }
@@ -91,23 +126,26 @@ void VideoView::FillBeside(const RECT& place) {
   }
 }
 
-bool VideoView::PaintFrame(SIZE size) {
-  if (!canvas_ || canvas_->width() != size.cx || canvas_->height() != size.cy) {
-    canvas_.emplace(size.cx, size.cy);
+xvisor::Canvas* VideoView::PaintFrame(SIZE size) {
+  if (size.cx <= 0 || size.cy <= 0) return nullptr;
+  if (!SameSize(size, painted_size_)) {
+    painted_size_ = size;
     painted_.reset();
     bitmap_.Reset();
   }
-  if (canvas_->width() == 0) return false;
+  SharedCanvas& shared = SharedCanvasOf(size);
+  if (shared.canvas.width() == 0) return nullptr;
   const int64_t frame = CurrentFrame();
-  if (painted_ == frame) return true;
-  picture_->Paint(*canvas_, frame);
+  if (shared.painted_by == this && painted_ == frame) return &shared.canvas;
+  picture_->Paint(shared.canvas, frame);
+  shared.painted_by = this;
   painted_ = frame;
-  return true;
+  return &shared.canvas;
 }
 
 // Drawing the picture would cost a pass over its pixels in a software renderer; it has the size
 // that is shown, so its visible part goes into the target's pixels as it is.
-void VideoView::CopyToTarget(const RECT& place) {
+void VideoView::CopyToTarget(const xvisor::Canvas& canvas, const RECT& place) {
   ATL::CComPtr<ID2D1Bitmap> pixels_of_target;
   target_->GetBitmap(pixels_of_target.Receive());
   if (!pixels_of_target) return;
@@ -119,15 +157,15 @@ void VideoView::CopyToTarget(const RECT& place) {
   // Whatever was drawn before lands first, so that it cannot cover the copy.
   target_->Flush();
 
-  const xvisor::Pixels canvas = canvas_->pixels();
+  const xvisor::ConstPixels pixels = canvas.pixels();
   const int width = visible.right - visible.left;
   const int height = visible.bottom - visible.top;
-  const xvisor::Pixel* source = canvas.Row(visible.top - place.top) + (visible.left - place.left);
-  auto pitch = static_cast<UINT32>(canvas.stride * sizeof(xvisor::Pixel));
+  const xvisor::Pixel* source = pixels.Row(visible.top - place.top) + (visible.left - place.left);
+  auto pitch = static_cast<UINT32>(pixels.stride * sizeof(xvisor::Pixel));
   if (settings_.mirror) {
     mirrored_.resize(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
-      const xvisor::Pixel* row = canvas.Row(visible.top - place.top + y);
+      const xvisor::Pixel* row = pixels.Row(visible.top - place.top + y);
       for (int x = 0; x < width; ++x) {
         mirrored_[static_cast<size_t>(y) * width + x] = row[place.right - 1 - (visible.left + x)];
       }
@@ -141,8 +179,8 @@ void VideoView::CopyToTarget(const RECT& place) {
   pixels_of_target->CopyFromMemory(&into, source, pitch);
 }
 
-void VideoView::DrawStretched(const RECT& place) {
-  const xvisor::Pixels pixels = canvas_->pixels();
+void VideoView::DrawStretched(const xvisor::Canvas& canvas, const RECT& place) {
+  const xvisor::ConstPixels pixels = canvas.pixels();
   const auto pitch = static_cast<UINT32>(pixels.stride * sizeof(xvisor::Pixel));
   if (!bitmap_ || uploaded_ != painted_) {
     if (!bitmap_ || FAILED(bitmap_->CopyFromMemory(nullptr, pixels.data, pitch))) {

@@ -26,6 +26,9 @@ class VideoView {
   };
 
   VideoView(std::string stream_id, ID2D1BitmapRenderTarget* target, const Settings& settings);
+  ~VideoView();
+  VideoView(const VideoView&) = delete;
+  VideoView& operator=(const VideoView&) = delete;
 
   void SetStream(std::string stream_id);
   void SetTarget(ID2D1BitmapRenderTarget* target);
@@ -43,10 +46,11 @@ class VideoView {
  private:
   int64_t CurrentFrame() const;
   void FillBeside(const RECT& place);
-  // Paints the frame of this moment, unless the canvas holds it. False for an empty canvas.
-  bool PaintFrame(SIZE size);
-  void CopyToTarget(const RECT& place);
-  void DrawStretched(const RECT& place);
+  // Paints the frame of this moment in a canvas of `size`, unless the canvas holds it already.
+  // Null for an empty size.
+  xvisor::Canvas* PaintFrame(SIZE size);
+  void CopyToTarget(const xvisor::Canvas& canvas, const RECT& place);
+  void DrawStretched(const xvisor::Canvas& canvas, const RECT& place);
 
   std::string stream_id_;
   std::unique_ptr<Picture> picture_;
@@ -54,8 +58,8 @@ class VideoView {
   ATL::CComPtr<ID2D1BitmapRenderTarget> target_;
   Settings settings_;
 
-  std::optional<xvisor::Canvas> canvas_;
-  std::optional<int64_t> painted_;       // The frame that the canvas holds.
+  SIZE painted_size_ = {};
+  std::optional<int64_t> painted_;       // The frame last painted, at that size.
   ATL::CComPtr<ID2D1Bitmap> bitmap_;     // A copy of the canvas, for stretching.
   std::optional<int64_t> uploaded_;      // The frame that `bitmap_` holds.
   std::vector<xvisor::Pixel> mirrored_;  // Rows of the canvas, turned around.

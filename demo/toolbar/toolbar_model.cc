@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "contract/audio_select.h"
 #include "contract/documents.h"
 #include "contract/leave_menu.h"
@@ -167,13 +170,22 @@ class ToolbarModel : public ModelOf<Contract> {
                 Variant::Object({{contract::documents::kListUrl, WebSite::kDocumentsUrl}}));
   }
 
-  // Only while the chat is closed: an open one shows the message itself.
+  // Only while the chat is closed: an open one shows the message itself. Each prompt takes the
+  // place of the one before, so of the messages that come in one turn of the loop, as a long chat
+  // does when it arrives, only the last is told: the toolbar would build a bubble for each.
   void AnnounceMessage(std::string_view sender, std::string_view text) {
     if (dock_.is_open(DockState::Panel::kChat)) return;
-    SendCommand(Property::kPrompt, Variant::Object({{kTipsType, TipsType::kChatMessage},
-                                                    {kSender, sender},
-                                                    {kSenderLabel, Text("IDS_DEMO_TOOLBAR_SAYS")},
-                                                    {kMessage, text}}));
+    const bool told_later = announced_.has_value();
+    announced_ = Variant::Object({{kTipsType, TipsType::kChatMessage},
+                                  {kSender, sender},
+                                  {kSenderLabel, Text("IDS_DEMO_TOOLBAR_SAYS")},
+                                  {kMessage, text}});
+    if (told_later) return;
+    After(0, [this] {
+      Variant prompt = *std::exchange(announced_, std::nullopt);
+      if (!dock_.is_open(DockState::Panel::kChat))
+        SendCommand(Property::kPrompt, std::move(prompt));
+    });
   }
 
   void OnNetworkHover(const Variant& hover) {
@@ -253,6 +265,7 @@ class ToolbarModel : public ModelOf<Contract> {
   DockState& dock_ = World::Get<DockState>();
 
   std::map<Property, Variant> published_;
+  std::optional<Variant> announced_;  // The prompt of the last message, until the loop's turn ends.
   std::shared_ptr<void> more_menu_pin_;
   basalt::Timer bubble_timer_;
 };

@@ -335,9 +335,11 @@ TEST_F(ChatPanelModelTest, TheToolbarAnnouncesOnlyWhatTheClosedChatHides) {
     return toolbar->properties.Count(contract::toolbar::Property::kPrompt);
   };
   chat_.Receive("Priya Raman", "One");
+  clock_.Advance(1);  // The prompt goes once the messages of this turn have come.
   EXPECT_EQ(prompts(), 1);
   dock_.Open(Panel::kChat);
   chat_.Receive("Priya Raman", "Two");
+  clock_.Advance(1);
   EXPECT_EQ(prompts(), 1);
 }
 

@@ -115,3 +115,59 @@ TEST(VideoFrames, AreReadBackWithoutABitmapThatTheProcessorMaps) {
 }
 
 }  // namespace
+
+// A frame's pieces are put together in the bitmap that is read back, so that the window's worth
+// of video that a frame may span takes no further bitmap of that size on the device.
+TEST(VideoFrames, ArePutTogetherInTheBitmapThatIsRead) {
+  constexpr SIZE kWindow = {1600, 900};
+  const test::TestWindow window(R"(<window size="1600 900"/>)");
+  RenderDraw draw(RenderConfig{}, RenderDraw::EndDraw);
+  ASSERT_TRUE(draw.AttachWindow(window.get()));
+  const D2D1_RECT_F whole = {0, 0, static_cast<float>(kVideo.cx), static_cast<float>(kVideo.cy)};
+  // Two videos in opposite corners, and a stroke drawn over each, which is not a plain copy.
+  const auto pieces_at = [&](const std::vector<POINT>& places) {
+    std::vector<RenderDraw::WindowPiece> pieces;
+    for (size_t i = 0; i < places.size(); ++i) {
+      const RenderKey key = render_key::kGrid + static_cast<RenderKey>(i);
+      const auto target = draw.GetVideoRenderTarget(key, kVideo, kDefaultTargetLevel).target;
+      EXPECT_TRUE(target);
+      if (!target) return pieces;
+      EXPECT_EQ(draw.DrawOnVideoTarget(*target, kVideo, 0x2080C0, [] {}), S_OK);
+      ATL::CComPtr<ID2D1Bitmap> frame;
+      target->GetBitmap(frame.Receive());
+      const RECT place = hv::MakeRect(places[i], kVideo);
+      pieces.push_back({.key = key,
+                        .rect = place,
+                        .list = {draw_primitive::Bitmap{frame, ToRectF(place), whole},
+                                 draw_primitive::Stroke{ToRectF(place), {1, 1, 1, 1}, 4}},
+                        .repainted_steps = 2});
+    }
+    return pieces;
+  };
+  // What the first frames cost, whatever their size.
+  const auto close = pieces_at({{0, 0}, {kVideo.cx, kVideo.cy}});
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_EQ(draw.DrawCompatibleToDC(window.get()->GetHwnd(), close), S_OK);
+  }
+  GdiFlush();
+  const size_t before = WorkingSetBytes();
+
+  const auto apart = pieces_at({{0, 0}, {kWindow.cx - kVideo.cx, kWindow.cy - kVideo.cy}});
+  for (int frame = 0; frame < 10; ++frame) {
+    ASSERT_EQ(draw.DrawCompatibleToDC(window.get()->GetHwnd(), apart), S_OK);
+  }
+  GdiFlush();
+
+  // The bitmap that is read, GDI's copy of it and the canvas that the window is shown from.
+  const double bitmaps = static_cast<double>(WorkingSetBytes() - before) /
+                         (size_t{kWindow.cx} * kWindow.cy * sizeof(xvisor::Pixel));
+  EXPECT_LT(bitmaps, 3.25);
+  for (const RenderDraw::WindowPiece& piece : apart) {
+    xvisor::Canvas shown(kVideo.cx, kVideo.cy);
+    ASSERT_TRUE(draw.CopyPresented(piece.key, piece.rect, piece.rect, shown)) << piece.key;
+    const xvisor::Pixels pixels = shown.pixels();
+    EXPECT_EQ(pixels.Row(0)[0] & 0xFFFFFF, 0xFFFFFFu) << piece.key;
+    EXPECT_EQ(pixels.Row(kVideo.cy / 2)[kVideo.cx / 2] & 0xFFFFFF, 0x2080C0u) << piece.key;
+  }
+  draw.DettachWindow();
+}

@@ -13,7 +13,10 @@ void CameraPicture::Paint(xvisor::Canvas& canvas, int64_t frame) const {
   if (background) {
     canvas.DrawTexture(*background, {0, 0, canvas.width(), canvas.height()});
   } else {
-    if (!room_) room_ = PaintRoom(look_);
+    const SIZE size = RoomSizeFor(canvas.size());
+    if (!room_ || room_->width() != size.cx || room_->height() != size.cy) {
+      room_ = PaintRoom(look_, size);
+    }
     canvas.DrawTexture(*room_, {0, 0, canvas.width(), canvas.height()});
   }
 

@@ -21,7 +21,7 @@ class CameraPicture : public Picture {
 
   const Look look_;
   const bool own_;
-  mutable xvisor::TexturePtr room_;  // Painted with the first frame.
+  mutable xvisor::TexturePtr room_;  // Painted with the first frame of its size.
 };
 
 }  // namespace demo

@@ -12,7 +12,6 @@ using xvisor::Axis;
 using xvisor::WithOpacity;
 
 constexpr float kDesignWidth = 1280;
-constexpr SIZE kSize = {384, 216};
 constexpr int kBlurPasses = 3;
 
 constexpr Color kDaylight = 0xFFFFF8EA;
@@ -129,8 +128,14 @@ void Blur(const xvisor::Pixels& pixels) {
 
 }  // namespace
 
-xvisor::TexturePtr PaintRoom(const Look& look) {
-  xvisor::Canvas canvas(kSize.cx, kSize.cy);
+SIZE RoomSizeFor(SIZE shown) {
+  const bool small =
+      shown.cx > 0 && shown.cy > 0 && shown.cx <= kRoomSize.cx && shown.cy <= kRoomSize.cy;
+  return small ? shown : kRoomSize;
+}
+
+xvisor::TexturePtr PaintRoom(const Look& look, SIZE size) {
+  xvisor::Canvas canvas(size.cx, size.cy);
   const Sketch room(canvas, kDesignWidth);
   room.Gradient({0, 0, 1280, 720}, Mix(look.wall, kDaylight, 0.35f), Mix(look.wall, kShade, 0.16f),
                 Axis::kHorizontal);

@@ -137,11 +137,10 @@ ATL::CComPtr<ID2D1Bitmap> RenderDevice::TakeBitmap(SIZE size) {
 }
 
 // Under Wine the first bitmap that the processor can map makes the graphics stack beneath keep a
-// buffer of 64 MB for the device's life. One that GDI reads needs none, though reading it takes
-// about 2 ms longer for a frame of 25 tiles: after a read its pixels are only in the processor's
-// memory, so the next copy into it first sends all of them back to the device, even where
-// it covers the whole bitmap, and the read itself is slower than one into a mapped buffer. A new
-// bitmap for each frame, or gathering the pieces in one that GDI reads, costs as much or more.
+// buffer of 64 MB for the device's life. One that GDI reads needs none, though reading it is
+// slower: after a read its pixels are only in the processor's memory, so the next copy into it
+// first sends all of them back to the device, even where it covers the whole bitmap. The pieces
+// of a frame are put together in it as well, so that no other bitmap of their size is needed.
 ATL::CComPtr<ID2D1Bitmap1> RenderDevice::TakeReadable(SIZE size) {
   if (auto unused = FindUnused(readables_, size)) return unused;
   if (!dc_target() || !device_context_) return nullptr;
@@ -155,7 +154,8 @@ ATL::CComPtr<ID2D1Bitmap1> RenderDevice::TakeReadable(SIZE size) {
   return Keep(readables_, size, readable);
 }
 
-bool RenderDevice::Read(ID2D1Bitmap1& readable, const ReadPixels& read) {
+HRESULT RenderDevice::Read(ID2D1Bitmap1& readable, const DrawOn& draw, const ReadPixels& read,
+                           const EndDraw& end) {
   if (!reading_context_ && device_context_) {
     ATL::CComPtr<ID2D1Device> device;
     device_context_->GetDevice(device.Receive());
@@ -167,21 +167,22 @@ bool RenderDevice::Read(ID2D1Bitmap1& readable, const ReadPixels& read) {
   if (reading_context_) {
     reading_context_->QueryInterface(__uuidof(ID2D1GdiInteropRenderTarget), gdi.ReceiveVoid());
   }
-  if (!gdi) return false;
+  if (!gdi) return E_FAIL;
   reading_context_->SetTarget(&readable);
   reading_context_->BeginDraw();
+  draw(*reading_context_);
   HDC dc = nullptr;
-  const HRESULT result = gdi->GetDC(D2D1_DC_INITIALIZE_MODE_COPY, &dc);
-  if (SUCCEEDED(result)) {
+  const HRESULT got = gdi->GetDC(D2D1_DC_INITIALIZE_MODE_COPY, &dc);
+  if (SUCCEEDED(got)) {
     read(dc);
     gdi->ReleaseDC(nullptr);
   } else {
-    ORVANE_LOG(Error) << "GetDC failed, hr = " << result;
+    ORVANE_LOG(Error) << "GetDC failed, hr = " << got;
   }
-  // Nothing was drawn, and the target was only lent.
-  reading_context_->EndDraw();
+  const HRESULT ended = end(*reading_context_);
+  // The target was only lent.
   reading_context_->SetTarget(nullptr);
-  return SUCCEEDED(result);
+  return FAILED(got) ? got : ended;
 }
 
 bool RenderDevice::CreateDcTarget() {

@@ -47,10 +47,15 @@ class RenderDevice {
   ATL::CComPtr<ID2D1Bitmap> TakeBitmap(SIZE size);
   // One whose pixels Read gives, where the device can make one.
   ATL::CComPtr<ID2D1Bitmap1> TakeReadable(SIZE size);
-  // Lets `read` copy from a bitmap of TakeReadable through a device context of GDI, which holds
-  // the bitmap's pixels while `read` runs; false when there is none, and `read` is not called.
+  // Lends a bitmap of TakeReadable to a device context of its own, on which `draw` draws, and
+  // then lets `read` copy from it through a device context of GDI, which holds the bitmap's
+  // pixels while `read` runs. `end` ends the drawing, and its result is the result. E_FAIL when
+  // there is no such device context, or GDI gives none; `read` is not called then.
+  using DrawOn = std::function<void(ID2D1RenderTarget& target)>;
   using ReadPixels = std::function<void(HDC pixels)>;
-  bool Read(ID2D1Bitmap1& readable, const ReadPixels& read);
+  using EndDraw = std::function<HRESULT(ID2D1RenderTarget& target)>;
+  HRESULT Read(ID2D1Bitmap1& readable, const DrawOn& draw, const ReadPixels& read,
+               const EndDraw& end);
 
   // How many are made and kept, of all kinds, for tests.
   size_t kept_count() const { return targets_.size() + bitmaps_.size() + readables_.size(); }

@@ -335,7 +335,6 @@ void RenderDraw::ReleaseRenderTargets() {
   video_render_targets_.clear();
   d2d_compatible_render_target_.Reset();
   readable_.Reset();
-  gathering_.Reset();
   backgrounds_.clear();
   device_context_.Reset();
   d2d_render_target_.Reset();
@@ -507,33 +506,28 @@ HRESULT RenderDraw::DrawPiecesOnStaging(const std::vector<WindowPiece>& pieces,
 
 bool RenderDraw::PrepareReadBack(SIZE size) {
   if (!device_context_) return false;
-  if (readable_ && gathering_) {
+  if (readable_) {
     const D2D1_SIZE_U had = readable_->GetPixelSize();
     if (FitsInto(size, {static_cast<LONG>(had.width), static_cast<LONG>(had.height)})) return true;
   }
   readable_.Reset();
-  gathering_.Reset();
   readable_ = device_.TakeReadable(size);
-  gathering_ = device_.TakeTarget(size);
-  return readable_ && gathering_;
+  return readable_ != nullptr;
 }
 
 // In software a pass of Direct2D over a piece costs far more than a copy of its pixels, and
 // reading a bitmap back costs by the size of the bitmap, whatever part of it is read. So the pieces
-// are put together in a bitmap of their bounds, a video at its own size copied there and the rest
-// drawn, and that bitmap is read once.
+// are put together in the bitmap that is read, of their bounds, a video at its own size copied
+// there and the rest drawn, and that bitmap is read once.
 HRESULT RenderDraw::ReadPieces(const std::vector<WindowPiece>& pieces,
                                const std::vector<DrawList>& steps, const RECT& bounds) {
-  ATL::CComPtr<ID2D1Bitmap> gathered;
-  gathering_->GetBitmap(gathered.Receive());
-  if (!gathered) return S_FALSE;
-
   // What lies beyond the composition bitmap is outside the window as well.
   const POINT staged_at = hv::OriginOf(bounds);
   const RECT in_window = hv::Offset(hv::MakeRect({}, bitmap_size_), POINT{} - staged_at);
   const auto staged_part = [&](const WindowPiece& piece) {
     return hv::Intersect(hv::Offset(piece.rect, POINT{} - staged_at), in_window);
   };
+  if (hv::IsEmpty(hv::Intersect(hv::MakeRect({}, hv::SizeOf(bounds)), in_window))) return S_OK;
 
   // Copies may go in any order, as long as each lies apart from all the others.
   std::vector<bool> copied(pieces.size());
@@ -546,36 +540,30 @@ HRESULT RenderDraw::ReadPieces(const std::vector<WindowPiece>& pieces,
         POINT{static_cast<LONG>(video->source.left), static_cast<LONG>(video->source.top)} +
         (hv::OriginOf(part) + staged_at - hv::OriginOf(rect));
     const HRESULT result =
-        Copy(*gathered, hv::OriginOf(part), *video->bitmap, hv::MakeRect(from, hv::SizeOf(part)));
+        Copy(*readable_, hv::OriginOf(part), *video->bitmap, hv::MakeRect(from, hv::SizeOf(part)));
     if (FAILED(result)) return result;
     copied[i] = true;
   }
   const D2D1_MATRIX_3X2_F to_staging = D2D1::Matrix3x2F::Translation(
       static_cast<float>(-staged_at.x), static_cast<float>(-staged_at.y));
-  gathering_->BeginDraw();
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (copied[i]) continue;
-    gathering_->SetTransform(to_staging);
-    const ScopedClip clip(*gathering_, pieces[i].rect);
-    RunDrawList(steps[i], *gathering_, to_staging);
-  }
-  if (const HRESULT result = end_draw_(*gathering_); result != S_OK) return result;
-
-  const RECT read = hv::Intersect(hv::MakeRect({}, hv::SizeOf(bounds)), in_window);
-  if (hv::IsEmpty(read)) return S_OK;
-  if (const HRESULT result = Copy(*readable_, hv::OriginOf(read), *gathered, read);
-      FAILED(result)) {
-    return result;
-  }
-  const bool read_back = device_.Read(*readable_, [&](HDC pixels) {
+  const auto draw = [&](ID2D1RenderTarget& target) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (copied[i]) continue;
+      target.SetTransform(to_staging);
+      const ScopedClip clip(target, pieces[i].rect);
+      RunDrawList(steps[i], target, to_staging);
+    }
+    target.SetTransform(D2D1::Matrix3x2F::Identity());
+  };
+  const auto read = [&](HDC pixels) {
     for (const WindowPiece& piece : pieces) {
       const RECT rect = staged_part(piece);
       BitBlt(staging_->Handle(), rect.left, rect.top, hv::Width(rect), hv::Height(rect), pixels,
              rect.left, rect.top, SRCCOPY);
     }
     GdiFlush();
-  });
-  return read_back ? S_OK : E_FAIL;
+  };
+  return device_.Read(*readable_, draw, read, end_draw_);
 }
 
 HRESULT RenderDraw::Copy(ID2D1Bitmap& into, POINT at, ID2D1Bitmap& from, const RECT& source) {

@@ -136,7 +136,7 @@ class RenderDraw {
                               const std::vector<DrawList>& steps, const RECT& bounds);
   HRESULT ReadPieces(const std::vector<WindowPiece>& pieces, const std::vector<DrawList>& steps,
                      const RECT& bounds);
-  // Whether there are bitmaps of that size to put the pieces together in and to read them from.
+  // Whether there is a bitmap of that size to put the pieces together in and to read them from.
   bool PrepareReadBack(SIZE size);
   static HRESULT Copy(ID2D1Bitmap& into, POINT at, ID2D1Bitmap& from, const RECT& source);
   void KeepPresented(const WindowPiece& piece, POINT staged_at);
@@ -161,7 +161,6 @@ class RenderDraw {
   std::optional<xvisor::Canvas> staging_;  // Where several pieces are put together and read.
   ATL::CComPtr<ID2D1DeviceContext> device_context_;  // The DC target's, where there is one.
   // Where several pieces are put together on the device, and read from, at their bounds' size.
-  ATL::CComPtr<ID2D1BitmapRenderTarget> gathering_;
   ATL::CComPtr<ID2D1Bitmap1> readable_;
   // Of each background colour, a bitmap that the video targets are filled from.
   std::map<uint32_t, ATL::CComPtr<ID2D1Bitmap>> backgrounds_;
