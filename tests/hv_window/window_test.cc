@@ -673,50 +673,6 @@ TEST(Painting, APartOfAnElementCanBeInvalidatedAlone) {
   EXPECT_LT(painted[0].bottom - painted[0].top, static_cast<LONG>(80 * scale));
 }
 
-// Only the first change since a paint is told to the system; the others wait for that paint.
-TEST(Painting, ChangesThatFollowTheFirstArePaintedWithIt) {
-  constexpr hv::Color kGreen = 0xFF00FF00;
-  constexpr hv::Color kBlue = 0xFF0000FF;
-  const TestWindow window(R"(<window name="win" size="200 100">
-      <frame name="left" size="40" align="left-center"/>
-      <frame name="middle" size="40" align="center"/>
-      <frame name="right" size="40" align="right-center"/></window>)");
-  Driver user;
-  user.Capture("win");
-
-  window.Find(L"left")->SetBackground(hv::MakeColorDrawing(kGreen));
-  window.Find(L"right")->SetBackground(hv::MakeColorDrawing(kBlue));
-  user.RunUntilIdle();
-  const xvisor::TexturePtr shown = user.Capture("win");
-  EXPECT_EQ(shown->PixelAt(20, 50), kGreen);
-  EXPECT_EQ(shown->PixelAt(180, 50), kBlue);
-  EXPECT_EQ(shown->PixelAt(100, 50), 0xFFFFFFFF);
-
-  // And a change after that paint asks for one of its own.
-  window.Find(L"middle")->SetBackground(hv::MakeColorDrawing(kGreen));
-  user.RunUntilIdle();
-  EXPECT_EQ(user.Capture("win")->PixelAt(100, 50), kGreen);
-}
-
-// A paint asked for before a window takes a shadow, and answered while it has one, asks nothing
-// of the window that it is once the shadow is gone.
-TEST(Painting, AWindowThatLosesItsShadowAsksForItsNextPaint) {
-  constexpr hv::Color kGreen = 0xFF00FF00;
-  const TestWindow window(R"(<window name="win" size="200 100">
-      <frame name="left" size="40" align="left-center"/>
-      <frame name="right" size="40" align="right-center"/></window>)");
-  Driver user;
-  user.Capture("win");
-  window.Find(L"left")->SetBackground(hv::MakeColorDrawing(kGreen));
-  window->SetBorderInsets({8, 8, 8, 8});
-  user.RunUntilIdle();
-  window->SetBorderInsets({});
-  user.RunUntilIdle();
-  window.Find(L"right")->SetBackground(hv::MakeColorDrawing(kGreen));
-  user.RunUntilIdle();
-  EXPECT_EQ(user.Capture("right")->PixelAt(20, 20), kGreen);
-}
-
 // And shows what changed while it was hidden, which it told the system nothing of.
 TEST(Painting, AWindowIsPaintedOnceEachTimeItIsShown) {
   constexpr hv::Color kWhite = 0xFFFFFFFF;

@@ -42,8 +42,6 @@ void WindowPainter::SetBlending(const Blending& blending) {
     // The two ways of layering exclude each other until the style has been cleared.
     native_.SetExStyleBits(WS_EX_LAYERED, false);
     presented_to_ = nullptr;
-    // A paint asked for the other way may have been answered in this one, which waits for none.
-    paint_asked_ = false;
   }
   if (blending.click_through != old.click_through) {
     native_.SetExStyleBits(WS_EX_TRANSPARENT, blending.click_through);
@@ -68,26 +66,10 @@ void WindowPainter::Invalidate(const RECT& rect) {
   if (blending_.per_pixel_alpha) {
     dirty_.Add(rect);
   } else if (native_.handle() && IsWindowVisible(native_.handle())) {
-    // Each change is a call to the system, and a page that is built makes hundreds. A hidden
-    // window has nothing on the screen to mend, and the system hands it all to be painted when it
-    // is shown. Otherwise the first change since the last paint makes the system send one, and
-    // the others wait for it.
-    if (paint_asked_) return dirty_.Add(rect);
+    // Each change is a call to the system. A hidden window has nothing on the screen to mend,
+    // and the system hands it all to be painted when it is shown.
     InvalidateRect(native_.handle(), &rect, FALSE);
-    paint_asked_ = true;
   }
-}
-
-void WindowPainter::HandChangesToSystem() {
-  paint_asked_ = false;
-  const std::vector<RECT> rects = dirty_.Take();
-  if (rects.empty()) return;
-  const basalt::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
-  for (const RECT& rect : rects) {
-    const basalt::UniqueRegion part(CreateRectRgnIndirect(&rect));
-    CombineRgn(region.Get(), region.Get(), part.Get(), RGN_OR);
-  }
-  InvalidateRgn(native_.handle(), region.Get(), FALSE);
 }
 
 void WindowPainter::OnPaintMessage() {
@@ -99,8 +81,6 @@ void WindowPainter::OnPaintMessage() {
     ValidateRect(hwnd, nullptr);
     return;
   }
-  // What the paint covers is what the system clips it to.
-  HandChangesToSystem();
   const std::vector<RECT> rects = InvalidRectsOf(hwnd);
   const ScopedPaint paint(hwnd);
   if (rects.empty()) return;

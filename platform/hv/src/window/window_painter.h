@@ -51,17 +51,12 @@ class WindowPainter {
   void Render(xvisor::Canvas& canvas, const RECT& rect);
   // An empty `changed` stands for the whole window.
   void PresentLayered(const RECT& changed);
-  // The changes of an opaque window that wait for the paint that the system was asked for.
-  void HandChangesToSystem();
 
   Element& root_;
   NativeWindow& native_;
   Blending blending_;
   Buffer buffer_;
-  // With per-pixel alpha, what Flush presents; otherwise what waits for the paint that the
-  // system was asked for, which paint_asked_ tells.
-  DirtyArea dirty_;
-  bool paint_asked_ = false;
+  DirtyArea dirty_;              // With per-pixel alpha; otherwise the system keeps it.
   HWND presented_to_ = nullptr;  // Since it was last made layered.
   LayeredPatches patches_{[this] { Settle(); }};
 };
