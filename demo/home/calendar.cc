@@ -156,6 +156,12 @@ const Appointment* Calendar::Next(std::string_view code, std::time_t now) const 
   return found == appointments_.end() ? nullptr : &*found;
 }
 
+bool Calendar::IsRecurring(std::string_view code) const {
+  return std::ranges::any_of(appointments_, [&](const Appointment& appointment) {
+    return appointment.code == code && appointment.recurring;
+  });
+}
+
 uint64_t Calendar::Book(std::string code, std::time_t begin, std::time_t end, bool recurring) {
   const uint64_t id = next_id_++;
   appointments_.push_back(

@@ -39,6 +39,8 @@ class Calendar {
   const Appointment* Find(uint64_t id) const;
   // The earliest date of the meeting that has not ended by `now`; null when it has none.
   const Appointment* Next(std::string_view code, std::time_t now) const;
+  // Whether the meeting of `code` has dates of a series.
+  bool IsRecurring(std::string_view code) const;
 
   // A new date, kept in the order of the beginnings. Returns its id.
   uint64_t Book(std::string code, std::time_t begin, std::time_t end, bool recurring);
