@@ -19,7 +19,7 @@ struct Appointment {
   bool recurring = false;
 };
 
-// The fields of `time` in the computer's local time, and its "09:30" there.
+// The fields of `time` in the computer's local time, and its "09:30" there, as the views read it.
 std::tm LocalTime(std::time_t time);
 std::string LocalClock(std::time_t time);
 // The start of the local day that lies `days` after that of `time`, plus `minutes`.
