@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "atl/automation.h"
+#include "basalt/i18n.h"
 #include "contract/schedule_complete.h"
 #include "util/date_time.h"
 #include "util/log.h"
@@ -95,11 +96,19 @@ Variant OutlookEntryOf(const Variant& share) {
   return entry.Set(kToRecipients, mail[kToRecipients]).Set(kMessage, mail[kMessage]);
 }
 
-bool OpenInOtherCalendar(const Variant& share) {
-  if (share.GetEnum<CalendarType>(kCalendarType) != CalendarType::kOther) return false;
+std::wstring OpenCalendarFile(const std::wstring& path) {
+  if (util::shell().open({.target = path})) return ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED");
+  constexpr std::wstring_view kPath = L"{path}";
+  std::wstring told = ZRLoadString(L"IDS_SCHEDULE_CALENDAR_FILE_SAVED");
+  if (const size_t at = told.find(kPath); at != std::wstring::npos)
+    told.replace(at, kPath.size(), path);
+  return told;
+}
+
+std::wstring OpenInOtherCalendar(const Variant& share) {
+  if (share.GetEnum<CalendarType>(kCalendarType) != CalendarType::kOther) return {};
   const std::wstring path = share.GetWStr(kIcsFilePath);
-  if (path.empty()) return false;
-  return util::shell().open({.target = path});
+  return path.empty() ? std::wstring() : OpenCalendarFile(path);
 }
 
 bool ExportToOutlook(const Variant& entry, HWND notify) {
