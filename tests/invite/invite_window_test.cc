@@ -251,9 +251,8 @@ TEST_F(InviteWindow, TheCalendarButtonSendsTheMeetingAndOpensTheFileThatComesBac
   shell_.opening_succeeds = false;
   copy_->Publish(copy::Property::kCalendarFile,
                  Variant::Object({{copy::kIcsFilePath, "C:\\temp\\meeting.ics"}}));
-  user_.WaitForText("ToastContent/Content",
-                    L"No program opened the meeting. Its calendar file is saved in "
-                    L"C:\\temp\\meeting.ics");
+  user_.WaitForText("ToastContentExt/ContentExt",
+                    L"Its calendar file is saved in C:\\temp\\meeting.ics");
 }
 
 class QrCodeTab : public InviteWindow {

@@ -140,9 +140,20 @@ TEST_F(CalendarExportJourney, WhereNothingOpensTheCalendarFileTheToastSaysWhereI
   user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
   ASSERT_TRUE(user_.WaitUntil([&] { return !client_.shell.opened.empty(); }));
   const std::wstring file = client_.shell.opened.back().target;
-  user_.WaitForText("ToastContent/Content",
-                    L"No program opened the meeting. Its calendar file is saved in " + file);
+  user_.WaitForText("ToastContentExt/Content", L"No program opened the meeting");
+  EXPECT_EQ(user_.TextOf("ToastContentExt/ContentExt"), L"Its calendar file is saved in " + file);
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+using CalendarExportGallery = CalendarExportJourney;
+
+TEST_F(CalendarExportGallery, TheToastSaysWhereTheCalendarFileIs) {
+  client_.shell.opening_succeeds = false;
+  OpenScheduledMeeting();
+  user_.Click("addtoCalendarBtn");
+  user_.Click("SelectCalendarTypeAlertDialog/PositiveButton");
+  user_.WaitUntilShown("ToastContentExt");
+  user_.Shoot("schedule_calendar_file_saved");
 }
 
 }  // namespace

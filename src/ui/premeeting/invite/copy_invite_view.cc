@@ -98,5 +98,5 @@ void CopyInviteView::Copy() {
 void CopyInviteView::OnCalendarFile(const Variant& file) {
   const std::wstring path = file.GetWStr(kIcsFilePath);
   if (path.empty()) return;
-  ShowToastText(schedule::OpenCalendarFile(path));
+  schedule::OpenCalendarFile(*this, path);
 }

@@ -96,19 +96,23 @@ Variant OutlookEntryOf(const Variant& share) {
   return entry.Set(kToRecipients, mail[kToRecipients]).Set(kMessage, mail[kMessage]);
 }
 
-std::wstring OpenCalendarFile(const std::wstring& path) {
-  if (util::shell().open({.target = path})) return ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED");
+void OpenCalendarFile(AppView& view, const std::wstring& path) {
+  if (util::shell().open({.target = path}))
+    return view.ShowToastText(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED"));
+  // The path on the second line, which wraps where it is long.
   constexpr std::wstring_view kPath = L"{path}";
-  std::wstring told = ZRLoadString(L"IDS_SCHEDULE_CALENDAR_FILE_SAVED");
-  if (const size_t at = told.find(kPath); at != std::wstring::npos)
-    told.replace(at, kPath.size(), path);
-  return told;
+  std::wstring saved = ZRLoadString(L"IDS_SCHEDULE_CALENDAR_FILE_SAVED");
+  if (const size_t at = saved.find(kPath); at != std::wstring::npos)
+    saved.replace(at, kPath.size(), path);
+  view.ShowTitleToast(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_NOT_OPENED"), saved);
 }
 
-std::wstring OpenInOtherCalendar(const Variant& share) {
-  if (share.GetEnum<CalendarType>(kCalendarType) != CalendarType::kOther) return {};
+bool OpenInOtherCalendar(AppView& view, const Variant& share) {
+  if (share.GetEnum<CalendarType>(kCalendarType) != CalendarType::kOther) return false;
   const std::wstring path = share.GetWStr(kIcsFilePath);
-  return path.empty() ? std::wstring() : OpenCalendarFile(path);
+  if (path.empty()) return false;
+  OpenCalendarFile(view, path);
+  return true;
 }
 
 bool ExportToOutlook(const Variant& entry, HWND notify) {
