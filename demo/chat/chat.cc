@@ -154,6 +154,7 @@ void Chat::SetStatus(std::string_view id, ChatMessage::Status status) {
 }
 
 void Chat::Clear() {
+  if (!messages_.empty()) clearing.Emit(messages_);
   messages_.clear();
   unread.Set(0);
   permission.Set(ChatPermission::kFree);

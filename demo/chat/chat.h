@@ -101,6 +101,8 @@ class Chat {
   Signal<const ChatMessage&> progressed;                // Its pictures went on uploading.
   Signal<const ChatMessage&> recalled;
   Signal<std::string_view> deleted;  // The id.
+  // What the chat held as it starts afresh: at each change of the meeting's phase.
+  Signal<const std::vector<ChatMessage>&> clearing;
 
  private:
   const ChatMessage& Add(ChatMessage message);

@@ -4,6 +4,7 @@
 
 #include "contract/greeting.h"
 #include "demo/core/model.h"
+#include "demo/home/calendar.h"
 #include "demo/meeting/meeting.h"
 
 namespace demo {
@@ -22,10 +23,7 @@ const char* GreetingForHour(int hour) {
 }
 
 int LocalHour() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_s(&local, &now);
-  return local.tm_hour;
+  return LocalTime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())).tm_hour;
 }
 
 // Greets the user by the time of day soon after they are let into the meeting, and lets it fade.

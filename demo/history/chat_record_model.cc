@@ -7,6 +7,7 @@
 #include "demo/core/text.h"
 #include "demo/history/past_chat.h"
 #include "demo/history/past_meetings.h"
+#include "demo/home/calendar.h"
 
 namespace demo {
 namespace {
@@ -19,11 +20,8 @@ constexpr size_t kPageSize = 20;
 // "14:05", or "Mar 3 14:05" in the user's language for the record of another day.
 std::string FormatTime(std::chrono::system_clock::time_point time) {
   const std::time_t at = std::chrono::system_clock::to_time_t(time);
-  std::tm local = {};
-  if (localtime_s(&local, &at) != 0) return {};
-  char clock[8];
-  std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
-  return Text("IDS_DEMO_CHAT_RECORD_TIME", {WrittenDate(local, DateLength::kDay), clock});
+  return Text("IDS_DEMO_CHAT_RECORD_TIME",
+              {WrittenDate(LocalTime(at), DateLength::kDay), LocalClock(at)});
 }
 
 // The saved chat of the past meeting that the page was opened for: its last page first, older

@@ -14,12 +14,6 @@ namespace {
 using namespace contract::meeting_history;
 using framework::Variant;
 
-std::tm ToLocal(std::time_t time) {
-  std::tm local{};
-  localtime_s(&local, &time);
-  return local;
-}
-
 Variant Menu() {
   return Variant::Array(
       {Variant::Object({{kId, MenuId::kDetail}, {kTitle, Text("IDS_DEMO_HISTORY_DETAIL")}}),
@@ -27,7 +21,7 @@ Variant Menu() {
 }
 
 Variant DayRow(std::time_t day, std::time_t now, int index) {
-  const std::tm local = ToLocal(day);
+  const std::tm local = LocalTime(day);
   return Variant::Object(
       {{kItemType, ItemType::kDay},
        {kItemIndex, index},
@@ -59,12 +53,7 @@ Selection DaySelection(const std::vector<uint64_t>& day, const std::set<uint64_t
 
 }  // namespace
 
-std::string Clock(std::time_t time) {
-  const std::tm local = ToLocal(time);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", local.tm_hour, local.tm_min);
-  return text;
-}
+std::string Clock(std::time_t time) { return LocalClock(time); }
 
 std::string ClockRange(std::time_t begin, std::time_t end) {
   return Clock(begin) + "–" + Clock(end);
@@ -75,7 +64,7 @@ std::string FormattedCode(const std::string& code) {
 }
 
 std::string DateText(std::time_t day, std::time_t now) {
-  const std::tm local = ToLocal(day);
+  const std::tm local = LocalTime(day);
   return Text("IDS_DEMO_HISTORY_DATE", {WrittenDate(local, DateLength::kDay), DayName(day, now)});
 }
 

@@ -92,7 +92,8 @@ std::vector<ChatMessage> MakeChat(const PastMeeting& meeting) {
   Dice dice(meeting.id);
   const size_t count = kFewestMessages + dice.Next() % kMoreMessages;
   const std::string me = World::Get<Account>().nickname();
-  const auto length = std::max<std::time_t>(meeting.end - meeting.begin, 60);
+  // Every line lies within the meeting.
+  const auto length = std::max<std::time_t>(meeting.end - meeting.begin, 0);
   size_t last_line = kLines.size();
   size_t line_before = kLines.size();
   for (size_t i = 0; i < count; ++i) {
@@ -127,7 +128,8 @@ std::vector<ChatMessage> MakeChat(const PastMeeting& meeting) {
 
 const std::vector<ChatMessage>& PastChats::Of(const PastMeeting& meeting) {
   const auto [found, made] = chats_.try_emplace(meeting.id);
-  if (made && !cleared_.contains(meeting.id)) found->second = MakeChat(meeting);
+  if (made && !cleared_.contains(meeting.id))
+    found->second = meeting.chat ? *meeting.chat : MakeChat(meeting);
   return found->second;
 }
 

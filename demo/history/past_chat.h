@@ -12,9 +12,10 @@ namespace demo {
 
 struct PastMeeting;
 
-// The saved chat of the past meetings: what the members wrote, and a few pictures. Each meeting's
-// is made from its id and members the first time it is asked for, so it is the same on every run.
-// An object of the world.
+// The saved chat of the past meetings: what the members wrote, and a few pictures. That of a
+// meeting that the user was in is what was said there; that of the history that the demo starts
+// with is made from the meeting's id and members the first time it is asked for, so it is the same
+// on every run. An object of the world.
 class PastChats {
  public:
   // The messages of the meeting, the oldest first; none once its record has been cleared.

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "demo/chat/chat.h"
 #include "demo/core/signals.h"
 
 namespace demo {
@@ -25,6 +27,9 @@ struct PastMeeting {
   std::set<std::string> guests;        // Members who joined without signing in.
   std::vector<std::string> documents;  // Ids of MeetingDocuments' documents shared in it.
   std::vector<std::string> votes;      // Text ids of the questions put to the vote.
+  // What was said in it while the user was there, the oldest first. None for the months of history
+  // that the demo starts with, whose chat PastChats makes up.
+  std::optional<std::vector<ChatMessage>> chat;
 };
 
 // The account's meeting history, the latest first: some months of working days. An object of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "basalt/local_time.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/meeting/meeting_directory.h"
@@ -65,11 +66,7 @@ constexpr const char* kWeekdays[] = {"IDS_DEMO_SUNDAY",    "IDS_DEMO_MONDAY",   
 
 }  // namespace
 
-std::tm LocalTime(std::time_t time) {
-  std::tm local = {};
-  localtime_s(&local, &time);
-  return local;
-}
+std::tm LocalTime(std::time_t time) { return basalt::ToLocalTime(time); }
 
 std::string LocalClock(std::time_t time) {
   const std::tm local = LocalTime(time);
@@ -89,9 +86,8 @@ std::time_t LocalDay(std::time_t time, int days, int minutes) {
   std::tm day = {.tm_min = minutes,
                  .tm_mday = local.tm_mday + days,
                  .tm_mon = local.tm_mon,
-                 .tm_year = local.tm_year,
-                 .tm_isdst = -1};
-  return std::mktime(&day);
+                 .tm_year = local.tm_year};
+  return basalt::FromLocalTime(day);
 }
 
 Calendar::Calendar() {
@@ -154,6 +150,12 @@ const Appointment* Calendar::Next(std::string_view code, std::time_t now) const 
     return appointment.code == code && appointment.end > now;
   });
   return found == appointments_.end() ? nullptr : &*found;
+}
+
+bool Calendar::IsRecurring(std::string_view code) const {
+  return std::ranges::any_of(appointments_, [&](const Appointment& appointment) {
+    return appointment.code == code && appointment.recurring;
+  });
 }
 
 uint64_t Calendar::Book(std::string code, std::time_t begin, std::time_t end, bool recurring) {

@@ -19,7 +19,7 @@ struct Appointment {
   bool recurring = false;
 };
 
-// The fields of `time` in the computer's local time, and its "09:30" there.
+// The fields of `time` in the computer's local time, and its "09:30" there, as the views read it.
 std::tm LocalTime(std::time_t time);
 std::string LocalClock(std::time_t time);
 // The start of the local day that lies `days` after that of `time`, plus `minutes`.
@@ -39,6 +39,8 @@ class Calendar {
   const Appointment* Find(uint64_t id) const;
   // The earliest date of the meeting that has not ended by `now`; null when it has none.
   const Appointment* Next(std::string_view code, std::time_t now) const;
+  // Whether the meeting of `code` has dates of a series.
+  bool IsRecurring(std::string_view code) const;
 
   // A new date, kept in the order of the beginnings. Returns its id.
   uint64_t Book(std::string code, std::time_t begin, std::time_t end, bool recurring);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "basalt/strings.h"
+#include "demo/account/account.h"
 #include "demo/core/configuration.h"
 #include "demo/media/picture/look.h"
 #include "demo/media/picture/own_background.h"
@@ -72,6 +73,9 @@ VirtualBackgrounds::VirtualBackgrounds() {
   has_key_color_ = saved.Has(kKeyColor);
   key_color_ = saved.GetUint32(kKeyColor);
   ShowApplied();
+  account_connection_ = World::Get<Account>().changed.Connect([this] {
+    if (!World::Get<Account>().signed_in()) ForgetOwn();
+  });
 }
 
 VirtualBackgrounds::~VirtualBackgrounds() { SetOwnCameraBackground(nullptr); }
@@ -146,6 +150,19 @@ void VirtualBackgrounds::Remove(const std::string& path) {
     ShowApplied();
   }
   Save();
+}
+
+// The files stay where the user keeps them; only the list forgets them.
+void VirtualBackgrounds::ForgetOwn() {
+  const bool applied_own = std::ranges::any_of(
+      all_, [&](const Background& known) { return known.own && known.path == applied_; });
+  if (std::erase_if(all_, [](const Background& known) { return known.own; }) == 0) return;
+  if (applied_own) {
+    applied_.clear();
+    ShowApplied();
+  }
+  Save();
+  changed.Emit();
 }
 
 void VirtualBackgrounds::MarkSeen(const std::string& path) {

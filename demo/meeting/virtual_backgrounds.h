@@ -14,8 +14,8 @@ namespace demo {
 
 // The pictures that the user's camera can show behind the person: a few that come with the client,
 // which are painted into the data folder when first needed, and the user's own, added from files.
-// The one applied, the user's own and the green screen are kept over a restart. An object of the
-// world.
+// The one applied, the user's own and the green screen are kept over a restart. The user's own are
+// the account's: a sign-out leaves none of them to a guest. An object of the world.
 class VirtualBackgrounds {
  public:
   struct Background {
@@ -60,6 +60,7 @@ class VirtualBackgrounds {
 
  private:
   void EnsureBundled();
+  void ForgetOwn();
   void ShowApplied();
   void Save();
 
@@ -72,6 +73,7 @@ class VirtualBackgrounds {
   bool has_key_color_ = false;
   uint32_t key_color_ = 0;
   std::vector<std::string> seen_;
+  Connection account_connection_;
 };
 
 }  // namespace demo

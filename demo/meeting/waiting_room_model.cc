@@ -11,23 +11,15 @@ namespace {
 
 using namespace contract::waiting_room;
 
-std::string FormatTimeOfDay(std::time_t time) {
-  std::tm local = {};
-  localtime_s(&local, &time);
-  char text[sizeof("23:59")] = {};
-  std::strftime(text, sizeof(text), "%H:%M", &local);
-  return text;
-}
-
 // As the calendar has it; a meeting that it does not know started when the first one came.
 std::string DescribeStart(const Meeting& meeting) {
   const std::time_t now = std::time(nullptr);
   const Appointment* appointment = World::Get<Calendar>().Next(meeting.info().code, now);
   if (!appointment) {
-    return FormatTimeOfDay(std::chrono::system_clock::to_time_t(meeting.start_time()));
+    return LocalClock(std::chrono::system_clock::to_time_t(meeting.start_time()));
   }
   const std::time_t day = LocalDay(appointment->begin);
-  const std::string time = FormatTimeOfDay(appointment->begin);
+  const std::string time = LocalClock(appointment->begin);
   if (day == LocalDay(now)) return time;
   return Text("IDS_DEMO_WAITING_START_ON_DAY", {DayName(day, now), time});
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "basalt/local_time.h"
+
 namespace util {
 
 // "time_zone" is the text to show, such as "(GMT+5:30) India Standard Time"; "time_zone_id" the
@@ -17,20 +19,13 @@ using TimeZoneInfo = std::map<std::string, std::string>;
 TimeZoneInfo GetTimeZoneInfo();
 TimeZoneInfo DescribeTimeZone(const DYNAMIC_TIME_ZONE_INFORMATION& zone);
 
-// A time that the calendar cannot hold gives 1970-01-01 0:00.
-std::tm GmTime(int64_t seconds, int64_t offset_seconds);
-std::tm ToLocalTime(int64_t seconds);
+// Local time as the whole program reads it, the services beneath the views too.
+using basalt::FromLocalTime;
+using basalt::FromUtcTime;
+using basalt::GmTime;
+using basalt::PinLocalTimeZone;
+using basalt::ToLocalTime;
 std::tm GetLocalTimeNow();
-
-// The instant of calendar fields, read as UTC or as the computer's local time. Fields out of range
-// roll over into the next unit, as mktime does, and the daylight flag is found, not read. -1 for a
-// time that the calendar cannot hold.
-int64_t FromUtcTime(std::tm fields);
-int64_t FromLocalTime(std::tm fields);
-
-// Local times follow this zone instead of the computer's, until it is unpinned with null. For
-// tests, which must not depend on the zone of the machine that runs them.
-void PinLocalTimeZone(const TIME_ZONE_INFORMATION* zone);
 
 // The OLE automation date, in UTC; zero for a time that has none.
 double UnixTimeToVariantTime(uint64_t seconds);

@@ -8,6 +8,7 @@
 #include "contract/setting_proxy.h"
 #include "contract/setting_record.h"
 #include "contract/setting_virtual_background.h"
+#include "demo/account/account.h"
 #include "demo/application/preferences.h"
 #include "demo/application/proxy_settings.h"
 #include "demo/core/model.h"
@@ -149,6 +150,40 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
   tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
   EXPECT_FALSE(list()[1].GetBool(vbg::kIsNew));
   EXPECT_TRUE(list()[3].GetBool(vbg::kIsNew));
+}
+
+// The user's own pictures are the account's: after a sign-out the guest sees none of them, and the
+// one applied gives way to the room; a picture that comes with the client stays applied.
+TEST(SettingModelsSignOut, LeavesAGuestNoneOfTheAccountsPictures) {
+  namespace vbg = contract::setting_virtual_background;
+  for (const bool own_applied : {true, false}) {
+    SCOPED_TRACE(own_applied);
+    basalt::ManualClock clock;
+    test::DemoWorld world;
+    World::Get<Account>().SignIn(Account::Identity::kPersonal);
+    auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+    const auto list = [&] { return tab->properties.Last(vbg::Property::kBackgrounds); };
+    const std::string bundled = list()[2].GetStr(vbg::kPath);
+    const std::filesystem::path own = world.data_directory() / "holiday.png";
+    std::filesystem::copy_file(bundled, own);
+    tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, own.string()}}));
+    ASSERT_EQ(list().size(), 9u);
+    if (!own_applied) tab->SendAction(vbg::Action::kApply, list()[2]);
+
+    World::Get<Account>().SignOut();
+    EXPECT_EQ(list().size(), 8u);
+    const std::string applied = own_applied ? std::string() : bundled;
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), applied);
+    EXPECT_TRUE(list()[own_applied ? 0 : 2].GetBool(vbg::kIsSelected));
+    // Kept so over a restart.
+    tab.reset();
+    world.Restart();
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), applied);
+    EXPECT_EQ(std::ranges::count_if(World::Get<VirtualBackgrounds>().all(),
+                                    &VirtualBackgrounds::Background::own),
+              0);
+    EXPECT_TRUE(std::filesystem::exists(own));  // The user's file is the user's.
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "demo/meeting/meeting_directory.h"
 #include "support/demo/demo_world.h"
 #include "ui/history/meeting_history_view.h"
+#include "util/date_time.h"
 
 namespace {
 
@@ -79,6 +80,32 @@ TEST(HistoryRows, ADayIsNamedWithItsMonth) {
   day.tm_mon = 0;
   day.tm_mday = 6;
   EXPECT_THAT(demo::DateText(std::mktime(&day), at), testing::EndsWith(", Jan 6"));
+}
+
+// The demo reads local time as the views do: through the zone that a test pins too, whatever the
+// computer's. Tokyo is nine hours ahead of UTC all year, and no zone that the tests run in.
+TEST(HistoryRows, TimesAndDaysAreThoseOfTheZoneThatTheViewsRead) {
+  constexpr TIME_ZONE_INFORMATION kTokyo = {.Bias = -540};
+  struct Pinned {
+    Pinned(const TIME_ZONE_INFORMATION& zone) { util::PinLocalTimeZone(&zone); }
+    ~Pinned() { util::PinLocalTimeZone(nullptr); }
+  } pinned(kTokyo);
+  test::DemoWorld world;
+  const auto utc = [](int day, int hour, int minute) {
+    return util::FromUtcTime({.tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_year = 127});
+  };
+  // Jan 3, 23:30 in UTC: already the next morning in Tokyo.
+  const PastMeeting meeting = {
+      .id = 1, .code = "123456789", .begin = utc(3, 23, 30), .end = utc(4, 0, 15)};
+  const PastMeeting* list[] = {&meeting};
+  const demo::HistoryRows shown = demo::MakeHistoryRows(list, {}, meeting.end);
+
+  ASSERT_EQ(shown.rows.size(), 2u);
+  EXPECT_EQ(shown.rows[0].GetStr(kMeetingDate), "Today, Jan 4");
+  EXPECT_EQ(shown.rows[1].GetStr(kJoinTime), "08:30–09:15");
+  EXPECT_EQ(demo::LocalDay(meeting.begin), utc(3, 15, 0));
+  EXPECT_EQ(demo::LocalDay(meeting.begin, 1, 9 * 60 + 30), utc(5, 0, 30));
+  EXPECT_EQ(demo::LocalTime(meeting.begin).tm_hour, util::ToLocalTime(meeting.begin).tm_hour);
 }
 
 TEST(HistoryRows, GuideTextLosesOneTrailingBlank) {

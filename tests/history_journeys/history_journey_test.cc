@@ -4,11 +4,15 @@
 
 #include "basalt/strings.h"
 #include "demo/account/account.h"
+#include "demo/chat/chat.h"
 #include "demo/history/history_rows.h"
 #include "demo/history/past_chat.h"
 #include "demo/history/past_meetings.h"
+#include "demo/meeting/meeting.h"
+#include "demo/schedule/schedule_service.h"
 #include "hv/button.h"
 #include "support/client/client.h"
+#include "support/gui/screenshots.h"
 #include "uikit/control/ov_list_view.h"
 
 namespace {
@@ -115,6 +119,41 @@ TEST_F(HistoryJourney, AMeetingsDocumentsOpenFromItsDetail) {
   user_.Click("documentWnd/sysButton/closebutton");
   user_.WaitUntilGone("documentWnd");
   EXPECT_TRUE(user_.IsShown("MeetingDetailWnd"));
+}
+
+// A weekly meeting that the user scheduled and chatted in: its row and detail say that it repeats,
+// and its chat record is what was said there.
+TEST(HistoryGallery, ASeriesThatTheUserScheduledAndChattedIn) {
+  test::Client client;
+  test::Driver& user = client.user;
+  demo::World::Get<demo::Account>().SignIn(demo::Account::Identity::kPersonal);
+  client.Start();
+  const std::time_t now = std::time(nullptr);
+  const auto answer = demo::World::Get<demo::ScheduleService>().Schedule(
+      {.subject = test::InRunLanguage("Weekly design review", "每周设计评审"),
+       .begin = now,
+       .end = now + 1800,
+       .recurring = true},
+      now);
+  ASSERT_NE(answer.meeting, nullptr);
+  demo::Meeting& meeting = demo::World::Get<demo::Meeting>();
+  ASSERT_EQ(meeting.Join({.code = answer.meeting->code}), demo::JoinResult::kJoined);
+  demo::Chat& chat = demo::World::Get<demo::Chat>();
+  chat.Send(test::InRunLanguage("The mock-ups are in the shared folder", "设计稿在共享文件夹里"));
+  chat.Receive("Ana Petrov", test::InRunLanguage("Thanks, I will look today", "谢谢，我今天看"));
+  meeting.Leave();
+
+  user.Click(Text(test::InRunLanguage(L"History", L"历史会议")));
+  user.WaitUntilShown("MeetingHistoryWnd");
+  user.Shoot("history_scheduled_series");
+  user.DoubleClick(Text(test::InRunLanguage(L"Weekly design review", L"每周设计评审")));
+  user.WaitForText("MeetingDetailWnd/Subject",
+                   test::InRunLanguage(L"Weekly design review", L"每周设计评审"));
+  user.Shoot("history_scheduled_series_detail");
+  user.Wheel("MeetingDetailWnd/ListView", -10);
+  user.Click(Text(test::InRunLanguage(L"View", L"查看")));
+  user.WaitUntilShown("ChatRecordWnd");
+  user.Shoot("history_scheduled_series_chat");
 }
 
 }  // namespace

@@ -246,6 +246,13 @@ TEST_F(InviteWindow, TheCalendarButtonSendsTheMeetingAndOpensTheFileThatComesBac
                  Variant::Object({{copy::kIcsFilePath, "C:\\temp\\meeting.ics"}}));
   ASSERT_EQ(shell_.opened.size(), 1u);
   EXPECT_EQ(shell_.opened[0].target, L"C:\\temp\\meeting.ics");
+  user_.WaitForText("ToastContent/Content", L"The meeting is opened in your calendar program");
+  // Where no program opens it, the toast says where the file is.
+  shell_.opening_succeeds = false;
+  copy_->Publish(copy::Property::kCalendarFile,
+                 Variant::Object({{copy::kIcsFilePath, "C:\\temp\\meeting.ics"}}));
+  user_.WaitForText("ToastContentExt/ContentExt",
+                    L"Its calendar file is saved in C:\\temp\\meeting.ics");
 }
 
 class QrCodeTab : public InviteWindow {

@@ -131,4 +131,29 @@ TEST_F(CalendarExportJourney, WithoutOutlookTheOtherCalendarOpensTheMeetingsCale
   EXPECT_THAT(text, HasSubstr("LOCATION:https://"));
 }
 
+// Where no program opens calendar files, the toast says that the file was made, and where.
+TEST_F(CalendarExportJourney, WhereNothingOpensTheCalendarFileTheToastSaysWhereItIs) {
+  client_.shell.opening_succeeds = false;
+  OpenScheduledMeeting();
+  user_.Click("addtoCalendarBtn");
+  user_.Click("SelectCalendarTypeAlertDialog/PositiveButton");
+  user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
+  ASSERT_TRUE(user_.WaitUntil([&] { return !client_.shell.opened.empty(); }));
+  const std::wstring file = client_.shell.opened.back().target;
+  user_.WaitForText("ToastContentExt/Content", L"No program opened the meeting");
+  EXPECT_EQ(user_.TextOf("ToastContentExt/ContentExt"), L"Its calendar file is saved in " + file);
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+using CalendarExportGallery = CalendarExportJourney;
+
+TEST_F(CalendarExportGallery, TheToastSaysWhereTheCalendarFileIs) {
+  client_.shell.opening_succeeds = false;
+  OpenScheduledMeeting();
+  user_.Click("addtoCalendarBtn");
+  user_.Click("SelectCalendarTypeAlertDialog/PositiveButton");
+  user_.WaitUntilShown("ToastContentExt");
+  user_.Shoot("schedule_calendar_file_saved");
+}
+
 }  // namespace

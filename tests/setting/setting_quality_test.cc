@@ -143,6 +143,31 @@ TEST_F(QualityTab, PagesAreMadeOnceAndFeedTheirCards) {
   EXPECT_EQ(runtime_.Models(general::kModelId).size(), 1U);
 }
 
+// The names of the devices are whole where the labels and the figures leave room for them.
+TEST_F(QualityTab, TheAudioCardShowsItsDevicesWhole) {
+  ShowTabs(Tabs({{"Audio and video", 1}}));
+  user_.WaitUntilShown("TabFrameQualityAudioVideo");
+  AudioVideo()->Publish(audio_video::Property::kAudio,
+                        Variant::Object({{kTitle, "Audio"},
+                                         {kCardType, 80207},
+                                         {kBitrateTitle, "Bitrate"},
+                                         {kBitrateUp, "32 kbps"},
+                                         {kBitrateDown, "48 kbps"},
+                                         {kMicTitle, "Microphone"},
+                                         {kMic, "Built-in microphone"},
+                                         {kSpeakerTitle, "Speaker"},
+                                         {kSpeaker, "Built-in speakers"}}));
+  user_.RunUntilIdle();
+  for (const wchar_t* text : {L"Bitrate", L"32 kbps", L"Microphone", L"Built-in microphone",
+                              L"Speaker", L"Built-in speakers"}) {
+    SCOPED_TRACE(text);
+    const auto shown = ATL::QueryAs<IHVStatic>(user_.Find(test::Text(text)));
+    ASSERT_TRUE(shown);
+    const RECT place = shown->GetRect();
+    EXPECT_GE(place.right - place.left, shown->GetTextSize().cx);
+  }
+}
+
 TEST_F(QualityTab, CardsStandInOrderAndAChartButtonSendsZeroBeforeAValue) {
   ShowTabs(Tabs({{"Audio and video", 1}}));
   user_.WaitUntilShown("TabFrameQualityAudioVideo");

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "contract/pages.h"
 #include "contract/setting.h"
 #include "demo/account/account.h"
+#include "demo/media/picture/look.h"
+#include "demo/media/picture/room.h"
+#include "demo/meeting/virtual_backgrounds.h"
+#include "hv/frame.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
 #include "support/gui/screenshots.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -67,6 +74,36 @@ TEST(SettingAccountGallery, TheAccountTabSignedOut) {
                {{contract::setting::kSelectedTabId, contract::setting::Tab::kAccount}}));
   client.user.WaitUntilShown(Text(test::InRunLanguage(L"Not signed in", L"未登录")));
   client.user.Shoot("setting_account_signed_out");
+}
+
+// The account's own picture, applied behind the camera; after a sign-out the backgrounds tab shows
+// neither the picture nor it as chosen.
+TEST(SettingAccountGallery, TheBackgroundsAfterASignOut) {
+  test::Client client;
+  test::Driver& user = client.user;
+  OpenAccountTab(client);
+  const std::filesystem::path own = std::filesystem::temp_directory_path() / L"orvane_holiday.png";
+  ASSERT_TRUE(xvisor::SavePng(*demo::PaintRoom(demo::ChooseLook("holiday")), own));
+  client.shell.chosen_files.push_back(own.wstring());
+  user.Click("TabButtonVirtualBackground");
+  user.WaitUntilShown("TabVirtualBkg");
+  user.Click(Text(test::InRunLanguage(L"Add a picture", L"添加图片")));
+  auto& backgrounds = demo::World::Get<demo::VirtualBackgrounds>();
+  ASSERT_FALSE(backgrounds.applied().empty());
+  user.Shoot("setting_background_own");
+  user.Click("SettingMainWnd/closebutton");
+  user.WaitUntilGone("SettingMainWnd");
+
+  demo::World::Get<demo::Account>().SignOut();
+  CallPage(contract::page::kSetting, contract::command::kShow,
+           framework::Variant::Object(
+               {{contract::setting::kSelectedTabId, contract::setting::Tab::kVirtualBackground}}));
+  user.WaitUntilShown("TabVirtualBkg");
+  user.Shoot("setting_background_after_sign_out");
+  EXPECT_TRUE(backgrounds.applied().empty());
+  EXPECT_EQ(std::ranges::count_if(backgrounds.all(), &demo::VirtualBackgrounds::Background::own),
+            0);
+  std::filesystem::remove(own);
 }
 
 }  // namespace

@@ -146,6 +146,27 @@ TEST_F(Documents, OnlyTheDocumentsTitleTakesTheCaptionPrefix) {
   EXPECT_EQ(FindChildStatic(view->root_frame(), L"titleText")->GetText(), L"Loaded page");
 }
 
+// The editor's button follows the document's title, 20 pixels after it; a long title gives way, so
+// that the button stays whole before the window's own buttons.
+TEST_F(Documents, TheEditorButtonFollowsTheTitle) {
+  OpenList();
+  const auto view = OpenDocument("d1");
+  ASSERT_TRUE(view);
+  for (const std::string& title : {std::string("Plan"), std::string(80, 'W') + " quarterly plan"}) {
+    SCOPED_TRACE(title);
+    CallBack(Callback::kDocumentTitle, title, /*from_list=*/false);
+    view->root_frame()->UpdateLayout();
+    const auto text = FindChildStatic(view->root_frame(), L"titleText");
+    const RECT title_place = text->GetScreenRect();
+    const RECT button = FindChildButton(view->root_frame(), L"selectEditableBtn")->GetScreenRect();
+    const RECT system = FindChildFrame(view->root_frame(), L"sysButton")->GetScreenRect();
+    EXPECT_EQ(button.left, title_place.right + 20);
+    EXPECT_LE(button.right, system.left);
+    // The title takes no more than its text.
+    EXPECT_LE(title_place.right - title_place.left, text->GetTextSize().cx);
+  }
+}
+
 TEST_F(Documents, OnlyTheListRunsThePageFunctions) {
   OpenList();
   TakeCalls();

@@ -76,10 +76,14 @@ hv::Ref<IHVFrame> DocumentView::BuildFrame(IHVFrame* host, const Variant& /*para
   BuildPage(window, {.show_loading_bar = true, .show_error_frame = true});
   SetPropW(window->GetHwnd(), kWindowTag, this);
 
-  // After the title, which gives way to it.
+  // Right after the title, which takes only what its text needs and gives way to the button when
+  // it is long; the window's own buttons stay at the right.
   select_button_ = CreateByXtml<IHVButton>(L"platformxtml:documentWnd.xml|selectEditableBtn");
-  if (const auto title_bar = Find(L"titleFrame"); title_bar && select_button_) {
+  const auto spare = CreateByXtml<IHVFrame>(L"platformxtml:documentWnd.xml|titleSpare");
+  if (const auto title_bar = Find(L"titleFrame"); title_bar && select_button_ && spare) {
+    if (const auto title = Find(L"titleText")) title->SetFillWidth(false);
     title_bar->InsertFrame(select_button_, 1);
+    title_bar->InsertFrame(spare, 2);
     select_button_->SetHidden(false);
   }
   return root_frame();

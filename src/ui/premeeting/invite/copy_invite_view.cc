@@ -3,8 +3,8 @@
 #include "basalt/i18n.h"
 #include "contract/pages.h"
 #include "hv/edit.h"
+#include "ui/schedule/window/outlook_export.h"
 #include "uikit/helper/hv_helper_func.h"
-#include "util/shell/shell.h"
 #include "util/text.h"
 
 using namespace contract::copy_invite;
@@ -98,6 +98,5 @@ void CopyInviteView::Copy() {
 void CopyInviteView::OnCalendarFile(const Variant& file) {
   const std::wstring path = file.GetWStr(kIcsFilePath);
   if (path.empty()) return;
-  if (util::shell().open({.target = path}))
-    ShowToastText(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED"));
+  schedule::OpenCalendarFile(*this, path);
 }

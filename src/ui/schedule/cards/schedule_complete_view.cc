@@ -599,8 +599,7 @@ void ScheduleCompleteView::AddToCalendar() {
 
 // Only Outlook needs the window; the other calendar opens the model's calendar file.
 void ScheduleCompleteView::OnShareToCalendar(const Variant& share) {
-  if (schedule::OpenInOtherCalendar(share))
-    return ShowToastText(PlatformText(L"IDS_SCHEDULE_CALENDAR_OPENED"));
+  if (schedule::OpenInOtherCalendar(*this, share)) return;
   const Variant entry = schedule::OutlookEntryOf(share);
   if (!entry.IsNull()) SendViewEvent(WindowEvent::kAddAppointment, entry);
 }

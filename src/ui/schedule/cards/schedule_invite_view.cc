@@ -118,8 +118,7 @@ void ScheduleInviteView::OnShowCalendarView(const Variant& description) {
 
 // Only Outlook needs the window; the other calendar opens the model's calendar file.
 void ScheduleInviteView::OnShareToCalendar(const Variant& share) {
-  if (schedule::OpenInOtherCalendar(share))
-    return ShowToastText(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED"));
+  if (schedule::OpenInOtherCalendar(*this, share)) return;
   const Variant entry = schedule::OutlookEntryOf(share);
   if (entry.IsNull() || !root_frame()) return;
   if (!schedule::ExportToOutlook(entry, root_frame()->GetHwnd())) calendar_.SetLoading(false);

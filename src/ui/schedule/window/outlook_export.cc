@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "atl/automation.h"
+#include "basalt/i18n.h"
 #include "contract/schedule_complete.h"
 #include "util/date_time.h"
 #include "util/log.h"
@@ -95,11 +96,23 @@ Variant OutlookEntryOf(const Variant& share) {
   return entry.Set(kToRecipients, mail[kToRecipients]).Set(kMessage, mail[kMessage]);
 }
 
-bool OpenInOtherCalendar(const Variant& share) {
+void OpenCalendarFile(AppView& view, const std::wstring& path) {
+  if (util::shell().open({.target = path}))
+    return view.ShowToastText(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED"));
+  // The path on the second line, which wraps where it is long.
+  constexpr std::wstring_view kPath = L"{path}";
+  std::wstring saved = ZRLoadString(L"IDS_SCHEDULE_CALENDAR_FILE_SAVED");
+  if (const size_t at = saved.find(kPath); at != std::wstring::npos)
+    saved.replace(at, kPath.size(), path);
+  view.ShowTitleToast(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_NOT_OPENED"), saved);
+}
+
+bool OpenInOtherCalendar(AppView& view, const Variant& share) {
   if (share.GetEnum<CalendarType>(kCalendarType) != CalendarType::kOther) return false;
   const std::wstring path = share.GetWStr(kIcsFilePath);
   if (path.empty()) return false;
-  return util::shell().open({.target = path});
+  OpenCalendarFile(view, path);
+  return true;
 }
 
 bool ExportToOutlook(const Variant& entry, HWND notify) {

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "framework/variant.h"
+#include "uikit/view/app_view.h"
 
 namespace schedule {
 
@@ -23,10 +26,14 @@ framework::Variant OutlookEntryOf(const framework::Variant& share);
 // the work, in which case nothing will be posted.
 bool ExportToOutlook(const framework::Variant& entry, HWND notify);
 
-// A share for another calendar than Outlook hands the meeting's calendar file to the program that
-// the system opens calendar files with. False when the share is for Outlook, names no file, or
-// nothing was started.
-bool OpenInOtherCalendar(const framework::Variant& share);
+// Hands a calendar file to the program that the system opens calendar files with, and tells the
+// user through `view` that the meeting is open there, or, where nothing opened it, that the file
+// was made and where it lies.
+void OpenCalendarFile(AppView& view, const std::wstring& path);
+
+// A share for another calendar than Outlook opens the meeting's calendar file. False when the share
+// is for Outlook or names no file.
+bool OpenInOtherCalendar(AppView& view, const framework::Variant& share);
 
 // The work item: takes the job that ExportToOutlook made, and deletes it when it ends. It enters a
 // single-threaded apartment of its own and touches nothing of the views.

@@ -67,9 +67,14 @@ int ColumnCountOf(const GridLayout& layout) {
 std::vector<hv::GridTrack> ColumnsOf(Card card) {
   const int columns = std::max(1, ColumnCountOf(GridLayoutOf(card)));
   std::vector tracks(columns, hv::GridTrack::Fraction(1.0 / columns));
-  if (card != Card::kInternet) return tracks;
+  if (card != Card::kInternet && card != Card::kAudio) return tracks;
   std::ranges::fill(tracks, hv::GridTrack::ByContent());
-  tracks[1] = hv::GridTrack::Fraction(1);
+  if (card == Card::kInternet) {
+    tracks[1] = hv::GridTrack::Fraction(1);
+  } else {
+    // The microphone's and the speaker's names.
+    tracks[3] = tracks[5] = hv::GridTrack::Fraction(0.5);
+  }
   return tracks;
 }
 

@@ -24,8 +24,10 @@ using GridLayout = std::vector<std::vector<Cell>>;
 const GridLayout& GridLayoutOf(contract::quality_card::Card card);
 // The number of columns that the grid needs.
 int ColumnCountOf(const GridLayout& layout);
-// The widths of those columns: equal ones, except on the internet card, whose names and second
-// values take what they need and leave the rest to the first values, as long as a proxy's address.
+// The widths of those columns: equal ones for the figures of video and sharing. Elsewhere the
+// labels and the short values take what they need and leave the rest to the long ones: on the
+// internet card to the first values, as long as a proxy's address, and on the audio card to the
+// names of the devices.
 std::vector<hv::GridTrack> ColumnsOf(contract::quality_card::Card card);
 
 }  // namespace quality_card
