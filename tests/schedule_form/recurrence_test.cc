@@ -249,6 +249,16 @@ TEST(ScheduleRecurrenceModel, ASeriesEndsByCountThenByDateAndHomeListsIt) {
   const int64_t begin = record.GetInt64(kBeginTime);
   const int64_t first_day =
       probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRuleLimitMinDate);
+  // The latest allowed day is kept, and a day after it comes back as that day.
+  const auto last_day = [&] {
+    return probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRecurrenceValue);
+  };
+  const int64_t latest =
+      probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRuleLimitMaxDate);
+  for (const int64_t chosen : {latest, latest + 86400, latest + 40 * 86400}) {
+    probe->SendAction(Action::kUntilDateChosen, static_cast<uint64_t>(chosen));
+    EXPECT_EQ(last_day(), latest) << (chosen - latest) / 86400 << " days after the latest";
+  }
   probe->SendAction(Action::kUntilDateChosen, static_cast<uint64_t>(first_day + 3 * 86400));
   EXPECT_EQ(until().substr(0, 10), "4 meetings");
 
