@@ -128,6 +128,16 @@ class ZoneFormTest : public testing::Test {
     user_.WaitUntil([&] { return StartDay().day == wall.tm_mday; });
   }
 
+  // Names the form's meeting kSeries and makes it a series from the day of `first`, at 09:00.
+  void StartASeriesAtNine(const demo::TimeZone& zone, std::time_t first) {
+    PickStartDay(demo::WallFields(zone, first));
+    user_.Fill("scheduleWnd/StartHourEdit", L"09");
+    user_.Fill("scheduleWnd/StartMinEdit", L"00");
+    user_.Fill("scheduleWnd/SubjectEdit", kSeries);
+    user_.Click("scheduleWnd/PeriodMeetingButton");
+    user_.WaitUntilShown("scheduleWnd/PeriodMeetingFrame");
+  }
+
   // The dates of the meeting that home and its series window list, in their order.
   std::vector<demo::Appointment> Dates() {
     std::vector<demo::Appointment> dates;
@@ -278,12 +288,7 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
   OpenForm();
   ChooseZone(zone);
   const std::time_t first = WallTimeLater(zone, 2, 9);
-  PickStartDay(demo::WallFields(zone, first));
-  user_.Fill("scheduleWnd/StartHourEdit", L"09");
-  user_.Fill("scheduleWnd/StartMinEdit", L"00");
-  user_.Fill("scheduleWnd/SubjectEdit", kSeries);
-  user_.Click("scheduleWnd/PeriodMeetingButton");
-  user_.WaitUntilShown("scheduleWnd/PeriodMeetingFrame");
+  StartASeriesAtNine(zone, first);
   user_.Fill("scheduleWnd/RepeatCountEdit", L"16");
   EXPECT_EQ(DraftBegin(), first);
   ExpectShown(zone, first, first + 3600);
@@ -487,11 +492,7 @@ class SeriesEndJourney : public ZoneFormTest, public testing::WithParamInterface
     }
     if (days == 300) days = 2;
     first_ = WallTimeLater(zone, days, 9);
-    PickStartDay(demo::WallFields(zone, first_));
-    user_.Fill("scheduleWnd/StartHourEdit", L"09");
-    user_.Fill("scheduleWnd/StartMinEdit", L"00");
-    user_.Fill("scheduleWnd/SubjectEdit", kSeries);
-    user_.Click("scheduleWnd/PeriodMeetingButton");
+    StartASeriesAtNine(zone, first_);
     user_.WaitUntilShown("scheduleWnd/PeroidCountFrame");
     ASSERT_EQ(DraftBegin(), first_);
   }
