@@ -110,6 +110,21 @@ TEST_F(ScheduleRecurrenceTest, RatesAndEndRulesComeFromTheModelAndAreSentByIndex
   EXPECT_EQ(form_->FindElement(L"PeriodTipsStatic")->GetToolTip(), basalt::ToWide(long_end));
 }
 
+// The rule and the series' extent are joined only while there is an extent to tell: a count that
+// shows its error leaves the rule on its own, with no separator after it.
+TEST_F(ScheduleRecurrenceTest, TheRuleEndsWithoutASeparatorWhileTheExtentIsEmpty) {
+  SwitchOn();
+  for (const char* until : {"7 meetings, the last on Feb 14, 2027", ""}) {
+    model()->Publish(Property::kRecurrenceRules,
+                     Variant::Object({{kRecurringRuleDesc, "Every week on Sunday, 09:00–10:00"},
+                                      {kUntilRuleDesc, until}}));
+    for (const char* separator : {"PeriodAndStatic", "SubjectInfoAnd"}) {
+      EXPECT_EQ(!form_->FindElement(basalt::ToWide(separator))->IsHidden(), *until != 0)
+          << separator << " with \"" << until << "\"";
+    }
+  }
+}
+
 TEST_F(ScheduleRecurrenceTest, TheCountStepsIsTypedAndFollowsTheModel) {
   SwitchOn();
   model()->Publish(Property::kRecurrenceEndPickers, Variant::Object({{kShowTimesPicker, true}}));

@@ -62,9 +62,11 @@ TEST_F(WorkplaceInviteesJourney, PicksThroughLattixAndDeletesTwoInTheEditor) {
   EXPECT_FALSE(user_.IsShown("ExternalUserDetailFrame"));
 }
 
+using WorkplaceInviteesGallery = WorkplaceInviteesJourney;
+
 // Lattix does not answer: the form says so and searches the organisation's directory instead, for
 // the invitees and the hosts, and so does the next form, at once.
-TEST_F(WorkplaceInviteesJourney, WithoutLattixTheFormSearchesTheDirectory) {
+TEST_F(WorkplaceInviteesGallery, WithoutLattixTheFormSearchesTheDirectory) {
   basalt::ManualClock clock;
   OpenForm();
   user_.Click("scheduleWnd/inviteExternalUserButton");
@@ -82,6 +84,7 @@ TEST_F(WorkplaceInviteesJourney, WithoutLattixTheFormSearchesTheDirectory) {
   user_.Click("HostSearchContactFrame/SearchEdit");
   user_.Type(L"Mei Lin; Lucas Ferreira; ");
   user_.WaitUntilShown(Text(L"Lucas Ferreira"));
+  user_.Shoot("schedule_form_directory_without_lattix");
   user_.Click("scheduleWnd/ScheduleButton");
   user_.Advance(2000);  // The server's answer.
   user_.WaitUntilShown("scheduleInviteWnd");

@@ -13,6 +13,7 @@
 #include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/schedule_service.h"
 #include "hv/date_picker.h"
+#include "schedule_form/form_driving.h"
 #include "support/client/client.h"
 #include "support/gui/calendar.h"
 #include "uikit/control/ov_list_view.h"
@@ -582,6 +583,25 @@ TEST_P(SeriesEndJourney, ADatePickedAfterARefusedCountEndsTheSeriesThere) {
   EXPECT_EQ(DayIn(FormZone(), dates.back().begin), fifth);
   EXPECT_EQ(summary, SummaryOf(dates));
 }
+
+using SeriesEndGallery = SeriesEndJourney;
+
+// A weekly series that ends on the day of its fifth meeting, after a count that was refused.
+TEST_P(SeriesEndGallery, ASeriesThatEndsOnADate) {
+  OpenSeriesEndingOnADate();
+  user_.Fill("scheduleWnd/RepeatCountEdit", L"999");
+  user_.WaitUntilShown("scheduleWnd/PeroidCountError");
+  test::ScrollFormTo(user_, user_.Find("scheduleWnd/PeriodMeetingButton"));
+  user_.Shoot("schedule_series_refused_count");
+  ChooseEnd("IDS_DEMO_RECUR_BY_DATE");
+  user_.Click("scheduleWnd/PeriodEndDate");
+  test::PickCalendarDay(user_, EndShown(), DayIn(FormZone(), first_ + 4 * 7 * 24 * 3600));
+  user_.Shoot("schedule_series_end_date");
+  ScheduleTheSeries();
+  user_.Shoot("schedule_series_end_date_card");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SeriesEndGallery, testing::Values("Eastern Standard Time"));
 
 INSTANTIATE_TEST_SUITE_P(Zones, SeriesEndJourney, testing::Values("", "Eastern Standard Time"),
                          [](const testing::TestParamInfo<const char*>& info) {

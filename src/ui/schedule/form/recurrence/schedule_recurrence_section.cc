@@ -212,8 +212,13 @@ void ScheduleRecurrenceSection::OnRuleDescUpdated(const Variant& value) {
   for (const wchar_t* name : {L"PeriodStatic", L"SubjectInfo"}) {
     SetChildStaticText(form().form_frame(), name, value.GetStr(kRecurringRuleDesc));
   }
+  const std::string until = value.GetStr(kUntilRuleDesc);
   for (const wchar_t* name : {L"PeriodTipsStatic", L"SubjectInfoRepeat"}) {
-    SetChildStaticText(form().form_frame(), name, value.GetStr(kUntilRuleDesc));
+    SetChildStaticText(form().form_frame(), name, until);
+  }
+  // The separator joins the rule to its extent, and goes while there is none to tell.
+  for (const wchar_t* name : {L"PeriodAndStatic", L"SubjectInfoAnd"}) {
+    hv::helper::SetChildHidden(form().form_frame(), name, until.empty());
   }
   LayoutPeriodTips();
   RefreshPeriodTipsTooltip();
