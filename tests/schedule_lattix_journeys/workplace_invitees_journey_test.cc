@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "basalt/strings.h"
 #include "basalt/timer.h"
 #include "demo/account/account.h"
+#include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/schedule/form/draft_meeting.h"
 #include "demo/schedule/schedule_service.h"
@@ -72,7 +74,7 @@ TEST_F(WorkplaceInviteesGallery, WithoutLattixTheFormSearchesTheDirectory) {
   user_.Click("scheduleWnd/inviteExternalUserButton");
   user_.Advance(3000);
   user_.WaitForText("ToastContent/Content",
-                    L"Lattix did not answer. Search your organization's directory instead");
+                    basalt::ToWide(demo::Text("IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY")));
   user_.WaitUntilShown("scheduleWnd/InviteMemberFrame");
   EXPECT_FALSE(user_.IsShown("scheduleWnd/ExternalInviteMemberFrame"));
   EXPECT_FALSE(user_.IsShown("scheduleWnd/ExternalHostMemberFrame"));

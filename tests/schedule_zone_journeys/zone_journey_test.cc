@@ -560,11 +560,11 @@ TEST_P(SeriesEndJourney, ADatePickedAfterARefusedCountEndsTheSeriesThere) {
   const hv::Date ninth = DayIn(FormZone(), first_ + 8 * 7 * 24 * 3600);
   EXPECT_EQ(EndShown(), ninth);
 
-  // The day of the fifth meeting, which lies after the change of offset.
-  const hv::Date fifth = DayIn(FormZone(), first_ + 4 * 7 * 24 * 3600);
+  // The day of the seventh meeting, the first at the zone's other offset.
+  const hv::Date seventh = DayIn(FormZone(), first_ + 6 * 7 * 24 * 3600);
   user_.Click("scheduleWnd/PeriodEndDate");
-  test::PickCalendarDay(user_, ninth, fifth);
-  user_.WaitUntil([&] { return EndShown() == fifth; });
+  test::PickCalendarDay(user_, ninth, seventh);
+  user_.WaitUntil([&] { return EndShown() == seventh; });
   const std::wstring summary = user_.TextOf("scheduleWnd/PeriodTipsStatic");
 
   // Back to the count, which shows the one that stands, without an error, and again to the date.
@@ -574,19 +574,19 @@ TEST_P(SeriesEndJourney, ADatePickedAfterARefusedCountEndsTheSeriesThere) {
   ChooseEnd("IDS_DEMO_RECUR_BY_DATE");
   EXPECT_EQ(EndShown(), ninth);
   user_.Click("scheduleWnd/PeriodEndDate");
-  test::PickCalendarDay(user_, ninth, fifth);
-  user_.WaitUntil([&] { return EndShown() == fifth; });
+  test::PickCalendarDay(user_, ninth, seventh);
+  user_.WaitUntil([&] { return EndShown() == seventh; });
   EXPECT_EQ(user_.TextOf("scheduleWnd/PeriodTipsStatic"), summary);
 
   const std::vector<demo::Appointment> dates = ScheduleTheSeries();
-  ASSERT_EQ(dates.size(), 5u);
-  EXPECT_EQ(DayIn(FormZone(), dates.back().begin), fifth);
+  ASSERT_EQ(dates.size(), 7u);
+  EXPECT_EQ(DayIn(FormZone(), dates.back().begin), seventh);
   EXPECT_EQ(summary, SummaryOf(dates));
 }
 
 using SeriesEndGallery = SeriesEndJourney;
 
-// A weekly series that ends on the day of its fifth meeting, after a count that was refused.
+// A weekly series that ends on the day of its seventh meeting, after a count that was refused.
 TEST_P(SeriesEndGallery, ASeriesThatEndsOnADate) {
   OpenSeriesEndingOnADate();
   user_.Fill("scheduleWnd/RepeatCountEdit", L"999");
@@ -595,7 +595,7 @@ TEST_P(SeriesEndGallery, ASeriesThatEndsOnADate) {
   user_.Shoot("schedule_series_refused_count");
   ChooseEnd("IDS_DEMO_RECUR_BY_DATE");
   user_.Click("scheduleWnd/PeriodEndDate");
-  test::PickCalendarDay(user_, EndShown(), DayIn(FormZone(), first_ + 4 * 7 * 24 * 3600));
+  test::PickCalendarDay(user_, EndShown(), DayIn(FormZone(), first_ + 6 * 7 * 24 * 3600));
   user_.Shoot("schedule_series_end_date");
   ScheduleTheSeries();
   user_.Shoot("schedule_series_end_date_card");
