@@ -110,6 +110,21 @@ TEST_F(ScheduleRecurrenceTest, RatesAndEndRulesComeFromTheModelAndAreSentByIndex
   EXPECT_EQ(form_->FindElement(L"PeriodTipsStatic")->GetToolTip(), basalt::ToWide(long_end));
 }
 
+// The rule and the series' extent are joined only while there is an extent to tell: a count that
+// shows its error leaves the rule on its own, with no separator after it.
+TEST_F(ScheduleRecurrenceTest, TheRuleEndsWithoutASeparatorWhileTheExtentIsEmpty) {
+  SwitchOn();
+  for (const char* until : {"7 meetings, the last on Feb 14, 2027", ""}) {
+    model()->Publish(Property::kRecurrenceRules,
+                     Variant::Object({{kRecurringRuleDesc, "Every week on Sunday, 09:00–10:00"},
+                                      {kUntilRuleDesc, until}}));
+    for (const char* separator : {"PeriodAndStatic", "SubjectInfoAnd"}) {
+      EXPECT_EQ(!form_->FindElement(basalt::ToWide(separator))->IsHidden(), *until != 0)
+          << separator << " with \"" << until << "\"";
+    }
+  }
+}
+
 TEST_F(ScheduleRecurrenceTest, TheCountStepsIsTypedAndFollowsTheModel) {
   SwitchOn();
   model()->Publish(Property::kRecurrenceEndPickers, Variant::Object({{kShowTimesPicker, true}}));
@@ -249,6 +264,16 @@ TEST(ScheduleRecurrenceModel, ASeriesEndsByCountThenByDateAndHomeListsIt) {
   const int64_t begin = record.GetInt64(kBeginTime);
   const int64_t first_day =
       probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRuleLimitMinDate);
+  // The latest allowed day is kept, and a day after it comes back as that day.
+  const auto last_day = [&] {
+    return probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRecurrenceValue);
+  };
+  const int64_t latest =
+      probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRuleLimitMaxDate);
+  for (const int64_t chosen : {latest, latest + 86400, latest + 40 * 86400}) {
+    probe->SendAction(Action::kUntilDateChosen, static_cast<uint64_t>(chosen));
+    EXPECT_EQ(last_day(), latest) << (chosen - latest) / 86400 << " days after the latest";
+  }
   probe->SendAction(Action::kUntilDateChosen, static_cast<uint64_t>(first_day + 3 * 86400));
   EXPECT_EQ(until().substr(0, 10), "4 meetings");
 

@@ -295,6 +295,12 @@ TEST_F(ScheduleTimeZoneTest, AnotherZoneShowsTheSameInstantsInItsWallTime) {
   user_.Click(test::Text(L"(UTC+01:00) Nowhere"));
   EXPECT_EQ(Text("TimeZoneSelectStatic"), L"(UTC+09:00) Tokyo");
   EXPECT_THAT(model()->actions.Take(), IsEmpty());
+
+  // Back to the first: the rows read their wall time at Tokyo's offset, which they showed last.
+  user_.Click("TimeZoneSelectBtn");
+  user_.Click(test::Text(L"(UTC+08:00) Beijing"));
+  EXPECT_EQ(Text("StartHourEdit") + L":" + Text("StartMinEdit"), L"10:00");
+  EXPECT_EQ(Text("EndHourEdit") + L":" + Text("EndMinEdit"), L"11:00");
 }
 
 // The list takes the keyboard as it drops down: the arrow keys mark a zone and choose nothing yet,

@@ -212,8 +212,13 @@ void ScheduleRecurrenceSection::OnRuleDescUpdated(const Variant& value) {
   for (const wchar_t* name : {L"PeriodStatic", L"SubjectInfo"}) {
     SetChildStaticText(form().form_frame(), name, value.GetStr(kRecurringRuleDesc));
   }
+  const std::string until = value.GetStr(kUntilRuleDesc);
   for (const wchar_t* name : {L"PeriodTipsStatic", L"SubjectInfoRepeat"}) {
-    SetChildStaticText(form().form_frame(), name, value.GetStr(kUntilRuleDesc));
+    SetChildStaticText(form().form_frame(), name, until);
+  }
+  // The separator joins the rule to its extent, and goes while there is none to tell.
+  for (const wchar_t* name : {L"PeriodAndStatic", L"SubjectInfoAnd"}) {
+    hv::helper::SetChildHidden(form().form_frame(), name, until.empty());
   }
   LayoutPeriodTips();
   RefreshPeriodTipsTooltip();
@@ -348,7 +353,7 @@ void ScheduleRecurrenceSection::OnUntilDateUpdated(const Variant& value) {
   if (value.IsNull()) return;
   const schedule_time::Zone zone = form().time().zone();
   const uint64_t day = static_cast<uint64_t>(value.GetInt64(kRecurrenceValue));
-  SetPeriodEndDate(schedule_time::DayOf(schedule_time::TimeToFields(day, zone)));
+  SetPeriodEndDate(schedule_time::DayBeginningAt(day, zone));
   SetUntilDateRange(static_cast<uint64_t>(value.GetInt64(kRuleLimitMinDate)),
                     static_cast<uint64_t>(value.GetInt64(kRuleLimitMaxDate)));
 }
@@ -364,8 +369,8 @@ void ScheduleRecurrenceSection::SetPeriodEndDate(const hv::Date& day) {
 void ScheduleRecurrenceSection::SetUntilDateRange(uint64_t lower, uint64_t upper) {
   if (!end_date_ || lower == 0 || upper == 0) return;
   const schedule_time::Zone zone = form().time().zone();
-  end_date_->SetMinDate(schedule_time::DayOf(schedule_time::TimeToFields(lower, zone)));
-  end_date_->SetMaxDate(schedule_time::DayOf(schedule_time::TimeToFields(upper, zone)));
+  end_date_->SetMinDate(schedule_time::DayBeginningAt(lower, zone));
+  end_date_->SetMaxDate(schedule_time::DayBeginningAt(upper, zone));
   end_date_->EnableMinDate(true);
   end_date_->EnableMaxDate(true);
   // Not shown here: whether the series ends on a day is Property::kRecurrenceEndPickers' to say.
