@@ -149,13 +149,19 @@ Element* FocusManager::FindLastReachable(const std::function<bool(const Element&
   return last;
 }
 
-// A first control that does not take the focus first gives way to the default button, and with
-// none the keyboard stays with the window until Tab reaches a control. A window that has no
-// control yet, as while a page loads, gives the focus to the default button once one comes.
+// The button that cancels is no first control: a close button above a dialog's field would keep
+// the keyboard from it. A first control that does not take the focus first gives way to the
+// default button, and with none the keyboard stays with the window until Tab reaches a control. A
+// window that has no control yet, as while a page loads, gives the focus to the default button once
+// one comes.
 void FocusManager::FocusFirstControl() {
   window_.EnsureLayout();
   Element* first = VisitReachable(
-      window_, [](Element& element) { return element.StopsTab() && element.FocusedByPointer(); },
+      window_,
+      [](Element& element) {
+        return element.StopsTab() && element.FocusedByPointer() &&
+               element.key_role() != KeyRole::kCancel;
+      },
       nullptr, /*tab_walk=*/true);
   awaits_control_ = !first;
   if (!first || !first->TakesFocusFirst()) first = DefaultButton();
