@@ -69,6 +69,22 @@ TEST_F(Keyboard, AFocusedControlThatGoesAwayHandsTheKeyboardToTheNextStop) {
   EXPECT_EQ(Focused(), L"");
 }
 
+// A window without the keyboard, as a menu that is closing, takes it back for no control of its
+// own: the typing goes on where it goes.
+TEST_F(Keyboard, AWindowWithoutTheKeyboardThatLosesItsFocusedControlLeavesTheKeyboardWhereItIs) {
+  user_.Press(VK_TAB);
+  ASSERT_EQ(Focused(), L"first");
+  const TestWindow other(R"(<window size="200 80" x="400" y="40"><edit name="typed"/></window>)");
+  other.Find(L"typed")->SetFocus();
+  user_.WaitUntil([&] { return other->HasFocus(); });
+
+  window_.Find(L"first")->SetHidden(true);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(other->HasFocus());
+  user_.Type(L"ab");
+  EXPECT_EQ(other.Find<IHVEdit>(L"typed")->GetText(), L"ab");
+}
+
 TEST_F(Keyboard, AHandledKeyNeitherTypesNorMovesTheFocus) {
   spy_->Watch(window_.get(), {kChar});
   user_.Type(L"a");
