@@ -218,9 +218,11 @@ std::wstring RegionOf(IHVFrame* frame) {
 
 // After a click on the video, Tab goes on from there in reading order, whatever had the keyboard
 // before: the toolbar, the panels, the title bar and the top bar, and round to the toolbar again;
-// Shift+Tab goes back to the top bar.
-TEST(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
-  test::MeetingClient client{demo::MeetingDirectory::kMemberCode};
+// Shift+Tab goes back to the top bar. As a plain member, and as the host.
+class MeetingTabOrder : public testing::TestWithParam<const char*> {};
+
+TEST_P(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
+  test::MeetingClient client{GetParam()};
   test::Driver& user = client.user;
   const auto focused_region = [&] { return RegionOf(test::FocusedIn(user.Find("InMeetingWnd"))); };
   user.Click("memberButton");
@@ -241,5 +243,9 @@ TEST(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
   EXPECT_EQ(regions, (std::vector<std::wstring>{L"toolbarBottom", L"dockView", L"titleView",
                                                 L"toolbarTop", L"toolbarBottom"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Meetings, MeetingTabOrder,
+                         testing::Values(demo::MeetingDirectory::kMemberCode,
+                                         demo::MeetingDirectory::kOrdinaryCode));
 
 }  // namespace

@@ -29,6 +29,9 @@ constexpr WindowKeys kWindows[] = {
     {L"platformxtml:KickOutMembersWnd.xml|KickOutMembersWnd", L"SearchEdit", L"closebutton"},
     {L"platformxtml:InviteUserDetailsWnd.xml|InviteUserDetailsMainWnd", L"SearchEdit",
      L"cancelButton"},
+    {L"platformxtml:castInputWnd.xml|CastInputWnd", L"RoomsCodeEdit", L"closebutton"},
+    {L"platformxtml:PersonalMeetingSettingWnd.xml|PersonalMeetingSettingWnd", L"SaveButton",
+     L"closebutton"},
 };
 
 bool IsField(IHVFrame* frame) { return ATL::QueryAs<IHVEdit>(frame) != nullptr; }
