@@ -44,7 +44,13 @@ class SignInJourney : public testing::Test {
 TEST_F(SignInJourney, ByPasswordWithTheMouseAfterTwoMistakes) {
   user_.Click("CountryCodeSearchEdit");
   user_.Click(test::Text(L"United Kingdom"));
-  user_.Fill("PhoneNumberInputEdit", L"202 555-0123");
+  // A number takes digits only, and says so beside itself until the next digit.
+  user_.Fill("PhoneNumberInputEdit", L"202 ");
+  EXPECT_EQ(user_.TextOf("AccountLoginWnd/PhoneNumberNoteStatic"),
+            L"Only digits can be entered here");
+  user_.Type(L"555-0123");
+  EXPECT_EQ(user_.TextOf("AccountLoginWnd/PhoneNumberInputEdit"), L"2025550123");
+  EXPECT_FALSE(user_.IsShown("AccountLoginWnd/PhoneNumberNoteStatic"));
   user_.Fill("PasswordInputEdit", L"Orvane2023");
   user_.Click("AccountLoginWnd/LoginBtn");
   user_.WaitForText(kToast, L"No account uses this phone number");
