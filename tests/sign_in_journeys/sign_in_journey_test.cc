@@ -165,7 +165,9 @@ using SignInGallery = SignInJourney;
 
 TEST_F(SignInGallery, PasswordAndCountry) {
   user_.Shoot("sign_in_password_empty");
-  user_.Type(L"2025550123\tOrvane2024");
+  user_.Type(L"202a");
+  user_.Shoot("sign_in_phone_refused");
+  user_.Type(L"\b\b\b2025550123\tOrvane2024");
   user_.Shoot("sign_in_password");
   user_.Click("CountryCodeSearchEdit");
   user_.Shoot("sign_in_country");
