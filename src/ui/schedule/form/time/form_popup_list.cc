@@ -24,6 +24,10 @@ bool FormPopupList::Ensure() {
   popup_ = CreateHVFrameByXtml(setup_.skin, form_.form_frame());
   if (!popup_) return false;
   popup_->SetHidden(true);
+  // Escape hides it by its skin, and the window then puts the keyboard on its first control.
+  form_.OnElementEvent(popup_.Get(), hv::event::kPopupAutoHidden, [this] {
+    if (opener_) opener_->SetFocus();
+  });
   list_ = CreateElement<COVListView>(popup_).Get();
   if (!list_) return true;
   list_->SetName(setup_.list_name);
