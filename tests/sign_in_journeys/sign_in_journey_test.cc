@@ -54,6 +54,13 @@ TEST_F(SignInJourney, ByPasswordWithTheMouseAfterTwoMistakes) {
   user_.Fill("PasswordInputEdit", L"Orvane2023");
   user_.Click("AccountLoginWnd/LoginBtn");
   user_.WaitForText(kToast, L"No account uses this phone number");
+  // The toast leaves in view what the user turns to next.
+  const RECT toast = user_.Find("ToastContent")->GetScreenRect();
+  for (const char* control : {"CountryCodeSearchEdit", "AccountLoginWnd/PhoneNumberInputEdit",
+                              "PasswordInputEdit", "ForgetPassword", "RemberPassword",
+                              "AccountLoginWnd/LoginBtn", "UseSmsLoginBtn", "NewUserRegisterBtn"}) {
+    EXPECT_TRUE(hv::IsEmpty(hv::Intersect(toast, user_.Find(control)->GetScreenRect()))) << control;
+  }
 
   user_.Fill("CountryCodeSearchEdit", L"1");
   user_.Click(test::Text(L"United States"));
