@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "basalt/strings.h"
 #include "basalt/timer.h"
@@ -15,6 +16,7 @@
 #include "support/demo/model_probe.h"
 #include "support/gui/calendar.h"
 #include "util/date_time.h"
+#include "util/text.h"
 
 namespace {
 
@@ -122,6 +124,50 @@ TEST_F(ScheduleRecurrenceTest, TheRuleEndsWithoutASeparatorWhileTheExtentIsEmpty
       EXPECT_EQ(!form_->FindElement(basalt::ToWide(separator))->IsHidden(), *until != 0)
           << separator << " with \"" << until << "\"";
     }
+  }
+}
+
+// No row of the rates is ever cut at the list's edge: the list is as tall as whole rows, and the
+// keyboard's and the wheel's steps keep whole rows in it.
+TEST_F(ScheduleRecurrenceTest, TheRatesListShowsWholeRowsByKeyboardAndWheel) {
+  const auto row_of = [this](const wchar_t* title) {
+    return user_.Find(test::Text(title))->GetParent()->GetScreenRect();
+  };
+  const auto inside_list = [&](const wchar_t* title) {
+    const RECT list = user_.Find("PeroidRepeatRateListView")->GetScreenRect();
+    const RECT row = row_of(title);
+    return row.top >= list.top && row.bottom <= list.bottom;
+  };
+  const std::vector<const wchar_t*> kRates = {
+      L"Every day",   L"Every working day", L"Every week",      L"Every two weeks",
+      L"Every month", L"Every quarter",     L"Every half year", L"Every year"};
+  SwitchOn();
+  for (const size_t count : {size_t{5}, kRates.size()}) {
+    Variant list = Variant::Array();
+    for (size_t i = 0; i < count; ++i) {
+      list.Append(Variant::Object({{kRuleTitle, util::Utf16ToUtf8(kRates[i])}}));
+    }
+    const Variant rates = Variant::Object({{kRuleList, list}, {kSelectedRuleType, 0}});
+    model()->WhenAction(framework::Id(Action::kRepeatRatesOpening), [this, rates](Variant&) {
+      model()->Publish(Property::kRecurrenceRateList, rates);
+    });
+    user_.Click("PeriodEndTimeSelectBtn");
+    user_.WaitUntilShown("PeroidRepeatRateListView");
+    SCOPED_TRACE(count);
+    for (size_t i = 0; i < std::min<size_t>(count, 5); ++i) EXPECT_TRUE(inside_list(kRates[i]));
+    if (count > 5) {
+      user_.Wheel("PeroidRepeatRateListView", -1);
+      const RECT list = user_.Find("PeroidRepeatRateListView")->GetScreenRect();
+      const RECT row = row_of(kRates[3]);
+      EXPECT_EQ((row.top - list.top) % hv::Height(row), 0) << "the wheel moves whole rows";
+      user_.Wheel("PeroidRepeatRateListView", 1);
+    }
+    for (size_t i = 1; i < count; ++i) {
+      user_.Press(VK_DOWN);
+      EXPECT_TRUE(inside_list(kRates[i])) << i;
+    }
+    user_.Press(VK_ESCAPE);
+    user_.WaitUntilGone("PeroidRepeatRateListView");
   }
 }
 

@@ -23,11 +23,9 @@ constexpr wchar_t kUntilRuleSkin[] = L"platformxtml:TimeSelectWnd.xml|PeriodUnti
 constexpr wchar_t kUntilRuleRow[] = L"platformxtml:TimeSelectWnd.xml|PeriodUntilRuleSelectListItem";
 constexpr wchar_t kUntilRuleLabel[] = L"PeriodUntilRuleListItemStaic";
 
-// Logical sizes of the pop-ups and their lists.
-constexpr SIZE kRepeatRatePopup = {160, 154};
-constexpr SIZE kRepeatRateList = {160, 138};
-constexpr SIZE kUntilRulePopup = {160, 76};
-constexpr SIZE kUntilRuleList = {160, 60};
+// Logical widths of the pop-ups and their lists, which are as tall as their rows.
+constexpr SIZE kRepeatRatePopup = {160, 0};
+constexpr SIZE kUntilRulePopup = {160, 0};
 // Between the end description and the frame's edge, beside the rule description.
 constexpr int kTipsReserve = 40;
 
@@ -38,6 +36,8 @@ const Variant* RuleAt(const Variant& list, int index) {
   if (!list.IsArray() || index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
   return &list.AsArray()[index];
 }
+
+int RowCount(const Variant& list) { return list.IsArray() ? static_cast<int>(list.size()) : 0; }
 
 }  // namespace
 
@@ -241,12 +241,12 @@ void ScheduleRecurrenceSection::RefreshPeriodTipsTooltip() {
 void ScheduleRecurrenceSection::OnRepeatRateSelectClick() {
   if (!repeat_rate_popup_.Ensure()) return;
   repeat_rate_popup_.SetHidden(true);
-  repeat_rate_popup_.Resize(kRepeatRatePopup, kRepeatRateList);
   form().SendAction(Action::kRepeatRatesOpening);
   if (repeat_rates_.Has(kSelectedRuleType)) {
     repeat_rate_index_ = repeat_rates_.GetInt32(kSelectedRuleType);
   }
   if (repeat_rates_.Has(kRuleList)) repeat_rate_list_ = repeat_rates_[kRuleList];
+  repeat_rate_popup_.ResizeToRows(RowCount(repeat_rate_list_));
   repeat_rate_popup_.Reload();
   ShowRepeatRuleTitle(repeat_rate_index_);
   repeat_rate_popup_.Select(repeat_rate_index_);
@@ -285,11 +285,11 @@ void ScheduleRecurrenceSection::OnUntilRulesUpdated(const Variant& value) {
 void ScheduleRecurrenceSection::OnUntilRuleSelectClick() {
   if (!until_rule_popup_.Ensure()) return;
   until_rule_popup_.SetHidden(true);
-  until_rule_popup_.Resize(kUntilRulePopup, kUntilRuleList);
   if (until_rules_.Has(kSelectedRuleType)) {
     until_rule_index_ = until_rules_.GetInt32(kSelectedRuleType);
   }
   if (until_rules_.Has(kRuleList)) until_rule_list_ = until_rules_[kRuleList];
+  until_rule_popup_.ResizeToRows(RowCount(until_rule_list_));
   until_rule_popup_.Reload();
   until_rule_popup_.Select(until_rule_index_);
   until_rule_popup_.PlaceUnder(L"PeriodUntilRuleBtn");
