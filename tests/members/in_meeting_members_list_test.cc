@@ -12,6 +12,7 @@
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
+#include "ui/inmeeting/view/members/member_list_order.h"
 #include "uikit/helper/hv_helper_func.h"
 
 namespace {
@@ -24,6 +25,13 @@ using testing::IsEmpty;
 namespace row = contract::member_row;
 namespace actions = contract::member_actions;
 namespace invitee = contract::invitee;
+
+Variant Invitee(const std::string& id, const std::string& name) {
+  return Variant::Object({{invitee::kUserId, id},
+                          {invitee::kNickname, name},
+                          {invitee::kStatusText, "Calling"},
+                          {invitee::kStatusTextColor, "#FF8800"}});
+}
 
 // The list in a panel's frame, with row models that answer from `records_`.
 class MembersList : public testing::Test {
@@ -46,12 +54,6 @@ class MembersList : public testing::Test {
                             {row::kNickname, name},
                             {row::kHasAudioDevice, true},
                             {row::kHasVideoDevice, true}});
-  }
-  static Variant Invitee(const std::string& id, const std::string& name) {
-    return Variant::Object({{invitee::kUserId, id},
-                            {invitee::kNickname, name},
-                            {invitee::kStatusText, "Calling"},
-                            {invitee::kStatusTextColor, "#FF8800"}});
   }
 
   void Show(Variant members) {
@@ -303,10 +305,10 @@ TEST_F(MembersList, AnOpenMenuKeepsItsPerson) {
   EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseMenuEntry, 1));
 }
 
-// People who start to speak move up the list, and another member comes to lie under the pointer.
-// A menu opened on a row still concerns the member whose row it was, and the buttons go along
-// with that member's row; once the menu is done, by a choice or without one, they serve the row
-// under the pointer again.
+// People who start to speak move up the list while the pointer is on a row's open menu, away from
+// the list, and another member comes to lie where the menu was opened. The menu still concerns the
+// member whose row it was, and the buttons go along with that member's row; once the menu is done,
+// by a choice or without one, they serve the row under the pointer again.
 TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
   const auto strip_on = [this](int index) {
@@ -318,6 +320,7 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   ASSERT_EQ(served(), records_["bob"]);
   user_.Click("moreActionBtn");
   ASSERT_TRUE(user_.IsShown("1"));
+  user_.Hover("1");
 
   Show(Variant::Array({"bob", "ada"}));
   user_.Hover(Row(1));
@@ -336,6 +339,7 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
 
   user_.Click("moreActionBtn");
   ASSERT_TRUE(user_.IsShown("1"));
+  user_.Hover("1");
   Show(Variant::Array({"ada", "bob"}));
   user_.Hover(Row(1));
   ASSERT_TRUE(strip_on(0)) << "The buttons go with Ada.";
@@ -346,13 +350,18 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   EXPECT_TRUE(strip_on(1));
 }
 
-// Rows move while the pointer stands still. The buttons and the card go to the row under the
-// pointer and serve its member: a press acts on the member whose row it lands on.
-TEST_F(MembersList, ButtonsAndCardServeTheRowUnderAStillPointerAsRowsMove) {
+// The model re-sorts the members while the pointer stands still on a row: the rows keep their
+// order, so the buttons and the card stay with the member under the pointer and a press acts on
+// them. Once the pointer leaves the list, the new order shows, and the row that it comes back to
+// serves whoever lies there now.
+TEST_F(MembersList, UnderAStillPointerTheRowsHoldTheirOrderUntilItLeaves) {
   const basalt::ManualClock clock;
   const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
   const auto strip_on = [this](int index) {
     return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
+  };
+  const auto name_in = [this](int index) {
+    return user_.TextOf(Row(index)->FindChild(L"infoStatic"));
   };
   records_["cy"] = Record("cy", "Cy Young");
   Show(Variant::Array({"ada", "bob", "cy"}));
@@ -362,19 +371,25 @@ TEST_F(MembersList, ButtonsAndCardServeTheRowUnderAStillPointerAsRowsMove) {
   ASSERT_EQ(served(), records_["cy"]);
   ASSERT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Cy Young");
 
-  Show(Variant::Array({"ada", "cy", "bob"}));
-  EXPECT_EQ(served(), records_["bob"]);
-  EXPECT_TRUE(strip_on(2)) << "The buttons stay under the pointer, for Bob.";
+  for (const Variant& order :
+       {Variant::Array({"ada", "cy", "bob"}), Variant::Array({"cy", "bob", "ada"})}) {
+    Show(order);
+    EXPECT_EQ(name_in(2), L"Cy Young");
+    EXPECT_EQ(served(), records_["cy"]);
+    EXPECT_TRUE(strip_on(2)) << "The buttons stay under the pointer, for Cy.";
+  }
   user_.Advance(MemberDetailTips::kShowDelayMs);
-  EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Bob Kahn");
-
+  EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Cy Young");
   actions_->actions.Take();
   user_.Click("firstActionBtn");
   EXPECT_THAT(actions_->actions.Take(), ElementsAre(Sent(actions::Action::kFirstButton)))
-      << "Bob's button, with no other member chosen before it.";
+      << "Cy's button, with no other member chosen before it.";
 
-  Show(Variant::Array({"bob", "ada", "cy"}));
-  EXPECT_EQ(served(), records_["cy"]);
+  user_.MoveAway();
+  user_.WaitUntil([&] { return name_in(0) == L"Cy Young"; });
+  EXPECT_EQ(name_in(2), L"Ada Lovelace");
+  user_.Hover(Row(2));
+  EXPECT_EQ(served(), records_["ada"]);
   EXPECT_TRUE(strip_on(2));
 }
 
@@ -598,6 +613,38 @@ TEST_F(MembersList, RenameDialogAnswersForItsMember) {
   user_.Click("comfirmBtn");
   user_.WaitUntilGone("NickNameEdit");
   EXPECT_THAT(actions_->actions.Take(), ElementsAre(Sent(actions::Action::kRename, "Ada King")));
+}
+
+// While the pointer rests on the list, those shown keep their places among themselves, with what
+// their entries say now; those gone leave, and newcomers follow.
+TEST(MemberListOrder, HoldsTheOrderShownAndAddsNewcomersAtTheEnd) {
+  const Variant kim = Invitee("kim", "Kim Lee");
+  const Variant kim_declined = Variant(kim).Set(invitee::kStatusText, "Declined");
+  const Variant lee = Invitee("lee", "Lee Kim");
+  struct Case {
+    const char* what;
+    Variant shown;
+    Variant incoming;
+    Variant held;
+  };
+  const Case kCases[] = {
+      {"re-sorted", Variant::Array({"ada", "bob", "cy"}), Variant::Array({"cy", "ada", "bob"}),
+       Variant::Array({"ada", "bob", "cy"})},
+      {"one left", Variant::Array({"ada", "bob", "cy"}), Variant::Array({"cy", "ada"}),
+       Variant::Array({"ada", "cy"})},
+      {"newcomers", Variant::Array({"ada", "bob"}), Variant::Array({"dee", "bob", "eve", "ada"}),
+       Variant::Array({"ada", "bob", "dee", "eve"})},
+      {"an invitee's new status", Variant::Array({kim, "ada"}),
+       Variant::Array({"ada", kim_declined}), Variant::Array({kim_declined, "ada"})},
+      {"invitee and member of one id", Variant::Array({"kim", kim, lee}),
+       Variant::Array({lee, kim, "kim"}), Variant::Array({"kim", kim, lee})},
+      {"nothing shown", Variant::Array(), Variant::Array({"bob", "ada"}),
+       Variant::Array({"bob", "ada"})},
+      {"everyone gone", Variant::Array({"ada"}), Variant::Array(), Variant::Array()},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(member_list_order::HoldOrder(c.shown, c.incoming), c.held) << c.what;
+  }
 }
 
 TEST(MemberRowTexts, OrganizationLineIsCutInItsMiddle) {

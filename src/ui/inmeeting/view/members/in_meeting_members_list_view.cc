@@ -5,8 +5,10 @@
 
 #include "contract/member_actions.h"
 #include "contract/member_row.h"
+#include "hv/events.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/view/members/invite_view_item.h"
+#include "ui/inmeeting/view/members/member_list_order.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
 #include "util/log.h"
@@ -15,6 +17,7 @@ namespace {
 
 namespace invitee = contract::invitee;
 using namespace uikit::list_event;
+using member_list_order::IsSameEntry;
 
 constexpr int kCardWidth = 200;
 // Past the avatar, as the row's name starts.
@@ -22,12 +25,6 @@ constexpr int kKeyboardMenuIndent = 48;
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr int kListEvents[] = {kItemEntered, kItemLeft, kItemSelected, kItemDeselected,
                                kRightClick};
-
-// An invitee's entry carries a status that changes; the person is the same.
-bool IsSameEntry(const framework::Variant& a, const framework::Variant& b) {
-  if (a.IsObject() && b.IsObject()) return a.GetStr(invitee::kUserId) == b.GetStr(invitee::kUserId);
-  return a == b;
-}
 
 }  // namespace
 
@@ -72,6 +69,16 @@ void InMeetingMembersListView::OnActivate() {
       HideDetailTips();
     }
   });
+  // The list counts its rows and their buttons as inside.
+  On(member_list_view_, hv::event::kPointerEnter, [this] { pointer_inside_ = true; });
+  On(member_list_view_, hv::event::kPointerLeave, &InMeetingMembersListView::OnPointerLeftList);
+}
+
+// The order held while the pointer rested on the list gives way to the one last handed over.
+void InMeetingMembersListView::OnPointerLeftList() {
+  pointer_inside_ = false;
+  if (pending_list_.IsNull()) return;
+  UpdateMemberList(std::exchange(pending_list_, {}));
 }
 
 void InMeetingMembersListView::OnDispose() {
@@ -80,11 +87,19 @@ void InMeetingMembersListView::OnDispose() {
   member_detail_tips_.Reset();
   item_views_.clear();
   member_list_ = {};
+  pending_list_ = {};
 }
 
 void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
   if (members.IsNull()) return;
-  Replace(members);
+  // Under the pointer nothing moves by itself: the rows keep their order until it leaves.
+  if (pointer_inside_ && GetItemCount() > 0) {
+    pending_list_ = members;
+    Replace(member_list_order::HoldOrder(member_list_, members));
+  } else {
+    pending_list_ = {};
+    Replace(members);
+  }
   member_list_view_->OnDataSetChanged(/*reset=*/false);
   FollowChosenRow();
 }
@@ -135,6 +150,7 @@ bool InMeetingMembersListView::ChooseServedRow(int chosen) {
 
 void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t max_count) {
   if (members.IsNull()) return;
+  pending_list_ = {};
   Replace(members);
   if (member_list_.AsArray().size() > max_count) member_list_.MutableArray().resize(max_count);
   member_list_view_->OnDataSetChanged(/*reset=*/true);

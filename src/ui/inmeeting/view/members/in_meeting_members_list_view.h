@@ -19,7 +19,8 @@ class InMeetingMembersListView : public AppView {
  public:
   ~InMeetingMembersListView() override;
 
-  // Replaces the rows and keeps the scroll position. A null array changes nothing.
+  // Replaces the rows and keeps the scroll position. A null array changes nothing. While the
+  // pointer is over the list, the rows keep their order, and the new one applies when it leaves.
   void UpdateMemberList(const Variant& members);
   // Only the first `max_count` entries, scrolled to the top: the collapsed search results.
   void UpdateMemberList(const Variant& members, uint32_t max_count);
@@ -54,6 +55,7 @@ class InMeetingMembersListView : public AppView {
   ATL::CComPtr<IHVFrame> GetInviteMemberItemFrame(const uikit::ItemRequest& request,
                                                   const Variant& invitee);
 
+  void OnPointerLeftList();
   void OnMemberListViewEvent(int event, IHVFrame* sender, IZRData* data);
   void OnRightClick(int index, IHVFrame* row, bool by_keyboard);
   // With the card unless the strip only follows the chosen row through a reload.
@@ -77,7 +79,9 @@ class InMeetingMembersListView : public AppView {
   void OnDetailTipsHover(hv::MessageId message);
 
   hv::Ref<IOVListView> member_list_view_;
-  Variant member_list_;
+  Variant member_list_;   // As shown.
+  Variant pending_list_;  // Handed over while the pointer held the order, or null.
+  bool pointer_inside_ = false;
   std::string hover_user_id_;         // Of the invitee whose row the pointer is on.
   Variant served_;                    // The entry of the array whom the strip serves.
   int pointed_row_ = uikit::kNoItem;  // The row under the pointer.

@@ -215,13 +215,9 @@ void MembersView::OnDeactivate() {
 
 void MembersView::AdjustLayout() {
   if (!member_view_frame_ || !content_panel_) return;
-  const int speakers_height =
-      speakers_panel_ && !speakers_panel_->IsHidden()
-          ? speakers_panel_->GetRect().bottom - speakers_panel_->GetRect().top
-          : 0;
   const RECT panel = member_view_frame_->GetRect();
-  content_panel_->SetRect(members_layout::ContentRect(
-      {panel.right - panel.left, panel.bottom - panel.top}, speakers_height));
+  content_panel_->SetRect(
+      members_layout::ContentRect({panel.right - panel.left, panel.bottom - panel.top}));
   LayoutTabButtons();
 }
 
@@ -326,13 +322,10 @@ void MembersView::OnSpeakingMembersChanged(const Variant& speakers) {
   const auto label = Find<IHVStatic>(L"SpeakingMembers");
   SetText(label, speakers[kText]);
   if (label) label->SetToolTip(speakers[kMembersText].AsWStr());
-  const bool visible = speakers.GetBool(kVisible);
-  if (!speakers_panel_ || speakers_panel_->IsHidden() == !visible) return;
-  SetHidden(speakers_panel_, !visible);
-  LayOutAnew();
+  // Beside the count, the strip comes and goes without moving a row under the pointer.
+  SetHidden(speakers_panel_, !speakers.GetBool(kVisible));
 }
 
-// The strip's band is known only once the header is laid out again.
 void MembersView::LayOutAnew() {
   if (!member_view_frame_) return;
   member_view_frame_->UpdateLayout();
