@@ -420,20 +420,50 @@ TEST_F(MembersList, ButtonsStayWhereTheWindowLastSawThePointer) {
             records_[on_first ? "ada" : "bob"]);
 }
 
-// A row chosen by a click keeps its buttons when the pointer leaves it. As rows move, the choice
-// and its buttons go with the member chosen, not with the place.
-TEST_F(MembersList, AChosenRowsButtonsGoWithItsMember) {
-  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+// The buttons and the card belong to the row under the pointer: once it has left, they stay gone
+// when the list changes after a click chose a row, and when a dialog opened from the row closes.
+// The choice still goes with its member, for the keyboard's return.
+TEST_F(MembersList, ButtonsAndCardStayGoneOnceThePointerHasLeftTheRow) {
+  const basalt::ManualClock clock;
+  const auto gone = [this] {
+    user_.Advance(1000);
+    EXPECT_FALSE(user_.IsShown("firstActionBtn"));
+    EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+  };
   records_["cy"] = Record("cy", "Cy Young");
   Show(Variant::Array({"ada", "bob", "cy"}));
   ShowButtons("Mute", {"Rename"});
   user_.Click(Row(1)->FindChild(L"infoStatic"));
   user_.MoveAway();
   user_.WaitUntilGone("firstActionBtn");
+  Show(Variant::Array({"ada", "cy", "bob"}));
+  gone();
+  EXPECT_EQ(list()->GetSelectedIndex(), 2) << "Bob is still the one chosen.";
+
+  user_.Hover(Row(0));
+  user_.Start([this] { actions_->SendCommand(actions::Property::kRenameDialog, "Ada Lovelace"); });
+  user_.WaitUntilShown("NickNameEdit");
+  user_.MoveAway();
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("NickNameEdit");
+  gone();
+}
+
+// A row chosen by the keyboard keeps its buttons while the keyboard is there. As rows move, the
+// choice and its buttons go with the member chosen, not with the place.
+TEST_F(MembersList, TheKeyboardsChoiceAndItsButtonsGoWithItsMember) {
+  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+  records_["cy"] = Record("cy", "Cy Young");
+  Show(Variant::Array({"ada", "bob", "cy"}));
+  ShowButtons("Mute", {"Rename"});
+  user_.MoveAway();
+  user_.Press(VK_TAB);
+  user_.Press(VK_DOWN);
   ASSERT_EQ(served(), records_["bob"]);
 
   Show(Variant::Array({"ada", "cy", "bob"}));
   EXPECT_EQ(served(), records_["bob"]);
+  EXPECT_EQ(list()->GetSelectedIndex(), 2);
   EXPECT_TRUE(hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(2)));
 }
 

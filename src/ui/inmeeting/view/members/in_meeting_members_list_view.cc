@@ -64,10 +64,7 @@ void InMeetingMembersListView::OnActivate() {
   // The card that the keyboard brought to a row goes when the keyboard moves on, to a control of
   // the row or out of the list; one that the pointer holds stays with the pointer.
   messages_.AddListener(member_list_view_, [this](hv::Message& message) {
-    if (message.id == hv::MessageId::kFocusChanged && !message.active &&
-        pointed_row_ == uikit::kNoItem) {
-      HideDetailTips();
-    }
+    if (keyboard_.Follow(message) && pointed_row_ == uikit::kNoItem) HideDetailTips();
   });
   // The list counts its rows and their buttons as inside.
   On(member_list_view_, hv::event::kPointerEnter, [this] { pointer_inside_ = true; });
@@ -86,6 +83,7 @@ void InMeetingMembersListView::OnDispose() {
   item_action_view_.Reset();
   member_detail_tips_.Reset();
   item_views_.clear();
+  keyboard_.Reset();
   member_list_ = {};
   pending_list_ = {};
 }
@@ -111,10 +109,14 @@ bool InMeetingMembersListView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent ev
   return true;
 }
 
-// The rows may have moved while the strip held its member: it serves the pointer's row again.
+// The rows may have moved while the strip held its member: it serves the pointer's row again. With
+// the pointer gone meanwhile, as when a dialog closes, it stays only for the keyboard.
 void InMeetingMembersListView::OnStripReleased() {
   if (!item_action_view_ || item_action_view_->IsHoldingMember()) return;
-  if (pointed_row_ == uikit::kNoItem || pointed_row_ >= GetItemCount()) return;
+  if (pointed_row_ == uikit::kNoItem || pointed_row_ >= GetItemCount()) {
+    if (!keyboard_.IsThereByKey()) DetachActionStrip();
+    return;
+  }
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(pointed_row_)) {
     OnRowEntered(pointed_row_, row, /*with_card=*/false);
   }
@@ -122,8 +124,9 @@ void InMeetingMembersListView::OnStripReleased() {
 
 // A reload binds the rows anew and keeps the choice by its place. The pointer finds its row again
 // by itself. The choice of a click or of the keyboard goes along with the member chosen, to the
-// row where they are now, so that the strip on it goes on serving them; when they have gone, the
-// strip is put back on the chosen place, for whoever it shows now.
+// row where they are now. While the keyboard is on the rows, the strip on the chosen row goes on
+// serving them; when they have gone, it is put back on the chosen place, for whoever it shows
+// now. Without the keyboard, the choice moves in silence: the strip and the card are the pointer's.
 void InMeetingMembersListView::FollowChosenRow() {
   const int chosen = member_list_view_->GetSelectedIndex();
   const bool chosen_shown = chosen >= 0 && chosen < GetItemCount();
@@ -132,7 +135,14 @@ void InMeetingMembersListView::FollowChosenRow() {
     if (chosen_shown) ChooseServedRow(chosen);
     return PutStripOnServedRow();
   }
-  if (pointed_row_ != uikit::kNoItem || !chosen_shown || ChooseServedRow(chosen)) return;
+  if (pointed_row_ != uikit::kNoItem || !chosen_shown) return;
+  if (!keyboard_.IsThereByKey()) {
+    const bool quiet = std::exchange(choosing_quietly_, true);
+    ChooseServedRow(chosen);
+    choosing_quietly_ = quiet;
+    return;
+  }
+  if (ChooseServedRow(chosen)) return;
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
     OnRowEntered(chosen, row, /*with_card=*/false);
   }
@@ -262,6 +272,7 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
       // whose row came under it, so that a press acts on the member whose row it lands on.
       return OnRowEntered(index, row);
     case kItemSelected:
+      if (choosing_quietly_) return;
       return OnRowEntered(index, row);
   }
 }

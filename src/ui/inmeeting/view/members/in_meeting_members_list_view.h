@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/inmeeting/view/members/keyboard_within.h"
 #include "ui/inmeeting/view/members/meeting_item_view.h"
 #include "ui/inmeeting/view/members/member_detail_tips.h"
 #include "ui/inmeeting/view/members/member_list_item_action_view.h"
@@ -82,6 +83,8 @@ class InMeetingMembersListView : public AppView {
   Variant member_list_;   // As shown.
   Variant pending_list_;  // Handed over while the pointer held the order, or null.
   bool pointer_inside_ = false;
+  bool choosing_quietly_ = false;     // The choice follows its member, and nothing else moves.
+  KeyboardWithin keyboard_;           // On the rows or a control of one.
   std::string hover_user_id_;         // Of the invitee whose row the pointer is on.
   Variant served_;                    // The entry of the array whom the strip serves.
   int pointed_row_ = uikit::kNoItem;  // The row under the pointer.
