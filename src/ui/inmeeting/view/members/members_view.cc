@@ -12,6 +12,7 @@
 #include "hv/events.h"
 #include "hv/menu.h"
 #include "hv/text.h"
+#include "hv/window.h"
 #include "ui/controller/page_route.h"
 #include "ui/inmeeting/panel_system_buttons.h"
 #include "ui/inmeeting/view/members/host_control_view.h"
@@ -194,6 +195,9 @@ void MembersView::OnActivate() {
   OnClick(clear_button_, &MembersView::OnClearBtnClick);
   messages_.AddMessageHandler(search_edit_, hv::MessageId::kKeyDown,
                               [this](hv::Message& message) { OnSearchKey(message); });
+  for (IHVFrame* const section : {in_meeting_search_.frame.Get(), waiting_search_.frame.Get()}) {
+    messages_.AddListener(section, [this](hv::Message& message) { OnFoundRowKey(message); });
+  }
   messages_.AddMessageHandler(member_view_frame_, hv::MessageId::kSizeChanged,
                               [this] { AdjustLayout(); });
   LayOutAnew();
@@ -401,6 +405,14 @@ void MembersView::OnSearchKey(hv::Message& message) {
                       (in_meeting_list_ && in_meeting_list_->FocusRows()) ||
                       (waiting_list_ && waiting_list_->FocusRows());
   }
+}
+
+// Escape on a found row, or on a button of one, takes the keyboard back to the search, whose next
+// Escape empties it.
+void MembersView::OnFoundRowKey(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown || message.key != VK_ESCAPE || !search_edit_) return;
+  hv::FocusByKeyboard(search_edit_);
+  message.handled = true;
 }
 
 void MembersView::OnSearchEditFocusChanged(IZRData* data) {
