@@ -555,6 +555,40 @@ TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
   });
 }
 
+// The card is as wide as its texts, so that the roles and the remark keep to a line each. A remark
+// longer than the room beside the row wraps there: the card stays on the monitor and never covers
+// the row.
+TEST_F(MembersList, TheCardIsAsWideAsItsTextsUpToTheRoomBesideTheRow) {
+  const basalt::ManualClock clock;
+  records_["bob"].Set(row::kRoles, "(Guest)").Set(row::kRemark, "Presents the quarterly roadmap");
+  std::string long_remark;
+  for (int word = 0; word < 60; ++word) long_remark += "roadmap ";
+  records_["ada"].Set(row::kRoles, "(Host)").Set(row::kRemark, long_remark);
+  Show(Variant::Array({"ada", "bob"}));
+  const auto place = [this](const char* name) { return user_.Find(name)->GetScreenRect(); };
+  const int screen = GetSystemMetrics(SM_CXSCREEN);
+  for (const int index : {1, 0}) {
+    SCOPED_TRACE(index);
+    user_.MoveAway();
+    user_.Advance(1000);
+    user_.Hover(Row(index));
+    user_.Advance(MemberDetailTips::kShowDelayMs + 1);
+    ASSERT_TRUE(user_.IsShown("MemberDetailTips"));
+    const RECT card = place("MemberDetailTips/cardBody");
+    const RECT row = Row(index)->GetScreenRect();
+    EXPECT_TRUE(card.left >= row.right || card.right <= row.left);
+    EXPECT_GE(card.left, 0);
+    EXPECT_LE(card.right, screen);
+    const int line = hv::Height(place("MemberDetailTips/roleStatic"));
+    const int remark = hv::Height(place("MemberDetailTips/remarkStatic"));
+    if (index == 1) {
+      EXPECT_EQ(remark, line) << "The remark keeps to its line.";
+    } else {
+      EXPECT_GT(remark, line) << "The long remark wraps.";
+    }
+  }
+}
+
 // The card lies above every window. One that opens over the list and takes the activation from it
 // takes the card away at once, whether the pointer rests on the row or has moved onto the card, and
 // the card does not come back when the list's window is active again.
@@ -727,6 +761,28 @@ TEST(MemberCardPlacement, GoesWhereTheMonitorHasRoom) {
   EXPECT_EQ(PlaceMemberCard({1000, 0, 2000, 800}, {1100, 50}, row, 200).x, 1400)
       << "On a second monitor it is that monitor's room that counts.";
   EXPECT_EQ(CenterCardOnRow({0, 100}, row, 76), 100 + 22 - 38);
+
+  struct Case {
+    POINT row_point;
+    int wanted;
+    int width;
+  };
+  const Case kCases[] = {
+      {{100, 50}, 150, 200},  // Short texts keep the least width.
+      {{100, 50}, 450, 450},  // As wide as the texts.
+      {{100, 50}, 900, 599},  // Up to the room on the right, less the pixel that it keeps.
+      {{600, 50}, 900, 600},  // The left has more room.
+      {{350, 50}, 900, 350},  // Both sides alike.
+  };
+  for (const Case& c : kCases) {
+    const int width = FitCardWidth(monitor, c.row_point, row, 200, c.wanted);
+    EXPECT_EQ(width, c.width) << c.row_point.x << " " << c.wanted;
+    const int x = PlaceMemberCard(monitor, c.row_point, row, width).x;
+    EXPECT_TRUE(x >= c.row_point.x + 300 || x + width <= c.row_point.x) << "Beside the row.";
+    EXPECT_TRUE(x >= monitor.left && x + width <= monitor.right) << "On the monitor.";
+  }
+  EXPECT_EQ(FitCardWidth({0, 0, 300, 800}, {0, 0}, row, 200, 400), 200)
+      << "Without room on either side, the least width.";
 }
 
 }  // namespace

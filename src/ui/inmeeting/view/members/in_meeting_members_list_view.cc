@@ -8,6 +8,7 @@
 #include "hv/events.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/view/members/invite_view_item.h"
+#include "ui/inmeeting/view/members/member_card_placement.h"
 #include "ui/inmeeting/view/members/member_list_order.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
@@ -19,7 +20,6 @@ namespace invitee = contract::invitee;
 using namespace uikit::list_event;
 using member_list_order::IsSameEntry;
 
-constexpr int kCardWidth = 200;
 // Past the avatar, as the row's name starts.
 constexpr int kKeyboardMenuIndent = 48;
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
@@ -379,14 +379,7 @@ void InMeetingMembersListView::SetDetailTips(bool show, IHVFrame* row, const Var
     ORVANE_LOG(Trace) << "list is not at the front";
     return;
   }
-  const CDPIScaleIgnoreHelper device_pixels;
-  const RECT row_rect = row->GetScreenRect();
-  const POINT row_point = hv::OriginOf(row_rect);
-  const RECT monitor = hv::helper::GetMonitorInfoFromRect(row_rect).rcMonitor;
-  const POINT card =
-      PlaceMemberCard(monitor, row_point, row_rect, Util::HV::DPI::Scaled(kCardWidth));
-  member_detail_tips_->SetPosition(card, row_rect, row_point);
-  member_detail_tips_->Show(info);
+  ShowCardBesideRow(*member_detail_tips_.get(), row, info);
 }
 
 void InMeetingMembersListView::OnDetailTipsHover(hv::MessageId message) {
