@@ -170,6 +170,7 @@ TEST_F(MembersViewTest, WithoutAWaitingRoomOnlyTheMeetingsTabShows) {
   Publish(Property::kWaitingRoomAvailable, false);
   EXPECT_FALSE(user_.IsShown("memberSwitchPanel"));
   EXPECT_TRUE(user_.IsShown("inMeetingMemberViewFrame"));
+  EXPECT_EQ(PlaceOf(L"innerMemberPanel").top, 80) << "The rows take the switch's band at once.";
 
   Publish(Property::kWaitingRoomAvailable, true);
   EXPECT_TRUE(user_.IsShown("waitingMemberTabBtn"));

@@ -284,7 +284,8 @@ void MembersView::OnWaitingRoomEnabledChanged(const Variant& available) {
   waiting_room_available_ = available.AsBool();
   SetHidden(switch_panel_, !waiting_room_available_);
   if (!waiting_room_available_) SetCurrentTab(Tab::kInMeeting);
-  AdjustLayout();
+  // The rows take the switch's band, or give it back, at once.
+  LayOutAnew();
 }
 
 void MembersView::OnMemberListChanged(const Variant& list) {
