@@ -127,11 +127,14 @@ TEST_F(MembersKeyboardJourney, DownEntersTheFoundRowsAndEscapeEmptiesTheSearch) 
 }
 
 // Escape on a found row, of the meeting or of the waiting room, or on a button of that row, takes
-// the keyboard back to the search, which keeps its text; the next Escape empties it.
+// the keyboard back to the search, which keeps its text; the next Escape empties it. Neither
+// Escape is the meeting window's, which would leave its full screen.
 TEST_F(MembersKeyboardJourney, EscapeFromAFoundRowReturnsToTheSearchAndTheNextEmptiesIt) {
   demo::Member visitor = demo::MakeColleague(40);
   visitor.name = "Olga Moss";
   client_.meeting.Arrive(visitor);
+  user_.Click("fullScreenButton");
+  user_.WaitUntil([&] { return client_.meeting.window->full_screen; });
   struct Case {
     std::string search;
     const char* rows;
@@ -158,6 +161,7 @@ TEST_F(MembersKeyboardJourney, EscapeFromAFoundRowReturnsToTheSearchAndTheNextEm
     EXPECT_EQ(user_.TextOf("SearchEdit"), L"");
     user_.WaitUntilShown("inMeetingTabBtn");
   }
+  EXPECT_TRUE(client_.meeting.window->full_screen);
 }
 
 // A click chooses its own row, and no other on the way.
