@@ -127,8 +127,9 @@ TEST_F(MembersKeyboardJourney, DownEntersTheFoundRowsAndEscapeEmptiesTheSearch) 
 }
 
 // Escape on a found row, of the meeting or of the waiting room, or on a button of that row, takes
-// the keyboard back to the search, which keeps its text; the next Escape empties it. Neither
-// Escape is the meeting window's, which would leave its full screen.
+// the keyboard back to the search, which keeps its text, and the row's buttons go with it; the next
+// Escape empties the search. Neither Escape is the meeting window's, which would leave its full
+// screen.
 TEST_F(MembersKeyboardJourney, EscapeFromAFoundRowReturnsToTheSearchAndTheNextEmptiesIt) {
   demo::Member visitor = demo::MakeColleague(40);
   visitor.name = "Olga Moss";
@@ -157,6 +158,8 @@ TEST_F(MembersKeyboardJourney, EscapeFromAFoundRowReturnsToTheSearchAndTheNextEm
     user_.Press(VK_ESCAPE);
     EXPECT_TRUE(HasFocus("SearchEdit"));
     EXPECT_EQ(user_.TextOf("SearchEdit"), util::Utf8ToUtf16(c.search));
+    // The buttons that the keyboard brought to the row go with it.
+    user_.WaitUntilGone("inMeetingMemberSearchFrame/moreActionBtn");
     user_.Press(VK_ESCAPE);
     EXPECT_EQ(user_.TextOf("SearchEdit"), L"");
     user_.WaitUntilShown("inMeetingTabBtn");

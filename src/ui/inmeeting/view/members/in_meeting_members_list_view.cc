@@ -64,11 +64,21 @@ void InMeetingMembersListView::OnActivate() {
   // The card that the keyboard brought to a row goes when the keyboard moves on, to a control of
   // the row or out of the list; one that the pointer holds stays with the pointer.
   messages_.AddListener(member_list_view_, [this](hv::Message& message) {
-    if (keyboard_.Follow(message) && pointed_row_ == uikit::kNoItem) HideDetailTips();
+    if (!keyboard_.Follow(message)) return;
+    if (pointed_row_ == uikit::kNoItem) HideDetailTips();
+    // Where the keyboard goes next is known once the focus has moved.
+    keyboard_moved_.Post();
   });
   // The list counts its rows and their buttons as inside.
   On(member_list_view_, hv::event::kPointerEnter, [this] { pointer_inside_ = true; });
   On(member_list_view_, hv::event::kPointerLeave, &InMeetingMembersListView::OnPointerLeftList);
+}
+
+// The buttons that the keyboard brought to a row go when it leaves the rows, unless the pointer
+// holds them or a menu or dialog of theirs is open.
+void InMeetingMembersListView::OnKeyboardMoved() {
+  if (keyboard_.IsThereByKey() || pointed_row_ != uikit::kNoItem) return;
+  if (item_action_view_ && !item_action_view_->IsHoldingMember()) DetachActionStrip();
 }
 
 // The order held while the pointer rested on the list gives way to the one last handed over.

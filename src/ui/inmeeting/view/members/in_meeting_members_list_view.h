@@ -10,6 +10,7 @@
 #include "ui/inmeeting/view/members/member_detail_tips.h"
 #include "ui/inmeeting/view/members/member_list_item_action_view.h"
 #include "uikit/control/ov_list_view.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/app_view.h"
 
 // The scrolling list of the member panel: a row for each entry of the array that the panel hands
@@ -57,6 +58,7 @@ class InMeetingMembersListView : public AppView {
                                                   const Variant& invitee);
 
   void OnPointerLeftList();
+  void OnKeyboardMoved();
   void OnMemberListViewEvent(int event, IHVFrame* sender, IZRData* data);
   void OnRightClick(int index, IHVFrame* row, bool by_keyboard);
   // With the card unless the strip only follows the chosen row through a reload.
@@ -83,8 +85,10 @@ class InMeetingMembersListView : public AppView {
   Variant member_list_;   // As shown.
   Variant pending_list_;  // Handed over while the pointer held the order, or null.
   bool pointer_inside_ = false;
-  bool choosing_quietly_ = false;     // The choice follows its member, and nothing else moves.
-  KeyboardWithin keyboard_;           // On the rows or a control of one.
+  bool choosing_quietly_ = false;  // The choice follows its member, and nothing else moves.
+  KeyboardWithin keyboard_;        // On the rows or a control of one.
+  CZRAsyncCallbackPtr<InMeetingMembersListView> keyboard_moved_{
+      this, &InMeetingMembersListView::OnKeyboardMoved};
   std::string hover_user_id_;         // Of the invitee whose row the pointer is on.
   Variant served_;                    // The entry of the array whom the strip serves.
   int pointed_row_ = uikit::kNoItem;  // The row under the pointer.
