@@ -12,6 +12,7 @@
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/inmeeting/view/members/in_meeting_members_list_view.h"
+#include "ui/inmeeting/view/members/member_list_order.h"
 #include "uikit/helper/hv_helper_func.h"
 
 namespace {
@@ -24,6 +25,13 @@ using testing::IsEmpty;
 namespace row = contract::member_row;
 namespace actions = contract::member_actions;
 namespace invitee = contract::invitee;
+
+Variant Invitee(const std::string& id, const std::string& name) {
+  return Variant::Object({{invitee::kUserId, id},
+                          {invitee::kNickname, name},
+                          {invitee::kStatusText, "Calling"},
+                          {invitee::kStatusTextColor, "#FF8800"}});
+}
 
 // The list in a panel's frame, with row models that answer from `records_`.
 class MembersList : public testing::Test {
@@ -46,12 +54,6 @@ class MembersList : public testing::Test {
                             {row::kNickname, name},
                             {row::kHasAudioDevice, true},
                             {row::kHasVideoDevice, true}});
-  }
-  static Variant Invitee(const std::string& id, const std::string& name) {
-    return Variant::Object({{invitee::kUserId, id},
-                            {invitee::kNickname, name},
-                            {invitee::kStatusText, "Calling"},
-                            {invitee::kStatusTextColor, "#FF8800"}});
   }
 
   void Show(Variant members) {
@@ -303,10 +305,10 @@ TEST_F(MembersList, AnOpenMenuKeepsItsPerson) {
   EXPECT_EQ(sent.front(), Sent(actions::Action::kChooseMenuEntry, 1));
 }
 
-// People who start to speak move up the list, and another member comes to lie under the pointer.
-// A menu opened on a row still concerns the member whose row it was, and the buttons go along
-// with that member's row; once the menu is done, by a choice or without one, they serve the row
-// under the pointer again.
+// People who start to speak move up the list while the pointer is on a row's open menu, away from
+// the list, and another member comes to lie where the menu was opened. The menu still concerns the
+// member whose row it was, and the buttons go along with that member's row; once the menu is done,
+// by a choice or without one, they serve the row under the pointer again.
 TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
   const auto strip_on = [this](int index) {
@@ -318,6 +320,7 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   ASSERT_EQ(served(), records_["bob"]);
   user_.Click("moreActionBtn");
   ASSERT_TRUE(user_.IsShown("1"));
+  user_.Hover("1");
 
   Show(Variant::Array({"bob", "ada"}));
   user_.Hover(Row(1));
@@ -336,6 +339,7 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
 
   user_.Click("moreActionBtn");
   ASSERT_TRUE(user_.IsShown("1"));
+  user_.Hover("1");
   Show(Variant::Array({"ada", "bob"}));
   user_.Hover(Row(1));
   ASSERT_TRUE(strip_on(0)) << "The buttons go with Ada.";
@@ -346,13 +350,18 @@ TEST_F(MembersList, RowsThatMoveUnderAnOpenMenuLeaveItWithItsMember) {
   EXPECT_TRUE(strip_on(1));
 }
 
-// Rows move while the pointer stands still. The buttons and the card go to the row under the
-// pointer and serve its member: a press acts on the member whose row it lands on.
-TEST_F(MembersList, ButtonsAndCardServeTheRowUnderAStillPointerAsRowsMove) {
+// The model re-sorts the members while the pointer stands still on a row: the rows keep their
+// order, so the buttons and the card stay with the member under the pointer and a press acts on
+// them. Once the pointer leaves the list, the new order shows, and the row that it comes back to
+// serves whoever lies there now.
+TEST_F(MembersList, UnderAStillPointerTheRowsHoldTheirOrderUntilItLeaves) {
   const basalt::ManualClock clock;
   const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
   const auto strip_on = [this](int index) {
     return hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(index));
+  };
+  const auto name_in = [this](int index) {
+    return user_.TextOf(Row(index)->FindChild(L"infoStatic"));
   };
   records_["cy"] = Record("cy", "Cy Young");
   Show(Variant::Array({"ada", "bob", "cy"}));
@@ -362,19 +371,25 @@ TEST_F(MembersList, ButtonsAndCardServeTheRowUnderAStillPointerAsRowsMove) {
   ASSERT_EQ(served(), records_["cy"]);
   ASSERT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Cy Young");
 
-  Show(Variant::Array({"ada", "cy", "bob"}));
-  EXPECT_EQ(served(), records_["bob"]);
-  EXPECT_TRUE(strip_on(2)) << "The buttons stay under the pointer, for Bob.";
+  for (const Variant& order :
+       {Variant::Array({"ada", "cy", "bob"}), Variant::Array({"cy", "bob", "ada"})}) {
+    Show(order);
+    EXPECT_EQ(name_in(2), L"Cy Young");
+    EXPECT_EQ(served(), records_["cy"]);
+    EXPECT_TRUE(strip_on(2)) << "The buttons stay under the pointer, for Cy.";
+  }
   user_.Advance(MemberDetailTips::kShowDelayMs);
-  EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Bob Kahn");
-
+  EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"), L"Cy Young");
   actions_->actions.Take();
   user_.Click("firstActionBtn");
   EXPECT_THAT(actions_->actions.Take(), ElementsAre(Sent(actions::Action::kFirstButton)))
-      << "Bob's button, with no other member chosen before it.";
+      << "Cy's button, with no other member chosen before it.";
 
-  Show(Variant::Array({"bob", "ada", "cy"}));
-  EXPECT_EQ(served(), records_["cy"]);
+  user_.MoveAway();
+  user_.WaitUntil([&] { return name_in(0) == L"Cy Young"; });
+  EXPECT_EQ(name_in(2), L"Ada Lovelace");
+  user_.Hover(Row(2));
+  EXPECT_EQ(served(), records_["ada"]);
   EXPECT_TRUE(strip_on(2));
 }
 
@@ -405,20 +420,50 @@ TEST_F(MembersList, ButtonsStayWhereTheWindowLastSawThePointer) {
             records_[on_first ? "ada" : "bob"]);
 }
 
-// A row chosen by a click keeps its buttons when the pointer leaves it. As rows move, the choice
-// and its buttons go with the member chosen, not with the place.
-TEST_F(MembersList, AChosenRowsButtonsGoWithItsMember) {
-  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+// The buttons and the card belong to the row under the pointer: once it has left, they stay gone
+// when the list changes after a click chose a row, and when a dialog opened from the row closes.
+// The choice still goes with its member, for the keyboard's return.
+TEST_F(MembersList, ButtonsAndCardStayGoneOnceThePointerHasLeftTheRow) {
+  const basalt::ManualClock clock;
+  const auto gone = [this] {
+    user_.Advance(1000);
+    EXPECT_FALSE(user_.IsShown("firstActionBtn"));
+    EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+  };
   records_["cy"] = Record("cy", "Cy Young");
   Show(Variant::Array({"ada", "bob", "cy"}));
   ShowButtons("Mute", {"Rename"});
   user_.Click(Row(1)->FindChild(L"infoStatic"));
   user_.MoveAway();
   user_.WaitUntilGone("firstActionBtn");
+  Show(Variant::Array({"ada", "cy", "bob"}));
+  gone();
+  EXPECT_EQ(list()->GetSelectedIndex(), 2) << "Bob is still the one chosen.";
+
+  user_.Hover(Row(0));
+  user_.Start([this] { actions_->SendCommand(actions::Property::kRenameDialog, "Ada Lovelace"); });
+  user_.WaitUntilShown("NickNameEdit");
+  user_.MoveAway();
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("NickNameEdit");
+  gone();
+}
+
+// A row chosen by the keyboard keeps its buttons while the keyboard is there. As rows move, the
+// choice and its buttons go with the member chosen, not with the place.
+TEST_F(MembersList, TheKeyboardsChoiceAndItsButtonsGoWithItsMember) {
+  const auto served = [this] { return actions_->actions.Last(actions::Action::kSelectMember); };
+  records_["cy"] = Record("cy", "Cy Young");
+  Show(Variant::Array({"ada", "bob", "cy"}));
+  ShowButtons("Mute", {"Rename"});
+  user_.MoveAway();
+  user_.Press(VK_TAB);
+  user_.Press(VK_DOWN);
   ASSERT_EQ(served(), records_["bob"]);
 
   Show(Variant::Array({"ada", "cy", "bob"}));
   EXPECT_EQ(served(), records_["bob"]);
+  EXPECT_EQ(list()->GetSelectedIndex(), 2);
   EXPECT_TRUE(hv::helper::IsDescendantFrame(user_.Find("firstActionBtn"), Row(2)));
 }
 
@@ -508,6 +553,40 @@ TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
     user_.Advance(100);
     return !user_.IsShown("MemberDetailTips");
   });
+}
+
+// The card is as wide as its texts, so that the roles and the remark keep to a line each. A remark
+// longer than the room beside the row wraps there: the card stays on the monitor and never covers
+// the row.
+TEST_F(MembersList, TheCardIsAsWideAsItsTextsUpToTheRoomBesideTheRow) {
+  const basalt::ManualClock clock;
+  records_["bob"].Set(row::kRoles, "(Guest)").Set(row::kRemark, "Presents the quarterly roadmap");
+  std::string long_remark;
+  for (int word = 0; word < 60; ++word) long_remark += "roadmap ";
+  records_["ada"].Set(row::kRoles, "(Host)").Set(row::kRemark, long_remark);
+  Show(Variant::Array({"ada", "bob"}));
+  const auto place = [this](const char* name) { return user_.Find(name)->GetScreenRect(); };
+  const int screen = GetSystemMetrics(SM_CXSCREEN);
+  for (const int index : {1, 0}) {
+    SCOPED_TRACE(index);
+    user_.MoveAway();
+    user_.Advance(1000);
+    user_.Hover(Row(index));
+    user_.Advance(MemberDetailTips::kShowDelayMs + 1);
+    ASSERT_TRUE(user_.IsShown("MemberDetailTips"));
+    const RECT card = place("MemberDetailTips/cardBody");
+    const RECT row = Row(index)->GetScreenRect();
+    EXPECT_TRUE(card.left >= row.right || card.right <= row.left);
+    EXPECT_GE(card.left, 0);
+    EXPECT_LE(card.right, screen);
+    const int line = hv::Height(place("MemberDetailTips/roleStatic"));
+    const int remark = hv::Height(place("MemberDetailTips/remarkStatic"));
+    if (index == 1) {
+      EXPECT_EQ(remark, line) << "The remark keeps to its line.";
+    } else {
+      EXPECT_GT(remark, line) << "The long remark wraps.";
+    }
+  }
 }
 
 // The card lies above every window. One that opens over the list and takes the activation from it
@@ -600,6 +679,38 @@ TEST_F(MembersList, RenameDialogAnswersForItsMember) {
   EXPECT_THAT(actions_->actions.Take(), ElementsAre(Sent(actions::Action::kRename, "Ada King")));
 }
 
+// While the pointer rests on the list, those shown keep their places among themselves, with what
+// their entries say now; those gone leave, and newcomers follow.
+TEST(MemberListOrder, HoldsTheOrderShownAndAddsNewcomersAtTheEnd) {
+  const Variant kim = Invitee("kim", "Kim Lee");
+  const Variant kim_declined = Variant(kim).Set(invitee::kStatusText, "Declined");
+  const Variant lee = Invitee("lee", "Lee Kim");
+  struct Case {
+    const char* what;
+    Variant shown;
+    Variant incoming;
+    Variant held;
+  };
+  const Case kCases[] = {
+      {"re-sorted", Variant::Array({"ada", "bob", "cy"}), Variant::Array({"cy", "ada", "bob"}),
+       Variant::Array({"ada", "bob", "cy"})},
+      {"one left", Variant::Array({"ada", "bob", "cy"}), Variant::Array({"cy", "ada"}),
+       Variant::Array({"ada", "cy"})},
+      {"newcomers", Variant::Array({"ada", "bob"}), Variant::Array({"dee", "bob", "eve", "ada"}),
+       Variant::Array({"ada", "bob", "dee", "eve"})},
+      {"an invitee's new status", Variant::Array({kim, "ada"}),
+       Variant::Array({"ada", kim_declined}), Variant::Array({kim_declined, "ada"})},
+      {"invitee and member of one id", Variant::Array({"kim", kim, lee}),
+       Variant::Array({lee, kim, "kim"}), Variant::Array({"kim", kim, lee})},
+      {"nothing shown", Variant::Array(), Variant::Array({"bob", "ada"}),
+       Variant::Array({"bob", "ada"})},
+      {"everyone gone", Variant::Array({"ada"}), Variant::Array(), Variant::Array()},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(member_list_order::HoldOrder(c.shown, c.incoming), c.held) << c.what;
+  }
+}
+
 TEST(MemberRowTexts, OrganizationLineIsCutInItsMiddle) {
   const struct {
     bool shown;
@@ -650,6 +761,28 @@ TEST(MemberCardPlacement, GoesWhereTheMonitorHasRoom) {
   EXPECT_EQ(PlaceMemberCard({1000, 0, 2000, 800}, {1100, 50}, row, 200).x, 1400)
       << "On a second monitor it is that monitor's room that counts.";
   EXPECT_EQ(CenterCardOnRow({0, 100}, row, 76), 100 + 22 - 38);
+
+  struct Case {
+    POINT row_point;
+    int wanted;
+    int width;
+  };
+  const Case kCases[] = {
+      {{100, 50}, 150, 200},  // Short texts keep the least width.
+      {{100, 50}, 450, 450},  // As wide as the texts.
+      {{100, 50}, 900, 599},  // Up to the room on the right, less the pixel that it keeps.
+      {{600, 50}, 900, 600},  // The left has more room.
+      {{350, 50}, 900, 350},  // Both sides alike.
+  };
+  for (const Case& c : kCases) {
+    const int width = FitCardWidth(monitor, c.row_point, row, 200, c.wanted);
+    EXPECT_EQ(width, c.width) << c.row_point.x << " " << c.wanted;
+    const int x = PlaceMemberCard(monitor, c.row_point, row, width).x;
+    EXPECT_TRUE(x >= c.row_point.x + 300 || x + width <= c.row_point.x) << "Beside the row.";
+    EXPECT_TRUE(x >= monitor.left && x + width <= monitor.right) << "On the monitor.";
+  }
+  EXPECT_EQ(FitCardWidth({0, 0, 300, 800}, {0, 0}, row, 200, 400), 200)
+      << "Without room on either side, the least width.";
 }
 
 }  // namespace

@@ -85,8 +85,7 @@ TEST(MembersLayoutTest, SplitsTheSwitchAndPlacesTheWaitingSection) {
   // The buttons lie inside the switch, wherever the switch lies.
   EXPECT_EQ(members_layout::SplitTabButtons({16, 8, 216, 40}).waiting, (RECT{101, 0, 201, 32}));
 
-  EXPECT_EQ(members_layout::ContentRect({320, 640}, 0), (RECT{0, 80, 320, 640}));
-  EXPECT_EQ(members_layout::ContentRect({320, 640}, 28), (RECT{0, 108, 320, 640}));
+  EXPECT_EQ(members_layout::ContentRect({320, 640}), (RECT{0, 80, 320, 640}));
 
   struct Case {
     unsigned rows;
@@ -171,6 +170,7 @@ TEST_F(MembersViewTest, WithoutAWaitingRoomOnlyTheMeetingsTabShows) {
   Publish(Property::kWaitingRoomAvailable, false);
   EXPECT_FALSE(user_.IsShown("memberSwitchPanel"));
   EXPECT_TRUE(user_.IsShown("inMeetingMemberViewFrame"));
+  EXPECT_EQ(PlaceOf(L"innerMemberPanel").top, 80) << "The rows take the switch's band at once.";
 
   Publish(Property::kWaitingRoomAvailable, true);
   EXPECT_TRUE(user_.IsShown("waitingMemberTabBtn"));
@@ -267,31 +267,36 @@ TEST_F(MembersViewTest, TheWaitingSectionFollowsTheRowsShownAboveIt) {
 
   Publish(Property::kSearchResult, Result(Section(4, 5), Section(4, 1)));
   EXPECT_EQ(PlaceOf(L"searchSeperator").top, 80 + 20 + 4 * 44);
-
-  // Under the speakers strip, the whole content moves down.
-  Publish(Property::kSpeakers,
-          Variant::Object({{kVisible, true}, {kText, "Speaking: Mei Lin"}, {kMembersText, "x"}}));
-  panel_->root_frame()->SetSize({320, 600});
-  user_.RunUntilIdle();
-  const int strip = PlaceOf(L"SpeakingMembersPanel").bottom - PlaceOf(L"SpeakingMembersPanel").top;
-  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80 + strip);
-  Publish(Property::kSearchResult, Result(Section(1, 3), Section(1, 3)));
-  EXPECT_EQ(PlaceOf(L"searchSeperator").top, 80 + strip + 20 + 44);
 }
 
-// The strip of speakers pushes the lists down as it shows and gives its band back as it hides.
-TEST_F(MembersViewTest, TheSpeakersStripMovesTheListsAsItShowsAndHides) {
-  ShowTabs();
-  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80);
-  Publish(Property::kSpeakers,
-          Variant::Object({{kVisible, true}, {kText, "Speaking: Mei Lin"}, {kMembersText, "x"}}));
-  const RECT strip = PlaceOf(L"SpeakingMembersPanel");
-  EXPECT_GT(strip.bottom, strip.top);
-  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80 + (strip.bottom - strip.top));
-  EXPECT_GE(PlaceOf(L"inMeetingTabBtn").top, strip.bottom);
+// Who speaks shows beside the count, in the title bar: as the strip comes and goes, nothing under
+// the header moves, whether the tabs or a search shows.
+TEST_F(MembersViewTest, TheSpeakersStripShowsBesideTheCountAndMovesNothing) {
+  const Variant speaking =
+      Variant::Object({{kVisible, true}, {kText, "Speaking: Mei Lin"}, {kMembersText, "Mei Lin"}});
+  const Variant silent = Variant::Object({{kVisible, false}, {kText, ""}});
+  Publish(Property::kTitle, "Members (2)");
+  for (const bool searching : {false, true}) {
+    SCOPED_TRACE(searching ? "search" : "tabs");
+    ShowTabs();
+    if (searching) Publish(Property::kSearchResult, Result(Section(2, 3), Section(1, 3)));
+    const std::wstring_view below = searching ? L"searchSeperator" : L"inMeetingTabBtn";
+    const RECT before = PlaceOf(below);
+    Publish(Property::kSpeakers, speaking);
+    ASSERT_TRUE(user_.IsShown("SpeakingMembers"));
+    EXPECT_EQ(user_.TextOf("SpeakingMembers"), L"Speaking: Mei Lin");
+    const RECT strip = PlaceOf(L"SpeakingMembers");
+    const RECT title = PlaceOf(L"titleStatic");
+    EXPECT_GT(strip.left, title.right - 1);
+    EXPECT_LT(strip.top, title.bottom);
+    EXPECT_GT(strip.bottom, title.top);
+    EXPECT_EQ(PlaceOf(L"contentPanel").top, 80);
+    EXPECT_EQ(PlaceOf(below), before);
 
-  Publish(Property::kSpeakers, Variant::Object({{kVisible, false}, {kText, ""}}));
-  EXPECT_EQ(PlaceOf(L"contentPanel").top, 80);
+    Publish(Property::kSpeakers, silent);
+    EXPECT_FALSE(user_.IsShown("SpeakingMembers"));
+    EXPECT_EQ(PlaceOf(below), before);
+  }
 }
 
 // The fault of old: after one search, the dock could never choose a tab again.

@@ -152,8 +152,47 @@ TEST_F(WaitingRoomTest, TheCardNamesTheMemberUnderThePointerUntilThePanelHidesIt
   EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
 }
 
-// Removing the member whose row the card was beside leaves no card of them behind: the card
-// follows its row, as in the member list, and names whom the row shows now.
+// The card belongs to the row under the pointer: when that row shows another member, as when the
+// one it named is let in by a co-host, the card names whom the row shows now.
+TEST_F(WaitingRoomTest, TheCardNamesWhomItsRowShowsAfterTheListChanges) {
+  for (const int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    for (const int colleague : {20, 21, 22}) Knock(colleague);
+    const std::string let_in = demo::MakeColleague(20 + row).id;
+    user_.Hover(InRow(row, L"nickName"));
+    user_.Advance(MemberDetailTips::kShowDelayMs);
+    ASSERT_EQ(user_.TextOf("MemberDetailTips/infoStatic"),
+              util::Utf8ToUtf16(demo::MakeColleague(20 + row).name));
+    meeting_.Admit(let_in);
+    ASSERT_FALSE(Waiting(let_in.c_str()));
+    user_.Advance(MemberDetailTips::kShowDelayMs);
+    ASSERT_TRUE(user_.IsShown("MemberDetailTips"));
+    EXPECT_EQ(user_.TextOf("MemberDetailTips/infoStatic"),
+              util::Utf8ToUtf16(demo::MakeColleague(21 + row).name));
+    user_.MoveAway();
+    for (const demo::Member& member : std::vector(*meeting_.waiting_members)) {
+      meeting_.Admit(member.id);
+    }
+  }
+}
+
+// The card goes with the pointer: a knock that changes the list after the pointer has left the
+// rows does not bring it back.
+TEST_F(WaitingRoomTest, TheCardStaysGoneWhenTheListChangesAfterThePointerLeft) {
+  Knock(20);
+  Knock(21);
+  const hv::Ref<IHVFrame> row = list_.Row(0);
+  user_.Hover(InRow(0, L"nickName"));
+  user_.Advance(MemberDetailTips::kShowDelayMs);
+  ASSERT_TRUE(user_.IsShown("MemberDetailTips"));
+  user_.MoveAway();
+  user_.WaitUntil([&] { return !ATL::QueryAs<IHVControl>(row.Get())->IsHovered(); });
+  Knock(22);
+  user_.Advance(1000);
+  EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+}
+
+// Removing the member whose row the card was beside leaves no card of them behind.
 TEST_F(WaitingRoomTest, NoCardNamesAMemberWhoWasRemoved) {
   Knock(20);
   Knock(21);
@@ -168,7 +207,7 @@ TEST_F(WaitingRoomTest, NoCardNamesAMemberWhoWasRemoved) {
   user_.Advance(MemberDetailTips::kShowDelayMs);
   const std::wstring shown =
       user_.IsShown("MemberDetailTips") ? user_.TextOf("MemberDetailTips/infoStatic") : L"";
-  EXPECT_EQ(shown, util::Utf8ToUtf16(demo::MakeColleague(21).name));
+  EXPECT_NE(shown, util::Utf8ToUtf16(demo::MakeColleague(20).name));
 }
 
 class WaitingRoomGallery : public WaitingRoomTest {};

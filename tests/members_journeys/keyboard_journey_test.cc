@@ -126,6 +126,47 @@ TEST_F(MembersKeyboardJourney, DownEntersTheFoundRowsAndEscapeEmptiesTheSearch) 
   EXPECT_FALSE(HasFocus("SearchEdit"));
 }
 
+// Escape on a found row, of the meeting or of the waiting room, or on a button of that row, takes
+// the keyboard back to the search, which keeps its text, and the row's buttons go with it; the next
+// Escape empties the search. Neither Escape is the meeting window's, which would leave its full
+// screen.
+TEST_F(MembersKeyboardJourney, EscapeFromAFoundRowReturnsToTheSearchAndTheNextEmptiesIt) {
+  demo::Member visitor = demo::MakeColleague(40);
+  visitor.name = "Olga Moss";
+  client_.meeting.Arrive(visitor);
+  user_.Click("fullScreenButton");
+  user_.WaitUntil([&] { return client_.meeting.window->full_screen; });
+  struct Case {
+    std::string search;
+    const char* rows;
+    bool on_button;
+  };
+  const std::string member = client_.meeting.roster.members().back().name.substr(0, 4);
+  const Case kCases[] = {
+      {member, "inMeetingMemberSearchFrame/memberListView/proxy_content_view", false},
+      {member, "inMeetingMemberSearchFrame/memberListView/proxy_content_view", true},
+      {"Olga", "WaitingMemberSearchFrame/waitingMemberListView/proxy_content_view", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.search + (c.on_button ? " on a button" : " on the row"));
+    user_.Click("SearchEdit");
+    user_.Type(util::Utf8ToUtf16(c.search));
+    user_.WaitUntilShown(c.rows);
+    user_.Press(VK_DOWN);
+    ASSERT_TRUE(HasFocus(c.rows));
+    if (c.on_button) user_.Press(VK_TAB);
+    user_.Press(VK_ESCAPE);
+    EXPECT_TRUE(HasFocus("SearchEdit"));
+    EXPECT_EQ(user_.TextOf("SearchEdit"), util::Utf8ToUtf16(c.search));
+    // The buttons that the keyboard brought to the row go with it.
+    user_.WaitUntilGone("inMeetingMemberSearchFrame/moreActionBtn");
+    user_.Press(VK_ESCAPE);
+    EXPECT_EQ(user_.TextOf("SearchEdit"), L"");
+    user_.WaitUntilShown("inMeetingTabBtn");
+  }
+  EXPECT_TRUE(client_.meeting.window->full_screen);
+}
+
 // A click chooses its own row, and no other on the way.
 TEST_F(MembersKeyboardJourney, AClickOnARowChoosesOnlyThatRow) {
   std::vector<int> chosen;

@@ -5,8 +5,11 @@
 
 #include "contract/member_actions.h"
 #include "contract/member_row.h"
+#include "hv/events.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/view/members/invite_view_item.h"
+#include "ui/inmeeting/view/members/member_card_placement.h"
+#include "ui/inmeeting/view/members/member_list_order.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "util/app_text.h"
 #include "util/log.h"
@@ -15,19 +18,13 @@ namespace {
 
 namespace invitee = contract::invitee;
 using namespace uikit::list_event;
+using member_list_order::IsSameEntry;
 
-constexpr int kCardWidth = 200;
 // Past the avatar, as the row's name starts.
 constexpr int kKeyboardMenuIndent = 48;
 constexpr hv::Insets kListMargin = {0, 0, 2, 0};
 constexpr int kListEvents[] = {kItemEntered, kItemLeft, kItemSelected, kItemDeselected,
                                kRightClick};
-
-// An invitee's entry carries a status that changes; the person is the same.
-bool IsSameEntry(const framework::Variant& a, const framework::Variant& b) {
-  if (a.IsObject() && b.IsObject()) return a.GetStr(invitee::kUserId) == b.GetStr(invitee::kUserId);
-  return a == b;
-}
 
 }  // namespace
 
@@ -67,11 +64,28 @@ void InMeetingMembersListView::OnActivate() {
   // The card that the keyboard brought to a row goes when the keyboard moves on, to a control of
   // the row or out of the list; one that the pointer holds stays with the pointer.
   messages_.AddListener(member_list_view_, [this](hv::Message& message) {
-    if (message.id == hv::MessageId::kFocusChanged && !message.active &&
-        pointed_row_ == uikit::kNoItem) {
-      HideDetailTips();
-    }
+    if (!keyboard_.Follow(message)) return;
+    if (pointed_row_ == uikit::kNoItem) HideDetailTips();
+    // Where the keyboard goes next is known once the focus has moved.
+    keyboard_moved_.Post();
   });
+  // The list counts its rows and their buttons as inside.
+  On(member_list_view_, hv::event::kPointerEnter, [this] { pointer_inside_ = true; });
+  On(member_list_view_, hv::event::kPointerLeave, &InMeetingMembersListView::OnPointerLeftList);
+}
+
+// The buttons that the keyboard brought to a row go when it leaves the rows, unless the pointer
+// holds them or a menu or dialog of theirs is open.
+void InMeetingMembersListView::OnKeyboardMoved() {
+  if (keyboard_.IsThereByKey() || pointed_row_ != uikit::kNoItem) return;
+  if (item_action_view_ && !item_action_view_->IsHoldingMember()) DetachActionStrip();
+}
+
+// The order held while the pointer rested on the list gives way to the one last handed over.
+void InMeetingMembersListView::OnPointerLeftList() {
+  pointer_inside_ = false;
+  if (pending_list_.IsNull()) return;
+  UpdateMemberList(std::exchange(pending_list_, {}));
 }
 
 void InMeetingMembersListView::OnDispose() {
@@ -79,12 +93,21 @@ void InMeetingMembersListView::OnDispose() {
   item_action_view_.Reset();
   member_detail_tips_.Reset();
   item_views_.clear();
+  keyboard_.Reset();
   member_list_ = {};
+  pending_list_ = {};
 }
 
 void InMeetingMembersListView::UpdateMemberList(const Variant& members) {
   if (members.IsNull()) return;
-  Replace(members);
+  // Under the pointer nothing moves by itself: the rows keep their order until it leaves.
+  if (pointer_inside_ && GetItemCount() > 0) {
+    pending_list_ = members;
+    Replace(member_list_order::HoldOrder(member_list_, members));
+  } else {
+    pending_list_ = {};
+    Replace(members);
+  }
   member_list_view_->OnDataSetChanged(/*reset=*/false);
   FollowChosenRow();
 }
@@ -96,10 +119,14 @@ bool InMeetingMembersListView::OnViewEvent(AppBaseView* /*sender*/, ViewEvent ev
   return true;
 }
 
-// The rows may have moved while the strip held its member: it serves the pointer's row again.
+// The rows may have moved while the strip held its member: it serves the pointer's row again. With
+// the pointer gone meanwhile, as when a dialog closes, it stays only for the keyboard.
 void InMeetingMembersListView::OnStripReleased() {
   if (!item_action_view_ || item_action_view_->IsHoldingMember()) return;
-  if (pointed_row_ == uikit::kNoItem || pointed_row_ >= GetItemCount()) return;
+  if (pointed_row_ == uikit::kNoItem || pointed_row_ >= GetItemCount()) {
+    if (!keyboard_.IsThereByKey()) DetachActionStrip();
+    return;
+  }
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(pointed_row_)) {
     OnRowEntered(pointed_row_, row, /*with_card=*/false);
   }
@@ -107,8 +134,9 @@ void InMeetingMembersListView::OnStripReleased() {
 
 // A reload binds the rows anew and keeps the choice by its place. The pointer finds its row again
 // by itself. The choice of a click or of the keyboard goes along with the member chosen, to the
-// row where they are now, so that the strip on it goes on serving them; when they have gone, the
-// strip is put back on the chosen place, for whoever it shows now.
+// row where they are now. While the keyboard is on the rows, the strip on the chosen row goes on
+// serving them; when they have gone, it is put back on the chosen place, for whoever it shows
+// now. Without the keyboard, the choice moves in silence: the strip and the card are the pointer's.
 void InMeetingMembersListView::FollowChosenRow() {
   const int chosen = member_list_view_->GetSelectedIndex();
   const bool chosen_shown = chosen >= 0 && chosen < GetItemCount();
@@ -117,7 +145,14 @@ void InMeetingMembersListView::FollowChosenRow() {
     if (chosen_shown) ChooseServedRow(chosen);
     return PutStripOnServedRow();
   }
-  if (pointed_row_ != uikit::kNoItem || !chosen_shown || ChooseServedRow(chosen)) return;
+  if (pointed_row_ != uikit::kNoItem || !chosen_shown) return;
+  if (!keyboard_.IsThereByKey()) {
+    const bool quiet = std::exchange(choosing_quietly_, true);
+    ChooseServedRow(chosen);
+    choosing_quietly_ = quiet;
+    return;
+  }
+  if (ChooseServedRow(chosen)) return;
   if (IHVFrame* const row = member_list_view_->GetVisibleItem(chosen)) {
     OnRowEntered(chosen, row, /*with_card=*/false);
   }
@@ -135,6 +170,7 @@ bool InMeetingMembersListView::ChooseServedRow(int chosen) {
 
 void InMeetingMembersListView::UpdateMemberList(const Variant& members, uint32_t max_count) {
   if (members.IsNull()) return;
+  pending_list_ = {};
   Replace(members);
   if (member_list_.AsArray().size() > max_count) member_list_.MutableArray().resize(max_count);
   member_list_view_->OnDataSetChanged(/*reset=*/true);
@@ -246,6 +282,7 @@ void InMeetingMembersListView::OnMemberListViewEvent(int event, IHVFrame* /*send
       // whose row came under it, so that a press acts on the member whose row it lands on.
       return OnRowEntered(index, row);
     case kItemSelected:
+      if (choosing_quietly_) return;
       return OnRowEntered(index, row);
   }
 }
@@ -352,14 +389,7 @@ void InMeetingMembersListView::SetDetailTips(bool show, IHVFrame* row, const Var
     ORVANE_LOG(Trace) << "list is not at the front";
     return;
   }
-  const CDPIScaleIgnoreHelper device_pixels;
-  const RECT row_rect = row->GetScreenRect();
-  const POINT row_point = hv::OriginOf(row_rect);
-  const RECT monitor = hv::helper::GetMonitorInfoFromRect(row_rect).rcMonitor;
-  const POINT card =
-      PlaceMemberCard(monitor, row_point, row_rect, Util::HV::DPI::Scaled(kCardWidth));
-  member_detail_tips_->SetPosition(card, row_rect, row_point);
-  member_detail_tips_->Show(info);
+  ShowCardBesideRow(*member_detail_tips_.get(), row, info);
 }
 
 void InMeetingMembersListView::OnDetailTipsHover(hv::MessageId message) {

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "ui/inmeeting/view/members/keyboard_within.h"
 #include "ui/inmeeting/view/members/meeting_item_view.h"
 #include "ui/inmeeting/view/members/member_detail_tips.h"
 #include "ui/inmeeting/view/members/member_list_item_action_view.h"
 #include "uikit/control/ov_list_view.h"
+#include "uikit/element/timer_callback.h"
 #include "uikit/view/app_view.h"
 
 // The scrolling list of the member panel: a row for each entry of the array that the panel hands
@@ -19,7 +21,8 @@ class InMeetingMembersListView : public AppView {
  public:
   ~InMeetingMembersListView() override;
 
-  // Replaces the rows and keeps the scroll position. A null array changes nothing.
+  // Replaces the rows and keeps the scroll position. A null array changes nothing. While the
+  // pointer is over the list, the rows keep their order, and the new one applies when it leaves.
   void UpdateMemberList(const Variant& members);
   // Only the first `max_count` entries, scrolled to the top: the collapsed search results.
   void UpdateMemberList(const Variant& members, uint32_t max_count);
@@ -54,6 +57,8 @@ class InMeetingMembersListView : public AppView {
   ATL::CComPtr<IHVFrame> GetInviteMemberItemFrame(const uikit::ItemRequest& request,
                                                   const Variant& invitee);
 
+  void OnPointerLeftList();
+  void OnKeyboardMoved();
   void OnMemberListViewEvent(int event, IHVFrame* sender, IZRData* data);
   void OnRightClick(int index, IHVFrame* row, bool by_keyboard);
   // With the card unless the strip only follows the chosen row through a reload.
@@ -77,7 +82,13 @@ class InMeetingMembersListView : public AppView {
   void OnDetailTipsHover(hv::MessageId message);
 
   hv::Ref<IOVListView> member_list_view_;
-  Variant member_list_;
+  Variant member_list_;   // As shown.
+  Variant pending_list_;  // Handed over while the pointer held the order, or null.
+  bool pointer_inside_ = false;
+  bool choosing_quietly_ = false;  // The choice follows its member, and nothing else moves.
+  KeyboardWithin keyboard_;        // On the rows or a control of one.
+  CZRAsyncCallbackPtr<InMeetingMembersListView> keyboard_moved_{
+      this, &InMeetingMembersListView::OnKeyboardMoved};
   std::string hover_user_id_;         // Of the invitee whose row the pointer is on.
   Variant served_;                    // The entry of the array whom the strip serves.
   int pointed_row_ = uikit::kNoItem;  // The row under the pointer.

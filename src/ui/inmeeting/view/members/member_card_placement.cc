@@ -3,20 +3,13 @@
 #include "hv/dpi.h"
 #include "uikit/helper/hv_helper_func.h"
 
-namespace {
-
-constexpr int kCardWidth = 200;
-
-}  // namespace
-
 void ShowCardBesideRow(MemberDetailTips& card, IHVFrame* row, const framework::Variant& record) {
-  const CDPIScaleIgnoreHelper device_pixels;
-  const RECT row_rect = row->GetScreenRect();
-  const POINT row_point = hv::OriginOf(row_rect);
-  const RECT monitor = hv::helper::GetMonitorInfoFromRect(row_rect).rcMonitor;
-  const POINT place =
-      PlaceMemberCard(monitor, row_point, row_rect, Util::HV::DPI::Scaled(kCardWidth));
-  card.SetPosition(place, row_rect, row_point);
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT row_rect = row->GetScreenRect();
+    card.SetPosition(hv::helper::GetMonitorInfoFromRect(row_rect).rcMonitor, row_rect,
+                     hv::OriginOf(row_rect));
+  }
   card.Show(record);
 }
 

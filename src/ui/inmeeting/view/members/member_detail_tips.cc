@@ -1,7 +1,11 @@
 #include "ui/inmeeting/view/members/member_detail_tips.h"
 
+#include <algorithm>
+
 #include "contract/avatar.h"
 #include "contract/member_row.h"
+#include "hv/dpi.h"
+#include "hv/text.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/standard_wnd_impl.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -11,6 +15,13 @@
 namespace {
 
 using namespace contract::member_row;
+
+// As the skin lays the card out: its padding, the avatar and the gap after it.
+constexpr int kPadding = 16;
+constexpr int kAvatarSize = 44;
+constexpr int kGap = 12;
+// A card of short texts keeps this width.
+constexpr int kLeastWidth = 200;
 
 // Hidden while it has nothing to say.
 void ShowText(IHVStatic* text, std::wstring_view value) {
@@ -25,6 +36,14 @@ POINT PlaceMemberCard(const RECT& monitor, POINT row_point, const RECT& row, int
   const int row_width = hv::Width(row);
   const bool fits_right = monitor.right - (row_point.x + row_width) > card_width;
   return {fits_right ? row_point.x + row_width : row_point.x - card_width, row_point.y};
+}
+
+int FitCardWidth(const RECT& monitor, POINT row_point, const RECT& row, int least, int wanted) {
+  const int room_right = monitor.right - (row_point.x + hv::Width(row)) - 1;
+  const int room_left = row_point.x - monitor.left;
+  // Where neither side has the least room, the card keeps it and lies as the placement says.
+  const int most = std::max({room_right, room_left, least});
+  return std::min(std::max(wanted, least), most);
 }
 
 int CenterCardOnRow(POINT row_point, const RECT& row, int card_height) {
@@ -48,9 +67,9 @@ void MemberDetailTips::OnDeactivate() {
   show_pending_ = false;
 }
 
-void MemberDetailTips::SetPosition(POINT card, const RECT& row, POINT row_point) {
+void MemberDetailTips::SetPosition(const RECT& monitor, const RECT& row, POINT row_point) {
   if (!window()) return;
-  card_ = card;
+  monitor_ = monitor;
   row_ = row;
   row_point_ = row_point;
 }
@@ -159,17 +178,36 @@ void MemberDetailTips::UpdateContent() {
   avatar.Set(contract::avatar::kBig, true);
   AvatarViewManager& avatars = AvatarViewManager::GetInstance();
   avatars.UpdateAvatar(avatars.EnsureAvatarFrame(Find(L"headFrame"), avatar), avatar);
-  UpdateWndSize();
+  UpdateWndSize(WantedWidth());
 }
 
-void MemberDetailTips::UpdateWndSize() {
+int MemberDetailTips::WantedWidth() {
+  int widest = 0;
+  for (const wchar_t* name : {L"infoStatic", L"roleStatic", L"remarkStatic", L"rankInformation"}) {
+    const auto text = Find<IHVStatic>(name);
+    if (!text || text->IsHidden()) continue;
+    widest = std::max<int>(widest, text->GetTextSize().cx);
+  }
+  return kPadding + kAvatarSize + kGap + widest + kPadding;
+}
+
+void MemberDetailTips::UpdateWndSize(int wanted_width) {
   if (!window()) {
     ORVANE_LOG(Error) << "tips_wnd_ is nullptr.";
     return;
   }
-  // The window follows its content, so its height follows the organisation line.
+  // The window follows its content, so its height follows the texts at the width they get. The
+  // width is the body's, which the shadow band lies around; beside the row, the body keeps the
+  // band's width from it, so that the shadow never lies over the row.
   const CDPIScaleIgnoreHelper device_pixels;
+  const hv::Insets band = window()->GetBorderInsets();
+  const int beside =
+      FitCardWidth(monitor_, row_point_, row_, Util::HV::DPI::Scaled(kLeastWidth) + band.left,
+                   Util::HV::DPI::Scaled(wanted_width) + band.left);
+  window()->SetWidth(beside - band.left + band.Width());
   window()->UpdateLayout();
   const int height = hv::Height(window()->GetRect());
-  window()->SetPosition({card_.x, CenterCardOnRow(row_point_, row_, height)});
+  POINT place = PlaceMemberCard(monitor_, row_point_, row_, beside);
+  if (place.x < row_point_.x) place.x -= band.left;
+  window()->SetPosition({place.x, CenterCardOnRow(row_point_, row_, height)});
 }

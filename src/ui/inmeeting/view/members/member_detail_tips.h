@@ -18,8 +18,9 @@ class MemberDetailTips : public AppView {
   void SetMouseHoverCallback(std::function<void(hv::MessageId)> callback) {
     hover_callback_ = std::move(callback);
   }
-  // In device pixels: the card's corner, and the row's rectangle and corner on the screen.
-  void SetPosition(POINT card, const RECT& row, POINT row_point);
+  // In device pixels: the row's monitor, and the row's rectangle and corner on the screen. The card
+  // lies beside the row once it knows its width.
+  void SetPosition(const RECT& monitor, const RECT& row, POINT row_point);
   // A member's record, with the keys of contract::member_row.
   void Show(const Variant& record);
   void Hide(int delay_ms);
@@ -43,7 +44,9 @@ class MemberDetailTips : public AppView {
   void WatchListWindow();
   void OnListWindowActivation(hv::Message& message);
   void UpdateContent();
-  void UpdateWndSize();
+  // The width that the texts want on a line each, in the skin's pixels.
+  int WantedWidth();
+  void UpdateWndSize(int wanted_width);
 
   CZRTimerCallbackPtr<MemberDetailTips> timers_{this, &MemberDetailTips::OnTimer};
   CHVMessageListenerHelper<MemberDetailTips> list_window_messages_{this};
@@ -53,7 +56,7 @@ class MemberDetailTips : public AppView {
   bool hide_pending_ = false;
   bool show_pending_ = false;
   bool pointer_inside_ = false;
-  POINT card_ = {};
+  RECT monitor_ = {};
   RECT row_ = {};
   POINT row_point_ = {};
 };
@@ -61,5 +64,9 @@ class MemberDetailTips : public AppView {
 // Where the card lies beside a row, in device pixels: to its right while the monitor has room
 // for the card there, else to its left.
 POINT PlaceMemberCard(const RECT& monitor, POINT row_point, const RECT& row, int card_width);
+// The card's width: `wanted`, at least `least`, and at most the room that the monitor leaves on
+// the roomier side of the row, so that the card never covers it, unless neither side has `least`.
+// The right side takes a card narrower than its room, as the placement asks.
+int FitCardWidth(const RECT& monitor, POINT row_point, const RECT& row, int least, int wanted);
 // The top of a card of that height, centred on the row.
 int CenterCardOnRow(POINT row_point, const RECT& row, int card_height);

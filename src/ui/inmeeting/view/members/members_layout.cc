@@ -4,9 +4,7 @@
 
 namespace members_layout {
 
-RECT ContentRect(SIZE panel, int speakers_height) {
-  return {0, kHeaderHeight + speakers_height, panel.cx, panel.cy};
-}
+RECT ContentRect(SIZE panel) { return {0, kHeaderHeight, panel.cx, panel.cy}; }
 
 TabButtons SplitTabButtons(const RECT& bar) {
   const int height = bar.bottom - bar.top;

@@ -5,7 +5,7 @@
 // The member panel's arithmetic, in the panel's own coordinates.
 namespace members_layout {
 
-// The title and the search edit, above the speakers strip.
+// The title, with who speaks beside the count, and the search edit.
 inline constexpr int kHeaderHeight = 80;
 inline constexpr int kRowHeight = 44;
 // A search section's title, above its rows.
@@ -13,8 +13,8 @@ inline constexpr int kSectionTitleHeight = 20;
 // Between the separator and the waiting section.
 inline constexpr int kSectionGap = 10;
 
-// The tabs and the search results: under the header and the speakers strip, to the panel's foot.
-RECT ContentRect(SIZE panel, int speakers_height);
+// The tabs and the search results: under the header, to the panel's foot.
+RECT ContentRect(SIZE panel);
 
 struct TabButtons {
   RECT in_meeting;

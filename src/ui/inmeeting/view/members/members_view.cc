@@ -12,6 +12,7 @@
 #include "hv/events.h"
 #include "hv/menu.h"
 #include "hv/text.h"
+#include "hv/window.h"
 #include "ui/controller/page_route.h"
 #include "ui/inmeeting/panel_system_buttons.h"
 #include "ui/inmeeting/view/members/host_control_view.h"
@@ -194,6 +195,9 @@ void MembersView::OnActivate() {
   OnClick(clear_button_, &MembersView::OnClearBtnClick);
   messages_.AddMessageHandler(search_edit_, hv::MessageId::kKeyDown,
                               [this](hv::Message& message) { OnSearchKey(message); });
+  for (IHVFrame* const section : {in_meeting_search_.frame.Get(), waiting_search_.frame.Get()}) {
+    messages_.AddListener(section, [this](hv::Message& message) { OnFoundRowKey(message); });
+  }
   messages_.AddMessageHandler(member_view_frame_, hv::MessageId::kSizeChanged,
                               [this] { AdjustLayout(); });
   LayOutAnew();
@@ -215,13 +219,9 @@ void MembersView::OnDeactivate() {
 
 void MembersView::AdjustLayout() {
   if (!member_view_frame_ || !content_panel_) return;
-  const int speakers_height =
-      speakers_panel_ && !speakers_panel_->IsHidden()
-          ? speakers_panel_->GetRect().bottom - speakers_panel_->GetRect().top
-          : 0;
   const RECT panel = member_view_frame_->GetRect();
-  content_panel_->SetRect(members_layout::ContentRect(
-      {panel.right - panel.left, panel.bottom - panel.top}, speakers_height));
+  content_panel_->SetRect(
+      members_layout::ContentRect({panel.right - panel.left, panel.bottom - panel.top}));
   LayoutTabButtons();
 }
 
@@ -284,7 +284,8 @@ void MembersView::OnWaitingRoomEnabledChanged(const Variant& available) {
   waiting_room_available_ = available.AsBool();
   SetHidden(switch_panel_, !waiting_room_available_);
   if (!waiting_room_available_) SetCurrentTab(Tab::kInMeeting);
-  AdjustLayout();
+  // The rows take the switch's band, or give it back, at once.
+  LayOutAnew();
 }
 
 void MembersView::OnMemberListChanged(const Variant& list) {
@@ -326,13 +327,10 @@ void MembersView::OnSpeakingMembersChanged(const Variant& speakers) {
   const auto label = Find<IHVStatic>(L"SpeakingMembers");
   SetText(label, speakers[kText]);
   if (label) label->SetToolTip(speakers[kMembersText].AsWStr());
-  const bool visible = speakers.GetBool(kVisible);
-  if (!speakers_panel_ || speakers_panel_->IsHidden() == !visible) return;
-  SetHidden(speakers_panel_, !visible);
-  LayOutAnew();
+  // Beside the count, the strip comes and goes without moving a row under the pointer.
+  SetHidden(speakers_panel_, !speakers.GetBool(kVisible));
 }
 
-// The strip's band is known only once the header is laid out again.
 void MembersView::LayOutAnew() {
   if (!member_view_frame_) return;
   member_view_frame_->UpdateLayout();
@@ -408,6 +406,14 @@ void MembersView::OnSearchKey(hv::Message& message) {
                       (in_meeting_list_ && in_meeting_list_->FocusRows()) ||
                       (waiting_list_ && waiting_list_->FocusRows());
   }
+}
+
+// Escape on a found row, or on a button of one, takes the keyboard back to the search, whose next
+// Escape empties it.
+void MembersView::OnFoundRowKey(hv::Message& message) {
+  if (message.id != hv::MessageId::kKeyDown || message.key != VK_ESCAPE || !search_edit_) return;
+  hv::FocusByKeyboard(search_edit_);
+  message.handled = true;
 }
 
 void MembersView::OnSearchEditFocusChanged(IZRData* data) {

@@ -94,6 +94,7 @@ class MembersView : public ViewOf<contract::members::Contract>,
   void OnClearBtnClick();
   // Down goes into the rows shown under the search, and Escape empties it.
   void OnSearchKey(hv::Message& message);
+  void OnFoundRowKey(hv::Message& message);
   void ShowInMeetingSearchFrame();
   void ShowWaitingSearchFrame();
   void PlaceWaitingSection();

@@ -57,9 +57,11 @@ void WaitingMembersListView::UpdateSearchUserList(const Variant& members, unsign
 
 // The card belongs to its row, as the buttons do: when the row shows another member after the list
 // changed, as when the member it named was let in or removed, the card names that one, and it goes
-// with a row that is no longer laid out.
+// with a row that is no longer laid out. It is the pointer's, or the keyboard's: once both have
+// left the rows, a change does not bring it back while it hides.
 void WaitingMembersListView::FollowCardRow() {
   if (!list_ || !member_detail_tips_ || !member_detail_tips_->is_due()) return;
+  if (!pointer_on_row_ && !keyboard_.IsThereByKey()) return HideDetailTips();
   const hv::Ref<IHVFrame> row =
       card_row_ < GetItemCount() ? list_->GetVisibleItem(card_row_) : nullptr;
   const auto found = row ? rows_.find(row.Get()) : rows_.end();
@@ -118,7 +120,10 @@ hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Varia
 
 void WaitingMembersListView::OnActivate() {
   using namespace uikit::list_event;
-  On(list_, kItemEntered, &WaitingMembersListView::OnRowEntered);
+  On(list_, kItemEntered, [this](IZRData* data) {
+    pointer_on_row_ = true;
+    OnRowEntered(data);
+  });
   On(list_, kItemSelected, [this](IZRData* data) {
     OnRowChosen(data, /*chosen=*/true);
     OnRowEntered(data);
@@ -132,8 +137,10 @@ void WaitingMembersListView::OnActivate() {
     OnMoreActionBtnClicked();
   });
   On(list_, kItemLeft, [this] {
+    pointer_on_row_ = false;
     if (member_detail_tips_) member_detail_tips_->Hide(kHideDelayMs);
   });
+  messages_.AddListener(list_, [this](hv::Message& message) { keyboard_.Follow(message); });
   list_->OnDataSetChanged(/*reset=*/false);
   // The panel shares the dock with the chat, which leaves the list whatever height is over.
   const auto fit = [this] { FitToWholeRows(); };
@@ -155,6 +162,7 @@ void WaitingMembersListView::OnDeactivate() {
   members_ = {};
   more_menu_.Reset();
   last_hovered_row_ = nullptr;
+  keyboard_.Reset();
   member_detail_tips_.Reset();
 }
 

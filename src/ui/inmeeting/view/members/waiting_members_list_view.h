@@ -6,6 +6,7 @@
 #include "contract/waiting_members.h"
 #include "hv/menu.h"
 #include "hv/owned.h"
+#include "ui/inmeeting/view/members/keyboard_within.h"
 #include "ui/inmeeting/view/members/member_detail_tips.h"
 #include "ui/inmeeting/view/members/waiting_item_view.h"
 #include "uikit/control/ov_list_view.h"
@@ -73,6 +74,8 @@ class WaitingMembersListView : public ViewOf<contract::waiting_members::Contract
   hv::OwnedMenu more_menu_;
   hv::Ref<IHVFrame> last_hovered_row_;
   int card_row_ = 0;  // The index of the row that the card was shown beside.
+  bool pointer_on_row_ = false;
+  KeyboardWithin keyboard_;                                // On the rows or a button of one.
   std::map<IHVFrame*, ViewHolder<WaitingItemView>> rows_;  // By their root frames.
   ViewHolder<MemberDetailTips> member_detail_tips_;
   std::wstring more_menu_title_;
