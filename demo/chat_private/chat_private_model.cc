@@ -13,12 +13,22 @@ namespace row = contract::chat_member_row;
 namespace authority = contract::chat_authority;
 using namespace contract::chat_member_select;
 
+// The search without the blanks around it; empty for one of blanks only.
+std::string_view Trimmed(std::string_view search) {
+  const size_t first = search.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return search.substr(first, search.find_last_not_of(' ') - first + 1);
+}
+
 // An empty search, or one of blanks, matches everybody.
 bool Matches(const Member& member, std::string_view search) {
-  const size_t first = search.find_first_not_of(' ');
-  if (first == std::string_view::npos) return true;
-  const size_t last = search.find_last_not_of(' ');
-  return MatchesSearch(member, FoldForSearch(search.substr(first, last - first + 1)));
+  return Trimmed(search).empty() || MatchesSearch(member, FoldForSearch(Trimmed(search)));
+}
+
+// Everyone is a row like the others: a search lists it only where its words match, so that the
+// first match is the first row.
+bool Matches(std::string_view everyone, std::string_view search) {
+  return Trimmed(search).empty() || MatchesSearch(everyone, FoldForSearch(Trimmed(search)));
 }
 
 std::string RemarkOf(const Member& member) {
@@ -58,11 +68,12 @@ class ChatMemberSelectModel : public ModelOf<Contract, StageModel> {
     // The receiver may have left, or the limit changed meanwhile.
     chat_.KeepReceiverAllowed();
     auto users = Variant::Array();
-    if (chat_.MayWrite(me.id, {})) {
-      users.Append(Variant::Object(
-          {{kStatus, kStatusEveryone}, {kAllMemberDesc, Text("IDS_DEMO_CHAT_PRIVATE_EVERYONE")}}));
-    }
     int found = 0;
+    if (const std::string everyone = Text("IDS_DEMO_CHAT_PRIVATE_EVERYONE");
+        chat_.MayWrite(me.id, {}) && Matches(everyone, search_)) {
+      users.Append(Variant::Object({{kStatus, kStatusEveryone}, {kAllMemberDesc, everyone}}));
+      ++found;
+    }
     for (const Member& member : meeting_.roster.members()) {
       if (member.id == me.id || !chat_.MayWrite(me.id, member.id) || !Matches(member, search_)) {
         continue;

@@ -6,7 +6,7 @@ namespace {
 constexpr int kDaysPerWeek = 7;
 constexpr int kSaturday = 6;
 constexpr int kSunday = 0;
-constexpr std::time_t kDay = 24 * 3600;
+constexpr std::time_t kHalfDay = 12 * 3600;
 
 // The same wall time of the zone `days` and `months` later.
 std::time_t Later(const TimeZone& zone, std::time_t time, int days, int months) {
@@ -15,6 +15,13 @@ std::time_t Later(const TimeZone& zone, std::time_t time, int days, int months) 
   wall.tm_mon += months;
   wall.tm_isdst = 0;
   return InstantOfWallTime(zone, _mkgmtime(&wall));
+}
+
+// Days since 1970 of the zone's date at `time`.
+std::time_t DayNumber(const TimeZone& zone, std::time_t time) {
+  std::tm wall = WallFields(zone, time);
+  wall.tm_hour = wall.tm_min = wall.tm_sec = 0;
+  return _mkgmtime(&wall) / (2 * kHalfDay);
 }
 
 bool IsWorkingDay(const TimeZone& zone, std::time_t time) {
@@ -43,10 +50,12 @@ std::vector<std::time_t> RecurrenceStarts(std::time_t first, const Recurrence& r
                                           const TimeZone& zone) {
   std::vector<std::time_t> starts;
   const bool working_days = recurrence.rate == Recurrence::Rate::kWorkingDays;
+  // The last day is the zone's date, whatever the length of that day.
+  const std::time_t last_day = DayNumber(zone, recurrence.last_day + kHalfDay);
   // Enough steps for the most meetings even when weekends are skipped.
   for (int index = 0; index < 2 * Recurrence::kMaxCount; ++index) {
     const std::time_t start = Next(zone, first, index, recurrence.rate);
-    if (!recurrence.ends_by_count && start >= recurrence.last_day + kDay) break;
+    if (!recurrence.ends_by_count && DayNumber(zone, start) > last_day) break;
     if (working_days && !IsWorkingDay(zone, start)) continue;
     starts.push_back(start);
     const size_t limit = recurrence.ends_by_count ? recurrence.count : Recurrence::kMaxCount;

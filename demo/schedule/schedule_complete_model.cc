@@ -53,9 +53,29 @@ Variant Avatars(const std::vector<std::string>& names) {
   return avatars;
 }
 
-// "0" anyone, "1" signed-in users, "2" the organisation, as the request has it.
-std::string Membership(const MeetingRequest& request) {
-  return std::to_string(std::clamp(request.membership, 0, 2));
+// Who may join as the meeting was scheduled, and what protects it: "0" anyone, "1" signed-in
+// users, "2" the organisation, with its password and its waiting room. None of the demo's
+// meetings is for invitees alone.
+struct Protection {
+  std::string description;
+  std::string tips;
+};
+
+Protection ProtectionOf(const MeetingRequest& request) {
+  const std::string membership = std::to_string(std::clamp(request.membership, 0, 2));
+  const bool password = !request.password.empty();
+  Protection protection = {
+      Text("IDS_DEMO_SCHEDULE_JOINS_" + membership + (password ? "_PASSWORD" : "")),
+      Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_" + membership)};
+  const auto add_tip = [&](const char* tip) {
+    protection.tips = Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_MORE", {protection.tips, Text(tip)});
+  };
+  if (password) add_tip("IDS_DEMO_SCHEDULE_JOINS_TIPS_PASSWORD");
+  if (request.waiting_room) {
+    protection.description = Text("IDS_DEMO_SCHEDULE_JOINS_ADMITTED", {protection.description});
+    add_tip("IDS_DEMO_SCHEDULE_JOINS_TIPS_WAITING");
+  }
+  return protection;
 }
 
 // What stands for the people beyond the card's four avatars.
@@ -191,6 +211,7 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     }
     // In the zone that the times were chosen in, and the series as the form words it.
     const InvitedMeeting invited = InvitationTo(appointment, info);
+    const Protection protection = ProtectionOf(request);
     const MeetingClock clock = MeetingClock::Of(invited.time_zone_id);
     std::string series;
     if (const auto& dates = invited.series) {
@@ -220,9 +241,8 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
         {kPassword, info.password},
         {kPstnPassword, info.password.empty() ? "" : info.password + "#"},
         {kTextNone, Text("IDS_DEMO_SCHEDULE_NONE")},
-        // Who may join, as the meeting was scheduled: none of the demo's is for invitees alone.
-        {kPrivateDescription, Text("IDS_DEMO_SCHEDULE_JOINS_" + Membership(request))},
-        {kPrivateDescriptionTips, Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_" + Membership(request))},
+        {kPrivateDescription, protection.description},
+        {kPrivateDescriptionTips, protection.tips},
         {kInviteListText, JoinNames(request.invitees)},
         {kHostListText, JoinNames(request.hosts)},
         {kSiEnable, !request.interpreters.empty()},

@@ -31,7 +31,11 @@ Variant Menu(std::initializer_list<Variant> users, bool disable_search = false,
 }
 
 // The names that the demo's members go by; one has none and shows the id.
-const std::map<std::string, std::string> kNames = {{"ann", "Ann Lee"}, {"bo", ""}};
+const std::map<std::string, std::string> kNames = {
+    {"ann", "Ann Lee"}, {"bo", ""}, {"lucas", "Lucas Ferreira"}, {"long", "Maximiliano Fernández"}};
+// Their roles, as the rows' remarks.
+const std::map<std::string, std::string> kRoles = {
+    {"ann", "Host"}, {"lucas", "联席主持人"}, {"long", "Co-host"}};
 
 // What her row's model says of the member "ann", and what a pick of her row sends.
 Variant AnnInfo() {
@@ -54,7 +58,7 @@ class ChatMemberSelectPanelTest : public testing::Test {
         model.Publish(row::Property::kUserInfo,
                       Variant::Object({{row::kUserId, id},
                                        {row::kNickname, name == kNames.end() ? id : name->second},
-                                       {row::kRemark, id == "ann" ? "Host" : ""}}));
+                                       {row::kRemark, kRoles.contains(id) ? kRoles.at(id) : ""}}));
       });
     });
     panel_->Init({}, window_.get());
@@ -159,6 +163,30 @@ TEST_F(ChatMemberSelectPanelTest, PicksEveryoneAGroupOrAMemberFoundBySearch) {
   EXPECT_THAT(panel_model_->actions.Take(),
               ElementsAre(Sent(Action::kEveryoneAgain, Variant::Object())));
   EXPECT_FALSE(user_.IsShown("privateLabel"));
+}
+
+// As in the member rows, the name keeps the room it wants and the role gives way.
+TEST_F(ChatMemberSelectPanelTest, TheNameKeepsItsRoomAndTheRoleGivesWay) {
+  struct Case {
+    const char* id;
+    const wchar_t* name;
+    const wchar_t* role;
+    bool role_whole;
+  } cases[] = {
+      {"ann", L"Ann Lee", L"Host", true},
+      {"lucas", L"Lucas Ferreira", L"联席主持人", false},
+      {"long", L"Maximiliano Fernández", L"Co-host", false},
+  };
+  Open(Menu({Everyone(), Member("ann"), Member("lucas"), Member("long")}));
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.id);
+    const auto name = user_.Find<IHVStatic>(test::Text(test.name));
+    EXPECT_GE(hv::Width(name->GetRect()), name->GetTextSize().cx) << "The name is cut";
+    const auto role = ATL::QueryAs<IHVStatic>(FindChildFrame(name->GetParent(), L"remarkStatic"));
+    const bool whole = !role->IsHidden() && hv::Width(role->GetRect()) >= role->GetTextSize().cx;
+    EXPECT_EQ(role->GetText(), test.role);
+    EXPECT_EQ(whole, test.role_whole);
+  }
 }
 
 // At the foot of the monitor the list opens upwards, whole, and stays so as its rows arrive.

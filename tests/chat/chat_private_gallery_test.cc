@@ -25,11 +25,9 @@ class ChatPrivateGallery : public testing::Test {
     runtime_.WhenCreated(row::kModelId, [](test::RecordingViewModel& model) {
       model.WhenAction(row::Action::kSetUserIndex, [&model](Variant& index) {
         const int i = std::stoi(index.AsStr());
-        model.Publish(
-            row::Property::kUserInfo,
-            Variant::Object({{row::kUserId, index.AsStr()},
-                             {row::kNickname, Names()[i]},
-                             {row::kRemark, i == 0 ? test::InRunLanguage("Host", "主持人") : ""}}));
+        model.Publish(row::Property::kUserInfo, Variant::Object({{row::kUserId, index.AsStr()},
+                                                                 {row::kNickname, Names()[i]},
+                                                                 {row::kRemark, Role(i)}}));
       });
     });
     // Each avatar draws the first letter of its member's name.
@@ -50,9 +48,18 @@ class ChatPrivateGallery : public testing::Test {
   }
 
   static std::vector<std::string> Names() {
-    return {test::InRunLanguage("Ann Lee", "李安"),      test::InRunLanguage("Bo Chen", "陈博"),
-            test::InRunLanguage("Carla Díaz", "张嘉"),   test::InRunLanguage("Dev Patel", "王德"),
-            test::InRunLanguage("Emma Brown", "刘艾玛"), test::InRunLanguage("Farid Khan", "赵法")};
+    return {test::InRunLanguage("Ann Lee", "李安"),
+            test::InRunLanguage("Bo Chen", "陈博"),
+            test::InRunLanguage("Lucas Ferreira", "卢卡斯·费雷拉·桑托斯"),
+            test::InRunLanguage("Dev Patel", "王德"),
+            test::InRunLanguage("Emma Brown", "刘艾玛"),
+            test::InRunLanguage("Farid Khan", "赵法")};
+  }
+
+  // The host, and a co-host whose long name keeps its room while the role gives way.
+  static std::string Role(int i) {
+    if (i == 0) return test::InRunLanguage("Host", "主持人");
+    return i == 2 ? test::InRunLanguage("Co-host", "联席主持人") : "";
   }
 
   test::RecordingAppRuntime runtime_;

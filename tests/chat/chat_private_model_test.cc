@@ -63,10 +63,14 @@ TEST_F(ChatPrivateModelTest, TheReceiverFoundBySearchGetsTheNextMessage) {
 
   const Member& member = *meeting_.roster.Find("member-1");
   popup->SendAction(Action::kSearch, Variant::Object({{kSearchText, member.name.substr(0, 4)}}));
-  EXPECT_THAT(Offered(*popup), testing::Contains("member-1"));
+  EXPECT_EQ(Offered(*popup).front(), "member-1") << "The first match is the first row";
+  EXPECT_EQ(popup->properties.Last(Property::kMenu).GetStr(kNotFoundDesc), "");
+  // Everyone is listed only where the search matches its own words.
+  popup->SendAction(Action::kSearch, Variant::Object({{kSearchText, " EVERY "}}));
+  EXPECT_THAT(Offered(*popup), ElementsAre("everyone"));
   EXPECT_EQ(popup->properties.Last(Property::kMenu).GetStr(kNotFoundDesc), "");
   popup->SendAction(Action::kSearch, Variant::Object({{kSearchText, "nobody at all"}}));
-  EXPECT_THAT(Offered(*popup), ElementsAre("everyone"));
+  EXPECT_THAT(Offered(*popup), testing::IsEmpty());
   EXPECT_NE(popup->properties.Last(Property::kMenu).GetStr(kNotFoundDesc), "");
 
   popup->SendAction(Action::kPick, Variant::Object({{kUserId, "member-1"}}));

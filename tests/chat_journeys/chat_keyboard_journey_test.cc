@@ -49,9 +49,9 @@ class ChatKeyboardJourney : public testing::Test {
   demo::Chat& chat_ = demo::World::Get<demo::Chat>();
 };
 
-// The search takes the typing; Down marks the rows that it found and Escape closes the list, the
-// topmost pop-up, choosing nobody; again, Enter chooses the marked member, and the input has the
-// keyboard for the message to them alone.
+// The search takes the typing; Down marks the first row that it found, and Escape closes the list,
+// the topmost pop-up, choosing nobody; again, Enter chooses the marked member, and the input has
+// the keyboard for the message to them alone.
 TEST_F(ChatKeyboardJourney, APrivateMessageToAMemberFoundBySearch) {
   const demo::Member& receiver = client_.meeting.roster.members()[2];
   const std::wstring name = basalt::ToWide(receiver.name);
@@ -66,8 +66,7 @@ TEST_F(ChatKeyboardJourney, APrivateMessageToAMemberFoundBySearch) {
   user_.Press(VK_SPACE);
   user_.WaitUntilShown("ChatMemberSelectWnd/SearchEdit");
   user_.Type(name.substr(0, 4));
-  user_.Press(VK_DOWN);
-  user_.Press(VK_DOWN);  // Past everyone, to the member found.
+  user_.Press(VK_DOWN);  // Everyone, who matches no name, is not listed.
   user_.Press(VK_RETURN);
   user_.WaitUntilGone("ChatMemberSelectWnd");
   EXPECT_EQ(*chat_.receiver, receiver.id);

@@ -252,10 +252,13 @@ TEST_F(ListViewTest, ArrowKeysSkipHeadersAndBringTheSelectionIntoView) {
   user_.Click("item1");
   user_.Press(VK_DOWN);
   EXPECT_TRUE(list_->IsItemSelected(3));
-  EXPECT_EQ(list_->GetScrollPos().y, 90);
+  EXPECT_EQ(list_->GetScrollPos().y, 30);  // By the least scroll: the row ends at the edge.
   user_.Press(VK_UP);
   EXPECT_TRUE(list_->IsItemSelected(1));
   EXPECT_EQ(list_->GetScrollPos().y, 30);
+  user_.Press(VK_UP);
+  EXPECT_TRUE(list_->IsItemSelected(0));
+  EXPECT_EQ(list_->GetScrollPos().y, 0);
 }
 
 // Only a list that asks for it is a stop of Tab, as a list of the system is.

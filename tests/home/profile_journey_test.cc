@@ -44,6 +44,11 @@ TEST(ProfileGallery, ThePersonalCenter) {
   client.user.Click("PersonalCenterViewWnd/UsernameBtn");
   client.user.WaitUntilShown("AccountChangeEdit");
   client.user.Shoot("profile_nickname");
+  client.user.Type(L", product and design lead of the harbour team");
+  client.user.Shoot("profile_nickname_refused");
+  client.user.Click("OkBtn");
+  client.user.WaitUntilShown(Text(InRunLanguage(L"Your name has been changed", L"名称已修改")));
+  client.user.Shoot("profile_name_changed");
 }
 
 TEST(ProfileJourney, TheCardHidesLikeAMenuAndSignsOut) {

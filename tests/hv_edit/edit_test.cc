@@ -66,6 +66,28 @@ TEST_F(EditTest, StoresWhatItsOwnHandlerSetsWithoutRaisingAgain) {
   EXPECT_THAT(carets, ElementsAre(1, 3));
 }
 
+TEST_F(EditTest, SaysWhatItRefusedAfterWhatItKept) {
+  const Ref<IHVEdit> code = window_.Find<IHVEdit>(L"field");
+  code->SetDigitsOnly(true);
+  code->SetMaxLength(4);
+  std::vector<std::wstring> heard;
+  test::On(code, event::kTextChanged, [&](IZRData*) { heard.push_back(code->GetText()); });
+  test::On(code, event::kInputRefused, [&](IZRData* data) {
+    heard.push_back(data->GetInt(event::kRefusedWhat) == static_cast<int>(Refused::kLength)
+                        ? L"length"
+                        : L"character");
+  });
+
+  user_.Fill("field", L"2a4");
+  user_.Type(L"689");
+  EXPECT_THAT(heard, ElementsAre(L"2", L"character", L"24", L"246", L"2468", L"length"));
+  EXPECT_EQ(code->GetText(), L"2468");
+
+  heard.clear();
+  code->SetText(L"1a");  // Code is not the user: what it sets is neither filtered nor told.
+  EXPECT_THAT(heard, ElementsAre(L"1a"));
+}
+
 TEST_F(EditTest, EditsWithTheKeyboard) {
   user_.Fill("field", L"one two three");
   user_.Press({VK_CONTROL, VK_BACK});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace hv {
 namespace {
 
@@ -30,29 +32,40 @@ void TypeEach(TextModel& model, std::wstring_view text) {
   for (const wchar_t& unit : text) model.Type({&unit, 1});
 }
 
-TEST(TextModel, TakesWhatItsRulesAllow) {
+TEST(TextModel, TakesWhatItsRulesAllowAndSaysWhatItRefused) {
+  constexpr std::optional<Refused> kNone;
+  constexpr std::optional<Refused> kCharacter = Refused::kCharacter;
+  constexpr std::optional<Refused> kLength = Refused::kLength;
   const struct {
     const wchar_t* before;
     InputRules rules;
     const wchar_t* input;
     const wchar_t* after;
+    std::optional<Refused> refused;
   } kCases[] = {
-      {L"a[bc]d", {}, L"X", L"aX|d"},
-      {L"|", {}, L"one\r\ntwo\tthree\a\r\n", L"one two three|"},
-      {L"|", {.multi_line = true}, L"a\r\nb\nc\r\r", L"a\rb\rc\r\r|"},
-      {L"1|", {.digits_only = true}, L"2a 3-\uFF14", L"123|"},
-      {L"[12]", {.digits_only = true}, L"x", L"[12]"},
-      {L"a|b", {.max_length = 4}, L"12345", L"a12|b"},
-      {L"a[bc]d", {.max_length = 4}, L"12345", L"a12|d"},
-      {L"abcdef|", {.max_length = 4}, L"x", L"abcdef|"},
-      {L"a|", {.max_length = 3}, L"b\U0001F600", L"ab|"},
+      {L"a[bc]d", {}, L"X", L"aX|d", kNone},
+      {L"|", {}, L"one\r\ntwo\tthree\a\r\n", L"one two three|", kNone},
+      {L"|", {.multi_line = true}, L"a\r\nb\nc\r\r", L"a\rb\rc\r\r|", kNone},
+      {L"1|", {.digits_only = true}, L"2a 3-\uFF14", L"123|", kCharacter},
+      {L"[12]", {.digits_only = true}, L"x", L"[12]", kCharacter},
+      {L"|", {.digits_only = true}, L"2468\r\n", L"2468|", kNone},
+      {L"|", {.digits_only = true}, L" ", L"|", kCharacter},
+      {L"|", {.digits_only = true}, L"24a68", L"2468|", kCharacter},
+      {L"a|b", {.max_length = 4}, L"12", L"a12|b", kNone},
+      {L"a|b", {.max_length = 4}, L"12345", L"a12|b", kLength},
+      {L"a[bc]d", {.max_length = 4}, L"12345", L"a12|d", kLength},
+      {L"abcdef|", {.max_length = 4}, L"x", L"abcdef|", kLength},
+      {L"a|", {.max_length = 3}, L"b\U0001F600", L"ab|", kLength},
+      {L"|", {.max_length = 3, .digits_only = true}, L"1a2345", L"123|", kLength},
   };
-  for (const auto& [before, rules, input, after] : kCases) {
+  for (const auto& [before, rules, input, after, refused] : kCases) {
     TextModel model = Parse(before, rules);
     const std::wstring old_text = model.text();
     const bool changed = model.Paste(input);
     EXPECT_EQ(Show(model), after);
     EXPECT_EQ(changed, model.text() != old_text) << after;
+    EXPECT_EQ(model.TakeRefusal(), refused) << input;
+    EXPECT_EQ(model.TakeRefusal(), kNone) << "told once: " << input;
   }
 }
 

@@ -69,6 +69,63 @@ TEST_F(Keyboard, AFocusedControlThatGoesAwayHandsTheKeyboardToTheNextStop) {
   EXPECT_EQ(Focused(), L"");
 }
 
+// A window without the keyboard, as a menu that is closing, takes it back for no control of its
+// own: the typing goes on where it goes.
+TEST_F(Keyboard, AWindowWithoutTheKeyboardThatLosesItsFocusedControlLeavesTheKeyboardWhereItIs) {
+  user_.Press(VK_TAB);
+  ASSERT_EQ(Focused(), L"first");
+  const TestWindow other(R"(<window size="200 80" x="400" y="40"><edit name="typed"/></window>)");
+  other.Find(L"typed")->SetFocus();
+  user_.WaitUntil([&] { return other->HasFocus(); });
+
+  window_.Find(L"first")->SetHidden(true);
+  user_.RunUntilIdle();
+  EXPECT_TRUE(other->HasFocus());
+  user_.Type(L"ab");
+  EXPECT_EQ(other.Find<IHVEdit>(L"typed")->GetText(), L"ab");
+}
+
+// After a press on what takes no focus, Tab and Shift+Tab go on from there in reading order, where
+// a bar drawn over the content asks to come before it; the focus stays until they do.
+TEST(KeyboardOrder, TabGoesOnFromThePressInReadingOrder) {
+  const TestWindow window(R"(
+    <window name="win" size="300 240" layout="column" padding="24" gap="8">
+      <button name="first" style="secondary-button" text="First"/>
+      <frame height="fill">
+        <frame name="content" size="fill" background="#EEEEEE"/>
+        <row name="bar" align="top-left-right" height="32" tab-first="true">
+          <button name="on-bar" style="secondary-button" text="On the bar"/>
+        </row>
+      </frame>
+      <button name="last" style="secondary-button" text="Last"/>
+    </window>)");
+  Driver user;
+  const auto focused = [&] {
+    for (const wchar_t* name : {L"first", L"on-bar", L"last"}) {
+      if (window.Find(name)->HasFocus()) return std::wstring(name);
+    }
+    return std::wstring();
+  };
+  const struct {
+    std::vector<UINT> keys;
+    const wchar_t* reached;
+  } cases[] = {
+      {{VK_TAB}, L"last"},
+      {{VK_SHIFT, VK_TAB}, L"on-bar"},
+  };
+  for (const auto& test : cases) {
+    user.Click("last");
+    const RECT content = window.Find(L"content")->GetScreenRect();
+    user.ClickAt({content.left + 8, content.bottom - 8});
+    EXPECT_EQ(focused(), L"last") << "A press on the content keeps the focus";
+    test.keys.size() == 1 ? user.Press(test.keys[0]) : user.Press({test.keys[0], test.keys[1]});
+    EXPECT_EQ(focused(), test.reached);
+  }
+  user.Click("first");
+  user.Press(VK_TAB);
+  EXPECT_EQ(focused(), L"on-bar") << "The bar comes before the content";
+}
+
 TEST_F(Keyboard, AHandledKeyNeitherTypesNorMovesTheFocus) {
   spy_->Watch(window_.get(), {kChar});
   user_.Type(L"a");

@@ -71,8 +71,12 @@ TEST_F(PersonalMeetingSettingViewTest, SavesTheFilteredPasswordAfterTheHosts) {
   EXPECT_FALSE(user_.IsShown("PasswordEdit"));
   user_.Click("PasswordButton");
   user_.Click("PasswordEdit");
-  user_.Type(L"12a3");
+  user_.Type(L"12\U0001F680");
+  EXPECT_EQ(PasswordText(), L"12");
+  EXPECT_EQ(user_.TextOf("PasswordNoteStatic"), L"Only digits can be entered here");
+  user_.Type(L"3");
   EXPECT_EQ(PasswordText(), L"123");
+  EXPECT_FALSE(user_.IsShown("PasswordNoteStatic"));
   user_.Click("EnterpriseRadioButton");
   user_.Click("SaveButton");
   const auto hosts = Variant::Object({{search::kMemberList, Variant()},

@@ -101,8 +101,9 @@ class PersonalRoomGallery : public PersonalRoomTest {};
 TEST_F(PersonalRoomGallery, PasswordAndHosts) {
   Open();
   user_.Shoot("personal_room");
-  SwitchPasswordOnAndType(L"739164");
+  SwitchPasswordOnAndType(L"739164\U0001F680");  // The rocket is refused beside the field.
   user_.Click("PasswordVisibleButton");
+  user_.Shoot("personal_room_password_refused");
   AddHost(L"Mei Lin");
   user_.Click("HostSearchContactFrame/SearchEdit");
   user_.Type(L"d");

@@ -35,13 +35,35 @@ TEST(NicknameWidth, NarrowCharactersCountOneAndOthersTwo) {
       {full.substr(1), full, true},
       {full, full + L"a", false},
       {std::wstring(35, L'a'), std::wstring(35, L'a') + L"会", false},
-      {L"", std::wstring(50, L'a'), false},                    // A paste is undone whole.
+      {L"", std::wstring(50, L'a'), false},
       {std::wstring(40, L'a'), std::wstring(39, L'a'), true},  // Too wide, but shorter.
       {std::wstring(40, L'a'), std::wstring(38, L'a') + L"会", false},
   };
   for (const Case& edit : kEdits) {
     EXPECT_EQ(profile::NicknameEditStands(edit.before, edit.after), edit.stands)
         << edit.after.size();
+  }
+}
+
+TEST(NicknameWidth, AnEditTooWideKeepsWhatFitsOfIt) {
+  const std::wstring a35(35, L'a');
+  const struct {
+    std::wstring before, after, text;
+    size_t caret;
+  } kCases[] = {
+      {L"Al", L"Alex", L"Alex", 4},                               // Stands as it is.
+      {L"", std::wstring(50, L'b'), std::wstring(36, L'b'), 36},  // A long paste.
+      {L"xy", L"x" + std::wstring(40, L'b') + L"y", L"x" + std::wstring(34, L'b') + L"y", 35},
+      {a35, a35 + L"会", a35, 35},  // Half of it would fit.
+      {a35, a35 + L"b😀", a35 + L"b", 36},
+      {L"ab", L"a" + std::wstring(18, L'会') + L"c", L"a" + std::wstring(17, L'会'), 18},
+      {L"abcd", L"a" + std::wstring(40, L'x') + L"d", L"a" + std::wstring(34, L'x') + L"d", 35},
+  };
+  for (const auto& [before, after, text, caret] : kCases) {
+    const profile::FittedNickname fitted = profile::FitNicknameEdit(before, after);
+    EXPECT_EQ(fitted.text, text) << after.size();
+    EXPECT_EQ(fitted.caret, caret) << after.size();
+    EXPECT_EQ(fitted.cut, text != after) << after.size();
   }
 }
 
@@ -64,13 +86,18 @@ class NicknamePage : public testing::Test {
   test::Driver user_;
 };
 
-TEST_F(NicknamePage, TooWideATypingIsUndoneAndTheNameIsSentAsTyped) {
+TEST_F(NicknamePage, TooWideATypingIsRefusedBesideTheFieldAndTheNameIsSentAsTyped) {
   Open(std::string(35, 'a'));
   EXPECT_THAT(model()->actions.Take(), ElementsAre(Sent(Action::kShown)));
   EXPECT_EQ(user_.TextOf("NameTitleStatic"), L"Your name");
   user_.Type(L"b");
+  EXPECT_FALSE(user_.IsShown("NicknameNoteStatic"));
   user_.Type(L"c");
   EXPECT_EQ(user_.TextOf("AccountChangeEdit"), std::wstring(35, L'a') + L"b");
+  EXPECT_EQ(user_.TextOf("NicknameNoteStatic"),
+            L"That is as long as it can be: the rest was left out");
+  user_.Press(VK_BACK);
+  EXPECT_FALSE(user_.IsShown("NicknameNoteStatic"));
 
   user_.Click("ClearBtn");
   EXPECT_FALSE(user_.Find("OkBtn")->IsEnabled());

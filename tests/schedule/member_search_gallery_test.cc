@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cwchar>
+
 #include "schedule/search_box_host.h"
 #include "support/demo/demo_world.h"
+#include "support/gui/screenshots.h"
 #include "uikit/helper/hv_helper_func.h"
 
 namespace {
@@ -69,6 +72,31 @@ TEST_F(PastedNamesTest, NamesThatNobodyHasAreNamedInTheBox) {
   // The error goes with the next change of the list.
   user_.Click("InviteeSearchContactFrame/CloseBtn");
   user_.WaitUntilGone("InviteeSearchContactFrame/SearchContactErrorStatic");
+}
+
+// A list longer than the box takes keeps the names that fit whole, and says how many it left out:
+// none is cut, nor named as not found for being cut.
+TEST_F(MemberSearchGallery, AListTooLongKeepsTheNamesThatFitWholeAndCountsTheRest) {
+  std::wstring names = L"Mei Lin; Sofia Marino; ";
+  for (int i = 0; i < 5000; ++i) {
+    wchar_t guest[16];
+    std::swprintf(guest, std::size(guest), L"Guest %04d; ", i);
+    names += guest;
+  }
+  user_.Click("InviteeSearchContactFrame/SearchEdit");
+  hv::helper::CopyTextToClipboard(names);
+  user_.Press({VK_CONTROL, 'V'});
+  user_.WaitForText("InviteeSearchContactFrame/NicknameStatic", L"Mei Lin");
+  // 200 characters hold the two members and 14 guests whole; the fifteenth would be cut.
+  const std::wstring error = user_.TextOf("InviteeSearchContactFrame/SearchContactErrorStatic");
+  EXPECT_TRUE(error.ends_with(L"; Guest 0013")) << error.substr(error.size() - 30);
+  EXPECT_EQ(
+      user_.TextOf("InviteeSearchContactFrame/SearchNoteStatic"),
+      test::InRunLanguage(L"4986 more names were not taken: the box holds 200 characters at a time",
+                          L"另有 4986 个姓名未添加：此框一次最多容纳 200 个字符"));
+  user_.Shoot("schedule_member_search_list_too_long");
+  user_.Type(L"M");
+  EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchNoteStatic"));
 }
 
 }  // namespace

@@ -145,13 +145,14 @@ TEST_F(SchedulePrivateCardGallery, TheCompactCard) {
 }
 
 // The window that a newly scheduled meeting opens, as the demo fills it: a series in Sydney, which
-// the card names with its rule.
+// the card names with its rule, with a password and a waiting room, which it states.
 TEST_F(ScheduleCompleteGallery, TheInviteCard) {
   const std::time_t now = std::time(nullptr);
   demo::MeetingRequest request = Request();
   request.recurring = true;
   request.time_zone_id = "AUS Eastern Standard Time";
   request.recurrence = {.rate = demo::Recurrence::Rate::kWeekly, .count = 7};
+  request.waiting_room = true;  // With its password, what protects it.
   const auto answer = World::Get<demo::ScheduleService>().Schedule(request, now);
   ASSERT_NE(answer.meeting, nullptr);
   ViewHolder<ScheduleInviteView> invite =
@@ -168,6 +169,9 @@ TEST_F(ScheduleCompleteGallery, TheInviteCard) {
             std::wstring::npos)
       << "The heading over the card says again what the card's own line says";
   user_.Shoot("schedule_invite");
+  user_.Hover("privatemeetingDescTooltips");
+  user_.WaitUntilShown("TipsBubbleUp");
+  user_.Shoot("schedule_invite_protection");
 }
 
 }  // namespace

@@ -433,17 +433,60 @@ TEST_F(ScheduleCompleteViewTest, LattixAvatarRowsAndTheirButtons) {
 
 namespace {
 
-// The details scroll in what the card leaves above its buttons, with 32 pixels to spare.
+// The details scroll in what the card leaves above its buttons, with 32 device pixels to spare
+// at any scale, whatever the card holds: five invitees show four avatars and a more mark, and the
+// buttons may stand apart.
+void ExpectTheDetailsScrollAboveTheButtons(test::RecordingViewModel& model, test::Driver& user,
+                                           const std::function<void(const Variant&)>& fill) {
+  Variant five = Variant::Array();
+  for (const char* name : {"Ada", "Grace", "Alan", "Edsger", "Barbara"}) {
+    five.Append(Variant::Object({{kNickname, name}}));
+  }
+  const struct {
+    const char* invitees;
+    Variant buttons;
+  } kCases[] = {
+      {"", Buttons(false, false, false)},
+      {"Ada, Grace, Alan, Edsger, Barbara", Buttons(false, false, false)},
+      {"Ada, Grace, Alan, Edsger, Barbara", Buttons(true, false, false)},
+  };
+  for (const auto& [invitees, buttons] : kCases) {
+    model.Publish(Property::kLattixInvitees,
+                  Variant::Object({{kInviteListArray, *invitees ? five : Variant::Array()}}));
+    fill(Meeting(buttons).Set(kInviteListText, invitees));
+    user.RunUntilIdle();
+    const CDPIScaleIgnoreHelper device_pixels;
+    const RECT card = user.Find("scheduleCompleteView")->GetRect();
+    const hv::Ref<IHVFrame> panel = user.Find("ButtonPanel");
+    const hv::Insets margin = panel->GetMargin();
+    const RECT panel_box = panel->GetRect();
+    const RECT scroll = user.Find("ScheduleCompleteScroll")->GetRect();
+    EXPECT_EQ(hv::Height(scroll),
+              hv::Height(card) - margin.top - margin.bottom - hv::Height(panel_box) - 32)
+        << "at " << hv::dpi::GetDPIScale() << " with invitees \"" << invitees << "\"";
+  }
+}
+
 TEST_F(ScheduleCompleteViewTest, TheDetailsScrollInTheCardAboveItsButtonsWithRoomToSpare) {
-  Fill(Meeting());
-  user_.RunUntilIdle();
-  const RECT card = user_.Find("scheduleCompleteView")->GetRect();
-  const hv::Ref<IHVFrame> panel = user_.Find("ButtonPanel");
-  const hv::Insets margin = panel->GetMargin();
-  const RECT buttons = panel->GetRect();
-  const RECT scroll = user_.Find("ScheduleCompleteScroll")->GetRect();
-  EXPECT_EQ(scroll.bottom - scroll.top, (card.bottom - card.top) - margin.top - margin.bottom -
-                                            (buttons.bottom - buttons.top) - 32);
+  ExpectTheDetailsScrollAboveTheButtons(*model(), user_,
+                                        [this](const Variant& item) { Fill(item); });
+}
+
+// The card of a screen at 150 %.
+class ScaleOf150 {
+ protected:
+  ScaleOf150() { hv::dpi::SetDPIScale(1.5); }
+  ~ScaleOf150() { hv::dpi::SetDPIScale(original_); }
+
+ private:
+  const float original_ = hv::dpi::GetDPIScale();
+};
+
+class ScaledScheduleCompleteViewTest : private ScaleOf150, public ScheduleCompleteViewTest {};
+
+TEST_F(ScaledScheduleCompleteViewTest, TheDetailsScrollInTheCardAboveItsButtonsWithRoomToSpare) {
+  ExpectTheDetailsScrollAboveTheButtons(*model(), user_,
+                                        [this](const Variant& item) { Fill(item); });
 }
 
 }  // namespace

@@ -222,6 +222,24 @@ TEST_F(ScheduleInterpretationTest, TheCodesListGoesWhenTheKeyboardLeavesTheCode)
   EXPECT_FALSE(RowElement(0, L"SimAreaCode")->HasFocus());
 }
 
+// Tab reads a row as it is shown: the code, the number, then the languages.
+TEST_F(ScheduleInterpretationTest, TabGoesFromTheCodeToTheNumberAndOnToTheLanguages) {
+  PublishSection(Variant::Array({Interpreter("1", "2025550140")}));
+  test::ScrollFormTo(user_, RowElement(0, L"SimAreaCode"));
+  user_.Click(RowElement(0, L"SimAreaCode"));
+  user_.WaitUntilShown("SimAreaCodeSelectListWnd");
+  const wchar_t* const kStops[] = {L"SimultaneousEdit", L"FromLangBtn"};
+  for (const wchar_t* stop : kStops) {
+    user_.Press(VK_TAB);
+    EXPECT_TRUE(RowElement(0, stop)->HasFocus()) << stop;
+    EXPECT_FALSE(user_.IsShown("SimAreaCodeSelectListWnd")) << stop;
+  }
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(RowElement(0, L"SimultaneousEdit")->HasFocus());
+  user_.Press({VK_SHIFT, VK_TAB});
+  EXPECT_TRUE(RowElement(0, L"SimAreaCode")->HasFocus());
+}
+
 TEST_F(ScheduleInterpretationTest, ALanguageIsChosenForTheButtonThatOpenedTheList) {
   PublishSection(Variant::Array({Interpreter("1", "2025550140")}));
   test::ScrollFormTo(user_, RowElement(0, L"ToLangBtn"));

@@ -168,9 +168,20 @@ TEST_F(ScheduleInviteeSectionTest, TheEditButtonsAskForTheEditor) {
                           Sent(Action::kEditLattixList, Variant::Object({{kUserType, kHosts}}))));
 }
 
+// The count of invitees lies under the invitees, above the hosts, whichever boxes show.
 TEST_F(ScheduleInviteeSectionTest, TheMemberCountAndItsTips) {
   Publish(Property::kMemberCount, Variant::Object({{kVisibility, true}, {kTextDesc, "12 of 300"}}));
   EXPECT_EQ(user_.TextOf("MemberCount"), L"12 of 300");
+  for (const bool lattix : {false, true}) {
+    if (lattix) UseLattix();
+    const RECT invitees =
+        user_.Find(lattix ? "ExternalInviteMemberFrame" : "InviteMemberFrame")->GetScreenRect();
+    const RECT hosts =
+        user_.Find(lattix ? "ExternalHostMemberFrame" : "HostMemberFrame")->GetScreenRect();
+    const RECT count = user_.Find("MemberCount")->GetScreenRect();
+    EXPECT_GE(count.top, invitees.bottom) << lattix;
+    EXPECT_LE(count.bottom, hosts.top) << lattix;
+  }
   Publish(Property::kMemberCountTips, true);
   Publish(
       Property::kMemberCountLearnMore,

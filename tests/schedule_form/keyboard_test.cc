@@ -27,4 +27,17 @@ TEST_F(ScheduleFormKeyboardTest, TabGoesFromTheSubjectToTheLocationAndOnToTheSta
   EXPECT_TRUE(HasFocus("StartDate"));
 }
 
+// Enter from any field presses the form's button, as in a dialog, while no suggestion list shows.
+TEST_F(ScheduleFormKeyboardTest, EnterFromAnyFieldSchedules) {
+  ShowForm();
+  const char* const kFields[] = {"SubjectEdit",  "LocationEdit", "StartHourEdit",
+                                 "StartMinEdit", "EndHourEdit",  "EndMinEdit"};
+  for (const char* field : kFields) {
+    model()->actions.Take();
+    user_.Click(field);
+    user_.Press(VK_RETURN);
+    EXPECT_EQ(model()->actions.Count(Action::kSchedule), 1) << field;
+  }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ TEST_F(ScheduleFormOptionsGallery, ThePersonalAccountsOptions) {
   user_.Fill("LocationEdit", L"Harbor room, 3rd floor");
   ScrollTo("PasswordTitleStatic");
   user_.Click("PasswordButton");
-  user_.Fill("PasswordEdit", L"2468");
+  user_.Fill("PasswordEdit", L"2468a");  // The letter is refused, and the note says so.
   user_.Shoot("schedule_form_options");
 }
 

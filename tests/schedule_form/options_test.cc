@@ -138,6 +138,8 @@ TEST_F(ScheduleOptionsTest, ThePasswordLosesWhatThePatternMatches) {
   EXPECT_EQ(Requested(kNeedPassword), true);
   user_.Fill("PasswordEdit", L" 12 34 ");
   EXPECT_EQ(Edit(L"PasswordEdit")->GetText(), L"1234");
+  EXPECT_EQ(user_.TextOf("PasswordNoteStatic"),
+            L"Characters that can't be used here were left out");
   EXPECT_EQ(Requested(kPassword), "1234");
 
   // Switched off, the edit keeps its text, which the request no longer sends.
@@ -146,6 +148,30 @@ TEST_F(ScheduleOptionsTest, ThePasswordLosesWhatThePatternMatches) {
   EXPECT_EQ(Requested(kNeedPassword), false);
   EXPECT_EQ(Requested(kPassword), "");
   EXPECT_EQ(Edit(L"PasswordEdit")->GetText(), L"1234");
+}
+
+TEST_F(ScheduleOptionsTest, ThePasswordSaysBesideItWhatItRefusedUntilTheNextChange) {
+  model()->Publish(Property::kPasswordPattern, Variant::Object({{kPattern, "[^0-9]"}}));
+  user_.Click("PasswordButton");
+  user_.Click("PasswordEdit");
+  const struct {
+    const wchar_t* typed;
+    const wchar_t* text;
+    bool told;
+  } kSteps[] = {{L"24", L"24", false},
+                {L"a", L"24", true},
+                {L"6", L"246", false},
+                {L"x", L"246", true},
+                {L"\b", L"24", false}};
+  for (const auto& [typed, text, told] : kSteps) {
+    user_.Type(typed);
+    EXPECT_EQ(Edit(L"PasswordEdit")->GetText(), text) << typed;
+    EXPECT_EQ(user_.IsShown("PasswordNoteStatic"), told) << typed;
+  }
+  user_.Type(L"x");
+  EXPECT_EQ(user_.TextOf("PasswordNoteStatic"), L"Only digits can be entered here");
+  user_.Click("PasswordButton");
+  EXPECT_FALSE(user_.IsShown("PasswordNoteStatic"));
 }
 
 TEST_F(ScheduleOptionsTest, APatternThatDoesNotCompileFiltersNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "basalt/strings.h"
 #include "basalt/timer.h"
@@ -15,6 +16,7 @@
 #include "support/demo/model_probe.h"
 #include "support/gui/calendar.h"
 #include "util/date_time.h"
+#include "util/text.h"
 
 namespace {
 
@@ -108,6 +110,65 @@ TEST_F(ScheduleRecurrenceTest, RatesAndEndRulesComeFromTheModelAndAreSentByIndex
                    Variant::Object({{kRecurringRuleDesc, "Every day, 10:00–11:00"},
                                     {kUntilRuleDesc, long_end}}));
   EXPECT_EQ(form_->FindElement(L"PeriodTipsStatic")->GetToolTip(), basalt::ToWide(long_end));
+}
+
+// The rule and the series' extent are joined only while there is an extent to tell: a count that
+// shows its error leaves the rule on its own, with no separator after it.
+TEST_F(ScheduleRecurrenceTest, TheRuleEndsWithoutASeparatorWhileTheExtentIsEmpty) {
+  SwitchOn();
+  for (const char* until : {"7 meetings, the last on Feb 14, 2027", ""}) {
+    model()->Publish(Property::kRecurrenceRules,
+                     Variant::Object({{kRecurringRuleDesc, "Every week on Sunday, 09:00–10:00"},
+                                      {kUntilRuleDesc, until}}));
+    for (const char* separator : {"PeriodAndStatic", "SubjectInfoAnd"}) {
+      EXPECT_EQ(!form_->FindElement(basalt::ToWide(separator))->IsHidden(), *until != 0)
+          << separator << " with \"" << until << "\"";
+    }
+  }
+}
+
+// No row of the rates is ever cut at the list's edge: the list is as tall as whole rows, and the
+// keyboard's and the wheel's steps keep whole rows in it.
+TEST_F(ScheduleRecurrenceTest, TheRatesListShowsWholeRowsByKeyboardAndWheel) {
+  const auto row_of = [this](const wchar_t* title) {
+    return user_.Find(test::Text(title))->GetParent()->GetScreenRect();
+  };
+  const auto inside_list = [&](const wchar_t* title) {
+    const RECT list = user_.Find("PeroidRepeatRateListView")->GetScreenRect();
+    const RECT row = row_of(title);
+    return row.top >= list.top && row.bottom <= list.bottom;
+  };
+  const std::vector<const wchar_t*> kRates = {
+      L"Every day",   L"Every working day", L"Every week",      L"Every two weeks",
+      L"Every month", L"Every quarter",     L"Every half year", L"Every year"};
+  SwitchOn();
+  for (const size_t count : {size_t{5}, kRates.size()}) {
+    Variant list = Variant::Array();
+    for (size_t i = 0; i < count; ++i) {
+      list.Append(Variant::Object({{kRuleTitle, util::Utf16ToUtf8(kRates[i])}}));
+    }
+    const Variant rates = Variant::Object({{kRuleList, list}, {kSelectedRuleType, 0}});
+    model()->WhenAction(framework::Id(Action::kRepeatRatesOpening), [this, rates](Variant&) {
+      model()->Publish(Property::kRecurrenceRateList, rates);
+    });
+    user_.Click("PeriodEndTimeSelectBtn");
+    user_.WaitUntilShown("PeroidRepeatRateListView");
+    SCOPED_TRACE(count);
+    for (size_t i = 0; i < std::min<size_t>(count, 5); ++i) EXPECT_TRUE(inside_list(kRates[i]));
+    if (count > 5) {
+      user_.Wheel("PeroidRepeatRateListView", -1);
+      const RECT list = user_.Find("PeroidRepeatRateListView")->GetScreenRect();
+      const RECT row = row_of(kRates[3]);
+      EXPECT_EQ((row.top - list.top) % hv::Height(row), 0) << "the wheel moves whole rows";
+      user_.Wheel("PeroidRepeatRateListView", 1);
+    }
+    for (size_t i = 1; i < count; ++i) {
+      user_.Press(VK_DOWN);
+      EXPECT_TRUE(inside_list(kRates[i])) << i;
+    }
+    user_.Press(VK_ESCAPE);
+    user_.WaitUntilGone("PeroidRepeatRateListView");
+  }
 }
 
 TEST_F(ScheduleRecurrenceTest, TheCountStepsIsTypedAndFollowsTheModel) {
@@ -249,6 +310,16 @@ TEST(ScheduleRecurrenceModel, ASeriesEndsByCountThenByDateAndHomeListsIt) {
   const int64_t begin = record.GetInt64(kBeginTime);
   const int64_t first_day =
       probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRuleLimitMinDate);
+  // The latest allowed day is kept, and a day after it comes back as that day.
+  const auto last_day = [&] {
+    return probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRecurrenceValue);
+  };
+  const int64_t latest =
+      probe->properties.Last(Property::kRecurrenceEndLimits).GetInt64(kRuleLimitMaxDate);
+  for (const int64_t chosen : {latest, latest + 86400, latest + 40 * 86400}) {
+    probe->SendAction(Action::kUntilDateChosen, static_cast<uint64_t>(chosen));
+    EXPECT_EQ(last_day(), latest) << (chosen - latest) / 86400 << " days after the latest";
+  }
   probe->SendAction(Action::kUntilDateChosen, static_cast<uint64_t>(first_day + 3 * 86400));
   EXPECT_EQ(until().substr(0, 10), "4 meetings");
 

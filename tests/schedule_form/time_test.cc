@@ -290,11 +290,28 @@ TEST_F(ScheduleTimeZoneTest, AnotherZoneShowsTheSameInstantsInItsWallTime) {
               ElementsAre(Sent(Action::kTimeZoneChosen,
                                Zone("Tokyo Standard Time", "540", "(UTC+09:00) Tokyo"))));
 
-  // A zone whose offset is no number is no choice.
+  // A zone whose offset is no number is no choice, and the list leaves it out.
   user_.Click("TimeZoneSelectBtn");
-  user_.Click(test::Text(L"(UTC+01:00) Nowhere"));
-  EXPECT_EQ(Text("TimeZoneSelectStatic"), L"(UTC+09:00) Tokyo");
+  user_.WaitUntilShown("TimeZoneListView");
+  EXPECT_TRUE(user_.IsShown(test::Text(L"(UTC-05:00) New York")));
+  EXPECT_FALSE(user_.IsShown(test::Text(L"(UTC+01:00) Nowhere")));
   EXPECT_THAT(model()->actions.Take(), IsEmpty());
+
+  // Back to the first: the rows read their wall time at Tokyo's offset, which they showed last.
+  user_.Click("TimeZoneSelectBtn");
+  user_.Click(test::Text(L"(UTC+08:00) Beijing"));
+  EXPECT_EQ(Text("StartHourEdit") + L":" + Text("StartMinEdit"), L"10:00");
+  EXPECT_EQ(Text("EndHourEdit") + L":" + Text("EndMinEdit"), L"11:00");
+}
+
+// The model's choice of a zone without an offset leaves the form in the first zone that it can
+// show, and tells the model so, rather than with no zone at all.
+// (A zone after the one left out keeps its place: see the New York zone below.)
+TEST_F(ScheduleTimeZoneTest, AChosenZoneWithoutAnOffsetGivesWayToTheFirstThatHasOne) {
+  model()->Publish(Property::kTimeZoneShown, Zones("-300", 2));
+  EXPECT_EQ(Text("TimeZoneSelectStatic"), L"(UTC+08:00) Beijing");
+  EXPECT_EQ(model()->actions.Last(Action::kTimeZoneChosen)[kZoneId],
+            Variant("China Standard Time"));
 }
 
 // The list takes the keyboard as it drops down: the arrow keys mark a zone and choose nothing yet,

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -241,24 +240,49 @@ TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
   EXPECT_EQ(item.GetStr(card::kEndTime), "10:00");
   EXPECT_EQ(item.GetStr(card::kStartDate), "Mar 18, 2027");
   EXPECT_THAT(item.GetStr(card::kTimeZoneText), testing::StartsWith("(UTC+11:00) Sydney"));
+  // The rule and the series' extent each on a line of its own, which no punctuation ends.
   EXPECT_THAT(item.GetStr(card::kRecurringRuleText),
-              testing::AllOf(HasSubstr("Every week on Thursday, 09:00"),
-                             HasSubstr("6 meetings, the last on Apr 22, 2027")));
+              testing::MatchesRegex("Every week on Thursday, 09:00.*\\d\n"
+                                    "6 meetings, the last on Apr 22, 2027"));
   // The other half of the pair of week rates, worded as its own.
   EXPECT_EQ(
       DescribeRate(Recurrence::Rate::kFortnightly, begin, begin + 3600, MeetingClock::Of(kSydney)),
       "Every two weeks on Thursday, 09:00–10:00");
 }
 
-// The card says who may join as the meeting was scheduled: none of them is for invitees alone.
-TEST_F(CalendarFileTest, TheCardSaysWhoMayJoinAsTheMeetingWasScheduled) {
+// The card says who may join as the meeting was scheduled, and what protects it: its password
+// and its waiting room. None of them is for invitees alone.
+TEST_F(CalendarFileTest, TheCardSaysWhoMayJoinAndWhatProtectsTheMeeting) {
   namespace card = contract::schedule_complete;
   const std::time_t begin = SydneyAt(3, 18, 9);
-  std::set<std::string> descriptions;
-  for (const int membership : {0, 1, 2}) {
-    const auto answer = World::Get<ScheduleService>().Schedule(
-        {.subject = "Harbour sync", .begin = begin, .end = begin + 1800, .membership = membership},
-        std::time(nullptr));
+  const struct {
+    int membership;
+    const char* password;
+    bool waiting_room;
+    const char* description;
+    const char* tips;  // Part of them.
+  } kCases[] = {
+      {0, "", false, "Anyone with the meeting ID can join", "Share the ID"},
+      {0, "2468", false, "Anyone with the meeting ID and its password can join", "password"},
+      {0, "2468", true,
+       "Anyone with the meeting ID and its password can join once the host admits them",
+       "waiting room"},
+      {1, "", false, "Anyone signed in with the meeting ID can join", "sign in"},
+      {1, "", true, "Anyone signed in with the meeting ID can join once the host admits them",
+       "waiting room"},
+      {2, "", false, "Only members of your organization can join", "Others cannot enter"},
+      {2, "2468", true,
+       "Only members of your organization with the password can join once the host admits them",
+       "waiting room"},
+  };
+  for (const auto& [membership, password, waiting_room, description, tips] : kCases) {
+    const auto answer = World::Get<ScheduleService>().Schedule({.subject = "Harbour sync",
+                                                                .password = password,
+                                                                .begin = begin,
+                                                                .end = begin + 1800,
+                                                                .membership = membership,
+                                                                .waiting_room = waiting_room},
+                                                               std::time(nullptr));
     ASSERT_NE(answer.meeting, nullptr);
     const auto probe = test::ModelProbe::Attach(card::kModelId, {});
     probe->SendAction(
@@ -267,12 +291,9 @@ TEST_F(CalendarFileTest, TheCardSaysWhoMayJoinAsTheMeetingWasScheduled) {
             {{card::kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
     const framework::Variant item =
         probe->states.Last(framework::Id(card::State::kUpdate))[card::kMeetingItem];
-    const std::string description = item.GetStr(card::kPrivateDescription);
-    EXPECT_THAT(description, testing::Not(HasSubstr("invitees"))) << membership;
-    EXPECT_FALSE(item.GetStr(card::kPrivateDescriptionTips).empty()) << membership;
-    descriptions.insert(description);
+    EXPECT_EQ(item.GetStr(card::kPrivateDescription), description) << description;
+    EXPECT_THAT(item.GetStr(card::kPrivateDescriptionTips), HasSubstr(tips)) << description;
   }
-  EXPECT_EQ(descriptions.size(), 3u);
 }
 
 // One meeting in a zone without summer time, and one whose zone the form never offered, which is

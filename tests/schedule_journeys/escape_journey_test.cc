@@ -15,8 +15,8 @@ struct OpenList {
   const char* shown;   // What shows while it is open.
 };
 
-// Escape closes the list or calendar that is open, and leaves the form with what was typed; the
-// next Escape closes the form.
+// Escape closes the list or calendar that is open, gives the keyboard back to what opened it, and
+// leaves the form with what was typed; the next Escape closes the form.
 TEST(ScheduleEscapeJourney, EscapeClosesTheOpenListFirstAndThenTheForm) {
   test::Client client;
   test::Driver& user = client.user;
@@ -32,13 +32,16 @@ TEST(ScheduleEscapeJourney, EscapeClosesTheOpenListFirstAndThenTheForm) {
            OpenList{"scheduleWnd/PeriodUntilRuleBtn", "PeriodUntilRuleListView"},
            OpenList{"scheduleWnd/TimeZoneSelectBtn", "TimeZoneListView"},
            OpenList{"scheduleWnd/BeginTimeSelectBtn", "TimeListView"},
+           OpenList{"scheduleWnd/EndTimeSelectBtn", "TimeListView"},
            OpenList{"scheduleWnd/StartDate", "DatePickerCalendar"},
+           OpenList{"scheduleWnd/EndDate", "DatePickerCalendar"},
        }) {
     SCOPED_TRACE(list.button);
     user.Click(list.button);
     user.WaitUntilShown(list.shown);
     user.Press(VK_ESCAPE);
     user.WaitUntilGone(list.shown);
+    EXPECT_TRUE(user.Find(list.button)->HasFocus());
     ASSERT_TRUE(user.IsShown("scheduleWnd/SubjectEdit"));
     EXPECT_EQ(user.TextOf("scheduleWnd/SubjectEdit"), kSubject);
   }

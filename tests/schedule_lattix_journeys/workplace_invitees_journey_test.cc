@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "basalt/strings.h"
 #include "basalt/timer.h"
 #include "demo/account/account.h"
+#include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/schedule/form/draft_meeting.h"
+#include "demo/schedule/schedule_service.h"
 #include "link/peer_process.h"
 #include "ltapi/client_ipc.h"
 #include "support/client/client.h"
@@ -60,13 +64,44 @@ TEST_F(WorkplaceInviteesJourney, PicksThroughLattixAndDeletesTwoInTheEditor) {
   EXPECT_FALSE(user_.IsShown("ExternalUserDetailFrame"));
 }
 
-TEST_F(WorkplaceInviteesJourney, WithoutLattixThePickerSaysSo) {
+using WorkplaceInviteesGallery = WorkplaceInviteesJourney;
+
+// Lattix does not answer: the form says so and searches the organisation's directory instead, for
+// the invitees and the hosts, and so does the next form, at once.
+TEST_F(WorkplaceInviteesGallery, WithoutLattixTheFormSearchesTheDirectory) {
   basalt::ManualClock clock;
   OpenForm();
   user_.Click("scheduleWnd/inviteExternalUserButton");
   user_.Advance(3000);
-  user_.WaitForText("ToastContent/Content", L"Lattix did not answer. Open Lattix and try again");
-  EXPECT_FALSE(user_.IsShown("ExternalUserDetailFrame"));
+  user_.WaitForText("ToastContent/Content",
+                    basalt::ToWide(demo::Text("IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY")));
+  user_.WaitUntilShown("scheduleWnd/InviteMemberFrame");
+  EXPECT_FALSE(user_.IsShown("scheduleWnd/ExternalInviteMemberFrame"));
+  EXPECT_FALSE(user_.IsShown("scheduleWnd/ExternalHostMemberFrame"));
+
+  user_.Fill("scheduleWnd/SubjectEdit", L"Directory sync");
+  user_.Click("InviteeSearchContactFrame/SearchEdit");
+  user_.Type(L"Priya Raman; Daniel Okafor; ");
+  user_.WaitUntilShown(Text(L"Daniel Okafor"));
+  user_.Click("HostSearchContactFrame/SearchEdit");
+  user_.Type(L"Mei Lin; Lucas Ferreira; ");
+  user_.WaitUntilShown(Text(L"Lucas Ferreira"));
+  user_.Shoot("schedule_form_directory_without_lattix");
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.Advance(2000);  // The server's answer.
+  user_.WaitUntilShown("scheduleInviteWnd");
+  const demo::ScheduledMeeting* meeting =
+      World::Get<demo::ScheduleService>().Find(World::Get<demo::DraftMeeting>().appointment_id);
+  ASSERT_NE(meeting, nullptr);
+  EXPECT_THAT(meeting->request.invitees, testing::ElementsAre("Priya Raman", "Daniel Okafor"));
+  EXPECT_THAT(meeting->request.hosts, testing::ElementsAre("Mei Lin", "Lucas Ferreira"));
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntilGone("scheduleInviteWnd");
+
+  user_.Click("ScheduleBtn");
+  user_.WaitUntilShown("scheduleWnd/InviteMemberFrame");
+  EXPECT_TRUE(user_.IsShown("scheduleWnd/HostMemberFrame"));
+  EXPECT_FALSE(user_.IsShown("scheduleWnd/inviteExternalUserButton"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/schedule_service.h"
 #include "hv/date_picker.h"
+#include "schedule_form/form_driving.h"
 #include "support/client/client.h"
 #include "support/gui/calendar.h"
 #include "uikit/control/ov_list_view.h"
@@ -126,6 +127,16 @@ class ZoneFormTest : public testing::Test {
     user_.Click("scheduleWnd/StartDate");
     test::PickCalendarDay(user_, shown, {wall.tm_year + 1900, wall.tm_mon + 1, wall.tm_mday});
     user_.WaitUntil([&] { return StartDay().day == wall.tm_mday; });
+  }
+
+  // Names the form's meeting kSeries and makes it a series from the day of `first`, at 09:00.
+  void StartASeriesAtNine(const demo::TimeZone& zone, std::time_t first) {
+    PickStartDay(demo::WallFields(zone, first));
+    user_.Fill("scheduleWnd/StartHourEdit", L"09");
+    user_.Fill("scheduleWnd/StartMinEdit", L"00");
+    user_.Fill("scheduleWnd/SubjectEdit", kSeries);
+    user_.Click("scheduleWnd/PeriodMeetingButton");
+    user_.WaitUntilShown("scheduleWnd/PeriodMeetingFrame");
   }
 
   // The dates of the meeting that home and its series window list, in their order.
@@ -278,12 +289,7 @@ TEST_P(ScheduleZoneJourney, ASeriesKeepsItsWallTimeThroughItsChangesAndModificat
   OpenForm();
   ChooseZone(zone);
   const std::time_t first = WallTimeLater(zone, 2, 9);
-  PickStartDay(demo::WallFields(zone, first));
-  user_.Fill("scheduleWnd/StartHourEdit", L"09");
-  user_.Fill("scheduleWnd/StartMinEdit", L"00");
-  user_.Fill("scheduleWnd/SubjectEdit", kSeries);
-  user_.Click("scheduleWnd/PeriodMeetingButton");
-  user_.WaitUntilShown("scheduleWnd/PeriodMeetingFrame");
+  StartASeriesAtNine(zone, first);
   user_.Fill("scheduleWnd/RepeatCountEdit", L"16");
   EXPECT_EQ(DraftBegin(), first);
   ExpectShown(zone, first, first + 3600);
@@ -461,5 +467,147 @@ TEST_F(CalendarSeriesJourney, ModifyingItsSeriesMovesEveryDate) {
     EXPECT_EQ(after[index].begin, before[index].begin + 3600) << "date " << index;
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A weekly series that ends on a date, in a zone whose offset changes before its seventh meeting:
+// the zone chosen in the form, or the computer's own when none is.
+class SeriesEndJourney : public ZoneFormTest, public testing::WithParamInterface<const char*> {
+ protected:
+  const demo::TimeZone& FormZone() {
+    return *GetParam() ? Zone(GetParam()) : demo::ComputersTimeZone(std::time(nullptr));
+  }
+
+  // Opens the form on a series whose first meeting, at 09:00, lies six weeks before a meeting at
+  // another offset, when the zone has one; switched to end on a date.
+  void OpenSeriesEndingOnADate() {
+    OpenForm();
+    const demo::TimeZone& zone = FormZone();
+    if (*GetParam()) ChooseZone(zone);
+    int days = 2;
+    while (days < 300 && demo::OffsetMinutesAt(zone, WallTimeLater(zone, days, 9)) ==
+                             demo::OffsetMinutesAt(zone, WallTimeLater(zone, days + 42, 9))) {
+      ++days;
+    }
+    if (days == 300) days = 2;
+    first_ = WallTimeLater(zone, days, 9);
+    StartASeriesAtNine(zone, first_);
+    user_.WaitUntilShown("scheduleWnd/PeroidCountFrame");
+    ASSERT_EQ(DraftBegin(), first_);
+  }
+
+  void ChooseEnd(const char* rule) {
+    user_.Click("scheduleWnd/PeriodUntilRuleBtn");
+    user_.Click(Text(DemoText(rule)));
+    user_.WaitForText("scheduleWnd/UntilRule", DemoText(rule));
+  }
+
+  hv::Date EndShown() { return user_.Find<IHVDatePicker>("scheduleWnd/PeriodEndDate")->GetDate(); }
+
+  static hv::Date DayIn(const demo::TimeZone& zone, std::time_t time) {
+    const std::tm fields = demo::WallFields(zone, time);
+    return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
+  }
+
+  // "7 meetings, the last on ...", of the meetings booked.
+  std::wstring SummaryOf(const std::vector<demo::Appointment>& dates) {
+    return basalt::ToWide(demo::Text(
+        "IDS_DEMO_RECUR_UNTIL", {std::to_string(dates.size()),
+                                 demo::WrittenDate(demo::WallFields(FormZone(), dates.back().begin),
+                                                   demo::DateLength::kDayAndYear)}));
+  }
+
+  // Schedules the series and keeps the dates that it booked.
+  std::vector<demo::Appointment> ScheduleTheSeries() {
+    user_.Click("scheduleWnd/ScheduleButton");
+    user_.WaitUntilShown("scheduleInviteWnd");
+    const demo::Appointment* booked =
+        World::Get<demo::Calendar>().Find(World::Get<demo::DraftMeeting>().appointment_id);
+    if (!booked) return {};
+    code_ = booked->code;
+    return Dates();
+  }
+
+  std::time_t first_ = 0;
+};
+
+// The end that the date shows at first is the day of the last meeting that the count booked, and
+// the summary names that day too, even across the zone's change of offset.
+TEST_P(SeriesEndJourney, TheDefaultEndIsTheDayOfTheLastMeetingBooked) {
+  OpenSeriesEndingOnADate();
+  ChooseEnd("IDS_DEMO_RECUR_BY_DATE");
+  const hv::Date end = EndShown();
+  const std::wstring summary = user_.TextOf("scheduleWnd/PeriodTipsStatic");
+  const std::vector<demo::Appointment> dates = ScheduleTheSeries();
+  ASSERT_EQ(dates.size(), 7u);
+  EXPECT_EQ(DayIn(FormZone(), dates.back().begin), end);
+  EXPECT_EQ(summary, SummaryOf(dates));
+  EXPECT_THAT(Clocks(FormZone()), testing::Each(testing::Eq(L"09:00-10:00")));
+}
+
+// A count refused, then a date: the count's error leaves with the count, the date is that of the
+// last meeting of the count that stands, and a day picked after the change of offset ends the
+// series on that day, however often the end changes.
+TEST_P(SeriesEndJourney, ADatePickedAfterARefusedCountEndsTheSeriesThere) {
+  OpenSeriesEndingOnADate();
+  // Typed a digit at a time: the 9 stands, the 99 and the 999 are refused.
+  user_.Fill("scheduleWnd/RepeatCountEdit", L"999");
+  user_.WaitUntilShown("scheduleWnd/PeroidCountError");
+  ChooseEnd("IDS_DEMO_RECUR_BY_DATE");
+  EXPECT_FALSE(user_.IsShown("scheduleWnd/PeroidCountError"));
+  const hv::Date ninth = DayIn(FormZone(), first_ + 8 * 7 * 24 * 3600);
+  EXPECT_EQ(EndShown(), ninth);
+
+  // The day of the seventh meeting, the first at the zone's other offset.
+  const hv::Date seventh = DayIn(FormZone(), first_ + 6 * 7 * 24 * 3600);
+  user_.Click("scheduleWnd/PeriodEndDate");
+  test::PickCalendarDay(user_, ninth, seventh);
+  user_.WaitUntil([&] { return EndShown() == seventh; });
+  const std::wstring summary = user_.TextOf("scheduleWnd/PeriodTipsStatic");
+
+  // Back to the count, which shows the one that stands, without an error, and again to the date.
+  ChooseEnd("IDS_DEMO_RECUR_BY_COUNT");
+  EXPECT_EQ(user_.TextOf("scheduleWnd/RepeatCountEdit"), L"9");
+  EXPECT_FALSE(user_.IsShown("scheduleWnd/PeroidCountError"));
+  ChooseEnd("IDS_DEMO_RECUR_BY_DATE");
+  EXPECT_EQ(EndShown(), ninth);
+  user_.Click("scheduleWnd/PeriodEndDate");
+  test::PickCalendarDay(user_, ninth, seventh);
+  user_.WaitUntil([&] { return EndShown() == seventh; });
+  EXPECT_EQ(user_.TextOf("scheduleWnd/PeriodTipsStatic"), summary);
+
+  const std::vector<demo::Appointment> dates = ScheduleTheSeries();
+  ASSERT_EQ(dates.size(), 7u);
+  EXPECT_EQ(DayIn(FormZone(), dates.back().begin), seventh);
+  EXPECT_EQ(summary, SummaryOf(dates));
+}
+
+using SeriesEndGallery = SeriesEndJourney;
+
+// A weekly series that ends on the day of its seventh meeting, after a count that was refused.
+TEST_P(SeriesEndGallery, ASeriesThatEndsOnADate) {
+  OpenSeriesEndingOnADate();
+  user_.Fill("scheduleWnd/RepeatCountEdit", L"999");
+  user_.WaitUntilShown("scheduleWnd/PeroidCountError");
+  test::ScrollFormTo(user_, user_.Find("scheduleWnd/PeriodMeetingButton"));
+  user_.Shoot("schedule_series_refused_count");
+  ChooseEnd("IDS_DEMO_RECUR_BY_DATE");
+  user_.Click("scheduleWnd/PeriodEndDate");
+  test::PickCalendarDay(user_, EndShown(), DayIn(FormZone(), first_ + 6 * 7 * 24 * 3600));
+  user_.Shoot("schedule_series_end_date");
+  ScheduleTheSeries();
+  user_.Shoot("schedule_series_end_date_card");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SeriesEndGallery, testing::Values("Eastern Standard Time"));
+
+INSTANTIATE_TEST_SUITE_P(Zones, SeriesEndJourney, testing::Values("", "Eastern Standard Time"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = *info.param ? info.param : "ComputersZone";
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 }  // namespace

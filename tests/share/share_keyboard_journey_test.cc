@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "basalt/strings.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
 #include "hv/window.h"
@@ -90,6 +91,36 @@ TEST_F(ShareKeyboardJourney, TheArrowsMoveAmongTheTiles) {
   user_.Press(VK_RETURN);
   user_.WaitUntilGone("screenShareMenuWnd");
   EXPECT_EQ(client_.meeting.share->window, windows_.id(0));
+}
+
+// Up from a window goes to the tile above it, and from one beneath the room after the screens to
+// the last screen, the whiteboard.
+TEST(ShareGridKeyboardJourney, UpFromAWindowBeneathTheRoomAfterTheScreensGoesToTheLastScreen) {
+  const test::TestWindows windows{{{L"Quarterly report", RGB(230, 240, 255)},
+                                   {L"Budget", RGB(255, 240, 230)},
+                                   {L"Minutes", RGB(240, 255, 230)},
+                                   {L"Roadmap", RGB(250, 250, 220)}}};
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  user.Click("screenButton");
+  const auto tile_of = [&](const wchar_t* name) {
+    return user.Find<IHVFrame>(Text(name))->GetParent()->GetParent();
+  };
+  const struct {
+    const wchar_t* window;
+    const wchar_t* above;
+  } cases[] = {{L"Roadmap", L"Screen 1"},  // The last window opened comes first.
+               {L"Minutes", L"Whiteboard"},
+               {L"Budget", L"Whiteboard"},
+               {L"Quarterly report", L"Whiteboard"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(basalt::ToUtf8(test.window));
+    const hv::Ref<IHVFrame> window = tile_of(test.window);
+    window->SetFocus();
+    ASSERT_TRUE(user.WaitUntil([&] { return window->HasFocus(); }));
+    user.Press(VK_UP);
+    EXPECT_TRUE(tile_of(test.above)->HasFocus());
+  }
 }
 
 // Shared from the keyboard, the keyboard goes on in the share toolbar, which stays open for it

@@ -44,10 +44,23 @@ class SignInJourney : public testing::Test {
 TEST_F(SignInJourney, ByPasswordWithTheMouseAfterTwoMistakes) {
   user_.Click("CountryCodeSearchEdit");
   user_.Click(test::Text(L"United Kingdom"));
-  user_.Fill("PhoneNumberInputEdit", L"202 555-0123");
+  // A number takes digits only, and says so beside itself until the next digit.
+  user_.Fill("PhoneNumberInputEdit", L"202 ");
+  EXPECT_EQ(user_.TextOf("AccountLoginWnd/PhoneNumberNoteStatic"),
+            L"Only digits can be entered here");
+  user_.Type(L"555-0123");
+  EXPECT_EQ(user_.TextOf("AccountLoginWnd/PhoneNumberInputEdit"), L"2025550123");
+  EXPECT_FALSE(user_.IsShown("AccountLoginWnd/PhoneNumberNoteStatic"));
   user_.Fill("PasswordInputEdit", L"Orvane2023");
   user_.Click("AccountLoginWnd/LoginBtn");
   user_.WaitForText(kToast, L"No account uses this phone number");
+  // The toast leaves in view what the user turns to next.
+  const RECT toast = user_.Find("ToastContent")->GetScreenRect();
+  for (const char* control : {"CountryCodeSearchEdit", "AccountLoginWnd/PhoneNumberInputEdit",
+                              "PasswordInputEdit", "ForgetPassword", "RemberPassword",
+                              "AccountLoginWnd/LoginBtn", "UseSmsLoginBtn", "NewUserRegisterBtn"}) {
+    EXPECT_TRUE(hv::IsEmpty(hv::Intersect(toast, user_.Find(control)->GetScreenRect()))) << control;
+  }
 
   user_.Fill("CountryCodeSearchEdit", L"1");
   user_.Click(test::Text(L"United States"));
@@ -159,7 +172,9 @@ using SignInGallery = SignInJourney;
 
 TEST_F(SignInGallery, PasswordAndCountry) {
   user_.Shoot("sign_in_password_empty");
-  user_.Type(L"2025550123\tOrvane2024");
+  user_.Type(L"202a");
+  user_.Shoot("sign_in_phone_refused");
+  user_.Type(L"\b\b\b2025550123\tOrvane2024");
   user_.Shoot("sign_in_password");
   user_.Click("CountryCodeSearchEdit");
   user_.Shoot("sign_in_country");

@@ -201,3 +201,51 @@ INSTANTIATE_TEST_SUITE_P(Meetings, MemberKeyboardJourney,
                                          demo::MeetingDirectory::kLargeCode));
 
 }  // namespace
+
+namespace {
+
+// The parts of the meeting window, in reading order.
+constexpr const wchar_t* kRegions[] = {L"titleView", L"toolbarTop", L"layoutView", L"toolbarBottom",
+                                       L"dockView"};
+
+std::wstring RegionOf(IHVFrame* frame) {
+  for (; frame; frame = frame->GetParent()) {
+    const std::wstring name = frame->GetName();
+    if (std::ranges::find(kRegions, name) != std::end(kRegions)) return name;
+  }
+  return {};
+}
+
+// After a click on the video, Tab goes on from there in reading order, whatever had the keyboard
+// before: the toolbar, the panels, the title bar and the top bar, and round to the toolbar again;
+// Shift+Tab goes back to the top bar. As a plain member, and as the host.
+class MeetingTabOrder : public testing::TestWithParam<const char*> {};
+
+TEST_P(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
+  test::MeetingClient client{GetParam()};
+  test::Driver& user = client.user;
+  const auto focused_region = [&] { return RegionOf(test::FocusedIn(user.Find("InMeetingWnd"))); };
+  user.Click("memberButton");
+  user.Click("memberViewFrame/SearchEdit");
+
+  user.Click("layoutView");
+  user.Press({VK_SHIFT, VK_TAB});
+  EXPECT_EQ(focused_region(), L"toolbarTop");
+
+  user.Click("layoutView");
+  std::vector<std::wstring> regions;
+  for (int step = 0; step < 60; ++step) {
+    user.Press(VK_TAB);
+    if (regions.empty() || regions.back() != focused_region()) regions.push_back(focused_region());
+  }
+  ASSERT_GE(regions.size(), 5u);
+  regions.resize(5);
+  EXPECT_EQ(regions, (std::vector<std::wstring>{L"toolbarBottom", L"dockView", L"titleView",
+                                                L"toolbarTop", L"toolbarBottom"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, MeetingTabOrder,
+                         testing::Values(demo::MeetingDirectory::kMemberCode,
+                                         demo::MeetingDirectory::kOrdinaryCode));
+
+}  // namespace

@@ -169,6 +169,17 @@ TEST(TrayJourney, AFirstLongMeetingEndsWithAnAward) {
   EXPECT_FALSE(user.IsShown("AfterMeetingAwardWnd"));
 }
 
+// The award opens with the keyboard on its main button: Enter thanks, and Escape closes it.
+TEST(TrayJourney, TheAwardAnswersTheKeyboardAlone) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const basalt::ManualClock clock;
+  LeaveALongMeeting(client);
+  user.WaitUntilShown("AfterMeetingAwardWnd");
+  user.Press(VK_RETURN);
+  user.WaitUntilGone("AfterMeetingAwardWnd");
+}
+
 // The start page keeps its window above the others, and the award must not lie hidden beneath it.
 TEST(TrayJourney, AGuestSeesTheAwardOverTheStartPage) {
   test::Client client;

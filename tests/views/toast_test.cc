@@ -1,9 +1,12 @@
+#include <vector>
+
 #include "contract/alerts.h"
 #include "hv/animation.h"
 #include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
 #include "uikit/loading/loading_frame.h"
 #include "uikit/toast/toast_content.h"
+#include "uikit/toast/toast_placement.h"
 #include "views/plain_view.h"
 
 namespace {
@@ -55,6 +58,33 @@ TEST_F(ToastTest, MovesOverTheOwnerWhenItsWindowCloses) {
   view_->Dispose();
   EXPECT_TRUE(user_.IsShown("ToastContent"));
   EXPECT_EQ(hv::CenterOf(toast->GetRect()), hv::CenterOf(owner->GetRect()));
+}
+
+// A toast of 200 x 50 over an area of 400 x 600, whose middle height is 275, on a screen with room
+// above and below.
+TEST(ToastPlacement, LiesInTheMiddleOrAtTheNearestHeightThatCoversNoControl) {
+  constexpr RECT kArea = {0, 100, 400, 700};
+  constexpr RECT kScreen = {0, 0, 1000, 800};
+  constexpr SIZE kToast = {200, 50};
+  const struct {
+    const char* what;
+    std::vector<RECT> controls;
+    LONG top;
+  } kCases[] = {
+      {"nothing to cover", {}, 375},
+      {"a control beside the middle", {{0, 370, 60, 430}}, 375},
+      {"a field across the middle", {{50, 360, 350, 430}}, 438},
+      {"a link just below it", {{50, 360, 350, 430}, {50, 435, 350, 520}}, 302},
+      {"every height covered: below the window", {{0, 100, 400, 700}}, 708},
+  };
+  for (const auto& [what, controls, top] : kCases) {
+    EXPECT_EQ(uikit::PlaceToast(kArea, kToast, controls, kScreen), (POINT{100, top})) << what;
+  }
+  // A window that reaches the screen's bottom has it above; one that fills the screen, in the
+  // middle.
+  const std::vector<RECT> full = {{0, 0, 400, 800}};
+  EXPECT_EQ(uikit::PlaceToast({0, 300, 400, 800}, kToast, full, kScreen), (POINT{100, 242}));
+  EXPECT_EQ(uikit::PlaceToast({0, 0, 400, 800}, kToast, full, kScreen), (POINT{100, 375}));
 }
 
 TEST_F(ToastTest, ATitleToastClosesAtTheFirstCheckAfterItsTime) {

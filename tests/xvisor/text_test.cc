@@ -46,6 +46,10 @@ TEST(TextTest, BreaksLines) {
   EXPECT_THAT(wrapped(L"Join the meeting", L"Join the m"), ElementsAre(L"Join the ", L"meeting"));
   EXPECT_THAT(wrapped(L"0000000", L"000"), ElementsAre(L"000", L"000", L"0"));
   EXPECT_THAT(wrapped(L"加入会议，好", L"加入会议"), ElementsAre(L"加入会", L"议，好"));
+  // A number keeps its units: a Chinese date breaks before itself or not at all.
+  EXPECT_THAT(wrapped(L"最后一场在 2027年2月13日", L"最后一场在 2027年2月"),
+              ElementsAre(L"最后一场在 ", L"2027年2月13日"));
+  EXPECT_THAT(wrapped(L"会议共12场", L"会议共12"), ElementsAre(L"会议共", L"12场"));
   EXPECT_THAT(wrapped(L"ab", L""), ElementsAre(L"a", L"b"));
 }
 

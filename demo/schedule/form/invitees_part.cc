@@ -38,9 +38,15 @@ Variant Entries(const std::vector<LattixPerson>& people) {
   return entries;
 }
 
+// The sign-in whose Lattix did not answer, for every form until another signs in.
+struct UnansweredLattix {
+  std::string sign_in;
+};
+
 // Invitees and hosts as the scheduling server has them: from the member boxes for a personal
-// account, and from Lattix for the company's, whose people are picked there. It counts them,
-// refuses nobody, and marks a list that is over its limit.
+// account, and from Lattix for the company's, whose people are picked there, or from the boxes
+// when Lattix does not answer. It counts them, refuses nobody, and marks a list that is over its
+// limit.
 class InviteesPart : public ScheduleFormPart {
  public:
   explicit InviteesPart(ScheduleFormModel& model) : ScheduleFormPart(model) {
@@ -51,9 +57,8 @@ class InviteesPart : public ScheduleFormPart {
       }
       World::Get<LattixInvitees>().Add(KindOf(picked), people);
     });
-    model.On(Action::kLattixSessionFailed, [this](const Variant& code) {
-      this->model().Toast(DescribeSessionFailure(code.AsInt64()));
-    });
+    model.On(Action::kLattixSessionFailed,
+             [this](const Variant& code) { OnSessionFailed(code.AsInt64()); });
     model.On(Action::kLattixPickFailed, [this](const Variant& code) {
       this->model().Toast(DescribePickFailure(code.AsInt64()));
     });
@@ -72,6 +77,14 @@ class InviteesPart : public ScheduleFormPart {
     const Account& account = World::Get<Account>();
     return account.signed_in() && account.identity() == Account::Identity::kCompany;
   }
+  // The company's people are picked in Lattix, unless it did not answer this sign-in.
+  bool lattix_mode() const {
+    return workplace() && World::Get<UnansweredLattix>().sign_in != SignInKey();
+  }
+  static std::string SignInKey() {
+    const Account& account = World::Get<Account>();
+    return account.user_id() + "/" + std::to_string(static_cast<int>(account.identity()));
+  }
 
   void OnOpened() override {
     LattixInvitees& lattix = World::Get<LattixInvitees>();
@@ -81,13 +94,31 @@ class InviteesPart : public ScheduleFormPart {
     for (const std::string& name : draft().request.invitees) invitees.push_back({name, name});
     for (const std::string& name : draft().request.hosts) hosts.push_back({name, name});
     box_invitees_ = 0;
-    const bool lattix_mode = workplace();
-    model().Publish(Property::kInviteeFrame, !lattix_mode);
-    model().Publish(Property::kHostFrame, !lattix_mode);
-    model().Publish(Property::kExternalInviteeFrame, lattix_mode);
-    model().Publish(Property::kExternalHostFrame, lattix_mode);
-    lattix.Replace(Kind::kHosts, lattix_mode ? hosts : std::vector<LattixPerson>{});
-    lattix.Replace(Kind::kInvitees, lattix_mode ? invitees : std::vector<LattixPerson>{});
+    PublishSources();
+    lattix.Replace(Kind::kHosts, lattix_mode() ? hosts : std::vector<LattixPerson>{});
+    lattix.Replace(Kind::kInvitees, lattix_mode() ? invitees : std::vector<LattixPerson>{});
+  }
+
+  // Which lists the form shows: Lattix's strips, or the boxes that search the directory.
+  void PublishSources() {
+    model().Publish(Property::kInviteeFrame, !lattix_mode());
+    model().Publish(Property::kHostFrame, !lattix_mode());
+    model().Publish(Property::kExternalInviteeFrame, lattix_mode());
+    model().Publish(Property::kExternalHostFrame, lattix_mode());
+  }
+
+  // Without Lattix, the company's people are still in its directory, which the form then searches
+  // until another account or identity signs in.
+  void OnSessionFailed(int64_t code) {
+    using namespace contract::schedule_invite_lattix;
+    if (code != kSessionUnreachable && code != kSessionUnknownUser) {
+      return model().Toast(DescribeSessionFailure(code));
+    }
+    World::Get<UnansweredLattix>().sign_in = SignInKey();
+    PublishSources();
+    PublishCount();
+    model().Toast(Text(code == kSessionUnreachable ? "IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY"
+                                                   : "IDS_DEMO_LATTIX_NOT_LINKED_USE_DIRECTORY"));
   }
 
   void OpenEditor(const Variant& request) {
@@ -138,7 +169,7 @@ class InviteesPart : public ScheduleFormPart {
   // The count of invitees, and the tips once they are more than a meeting takes.
   void PublishCount() {
     const size_t count =
-        workplace() ? World::Get<LattixInvitees>().people(Kind::kInvitees).size() : box_invitees_;
+        lattix_mode() ? World::Get<LattixInvitees>().people(Kind::kInvitees).size() : box_invitees_;
     const size_t most = LattixInvitees::kMostInvitees;
     model().Publish(
         Property::kMemberCount,

@@ -37,10 +37,13 @@ Variant RuleList(std::span<const char* const> titles, int selected) {
   return Variant::Object({{kRuleList, std::move(rules)}, {kSelectedRuleType, selected}});
 }
 
-// The midnight of the day of `time`, in the zone of the form.
+// The midnight of the day of `time`, in the zone of the form, which a change of offset earlier
+// that day leaves where the zone's clocks show 00:00.
 std::time_t MidnightOf(std::time_t time) {
-  const std::tm wall = World::Get<DraftTimeZone>().Fields(time);
-  return time - (wall.tm_hour * 3600 + wall.tm_min * 60 + wall.tm_sec);
+  const DraftTimeZone& zone = World::Get<DraftTimeZone>();
+  std::tm wall = zone.Fields(time);
+  wall.tm_hour = wall.tm_min = wall.tm_sec = 0;
+  return InstantOfWallTime(*zone.zone, _mkgmtime(&wall));
 }
 
 // The recurrence, as the server keeps it with the draft: how often, until when, and its
@@ -60,11 +63,16 @@ class RecurrencePart : public ScheduleFormPart {
     model.On(Action::kUntilRuleChosen, [this](const Variant& index) {
       if (index.AsUint32() >= std::size(kUntilTitles)) return;
       recurrence().ends_by_count = index.AsUint32() == 0;
+      // A refused count goes with its field: the count that stands is the series' again.
+      if (std::exchange(count_error_, false)) PublishCount(recurrence().count);
       PublishRule();
     });
     model.On(Action::kUntilDateChosen, [this](const Variant& day) {
+      // The form reads the day at the offset of the start, which may not be the zone's on that
+      // day: its midnight is the zone's own on the day that holds the noon after it.
+      const std::time_t midnight = MidnightOf(day.AsInt64() + kDay / 2);
       recurrence().last_day =
-          std::clamp<std::time_t>(day.AsInt64(), MidnightOf(request().begin), LastAllowedDay());
+          std::clamp<std::time_t>(midnight, MidnightOf(request().begin), LastAllowedDay());
       PublishRule();
     });
     model.On(Action::kRepeatCount, [this](const Variant& step) { StepCount(step); });

@@ -128,6 +128,7 @@ hv::Ref<IHVFrame> PersonalMeetingSettingView::BuildFrame(IHVFrame* /*host*/,
   view_wnd_->Center();
   view_wnd_->ModifyExStyle(0, WS_EX_APPWINDOW);
   password_edit_ = Find<IHVEdit>(kPasswordEdit);
+  password_note_.Attach(password_edit_, Find<IHVStatic>(L"PasswordNoteStatic"));
   host_strip_.Create(Find(L"ExternalHostUserListFrame"), {});
   MakeHostSearch();
   return view_wnd_.Get();
@@ -242,6 +243,7 @@ void PersonalMeetingSettingView::OnPasswordTextChanged() {
   const std::optional<std::wstring> filtered = FilterPasswordText(text, password_pattern_);
   if (!filtered || *filtered == text) return;
   password_edit_->SetText(*filtered);
+  password_note_.Refuse(hv::Refused::kCharacter, password_pattern_);
 }
 
 void PersonalMeetingSettingView::OnMembershipRadioChanged(Membership membership) {

@@ -7,6 +7,7 @@
 
 #include "contract/personal_meeting_setting.h"
 #include "ui/schedule/lattix/avatar_strip.h"
+#include "uikit/view/refusal_note.h"
 #include "uikit/view/view_of.h"
 
 class PersonalMeetingHostSearchView;
@@ -66,6 +67,7 @@ class PersonalMeetingSettingView
 
   hv::Ref<IHVStandardWin> view_wnd_;
   hv::Ref<IHVEdit> password_edit_;
+  uikit::RefusalNote password_note_;
   std::shared_ptr<PersonalMeetingHostSearchView> host_search_;
   AvatarStrip host_strip_{contract::personal_meeting_setting::kMostHostAvatars};
   std::string personal_meeting_id_;

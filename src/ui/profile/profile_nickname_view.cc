@@ -58,6 +58,7 @@ hv::Ref<IHVFrame> ProfileNicknameView::BuildFrame(IHVFrame* host, const Variant&
   if (!window) return {};
   window->Center();
   edit_ = Find<IHVEdit>(L"AccountChangeEdit");
+  note_.Attach(edit_, Find<IHVStatic>(L"NicknameNoteStatic"));
   return root_frame();
 }
 
@@ -85,10 +86,15 @@ void ProfileNicknameView::OnTexts(const Variant& texts) {
   edit_->SetFocus();
 }
 
-// An edit that makes the name too wide is undone whole; nothing is cut.
+// An edit that makes the name too wide keeps what fits of it, and the note says so.
 void ProfileNicknameView::OnEditChanged() {
-  if (!profile::NicknameEditStands(accepted_nickname_, edit_->GetText())) {
-    edit_->SetText(accepted_nickname_);
+  const profile::FittedNickname fitted =
+      profile::FitNicknameEdit(accepted_nickname_, edit_->GetText());
+  if (fitted.cut) {
+    edit_->SetText(fitted.text);
+    const int caret = static_cast<int>(fitted.caret);
+    edit_->SetSel(caret, caret);
+    note_.Refuse(hv::Refused::kLength);
   }
   const std::wstring text = edit_->GetText();
   Find(L"OkBtn")->SetEnabled(!text.empty());

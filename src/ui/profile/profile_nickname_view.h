@@ -4,6 +4,7 @@
 
 #include "contract/profile_nickname.h"
 #include "ui/profile/profile_page_view.h"
+#include "uikit/view/refusal_note.h"
 
 // A small window in which the user changes the account's name. The model says whether the name
 // is taken, and closes the page.
@@ -26,4 +27,5 @@ class ProfileNicknameView : public ProfilePageView<contract::profile_nickname::C
 
   hv::Ref<IHVEdit> edit_;
   std::wstring accepted_nickname_;
+  uikit::RefusalNote note_;
 };

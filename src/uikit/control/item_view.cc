@@ -94,6 +94,10 @@ void ItemView::FinalDestroy() {
 }
 
 void ItemView::HandleMessage(hv::Message& message) {
+  if (is_created() && message.id == MessageId::kWheel && !message.handled &&
+      ScrollByWheel(message.wheel_delta)) {
+    message.handled = true;
+  }
   if (is_created() && hv::IsPointerMessage(message.id)) OnPointerMessage(message);
   if (is_created() && message.id == MessageId::kKeyDown) OnKeyDown(message);
   if (is_created() && message.id == MessageId::kSysKeyDown) OnContextMenuKey(message);
@@ -196,6 +200,32 @@ hv::Insets ItemView::ContentPadding() {
   return GetContentView()->GetPadding();
 }
 
+bool ItemView::ScrollByWheel(int wheel_delta) {
+  if (item_count_ < 2 || wheel_delta == 0) return false;
+  const std::optional<int> first = ItemOffset(0);
+  const std::optional<int> second = ItemOffset(1);
+  const std::optional<int> last = ItemOffset(item_count_ - 1);
+  if (!first || !second || !last) return false;
+  const int extent = *second - *first;
+  if (extent <= 0 || *last - *first != extent * (item_count_ - 1)) return false;
+  const int whole_in_view = Along(ItemRoom()) / extent;
+  if (whole_in_view < 1) return false;
+
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  const int step = lines == WHEEL_PAGESCROLL
+                       ? whole_in_view
+                       : std::min(static_cast<int>(std::min<UINT>(lines, 100)), whole_in_view);
+  int items = MulDiv(wheel_delta, step, WHEEL_DELTA);
+  if (items == 0) items = wheel_delta > 0 ? 1 : -1;
+  const int offset = ScrollOffset();
+  const int top_item = (offset - *first + extent / 2) / extent;
+  const int target = *first + std::max(top_item - items, 0) * extent;
+  const CDPIScaleIgnoreHelper device_pixels;
+  SetScrollPos(is_horizontal() ? POINT{target, 0} : POINT{0, target});
+  return ScrollOffset() != offset;
+}
+
 int ItemView::ScrollOffset() {
   const CDPIScaleIgnoreHelper device_pixels;
   const POINT position = GetScrollPos();
@@ -218,11 +248,17 @@ HRESULT ItemView::ScrollToItem(int index) {
 
 HRESULT ItemView::EnsureItemVisible(int index) {
   const ATL::CComPtr<IHVFrame> self(this);
-  const int view_end = ScrollOffset() + Along(ViewSize());
   if (index < 0 || index >= item_count_) return E_FAIL;
-  // A list keeps a frame ready for the row that starts at the far edge.
-  if (frames_.range().Contains(index) && ItemOffset(index) < view_end) return S_FALSE;
-  ScrollToItem(index);
+  const int view_start = ScrollOffset();
+  const int view_length = Along(ViewSize());
+  // A list keeps frames ready for the rows at its edges, in view or partly.
+  IHVFrame* const frame = frames_.range().Contains(index) ? frames_.At(index) : nullptr;
+  const std::optional<int> start = ItemOffset(index);
+  if (!frame || !start || *start < view_start) return ScrollToItem(index);
+  const CDPIScaleIgnoreHelper device_pixels;
+  const int end = *start + Along(frame->GetSize());
+  if (end <= view_start + view_length) return S_FALSE;
+  SetScrollPos(is_horizontal() ? POINT{end - view_length, 0} : POINT{0, end - view_length});
   return S_OK;
 }
 

@@ -29,7 +29,8 @@ struct IOVItemView : virtual IHVScrollView {
   // Puts the item at the start of the view. E_FAIL for a bad index; S_FALSE when nothing can
   // scroll.
   virtual HRESULT ScrollToItem(int index) = 0;
-  // The same, but S_FALSE without scrolling when any of the item is in view.
+  // Brings the whole item into view by the least scroll: one beyond the far edge comes to that
+  // edge. S_FALSE without scrolling when all of it is in view.
   virtual HRESULT EnsureItemVisible(int index) = 0;
 
   // Raises the events, and does not scroll. False when that item is selected already.
@@ -134,6 +135,9 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   // The view less the content's padding.
   SIZE ItemRoom();
   int ScrollOffset();
+  // The wheel's lines are whole items, no more than the view holds, as in a list of the system.
+  // False for items of different sizes, which the scroll view moves by its own lines.
+  bool ScrollByWheel(int wheel_delta);
   int CountItems() const;
   void LayOutOnce(Refresh refresh);
   void ReloadItems();

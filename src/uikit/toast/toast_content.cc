@@ -6,6 +6,7 @@
 #include "hv/events.h"
 #include "uikit/element/standard_wnd_impl.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "uikit/toast/toast_placement.h"
 #include "util/log.h"
 
 namespace {
@@ -55,7 +56,7 @@ void ToastContent::Show(IHVWin* parent) {
   }
   watch_timer_.Stop();
   if (parent && !(flags_ & contract::toast::kNotOverView)) {
-    hv::helper::CenterWindow(window(), parent);
+    PlaceOver(parent);
     FollowParent(parent);
   } else {
     parent_ = nullptr;
@@ -64,6 +65,15 @@ void ToastContent::Show(IHVWin* parent) {
   window()->Show(SW_SHOWNOACTIVATE);
   StopAnimation();
   stay_timer_.StartOnce(duration_ms_, [this] { StartAnimation(); });
+}
+
+void ToastContent::PlaceOver(IHVWin* parent) {
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT area = hv::Deflate(parent->GetRect(), parent->GetBorderInsets());
+  MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+  GetMonitorInfoW(MonitorFromWindow(parent->GetHwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+  window()->SetPosition(
+      uikit::PlaceToast(area, window()->GetSize(), uikit::ShownControls(parent), monitor.rcWork));
 }
 
 void ToastContent::FollowParent(IHVWin* parent) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "hv/dpi.h"
+
 namespace test {
 namespace {
 
@@ -13,8 +15,10 @@ constexpr int kWeekDayHeight = 26;
 constexpr int kCellHeight = 30;
 constexpr int kDaysPerWeek = 7;
 
+// On the screen, at the display's scale.
 POINT CellCentre(const RECT& box, int column, int top, int height) {
-  return {box.left + kCellWidth * column + kCellWidth / 2, box.top + top + height / 2};
+  return {box.left + hv::dpi::Scale(kCellWidth * column + kCellWidth / 2),
+          box.top + hv::dpi::Scale(top + height / 2)};
 }
 
 // 0 for Sunday.

@@ -19,6 +19,12 @@ struct Selection {
 // As a position given to SetSel.
 inline constexpr int kEndOfText = -1;
 
+// What an edit dropped of what the user typed or pasted ("nWhat" of event::kInputRefused).
+enum class Refused {
+  kCharacter = 1,  // A character that the edit does not take, such as a letter in digits only.
+  kLength = 2,     // What went past the limit.
+};
+
 }  // namespace hv
 
 // What all edits share. Their events are listed under "Edits" in events.h.
@@ -31,7 +37,8 @@ struct IHVEditBase : virtual IHVControl {
   // The caret goes to `end` and is scrolled into view.
   virtual void SetSel(int start, int end) = 0;
   virtual hv::Selection GetSel() = 0;
-  // Limits what the user enters, not what code sets. 0 is no limit.
+  // Limits what the user enters, not what code sets, and raises kInputRefused when it cuts. 0 is no
+  // limit.
   virtual void SetMaxLength(int length) = 0;
   virtual int GetMaxLength() = 0;
   // The user can still select and copy.
@@ -50,7 +57,7 @@ struct IHVEdit : virtual IHVEditBase {
   // Masks the text, and keeps it from the clipboard and the input method.
   virtual void SetPassword(bool password) = 0;
   virtual bool IsPassword() = 0;
-  // Drops everything else that the user enters.
+  // Drops everything else that the user enters, and raises kInputRefused when it does.
   virtual void SetDigitsOnly(bool digits_only) = 0;
   // Enter breaks the line, long lines wrap, and the height follows the text unless it is set.
   virtual void SetMultiLine(bool multi_line) = 0;

@@ -54,5 +54,9 @@ inline constexpr int kEditKeyUp = 454;    // "key".
 inline constexpr int kEditFocusGained = 457;
 inline constexpr int kEditFocusLost = 458;
 inline constexpr int kEditCancelled = 463;  // Escape was pressed.
+// The edit dropped some of what the user typed or pasted, and kept the rest: "nWhat", a
+// hv::Refused. After kTextChanged for what it kept.
+inline constexpr int kInputRefused = 464;
+inline constexpr wchar_t kRefusedWhat[] = L"nWhat";
 
 }  // namespace hv::event

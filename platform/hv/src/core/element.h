@@ -130,6 +130,9 @@ class Element : public virtual IHVControl,
   void SetMouseTransparent(bool transparent) final { mouse_transparent_ = transparent; }
   void SetTabPassesOver(bool passes_over) final { tab_passes_over_ = passes_over; }
   bool tab_passes_over() const { return tab_passes_over_; }
+  // Tab comes here before the siblings that lie earlier in the tree, as a bar drawn over the
+  // content that it reads before.
+  bool tab_first() const { return tab_first_; }
   void SetTabStopBefore(IHVFrame* child) final;
   // The child before which Tab stops here, while it is still a child; null for before all.
   Element* tab_stop_before() const;
@@ -424,6 +427,7 @@ class Element : public virtual IHVControl,
   bool mouse_transparent_ = false;
   Held<> tab_stop_before_;
   bool tab_passes_over_ = false;
+  bool tab_first_ = false;
   bool focusable_ = false;
   bool drag_area_ = false;
   KeyRole key_role_ = KeyRole::kNone;

@@ -122,6 +122,7 @@ bool Element::ApplyBehaviorAttribute(const Attribute& a) {
   else if (a.Is("hidden")) SetHidden(a.AsBool());
   else if (a.Is("enabled")) SetEnabled(a.AsBool());
   else if (a.Is("focusable")) focusable_ = a.AsBool();
+  else if (a.Is("tab-first")) tab_first_ = a.AsBool();
   else if (a.Is("tooltip")) tool_tip_ = a.AsText();
   else if (a.Is("cursor")) cursor_ = a.AsString();
   else if (a.Is("mouse")) mouse_transparent_ = !a.AsBool();

@@ -231,8 +231,14 @@ bool EditBase::CopySelection() {
 }
 
 void EditBase::AfterUserChange(bool text_changed) {
+  const Held<> held(this);
   OnSelectionChanged();
   if (text_changed) OnTextChanged();
+  const std::optional<Refused> refused = model_.TakeRefusal();
+  if (!refused || IsDestroyed()) return;
+  const auto data = Util::Data::CreateZRData();
+  data->SetInt(event::kRefusedWhat, static_cast<int>(*refused));
+  FireEvent(event::kInputRefused, data);
 }
 
 }  // namespace hv

@@ -65,6 +65,13 @@ std::wstring Filter(std::wstring_view input, const InputRules& rules) {
   return text;
 }
 
+// What a digits-only field may fairly be said to refuse: the line break that a copied line brings
+// along is no one's input.
+size_t RefusableLength(std::wstring_view input) {
+  const size_t last = input.find_last_not_of(L"\r\n");
+  return last == std::wstring_view::npos ? 0 : last + 1;
+}
+
 }  // namespace
 
 std::wstring_view TextModel::SelectedText() const {
@@ -120,11 +127,17 @@ bool TextModel::Erase(size_t position) {
 }
 
 bool TextModel::Insert(std::wstring_view input, Change change) {
+  refused_.reset();
   std::wstring accepted = Filter(input, rules_);
+  if (rules_.digits_only && accepted.size() < RefusableLength(input))
+    refused_ = Refused::kCharacter;
   if (rules_.max_length > 0) {
     const size_t kept = now_.text.size() - SelectedText().size();
     const size_t room = rules_.max_length - std::min(kept, rules_.max_length);
-    if (accepted.size() > room) accepted.resize(IsInsidePair(accepted, room) ? room - 1 : room);
+    if (accepted.size() > room) {
+      accepted.resize(IsInsidePair(accepted, room) ? room - 1 : room);
+      refused_ = Refused::kLength;
+    }
   }
   // Input that is refused altogether leaves the selected text alone.
   return !accepted.empty() && Replace(selection_start(), selection_end(), accepted, change);

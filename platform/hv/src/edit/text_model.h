@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "hv/edit.h"
 
 namespace hv {
 
@@ -41,6 +45,9 @@ class TextModel {
   // Both replace the selection with what the rules leave of `input`. Typing is undone by words.
   bool Type(std::wstring_view input);
   bool Paste(std::wstring_view input);
+  // What the rules dropped of the input since the last call, if anything: the length limit when
+  // the input was cut, else a character.
+  std::optional<Refused> TakeRefusal() { return std::exchange(refused_, std::nullopt); }
   // Erases the selection or, without one, what lies between the caret and `position`.
   bool Erase(size_t position);
 
@@ -69,6 +76,7 @@ class TextModel {
   std::deque<Snapshot> undo_;
   std::deque<Snapshot> redo_;
   Change last_change_ = Change::kSingle;
+  std::optional<Refused> refused_;
 };
 
 // Where Ctrl+Left and Ctrl+Right lead.

@@ -22,21 +22,26 @@ bool IsCovered(Element& parent, const Element& child) {
 // Answers the first element for which `visit` answers true. Given `tab_from`, the walk of Tab:
 // it passes over the children of an element that asks it to, unless the focus is among them, and
 // visits an element that asks to be stopped at among its children just before that child.
-// `going` is visited where it stands although it is being hidden, disabled or taken away.
+// `going` is visited where it stands although it is being hidden, disabled or taken away. Tab
+// visits the children that ask to come first before their siblings.
 Element* VisitReachable(Element& parent, const std::function<bool(Element&)>& visit,
                         const Element* tab_from = nullptr, bool tab_walk = false,
                         const Element* going = nullptr) {
   Element* const stop_before = tab_walk ? parent.tab_stop_before() : nullptr;
-  for (Element* child : parent.children()) {
+  const auto visit_child = [&](Element* child) -> Element* {
     if (child == stop_before && visit(parent)) return &parent;
-    if (child == going) {
-      if (visit(*child)) return child;
-      continue;
-    }
-    if (child->IsHidden() || !child->IsEnabled() || IsCovered(parent, *child)) continue;
+    if (child == going) return visit(*child) ? child : nullptr;
+    if (child->IsHidden() || !child->IsEnabled() || IsCovered(parent, *child)) return nullptr;
     if (!(tab_walk && child->tab_stop_before()) && visit(*child)) return child;
-    if (tab_walk && child->tab_passes_over() && !child->Contains(tab_from)) continue;
-    if (Element* found = VisitReachable(*child, visit, tab_from, tab_walk, going)) return found;
+    if (tab_walk && child->tab_passes_over() && !child->Contains(tab_from)) return nullptr;
+    return VisitReachable(*child, visit, tab_from, tab_walk, going);
+  };
+  for (const bool first : {true, false}) {
+    for (Element* child : parent.children()) {
+      if (tab_walk && child->tab_first() != first) continue;
+      if (Element* found = visit_child(child)) return found;
+    }
+    if (!tab_walk) break;
   }
   return nullptr;
 }
@@ -67,6 +72,7 @@ void FocusManager::Focus(Element* element) {
   const Held<Window> keep_alive(&window_);
   if (element && KeyHandlingScope::active()) SetFocusVisible(true);
   focused_ = element == &window_ ? nullptr : element;
+  tab_start_ = nullptr;
   if (focused_) awaits_control_ = false;
   window_.OnFocusMoved(focused_.get());
   if (element && !window_.IsHidden() && GetFocus() != window_.hwnd()) ::SetFocus(window_.hwnd());
@@ -82,6 +88,7 @@ void FocusManager::FocusByPointer(Element& pressed) {
   SetFocusVisible(false);
   Element* element = &pressed;
   while (element && !element->IsFocusable()) element = element->parent();
+  if (!element) tab_start_ = &pressed;
   if (element && !element->FocusedByPointer()) return;
   // Only typing is worth taking the keyboard from the active window.
   if (element && (!window_.IsNoActivate() || element->TakesText())) Focus(element);
@@ -90,27 +97,35 @@ void FocusManager::FocusByPointer(Element& pressed) {
 void FocusManager::MoveFocus(bool backwards) {
   std::vector<Element*> stops;
   window_.EnsureLayout();
-  // The focused element is listed even if Tab does not stop there, so that the search can start
-  // from it.
+  // Where the search may start is listed even if Tab does not stop there.
+  Element* const pressed = tab_start_ && !tab_start_->IsDestroyed() ? tab_start_.get() : nullptr;
   VisitReachable(
       window_,
       [&](Element& element) {
-        if (element.StopsTab() || &element == focused()) stops.push_back(&element);
+        if (element.StopsTab() || &element == focused() || &element == pressed) {
+          stops.push_back(&element);
+        }
         return false;
       },
       focused(), /*tab_walk=*/true);
   if (stops.empty()) return;
   if (backwards) std::ranges::reverse(stops);
 
-  auto next = std::ranges::find(stops, focused());
-  if (next == stops.end() || ++next == stops.end()) next = stops.begin();
-  SetFocusVisible(true);
-  Focus(*next);
+  auto at = pressed ? std::ranges::find(stops, pressed) : stops.end();
+  if (at == stops.end()) at = std::ranges::find(stops, focused());
+  const size_t from = at == stops.end() ? stops.size() - 1 : at - stops.begin();
+  for (size_t step = 1; step <= stops.size(); ++step) {
+    Element* const next = stops[(from + step) % stops.size()];
+    if (!next->StopsTab()) continue;
+    SetFocusVisible(true);
+    return Focus(next);
+  }
 }
 
 // As in a dialog, the keyboard goes on to the next Tab stop in reading order, so that Tab goes on
 // from where the control stood rather than from the top.
 void FocusManager::Release(Element& subtree) {
+  if (tab_start_ && subtree.Contains(tab_start_)) tab_start_ = nullptr;
   // A hidden window remembers its focus for the next time.
   if (&subtree == &window_ && !window_.IsDestroyed()) return;
   if (!focused_ || !subtree.Contains(focused_)) return;
@@ -149,13 +164,19 @@ Element* FocusManager::FindLastReachable(const std::function<bool(const Element&
   return last;
 }
 
-// A first control that does not take the focus first gives way to the default button, and with
-// none the keyboard stays with the window until Tab reaches a control. A window that has no
-// control yet, as while a page loads, gives the focus to the default button once one comes.
+// The button that cancels is no first control: a close button above a dialog's field would keep
+// the keyboard from it. A first control that does not take the focus first gives way to the
+// default button, and with none the keyboard stays with the window until Tab reaches a control. A
+// window that has no control yet, as while a page loads, gives the focus to the default button once
+// one comes.
 void FocusManager::FocusFirstControl() {
   window_.EnsureLayout();
   Element* first = VisitReachable(
-      window_, [](Element& element) { return element.StopsTab() && element.FocusedByPointer(); },
+      window_,
+      [](Element& element) {
+        return element.StopsTab() && element.FocusedByPointer() &&
+               element.key_role() != KeyRole::kCancel;
+      },
       nullptr, /*tab_walk=*/true);
   awaits_control_ = !first;
   if (!first || !first->TakesFocusFirst()) first = DefaultButton();

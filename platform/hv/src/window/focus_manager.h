@@ -36,9 +36,11 @@ class FocusManager {
 
   // Also gives a shown window the keyboard. Null leaves the focus with the window itself.
   void Focus(Element* element);
-  // The nearest focusable element, from `pressed` upwards, takes the focus.
+  // The nearest focusable element, from `pressed` upwards, takes the focus. A press on what takes
+  // none, as the video, leaves the focus where it is, but the next Tab goes on from there.
   void FocusByPointer(Element& pressed);
-  // To the next or the previous focusable element in the order of the tree, going round.
+  // To the next or the previous focusable element in the order of the tree, going round, from the
+  // focus or from where the pointer last pressed since.
   void MoveFocus(bool backwards);
   void Release(Element& subtree);
   // The first element, in the order of the tree, that passes `test` and that the user can reach:
@@ -65,6 +67,7 @@ class FocusManager {
 
   Window& window_;
   Held<> focused_;
+  Held<> tab_start_;  // Pressed since the focus last moved, where it takes none.
   Held<> announced_;  // Lags behind while listeners are being told.
   bool window_has_keyboard_ = false;
   bool focus_visible_ = false;

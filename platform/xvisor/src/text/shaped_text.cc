@@ -85,6 +85,26 @@ const FontSpec& FontAt(size_t position, const FontSpec& font, std::span<const Fo
   return last != ranges.rend() ? last->font : font;
 }
 
+bool IsDigit(wchar_t letter) {
+  return (letter >= L'0' && letter <= L'9') || (letter >= L'\xFF10' && letter <= L'\xFF19');
+}
+
+bool IsIdeograph(wchar_t letter) { return letter >= L'\x4E00' && letter <= L'\x9FFF'; }
+
+// A number keeps its unit, and a number made of several ("2027年2月13日", "9点30分") stays whole:
+// no line breaks after a digit before an ideograph, nor after such a unit before a digit.
+void KeepNumbersWithTheirUnits(std::vector<Cluster>& clusters, std::wstring_view text) {
+  const auto letter = [&](const Cluster& cluster) { return text[cluster.range.start]; };
+  for (size_t i = 0; i + 1 < clusters.size(); ++i) {
+    const wchar_t here = letter(clusters[i]);
+    const wchar_t next = letter(clusters[i + 1]);
+    const bool unit_of_a_number = i > 0 && IsIdeograph(here) && IsDigit(letter(clusters[i - 1]));
+    if ((IsDigit(here) && IsIdeograph(next)) || (unit_of_a_number && IsDigit(next))) {
+      clusters[i].can_wrap_after = false;
+    }
+  }
+}
+
 // Still without glyphs. DirectWrite's clusters are joined where they would split a character.
 std::vector<Cluster> ReadClusters(IDWriteTextLayout* layout, std::wstring_view text) {
   std::vector<DWRITE_CLUSTER_METRICS> all(text.size());
@@ -107,6 +127,7 @@ std::vector<Cluster> ReadClusters(IDWriteTextLayout* layout, std::wstring_view t
     clusters.back().is_line_break |= metrics.isNewline != 0;
     clusters.back().can_wrap_after = metrics.canWrapLineAfter;
   }
+  KeepNumbersWithTheirUnits(clusters, text);
   return clusters;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/account/input/phone_input_view.h"
 
+#include "basalt/i18n.h"
 #include "contract/phone_input.h"
 #include "ui/account/input/field_look.h"
 #include "uikit/helper/hv_helper_func.h"
@@ -31,6 +32,10 @@ hv::Ref<IHVFrame> PhoneInputView::BuildFrame(IHVFrame* host, const Variant& /*pa
     return nullptr;
   }
   edit_ = Find<IHVEdit>(L"PhoneNumberInputEdit");
+  // A number is digits: the rest is refused as it is typed, with a word beside the field.
+  edit_->SetDigitsOnly(true);
+  note_.Attach(edit_, Find<IHVStatic>(L"PhoneNumberNoteStatic"),
+               {.character = ZRLoadString(L"IDS_FIELD_ONLY_DIGITS")});
   clear_button_ = Find<IHVButton>(L"ClearPhoneNumberBtn");
 
   country_selector_ =

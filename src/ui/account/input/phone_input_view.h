@@ -6,6 +6,7 @@
 #include "contract/phone_input.h"
 #include "ui/account/form_view.h"
 #include "ui/inmeeting/pstn/pstn_country_search_view.h"
+#include "uikit/view/refusal_note.h"
 
 class IPhoneInputViewDelegate {
  public:
@@ -55,6 +56,7 @@ class PhoneInputView : public FormViewOf<contract::phone_input::Contract>,
   const std::string initial_phone_;
   const std::string initial_area_;
   hv::Ref<IHVEdit> edit_;
+  uikit::RefusalNote note_;
   hv::Ref<IHVButton> clear_button_;
   ViewHolder<PstnCountrySearchView> country_selector_;
 };

@@ -7,6 +7,7 @@
 #include "contract/pages.h"
 #include "contract/schedule.h"
 #include "contract/schedule_search.h"
+#include "hv/dpi.h"
 #include "hv/events.h"
 #include "pages/controller_manager.h"
 #include "ui/document/document_controller.h"
@@ -566,6 +567,8 @@ void ScheduleCompleteView::SizeDetailsScroll() {
   const hv::Ref<IHVFrame> panel = FindChildFrame(root_frame(), L"ButtonPanel");
   if (!scroll || !panel) return;
   panel->UpdateLayout();
+  // In device pixels: the room to spare is 32 of them at any scale.
+  const CDPIScaleIgnoreHelper device_pixels;
   const RECT card = root_frame()->GetRect();
   const RECT buttons = panel->GetRect();
   scroll->SetHeight(DetailsScrollHeight(card.bottom - card.top, panel->GetMargin(),

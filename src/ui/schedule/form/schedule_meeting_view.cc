@@ -667,8 +667,8 @@ void ScheduleMeetingView::CloseSuggestions() {
 }
 
 // While a request runs, no input reaches the form. Up, Down and Enter move in a shown suggestion
-// list and reach no other element, except that Up and Down step the hour and minute edits while
-// no list is shown, and that a list dropped down from a button takes them.
+// list and reach no other element. While no list is shown, Up and Down step the hour and minute
+// edits and Enter presses the form's button; a list dropped down from a button takes them.
 void ScheduleMeetingView::OnFormMessage(hv::Message& message) {
   if (is_loading_ && (hv::IsPointerMessage(message.id) || hv::IsKeyMessage(message.id))) {
     message.handled = true;
@@ -685,7 +685,8 @@ void ScheduleMeetingView::OnFormMessage(hv::Message& message) {
         list_shown = true;
         box->HandleNavigationKey(static_cast<int>(message.key));
       }
-      message.handled = list_shown || !PassesArrowKey(message);
+      // Enter without a list goes on to the form's default button.
+      message.handled = list_shown || (message.key != VK_RETURN && !PassesArrowKey(message));
       return;
     }
     case hv::MessageId::kLeftDown:

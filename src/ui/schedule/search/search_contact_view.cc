@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basalt/i18n.h"
+#include "basalt/strings.h"
 #include "contract/avatar.h"
 #include "contract/schedule_search.h"
 #include "hv/button.h"
@@ -13,6 +14,7 @@
 #include "hv/text.h"
 #include "hv/theme.h"
 #include "hv/window.h"
+#include "ui/schedule/search/name_list_fit.h"
 #include "ui/schedule/search/schedule_invite_menu.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/element_helpers.h"
@@ -128,6 +130,7 @@ void SearchContactView::ResizeTable() {
 
 void SearchContactView::OnActivate() {
   On(search_edit_.Get(), hv::event::kTextChanged, [this] {
+    FitSearchText();
     if (text_changed_) text_changed_(GetSearchText());
   });
   OnClick(search_edit_.Get(), [this] {
@@ -273,8 +276,29 @@ std::string SearchContactView::GetSearchText() const {
   return search_edit_ ? hv::helper::GetEditText(search_edit_) : std::string();
 }
 
+// The edit itself takes any length, so that the box sees a pasted list whole.
 void SearchContactView::SetSearchEditMaxLength(int length) {
-  if (search_edit_) search_edit_->SetMaxLength(length);
+  search_limit_ = static_cast<size_t>(std::max(length, 0));
+}
+
+void SearchContactView::FitSearchText() {
+  const std::wstring text = search_edit_->GetText();
+  // The model empties the box once it has taken a list: the note stays for that.
+  if (!text.empty()) Find(L"SearchNoteStatic")->SetHidden(true);
+  const schedule_search::FittedNames fitted = schedule_search::FitNameList(text, search_limit_);
+  if (!fitted.cut) return;
+  search_edit_->SetText(fitted.text);
+  const std::wstring limit = std::to_wstring(search_limit_);
+  std::wstring note = ZRLoadString(L"IDS_FIELD_REFUSED_LENGTH");
+  if (fitted.left_out > 0) {
+    note = ZRLoadString(fitted.left_out == 1 ? L"IDS_SCHEDULE_SEARCH_ONE_NAME_LEFT_OUT"
+                                             : L"IDS_SCHEDULE_SEARCH_NAMES_LEFT_OUT");
+    note = basalt::Replace(basalt::Replace(note, L"{0}", std::to_wstring(fitted.left_out)), L"{1}",
+                           limit);
+  }
+  const auto static_note = Find<IHVStatic>(L"SearchNoteStatic");
+  static_note->SetText(note);
+  static_note->SetHidden(false);
 }
 
 void SearchContactView::SetSearchPrompt(const std::string& text) {

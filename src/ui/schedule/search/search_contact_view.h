@@ -87,11 +87,15 @@ class SearchContactView : public AppView {
   ATL::CComPtr<IHVFrame> GetMemberFrame(const uikit::ItemRequest& request);
   void FillMember(IHVFrame* cell, const Variant& member);
   void OnRemoveClicked(int id, IHVFrame* button, IZRData* data);
+  // A list pasted past the limit keeps its names that fit whole, and the note beside the box
+  // says how many it left out, until the user types again.
+  void FitSearchText();
   void OnFocusChanged(IZRData* data);
   void OnToolTipButtonEntered();
   ScheduleInviteMenu* Popup();
 
   hv::Ref<IHVEdit> search_edit_;
+  size_t search_limit_ = 0;  // The model's, which the box keeps itself: see FitSearchText.
   hv::Ref<IHVStatic> title_;
   hv::Ref<IHVStatic> error_text_;
   hv::Ref<IHVButton> tool_tip_button_;

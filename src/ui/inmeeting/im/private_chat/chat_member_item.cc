@@ -1,9 +1,27 @@
 #include "ui/inmeeting/im/private_chat/chat_member_item.h"
 
+#include <algorithm>
+
 #include "contract/avatar.h"
+#include "hv/geometry.h"
+#include "ui/inmeeting/view/members/members_layout.h"
 #include "uikit/avatar/avatar_view_manager.h"
 #include "uikit/element/element_helpers.h"
 #include "uikit/element/object_map.h"
+#include "uikit/helper/hv_helper_func.h"
+
+namespace {
+
+// The skin's gap between the name and the remark.
+constexpr int kTextGap = 8;
+// A letter and an ellipsis: a remark with less room left goes.
+constexpr int kLeastTextWidth = 24;
+
+int WantedWidth(IHVStatic* text) {
+  return text->GetText().empty() ? 0 : static_cast<int>(text->GetTextSize().cx);
+}
+
+}  // namespace
 
 REGISTER_CLASS(CChatMemberItem, IChatMemberItem::kClassId);
 REGISTER_CLASS(CChatAllMemberItem, IChatAllMemberItem::kClassId);
@@ -21,6 +39,31 @@ HRESULT CChatMemberItem::Create(IHVElement* parent, IZRData* /*attributes*/) {
 void CChatMemberItem::SetNameText(std::wstring_view nickname, std::wstring_view remark) {
   if (nickname_) nickname_->SetText(nickname);
   if (remark_) remark_->SetText(remark);
+  deferred_fit_.Post();
+}
+
+void CChatMemberItem::FinalDestroy() {
+  deferred_fit_.EraseAll();
+  CustomControl::FinalDestroy();
+}
+
+void CChatMemberItem::HandleMessage(hv::Message& message) {
+  if (message.id == hv::MessageId::kSizeChanged && hv::helper::IsSameFrame(message.sender, this)) {
+    deferred_fit_.Post();
+  }
+  CustomControl::HandleMessage(message);
+}
+
+void CChatMemberItem::FitTexts() {
+  if (!nickname_ || !remark_) return;
+  // The name fills what the remark leaves, so together they hold the room of the line.
+  const int room = hv::Width(nickname_->GetRect()) +
+                   (remark_->IsHidden() ? 0 : kTextGap + hv::Width(remark_->GetRect()));
+  const members_layout::NameLine fitted =
+      members_layout::FitNameLine(room, kTextGap, kLeastTextWidth,
+                                  {.name = WantedWidth(nickname_), .roles = WantedWidth(remark_)});
+  remark_->SetHidden(fitted.roles <= 0);
+  if (fitted.roles > 0) remark_->SetMaxSize({fitted.roles, hv::Height(nickname_->GetRect())});
 }
 
 void CChatMemberItem::SetAvatarInfo(framework::Variant* user_info) {

@@ -6,6 +6,7 @@
 #include "hv/image.h"
 #include "hv/text.h"
 #include "uikit/element/custom_control.h"
+#include "uikit/element/timer_callback.h"
 
 // A member's row of the chat's receiver list: avatar, name, remark (such as the role), and a check
 // on the current receiver.
@@ -36,11 +37,18 @@ class CChatMemberItem : public THVCustomControl<IChatMemberItem> {
   void SetNameText(std::wstring_view nickname, std::wstring_view remark) override;
   void SetAvatarInfo(framework::Variant* user_info) override;
   void SetChecked(bool checked) override;
+  void FinalDestroy() override;
 
  private:
+  void HandleMessage(hv::Message& message) override;
+  // As a member row's: the name keeps the room it wants, and the remark is cut, or goes.
+  void FitTexts();
+
   hv::Ref<IHVStatic> nickname_;
   hv::Ref<IHVStatic> remark_;
   hv::Ref<IHVImage> check_;
+  // After the layout that a change of size or text brings.
+  CZRAsyncCallbackPtr<CChatMemberItem> deferred_fit_{this, &CChatMemberItem::FitTexts};
 };
 
 class CChatAllMemberItem : public THVCustomControl<IChatAllMemberItem> {

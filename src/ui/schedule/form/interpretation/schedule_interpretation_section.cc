@@ -247,6 +247,8 @@ void ScheduleInterpretationSection::BindRow(IHVFrame* row) {
                      [this, edit](IZRData* data) { OnEditFocusChanged(edit, data); });
   }
   const hv::Ref<IHVFrame> phone = FindChildFrame(row, kPhoneEdit);
+  // Tab reads the row as it is shown: the code that lies inside the number's field comes first.
+  phone->SetTabStopBefore(FindChildFrame(row, L"SimPhoneTabStop"));
   f.OnElementEvent(phone.Get(), hv::event::kTextChanged, [this, phone] { OnPhoneTyped(phone); });
   for (const bool from : {true, false}) {
     const hv::Ref<IHVFrame> button = FindChildFrame(row, from ? kFromButton : kToButton);

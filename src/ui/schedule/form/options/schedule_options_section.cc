@@ -117,6 +117,7 @@ void ScheduleOptionsSection::BuildFrame() {
   clear_subject_ = form().FindElement<IHVControl>(L"ClearSubject");
   location_edit_ = form().FindElement<IHVEdit>(L"LocationEdit");
   password_edit_ = form().FindElement<IHVEdit>(L"PasswordEdit");
+  password_note_.Attach(password_edit_, form().FindElement<IHVStatic>(L"PasswordNoteStatic"));
   BindPayTips();
 }
 
@@ -284,6 +285,7 @@ void ScheduleOptionsSection::OnLocationChanged() {
 
 void ScheduleOptionsSection::SetNeedPassword(bool need) {
   if (password_edit_) password_edit_->SetHidden(!need);
+  if (!need) password_note_.Hide();
   form().schedule_param().Set(kNeedPassword, need);
   form().schedule_param().Set(kPassword, need && password_edit_
                                              ? util::Utf16ToUtf8(password_edit_->GetText())
@@ -304,9 +306,8 @@ void ScheduleOptionsSection::OnPasswordPattern(const Variant& pattern) {
 }
 
 void ScheduleOptionsSection::OnPasswordChanged() {
-  const std::wstring text = password_pattern_.empty()
-                                ? password_edit_->GetText()
-                                : hv::helper::FilterEditText(password_edit_, password_pattern_);
+  const std::wstring text = password_pattern_.empty() ? password_edit_->GetText()
+                                                      : password_note_.Filter(password_pattern_);
   form().schedule_param().Set(kPassword, util::Utf16ToUtf8(text));
 }
 

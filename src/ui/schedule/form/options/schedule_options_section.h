@@ -5,6 +5,7 @@
 
 #include "contract/schedule_form.h"
 #include "ui/schedule/form/schedule_form_section.h"
+#include "uikit/view/refusal_note.h"
 #include "uikit/view/view_holder.h"
 
 class CapacityCardView;
@@ -78,6 +79,7 @@ class ScheduleOptionsSection : public ScheduleFormSection {
   hv::Ref<IHVControl> clear_subject_;
   hv::Ref<IHVEdit> location_edit_;
   hv::Ref<IHVEdit> password_edit_;
+  uikit::RefusalNote password_note_;
   hv::Ref<IHVLinkStatic> pay_tips_text_;
   hv::Ref<IHVFrame> pay_tips_bar_;
 

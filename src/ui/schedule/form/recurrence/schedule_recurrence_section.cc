@@ -23,11 +23,9 @@ constexpr wchar_t kUntilRuleSkin[] = L"platformxtml:TimeSelectWnd.xml|PeriodUnti
 constexpr wchar_t kUntilRuleRow[] = L"platformxtml:TimeSelectWnd.xml|PeriodUntilRuleSelectListItem";
 constexpr wchar_t kUntilRuleLabel[] = L"PeriodUntilRuleListItemStaic";
 
-// Logical sizes of the pop-ups and their lists.
-constexpr SIZE kRepeatRatePopup = {160, 154};
-constexpr SIZE kRepeatRateList = {160, 138};
-constexpr SIZE kUntilRulePopup = {160, 76};
-constexpr SIZE kUntilRuleList = {160, 60};
+// Logical widths of the pop-ups and their lists, which are as tall as their rows.
+constexpr SIZE kRepeatRatePopup = {160, 0};
+constexpr SIZE kUntilRulePopup = {160, 0};
 // Between the end description and the frame's edge, beside the rule description.
 constexpr int kTipsReserve = 40;
 
@@ -38,6 +36,8 @@ const Variant* RuleAt(const Variant& list, int index) {
   if (!list.IsArray() || index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
   return &list.AsArray()[index];
 }
+
+int RowCount(const Variant& list) { return list.IsArray() ? static_cast<int>(list.size()) : 0; }
 
 }  // namespace
 
@@ -212,8 +212,13 @@ void ScheduleRecurrenceSection::OnRuleDescUpdated(const Variant& value) {
   for (const wchar_t* name : {L"PeriodStatic", L"SubjectInfo"}) {
     SetChildStaticText(form().form_frame(), name, value.GetStr(kRecurringRuleDesc));
   }
+  const std::string until = value.GetStr(kUntilRuleDesc);
   for (const wchar_t* name : {L"PeriodTipsStatic", L"SubjectInfoRepeat"}) {
-    SetChildStaticText(form().form_frame(), name, value.GetStr(kUntilRuleDesc));
+    SetChildStaticText(form().form_frame(), name, until);
+  }
+  // The separator joins the rule to its extent, and goes while there is none to tell.
+  for (const wchar_t* name : {L"PeriodAndStatic", L"SubjectInfoAnd"}) {
+    hv::helper::SetChildHidden(form().form_frame(), name, until.empty());
   }
   LayoutPeriodTips();
   RefreshPeriodTipsTooltip();
@@ -236,12 +241,12 @@ void ScheduleRecurrenceSection::RefreshPeriodTipsTooltip() {
 void ScheduleRecurrenceSection::OnRepeatRateSelectClick() {
   if (!repeat_rate_popup_.Ensure()) return;
   repeat_rate_popup_.SetHidden(true);
-  repeat_rate_popup_.Resize(kRepeatRatePopup, kRepeatRateList);
   form().SendAction(Action::kRepeatRatesOpening);
   if (repeat_rates_.Has(kSelectedRuleType)) {
     repeat_rate_index_ = repeat_rates_.GetInt32(kSelectedRuleType);
   }
   if (repeat_rates_.Has(kRuleList)) repeat_rate_list_ = repeat_rates_[kRuleList];
+  repeat_rate_popup_.ResizeToRows(RowCount(repeat_rate_list_));
   repeat_rate_popup_.Reload();
   ShowRepeatRuleTitle(repeat_rate_index_);
   repeat_rate_popup_.Select(repeat_rate_index_);
@@ -280,11 +285,11 @@ void ScheduleRecurrenceSection::OnUntilRulesUpdated(const Variant& value) {
 void ScheduleRecurrenceSection::OnUntilRuleSelectClick() {
   if (!until_rule_popup_.Ensure()) return;
   until_rule_popup_.SetHidden(true);
-  until_rule_popup_.Resize(kUntilRulePopup, kUntilRuleList);
   if (until_rules_.Has(kSelectedRuleType)) {
     until_rule_index_ = until_rules_.GetInt32(kSelectedRuleType);
   }
   if (until_rules_.Has(kRuleList)) until_rule_list_ = until_rules_[kRuleList];
+  until_rule_popup_.ResizeToRows(RowCount(until_rule_list_));
   until_rule_popup_.Reload();
   until_rule_popup_.Select(until_rule_index_);
   until_rule_popup_.PlaceUnder(L"PeriodUntilRuleBtn");
@@ -348,7 +353,7 @@ void ScheduleRecurrenceSection::OnUntilDateUpdated(const Variant& value) {
   if (value.IsNull()) return;
   const schedule_time::Zone zone = form().time().zone();
   const uint64_t day = static_cast<uint64_t>(value.GetInt64(kRecurrenceValue));
-  SetPeriodEndDate(schedule_time::DayOf(schedule_time::TimeToFields(day, zone)));
+  SetPeriodEndDate(schedule_time::DayBeginningAt(day, zone));
   SetUntilDateRange(static_cast<uint64_t>(value.GetInt64(kRuleLimitMinDate)),
                     static_cast<uint64_t>(value.GetInt64(kRuleLimitMaxDate)));
 }
@@ -364,8 +369,8 @@ void ScheduleRecurrenceSection::SetPeriodEndDate(const hv::Date& day) {
 void ScheduleRecurrenceSection::SetUntilDateRange(uint64_t lower, uint64_t upper) {
   if (!end_date_ || lower == 0 || upper == 0) return;
   const schedule_time::Zone zone = form().time().zone();
-  end_date_->SetMinDate(schedule_time::DayOf(schedule_time::TimeToFields(lower, zone)));
-  end_date_->SetMaxDate(schedule_time::DayOf(schedule_time::TimeToFields(upper, zone)));
+  end_date_->SetMinDate(schedule_time::DayBeginningAt(lower, zone));
+  end_date_->SetMaxDate(schedule_time::DayBeginningAt(upper, zone));
   end_date_->EnableMinDate(true);
   end_date_->EnableMaxDate(true);
   // Not shown here: whether the series ends on a day is Property::kRecurrenceEndPickers' to say.

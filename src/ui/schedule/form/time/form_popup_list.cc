@@ -1,5 +1,7 @@
 #include "ui/schedule/form/time/form_popup_list.h"
 
+#include <algorithm>
+
 #include "hv/dpi.h"
 #include "ui/schedule/form/schedule_meeting_view.h"
 #include "ui/schedule/form/time/time_fields.h"
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr int kRowHeight = 30;
+// Above and below the list: the padding of TimeSelectWnd.xml's "form-popup".
+constexpr int kPopupPaddingHeight = 16;
 constexpr hv::Color kListBackground = 0xFFF8F8F8;
 
 SIZE ToDevice(SIZE logical) { return hv::dpi::Scaled(logical, hv::dpi::GetDPIScale()); }
@@ -24,6 +28,10 @@ bool FormPopupList::Ensure() {
   popup_ = CreateHVFrameByXtml(setup_.skin, form_.form_frame());
   if (!popup_) return false;
   popup_->SetHidden(true);
+  // Escape hides it by its skin, and the window then puts the keyboard on its first control.
+  form_.OnElementEvent(popup_.Get(), hv::event::kPopupAutoHidden, [this] {
+    if (opener_) opener_->SetFocus();
+  });
   list_ = CreateElement<COVListView>(popup_).Get();
   if (!list_) return true;
   list_->SetName(setup_.list_name);
@@ -62,6 +70,11 @@ void FormPopupList::Resize(SIZE popup, SIZE list) {
   CDPIScaleIgnoreHelper device_pixels;
   if (popup_) popup_->SetSize(ToDevice(popup));
   if (list_) list_->SetSize(ToDevice(list));
+}
+
+void FormPopupList::ResizeToRows(int rows) {
+  const int height = std::clamp(rows, 1, kMostRows) * kRowHeight;
+  Resize({setup_.list_size.cx, height + kPopupPaddingHeight}, {setup_.list_size.cx, height});
 }
 
 void FormPopupList::Reload() {

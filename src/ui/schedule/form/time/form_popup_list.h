@@ -35,6 +35,9 @@ class FormPopupList {
   bool exists() const { return popup_ != nullptr; }
   void SetHidden(bool hidden);
   void Resize(SIZE popup, SIZE list);
+  // As wide as the setup says, and as tall as `rows` whole rows, up to kMostRows: no row is cut.
+  void ResizeToRows(int rows);
+  static constexpr int kMostRows = 5;
   void Reload();
   void Select(int index);
   // 5 px left of the button and 5 px above its bottom, in the form's coordinates.

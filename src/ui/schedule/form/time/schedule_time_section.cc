@@ -11,6 +11,7 @@
 #include "ui/schedule/search/search_events.h"
 #include "uikit/control/item_events.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "util/log.h"
 #include "util/text.h"
 
 using namespace contract::schedule_form;
@@ -90,6 +91,23 @@ const RowNames& NamesOf(bool start) { return start ? kStartRow : kEndRow; }
 
 uint64_t GetTime(const Variant& record, const char* key) {
   return static_cast<uint64_t>(record.GetInt64(key));
+}
+
+bool IsChoosableZone(const Variant& zone) {
+  return schedule_time::ParseZoneOffset(zone.GetStr(kZoneOffset)).has_value();
+}
+
+Variant ChoosableZones(const Variant& zones) {
+  if (!zones.IsArray()) return zones;
+  Variant kept = Variant::Array();
+  for (const Variant& zone : zones.AsArray()) {
+    if (IsChoosableZone(zone)) {
+      kept.Append(zone);
+    } else {
+      ORVANE_LOG(Failure) << "the zone " << zone.GetStr(kZoneId) << " has no offset";
+    }
+  }
+  return kept;
 }
 
 }  // namespace
@@ -481,9 +499,20 @@ void ScheduleTimeSection::OnTimeZoneUpdated(const Variant& value) {
   ApplyTimeZoneList(value);
 }
 
+// A zone whose offset is no number can neither be shown in the rows' terms nor chosen: the list
+// leaves it out, and the model's choice of it gives way to the first zone that is kept.
 void ScheduleTimeSection::ApplyTimeZoneList(const Variant& value) {
-  time_zone_list_ = value[kTimeList];
-  SelectTimeZone(value.GetUint32(kTimeSelectIndex), /*initial=*/true);
+  const Variant& zones = value[kTimeList];
+  const uint32_t selected = value.GetUint32(kTimeSelectIndex);
+  time_zone_list_ = ChoosableZones(zones);
+  uint32_t index = selected;  // A choice beyond the list stays beyond it.
+  if (zones.IsArray() && selected < zones.size()) {
+    index = 0;
+    if (IsChoosableZone(zones.AsArray()[selected])) {
+      for (uint32_t i = 0; i < selected; ++i) index += IsChoosableZone(zones.AsArray()[i]) ? 1 : 0;
+    }
+  }
+  SelectTimeZone(index, /*initial=*/true);
 }
 
 // A zone's offset changes with its daylight saving time. The model sends the list again with the
@@ -492,7 +521,7 @@ void ScheduleTimeSection::ApplyTimeZoneList(const Variant& value) {
 void ScheduleTimeSection::RefreshTimeZoneOffsets(const Variant& value) {
   const Variant& list = value[kTimeList];
   if (!list.IsArray()) return;
-  time_zone_list_ = list;
+  time_zone_list_ = ChoosableZones(list);
   for (const Variant& zone : list.AsArray()) {
     if (zone.GetStr(kZoneId) != time_zone_id_) continue;
     const std::optional<int32_t> offset = schedule_time::ParseZoneOffset(zone.GetStr(kZoneOffset));

@@ -86,6 +86,11 @@ hv::Date DayOf(const std::tm& fields) {
   return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
 }
 
+hv::Date DayBeginningAt(uint64_t midnight, const Zone& zone) {
+  constexpr uint64_t kHalfDay = 12 * 3600;
+  return DayOf(TimeToFields(midnight + kHalfDay, zone));
+}
+
 std::optional<int32_t> ParseZoneOffset(std::string_view minutes) {
   const std::optional<long> value = ParseDecimal(std::wstring(minutes.begin(), minutes.end()));
   constexpr long kLargestOffset = 24 * kMinutesPerHour;

@@ -36,6 +36,9 @@ uint64_t RowTime(const hv::Date& day, int hour, int minute, const Zone& zone);
 // Without a zone, a time past the end of the year 3000 shows as 1970-01-01 00:00 UTC.
 std::tm TimeToFields(uint64_t time, const Zone& zone);
 hv::Date DayOf(const std::tm& fields);
+// The day that begins at `midnight` in the zone, though the zone keeps another offset on that day
+// than the one that `zone` reads at (a day after a change of summer time): read at its noon.
+hv::Date DayBeginningAt(uint64_t midnight, const Zone& zone);
 
 // A zone's "offset", minutes east of UTC as decimal text, in seconds. None when it is no number.
 std::optional<int32_t> ParseZoneOffset(std::string_view minutes);

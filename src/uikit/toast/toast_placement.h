@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <vector>
+
+#include "hv/frame.h"
+
+namespace uikit {
+
+// Where a toast of `size` lies over `area`, a window on the `screen`: across the middle, and at
+// the middle's height when that covers none of `controls`, else at the nearest height that covers
+// none and lies inside `area`. A toast says what happened, and must leave the field or link that
+// the user turns to next in view. A window full of controls has it just below, or else just
+// above, where the screen has room; failing that, it lies in the middle.
+POINT PlaceToast(const RECT& area, SIZE size, std::span<const RECT> controls, const RECT& screen);
+
+// The screen rectangles of what takes clicks or the keyboard in `root` and its children, as they
+// show.
+std::vector<RECT> ShownControls(IHVFrame* root);
+
+}  // namespace uikit
