@@ -190,10 +190,10 @@ class MeetingDetailModel : public ModelOf<Contract> {
     if (running)
       rows.Append(KeyValueRow("IDS_DEMO_DETAIL_STATE", Text("IDS_DEMO_DETAIL_RUNNING"), true));
     rows.Append(Split());
-    rows.Append(
-        ButtonRow("IDS_DEMO_DETAIL_MEMBERS",
-                  Text("IDS_DEMO_DETAIL_MEMBER_COUNT", {std::to_string(meeting.members.size())}),
-                  "IDS_DEMO_DETAIL_COPY_ALL", RowAction::kCopyMembers));
+    rows.Append(ButtonRow("IDS_DEMO_DETAIL_MEMBERS",
+                          CountText(static_cast<int>(meeting.members.size()),
+                                    "IDS_DEMO_DETAIL_ONE_MEMBER", "IDS_DEMO_DETAIL_MEMBER_COUNT"),
+                          "IDS_DEMO_DETAIL_COPY_ALL", RowAction::kCopyMembers));
     for (const std::string& name : meeting.members) rows.Append(MemberRow(meeting, name));
     rows.Append(Split());
     rows.Append(DocumentsRow(meeting));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "basalt/local_time.h"
 #include "demo/schedule/form/time_zones.h"
 
 namespace {
@@ -143,6 +144,46 @@ TEST(RecurrenceTest, AWallTimeThatTheChangeSkipsReadsAtTheOffsetBeforeIt) {
   EXPECT_EQ(demo::InstantOfWallTime(new_york, wall), Utc(2027, 3, 14, 7, 30));
   EXPECT_EQ(demo::InstantOfWallTime(new_york, Utc(2027, 3, 14, 9)), Utc(2027, 3, 14, 13));
   EXPECT_EQ(demo::InstantOfWallTime(new_york, Utc(2027, 3, 13, 9)), Utc(2027, 3, 13, 14));
+}
+
+// The computer's zone is the one whose clock local time follows, a pinned one too, in winter and in
+// summer: London and UTC agree only half the year.
+TEST(RecurrenceTest, TheComputersZoneIsTheOneThatLocalTimeFollows) {
+  // The system's rules of each zone: the nth Sunday of a month, 5 for its last.
+  const struct {
+    TIME_ZONE_INFORMATION zone;
+    std::string_view id;
+  } kCases[] = {
+      {{.Bias = -60,
+        .StandardDate = {.wMonth = 10, .wDay = 5, .wHour = 3},
+        .DaylightDate = {.wMonth = 3, .wDay = 5, .wHour = 2},
+        .DaylightBias = -60},
+       "W. Europe Standard Time"},
+      {{.Bias = 0,
+        .StandardDate = {.wMonth = 10, .wDay = 5, .wHour = 2},
+        .DaylightDate = {.wMonth = 3, .wDay = 5, .wHour = 1},
+        .DaylightBias = -60},
+       "GMT Standard Time"},
+      {{.Bias = 300,
+        .StandardDate = {.wMonth = 11, .wDay = 1, .wHour = 2},
+        .DaylightDate = {.wMonth = 3, .wDay = 2, .wHour = 2},
+        .DaylightBias = -60},
+       "Eastern Standard Time"},
+      {{.Bias = -600,
+        .StandardDate = {.wMonth = 4, .wDay = 1, .wHour = 3},
+        .DaylightDate = {.wMonth = 10, .wDay = 1, .wHour = 2},
+        .DaylightBias = -60},
+       "AUS Eastern Standard Time"},
+      {{.Bias = -330}, "India Standard Time"},
+      {{.Bias = 0}, "UTC"},
+  };
+  for (const auto& each : kCases) {
+    basalt::PinLocalTimeZone(&each.zone);
+    for (const std::time_t now : {Utc(2027, 1, 15, 12), Utc(2027, 7, 15, 12)}) {
+      EXPECT_EQ(demo::ComputersTimeZone(now).id, each.id) << "at " << now;
+    }
+  }
+  basalt::PinLocalTimeZone(nullptr);
 }
 
 }  // namespace

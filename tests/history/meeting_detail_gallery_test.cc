@@ -140,4 +140,20 @@ TEST_F(MeetingDetailGallery, APastDateOfARecurringMeeting) {
   user_.Shoot("history_detail_recurring");
 }
 
+// A quick meeting that nobody else came to: its one member is counted as one.
+TEST_F(MeetingDetailGallery, AMeetingOfOneMember) {
+  const std::string me = World::Get<demo::Account>().nickname();
+  const std::time_t begin = std::time(nullptr) - 86'400;
+  history_.Add({.subject = "Rehearsal",
+                .code = "731540826",
+                .creator = me,
+                .begin = begin,
+                .end = begin + 600,
+                .members = {me}});
+  user_.DoubleClick(test::Text(L"731 540 826"));
+  user_.WaitUntilShown("MeetingDetailWnd");
+  EXPECT_TRUE(user_.IsShown(test::Text(DemoText("IDS_DEMO_DETAIL_MEMBERS"))));
+  user_.Shoot("history_detail_one_member");
+}
+
 }  // namespace

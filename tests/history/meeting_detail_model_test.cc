@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "basalt/i18n.h"
 #include "basalt/timer.h"
 #include "contract/chat_record.h"
 #include "contract/meeting_detail.h"
@@ -62,6 +63,37 @@ TEST_F(MeetingDetailModelTest, ListsTheMeetingsMembersAsSubRows) {
   EXPECT_EQ(members, meeting.members);
   EXPECT_EQ(view->properties.Last(Property::kMeetingState).GetEnum<MeetingState>(kMeetingStateKey),
             MeetingState::kEnded);
+}
+
+// The count of members agrees with its number: one is not "1 people".
+TEST_F(MeetingDetailModelTest, TheMembersRowCountsThemInWords) {
+  const struct {
+    const char* language;
+    std::vector<std::string> members;
+    std::string count;
+  } kCases[] = {
+      {"en-us", {"Ada Brandt"}, "1 person"},
+      {"en-us", {"Ada Brandt", "Mira Olsen", "Tomas Reyes"}, "3 people"},
+      {"zh-cn", {"Ada Brandt"}, "1 人"},
+      {"zh-cn", {"Ada Brandt", "Mira Olsen", "Tomas Reyes"}, "3 人"},
+  };
+  const std::string language = ZRI18N::GetLanguage();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.count);
+    ZRI18N::SetLanguage(c.language);
+    const std::string subject = "Review of " + std::string(c.language) + " " + c.count;
+    history_.Add({.subject = subject,
+                  .code = "731540826",
+                  .creator = "Ada Brandt",
+                  .begin = 1'790'000'000,
+                  .end = 1'790'003'600,
+                  .members = c.members});
+    ASSERT_EQ(history_.Find(subject).size(), 1u);
+    const auto view = Show(*history_.Find(subject).front());
+    EXPECT_EQ(RowTitled(view->properties.Last(Property::kRows), "IDS_DEMO_DETAIL_MEMBERS")[kDesc],
+              c.count);
+  }
+  ZRI18N::SetLanguage(language.empty() ? "en-us" : language);
 }
 
 TEST_F(MeetingDetailModelTest, ItsRowsOpenTheChatRecordVotesAndDocuments) {

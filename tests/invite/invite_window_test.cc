@@ -251,8 +251,7 @@ TEST_F(InviteWindow, TheCalendarButtonSendsTheMeetingAndOpensTheFileThatComesBac
   shell_.opening_succeeds = false;
   copy_->Publish(copy::Property::kCalendarFile,
                  Variant::Object({{copy::kIcsFilePath, "C:\\temp\\meeting.ics"}}));
-  user_.WaitForText("ToastContentExt/ContentExt",
-                    L"Its calendar file is saved in C:\\temp\\meeting.ics");
+  user_.WaitForText("ToastContentExt/Path", L"C:\\temp\\meeting.ics");
 }
 
 class QrCodeTab : public InviteWindow {

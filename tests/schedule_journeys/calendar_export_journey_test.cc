@@ -141,7 +141,8 @@ TEST_F(CalendarExportJourney, WhereNothingOpensTheCalendarFileTheToastSaysWhereI
   ASSERT_TRUE(user_.WaitUntil([&] { return !client_.shell.opened.empty(); }));
   const std::wstring file = client_.shell.opened.back().target;
   user_.WaitForText("ToastContentExt/Content", L"No program opened the meeting");
-  EXPECT_EQ(user_.TextOf("ToastContentExt/ContentExt"), L"Its calendar file is saved in " + file);
+  EXPECT_EQ(user_.TextOf("ToastContentExt/ContentExt"), L"Its calendar file is saved as:");
+  EXPECT_EQ(user_.TextOf("ToastContentExt/Path"), file);
   EXPECT_TRUE(std::filesystem::exists(file));
 }
 

@@ -95,6 +95,24 @@ TEST_F(ToastTest, ATitleToastClosesAtTheFirstCheckAfterItsTime) {
   EXPECT_FALSE(user_.IsShown("ToastContentExt"));
 }
 
+using ToastGallery = ToastTest;
+
+// A path keeps a line of its own, which breaks between folders, and the next toast has none.
+TEST_F(ToastGallery, APathReadsWholeOnItsOwnLine) {
+  const std::wstring path =
+      L"C:\\users\\ada\\AppData\\Local\\Temp\\orvane-2027\\meetings\\"
+      L"calendar\\meeting_731540826.ics";
+  view_->ShowPathToast(L"Title", L"Saved as:", path);
+  EXPECT_EQ(user_.TextOf("ContentExt"), L"Saved as:");
+  EXPECT_EQ(user_.TextOf("ToastContentExt/Path"), path);
+  // Too long for one line, it wraps instead of ending in an ellipsis.
+  EXPECT_GT(user_.Find("ToastContentExt/Path")->GetHeight(), user_.Find("ContentExt")->GetHeight());
+  user_.Shoot("toast_long_path");
+
+  view_->ShowTitleToast(L"Title", L"More");
+  EXPECT_FALSE(user_.IsShown("ToastContentExt/Path"));
+}
+
 TEST_F(ToastTest, TheLoadingDialogComesTurnsAndGoes) {
   model_->SetLoading(true);
   const auto before = Util::HV::PrintFrame(user_.Find("LoadingDialog"));

@@ -53,6 +53,23 @@ TEST(TextTest, BreaksLines) {
   EXPECT_THAT(wrapped(L"ab", L""), ElementsAre(L"a", L"b"));
 }
 
+TEST(TextTest, BreaksAPathOnlyAfterItsSeparators) {
+  const auto wrapped = [](std::wstring_view path, std::wstring_view as_wide_as) {
+    const ParagraphStyle style{
+        .max_width = WidthOf(as_wide_as), .wrap = true, .wrap_as_path = true};
+    return LinesOf(TextLayout(path, {}, style));
+  };
+  EXPECT_THAT(wrapped(L"C:\\Users\\meeting.ics", L"C:\\Users\\meeting.ics"),
+              ElementsAre(L"C:\\Users\\meeting.ics"));
+  EXPECT_THAT(wrapped(L"C:\\Users\\Ada\\meeting.ics", L"C:\\Users\\Ada\\m"),
+              ElementsAre(L"C:\\Users\\Ada\\", L"meeting.ics"));
+  EXPECT_THAT(wrapped(L"C:\\Program Files\\x", L"C:\\Program Files"),
+              ElementsAre(L"C:\\", L"Program Files\\x"));
+  EXPECT_THAT(wrapped(L"/home/ada-lovelace/a.ics", L"/home/ada-lovelace"),
+              ElementsAre(L"/home/", L"ada-lovelace/a.ics"));
+  EXPECT_THAT(wrapped(L"C:\\0000000", L"000"), ElementsAre(L"C:\\", L"000", L"000", L"0"));
+}
+
 TEST(TextTest, EveryScriptHasGlyphsAndTheSameHeight) {
   const std::vector<std::wstring> texts = {L"A", L"B", L"会", L"议", L"か", L"な", L"회", L"의"};
   std::set<std::vector<Pixel>> looks;

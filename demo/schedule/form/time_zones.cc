@@ -1,12 +1,10 @@
 #include "demo/schedule/form/time_zones.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "basalt/strings.h"
+#include "basalt/local_time.h"
 #include "demo/core/text.h"
 
 namespace demo {
@@ -16,6 +14,7 @@ constexpr int kMinutesPerHour = 60;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSunday = 0;
+constexpr std::time_t kHalfYear = 182 * 24 * kSecondsPerHour;
 
 constexpr TimeZone kZones[] = {
     {"UTC", 0, DaylightRule::kNone, "IDS_DEMO_ZONE_UTC", "IDS_DEMO_ZONE_SHORT_UTC"},
@@ -94,6 +93,12 @@ bool KeepsDaylightTime(const TimeZone& zone, std::time_t utc) {
   return false;
 }
 
+// Minutes east of UTC of the computer's local time at that instant.
+int LocalOffsetMinutes(std::time_t utc) {
+  return static_cast<int>((basalt::FromUtcTime(basalt::ToLocalTime(utc)) - utc) /
+                          kSecondsPerMinute);
+}
+
 }  // namespace
 
 std::span<const TimeZone> TimeZones() { return kZones; }
@@ -125,17 +130,17 @@ std::time_t InstantOfWallTime(const TimeZone& zone, std::time_t wall) {
 }
 
 const TimeZone& ComputersTimeZone(std::time_t now) {
-  DYNAMIC_TIME_ZONE_INFORMATION computer = {};
-  GetDynamicTimeZoneInformation(&computer);
-  const std::string key = basalt::ToUtf8(computer.TimeZoneKeyName);
+  // The computer's clock as every part of the program reads it, which a test may pin. Its offsets
+  // in both halves of the year tell the zones apart that agree in one of them.
+  const std::time_t later = now + kHalfYear;
+  const int offset_now = LocalOffsetMinutes(now);
+  const int offset_later = LocalOffsetMinutes(later);
   for (const TimeZone& zone : kZones) {
-    if (zone.id == key) return zone;
+    if (OffsetMinutesAt(zone, now) == offset_now && OffsetMinutesAt(zone, later) == offset_later)
+      return zone;
   }
-  TIME_ZONE_INFORMATION in_force = {};
-  const DWORD kind = GetTimeZoneInformation(&in_force);
-  const int bias = in_force.Bias + (kind == TIME_ZONE_ID_DAYLIGHT ? in_force.DaylightBias : 0);
   for (const TimeZone& zone : kZones) {
-    if (OffsetMinutesAt(zone, now) == -bias) return zone;
+    if (OffsetMinutesAt(zone, now) == offset_now) return zone;
   }
   return kZones[0];
 }

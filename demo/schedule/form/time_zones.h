@@ -40,7 +40,8 @@ std::tm WallFields(const TimeZone& zone, std::time_t utc);
 // The instant at which the zone's clocks show `wall` (the wall time counted as if it were UTC).
 // A wall time that a change of offset skips reads at the offset in force before it.
 std::time_t InstantOfWallTime(const TimeZone& zone, std::time_t wall);
-// The zone of the computer, when the form offers it; else one at the offset in force there now.
+// The zone of the computer's local time, which a test may pin: the one that the form offers with
+// its offsets now and half a year on, else one at its offset now.
 const TimeZone& ComputersTimeZone(std::time_t now);
 // The zone that a meeting's times were chosen in: the computer's when it names none.
 const TimeZone& MeetingTimeZone(std::string_view id, std::time_t now);

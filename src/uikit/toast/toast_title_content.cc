@@ -18,14 +18,16 @@ hv::Ref<IHVFrame> ToastTitleContent::BuildFrame(IHVFrame* /*host*/, const Varian
 
 void ToastTitleContent::OnDeactivate() { close_check_.EraseAll(); }
 
-void ToastTitleContent::Show(std::wstring_view content, std::wstring_view content_ext,
-                             IHVWin* parent) {
+void ToastTitleContent::Show(const Lines& lines, IHVWin* parent) {
   if (!window()) {
     ORVANE_LOG(Error) << "toast_wnd_ is nullptr.";
     return;
   }
-  Find<IHVStatic>(L"Content")->SetText(content);
-  Find<IHVStatic>(L"ContentExt")->SetText(content_ext);
+  Find<IHVStatic>(L"Content")->SetText(lines.content);
+  Find<IHVStatic>(L"ContentExt")->SetText(lines.content_ext);
+  const auto path = Find<IHVStatic>(L"Path");
+  path->SetText(lines.path);
+  path->SetHidden(lines.path.empty());
   shown_at_ms_ = basalt::NowMs();
   close_check_.SetInterval(kCloseCheckMs);
 

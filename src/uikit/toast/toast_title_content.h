@@ -8,8 +8,13 @@
 class ToastTitleContent : public AppView {
  public:
   void SetDuration(int duration_ms) { duration_ms_ = duration_ms; }
+  struct Lines {
+    std::wstring_view content;
+    std::wstring_view content_ext;
+    std::wstring_view path{};  // Its own line, if any.
+  };
   // Over `parent`, which may be null.
-  void Show(std::wstring_view content, std::wstring_view content_ext, IHVWin* parent);
+  void Show(const Lines& lines, IHVWin* parent);
 
  private:
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;

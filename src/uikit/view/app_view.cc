@@ -135,10 +135,20 @@ void AppView::ShowToastText(std::wstring_view text, int duration_ms, uint32_t fl
 
 void AppView::ShowTitleToast(std::wstring_view content, std::wstring_view content_ext,
                              int duration_ms) {
+  ShowTitledToast(content, content_ext, {}, duration_ms);
+}
+
+void AppView::ShowPathToast(std::wstring_view content, std::wstring_view content_ext,
+                            std::wstring_view path) {
+  ShowTitledToast(content, content_ext, path, 0);
+}
+
+void AppView::ShowTitledToast(std::wstring_view content, std::wstring_view content_ext,
+                              std::wstring_view path, int duration_ms) {
   const auto toast = ToastRegistry::GetInstance().GetToastTitleContent(toast_key_);
   if (!toast->root_frame()) toast->Init({}, nullptr);
   if (duration_ms != 0) toast->SetDuration(duration_ms);
-  toast->Show(content, content_ext, GetTopFrameWindow());
+  toast->Show({content, content_ext, path}, GetTopFrameWindow());
 }
 
 bool AppView::IsToastForeground() const {

@@ -22,6 +22,10 @@ class AppView : public AppBaseView {
   void ShowToastText(std::wstring_view text, int duration_ms = 0, uint32_t flags = 0);
   void ShowTitleToast(std::wstring_view content, std::wstring_view content_ext,
                       int duration_ms = 0);
+  // A title toast that ends in a path of the file system, on a line of its own, which wraps only
+  // between the path's folders.
+  void ShowPathToast(std::wstring_view content, std::wstring_view content_ext,
+                     std::wstring_view path);
   bool IsToastForeground() const;
 
   // A view has one tip at a time; a new one replaces it. A minimised window shows none.
@@ -67,6 +71,9 @@ class AppView : public AppBaseView {
   };
 
   void OnStatefulEvent(const Variant& event);
+  // `path` may be empty.
+  void ShowTitledToast(std::wstring_view content, std::wstring_view content_ext,
+                       std::wstring_view path, int duration_ms);
 
   Model::Handle BuildAlert(const Variant& description, Model::ResultCallback on_result);
   void ShowAlert(Model::Handle alert);

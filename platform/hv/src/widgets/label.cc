@@ -34,7 +34,8 @@ bool Label::ApplyAttribute(const Attribute& attribute) {
   } else if (attribute.Is("text-align")) {
     SetAlignment(attribute.Require(ParseAlignment(attribute.value())));
   } else if (attribute.Is("wrap")) {
-    wrap_ = attribute.AsBool();
+    wrap_as_path_ = attribute.value() == "path";
+    wrap_ = wrap_as_path_ || attribute.AsBool();
   } else if (attribute.Is("max-lines")) {
     max_lines_ = attribute.AsInt();
     wrap_ = max_lines_ != 1;
@@ -122,6 +123,7 @@ xvisor::ParagraphStyle Label::StyleFor(SIZE limit) const {
   return {.max_width = ToTextLimit(limit.cx),
           .max_height = max_height,
           .wrap = wrap_,
+          .wrap_as_path = wrap_as_path_,
           .ellipsis = true,
           .tail_length = tail_.size(),
           .align = ToTextAlign(alignment_.x),

@@ -19,8 +19,8 @@ class Label {
  public:
   Label();
 
-  // Takes text, color (by state), font, font-size, font-weight, text-align, wrap, max-lines and
-  // line-height.
+  // Takes text, color (by state), font, font-size, font-weight, text-align, wrap ("path" too),
+  // max-lines and line-height.
   bool ApplyAttribute(const Attribute& attribute);
 
   const std::wstring& text() const { return text_; }
@@ -65,6 +65,7 @@ class Label {
   Stateful<Color> color_;
   Alignment alignment_{Align::kStart, Align::kCenter};
   bool wrap_ = false;
+  bool wrap_as_path_ = false;  // Only between its folders.
   int max_lines_ = 0;
   int line_height_ = 0;
   xvisor::TextLayout layout_;

@@ -63,6 +63,7 @@ struct ParagraphStyle {
   int max_width = kUnlimited;
   int max_height = kUnlimited;         // Lines that do not fit are dropped, but never the first.
   bool wrap = false;                   // "\n", "\r" and "\r\n" break a line in any case.
+  bool wrap_as_path = false;           // Wraps only after "\" and "/", or in a longer name.
   bool ellipsis = false;               // Ends a line that was cut, or the last before dropped ones.
   size_t tail_length = 0;              // So many units at the text's end stay, after the ellipsis.
   TextAlign align = TextAlign::kLeft;  // Within `max_width`, or else within the widest line.

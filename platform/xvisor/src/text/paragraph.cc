@@ -41,7 +41,8 @@ Clusters WhatFits(Clusters clusters, float used, int room) {
   return clusters.first(count);
 }
 
-// Breaks after the last word that fits, or inside a word that is longer than the line.
+// Breaks after the last word that fits, or inside a word that is longer than the line. A path's
+// words are its folders and its file's name.
 Clusters FirstLine(Clusters rest, const ParagraphStyle& style) {
   if (!style.wrap) return UpToLineBreak(rest);
   float width = 0;
@@ -52,7 +53,8 @@ Clusters FirstLine(Clusters rest, const ParagraphStyle& style) {
     if (i > 0 && !rest[i].is_space && WholePixels(width) > style.max_width) {
       return rest.first(last_chance > 0 ? last_chance : i);
     }
-    if (rest[i].can_wrap_after) last_chance = i + 1;
+    if (style.wrap_as_path ? rest[i].is_path_separator : rest[i].can_wrap_after)
+      last_chance = i + 1;
   }
   return rest;
 }

@@ -118,7 +118,9 @@ std::vector<Cluster> ReadClusters(IDWriteTextLayout* layout, std::wstring_view t
   for (const DWRITE_CLUSTER_METRICS& metrics : std::span(all).first(count)) {
     if (position >= character_end) {
       character_end = EndOfCharacter(text, position);
-      clusters.push_back({.range = {position}, .is_space = metrics.isWhitespace != 0});
+      clusters.push_back({.range = {position},
+                          .is_space = metrics.isWhitespace != 0,
+                          .is_path_separator = text[position] == L'\\' || text[position] == L'/'});
     }
     position += metrics.length;
     clusters.back().range.end = position;

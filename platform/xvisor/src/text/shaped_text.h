@@ -33,6 +33,7 @@ struct Cluster {
   bool is_space = false;
   bool is_line_break = false;
   bool can_wrap_after = false;
+  bool is_path_separator = false;  // "\" or "/".
   std::vector<Glyph> glyphs;
 };
 

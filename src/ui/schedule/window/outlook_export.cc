@@ -99,12 +99,8 @@ Variant OutlookEntryOf(const Variant& share) {
 void OpenCalendarFile(AppView& view, const std::wstring& path) {
   if (util::shell().open({.target = path}))
     return view.ShowToastText(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_OPENED"));
-  // The path on the second line, which wraps where it is long.
-  constexpr std::wstring_view kPath = L"{path}";
-  std::wstring saved = ZRLoadString(L"IDS_SCHEDULE_CALENDAR_FILE_SAVED");
-  if (const size_t at = saved.find(kPath); at != std::wstring::npos)
-    saved.replace(at, kPath.size(), path);
-  view.ShowTitleToast(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_NOT_OPENED"), saved);
+  view.ShowPathToast(ZRLoadString(L"IDS_SCHEDULE_CALENDAR_NOT_OPENED"),
+                     ZRLoadString(L"IDS_SCHEDULE_CALENDAR_FILE_SAVED"), path);
 }
 
 bool OpenInOtherCalendar(AppView& view, const Variant& share) {
