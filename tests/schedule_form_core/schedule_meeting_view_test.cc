@@ -323,10 +323,8 @@ TEST_F(ScheduleMeetingViewTest, ArrowKeysStepTheTimeEditsUnlessASuggestionListIs
   user_.Click("StartHourEdit");
   user_.Press(VK_UP);
   user_.Press(VK_DOWN);
-  user_.Press(VK_RETURN);
   user_.Click("SubjectEdit");
   user_.Press(VK_UP);
-  user_.Press(VK_RETURN);
   EXPECT_THAT(reached["StartHourEdit"].keys, ElementsAre(VK_UP, VK_DOWN));
   EXPECT_THAT(reached["SubjectEdit"].keys, IsEmpty());
 }

@@ -32,6 +32,7 @@ inline constexpr std::string_view kLeftOutOfTheStandIns[] = {
     "LocationFrame",
     "MeetingLiveStatic",
     "PasswordFrame",
+    "PasswordNoteStatic",
     "PasswordVisibleButton",
     "PayTipsStatic",
     "SimEnable",

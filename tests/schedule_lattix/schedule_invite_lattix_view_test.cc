@@ -85,7 +85,9 @@ TEST_F(ScheduleInviteLattixViewTest, ShowsTheOpenersListUntilTheModelAnswers) {
           Sent(Action::kOpen,
                Variant::Object({{kInviteListArray, Variant::Array({Person("ada"), Person("bo")})},
                                 {kUserType, 2},
-                                {kPageType, 1}}))));
+                                {kPageType, 1}})),
+          // The window gives the keyboard to its search as it opens.
+          Sent(Action::kSearch, Variant::Object({{kFirstFocus, true}}))));
   Update(UiData({}));
   EXPECT_FALSE(user_.IsShown(test::Text(L"bo")));
   EXPECT_EQ(user_.TextOf("NoUserStatic"), L"Nobody yet");
