@@ -188,14 +188,21 @@ TEST(TextureTest, MeasuresFromTheHeaderAlone) {
       {gif, {20000, 8000}},
       {bmp, {20000, 8000}},  // Its rows from the top.
       {JpegHeader(20000, 8000, 1), {20000, 8000}},
-      {JpegHeader(20000, 8000, 6), {8000, 20000}},  // Turned upright.
+      // A camera that lay on its side stores the rows turned (5 to 8); a mirror alone does not.
+      {JpegHeader(20000, 8000, 4), {20000, 8000}},
+      {JpegHeader(20000, 8000, 5), {8000, 20000}},
+      {JpegHeader(20000, 8000, 6), {8000, 20000}},
+      {JpegHeader(20000, 8000, 7), {8000, 20000}},
+      {JpegHeader(20000, 8000, 8), {8000, 20000}},
+      {JpegHeader(20000, 8000, 9), {20000, 8000}},  // No orientation that a camera writes.
       {cut_short, {0, 0}},
       {test::PngHeader(0x80000000u, 1), {0, 0}},
   };
-  for (const auto& [encoded, size] : kCases) {
-    const SIZE measured = MeasureImage(encoded);
-    EXPECT_EQ(measured.cx, size.cx) << encoded.size();
-    EXPECT_EQ(measured.cy, size.cy) << encoded.size();
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    const SIZE measured = MeasureImage(kCases[i].encoded);
+    EXPECT_EQ(measured.cx, kCases[i].size.cx);
+    EXPECT_EQ(measured.cy, kCases[i].size.cy);
   }
   EXPECT_TRUE(IsDecodable({8192, 8192}));
   EXPECT_FALSE(IsDecodable({8193, 8192}));
