@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 
+#include "basalt/resources.h"
 #include "basalt/strings.h"
 #include "demo/core/configuration.h"
 #include "demo/media/picture/look.h"
@@ -43,15 +43,41 @@ std::filesystem::path ToPath(const std::string& utf8) {
 
 std::string ToUtf8(const std::filesystem::path& path) { return basalt::ToUtf8(path.wstring()); }
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream file(ToPath(path), std::ios::binary);
-  if (!file) return {};
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+// A background file larger than this is refused before it is read: no picture worth showing
+// behind a person needs more, and reading more would hold the window.
+constexpr uintmax_t kMaxPictureBytes = 20 << 20;
+// The camera's picture is 1280 x 720: a background is decoded at no more than twice that, which
+// keeps it sharp however the tile scales it, and a large photograph small in memory.
+constexpr SIZE kShownLimit = {2560, 1440};
 
-xvisor::TexturePtr ReadPicture(const std::string& path) {
-  const std::vector<uint8_t> bytes = ReadFile(path);
-  return bytes.empty() ? nullptr : xvisor::DecodeImage(bytes);
+// Read once, as the whole of what is then measured and decoded.
+struct PictureFile {
+  VirtualBackgrounds::Verdict verdict = VirtualBackgrounds::Verdict::kUnreadable;
+  xvisor::TexturePtr picture;
+};
+
+PictureFile ReadPicture(const std::string& path) {
+  using Verdict = VirtualBackgrounds::Verdict;
+  // Refused before anything opens it, since opening it would hand another host the user's
+  // credentials.
+  if (!basalt::IsLocalPath(basalt::ToWide(path))) return {Verdict::kNotLocal};
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(ToPath(path), error);
+  if (error || size == 0) return {Verdict::kUnreadable};
+  if (size > kMaxPictureBytes) return {Verdict::kTooLarge};
+  std::ifstream file(ToPath(path), std::ios::binary);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    return {Verdict::kUnreadable};
+  }
+  // Its header says how large it is before anything decodes it.
+  const SIZE declared = xvisor::MeasureImage(bytes);
+  if (declared.cx > 0 && declared.cy > 0 && !xvisor::IsDecodable(declared)) {
+    return {Verdict::kTooLarge};
+  }
+  xvisor::TexturePtr picture = xvisor::DecodeImage(bytes, kShownLimit);
+  if (!picture) return {Verdict::kUnreadable};
+  return {Verdict::kTaken, std::move(picture)};
 }
 
 xvisor::TexturePtr PaintGradient(const Gradient& gradient) {
@@ -65,13 +91,23 @@ xvisor::TexturePtr PaintGradient(const Gradient& gradient) {
 
 VirtualBackgrounds::VirtualBackgrounds() {
   const Variant& saved = saved_state_.Load(kSection);
+  // A state that names a file of another host, which no picture added since can, is not
+  // followed: nothing is opened there without the user's word.
+  const auto local = [](const std::string& path) {
+    return basalt::IsLocalPath(basalt::ToWide(path));
+  };
   applied_ = saved.GetStr(kApplied);
-  for (const Variant& path : saved[kOwn].AsArray()) all_.push_back({path.AsStr(), /*own=*/true});
+  if (!local(applied_)) applied_.clear();
+  for (const Variant& path : saved[kOwn].AsArray()) {
+    if (local(path.AsStr())) all_.push_back({path.AsStr(), /*own=*/true});
+  }
   for (const Variant& path : saved[kSeen].AsArray()) seen_.push_back(path.AsStr());
   chroma_key_ = saved.GetBool(kChromaKey);
   has_key_color_ = saved.Has(kKeyColor);
   key_color_ = saved.GetUint32(kKeyColor);
-  ShowApplied();
+  // One that cannot be shown any more is no longer the chosen one.
+  if (!applied_.empty()) Show(ReadPicture(applied_).picture);
+  if (!picture_) applied_.clear();
 }
 
 VirtualBackgrounds::~VirtualBackgrounds() { SetOwnCameraBackground(nullptr); }
@@ -105,34 +141,33 @@ void VirtualBackgrounds::EnsureBundled() {
   all_.insert(all_.begin(), bundled.begin(), bundled.end());
 }
 
-bool VirtualBackgrounds::Apply(const std::string& path) {
-  if (path == applied_) return true;
-  if (!ReadPicture(path)) return false;
+VirtualBackgrounds::Verdict VirtualBackgrounds::Apply(const std::string& path) {
+  if (path == applied_) return Verdict::kTaken;
+  PictureFile file = ReadPicture(path);
+  if (!file.picture) return file.verdict;
   applied_ = path;
-  ShowApplied();
+  Show(std::move(file.picture));
   Save();
-  return true;
+  return Verdict::kTaken;
 }
 
 void VirtualBackgrounds::ApplyNone() {
   if (applied_.empty()) return;
   applied_.clear();
-  ShowApplied();
+  Show(nullptr);
   Save();
 }
 
 VirtualBackgrounds::Verdict VirtualBackgrounds::Add(const std::string& path) {
   EnsureBundled();
-  // Its header says how large it is before anything decodes it.
-  const SIZE size = xvisor::MeasureImage(ReadFile(path));
-  if (size.cx > 0 && size.cy > 0 && !xvisor::IsDecodable(size)) return Verdict::kTooLarge;
-  if (!ReadPicture(path)) return Verdict::kUnreadable;
+  PictureFile file = ReadPicture(path);
+  if (!file.picture) return file.verdict;
   if (std::ranges::none_of(all_, [&](const Background& known) { return known.path == path; })) {
     all_.push_back({path, /*own=*/true});
   }
-  if (!Apply(path)) return Verdict::kUnreadable;
+  applied_ = path;
+  Show(std::move(file.picture));
   Save();
-  changed.Emit();
   return Verdict::kTaken;
 }
 
@@ -143,7 +178,7 @@ void VirtualBackgrounds::Remove(const std::string& path) {
   all_.erase(removed.begin(), removed.end());
   if (applied_ == path) {
     applied_.clear();
-    ShowApplied();
+    Show(nullptr);
   }
   Save();
 }
@@ -192,8 +227,8 @@ uint32_t VirtualBackgrounds::ColorAt(float x, float y) const {
   return xvisor::Unpremultiply(pixels.Row(row)[column]) & 0xFFFFFF;
 }
 
-void VirtualBackgrounds::ShowApplied() {
-  picture_ = applied_.empty() ? nullptr : ReadPicture(applied_);
+void VirtualBackgrounds::Show(xvisor::TexturePtr picture) {
+  picture_ = std::move(picture);
   SetOwnCameraBackground(picture_);
 }
 

@@ -31,12 +31,13 @@ class VirtualBackgrounds {
   const std::vector<Background>& all();
   // Empty: none, the room itself.
   const std::string& applied() const { return applied_; }
-  // False when the picture cannot be read; nothing changes then.
-  bool Apply(const std::string& path);
+  // Why a picture was not taken: it cannot be read, it has more bytes or pixels than a
+  // background may, or it lies on another host, where it is not opened.
+  enum class Verdict { kTaken, kUnreadable, kTooLarge, kNotLocal };
+  // Nothing changes unless the picture is taken.
+  Verdict Apply(const std::string& path);
   void ApplyNone();
-  // The user's own picture, added last and applied, unless it cannot be read or has more pixels
-  // than can be decoded.
-  enum class Verdict { kTaken, kUnreadable, kTooLarge };
+  // The user's own picture, added last and applied.
   Verdict Add(const std::string& path);
   // Only the user's own.
   void Remove(const std::string& path);
@@ -60,10 +61,10 @@ class VirtualBackgrounds {
 
  private:
   void EnsureBundled();
-  void ShowApplied();
+  void Show(xvisor::TexturePtr picture);
   void Save();
 
-  xvisor::TexturePtr picture_;  // The applied one, decoded.
+  xvisor::TexturePtr picture_;  // The applied one, decoded at the size at which it is shown.
   SavedState& saved_state_ = World::Get<SavedState>();
   std::vector<Background> all_;
   bool bundled_ready_ = false;

@@ -104,20 +104,24 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
                                  {kEnablePic, true}}));
   }
 
-  void AddFile(const Variant& file) {
-    switch (backgrounds_.Add(file.GetStr(kPath))) {
+  void AddFile(const Variant& file) { TellRefusal(backgrounds_.Add(file.GetStr(kPath))); }
+
+  void Apply(const Variant& item) {
+    if (item.GetEnum(kType, TileType::kText) == TileType::kText) return backgrounds_.ApplyNone();
+    TellRefusal(backgrounds_.Apply(item.GetStr(kPath)));
+  }
+
+  void TellRefusal(VirtualBackgrounds::Verdict verdict) {
+    switch (verdict) {
       case VirtualBackgrounds::Verdict::kTaken:
         return;
       case VirtualBackgrounds::Verdict::kUnreadable:
         return Toast(Text("IDS_DEMO_SETTING_VBG_UNREADABLE"));
       case VirtualBackgrounds::Verdict::kTooLarge:
         return Toast(Text("IDS_DEMO_SETTING_VBG_TOO_LARGE"));
+      case VirtualBackgrounds::Verdict::kNotLocal:
+        return Toast(Text("IDS_DEMO_SETTING_VBG_NOT_LOCAL"));
     }
-  }
-
-  void Apply(const Variant& item) {
-    if (item.GetEnum(kType, TileType::kText) == TileType::kText) return backgrounds_.ApplyNone();
-    if (!backgrounds_.Apply(item.GetStr(kPath))) Toast(Text("IDS_DEMO_SETTING_VBG_UNREADABLE"));
   }
 
   void MarkSeen(const Variant& indices) {

@@ -526,6 +526,16 @@ TEST_F(ChatPanelPictureTest, APictureOverTheSizeLimitOrUnreadableStaysOutAndOnly
   EXPECT_EQ(PicturesInInput(), 2);
 }
 
+// A picture of another host is never opened: the user is told at once, beside the button, and
+// the local ones chosen with it come in.
+TEST_F(ChatPanelPictureTest, APictureOnAnotherComputerIsRefusedWithATipBeforeAnyOpen) {
+  const std::wstring local = Picture(L"local.png", 1000);
+  user_.Click("ChatInputEdit");
+  Choose({L"\\\\host\\share\\x.png", local, L"//host/share/y.png"});
+  EXPECT_EQ(PicturesInInput(), 1);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"));
+}
+
 TEST_F(ChatPanelPictureTest, TheTenthPictureKeepsTheMessageWithATipAndNineSend) {
   const std::wstring picture = Picture(L"p.png");
   user_.Click("ChatInputEdit");

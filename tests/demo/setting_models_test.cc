@@ -11,11 +11,14 @@
 #include "demo/application/preferences.h"
 #include "demo/application/proxy_settings.h"
 #include "demo/core/model.h"
+#include "demo/core/saved_state.h"
 #include "demo/core/text.h"
+#include "demo/media/picture/own_background.h"
 #include "demo/meeting/virtual_backgrounds.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 #include "support/hostile/hostile_clipboard.h"
+#include "xvisor/texture.h"
 
 namespace demo {
 namespace {
@@ -149,6 +152,62 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
   tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
   EXPECT_FALSE(list()[1].GetBool(vbg::kIsNew));
   EXPECT_TRUE(list()[3].GetBool(vbg::kIsNew));
+}
+
+// What a background is refused for is said, and nothing of it is applied: a file larger than a
+// background may be, whatever its header declares, and one of another host, which is not opened.
+TEST_F(SettingModelsTest, ARefusedBackgroundSaysWhyAndALargeOneIsKeptAtTheShownSize) {
+  namespace vbg = contract::setting_virtual_background;
+  auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+  const auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+    const std::filesystem::path path = world_.data_directory() / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+  };
+  const struct {
+    std::string path;
+    const char* toast;
+  } kCases[] = {
+      {write("bloated.png", test::BloatedPng(size_t{50} << 20)), "IDS_DEMO_SETTING_VBG_TOO_LARGE"},
+      {"\\\\host\\share\\x.png", "IDS_DEMO_SETTING_VBG_NOT_LOCAL"},
+      {"//host/share/x.png", "IDS_DEMO_SETTING_VBG_NOT_LOCAL"},
+  };
+  for (const auto& [path, toast] : kCases) {
+    SCOPED_TRACE(path);
+    tab->toasts.clear();
+    tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, path}}));
+    EXPECT_THAT(tab->toasts, testing::ElementsAre(Text(toast)));
+    EXPECT_EQ(tab->properties.Last(vbg::Property::kBackgrounds).size(), 8u);
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "");
+  }
+
+  // The camera shows its picture at 1280 x 720: a larger one is kept at no more than twice that.
+  const std::string wide =
+      write("wide.png", xvisor::EncodePng(xvisor::Texture(
+                            3200, 800, std::vector<xvisor::Pixel>(3200 * 800, 0xFF2878DC))));
+  tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, wide}}));
+  EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), wide);
+  ASSERT_TRUE(OwnCameraBackground());
+  EXPECT_EQ(OwnCameraBackground()->width(), 2560);
+  EXPECT_EQ(OwnCameraBackground()->height(), 640);
+}
+
+// A saved state may name a file of another host, as no picture added since can: the start opens
+// nothing there, and the room shows again.
+TEST_F(SettingModelsTest, ASavedBackgroundOnAnotherComputerIsNotOpenedAtTheStart) {
+  constexpr char kRemote[] = "\\\\host\\share\\x.png";
+  World::Get<SavedState>().Save(
+      "virtual_backgrounds",
+      Variant::Object({{"applied", kRemote}, {"own", Variant::Array({kRemote})}}));
+  world_.Restart();
+  const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
+  EXPECT_EQ(backgrounds.applied(), "");
+  EXPECT_FALSE(OwnCameraBackground());
+  for (const VirtualBackgrounds::Background& known : World::Get<VirtualBackgrounds>().all()) {
+    EXPECT_NE(known.path, kRemote);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "basalt/i18n.h"
 #include "basalt/timer.h"
 #include "contract/setting.h"
 #include "hv/button.h"
@@ -171,6 +172,17 @@ TEST_F(VirtualBackgroundTab, AddsTheFileChosenInTheOpenDialog) {
       ElementsAre(Sent(
           Action::kAddFile,
           Variant::Object({{kPath, picture.utf8()}, {kFileSize, uint64_t{1234}}, {kIndex, 7}}))));
+}
+
+// A picture of another host is refused with a word, before anything opens it even for its size.
+TEST_F(VirtualBackgroundTab, APictureOnAnotherComputerIsRefusedWithAToast) {
+  Open(Tiles(5));
+  Tab()->actions.Take();
+  shell_.chosen_files = {L"\\\\host\\share\\x.png"};
+  Tab()->Publish(Property::kOpenFile, Variant::Object({{kEnablePic, true}}));
+  EXPECT_THAT(Tab()->actions.Take(), IsEmpty());
+  EXPECT_TRUE(user_.WaitUntil(
+      [&] { return user_.IsShown(test::Text(ZRLoadString(L"IDS_SETTING_VBG_NOT_LOCAL"))); }));
 }
 
 // A tile that showed a new, themed background shows neither mark nor theme for the next one.

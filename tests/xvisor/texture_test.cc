@@ -132,12 +132,24 @@ TEST(TextureTest, GifFramesAreComposed) {
 }
 
 TEST(TextureTest, LimitShrinksAndKeepsTheAspect) {
-  const auto png = EncodePng(Texture(40, 20, std::vector<Pixel>(40 * 20)));
+  const auto png = EncodePng(Texture(40, 20, std::vector<Pixel>(40 * 20, 0xFF2878DC)));
   const auto frames = DecodeAnimation(png, {10, 10});
 
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].texture->width(), 10);
   EXPECT_EQ(frames[0].texture->height(), 5);
+
+  const struct {
+    SIZE limit;
+    SIZE decoded;
+  } kCases[] = {{{10, 10}, {10, 5}}, {{30, 5}, {10, 5}}, {{100, 100}, {40, 20}}, {{}, {40, 20}}};
+  for (const auto& [limit, decoded] : kCases) {
+    const TexturePtr still = DecodeImage(png, limit);
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->width(), decoded.cx) << limit.cx << " x " << limit.cy;
+    EXPECT_EQ(still->height(), decoded.cy) << limit.cx << " x " << limit.cy;
+    EXPECT_EQ(still->PixelAt(decoded.cx / 2, decoded.cy / 2), 0xFF2878DCu);
+  }
 }
 
 TEST(TextureTest, DamagedOrHugeDataGivesNothing) {

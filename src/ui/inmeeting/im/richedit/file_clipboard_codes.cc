@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basalt/handles.h"
+#include "basalt/resources.h"
 #include "hv/images.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "ui/inmeeting/im/richedit/html_clipboard_code.h"
@@ -119,7 +120,7 @@ std::optional<std::vector<std::wstring>> CDropFileClipboardCode::LocalFilesOf(ID
     std::wstring name = DroppedFileName(drop, index);
     if (name.empty()) continue;
     // Opening a file of another host would hand it the user's credentials.
-    if (!chat_clipboard::IsLocalPath(name)) {
+    if (!basalt::IsLocalPath(name)) {
       ORVANE_LOG(Warning) << "A dropped file that is not on this computer was left out.";
       continue;
     }
