@@ -6,6 +6,8 @@
 
 #include "basalt/resources.h"
 #include "basalt/strings.h"
+#include "basalt/threads.h"
+#include "basalt/timer.h"
 #include "demo/core/configuration.h"
 #include "demo/media/picture/look.h"
 #include "demo/media/picture/own_background.h"
@@ -14,6 +16,13 @@
 #include "xvisor/texture.h"
 
 namespace demo {
+
+// A picture read from its file, or why there is none.
+struct PictureFile {
+  VirtualBackgrounds::Verdict verdict = VirtualBackgrounds::Verdict::kUnreadable;
+  xvisor::TexturePtr picture;
+};
+
 namespace {
 
 using framework::Variant;
@@ -50,17 +59,18 @@ constexpr uintmax_t kMaxPictureBytes = 20 << 20;
 // keeps it sharp however the tile scales it, and a large photograph small in memory.
 constexpr SIZE kShownLimit = {2560, 1440};
 
-// Read once, as the whole of what is then measured and decoded.
-struct PictureFile {
-  VirtualBackgrounds::Verdict verdict = VirtualBackgrounds::Verdict::kUnreadable;
-  xvisor::TexturePtr picture;
-};
+// The worker that reads and decodes pictures, so that a large one holds neither the start nor
+// the window. Being one thread, it answers in the order of asking.
+constexpr wchar_t kReader[] = L"demo-backgrounds";
 
+bool IsLocal(const std::string& path) { return basalt::IsLocalPath(basalt::ToWide(path)); }
+
+// Read once, as the whole of what is then measured and decoded. Any thread.
 PictureFile ReadPicture(const std::string& path) {
   using Verdict = VirtualBackgrounds::Verdict;
   // Refused before anything opens it, since opening it would hand another host the user's
   // credentials.
-  if (!basalt::IsLocalPath(basalt::ToWide(path))) return {Verdict::kNotLocal};
+  if (!IsLocal(path)) return {Verdict::kNotLocal};
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(ToPath(path), error);
   if (error || size == 0) return {Verdict::kUnreadable};
@@ -77,7 +87,7 @@ PictureFile ReadPicture(const std::string& path) {
   }
   xvisor::TexturePtr picture = xvisor::DecodeImage(bytes, kShownLimit);
   if (!picture) return {Verdict::kUnreadable};
-  return {Verdict::kTaken, std::move(picture)};
+  return {.picture = std::move(picture)};
 }
 
 xvisor::TexturePtr PaintGradient(const Gradient& gradient) {
@@ -93,24 +103,49 @@ VirtualBackgrounds::VirtualBackgrounds() {
   const Variant& saved = saved_state_.Load(kSection);
   // A state that names a file of another host, which no picture added since can, is not
   // followed: nothing is opened there without the user's word.
-  const auto local = [](const std::string& path) {
-    return basalt::IsLocalPath(basalt::ToWide(path));
-  };
   applied_ = saved.GetStr(kApplied);
-  if (!local(applied_)) applied_.clear();
+  if (!IsLocal(applied_)) applied_.clear();
   for (const Variant& path : saved[kOwn].AsArray()) {
-    if (local(path.AsStr())) all_.push_back({path.AsStr(), /*own=*/true});
+    if (IsLocal(path.AsStr())) all_.push_back({path.AsStr(), /*own=*/true});
   }
   for (const Variant& path : saved[kSeen].AsArray()) seen_.push_back(path.AsStr());
   chroma_key_ = saved.GetBool(kChromaKey);
   has_key_color_ = saved.Has(kKeyColor);
   key_color_ = saved.GetUint32(kKeyColor);
-  // One that cannot be shown any more is no longer the chosen one.
-  if (!applied_.empty()) Show(ReadPicture(applied_).picture);
-  if (!picture_) applied_.clear();
+  // The room shows until the picture has been read; one that cannot be shown any more is no
+  // longer the chosen one.
+  if (applied_.empty()) return;
+  Read(applied_, [this](const std::string&, PictureFile file) {
+    if (file.picture) return Show(std::move(file.picture));
+    applied_.clear();
+    changed.Emit();
+  });
 }
 
-VirtualBackgrounds::~VirtualBackgrounds() { SetOwnCameraBackground(nullptr); }
+VirtualBackgrounds::~VirtualBackgrounds() {
+  alive_.reset();
+  SetOwnCameraBackground(nullptr);
+}
+
+void VirtualBackgrounds::Read(const std::string& path, ReadHandler handler) {
+  ++reading_;
+  const uint64_t ticket = ++asked_;
+  // A refusal that needs no file is told at once.
+  if (!IsLocal(path)) return Take(ticket, path, ReadPicture(path), handler);
+  const std::weak_ptr<VirtualBackgrounds*> alive = alive_;
+  Util::ThreadSwitcher::PostTask(kReader, [ticket, path, alive, handler = std::move(handler)] {
+    basalt::Post([ticket, path, alive, handler, file = ReadPicture(path)] {
+      if (const auto self = alive.lock()) (*self)->Take(ticket, path, file, handler);
+    });
+  });
+}
+
+void VirtualBackgrounds::Take(uint64_t ticket, const std::string& path, PictureFile file,
+                              const ReadHandler& handler) {
+  --reading_;
+  // What the user asked for since has the last word.
+  if (ticket == asked_) handler(path, std::move(file));
+}
 
 const std::vector<VirtualBackgrounds::Background>& VirtualBackgrounds::all() {
   EnsureBundled();
@@ -141,34 +176,38 @@ void VirtualBackgrounds::EnsureBundled() {
   all_.insert(all_.begin(), bundled.begin(), bundled.end());
 }
 
-VirtualBackgrounds::Verdict VirtualBackgrounds::Apply(const std::string& path) {
-  if (path == applied_) return Verdict::kTaken;
-  PictureFile file = ReadPicture(path);
-  if (!file.picture) return file.verdict;
-  applied_ = path;
-  Show(std::move(file.picture));
-  Save();
-  return Verdict::kTaken;
+void VirtualBackgrounds::Apply(const std::string& path) {
+  if (path == applied_) {
+    ++asked_;
+    return;
+  }
+  Read(path, [this](const std::string& path, PictureFile file) {
+    if (!file.picture) return refused.Emit(file.verdict);
+    applied_ = path;
+    Show(std::move(file.picture));
+    Save();
+  });
 }
 
 void VirtualBackgrounds::ApplyNone() {
+  ++asked_;
   if (applied_.empty()) return;
   applied_.clear();
   Show(nullptr);
   Save();
 }
 
-VirtualBackgrounds::Verdict VirtualBackgrounds::Add(const std::string& path) {
+void VirtualBackgrounds::Add(const std::string& path) {
   EnsureBundled();
-  PictureFile file = ReadPicture(path);
-  if (!file.picture) return file.verdict;
-  if (std::ranges::none_of(all_, [&](const Background& known) { return known.path == path; })) {
-    all_.push_back({path, /*own=*/true});
-  }
-  applied_ = path;
-  Show(std::move(file.picture));
-  Save();
-  return Verdict::kTaken;
+  Read(path, [this](const std::string& path, PictureFile file) {
+    if (!file.picture) return refused.Emit(file.verdict);
+    if (std::ranges::none_of(all_, [&](const Background& known) { return known.path == path; })) {
+      all_.push_back({path, /*own=*/true});
+    }
+    applied_ = path;
+    Show(std::move(file.picture));
+    Save();
+  });
 }
 
 void VirtualBackgrounds::Remove(const std::string& path) {
@@ -177,6 +216,7 @@ void VirtualBackgrounds::Remove(const std::string& path) {
   if (removed.empty()) return;
   all_.erase(removed.begin(), removed.end());
   if (applied_ == path) {
+    ++asked_;
     applied_.clear();
     Show(nullptr);
   }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "xvisor/texture.h"
 
 namespace demo {
+
+struct PictureFile;
 
 // The pictures that the user's camera can show behind the person: a few that come with the client,
 // which are painted into the data folder when first needed, and the user's own, added from files.
@@ -31,14 +35,14 @@ class VirtualBackgrounds {
   const std::vector<Background>& all();
   // Empty: none, the room itself.
   const std::string& applied() const { return applied_; }
-  // Why a picture was not taken: it cannot be read, it has more bytes or pixels than a
-  // background may, or it lies on another host, where it is not opened.
-  enum class Verdict { kTaken, kUnreadable, kTooLarge, kNotLocal };
-  // Nothing changes unless the picture is taken.
-  Verdict Apply(const std::string& path);
+  // Pictures are read and decoded on a worker: what they change comes later, with `changed`,
+  // or `refused` tells why nothing did. Nothing changes unless the picture is taken.
+  void Apply(const std::string& path);
   void ApplyNone();
   // The user's own picture, added last and applied.
-  Verdict Add(const std::string& path);
+  void Add(const std::string& path);
+  // Whether a picture is still being read.
+  bool reading() const { return reading_ > 0; }
   // Only the user's own.
   void Remove(const std::string& path);
   void MarkSeen(const std::string& path);
@@ -58,8 +62,16 @@ class VirtualBackgrounds {
   std::string last_folder() const;
 
   Signal<> changed;
+  // Why a picture that was asked for was not taken: it cannot be read, it has more bytes or
+  // pixels than a background may, or it lies on another host, where it is not opened.
+  enum class Verdict { kUnreadable, kTooLarge, kNotLocal };
+  Signal<Verdict> refused;
 
  private:
+  using ReadHandler = std::function<void(const std::string& path, PictureFile file)>;
+  // Calls `handler` on this thread once the picture has been read, unless this object has gone.
+  void Read(const std::string& path, ReadHandler handler);
+  void Take(uint64_t ticket, const std::string& path, PictureFile file, const ReadHandler& handler);
   void EnsureBundled();
   void Show(xvisor::TexturePtr picture);
   void Save();
@@ -73,6 +85,10 @@ class VirtualBackgrounds {
   bool has_key_color_ = false;
   uint32_t key_color_ = 0;
   std::vector<std::string> seen_;
+  int reading_ = 0;
+  uint64_t asked_ = 0;  // The number of the user's last wish, read or not.
+  // For the answers of the worker, which may come after this object has gone.
+  std::shared_ptr<VirtualBackgrounds*> alive_ = std::make_shared<VirtualBackgrounds*>(this);
 };
 
 }  // namespace demo

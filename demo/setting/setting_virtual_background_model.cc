@@ -39,6 +39,7 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
     OnDo(Action::kColorPicked, &SettingVirtualBackgroundModel::PickColor);
     On(Action::kResetColor, [this] { backgrounds_.ResetKeyColor(); });
     Watch(backgrounds_.changed, &SettingVirtualBackgroundModel::PublishAll);
+    Watch(backgrounds_.refused, &SettingVirtualBackgroundModel::TellRefusal);
     Watch(cameras_.changed, &SettingVirtualBackgroundModel::PublishStream);
     Watch(preferences_.changed, &SettingVirtualBackgroundModel::PublishMirror);
   }
@@ -104,17 +105,15 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
                                  {kEnablePic, true}}));
   }
 
-  void AddFile(const Variant& file) { TellRefusal(backgrounds_.Add(file.GetStr(kPath))); }
+  void AddFile(const Variant& file) { backgrounds_.Add(file.GetStr(kPath)); }
 
   void Apply(const Variant& item) {
     if (item.GetEnum(kType, TileType::kText) == TileType::kText) return backgrounds_.ApplyNone();
-    TellRefusal(backgrounds_.Apply(item.GetStr(kPath)));
+    backgrounds_.Apply(item.GetStr(kPath));
   }
 
   void TellRefusal(VirtualBackgrounds::Verdict verdict) {
     switch (verdict) {
-      case VirtualBackgrounds::Verdict::kTaken:
-        return;
       case VirtualBackgrounds::Verdict::kUnreadable:
         return Toast(Text("IDS_DEMO_SETTING_VBG_UNREADABLE"));
       case VirtualBackgrounds::Verdict::kTooLarge:

@@ -36,6 +36,16 @@ class SettingModelsTest : public testing::Test {
     return text.str();
   }
 
+  // The pictures are read on a worker, whose answers come on later turns of this thread.
+  static void WaitForPictures() {
+    const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
+    for (int turn = 0; turn < 60'000 && backgrounds.reading(); ++turn) {
+      Sleep(1);
+      basalt::RunPostedCalls();
+    }
+    ASSERT_FALSE(backgrounds.reading());
+  }
+
   test::DemoWorld world_;
   basalt::ManualClock clock_;
 };
@@ -124,6 +134,7 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
 
   tab->SendAction(vbg::Action::kExposure, Variant::Array({0, 1}));
   tab->SendAction(vbg::Action::kApply, list()[2]);
+  WaitForPictures();
   tab->SendAction(vbg::Action::kChromaKey, Variant::Object({{vbg::kSwitchEnable, true}}));
   tab->SendAction(vbg::Action::kAddClicked, list()[7]);
   EXPECT_TRUE(tab->properties.Last(vbg::Property::kOpenFile).GetBool(vbg::kEnablePic));
@@ -132,6 +143,7 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
   EXPECT_TRUE(tab->properties.Last(vbg::Property::kColorPanelShown).AsBool());
   // A file that is no picture is refused.
   tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, "C:\\nothing.png"}}));
+  WaitForPictures();
   EXPECT_EQ(list().size(), 8u);
   // So is one whose header declares more pixels than can be decoded, and told as too large.
   const std::filesystem::path huge = world_.data_directory() / "huge.png";
@@ -140,14 +152,17 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
       .write(reinterpret_cast<const char*>(header.data()),
              static_cast<std::streamsize>(header.size()));
   tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, huge.string()}}));
+  WaitForPictures();
   EXPECT_EQ(list().size(), 8u);
   ASSERT_EQ(tab->toasts.size(), 2u);
   EXPECT_EQ(tab->toasts[1], Text("IDS_DEMO_SETTING_VBG_TOO_LARGE"));
 
   tab.reset();
   world_.Restart();
+  WaitForPictures();
   const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
   EXPECT_EQ(backgrounds.applied(), picture);
+  EXPECT_TRUE(OwnCameraBackground());
   EXPECT_TRUE(backgrounds.chroma_key());
   tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
   EXPECT_FALSE(list()[1].GetBool(vbg::kIsNew));
@@ -178,6 +193,7 @@ TEST_F(SettingModelsTest, ARefusedBackgroundSaysWhyAndALargeOneIsKeptAtTheShownS
     SCOPED_TRACE(path);
     tab->toasts.clear();
     tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, path}}));
+    WaitForPictures();
     EXPECT_THAT(tab->toasts, testing::ElementsAre(Text(toast)));
     EXPECT_EQ(tab->properties.Last(vbg::Property::kBackgrounds).size(), 8u);
     EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "");
@@ -188,10 +204,20 @@ TEST_F(SettingModelsTest, ARefusedBackgroundSaysWhyAndALargeOneIsKeptAtTheShownS
       write("wide.png", xvisor::EncodePng(xvisor::Texture(
                             3200, 800, std::vector<xvisor::Pixel>(3200 * 800, 0xFF2878DC))));
   tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, wide}}));
+  WaitForPictures();
   EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), wide);
   ASSERT_TRUE(OwnCameraBackground());
   EXPECT_EQ(OwnCameraBackground()->width(), 2560);
   EXPECT_EQ(OwnCameraBackground()->height(), 640);
+
+  // A picture is read on a worker: what the user chose while it was read has the last word.
+  const Variant none = tab->properties.Last(vbg::Property::kBackgrounds)[0];
+  tab->SendAction(vbg::Action::kApply, none);
+  tab->SendAction(vbg::Action::kApply, tab->properties.Last(vbg::Property::kBackgrounds)[1]);
+  tab->SendAction(vbg::Action::kApply, none);
+  WaitForPictures();
+  EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "");
+  EXPECT_FALSE(OwnCameraBackground());
 }
 
 // A saved state may name a file of another host, as no picture added since can: the start opens

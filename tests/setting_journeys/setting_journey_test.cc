@@ -216,7 +216,8 @@ TEST(SettingBackgroundJourney, TheCameraMenuOpensTheBackgroundsWhereAPictureIsAd
   user.Click(test::Text(L"Add a picture"));
   auto& backgrounds = demo::World::Get<demo::VirtualBackgrounds>();
   const std::string own_path = basalt::ToUtf8(own.wstring());
-  EXPECT_EQ(backgrounds.applied(), own_path);
+  // The picture is read on a worker.
+  EXPECT_TRUE(user.WaitUntil([&] { return backgrounds.applied() == own_path; }));
   ASSERT_EQ(shell.file_dialogs.size(), 1u);
   EXPECT_EQ(shell.file_dialogs[0].filters.at(0).pattern, L"*.jpg;*.png;*.bmp;*.jpeg");
 
