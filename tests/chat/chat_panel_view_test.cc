@@ -651,6 +651,13 @@ TEST_F(ChatPanelPictureGallery, TooLargeTip) {
   user_.Shoot("chat-picture-too-large");
 }
 
+TEST_F(ChatPanelPictureGallery, NotLocalTip) {
+  user_.Click("ChatInputEdit");
+  Choose({L"\\\\host\\share\\picture.png"});
+  ASSERT_TRUE(TipShown(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"));
+  user_.Shoot("chat-picture-not-local");
+}
+
 TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
   const auto color = [&] {
     return FindChild<IHVButton>(panel_->root_frame(), L"SendMsgBtn")->GetTextColor();
