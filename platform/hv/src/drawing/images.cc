@@ -1,5 +1,6 @@
 #include "hv/images.h"
 
+#include "basalt/threads.h"
 #include "drawing/picture.h"
 #include "hv/dpi.h"
 
@@ -7,6 +8,10 @@ namespace Util::HV {
 namespace {
 
 constexpr int kCursorSize = 32;
+// A picture of more pixels than this takes the window's thread a tenth of a second or more to
+// decode, and is decoded on the worker.
+constexpr int64_t kLargeArea = 2048 * 2048;
+constexpr wchar_t kDecoder[] = L"hv-pictures";
 
 basalt::UniqueIcon LoadIconFile(std::wstring_view path, UINT type, int size) {
   if (!hv::ReadPictureFile(path)) return {};
@@ -51,6 +56,7 @@ SIZE ImagePlayer::GetImageInfo() {
 
 void ImagePlayer::EmptyResource() {
   state_ = State::kEmptied;
+  ++ticket_;
   frames_.clear();
   load_timer_.Stop();
   frame_timer_.Stop();
@@ -66,13 +72,38 @@ void ImagePlayer::Load() {
   if (state_ != State::kWaiting) return;
   state_ = State::kLoaded;
   current_ = 0;
-  if (const auto file = hv::ReadPictureFile(path_)) {
+  const auto file = hv::ReadPictureFile(path_);
+  if (!file) return;
+  const SIZE size = xvisor::MeasureImage(file->span());
+  if (int64_t{size.cx} * size.cy <= kLargeArea) {
     frames_ = xvisor::DecodeAnimation(file->span(), options_.container_size);
+    return;
   }
+  state_ = State::kDecoding;
+  const uint64_t ticket = ++ticket_;
+  const std::weak_ptr<ImagePlayer*> alive = alive_;
+  Util::ThreadSwitcher::PostTask(kDecoder, [file = *file, limit = options_.container_size, alive,
+                                            ticket] {
+    basalt::Post([frames = xvisor::DecodeAnimation(file.span(), limit), alive, ticket]() mutable {
+      if (const auto player = alive.lock()) (*player)->OnDecoded(ticket, std::move(frames));
+    });
+  });
+}
+
+void ImagePlayer::OnDecoded(uint64_t ticket, std::vector<xvisor::AnimationFrame> frames) {
+  if (ticket != ticket_ || state_ != State::kDecoding) return;
+  state_ = State::kLoaded;
+  load_timer_.Stop();
+  frames_ = std::move(frames);
+  Loaded();
 }
 
 void ImagePlayer::OnLoadDue() {
   Load();
+  if (state_ != State::kDecoding) Loaded();
+}
+
+void ImagePlayer::Loaded() {
   const bool loaded = !frames_.empty();
   // The first frame is announced by the timer too, so that no callback follows another in one call.
   if (loaded) {
