@@ -658,6 +658,27 @@ TEST_F(ChatPanelPictureGallery, NotLocalTip) {
   user_.Shoot("chat-picture-not-local");
 }
 
+// A photograph of 8000 x 8000, chosen with the button: decoded on a worker at the size at which
+// the input shows it.
+TEST_F(ChatPanelPictureGallery, LargePicture) {
+  constexpr int kSide = 8000;
+  std::vector<xvisor::Pixel> pixels(size_t{kSide} * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    std::fill_n(pixels.begin() + size_t{kSide} * y, kSide, 0xFF000000u | (y / 32) << 16 | 0x78DC);
+  }
+  const std::wstring large =
+      Write(L"large.png", xvisor::EncodePng(xvisor::Texture(kSide, kSide, std::move(pixels))));
+  user_.Click("ChatInputEdit");
+  Choose({large});
+  ASSERT_EQ(PicturesInInput(), 1);
+  const auto picture = ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(0));
+  ASSERT_TRUE(user_.WaitUntil([&] {
+    xvisor::TexturePtr texture;
+    return SUCCEEDED(picture->GetCurrentTexture(&texture)) && texture;
+  }));
+  user_.Shoot("chat-picture-large");
+}
+
 TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
   const auto color = [&] {
     return FindChild<IHVButton>(panel_->root_frame(), L"SendMsgBtn")->GetTextColor();
