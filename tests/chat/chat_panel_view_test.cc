@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "basalt/handles.h"
 #include "basalt/i18n.h"
+#include "basalt/threads.h"
 #include "contract/chat_panel.h"
 #include "contract/dock.h"
 #include "hv/button.h"
@@ -22,6 +24,7 @@
 #include "text_box.h"
 #include "ui/inmeeting/im/chat_panel/chat_panel_drop_handler.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
+#include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/element/element_helpers.h"
@@ -456,6 +459,11 @@ class ChatPanelPictureTest : public ChatPanelViewTest {
     shell_.chosen_file_sets.push_back(std::move(files));
     user_.Click("SendPictureBtn");
   }
+  void SavePastedPicturesInFolder() {
+    Publish(Property::kPictureConfig,
+            Variant::Object({{kIsShowAlbumBtn, true},
+                             {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  }
   bool TipShown(const wchar_t* id) {
     return user_.WaitUntil([&] { return user_.IsShown(test::Text(ZRLoadString(id))); });
   }
@@ -593,9 +601,7 @@ TEST_F(ChatPanelPictureTest, FilesDroppedOnTheMessagesGoIntoTheInputAndOtherThin
 
 // A screenshot on the clipboard is written under the model's folder and comes in as a picture.
 TEST_F(ChatPanelPictureTest, APastedScreenshotComesInAsAPictureFromTheModelsFolder) {
-  Publish(Property::kPictureConfig,
-          Variant::Object({{kIsShowAlbumBtn, true},
-                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  SavePastedPicturesInFolder();
   const uint32_t pixels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
   ASSERT_TRUE(test::PutOnClipboard(CF_DIB, chat_clipboard::EncodeDib(2, 2, pixels)));
   user_.Click("ChatInputEdit");
@@ -609,9 +615,7 @@ TEST_F(ChatPanelPictureTest, APastedScreenshotComesInAsAPictureFromTheModelsFold
 // What another program of the desktop copies comes in as a PNG file's bytes, and a picture taller
 // than the input's few lines shrinks to fit them whole.
 TEST_F(ChatPanelPictureTest, APastedPictureFitsTheInputWhole) {
-  Publish(Property::kPictureConfig,
-          Variant::Object({{kIsShowAlbumBtn, true},
-                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  SavePastedPicturesInFolder();
   const xvisor::Texture picture(240, 160, std::vector<xvisor::Pixel>(240 * 160, 0xFF2878DC));
   ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), xvisor::EncodePng(picture)));
   user_.Click("ChatInputEdit");
@@ -630,15 +634,38 @@ TEST_F(ChatPanelPictureTest, APastedPictureFitsTheInputWhole) {
 
 // A pasted picture too large to decode is refused as a dropped one is, and leaves no file.
 TEST_F(ChatPanelPictureTest, APastedPictureTooLargeToDecodeIsRefusedWithTheSizeTip) {
-  Publish(Property::kPictureConfig,
-          Variant::Object({{kIsShowAlbumBtn, true},
-                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  SavePastedPicturesInFolder();
   ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), test::PngHeader(20000, 20000)));
   user_.Click("ChatInputEdit");
   user_.Press({VK_CONTROL, 'V'});
   EXPECT_EQ(PicturesInInput(), 0);
   EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
+// A large pasted picture holds no window while it is decoded and saved anew: the worker does it,
+// and the picture comes in once it has.
+TEST_F(ChatPanelPictureTest, ALargePastedPictureIsSavedOnAWorkerAndThenComesIn) {
+  SavePastedPicturesInFolder();
+  const xvisor::Texture large(3000, 1500, std::vector<xvisor::Pixel>(3000 * 1500, 0xFF2878DC));
+  ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), xvisor::EncodePng(large)));
+  // The worker waits until the paste has returned.
+  const basalt::UniqueHandle paste_returned(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  Util::ThreadSwitcher::PostTask(CImageClipboardCode::kWorker, [event = paste_returned.Get()] {
+    WaitForSingleObject(event, INFINITE);
+  });
+  user_.Click("ChatInputEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(PicturesInInput(), 0) << "decoded on the window's thread";
+  SetEvent(paste_returned.Get());
+
+  ASSERT_TRUE(user_.WaitUntil([&] { return PicturesInInput() == 1; }));
+  const auto picture = ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(0));
+  ATL::CComBSTR path;
+  ASSERT_TRUE(picture && SUCCEEDED(picture->GetImagePath(path.Receive())));
+  const SIZE saved = GetImageFileSize(std::wstring(ATL::TextOf(path)));
+  EXPECT_EQ(saved.cx, 3000);
+  EXPECT_EQ(saved.cy, 1500);
 }
 
 // The tip over the picture button when a picture too large to decode was chosen.

@@ -10,6 +10,8 @@
 
 #include "basalt/handles.h"
 #include "basalt/resources.h"
+#include "basalt/threads.h"
+#include "basalt/timer.h"
 #include "hv/images.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "ui/inmeeting/im/richedit/html_clipboard_code.h"
@@ -39,6 +41,37 @@ std::wstring DroppedFileName(HDROP drop, UINT index) {
   std::wstring name(length + 1, L'\0');
   name.resize(DragQueryFileW(drop, index, name.data(), length + 1));
   return name;
+}
+
+// Of more pixels than this, a picture takes the window's thread a tenth of a second or more to
+// decode and seconds to save.
+constexpr int64_t kLargeArea = 2048 * 2048;
+
+bool IsLarge(std::span<const uint8_t> encoded) {
+  const SIZE declared = xvisor::MeasureImage(encoded);
+  return int64_t{declared.cx} * declared.cy > kLargeArea;
+}
+
+// Decoded and written anew, so that only a picture lands in the folder.
+bool SaveAsPng(std::span<const uint8_t> encoded, const std::wstring& path) {
+  const xvisor::TexturePtr picture = xvisor::DecodeImage(encoded);
+  if (picture && xvisor::SavePng(*picture, path)) return true;
+  ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
+  return false;
+}
+
+BOOL SaveOnWorker(IOVRichText* edit, std::vector<uint8_t> encoded, const std::wstring& path) {
+  Util::ThreadSwitcher::PostTask(CImageClipboardCode::kWorker,
+                                 [life = edit->life(), encoded = std::move(encoded), path] {
+                                   const bool saved = SaveAsPng(encoded, path);
+                                   basalt::Post([life, path, saved] {
+                                     const auto edit = life.lock();
+                                     if (saved && edit && (*edit)->InsertPicture(path)) return;
+                                     std::error_code ignored;
+                                     std::filesystem::remove(path, ignored);
+                                   });
+                                 });
+  return TRUE;
 }
 
 bool IsTooLargeToDecode(std::span<const uint8_t> encoded) {
@@ -172,8 +205,7 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
   if (name.empty()) return FALSE;
   const std::wstring path = GetImageDirectory() + name;
 
-  xvisor::TexturePtr picture;
-  std::optional<std::vector<uint8_t>> too_large;
+  std::vector<uint8_t> encoded;
   {
     basalt::ScopedGlobalLock lock(medium.hGlobal);
     if (bitmap) {
@@ -183,20 +215,14 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
         ORVANE_LOG(Warning) << "The pasted bitmap's header does not match its data.";
         return FALSE;
       }
-      picture = xvisor::DecodeImage(chat_clipboard::DibToBitmapFile(lock.bytes(), *layout));
-    } else if (IsTooLargeToDecode(lock.bytes())) {
-      too_large.emplace(lock.bytes().begin(), lock.bytes().end());
+      encoded = chat_clipboard::DibToBitmapFile(lock.bytes(), *layout);
     } else {
-      // Decoded and written anew, so that only a picture lands in the folder.
-      picture = xvisor::DecodeImage(lock.bytes());
+      encoded.assign(lock.bytes().begin(), lock.bytes().end());
     }
   }
-  if (too_large) return InsertUndecoded(edit, path, *too_large);
-  if (!picture || !xvisor::SavePng(*picture, path)) {
-    ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
-    return FALSE;
-  }
-  return edit->InsertPicture(path);
+  if (!bitmap && IsTooLargeToDecode(encoded)) return InsertUndecoded(edit, path, encoded);
+  if (IsLarge(encoded)) return SaveOnWorker(edit, std::move(encoded), path);
+  return SaveAsPng(encoded, path) && edit->InsertPicture(path);
 }
 
 // ---- Text
