@@ -9,17 +9,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "basalt/handles.h"
 #include "basalt/i18n.h"
+#include "basalt/threads.h"
 #include "basalt/timer.h"
 #include "contract/setting.h"
 #include "hv/button.h"
 #include "hv/image.h"
+#include "hv/images.h"
 #include "hv/scroll.h"
 #include "setting_tab_fixture.h"
 #include "support/shell/recording_shell.h"
 #include "ui/setting/virtual_background/background_tiles.h"
 #include "uikit/control/table_metrics.h"
 #include "util/text.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -201,6 +205,31 @@ TEST_F(VirtualBackgroundTab, AReusedTileForgetsTheMarksOfItsLastItem) {
   EXPECT_FALSE(user_.IsShown(Child(tile, L"newImg")));
   user_.Hover(Child(tile, L"contentFrame"));
   EXPECT_FALSE(user_.IsShown(Child(tile, L"themeFrame")));
+}
+
+// A large picture holds no window while it is decoded: the worker does it, and the tile shows it
+// once it has.
+TEST_F(VirtualBackgroundTab, ALargePictureIsDecodedOnAWorkerAndThenShown) {
+  constexpr xvisor::Pixel kBlue = 0xFF2878DC;
+  const std::filesystem::path large =
+      std::filesystem::temp_directory_path() / L"orvane_large_tile.png";
+  ASSERT_TRUE(xvisor::SavePng(
+      xvisor::Texture(3000, 1500, std::vector<xvisor::Pixel>(3000 * 1500, kBlue)), large));
+  // The worker waits until the tab has been drawn.
+  const basalt::UniqueHandle drawn(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  Util::ThreadSwitcher::PostTask(Util::HV::kPictureWorker,
+                                 [event = drawn.Get()] { WaitForSingleObject(event, INFINITE); });
+  Open(Variant::Array(
+      {Tile(TileType::kText), Tile(TileType::kOwn, util::Utf16ToUtf8(large.wstring()))}));
+  const auto picture = Child(TileFrames()[1], L"contentImg");
+  const auto middle = [&] {
+    const xvisor::TexturePtr shown = user_.Capture(picture.Get());
+    return shown->PixelAt(shown->width() / 2, shown->height() / 2);
+  };
+  EXPECT_NE(middle(), kBlue) << "decoded on the window's thread";
+  SetEvent(drawn.Get());
+  EXPECT_TRUE(user_.WaitUntil([&] { return middle() == kBlue; }));
+  std::filesystem::remove(large);
 }
 
 // A tile is drawn again only for another kind, file or selection; a video's first picture comes

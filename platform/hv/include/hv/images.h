@@ -28,6 +28,12 @@ HV_EXPORT basalt::UniqueIcon LoadIconEx(std::wstring_view path, int size = 0);
 // The same at the DPI scale's cursor size, with the file's hot spot.
 HV_EXPORT basalt::UniqueIcon LoadCursorEx(std::wstring_view path);
 
+// Whether a picture of `size` takes the window's thread long enough to decode, a tenth of a second
+// or more, that it is decoded elsewhere.
+HV_EXPORT bool IsSlowToDecode(SIZE size);
+// The worker that decodes those pictures for the players, one after another.
+inline constexpr wchar_t kPictureWorker[] = L"hv-pictures";
+
 // Loads a picture on a later turn of the message loop, and plays it if it is animated. A large
 // picture is decoded on a worker, so that it holds no window: until it has been, there is no
 // texture. Callbacks never run inside a call to the player, may destroy it, and end with it.

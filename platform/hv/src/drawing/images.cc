@@ -8,10 +8,7 @@ namespace Util::HV {
 namespace {
 
 constexpr int kCursorSize = 32;
-// A picture of more pixels than this takes the window's thread a tenth of a second or more to
-// decode, and is decoded on the worker.
-constexpr int64_t kLargeArea = 2048 * 2048;
-constexpr wchar_t kDecoder[] = L"hv-pictures";
+constexpr int64_t kSlowArea = 2048 * 2048;
 
 basalt::UniqueIcon LoadIconFile(std::wstring_view path, UINT type, int size) {
   if (!hv::ReadPictureFile(path)) return {};
@@ -20,6 +17,8 @@ basalt::UniqueIcon LoadIconFile(std::wstring_view path, UINT type, int size) {
 }
 
 }  // namespace
+
+bool IsSlowToDecode(SIZE size) { return int64_t{size.cx} * size.cy > kSlowArea; }
 
 SIZE GetImageSize(std::wstring_view path) {
   const auto file = hv::ReadPictureFile(path);
@@ -75,15 +74,15 @@ void ImagePlayer::Load() {
   const auto file = hv::ReadPictureFile(path_);
   if (!file) return;
   const SIZE size = xvisor::MeasureImage(file->span());
-  if (int64_t{size.cx} * size.cy <= kLargeArea) {
+  if (!IsSlowToDecode(size)) {
     frames_ = xvisor::DecodeAnimation(file->span(), options_.container_size);
     return;
   }
   state_ = State::kDecoding;
   const uint64_t ticket = ++ticket_;
   const std::weak_ptr<ImagePlayer*> alive = alive_;
-  Util::ThreadSwitcher::PostTask(kDecoder, [file = *file, limit = options_.container_size, alive,
-                                            ticket] {
+  Util::ThreadSwitcher::PostTask(kPictureWorker, [file = *file, limit = options_.container_size,
+                                                  alive, ticket] {
     basalt::Post([frames = xvisor::DecodeAnimation(file.span(), limit), alive, ticket]() mutable {
       if (const auto player = alive.lock()) (*player)->OnDecoded(ticket, std::move(frames));
     });

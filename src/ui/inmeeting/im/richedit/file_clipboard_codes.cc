@@ -43,15 +43,6 @@ std::wstring DroppedFileName(HDROP drop, UINT index) {
   return name;
 }
 
-// Of more pixels than this, a picture takes the window's thread a tenth of a second or more to
-// decode and seconds to save.
-constexpr int64_t kLargeArea = 2048 * 2048;
-
-bool IsLarge(std::span<const uint8_t> encoded) {
-  const SIZE declared = xvisor::MeasureImage(encoded);
-  return int64_t{declared.cx} * declared.cy > kLargeArea;
-}
-
 // Decoded and written anew, so that only a picture lands in the folder.
 bool SaveAsPng(std::span<const uint8_t> encoded, const std::wstring& path) {
   const xvisor::TexturePtr picture = xvisor::DecodeImage(encoded);
@@ -221,7 +212,10 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
     }
   }
   if (!bitmap && IsTooLargeToDecode(encoded)) return InsertUndecoded(edit, path, encoded);
-  if (IsLarge(encoded)) return SaveOnWorker(edit, std::move(encoded), path);
+  // Saving it takes longer still than decoding it.
+  if (Util::HV::IsSlowToDecode(xvisor::MeasureImage(encoded))) {
+    return SaveOnWorker(edit, std::move(encoded), path);
+  }
   return SaveAsPng(encoded, path) && edit->InsertPicture(path);
 }
 
