@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "basalt/handles.h"
 #include "basalt/i18n.h"
-#include "basalt/threads.h"
 #include "contract/chat_panel.h"
 #include "contract/dock.h"
 #include "hv/button.h"
@@ -18,6 +16,7 @@
 #include "support/files.h"
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
+#include "support/held_worker.h"
 #include "support/hostile/hostile_clipboard.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
@@ -649,15 +648,11 @@ TEST_F(ChatPanelPictureTest, ALargePastedPictureIsSavedOnAWorkerAndThenComesIn) 
   SavePastedPicturesInFolder();
   const xvisor::Texture large(3000, 1500, std::vector<xvisor::Pixel>(3000 * 1500, 0xFF2878DC));
   ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), xvisor::EncodePng(large)));
-  // The worker waits until the paste has returned.
-  const basalt::UniqueHandle paste_returned(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  Util::ThreadSwitcher::PostTask(CImageClipboardCode::kWorker, [event = paste_returned.Get()] {
-    WaitForSingleObject(event, INFINITE);
-  });
+  test::HeldWorker worker(CImageClipboardCode::kWorker);
   user_.Click("ChatInputEdit");
   user_.Press({VK_CONTROL, 'V'});
   EXPECT_EQ(PicturesInInput(), 0) << "decoded on the window's thread";
-  SetEvent(paste_returned.Get());
+  worker.Release();
 
   ASSERT_TRUE(user_.WaitUntil([&] { return PicturesInInput() == 1; }));
   const auto picture = ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(0));

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include "support/held_worker.h"
+
 namespace Util::HV {
 namespace {
 
@@ -73,11 +75,13 @@ TEST_F(ImagePlayerTest, DecodesALargePictureOnAWorker) {
   ASSERT_TRUE(xvisor::SavePng(
       xvisor::Texture(3000, 1500, std::vector<xvisor::Pixel>(3000 * 1500, 0xFF2878DC)), large));
   std::optional<bool> result;
+  test::HeldWorker worker(kPictureWorker);
   ImagePlayer player(large.native(), {.on_loaded = [&](bool loaded) { result = loaded; },
                                       .container_size = {300, 300}});
   clock_.Advance(1);
   EXPECT_EQ(result, std::nullopt) << "decoded on the window's thread";
   EXPECT_EQ(player.GetCurrentTexture(), nullptr);
+  worker.Release();
   for (int turn = 0; turn < 60'000 && !result; ++turn) {
     Sleep(1);
     basalt::RunPostedCalls();

@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "basalt/handles.h"
 #include "basalt/i18n.h"
-#include "basalt/threads.h"
 #include "basalt/timer.h"
 #include "contract/setting.h"
 #include "hv/button.h"
@@ -19,6 +17,7 @@
 #include "hv/images.h"
 #include "hv/scroll.h"
 #include "setting_tab_fixture.h"
+#include "support/held_worker.h"
 #include "support/shell/recording_shell.h"
 #include "ui/setting/virtual_background/background_tiles.h"
 #include "uikit/control/table_metrics.h"
@@ -215,10 +214,7 @@ TEST_F(VirtualBackgroundTab, ALargePictureIsDecodedOnAWorkerAndThenShown) {
       std::filesystem::temp_directory_path() / L"orvane_large_tile.png";
   ASSERT_TRUE(xvisor::SavePng(
       xvisor::Texture(3000, 1500, std::vector<xvisor::Pixel>(3000 * 1500, kBlue)), large));
-  // The worker waits until the tab has been drawn.
-  const basalt::UniqueHandle drawn(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-  Util::ThreadSwitcher::PostTask(Util::HV::kPictureWorker,
-                                 [event = drawn.Get()] { WaitForSingleObject(event, INFINITE); });
+  test::HeldWorker worker(Util::HV::kPictureWorker);
   Open(Variant::Array(
       {Tile(TileType::kText), Tile(TileType::kOwn, util::Utf16ToUtf8(large.wstring()))}));
   const auto picture = Child(TileFrames()[1], L"contentImg");
@@ -227,7 +223,7 @@ TEST_F(VirtualBackgroundTab, ALargePictureIsDecodedOnAWorkerAndThenShown) {
     return shown->PixelAt(shown->width() / 2, shown->height() / 2);
   };
   EXPECT_NE(middle(), kBlue) << "decoded on the window's thread";
-  SetEvent(drawn.Get());
+  worker.Release();
   EXPECT_TRUE(user_.WaitUntil([&] { return middle() == kBlue; }));
   std::filesystem::remove(large);
 }
