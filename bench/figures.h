@@ -51,5 +51,7 @@ void MeasureHistory();
 // With no client running. Each leaves the last one that it has started at home.
 void MeasureStart(const Landmark& home);
 void MeasureStateLoad(const Landmark& home);
+// The start with a background of 50 MB saved, over one with a small one.
+void MeasureBigBackground(const Landmark& home);
 
 }  // namespace bench

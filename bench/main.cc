@@ -55,5 +55,6 @@ int main(int argc, char** argv) {
   // The memory and idle figures are read from the client that the last start left at home, which
   // must be an ordinary one and not one of the starts with many saved preferences.
   if (wanted.contains("state_load")) MeasureStateLoad(home);
+  if (wanted.contains("start_big_background")) MeasureBigBackground(home);
   if (wanted.contains("start")) MeasureStart(home);
 }

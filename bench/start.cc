@@ -4,11 +4,13 @@
 #include <string>
 
 #include "basalt/handles.h"
+#include "basalt/strings.h"
 #include "bench/figures.h"
 #include "bench/harness.h"
 #include "demo/core/json/json.h"
 #include "hv/window.h"
 #include "ui/application/installation.h"
+#include "xvisor/texture.h"
 
 namespace bench {
 namespace {
@@ -75,6 +77,19 @@ framework::Variant ManyPreferences() {
   return preferences;
 }
 
+// A background as a camera's: a picture of 1280 x 720 of one colour, which is small as a file.
+std::vector<uint8_t> SmallBackground() {
+  constexpr int kWidth = 1280;
+  constexpr int kHeight = 720;
+  return xvisor::EncodePng(
+      xvisor::Texture(kWidth, kHeight, std::vector<xvisor::Pixel>(kWidth * kHeight, 0xFF2878DC)));
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+}
+
 }  // namespace
 
 Landmark FindHomeLandmark() {
@@ -113,6 +128,36 @@ void MeasureStateLoad(const Landmark& home) {
   const double loaded = MedianStart(home);
   WriteText(file, left);
   Report("state_load", loaded, floor);
+}
+
+void MeasureBigBackground(const Landmark& home) {
+  constexpr size_t kBigBytes = size_t{50} << 20;
+  const std::wstring folder = installation::UserDataDirectory();
+  const std::filesystem::path file = folder + L"demo_state.json";
+  const std::string left = ReadText(file);
+  framework::Variant state = demo::ParseJson(left).value_or(framework::Variant::Object());
+  const auto start_with = [&](const std::filesystem::path& picture) {
+    const std::string path = basalt::ToUtf8(picture.wstring());
+    WriteText(file, VariantToString(state.Set(
+                        "virtual_backgrounds",
+                        framework::Variant::Object(
+                            {{"applied", path}, {"own", framework::Variant::Array({path})}}))));
+    return MedianStart(home);
+  };
+
+  // The same picture, and then one whose file carries 50 MB past its end.
+  std::vector<uint8_t> picture = SmallBackground();
+  const std::filesystem::path small = folder + L"bench_small_background.png";
+  WriteBytes(small, picture);
+  picture.resize(kBigBytes);
+  const std::filesystem::path big = folder + L"bench_big_background.png";
+  WriteBytes(big, picture);
+  const double floor = start_with(small);
+  const double loaded = start_with(big);
+  WriteText(file, left);
+  std::filesystem::remove(small);
+  std::filesystem::remove(big);
+  Report("start_big_background", loaded, floor);
 }
 
 }  // namespace bench

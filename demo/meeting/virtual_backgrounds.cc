@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 
+#include "basalt/resources.h"
 #include "basalt/strings.h"
+#include "basalt/threads.h"
+#include "basalt/timer.h"
 #include "demo/account/account.h"
 #include "demo/core/configuration.h"
 #include "demo/media/picture/look.h"
@@ -15,6 +17,13 @@
 #include "xvisor/texture.h"
 
 namespace demo {
+
+// A picture read from its file, or why there is none.
+struct PictureFile {
+  VirtualBackgrounds::Verdict verdict = VirtualBackgrounds::Verdict::kUnreadable;
+  xvisor::TexturePtr picture;
+};
+
 namespace {
 
 using framework::Variant;
@@ -44,15 +53,42 @@ std::filesystem::path ToPath(const std::string& utf8) {
 
 std::string ToUtf8(const std::filesystem::path& path) { return basalt::ToUtf8(path.wstring()); }
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream file(ToPath(path), std::ios::binary);
-  if (!file) return {};
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+// A background file larger than this is refused before it is read: no picture worth showing
+// behind a person needs more, and reading more would hold the window.
+constexpr uintmax_t kMaxPictureBytes = 20 << 20;
+// The camera's picture is 1280 x 720: a background is decoded at no more than twice that, which
+// keeps it sharp however the tile scales it, and a large photograph small in memory.
+constexpr SIZE kShownLimit = {2560, 1440};
 
-xvisor::TexturePtr ReadPicture(const std::string& path) {
-  const std::vector<uint8_t> bytes = ReadFile(path);
-  return bytes.empty() ? nullptr : xvisor::DecodeImage(bytes);
+// The worker that reads and decodes pictures, so that a large one holds neither the start nor
+// the window. Being one thread, it answers in the order of asking.
+constexpr wchar_t kReader[] = L"demo-backgrounds";
+
+bool IsLocal(const std::string& path) { return basalt::IsLocalPath(basalt::ToWide(path)); }
+
+// Read once, as the whole of what is then measured and decoded. Any thread.
+PictureFile ReadPicture(const std::string& path) {
+  using Verdict = VirtualBackgrounds::Verdict;
+  // Refused before anything opens it, since opening it would hand another host the user's
+  // credentials.
+  if (!IsLocal(path)) return {Verdict::kNotLocal};
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(ToPath(path), error);
+  if (error || size == 0) return {Verdict::kUnreadable};
+  if (size > kMaxPictureBytes) return {Verdict::kTooLarge};
+  std::ifstream file(ToPath(path), std::ios::binary);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    return {Verdict::kUnreadable};
+  }
+  // Its header says how large it is before anything decodes it.
+  const SIZE declared = xvisor::MeasureImage(bytes);
+  if (declared.cx > 0 && declared.cy > 0 && !xvisor::IsDecodable(declared)) {
+    return {Verdict::kTooLarge};
+  }
+  xvisor::TexturePtr picture = xvisor::DecodeImage(bytes, kShownLimit);
+  if (!picture) return {Verdict::kUnreadable};
+  return {.picture = std::move(picture)};
 }
 
 xvisor::TexturePtr PaintGradient(const Gradient& gradient) {
@@ -66,19 +102,54 @@ xvisor::TexturePtr PaintGradient(const Gradient& gradient) {
 
 VirtualBackgrounds::VirtualBackgrounds() {
   const Variant& saved = saved_state_.Load(kSection);
+  // A state that names a file of another host, which no picture added since can, is not
+  // followed: nothing is opened there without the user's word.
   applied_ = saved.GetStr(kApplied);
-  for (const Variant& path : saved[kOwn].AsArray()) all_.push_back({path.AsStr(), /*own=*/true});
+  if (!IsLocal(applied_)) applied_.clear();
+  for (const Variant& path : saved[kOwn].AsArray()) {
+    if (IsLocal(path.AsStr())) all_.push_back({path.AsStr(), /*own=*/true});
+  }
   for (const Variant& path : saved[kSeen].AsArray()) seen_.push_back(path.AsStr());
   chroma_key_ = saved.GetBool(kChromaKey);
   has_key_color_ = saved.Has(kKeyColor);
   key_color_ = saved.GetUint32(kKeyColor);
-  ShowApplied();
   account_connection_ = World::Get<Account>().changed.Connect([this] {
     if (!World::Get<Account>().signed_in()) ForgetOwn();
   });
+  // The room shows until the picture has been read; one that cannot be shown any more is no
+  // longer the chosen one.
+  if (applied_.empty()) return;
+  Read(applied_, [this](const std::string&, PictureFile file) {
+    if (file.picture) return Show(std::move(file.picture));
+    applied_.clear();
+    changed.Emit();
+  });
 }
 
-VirtualBackgrounds::~VirtualBackgrounds() { SetOwnCameraBackground(nullptr); }
+VirtualBackgrounds::~VirtualBackgrounds() {
+  alive_.reset();
+  SetOwnCameraBackground(nullptr);
+}
+
+void VirtualBackgrounds::Read(const std::string& path, ReadHandler handler) {
+  ++reading_;
+  const uint64_t ticket = ++asked_;
+  // A refusal that needs no file is told at once.
+  if (!IsLocal(path)) return Take(ticket, path, ReadPicture(path), handler);
+  const std::weak_ptr<VirtualBackgrounds*> alive = alive_;
+  Util::ThreadSwitcher::PostTask(kReader, [ticket, path, alive, handler = std::move(handler)] {
+    basalt::Post([ticket, path, alive, handler, file = ReadPicture(path)] {
+      if (const auto self = alive.lock()) (*self)->Take(ticket, path, file, handler);
+    });
+  });
+}
+
+void VirtualBackgrounds::Take(uint64_t ticket, const std::string& path, PictureFile file,
+                              const ReadHandler& handler) {
+  --reading_;
+  // What the user asked for since has the last word.
+  if (ticket == asked_) handler(path, std::move(file));
+}
 
 const std::vector<VirtualBackgrounds::Background>& VirtualBackgrounds::all() {
   EnsureBundled();
@@ -109,35 +180,38 @@ void VirtualBackgrounds::EnsureBundled() {
   all_.insert(all_.begin(), bundled.begin(), bundled.end());
 }
 
-bool VirtualBackgrounds::Apply(const std::string& path) {
-  if (path == applied_) return true;
-  if (!ReadPicture(path)) return false;
-  applied_ = path;
-  ShowApplied();
-  Save();
-  return true;
+void VirtualBackgrounds::Apply(const std::string& path) {
+  if (path == applied_) {
+    ++asked_;
+    return;
+  }
+  Read(path, [this](const std::string& path, PictureFile file) {
+    if (!file.picture) return refused.Emit(file.verdict);
+    applied_ = path;
+    Show(std::move(file.picture));
+    Save();
+  });
 }
 
 void VirtualBackgrounds::ApplyNone() {
+  ++asked_;
   if (applied_.empty()) return;
   applied_.clear();
-  ShowApplied();
+  Show(nullptr);
   Save();
 }
 
-VirtualBackgrounds::Verdict VirtualBackgrounds::Add(const std::string& path) {
+void VirtualBackgrounds::Add(const std::string& path) {
   EnsureBundled();
-  // Its header says how large it is before anything decodes it.
-  const SIZE size = xvisor::MeasureImage(ReadFile(path));
-  if (size.cx > 0 && size.cy > 0 && !xvisor::IsDecodable(size)) return Verdict::kTooLarge;
-  if (!ReadPicture(path)) return Verdict::kUnreadable;
-  if (std::ranges::none_of(all_, [&](const Background& known) { return known.path == path; })) {
-    all_.push_back({path, /*own=*/true});
-  }
-  if (!Apply(path)) return Verdict::kUnreadable;
-  Save();
-  changed.Emit();
-  return Verdict::kTaken;
+  Read(path, [this](const std::string& path, PictureFile file) {
+    if (!file.picture) return refused.Emit(file.verdict);
+    if (std::ranges::none_of(all_, [&](const Background& known) { return known.path == path; })) {
+      all_.push_back({path, /*own=*/true});
+    }
+    applied_ = path;
+    Show(std::move(file.picture));
+    Save();
+  });
 }
 
 void VirtualBackgrounds::Remove(const std::string& path) {
@@ -146,8 +220,9 @@ void VirtualBackgrounds::Remove(const std::string& path) {
   if (removed.empty()) return;
   all_.erase(removed.begin(), removed.end());
   if (applied_ == path) {
+    ++asked_;
     applied_.clear();
-    ShowApplied();
+    Show(nullptr);
   }
   Save();
 }
@@ -157,9 +232,11 @@ void VirtualBackgrounds::ForgetOwn() {
   const bool applied_own = std::ranges::any_of(
       all_, [&](const Background& known) { return known.own && known.path == applied_; });
   if (std::erase_if(all_, [](const Background& known) { return known.own; }) == 0) return;
+  // A picture of the account's that is still being read comes to nothing.
+  ++asked_;
   if (applied_own) {
     applied_.clear();
-    ShowApplied();
+    Show(nullptr);
   }
   Save();
   changed.Emit();
@@ -209,8 +286,8 @@ uint32_t VirtualBackgrounds::ColorAt(float x, float y) const {
   return xvisor::Unpremultiply(pixels.Row(row)[column]) & 0xFFFFFF;
 }
 
-void VirtualBackgrounds::ShowApplied() {
-  picture_ = applied_.empty() ? nullptr : ReadPicture(applied_);
+void VirtualBackgrounds::Show(xvisor::TexturePtr picture) {
+  picture_ = std::move(picture);
   SetOwnCameraBackground(picture_);
 }
 

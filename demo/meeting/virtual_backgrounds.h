@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "xvisor/texture.h"
 
 namespace demo {
+
+struct PictureFile;
 
 // The pictures that the user's camera can show behind the person: a few that come with the client,
 // which are painted into the data folder when first needed, and the user's own, added from files.
@@ -31,13 +35,14 @@ class VirtualBackgrounds {
   const std::vector<Background>& all();
   // Empty: none, the room itself.
   const std::string& applied() const { return applied_; }
-  // False when the picture cannot be read; nothing changes then.
-  bool Apply(const std::string& path);
+  // Pictures are read and decoded on a worker: what they change comes later, with `changed`,
+  // or `refused` tells why nothing did. Nothing changes unless the picture is taken.
+  void Apply(const std::string& path);
   void ApplyNone();
-  // The user's own picture, added last and applied, unless it cannot be read or has more pixels
-  // than can be decoded.
-  enum class Verdict { kTaken, kUnreadable, kTooLarge };
-  Verdict Add(const std::string& path);
+  // The user's own picture, added last and applied.
+  void Add(const std::string& path);
+  // Whether a picture is still being read.
+  bool reading() const { return reading_ > 0; }
   // Only the user's own.
   void Remove(const std::string& path);
   void MarkSeen(const std::string& path);
@@ -57,14 +62,22 @@ class VirtualBackgrounds {
   std::string last_folder() const;
 
   Signal<> changed;
+  // Why a picture that was asked for was not taken: it cannot be read, it has more bytes or
+  // pixels than a background may, or it lies on another host, where it is not opened.
+  enum class Verdict { kUnreadable, kTooLarge, kNotLocal };
+  Signal<Verdict> refused;
 
  private:
+  using ReadHandler = std::function<void(const std::string& path, PictureFile file)>;
+  // Calls `handler` on this thread once the picture has been read, unless this object has gone.
+  void Read(const std::string& path, ReadHandler handler);
+  void Take(uint64_t ticket, const std::string& path, PictureFile file, const ReadHandler& handler);
   void EnsureBundled();
   void ForgetOwn();
-  void ShowApplied();
+  void Show(xvisor::TexturePtr picture);
   void Save();
 
-  xvisor::TexturePtr picture_;  // The applied one, decoded.
+  xvisor::TexturePtr picture_;  // The applied one, decoded at the size at which it is shown.
   SavedState& saved_state_ = World::Get<SavedState>();
   std::vector<Background> all_;
   bool bundled_ready_ = false;
@@ -74,6 +87,10 @@ class VirtualBackgrounds {
   uint32_t key_color_ = 0;
   std::vector<std::string> seen_;
   Connection account_connection_;
+  int reading_ = 0;
+  uint64_t asked_ = 0;  // The number of the user's last wish, read or not.
+  // For the answers of the worker, which may come after this object has gone.
+  std::shared_ptr<VirtualBackgrounds*> alive_ = std::make_shared<VirtualBackgrounds*>(this);
 };
 
 }  // namespace demo

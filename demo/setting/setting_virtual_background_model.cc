@@ -39,6 +39,7 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
     OnDo(Action::kColorPicked, &SettingVirtualBackgroundModel::PickColor);
     On(Action::kResetColor, [this] { backgrounds_.ResetKeyColor(); });
     Watch(backgrounds_.changed, &SettingVirtualBackgroundModel::PublishAll);
+    Watch(backgrounds_.refused, &SettingVirtualBackgroundModel::TellRefusal);
     Watch(cameras_.changed, &SettingVirtualBackgroundModel::PublishStream);
     Watch(preferences_.changed, &SettingVirtualBackgroundModel::PublishMirror);
   }
@@ -104,20 +105,22 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
                                  {kEnablePic, true}}));
   }
 
-  void AddFile(const Variant& file) {
-    switch (backgrounds_.Add(file.GetStr(kPath))) {
-      case VirtualBackgrounds::Verdict::kTaken:
-        return;
+  void AddFile(const Variant& file) { backgrounds_.Add(file.GetStr(kPath)); }
+
+  void Apply(const Variant& item) {
+    if (item.GetEnum(kType, TileType::kText) == TileType::kText) return backgrounds_.ApplyNone();
+    backgrounds_.Apply(item.GetStr(kPath));
+  }
+
+  void TellRefusal(VirtualBackgrounds::Verdict verdict) {
+    switch (verdict) {
       case VirtualBackgrounds::Verdict::kUnreadable:
         return Toast(Text("IDS_DEMO_SETTING_VBG_UNREADABLE"));
       case VirtualBackgrounds::Verdict::kTooLarge:
         return Toast(Text("IDS_DEMO_SETTING_VBG_TOO_LARGE"));
+      case VirtualBackgrounds::Verdict::kNotLocal:
+        return Toast(Text("IDS_DEMO_SETTING_VBG_NOT_LOCAL"));
     }
-  }
-
-  void Apply(const Variant& item) {
-    if (item.GetEnum(kType, TileType::kText) == TileType::kText) return backgrounds_.ApplyNone();
-    if (!backgrounds_.Apply(item.GetStr(kPath))) Toast(Text("IDS_DEMO_SETTING_VBG_UNREADABLE"));
   }
 
   void MarkSeen(const Variant& indices) {

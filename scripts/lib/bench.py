@@ -23,6 +23,8 @@ from run_client import install_language
 _FIGURES = {
     "start": (4, "", "Start to home, over a program that only shows a window"),
     "state_load": (1.5, "", "The same start with 100,000 saved preferences, over one with none"),
+    "start_big_background": (1.2, "", "The same start with a background of 50 MB saved, over one "
+                                      "with a small one"),
     "memory": (60, "MB", "Memory at home"),  # Proportional set size.
     "idle": (1, "%", "Processor at home, idle"),  # Of one core.
     # Of the benchmark's own client, in a run of its own, so that what the other figures leave does

@@ -16,12 +16,14 @@
 #include "support/files.h"
 #include "support/gui/clipboard.h"
 #include "support/gui/driver.h"
+#include "support/held_worker.h"
 #include "support/hostile/hostile_clipboard.h"
 #include "support/runtime/recording_runtime.h"
 #include "support/shell/recording_shell.h"
 #include "text_box.h"
 #include "ui/inmeeting/im/chat_panel/chat_panel_drop_handler.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
+#include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/ov_richedit.h"
 #include "ui/inmeeting/im/richedit/rich_pic_obj.h"
 #include "uikit/element/element_helpers.h"
@@ -456,6 +458,11 @@ class ChatPanelPictureTest : public ChatPanelViewTest {
     shell_.chosen_file_sets.push_back(std::move(files));
     user_.Click("SendPictureBtn");
   }
+  void SavePastedPicturesInFolder() {
+    Publish(Property::kPictureConfig,
+            Variant::Object({{kIsShowAlbumBtn, true},
+                             {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  }
   bool TipShown(const wchar_t* id) {
     return user_.WaitUntil([&] { return user_.IsShown(test::Text(ZRLoadString(id))); });
   }
@@ -526,6 +533,16 @@ TEST_F(ChatPanelPictureTest, APictureOverTheSizeLimitOrUnreadableStaysOutAndOnly
   EXPECT_EQ(PicturesInInput(), 2);
 }
 
+// A picture of another host is never opened: the user is told at once, beside the button, and
+// the local ones chosen with it come in.
+TEST_F(ChatPanelPictureTest, APictureOnAnotherComputerIsRefusedWithATipBeforeAnyOpen) {
+  const std::wstring local = Picture(L"local.png", 1000);
+  user_.Click("ChatInputEdit");
+  Choose({L"\\\\host\\share\\x.png", local, L"//host/share/y.png"});
+  EXPECT_EQ(PicturesInInput(), 1);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"));
+}
+
 TEST_F(ChatPanelPictureTest, TheTenthPictureKeepsTheMessageWithATipAndNineSend) {
   const std::wstring picture = Picture(L"p.png");
   user_.Click("ChatInputEdit");
@@ -583,9 +600,7 @@ TEST_F(ChatPanelPictureTest, FilesDroppedOnTheMessagesGoIntoTheInputAndOtherThin
 
 // A screenshot on the clipboard is written under the model's folder and comes in as a picture.
 TEST_F(ChatPanelPictureTest, APastedScreenshotComesInAsAPictureFromTheModelsFolder) {
-  Publish(Property::kPictureConfig,
-          Variant::Object({{kIsShowAlbumBtn, true},
-                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  SavePastedPicturesInFolder();
   const uint32_t pixels[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
   ASSERT_TRUE(test::PutOnClipboard(CF_DIB, chat_clipboard::EncodeDib(2, 2, pixels)));
   user_.Click("ChatInputEdit");
@@ -599,9 +614,7 @@ TEST_F(ChatPanelPictureTest, APastedScreenshotComesInAsAPictureFromTheModelsFold
 // What another program of the desktop copies comes in as a PNG file's bytes, and a picture taller
 // than the input's few lines shrinks to fit them whole.
 TEST_F(ChatPanelPictureTest, APastedPictureFitsTheInputWhole) {
-  Publish(Property::kPictureConfig,
-          Variant::Object({{kIsShowAlbumBtn, true},
-                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  SavePastedPicturesInFolder();
   const xvisor::Texture picture(240, 160, std::vector<xvisor::Pixel>(240 * 160, 0xFF2878DC));
   ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), xvisor::EncodePng(picture)));
   user_.Click("ChatInputEdit");
@@ -620,15 +633,34 @@ TEST_F(ChatPanelPictureTest, APastedPictureFitsTheInputWhole) {
 
 // A pasted picture too large to decode is refused as a dropped one is, and leaves no file.
 TEST_F(ChatPanelPictureTest, APastedPictureTooLargeToDecodeIsRefusedWithTheSizeTip) {
-  Publish(Property::kPictureConfig,
-          Variant::Object({{kIsShowAlbumBtn, true},
-                           {kCompressionPath, util::Utf16ToUtf8(folder_.wstring() + L"\\")}}));
+  SavePastedPicturesInFolder();
   ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), test::PngHeader(20000, 20000)));
   user_.Click("ChatInputEdit");
   user_.Press({VK_CONTROL, 'V'});
   EXPECT_EQ(PicturesInInput(), 0);
   EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
+// A large pasted picture holds no window while it is decoded and saved anew: the worker does it,
+// and the picture comes in once it has.
+TEST_F(ChatPanelPictureTest, ALargePastedPictureIsSavedOnAWorkerAndThenComesIn) {
+  SavePastedPicturesInFolder();
+  const xvisor::Texture large(3000, 1500, std::vector<xvisor::Pixel>(3000 * 1500, 0xFF2878DC));
+  ASSERT_TRUE(test::PutOnClipboard(PngClipboardFormat(), xvisor::EncodePng(large)));
+  test::HeldWorker worker(CImageClipboardCode::kWorker);
+  user_.Click("ChatInputEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(PicturesInInput(), 0) << "decoded on the window's thread";
+  worker.Release();
+
+  ASSERT_TRUE(user_.WaitUntil([&] { return PicturesInInput() == 1; }));
+  const auto picture = ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(0));
+  ATL::CComBSTR path;
+  ASSERT_TRUE(picture && SUCCEEDED(picture->GetImagePath(path.Receive())));
+  const SIZE saved = GetImageFileSize(std::wstring(ATL::TextOf(path)));
+  EXPECT_EQ(saved.cx, 3000);
+  EXPECT_EQ(saved.cy, 1500);
 }
 
 // The tip over the picture button when a picture too large to decode was chosen.
@@ -639,6 +671,34 @@ TEST_F(ChatPanelPictureGallery, TooLargeTip) {
   Choose({Write(L"huge.png", test::PngHeader(20000, 20000))});
   ASSERT_TRUE(TipShown(L"IDS_IM_IMAGE_FILESIZELIMIT_TIPS"));
   user_.Shoot("chat-picture-too-large");
+}
+
+TEST_F(ChatPanelPictureGallery, NotLocalTip) {
+  user_.Click("ChatInputEdit");
+  Choose({L"\\\\host\\share\\picture.png"});
+  ASSERT_TRUE(TipShown(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"));
+  user_.Shoot("chat-picture-not-local");
+}
+
+// A photograph of 8000 x 8000, chosen with the button: decoded on a worker at the size at which
+// the input shows it.
+TEST_F(ChatPanelPictureGallery, LargePicture) {
+  constexpr int kSide = 8000;
+  std::vector<xvisor::Pixel> pixels(size_t{kSide} * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    std::fill_n(pixels.begin() + size_t{kSide} * y, kSide, 0xFF000000u | (y / 32) << 16 | 0x78DC);
+  }
+  const std::wstring large =
+      Write(L"large.png", xvisor::EncodePng(xvisor::Texture(kSide, kSide, std::move(pixels))));
+  user_.Click("ChatInputEdit");
+  Choose({large});
+  ASSERT_EQ(PicturesInInput(), 1);
+  const auto picture = ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(0));
+  ASSERT_TRUE(user_.WaitUntil([&] {
+    xvisor::TexturePtr texture;
+    return SUCCEEDED(picture->GetCurrentTexture(&texture)) && texture;
+  }));
+  user_.Shoot("chat-picture-large");
 }
 
 TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {

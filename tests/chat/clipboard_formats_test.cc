@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "basalt/resources.h"
 #include "support/hostile/hostile_clipboard.h"
 
 namespace {
@@ -110,8 +111,7 @@ TEST(PictureSource, TakesOnlyLocalFiles) {
       {L"conout$", false},
       {L"", false},
   };
-  for (const auto& [path, local] : kCases)
-    EXPECT_EQ(chat_clipboard::IsLocalPath(path), local) << path;
+  for (const auto& [path, local] : kCases) EXPECT_EQ(basalt::IsLocalPath(path), local) << path;
 }
 
 TEST(PictureSource, TakesOnlyFileUrlsOfLocalFiles) {

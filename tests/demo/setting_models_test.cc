@@ -12,11 +12,14 @@
 #include "demo/application/preferences.h"
 #include "demo/application/proxy_settings.h"
 #include "demo/core/model.h"
+#include "demo/core/saved_state.h"
 #include "demo/core/text.h"
+#include "demo/media/picture/own_background.h"
 #include "demo/meeting/virtual_backgrounds.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 #include "support/hostile/hostile_clipboard.h"
+#include "xvisor/texture.h"
 
 namespace demo {
 namespace {
@@ -24,6 +27,16 @@ namespace {
 namespace proxy = contract::setting_proxy;
 namespace record = contract::setting_record;
 using test::ModelProbe;
+
+// The pictures are read on a worker, whose answers come on later turns of this thread.
+void WaitForPictures() {
+  const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
+  for (int turn = 0; turn < 60'000 && backgrounds.reading(); ++turn) {
+    Sleep(1);
+    basalt::RunPostedCalls();
+  }
+  ASSERT_FALSE(backgrounds.reading());
+}
 
 class SettingModelsTest : public testing::Test {
  protected:
@@ -122,6 +135,7 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
 
   tab->SendAction(vbg::Action::kExposure, Variant::Array({0, 1}));
   tab->SendAction(vbg::Action::kApply, list()[2]);
+  WaitForPictures();
   tab->SendAction(vbg::Action::kChromaKey, Variant::Object({{vbg::kSwitchEnable, true}}));
   tab->SendAction(vbg::Action::kAddClicked, list()[7]);
   EXPECT_TRUE(tab->properties.Last(vbg::Property::kOpenFile).GetBool(vbg::kEnablePic));
@@ -130,6 +144,7 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
   EXPECT_TRUE(tab->properties.Last(vbg::Property::kColorPanelShown).AsBool());
   // A file that is no picture is refused.
   tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, "C:\\nothing.png"}}));
+  WaitForPictures();
   EXPECT_EQ(list().size(), 8u);
   // So is one whose header declares more pixels than can be decoded, and told as too large.
   const std::filesystem::path huge = world_.data_directory() / "huge.png";
@@ -138,14 +153,17 @@ TEST_F(SettingModelsTest, BackgroundsAreSeenAppliedAndKeptOverARestart) {
       .write(reinterpret_cast<const char*>(header.data()),
              static_cast<std::streamsize>(header.size()));
   tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, huge.string()}}));
+  WaitForPictures();
   EXPECT_EQ(list().size(), 8u);
   ASSERT_EQ(tab->toasts.size(), 2u);
   EXPECT_EQ(tab->toasts[1], Text("IDS_DEMO_SETTING_VBG_TOO_LARGE"));
 
   tab.reset();
   world_.Restart();
+  WaitForPictures();
   const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
   EXPECT_EQ(backgrounds.applied(), picture);
+  EXPECT_TRUE(OwnCameraBackground());
   EXPECT_TRUE(backgrounds.chroma_key());
   tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
   EXPECT_FALSE(list()[1].GetBool(vbg::kIsNew));
@@ -167,8 +185,10 @@ TEST(SettingModelsSignOut, LeavesAGuestNoneOfTheAccountsPictures) {
     const std::filesystem::path own = world.data_directory() / "holiday.png";
     std::filesystem::copy_file(bundled, own);
     tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, own.string()}}));
+    WaitForPictures();
     ASSERT_EQ(list().size(), 9u);
     if (!own_applied) tab->SendAction(vbg::Action::kApply, list()[2]);
+    WaitForPictures();
 
     World::Get<Account>().SignOut();
     EXPECT_EQ(list().size(), 8u);
@@ -178,11 +198,79 @@ TEST(SettingModelsSignOut, LeavesAGuestNoneOfTheAccountsPictures) {
     // Kept so over a restart.
     tab.reset();
     world.Restart();
+    WaitForPictures();
     EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), applied);
     EXPECT_EQ(std::ranges::count_if(World::Get<VirtualBackgrounds>().all(),
                                     &VirtualBackgrounds::Background::own),
               0);
     EXPECT_TRUE(std::filesystem::exists(own));  // The user's file is the user's.
+  }
+}
+
+// What a background is refused for is said, and nothing of it is applied: a file larger than a
+// background may be, whatever its header declares, and one of another host, which is not opened.
+TEST_F(SettingModelsTest, ARefusedBackgroundSaysWhyAndALargeOneIsKeptAtTheShownSize) {
+  namespace vbg = contract::setting_virtual_background;
+  auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+  const auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+    const std::filesystem::path path = world_.data_directory() / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+  };
+  const struct {
+    std::string path;
+    const char* toast;
+  } kCases[] = {
+      {write("bloated.png", test::BloatedPng(size_t{50} << 20)), "IDS_DEMO_SETTING_VBG_TOO_LARGE"},
+      {"\\\\host\\share\\x.png", "IDS_DEMO_SETTING_VBG_NOT_LOCAL"},
+      {"//host/share/x.png", "IDS_DEMO_SETTING_VBG_NOT_LOCAL"},
+  };
+  for (const auto& [path, toast] : kCases) {
+    SCOPED_TRACE(path);
+    tab->toasts.clear();
+    tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, path}}));
+    WaitForPictures();
+    EXPECT_THAT(tab->toasts, testing::ElementsAre(Text(toast)));
+    EXPECT_EQ(tab->properties.Last(vbg::Property::kBackgrounds).size(), 8u);
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "");
+  }
+
+  // The camera shows its picture at 1280 x 720: a larger one is kept at no more than twice that.
+  const std::string wide =
+      write("wide.png", xvisor::EncodePng(xvisor::Texture(
+                            3200, 800, std::vector<xvisor::Pixel>(3200 * 800, 0xFF2878DC))));
+  tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, wide}}));
+  WaitForPictures();
+  EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), wide);
+  ASSERT_TRUE(OwnCameraBackground());
+  EXPECT_EQ(OwnCameraBackground()->width(), 2560);
+  EXPECT_EQ(OwnCameraBackground()->height(), 640);
+
+  // A picture is read on a worker: what the user chose while it was read has the last word.
+  const Variant none = tab->properties.Last(vbg::Property::kBackgrounds)[0];
+  tab->SendAction(vbg::Action::kApply, none);
+  tab->SendAction(vbg::Action::kApply, tab->properties.Last(vbg::Property::kBackgrounds)[1]);
+  tab->SendAction(vbg::Action::kApply, none);
+  WaitForPictures();
+  EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "");
+  EXPECT_FALSE(OwnCameraBackground());
+}
+
+// A saved state may name a file of another host, as no picture added since can: the start opens
+// nothing there, and the room shows again.
+TEST_F(SettingModelsTest, ASavedBackgroundOnAnotherComputerIsNotOpenedAtTheStart) {
+  constexpr char kRemote[] = "\\\\host\\share\\x.png";
+  World::Get<SavedState>().Save(
+      "virtual_backgrounds",
+      Variant::Object({{"applied", kRemote}, {"own", Variant::Array({kRemote})}}));
+  world_.Restart();
+  const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
+  EXPECT_EQ(backgrounds.applied(), "");
+  EXPECT_FALSE(OwnCameraBackground());
+  for (const VirtualBackgrounds::Background& known : World::Get<VirtualBackgrounds>().all()) {
+    EXPECT_NE(known.path, kRemote);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include "support/held_worker.h"
+
 namespace Util::HV {
 namespace {
 
@@ -64,6 +66,29 @@ TEST_F(ImagePlayerTest, ReportsTheResultLaterAndMayBeDestroyedThen) {
     clock_.Advance(1000);
     EXPECT_EQ(result, exists);
   }
+}
+
+// A large picture holds no window while it is decoded: the worker does it, at the size at which
+// it is shown, and the player tells of it on a later turn.
+TEST_F(ImagePlayerTest, DecodesALargePictureOnAWorker) {
+  const std::filesystem::path large = path_.parent_path() / (path_.stem().native() + L"large.png");
+  ASSERT_TRUE(xvisor::SavePng(
+      xvisor::Texture(3000, 1500, std::vector<xvisor::Pixel>(3000 * 1500, 0xFF2878DC)), large));
+  std::optional<bool> result;
+  test::HeldWorker worker(kPictureWorker);
+  ImagePlayer player(large.native(), {.on_loaded = [&](bool loaded) { result = loaded; },
+                                      .container_size = {300, 300}});
+  clock_.Advance(1);
+  EXPECT_EQ(result, std::nullopt) << "decoded on the window's thread";
+  EXPECT_EQ(player.GetCurrentTexture(), nullptr);
+  worker.Release();
+  for (int turn = 0; turn < 60'000 && !result; ++turn) {
+    Sleep(1);
+    basalt::RunPostedCalls();
+  }
+  EXPECT_EQ(result, true);
+  EXPECT_EQ(player.GetImageInfo(), (SIZE{300, 150}));
+  std::filesystem::remove(large);
 }
 
 TEST(ImagesTest, ReadsSizesAndIcons) {

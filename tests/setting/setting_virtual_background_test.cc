@@ -9,16 +9,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "basalt/i18n.h"
 #include "basalt/timer.h"
 #include "contract/setting.h"
 #include "hv/button.h"
 #include "hv/image.h"
+#include "hv/images.h"
 #include "hv/scroll.h"
 #include "setting_tab_fixture.h"
+#include "support/held_worker.h"
 #include "support/shell/recording_shell.h"
 #include "ui/setting/virtual_background/background_tiles.h"
 #include "uikit/control/table_metrics.h"
 #include "util/text.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -173,6 +177,17 @@ TEST_F(VirtualBackgroundTab, AddsTheFileChosenInTheOpenDialog) {
           Variant::Object({{kPath, picture.utf8()}, {kFileSize, uint64_t{1234}}, {kIndex, 7}}))));
 }
 
+// A picture of another host is refused with a word, before anything opens it even for its size.
+TEST_F(VirtualBackgroundTab, APictureOnAnotherComputerIsRefusedWithAToast) {
+  Open(Tiles(5));
+  Tab()->actions.Take();
+  shell_.chosen_files = {L"\\\\host\\share\\x.png"};
+  Tab()->Publish(Property::kOpenFile, Variant::Object({{kEnablePic, true}}));
+  EXPECT_THAT(Tab()->actions.Take(), IsEmpty());
+  EXPECT_TRUE(user_.WaitUntil(
+      [&] { return user_.IsShown(test::Text(ZRLoadString(L"IDS_SETTING_VBG_NOT_LOCAL"))); }));
+}
+
 // A tile that showed a new, themed background shows neither mark nor theme for the next one.
 TEST_F(VirtualBackgroundTab, AReusedTileForgetsTheMarksOfItsLastItem) {
   auto marked = Tile(TileType::kBundled, "C:\\a.png");
@@ -189,6 +204,28 @@ TEST_F(VirtualBackgroundTab, AReusedTileForgetsTheMarksOfItsLastItem) {
   EXPECT_FALSE(user_.IsShown(Child(tile, L"newImg")));
   user_.Hover(Child(tile, L"contentFrame"));
   EXPECT_FALSE(user_.IsShown(Child(tile, L"themeFrame")));
+}
+
+// A large picture holds no window while it is decoded: the worker does it, and the tile shows it
+// once it has.
+TEST_F(VirtualBackgroundTab, ALargePictureIsDecodedOnAWorkerAndThenShown) {
+  constexpr xvisor::Pixel kBlue = 0xFF2878DC;
+  const std::filesystem::path large =
+      std::filesystem::temp_directory_path() / L"orvane_large_tile.png";
+  ASSERT_TRUE(xvisor::SavePng(
+      xvisor::Texture(3000, 1500, std::vector<xvisor::Pixel>(3000 * 1500, kBlue)), large));
+  test::HeldWorker worker(Util::HV::kPictureWorker);
+  Open(Variant::Array(
+      {Tile(TileType::kText), Tile(TileType::kOwn, util::Utf16ToUtf8(large.wstring()))}));
+  const auto picture = Child(TileFrames()[1], L"contentImg");
+  const auto middle = [&] {
+    const xvisor::TexturePtr shown = user_.Capture(picture.Get());
+    return shown->PixelAt(shown->width() / 2, shown->height() / 2);
+  };
+  EXPECT_NE(middle(), kBlue) << "decoded on the window's thread";
+  worker.Release();
+  EXPECT_TRUE(user_.WaitUntil([&] { return middle() == kBlue; }));
+  std::filesystem::remove(large);
 }
 
 // A tile is drawn again only for another kind, file or selection; a video's first picture comes

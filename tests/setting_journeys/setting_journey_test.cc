@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
+#include "basalt/i18n.h"
 #include "basalt/strings.h"
+#include "basalt/timer.h"
 #include "contract/pages.h"
 #include "demo/application/preferences.h"
 #include "demo/media/picture/look.h"
@@ -19,6 +23,7 @@
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
 #include "support/client/meeting_client.h"
+#include "support/hostile/hostile_clipboard.h"
 #include "support/shell/recording_shell.h"
 #include "util/app_settings.h"
 #include "util/app_system.h"
@@ -216,7 +221,8 @@ TEST(SettingBackgroundJourney, TheCameraMenuOpensTheBackgroundsWhereAPictureIsAd
   user.Click(test::Text(L"Add a picture"));
   auto& backgrounds = demo::World::Get<demo::VirtualBackgrounds>();
   const std::string own_path = basalt::ToUtf8(own.wstring());
-  EXPECT_EQ(backgrounds.applied(), own_path);
+  // The picture is read on a worker.
+  EXPECT_TRUE(user.WaitUntil([&] { return backgrounds.applied() == own_path; }));
   ASSERT_EQ(shell.file_dialogs.size(), 1u);
   EXPECT_EQ(shell.file_dialogs[0].filters.at(0).pattern, L"*.jpg;*.png;*.bmp;*.jpeg");
 
@@ -256,6 +262,7 @@ TEST_F(SettingGallery, VirtualBackgroundApplied) {
   demo::VirtualBackgrounds& backgrounds = demo::World::Get<demo::VirtualBackgrounds>();
   ASSERT_GE(backgrounds.all().size(), 6u);
   backgrounds.Apply(backgrounds.all()[5].path);
+  ASSERT_TRUE(user_.WaitUntil([&] { return !backgrounds.applied().empty(); }));
   backgrounds.SetChromaKey(true);
   user_.Click("TabButtonVirtualBackground");
   user_.WaitUntilShown("TabVirtualBkg");
@@ -264,6 +271,51 @@ TEST_F(SettingGallery, VirtualBackgroundApplied) {
   user_.Hover("ChromaKeyInfo");
   user_.WaitUntilShown("TipsBubble");
   user_.Shoot("setting_virtual_background_tips");
+}
+
+// Pictures chosen in the open dialog: one of 50 MB and one of another computer, which are refused
+// with a word, and one larger than the camera shows, which is applied.
+TEST_F(SettingGallery, VirtualBackgroundsLargeAndRefused) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  const std::filesystem::path large = folder / L"orvane_large_background.png";
+  const std::filesystem::path bloated = folder / L"orvane_bloated_background.png";
+  constexpr int kSide = 8000;
+  std::vector<xvisor::Pixel> pixels(size_t{kSide} * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    std::fill_n(pixels.begin() + size_t{kSide} * y, kSide,
+                0xFF000000u | (0x28 + y / 64) << 8 | 0xDC);
+  }
+  ASSERT_TRUE(xvisor::SavePng(xvisor::Texture(kSide, kSide, std::move(pixels)), large));
+  std::vector<uint8_t> bloated_bytes = test::BloatedPng(size_t{50} << 20);
+  std::ofstream(bloated, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bloated_bytes.data()), std::ssize(bloated_bytes));
+
+  test::RecordingShell shell;
+  user_.Click("TabButtonVirtualBackground");
+  user_.WaitUntilShown("TabVirtualBkg");
+  auto& backgrounds = demo::World::Get<demo::VirtualBackgrounds>();
+  const std::pair<std::wstring, const wchar_t*> kRefused[] = {
+      {L"\\\\host\\share\\background.png", L"IDS_SETTING_VBG_NOT_LOCAL"},
+      {bloated.wstring(), L"IDS_DEMO_SETTING_VBG_TOO_LARGE"}};
+  for (const auto& [path, message] : kRefused) {
+    const basalt::ManualClock clock;  // The toast stays while the picture is taken.
+    shell.chosen_files.push_back(path);
+    user_.Click(test::Text(ZRLoadString(L"IDS_DEMO_SETTING_VBG_ADD")));
+    ASSERT_TRUE(user_.WaitUntil([&] { return user_.IsShown(test::Text(ZRLoadString(message))); }));
+    user_.Shoot(path == bloated.wstring() ? "setting_virtual_background_too_large"
+                                          : "setting_virtual_background_not_local");
+  }
+  EXPECT_EQ(backgrounds.applied(), "");
+
+  // The add tile moves to a row of its own below.
+  shell.chosen_files.push_back(large.wstring());
+  user_.Click(test::Text(ZRLoadString(L"IDS_DEMO_SETTING_VBG_ADD")));
+  ASSERT_TRUE(
+      user_.WaitUntil([&] { return backgrounds.applied() == basalt::ToUtf8(large.wstring()); }));
+  user_.RunUntilIdle();
+  user_.Shoot("setting_virtual_background_large");
+  std::filesystem::remove(large);
+  std::filesystem::remove(bloated);
 }
 
 TEST_F(SettingGallery, Proxy) {

@@ -22,15 +22,17 @@ TEST(VirtualBackgroundRestartJourney, TheAppliedBackgroundIsBehindTheCameraFromT
   // The second row: a room, then the two gradients.
   const auto tiles = user.Find<IHVFrame>("ItemsPanel")->GetChildren()[1]->GetChildren();
   user.Click(tiles[1]->FindChild(L"contentFrame"));
-  const std::string applied = demo::World::Get<demo::VirtualBackgrounds>().applied();
-  ASSERT_FALSE(applied.empty());
+  // The picture is read on a worker.
+  const auto& backgrounds = demo::World::Get<demo::VirtualBackgrounds>();
+  ASSERT_TRUE(user.WaitUntil([&] { return !backgrounds.applied().empty(); }));
+  const std::string applied = backgrounds.applied();
   ASSERT_TRUE(demo::OwnCameraBackground());
   user.Press(VK_ESCAPE);
   user.WaitUntilGone("SettingMainWnd");
 
   client.Restart();
   user.WaitUntilShown("MeetingItemFrame");
-  EXPECT_TRUE(demo::OwnCameraBackground());
+  EXPECT_TRUE(user.WaitUntil([] { return demo::OwnCameraBackground() != nullptr; }));
   EXPECT_EQ(demo::World::Get<demo::VirtualBackgrounds>().applied(), applied);
 }
 

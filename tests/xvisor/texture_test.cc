@@ -132,12 +132,24 @@ TEST(TextureTest, GifFramesAreComposed) {
 }
 
 TEST(TextureTest, LimitShrinksAndKeepsTheAspect) {
-  const auto png = EncodePng(Texture(40, 20, std::vector<Pixel>(40 * 20)));
+  const auto png = EncodePng(Texture(40, 20, std::vector<Pixel>(40 * 20, 0xFF2878DC)));
   const auto frames = DecodeAnimation(png, {10, 10});
 
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].texture->width(), 10);
   EXPECT_EQ(frames[0].texture->height(), 5);
+
+  const struct {
+    SIZE limit;
+    SIZE decoded;
+  } kCases[] = {{{10, 10}, {10, 5}}, {{30, 5}, {10, 5}}, {{100, 100}, {40, 20}}, {{}, {40, 20}}};
+  for (const auto& [limit, decoded] : kCases) {
+    const TexturePtr still = DecodeImage(png, limit);
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->width(), decoded.cx) << limit.cx << " x " << limit.cy;
+    EXPECT_EQ(still->height(), decoded.cy) << limit.cx << " x " << limit.cy;
+    EXPECT_EQ(still->PixelAt(decoded.cx / 2, decoded.cy / 2), 0xFF2878DCu);
+  }
 }
 
 TEST(TextureTest, DamagedOrHugeDataGivesNothing) {
@@ -188,14 +200,21 @@ TEST(TextureTest, MeasuresFromTheHeaderAlone) {
       {gif, {20000, 8000}},
       {bmp, {20000, 8000}},  // Its rows from the top.
       {JpegHeader(20000, 8000, 1), {20000, 8000}},
-      {JpegHeader(20000, 8000, 6), {8000, 20000}},  // Turned upright.
+      // A camera that lay on its side stores the rows turned (5 to 8); a mirror alone does not.
+      {JpegHeader(20000, 8000, 4), {20000, 8000}},
+      {JpegHeader(20000, 8000, 5), {8000, 20000}},
+      {JpegHeader(20000, 8000, 6), {8000, 20000}},
+      {JpegHeader(20000, 8000, 7), {8000, 20000}},
+      {JpegHeader(20000, 8000, 8), {8000, 20000}},
+      {JpegHeader(20000, 8000, 9), {20000, 8000}},  // No orientation that a camera writes.
       {cut_short, {0, 0}},
       {test::PngHeader(0x80000000u, 1), {0, 0}},
   };
-  for (const auto& [encoded, size] : kCases) {
-    const SIZE measured = MeasureImage(encoded);
-    EXPECT_EQ(measured.cx, size.cx) << encoded.size();
-    EXPECT_EQ(measured.cy, size.cy) << encoded.size();
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    const SIZE measured = MeasureImage(kCases[i].encoded);
+    EXPECT_EQ(measured.cx, kCases[i].size.cx);
+    EXPECT_EQ(measured.cy, kCases[i].size.cy);
   }
   EXPECT_TRUE(IsDecodable({8192, 8192}));
   EXPECT_FALSE(IsDecodable({8193, 8192}));

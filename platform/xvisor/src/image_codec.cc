@@ -323,9 +323,17 @@ class Decoder {
     return OrientationOf(frame.Get()).Apply(FrameSize(frame.Get()));
   }
 
-  TexturePtr DecodeStill() const {
+  // Shrunk to fit `limit`, when it has one, as the rows are read.
+  TexturePtr DecodeStill(SIZE limit) const {
     const auto frame = MainFrame();
-    return OrientationOf(frame.Get()).Apply(Decode(frame.Get()));
+    const Orientation orientation = OrientationOf(frame.Get());
+    const SIZE stored = FrameSize(frame.Get());
+    SIZE target = stored;
+    if (limit.cx > 0 && limit.cy > 0 && IsValidSize(stored)) {
+      // The limit is the upright picture's: it applies to the stored one turned back.
+      target = orientation.Apply(ShrinkToFit(orientation.Apply(stored), limit));
+    }
+    return orientation.Apply(Decode(frame.Get(), target));
   }
 
   // A frame of a GIF holds only what changed. A damaged or huge one ends the animation early.
@@ -372,12 +380,25 @@ class Decoder {
     return Orientation::FromExif(ReadNumber(frame, L"/app1/ifd/{ushort=274}"));
   }
 
-  TexturePtr Decode(IWICBitmapFrameDecode* frame) const {
-    const SIZE size = FrameSize(frame);
+  // At `size`, when it differs from the frame's own.
+  TexturePtr Decode(IWICBitmapFrameDecode* frame, std::optional<SIZE> scaled = {}) const {
+    const SIZE stored = FrameSize(frame);
+    const SIZE size = scaled.value_or(stored);
+    ComPtr<IWICBitmapSource> source = frame;
+    if (IsReasonable(stored) && (size.cx != stored.cx || size.cy != stored.cy)) {
+      ComPtr<IWICBitmapScaler> scaler;
+      if (FAILED(imaging_.factory()->CreateBitmapScaler(&scaler)) ||
+          FAILED(scaler->Initialize(frame, size.cx, size.cy, WICBitmapInterpolationModeFant))) {
+        return nullptr;
+      }
+      source = scaler;
+    }
     ComPtr<IWICFormatConverter> converter;
-    if (!IsReasonable(size) || FAILED(imaging_.factory()->CreateFormatConverter(&converter)) ||
-        FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
-                                     nullptr, 0, WICBitmapPaletteTypeCustom))) {
+    if (!IsReasonable(stored) || !IsReasonable(size) ||
+        FAILED(imaging_.factory()->CreateFormatConverter(&converter)) ||
+        FAILED(converter->Initialize(source.Get(), GUID_WICPixelFormat32bppBGRA,
+                                     WICBitmapDitherTypeNone, nullptr, 0,
+                                     WICBitmapPaletteTypeCustom))) {
       return nullptr;
     }
     std::vector<Pixel> pixels(static_cast<size_t>(Area(size)));
@@ -456,11 +477,11 @@ SIZE MeasureImage(std::span<const uint8_t> encoded) {
   return Decoder(encoded).Size();
 }
 
-TexturePtr DecodeImage(std::span<const uint8_t> encoded) {
+TexturePtr DecodeImage(std::span<const uint8_t> encoded, SIZE limit) {
   if (!IsReasonable(MeasureImage(encoded))) return nullptr;
   const Decoder decoder(encoded);
-  if (!decoder.IsGif()) return decoder.DecodeStill();
-  const auto frames = decoder.DecodeGif(/*max_frames=*/1, /*limit=*/{});
+  if (!decoder.IsGif()) return decoder.DecodeStill(limit);
+  const auto frames = decoder.DecodeGif(/*max_frames=*/1, limit);
   return frames.empty() ? nullptr : frames.front().texture;
 }
 
@@ -468,7 +489,7 @@ std::vector<AnimationFrame> DecodeAnimation(std::span<const uint8_t> encoded, SI
   if (!IsReasonable(MeasureImage(encoded))) return {};
   const Decoder decoder(encoded);
   if (decoder.IsGif()) return decoder.DecodeGif(UINT_MAX, limit);
-  const TexturePtr still = ShrunkToFit(decoder.DecodeStill(), limit);
+  const TexturePtr still = decoder.DecodeStill(limit);
   if (!still) return {};
   return {{.texture = still}};
 }

@@ -39,6 +39,10 @@ std::vector<ClipboardSample> HostileClipboards();
 // The signature and header of a PNG file that declares `width` x `height`, and none of its pixels.
 std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height);
 
+// A whole PNG file of one pixel that carries `bytes` in all, the rest after its end: a decoder
+// takes it, and only its size in bytes tells it apart.
+std::vector<uint8_t> BloatedPng(size_t bytes);
+
 // As the shell passes dropped or copied files: a DROPFILES header and the names, each ended by a
 // zero, and one more zero.
 std::vector<uint8_t> FileList(std::span<const std::wstring> paths, POINT point = {});

@@ -49,6 +49,12 @@ BASALT_EXPORT bool ResourceExists(std::wstring_view path);
 // when the pack is missing or damaged.
 BASALT_EXPORT bool AddModulePack(const std::wstring& path);
 
+// Whether the system would open `path` as a file of this computer: not on another host (a UNC
+// path), and not a device (a "\\.\" or "\\?\" path, or a name such as NUL or COM1). Pastes,
+// drops and what the program opens by itself are such files: opening a file of another host
+// hands it the user's credentials.
+BASALT_EXPORT bool IsLocalPath(std::wstring_view path);
+
 // The file of the executable or DLL that contains `address`.
 BASALT_EXPORT std::wstring ModulePathOf(const void* address);
 

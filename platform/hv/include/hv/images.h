@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +28,15 @@ HV_EXPORT basalt::UniqueIcon LoadIconEx(std::wstring_view path, int size = 0);
 // The same at the DPI scale's cursor size, with the file's hot spot.
 HV_EXPORT basalt::UniqueIcon LoadCursorEx(std::wstring_view path);
 
-// Loads a picture on a later turn of the message loop, and plays it if it is animated. Callbacks
-// never run inside a call to the player, may destroy it, and end with it.
+// Whether a picture of `size` takes the window's thread long enough to decode, a tenth of a second
+// or more, that it is decoded elsewhere.
+HV_EXPORT bool IsSlowToDecode(SIZE size);
+// The worker that decodes those pictures for the players, one after another.
+inline constexpr wchar_t kPictureWorker[] = L"hv-pictures";
+
+// Loads a picture on a later turn of the message loop, and plays it if it is animated. A large
+// picture is decoded on a worker, so that it holds no window: until it has been, there is no
+// texture. Callbacks never run inside a call to the player, may destroy it, and end with it.
 class HV_EXPORT ImagePlayer {
  public:
   struct Options {
@@ -38,7 +47,8 @@ class HV_EXPORT ImagePlayer {
 
   ImagePlayer(std::wstring_view path, Options options);
 
-  // Loads at once if that is still to come. Null for a bad picture, and while emptied.
+  // Loads at once if that is still to come. Null for a bad picture, while emptied, and while a
+  // large one is decoded.
   xvisor::TexturePtr GetCurrentTexture();
 
   // The size of that texture, in device pixels.
@@ -49,10 +59,12 @@ class HV_EXPORT ImagePlayer {
   void ReloadResource();
 
  private:
-  enum class State { kWaiting, kLoaded, kEmptied };
+  enum class State { kWaiting, kDecoding, kLoaded, kEmptied };
 
   void Load();
   void OnLoadDue();
+  void OnDecoded(uint64_t ticket, std::vector<xvisor::AnimationFrame> frames);
+  void Loaded();
   void AnnounceFrame();
 
   const std::wstring path_;
@@ -62,6 +74,9 @@ class HV_EXPORT ImagePlayer {
   size_t current_ = 0;
   basalt::Timer load_timer_;
   basalt::Timer frame_timer_;
+  uint64_t ticket_ = 0;  // Of the last decoding asked for; an earlier one's frames are dropped.
+  // For the worker's answer, which may come after the player has gone.
+  std::shared_ptr<ImagePlayer*> alive_ = std::make_shared<ImagePlayer*>(this);
 };
 
 }  // namespace Util::HV

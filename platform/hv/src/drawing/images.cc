@@ -1,5 +1,6 @@
 #include "hv/images.h"
 
+#include "basalt/threads.h"
 #include "drawing/picture.h"
 #include "hv/dpi.h"
 
@@ -7,6 +8,7 @@ namespace Util::HV {
 namespace {
 
 constexpr int kCursorSize = 32;
+constexpr int64_t kSlowArea = 2048 * 2048;
 
 basalt::UniqueIcon LoadIconFile(std::wstring_view path, UINT type, int size) {
   if (!hv::ReadPictureFile(path)) return {};
@@ -15,6 +17,8 @@ basalt::UniqueIcon LoadIconFile(std::wstring_view path, UINT type, int size) {
 }
 
 }  // namespace
+
+bool IsSlowToDecode(SIZE size) { return int64_t{size.cx} * size.cy > kSlowArea; }
 
 SIZE GetImageSize(std::wstring_view path) {
   const auto file = hv::ReadPictureFile(path);
@@ -51,6 +55,7 @@ SIZE ImagePlayer::GetImageInfo() {
 
 void ImagePlayer::EmptyResource() {
   state_ = State::kEmptied;
+  ++ticket_;
   frames_.clear();
   load_timer_.Stop();
   frame_timer_.Stop();
@@ -66,13 +71,38 @@ void ImagePlayer::Load() {
   if (state_ != State::kWaiting) return;
   state_ = State::kLoaded;
   current_ = 0;
-  if (const auto file = hv::ReadPictureFile(path_)) {
+  const auto file = hv::ReadPictureFile(path_);
+  if (!file) return;
+  const SIZE size = xvisor::MeasureImage(file->span());
+  if (!IsSlowToDecode(size)) {
     frames_ = xvisor::DecodeAnimation(file->span(), options_.container_size);
+    return;
   }
+  state_ = State::kDecoding;
+  const uint64_t ticket = ++ticket_;
+  const std::weak_ptr<ImagePlayer*> alive = alive_;
+  Util::ThreadSwitcher::PostTask(kPictureWorker, [file = *file, limit = options_.container_size,
+                                                  alive, ticket] {
+    basalt::Post([frames = xvisor::DecodeAnimation(file.span(), limit), alive, ticket]() mutable {
+      if (const auto player = alive.lock()) (*player)->OnDecoded(ticket, std::move(frames));
+    });
+  });
+}
+
+void ImagePlayer::OnDecoded(uint64_t ticket, std::vector<xvisor::AnimationFrame> frames) {
+  if (ticket != ticket_ || state_ != State::kDecoding) return;
+  state_ = State::kLoaded;
+  load_timer_.Stop();
+  frames_ = std::move(frames);
+  Loaded();
 }
 
 void ImagePlayer::OnLoadDue() {
   Load();
+  if (state_ != State::kDecoding) Loaded();
+}
+
+void ImagePlayer::Loaded() {
   const bool loaded = !frames_.empty();
   // The first frame is announced by the timer too, so that no callback follows another in one call.
   if (loaded) {

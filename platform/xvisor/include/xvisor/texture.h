@@ -66,8 +66,10 @@ XVISOR_EXPORT SIZE MeasureImage(std::span<const uint8_t> encoded);
 // take an unreasonable amount of memory, and refuse it before reading its pixels.
 XVISOR_EXPORT bool IsDecodable(SIZE size);
 
-// The first frame; of an icon, the largest.
-XVISOR_EXPORT TexturePtr DecodeImage(std::span<const uint8_t> encoded);
+// The first frame; of an icon, the largest. With a `limit`, a larger picture is shrunk to fit it
+// as it is decoded, its aspect kept, so that a large photograph costs little more than its
+// file's bytes.
+XVISOR_EXPORT TexturePtr DecodeImage(std::span<const uint8_t> encoded, SIZE limit = {});
 
 // Every frame, composed and ready to draw; one for a still picture. With a `limit`, larger frames
 // are shrunk to fit it and keep their aspect.

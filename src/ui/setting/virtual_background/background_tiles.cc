@@ -216,14 +216,36 @@ void VirtualBkgSettingListItm::Refresh() {
   }
 }
 
+// A large picture is decoded on a worker, at no more than a tile shows of it, so that the tab
+// opens at once; the tile shows it once it has been.
+void VirtualBkgSettingListItm::ShowPicture(const std::wstring& path) {
+  large_picture_.reset();
+  if (!Util::HV::IsSlowToDecode(Util::HV::GetImageSize(path))) {
+    content_img_->SetImagePath(path);
+    return;
+  }
+  constexpr SIZE kTileLimit = {1024, 1024};  // Covers a tile, however long the picture.
+  content_img_->SetImagePath({});
+  large_picture_ = std::make_unique<Util::HV::ImagePlayer>(
+      path, Util::HV::ImagePlayer::Options{.on_loaded =
+                                               [this](bool loaded) {
+                                                 if (loaded) {
+                                                   content_img_->SetTexture(
+                                                       large_picture_->GetCurrentTexture());
+                                                 }
+                                               },
+                                           .container_size = kTileLimit});
+}
+
 void VirtualBkgSettingListItm::UpdatePreviewImage() {
   if (!content_img_) return;
+  large_picture_.reset();
   if (data_.GetEnum<TileType>(kType) == TileType::kLogo) {
     content_img_->SetImagePath(DiskPath(data_, kLogo));
     return;
   }
   if (!data_.GetBool(kIsVideo)) {
-    content_img_->SetImagePath(DiskPath(data_, kPath));
+    ShowPicture(DiskPath(data_, kPath));
     Show(video_logo_, false);
     return;
   }

@@ -8,6 +8,7 @@
 #include "framework/variant.h"
 #include "hv/button.h"
 #include "hv/image.h"
+#include "hv/images.h"
 #include "hv/panels.h"
 #include "hv/text.h"
 #include "uikit/element/event_listener_helper.h"
@@ -41,6 +42,7 @@ class VirtualBkgSettingListItm {
  private:
   bool NeedUpdate(const framework::Variant* item) const;
   void UpdatePreviewImage();
+  void ShowPicture(const std::wstring& path);
   void OnHover(bool inside);
 
   hv::Ref<IHVFrame> container_frame_;
@@ -50,6 +52,7 @@ class VirtualBkgSettingListItm {
   hv::Ref<IHVFrame> content_bkg_frame_;
   hv::Ref<IHVButton> del_button_;
   hv::Ref<IHVImage> content_img_;
+  std::unique_ptr<Util::HV::ImagePlayer> large_picture_;  // While one is shown.
   hv::Ref<IHVImage> video_logo_;
   hv::Ref<IHVStatic> content_label_;
   hv::Ref<IHVImage> new_img_;

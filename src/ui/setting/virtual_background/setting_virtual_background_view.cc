@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "basalt/handles.h"
+#include "basalt/i18n.h"
+#include "basalt/resources.h"
 #include "basalt/timer.h"
 #include "contract/render_view.h"
 #include "hv/dpi.h"
@@ -65,6 +67,12 @@ VirtualBackgroundSettingView::~VirtualBackgroundSettingView() {
 
 std::optional<uint64_t> VirtualBackgroundSettingView::ParsePicFile(const std::string& utf8_path) {
   const std::string log_path = "OSRoot:" + utf8_path;
+  // A file of another host is not opened even for its size: that would hand the host the user's
+  // credentials.
+  if (!basalt::IsLocalPath(util::Utf8ToUtf16(utf8_path))) {
+    ORVANE_LOG(Warning) << "A background that is not on this computer was not opened.";
+    return std::nullopt;
+  }
   // For its size alone: no access to the data.
   const basalt::UniqueHandle file(CreateFileW(util::Utf8ToUtf16(utf8_path).c_str(), FILE_READ_EA,
                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -273,6 +281,10 @@ void VirtualBackgroundSettingView::OnGetNewBkgFilePath(const Variant& request) {
   }
   const std::optional<std::wstring> chosen = util::shell().choose_file(dialog);
   if (!chosen || chosen->empty()) return;
+  if (!basalt::IsLocalPath(*chosen)) {
+    ShowToastText(ZRLoadString(L"IDS_SETTING_VBG_NOT_LOCAL"));
+    return;
+  }
   const std::string path = util::Utf16ToUtf8(*chosen);
   const std::optional<uint64_t> size = ParsePicFile(path);
   if (!size) {

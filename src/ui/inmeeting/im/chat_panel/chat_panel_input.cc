@@ -6,6 +6,7 @@
 
 #include "atl/automation.h"
 #include "basalt/i18n.h"
+#include "basalt/resources.h"
 #include "hv/button.h"
 #include "hv/dpi.h"
 #include "hv/events.h"
@@ -176,7 +177,20 @@ void ChatPanelView::OnPictureBtnClick() {
                                   .filters = {{L"IMAGE", L"*.jpg;*.jpeg;*.bmp;*.png"}}});
   // The panel may have gone while the dialog was open.
   if (!input_text_) return;
-  for (const std::wstring& path : chosen) input_text_->InsertPicture(path);
+  // A picture of another host is not opened, as one pasted or dropped is not: the user is told
+  // before anything reads it.
+  bool refused = false;
+  for (const std::wstring& path : chosen) {
+    if (basalt::IsLocalPath(path)) {
+      input_text_->InsertPicture(path);
+    } else {
+      refused = true;
+    }
+  }
+  if (refused) {
+    ShowAnchoredTips(send_picture_button_, ZRLoadString(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"),
+                     kLimitTipsShownMs);
+  }
   // The user goes on typing beside them.
   if (!chosen.empty()) input_text_->SetFocus();
 }

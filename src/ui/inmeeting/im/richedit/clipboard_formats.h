@@ -35,10 +35,6 @@ std::wstring HtmlImageTag(std::wstring_view path);
 // "file:///C:/a%20b.png" and the like: the path, with its percent escapes decoded as UTF-8.
 std::wstring DecodeFileUrl(std::wstring_view source);
 
-// Whether the system would open `path` as a file of this computer: not on another host (a UNC
-// path), and not a device (a "\\.\" or "\\?\" path, or a name such as NUL or COM1).
-bool IsLocalPath(std::wstring_view path);
-
 // The local path that a "file:" address names; empty when it names a host, a network path or a
 // device.
 std::wstring LocalFileOfUrl(std::wstring_view source);

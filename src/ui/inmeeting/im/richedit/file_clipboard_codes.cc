@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "basalt/handles.h"
+#include "basalt/resources.h"
+#include "basalt/threads.h"
+#include "basalt/timer.h"
 #include "hv/images.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "ui/inmeeting/im/richedit/html_clipboard_code.h"
@@ -38,6 +41,28 @@ std::wstring DroppedFileName(HDROP drop, UINT index) {
   std::wstring name(length + 1, L'\0');
   name.resize(DragQueryFileW(drop, index, name.data(), length + 1));
   return name;
+}
+
+// Decoded and written anew, so that only a picture lands in the folder.
+bool SaveAsPng(std::span<const uint8_t> encoded, const std::wstring& path) {
+  const xvisor::TexturePtr picture = xvisor::DecodeImage(encoded);
+  if (picture && xvisor::SavePng(*picture, path)) return true;
+  ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
+  return false;
+}
+
+BOOL SaveOnWorker(IOVRichText* edit, std::vector<uint8_t> encoded, const std::wstring& path) {
+  Util::ThreadSwitcher::PostTask(CImageClipboardCode::kWorker,
+                                 [life = edit->life(), encoded = std::move(encoded), path] {
+                                   const bool saved = SaveAsPng(encoded, path);
+                                   basalt::Post([life, path, saved] {
+                                     const auto edit = life.lock();
+                                     if (saved && edit && (*edit)->InsertPicture(path)) return;
+                                     std::error_code ignored;
+                                     std::filesystem::remove(path, ignored);
+                                   });
+                                 });
+  return TRUE;
 }
 
 bool IsTooLargeToDecode(std::span<const uint8_t> encoded) {
@@ -119,7 +144,7 @@ std::optional<std::vector<std::wstring>> CDropFileClipboardCode::LocalFilesOf(ID
     std::wstring name = DroppedFileName(drop, index);
     if (name.empty()) continue;
     // Opening a file of another host would hand it the user's credentials.
-    if (!chat_clipboard::IsLocalPath(name)) {
+    if (!basalt::IsLocalPath(name)) {
       ORVANE_LOG(Warning) << "A dropped file that is not on this computer was left out.";
       continue;
     }
@@ -171,8 +196,7 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
   if (name.empty()) return FALSE;
   const std::wstring path = GetImageDirectory() + name;
 
-  xvisor::TexturePtr picture;
-  std::optional<std::vector<uint8_t>> too_large;
+  std::vector<uint8_t> encoded;
   {
     basalt::ScopedGlobalLock lock(medium.hGlobal);
     if (bitmap) {
@@ -182,20 +206,17 @@ BOOL CImageClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*rec
         ORVANE_LOG(Warning) << "The pasted bitmap's header does not match its data.";
         return FALSE;
       }
-      picture = xvisor::DecodeImage(chat_clipboard::DibToBitmapFile(lock.bytes(), *layout));
-    } else if (IsTooLargeToDecode(lock.bytes())) {
-      too_large.emplace(lock.bytes().begin(), lock.bytes().end());
+      encoded = chat_clipboard::DibToBitmapFile(lock.bytes(), *layout);
     } else {
-      // Decoded and written anew, so that only a picture lands in the folder.
-      picture = xvisor::DecodeImage(lock.bytes());
+      encoded.assign(lock.bytes().begin(), lock.bytes().end());
     }
   }
-  if (too_large) return InsertUndecoded(edit, path, *too_large);
-  if (!picture || !xvisor::SavePng(*picture, path)) {
-    ORVANE_LOG(Failure) << "The pasted picture could not be saved.";
-    return FALSE;
+  if (!bitmap && IsTooLargeToDecode(encoded)) return InsertUndecoded(edit, path, encoded);
+  // Saving it takes longer still than decoding it.
+  if (Util::HV::IsSlowToDecode(xvisor::MeasureImage(encoded))) {
+    return SaveOnWorker(edit, std::move(encoded), path);
   }
-  return edit->InsertPicture(path);
+  return SaveAsPng(encoded, path) && edit->InsertPicture(path);
 }
 
 // ---- Text

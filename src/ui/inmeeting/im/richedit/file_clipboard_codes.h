@@ -21,9 +21,13 @@ class CDropFileClipboardCode : public COVClipboardCode {
 };
 
 // CF_DIB: copy offers the pixels of a lone selected picture; paste saves a bitmap, or else a
-// picture offered as PNG, as a PNG file in the image directory and inserts it.
+// picture offered as PNG, as a PNG file in the image directory and inserts it. A large one is
+// decoded and saved on a worker, so that the paste holds no window, and comes in at the caret
+// once it has been.
 class CImageClipboardCode : public COVClipboardCode {
  public:
+  static constexpr wchar_t kWorker[] = L"chat-pasted-pictures";
+
   BOOL Write(IOVRichText* edit, IDataObject* data) override;
   BOOL Read(IOVRichText* edit, IDataObject* data, DWORD reco) override;
   BOOL CanRead(IDataObject* data) override;

@@ -7,6 +7,7 @@
 
 #include "atl/automation.h"
 #include "basalt/handles.h"
+#include "basalt/resources.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "util/log.h"
 
@@ -146,7 +147,7 @@ void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*
     return;
   }
   const std::wstring file = FindCachedUrlFile(DecodeHtmlText(src));
-  if (chat_clipboard::IsLocalPath(file)) InsertPicture(file);
+  if (basalt::IsLocalPath(file)) InsertPicture(file);
 }
 
 void CHtmlClipboardCode::InsertPicture(const std::wstring& path) {

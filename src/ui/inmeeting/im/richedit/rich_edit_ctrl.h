@@ -6,6 +6,7 @@
 #include <richole.h>
 #include <unknwn.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,14 @@ class IOVRichText {
   // cancellable insert event; false when it was not inserted.
   virtual bool InsertPicture(const std::wstring& path) = 0;
 
+  // Lives as long as the control, for what a worker hands it later.
+  std::weak_ptr<IOVRichText*> life() const { return life_; }
+
  protected:
   ~IOVRichText() = default;
+
+ private:
+  const std::shared_ptr<IOVRichText*> life_ = std::make_shared<IOVRichText*>(this);
 };
 
 namespace hv {
