@@ -89,7 +89,8 @@ TEST(SettingAccountGallery, TheBackgroundsAfterASignOut) {
   user.WaitUntilShown("TabVirtualBkg");
   user.Click(Text(test::InRunLanguage(L"Add a picture", L"添加图片")));
   auto& backgrounds = demo::World::Get<demo::VirtualBackgrounds>();
-  ASSERT_FALSE(backgrounds.applied().empty());
+  // The picture is read on a worker and applied once it has been.
+  ASSERT_TRUE(user.WaitUntil([&] { return !backgrounds.applied().empty(); }));
   user.Shoot("setting_background_own");
   user.Click("SettingMainWnd/closebutton");
   user.WaitUntilGone("SettingMainWnd");
