@@ -140,5 +140,54 @@ TEST(DockGeometry, KeepsAWindowOnItsMonitor) {
   }
 }
 
+// A popped-out panel opens where it covers neither the meeting window nor the other panel.
+TEST(DockGeometry, APoppedOutPanelOpensBesideTheMeetingWindow) {
+  const RECT monitor = {0, 0, 1920, 1040};
+  const SIZE panel = {380, 430};
+  const POINT over_video = {770, 305};  // The monitor's middle.
+  const RECT chat = {1368, 100, 1748, 530};
+  struct Case {
+    const char* what;
+    RECT meeting;
+    POINT placed;
+    std::vector<RECT> others;
+    POINT got;
+  } const cases[] = {
+      {"on its right", {400, 100, 1360, 740}, over_video, {}, {1368, 100}},
+      {"on its left at the monitor's right edge",
+       {900, 100, 1860, 740},
+       over_video,
+       {},
+       {512, 100}},
+      {"on its left as the chat is on its right",
+       {400, 100, 1360, 740},
+       over_video,
+       {chat},
+       {12, 100}},
+      {"beside the chat as neither side is free",
+       {100, 100, 1060, 740},
+       {300, 200},
+       {{1068, 100, 1448, 530}},
+       {1456, 100}},
+      {"kept on the monitor's foot", {400, 700, 1360, 1040}, over_video, {}, {1368, 610}},
+      {"where the user put it clear of the meeting",
+       {400, 100, 1360, 740},
+       {1500, 500},
+       {},
+       {1500, 500}},
+      {"where it was, as a wide window leaves no side",
+       {200, 100, 1700, 740},
+       over_video,
+       {},
+       over_video},
+      {"where it was, over a maximised window", monitor, over_video, {}, over_video},
+  };
+  for (const auto& [what, meeting, placed, others, got] : cases) {
+    const POINT place = PlaceBesideMeeting(placed, panel, meeting, monitor, others, 8);
+    EXPECT_EQ(place.x, got.x) << what;
+    EXPECT_EQ(place.y, got.y) << what;
+  }
+}
+
 }  // namespace
 }  // namespace dock

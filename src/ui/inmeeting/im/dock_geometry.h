@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <span>
+
 #include "contract/dock.h"
 #include "framework/variant.h"
 
@@ -52,5 +54,12 @@ Ratio RatioFromWindowRect(const RECT& screen_rect, SIZE logical_size, const RECT
 POINT PlaceByRatio(Ratio ratio, SIZE logical_size, const RECT& monitor);
 // Moves a window of `device_size` at `top_left` onto the monitor, as far as it fits.
 POINT KeepOnMonitor(POINT top_left, SIZE device_size, const RECT& monitor);
+
+// Where a popped-out panel of `size` opens, all in device pixels: at `placed`, where the user last
+// put it, unless it would cover the meeting window; then beside the meeting window, on its right
+// or else its left and `gap` away, top to top, clear of the other panels' windows, where the
+// monitor has room. When it has none, at `placed` after all.
+POINT PlaceBesideMeeting(POINT placed, SIZE size, const RECT& meeting, const RECT& monitor,
+                         std::span<const RECT> others, int gap);
 
 }  // namespace dock

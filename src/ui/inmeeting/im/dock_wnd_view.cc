@@ -178,7 +178,8 @@ void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
   AddToContainer(slot, slot.window);
   if (slot.view) slot.view->root_frame()->SetFillParent();
 
-  const POINT place = CalcWndPosFromRatio({info.center_x, info.center_y}, size);
+  const POINT place = PlaceBesideMeeting(
+      slot, CalcWndPosFromRatio({info.center_x, info.center_y}, size), hv::dpi::Scaled(size));
   {
     const CDPIScaleIgnoreHelper device_pixels;
     slot.window->SetPosition(place);
@@ -326,6 +327,20 @@ void DockWndView::SaveWndPos(const Slot& slot) {
 RECT DockWndView::MeetingMonitor() {
   const RECT rect = meeting_wnd_->GetScreenRect();
   return hv::helper::GetMonitorRectFromPoint(hv::CenterOf(rect));
+}
+
+// A window newly opened beside the meeting window has been laid out by the time its neighbour
+// opens, so the neighbour's own rectangle is the one to keep clear of.
+POINT DockWndView::PlaceBesideMeeting(const Slot& slot, POINT placed, SIZE device_size) {
+  constexpr int kGap = 8;
+  std::vector<RECT> others;
+  if (const Slot& other = OtherSlot(slot); Floats(other.window) && other.window->IsVisible()) {
+    others.push_back(other.window->GetScreenRect());
+  }
+  const RECT meeting = meeting_wnd_->GetScreenRect();
+  return dock::PlaceBesideMeeting(placed, device_size, meeting,
+                                  hv::helper::GetMonitorRectFromPoint(hv::CenterOf(meeting)),
+                                  others, hv::dpi::Scaled(kGap));
 }
 
 dock::Ratio DockWndView::CalcRatioFromPos(const RECT& screen_rect, SIZE logical_size) {

@@ -82,6 +82,7 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   SIZE WithinMonitor(double width, double height);
   dock::Ratio CalcRatioFromPos(const RECT& screen_rect, SIZE logical_size);
   POINT CalcWndPosFromRatio(dock::Ratio ratio, SIZE logical_size);
+  POINT PlaceBesideMeeting(const Slot& slot, POINT placed, SIZE device_size);
   void SetMeetingMinSize(double width, double height);
   bool IsMeetingWindowNormal();
   void WidenMeetingWindow(int by);
