@@ -89,15 +89,23 @@ TEST(DockGeometry, EachKeyFillsItsField) {
   }
 }
 
+// The bar between them takes a pixel of each. Either keeps its least height: the member list 352,
+// the chat 248.
 TEST(DockGeometry, SplitsTheDockLeavingRoomForTheBar) {
   struct Case {
     int height;
     double splitter_pos;
     DockSplit split;
-  } const cases[] = {{600, 0.5, {299, 299}},
-                     {601, 0.25, {149, 450}},
-                     {600, 0.999, {598, 0}},
-                     {600, std::numeric_limits<double>::quiet_NaN(), {299, 299}}};
+  } const cases[] = {{1000, 0.5, {499, 499}},
+                     {1001, 0.4, {399, 600}},
+                     {1000, std::numeric_limits<double>::quiet_NaN(), {499, 499}},
+                     // The least heights hold against the share...
+                     {1000, 0.25, {351, 647}},
+                     {1000, 0.999, {751, 247}},
+                     {600, 0.5, {351, 247}},
+                     // ... and a dock too low for both shares them out.
+                     {300, 0.5, {175, 123}},
+                     {0, 0.5, {-1, -1}}};
   for (const auto& [height, splitter_pos, split] : cases) {
     const DockSplit got = SplitDockHeight(height, splitter_pos);
     EXPECT_EQ(got.top, split.top) << height << " at " << splitter_pos;

@@ -10,6 +10,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
+#include "ui/inmeeting/im/dock_geometry.h"
 #include "uikit/helper/monitors.h"
 
 namespace {
@@ -219,10 +220,11 @@ TEST_F(DockWndViewTest, TheMemberListAboveTheChatShareTheDock) {
   EXPECT_EQ(window_->GetWidth(), width_ + 340) << "the dock opens once";
   EXPECT_EQ(ContainerOf(chat_), L"containerBottom");
   EXPECT_FALSE(window_.Find(L"meetingSplitter")->IsHidden());
+  // A quarter would leave the member list less than its least height.
   const int height = window_.Find(L"meetingDockPannel")->GetHeight();
-  const int top = static_cast<int>(height * 0.25);
-  EXPECT_EQ(members_->root_frame()->GetHeight(), top - 1);
-  EXPECT_EQ(chat_->root_frame()->GetHeight(), height - top - 1);
+  ASSERT_LT(height / 4, dock::kLeastMemberListHeight);
+  EXPECT_EQ(members_->root_frame()->GetHeight(), dock::kLeastMemberListHeight - 1);
+  EXPECT_EQ(chat_->root_frame()->GetHeight(), height - dock::kLeastMemberListHeight - 1);
   EXPECT_EQ(made_.at(1).params[key::kCanDockWnd], false);
 
   window_->SetHeight(window_->GetHeight() + 100);

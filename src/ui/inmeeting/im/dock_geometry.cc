@@ -46,7 +46,13 @@ DockWndInfo ParseDockWndInfo(const framework::Variant& description) {
 }
 
 DockSplit SplitDockHeight(int height, double splitter_pos) {
-  const int top = static_cast<int>(height * util::ClampNumber(splitter_pos, 0, 1, 0.5));
+  constexpr int kLeastBoth = kLeastMemberListHeight + kLeastChatHeight;
+  int top = static_cast<int>(height * util::ClampNumber(splitter_pos, 0, 1, 0.5));
+  if (height >= kLeastBoth) {
+    top = std::clamp(top, kLeastMemberListHeight, height - kLeastChatHeight);
+  } else {
+    top = std::max(height, 0) * kLeastMemberListHeight / kLeastBoth;
+  }
   return {top - 1, height - top - 1};
 }
 

@@ -35,7 +35,15 @@ struct DockWndInfo {
 // What a description leaves out keeps its default, but a missing "force_activate" is false.
 DockWndInfo ParseDockWndInfo(const framework::Variant& description);
 
+// The least heights, in 96 dpi pixels, that the member list and the chat keep when they share the
+// dock: the list's head, search, tabs and buttons with three rows of waiting members, and the
+// chat's head and input with a message above it.
+inline constexpr int kLeastMemberListHeight = 352;
+inline constexpr int kLeastChatHeight = 248;
+
 // The heights of the member list above and the chat below, with room for the bar between them.
+// Each keeps its least height where the dock has room for both, and they share a dock too low for
+// that in proportion to their least heights.
 struct DockSplit {
   int top;
   int bottom;

@@ -213,12 +213,21 @@ void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
   if (other->IsHidden()) {
     own->SetHeight(height);
   } else {
-    const dock::DockSplit split = dock::SplitDockHeight(height, info.splitter_pos);
-    FindChildFrame(dock_panel_, L"containerTop")->SetHeight(split.top);
-    FindChildFrame(dock_panel_, L"containerBottom")->SetHeight(split.bottom);
+    SplitDock(height, info.splitter_pos);
   }
   if (Floats(slot.window)) slot.window->Close(0);
   slot.window = nullptr;
+}
+
+// The bar can be dragged only as far as both keep their least heights.
+void DockWndView::SplitDock(int height, double splitter_pos) {
+  const dock::DockSplit split = dock::SplitDockHeight(height, splitter_pos);
+  FindChildFrame(dock_panel_, L"containerTop")->SetHeight(split.top);
+  FindChildFrame(dock_panel_, L"containerBottom")->SetHeight(split.bottom);
+  if (const auto bar = ATL::QueryAs<IHVSplitter>(dock_splitter_.Get())) {
+    bar->SetMinExtent(std::min(dock::kLeastChatHeight, split.bottom));
+    bar->SetMaxExtent(std::max(height - 2 - dock::kLeastMemberListHeight, split.bottom));
+  }
 }
 
 void DockWndView::CreateDockPanel() {
@@ -405,8 +414,7 @@ void DockWndView::OnDockViewSizeChanged() {
   const hv::Ref<IHVFrame> top = FindChildFrame(dock_panel_, L"containerTop");
   const hv::Ref<IHVFrame> bottom = FindChildFrame(dock_panel_, L"containerBottom");
   if (!top->IsHidden() && !bottom->IsHidden()) {
-    top->SetHeight(height / 2 - 1);
-    bottom->SetHeight(height / 2 - 1);
+    SplitDock(height, 0.5);
   } else if (!top->IsHidden()) {
     top->SetHeight(height);
   } else if (!bottom->IsHidden()) {

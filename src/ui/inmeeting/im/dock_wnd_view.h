@@ -67,6 +67,7 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   void ShowWnd(Slot& slot, const dock::DockWndInfo& info);
   void FloatWnd(Slot& slot, const dock::DockWndInfo& info);
   void DockWnd(Slot& slot, const dock::DockWndInfo& info);
+  void SplitDock(int height, double splitter_pos);
   void CreateDockPanel();
   void AddToContainer(Slot& slot, IHVFrame* container);
   void RemoveWnd(Slot& slot);
