@@ -15,6 +15,9 @@
 
 namespace {
 
+// The scenes hold a clock of their own, as the quick-reply bar steps aside after the pointer has
+// rested for a while, which a loaded machine spends before the bar is clicked.
+
 // Video costs seconds here, and none of these scenes is about it.
 void TurnCamerasOff(demo::Meeting& meeting) {
   for (const demo::Member& member : std::vector(meeting.roster.members())) {
@@ -25,7 +28,6 @@ void TurnCamerasOff(demo::Meeting& meeting) {
 TEST(BulletsJourney, WithThePanelClosedBulletsFloatFadeAndAQuickReplySendsOne) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  // The quick-reply bar steps aside after the pointer has rested a while.
   const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   demo::Chat& chat = demo::World::Get<demo::Chat>();
@@ -50,7 +52,6 @@ TEST(BulletsJourney, WithThePanelClosedBulletsFloatFadeAndAQuickReplySendsOne) {
 TEST(BulletsJourney, AQuickReplyGoesToTheReceiverPickedByItsButton) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  // The quick-reply bar steps aside after the pointer has rested a while.
   const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   demo::Chat& chat = demo::World::Get<demo::Chat>();
@@ -87,7 +88,6 @@ TEST(BulletsJourney, TheGreetingFadesInAndOut) {
 TEST(BulletsJourney, TheBulletsFollowTheMeetingWindow) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  // The quick-reply bar steps aside after the pointer has rested a while.
   const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   const hv::Ref<IHVWin> meeting = user.Find<IHVWin>("InMeetingWnd");
@@ -123,7 +123,6 @@ TEST(BulletsJourney, TheBulletsFollowTheMeetingWindow) {
 TEST(BulletsJourney, TheQuickReplyBarStepsAsideWhileThePointerRests) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  // The quick-reply bar steps aside after the pointer has rested a while.
   const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   demo::Chat& chat = demo::World::Get<demo::Chat>();
@@ -190,7 +189,6 @@ void CollectShown(IHVFrame* frame, std::wstring_view name, std::vector<RECT>& re
 TEST(BulletsGallery, BulletsLeaveTheTilesNamePlatesClear) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  // The quick-reply bar steps aside after the pointer has rested a while.
   const basalt::ManualClock clock;
   demo::Chat& chat = demo::World::Get<demo::Chat>();
   for (const size_t members : {6u, 5u, 4u}) {
@@ -227,7 +225,6 @@ TEST(BulletsGallery, BulletsLeaveTheTilesNamePlatesClear) {
 TEST(BulletsGallery, BulletsQuickReplyAndGreeting) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  // The quick-reply bar steps aside after the pointer has rested a while.
   const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   demo::Chat& chat = demo::World::Get<demo::Chat>();
