@@ -4,6 +4,8 @@
 #include "demo/chat/chat.h"
 #include "demo/core/model.h"
 #include "demo/meeting/dock_state.h"
+#include "demo/meeting/meeting.h"
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/toolbar/reactions.h"
 
 namespace demo {
@@ -43,6 +45,11 @@ class BulletChatModel : public ModelOf<Contract> {
       FloatPrivately(message.receiver, message.text, /*from_self=*/true);
     });
     Follow(dock_.changed, [this] { Publish(Property::kHidden, dock_.is_open(Panel::kChat)); });
+    // Over the tiles the quick-reply bar shows only while the pointer moves over the meeting, as
+    // the toolbars do in full screen. The sharer's lies on the monitor, over no tile.
+    for (Signal<>* changed : {&toolbars_.pointer_away.changed, &meeting_.share.changed}) {
+      Watch(*changed, &BulletChatModel::PublishPanel);
+    }
     Publish(Property::kTips, Variant::Object({
                                  {kReplyTextTips, Text("IDS_DEMO_BULLET_REPLY")},
                                  {kReplyEmojiTips, Text("IDS_DEMO_BULLET_EMOJI")},
@@ -50,7 +57,7 @@ class BulletChatModel : public ModelOf<Contract> {
                                  {kUnfoldTips, Text("IDS_DEMO_BULLET_UNFOLD")},
                                  {kEditHint, Text("IDS_DEMO_BULLET_HINT")},
                              }));
-    for (Signal<>* changed : {&chat_.permission.changed, &World::Get<Meeting>().roster.changed}) {
+    for (Signal<>* changed : {&chat_.permission.changed, &meeting_.roster.changed}) {
       Watch(*changed, &BulletChatModel::PublishPermission);
     }
     PublishPermission();
@@ -59,14 +66,16 @@ class BulletChatModel : public ModelOf<Contract> {
 
  private:
   void PublishPanel() {
-    Publish(Property::kShowPanel, Variant::Object({{kShowPanel, unfolded_}, {kImmersive, false}}));
+    Publish(Property::kShowPanel,
+            Variant::Object({{kShowPanel, unfolded_},
+                             {kImmersive, *toolbars_.pointer_away && !meeting_.i_am_sharing()}}));
     Publish(Property::kUnfoldState, Variant::Object({{kShowUnfoldButton, unfolded_}}));
   }
 
   // While chat is off for members, a member's quick reply says so.
   void PublishPermission() {
-    const bool only_host = *chat_.permission == ChatPermission::kOff &&
-                           !World::Get<Meeting>().roster.me().can_manage();
+    const bool only_host =
+        *chat_.permission == ChatPermission::kOff && !meeting_.roster.me().can_manage();
     if (only_host == only_host_) return;
     only_host_ = only_host;
     Publish(Property::kPermission,
@@ -106,7 +115,9 @@ class BulletChatModel : public ModelOf<Contract> {
   }
 
   Chat& chat_ = World::Get<Chat>();
+  Meeting& meeting_ = World::Get<Meeting>();
   DockState& dock_ = World::Get<DockState>();
+  ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
   bool unfolded_ = true;
   std::optional<bool> only_host_;
 };

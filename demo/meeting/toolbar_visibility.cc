@@ -4,22 +4,33 @@ namespace demo {
 
 ToolbarVisibility::ToolbarVisibility()
     : share_connection_(meeting_.share.changed.Connect([this] { OnMeetingChanged(); })),
-      window_connection_(meeting_.window.changed.Connect([this] { OnMeetingChanged(); })) {}
+      window_connection_(meeting_.window.changed.Connect([this] { OnMeetingChanged(); })) {
+  RestartAwayTimer();
+}
 
 void ToolbarVisibility::ShowForAWhile() {
   pointer_on_toolbar_ = false;
+  RestartAwayTimer();
   OnMeetingChanged();
 }
 
 void ToolbarVisibility::Hold() {
   pointer_on_toolbar_ = true;
   timer_.Stop();
+  away_timer_.Stop();
+  pointer_away.Set(false);
   hidden.Set(false);
 }
 
 void ToolbarVisibility::Release() {
   pointer_on_toolbar_ = false;
+  RestartAwayTimer();
   if (!*hidden) ShowForAWhile();
+}
+
+void ToolbarVisibility::RestartAwayTimer() {
+  pointer_away.Set(false);
+  away_timer_.StartOnce(kRestMs, [this] { pointer_away.Set(true); });
 }
 
 void ToolbarVisibility::OnMeetingChanged() {

@@ -28,15 +28,20 @@ class ToolbarVisibility {
   [[nodiscard]] std::shared_ptr<void> Pin();
 
   Observable<bool> hidden;
+  // Whatever the window, the pointer has rested or been away from the meeting for kRestMs, and
+  // what floats over the tiles only to be reached by it steps aside.
+  Observable<bool> pointer_away;
 
  private:
   bool MayHide() const;
   // The share or the window changed: they show, and go after kRestMs unless the pointer is on them.
   void OnMeetingChanged();
   void OnRested();
+  void RestartAwayTimer();
 
   Meeting& meeting_ = World::Get<Meeting>();
   basalt::Timer timer_;
+  basalt::Timer away_timer_;
   bool pointer_on_toolbar_ = false;
   std::shared_ptr<bool> pins_ = std::make_shared<bool>();
   Connection share_connection_;

@@ -6,12 +6,17 @@
 
 #include "basalt/timer.h"
 #include "demo/chat/chat.h"
+#include "demo/meeting/toolbar_visibility.h"
+#include "hv/geometry.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/gui/screenshots.h"
 #include "util/text.h"
 
 namespace {
+
+// The scenes hold a clock of their own, as the quick-reply bar steps aside after the pointer has
+// rested for a while, which a loaded machine spends before the bar is clicked.
 
 // Video costs seconds here, and none of these scenes is about it.
 void TurnCamerasOff(demo::Meeting& meeting) {
@@ -23,6 +28,7 @@ void TurnCamerasOff(demo::Meeting& meeting) {
 TEST(BulletsJourney, WithThePanelClosedBulletsFloatFadeAndAQuickReplySendsOne) {
   test::MeetingClient client;
   test::Driver& user = client.user;
+  const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   demo::Chat& chat = demo::World::Get<demo::Chat>();
 
@@ -46,6 +52,7 @@ TEST(BulletsJourney, WithThePanelClosedBulletsFloatFadeAndAQuickReplySendsOne) {
 TEST(BulletsJourney, AQuickReplyGoesToTheReceiverPickedByItsButton) {
   test::MeetingClient client;
   test::Driver& user = client.user;
+  const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   demo::Chat& chat = demo::World::Get<demo::Chat>();
   const std::string receiver = client.meeting.roster.members().at(1).name;
@@ -81,6 +88,7 @@ TEST(BulletsJourney, TheGreetingFadesInAndOut) {
 TEST(BulletsJourney, TheBulletsFollowTheMeetingWindow) {
   test::MeetingClient client;
   test::Driver& user = client.user;
+  const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   const hv::Ref<IHVWin> meeting = user.Find<IHVWin>("InMeetingWnd");
   const hv::Ref<IHVWin> bullets = user.Find<IHVWin>("BulletMsgWnd");
@@ -108,6 +116,34 @@ TEST(BulletsJourney, TheBulletsFollowTheMeetingWindow) {
   EXPECT_TRUE(bullets->IsHidden());
   user.Click("chatButton");
   user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
+}
+
+// The quick-reply bar lies over the tiles, so it shows only while the pointer moves over the
+// meeting or rests on the bar, as the toolbars do in full screen; the bullets float regardless.
+TEST(BulletsJourney, TheQuickReplyBarStepsAsideWhileThePointerRests) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const basalt::ManualClock clock;
+  TurnCamerasOff(client.meeting);
+  demo::Chat& chat = demo::World::Get<demo::Chat>();
+  const POINT middle = hv::CenterOf(user.Find<IHVWin>("InMeetingWnd")->GetScreenRect());
+  const int rest = demo::ToolbarVisibility::kRestMs;
+
+  user.MoveTo(middle);
+  user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
+  user.Advance(rest + 100);
+  user.WaitUntilGone("BulletMsgWnd/QuickReplyTextBtn");
+  EXPECT_FALSE(user.IsShown("BulletMsgWnd/HideBullteMsgPanel"));
+  chat.Receive("Priya Raman", "Slides are up");
+  user.WaitForText("BulletMsgWnd/EmojiPanel/textMsg", L"Slides are up");
+
+  user.MoveTo({middle.x + 40, middle.y + 20});
+  user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
+  user.Hover("QuickReplyEmojiBtn");
+  user.Advance(rest + 100);
+  EXPECT_TRUE(user.IsShown("BulletMsgWnd/QuickReplyTextBtn"));
+  user.Click("QuickReplyTextBtn");
+  user.WaitUntilShown("QuickReplyTextEdit");
 }
 
 // The sharer sees the chat's bullets at the monitor's bottom left, and answers there.
@@ -153,6 +189,7 @@ void CollectShown(IHVFrame* frame, std::wstring_view name, std::vector<RECT>& re
 TEST(BulletsGallery, BulletsLeaveTheTilesNamePlatesClear) {
   test::MeetingClient client;
   test::Driver& user = client.user;
+  const basalt::ManualClock clock;
   demo::Chat& chat = demo::World::Get<demo::Chat>();
   for (const size_t members : {6u, 5u, 4u}) {
     SCOPED_TRACE(members);
@@ -179,12 +216,16 @@ TEST(BulletsGallery, BulletsLeaveTheTilesNamePlatesClear) {
     // The bullet fades and goes.
     user.Advance(9000);
     user.WaitUntilGone("BulletMsgWnd/EmojiPanel/textMsg");
+    // The pointer moves over the meeting, and the quick-reply bar comes back.
+    const POINT middle = hv::CenterOf(user.Find<IHVWin>("InMeetingWnd")->GetScreenRect());
+    user.MoveTo({middle.x + static_cast<int>(members) * 10, middle.y});
   }
 }
 
 TEST(BulletsGallery, BulletsQuickReplyAndGreeting) {
   test::MeetingClient client;
   test::Driver& user = client.user;
+  const basalt::ManualClock clock;
   TurnCamerasOff(client.meeting);
   demo::Chat& chat = demo::World::Get<demo::Chat>();
   user.Advance(2000);
@@ -195,6 +236,7 @@ TEST(BulletsGallery, BulletsQuickReplyAndGreeting) {
   chat.Receive("Wei Zhang", test::InRunLanguage<char>("Can we move the review to Friday?",
                                                       "评审可以改到周五吗？"));
   chat.Receive("Jonas Berg", "\xF0\x9F\x91\x8D");
+  user.MoveTo(hv::CenterOf(user.Find<IHVWin>("InMeetingWnd")->GetScreenRect()));
   user.Click("QuickReplyTextBtn");
   user.Type(test::InRunLanguage<wchar_t>(L"Friday works", L"周五可以"));
   user.Shoot("chat_bullets");

@@ -7,8 +7,10 @@
 #include "contract/pages.h"
 #include "demo/live/live_stream.h"
 #include "demo/meeting/member.h"
+#include "hv/dpi.h"
 #include "pages/controller_manager.h"
 #include "support/client/meeting_client.h"
+#include "xvisor/texture.h"
 
 namespace {
 
@@ -87,6 +89,22 @@ TEST_F(LiveGallery, ALongListByKeyboard) {
   ASSERT_TRUE(rows->HasFocus());
   for (int step = 0; step < 16; ++step) user_.Press(VK_DOWN);
   user_.Shoot("live_long_member_list_by_keyboard");
+}
+
+// The keyboard on the window's close button: its ring follows the window's round corner, which
+// would otherwise cut its own corner off.
+TEST_F(LiveGallery, TheCloseButtonByKeyboard) {
+  const hv::Ref<IHVFrame> close = user_.Find<IHVFrame>("MeetingLiveWnd/sysButton/closebutton");
+  ASSERT_TRUE(close);
+  for (int stop = 0; stop < 30 && !close->HasFocus(); ++stop) user_.Press(VK_TAB);
+  ASSERT_TRUE(close->HasFocus());
+  const xvisor::TexturePtr shot = user_.Capture("MeetingLiveWnd/sysButton/closebutton");
+  // Just inside the corner's curve, where a square ring leaves the button's own white.
+  const xvisor::Pixel ring = shot->PixelAt(shot->width() - hv::dpi::Scaled(3), hv::dpi::Scaled(2));
+  const int red = (ring >> 16) & 0xFF;
+  const int blue = ring & 0xFF;
+  EXPECT_GT(blue - red, 60) << std::hex << ring;
+  user_.Shoot("live_close_by_keyboard");
 }
 
 TEST_F(LiveGallery, TheTermsAskedBeforeTheFirstStream) {

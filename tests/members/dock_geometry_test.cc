@@ -89,15 +89,23 @@ TEST(DockGeometry, EachKeyFillsItsField) {
   }
 }
 
+// The bar between them takes a pixel of each. Either keeps its least height: the member list 352,
+// the chat 248.
 TEST(DockGeometry, SplitsTheDockLeavingRoomForTheBar) {
   struct Case {
     int height;
     double splitter_pos;
     DockSplit split;
-  } const cases[] = {{600, 0.5, {299, 299}},
-                     {601, 0.25, {149, 450}},
-                     {600, 0.999, {598, 0}},
-                     {600, std::numeric_limits<double>::quiet_NaN(), {299, 299}}};
+  } const cases[] = {{1000, 0.5, {499, 499}},
+                     {1001, 0.4, {399, 600}},
+                     {1000, std::numeric_limits<double>::quiet_NaN(), {499, 499}},
+                     // The least heights hold against the share...
+                     {1000, 0.25, {351, 647}},
+                     {1000, 0.999, {751, 247}},
+                     {600, 0.5, {351, 247}},
+                     // ... and a dock too low for both shares them out.
+                     {300, 0.5, {175, 123}},
+                     {0, 0.5, {-1, -1}}};
   for (const auto& [height, splitter_pos, split] : cases) {
     const DockSplit got = SplitDockHeight(height, splitter_pos);
     EXPECT_EQ(got.top, split.top) << height << " at " << splitter_pos;
@@ -137,6 +145,55 @@ TEST(DockGeometry, KeepsAWindowOnItsMonitor) {
     const POINT got = KeepOnMonitor(top_left, {570, 645}, monitor);
     EXPECT_EQ(got.x, kept.x) << top_left.x;
     EXPECT_EQ(got.y, kept.y) << top_left.y;
+  }
+}
+
+// A popped-out panel opens where it covers neither the meeting window nor the other panel.
+TEST(DockGeometry, APoppedOutPanelOpensBesideTheMeetingWindow) {
+  const RECT monitor = {0, 0, 1920, 1040};
+  const SIZE panel = {380, 430};
+  const POINT over_video = {770, 305};  // The monitor's middle.
+  const RECT chat = {1368, 100, 1748, 530};
+  struct Case {
+    const char* what;
+    RECT meeting;
+    POINT placed;
+    std::vector<RECT> others;
+    POINT got;
+  } const cases[] = {
+      {"on its right", {400, 100, 1360, 740}, over_video, {}, {1368, 100}},
+      {"on its left at the monitor's right edge",
+       {900, 100, 1860, 740},
+       over_video,
+       {},
+       {512, 100}},
+      {"on its left as the chat is on its right",
+       {400, 100, 1360, 740},
+       over_video,
+       {chat},
+       {12, 100}},
+      {"beside the chat as neither side is free",
+       {100, 100, 1060, 740},
+       {300, 200},
+       {{1068, 100, 1448, 530}},
+       {1456, 100}},
+      {"kept on the monitor's foot", {400, 700, 1360, 1040}, over_video, {}, {1368, 610}},
+      {"where the user put it clear of the meeting",
+       {400, 100, 1360, 740},
+       {1500, 500},
+       {},
+       {1500, 500}},
+      {"where it was, as a wide window leaves no side",
+       {200, 100, 1700, 740},
+       over_video,
+       {},
+       over_video},
+      {"where it was, over a maximised window", monitor, over_video, {}, over_video},
+  };
+  for (const auto& [what, meeting, placed, others, got] : cases) {
+    const POINT place = PlaceBesideMeeting(placed, panel, meeting, monitor, others, 8);
+    EXPECT_EQ(place.x, got.x) << what;
+    EXPECT_EQ(place.y, got.y) << what;
   }
 }
 

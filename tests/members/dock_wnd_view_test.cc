@@ -10,6 +10,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/runtime/recording_runtime.h"
+#include "ui/inmeeting/im/dock_geometry.h"
 #include "uikit/helper/monitors.h"
 
 namespace {
@@ -167,7 +168,8 @@ TEST_F(DockWndViewTest, APoppedOutPanelComesBackWhereItStood) {
   const RECT monitor = hv::helper::GetMonitorRectFromPoint(hv::CenterOf(window_->GetScreenRect()));
   {
     const CDPIScaleIgnoreHelper device_pixels;
-    floating->SetPosition({monitor.left + 100, monitor.top + 120});
+    // Clear of the meeting window, where the user put it.
+    floating->SetPosition({monitor.right - 400, monitor.top + 120});
   }
   model_->actions.Take();
   Publish({Docked(WndType::kMemberList)});
@@ -183,8 +185,33 @@ TEST_F(DockWndViewTest, APoppedOutPanelComesBackWhereItStood) {
   Publish({Floating(WndType::kMemberList, places[0].GetDouble(key::kCenterX),
                     places[0].GetDouble(key::kCenterY), {380, 500})});
   const RECT back = members_->window()->GetScreenRect();
-  EXPECT_EQ(back.left, monitor.left + 100);
+  EXPECT_EQ(back.left, monitor.right - 400);
   EXPECT_EQ(back.top, monitor.top + 120);
+}
+
+// Popped out from the middle of the monitor, where the video is, the panels open beside the
+// meeting window, the second beside the first.
+TEST_F(DockWndViewTest, PoppedOutPanelsOpenBesideTheMeetingWindow) {
+  const RECT monitor = hv::helper::GetMonitorRectFromPoint(hv::CenterOf(window_->GetScreenRect()));
+  const SIZE panel = {300, 400};
+  window_->SetSize({640, 480});
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    window_->SetPosition({monitor.left + 400, monitor.top + 50});
+  }
+  Publish({Floating(WndType::kMemberList, 0.5, 0.5, panel)});
+  Publish({Floating(WndType::kMemberList, 0.5, 0.5, panel),
+           Floating(WndType::kChat, 0.5, 0.5, {380, 400})});
+  const RECT meeting = window_->GetScreenRect();
+  const RECT members = members_->window()->GetScreenRect();
+  const RECT chat = chat_->window()->GetScreenRect();
+  EXPECT_EQ(members.left, meeting.right + hv::dpi::Scaled(8));
+  EXPECT_EQ(members.top, meeting.top);
+  EXPECT_EQ(chat.right, meeting.left - hv::dpi::Scaled(8)) << "on the left, as the right is taken";
+  for (const RECT& popped : {members, chat}) {
+    EXPECT_TRUE(hv::IsEmpty(hv::Intersect(popped, meeting)));
+    EXPECT_EQ(hv::Intersect(popped, monitor), popped);
+  }
 }
 
 TEST_F(DockWndViewTest, TheMemberListAboveTheChatShareTheDock) {
@@ -193,10 +220,11 @@ TEST_F(DockWndViewTest, TheMemberListAboveTheChatShareTheDock) {
   EXPECT_EQ(window_->GetWidth(), width_ + 340) << "the dock opens once";
   EXPECT_EQ(ContainerOf(chat_), L"containerBottom");
   EXPECT_FALSE(window_.Find(L"meetingSplitter")->IsHidden());
+  // A quarter would leave the member list less than its least height.
   const int height = window_.Find(L"meetingDockPannel")->GetHeight();
-  const int top = static_cast<int>(height * 0.25);
-  EXPECT_EQ(members_->root_frame()->GetHeight(), top - 1);
-  EXPECT_EQ(chat_->root_frame()->GetHeight(), height - top - 1);
+  ASSERT_LT(height / 4, dock::kLeastMemberListHeight);
+  EXPECT_EQ(members_->root_frame()->GetHeight(), dock::kLeastMemberListHeight - 1);
+  EXPECT_EQ(chat_->root_frame()->GetHeight(), height - dock::kLeastMemberListHeight - 1);
   EXPECT_EQ(made_.at(1).params[key::kCanDockWnd], false);
 
   window_->SetHeight(window_->GetHeight() + 100);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "basalt/i18n.h"
+#include "hv/geometry.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 
@@ -33,9 +34,13 @@ TEST_F(DockJourney, ThePanelDocksPopsOutAndComesBackWhereItWas) {
   user_.WaitUntil([&] { return window->GetWindowState() == hv::WindowState::kMaximized; });
   user_.Click("memberListWnd/maximizebutton");
   user_.WaitUntil([&] { return window->GetWindowState() == hv::WindowState::kRestored; });
+  // The user puts it clear of the meeting window, on its left.
+  const POINT put = {user_.Find<IHVWin>("InMeetingWnd")->GetScreenRect().left -
+                         hv::Width(window->GetScreenRect()) - 10,
+                     80};
   {
     const CDPIScaleIgnoreHelper device_pixels;
-    window->SetPosition({120, 80});
+    window->SetPosition(put);
   }
   user_.Click("memberListWnd/closebutton");
   user_.WaitUntilGone("memberListWnd");
@@ -45,8 +50,8 @@ TEST_F(DockJourney, ThePanelDocksPopsOutAndComesBackWhereItWas) {
   user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
   PopOut();
   const RECT back = user_.Find<IHVWin>("memberListWnd")->GetScreenRect();
-  EXPECT_EQ(back.left, 120);
-  EXPECT_EQ(back.top, 80);
+  EXPECT_EQ(back.left, put.x);
+  EXPECT_EQ(back.top, put.y);
 }
 
 // The system's close of the panel's own window, as Alt+F4, is the panel's close.

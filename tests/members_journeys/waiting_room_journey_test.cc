@@ -130,11 +130,13 @@ TEST(WaitingTabGallery, TheWaitingTabOfTheDockedPanel) {
   user.Shoot("waiting_tab_docked");
 }
 
-// Beside the docked chat the list has half the dock's height, and shows whole rows in it.
+// Beside the docked chat the list keeps its least height, and shows whole rows in it.
 TEST(WaitingTabGallery, TheWaitingTabAboveTheDockedChat) {
   test::MeetingClient client;
   test::Driver& user = client.user;
-  for (const int colleague : {30, 31, 32}) client.meeting.Arrive(demo::MakeColleague(colleague));
+  for (const int colleague : {30, 31, 32, 33}) {
+    client.meeting.Arrive(demo::MakeColleague(colleague));
+  }
   user.Find<IHVWin>("InMeetingWnd")->SetSize({960, 640});
   user.Click("memberButton");
   user.Click("waitingMemberTabBtn");
@@ -145,7 +147,7 @@ TEST(WaitingTabGallery, TheWaitingTabAboveTheDockedChat) {
   const RECT list = user.Find("waitingMemberListView")->GetScreenRect();
   const RECT row = user.Find("waitingMemberListView/WaitingMemberViewItem")->GetScreenRect();
   EXPECT_EQ((list.bottom - list.top) % (row.bottom - row.top), 0) << "a row is cut at the foot";
-  EXPECT_LT(list.bottom - list.top, 3 * (row.bottom - row.top)) << "the window leaves less room";
+  EXPECT_LT(list.bottom - list.top, 4 * (row.bottom - row.top)) << "the window leaves less room";
 }
 
 TEST(WaitingTabGallery, TheMoreMenuOfTheFloatingPanel) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "hv/dpi.h"
 #include "hv/edit.h"
+#include "hv/geometry.h"
 #include "phone/popup_host.h"
 #include "support/demo/demo_world.h"
 #include "ui/inmeeting/simultaneous/area_code_list_view.h"
@@ -125,6 +127,44 @@ TEST_F(AreaCodeListTest, WithoutAnEditItOnlyChecks) {
 }
 
 // The demo's countries, as the interpretation form shows them.
+// Each size is the 96 dpi one times the scale, cut toward zero; the pop-up keeps its height however
+// few rows it holds.
+TEST(AreaCodeListSizes, EachScaledSizeIsCutTowardZero) {
+  struct Case {
+    float scale;
+    SIZE popup;
+    SIZE list;
+    int row_height;
+  } const cases[] = {{1.0f, {170, 130}, {160, 130}, 30},
+                     {1.25f, {212, 162}, {200, 162}, 37},
+                     {1.5f, {255, 195}, {240, 195}, 45},
+                     {1.75f, {297, 227}, {280, 227}, 52}};
+  for (const auto& [scale, popup, list, row_height] : cases) {
+    const AreaCodeListSizes sizes = AreaCodeListSizesAt(scale);
+    EXPECT_EQ(sizes.popup.cx, popup.cx) << scale;
+    EXPECT_EQ(sizes.popup.cy, popup.cy) << scale;
+    EXPECT_EQ(sizes.list.cx, list.cx) << scale;
+    EXPECT_EQ(sizes.list.cy, list.cy) << scale;
+    EXPECT_EQ(sizes.row_height, row_height) << scale;
+  }
+}
+
+TEST_F(AreaCodeListTest, ThePopUpHasItsOwnSizeWhateverItsRows) {
+  Make();
+  const AreaCodeListSizes sizes = AreaCodeListSizesAt(hv::dpi::GetDPIScale());
+  for (const int count : {1, 2, 12}) {
+    model_->SendCommand(Property::kResults, Countries(count));
+    ShowBelowEdit();
+    const CDPIScaleIgnoreHelper device_pixels;
+    const SIZE list = hv::SizeOf(user_.Find("LangListView")->GetScreenRect());
+    EXPECT_EQ(list.cx, sizes.list.cx) << count;
+    EXPECT_EQ(list.cy, sizes.list.cy) << count;
+    const RECT first = user_.Find("LangListView/CountryCodeListItem")->GetScreenRect();
+    EXPECT_EQ(first.bottom - first.top, sizes.row_height) << count;
+    EXPECT_EQ(first.right - first.left, sizes.list.cx) << count;
+  }
+}
+
 class AreaCodeListGallery : public PopupHostTest {
  protected:
   test::DemoWorld world_;

@@ -168,6 +168,36 @@ TEST_F(ToolbarTest, TheSmallBarFitsWhatItShowsAndKeepsItsColourForABadOne) {
   EXPECT_EQ(bar->GetWidth(), width);
 }
 
+// The strip is as wide as its dot's room of 40 at 96 dpi, its text with the text's margins, and the
+// network and audio icons that show, each with its margins; the dot sits 6 after the network icon,
+// or 2 in from the edge without it.
+TEST_F(ToolbarTest, TheSmallBarIsAsWideAsItsDotTextAndIcons) {
+  StartSharing();
+  model()->Publish(contract::meeting_window::Property::kToolbarsHidden, true);
+  const auto bar = user_.Find("toolbarSmallTop");
+  const auto text = user_.Find<IHVStatic>("toolbarSmallTop/tipsSmallTop");
+  const hv::Ref<IHVFrame> network = bar->FindChild(L"tipsNetworkQualityIconSmallTop");
+  const hv::Ref<IHVFrame> audio = bar->FindChild(L"tipsAudioIconSmall");
+  const hv::Ref<IHVFrame> dot = bar->FindChild(L"tipsIconSmallTop");
+  struct Case {
+    int network_state;
+    bool audio;
+  } const cases[] = {{0, false}, {3, false}, {0, true}, {3, true}};
+  for (const auto& [network_state, with_audio] : cases) {
+    Publish(Property::kNetworkState,
+            Variant::Object({{toolbar::kNetworkDisplayState, network_state}}));
+    Publish(Property::kSmallBar, Variant::Object({{toolbar::kSmallBarText, "Sharing"},
+                                                  {toolbar::kSmallBarColor, "#3A3A3A"},
+                                                  {toolbar::kSmallBarAlpha, 1.0},
+                                                  {toolbar::kSmallBarAudio, with_audio}}));
+    int width = 40 + text->GetMargin().Width() + text->GetTextSize().cx;
+    if (network_state != 0) width += network->GetMargin().left + network->GetWidth();
+    if (with_audio) width += audio->GetMargin().Width() + audio->GetWidth();
+    EXPECT_NEAR(bar->GetWidth(), width, 1) << network_state << with_audio;
+    EXPECT_EQ(dot->GetMargin().left, network_state != 0 ? 6 : 2);
+  }
+}
+
 TEST_F(ToolbarTest, TheWindowClosesOnlyWhenTheModelSaysTrue) {
   Publish(Property::kCloseWindow, false);
   EXPECT_THAT(model()->actions.Count(contract::in_meeting::Action::kClosing), 0);

@@ -188,6 +188,19 @@ TEST_F(BrushStateTipsTest, TheTextToolShowsColoursAndFontSizesAboveItsButton) {
   EXPECT_EQ(tips.bottom, button.top - 6);
 }
 
+// The colours lie in the middle of their row, as far from the pop-up's left edge as from its right.
+TEST_F(BrushStateTipsTest, TheColourRowHasEvenMargins) {
+  for (const Item tool : {Item::kShape, Item::kText}) {
+    Open(tool);
+    const auto colours = user_.Find<IOVTableView>("colorTableView");
+    ASSERT_TRUE(colours);
+    const RECT body = user_.Find("whiteboardBrushStateTipsBody")->GetScreenRect();
+    const RECT first = colours->GetVisibleItem(0)->GetScreenRect();
+    const RECT last = colours->GetVisibleItem(2)->GetScreenRect();
+    EXPECT_NEAR(first.left - body.left, body.right - last.right, 1) << static_cast<int>(tool);
+  }
+}
+
 // Each tool's pop-up stands over its own button, whichever showed before it. The highlighter's
 // lies a button and 21 units further left, its arrow over the same point.
 TEST_F(BrushStateTipsTest, EachToolsPopUpStandsOverItsOwnButton) {

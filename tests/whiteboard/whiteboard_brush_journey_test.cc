@@ -109,6 +109,26 @@ TEST_F(WhiteboardBrushJourney, AShapeFollowsThePointerInItsDrawStyle) {
   EXPECT_FALSE(HasColorNear(*shot, 200, 170, demo::kBrushColors[5]));
 }
 
+// The dialog belongs to the board, and is centred on the board's window, wherever the meeting's
+// window lies.
+TEST_F(WhiteboardBrushJourney, TheSaveDialogIsCentredOnTheBoard) {
+  ShareTheWhiteboard();
+  const hv::Ref<IHVWin> meeting = user.Find<IHVWin>("InMeetingWnd");
+  RECT aside = meeting->GetScreenRect();
+  OffsetRect(&aside, -300, -100);
+  meeting->SetRect(aside);
+  user.RunUntilIdle();
+  user.Click("saveButton");
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  const RECT dialog = user.Find<IHVWin>("WhiteboardSaveImageDialog")->GetScreenRect();
+  const RECT board = user.Find<IHVFrame>("whiteboardFrame")->GetWindow()->GetScreenRect();
+  const POINT centre = hv::CenterOf(dialog);
+  EXPECT_LE(std::abs(centre.x - hv::CenterOf(board).x), 1);
+  EXPECT_LE(std::abs(centre.y - hv::CenterOf(board).y), 1);
+  user.Click("NegativeButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+}
+
 TEST_F(WhiteboardBrushJourney, SavingWritesThePictureIntoThePickedFolder) {
   ShareTheWhiteboard();
   Drag({100, 100}, {300, 100});

@@ -278,10 +278,12 @@ void InMeetingBaseView::OnMouseMove(POINT cursor) {
   if (moved && !is_annotating) SendWindowAction(Action::kPointerActive);
 }
 
-// An element that appears under a resting pointer is entered too, which is no activity.
+// An element that appears under a resting pointer is entered too, which is no activity: nor is
+// each element that comes under the pointer after it has come to rest.
 void InMeetingBaseView::OnMouseEnter(POINT cursor) {
-  if (in_meeting::HasPointerMoved(last_cursor_pos_, cursor))
-    SendWindowAction(Action::kPointerActive);
+  if (!in_meeting::HasPointerMoved(last_cursor_pos_, cursor)) return;
+  last_cursor_pos_ = cursor;
+  SendWindowAction(Action::kPointerActive);
 }
 
 void InMeetingBaseView::OnMouseLeave() {

@@ -239,7 +239,17 @@ void WhiteboardBrushStateTips::SetBrushState(Variant state, bool draw_style_enab
   draw_style_enabled_ = draw_style_enabled;
   thickness_enabled_ = thickness_enabled;
   toolbar_item_ = toolbar_item;
+  CenterColourRow();
   for (int id = 0; id < kGridCount; ++id) Reload(static_cast<GridId>(id));
+}
+
+// The colours are fewer than their row has room for: they lie in its middle, with even margins.
+void WhiteboardBrushStateTips::CenterColourRow() {
+  const Grid& colours = *grids_[kColor];
+  const auto frame = Find(colours.spec.frame);
+  if (!frame) return;
+  const int count = static_cast<int>(colours.entries.size());
+  frame->SetWidth(count > 0 ? count * colours.spec.cell.cx : 0);
 }
 
 void WhiteboardBrushStateTips::SetEnableFlags(bool draw_style_enabled, bool thickness_enabled) {

@@ -73,6 +73,7 @@ class WhiteboardBrushStateTips : public AppView {
   void ConfigureItem(IZRBrushStateItem* item, const Variant& entry, int index);
   void OnItemClick(GridId id, IZRData* data);
   void Reload(GridId id);
+  void CenterColourRow();
   void OnWindowDeactivated(hv::Message& message);
   void FocusChosenColor();
 

@@ -71,7 +71,8 @@ void ItemView::BuildParts() {
   EnableScroll(hv::Axis::kHorizontal, is_horizontal());
   EnableScroll(hv::Axis::kVertical, !is_horizontal());
   GetScrollBar(axis_)->SetName(L"scroll_bar");
-  GetScrollBar(axis_)->SetRevealOnHover(true);
+  // A list that holds more than it shows says so, wherever the pointer is.
+  GetScrollBar(axis_)->SetRevealOnHover(false);
   GetContentView()->SetName(L"content_view");
 
   const auto proxy = hv::Make<IHVControl>();

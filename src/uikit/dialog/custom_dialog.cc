@@ -16,7 +16,7 @@ void CustomDialog::PresentModeless() {
 
 void CustomDialog::Show() {
   if (!HasWindow()) return;
-  hv::helper::CenterWindow(dialog_wnd_);
+  hv::helper::CenterOnOwner(dialog_wnd_, parent_frame());
   dialog_wnd_->Show(SW_SHOWNORMAL);
   BringFrameWindowToTop(dialog_wnd_);
 }
@@ -25,7 +25,7 @@ void CustomDialog::DoModal() {
   if (!HasWindow()) return;
   const auto alive = shared_from_this();
   // Only now, with its texts in it, does the window have its size.
-  hv::helper::CenterWindow(dialog_wnd_);
+  hv::helper::CenterOnOwner(dialog_wnd_, parent_frame());
   BringFrameWindowToTop(dialog_wnd_);
   dialog_wnd_->RunModal(parent_frame()->GetHwnd());
 }

@@ -19,6 +19,8 @@ RECT CenterRect(SIZE size, const RECT& target);
 void CenterWindow(IHVWin* window, IHVWin* target);
 // Over the most important page that is on the screen, else on its monitor.
 void CenterWindow(IHVWin* window);
+// Over the window that `owner` lies in, which it belongs to, while that shows; otherwise as above.
+void CenterOnOwner(IHVWin* window, IHVFrame* owner);
 // False when the page has no window, or a hidden or minimised one.
 bool TryCenterOverPage(IHVWin* window, std::string_view scheme);
 

@@ -37,6 +37,15 @@ void CenterWindow(IHVWin* window) {
   window->Center();
 }
 
+void CenterOnOwner(IHVWin* window, IHVFrame* owner) {
+  IHVWin* const target = owner ? owner->GetWindow() : nullptr;
+  if (target && target != window && target->GetHwnd() && target->IsVisible() &&
+      target->GetWindowState() != WindowState::kMinimized) {
+    return CenterWindow(window, target);
+  }
+  CenterWindow(window);
+}
+
 bool TryCenterOverPage(IHVWin* window, std::string_view scheme) {
   const ATL::CComPtr<IHVWin> page = QueryPage(scheme, contract::query::kWindow).AsPtr<IHVWin>();
   if (!page || !page->IsVisible() || !page->GetHwnd()) return false;

@@ -181,6 +181,8 @@ class Element : public virtual IHVControl,
   Element* root();
   // Null while the element lies in no window.
   Host* host() { return root()->AsHost(); }
+  // That of `other`, as of a window whose corner this element fills.
+  void TakeCornerRadiusOf(const Element& other) { corner_radius_ = other.corner_radius_; }
   // A window answers itself. It is never a child: made under a frame, it is that frame's pop-up.
   virtual Host* AsHost() { return nullptr; }
   // True for the element itself too.

@@ -71,6 +71,17 @@ class SystemButtonBar : public Kind<IHVSysButtonBar> {
  protected:
   void OnStatesChanged() override {}
 
+  // In the top right corner of a window with round corners, the close button's hover and focus
+  // ring follow the window's corner, which would otherwise cut them.
+  void ArrangeChildren() override {
+    Element::ArrangeChildren();
+    auto* const window = dynamic_cast<Window*>(root());
+    if (!window) return;
+    const RECT button = close_->GetScreenRect();
+    const RECT edges = Deflate(window->GetScreenRect(), window->band());
+    if (button.right == edges.right && button.top == edges.top) close_->TakeCornerRadiusOf(*window);
+  }
+
  private:
   Held<SystemButton> AddButton(std::wstring_view name, std::function<Glyph()> glyph) {
     const Held<SystemButton> button = MakePart<SystemButton>("system-button");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "contract/dock.h"
 #include "hv/geometry.h"
@@ -45,7 +46,13 @@ DockWndInfo ParseDockWndInfo(const framework::Variant& description) {
 }
 
 DockSplit SplitDockHeight(int height, double splitter_pos) {
-  const int top = static_cast<int>(height * util::ClampNumber(splitter_pos, 0, 1, 0.5));
+  constexpr int kLeastBoth = kLeastMemberListHeight + kLeastChatHeight;
+  int top = static_cast<int>(height * util::ClampNumber(splitter_pos, 0, 1, 0.5));
+  if (height >= kLeastBoth) {
+    top = std::clamp(top, kLeastMemberListHeight, height - kLeastChatHeight);
+  } else {
+    top = std::max(height, 0) * kLeastMemberListHeight / kLeastBoth;
+  }
   return {top - 1, height - top - 1};
 }
 
@@ -66,6 +73,30 @@ POINT PlaceByRatio(Ratio ratio, SIZE logical_size, const RECT& monitor) {
 POINT KeepOnMonitor(POINT top_left, SIZE device_size, const RECT& monitor) {
   return {std::min(std::max(top_left.x, monitor.left), monitor.right - device_size.cx),
           std::min(std::max(top_left.y, monitor.top), monitor.bottom - device_size.cy)};
+}
+
+POINT PlaceBesideMeeting(POINT placed, SIZE size, const RECT& meeting, const RECT& monitor,
+                         std::span<const RECT> others, int gap) {
+  const auto is_clear = [&](POINT top_left) {
+    const RECT rect = hv::MakeRect(top_left, size);
+    return hv::IsEmpty(hv::Intersect(rect, meeting)) &&
+           std::ranges::none_of(
+               others, [&](const RECT& other) { return !hv::IsEmpty(hv::Intersect(rect, other)); });
+  };
+  if (is_clear(placed)) return placed;
+  if (size.cy > hv::Height(monitor)) return placed;
+  const int top = std::clamp(meeting.top, monitor.top, monitor.bottom - size.cy);
+  std::vector<int> lefts = {meeting.right + gap, meeting.left - gap - size.cx};
+  // A second panel lines up beside the first.
+  for (const RECT& other : others) {
+    lefts.push_back(other.right + gap);
+    lefts.push_back(other.left - gap - size.cx);
+  }
+  for (const int left : lefts) {
+    const POINT beside = {left, top};
+    if (left >= monitor.left && left + size.cx <= monitor.right && is_clear(beside)) return beside;
+  }
+  return placed;
 }
 
 }  // namespace dock

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <span>
+
 #include "contract/dock.h"
 #include "framework/variant.h"
 
@@ -33,7 +35,15 @@ struct DockWndInfo {
 // What a description leaves out keeps its default, but a missing "force_activate" is false.
 DockWndInfo ParseDockWndInfo(const framework::Variant& description);
 
+// The least heights, in 96 dpi pixels, that the member list and the chat keep when they share the
+// dock: the list's head, search, tabs and buttons with three rows of waiting members, and the
+// chat's head and input with a message above it.
+inline constexpr int kLeastMemberListHeight = 352;
+inline constexpr int kLeastChatHeight = 248;
+
 // The heights of the member list above and the chat below, with room for the bar between them.
+// Each keeps its least height where the dock has room for both, and they share a dock too low for
+// that in proportion to their least heights.
 struct DockSplit {
   int top;
   int bottom;
@@ -52,5 +62,12 @@ Ratio RatioFromWindowRect(const RECT& screen_rect, SIZE logical_size, const RECT
 POINT PlaceByRatio(Ratio ratio, SIZE logical_size, const RECT& monitor);
 // Moves a window of `device_size` at `top_left` onto the monitor, as far as it fits.
 POINT KeepOnMonitor(POINT top_left, SIZE device_size, const RECT& monitor);
+
+// Where a popped-out panel of `size` opens, all in device pixels: at `placed`, where the user last
+// put it, unless it would cover the meeting window; then beside the meeting window, on its right
+// or else its left and `gap` away, top to top, clear of the other panels' windows, where the
+// monitor has room. When it has none, at `placed` after all.
+POINT PlaceBesideMeeting(POINT placed, SIZE size, const RECT& meeting, const RECT& monitor,
+                         std::span<const RECT> others, int gap);
 
 }  // namespace dock

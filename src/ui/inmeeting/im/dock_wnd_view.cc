@@ -178,7 +178,8 @@ void DockWndView::FloatWnd(Slot& slot, const dock::DockWndInfo& info) {
   AddToContainer(slot, slot.window);
   if (slot.view) slot.view->root_frame()->SetFillParent();
 
-  const POINT place = CalcWndPosFromRatio({info.center_x, info.center_y}, size);
+  const POINT place = PlaceBesideMeeting(
+      slot, CalcWndPosFromRatio({info.center_x, info.center_y}, size), hv::dpi::Scaled(size));
   {
     const CDPIScaleIgnoreHelper device_pixels;
     slot.window->SetPosition(place);
@@ -212,12 +213,21 @@ void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
   if (other->IsHidden()) {
     own->SetHeight(height);
   } else {
-    const dock::DockSplit split = dock::SplitDockHeight(height, info.splitter_pos);
-    FindChildFrame(dock_panel_, L"containerTop")->SetHeight(split.top);
-    FindChildFrame(dock_panel_, L"containerBottom")->SetHeight(split.bottom);
+    SplitDock(height, info.splitter_pos);
   }
   if (Floats(slot.window)) slot.window->Close(0);
   slot.window = nullptr;
+}
+
+// The bar can be dragged only as far as both keep their least heights.
+void DockWndView::SplitDock(int height, double splitter_pos) {
+  const dock::DockSplit split = dock::SplitDockHeight(height, splitter_pos);
+  FindChildFrame(dock_panel_, L"containerTop")->SetHeight(split.top);
+  FindChildFrame(dock_panel_, L"containerBottom")->SetHeight(split.bottom);
+  if (const auto bar = ATL::QueryAs<IHVSplitter>(dock_splitter_.Get())) {
+    bar->SetMinExtent(std::min(dock::kLeastChatHeight, split.bottom));
+    bar->SetMaxExtent(std::max(height - 2 - dock::kLeastMemberListHeight, split.bottom));
+  }
 }
 
 void DockWndView::CreateDockPanel() {
@@ -328,6 +338,20 @@ RECT DockWndView::MeetingMonitor() {
   return hv::helper::GetMonitorRectFromPoint(hv::CenterOf(rect));
 }
 
+// A window newly opened beside the meeting window has been laid out by the time its neighbour
+// opens, so the neighbour's own rectangle is the one to keep clear of.
+POINT DockWndView::PlaceBesideMeeting(const Slot& slot, POINT placed, SIZE device_size) {
+  constexpr int kGap = 8;
+  std::vector<RECT> others;
+  if (const Slot& other = OtherSlot(slot); Floats(other.window) && other.window->IsVisible()) {
+    others.push_back(other.window->GetScreenRect());
+  }
+  const RECT meeting = meeting_wnd_->GetScreenRect();
+  return dock::PlaceBesideMeeting(placed, device_size, meeting,
+                                  hv::helper::GetMonitorRectFromPoint(hv::CenterOf(meeting)),
+                                  others, hv::dpi::Scaled(kGap));
+}
+
 dock::Ratio DockWndView::CalcRatioFromPos(const RECT& screen_rect, SIZE logical_size) {
   return dock::RatioFromWindowRect(screen_rect, logical_size, MeetingMonitor());
 }
@@ -390,8 +414,7 @@ void DockWndView::OnDockViewSizeChanged() {
   const hv::Ref<IHVFrame> top = FindChildFrame(dock_panel_, L"containerTop");
   const hv::Ref<IHVFrame> bottom = FindChildFrame(dock_panel_, L"containerBottom");
   if (!top->IsHidden() && !bottom->IsHidden()) {
-    top->SetHeight(height / 2 - 1);
-    bottom->SetHeight(height / 2 - 1);
+    SplitDock(height, 0.5);
   } else if (!top->IsHidden()) {
     top->SetHeight(height);
   } else if (!bottom->IsHidden()) {

@@ -67,6 +67,7 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   void ShowWnd(Slot& slot, const dock::DockWndInfo& info);
   void FloatWnd(Slot& slot, const dock::DockWndInfo& info);
   void DockWnd(Slot& slot, const dock::DockWndInfo& info);
+  void SplitDock(int height, double splitter_pos);
   void CreateDockPanel();
   void AddToContainer(Slot& slot, IHVFrame* container);
   void RemoveWnd(Slot& slot);
@@ -82,6 +83,7 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   SIZE WithinMonitor(double width, double height);
   dock::Ratio CalcRatioFromPos(const RECT& screen_rect, SIZE logical_size);
   POINT CalcWndPosFromRatio(dock::Ratio ratio, SIZE logical_size);
+  POINT PlaceBesideMeeting(const Slot& slot, POINT placed, SIZE device_size);
   void SetMeetingMinSize(double width, double height);
   bool IsMeetingWindowNormal();
   void WidenMeetingWindow(int by);

@@ -242,7 +242,8 @@ void EmojiFloatWndView::OnShowOrHideBulletMsg(const Variant& show) {
   SetHidden(quick_reply_panel_, !panel_shown_);
   SetHidden(fold_button_, !panel_shown_);
   SetHidden(unfold_button_, panel_shown_);
-  if (panel_shown_ && IsHidden(text_panel_) && !emoji_picker_) {
+  // The bar stays under a pointer that rests on it.
+  if (panel_shown_ && IsHidden(text_panel_) && !emoji_picker_ && (idle_ || !immersive_)) {
     SetHidden(quick_reply_panel_, immersive_);
     SetHidden(fold_button_, immersive_);
   }

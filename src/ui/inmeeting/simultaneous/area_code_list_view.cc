@@ -1,11 +1,27 @@
 #include "ui/inmeeting/simultaneous/area_code_list_view.h"
 
+#include "hv/dpi.h"
 #include "hv/edit.h"
+#include "hv/window.h"
 #include "util/log.h"
 #include "util/text.h"
 
 using namespace contract::country_search;
 using framework::Variant;
+
+namespace {
+
+int CutScaled(int length, float scale) {
+  return static_cast<int>(static_cast<float>(length) * scale);
+}
+
+}  // namespace
+
+AreaCodeListSizes AreaCodeListSizesAt(float scale) {
+  return {.popup = {CutScaled(170, scale), CutScaled(130, scale)},
+          .list = {CutScaled(160, scale), CutScaled(130, scale)},
+          .row_height = CutScaled(30, scale)};
+}
 
 AreaCodeListView::AreaCodeListView(IHVEdit* edit)
     : ViewOf(L"platformxtml:InterpretationLists.xml|SimAreaCodeSelectListWnd", L"LangListView"),
@@ -18,6 +34,20 @@ void AreaCodeListView::SubscribeProperties(Model* model) {
   Subscribe(model, Property::kCheckResult, &AreaCodeListView::OnCheckResult);
   Subscribe(model, Property::kPhoneCheckResult,
             [this](const Variant& result) { number_check_ = result; });
+}
+
+hv::Ref<IHVFrame> AreaCodeListView::BuildFrame(IHVFrame* host, const Variant& params) {
+  const hv::Ref<IHVFrame> popup = PopupListView::BuildFrame(host, params);
+  if (!window() || !list()) return popup;
+  const AreaCodeListSizes sizes = AreaCodeListSizesAt(hv::dpi::GetDPIScale());
+  const CDPIScaleIgnoreHelper device_pixels;
+  // The list fills the pop-up's height, in the middle of its width.
+  window()->SetPadding({});
+  const hv::Insets shadow = window()->GetBorderInsets();
+  window()->SetSize({sizes.popup.cx + shadow.Width(), sizes.popup.cy + shadow.Height()});
+  list()->SetSize(sizes.list);
+  list()->SetAlignment(L"center");
+  return popup;
 }
 
 void AreaCodeListView::OnActivate() {
@@ -73,6 +103,10 @@ int AreaCodeListView::GetItemCount() {
 
 ATL::CComPtr<IHVFrame> AreaCodeListView::GetItemFrame(const uikit::ItemRequest& request) {
   const auto row = request.ReuseOrLoad(L"platformxtml:InterpretationLists.xml|CountryCodeListItem");
+  if (row) {
+    const CDPIScaleIgnoreHelper device_pixels;
+    row->SetSize({list()->GetWidth(), AreaCodeListSizesAt(hv::dpi::GetDPIScale()).row_height});
+  }
   const Variant& country = countries_[request.index];
   SetChildStaticTextFromVariant(row, country, L"CountryCodeStatic", kShowCode);
   SetChildStaticTextFromVariant(row, country, L"CountryNameStatic", kCountryName);

@@ -8,6 +8,15 @@
 
 struct IHVEdit;
 
+// The sizes of the area-code list at a display scale, in device pixels: each product of the
+// 96 dpi size and the scale cut toward zero. Each row is as wide as the list.
+struct AreaCodeListSizes {
+  SIZE popup;
+  SIZE list;
+  int row_height;
+};
+AreaCodeListSizes AreaCodeListSizesAt(float scale);
+
 // The countries whose code starts with what an area-code edit holds, below that edit; it also
 // checks a code and a phone number for the form that it serves. The model answers a check inside
 // the action, so the check returns that answer, or the one before when none came.
@@ -29,7 +38,10 @@ class AreaCodeListView : public ViewOf<contract::country_search::Contract, Popup
 
  private:
   void SubscribeProperties(Model* model) override;
+  hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnActivate() override;
+  // It keeps its own height, however many rows it has.
+  bool FitsHeightToRows() const override { return false; }
 
   int GetItemCount() override;
   ATL::CComPtr<IHVFrame> GetItemFrame(const uikit::ItemRequest& request) override;

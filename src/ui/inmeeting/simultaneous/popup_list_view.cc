@@ -82,7 +82,7 @@ void PopupListView::ShowRows(bool activate) {
 void PopupListView::RefillRows() {
   if (!list_) return;
   list_->OnDataSetChanged(/*reset=*/true);
-  FitHeightToRows();
+  if (FitsHeightToRows()) FitHeightToRows();
 }
 
 void PopupListView::FitHeightToRows() {

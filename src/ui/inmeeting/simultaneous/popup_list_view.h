@@ -34,6 +34,9 @@ class PopupListView : public AppView {
   // Fills the rows anew; a hidden pop-up stays hidden.
   void RefillRows();
 
+  // Whether the pop-up grows with its rows up to the skin's height, or keeps the height it has.
+  virtual bool FitsHeightToRows() const { return true; }
+
   virtual int GetItemCount() = 0;
   virtual ATL::CComPtr<IHVFrame> GetItemFrame(const uikit::ItemRequest& request) = 0;
   // A row of the list as shown was clicked. The pop-up is hidden already.
