@@ -1,5 +1,6 @@
 #include "demo/invite/invitation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -151,6 +152,25 @@ std::string TimeText(const InvitedMeeting& invited) {
 
 }  // namespace
 
+Protection ProtectionOf(const InvitedMeeting& invited) {
+  const MeetingInfo& meeting = invited.meeting;
+  const std::string membership = std::to_string(std::clamp(invited.membership, 0, 2));
+  const bool password = !meeting.password.empty();
+  Protection protection = {
+      Text("IDS_DEMO_SCHEDULE_JOINS_" + membership + (password ? "_PASSWORD" : "")),
+      Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_" + membership)};
+  const auto add_tip = [&](const char* tip) {
+    protection.tips = Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_MORE", {protection.tips, Text(tip)});
+  };
+  if (password) add_tip("IDS_DEMO_SCHEDULE_JOINS_TIPS_PASSWORD");
+  // Those who come to a meeting that the user hosts knock at its waiting room too.
+  if (meeting.waiting_room || meeting.host_has_waiting_room) {
+    protection.description = Text("IDS_DEMO_SCHEDULE_JOINS_ADMITTED", {protection.description});
+    add_tip("IDS_DEMO_SCHEDULE_JOINS_TIPS_WAITING");
+  }
+  return protection;
+}
+
 std::string InvitationText(const InvitedMeeting& invited) {
   const MeetingInfo& meeting = invited.meeting;
   std::string text = Text("IDS_DEMO_INVITATION_HEAD", {invited.host}) + "\n\n";
@@ -167,6 +187,7 @@ std::string InvitationText(const InvitedMeeting& invited) {
   if (!meeting.password.empty()) {
     text += Text("IDS_DEMO_INVITATION_PASSWORD", {meeting.password}) + "\n";
   }
+  text += Text("IDS_DEMO_INVITATION_PROTECTION", {ProtectionOf(invited).description}) + "\n";
   text += Text("IDS_DEMO_INVITATION_LINK", {meeting.join_url()});
   return text;
 }

@@ -69,6 +69,32 @@ TEST_F(InviteModels, TheInvitationTellsTheTimeOfTheDateWhetherHomeOrACardAsks) {
   }
 }
 
+// A meeting that runs now is invited to as the directory has it: its password, its waiting room.
+TEST_F(InviteModels, TheInvitationSaysWhatProtectsAMeetingThatRunsNow) {
+  const struct {
+    const char* code;
+    const char* protection;
+  } kCases[] = {
+      {demo::MeetingDirectory::kSharedScreenCode, "\nAnyone with the meeting ID can join.\n"},
+      {demo::MeetingDirectory::kPasswordCode,
+       "\nPassword: 2468\nAnyone with the meeting ID and its password can join.\n"},
+      {demo::MeetingDirectory::kWaitingRoomCode,
+       "\nAnyone with the meeting ID can join once the host admits them.\n"},
+      // The user hosts it, and those who come knock at its waiting room.
+      {demo::MeetingDirectory::kOrdinaryCode,
+       "\nAnyone with the meeting ID can join once the host admits them.\n"},
+  };
+  const auto probe = test::ModelProbe::Attach(copy::kModelId, {copy::Property::kText});
+  for (const auto& [code, protection] : kCases) {
+    probe->SendAction(
+        copy::Action::kRequest,
+        Variant::Object({{copy::kMeetingItem,
+                          Variant::Object({{contract::join_meeting::kMeetingCode, code}})}}));
+    EXPECT_THAT(probe->properties.Last(copy::Property::kText).AsStr(), HasSubstr(protection))
+        << code;
+  }
+}
+
 TEST_F(InviteModels, TheQrModelAnswersWithTheRenderedPictureOfAKnownMeeting) {
   const auto probe = test::ModelProbe::Attach(qrcode::kModelId, {qrcode::Property::kResult});
   const auto ask = [&](const char* code) {
