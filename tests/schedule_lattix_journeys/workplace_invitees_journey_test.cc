@@ -35,6 +35,15 @@ class WorkplaceInviteesJourney : public testing::Test {
     user_.WaitUntilShown("scheduleWnd/inviteExternalUserButton");
   }
 
+  // Asks Lattix through `button`, which does not answer in the 3 s that it is given: the window
+  // says that it searches the directory instead. The caller holds a basalt::ManualClock.
+  void AskLattixWhichDoesNotAnswer(const char* button) {
+    user_.Click(button);
+    user_.Advance(3000);
+    user_.WaitForText("ToastContent/Content",
+                      basalt::ToWide(demo::Text("IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY")));
+  }
+
   // From home, as the arrow beside "Meet now" offers it.
   void OpenPersonalRoom() {
     user_.Hover("MenuBtn");
@@ -81,10 +90,7 @@ using WorkplaceInviteesGallery = WorkplaceInviteesJourney;
 TEST_F(WorkplaceInviteesGallery, WithoutLattixTheFormSearchesTheDirectory) {
   basalt::ManualClock clock;
   OpenForm();
-  user_.Click("scheduleWnd/inviteExternalUserButton");
-  user_.Advance(3000);
-  user_.WaitForText("ToastContent/Content",
-                    basalt::ToWide(demo::Text("IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY")));
+  AskLattixWhichDoesNotAnswer("scheduleWnd/inviteExternalUserButton");
   user_.WaitUntilShown("scheduleWnd/InviteMemberFrame");
   EXPECT_FALSE(user_.IsShown("scheduleWnd/ExternalInviteMemberFrame"));
   EXPECT_FALSE(user_.IsShown("scheduleWnd/ExternalHostMemberFrame"));
@@ -123,10 +129,7 @@ TEST_F(WorkplaceInviteesGallery, WithoutLattixThePersonalRoomSearchesTheDirector
   EXPECT_FALSE(user_.IsShown("HostMemberFrame"));
   {
     basalt::ManualClock clock;
-    user_.Click("HostExternalUserButton");
-    user_.Advance(3000);
-    user_.WaitForText("ToastContent/Content",
-                      basalt::ToWide(demo::Text("IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY")));
+    AskLattixWhichDoesNotAnswer("HostExternalUserButton");
   }
   user_.WaitUntilShown("HostMemberFrame");
   EXPECT_FALSE(user_.IsShown("ExternalHostMemberFrame"));
