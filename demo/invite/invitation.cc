@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "contract/invite.h"
+#include "demo/account/account.h"
 #include "demo/core/configuration.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/personal_room/personal_room.h"
 #include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/meeting_times.h"
 
@@ -151,6 +153,16 @@ std::string TimeText(const InvitedMeeting& invited) {
 }
 
 }  // namespace
+
+InvitedMeeting InvitationNow(const MeetingInfo& meeting) {
+  InvitedMeeting invited{.meeting = meeting, .host = World::Get<Account>().nickname()};
+  if (meeting.code != MeetingDirectory::kPersonalCode) return invited;
+  const PersonalRoom::Settings& room = World::Get<PersonalRoom>().settings();
+  invited.meeting.password = room.password_on ? room.password : "";
+  invited.meeting.waiting_room = room.waiting_room;
+  invited.membership = room.membership;
+  return invited;
+}
 
 Protection ProtectionOf(const InvitedMeeting& invited) {
   const MeetingInfo& meeting = invited.meeting;

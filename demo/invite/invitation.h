@@ -34,6 +34,10 @@ struct InvitedMeeting {
   std::optional<Series> series;
 };
 
+// The user's invitation to a meeting that runs now, or to the personal room, whose password, whom
+// it admits and whether they wait are the settings that its window keeps.
+InvitedMeeting InvitationNow(const MeetingInfo& meeting);
+
 // Who may join a meeting and what protects it, its password and its waiting room, as its card and
 // its invitation say it: "Anyone with the meeting ID and its password can join once the host
 // admits them". None of the demo's meetings is for invitees alone. The tips tell the one who

@@ -18,6 +18,7 @@
 #include "demo/invite/invitation.h"
 #include "demo/invite/sip_rooms.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/personal_room/personal_room.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -93,6 +94,21 @@ TEST_F(InviteModels, TheInvitationSaysWhatProtectsAMeetingThatRunsNow) {
     EXPECT_THAT(probe->properties.Last(copy::Property::kText).AsStr(), HasSubstr(protection))
         << code;
   }
+}
+
+// The personal room is invited to with its own settings, which its window keeps.
+TEST_F(InviteModels, TheInvitationToThePersonalRoomSaysWhatItsSettingsProtect) {
+  ASSERT_TRUE(World::Get<demo::PersonalRoom>().Apply(
+      {.password_on = true, .password = "739164", .membership = 2, .waiting_room = true}));
+  const auto probe = test::ModelProbe::Attach(copy::kModelId, {copy::Property::kText});
+  probe->SendAction(
+      copy::Action::kRequest,
+      Variant::Object(
+          {{copy::kMeetingItem, Variant::Object({{contract::join_meeting::kMeetingCode,
+                                                  demo::MeetingDirectory::kPersonalCode}})}}));
+  EXPECT_THAT(probe->properties.Last(copy::Property::kText).AsStr(),
+              HasSubstr("\nPassword: 739164\nOnly members of your organization with the password "
+                        "can join once the host admits them.\n"));
 }
 
 TEST_F(InviteModels, TheQrModelAnswersWithTheRenderedPictureOfAKnownMeeting) {
