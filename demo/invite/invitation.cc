@@ -15,6 +15,7 @@
 #include "demo/personal_room/personal_room.h"
 #include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/meeting_times.h"
+#include "demo/schedule/schedule_service.h"
 
 namespace demo {
 namespace {
@@ -156,6 +157,10 @@ std::string TimeText(const InvitedMeeting& invited) {
 
 InvitedMeeting InvitationNow(const MeetingInfo& meeting) {
   InvitedMeeting invited{.meeting = meeting, .host = World::Get<Account>().nickname()};
+  if (const ScheduledMeeting* scheduled = World::Get<ScheduleService>().FindByCode(meeting.code)) {
+    invited.membership = scheduled->request.membership;
+    invited.meeting.waiting_room = scheduled->request.waiting_room;
+  }
   if (meeting.code != MeetingDirectory::kPersonalCode) return invited;
   const PersonalRoom::Settings& room = World::Get<PersonalRoom>().settings();
   invited.meeting.password = room.password_on ? room.password : "";

@@ -34,8 +34,8 @@ struct InvitedMeeting {
   std::optional<Series> series;
 };
 
-// The user's invitation to a meeting that runs now, or to the personal room, whose password, whom
-// it admits and whether they wait are the settings that its window keeps.
+// The user's invitation to a meeting that runs now, whom it admits and whether they wait as it was
+// scheduled; the personal room's with the password and the rest that its window keeps.
 InvitedMeeting InvitationNow(const MeetingInfo& meeting);
 
 // Who may join a meeting and what protects it, its password and its waiting room, as its card and

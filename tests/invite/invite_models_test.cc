@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "demo/invite/sip_rooms.h"
 #include "demo/meeting/meeting_directory.h"
 #include "demo/personal_room/personal_room.h"
+#include "demo/schedule/schedule_service.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -70,12 +72,25 @@ TEST_F(InviteModels, TheInvitationTellsTheTimeOfTheDateWhetherHomeOrACardAsks) {
   }
 }
 
-// A meeting that runs now is invited to as the directory has it: its password, its waiting room.
+// A meeting that runs now is invited to as the directory has it, its password and its waiting room,
+// or as it was scheduled, as the meeting's toolbar asks by its code alone.
 TEST_F(InviteModels, TheInvitationSaysWhatProtectsAMeetingThatRunsNow) {
+  const std::time_t now = std::time(nullptr);
+  const auto scheduled = World::Get<demo::ScheduleService>().Schedule({.subject = "Harbour sync",
+                                                                       .password = "1357",
+                                                                       .begin = now + 3600,
+                                                                       .end = now + 7200,
+                                                                       .membership = 1,
+                                                                       .waiting_room = true},
+                                                                      now);
+  ASSERT_NE(scheduled.meeting, nullptr);
   const struct {
-    const char* code;
+    std::string code;
     const char* protection;
   } kCases[] = {
+      {scheduled.meeting->code,
+       "\nPassword: 1357\nAnyone signed in with the meeting ID and its password can join once the "
+       "host admits them.\n"},
       {demo::MeetingDirectory::kSharedScreenCode, "\nAnyone with the meeting ID can join.\n"},
       {demo::MeetingDirectory::kPasswordCode,
        "\nPassword: 2468\nAnyone with the meeting ID and its password can join.\n"},
