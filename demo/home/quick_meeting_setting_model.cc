@@ -1,7 +1,6 @@
 #include "basalt/strings.h"
 #include "contract/pages.h"
 #include "contract/quick_meeting_setting.h"
-#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/home/quick_meeting_options.h"
 #include "demo/invite/invitation.h"
@@ -32,8 +31,7 @@ class QuickMeetingSettingModel : public ModelOf<Contract> {
       const auto room = World::Get<MeetingDirectory>().Find(MeetingDirectory::kPersonalCode);
       if (!room) return;
       std::wstring text;
-      for (const wchar_t unit : basalt::ToWide(
-               InvitationText({.meeting = *room, .host = World::Get<Account>().nickname()}))) {
+      for (const wchar_t unit : basalt::ToWide(InvitationText(InvitationNow(*room)))) {
         text += unit == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, unit);
       }
       if (!hv::clipboard::PutText(nullptr, text)) return;

@@ -2,7 +2,6 @@
 #include "contract/home.h"
 #include "contract/invite.h"
 #include "contract/join_meeting.h"
-#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/home/calendar.h"
 #include "demo/invite/invitation.h"
@@ -45,7 +44,7 @@ class CopyInviteModel : public ModelOf<Contract> {
     const auto meeting = World::Get<MeetingDirectory>().Find(code);
     if (!meeting) return std::nullopt;
     if (date) return InvitationTo(*date, *meeting);
-    return InvitedMeeting{.meeting = *meeting, .host = World::Get<Account>().nickname()};
+    return InvitationNow(*meeting);
   }
 
   void WriteCalendarFile() {

@@ -1,5 +1,6 @@
 #include "demo/invite/invitation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -7,11 +8,14 @@
 #include <vector>
 
 #include "contract/invite.h"
+#include "demo/account/account.h"
 #include "demo/core/configuration.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/personal_room/personal_room.h"
 #include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/meeting_times.h"
+#include "demo/schedule/schedule_service.h"
 
 namespace demo {
 namespace {
@@ -151,6 +155,39 @@ std::string TimeText(const InvitedMeeting& invited) {
 
 }  // namespace
 
+InvitedMeeting InvitationNow(const MeetingInfo& meeting) {
+  InvitedMeeting invited{.meeting = meeting, .host = World::Get<Account>().nickname()};
+  if (const ScheduledMeeting* scheduled = World::Get<ScheduleService>().FindByCode(meeting.code)) {
+    invited.membership = scheduled->request.membership;
+    invited.meeting.waiting_room = scheduled->request.waiting_room;
+  }
+  if (meeting.code != MeetingDirectory::kPersonalCode) return invited;
+  const PersonalRoom::Settings& room = World::Get<PersonalRoom>().settings();
+  invited.meeting.password = room.password_on ? room.password : "";
+  invited.meeting.waiting_room = room.waiting_room;
+  invited.membership = room.membership;
+  return invited;
+}
+
+Protection ProtectionOf(const InvitedMeeting& invited) {
+  const MeetingInfo& meeting = invited.meeting;
+  const std::string membership = std::to_string(std::clamp(invited.membership, 0, 2));
+  const bool password = !meeting.password.empty();
+  Protection protection = {
+      Text("IDS_DEMO_SCHEDULE_JOINS_" + membership + (password ? "_PASSWORD" : "")),
+      Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_" + membership)};
+  const auto add_tip = [&](const char* tip) {
+    protection.tips = Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_MORE", {protection.tips, Text(tip)});
+  };
+  if (password) add_tip("IDS_DEMO_SCHEDULE_JOINS_TIPS_PASSWORD");
+  // Those who come to a meeting that the user hosts knock at its waiting room too.
+  if (meeting.waiting_room || meeting.host_has_waiting_room) {
+    protection.description = Text("IDS_DEMO_SCHEDULE_JOINS_ADMITTED", {protection.description});
+    add_tip("IDS_DEMO_SCHEDULE_JOINS_TIPS_WAITING");
+  }
+  return protection;
+}
+
 std::string InvitationText(const InvitedMeeting& invited) {
   const MeetingInfo& meeting = invited.meeting;
   std::string text = Text("IDS_DEMO_INVITATION_HEAD", {invited.host}) + "\n\n";
@@ -167,6 +204,7 @@ std::string InvitationText(const InvitedMeeting& invited) {
   if (!meeting.password.empty()) {
     text += Text("IDS_DEMO_INVITATION_PASSWORD", {meeting.password}) + "\n";
   }
+  text += Text("IDS_DEMO_INVITATION_PROTECTION", {ProtectionOf(invited).description}) + "\n";
   text += Text("IDS_DEMO_INVITATION_LINK", {meeting.join_url()});
   return text;
 }

@@ -4,7 +4,6 @@
 #include "contract/personal_meeting_setting.h"
 #include "contract/schedule_invite_lattix.h"
 #include "contract/schedule_search.h"
-#include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting_directory.h"
 #include "demo/personal_room/personal_room.h"
@@ -51,8 +50,7 @@ class PersonalRoomModel : public ModelOf<Contract> {
     On(Action::kIdCopied, [this] { Toast(Text("IDS_DEMO_INFO_CODE_COPIED")); });
     On(Action::kWorkplaceHostList, &PersonalRoomModel::TakeEditedWorkplaceHosts);
     On(Action::kEditWorkplaceHosts, &PersonalRoomModel::OpenWorkplaceEditor);
-    On(Action::kSessionFailed,
-       [this](const Variant& code) { Toast(DescribeSessionFailure(code.AsInt64())); });
+    On(Action::kSessionFailed, &PersonalRoomModel::OnSessionFailed);
     On(Action::kPickFailed,
        [this](const Variant& code) { Toast(DescribePickFailure(code.AsInt64())); });
     PublishTexts();
@@ -60,17 +58,26 @@ class PersonalRoomModel : public ModelOf<Contract> {
             Variant::Object({{kPattern, PersonalRoom::kForbiddenCharacters}}));
     Publish(Property::kWatermarkShown, true);
     Publish(Property::kWatermarkTypeShown, false);
-    Publish(Property::kHostFrameShown, !workplace());
-    Publish(Property::kWorkplaceHostMode, workplace());
+    PublishHostMode();
     // After the host mode, which says where the hosts go.
     Follow(room_.changed, &PersonalRoomModel::PublishSettings);
   }
 
  private:
-  // A company's people are picked in Lattix.
-  bool workplace() const {
-    const Account& account = World::Get<Account>();
-    return account.signed_in() && account.identity() == Account::Identity::kCompany;
+  // A company's hosts are picked in Lattix, or searched for in its directory when Lattix did not
+  // answer.
+  void PublishHostMode() {
+    Publish(Property::kHostFrameShown, !PicksInLattix());
+    Publish(Property::kWorkplaceHostMode, PicksInLattix());
+  }
+
+  void OnSessionFailed(const Variant& code) {
+    const SessionFailure failure = TakeSessionFailure(code.AsInt64());
+    if (failure.uses_directory) {
+      PublishHostMode();
+      PublishHosts();
+    }
+    Toast(failure.text);
   }
 
   void TakeHosts(const Variant& list) {
@@ -130,8 +137,8 @@ class PersonalRoomModel : public ModelOf<Contract> {
   }
 
   void PublishHosts() {
-    const Variant hosts = workplace() ? DescribeWorkplaceHosts(pending_workplace_hosts_)
-                                      : DescribeHosts(pending_hosts_);
+    const Variant hosts = PicksInLattix() ? DescribeWorkplaceHosts(pending_workplace_hosts_)
+                                          : DescribeHosts(pending_hosts_);
     Publish(Property::kAppointedHosts, Variant::Object({{kAppointedHostList, hosts}}));
   }
 

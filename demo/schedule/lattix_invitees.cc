@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "contract/schedule_invite_lattix.h"
+#include "demo/account/account.h"
 #include "demo/core/text.h"
+#include "demo/core/world.h"
 
 namespace demo {
 
@@ -30,6 +32,37 @@ std::string DescribeSessionFailure(int64_t code) {
 
 std::string DescribePickFailure(int64_t code) {
   return Text("IDS_DEMO_LATTIX_PICK_FAILED", {std::to_string(code)});
+}
+
+namespace {
+
+// The sign-in whose Lattix did not answer, for every form until another signs in.
+struct UnansweredLattix {
+  std::string sign_in;
+};
+
+std::string SignInKey() {
+  const Account& account = World::Get<Account>();
+  return account.user_id() + "/" + std::to_string(static_cast<int>(account.identity()));
+}
+
+}  // namespace
+
+bool PicksInLattix() {
+  const Account& account = World::Get<Account>();
+  return account.signed_in() && account.identity() == Account::Identity::kCompany &&
+         World::Get<UnansweredLattix>().sign_in != SignInKey();
+}
+
+SessionFailure TakeSessionFailure(int64_t code) {
+  using namespace contract::schedule_invite_lattix;
+  if (code != kSessionUnreachable && code != kSessionUnknownUser) {
+    return {.text = DescribeSessionFailure(code)};
+  }
+  World::Get<UnansweredLattix>().sign_in = SignInKey();
+  return {.text = Text(code == kSessionUnreachable ? "IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY"
+                                                   : "IDS_DEMO_LATTIX_NOT_LINKED_USE_DIRECTORY"),
+          .uses_directory = true};
 }
 
 void LattixInvitees::Add(Kind kind, const std::vector<LattixPerson>& people) {

@@ -56,4 +56,18 @@ std::string DisplayName(const LattixPerson& person);
 std::string DescribeSessionFailure(int64_t code);
 std::string DescribePickFailure(int64_t code);
 
+// Whether the signed-in account picks its organisation's people in Lattix: the company's identity
+// does, unless Lattix could not answer that sign-in. Its forms then search the organisation's
+// directory instead, until another account or identity signs in.
+bool PicksInLattix();
+
+// Lattix gave a form no session. Where it cannot answer this sign-in at all, as when it does not
+// run or does not know the account, the forms search the directory from then on, and the text
+// that the user is told says so.
+struct SessionFailure {
+  std::string text;
+  bool uses_directory = false;
+};
+SessionFailure TakeSessionFailure(int64_t code);
+
 }  // namespace demo

@@ -109,6 +109,11 @@ InvitedMeeting InvitationTo(const Appointment& date, const MeetingInfo& meeting)
                          .begin = date.begin,
                          .end = date.end,
                          .time_zone_id = scheduled ? scheduled->request.time_zone_id : ""};
+  // Who may join, and whether they wait to be let in, as it was scheduled.
+  if (scheduled) {
+    invited.membership = scheduled->request.membership;
+    invited.meeting.waiting_room = scheduled->request.waiting_room;
+  }
   if (!date.recurring) return invited;
   const std::vector<Appointment> dates = SeriesDates(date.code, 0);
   if (dates.empty()) return invited;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -51,31 +50,6 @@ Variant Avatars(const std::vector<std::string>& names) {
                                     {contract::schedule_invite_lattix::kLocalName, name}}));
   }
   return avatars;
-}
-
-// Who may join as the meeting was scheduled, and what protects it: "0" anyone, "1" signed-in
-// users, "2" the organisation, with its password and its waiting room. None of the demo's
-// meetings is for invitees alone.
-struct Protection {
-  std::string description;
-  std::string tips;
-};
-
-Protection ProtectionOf(const MeetingRequest& request) {
-  const std::string membership = std::to_string(std::clamp(request.membership, 0, 2));
-  const bool password = !request.password.empty();
-  Protection protection = {
-      Text("IDS_DEMO_SCHEDULE_JOINS_" + membership + (password ? "_PASSWORD" : "")),
-      Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_" + membership)};
-  const auto add_tip = [&](const char* tip) {
-    protection.tips = Text("IDS_DEMO_SCHEDULE_JOINS_TIPS_MORE", {protection.tips, Text(tip)});
-  };
-  if (password) add_tip("IDS_DEMO_SCHEDULE_JOINS_TIPS_PASSWORD");
-  if (request.waiting_room) {
-    protection.description = Text("IDS_DEMO_SCHEDULE_JOINS_ADMITTED", {protection.description});
-    add_tip("IDS_DEMO_SCHEDULE_JOINS_TIPS_WAITING");
-  }
-  return protection;
 }
 
 // What stands for the people beyond the card's four avatars.
@@ -211,7 +185,7 @@ class ScheduleCompleteModel : public ModelOf<Contract> {
     }
     // In the zone that the times were chosen in, and the series as the form words it.
     const InvitedMeeting invited = InvitationTo(appointment, info);
-    const Protection protection = ProtectionOf(request);
+    const Protection protection = ProtectionOf(invited);
     const MeetingClock clock = MeetingClock::Of(invited.time_zone_id);
     std::string series;
     if (const auto& dates = invited.series) {

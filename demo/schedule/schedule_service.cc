@@ -308,6 +308,12 @@ const ScheduledMeeting* ScheduleService::FindSeries(std::string_view code) const
   return found == meetings_.end() ? nullptr : &*found;
 }
 
+const ScheduledMeeting* ScheduleService::FindByCode(std::string_view code) const {
+  if (const ScheduledMeeting* series = FindSeries(code)) return series;
+  const auto found = std::ranges::find(meetings_, code, &ScheduledMeeting::code);
+  return found == meetings_.end() ? nullptr : &*found;
+}
+
 const ScheduledMeeting* ScheduleService::Find(uint64_t appointment_id) const {
   const auto found =
       std::ranges::find(meetings_, appointment_id, &ScheduledMeeting::appointment_id);

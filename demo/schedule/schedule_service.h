@@ -133,6 +133,9 @@ class ScheduleService {
   const ScheduledMeeting* Find(uint64_t appointment_id) const;
   // The series that the service keeps for a code; null when it scheduled none.
   const ScheduledMeeting* FindSeries(std::string_view code) const;
+  // The meeting of a code as the service keeps it: its series, or else a date of that code; null
+  // when it scheduled none.
+  const ScheduledMeeting* FindByCode(std::string_view code) const;
   // The same, or a date of the calendar that the account had before the service kept it, which it
   // then keeps as it stands, so that it can be modified. Null when the calendar has no such date.
   const ScheduledMeeting* Adopt(uint64_t appointment_id);

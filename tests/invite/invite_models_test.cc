@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "demo/invite/invitation.h"
 #include "demo/invite/sip_rooms.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/personal_room/personal_room.h"
+#include "demo/schedule/schedule_service.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
 
@@ -67,6 +70,60 @@ TEST_F(InviteModels, TheInvitationTellsTheTimeOfTheDateWhetherHomeOrACardAsks) {
     probe->SendAction(copy::Action::kRequest, request);
     EXPECT_EQ(probe->properties.Last(copy::Property::kText).AsStr(), dated) << request;
   }
+}
+
+// A meeting that runs now is invited to as the directory has it, its password and its waiting room,
+// or as it was scheduled, as the meeting's toolbar asks by its code alone.
+TEST_F(InviteModels, TheInvitationSaysWhatProtectsAMeetingThatRunsNow) {
+  const std::time_t now = std::time(nullptr);
+  const auto scheduled = World::Get<demo::ScheduleService>().Schedule({.subject = "Harbour sync",
+                                                                       .password = "1357",
+                                                                       .begin = now + 3600,
+                                                                       .end = now + 7200,
+                                                                       .membership = 1,
+                                                                       .waiting_room = true},
+                                                                      now);
+  ASSERT_NE(scheduled.meeting, nullptr);
+  const struct {
+    std::string code;
+    const char* protection;
+  } kCases[] = {
+      {scheduled.meeting->code,
+       "\nPassword: 1357\nAnyone signed in with the meeting ID and its password can join once the "
+       "host admits them.\n"},
+      {demo::MeetingDirectory::kSharedScreenCode, "\nAnyone with the meeting ID can join.\n"},
+      {demo::MeetingDirectory::kPasswordCode,
+       "\nPassword: 2468\nAnyone with the meeting ID and its password can join.\n"},
+      {demo::MeetingDirectory::kWaitingRoomCode,
+       "\nAnyone with the meeting ID can join once the host admits them.\n"},
+      // The user hosts it, and those who come knock at its waiting room.
+      {demo::MeetingDirectory::kOrdinaryCode,
+       "\nAnyone with the meeting ID can join once the host admits them.\n"},
+  };
+  const auto probe = test::ModelProbe::Attach(copy::kModelId, {copy::Property::kText});
+  for (const auto& [code, protection] : kCases) {
+    probe->SendAction(
+        copy::Action::kRequest,
+        Variant::Object({{copy::kMeetingItem,
+                          Variant::Object({{contract::join_meeting::kMeetingCode, code}})}}));
+    EXPECT_THAT(probe->properties.Last(copy::Property::kText).AsStr(), HasSubstr(protection))
+        << code;
+  }
+}
+
+// The personal room is invited to with its own settings, which its window keeps.
+TEST_F(InviteModels, TheInvitationToThePersonalRoomSaysWhatItsSettingsProtect) {
+  ASSERT_TRUE(World::Get<demo::PersonalRoom>().Apply(
+      {.password_on = true, .password = "739164", .membership = 2, .waiting_room = true}));
+  const auto probe = test::ModelProbe::Attach(copy::kModelId, {copy::Property::kText});
+  probe->SendAction(
+      copy::Action::kRequest,
+      Variant::Object(
+          {{copy::kMeetingItem, Variant::Object({{contract::join_meeting::kMeetingCode,
+                                                  demo::MeetingDirectory::kPersonalCode}})}}));
+  EXPECT_THAT(probe->properties.Last(copy::Property::kText).AsStr(),
+              HasSubstr("\nPassword: 739164\nOnly members of your organization with the password "
+                        "can join once the host admits them.\n"));
 }
 
 TEST_F(InviteModels, TheQrModelAnswersWithTheRenderedPictureOfAKnownMeeting) {

@@ -11,6 +11,7 @@
 #include "demo/account/account.h"
 #include "demo/core/model.h"
 #include "demo/meeting/meeting_directory.h"
+#include "demo/schedule/schedule_service.h"
 #include "hv/button.h"
 #include "hv/text.h"
 #include "invite_journeys/qr_decoder.h"
@@ -216,6 +217,38 @@ TEST_F(InviteGallery, AMeetingWithoutAPictureOffersToTryAgain) {
   user_.Click("retryButton");
   user_.WaitUntilShown("qr_code_loading");
   user_.WaitUntilShown("retryButton");
+}
+
+// The invitation to a meeting that the user scheduled with a password and a waiting room, for
+// signed-in users, as home opens it by the meeting's date.
+TEST_F(InviteGallery, TheInvitationToAProtectedMeeting) {
+  CallPage(contract::page::kInvite, contract::command::kClose);
+  user_.WaitUntilGone("InviteWnd");
+  const std::time_t now = std::time(nullptr);
+  const auto answer =
+      World::Get<demo::ScheduleService>().Schedule({.subject = "Design review",
+                                                    .password = "2468",
+                                                    .begin = now / 1800 * 1800 + 86400,
+                                                    .end = now / 1800 * 1800 + 86400 + 3600,
+                                                    .membership = 1,
+                                                    .waiting_room = true},
+                                                   now);
+  ASSERT_NE(answer.meeting, nullptr);
+  const demo::MeetingInfo meeting{.code = answer.meeting->code};
+  CallPage(contract::page::kInvite, contract::command::kShow,
+           framework::Variant::Object({{contract::copy_invite::kMeetingId,
+                                        static_cast<int64_t>(answer.meeting->appointment_id)},
+                                       {contract::invite::kMeetingCode, answer.meeting->code},
+                                       {contract::invite::kFormattedCode, meeting.formatted_code()},
+                                       {contract::param::kFromWhere, contract::page::kMain}}));
+  user_.Click("copyTabBtn");
+  user_.WaitUntil([this] { return !user_.IsShown("loadingFrame"); });
+  EXPECT_NE(user_.TextOf("Content").find(test::InRunLanguage(
+                L"Anyone signed in with the meeting ID and its password can join once the host "
+                L"admits them.",
+                L"登录用户凭会议号和密码即可入会，需经主持人准入。")),
+            std::wstring::npos);
+  user_.Shoot("invite_copy_protected");
 }
 
 }  // namespace

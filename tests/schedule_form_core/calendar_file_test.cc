@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/invite.h"
 #include "contract/schedule_complete.h"
 #include "demo/core/world.h"
 #include "demo/home/calendar.h"
@@ -251,9 +252,11 @@ TEST_F(CalendarFileTest, TheCardGivesTheTimesInTheMeetingsZoneWithItsSeries) {
 }
 
 // The card says who may join as the meeting was scheduled, and what protects it: its password
-// and its waiting room. None of them is for invitees alone.
-TEST_F(CalendarFileTest, TheCardSaysWhoMayJoinAndWhatProtectsTheMeeting) {
+// and its waiting room. None of them is for invitees alone. The invitation that the copy tab
+// gives, and the calendar file's description of it, say the same.
+TEST_F(CalendarFileTest, TheCardAndTheInvitationSayWhoMayJoinAndWhatProtectsTheMeeting) {
   namespace card = contract::schedule_complete;
+  namespace copy = contract::copy_invite;
   const std::time_t begin = SydneyAt(3, 18, 9);
   const struct {
     int membership;
@@ -293,6 +296,21 @@ TEST_F(CalendarFileTest, TheCardSaysWhoMayJoinAndWhatProtectsTheMeeting) {
         probe->states.Last(framework::Id(card::State::kUpdate))[card::kMeetingItem];
     EXPECT_EQ(item.GetStr(card::kPrivateDescription), description) << description;
     EXPECT_THAT(item.GetStr(card::kPrivateDescriptionTips), HasSubstr(tips)) << description;
+
+    const auto copy_tab = test::ModelProbe::Attach(copy::kModelId, {copy::Property::kText});
+    copy_tab->SendAction(
+        copy::Action::kRequest,
+        framework::Variant::Object(
+            {{copy::kMeetingId, static_cast<int64_t>(answer.meeting->appointment_id)}}));
+    const std::string invitation = copy_tab->properties.Last(copy::Property::kText).AsStr();
+    EXPECT_THAT(invitation, HasSubstr("\n" + std::string(description) + ".\n")) << invitation;
+    const InvitedMeeting invited =
+        InvitationTo(*World::Get<Calendar>().Find(answer.meeting->appointment_id),
+                     *World::Get<MeetingDirectory>().Find(answer.meeting->code));
+    const Component file = Parse(CalendarFile(invited, std::time(nullptr)));
+    EXPECT_THAT(file.Child("VCALENDAR")->Child("VEVENT")->Get("DESCRIPTION"),
+                HasSubstr("\\n" + std::string(description) + ".\\n"))
+        << description;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/personal_room/personal_room.h"
 #include "demo/schedule/form/draft_meeting.h"
 #include "demo/schedule/schedule_service.h"
 #include "link/peer_process.h"
@@ -32,6 +33,24 @@ class WorkplaceInviteesJourney : public testing::Test {
     client_.Start();
     user_.Click("ScheduleBtn");
     user_.WaitUntilShown("scheduleWnd/inviteExternalUserButton");
+  }
+
+  // Asks Lattix through `button`, which does not answer in the 3 s that it is given: the window
+  // says that it searches the directory instead. The caller holds a basalt::ManualClock.
+  void AskLattixWhichDoesNotAnswer(const char* button) {
+    user_.Click(button);
+    user_.Advance(3000);
+    user_.WaitForText("ToastContent/Content",
+                      basalt::ToWide(demo::Text("IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY")));
+  }
+
+  // From home, as the arrow beside "Meet now" offers it.
+  void OpenPersonalRoom() {
+    user_.Hover("MenuBtn");
+    user_.Hover("PmiBtn");
+    user_.Click("EditPmiBtn");
+    user_.WaitUntilShown("PersonalMeetingSettingWnd");
+    user_.MoveAway();
   }
 
   test::Client client_;
@@ -71,10 +90,7 @@ using WorkplaceInviteesGallery = WorkplaceInviteesJourney;
 TEST_F(WorkplaceInviteesGallery, WithoutLattixTheFormSearchesTheDirectory) {
   basalt::ManualClock clock;
   OpenForm();
-  user_.Click("scheduleWnd/inviteExternalUserButton");
-  user_.Advance(3000);
-  user_.WaitForText("ToastContent/Content",
-                    basalt::ToWide(demo::Text("IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY")));
+  AskLattixWhichDoesNotAnswer("scheduleWnd/inviteExternalUserButton");
   user_.WaitUntilShown("scheduleWnd/InviteMemberFrame");
   EXPECT_FALSE(user_.IsShown("scheduleWnd/ExternalInviteMemberFrame"));
   EXPECT_FALSE(user_.IsShown("scheduleWnd/ExternalHostMemberFrame"));
@@ -102,6 +118,36 @@ TEST_F(WorkplaceInviteesGallery, WithoutLattixTheFormSearchesTheDirectory) {
   user_.WaitUntilShown("scheduleWnd/InviteMemberFrame");
   EXPECT_TRUE(user_.IsShown("scheduleWnd/HostMemberFrame"));
   EXPECT_FALSE(user_.IsShown("scheduleWnd/inviteExternalUserButton"));
+}
+
+// The personal room's hosts too: the window says that Lattix did not answer and searches the
+// directory instead, as it does at once when it opens again.
+TEST_F(WorkplaceInviteesGallery, WithoutLattixThePersonalRoomSearchesTheDirectoryForHosts) {
+  World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
+  client_.Start();
+  OpenPersonalRoom();
+  EXPECT_FALSE(user_.IsShown("HostMemberFrame"));
+  {
+    basalt::ManualClock clock;
+    AskLattixWhichDoesNotAnswer("HostExternalUserButton");
+  }
+  user_.WaitUntilShown("HostMemberFrame");
+  EXPECT_FALSE(user_.IsShown("ExternalHostMemberFrame"));
+  user_.Click("HostSearchContactFrame/SearchEdit");
+  user_.Type(L"Mei Lin");
+  user_.WaitUntilShown("SimMemberQueryListView");
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  user_.WaitForText("SelectedTable/NicknameStatic", L"Mei Lin");
+  user_.Shoot("personal_room_directory_without_lattix");
+  user_.Click("SaveButton");
+  user_.WaitUntilGone("PersonalMeetingSettingWnd");
+  EXPECT_THAT(World::Get<demo::PersonalRoom>().settings().host_ids, testing::ElementsAre("u1003"));
+
+  OpenPersonalRoom();
+  user_.WaitForText("SelectedTable/NicknameStatic", L"Mei Lin");
+  EXPECT_TRUE(user_.IsShown("HostMemberFrame"));
+  EXPECT_FALSE(user_.IsShown("ExternalHostMemberFrame"));
 }
 
 }  // namespace

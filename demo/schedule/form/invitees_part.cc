@@ -5,7 +5,6 @@
 #include "contract/router.h"
 #include "contract/schedule_invite_lattix.h"
 #include "contract/schedule_search.h"
-#include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/schedule/form/schedule_form_model.h"
 #include "demo/schedule/lattix_invitees.h"
@@ -38,11 +37,6 @@ Variant Entries(const std::vector<LattixPerson>& people) {
   return entries;
 }
 
-// The sign-in whose Lattix did not answer, for every form until another signs in.
-struct UnansweredLattix {
-  std::string sign_in;
-};
-
 // Invitees and hosts as the scheduling server has them: from the member boxes for a personal
 // account, and from Lattix for the company's, whose people are picked there, or from the boxes
 // when Lattix does not answer. It counts them, refuses nobody, and marks a list that is over its
@@ -73,19 +67,6 @@ class InviteesPart : public ScheduleFormPart {
   }
 
  private:
-  bool workplace() const {
-    const Account& account = World::Get<Account>();
-    return account.signed_in() && account.identity() == Account::Identity::kCompany;
-  }
-  // The company's people are picked in Lattix, unless it did not answer this sign-in.
-  bool lattix_mode() const {
-    return workplace() && World::Get<UnansweredLattix>().sign_in != SignInKey();
-  }
-  static std::string SignInKey() {
-    const Account& account = World::Get<Account>();
-    return account.user_id() + "/" + std::to_string(static_cast<int>(account.identity()));
-  }
-
   void OnOpened() override {
     LattixInvitees& lattix = World::Get<LattixInvitees>();
     std::vector<LattixPerson> invitees;
@@ -95,30 +76,27 @@ class InviteesPart : public ScheduleFormPart {
     for (const std::string& name : draft().request.hosts) hosts.push_back({name, name});
     box_invitees_ = 0;
     PublishSources();
-    lattix.Replace(Kind::kHosts, lattix_mode() ? hosts : std::vector<LattixPerson>{});
-    lattix.Replace(Kind::kInvitees, lattix_mode() ? invitees : std::vector<LattixPerson>{});
+    lattix.Replace(Kind::kHosts, PicksInLattix() ? hosts : std::vector<LattixPerson>{});
+    lattix.Replace(Kind::kInvitees, PicksInLattix() ? invitees : std::vector<LattixPerson>{});
   }
 
   // Which lists the form shows: Lattix's strips, or the boxes that search the directory.
   void PublishSources() {
-    model().Publish(Property::kInviteeFrame, !lattix_mode());
-    model().Publish(Property::kHostFrame, !lattix_mode());
-    model().Publish(Property::kExternalInviteeFrame, lattix_mode());
-    model().Publish(Property::kExternalHostFrame, lattix_mode());
+    model().Publish(Property::kInviteeFrame, !PicksInLattix());
+    model().Publish(Property::kHostFrame, !PicksInLattix());
+    model().Publish(Property::kExternalInviteeFrame, PicksInLattix());
+    model().Publish(Property::kExternalHostFrame, PicksInLattix());
   }
 
   // Without Lattix, the company's people are still in its directory, which the form then searches
   // until another account or identity signs in.
   void OnSessionFailed(int64_t code) {
-    using namespace contract::schedule_invite_lattix;
-    if (code != kSessionUnreachable && code != kSessionUnknownUser) {
-      return model().Toast(DescribeSessionFailure(code));
+    const SessionFailure failure = TakeSessionFailure(code);
+    if (failure.uses_directory) {
+      PublishSources();
+      PublishCount();
     }
-    World::Get<UnansweredLattix>().sign_in = SignInKey();
-    PublishSources();
-    PublishCount();
-    model().Toast(Text(code == kSessionUnreachable ? "IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY"
-                                                   : "IDS_DEMO_LATTIX_NOT_LINKED_USE_DIRECTORY"));
+    model().Toast(failure.text);
   }
 
   void OpenEditor(const Variant& request) {
@@ -168,8 +146,9 @@ class InviteesPart : public ScheduleFormPart {
 
   // The count of invitees, and the tips once they are more than a meeting takes.
   void PublishCount() {
-    const size_t count =
-        lattix_mode() ? World::Get<LattixInvitees>().people(Kind::kInvitees).size() : box_invitees_;
+    const size_t count = PicksInLattix()
+                             ? World::Get<LattixInvitees>().people(Kind::kInvitees).size()
+                             : box_invitees_;
     const size_t most = LattixInvitees::kMostInvitees;
     model().Publish(
         Property::kMemberCount,
