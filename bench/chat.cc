@@ -1,4 +1,7 @@
+#include <windows.h>
+
 #include <string>
+#include <vector>
 
 #include "bench/figures.h"
 #include "bench/harness.h"
@@ -13,6 +16,7 @@ namespace keys = contract::chat_panel;
 
 constexpr int kLongChat = 10'000;
 constexpr int kShortChat = 10;
+constexpr int kSamples = 101;
 
 // A message of another member, as the chat panel hands them over.
 framework::Variant Message(int number) {
@@ -28,37 +32,60 @@ framework::Variant Message(int number) {
   });
 }
 
-// Appending one message, and painting it, to a list that already shows `count`.
-double TimeAppendTo(int count) {
-  const auto window = ShowSkin(R"(
-      <window name="root" size="360 600">
-        <chat-rich-edit name="list" size="fill" read-only="true"/>
-      </window>)");
-  COVRichEditCtrl* const control = FindChildChatRichEdit(window.Get(), L"list");
-  ChatConversation view(control, nullptr, nullptr, nullptr, false);
-  auto history = framework::Variant::Array();
-  for (int i = 0; i < count; ++i) history.Append(Message(i));
-  view.UpdateMessage(0, &history);
-  UpdateWindow(window->GetHwnd());
+// A list that shows `count` messages, in a window of its own whose left edge is at `left`.
+class ChatList {
+ public:
+  ChatList(int count, int left)
+      : window_(ShowSkin(R"(
+            <window name="root" size="360 600">
+              <chat-rich-edit name="list" size="fill" read-only="true"/>
+            </window>)")),
+        view_(FindChildChatRichEdit(window_.Get(), L"list"), nullptr, nullptr, nullptr, false),
+        next_(count) {
+    SetWindowPos(window_->GetHwnd(), nullptr, left, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    auto history = framework::Variant::Array();
+    for (int i = 0; i < count; ++i) history.Append(Message(i));
+    view_.UpdateMessage(0, &history);
+    UpdateWindow(window_->GetHwnd());
+  }
+  ~ChatList() { window_->FinalDestroy(); }
+  ChatList(const ChatList&) = delete;
+  ChatList& operator=(const ChatList&) = delete;
 
-  int next = count;
-  const double time = MedianOf(30, [&] {
-    const auto one = framework::Variant::Array({Message(next++)});
+  // Appending one message, and painting it.
+  double TimeAppend() {
+    const auto one = framework::Variant::Array({Message(next_++)});
     return TimeMs([&] {
-      view.UpdateMessage(0, &one);
-      UpdateWindow(window->GetHwnd());
+      view_.UpdateMessage(0, &one);
+      UpdateWindow(window_->GetHwnd());
     });
-  });
-  window->FinalDestroy();
-  return time;
-}
+  }
+
+ private:
+  hv::Ref<IHVFrame> window_;
+  ChatConversation view_;
+  int next_;
+};
 
 }  // namespace
 
+// The two lists take their turns, side by side, so that a machine that grows busier or quieter
+// while they are measured weighs on both alike: measured one after the other, the same code read
+// from under 0.9 to over 2.
 void MeasureChat() {
   OnMainThread([] {
-    const double floor = TimeAppendTo(kShortChat);
-    Report("chat", TimeAppendTo(kLongChat), floor);
+    ChatList short_list(kShortChat, 0);
+    ChatList long_list(kLongChat, 400);
+    short_list.TimeAppend();  // Each warms up.
+    long_list.TimeAppend();
+    std::vector<double> shorts;
+    std::vector<double> longs;
+    for (int i = 0; i < kSamples; ++i) {
+      shorts.push_back(short_list.TimeAppend());
+      longs.push_back(long_list.TimeAppend());
+    }
+    Report("chat", Percentile(longs, 50), Percentile(shorts, 50));
   });
 }
 

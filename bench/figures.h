@@ -22,6 +22,9 @@ void MeasureGrowth();
 // In a meeting of 25 tiles with the member panel and the chat open on 1,000 messages, waits while
 // scripts/lib/bench.py reads the memory of the process, as it reads the client's at home.
 void MeasureMeetingMemory();
+// The same meeting with every camera off: what the client holds itself, without the video's
+// device and surfaces.
+void MeasureMeetingMemoryWithoutVideo();
 void MeasureMembers();
 void MeasureChat();
 void MeasureMemberSearch();

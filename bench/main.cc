@@ -14,25 +14,27 @@ using namespace bench;
 
 int main(int argc, char** argv) {
   const std::set<std::string> wanted(argv + 1, argv + argc);
-  const std::pair<const char*, void (*)()> kFigures[] = {{"repaint", MeasureRepaint},
-                                                         {"open", MeasureOpen},
-                                                         {"scroll", MeasureScroll},
-                                                         {"video", MeasureVideo},
-                                                         {"latency", MeasureLatency},
-                                                         {"growth", MeasureGrowth},
-                                                         {"memory_meeting", MeasureMeetingMemory},
-                                                         {"members", MeasureMembers},
-                                                         {"member_search", MeasureMemberSearch},
-                                                         {"interpretation", MeasureInterpretation},
-                                                         {"chat_open", MeasureChatOpen},
-                                                         {"ink", MeasureInk},
-                                                         {"ink_long", MeasureLongInk},
-                                                         {"annotation_ink", MeasureAnnotationInk},
-                                                         {"settings_open", MeasureSettingsOpen},
-                                                         {"settings_tab", MeasureSettingsTab},
-                                                         {"schedule_open", MeasureScheduleOpen},
-                                                         {"chat", MeasureChat},
-                                                         {"history", MeasureHistory}};
+  const std::pair<const char*, void (*)()> kFigures[] = {
+      {"repaint", MeasureRepaint},
+      {"open", MeasureOpen},
+      {"scroll", MeasureScroll},
+      {"video", MeasureVideo},
+      {"latency", MeasureLatency},
+      {"growth", MeasureGrowth},
+      {"memory_meeting", MeasureMeetingMemory},
+      {"memory_meeting_no_video", MeasureMeetingMemoryWithoutVideo},
+      {"members", MeasureMembers},
+      {"member_search", MeasureMemberSearch},
+      {"interpretation", MeasureInterpretation},
+      {"chat_open", MeasureChatOpen},
+      {"ink", MeasureInk},
+      {"ink_long", MeasureLongInk},
+      {"annotation_ink", MeasureAnnotationInk},
+      {"settings_open", MeasureSettingsOpen},
+      {"settings_tab", MeasureSettingsTab},
+      {"schedule_open", MeasureScheduleOpen},
+      {"chat", MeasureChat},
+      {"history", MeasureHistory}};
 
   Landmark home;
   std::thread measuring;

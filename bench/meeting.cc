@@ -20,12 +20,17 @@ using demo::MeetingDirectory;
 using demo::World;
 using test::ProcessCounts;
 
-void Join(const char* code, int tiles_per_page) {
+enum class Cameras { kOn, kOff };
+
+// With the cameras of the first page on, or with every camera off.
+void Join(const char* code, int tiles_per_page, Cameras cameras = Cameras::kOn) {
   OnMainThread([&] {
     Meeting& meeting = World::Get<Meeting>();
-    meeting.Join({.code = code, .camera_on = true});
-    for (int i = 0; i < tiles_per_page && i < std::ssize(meeting.roster.members()); ++i) {
-      meeting.roster.SetCamera(std::string(meeting.roster.members()[i].id), true);
+    const bool on = cameras == Cameras::kOn;
+    meeting.Join({.code = code, .camera_on = on});
+    for (int i = 0; i < std::ssize(meeting.roster.members()); ++i) {
+      if (on && i >= tiles_per_page) break;
+      meeting.roster.SetCamera(std::string(meeting.roster.members()[i].id), on);
     }
     meeting.layout.Set({.kind = demo::Layout::Kind::kGrid, .tiles_per_page = tiles_per_page});
     CallPage(
@@ -89,10 +94,12 @@ void MeasureLatency() {
   Report("latency", Percentile(delays, 95));
 }
 
-void MeasureMeetingMemory() {
+namespace {
+
+void MeasureMeetingMemory(Cameras cameras, const char* figure) {
   constexpr int kMessages = 1'000;
   constexpr DWORD kSettleMs = 5000;  // The video plays, and what it caches has filled.
-  Join(MeetingDirectory::kLargeCode, /*tiles_per_page=*/25);
+  Join(MeetingDirectory::kLargeCode, /*tiles_per_page=*/25, cameras);
   OnMainThread([] {
     Meeting& meeting = World::Get<Meeting>();
     demo::Chat& chat = World::Get<demo::Chat>();
@@ -104,8 +111,16 @@ void MeasureMeetingMemory() {
   ClickUntilShown(L"memberButton", L"MemberViewItem");
   ClickUntilShown(L"chatButton", L"ChatInputEdit");
   Sleep(kSettleMs);
-  AwaitReadingFromOutside("memory_meeting");
+  AwaitReadingFromOutside(figure);
   Leave();
+}
+
+}  // namespace
+
+void MeasureMeetingMemory() { MeasureMeetingMemory(Cameras::kOn, "memory_meeting"); }
+
+void MeasureMeetingMemoryWithoutVideo() {
+  MeasureMeetingMemory(Cameras::kOff, "memory_meeting_no_video");
 }
 
 void MeasureGrowth() {

@@ -21,16 +21,18 @@ from run_client import install_language
 # Each figure: its limit, the unit of its value when it is not a multiple of a floor, and what it
 # measures as README.md's table names it, word for word.
 _FIGURES = {
-    "start": (4, "", "Start to home, over a program that only shows a window"),
+    "start": (3, "", "Start to home, over a program that only shows a window"),
     "state_load": (1.5, "", "The same start with 100,000 saved preferences, over one with none"),
     "start_big_background": (1.2, "", "The same start with a background of 50 MB saved, over one "
                                       "with a small one"),
-    "memory": (60, "MB", "Memory at home"),  # Proportional set size.
+    "memory": (30, "MB", "Memory at home"),  # Proportional set size.
     "idle": (1, "%", "Processor at home, idle"),  # Of one core.
     # Of the benchmark's own client, in a run of its own, so that what the other figures leave does
-    # not count.
-    "memory_meeting": (120, "MB", "Memory in a meeting of 25 tiles, with the member panel and the "
+    # not count. Under software drawing most of the first is the video's device and surfaces; the
+    # second is what the client holds itself.
+    "memory_meeting": (260, "MB", "Memory in a meeting of 25 tiles, with the member panel and the "
                                   "chat open on 1,000 messages"),
+    "memory_meeting_no_video": (80, "MB", "The same meeting with every camera off"),
     "repaint": (4, "", "Painting all of home, over one `AlphaBlend`"),
     "open": (5, "", "Opening the join window, over an empty window"),
     "scroll": (1.5, "", "Scrolling 10,000 rows, over 100"),
@@ -64,7 +66,7 @@ _FIGURES = {
 # Figures that another's measurement also gives.
 _MEASURED_WITH = {"growth_handles": "growth", "growth_gdi": "growth", "growth_user": "growth"}
 # Figures that are measured each in a benchmark of its own.
-_ALONE = {"memory_meeting"}
+_ALONE = {"memory_meeting", "memory_meeting_no_video"}
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10
 

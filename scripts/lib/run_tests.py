@@ -2,14 +2,15 @@
 
 import argparse
 import fnmatch
-import shutil
+import os
+import time
 
 import wine
 from build import build
 from common import BUILD, CORES, Failure, run_main
 from test_programs import Runner, Tally, find_areas
 
-_SCREENSHOTS = BUILD / "failures"
+_FAILURES = BUILD / "failures"
 
 
 def parse_arguments():
@@ -34,13 +35,51 @@ def select(text):
     return areas, pattern if set(pattern) & set("*?:-") else f"*{pattern}*"
 
 
+def make_failures_folder(parent=_FAILURES):
+    """A folder of its own for this run's pictures and trails, named by the time it started, so
+    that a run beside another, such as a long walk, leaves the other's alone. "latest" links to
+    the newest."""
+    parent.mkdir(parents=True, exist_ok=True)
+    stamp = time.strftime("%Y-%m-%d_%H-%M-%S")
+    for number in range(1, 1000):
+        folder = parent / (stamp if number == 1 else f"{stamp}_{number}")
+        try:
+            folder.mkdir()
+        except FileExistsError:
+            continue
+        link = parent / f".latest-{os.getpid()}"
+        link.unlink(missing_ok=True)
+        link.symlink_to(folder.name)
+        os.replace(link, parent / "latest")
+        return folder
+    raise Failure(f"{parent} has no free name for {stamp}: clear it")
+
+
+def report_failures_folder(folder):
+    """Names the folder when the run left something in it, and otherwise removes it, with the
+    link to it if it was the newest."""
+    if any(folder.iterdir()):
+        print(f"Pictures and trails of this run: {folder.relative_to(BUILD.parent)}")
+        return
+    folder.rmdir()
+    latest = folder.parent / "latest"
+    if latest.is_symlink() and latest.readlink().name == folder.name:
+        latest.unlink(missing_ok=True)
+
+
 def main():
     arguments = parse_arguments()
     selections = [select(text) for text in arguments.filters or ["*"]]
     targets = [area.target for areas, _ in selections for area in areas]
-    shutil.rmtree(_SCREENSHOTS, ignore_errors=True)
+    failures = make_failures_folder()
+    try:
+        return run(arguments, selections, targets, failures)
+    finally:
+        report_failures_folder(failures)
 
-    with Runner({"ORVANE_FAILURES": wine.windows_path(_SCREENSHOTS)}) as runner:
+
+def run(arguments, selections, targets, failures):
+    with Runner({"ORVANE_FAILURES": wine.windows_path(failures)}) as runner:
         build("checked", targets if arguments.filters else [])
         tests = {}
         for areas, pattern in selections:

@@ -719,13 +719,28 @@ TEST_F(ChatPanelViewTest, TheSendButtonIsBlueWhileThereIsSomethingToSend) {
 }
 
 // A long paste is cut to a message's length: the text services would take half a minute to lay a
-// paragraph of 30,000 characters out at each resize.
+// paragraph of 30,000 characters out at each resize. A character beyond the basic plane that the
+// limit would halve goes whole, or the message would end in half a character.
 TEST_F(ChatPanelViewTest, APastedTextIsCutToAMessagesLength) {
+  const std::wstring ws(1998, L'W');
+  const std::wstring face = L"\U0001F600";
+  const struct {
+    std::wstring pasted, kept;
+  } kCases[] = {
+      {std::wstring(40'000, L'W'), std::wstring(2000, L'W')},
+      {ws + L"W" + face + L"tail", ws + L"W"},
+      {ws + face + L"tail", ws + face},
+  };
   user_.Click("ChatInputEdit");
-  const std::wstring long_line(40'000, L'W');
-  ASSERT_TRUE(test::PutOnClipboard(CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(long_line)));
-  user_.Press({VK_CONTROL, 'V'});
-  EXPECT_EQ(InputText(), long_line.substr(0, 2000));
+  for (const auto& [pasted, kept] : kCases) {
+    ASSERT_TRUE(test::PutOnClipboard(CF_UNICODETEXT, chat_clipboard::EncodeUnicodeText(pasted)));
+    user_.Press({VK_CONTROL, 'A'});
+    user_.Press({VK_CONTROL, 'V'});
+    // All but the end is the same run of "W".
+    const std::wstring text = InputText();
+    EXPECT_EQ(text.size(), kept.size());
+    EXPECT_EQ(text.substr(1990), kept.substr(1990));
+  }
 }
 
 }  // namespace

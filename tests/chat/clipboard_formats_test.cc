@@ -195,6 +195,8 @@ TEST(BitmapClipboard, FindsThePixelsBehindMasksAndColourTables) {
   v5.biSize = sizeof(BITMAPV5HEADER);
   auto used_colors = test::BitmapHeader(3, 1, 8);
   used_colors.biClrUsed = 2;
+  auto every_color = test::BitmapHeader(5, 2, 4);
+  every_color.biClrUsed = 16;
   const struct {
     const char* name;
     std::vector<uint8_t> dib;
@@ -213,6 +215,7 @@ TEST(BitmapClipboard, FindsThePixelsBehindMasksAndColourTables) {
       {"used colours", test::Dib(used_colors, 8 + 4), {3, 1, true, 48, 4}},
       {"one bit", test::Dib(test::BitmapHeader(9, 2, 1), 8 + 8), {9, 2, true, 48, 8}},
       {"sixteen colours", test::Dib(test::BitmapHeader(5, 2, 4), 64 + 8), {5, 2, true, 104, 8}},
+      {"every colour used", test::Dib(every_color, 64 + 8), {5, 2, true, 104, 8}},
   };
   for (const auto& [name, dib, expected] : kCases) {
     const std::optional<DibLayout> layout = chat_clipboard::InspectDib(dib);
@@ -231,6 +234,10 @@ TEST(BitmapClipboard, RefusesHeadersThatLieOrOverflow) {
   for (const WORD bits : {2, 7, 12, 48})
     EXPECT_FALSE(chat_clipboard::InspectDib(test::Dib(test::BitmapHeader(4, 1, bits), 1024 + 32)))
         << bits << " bits";
+  // More colours than the pixels' bits can name.
+  auto too_many_colors = test::BitmapHeader(4, 1, 4);
+  too_many_colors.biClrUsed = 17;
+  EXPECT_FALSE(chat_clipboard::InspectDib(test::Dib(too_many_colors, 1024 + 32)));
 }
 
 TEST(BitmapClipboard, WritesTopDownPixelsBehindAPlainHeader) {

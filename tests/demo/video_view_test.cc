@@ -40,23 +40,31 @@ TEST(VideoViews, OfOneSizeShareACanvasAndPaintTheirRoomsAtTheirSize) {
     view.Draw();
     return target->EndDraw();
   };
+  // The device frees the copies that it was handed only as it flushes, each on a heap of its own
+  // and some moments later on a busy machine: the views' memory is what new and malloc gave, read
+  // once the device holds nothing more.
+  const auto count = [&] {
+    target->Flush();
+    return test::CountProcess();
+  };
   // The first few views also pay for what the process sets up as it first paints.
   std::vector<std::unique_ptr<VideoView>> views;
   test::ProcessCounts before;
   for (int i = 0; i < 25; ++i) {
-    if (i == kSettled) before = test::CountProcess();
+    if (i == kSettled) before = count();
     views.push_back(std::make_unique<VideoView>(CameraStreamId("member-" + std::to_string(i)),
                                                 target, settings));
     ASSERT_HRESULT_SUCCEEDED(draw(*views.back()));
     EXPECT_FALSE(views.back()->HasNewFrame()) << i;
   }
-  const test::ProcessCounts after = test::CountProcess();
+  const test::ProcessCounts after = count();
   // A canvas holds its pixels in a bitmap of GDI.
   EXPECT_LE(after.gdi_objects, before.gdi_objects);
   // Its room, with no copy resampled to be laid on, and what its picture needs besides: a little
-  // more than two canvases of the tile's size. A room of its own size and a copy resampled to the
+  // more than three canvases of the tile's size. A room of its own size and a copy resampled to the
   // tile's took some four.
-  const double each = static_cast<double>(after.heap_bytes - before.heap_bytes) / (25 - kSettled);
+  const double each =
+      static_cast<double>(after.crt_heap_bytes - before.crt_heap_bytes) / (25 - kSettled);
   EXPECT_LT(each / (kTile.cx * kTile.cy * sizeof(xvisor::Pixel)), 3.25);
 }
 

@@ -18,6 +18,7 @@
 #include "basalt/i18n.h"
 #include "basalt/resources.h"
 #include "basalt/timer.h"
+#include "support/gui/test_window.h"
 #include "support/problem_log.h"
 #include "support/time_limit.h"
 #include "taskloom/message_window.h"
@@ -91,6 +92,11 @@ TEST(Fault, DISABLED_HangInAStormOfMessages) {
   }
 }
 
+TEST(Fault, DISABLED_FailsWithAWindowShown) {
+  const test::TestWindow window(R"(<window name="Shown" size="120 80" background="accent"/>)");
+  ADD_FAILURE() << "on purpose";
+}
+
 // What the child printed; empty when it passed.
 std::string FailureOf(const std::wstring& fault) {
   // A new name each time: a system process that the child starts may keep the file open.
@@ -125,6 +131,18 @@ TEST(StandingChecks, EachFaultFailsItsTestAndSaysWhy) {
       {L"HangInAStormOfMessages", "It had begun: a storm"},
   };
   for (const auto& [fault, message] : kCases) EXPECT_THAT(FailureOf(fault), HasSubstr(message));
+}
+
+// Each run of the tests has a folder of its own for them, so that one run never clears another's.
+TEST(StandingChecks, AFailureLeavesItsPictureInTheFolderOfItsRun) {
+  const wchar_t* folder = _wgetenv(L"ORVANE_FAILURES");
+  ASSERT_TRUE(folder);
+  const std::filesystem::path run(folder);
+  EXPECT_EQ(run.parent_path().filename().string(), "failures");
+  const std::string picture = "Fault.DISABLED_FailsWithAWindowShown.png";
+  EXPECT_THAT(FailureOf(L"FailsWithAWindowShown"),
+              HasSubstr("Screenshot: build/failures/" + run.filename().string() + "/" + picture));
+  EXPECT_TRUE(std::filesystem::remove(run / picture));
 }
 
 TEST(StandingChecks, AProblemThatIsTakenDoesNotFailTheTest) {

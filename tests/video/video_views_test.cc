@@ -215,6 +215,16 @@ TEST_F(VideoViews, TheLockMenuHoldsItsButtonUntilItCloses) {
   EXPECT_FALSE(user_.IsShown("multiScreenLockBtn"));
 }
 
+// Only the grid's and the strip's tiles have the button; the big tile ignores a model that says
+// otherwise, however the pointer then moves over it.
+TEST_F(VideoViews, TheBigTileHasNoLockButtonWhateverItsModelSays) {
+  ShowBigTile()->Publish(tile::Property::kHasLockButton, true);
+  user_.MoveAway();
+  user_.Hover("contentFrame");
+  user_.RightClick("contentFrame");
+  EXPECT_TRUE(runtime_.Models(contract::lock_menu::kModelId).empty());
+}
+
 TEST_F(VideoViews, TheStripAppearsWhenTheListComesBeforeItsPosition) {
   const ModelPtr model = Show<PresenterLayoutView>(presenter::kModelId);
   model->Publish(presenter::Property::kStreams, Streams(1, 7));

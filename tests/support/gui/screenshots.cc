@@ -39,7 +39,9 @@ class ScreenListener : public testing::EmptyTestEventListener {
     if (!folder || !result.failed() || unsaved_name_.empty()) return;
     const RECT area = ShownWindowsArea();
     if (!hv::IsEmpty(area) && Save(CaptureScreen(area), folder, unsaved_name_)) {
-      std::printf("Screenshot: build/failures/%s\n", unsaved_name_.c_str());
+      // The run's own folder of failures, under build/failures.
+      const std::string run = std::filesystem::path(folder).filename().string();
+      std::printf("Screenshot: build/failures/%s/%s\n", run.c_str(), unsaved_name_.c_str());
     }
     unsaved_name_.clear();
   }

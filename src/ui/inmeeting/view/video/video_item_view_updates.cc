@@ -199,9 +199,10 @@ void VideoItemView::OnWatermarkSizeChanged(const Variant& size) {
                   std::clamp<LONG>(size.GetInt32(kWatermarkHeight), 0, room.cy)});
 }
 
+// The grid's and the strip's tiles carry the button; the big tile has none to work.
 void VideoItemView::OnMultiScreenLockChanged(const Variant& has_button) {
   lock_button_view_.Reset();
-  if (!has_button.AsBool()) return;
+  if (!has_button.AsBool() || is_big()) return;
   const Variant params = WithWindowType(Ids(user_id_, stream_id_));
   lock_button_view_ = MakeChild<MultiScreenLockButtonView>(
       contract::lock_menu::kModelId, root_frame(), params, ModelContext{params});
