@@ -101,6 +101,21 @@ TEST_F(DockJourney, TheSpeakersStripNamesWhoSpeaksDockedAndPoppedOut) {
   user_.WaitForText("memberListWnd/memberViewFrame/SpeakingMembers", L"Speaking: " + name);
 }
 
+// The popped-out member list waits beside the meeting window; when the chat docks and widens that
+// window, the list moves aside again rather than cover the chat.
+TEST_F(DockJourney, ThePoppedOutPanelMovesAsideWhenTheMeetingWindowWidens) {
+  const int width = MeetingWidth();
+  user_.Click("memberButton");
+  PopOut();
+  const hv::Ref<IHVWin> list = user_.Find<IHVWin>("memberListWnd");
+  const hv::Ref<IHVWin> meeting = user_.Find<IHVWin>("InMeetingWnd");
+  ASSERT_TRUE(hv::IsEmpty(hv::Intersect(list->GetScreenRect(), meeting->GetScreenRect())));
+  user_.Click("chatButton");
+  user_.WaitUntil([&] { return MeetingWidth() > width; });
+  EXPECT_TRUE(hv::IsEmpty(hv::Intersect(list->GetScreenRect(), meeting->GetScreenRect())));
+  EXPECT_TRUE(list->IsVisible());
+}
+
 TEST_F(DockJourney, AltF4ClosesThePoppedOutPanel) {
   const int width = MeetingWidth();
   user_.Click("memberButton");
