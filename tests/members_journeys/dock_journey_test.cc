@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "basalt/i18n.h"
+#include "basalt/strings.h"
 #include "hv/geometry.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
@@ -75,6 +76,44 @@ TEST_F(DockJourney, ThePoppedOutPanelMergesBack) {
   EXPECT_GE(
       user_.Find("InMeetingWnd/memberViewFrame/contentPanel")->GetScreenRect().top,
       user_.Find("InMeetingWnd/memberViewFrame/SpeakingMembersPanel")->GetScreenRect().bottom);
+}
+
+// Beside the count, the strip always names who speaks: where "Speaking: " and the name do not both
+// fit, as in the narrow popped-out window, the name keeps the room and the icon says the rest.
+TEST_F(DockJourney, TheSpeakersStripNamesWhoSpeaksDockedAndPoppedOut) {
+  client_.meeting.roster.SetMic("member-1", true);
+  client_.meeting.roster.SetSpeakingLevel("member-1", 60);
+  const std::wstring name = basalt::ToWide(client_.meeting.roster.Find("member-1")->name);
+  const struct {
+    const char* window;
+    std::wstring text;
+  } cases[] = {{"InMeetingWnd", L"Speaking: " + name}, {"memberListWnd", name}};
+  user_.Click("memberButton");
+  for (const auto& [window, text] : cases) {
+    SCOPED_TRACE(window);
+    if (std::string_view(window) == "memberListWnd") PopOut();
+    const std::string strip = std::string(window) + "/memberViewFrame/SpeakingMembers";
+    user_.WaitUntilShown(strip);
+    EXPECT_EQ(user_.TextOf(strip), text);
+  }
+  // Widened, the popped-out window has room for the whole strip again.
+  user_.Click("memberListWnd/maximizebutton");
+  user_.WaitForText("memberListWnd/memberViewFrame/SpeakingMembers", L"Speaking: " + name);
+}
+
+// The popped-out member list waits beside the meeting window; when the chat docks and widens that
+// window, the list moves aside again rather than cover the chat.
+TEST_F(DockJourney, ThePoppedOutPanelMovesAsideWhenTheMeetingWindowWidens) {
+  const int width = MeetingWidth();
+  user_.Click("memberButton");
+  PopOut();
+  const hv::Ref<IHVWin> list = user_.Find<IHVWin>("memberListWnd");
+  const hv::Ref<IHVWin> meeting = user_.Find<IHVWin>("InMeetingWnd");
+  ASSERT_TRUE(hv::IsEmpty(hv::Intersect(list->GetScreenRect(), meeting->GetScreenRect())));
+  user_.Click("chatButton");
+  user_.WaitUntil([&] { return MeetingWidth() > width; });
+  EXPECT_TRUE(hv::IsEmpty(hv::Intersect(list->GetScreenRect(), meeting->GetScreenRect())));
+  EXPECT_TRUE(list->IsVisible());
 }
 
 TEST_F(DockJourney, AltF4ClosesThePoppedOutPanel) {

@@ -148,7 +148,8 @@ void DockWndView::ShowWnd(Slot& slot, const dock::DockWndInfo& info) {
       DockWnd(slot, info);
       SetMeetingMinSize(info.in_meeting_dock_min_width, info.in_meeting_dock_min_height);
       slot.docked = true;
-      return FitWndToMonitor();
+      FitWndToMonitor();
+      return MoveFloatingAside(slot);
     case WndState::kFloating:
       return FloatWnd(slot, info);
   }
@@ -217,6 +218,15 @@ void DockWndView::DockWnd(Slot& slot, const dock::DockWndInfo& info) {
   }
   if (Floats(slot.window)) slot.window->Close(0);
   slot.window = nullptr;
+}
+
+void DockWndView::MoveFloatingAside(const Slot& docked) {
+  const Slot& other = OtherSlot(docked);
+  if (!Floats(other.window) || !other.window->IsVisible()) return;
+  const RECT rect = other.window->GetScreenRect();
+  const POINT place = PlaceBesideMeeting(other, hv::OriginOf(rect), hv::SizeOf(rect));
+  const CDPIScaleIgnoreHelper device_pixels;
+  other.window->SetPosition(place);
 }
 
 // The bar can be dragged only as far as both keep their least heights.

@@ -67,6 +67,8 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   void ShowWnd(Slot& slot, const dock::DockWndInfo& info);
   void FloatWnd(Slot& slot, const dock::DockWndInfo& info);
   void DockWnd(Slot& slot, const dock::DockWndInfo& info);
+  // The other panel, when it floats, moves aside if the meeting window has widened under it.
+  void MoveFloatingAside(const Slot& docked);
   void SplitDock(int height, double splitter_pos);
   void CreateDockPanel();
   void AddToContainer(Slot& slot, IHVFrame* container);

@@ -200,6 +200,9 @@ void MembersView::OnActivate() {
   }
   messages_.AddMessageHandler(member_view_frame_, hv::MessageId::kSizeChanged,
                               [this] { AdjustLayout(); });
+  // The title row lays itself out anew as its buttons come and go, not only with the panel.
+  messages_.AddMessageHandler(Find(L"SpeakingMembers"), hv::MessageId::kSizeChanged,
+                              [this] { FitSpeakers(); });
   LayOutAnew();
 }
 
@@ -324,11 +327,20 @@ void MembersView::OnWaitingListChanged(const Variant& list) {
 
 void MembersView::OnSpeakingMembersChanged(const Variant& speakers) {
   if (speakers.IsNull()) return;
-  const auto label = Find<IHVStatic>(L"SpeakingMembers");
-  SetText(label, speakers[kText]);
-  if (label) label->SetToolTip(speakers[kMembersText].AsWStr());
+  speakers_text_ = speakers[kText].AsWStr();
+  speakers_names_ = speakers[kMembersText].AsWStr();
   // Beside the count, the strip comes and goes without moving a row under the pointer.
   SetHidden(speakers_panel_, !speakers.GetBool(kVisible));
+  FitSpeakers();
+}
+
+void MembersView::FitSpeakers() {
+  const auto label = Find<IHVStatic>(L"SpeakingMembers");
+  if (!label) return;
+  label->SetToolTip(speakers_names_);
+  const bool fits =
+      hv::helper::CalcTextSize(label->GetFont(), speakers_text_).cx <= label->GetWidth();
+  label->SetText(fits || speakers_names_.empty() ? speakers_text_ : speakers_names_);
 }
 
 void MembersView::LayOutAnew() {

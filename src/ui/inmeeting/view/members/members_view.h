@@ -79,6 +79,8 @@ class MembersView : public ViewOf<contract::members::Contract>,
   void OnMemberListChanged(const Variant& list);
   void OnWaitingListChanged(const Variant& list);
   void OnSpeakingMembersChanged(const Variant& speakers);
+  // "Speaking: " and the names where both fit beside the count, else the names alone.
+  void FitSpeakers();
   void OnTitleLockTipChanged(const Variant& lock);
   void OnUserOrgInfoUpdate(const Variant& value);
   void ShowMemberLists();
@@ -111,6 +113,8 @@ class MembersView : public ViewOf<contract::members::Contract>,
   hv::Ref<IHVFrame> in_meeting_frame_;
   hv::Ref<IHVFrame> waiting_frame_;
   hv::Ref<IHVFrame> speakers_panel_;
+  std::wstring speakers_text_;
+  std::wstring speakers_names_;
   hv::Ref<IHVEdit> search_edit_;
   hv::Ref<IHVFrame> not_found_;
   hv::Ref<IHVFrame> clear_button_;
