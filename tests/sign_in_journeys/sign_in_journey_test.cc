@@ -200,8 +200,12 @@ TEST_F(SignInGallery, PasswordAndCountry) {
   user_.Shoot("sign_in_country");
   user_.Fill("CountryCodeSearchEdit", L"99");
   user_.Shoot("sign_in_country_unknown");
+}
+
+TEST_F(SignInGallery, UnknownCodeAndRefusedCharacter) {
   user_.Fill("PhoneNumberInputEdit", L"20a");
   user_.Fill("CountryCodeSearchEdit", L"99");
+  user_.WaitUntilShown("AreaCodeErrorStatic");
   user_.Shoot("sign_in_country_unknown_and_refused");
 }
 
