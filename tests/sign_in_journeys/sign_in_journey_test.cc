@@ -87,6 +87,13 @@ TEST_F(SignInJourney, AnUnknownCodeAndARefusedCharacterAreBothReadable) {
   const RECT below = user_.Find("PasswordTitleStatic")->GetScreenRect();
   EXPECT_LE(std::max(error.bottom, note.bottom), below.top);
 
+  // The code takes digits only too, and says so under itself.
+  user_.Type(L"\ba");
+  EXPECT_EQ(user_.TextOf("CountryCodeSearchEdit"), L"9");
+  EXPECT_EQ(user_.TextOf("CountryCodeNoteStatic"), L"Only digits can be entered here");
+  user_.Type(L"9");
+  EXPECT_FALSE(user_.IsShown("CountryCodeNoteStatic"));
+
   // Once the code is one that exists, only the number's note is left, where it was.
   user_.Type(L"\b\b44\n");
   user_.WaitUntilGone("AreaCodeErrorStatic");
@@ -207,6 +214,8 @@ TEST_F(SignInGallery, UnknownCodeAndRefusedCharacter) {
   user_.Fill("CountryCodeSearchEdit", L"99");
   user_.WaitUntilShown("AreaCodeErrorStatic");
   user_.Shoot("sign_in_country_unknown_and_refused");
+  user_.Type(L"a");
+  user_.Shoot("sign_in_country_refused_too");
 }
 
 TEST_F(SignInGallery, SmsCode) {
