@@ -73,6 +73,33 @@ TEST_F(SignInJourney, ByPasswordWithTheMouseAfterTwoMistakes) {
   ExpectSignedInAndNoSecretKept("Orvane202");
 }
 
+// A refused character and an unknown country code are both told under the number, one above the
+// other, and the field below makes room for them.
+TEST_F(SignInJourney, AnUnknownCodeAndARefusedCharacterAreBothReadable) {
+  user_.Fill("PhoneNumberInputEdit", L"20a");
+  user_.Fill("CountryCodeSearchEdit", L"99");
+  user_.WaitUntilShown("AreaCodeErrorStatic");
+  ASSERT_TRUE(user_.IsShown("AccountLoginWnd/PhoneNumberNoteStatic"));
+  ASSERT_TRUE(user_.IsShown("AreaCodeErrorStatic"));
+  const RECT error = user_.Find("AreaCodeErrorStatic")->GetScreenRect();
+  const RECT note = user_.Find("AccountLoginWnd/PhoneNumberNoteStatic")->GetScreenRect();
+  EXPECT_TRUE(hv::IsEmpty(hv::Intersect(error, note)));
+  const RECT below = user_.Find("PasswordTitleStatic")->GetScreenRect();
+  EXPECT_LE(std::max(error.bottom, note.bottom), below.top);
+
+  // The code takes digits only too, and says so under itself.
+  user_.Type(L"\ba");
+  EXPECT_EQ(user_.TextOf("CountryCodeSearchEdit"), L"9");
+  EXPECT_EQ(user_.TextOf("CountryCodeNoteStatic"), L"Only digits can be entered here");
+  user_.Type(L"9");
+  EXPECT_FALSE(user_.IsShown("CountryCodeNoteStatic"));
+
+  // Once the code is one that exists, only the number's note is left, where it was.
+  user_.Type(L"\b\b44\n");
+  user_.WaitUntilGone("AreaCodeErrorStatic");
+  EXPECT_TRUE(user_.IsShown("AccountLoginWnd/PhoneNumberNoteStatic"));
+}
+
 TEST_F(SignInJourney, ByPasswordWithTheKeyboard) {
   ShiftTabTo("CountryCodeSearchEdit");
   user_.Type(L"4\n");
@@ -180,6 +207,15 @@ TEST_F(SignInGallery, PasswordAndCountry) {
   user_.Shoot("sign_in_country");
   user_.Fill("CountryCodeSearchEdit", L"99");
   user_.Shoot("sign_in_country_unknown");
+}
+
+TEST_F(SignInGallery, UnknownCodeAndRefusedCharacter) {
+  user_.Fill("PhoneNumberInputEdit", L"20a");
+  user_.Fill("CountryCodeSearchEdit", L"99");
+  user_.WaitUntilShown("AreaCodeErrorStatic");
+  user_.Shoot("sign_in_country_unknown_and_refused");
+  user_.Type(L"a");
+  user_.Shoot("sign_in_country_refused_too");
 }
 
 TEST_F(SignInGallery, SmsCode) {

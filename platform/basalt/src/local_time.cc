@@ -37,8 +37,30 @@ int64_t ToSeconds(const SYSTEMTIME& time) {
          static_cast<int64_t>(kSecondsFrom1601To1970);
 }
 
-// Through the pinned zone's rules, which the C library does not know.
-std::tm ToPinnedLocalTime(int64_t seconds, const TIME_ZONE_INFORMATION& zone) {
+// The computer's zone as Windows keeps it, with the rules of `year`. The C library is not asked: it
+// reads TZ, where that is set, by rules of its own, and would then disagree with the zone that
+// Windows and its users see. A year's rules are read once on each thread.
+TIME_ZONE_INFORMATION ComputerZone(int year) {
+  struct Kept {
+    int year = 0;
+    TIME_ZONE_INFORMATION zone = {};
+  };
+  thread_local Kept kept;
+  if (kept.year == year) return kept.zone;
+  DYNAMIC_TIME_ZONE_INFORMATION dynamic = {};
+  TIME_ZONE_INFORMATION zone = {};
+  const bool has_dynamic = GetDynamicTimeZoneInformation(&dynamic) != TIME_ZONE_ID_INVALID;
+  // Without daylight saving time by the user's choice, the zone in force has no changes.
+  if (!has_dynamic || dynamic.DynamicDaylightTimeDisabled ||
+      !GetTimeZoneInformationForYear(static_cast<USHORT>(year), &dynamic, &zone)) {
+    GetTimeZoneInformation(&zone);
+  }
+  kept = {.year = year, .zone = zone};
+  return zone;
+}
+
+// Through a zone's rules, which the C library does not know.
+std::tm ToZoneLocalTime(int64_t seconds, const TIME_ZONE_INFORMATION& zone) {
   SYSTEMTIME utc = ToSystemTime(GmTime(seconds, 0));
   SYSTEMTIME local = {};
   if (!IsInCalendar(seconds) || !SystemTimeToTzSpecificLocalTime(&zone, &utc, &local))
@@ -48,7 +70,7 @@ std::tm ToPinnedLocalTime(int64_t seconds, const TIME_ZONE_INFORMATION& zone) {
   return fields;
 }
 
-int64_t FromPinnedLocalTime(std::tm fields, const TIME_ZONE_INFORMATION& zone) {
+int64_t FromZoneLocalTime(std::tm fields, const TIME_ZONE_INFORMATION& zone) {
   const int64_t wall = FromUtcTime(fields);
   SYSTEMTIME local = ToSystemTime(GmTime(wall, 0));
   SYSTEMTIME utc = {};
@@ -66,9 +88,9 @@ std::tm GmTime(int64_t seconds, int64_t offset_seconds) {
 }
 
 std::tm ToLocalTime(int64_t seconds) {
-  if (PinnedZone()) return ToPinnedLocalTime(seconds, *PinnedZone());
-  std::tm time;
-  return IsInCalendar(seconds) && _localtime64_s(&time, &seconds) == 0 ? time : kEpoch;
+  if (PinnedZone()) return ToZoneLocalTime(seconds, *PinnedZone());
+  if (!IsInCalendar(seconds)) return kEpoch;
+  return ToZoneLocalTime(seconds, ComputerZone(GmTime(seconds, 0).tm_year + 1900));
 }
 
 int64_t FromUtcTime(std::tm fields) {
@@ -78,9 +100,10 @@ int64_t FromUtcTime(std::tm fields) {
 }
 
 int64_t FromLocalTime(std::tm fields) {
-  if (PinnedZone()) return FromPinnedLocalTime(fields, *PinnedZone());
-  fields.tm_isdst = -1;
-  const int64_t seconds = _mktime64(&fields);
+  if (PinnedZone()) return FromZoneLocalTime(fields, *PinnedZone());
+  const int64_t wall = FromUtcTime(fields);
+  if (wall < 0) return -1;
+  const int64_t seconds = FromZoneLocalTime(fields, ComputerZone(GmTime(wall, 0).tm_year + 1900));
   return IsInCalendar(seconds) ? seconds : -1;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/inmeeting/pstn/pstn_country_search_view.h"
 
+#include "basalt/i18n.h"
 #include "contract/theme.h"
 #include "hv/theme.h"
 #include "ui/inmeeting/pstn/pstn_country_search_list_window.h"
@@ -35,6 +36,10 @@ hv::Ref<IHVFrame> PstnCountrySearchView::BuildFrame(IHVFrame* host, const Varian
 
   search_edit_ = Find<IOVSearchEdit>(L"CountryCodeSearchEdit");
   search_edit_->SetSearchList(list_);
+  if (const auto note = FindOptionalChild<IHVStatic>(host, L"CountryCodeNoteStatic")) {
+    code_note_.Attach(search_edit_, note, {.character = ZRLoadString(L"IDS_FIELD_ONLY_DIGITS")});
+    has_code_note_ = true;
+  }
   return root_frame();
 }
 
@@ -64,7 +69,9 @@ void PstnCountrySearchView::SetCountryCode(const Variant& country) {
 
 void PstnCountrySearchView::OnSearchTextChanged() {
   choice_completed_ = false;
-  Search(hv::helper::FilterEditText(search_edit_, L"[^0-9]"));
+  constexpr wchar_t kAllButDigits[] = L"[^0-9]";
+  Search(has_code_note_ ? code_note_.Filter(kAllButDigits)
+                        : hv::helper::FilterEditText(search_edit_, kAllButDigits));
 }
 
 void PstnCountrySearchView::OnSearchEditClick() {

@@ -4,6 +4,7 @@
 
 #include "contract/country_search.h"
 #include "uikit/element/timer_callback.h"
+#include "uikit/view/refusal_note.h"
 #include "uikit/view/view_of.h"
 
 class CPstnCountrySearchListWindow;
@@ -21,7 +22,8 @@ class IPstnAreaDelegate {
 //
 // It has no skin but takes over the host frame's "CountryCodeFrame", with the search edit
 // "CountryCodeSearchEdit" in it. An unknown code shows on the host's "CountryCodeListLine" and
-// "CountryCodeErrorFrame", whose text is "AreaCodeErrorStatic".
+// "CountryCodeErrorFrame", whose text is "AreaCodeErrorStatic". A host with the text
+// "CountryCodeNoteStatic" has it say that the code takes digits only, when other keys are refused.
 class PstnCountrySearchView : public ViewOf<contract::country_search::Contract> {
  public:
   // The view event that tells the parent, as a bool, whether the code is valid.
@@ -70,6 +72,8 @@ class PstnCountrySearchView : public ViewOf<contract::country_search::Contract> 
   void UpdateListPosition();
 
   hv::Ref<IOVSearchEdit> search_edit_;
+  uikit::RefusalNote code_note_;
+  bool has_code_note_ = false;
   ATL::CComPtr<CPstnCountrySearchListWindow> list_;
   std::string dial_country_code_;
   std::string show_country_code_;
