@@ -141,8 +141,10 @@ void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*
   // Opening a file of another host would hand it the user's credentials.
   if (IsFileSource(src)) {
     const std::wstring file = chat_clipboard::LocalFileOfUrl(src);
-    if (file.empty())
+    if (file.empty()) {
       ORVANE_LOG(Warning) << "A pasted picture that is not on this computer was left out.";
+      target_->RefusePictureNotLocal();
+    }
     InsertPicture(file);
     return;
   }
