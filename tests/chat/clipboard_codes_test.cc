@@ -153,6 +153,12 @@ TEST(ChatClipboard, ReadsOnlyHtmlThatHasPictures) {
       {L"<Img src=\"file:///C:/x.png\">", false, L""},  // None of the forms that this codec reads.
       {L"<ul><li>a</li><div>b</div></ul><img src=\"file:///c.png\">", true, L"a\rb[c.png]"},
       {L"x<br/>y<br>z<img src=\"https://not.cached.invalid/p.png\">", true, L"x\ry\rz"},
+      // The words beside a tag stay apart, each run of blanks is one space, and a line starts
+      // with its first word.
+      {L"see <img src=\"file:///C:/p.png\"> here, <b>bold</b>\r\n  too", true,
+       L"see [C:/p.png] here, bold too"},
+      {L"<div>\r\n  a</div>\r\n<div> b</div><img src=\"file:///C:/p.png\">", true,
+       L"a\rb[C:/p.png]"},
   };
   for (const auto& [fragment, read, text] : kCases) {
     TextBox box;
