@@ -543,6 +543,16 @@ TEST_F(ChatPanelPictureTest, APictureOnAnotherComputerIsRefusedWithATipBeforeAny
   EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"));
 }
 
+// Pasted files of another host are left out unopened as the dialog's are, and with the same tip.
+TEST_F(ChatPanelPictureTest, APastedFileOnAnotherComputerIsLeftOutWithATip) {
+  const std::wstring files[] = {L"\\\\host\\share\\x.png", Picture(L"local.png")};
+  ASSERT_TRUE(test::PutOnClipboard(CF_HDROP, chat_clipboard::EncodeFileList(files)));
+  user_.Click("ChatInputEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(PicturesInInput(), 1);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"));
+}
+
 TEST_F(ChatPanelPictureTest, TheTenthPictureKeepsTheMessageWithATipAndNineSend) {
   const std::wstring picture = Picture(L"p.png");
   user_.Click("ChatInputEdit");

@@ -117,8 +117,8 @@ TEST(ChatClipboard, InsertsEveryDroppedFileWithItsWholeName) {
   EXPECT_TRUE(refused.inserted_pictures.empty());
 }
 
-// Neither a paste nor a drop reaches another host: those files never become pictures, and the
-// local ones beside them do.
+// Neither a paste nor a drop reaches another host: those files never become pictures, the local
+// ones beside them do, and the edit is told of what was left out.
 TEST(ChatClipboard, TakesPicturesFromLocalFilesOnly) {
   const std::wstring files[] = {L"\\\\host\\share\\x.png", L"C:\\a.png", L"//host/share/y.png",
                                 L"\\\\?\\UNC\\host\\share\\z.png", L"C:\\nul.png"};
@@ -126,6 +126,11 @@ TEST(ChatClipboard, TakesPicturesFromLocalFilesOnly) {
   EXPECT_TRUE(CDropFileClipboardCode().Read(
       &dropped, Offer(CF_HDROP, chat_clipboard::EncodeFileList(files)), RECO_DROP));
   EXPECT_EQ(dropped.inserted_pictures, std::vector<std::wstring>{L"C:\\a.png"});
+  EXPECT_EQ(dropped.not_local_refusals, 1);
+  TextBox local;
+  EXPECT_TRUE(CDropFileClipboardCode().Read(
+      &local, Offer(CF_HDROP, chat_clipboard::EncodeFileList(std::vector{files[1]})), RECO_DROP));
+  EXPECT_EQ(local.not_local_refusals, 0);
 
   TextBox pasted;
   EXPECT_TRUE(CHtmlClipboardCode().Read(
@@ -134,6 +139,7 @@ TEST(ChatClipboard, TakesPicturesFromLocalFilesOnly) {
                 L"<img src=\"file:///C:/a.png\"><img src=\"file:///%5C%5Chost%5Cz.png\">c"),
       RECO_PASTE));
   EXPECT_EQ(pasted.Text(), L"ab[C:/a.png]c");
+  EXPECT_EQ(pasted.not_local_refusals, 3);
 }
 
 TEST(ChatClipboard, ReadsOnlyHtmlThatHasPictures) {
@@ -147,6 +153,12 @@ TEST(ChatClipboard, ReadsOnlyHtmlThatHasPictures) {
       {L"<Img src=\"file:///C:/x.png\">", false, L""},  // None of the forms that this codec reads.
       {L"<ul><li>a</li><div>b</div></ul><img src=\"file:///c.png\">", true, L"a\rb[c.png]"},
       {L"x<br/>y<br>z<img src=\"https://not.cached.invalid/p.png\">", true, L"x\ry\rz"},
+      // The words beside a tag stay apart, each run of blanks is one space, and a line starts
+      // with its first word.
+      {L"see <img src=\"file:///C:/p.png\"> here, <b>bold</b>\r\n  too", true,
+       L"see [C:/p.png] here, bold too"},
+      {L"<div>\r\n  a</div>\r\n<div> b</div><img src=\"file:///C:/p.png\">", true,
+       L"a\rb[C:/p.png]"},
   };
   for (const auto& [fragment, read, text] : kCases) {
     TextBox box;

@@ -47,7 +47,7 @@ TEST(HtmlTagParser, ReportsTextBreaksAndPictures) {
   } kCases[] = {
       {L"a&nbsp;b<IMG src=\"file:///C:\\p.png\" >", L"T(a b) I(file:///C:\\p.png)"},
       {L"one<br>two<br />three<br/>four<BR>", L"T(one) br T(two) br T(three) br T(four) br"},
-      {L"\r\n  spaced  \r\n<b>bold</b>", L"T(spaced) T(bold)"},
+      {L"\r\n  spaced  \r\n<b>bold</b>", L"T( spaced ) T(bold)"},
       {L"&amp;lt; &lt;b&gt; &quot;&#39;", L"T(&lt; <b> \"')"},
       {L"<div>a</div><div>b</div>", L"block T(a) block T(b)"},
       {L"<ul><li>a</li><li>b</li></ul><ol><li>c</ol>",

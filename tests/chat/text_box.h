@@ -111,6 +111,7 @@ class TextBox : public IOVRichText {
   void SelectAll() { selection_ = {0, static_cast<LONG>(text_.size())}; }
   std::vector<std::wstring> inserted_pictures;
   int change_notices = 0;
+  int not_local_refusals = 0;
   bool selection_hidden = true;
   DWORD event_mask = ENM_CHANGE | ENM_SELCHANGE;
   std::vector<DWORD> event_masks;  // As they were set.
@@ -177,6 +178,7 @@ class TextBox : public IOVRichText {
     Insert(ATL::MakeRef<Picture>(path));
     return true;
   }
+  void RefusePictureNotLocal() override { ++not_local_refusals; }
 
  private:
   LONG limit_;

@@ -187,12 +187,17 @@ void ChatPanelView::OnPictureBtnClick() {
       refused = true;
     }
   }
-  if (refused) {
-    ShowAnchoredTips(send_picture_button_, ZRLoadString(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"),
-                     kLimitTipsShownMs);
-  }
+  if (refused) TellPictureNotLocal();
   // The user goes on typing beside them.
   if (!chosen.empty()) input_text_->SetFocus();
+}
+
+// A paste or a drop left a picture of another host out, unopened, as the dialog does.
+void ChatPanelView::OnPictureNotLocal(IZRData* /*notice*/) { TellPictureNotLocal(); }
+
+void ChatPanelView::TellPictureNotLocal() {
+  ShowAnchoredTips(send_picture_button_, ZRLoadString(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"),
+                   kLimitTipsShownMs);
 }
 
 // The send button is blue while the input holds something.

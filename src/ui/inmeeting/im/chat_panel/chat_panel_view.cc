@@ -172,6 +172,7 @@ void ChatPanelView::BuildInput(IHVFrame* root) {
   if (!input_edit_) return;
   On(input_edit_, hv::event::kRichEditNotify, &ChatPanelView::OnInputNotify);
   On(input_edit_, chat_richedit::kInsertOleObject, &ChatPanelView::OnInputObjectInsert);
+  On(input_edit_, chat_richedit::kPictureNotLocal, &ChatPanelView::OnPictureNotLocal);
   input_edit_->SetPlaceholder(ZRLoadString(L"IDS_IM_DEFAULT_INPUT_EDIT_TXT"));
 }
 

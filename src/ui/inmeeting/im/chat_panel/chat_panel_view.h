@@ -109,6 +109,8 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnPictureBtnClick();
   void OnInputNotify(IZRData* notice);
   void OnInputObjectInsert(IZRData* request);
+  void OnPictureNotLocal(IZRData* notice);
+  void TellPictureNotLocal();
   std::wstring InputText() const;
   void SetInputText(std::wstring_view text);
   // The caret goes to the input, unless it is hidden or chat is off.

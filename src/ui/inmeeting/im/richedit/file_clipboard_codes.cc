@@ -126,7 +126,8 @@ BOOL CDropFileClipboardCode::Write(IOVRichText* edit, IDataObject* data) {
                            GMEM_MOVEABLE | GMEM_ZEROINIT);
 }
 
-std::optional<std::vector<std::wstring>> CDropFileClipboardCode::LocalFilesOf(IDataObject* data) {
+std::optional<std::vector<std::wstring>> CDropFileClipboardCode::LocalFilesOf(IDataObject* data,
+                                                                              bool* left_out) {
   ATL::CStgMedium medium;
   if (!HasClipboardFormat(data, CF_HDROP) || !GetClipboardHGlobal(data, medium.Receive(), CF_HDROP))
     return std::nullopt;
@@ -146,6 +147,7 @@ std::optional<std::vector<std::wstring>> CDropFileClipboardCode::LocalFilesOf(ID
     // Opening a file of another host would hand it the user's credentials.
     if (!basalt::IsLocalPath(name)) {
       ORVANE_LOG(Warning) << "A dropped file that is not on this computer was left out.";
+      if (left_out) *left_out = true;
       continue;
     }
     files.push_back(std::move(name));
@@ -155,9 +157,11 @@ std::optional<std::vector<std::wstring>> CDropFileClipboardCode::LocalFilesOf(ID
 
 BOOL CDropFileClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco*/) {
   if (!edit) return FALSE;
-  const auto files = LocalFilesOf(data);
+  bool left_out = false;
+  const auto files = LocalFilesOf(data, &left_out);
   if (!files) return FALSE;
   for (const std::wstring& file : *files) edit->InsertPicture(file);
+  if (left_out) edit->RefusePictureNotLocal();
   return TRUE;
 }
 

@@ -16,8 +16,10 @@ class CDropFileClipboardCode : public COVClipboardCode {
   BOOL CanRead(IDataObject* data) override;
 
   // The listed files that lie on this computer, in order; none when the list is missing or
-  // malformed. Paths to other hosts and to devices are left out before anything opens them.
-  static std::optional<std::vector<std::wstring>> LocalFilesOf(IDataObject* data);
+  // malformed. Paths to other hosts and to devices are left out before anything opens them, and
+  // `left_out` then becomes true.
+  static std::optional<std::vector<std::wstring>> LocalFilesOf(IDataObject* data,
+                                                               bool* left_out = nullptr);
 };
 
 // CF_DIB: copy offers the pixels of a lone selected picture; paste saves a bitmap, or else a

@@ -105,6 +105,7 @@ BOOL CHtmlClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco
 
 void CHtmlClipboardCode::InsertFragment(IOVRichText* edit, const std::wstring& fragment) {
   line_start_ = TRUE;
+  space_pending_ = false;
   target_ = edit;
   CHtmlTagParser(fragment, this);
   target_ = nullptr;
@@ -119,6 +120,7 @@ size_t CHtmlClipboardCode::Room(size_t offered) {
 }
 
 void CHtmlClipboardCode::LineBreak() {
+  space_pending_ = false;
   // A line break takes one character in the box.
   if (Room(1) > 0) target_->ReplaceSelection(L"\r\n", false);
 }
@@ -129,11 +131,30 @@ void CHtmlClipboardCode::BlockBreak() {
   line_start_ = TRUE;
 }
 
+// A line starts with its first word and ends with its last, as a browser shows it: a space waits
+// until a word or a picture follows it on the same line.
 void CHtmlClipboardCode::OnText(const wchar_t* text) {
+  std::wstring_view run(text);
+  if ((line_start_ || space_pending_) && run.starts_with(L' ')) run.remove_prefix(1);
+  if (run.empty()) return;
+  const bool ends_in_space = run.ends_with(L' ');
+  if (ends_in_space) run.remove_suffix(1);
+  if (!run.empty()) {
+    WritePendingSpace();
+    Write(std::wstring(run));
+  }
+  space_pending_ = ends_in_space && !line_start_;
+}
+
+void CHtmlClipboardCode::WritePendingSpace() {
+  if (space_pending_) Write(L" ");
+  space_pending_ = false;
+}
+
+void CHtmlClipboardCode::Write(std::wstring text) {
   line_start_ = FALSE;
-  std::wstring cut(text);
-  chat_clipboard::CutTo(cut, Room(cut.size()));
-  if (!cut.empty()) target_->ReplaceSelection(cut, false);
+  chat_clipboard::CutTo(text, Room(text.size()));
+  if (!text.empty()) target_->ReplaceSelection(text, false);
 }
 
 void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*attributes*/) {
@@ -141,8 +162,10 @@ void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*
   // Opening a file of another host would hand it the user's credentials.
   if (IsFileSource(src)) {
     const std::wstring file = chat_clipboard::LocalFileOfUrl(src);
-    if (file.empty())
+    if (file.empty()) {
       ORVANE_LOG(Warning) << "A pasted picture that is not on this computer was left out.";
+      target_->RefusePictureNotLocal();
+    }
     InsertPicture(file);
     return;
   }
@@ -151,5 +174,7 @@ void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*
 }
 
 void CHtmlClipboardCode::InsertPicture(const std::wstring& path) {
-  if (!path.empty() && Room(1) > 0) target_->InsertPicture(path);
+  if (path.empty()) return;
+  WritePendingSpace();
+  if (Room(1) > 0) target_->InsertPicture(path);
 }

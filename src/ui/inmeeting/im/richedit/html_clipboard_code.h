@@ -38,8 +38,13 @@ class CHtmlClipboardCode : public COVClipboardCode, public CParserOut {
   // A line break unless nothing was inserted since the last one.
   void BlockBreak();
   void InsertPicture(const std::wstring& path);
+  // Text at the caret, as much as the target takes.
+  void Write(std::wstring text);
+  void WritePendingSpace();
 
   BOOL line_start_ = TRUE;
+  // A space ended the last text, and nothing has followed it on its line yet.
+  bool space_pending_ = false;
   IOVRichText* target_ = nullptr;
 };
 

@@ -80,10 +80,9 @@ CParserOut::AttributeMap ParseHtmlAttributes(std::wstring_view text) {
   return map;
 }
 
-std::wstring DecodeHtmlText(std::wstring_view raw) {
-  std::wstring text(Trim(raw));
-  std::erase(text, L'\r');
-  std::erase(text, L'\n');
+namespace {
+
+std::wstring DecodeEntities(std::wstring text) {
   ReplaceAll(text, L"&nbsp;", L" ");
   ReplaceAll(text, L"&lt;", L"<");
   ReplaceAll(text, L"&gt;", L">");
@@ -91,6 +90,28 @@ std::wstring DecodeHtmlText(std::wstring_view raw) {
   ReplaceAll(text, L"&#39;", L"'");
   ReplaceAll(text, L"&amp;", L"&");
   return text;
+}
+
+}  // namespace
+
+std::wstring DecodeHtmlText(std::wstring_view raw) {
+  std::wstring text(Trim(raw));
+  std::erase(text, L'\r');
+  std::erase(text, L'\n');
+  return DecodeEntities(std::move(text));
+}
+
+std::wstring DecodeHtmlRun(std::wstring_view raw) {
+  std::wstring text;
+  for (const wchar_t c : raw) {
+    const bool blank = kBlanks.find(c) != std::wstring_view::npos;
+    if (!blank) {
+      text.push_back(c);
+    } else if (text.empty() || text.back() != L' ') {
+      text.push_back(L' ');
+    }
+  }
+  return DecodeEntities(std::move(text));
 }
 
 CHtmlTagParser::CHtmlTagParser(const std::wstring& fragment, CParserOut* out) : out_(out) {
@@ -195,7 +216,7 @@ void CHtmlTagParser::OnTag(const std::wstring& name, bool closing) {
 
 void CHtmlTagParser::FlushText() {
   if (pending_text_.empty()) return;
-  const std::wstring text = DecodeHtmlText(pending_text_);
+  const std::wstring text = DecodeHtmlRun(pending_text_);
   pending_text_.clear();
   if (!text.empty()) out_->OnText(text.c_str());
 }

@@ -57,6 +57,9 @@ class CHtmlTagParser {
 // as written, without their quotes. A later key replaces an earlier one.
 CParserOut::AttributeMap ParseHtmlAttributes(std::wstring_view text);
 
-// Text between tags as it is inserted: trimmed, without line ends, with the entities that the
-// chat writes decoded, "&amp;" last.
+// An attribute's text as it is used: trimmed, without line ends, with the entities that the chat
+// writes decoded, "&amp;" last.
 std::wstring DecodeHtmlText(std::wstring_view text);
+// Text between tags as it is shown: each run of blanks and line ends is one space, as a browser
+// shows it, so that the words on either side of a tag stay apart; the entities are decoded.
+std::wstring DecodeHtmlRun(std::wstring_view text);

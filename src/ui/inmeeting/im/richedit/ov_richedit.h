@@ -69,6 +69,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   bool IsReadOnly() override { return CustomSystemRichEdit::IsReadOnly(); }
   HWND GetNativeWindow() override { return GetHwnd(); }
   bool InsertPicture(const std::wstring& path) override;
+  void RefusePictureNotLocal() override { FireEvent(chat_richedit::kPictureNotLocal, nullptr); }
 
   // Tells of a scroll that the text services made while their notices were off.
   void NotifyScrolled() { FireEvent(hv::event::kRichEditScrolled, nullptr); }

@@ -54,6 +54,9 @@ class IOVRichText {
   // Makes a picture object for the file and inserts it at the caret, behind the control's
   // cancellable insert event; false when it was not inserted.
   virtual bool InsertPicture(const std::wstring& path) = 0;
+  // A picture pasted or dropped from a file of another computer was left out, unopened: the
+  // control raises chat_richedit::kPictureNotLocal, so that its host tells the user.
+  virtual void RefusePictureNotLocal() = 0;
 
   // Lives as long as the control, for what a worker hands it later.
   std::weak_ptr<IOVRichText*> life() const { return life_; }
@@ -178,6 +181,8 @@ namespace chat_richedit {
 
 // Raised on the rich edit with "IOleObject"; a listener may set "bCancelInsert".
 inline constexpr int kInsertOleObject = 0x10003;
+// Raised on the rich edit when a paste or a drop left out a picture of another computer.
+inline constexpr int kPictureNotLocal = 0x10004;
 // Raised on the rich edit for a right click while its own menu is off, with "nX" and "nY" on the
 // screen.
 inline constexpr int kRightButton = 4101;
