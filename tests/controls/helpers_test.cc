@@ -9,6 +9,7 @@
 #include "uikit/element/element_helpers.h"
 #include "uikit/helper/hv_helper_func.h"
 #include "uikit/helper/ui_helper.h"
+#include "uikit/view/refusal_note.h"
 
 namespace {
 
@@ -162,6 +163,35 @@ TEST(HelpersTest, FilteringAnEditKeepsTheCaretInItsPlace) {
     EXPECT_EQ(FilterEditText(edit, L"[^0-9]"), L"123");
     EXPECT_EQ(GetEditText(edit), "123");
     EXPECT_EQ(edit->GetSel(), (hv::Selection{2, 2})) << text;
+  }
+}
+
+// A skin may leave the note out, and a view may attach before its field exists: the note then
+// says nothing, and the field is filtered all the same.
+TEST(HelpersTest, RefusalNoteTakesAMissingFieldOrNote) {
+  struct Case {
+    bool edit;
+    bool note;
+    const wchar_t* filtered;
+  };
+  const Case cases[] = {
+      {false, false, L""}, {true, false, L"123"}, {false, true, L""}, {true, true, L"123"}};
+  for (const auto& [with_edit, with_note, filtered] : cases) {
+    SCOPED_TRACE(testing::Message() << "edit " << with_edit << ", note " << with_note);
+    const ATL::CComPtr<IHVEdit> edit = with_edit ? hv::Make<IHVEdit>() : nullptr;
+    const ATL::CComPtr<IHVStatic> note = with_note ? hv::Make<IHVStatic>() : nullptr;
+    if (edit) edit->SetText(L"12a3");
+    uikit::RefusalNote refusal;
+    refusal.Attach(edit, note);
+    EXPECT_FALSE(refusal.shown());
+    EXPECT_EQ(refusal.Filter(L"[^0-9]"), filtered);
+    EXPECT_EQ(refusal.shown(), with_edit && with_note);
+    if (edit) edit->SetText(L"1234");
+    EXPECT_FALSE(refusal.shown());
+    refusal.Refuse(hv::Refused::kLength);
+    EXPECT_EQ(refusal.shown(), with_edit && with_note);
+    refusal.Hide();
+    EXPECT_FALSE(refusal.shown());
   }
 }
 

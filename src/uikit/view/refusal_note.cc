@@ -34,6 +34,7 @@ void RefusalNote::Refuse(hv::Refused what, std::wstring_view pattern) {
 }
 
 std::wstring RefusalNote::Filter(const std::wstring& pattern) {
+  if (!edit_) return {};
   const std::wstring before = edit_->GetText();
   const std::wstring after = hv::helper::FilterEditText(edit_, pattern);
   if (after != before) Refuse(hv::Refused::kCharacter, pattern);
@@ -42,7 +43,7 @@ std::wstring RefusalNote::Filter(const std::wstring& pattern) {
 
 void RefusalNote::Hide() {
   refused_text_.clear();
-  note_->SetHidden(true);
+  if (note_) note_->SetHidden(true);
 }
 
 std::wstring RefusalNote::TextFor(hv::Refused what, std::wstring_view pattern) const {
@@ -57,7 +58,7 @@ std::wstring RefusalNote::TextFor(hv::Refused what, std::wstring_view pattern) c
 // The change that the field refused may be told of after the refusal, when a view's own filter
 // runs within it: the note stays while the text is what it left.
 void RefusalNote::OnTextChanged() {
-  if (shown() && edit_->GetText() != refused_text_) Hide();
+  if (shown() && edit_ && edit_->GetText() != refused_text_) Hide();
 }
 
 }  // namespace uikit
