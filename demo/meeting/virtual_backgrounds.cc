@@ -66,6 +66,13 @@ constexpr wchar_t kReader[] = L"demo-backgrounds";
 
 bool IsLocal(const std::string& path) { return basalt::IsLocalPath(basalt::ToWide(path)); }
 
+// Measured without reading it. Any thread.
+bool IsTooLarge(const std::string& path) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(ToPath(path), error);
+  return !error && size > kMaxPictureBytes;
+}
+
 // Read once, as the whole of what is then measured and decoded. Any thread.
 PictureFile ReadPicture(const std::string& path) {
   using Verdict = VirtualBackgrounds::Verdict;
@@ -73,9 +80,9 @@ PictureFile ReadPicture(const std::string& path) {
   // credentials.
   if (!IsLocal(path)) return {Verdict::kNotLocal};
   std::error_code error;
+  if (IsTooLarge(path)) return {Verdict::kTooLarge};
   const uintmax_t size = std::filesystem::file_size(ToPath(path), error);
   if (error || size == 0) return {Verdict::kUnreadable};
-  if (size > kMaxPictureBytes) return {Verdict::kTooLarge};
   std::ifstream file(ToPath(path), std::ios::binary);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
@@ -106,8 +113,17 @@ VirtualBackgrounds::VirtualBackgrounds() {
   // followed: nothing is opened there without the user's word.
   applied_ = saved.GetStr(kApplied);
   if (!IsLocal(applied_)) applied_.clear();
+  // One of the user's own that has grown past what a background may be is measured, not read, and
+  // no longer offered.
+  bool dropped = false;
   for (const Variant& path : saved[kOwn].AsArray()) {
-    if (IsLocal(path.AsStr())) all_.push_back({path.AsStr(), /*own=*/true});
+    if (!IsLocal(path.AsStr())) continue;
+    if (IsTooLarge(path.AsStr())) {
+      dropped = true;
+      saved_refusal_ = Verdict::kTooLarge;
+      continue;
+    }
+    all_.push_back({path.AsStr(), /*own=*/true});
   }
   for (const Variant& path : saved[kSeen].AsArray()) seen_.push_back(path.AsStr());
   chroma_key_ = saved.GetBool(kChromaKey);
@@ -118,11 +134,13 @@ VirtualBackgrounds::VirtualBackgrounds() {
   });
   // The room shows until the picture has been read; one that cannot be shown any more is no
   // longer the chosen one.
+  if (dropped) Save();
   if (applied_.empty()) return;
   Read(applied_, [this](const std::string&, PictureFile file) {
     if (file.picture) return Show(std::move(file.picture));
     applied_.clear();
-    changed.Emit();
+    saved_refusal_ = file.verdict;
+    Save();
   });
 }
 

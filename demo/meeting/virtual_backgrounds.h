@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo/core/saved_state.h"
@@ -66,6 +68,9 @@ class VirtualBackgrounds {
   // pixels than a background may, or it lies on another host, where it is not opened.
   enum class Verdict { kUnreadable, kTooLarge, kNotLocal };
   Signal<Verdict> refused;
+  // Why a picture of the last run could not be used, once: the one applied, or one of the user's
+  // own that has grown past what a background may be and is no longer offered. Told with `changed`.
+  std::optional<Verdict> TakeSavedRefusal() { return std::exchange(saved_refusal_, std::nullopt); }
 
  private:
   using ReadHandler = std::function<void(const std::string& path, PictureFile file)>;
@@ -86,6 +91,7 @@ class VirtualBackgrounds {
   bool has_key_color_ = false;
   uint32_t key_color_ = 0;
   std::vector<std::string> seen_;
+  std::optional<Verdict> saved_refusal_;
   Connection account_connection_;
   int reading_ = 0;
   uint64_t asked_ = 0;  // The number of the user's last wish, read or not.

@@ -38,7 +38,10 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
        [this](const Variant& on) { backgrounds_.SetChromaKey(on.GetBool(kSwitchEnable)); });
     OnDo(Action::kColorPicked, &SettingVirtualBackgroundModel::PickColor);
     On(Action::kResetColor, [this] { backgrounds_.ResetKeyColor(); });
-    Watch(backgrounds_.changed, &SettingVirtualBackgroundModel::PublishAll);
+    Watch(backgrounds_.changed, [this] {
+      PublishAll();
+      TellSavedRefusal();
+    });
     Watch(backgrounds_.refused, &SettingVirtualBackgroundModel::TellRefusal);
     Watch(cameras_.changed, &SettingVirtualBackgroundModel::PublishStream);
     Watch(preferences_.changed, &SettingVirtualBackgroundModel::PublishMirror);
@@ -60,6 +63,7 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
     PublishStream();
     PublishMirror();
     PublishAll();
+    TellSavedRefusal();
   }
 
   void PublishStream() {
@@ -121,6 +125,11 @@ class SettingVirtualBackgroundModel : public ModelOf<Contract> {
       case VirtualBackgrounds::Verdict::kNotLocal:
         return Toast(Text("IDS_DEMO_SETTING_VBG_NOT_LOCAL"));
     }
+  }
+
+  // A picture of the last run that could not be used is told once, as when it was chosen.
+  void TellSavedRefusal() {
+    if (const auto verdict = backgrounds_.TakeSavedRefusal()) TellRefusal(*verdict);
   }
 
   void MarkSeen(const Variant& indices) {

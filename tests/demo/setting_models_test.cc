@@ -274,5 +274,51 @@ TEST_F(SettingModelsTest, ASavedBackgroundOnAnotherComputerIsNotOpenedAtTheStart
   }
 }
 
+// A saved state may name a picture that has grown past what a background may be since it was
+// chosen. The start reads nothing of it, the settings offer no tile of it, and the user is told
+// why once, with the words of a refusal, whether it was the one applied or only listed.
+TEST_F(SettingModelsTest, ASavedBackgroundOverTheLimitIsToldOnceAndOfferedNoMore) {
+  namespace vbg = contract::setting_virtual_background;
+  const std::filesystem::path big = world_.data_directory() / "poster.png";
+  const std::filesystem::path small = world_.data_directory() / "holiday.png";
+  {
+    // The tab paints the bundled pictures, one of which stands in for the user's own.
+    auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+    std::filesystem::copy_file(
+        tab->properties.Last(vbg::Property::kBackgrounds)[2].GetStr(vbg::kPath), small);
+  }
+  std::ofstream(big, std::ios::binary) << "\x89PNG";
+  std::filesystem::resize_file(big, uintmax_t{21} << 20);
+  for (const bool big_applied : {true, false}) {
+    SCOPED_TRACE(big_applied);
+    World::Get<SavedState>().Save(
+        "virtual_backgrounds",
+        Variant::Object({{"applied", (big_applied ? big : small).string()},
+                         {"own", Variant::Array({big.string(), small.string()})}}));
+    world_.Restart();
+    WaitForPictures();
+    const VirtualBackgrounds& backgrounds = World::Get<VirtualBackgrounds>();
+    EXPECT_EQ(backgrounds.applied(), big_applied ? "" : small.string());
+    // None, six bundled pictures, the small one of the user's and the add tile, and the words
+    // that Settings says when such a picture is chosen.
+    for (const bool first_visit : {true, false}) {
+      auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+      const Variant list = tab->properties.Last(vbg::Property::kBackgrounds);
+      ASSERT_EQ(list.size(), 9u);
+      EXPECT_EQ(list[7].GetStr(vbg::kPath), small.string());
+      EXPECT_TRUE(list[big_applied ? 0 : 7].GetBool(vbg::kIsSelected));
+      EXPECT_EQ(tab->toasts, first_visit
+                                 ? std::vector<std::string>{Text("IDS_DEMO_SETTING_VBG_TOO_LARGE")}
+                                 : std::vector<std::string>{});
+    }
+    // Nor again after the next start.
+    world_.Restart();
+    WaitForPictures();
+    auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+    EXPECT_EQ(tab->properties.Last(vbg::Property::kBackgrounds).size(), 9u);
+    EXPECT_TRUE(tab->toasts.empty());
+  }
+}
+
 }  // namespace
 }  // namespace demo
