@@ -66,7 +66,7 @@ constexpr wchar_t kReader[] = L"demo-backgrounds";
 
 bool IsLocal(const std::string& path) { return basalt::IsLocalPath(basalt::ToWide(path)); }
 
-// Measured without reading it. Any thread.
+// Measured without opening it.
 bool IsTooLarge(const std::string& path) {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(ToPath(path), error);
@@ -80,9 +80,9 @@ PictureFile ReadPicture(const std::string& path) {
   // credentials.
   if (!IsLocal(path)) return {Verdict::kNotLocal};
   std::error_code error;
-  if (IsTooLarge(path)) return {Verdict::kTooLarge};
   const uintmax_t size = std::filesystem::file_size(ToPath(path), error);
   if (error || size == 0) return {Verdict::kUnreadable};
+  if (size > kMaxPictureBytes) return {Verdict::kTooLarge};
   std::ifstream file(ToPath(path), std::ios::binary);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
@@ -132,9 +132,9 @@ VirtualBackgrounds::VirtualBackgrounds() {
   account_connection_ = World::Get<Account>().changed.Connect([this] {
     if (!World::Get<Account>().signed_in()) ForgetOwn();
   });
+  if (dropped) Save();
   // The room shows until the picture has been read; one that cannot be shown any more is no
   // longer the chosen one.
-  if (dropped) Save();
   if (applied_.empty()) return;
   Read(applied_, [this](const std::string&, PictureFile file) {
     if (file.picture) return Show(std::move(file.picture));
