@@ -87,16 +87,25 @@ TEST_F(MemberSearchGallery, AListTooLongKeepsTheNamesThatFitWholeAndCountsTheRes
   hv::helper::CopyTextToClipboard(names);
   user_.Press({VK_CONTROL, 'V'});
   user_.WaitForText("InviteeSearchContactFrame/NicknameStatic", L"Mei Lin");
-  // 200 characters hold the two members and 14 guests whole; the fifteenth would be cut.
-  const std::wstring error = user_.TextOf("InviteeSearchContactFrame/SearchContactErrorStatic");
-  EXPECT_TRUE(error.ends_with(L"; Guest 0013")) << error.substr(error.size() - 30);
-  EXPECT_EQ(
-      user_.TextOf("InviteeSearchContactFrame/SearchNoteStatic"),
-      test::InRunLanguage(L"4986 more names were not taken: the box holds 200 characters at a time",
-                          L"另有 4986 个姓名未添加：此框一次最多容纳 200 个字符"));
-  user_.Shoot("schedule_member_search_list_too_long");
-  user_.Type(L"M");
+  // 200 characters hold the two members and 14 guests whole; the fifteenth would be cut. What
+  // the box did with the rest reads as one statement, in place of the count.
+  const auto statement = [&] {
+    return user_.TextOf("InviteeSearchContactFrame/SearchContactErrorStatic");
+  };
+  const std::wstring left_out = test::InRunLanguage(
+      L"; Guest 0013. 4986 more names were not taken: the box holds 200 "
+      L"characters at a time",
+      L"; Guest 0013。另有 4986 个姓名未添加：此框一次最多容纳 200 个字符");
+  EXPECT_TRUE(statement().ends_with(left_out)) << statement().substr(statement().size() - 60);
   EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchNoteStatic"));
+  EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchContactMemberCountTip"));
+  user_.Shoot("schedule_member_search_list_too_long");
+  // Typing again leaves the names not found, and the count comes back.
+  user_.Type(L"M");
+  EXPECT_TRUE(statement().ends_with(L"; Guest 0013")) << statement();
+  EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchNoteStatic"));
+  EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/SearchContactMemberCountTip"),
+            test::InRunLanguage(L"2 invited", L"已邀请 2 人"));
 }
 
 }  // namespace

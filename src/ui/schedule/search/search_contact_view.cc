@@ -284,7 +284,10 @@ void SearchContactView::SetSearchEditMaxLength(int length) {
 void SearchContactView::FitSearchText() {
   const std::wstring text = search_edit_->GetText();
   // The model empties the box once it has taken a list: the note stays for that.
-  if (!text.empty()) Find(L"SearchNoteStatic")->SetHidden(true);
+  if (!text.empty() && !left_out_note_.empty()) {
+    left_out_note_.clear();
+    ShowNotes();
+  }
   const schedule_search::FittedNames fitted = schedule_search::FitNameList(text, search_limit_);
   if (!fitted.cut) return;
   search_edit_->SetText(fitted.text);
@@ -296,9 +299,29 @@ void SearchContactView::FitSearchText() {
     note = basalt::Replace(basalt::Replace(note, L"{0}", std::to_wstring(fitted.left_out)), L"{1}",
                            limit);
   }
+  left_out_note_ = std::move(note);
+  ShowNotes();
+}
+
+void SearchContactView::ShowNotes() {
+  if (!root_frame()) return;
+  const bool error = error_shown_ && !error_.empty();
+  const bool note = !left_out_note_.empty();
+  std::wstring statement = error_;
+  if (error && note) {
+    // The owner's sentence may end as one already.
+    if (statement.ends_with(L'.') || statement.ends_with(L'\u3002')) statement.pop_back();
+    statement = basalt::Replace(
+        basalt::Replace(ZRLoadString(L"IDS_SCHEDULE_SEARCH_TWO_NOTES"), L"{0}", statement), L"{1}",
+        left_out_note_);
+  }
+  error_text_->SetText(statement);
+  error_text_->SetHidden(!error);
   const auto static_note = Find<IHVStatic>(L"SearchNoteStatic");
-  static_note->SetText(note);
-  static_note->SetHidden(false);
+  static_note->SetText(left_out_note_);
+  static_note->SetHidden(!note || error);
+  hv::helper::SetChildHidden(root_frame(), L"SearchContactMemberCountTip", note);
+  UpdateCountRow();
 }
 
 void SearchContactView::SetSearchPrompt(const std::string& text) {
@@ -331,11 +354,13 @@ void SearchContactView::SetMemberCountTip(const std::string& text) {
 }
 
 void SearchContactView::SetErrorText(const std::string& text) {
-  if (error_text_) error_text_->SetText(util::Utf8ToUtf16(text));
+  error_ = util::Utf8ToUtf16(text);
+  ShowNotes();
 }
 
 void SearchContactView::ShowErrorText(bool show) {
-  if (error_text_) error_text_->SetHidden(!show);
+  error_shown_ = show;
+  ShowNotes();
 }
 
 void SearchContactView::ShowExpandButton(bool show) {
@@ -347,7 +372,7 @@ void SearchContactView::ShowExpandButton(bool show) {
 // An empty row would leave a line's gap under the box.
 void SearchContactView::UpdateCountRow() {
   const auto tip = FindChild<IHVStatic>(root_frame(), L"SearchContactMemberCountTip");
-  const bool empty = !tip || tip->GetText().empty();
+  const bool empty = !tip || tip->IsHidden() || tip->GetText().empty();
   hv::helper::SetChildHidden(root_frame(), L"SearchContactCountRow", empty && !expand_shown_);
 }
 

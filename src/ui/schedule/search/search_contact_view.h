@@ -90,6 +90,9 @@ class SearchContactView : public AppView {
   // A list pasted past the limit keeps its names that fit whole, and the note beside the box
   // says how many it left out, until the user types again.
   void FitSearchText();
+  // The owner's error and the box's note of a cut list read as one statement, which stands for
+  // the count as well while the note does.
+  void ShowNotes();
   void OnFocusChanged(IZRData* data);
   void OnToolTipButtonEntered();
   ScheduleInviteMenu* Popup();
@@ -119,4 +122,7 @@ class SearchContactView : public AppView {
                                                      &SearchContactView::GetMemberFrame};
   std::string tool_tip_text_;
   bool expand_shown_ = false;
+  std::wstring error_;
+  bool error_shown_ = false;
+  std::wstring left_out_note_;
 };
