@@ -305,10 +305,10 @@ void SearchContactView::FitSearchText() {
 
 void SearchContactView::ShowNotes() {
   if (!root_frame()) return;
-  const bool error = error_shown_ && !error_.empty();
   const bool note = !left_out_note_.empty();
+  const bool joined = error_shown_ && !error_.empty() && note;
   std::wstring statement = error_;
-  if (error && note) {
+  if (joined) {
     // The owner's sentence may end as one already.
     if (statement.ends_with(L'.') || statement.ends_with(L'\u3002')) statement.pop_back();
     statement = basalt::Replace(
@@ -316,10 +316,10 @@ void SearchContactView::ShowNotes() {
         left_out_note_);
   }
   error_text_->SetText(statement);
-  error_text_->SetHidden(!error);
+  error_text_->SetHidden(!error_shown_);
   const auto static_note = Find<IHVStatic>(L"SearchNoteStatic");
   static_note->SetText(left_out_note_);
-  static_note->SetHidden(!note || error);
+  static_note->SetHidden(!note || joined);
   hv::helper::SetChildHidden(root_frame(), L"SearchContactMemberCountTip", note);
   UpdateCountRow();
 }
