@@ -11,6 +11,7 @@
 #include "support/gui/test_window.h"
 #include "ui/controller/route_tables.h"
 #include "ui/schedule/form/schedule_meeting_view.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "uikit/view/view_holder.h"
 
 namespace {
@@ -52,6 +53,23 @@ TEST_F(ScheduleFormInviteesGallery, MemberBoxes) {
   user_.Press(VK_RETURN);
   user_.Click("HostSearchContactFrame/SearchEdit");
   user_.Shoot("schedule_form_invitees_picked");
+}
+
+// 5,000 names pasted into the invitees: what the form says of them is one statement.
+TEST_F(ScheduleFormInviteesGallery, AListPastedPastTheLimit) {
+  OpenForm(demo::Account::Identity::kPersonal);
+  std::wstring names = L"Mei Lin; Sofia Marino; ";
+  for (int i = 0; i < 5000; ++i) names += L"Guest " + std::to_wstring(1000 + i) + L"; ";
+  user_.Click("InviteeSearchContactFrame/SearchEdit");
+  hv::helper::CopyTextToClipboard(names);
+  user_.Press({VK_CONTROL, 'V'});
+  user_.WaitForText("InviteeSearchContactFrame/NicknameStatic", L"Mei Lin");
+  // Under the form's own count of invitees against its limit, which stays.
+  EXPECT_TRUE(user_.IsShown("InviteeSearchContactFrame/SearchContactErrorStatic"));
+  EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchNoteStatic"));
+  EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchContactMemberCountTip"));
+  EXPECT_TRUE(user_.IsShown("MemberCount"));
+  user_.Shoot("schedule_form_invitees_pasted_past_the_limit");
 }
 
 TEST_F(ScheduleFormInviteesGallery, LattixStrips) {
