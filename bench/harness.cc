@@ -53,6 +53,21 @@ double MedianOf(int count, const std::function<double()>& sample) {
   return Percentile(samples, 50);
 }
 
+void ReportInTurn(std::string_view name, int count, const std::function<double()>& item,
+                  const std::function<double()>& floor) {
+  floor();
+  item();
+  std::vector<double> items;
+  std::vector<double> floors;
+  for (int round = 0; round < count; ++round) {
+    const bool floor_first = round % 2 == 1;
+    if (floor_first) floors.push_back(floor());
+    items.push_back(item());
+    if (!floor_first) floors.push_back(floor());
+  }
+  Report(name, Percentile(items, 50), Percentile(floors, 50));
+}
+
 namespace {
 
 constexpr std::chrono::milliseconds kPatience{30'000};
@@ -181,9 +196,13 @@ hv::Ref<IHVFrame> FindShown(std::wstring_view name) {
   return nullptr;
 }
 
-hv::Ref<IHVFrame> ShowSkin(const std::string& xml) {
+hv::Ref<IHVFrame> ShowSkin(const std::string& xml, std::optional<int> left) {
   hv::AddSkinSource(L"platformxtml:Bench.xml", "<skin>" + xml + "</skin>");
   const hv::Ref<IHVFrame> window = CreateHVFrameByXtml(L"platformxtml:Bench.xml|root");
+  if (left) {
+    SetWindowPos(window->GetHwnd(), nullptr, *left, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   window->Show(SW_SHOW);
   UpdateWindow(window->GetHwnd());
   return window;

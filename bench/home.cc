@@ -21,32 +21,43 @@ double TimeAlphaBlend(SIZE size) {
   });
 }
 
-double TimeScrollStep(int rows) {
-  constexpr int kStep = 40;
-  const auto window = ShowSkin(R"(
-      <window name="root" size="376 600"><list-view name="list" size="fill"/></window>
-      <row name="Row" style="list-row"><text name="text"/></row>)");
-  const uikit::ItemAdapter adapter(
-      {}, {[rows] { return rows; },
-           [](const uikit::ItemRequest& request) {
-             const auto row = request.ReuseOrLoad(L"platformxtml:Bench.xml|Row");
-             SetChildStaticText(row, L"text", "Member " + std::to_string(request.index));
-             return row;
-           }});
-  const auto list = FindChildListView(window, L"list");
-  list->SetAdapter(adapter);
-  list->OnDataSetChanged(/*reset=*/true);
-  list->ScrollToItem(rows / 10);
+// A plain list of `rows` rows, in a window of its own whose left edge is at `left`.
+class PlainList {
+ public:
+  PlainList(int rows, int left)
+      : window_(ShowSkin(R"(
+            <window name="root" size="376 600"><list-view name="list" size="fill"/></window>
+            <row name="Row" style="list-row"><text name="text"/></row>)",
+                         left)),
+        adapter_({}, {[rows] { return rows; },
+                      [](const uikit::ItemRequest& request) {
+                        const auto row = request.ReuseOrLoad(L"platformxtml:Bench.xml|Row");
+                        SetChildStaticText(row, L"text", "Member " + std::to_string(request.index));
+                        return row;
+                      }}),
+        list_(FindChildListView(window_, L"list")) {
+    list_->SetAdapter(adapter_);
+    list_->OnDataSetChanged(/*reset=*/true);
+    list_->ScrollToItem(rows / 10);
+  }
+  ~PlainList() { window_->FinalDestroy(); }
+  PlainList(const PlainList&) = delete;
+  PlainList& operator=(const PlainList&) = delete;
 
-  const double time = MedianOf(60, [&] {
+  // A step down, and its painting.
+  double TimeScrollStep() {
+    constexpr int kStep = 40;
     return TimeMs([&] {
-      list->SetScrollPos(list->GetScrollPos() + POINT{0, kStep});
-      UpdateWindow(window->GetHwnd());
+      list_->SetScrollPos(list_->GetScrollPos() + POINT{0, kStep});
+      UpdateWindow(window_->GetHwnd());
     });
-  });
-  window->FinalDestroy();
-  return time;
-}
+  }
+
+ private:
+  hv::Ref<IHVFrame> window_;
+  const uikit::ItemAdapter adapter_;
+  hv::Ref<IOVListView> list_;
+};
 
 }  // namespace
 
@@ -83,8 +94,11 @@ void MeasureOpen() {
 
 void MeasureScroll() {
   OnMainThread([] {
-    const double floor = TimeScrollStep(100);
-    Report("scroll", TimeScrollStep(10'000), floor);
+    PlainList small(100, 0);
+    PlainList large(10'000, 400);
+    ReportInTurn(
+        "scroll", 60, [&] { return large.TimeScrollStep(); },
+        [&] { return small.TimeScrollStep(); });
   });
 }
 
