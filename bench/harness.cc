@@ -55,8 +55,8 @@ double MedianOf(int count, const std::function<double()>& sample) {
 
 void ReportInTurn(std::string_view name, int count, const std::function<double()>& item,
                   const std::function<double()>& floor) {
-  floor();
   item();
+  floor();
   std::vector<double> items;
   std::vector<double> floors;
   for (int round = 0; round < count; ++round) {
@@ -161,31 +161,29 @@ void Type(std::wstring_view text) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-double EmptyWindowFloor(const RECT& rect) {
+double TimeEmptyWindow(const RECT& rect) {
   constexpr DWORD kSettleMs = 100;
-  return MedianOf(15, [&] {
-    Sleep(kSettleMs);
-    // Asked for and waited for from this thread, as the figures wait for their windows, so that
-    // the way between the threads counts on both sides of the division.
-    HWND window = nullptr;
-    const double empty = TimeMs([&] {
-      OnMainThread([&] {
-        window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
-                               hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
-        ShowWindow(window, SW_SHOW);
-      });
-      WaitUntil([&] {
-        bool painted = false;
-        OnMainThread([&] {
-          UpdateWindow(window);
-          painted = IsWindowVisible(window);
-        });
-        return painted;
-      });
+  Sleep(kSettleMs);
+  // Asked for and waited for from this thread, as the figures wait for their windows, so that the
+  // way between the threads counts on both sides of the division.
+  HWND window = nullptr;
+  const double empty = TimeMs([&] {
+    OnMainThread([&] {
+      window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
+                             hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
+      ShowWindow(window, SW_SHOW);
     });
-    OnMainThread([&] { DestroyWindow(window); });
-    return empty;
+    WaitUntil([&] {
+      bool painted = false;
+      OnMainThread([&] {
+        UpdateWindow(window);
+        painted = IsWindowVisible(window);
+      });
+      return painted;
+    });
   });
+  OnMainThread([&] { DestroyWindow(window); });
+  return empty;
 }
 
 hv::Ref<IHVFrame> FindShown(std::wstring_view name) {

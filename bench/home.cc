@@ -8,18 +8,28 @@
 namespace bench {
 namespace {
 
-double TimeAlphaBlend(SIZE size) {
-  xvisor::Canvas source(size.cx, size.cy);
-  xvisor::Canvas target(size.cx, size.cy);
-  source.Clear(hv::MakeRect({}, size), 0x80336699);
-  const BLENDFUNCTION blend = {.SourceConstantAlpha = 255, .AlphaFormat = AC_SRC_ALPHA};
-  const HDC from = source.Handle();
-  const HDC to = target.Handle();
-  return MedianOf(100, [&] {
-    return TimeMs(
-        [&] { AlphaBlend(to, 0, 0, size.cx, size.cy, from, 0, 0, size.cx, size.cy, blend); });
-  });
-}
+// One blend of a half see-through picture of a window's size, which painting the window is set
+// against.
+class AlphaBlendOfWindow {
+ public:
+  explicit AlphaBlendOfWindow(SIZE size)
+      : size_(size), source_(size.cx, size.cy), target_(size.cx, size.cy) {
+    source_.Clear(hv::MakeRect({}, size), 0x80336699);
+  }
+
+  double Time() {
+    const BLENDFUNCTION blend = {.SourceConstantAlpha = 255, .AlphaFormat = AC_SRC_ALPHA};
+    return TimeMs([&] {
+      AlphaBlend(target_.Handle(), 0, 0, size_.cx, size_.cy, source_.Handle(), 0, 0, size_.cx,
+                 size_.cy, blend);
+    });
+  }
+
+ private:
+  const SIZE size_;
+  xvisor::Canvas source_;
+  xvisor::Canvas target_;
+};
 
 // A plain list of `rows` rows, in a window of its own whose left edge is at `left`.
 class PlainList {
@@ -64,32 +74,36 @@ class PlainList {
 void MeasureRepaint() {
   OnMainThread([] {
     const hv::Ref<IHVFrame> window = FindShown(L"LoadingWnd");
-    const double time = MedianOf(100, [&] {
-      window->Invalidate();
-      return TimeMs([&] { UpdateWindow(window->GetHwnd()); });
-    });
-    Report("repaint", time, TimeAlphaBlend(window->GetSize()));
+    AlphaBlendOfWindow blend(window->GetSize());
+    ReportInTurn(
+        "repaint", 100,
+        [&] {
+          window->Invalidate();
+          return TimeMs([&] { UpdateWindow(window->GetHwnd()); });
+        },
+        [&] { return blend.Time(); });
   });
 }
 
 void MeasureOpen() {
   constexpr DWORD kSettleMs = 100;
   RECT rect = {};
-  const double time = MedianOf(15, [&] {
-    PointAt(L"JoinBtnFrame");
-    Sleep(kSettleMs);
-    const double opening = TimeMs([] {
-      Click();
-      WaitUntilShown(L"JoinWnd");
-    });
-    OnMainThread([&] {
-      rect = FindShown(L"JoinWnd")->GetScreenRect();
-      CallPage(contract::page::kJoin, contract::command::kClose);
-    });
-    return opening;
-  });
-  const double floor = EmptyWindowFloor(rect);
-  Report("open", time, floor);
+  ReportInTurn(
+      "open", 15,
+      [&] {
+        PointAt(L"JoinBtnFrame");
+        Sleep(kSettleMs);
+        const double opening = TimeMs([] {
+          Click();
+          WaitUntilShown(L"JoinWnd");
+        });
+        OnMainThread([&] {
+          rect = FindShown(L"JoinWnd")->GetScreenRect();
+          CallPage(contract::page::kJoin, contract::command::kClose);
+        });
+        return opening;
+      },
+      [&] { return TimeEmptyWindow(rect); });
 }
 
 void MeasureScroll() {
