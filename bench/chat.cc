@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "bench/figures.h"
 #include "bench/harness.h"
@@ -39,11 +38,10 @@ class ChatList {
       : window_(ShowSkin(R"(
             <window name="root" size="360 600">
               <chat-rich-edit name="list" size="fill" read-only="true"/>
-            </window>)")),
+            </window>)",
+                         left)),
         view_(FindChildChatRichEdit(window_.Get(), L"list"), nullptr, nullptr, nullptr, false),
         next_(count) {
-    SetWindowPos(window_->GetHwnd(), nullptr, left, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     auto history = framework::Variant::Array();
     for (int i = 0; i < count; ++i) history.Append(Message(i));
     view_.UpdateMessage(0, &history);
@@ -77,15 +75,9 @@ void MeasureChat() {
   OnMainThread([] {
     ChatList short_list(kShortChat, 0);
     ChatList long_list(kLongChat, 400);
-    short_list.TimeAppend();  // Each warms up.
-    long_list.TimeAppend();
-    std::vector<double> shorts;
-    std::vector<double> longs;
-    for (int i = 0; i < kSamples; ++i) {
-      shorts.push_back(short_list.TimeAppend());
-      longs.push_back(long_list.TimeAppend());
-    }
-    Report("chat", Percentile(longs, 50), Percentile(shorts, 50));
+    ReportInTurn(
+        "chat", kSamples, [&] { return long_list.TimeAppend(); },
+        [&] { return short_list.TimeAppend(); });
   });
 }
 

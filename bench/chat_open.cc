@@ -38,21 +38,22 @@ void MeasureChatOpen() {
 
   // In a window of its own, which has a size that the floor can match.
   RECT rect = {};
-  const double time = MedianOf(15, [&] {
-    Sleep(kSettleMs);
-    const double opening = TimeMs([] {
-      OnMainThread([] { World::Get<DockState>().PopOut(DockState::Panel::kChat); });
-      WaitUntilShown(L"ChatPanel");
-    });
-    OnMainThread([&] {
-      rect = FindShown(L"imWnd")->GetScreenRect();
-      World::Get<DockState>().Close(DockState::Panel::kChat);
-    });
-    WaitUntilShown(L"imWnd", false);
-    return opening;
-  });
-  const double floor = EmptyWindowFloor(rect);
-  Report("chat_open", time, floor);
+  ReportInTurn(
+      "chat_open", 15,
+      [&] {
+        Sleep(kSettleMs);
+        const double opening = TimeMs([] {
+          OnMainThread([] { World::Get<DockState>().PopOut(DockState::Panel::kChat); });
+          WaitUntilShown(L"ChatPanel");
+        });
+        OnMainThread([&] {
+          rect = FindShown(L"imWnd")->GetScreenRect();
+          World::Get<DockState>().Close(DockState::Panel::kChat);
+        });
+        WaitUntilShown(L"imWnd", false);
+        return opening;
+      },
+      [&] { return TimeEmptyWindow(rect); });
 
   OnMainThread([] { World::Get<demo::Meeting>().Leave(); });
   WaitUntilShown(L"InMeetingWnd", false);

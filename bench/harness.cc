@@ -53,6 +53,21 @@ double MedianOf(int count, const std::function<double()>& sample) {
   return Percentile(samples, 50);
 }
 
+void ReportInTurn(std::string_view name, int count, const std::function<double()>& item,
+                  const std::function<double()>& floor) {
+  item();
+  floor();
+  std::vector<double> items;
+  std::vector<double> floors;
+  for (int round = 0; round < count; ++round) {
+    const bool floor_first = round % 2 == 1;
+    if (floor_first) floors.push_back(floor());
+    items.push_back(item());
+    if (!floor_first) floors.push_back(floor());
+  }
+  Report(name, Percentile(items, 50), Percentile(floors, 50));
+}
+
 namespace {
 
 constexpr std::chrono::milliseconds kPatience{30'000};
@@ -146,31 +161,29 @@ void Type(std::wstring_view text) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-double EmptyWindowFloor(const RECT& rect) {
+double TimeEmptyWindow(const RECT& rect) {
   constexpr DWORD kSettleMs = 100;
-  return MedianOf(15, [&] {
-    Sleep(kSettleMs);
-    // Asked for and waited for from this thread, as the figures wait for their windows, so that
-    // the way between the threads counts on both sides of the division.
-    HWND window = nullptr;
-    const double empty = TimeMs([&] {
-      OnMainThread([&] {
-        window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
-                               hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
-        ShowWindow(window, SW_SHOW);
-      });
-      WaitUntil([&] {
-        bool painted = false;
-        OnMainThread([&] {
-          UpdateWindow(window);
-          painted = IsWindowVisible(window);
-        });
-        return painted;
-      });
+  Sleep(kSettleMs);
+  // Asked for and waited for from this thread, as the figures wait for their windows, so that the
+  // way between the threads counts on both sides of the division.
+  HWND window = nullptr;
+  const double empty = TimeMs([&] {
+    OnMainThread([&] {
+      window = CreateWindowW(L"STATIC", L"", WS_POPUP, rect.left, rect.top, hv::Width(rect),
+                             hv::Height(rect), nullptr, nullptr, nullptr, nullptr);
+      ShowWindow(window, SW_SHOW);
     });
-    OnMainThread([&] { DestroyWindow(window); });
-    return empty;
+    WaitUntil([&] {
+      bool painted = false;
+      OnMainThread([&] {
+        UpdateWindow(window);
+        painted = IsWindowVisible(window);
+      });
+      return painted;
+    });
   });
+  OnMainThread([&] { DestroyWindow(window); });
+  return empty;
 }
 
 hv::Ref<IHVFrame> FindShown(std::wstring_view name) {
@@ -181,9 +194,13 @@ hv::Ref<IHVFrame> FindShown(std::wstring_view name) {
   return nullptr;
 }
 
-hv::Ref<IHVFrame> ShowSkin(const std::string& xml) {
+hv::Ref<IHVFrame> ShowSkin(const std::string& xml, std::optional<int> left) {
   hv::AddSkinSource(L"platformxtml:Bench.xml", "<skin>" + xml + "</skin>");
   const hv::Ref<IHVFrame> window = CreateHVFrameByXtml(L"platformxtml:Bench.xml|root");
+  if (left) {
+    SetWindowPos(window->GetHwnd(), nullptr, *left, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   window->Show(SW_SHOW);
   UpdateWindow(window->GetHwnd());
   return window;

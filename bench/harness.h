@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,16 +23,21 @@ double TimeMs(const std::function<void()>& work);
 double Percentile(std::vector<double> samples, int percent);
 // Of `count` runs, after one that warms up.
 double MedianOf(int count, const std::function<double()>& sample);
+// Reports the median of `item` over that of its `floor`, sampled in turn: after one sample of each
+// that warms up, the item's first, `count` of each, the floor first in every other round. A machine
+// whose speed drifts while they are measured, or a cache that favours the second, then weighs on
+// both alike.
+void ReportInTurn(std::string_view name, int count, const std::function<double()>& item,
+                  const std::function<double()>& floor);
 
 // Ends the benchmark, saying what it waited for, when the condition does not come true in time.
 void WaitUntil(const std::function<bool()>& condition,
                std::string_view what = "the client to get where it should");
 
 // The floor of a figure that opens a window there: a plain window of that place, the least that any
-// window costs, made and shown on the main
-// thread, asked for and awaited from the measuring thread as the figures are; the median of 15
-// runs, each after a pause that lets the machine settle.
-double EmptyWindowFloor(const RECT& rect);
+// window costs, made and shown on the main thread, asked for and awaited from the measuring thread
+// as the figures are, after a pause that lets the machine settle.
+double TimeEmptyWindow(const RECT& rect);
 
 // ---- For the measuring thread -----------------------------------------------------------------
 
@@ -50,7 +56,8 @@ void Type(std::wstring_view text);
 
 // A visible element or window; empty when there is none.
 hv::Ref<IHVFrame> FindShown(std::wstring_view name);
-// A shown window from the content of a skin whose root is named "root".
-hv::Ref<IHVFrame> ShowSkin(const std::string& xml);
+// A shown window from the content of a skin whose root is named "root", where the skin puts it or
+// at the top of the screen with its left edge at `left`, beside another that is measured in turn.
+hv::Ref<IHVFrame> ShowSkin(const std::string& xml, std::optional<int> left = {});
 
 }  // namespace bench

@@ -8,83 +8,111 @@
 namespace bench {
 namespace {
 
-double TimeAlphaBlend(SIZE size) {
-  xvisor::Canvas source(size.cx, size.cy);
-  xvisor::Canvas target(size.cx, size.cy);
-  source.Clear(hv::MakeRect({}, size), 0x80336699);
-  const BLENDFUNCTION blend = {.SourceConstantAlpha = 255, .AlphaFormat = AC_SRC_ALPHA};
-  const HDC from = source.Handle();
-  const HDC to = target.Handle();
-  return MedianOf(100, [&] {
-    return TimeMs(
-        [&] { AlphaBlend(to, 0, 0, size.cx, size.cy, from, 0, 0, size.cx, size.cy, blend); });
-  });
-}
+// One blend of a half see-through picture of a window's size, which painting the window is set
+// against.
+class AlphaBlendOfWindow {
+ public:
+  explicit AlphaBlendOfWindow(SIZE size)
+      : size_(size), source_(size.cx, size.cy), target_(size.cx, size.cy) {
+    source_.Clear(hv::MakeRect({}, size), 0x80336699);
+  }
 
-double TimeScrollStep(int rows) {
-  constexpr int kStep = 40;
-  const auto window = ShowSkin(R"(
-      <window name="root" size="376 600"><list-view name="list" size="fill"/></window>
-      <row name="Row" style="list-row"><text name="text"/></row>)");
-  const uikit::ItemAdapter adapter(
-      {}, {[rows] { return rows; },
-           [](const uikit::ItemRequest& request) {
-             const auto row = request.ReuseOrLoad(L"platformxtml:Bench.xml|Row");
-             SetChildStaticText(row, L"text", "Member " + std::to_string(request.index));
-             return row;
-           }});
-  const auto list = FindChildListView(window, L"list");
-  list->SetAdapter(adapter);
-  list->OnDataSetChanged(/*reset=*/true);
-  list->ScrollToItem(rows / 10);
-
-  const double time = MedianOf(60, [&] {
+  double Time() {
+    const BLENDFUNCTION blend = {.SourceConstantAlpha = 255, .AlphaFormat = AC_SRC_ALPHA};
     return TimeMs([&] {
-      list->SetScrollPos(list->GetScrollPos() + POINT{0, kStep});
-      UpdateWindow(window->GetHwnd());
+      AlphaBlend(target_.Handle(), 0, 0, size_.cx, size_.cy, source_.Handle(), 0, 0, size_.cx,
+                 size_.cy, blend);
     });
-  });
-  window->FinalDestroy();
-  return time;
-}
+  }
+
+ private:
+  const SIZE size_;
+  xvisor::Canvas source_;
+  xvisor::Canvas target_;
+};
+
+// A plain list of `rows` rows, in a window of its own whose left edge is at `left`.
+class PlainList {
+ public:
+  PlainList(int rows, int left)
+      : window_(ShowSkin(R"(
+            <window name="root" size="376 600"><list-view name="list" size="fill"/></window>
+            <row name="Row" style="list-row"><text name="text"/></row>)",
+                         left)),
+        adapter_({}, {[rows] { return rows; },
+                      [](const uikit::ItemRequest& request) {
+                        const auto row = request.ReuseOrLoad(L"platformxtml:Bench.xml|Row");
+                        SetChildStaticText(row, L"text", "Member " + std::to_string(request.index));
+                        return row;
+                      }}),
+        list_(FindChildListView(window_, L"list")) {
+    list_->SetAdapter(adapter_);
+    list_->OnDataSetChanged(/*reset=*/true);
+    list_->ScrollToItem(rows / 10);
+  }
+  ~PlainList() { window_->FinalDestroy(); }
+  PlainList(const PlainList&) = delete;
+  PlainList& operator=(const PlainList&) = delete;
+
+  // A step down, and its painting.
+  double TimeScrollStep() {
+    constexpr int kStep = 40;
+    return TimeMs([&] {
+      list_->SetScrollPos(list_->GetScrollPos() + POINT{0, kStep});
+      UpdateWindow(window_->GetHwnd());
+    });
+  }
+
+ private:
+  hv::Ref<IHVFrame> window_;
+  const uikit::ItemAdapter adapter_;
+  hv::Ref<IOVListView> list_;
+};
 
 }  // namespace
 
 void MeasureRepaint() {
   OnMainThread([] {
     const hv::Ref<IHVFrame> window = FindShown(L"LoadingWnd");
-    const double time = MedianOf(100, [&] {
-      window->Invalidate();
-      return TimeMs([&] { UpdateWindow(window->GetHwnd()); });
-    });
-    Report("repaint", time, TimeAlphaBlend(window->GetSize()));
+    AlphaBlendOfWindow blend(window->GetSize());
+    ReportInTurn(
+        "repaint", 100,
+        [&] {
+          window->Invalidate();
+          return TimeMs([&] { UpdateWindow(window->GetHwnd()); });
+        },
+        [&] { return blend.Time(); });
   });
 }
 
 void MeasureOpen() {
   constexpr DWORD kSettleMs = 100;
   RECT rect = {};
-  const double time = MedianOf(15, [&] {
-    PointAt(L"JoinBtnFrame");
-    Sleep(kSettleMs);
-    const double opening = TimeMs([] {
-      Click();
-      WaitUntilShown(L"JoinWnd");
-    });
-    OnMainThread([&] {
-      rect = FindShown(L"JoinWnd")->GetScreenRect();
-      CallPage(contract::page::kJoin, contract::command::kClose);
-    });
-    return opening;
-  });
-  const double floor = EmptyWindowFloor(rect);
-  Report("open", time, floor);
+  ReportInTurn(
+      "open", 15,
+      [&] {
+        PointAt(L"JoinBtnFrame");
+        Sleep(kSettleMs);
+        const double opening = TimeMs([] {
+          Click();
+          WaitUntilShown(L"JoinWnd");
+        });
+        OnMainThread([&] {
+          rect = FindShown(L"JoinWnd")->GetScreenRect();
+          CallPage(contract::page::kJoin, contract::command::kClose);
+        });
+        return opening;
+      },
+      [&] { return TimeEmptyWindow(rect); });
 }
 
 void MeasureScroll() {
   OnMainThread([] {
-    const double floor = TimeScrollStep(100);
-    Report("scroll", TimeScrollStep(10'000), floor);
+    PlainList small(100, 0);
+    PlainList large(10'000, 400);
+    ReportInTurn(
+        "scroll", 60, [&] { return large.TimeScrollStep(); },
+        [&] { return small.TimeScrollStep(); });
   });
 }
 

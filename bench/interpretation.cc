@@ -39,21 +39,22 @@ void MeasureInterpretation() {
   constexpr DWORD kSettleMs = 100;
   OnMainThread([] { demo::World::Get<demo::Interpretation>().interpreters = Interpreters(60); });
   RECT rect = {};
-  const double time = MedianOf(15, [&] {
-    Sleep(kSettleMs);
-    const double opening = TimeMs([] {
-      OnMainThread([] { CallPage(contract::page::kSimultaneous, contract::command::kShow); });
-      WaitUntilShown(L"SimultaneousWnd");
-    });
-    OnMainThread([&] {
-      rect = FindShown(L"SimultaneousWnd")->GetScreenRect();
-      CallPage(contract::page::kSimultaneous, contract::command::kClose);
-    });
-    WaitUntilShown(L"SimultaneousWnd", false);
-    return opening;
-  });
-  const double floor = EmptyWindowFloor(rect);
-  Report("interpretation", time, floor);
+  ReportInTurn(
+      "interpretation", 15,
+      [&] {
+        Sleep(kSettleMs);
+        const double opening = TimeMs([] {
+          OnMainThread([] { CallPage(contract::page::kSimultaneous, contract::command::kShow); });
+          WaitUntilShown(L"SimultaneousWnd");
+        });
+        OnMainThread([&] {
+          rect = FindShown(L"SimultaneousWnd")->GetScreenRect();
+          CallPage(contract::page::kSimultaneous, contract::command::kClose);
+        });
+        WaitUntilShown(L"SimultaneousWnd", false);
+        return opening;
+      },
+      [&] { return TimeEmptyWindow(rect); });
 }
 
 }  // namespace bench

@@ -39,26 +39,28 @@ void JoinWithPanel() {
 void MeasureMemberSearch() {
   constexpr DWORD kSettleMs = 100;
   JoinWithPanel();
-  PointAt(L"SearchEdit");
-  Click();
-  const double time = MedianOf(15, [&] {
-    Sleep(kSettleMs);
-    // Posted as the system would after the key, so that the figure leaves out the input's way
-    // through the desktop.
-    const double searching = TimeMs([] {
-      OnMainThread([] { PostMessageW(FindShown(L"SearchEdit")->GetHwnd(), WM_CHAR, L'a', 1); });
-      WaitUntilShown(L"inMeetingMemberSearchFrame");
-    });
-    Press(VK_BACK);
-    WaitUntilShown(L"inMeetingMemberViewFrame");
-    return searching;
-  });
   RECT panel = {};
   OnMainThread([&] { panel = FindShown(L"memberViewFrame")->GetScreenRect(); });
-  const double floor = EmptyWindowFloor(panel);
+  ReportInTurn(
+      "member_search", 15,
+      [&] {
+        // The floor's window, shown in between, takes the focus from the search.
+        PointAt(L"SearchEdit");
+        Click();
+        Sleep(kSettleMs);
+        // Posted as the system would after the key, so that the figure leaves out the input's way
+        // through the desktop.
+        const double searching = TimeMs([] {
+          OnMainThread([] { PostMessageW(FindShown(L"SearchEdit")->GetHwnd(), WM_CHAR, L'a', 1); });
+          WaitUntilShown(L"inMeetingMemberSearchFrame");
+        });
+        Press(VK_BACK);
+        WaitUntilShown(L"inMeetingMemberViewFrame");
+        return searching;
+      },
+      [&] { return TimeEmptyWindow(panel); });
   OnMainThread([] { World::Get<Meeting>().Leave(); });
   WaitUntilShown(L"InMeetingWnd", false);
-  Report("member_search", time, floor);
 }
 
 }  // namespace bench

@@ -23,27 +23,41 @@ framework::Variant MemberKeys(const demo::Roster& roster, int count) {
   return keys;
 }
 
-double TimeMemberScrollStep(const framework::Variant& keys) {
-  constexpr int kStep = 40;
-  const auto window = ShowSkin(R"(
-      <window name="root" size="360 600"><frame name="contentPanel" size="fill"/></window>)");
-  const auto members = MakeView<InMeetingMembersListView>(nullptr);
-  members->Init({}, FindChildFrame(window, L"contentPanel"));
-  members->UpdateMemberList(keys);
-  const auto list = FindChildListView(window, L"memberListView");
-  list->ScrollToItem(static_cast<int>(keys.size()) / 10);
-  UpdateWindow(window->GetHwnd());
+// The member panel's list of `keys`, in a window of its own whose left edge is at `left`.
+class MemberList {
+ public:
+  MemberList(const framework::Variant& keys, int left)
+      : window_(ShowSkin(R"(
+            <window name="root" size="360 600"><frame name="contentPanel" size="fill"/></window>)",
+                         left)),
+        members_(MakeView<InMeetingMembersListView>(nullptr)) {
+    members_->Init({}, FindChildFrame(window_, L"contentPanel"));
+    members_->UpdateMemberList(keys);
+    list_ = FindChildListView(window_, L"memberListView");
+    list_->ScrollToItem(static_cast<int>(keys.size()) / 10);
+    UpdateWindow(window_->GetHwnd());
+  }
+  ~MemberList() {
+    members_->Dispose();
+    window_->FinalDestroy();
+  }
+  MemberList(const MemberList&) = delete;
+  MemberList& operator=(const MemberList&) = delete;
 
-  const double time = MedianOf(60, [&] {
+  // A step down, and its painting.
+  double TimeScrollStep() {
+    constexpr int kStep = 40;
     return TimeMs([&] {
-      list->SetScrollPos(list->GetScrollPos() + POINT{0, kStep});
-      UpdateWindow(window->GetHwnd());
+      list_->SetScrollPos(list_->GetScrollPos() + POINT{0, kStep});
+      UpdateWindow(window_->GetHwnd());
     });
-  });
-  members->Dispose();
-  window->FinalDestroy();
-  return time;
-}
+  }
+
+ private:
+  hv::Ref<IHVFrame> window_;
+  std::shared_ptr<InMeetingMembersListView> members_;
+  hv::Ref<IOVListView> list_;
+};
 
 }  // namespace
 
@@ -54,8 +68,13 @@ void MeasureMembers() {
     for (int i = static_cast<int>(meeting.roster.members().size()); i < kLargestMeeting; ++i) {
       meeting.roster.Add(demo::MakeColleague(i));
     }
-    const double floor = TimeMemberScrollStep(MemberKeys(meeting.roster, 100));
-    Report("members", TimeMemberScrollStep(MemberKeys(meeting.roster, kLargestMeeting)), floor);
+    {
+      MemberList small(MemberKeys(meeting.roster, 100), 0);
+      MemberList large(MemberKeys(meeting.roster, kLargestMeeting), 400);
+      ReportInTurn(
+          "members", 60, [&] { return large.TimeScrollStep(); },
+          [&] { return small.TimeScrollStep(); });
+    }
     meeting.Leave();
   });
 }

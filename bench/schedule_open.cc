@@ -8,22 +8,23 @@ namespace bench {
 void MeasureScheduleOpen() {
   constexpr DWORD kSettleMs = 100;
   RECT rect = {};
-  const double time = MedianOf(15, [&] {
-    PointAt(L"ScheduleBtn");
-    Sleep(kSettleMs);
-    const double opening = TimeMs([] {
-      Click();
-      WaitUntilShown(L"ScheduleView");
-    });
-    OnMainThread([&] {
-      rect = FindShown(L"scheduleWnd")->GetScreenRect();
-      CallPage(contract::page::kSchedule, contract::command::kClose);
-    });
-    WaitUntilShown(L"scheduleWnd", false);
-    return opening;
-  });
-  const double floor = EmptyWindowFloor(rect);
-  Report("schedule_open", time, floor);
+  ReportInTurn(
+      "schedule_open", 15,
+      [&] {
+        PointAt(L"ScheduleBtn");
+        Sleep(kSettleMs);
+        const double opening = TimeMs([] {
+          Click();
+          WaitUntilShown(L"ScheduleView");
+        });
+        OnMainThread([&] {
+          rect = FindShown(L"scheduleWnd")->GetScreenRect();
+          CallPage(contract::page::kSchedule, contract::command::kClose);
+        });
+        WaitUntilShown(L"scheduleWnd", false);
+        return opening;
+      },
+      [&] { return TimeEmptyWindow(rect); });
 }
 
 }  // namespace bench

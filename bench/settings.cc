@@ -29,15 +29,16 @@ void CloseSettings() {
 
 void MeasureSettingsOpen() {
   RECT rect = {};
-  const double time = MedianOf(kSamples, [&] {
-    Sleep(kSettleMs);
-    const double opening = TimeMs(OpenSettings);
-    OnMainThread([&] { rect = FindShown(L"SettingMainWnd")->GetScreenRect(); });
-    CloseSettings();
-    return opening;
-  });
-  const double floor = EmptyWindowFloor(rect);
-  Report("settings_open", time, floor);
+  ReportInTurn(
+      "settings_open", kSamples,
+      [&] {
+        Sleep(kSettleMs);
+        const double opening = TimeMs(OpenSettings);
+        OnMainThread([&] { rect = FindShown(L"SettingMainWnd")->GetScreenRect(); });
+        CloseSettings();
+        return opening;
+      },
+      [&] { return TimeEmptyWindow(rect); });
 }
 
 // Each window makes its tabs when they are first shown, so every sample has a window of its own.

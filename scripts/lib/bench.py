@@ -2,7 +2,8 @@
 over, what it measures and the value that README.md's table has for it; or, with --table, the
 table's rows with the values of this run.
 
-A time is a median, divided by a floor that is measured in the same run. Use a quiet machine.
+A time is a median, divided by a floor that is measured in the same run, where it can be a sample
+of each in turn. Use a quiet machine.
 """
 
 import argparse
