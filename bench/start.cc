@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -56,8 +57,12 @@ double TimeStart(const wchar_t* program, const wchar_t* window_class, const Land
   });
 }
 
-double MedianStart(const Landmark& home) {
-  return MedianOf(kStarts, [&] { return TimeStart(L"zazozadov.exe", hv::kWindowClassName, home); });
+// `before` runs ahead of each start, outside its time.
+double MedianStart(const Landmark& home, const std::function<void()>& before = [] {}) {
+  return MedianOf(kStarts, [&] {
+    before();
+    return TimeStart(L"zazozadov.exe", hv::kWindowClassName, home);
+  });
 }
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -136,13 +141,14 @@ void MeasureBigBackground(const Landmark& home) {
   const std::filesystem::path file = folder + L"demo_state.json";
   const std::string left = ReadText(file);
   framework::Variant state = demo::ParseJson(left).value_or(framework::Variant::Object());
+  // Written again before each start: a client that cannot use the picture forgets it.
   const auto start_with = [&](const std::filesystem::path& picture) {
     const std::string path = basalt::ToUtf8(picture.wstring());
-    WriteText(file, VariantToString(state.Set(
-                        "virtual_backgrounds",
-                        framework::Variant::Object(
-                            {{"applied", path}, {"own", framework::Variant::Array({path})}}))));
-    return MedianStart(home);
+    const std::string saved = VariantToString(
+        state.Set("virtual_backgrounds",
+                  framework::Variant::Object(
+                      {{"applied", path}, {"own", framework::Variant::Array({path})}})));
+    return MedianStart(home, [&] { WriteText(file, saved); });
   };
 
   // The same picture, and then one whose file carries 50 MB past its end.
