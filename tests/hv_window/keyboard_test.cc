@@ -185,6 +185,33 @@ TEST_F(Keyboard, AWindowOpenedWhileTheKeyboardIsInUseShowsWhereItIs) {
   }
 }
 
+// A window that gets the keyboard back, as when a window over it closes, keeps the control that
+// had it; after a key, it shows that control's ring as well, though a click put the keyboard there.
+TEST_F(Keyboard, AWindowBroughtBackByAKeyShowsWhereItsKeyboardIs) {
+  constexpr std::string_view kOver = R"(
+    <window name="over" size="200 120" padding="24">
+      <button name="ok" style="primary-button" text="OK" default="true"/>
+    </window>)";
+  const auto field = window_.Find(L"field");
+  for (const bool by_keyboard : {true, false}) {
+    SCOPED_TRACE(by_keyboard ? "after a key" : "after a click");
+    user_.Click("field");
+    ASSERT_TRUE(field->HasFocus());
+    ASSERT_FALSE(field->ShowsKeyboardFocus());
+    {
+      const TestWindow over(kOver);
+      ASSERT_TRUE(user_.WaitUntil([&] { return over.Find(L"ok")->HasFocus(); }));
+      if (by_keyboard) {
+        user_.Press(VK_TAB);
+      } else {
+        user_.Click("over/ok");
+      }
+    }
+    ASSERT_TRUE(user_.WaitUntil([&] { return field->HasFocus(); }));
+    EXPECT_EQ(field->ShowsKeyboardFocus(), by_keyboard);
+  }
+}
+
 // A navigation bar lays each page over the last without hiding it. Only a sibling with a
 // background that covers all of an element takes it out of reach, not a card over a part of it.
 TEST(KeyboardPages, TabSkipsWhatAPageCovers) {
