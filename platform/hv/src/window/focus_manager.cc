@@ -204,8 +204,8 @@ void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {
   // even when the system or a window manager activates it only later: on the control that it kept,
   // or on the first. One that a click showed does not. A window that was only behind another keeps
   // the look that its focus had.
-  const bool shown_anew = !focused_ || std::exchange(shown_again_, false);
-  if (window_has_keyboard && shown_anew && KeyHandlingScope::keyboard_in_use()) {
+  const bool shown_again = window_has_keyboard && std::exchange(shown_again_, false);
+  if (window_has_keyboard && (!focused_ || shown_again) && KeyHandlingScope::keyboard_in_use()) {
     SetFocusVisible(true);
   }
   if (window_has_keyboard && !focused_) FocusFirstControl();
