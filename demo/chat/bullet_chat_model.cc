@@ -22,10 +22,8 @@ class BulletChatModel : public ModelOf<Contract> {
     On(Action::kSendText, [this](const Variant& reply) {
       if (const std::string text = reply.GetStr(kMsgText); !text.empty()) chat_.Send(text);
     });
-    On(Action::kFold, [this](const Variant& unfold) {
-      unfolded_ = unfold.AsBool();
-      PublishPanel();
-    });
+    On(Action::kFold,
+       [this](const Variant& unfold) { chat_.bullets_unfolded.Set(unfold.AsBool()); });
     // A press on the button while the picker is open has closed it already.
     On(Action::kEmojiButtonDown, [this] { SendCommand(Property::kEmojiPicker, true); });
     On(Action::kEmojiPickerDone, [] {});
@@ -47,7 +45,8 @@ class BulletChatModel : public ModelOf<Contract> {
     Follow(dock_.changed, [this] { Publish(Property::kHidden, dock_.is_open(Panel::kChat)); });
     // Over the tiles the quick-reply bar shows only while the pointer moves over the meeting, as
     // the toolbars do in full screen. The sharer's lies on the monitor, over no tile.
-    for (Signal<>* changed : {&toolbars_.pointer_away.changed, &meeting_.share.changed}) {
+    for (Signal<>* changed : {&toolbars_.pointer_away.changed, &meeting_.share.changed,
+                              &chat_.bullets_unfolded.changed}) {
       Watch(*changed, &BulletChatModel::PublishPanel);
     }
     Publish(Property::kTips, Variant::Object({
@@ -67,9 +66,10 @@ class BulletChatModel : public ModelOf<Contract> {
  private:
   void PublishPanel() {
     Publish(Property::kShowPanel,
-            Variant::Object({{kShowPanel, unfolded_},
+            Variant::Object({{kShowPanel, *chat_.bullets_unfolded},
                              {kImmersive, *toolbars_.pointer_away && !meeting_.i_am_sharing()}}));
-    Publish(Property::kUnfoldState, Variant::Object({{kShowUnfoldButton, unfolded_}}));
+    Publish(Property::kUnfoldState,
+            Variant::Object({{kShowUnfoldButton, *chat_.bullets_unfolded}}));
   }
 
   // While chat is off for members, a member's quick reply says so.
@@ -85,14 +85,14 @@ class BulletChatModel : public ModelOf<Contract> {
 
   void Float(std::string_view sender, std::string_view text) {
     if (dock_.is_open(Panel::kChat)) return;
-    if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
+    if (!*chat_.bullets_unfolded) return SendCommand(Property::kBlinkUnfold, true);
     SendCommand(Property::kNewMessage, Describe(sender, text));
   }
 
   // What the user and one member wrote to each other alone floats with who the other was.
   void FloatPrivately(std::string_view other, std::string_view text, bool from_self) {
     if (dock_.is_open(Panel::kChat)) return;
-    if (!unfolded_) return SendCommand(Property::kBlinkUnfold, true);
+    if (!*chat_.bullets_unfolded) return SendCommand(Property::kBlinkUnfold, true);
     SendCommand(Property::kNewMessage,
                 Variant::Object({{kMsgType, static_cast<int>(MessageType::kPrivateText)},
                                  {kPrivateLabel, Text("IDS_DEMO_BULLET_PRIVATE")},
@@ -118,7 +118,6 @@ class BulletChatModel : public ModelOf<Contract> {
   Meeting& meeting_ = World::Get<Meeting>();
   DockState& dock_ = World::Get<DockState>();
   ToolbarVisibility& toolbars_ = World::Get<ToolbarVisibility>();
-  bool unfolded_ = true;
   std::optional<bool> only_host_;
 };
 

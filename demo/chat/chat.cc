@@ -159,6 +159,7 @@ void Chat::Clear() {
   unread.Set(0);
   permission.Set(ChatPermission::kFree);
   receiver.Set({});
+  bullets_unfolded.Set(true);
   const Meeting& meeting = World::Get<Meeting>();
   key_ready.Set(!meeting.in_meeting() || !meeting.info().chat_key_fails);
 }

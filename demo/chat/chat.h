@@ -93,6 +93,9 @@ class Chat {
   Observable<bool> key_ready{true};
 
   Observable<int> unread;
+  // Whether new messages float over the meeting while the panel is closed. Folded away, they
+  // do not, and the toolbar's Chat button tells of each instead.
+  Observable<bool> bullets_unfolded{true};
   Signal<std::string_view, std::string_view> received;  // The sender and the text.
   Signal<const ChatMessage&> sent;                      // By the user, also again.
   Signal<const ChatMessage&> added;                     // Any message, as it comes.

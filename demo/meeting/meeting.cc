@@ -111,7 +111,8 @@ JoinResult Meeting::Join(const JoinRequest& request) {
   info_ = *info;
   start_time_ = std::chrono::system_clock::now();
   keep_client_running_ = World::Get<Client>().KeepRunning();
-  security.Set({.waiting_room = info_.waiting_room || (is_host && info_.host_has_waiting_room)});
+  security.Set({.internal_only = info_.internal_only,
+                .waiting_room = info_.waiting_room || (is_host && info_.host_has_waiting_room)});
   layout.Set({});
   const Member me = MakeMe(request, is_host);
   if (info_.waiting_room && !is_host) {

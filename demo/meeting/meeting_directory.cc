@@ -5,9 +5,11 @@
 
 #include "contract/home.h"
 #include "contract/join_meeting.h"
+#include "contract/personal_meeting_setting.h"
 #include "demo/account/account.h"
 #include "demo/core/text.h"
 #include "demo/core/world.h"
+#include "demo/personal_room/personal_room.h"
 #include "demo/web/web_site.h"
 
 namespace demo {
@@ -16,6 +18,20 @@ namespace {
 
 namespace home = contract::home;
 namespace join_meeting = contract::join_meeting;
+
+namespace membership = contract::personal_meeting_setting;
+
+// Who comes asks for the password, or waits to be let in, as the owner set the room up; the owner,
+// as its host, lets in those who wait.
+MeetingInfo WithPersonalRoomSettings(MeetingInfo room) {
+  const PersonalRoom::Settings& settings = World::Get<PersonalRoom>().settings();
+  room.password = settings.password_on ? settings.password : "";
+  room.waiting_room = settings.waiting_room;
+  room.host_has_waiting_room = settings.waiting_room;
+  room.internal_only =
+      settings.membership == static_cast<int>(membership::Membership::kOrganisation);
+  return room;
+}
 
 }  // namespace
 
@@ -82,7 +98,8 @@ std::optional<MeetingInfo> MeetingDirectory::Find(std::string_view code) const {
   std::erase_if(digits, [](char c) { return c == ' ' || c == '-'; });
   const auto found = std::ranges::find(meetings_, digits, &MeetingInfo::code);
   if (found == meetings_.end()) return std::nullopt;
-  return *found;
+  if (found->code != kPersonalCode) return *found;
+  return WithPersonalRoomSettings(*found);
 }
 
 MeetingInfo MeetingDirectory::Add(MeetingInfo meeting) {

@@ -32,9 +32,10 @@ struct MeetingInfo {
 
   std::string code;  // Digits only.
   std::string subject;
-  std::string password;       // Empty: none. The owner is not asked for it.
-  bool is_mine = false;       // The account owns it: the user is its host when signed in.
-  bool waiting_room = false;  // All but the host wait to be let in.
+  std::string password;        // Empty: none. The owner is not asked for it.
+  bool is_mine = false;        // The account owns it: the user is its host when signed in.
+  bool waiting_room = false;   // All but the host wait to be let in.
+  bool internal_only = false;  // Only the company's own people come in.
   // While the user hosts it, those who come wait to be let in, and some come from time to time.
   bool host_has_waiting_room = false;
   int colleagues = 0;        // How many others are there already.
@@ -69,7 +70,7 @@ class MeetingDirectory {
 
   MeetingDirectory();
 
-  // Blanks and dashes in the code do not count.
+  // Blanks and dashes in the code do not count. The personal room is as its owner last set it.
   std::optional<MeetingInfo> Find(std::string_view code) const;
 
   // Replaces a meeting of the same code. A meeting without a code gets a new one.

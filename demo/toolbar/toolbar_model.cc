@@ -170,11 +170,12 @@ class ToolbarModel : public ModelOf<Contract> {
                 Variant::Object({{contract::documents::kListUrl, WebSite::kDocumentsUrl}}));
   }
 
-  // Only while the chat is closed: an open one shows the message itself. Each prompt takes the
-  // place of the one before, so of the messages that come in one turn of the loop, as a long chat
-  // does when it arrives, only the last is told: the toolbar would build a bubble for each.
+  // Only while the chat is closed and its messages do not float over the meeting: an open chat
+  // and the floating line each show the message themselves. Each prompt takes the place of the
+  // one before, so of the messages that come in one turn of the loop, as a long chat does when it
+  // arrives, only the last is told: the toolbar would build a bubble for each.
   void AnnounceMessage(std::string_view sender, std::string_view text) {
-    if (dock_.is_open(DockState::Panel::kChat)) return;
+    if (!MayAnnounceMessage()) return;
     const bool told_later = announced_.has_value();
     announced_ = Variant::Object({{kTipsType, TipsType::kChatMessage},
                                   {kSender, sender},
@@ -183,9 +184,12 @@ class ToolbarModel : public ModelOf<Contract> {
     if (told_later) return;
     After(0, [this] {
       Variant prompt = *std::exchange(announced_, std::nullopt);
-      if (!dock_.is_open(DockState::Panel::kChat))
-        SendCommand(Property::kPrompt, std::move(prompt));
+      if (MayAnnounceMessage()) SendCommand(Property::kPrompt, std::move(prompt));
     });
+  }
+
+  bool MayAnnounceMessage() const {
+    return !dock_.is_open(DockState::Panel::kChat) && !*chat_.bullets_unfolded;
   }
 
   void OnNetworkHover(const Variant& hover) {

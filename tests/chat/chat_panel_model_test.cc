@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basalt/timer.h"
+#include "contract/bullet_chat.h"
 #include "contract/chat_panel.h"
 #include "contract/toolbar.h"
 #include "demo/account/account.h"
@@ -327,20 +328,31 @@ TEST_F(ChatPanelModelTest, LinksAreItemsOfTheirOwnBetweenTheText) {
                       item(ItemType::kText, " or\t"), item(ItemType::kLink, "file://C:/x.exe")}));
 }
 
-// The toolbar announces a message only while the chat is closed.
-TEST_F(ChatPanelModelTest, TheToolbarAnnouncesOnlyWhatTheClosedChatHides) {
+// A new message is told once: by the open chat, by the line that floats over the meeting, or,
+// with that folded away, by the toolbar's Chat button.
+TEST_F(ChatPanelModelTest, TheToolbarAnnouncesOnlyWhatNothingElseShows) {
+  namespace bullet = contract::bullet_chat;
   const auto toolbar =
       test::ModelProbe::Attach(contract::toolbar::kModelId, {contract::toolbar::Property::kPrompt});
-  const auto prompts = [&] {
-    return toolbar->properties.Count(contract::toolbar::Property::kPrompt);
+  const auto bullets = test::ModelProbe::Attach(bullet::kModelId, {bullet::Property::kNewMessage});
+  struct Case {
+    bool chat_open;
+    bool bullets_unfolded;
+    int prompts;
+    int floated;
   };
-  chat_.Receive("Priya Raman", "One");
-  clock_.Advance(1);  // The prompt goes once the messages of this turn have come.
-  EXPECT_EQ(prompts(), 1);
-  dock_.Open(Panel::kChat);
-  chat_.Receive("Priya Raman", "Two");
-  clock_.Advance(1);
-  EXPECT_EQ(prompts(), 1);
+  for (const Case& c : {Case{false, true, 0, 1}, Case{false, false, 1, 0}, Case{true, false, 0, 0},
+                        Case{true, true, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.chat_open << c.bullets_unfolded);
+    c.chat_open ? dock_.Open(Panel::kChat) : dock_.Close(Panel::kChat);
+    bullets->SendAction(bullet::Action::kFold, c.bullets_unfolded);
+    toolbar->properties.Take();
+    bullets->properties.Take();
+    chat_.Receive("Priya Raman", "One");
+    clock_.Advance(1);  // The prompt goes once the messages of this turn have come.
+    EXPECT_EQ(toolbar->properties.Count(contract::toolbar::Property::kPrompt), c.prompts);
+    EXPECT_EQ(bullets->properties.Count(bullet::Property::kNewMessage), c.floated);
+  }
 }
 
 // Messages that come while the chat is closed are unread until it opens.

@@ -32,6 +32,24 @@ class HomeJourney : public testing::Test {
     }
   }
 
+  // The link is the blue words at the end of the welcome's line.
+  void ClickTheWelcomesLink() {
+    const auto text = user_.Find("announcementFrameBar/announcementText");
+    const xvisor::TexturePtr line = user_.Capture(text.Get());
+    const auto is_blue = [](xvisor::Pixel pixel) {
+      return (pixel & 0xFF) > (pixel >> 16 & 0xFF) + 0x60;
+    };
+    int link_end = -1;
+    for (int x = 0; x < line->width(); ++x) {
+      for (int y = 0; y < line->height(); ++y) {
+        if (is_blue(line->PixelAt(x, y))) link_end = x;
+      }
+    }
+    ASSERT_GT(link_end, 0);
+    const RECT rect = text->GetScreenRect();
+    user_.ClickAt({rect.left + link_end - 3, (rect.top + rect.bottom) / 2});
+  }
+
   static void FinishSingleSignOn() {
     CallPage(contract::page::kGuide, contract::scheme_launch::kSsoLogin,
              framework::Variant::Object({{contract::guide::kSsoAuthCode, "granted"}}));
@@ -181,23 +199,37 @@ TEST_F(HomeJourney, EachWayOfJoiningLeadsIntoAMeetingAndBack) {
 // Its link, the blue words at the end of the line, joins the meeting that the line names.
 TEST_F(HomeJourney, TheWelcomeJoinsTheDemoMeeting) {
   StartSignedIn();
-  const auto text = user_.Find("announcementFrameBar/announcementText");
-  const xvisor::TexturePtr line = user_.Capture(text.Get());
-  const auto is_blue = [](xvisor::Pixel pixel) {
-    return (pixel & 0xFF) > (pixel >> 16 & 0xFF) + 0x60;
-  };
-  int link_end = -1;
-  for (int x = 0; x < line->width(); ++x) {
-    for (int y = 0; y < line->height(); ++y) {
-      if (is_blue(line->PixelAt(x, y))) link_end = x;
-    }
-  }
-  ASSERT_GT(link_end, 0);
-  const RECT rect = text->GetScreenRect();
-  user_.ClickAt({rect.left + link_end - 3, (rect.top + rect.bottom) / 2});
+  ClickTheWelcomesLink();
   user_.WaitUntil([&] { return meeting_.in_meeting(); });
   user_.WaitUntilShown("InMeetingWnd");
   EXPECT_EQ(meeting_.info().code, demo::MeetingDirectory::kOrdinaryCode);
+}
+
+IHVFrame* FindFocused(IHVFrame* frame) {
+  if (frame->HasFocus()) return frame;
+  for (const auto& child : frame->GetChildren()) {
+    if (IHVFrame* focused = FindFocused(child)) return focused;
+  }
+  return nullptr;
+}
+
+// Left by the keyboard, a meeting hands it back to home with its ring, however it was joined.
+TEST_F(HomeJourney, HomeShowsTheKeyboardAfterAMeetingLeftByIt) {
+  StartSignedIn();
+  ClickTheWelcomesLink();
+  user_.WaitUntil([&] { return meeting_.in_meeting(); });
+  user_.WaitUntilShown("toolBar");
+
+  user_.Press({VK_MENU, VK_F4});
+  user_.WaitUntilShown("positiveButton");
+  user_.Press(VK_RETURN);
+  user_.WaitUntilGone("InMeetingWnd");
+  user_.WaitUntilShown("LoadingViewContainerFrame");
+  const auto home = user_.Find("LoadingViewContainerFrame");
+  EXPECT_TRUE(user_.WaitUntil([&] {
+    IHVFrame* const focused = FindFocused(home.Get());
+    return focused && focused->ShowsKeyboardFocus();
+  }));
 }
 
 // The keyboard reaches the link too, and then the bar's close button; Enter follows the link.

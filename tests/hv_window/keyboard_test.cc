@@ -185,6 +185,41 @@ TEST_F(Keyboard, AWindowOpenedWhileTheKeyboardIsInUseShowsWhereItIs) {
   }
 }
 
+// A window that shows again, as home does after a meeting, keeps the control that had the keyboard;
+// after a key, it shows that control's ring as well, though a click put the keyboard there. One
+// that was only behind another keeps the look that its focus had.
+TEST_F(Keyboard, AWindowShownAgainByAKeyShowsWhereItsKeyboardIs) {
+  constexpr std::string_view kOver = R"(
+    <window name="over" size="200 120" padding="24">
+      <button name="ok" style="primary-button" text="OK" default="true"/>
+    </window>)";
+  const auto field = window_.Find(L"field");
+  const struct {
+    bool hidden;
+    bool by_keyboard;
+    bool ring;
+  } kCases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "hidden " << c.hidden << ", by keyboard " << c.by_keyboard);
+    user_.Click("field");
+    ASSERT_TRUE(field->HasFocus());
+    ASSERT_FALSE(field->ShowsKeyboardFocus());
+    {
+      const TestWindow over(kOver);
+      ASSERT_TRUE(user_.WaitUntil([&] { return over.Find(L"ok")->HasFocus(); }));
+      if (c.hidden) window_->Show(SW_HIDE);
+      if (c.by_keyboard) {
+        user_.Press(VK_TAB);
+      } else {
+        user_.Click("over/ok");
+      }
+      if (c.hidden) window_->Show(SW_SHOW);
+    }
+    ASSERT_TRUE(user_.WaitUntil([&] { return field->HasFocus(); }));
+    EXPECT_EQ(field->ShowsKeyboardFocus(), c.ring);
+  }
+}
+
 // A navigation bar lays each page over the last without hiding it. Only a sibling with a
 // background that covers all of an element takes it out of reach, not a card over a part of it.
 TEST(KeyboardPages, TabSkipsWhatAPageCovers) {

@@ -5,6 +5,7 @@
 #include "hv/geometry.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
+#include "uikit/helper/hv_helper_func.h"
 
 namespace {
 
@@ -99,6 +100,36 @@ TEST_F(DockJourney, TheSpeakersStripNamesWhoSpeaksDockedAndPoppedOut) {
   // Widened, the popped-out window has room for the whole strip again.
   user_.Click("memberListWnd/maximizebutton");
   user_.WaitForText("memberListWnd/memberViewFrame/SpeakingMembers", L"Speaking: " + name);
+}
+
+// As the popped-out window narrows, "Speaking: " gives way first and then the speaking mark, which
+// never stands beside a name that it leaves no room for.
+TEST_F(DockJourney, TheSpeakingMarkGivesWayBeforeTheName) {
+  const std::string speaker = client_.meeting.roster.members().at(4).id;
+  client_.meeting.roster.SetMic(speaker, true);
+  client_.meeting.roster.SetSpeakingLevel(speaker, 60);
+  const std::wstring name = basalt::ToWide(client_.meeting.roster.Find(speaker)->name);
+  user_.Click("memberButton");
+  PopOut();
+  const hv::Ref<IHVWin> window = user_.Find<IHVWin>("memberListWnd");
+  const std::string strip = "memberListWnd/memberViewFrame/SpeakingMembers";
+  user_.WaitUntilShown(strip);
+  const auto label = user_.Find<IHVStatic>(strip);
+  const hv::Ref<IHVFrame> mark = label->GetParent()->FindChild(L"SpeakingMark");
+  ASSERT_TRUE(mark);
+  bool whole_without_mark = false;
+  const RECT place = window->GetScreenRect();
+  for (int width = hv::Width(place) + 120; width > hv::Width(place) - 120; width -= 2) {
+    window->SetRect({place.left, place.top, place.left + width, place.bottom});
+    user_.RunUntilIdle();
+    if (window->GetWidth() != width) break;  // The narrowest.
+    const bool whole =
+        hv::helper::CalcTextSize(label->GetFont(), label->GetText()).cx <= label->GetWidth();
+    SCOPED_TRACE(width);
+    if (mark->IsVisible()) EXPECT_TRUE(whole) << "beside " << label->GetText();
+    if (!mark->IsVisible() && whole && label->GetText() == name) whole_without_mark = true;
+  }
+  EXPECT_TRUE(whole_without_mark) << "the mark gave the name its room at some width";
 }
 
 // The popped-out member list waits beside the meeting window; when the chat docks and widens that

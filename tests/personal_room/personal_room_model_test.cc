@@ -8,6 +8,8 @@
 #include "contract/schedule_search.h"
 #include "demo/account/account.h"
 #include "demo/core/world.h"
+#include "demo/meeting/meeting.h"
+#include "demo/meeting/meeting_directory.h"
 #include "demo/personal_room/personal_room.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
@@ -92,6 +94,40 @@ TEST_F(PersonalRoomModelTest, APasswordThatBreaksTheRuleIsRefusedAndTheRoomKeeps
   EXPECT_EQ(view->toasts.size(), 4u);
   view->SendAction(Action::kSave, Variant::Object({{kPasswordSwitch, true}, {kPassword, "0042"}}));
   EXPECT_EQ(World::Get<demo::PersonalRoom>().settings().password, "0042");
+}
+
+}  // namespace
+
+namespace {
+
+// The room is joined as its owner set it up: a guest gives its password and waits to be let in, the
+// owner hosts it with a waiting room, and only the company's own people come in when it says so.
+TEST_F(PersonalRoomModelTest, TheRoomIsJoinedAsItsSettingsSay) {
+  demo::Meeting& meeting = World::Get<demo::Meeting>();
+  ASSERT_TRUE(World::Get<demo::PersonalRoom>().Apply(
+      {.password_on = true,
+       .password = "97531",
+       .membership = static_cast<int>(Membership::kOrganisation),
+       .waiting_room = true}));
+  const std::string code = demo::MeetingDirectory::kPersonalCode;
+
+  EXPECT_EQ(meeting.Join({.code = code}), demo::JoinResult::kJoined) << "the owner needs none";
+  EXPECT_TRUE(meeting.security->waiting_room);
+  EXPECT_TRUE(meeting.security->internal_only);
+  meeting.Leave();
+
+  World::Get<demo::Account>().SignOut();
+  EXPECT_EQ(meeting.Join({.code = code, .nickname = "Guest"}), demo::JoinResult::kWrongPassword);
+  EXPECT_EQ(meeting.Join({.code = code, .password = "97531", .nickname = "Guest"}),
+            demo::JoinResult::kJoined);
+  EXPECT_EQ(meeting.phase(), demo::Meeting::Phase::kWaitingRoom);
+  meeting.Leave();
+
+  // Opened up again, the room lets the guest straight in.
+  ASSERT_TRUE(World::Get<demo::PersonalRoom>().Apply({}));
+  EXPECT_EQ(meeting.Join({.code = code, .nickname = "Guest"}), demo::JoinResult::kJoined);
+  EXPECT_EQ(meeting.phase(), demo::Meeting::Phase::kInMeeting);
+  EXPECT_FALSE(meeting.security->internal_only);
 }
 
 }  // namespace

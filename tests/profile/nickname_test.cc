@@ -119,6 +119,15 @@ TEST_F(NicknamePage, ANameThatCameTooWideCanBeShortened) {
   EXPECT_EQ(user_.TextOf("AccountChangeEdit"), std::wstring(39, L'a'));
 }
 
+// A dialog: it closes, but is not minimised on its own.
+TEST_F(NicknamePage, ItOffersNoMinimising) {
+  Open("Alex");
+  EXPECT_TRUE(user_.IsShown("ProfileNicknameView/closebutton"));
+  EXPECT_FALSE(user_.IsShown("ProfileNicknameView/minimizebutton"));
+  const HWND window = user_.Find("ProfileNicknameView")->GetHwnd();
+  EXPECT_EQ(GetWindowLongW(window, GWL_STYLE) & WS_MINIMIZEBOX, 0);
+}
+
 TEST_F(NicknamePage, ItLiesOverItsOpenerAndHidesWhenTheUserTurnsAway) {
   test::TestWindow opener(R"(<window name="Opener" size="300 200"/>)");
   EXPECT_TRUE(QueryPage(page::kProfileNickname, contract::profile::kWindowHandleQuery).IsNull());

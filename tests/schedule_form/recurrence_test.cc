@@ -11,6 +11,7 @@
 #include "demo/home/calendar.h"
 #include "hv/button.h"
 #include "hv/date_picker.h"
+#include "hv/geometry.h"
 #include "schedule_form/schedule_form_fixture.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
@@ -62,6 +63,36 @@ TEST_F(ScheduleRecurrenceTest, TheSwitchShowsTheRuleAndTellsTheModel) {
 
   model()->Publish(Property::kRecurrenceFrame, false);
   EXPECT_FALSE(Shown("PeriodMeetingButton"));
+}
+
+// Each list drops down at least as wide as its button, and its rows fill it.
+TEST_F(ScheduleRecurrenceTest, EachListIsAtLeastAsWideAsItsButton) {
+  SwitchOn();
+  model()->WhenAction(framework::Id(Action::kRepeatRatesOpening), [this](Variant&) {
+    model()->Publish(Property::kRecurrenceRateList, Rules({"Every day", "Every week"}, 1));
+  });
+  model()->Publish(Property::kRecurrenceRuleList, Rules({"After a number", "On a date"}, 0));
+  const struct {
+    const char* button;
+    const char* list;
+    const wchar_t* row;
+  } kLists[] = {
+      {"PeriodEndTimeSelectBtn", "PeroidRepeatRateListView", L"Every day"},
+      {"PeriodUntilRuleBtn", "PeriodUntilRuleListView", L"On a date"},
+  };
+  for (const auto& drop : kLists) {
+    SCOPED_TRACE(drop.button);
+    user_.Click(drop.button);
+    user_.WaitUntilShown(drop.list);
+    const RECT button = user_.Find(drop.button)->GetScreenRect();
+    const RECT list = user_.Find(drop.list)->GetScreenRect();
+    EXPECT_LE(list.left, button.left);
+    EXPECT_GE(list.right, button.right);
+    const RECT row = user_.Find(test::Text(drop.row))->GetParent()->GetScreenRect();
+    EXPECT_GE(hv::Width(row), hv::Width(list));
+    user_.Press(VK_ESCAPE);
+    user_.WaitUntilGone(drop.list);
+  }
 }
 
 TEST_F(ScheduleRecurrenceTest, RatesAndEndRulesComeFromTheModelAndAreSentByIndex) {

@@ -83,6 +83,8 @@ TEST(ToolbarJourney, MoreAndChatLeadOn) {
   test::MeetingClient client;
   test::Driver& user = client.user;
   demo::Chat& chat = World::Get<demo::Chat>();
+  // Folded away, the floating messages leave it to the Chat button's bubble to tell of one.
+  user.Click("BulletMsgWnd/HideBullteMsgPanel");
   chat.Receive("Priya Raman", "Hello");
   user.Click("Content");
   user.WaitUntilShown("InMeetingWnd/ChatPanel");

@@ -200,13 +200,15 @@ void FocusManager::OnLaidOut() {
 void FocusManager::OnKeyboardChanged(bool window_has_keyboard) {
   window_has_keyboard_ = window_has_keyboard;
   awaits_control_ = false;
-  // A window that a key brought shows on which control it put the keyboard, as after Tab, even
-  // when the system or a window manager activates it only later; one that a click brought does
-  // not. A window that comes back keeps the look that its focus had.
-  if (window_has_keyboard && !focused_) {
-    if (KeyHandlingScope::keyboard_in_use()) SetFocusVisible(true);
-    FocusFirstControl();
+  // A window that a key showed, or showed again, shows where it puts the keyboard, as after Tab,
+  // even when the system or a window manager activates it only later: on the control that it kept,
+  // or on the first. One that a click showed does not. A window that was only behind another keeps
+  // the look that its focus had.
+  const bool shown_again = window_has_keyboard && std::exchange(shown_again_, false);
+  if (window_has_keyboard && (!focused_ || shown_again) && KeyHandlingScope::keyboard_in_use()) {
+    SetFocusVisible(true);
   }
+  if (window_has_keyboard && !focused_) FocusFirstControl();
   if (window_has_keyboard && !focused_) EnableInputMethodFor(window_.hwnd(), nullptr);
   Announce();
   window_.Send({.id = MessageId::kFocusChanged, .active = window_has_keyboard});

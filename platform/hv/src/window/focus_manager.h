@@ -49,6 +49,8 @@ class FocusManager {
   // The last such element, which is drawn over the others.
   Element* FindLastReachable(const std::function<bool(const Element&)>& test);
   void OnKeyboardChanged(bool window_has_keyboard);
+  // The window, hidden until now, shows again.
+  void OnShownAgain() { shown_again_ = true; }
   void OnLaidOut();
   // Tab or an arrow was pressed: from now on the focus is shown, as Windows shows its keyboard
   // cues from the first key that moves the keyboard, until the next press of the pointer.
@@ -72,6 +74,7 @@ class FocusManager {
   bool window_has_keyboard_ = false;
   bool focus_visible_ = false;
   bool awaits_control_ = false;  // It had the keyboard, but no control to give it to.
+  bool shown_again_ = false;     // Since it was hidden, the keyboard has not come.
 };
 
 }  // namespace hv

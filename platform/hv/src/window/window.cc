@@ -227,6 +227,7 @@ void Window::Show(int command) {
   if (!hwnd() || IsDestroyed() || command < SW_HIDE || command > SW_MAX) return;
   const Held<> alive(this);
   if (command != SW_HIDE && IsHidden()) {
+    focus_->OnShownAgain();
     OfferMinimizing();
     FollowOwner();
     painter_->PrepareToShow();

@@ -334,13 +334,25 @@ void MembersView::OnSpeakingMembersChanged(const Variant& speakers) {
   FitSpeakers();
 }
 
+// Where the room runs short, "Speaking: " gives way first and then the mark, so that the names
+// keep what room there is. The mark's room, with the gap after it, is measured while it shows, so
+// the choice is the same whether it shows now or not.
 void MembersView::FitSpeakers() {
   const auto label = Find<IHVStatic>(L"SpeakingMembers");
-  if (!label) return;
+  const auto mark = Find(L"SpeakingMark");
+  if (!label || !mark) return;
   label->SetToolTip(speakers_names_);
-  const bool fits =
-      hv::helper::CalcTextSize(label->GetFont(), speakers_text_).cx <= label->GetWidth();
-  label->SetText(fits || speakers_names_.empty() ? speakers_text_ : speakers_names_);
+  const bool mark_shown = !mark->IsHidden();
+  if (mark_shown && mark->GetWidth() > 0) {
+    speaking_mark_room_ = label->GetScreenRect().left - mark->GetScreenRect().left;
+  }
+  const int room_with_mark = label->GetWidth() - (mark_shown ? 0 : speaking_mark_room_);
+  const auto fits = [&](const std::wstring& text) {
+    return hv::helper::CalcTextSize(label->GetFont(), text).cx <= room_with_mark;
+  };
+  const bool full = fits(speakers_text_) || speakers_names_.empty();
+  label->SetText(full ? speakers_text_ : speakers_names_);
+  SetHidden(mark, !full && !fits(speakers_names_));
 }
 
 void MembersView::LayOutAnew() {

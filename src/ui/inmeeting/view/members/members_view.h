@@ -115,6 +115,7 @@ class MembersView : public ViewOf<contract::members::Contract>,
   hv::Ref<IHVFrame> speakers_panel_;
   std::wstring speakers_text_;
   std::wstring speakers_names_;
+  int speaking_mark_room_ = 0;  // The mark and the gap after it, in device pixels.
   hv::Ref<IHVEdit> search_edit_;
   hv::Ref<IHVFrame> not_found_;
   hv::Ref<IHVFrame> clear_button_;

@@ -23,7 +23,10 @@ constexpr wchar_t kUntilRuleSkin[] = L"platformxtml:TimeSelectWnd.xml|PeriodUnti
 constexpr wchar_t kUntilRuleRow[] = L"platformxtml:TimeSelectWnd.xml|PeriodUntilRuleSelectListItem";
 constexpr wchar_t kUntilRuleLabel[] = L"PeriodUntilRuleListItemStaic";
 
-// Logical widths of the pop-ups and their lists, which are as tall as their rows.
+constexpr wchar_t kRepeatRateButton[] = L"PeriodEndTimeSelectBtn";
+constexpr wchar_t kUntilRuleButton[] = L"PeriodUntilRuleBtn";
+
+// The least logical widths of the pop-ups and their lists, which are as tall as their rows.
 constexpr SIZE kRepeatRatePopup = {160, 0};
 constexpr SIZE kUntilRulePopup = {160, 0};
 // Between the end description and the frame's edge, beside the rule description.
@@ -103,10 +106,8 @@ void ScheduleRecurrenceSection::OnActivate() {
   ScheduleMeetingView& view = form();
   view.OnElementEvent(switch_.Get(), hv::event::kCheckChanged,
                       [this](IZRData* data) { OnPeriodSwitchChanged(data); });
-  view.OnElementEvent(L"PeriodEndTimeSelectBtn", hv::event::kClick,
-                      [this] { OnRepeatRateSelectClick(); });
-  view.OnElementEvent(L"PeriodUntilRuleBtn", hv::event::kClick,
-                      [this] { OnUntilRuleSelectClick(); });
+  view.OnElementEvent(kRepeatRateButton, hv::event::kClick, [this] { OnRepeatRateSelectClick(); });
+  view.OnElementEvent(kUntilRuleButton, hv::event::kClick, [this] { OnUntilRuleSelectClick(); });
   view.OnElementEvent(L"UpCreaseButton", hv::event::kClick, [this] { OnRepeatCountUp(); });
   view.OnElementEvent(L"DownDecreaseButton", hv::event::kClick, [this] { OnRepeatCountDown(); });
   view.OnElementEvent(count_edit_.Get(), hv::event::kTextChanged,
@@ -246,11 +247,11 @@ void ScheduleRecurrenceSection::OnRepeatRateSelectClick() {
     repeat_rate_index_ = repeat_rates_.GetInt32(kSelectedRuleType);
   }
   if (repeat_rates_.Has(kRuleList)) repeat_rate_list_ = repeat_rates_[kRuleList];
-  repeat_rate_popup_.ResizeToRows(RowCount(repeat_rate_list_));
+  repeat_rate_popup_.ResizeToRows(RowCount(repeat_rate_list_), kRepeatRateButton);
   repeat_rate_popup_.Reload();
   ShowRepeatRuleTitle(repeat_rate_index_);
   repeat_rate_popup_.Select(repeat_rate_index_);
-  repeat_rate_popup_.PlaceUnder(L"PeriodEndTimeSelectBtn");
+  repeat_rate_popup_.PlaceUnder(kRepeatRateButton);
   repeat_rate_popup_.SetHidden(false);
 }
 
@@ -289,10 +290,10 @@ void ScheduleRecurrenceSection::OnUntilRuleSelectClick() {
     until_rule_index_ = until_rules_.GetInt32(kSelectedRuleType);
   }
   if (until_rules_.Has(kRuleList)) until_rule_list_ = until_rules_[kRuleList];
-  until_rule_popup_.ResizeToRows(RowCount(until_rule_list_));
+  until_rule_popup_.ResizeToRows(RowCount(until_rule_list_), kUntilRuleButton);
   until_rule_popup_.Reload();
   until_rule_popup_.Select(until_rule_index_);
-  until_rule_popup_.PlaceUnder(L"PeriodUntilRuleBtn");
+  until_rule_popup_.PlaceUnder(kUntilRuleButton);
   until_rule_popup_.SetHidden(false);
   form().SendAction(Action::kUntilRulesShown);
 }

@@ -72,9 +72,14 @@ void FormPopupList::Resize(SIZE popup, SIZE list) {
   if (list_) list_->SetSize(ToDevice(list));
 }
 
-void FormPopupList::ResizeToRows(int rows) {
+void FormPopupList::ResizeToRows(int rows, std::wstring_view button_name) {
   const int height = std::clamp(rows, 1, kMostRows) * kRowHeight;
-  Resize({setup_.list_size.cx, height + kPopupPaddingHeight}, {setup_.list_size.cx, height});
+  CDPIScaleIgnoreHelper device_pixels;
+  const auto button = form_.FindElement(button_name);
+  const SIZE least = ToDevice({setup_.list_size.cx, height});
+  const int width = button ? schedule_time::PopupWidth(button->GetWidth(), least.cx) : least.cx;
+  if (popup_) popup_->SetSize({width, least.cy + ToDevice({0, kPopupPaddingHeight}).cy});
+  if (list_) list_->SetSize({width, least.cy});
 }
 
 void FormPopupList::Reload() {

@@ -35,8 +35,9 @@ class FormPopupList {
   bool exists() const { return popup_ != nullptr; }
   void SetHidden(bool hidden);
   void Resize(SIZE popup, SIZE list);
-  // As wide as the setup says, and as tall as `rows` whole rows, up to kMostRows: no row is cut.
-  void ResizeToRows(int rows);
+  // As wide as the setup says, or wider to reach past the button that it drops from, and as tall
+  // as `rows` whole rows, up to kMostRows: no row is cut.
+  void ResizeToRows(int rows, std::wstring_view button_name);
   static constexpr int kMostRows = 5;
   void Reload();
   void Select(int index);

@@ -1,5 +1,6 @@
 #include "ui/schedule/form/time/time_fields.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cwchar>
 #include <cwctype>
@@ -101,6 +102,10 @@ std::optional<int32_t> ParseZoneOffset(std::string_view minutes) {
 POINT PopupAnchor(POINT button_on_screen, POINT form_on_screen, int button_height) {
   return {button_on_screen.x - form_on_screen.x - kPopupInset,
           button_on_screen.y - form_on_screen.y + button_height - kPopupInset};
+}
+
+int PopupWidth(int button_width, int least) {
+  return std::max(least, button_width + 2 * kPopupInset);
 }
 
 }  // namespace schedule_time

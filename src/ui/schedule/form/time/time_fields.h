@@ -45,5 +45,7 @@ std::optional<int32_t> ParseZoneOffset(std::string_view minutes);
 
 // Where a pop-up under a button lies in the form: 5 px left of the button, 5 px above its bottom.
 POINT PopupAnchor(POINT button_on_screen, POINT form_on_screen, int button_height);
+// How wide such a pop-up is: `least`, or wider, so that it reaches past the button on both sides.
+int PopupWidth(int button_width, int least);
 
 }  // namespace schedule_time
