@@ -114,5 +114,47 @@ TEST(LayeredPatches, ALargeSeeThroughWindowShowsASmallChangeThroughAPatchUntilIt
   EXPECT_THAT(ShownPatches(hwnd), testing::IsEmpty());
 }
 
+// A stroke across a large window: each step shows the next spot of it. The patch that shows the
+// stroke takes room ahead of it, so that the system is handed the whole patch again only now and
+// then, and just the step in between; what the screen shows is the stroke all the same.
+TEST(LayeredPatches, AStrokeGoesOnWithinItsPatchAndHandsTheSystemOnlyEachStep) {
+  constexpr int kSpots = 40;
+  constexpr int kSpot = 6;
+  std::string spots;
+  for (int i = 0; i < kSpots; ++i) {
+    spots += "<frame name=\"spot" + std::to_string(i) + "\" size=\"6\" x=\"" +
+             std::to_string(100 + i * kSpot) + "\" y=\"100\"/>";
+  }
+  const TestWindow window(R"(<popup name="win" size="1300 760" x="0" y="0" transparent="true"
+                                    background="none">)" +
+                          spots + "</popup>");
+  Driver user;
+  user.Capture("win");
+  const HWND hwnd = window->GetHwnd();
+
+  int wholes = 0;
+  SIZE last = {};
+  for (int i = 0; i < kSpots; ++i) {
+    window.Find(L"spot" + std::to_wstring(i))->SetBackground(hv::MakeColorDrawing(0xFF1010C0));
+    user.RunUntilIdle();
+    const std::vector<HWND> patches = ShownPatches(hwnd);
+    ASSERT_EQ(patches.size(), 1u) << "step " << i;
+    RECT rect = {};
+    GetWindowRect(patches[0], &rect);
+    if (hv::SizeOf(rect) != last) ++wholes;
+    last = hv::SizeOf(rect);
+  }
+  EXPECT_LE(wholes, kSpots / 5);
+
+  const RECT stroke = {100, 100, 100 + kSpots * kSpot, 100 + kSpot};
+  EXPECT_TRUE(user.WaitUntil([&] {
+    const auto screen = CaptureScreen(stroke);
+    for (int i = 0; i < kSpots; ++i) {
+      if ((screen->PixelAt(i * kSpot + kSpot / 2, kSpot / 2) & 0xFFFFFF) != 0x1010C0u) return false;
+    }
+    return true;
+  }));
+}
+
 }  // namespace
 }  // namespace test

@@ -24,8 +24,25 @@ RECT Union(const RECT& a, const RECT& b) {
 
 bool Overlap(const RECT& a, const RECT& b) { return !IsEmpty(Intersect(a, b)); }
 
-xvisor::ConstPixels Part(xvisor::ConstPixels pixels, const RECT& rect) {
+template <typename T>
+xvisor::PixelSpan<T> Part(xvisor::PixelSpan<T> pixels, const RECT& rect) {
   return {pixels.Row(rect.top) + rect.left, Width(rect), Height(rect), pixels.stride};
+}
+
+// `covers` with room to grow on each side where it has grown past `was` (every side of a new
+// patch), so that a stroke goes on within its patch for a while instead of presenting it whole at
+// each step: the room is half the patch's length that way, and at least kLeastRoom.
+RECT WithRoom(const RECT& covers, const RECT& was, const RECT& bounds) {
+  constexpr long kLeastRoom = 32;
+  const bool fresh = IsEmpty(was);
+  const long across = std::max(kLeastRoom, long{Width(covers)} / 2);
+  const long down = std::max(kLeastRoom, long{Height(covers)} / 2);
+  RECT room = covers;
+  if (fresh || covers.left < was.left) room.left -= across;
+  if (fresh || covers.right > was.right) room.right += across;
+  if (fresh || covers.top < was.top) room.top -= down;
+  if (fresh || covers.bottom > was.bottom) room.bottom += down;
+  return Intersect(room, bounds);
 }
 
 // Over shown pixel S, the patch P gives P + (1 - Pa) S, which is to equal N + (1 - Na) B for the
@@ -87,13 +104,27 @@ bool LayeredPatches::Show(HWND window, const xvisor::Canvas& now, const RECT& ch
   long covered = 0;
   for (const Patch& patch : patches_) covered += AreaOf(patch.rect);
   RECT covers = {};
-  Patch* patch = Choose(changed, area / kShareOfWindow - covered, covers);
-  if (!patch || !Present(*patch, window, now, covers)) return false;
+  const long most = area / kShareOfWindow - covered;
+  Patch* patch = Choose(changed, most, covers);
+  if (!patch) return false;
+  if (covers == patch->rect) {
+    if (!Refresh(*patch, now, changed)) return false;
+  } else {
+    const RECT roomy = WithRoom(covers, patch->rect, {0, 0, now.width(), now.height()});
+    const bool room_is_free =
+        AreaOf(roomy) - AreaOf(patch->rect) <= most &&
+        std::none_of(patches_.begin(), patches_.end(), [&](const Patch& other) {
+          return &other != patch && Overlap(other.rect, roomy) && !Overlap(other.rect, covers);
+        });
+    if (!Present(*patch, window, now, room_is_free ? roomy : covers)) return false;
+    covers = patch->rect;
+  }
   // Patches that the grown one now overlaps would show their part twice.
   for (Patch& other : patches_) {
     if (&other == patch || !Overlap(other.rect, covers)) continue;
     ShowWindow(other.window.Get(), SW_HIDE);
     other.rect = {};
+    other.pixels.reset();
   }
   SetTimer(patch->window.Get(), kSettleTimer, kSettleMs, &OnSettleTimer);
   return true;
@@ -144,9 +175,9 @@ LayeredPatches::Patch* LayeredPatches::Choose(const RECT& changed, long most, RE
 
 bool LayeredPatches::Present(Patch& patch, HWND window, const xvisor::Canvas& now,
                              const RECT& rect) {
-  xvisor::Canvas pixels(Width(rect), Height(rect));
-  if (!pixels.Handle() || !MakePatch(Part(now.pixels(), rect),
-                                     Part(shown_->pixels().AsConst(), rect), pixels.pixels())) {
+  auto pixels = std::make_unique<xvisor::Canvas>(Width(rect), Height(rect));
+  if (!pixels->Handle() || !MakePatch(Part(now.pixels(), rect),
+                                      Part(shown_->pixels().AsConst(), rect), pixels->pixels())) {
     return false;
   }
   if (!patch.window) {
@@ -169,7 +200,7 @@ bool LayeredPatches::Present(Patch& patch, HWND window, const xvisor::Canvas& no
   const UPDATELAYEREDWINDOWINFO info = {.cbSize = sizeof(UPDATELAYEREDWINDOWINFO),
                                         .pptDst = &at,
                                         .psize = &size,
-                                        .hdcSrc = pixels.Handle(),
+                                        .hdcSrc = pixels->Handle(),
                                         .pptSrc = &from,
                                         .pblend = &blend,
                                         .dwFlags = ULW_ALPHA};
@@ -182,7 +213,27 @@ bool LayeredPatches::Present(Patch& patch, HWND window, const xvisor::Canvas& no
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW | in_place);
   }
   patch.rect = rect;
+  patch.pixels = std::move(pixels);
   return true;
+}
+
+bool LayeredPatches::Refresh(Patch& patch, const xvisor::Canvas& now, const RECT& changed) {
+  const POINT origin = OriginOf(patch.rect);
+  const RECT dirty = Offset(changed, {-origin.x, -origin.y});
+  if (!MakePatch(Part(now.pixels(), changed), Part(shown_->pixels().AsConst(), changed),
+                 Part(patch.pixels->pixels(), dirty))) {
+    return false;
+  }
+  const POINT from = {};
+  const BLENDFUNCTION blend = {
+      .BlendOp = AC_SRC_OVER, .SourceConstantAlpha = kOpaque, .AlphaFormat = AC_SRC_ALPHA};
+  const UPDATELAYEREDWINDOWINFO info = {.cbSize = sizeof(UPDATELAYEREDWINDOWINFO),
+                                        .hdcSrc = patch.pixels->Handle(),
+                                        .pptSrc = &from,
+                                        .pblend = &blend,
+                                        .dwFlags = ULW_ALPHA,
+                                        .prcDirty = &dirty};
+  return UpdateLayeredWindowIndirect(patch.window.Get(), &info);
 }
 
 RECT LayeredPatches::Patched() const {
@@ -197,6 +248,7 @@ void LayeredPatches::Hide() {
     KillTimer(patch.window.Get(), kSettleTimer);
     ShowWindow(patch.window.Get(), SW_HIDE);
     patch.rect = {};
+    patch.pixels.reset();
   }
 }
 

@@ -38,12 +38,16 @@ class LayeredPatches {
  private:
   struct Patch {
     basalt::UniqueWindow window;
-    RECT rect = {};  // In the window's pixels; empty while it is hidden.
+    RECT rect = {};                          // In the window's pixels; empty while it is hidden.
+    std::unique_ptr<xvisor::Canvas> pixels;  // What it shows, while it is shown.
   };
 
   // The patch to grow for `changed`, and what it then covers; null when none may.
   Patch* Choose(const RECT& changed, long most, RECT& covers);
+  // Shows `rect` of the window through the patch, which then covers just that.
   bool Present(Patch& patch, HWND window, const xvisor::Canvas& now, const RECT& rect);
+  // Shows `changed`, which the patch covers already, handing the system only that.
+  bool Refresh(Patch& patch, const xvisor::Canvas& now, const RECT& changed);
   static void CALLBACK OnSettleTimer(HWND patch, UINT, UINT_PTR, DWORD);
 
   const std::function<void()> settle_;
