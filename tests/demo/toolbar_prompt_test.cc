@@ -24,6 +24,8 @@ TEST(ToolbarPrompts, TellOfTheLastOfTheMessagesThatComeAtOnce) {
   meeting.Join({.code = MeetingDirectory::kOrdinaryCode});
   const auto toolbar = ModelProbe::Attach(kModelId, {Property::kPrompt});
   Chat& chat = World::Get<Chat>();
+  // Folded away, the floating messages leave it to the toolbar to tell of them.
+  chat.bullets_unfolded.Set(false);
   const std::string sender(meeting.roster.members()[1].name);
   for (const char* text : {"First", "Second", "Third"}) chat.Receive(sender, text);
   EXPECT_EQ(toolbar->properties.Count(Id(Property::kPrompt)), 0);
