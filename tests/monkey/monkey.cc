@@ -350,6 +350,10 @@ std::string Monkey::Stroke() {
   const int points = dice_.OneIn(4) ? dice_.Between(1000, 2000) : dice_.Between(100, 400);
   user_.MouseDown();
   for (int i = 0; i < points; ++i) {
+    // A hang is a move that never ends. Two thousand moves that each repaint a busy window, such
+    // as the meeting's while its splitter is dragged, take minutes on a loaded machine.
+    test::SetTimeLimit(test::kDefaultTimeLimit);
+    test::SetHangNote("stroke: move " + std::to_string(i + 1) + " of " + std::to_string(points));
     pointer = pointer + POINT{dice_.Between(-3, 3), dice_.Between(-3, 3)};
     test::SendPointerMove(pointer);
     user_.RunUntilIdle();
