@@ -8,7 +8,9 @@
 
 #include "basalt/strings.h"
 #include "basalt/timer.h"
+#include "contract/pages.h"
 #include "hv/inspect.h"
+#include "pages/controller_manager.h"
 #include "uikit/element/element_helpers.h"
 
 namespace bench {
@@ -184,6 +186,28 @@ double TimeEmptyWindow(const RECT& rect) {
   });
   OnMainThread([&] { DestroyWindow(window); });
   return empty;
+}
+
+void ReportOpening(std::string_view name, const Opening& opening) {
+  constexpr DWORD kSettleMs = 100;
+  RECT rect = {};
+  ReportInTurn(
+      name, 15,
+      [&] {
+        PointAt(opening.button);
+        Sleep(kSettleMs);
+        const double time = TimeMs([&] {
+          Click();
+          WaitUntilShown(opening.painted);
+        });
+        OnMainThread([&] {
+          rect = FindShown(opening.window)->GetScreenRect();
+          CallPage(opening.page, contract::command::kClose);
+        });
+        WaitUntilShown(opening.window, false);
+        return time;
+      },
+      [&] { return TimeEmptyWindow(rect); });
 }
 
 hv::Ref<IHVFrame> FindShown(std::wstring_view name) {

@@ -39,6 +39,16 @@ void WaitUntil(const std::function<bool()>& condition,
 // as the figures are, after a pause that lets the machine settle.
 double TimeEmptyWindow(const RECT& rect);
 
+// A page that a click on `button` opens, until `painted` shows in it, over an empty window where
+// its `window` lies; the page is closed after each opening.
+struct Opening {
+  std::wstring_view button;
+  std::wstring_view painted;
+  std::wstring_view window;
+  std::string_view page;
+};
+void ReportOpening(std::string_view name, const Opening& opening);
+
 // ---- For the measuring thread -----------------------------------------------------------------
 
 // Returns when `work` has run; ends the benchmark when the main thread does not run it in time.

@@ -1,5 +1,6 @@
 #include "bench/figures.h"
 #include "bench/harness.h"
+#include "contract/pages.h"
 #include "pages/controller_manager.h"
 #include "uikit/control/ov_list_view.h"
 #include "uikit/element/element_helpers.h"
@@ -86,24 +87,10 @@ void MeasureRepaint() {
 }
 
 void MeasureOpen() {
-  constexpr DWORD kSettleMs = 100;
-  RECT rect = {};
-  ReportInTurn(
-      "open", 15,
-      [&] {
-        PointAt(L"JoinBtnFrame");
-        Sleep(kSettleMs);
-        const double opening = TimeMs([] {
-          Click();
-          WaitUntilShown(L"JoinWnd");
-        });
-        OnMainThread([&] {
-          rect = FindShown(L"JoinWnd")->GetScreenRect();
-          CallPage(contract::page::kJoin, contract::command::kClose);
-        });
-        return opening;
-      },
-      [&] { return TimeEmptyWindow(rect); });
+  ReportOpening("open", {.button = L"JoinBtnFrame",
+                         .painted = L"JoinWnd",
+                         .window = L"JoinWnd",
+                         .page = contract::page::kJoin});
 }
 
 void MeasureScroll() {
