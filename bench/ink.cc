@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -128,8 +129,8 @@ class MessageStroke {
   int moves_ = 0;
 };
 
-// One pointer move, with its painting, at the end of a stroke of `points` points.
-double TimeAMoveAtTheEndOf(int points) {
+// Pointer moves, each with its painting, at the end of a stroke of `points` points.
+std::vector<double> TimeMovesAtTheEndOf(int points) {
   OnMainThread([] {
     JoinTheMeeting();
     Board& board = World::Get<Board>();
@@ -146,18 +147,24 @@ double TimeAMoveAtTheEndOf(int points) {
       stroke->Paint();
     });
   }
-  double time = 0;
+  // Drawing the long stroke keeps the machine busy, and a move just after that costs less than one
+  // after a pause: both strokes are timed after the same pause, which lets the machine settle.
+  Sleep(1000);
+  constexpr int kTimedMoves = 30;
+  std::vector<double> times;
   OnMainThread([&] {
-    time = MedianOf(30, [&] {
+    const auto move = [&] {
       return TimeMs([&] {
         stroke->Move();
         stroke->Paint();
       });
-    });
+    };
+    move();
+    for (int i = 0; i < kTimedMoves; ++i) times.push_back(move());
     stroke->End();
   });
   LeaveTheMeeting();
-  return time;
+  return times;
 }
 
 }  // namespace
@@ -174,9 +181,20 @@ void MeasureInk() {
 }
 
 // A move at the end of a long stroke costs what one at the end of a short one does.
+// The two strokes take turns, each first as often as second, as a board can be open only once: a
+// busy moment of the machine then weighs on both alike.
 void MeasureLongInk() {
-  const double floor = TimeAMoveAtTheEndOf(100);
-  Report("ink_long", TimeAMoveAtTheEndOf(50'000), floor);
+  constexpr int kRounds = 4;
+  std::vector<double> short_moves;
+  std::vector<double> long_moves;
+  for (int round = 0; round < kRounds; ++round) {
+    const bool short_first = round % 2 == 0;
+    for (const bool is_short : {short_first, !short_first}) {
+      std::ranges::copy(TimeMovesAtTheEndOf(is_short ? 100 : 50'000),
+                        std::back_inserter(is_short ? short_moves : long_moves));
+    }
+  }
+  Report("ink_long", Percentile(long_moves, 50), Percentile(short_moves, 50));
 }
 
 // The same over the overlay that covers a shared screen.

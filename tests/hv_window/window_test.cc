@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "basalt/timer.h"
 #include "hv/dpi.h"
 #include "hv/inspect.h"
@@ -501,6 +503,30 @@ TEST_F(Popup, AnActivatingOneHearsWhenItLosesTheActivation) {
   user_.Capture("item");
   popup_->Show(SW_HIDE);
   EXPECT_THAT(spy_->Take(), there_and_back);
+}
+
+// A window hidden while it has the activation hands that to its owner while it still shows, so that
+// the keyboard focus that it held never falls back to the screen; the system would choose the next
+// window only once this one had gone. Pop-ups and standard windows alike.
+TEST(ActiveWindowHidden, HandsTheActivationToItsOwnerWhileItStillShows) {
+  for (const char* xml : {R"(<popup name="shown" size="120 80" activate="true"/>)",
+                          R"(<window name="shown" size="120 80"/>)"}) {
+    SCOPED_TRACE(xml);
+    const TestWindow main(kPlain);
+    const TestWindow shown(xml, SW_HIDE);
+    shown->Create(main.Find(L"body"), nullptr);
+    shown->Show(SW_SHOW);
+    ASSERT_EQ(GetActiveWindow(), shown->GetHwnd());
+
+    std::vector<bool> shown_as_owner_activated;
+    const ATL::CComPtr<Spy> spy = ATL::MakeRef<Spy>();
+    spy->Watch(main.get(), {kWindowActivated});
+    spy->OnWayUp(kWindowActivated,
+                 [&](hv::Message&) { shown_as_owner_activated.push_back(!shown->IsHidden()); });
+    shown->Show(SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), main->GetHwnd());
+    EXPECT_THAT(shown_as_owner_activated, ElementsAre(true));
+  }
 }
 
 // A window manager answers the mapping of a window after the show: it takes the activation away to
