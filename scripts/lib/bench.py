@@ -66,8 +66,10 @@ _FIGURES = {
 }
 # Figures that another's measurement also gives.
 _MEASURED_WITH = {"growth_handles": "growth", "growth_gdi": "growth", "growth_user": "growth"}
-# Figures that are measured each in a benchmark of its own.
-_ALONE = {"memory_meeting", "memory_meeting_no_video"}
+# Figures that are measured each in a benchmark of its own. The chat's two lists, once the thousand
+# meetings of the growth figure have gone before them in the same process, read 1.3 to 1.8 instead
+# of 1.1 to 1.2: the ten messages' append grows cheaper there, and the ten thousand's dearer.
+_ALONE = {"memory_meeting", "memory_meeting_no_video", "chat"}
 _SETTLE_SECONDS = 2
 _IDLE_SECONDS = 10
 
