@@ -18,6 +18,8 @@ namespace {
 using demo::World;
 using test::Text;
 
+// The meetings that these tests schedule have subjects that none of the demo's own has, as home
+// finds a row by its text and lists both.
 constexpr wchar_t kSubject[] = L"Design sync";
 
 // A meeting that the user scheduled is modified from home, and the server refuses the change.
@@ -205,7 +207,7 @@ TEST_F(ModifyMeetingJourney, AnotherMeetingModifiedInTheSameWindowShowsItsOwnMem
   const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
   auto& service = World::Get<demo::ScheduleService>();
   ASSERT_NE(service
-                .Schedule({.subject = "Budget review",
+                .Schedule({.subject = "Vendor review",
                            .begin = begin + 3600,
                            .end = begin + 5400,
                            .invitees = {"Mei Lin"}},
@@ -218,8 +220,8 @@ TEST_F(ModifyMeetingJourney, AnotherMeetingModifiedInTheSameWindowShowsItsOwnMem
   user_.WaitUntilShown(Text(L"Priya Raman"));
   user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
 
-  ScrollHomeTo(L"Budget review");
-  OpenTheForm(L"Budget review", /*discarding=*/true);
+  ScrollHomeTo(L"Vendor review");
+  OpenTheForm(L"Vendor review", /*discarding=*/true);
   user_.WaitUntilShown(Text(L"Mei Lin"));
   EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/NicknameStatic"), L"Mei Lin");
   EXPECT_FALSE(user_.IsShown(Text(L"Priya Raman")));
@@ -231,7 +233,7 @@ TEST_F(ModifyMeetingJourney, AnotherMeetingOpenedFromHomeAsksBeforeTheChangesAre
   World::Get<demo::Account>().SignIn(demo::Account::Identity::kCompany);
   const std::time_t begin = std::time(nullptr) / 1800 * 1800 + 2 * 86'400;
   ASSERT_NE(World::Get<demo::ScheduleService>()
-                .Schedule({.subject = "Budget review", .begin = begin + 3600, .end = begin + 5400},
+                .Schedule({.subject = "Vendor review", .begin = begin + 3600, .end = begin + 5400},
                           std::time(nullptr))
                 .meeting,
             nullptr);
@@ -240,8 +242,8 @@ TEST_F(ModifyMeetingJourney, AnotherMeetingOpenedFromHomeAsksBeforeTheChangesAre
   user_.Fill("scheduleWnd/SubjectEdit", L"Design sync, moved");
   const auto open_the_other = [&] {
     user_.Find("scheduleWnd")->GetWindow()->Show(SW_MINIMIZE);
-    ScrollHomeTo(L"Budget review");
-    user_.DoubleClick(Text(L"Budget review"));
+    ScrollHomeTo(L"Vendor review");
+    user_.DoubleClick(Text(L"Vendor review"));
     user_.WaitUntilShown(Text(L"Discard your changes?"));
   };
   open_the_other();
@@ -255,7 +257,7 @@ TEST_F(ModifyMeetingJourney, AnotherMeetingOpenedFromHomeAsksBeforeTheChangesAre
 
   open_the_other();
   user_.Click(Text(L"Discard"));
-  user_.WaitForText("scheduleCompleteView/Subject", L"Budget review");
+  user_.WaitForText("scheduleCompleteView/Subject", L"Vendor review");
   EXPECT_FALSE(user_.IsShown("scheduleWnd/ScheduleView"));
   const auto& service = World::Get<demo::ScheduleService>();
   ASSERT_NE(service.Find(appointment_), nullptr);
