@@ -18,6 +18,7 @@
 #include "demo/meeting/virtual_backgrounds.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "support/held_worker.h"
 #include "support/hostile/hostile_clipboard.h"
 #include "xvisor/texture.h"
 
@@ -204,6 +205,59 @@ TEST(SettingModelsSignOut, LeavesAGuestNoneOfTheAccountsPictures) {
                                     &VirtualBackgrounds::Background::own),
               0);
     EXPECT_TRUE(std::filesystem::exists(own));  // The user's file is the user's.
+  }
+}
+
+// What the account asked for is still being read when it signs out: it comes to nothing for the
+// guest, whether the account had a picture of its own before or not. The worker answers only
+// after the sign-out.
+TEST(SettingModelsSignOut, APictureStillBeingReadComesToNothingForTheGuest) {
+  namespace vbg = contract::setting_virtual_background;
+  enum class Ask { kAdd, kApplyBundled };
+  const struct {
+    bool had_own;
+    Ask ask;
+  } kCases[] = {{false, Ask::kAdd}, {true, Ask::kAdd}, {false, Ask::kApplyBundled}};
+  for (const auto& [had_own, ask] : kCases) {
+    SCOPED_TRACE(testing::Message() << "had own " << had_own << ", ask " << static_cast<int>(ask));
+    basalt::ManualClock clock;
+    test::DemoWorld world;
+    World::Get<Account>().SignIn(Account::Identity::kPersonal);
+    auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+    const auto list = [&] { return tab->properties.Last(vbg::Property::kBackgrounds); };
+    const std::string bundled = list()[2].GetStr(vbg::kPath);
+    const auto own = [&](const char* name) {
+      const std::filesystem::path path = world.data_directory() / name;
+      std::filesystem::copy_file(bundled, path);
+      return path.string();
+    };
+    if (had_own) {
+      tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, own("before.png")}}));
+      WaitForPictures();
+      tab->SendAction(vbg::Action::kApply, list()[0]);
+      ASSERT_EQ(list().size(), 9u);
+    }
+    {
+      test::HeldWorker worker(VirtualBackgrounds::kReader);
+      if (ask == Ask::kAdd) {
+        tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, own("late.png")}}));
+      } else {
+        tab->SendAction(vbg::Action::kApply, list()[2]);
+      }
+      World::Get<Account>().SignOut();
+    }
+    WaitForPictures();
+
+    EXPECT_EQ(list().size(), 8u) << "the picture was added for the guest";
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "");
+    EXPECT_FALSE(OwnCameraBackground()) << "the camera shows it";
+    tab.reset();
+    world.Restart();
+    WaitForPictures();
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "") << "saved for the guest";
+    EXPECT_EQ(std::ranges::count_if(World::Get<VirtualBackgrounds>().all(),
+                                    &VirtualBackgrounds::Background::own),
+              0);
   }
 }
 
