@@ -16,8 +16,8 @@ constexpr char kHtmlHeader[] =
     "Version:0.9\r\nStartHTML:00000000\r\nEndHTML:00000000\r\nStartFragment:00000000\r\n"
     "EndFragment:00000000\r\n<!doctype html><html><body>\r\n<!--StartFragment--><DIV>\r\n";
 constexpr char kHtmlFooter[] = "\r\n</DIV><!--EndFragment-->\r\n</body>\r\n</html>";
-constexpr std::wstring_view kFragmentStart = L"<!--StartFragment-->";
-constexpr std::wstring_view kFragmentEnd = L"<!--EndFragment-->";
+constexpr std::string_view kFragmentStart = "<!--StartFragment-->";
+constexpr std::string_view kFragmentEnd = "<!--EndFragment-->";
 
 // Writes `value` over the eight zeros after "`label`:".
 void FillOffset(std::string& text, std::string_view label, size_t value) {
@@ -76,16 +76,23 @@ std::string EncodeHtmlClipboard(std::wstring_view fragment) {
   return text;
 }
 
-std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes) {
+std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes, size_t most) {
+  // The markers are found in the bytes, so that only the part that is read is converted.
   const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
-  const std::string utf8(bytes.begin(), end);
-  const std::wstring text = util::Utf8ToUtf16(utf8);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()),
+                              static_cast<size_t>(end - bytes.begin()));
   const size_t start = text.find(kFragmentStart);
-  if (start == std::wstring::npos) return std::nullopt;
+  if (start == std::string_view::npos) return std::nullopt;
   const size_t body = start + kFragmentStart.size();
   const size_t stop = text.find(kFragmentEnd, body);
-  if (stop == std::wstring::npos) return std::nullopt;
-  return text.substr(body, stop - body);
+  if (stop == std::string_view::npos) return std::nullopt;
+  size_t length = stop - body;
+  if (length > most) {
+    length = most;
+    // Not inside a character.
+    while (length > 0 && (static_cast<uint8_t>(text[body + length]) & 0xC0) == 0x80) --length;
+  }
+  return util::Utf8ToUtf16(text.substr(body, length));
 }
 
 std::wstring EscapeHtmlText(std::wstring_view run) {
