@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <vector>
 
 #include "basalt/files.h"
@@ -241,6 +242,8 @@ std::string CalendarFile(const InvitedMeeting& invited, std::time_t now) {
 
 std::optional<std::filesystem::path> SaveCalendarFile(const InvitedMeeting& invited) {
   const std::filesystem::path& folder = World::Get<Configuration>().temp_directory();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
   const auto path = folder / ("meeting_" + invited.meeting.code + ".ics");
   const std::string file = CalendarFile(invited, std::time(nullptr));
   if (!basalt::WriteWholeFile(path.wstring(),

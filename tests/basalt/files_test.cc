@@ -82,10 +82,11 @@ TEST_F(WriteWholeFileTest, AWriteThatDoesNotFitLeavesTheOldFileAsItWas) {
   }
 }
 
-TEST_F(WriteWholeFileTest, MakesTheFoldersOnTheWay) {
+// A file of the user's goes where the user chose, or nowhere.
+TEST_F(WriteWholeFileTest, MakesNoFolderThatIsNotThere) {
   const fs::path deep = folder_ / L"a" / L"b" / L"Plan.png";
-  EXPECT_TRUE(WriteWholeFile(deep.wstring(), std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_EQ(Contents(deep), std::string("\1\2\3"));
+  EXPECT_FALSE(WriteWholeFile(deep.wstring(), std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_FALSE(fs::exists(folder_ / L"a"));
 }
 
 }  // namespace

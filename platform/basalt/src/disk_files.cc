@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <vector>
 
 #include "basalt/files.h"
@@ -94,9 +93,6 @@ std::optional<ResourceBytes> MapDiskFile(const std::wstring& path) {
 }
 
 bool WriteWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  std::error_code ignored;  // The write below fails as well.
-  std::filesystem::create_directories(Util::FS::GetParentDir(path), ignored);
-
   const std::wstring draft = DraftOf(path);
   if (WriteNewFile(draft, bytes) &&
       MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
