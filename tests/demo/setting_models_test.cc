@@ -261,6 +261,43 @@ TEST(SettingModelsSignOut, APictureStillBeingReadComesToNothingForTheGuest) {
   }
 }
 
+// The start reads the picture applied before, which is nobody's wish of this run: one that came
+// with the client still shows after a sign-out while it was being read, one of the account's
+// does not.
+TEST(SettingModelsSignOut, TheStartsReadOfABundledPictureStillShows) {
+  namespace vbg = contract::setting_virtual_background;
+  for (const bool own : {false, true}) {
+    SCOPED_TRACE(own);
+    basalt::ManualClock clock;
+    test::DemoWorld world;
+    World::Get<Account>().SignIn(Account::Identity::kPersonal);
+    std::string applied;
+    {
+      auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+      applied = tab->properties.Last(vbg::Property::kBackgrounds)[2].GetStr(vbg::kPath);
+      if (own) {
+        const std::filesystem::path copy = world.data_directory() / "holiday.png";
+        std::filesystem::copy_file(applied, copy);
+        applied = copy.string();
+        tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, applied}}));
+      } else {
+        tab->SendAction(vbg::Action::kApply, tab->properties.Last(vbg::Property::kBackgrounds)[2]);
+      }
+      WaitForPictures();
+      ASSERT_EQ(World::Get<VirtualBackgrounds>().applied(), applied);
+    }
+    {
+      test::HeldWorker worker(VirtualBackgrounds::kReader);
+      world.Restart();
+      World::Get<VirtualBackgrounds>();  // As the client's start makes it, reading the picture.
+      World::Get<Account>().SignOut();
+    }
+    WaitForPictures();
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), own ? "" : applied);
+    EXPECT_EQ(static_cast<bool>(OwnCameraBackground()), !own);
+  }
+}
+
 // What a background is refused for is said, and nothing of it is applied: a file larger than a
 // background may be, whatever its header declares, and one of another host, which is not opened.
 TEST_F(SettingModelsTest, ARefusedBackgroundSaysWhyAndALargeOneIsKeptAtTheShownSize) {
