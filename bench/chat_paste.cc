@@ -64,8 +64,8 @@ void MeasureChatPaste() {
     ReportInTurn(
         "chat_paste", kSamples,
         [&] {
-          return paste(HtmlClipboardFormat(), {reinterpret_cast<const uint8_t*>(html.data()),
-                                               html.size() + 1});
+          return paste(HtmlClipboardFormat(),
+                       {reinterpret_cast<const uint8_t*>(html.data()), html.size() + 1});
         },
         [&] {
           return paste(CF_UNICODETEXT, {reinterpret_cast<const uint8_t*>(text.c_str()),

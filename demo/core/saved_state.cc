@@ -24,8 +24,8 @@ constexpr wchar_t kDamagedFileName[] = L"demo_state.damaged.json";
 bool Replace(const fs::path& path, std::string_view text) {
   std::error_code ignored;  // The write below fails as well.
   fs::create_directories(path.parent_path(), ignored);
-  return basalt::WriteWholeFile(
-      path.wstring(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  return basalt::WriteWholeFile(path.wstring(),
+                                {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace

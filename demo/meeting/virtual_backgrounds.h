@@ -98,7 +98,7 @@ class VirtualBackgrounds {
   std::optional<Verdict> saved_refusal_;
   Connection account_connection_;
   int reading_ = 0;
-  uint64_t asked_ = 0;  // The number of the user's last wish, read or not.
+  uint64_t asked_ = 0;      // The number of the user's last wish, read or not.
   uint64_t restoring_ = 0;  // The number of the start's read of the picture applied before.
   // For the answers of the worker, which may come after this object has gone.
   std::shared_ptr<VirtualBackgrounds*> alive_ = std::make_shared<VirtualBackgrounds*>(this);

@@ -73,8 +73,8 @@ TEST_F(WriteWholeFileTest, AWriteThatDoesNotFitLeavesTheOldFileAsItWas) {
     if (written) {
       EXPECT_TRUE(left == new_contents) << left.size() << " bytes";
     } else if (old_file) {
-      EXPECT_TRUE(left == old_contents) << "the old file was not left whole: " << left.size()
-                                        << " bytes";
+      EXPECT_TRUE(left == old_contents)
+          << "the old file was not left whole: " << left.size() << " bytes";
     } else {
       EXPECT_FALSE(fs::exists(target_)) << "a part of the new file was left";
     }

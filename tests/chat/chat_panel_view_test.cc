@@ -606,8 +606,7 @@ TEST_F(ChatPanelPictureTest, APasteOfManyFilesTakesTheFirstNineAndSaysTheRestWer
 TEST_F(ChatPanelPictureTest, APasteOfMegabytesOfEmptyHtmlIsReadNoFurtherThanTheInputNeeds) {
   const std::wstring picture = Picture(L"far.png");
   ASSERT_TRUE(test::PutOnClipboard(
-      HtmlClipboardFormat(),
-      test::PaddedHtml(10 << 20, 10 << 20, util::Utf16ToUtf8(picture))));
+      HtmlClipboardFormat(), test::PaddedHtml(10 << 20, 10 << 20, util::Utf16ToUtf8(picture))));
   user_.Click("ChatInputEdit");
   user_.Type(L"ab");
   user_.Press({VK_CONTROL, 'V'});

@@ -192,8 +192,8 @@ TEST(ChatClipboard, ReadsHtmlNoFurtherThanAFullInputNeeds) {
   for (int n = 0; n < 30'000; ++n) empty_elements += L"<span></span>";
   for (const std::wstring& padding : {std::wstring(300'000, L' '), empty_elements}) {
     TextBox box;
-    EXPECT_TRUE(CHtmlClipboardCode().Read(
-        &box, OfferHtml(near_picture + padding + far_picture), RECO_PASTE));
+    EXPECT_TRUE(CHtmlClipboardCode().Read(&box, OfferHtml(near_picture + padding + far_picture),
+                                          RECO_PASTE));
     EXPECT_EQ(box.inserted_pictures, std::vector<std::wstring>{L"C:/near.png"});
   }
   // The hostile clipboard of megabytes: nothing of it is read.

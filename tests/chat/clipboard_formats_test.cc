@@ -50,13 +50,18 @@ TEST(HtmlClipboard, ReadsNoMoreOfTheFragmentThanItIsAskedFor) {
       {"<!--StartFragment-->abcdef<!--EndFragment-->", 6, L"abcdef"},
       {"<!--StartFragment-->abcdef<!--EndFragment-->", 4, L"abcd"},
       {"<!--StartFragment-->abcdefghijklmnopqrstuvwxyz", 4, L"abcd"},
-      {"<!--StartFragment-->ab\xE4\xB8\xAD" "cdefghijklmnopqrstuvwxyz", 4, L"ab"},
-      {"<!--StartFragment-->ab\xE4\xB8\xAD" "cdefghijklmnopqrstuvwxyz", 5, L"ab\u4E2D"},
+      {"<!--StartFragment-->ab\xE4\xB8\xAD"
+       "cdefghijklmnopqrstuvwxyz",
+       4, L"ab"},
+      {"<!--StartFragment-->ab\xE4\xB8\xAD"
+       "cdefghijklmnopqrstuvwxyz",
+       5, L"ab\u4E2D"},
       {"<!--StartFragment-->abc", 4, std::nullopt},
       {std::string("<!--StartFragment-->ab\0cdefghijklmnopqrstuvwxyz", 46), 4, std::nullopt},
   };
   for (const auto& [html, most, read] : kCases) {
-    EXPECT_EQ(chat_clipboard::ExtractHtmlFragment(BytesOf(html), most), read) << html << " " << most;
+    EXPECT_EQ(chat_clipboard::ExtractHtmlFragment(BytesOf(html), most), read)
+        << html << " " << most;
   }
 }
 

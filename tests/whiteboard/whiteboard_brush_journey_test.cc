@@ -216,8 +216,8 @@ TEST_F(WhiteboardBrushJourney, ASaveOnAFullDiskLeavesTheOldPictureWhole) {
     }
     EXPECT_EQ(user.TextOf("SaveErrorText"), ZRLoadString(L"IDS_WHITEBOARD_SAVE_FAILED"));
     const std::string left = contents(folder_ / "Plan.png");
-    EXPECT_TRUE(left == good_file) << "the old picture was not left whole: " << left.size()
-                                   << " bytes";
+    EXPECT_TRUE(left == good_file)
+        << "the old picture was not left whole: " << left.size() << " bytes";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1)
         << "a part of the new picture was left beside it";
   }

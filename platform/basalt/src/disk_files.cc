@@ -36,7 +36,8 @@ std::optional<uint64_t> FreeDiskSpace() {
 
 // As a disk does that has `free` bytes left: writes what fits, then fails.
 bool WriteWithin(HANDLE file, std::span<const uint8_t> bytes, std::optional<uint64_t> free) {
-  const size_t fits = free ? static_cast<size_t>(std::min<uint64_t>(*free, bytes.size())) : bytes.size();
+  const size_t fits =
+      free ? static_cast<size_t>(std::min<uint64_t>(*free, bytes.size())) : bytes.size();
   DWORD written = 0;
   if (fits > 0 && (!WriteFile(file, bytes.data(), static_cast<DWORD>(fits), &written, nullptr) ||
                    written != fits)) {
@@ -51,8 +52,7 @@ bool WriteWithin(HANDLE file, std::span<const uint8_t> bytes, std::optional<uint
 bool WriteNewFile(const std::wstring& path, std::span<const uint8_t> bytes) {
   const UniqueHandle file(
       CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  return file && WriteWithin(file.Get(), bytes, FreeDiskSpace()) &&
-         FlushFileBuffers(file.Get());
+  return file && WriteWithin(file.Get(), bytes, FreeDiskSpace()) && FlushFileBuffers(file.Get());
 }
 
 // Beside the target, so that replacing it is a rename on one disk; named for this process and
@@ -95,7 +95,8 @@ std::optional<ResourceBytes> MapDiskFile(const std::wstring& path) {
 bool WriteWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
   const std::wstring draft = DraftOf(path);
   if (WriteNewFile(draft, bytes) &&
-      MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      MoveFileExW(draft.c_str(), path.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return true;
   }
   const DWORD error = GetLastError();

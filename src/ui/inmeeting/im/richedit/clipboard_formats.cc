@@ -81,7 +81,8 @@ std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes, 
   // than `most` neither its end nor the zero byte after it is looked for.
   const std::string_view block(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const size_t start = block.find(kFragmentStart);
-  if (start == std::string_view::npos || block.substr(0, start).find('\0') != std::string_view::npos)
+  if (start == std::string_view::npos ||
+      block.substr(0, start).find('\0') != std::string_view::npos)
     return std::nullopt;
   const size_t body = start + kFragmentStart.size();
   std::string_view looked_at = block.substr(body, std::max(most, most + kFragmentEnd.size()));

@@ -71,9 +71,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   bool InsertPicture(const std::wstring& path) override;
   void RefusePictureNotLocal() override { FireEvent(chat_richedit::kPictureNotLocal, nullptr); }
   size_t PictureRoom() override;
-  void RefusePicturesOverLimit() override {
-    FireEvent(chat_richedit::kPicturesLeftOut, nullptr);
-  }
+  void RefusePicturesOverLimit() override { FireEvent(chat_richedit::kPicturesLeftOut, nullptr); }
   // The most objects that a paste or a drop fills it to; without a limit they bring any number.
   void SetPictureLimit(size_t limit) { picture_limit_ = limit; }
 
