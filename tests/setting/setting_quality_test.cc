@@ -103,6 +103,19 @@ class QualityTab : public test::SettingTabTest {
     Tab()->Publish(quality::Property::kUiData, data);
     user_.RunUntilIdle();
   }
+  // The audio card with the figures of its bit rate and its two devices.
+  void ShowAudioCard(const char* bitrate_up, const char* bitrate_down) {
+    AudioVideo()->Publish(audio_video::Property::kAudio,
+                          Variant::Object({{kTitle, "Audio"},
+                                           {kCardType, 80207},
+                                           {kBitrateTitle, "Bitrate"},
+                                           {kBitrateUp, bitrate_up},
+                                           {kBitrateDown, bitrate_down},
+                                           {kMicTitle, "Microphone"},
+                                           {kMic, "Built-in microphone"},
+                                           {kSpeakerTitle, "Speaker"},
+                                           {kSpeaker, "Built-in speakers"}}));
+  }
   size_t TabCount() { return user_.Find<IHVTabControl>("qualityTabctrl")->GetChildren().size(); }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(quality::kModelId); }
   test::RecordingRuntime::ModelPtr General() { return runtime_.Model(general::kModelId); }
@@ -167,16 +180,7 @@ TEST_F(QualityTab, PagesAreMadeOnceAndFeedTheirCards) {
 TEST_F(QualityTab, TheAudioCardShowsItsDevicesWhole) {
   ShowTabs(Tabs({{"Audio and video", 1}}));
   user_.WaitUntilShown("TabFrameQualityAudioVideo");
-  AudioVideo()->Publish(audio_video::Property::kAudio,
-                        Variant::Object({{kTitle, "Audio"},
-                                         {kCardType, 80207},
-                                         {kBitrateTitle, "Bitrate"},
-                                         {kBitrateUp, "32 kbps"},
-                                         {kBitrateDown, "48 kbps"},
-                                         {kMicTitle, "Microphone"},
-                                         {kMic, "Built-in microphone"},
-                                         {kSpeakerTitle, "Speaker"},
-                                         {kSpeaker, "Built-in speakers"}}));
+  ShowAudioCard("32 kbps", "48 kbps");
   user_.RunUntilIdle();
   for (const wchar_t* text : {L"Bitrate", L"32 kbps", L"Microphone", L"Built-in microphone",
                               L"Speaker", L"Built-in speakers"}) {
@@ -193,16 +197,7 @@ TEST_F(QualityTab, TheAudioCardShowsItsDevicesWhole) {
 TEST_F(QualityTab, AFigureKeepsItsDistanceFromTheNextLabel) {
   ShowTabs(Tabs({{"Audio and video", 1}}));
   user_.WaitUntilShown("TabFrameQualityAudioVideo");
-  AudioVideo()->Publish(audio_video::Property::kAudio,
-                        Variant::Object({{kTitle, "Audio"},
-                                         {kCardType, 80207},
-                                         {kBitrateTitle, "Bitrate"},
-                                         {kBitrateUp, "–"},
-                                         {kBitrateDown, "–"},
-                                         {kMicTitle, "Microphone"},
-                                         {kMic, "Built-in microphone"},
-                                         {kSpeakerTitle, "Speaker"},
-                                         {kSpeaker, "Built-in speakers"}}));
+  ShowAudioCard("–", "–");
   AudioVideo()->Publish(audio_video::Property::kVideo,
                         Variant::Object({{kTitle, "Video"},
                                          {kCardType, 80208},
