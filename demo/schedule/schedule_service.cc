@@ -94,7 +94,7 @@ MeetingInfo Booked(std::string code, const MeetingRequest& request) {
                    .subject = request.subject,
                    .is_mine = true,
                    .interpreters = request.interpreters};
-  Protect(info, request.password, request.waiting_room, request.membership);
+  Protect(info, request.password, request.waiting_room, request.WhoMayJoin());
   return info;
 }
 
@@ -401,7 +401,7 @@ void ScheduleService::Publish(const std::string& code, const MeetingRequest& req
   info.subject = request.subject;
   info.is_mine = true;
   info.interpreters = request.interpreters;
-  Protect(info, request.password, request.waiting_room, request.membership);
+  Protect(info, request.password, request.waiting_room, request.WhoMayJoin());
   directory.Add(std::move(info));
   // The directory holds them once for all the dates of the code, which each record then shares.
   for (ScheduledMeeting& meeting : meetings_) {
@@ -411,6 +411,7 @@ void ScheduleService::Publish(const std::string& code, const MeetingRequest& req
     meeting.request.interpreters = request.interpreters;
     meeting.request.waiting_room = request.waiting_room;
     meeting.request.membership = request.membership;
+    meeting.request.internal_meeting = request.internal_meeting;
   }
 }
 

@@ -51,6 +51,7 @@ struct Protection {
   bool password = false;
   bool waiting_room = false;
   Membership who = Membership::kEverybody;
+  bool internal_meeting = false;  // The form's switch, beside who may join.
   // The user as a guest, and the colleague, the guest and the partner who come while the user
   // hosts it.
   Fate guest = Fate::kIn;
@@ -75,6 +76,7 @@ class ProtectionsTest : public testing::TestWithParam<Way> {
             .begin = Now() + kHour,
             .end = Now() + 2 * kHour,
             .membership = static_cast<int>(protection.who),
+            .internal_meeting = protection.internal_meeting,
             .waiting_room = protection.waiting_room};
   }
 
@@ -116,7 +118,9 @@ class ProtectionsTest : public testing::TestWithParam<Way> {
         settings.password_on = protection.password;
         settings.password = kPassword;
         settings.waiting_room = protection.waiting_room;
-        settings.membership = static_cast<int>(protection.who);
+        // The room has no switch of its own for an internal meeting: who may join says it.
+        settings.membership = static_cast<int>(
+            protection.internal_meeting ? Membership::kOrganisation : protection.who);
         EXPECT_TRUE(World::Get<PersonalRoom>().Apply(settings));
         return MeetingDirectory::kPersonalCode;
       }
@@ -204,6 +208,11 @@ TEST_P(ProtectionsTest, TheJoinAppliesWhatTheOwnerProtectedTheMeetingWith) {
        .refusal = "IDS_DEMO_JOIN_SIGNED_IN_ONLY"},
       {.name = "my organization only",
        .who = Membership::kOrganisation,
+       .guest = Fate::kTurnedAway,
+       .arrivals = {Fate::kIn, Fate::kTurnedAway, Fate::kTurnedAway},
+       .refusal = "IDS_DEMO_JOIN_ORGANISATION_ONLY"},
+      {.name = "internal meeting",
+       .internal_meeting = true,
        .guest = Fate::kTurnedAway,
        .arrivals = {Fate::kIn, Fate::kTurnedAway, Fate::kTurnedAway},
        .refusal = "IDS_DEMO_JOIN_ORGANISATION_ONLY"},
