@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "basalt/timer.h"
+
 namespace demo {
 namespace {
 
@@ -78,7 +80,8 @@ MachineFigures MachineMeter::Read() {
     figures.app_memory_bytes = counters.WorkingSetSize;
   }
   figures.processor_load =
-      processors_.Take({.times = ReadProcessorTimes(), .at_ms = GetTickCount64()});
+      processors_.Take({.times = ReadProcessorTimes(),
+                        .at_ms = static_cast<uint64_t>(std::max<int64_t>(0, basalt::NowMs()))});
   return figures;
 }
 

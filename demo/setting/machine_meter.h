@@ -31,7 +31,7 @@ struct MachineFigures {
   std::optional<ProcessorLoad> processor_load;
 };
 
-// The processors' times as read at a moment of the system's clock, in milliseconds.
+// The processors' times as read at a moment of the timers' clock, in milliseconds.
 struct ProcessorSample {
   ProcessorTimes times;
   uint64_t at_ms = 0;
