@@ -42,6 +42,8 @@ TEST(EvenRowsTest, TheWheelMovesFromTheNearestRowByWholeRows) {
   for (const auto& [offset, rows_back, scroll] : kCases) {
     EXPECT_EQ(ScrollByRows(kRows, offset, rows_back), scroll) << offset << " by " << rows_back;
   }
+  EXPECT_EQ(ScrollByRows({.first = 0, .pitch = 0, .count = 3}, 45, 1), 45)
+      << "rows without a pitch";
 }
 
 TEST(EvenRowsTest, TheContentLetsTheFarthestScrollStartOnARow) {
