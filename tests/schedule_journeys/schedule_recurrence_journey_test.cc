@@ -150,6 +150,7 @@ TEST(ScheduleRecurrenceJourney, EachEndRuleKeepsWhatTheUserGaveIt) {
   user.WaitUntilShown("scheduleWnd/PeroidCountError");
 
   ChooseEndRule(user, L"On a date");
+  EXPECT_FALSE(user.IsShown("scheduleWnd/PeroidCountError"));
   EXPECT_EQ(picker->GetDate(), chosen);
   EXPECT_THAT(Description(user), testing::HasSubstr(L"4 meetings"));
 

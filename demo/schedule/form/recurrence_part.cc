@@ -66,6 +66,7 @@ class RecurrencePart : public ScheduleFormPart {
       // error, stay as they were left.
       recurrence().ends_by_count = index.AsUint32() == 0;
       PublishRule();
+      // The count's error shows with the count only.
       if (count_error_) PublishCount(refused_count_);
     });
     model.On(Action::kUntilDateChosen, [this](const Variant& day) {
@@ -150,7 +151,7 @@ class RecurrencePart : public ScheduleFormPart {
                     Variant::Object({{kRecurrenceValue, static_cast<uint64_t>(std::max(shown, 0))},
                                      {kAddButtonEnabled, count < Recurrence::kMaxCount},
                                      {kSubButtonEnabled, count > Recurrence::kMinCount},
-                                     {kShowsError, count_error_},
+                                     {kShowsError, count_error_ && recurrence().ends_by_count},
                                      {kErrorTips, Text("IDS_DEMO_RECUR_COUNT_LIMITS",
                                                        {std::to_string(Recurrence::kMinCount),
                                                         std::to_string(Recurrence::kMaxCount)})}}));
