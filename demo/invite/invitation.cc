@@ -155,9 +155,8 @@ SeriesInFile Arrange(const InvitedMeeting::Series& series, const TimeZone& zone)
     return date.end - date.begin == file.length && std::ranges::count(file.starts, date.begin) > 0;
   };
   for (const std::time_t start : file.starts) {
-    const bool held = std::ranges::any_of(series.dates, [&](const auto& date) {
-      return date.begin == start && on_rule(date);
-    });
+    const bool held = std::ranges::any_of(
+        series.dates, [&](const auto& date) { return date.begin == start && on_rule(date); });
     if (!held) file.excepted.push_back(start);
   }
   for (const auto& date : series.dates) {

@@ -18,8 +18,8 @@ struct FoldCase {
 // Parts of at most 75 octets, each after the first begun with a space, and a character of several
 // octets that would cross the limit goes whole to the next part.
 TEST(CalendarLines, AreFoldedAt75OctetsBetweenCharacters) {
-  const std::string han = "\xE4\xBC\x9A";           // 会, three octets.
-  const std::string emoji = "\xF0\x9F\x93\x85";     // A calendar, four octets.
+  const std::string han = "\xE4\xBC\x9A";        // 会, three octets.
+  const std::string emoji = "\xF0\x9F\x93\x85";  // A calendar, four octets.
   const FoldCase cases[] = {
       {"short", "SUMMARY:Review", "SUMMARY:Review"},
       {"75 ASCII", Padding(75), Padding(75)},

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <windows.h>
+
+#include <gmock/gmock.h>
 
 #include <ctime>
 #include <filesystem>
@@ -388,7 +388,8 @@ Meetings ReadByAnotherCalendar(const std::string& file) {
   std::ofstream(ics, std::ios::binary | std::ios::trunc) << file;
   std::error_code ignored;
   fs::remove(out, ignored);
-  const fs::path script = fs::path(basalt::ModulePathOf(nullptr)).parent_path() / "read_calendar.py";
+  const fs::path script =
+      fs::path(basalt::ModulePathOf(nullptr)).parent_path() / "read_calendar.py";
 
   // Wine's own export, which starts a program of the host and answers its exit status.
   using Spawn = long(CDECL*)(char* const[], int);
@@ -419,8 +420,11 @@ Meetings ClientsMeetings(const std::string& code) {
 
 // An instant given by its wall time in a zone of the form's list.
 std::time_t WallTimeIn(const char* zone, int year, int month, int day, int hour, int minute) {
-  std::tm wall = {
-      .tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900};
+  std::tm wall = {.tm_min = minute,
+                  .tm_hour = hour,
+                  .tm_mday = day,
+                  .tm_mon = month - 1,
+                  .tm_year = year - 1900};
   return InstantOfWallTime(FindTimeZone(*zone ? zone : "UTC"), _mkgmtime(&wall));
 }
 
@@ -448,27 +452,44 @@ TEST_F(CalendarReaderTest, ListsTheClientsMeetingsAtEveryRate) {
     Recurrence recurrence;
     size_t meetings;
   } kCases[] = {
-      {"daily", "Eastern Standard Time", WallTimeIn("Eastern Standard Time", 2027, 3, 12, 9, 30),
-       {.rate = Rate::kDaily, .count = 5}, 5},
-      {"working days", "AUS Eastern Standard Time",
-       WallTimeIn("AUS Eastern Standard Time", 2027, 4, 2, 9, 0),
-       {.rate = Rate::kWorkingDays, .count = 6}, 6},
-      {"weekly", kSydney, SydneyAt(3, 18, 9), {.rate = Rate::kWeekly, .count = 6}, 6},
-      {"every two weeks", "Eastern Standard Time",
-       WallTimeIn("Eastern Standard Time", 2027, 2, 26, 10, 0),
-       {.rate = Rate::kFortnightly, .count = 4}, 4},
-      {"monthly", "W. Europe Standard Time",
-       WallTimeIn("W. Europe Standard Time", 2027, 2, 15, 9, 0),
-       {.rate = Rate::kMonthly, .count = 4}, 4},
-      {"monthly on the 31st", "W. Europe Standard Time",
-       WallTimeIn("W. Europe Standard Time", 2027, 1, 31, 9, 30),
-       {.rate = Rate::kMonthly, .count = 5}, 5},
-      {"monthly on the 30th, to a day", "", WallTimeIn("", 2028, 1, 30, 9, 0),
-       {.rate = Rate::kMonthly, .ends_by_count = false, .last_day = WallTimeIn("", 2028, 6, 1, 0, 0)},
+      {"daily",
+       "Eastern Standard Time",
+       WallTimeIn("Eastern Standard Time", 2027, 3, 12, 9, 30),
+       {.rate = Rate::kDaily, .count = 5},
        5},
-      {"monthly on the 29th", "Tokyo Standard Time",
+      {"working days",
+       "AUS Eastern Standard Time",
+       WallTimeIn("AUS Eastern Standard Time", 2027, 4, 2, 9, 0),
+       {.rate = Rate::kWorkingDays, .count = 6},
+       6},
+      {"weekly", kSydney, SydneyAt(3, 18, 9), {.rate = Rate::kWeekly, .count = 6}, 6},
+      {"every two weeks",
+       "Eastern Standard Time",
+       WallTimeIn("Eastern Standard Time", 2027, 2, 26, 10, 0),
+       {.rate = Rate::kFortnightly, .count = 4},
+       4},
+      {"monthly",
+       "W. Europe Standard Time",
+       WallTimeIn("W. Europe Standard Time", 2027, 2, 15, 9, 0),
+       {.rate = Rate::kMonthly, .count = 4},
+       4},
+      {"monthly on the 31st",
+       "W. Europe Standard Time",
+       WallTimeIn("W. Europe Standard Time", 2027, 1, 31, 9, 30),
+       {.rate = Rate::kMonthly, .count = 5},
+       5},
+      {"monthly on the 30th, to a day",
+       "",
+       WallTimeIn("", 2028, 1, 30, 9, 0),
+       {.rate = Rate::kMonthly,
+        .ends_by_count = false,
+        .last_day = WallTimeIn("", 2028, 6, 1, 0, 0)},
+       5},
+      {"monthly on the 29th",
+       "Tokyo Standard Time",
        WallTimeIn("Tokyo Standard Time", 2028, 12, 29, 18, 0),
-       {.rate = Rate::kMonthly, .count = 3}, 3},
+       {.rate = Rate::kMonthly, .count = 3},
+       3},
   };
   for (const auto& each : kCases) {
     MeetingRequest request{.subject = "Harbour sync",

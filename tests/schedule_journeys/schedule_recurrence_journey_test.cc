@@ -118,8 +118,10 @@ void ChooseEndRule(test::Driver& user, const wchar_t* rule) {
 }
 
 hv::Date DaysAfter(const hv::Date& day, int days) {
-  std::tm fields = {
-      .tm_hour = 12, .tm_mday = day.day + days, .tm_mon = day.month - 1, .tm_year = day.year - 1900};
+  std::tm fields = {.tm_hour = 12,
+                    .tm_mday = day.day + days,
+                    .tm_mon = day.month - 1,
+                    .tm_year = day.year - 1900};
   fields = util::GmTime(util::FromUtcTime(fields), 0);
   return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
 }
