@@ -24,6 +24,7 @@
 #include "demo/schedule/schedule_service.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "support/programs.h"
 
 namespace demo {
 namespace {
@@ -364,19 +365,6 @@ TEST_F(CalendarFileTest, OneMeetingIsOneEventWithoutARule) {
 
 using Meetings = std::vector<std::pair<std::time_t, std::time_t>>;
 
-// Wine's own export: where a Windows path lies on the host.
-std::string UnixName(const std::filesystem::path& path) {
-  using ToUnix = char*(CDECL*)(const wchar_t*);
-  const auto to_unix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-  if (!to_unix) return {};
-  char* name = to_unix(path.c_str());
-  if (!name) return {};
-  std::string unix_name = name;
-  HeapFree(GetProcessHeap(), 0, name);
-  return unix_name;
-}
-
 // The meetings of a calendar file as Debian's iCalendar reader and its expansion of repeating
 // events read them (read_calendar.py, beside the tests), run by the host's Python and waited for:
 // each one's start and end, in order. A reader that is missing or fails fails the test.
@@ -391,17 +379,10 @@ Meetings ReadByAnotherCalendar(const std::string& file) {
   const fs::path script =
       fs::path(basalt::ModulePathOf(nullptr)).parent_path() / "read_calendar.py";
 
-  // Wine's own export, which starts a program of the host and answers its exit status.
-  using Spawn = long(CDECL*)(char* const[], int);
-  const auto spawn = reinterpret_cast<Spawn>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "__wine_unix_spawnvp")));
-  EXPECT_NE(spawn, nullptr);
-  if (!spawn) return {};
-  std::string python = "/usr/bin/python3", flag = "-B", script_name = UnixName(script),
-              ics_name = UnixName(ics), out_name = UnixName(out);
-  char* const arguments[] = {python.data(),   flag.data(),     script_name.data(),
-                             ics_name.data(), out_name.data(), nullptr};
-  EXPECT_EQ(spawn(arguments, /*wait=*/1), 0) << "the reader failed, as it says above";
+  EXPECT_EQ(test::RunHostProgram({"/usr/bin/python3", "-B", test::UnixPath(script),
+                                  test::UnixPath(ics), test::UnixPath(out)}),
+            0)
+      << "the reader failed, as it says above";
   Meetings meetings;
   std::ifstream read(out);
   for (std::time_t begin = 0, end = 0; read >> begin >> end;) meetings.emplace_back(begin, end);
