@@ -392,6 +392,12 @@ Meetings ReadByAnotherCalendar(const std::string& file) {
   return meetings;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 // The meetings that the client lists of a series: its dates on home, in order.
 Meetings ClientsMeetings(const std::string& code) {
   Meetings meetings;
@@ -518,9 +524,48 @@ TEST_F(CalendarReaderTest, ListsASeriesLessACancelledDateWithAMovedOne) {
   EXPECT_EQ(client[1], std::pair(dates[2].begin + 2 * 3600, dates[2].end + 3 * 3600));
   EXPECT_EQ(ReadSeries(code), client);
 
+  // The series' rule stands, less the two dates, and the moved one is an event of its own.
+  const std::string file = CalendarFile(
+      InvitationTo(SeriesDates(code, 0).front(), *World::Get<MeetingDirectory>().Find(code)),
+      std::time(nullptr));
+  EXPECT_EQ(Occurrences(file, "BEGIN:VEVENT"), 2) << file;
+  EXPECT_EQ(Occurrences(file, "\r\nEXDATE;"), 2) << file;
+
   // The first date cancelled too: the series is kept by its next date.
   ASSERT_TRUE(service.CancelDate(dates[0].id));
   EXPECT_EQ(ReadSeries(code), ClientsMeetings(code));
+}
+
+// A first date moved alone, longer than the others, is an event of its own beside the series'
+// rule, which goes on from the next date.
+TEST_F(CalendarReaderTest, ListsASeriesWhoseFirstDateWasMovedAlone) {
+  const std::time_t begin = WallTimeIn("W. Europe Standard Time", 2027, 3, 4, 9, 0);
+  MeetingRequest request{.subject = "Harbour sync",
+                         .begin = begin,
+                         .end = begin + 3600,
+                         .recurring = true,
+                         .time_zone_id = "W. Europe Standard Time"};
+  request.recurrence = {.rate = Recurrence::Rate::kWeekly, .count = 4};
+  ScheduleService& service = World::Get<ScheduleService>();
+  const auto answer = service.Schedule(request, std::time(nullptr));
+  ASSERT_NE(answer.meeting, nullptr);
+  const std::string code = answer.meeting->code;
+  const Appointment first = SeriesDates(code, 0).front();
+  MeetingRequest moved = service.Adopt(first.id)->request;
+  moved.begin = first.begin + 3600;
+  moved.end = first.end + 2 * 3600;
+  ASSERT_EQ(
+      service.Modify(first.id, moved, std::time(nullptr), ScheduleService::Scope::kOneDate).refusal,
+      ScheduleRefusal::kNone);
+  const Meetings client = ClientsMeetings(code);
+  ASSERT_EQ(client.size(), 4u);
+  EXPECT_EQ(ReadSeries(code), client);
+  const std::string file = CalendarFile(
+      InvitationTo(SeriesDates(code, 0).front(), *World::Get<MeetingDirectory>().Find(code)),
+      std::time(nullptr));
+  EXPECT_EQ(Occurrences(file, "BEGIN:VEVENT"), 2) << file;
+  EXPECT_EQ(Occurrences(file, "COUNT=3"), 1) << file;
+  EXPECT_EQ(Occurrences(file, "EXDATE"), 0) << file;
 }
 
 }  // namespace
