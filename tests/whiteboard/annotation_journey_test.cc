@@ -5,9 +5,11 @@
 #include <iterator>
 #include <vector>
 
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
 #include "demo/whiteboard/annotation_boards.h"
 #include "hv/events.h"
+#include "hv/geometry.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
@@ -287,6 +289,48 @@ TEST_F(AnnotationGallery, ThePensPopUpByKeyboard) {
   user.Press(VK_RIGHT);
   user.Press(VK_RIGHT);
   user.Shoot("pen_pop_up_by_keyboard");
+}
+
+}  // namespace
+
+namespace {
+
+// The share's bar lies above the overlay, whatever tool draws on it: the pointer that rests on Stop
+// sharing is over the bar, and the click there ends the share and draws nothing.
+void ExpectStopSharingToStop(test::Driver& user, test::MeetingClient& client,
+                             AnnotationBoard& annotation) {
+  const auto stop = user.Find("stopScreenShareButton");
+  ASSERT_TRUE(stop);
+  const POINT centre = hv::CenterOf(stop->GetScreenRect());
+  user.MoveTo(centre);
+  EXPECT_EQ(WindowFromPoint(centre), stop->GetHwnd()) << "The overlay lies over the bar.";
+  user.Click("stopScreenShareButton");
+  EXPECT_TRUE(user.WaitUntil([&] { return !client.meeting.i_am_sharing(); }));
+  EXPECT_TRUE(annotation.strokes().empty());
+}
+
+TEST_F(AnnotationJourney, StopSharingOnTheBarStopsWhateverToolAnnotates) {
+  for (const char* tool : {"brushButton", "graphicalButton"}) {
+    SCOPED_TRACE(tool);
+    ShareTheScreen();
+    Annotate();
+    user.Click(tool);
+    ExpectStopSharingToStop(user, client, annotation);
+    user.WaitUntilGone("ShareScreenToolBarWnd");
+  }
+}
+
+// Collapsed to its strip and opened again under the pointer, the bar is still above the overlay.
+TEST_F(AnnotationJourney, StopSharingStopsAfterTheBarHasCollapsedAndOpened) {
+  ShareTheScreen();
+  Annotate();
+  // The meeting's model collapses the bar, as when the pointer has rested elsewhere, and opens it.
+  auto& toolbars = World::Get<demo::ToolbarVisibility>();
+  toolbars.hidden.Set(true);
+  user.WaitUntilShown("toolbarSmallTop");
+  toolbars.hidden.Set(false);
+  user.WaitUntilShown("toolbarTop");
+  ExpectStopSharingToStop(user, client, annotation);
 }
 
 }  // namespace

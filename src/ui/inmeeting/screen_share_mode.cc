@@ -140,6 +140,9 @@ void ScreenShareMode::AdjustScreenModeWndPos() {
   ORVANE_LOG(Trace) << "AdjustScreenModeWndPos, size_wnd:" << size.cx << "," << size.cy
                     << ", pt_wnd_pos:" << position.x << "," << position.y;
   window_->SetPosition(position);
+  // Whatever came to the top meanwhile, as the annotations' overlay and its tools do, the bar
+  // lies above it again, and takes its own clicks.
+  window_->Raise();
 }
 
 void ScreenShareMode::SetTitle(std::wstring_view title) {
