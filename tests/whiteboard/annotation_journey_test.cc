@@ -208,6 +208,37 @@ TEST_F(AnnotationJourney, TheTextToolWritesOntoTheAnnotationItOpenedIn) {
   EXPECT_TRUE(HasInk(*shot, 240 + 14, 300, 400) || HasInk(*shot, 240 + 12, 300, 400));
 }
 
+// Escape ends the box as a click elsewhere does: what was typed stays, and Undo and Redo take it
+// away and bring it back where the user sees it. An empty box goes without a trace.
+TEST_F(AnnotationJourney, EscapeEndsTheTextBoxAndKeepsItsText) {
+  ShareTheScreen();
+  Annotate();
+  const auto ink_at_text = [this] {
+    const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+    return shot && (HasInk(*shot, 240 + 14, 300, 400) || HasInk(*shot, 240 + 12, 300, 400));
+  };
+  test::WriteOnBoard(user, {300, 240}, L"Esc test");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("whiteboardTextEdit");
+  ASSERT_EQ(annotation.strokes().size(), 1u);
+  EXPECT_EQ(annotation.strokes()[0].text, L"Esc test");
+  EXPECT_TRUE(user.WaitUntil(ink_at_text)) << "The text shows once its box has gone.";
+
+  user.Click("undoButton");
+  EXPECT_TRUE(user.WaitUntil([this] { return annotation.strokes().empty(); }));
+  EXPECT_TRUE(user.WaitUntil([&] { return !ink_at_text(); })) << "Undo takes the text away.";
+  user.Click("redoButton");
+  EXPECT_TRUE(user.WaitUntil([this] { return annotation.strokes().size() == 1; }));
+  EXPECT_TRUE(user.WaitUntil(ink_at_text)) << "Redo brings it back.";
+
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + 600, board.top + 500});
+  user.WaitUntilShown("whiteboardTextEdit");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("whiteboardTextEdit");
+  EXPECT_EQ(annotation.strokes().size(), 1u);
+}
+
 // From the keyboard alone: Space on Annotate gives the toolbar the keyboard on its first tool, Tab
 // and the arrow keys go tool by tool, Enter opens a pen's pop-up, whose entries the keyboard
 // reaches too, and Escape closes the pop-up first and then gives the keyboard back to Annotate.
