@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "demo/meeting/member.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
 #include "demo/whiteboard/annotation_boards.h"
@@ -362,6 +363,33 @@ TEST_F(AnnotationJourney, StopSharingStopsAfterTheBarHasCollapsedAndOpened) {
   toolbars.hidden.Set(false);
   user.WaitUntilShown("toolbarTop");
   ExpectStopSharingToStop(user, client, annotation);
+}
+
+// While the user annotates, the waiting room's notice and the share's bar lie apart, open or
+// collapsed, in either language and at any scale.
+TEST_F(AnnotationGallery, TheWaitingRoomsNoticeBesideTheBar) {
+  ShareTheScreen();
+  Annotate();
+  client.meeting.security.Set(&demo::Security::waiting_room, true);
+  client.meeting.Arrive(demo::MakeColleague(10));
+  user.WaitUntilShown("NotifyInfo");
+  user.Advance(1000);
+  const auto apart = [this](const char* bar_name) {
+    const auto card = user.Find("waitingMemberNotifyFrame");
+    RECT body = hv::Deflate(card->GetScreenRect(), card->GetPadding());
+    const RECT bar = user.Find(bar_name)->GetScreenRect();
+    RECT common{};
+    return !IntersectRect(&common, &body, &bar);
+  };
+  EXPECT_TRUE(apart("toolbarTop")) << "The bar open";
+  user.Shoot("annotation_waiting_notice");
+  auto& toolbars = World::Get<demo::ToolbarVisibility>();
+  toolbars.hidden.Set(true);
+  user.WaitUntilShown("toolbarSmallTop");
+  EXPECT_TRUE(apart("toolbarSmallTop")) << "The bar collapsed";
+  toolbars.hidden.Set(false);
+  user.WaitUntilShown("toolbarTop");
+  EXPECT_TRUE(apart("toolbarTop")) << "The bar open again";
 }
 
 }  // namespace
