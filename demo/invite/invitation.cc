@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "basalt/files.h"
 #include "contract/invite.h"
 #include "demo/account/account.h"
 #include "demo/core/configuration.h"
@@ -158,7 +158,7 @@ std::string TimeText(const InvitedMeeting& invited) {
 InvitedMeeting InvitationNow(const MeetingInfo& meeting) {
   InvitedMeeting invited{.meeting = meeting, .host = World::Get<Account>().nickname()};
   if (const ScheduledMeeting* scheduled = World::Get<ScheduleService>().FindByCode(meeting.code)) {
-    invited.membership = scheduled->request.membership;
+    invited.membership = scheduled->request.WhoMayJoin();
     invited.meeting.waiting_room = scheduled->request.waiting_room;
   }
   if (meeting.code != MeetingDirectory::kPersonalCode) return invited;
@@ -245,9 +245,11 @@ std::optional<std::filesystem::path> SaveCalendarFile(const InvitedMeeting& invi
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const auto path = folder / ("meeting_" + invited.meeting.code + ".ics");
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << CalendarFile(invited, std::time(nullptr));
-  if (!file.flush()) return std::nullopt;
+  const std::string file = CalendarFile(invited, std::time(nullptr));
+  if (!basalt::WriteWholeFile(path.wstring(),
+                              {reinterpret_cast<const uint8_t*>(file.data()), file.size()})) {
+    return std::nullopt;
+  }
   return path;
 }
 
