@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "hv/menu.h"
 #include "support/client/meeting_client.h"
 #include "support/gui/focus.h"
+#include "uikit/helper/hv_helper_func.h"
 #include "util/text.h"
 
 namespace {
@@ -53,6 +55,37 @@ class ToolbarKeyboardJourney : public testing::Test {
   test::MeetingClient client_;
   test::Driver& user_ = client_.user;
 };
+
+// From the video, which takes no focus, Tab goes through the meeting in reading order: the top
+// bar, the toolbar, the panels of the dock, and the title bar's own buttons last, then round.
+TEST_F(ToolbarKeyboardJourney, TabGoesFromTheVideoInReadingOrder) {
+  user_.Click("memberButton");
+  user_.WaitUntilShown("memberViewFrame");
+  user_.Click("chatButton");
+  user_.WaitUntilShown("ChatPanel");
+  ASSERT_TRUE(test::WaitForKeyboardOn(user_, "InMeetingWnd", L"ChatInputEdit"));
+  user_.Click("InMeetingWnd/layoutView");
+
+  const char* const regions[] = {"toolbarTop", "toolbarBottom", "dockView", "titleView"};
+  const auto region_of_focus = [&]() -> std::string {
+    IHVFrame* const focused = test::FocusedIn(user_.Find("InMeetingWnd"));
+    for (const char* region : regions) {
+      if (hv::helper::IsDescendantFrame(focused,
+                                        user_.Find(std::string("InMeetingWnd/") + region))) {
+        return region;
+      }
+    }
+    return focused ? util::Utf16ToUtf8(focused->GetName()) : "nothing";
+  };
+  std::vector<std::string> visited;
+  for (int step = 0; step < 80 && visited.size() < 5; ++step) {
+    user_.Press(VK_TAB);
+    const std::string region = region_of_focus();
+    if (visited.empty() || visited.back() != region) visited.push_back(region);
+  }
+  EXPECT_THAT(visited, testing::ElementsAre("toolbarTop", "toolbarBottom", "dockView", "titleView",
+                                            "toolbarTop"));
+}
 
 // The host names an interpreter found by search (Down, Enter), chooses the languages from their
 // lists by the arrows, starts with Enter and stops it again, all from the keyboard.
