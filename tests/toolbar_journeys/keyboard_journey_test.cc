@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +11,6 @@
 #include "hv/menu.h"
 #include "support/client/meeting_client.h"
 #include "support/gui/focus.h"
-#include "uikit/helper/hv_helper_func.h"
 #include "util/text.h"
 
 namespace {
@@ -55,37 +53,6 @@ class ToolbarKeyboardJourney : public testing::Test {
   test::MeetingClient client_;
   test::Driver& user_ = client_.user;
 };
-
-// From the video, which takes no focus, Tab goes through the meeting in reading order: the top
-// bar, the toolbar, the panels of the dock, and the title bar's own buttons last, then round.
-TEST_F(ToolbarKeyboardJourney, TabGoesFromTheVideoInReadingOrder) {
-  user_.Click("memberButton");
-  user_.WaitUntilShown("memberViewFrame");
-  user_.Click("chatButton");
-  user_.WaitUntilShown("ChatPanel");
-  ASSERT_TRUE(test::WaitForKeyboardOn(user_, "InMeetingWnd", L"ChatInputEdit"));
-  user_.Click("InMeetingWnd/layoutView");
-
-  const char* const regions[] = {"toolbarTop", "toolbarBottom", "dockView", "titleView"};
-  const auto region_of_focus = [&]() -> std::string {
-    IHVFrame* const focused = test::FocusedIn(user_.Find("InMeetingWnd"));
-    for (const char* region : regions) {
-      if (hv::helper::IsDescendantFrame(focused,
-                                        user_.Find(std::string("InMeetingWnd/") + region))) {
-        return region;
-      }
-    }
-    return focused ? util::Utf16ToUtf8(focused->GetName()) : "nothing";
-  };
-  std::vector<std::string> visited;
-  for (int step = 0; step < 80 && visited.size() < 5; ++step) {
-    user_.Press(VK_TAB);
-    const std::string region = region_of_focus();
-    if (visited.empty() || visited.back() != region) visited.push_back(region);
-  }
-  EXPECT_THAT(visited, testing::ElementsAre("toolbarTop", "toolbarBottom", "dockView", "titleView",
-                                            "toolbarTop"));
-}
 
 // The host names an interpreter found by search (Down, Enter), chooses the languages from their
 // lists by the arrows, starts with Enter and stops it again, all from the keyboard.
@@ -238,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Meetings, MemberKeyboardJourney,
 namespace {
 
 // The parts of the meeting window, in reading order.
-constexpr const wchar_t* kRegions[] = {L"titleView", L"toolbarTop", L"layoutView", L"toolbarBottom",
-                                       L"dockView"};
+constexpr const wchar_t* kRegions[] = {L"layoutView", L"toolbarTop", L"toolbarBottom", L"dockView",
+                                       L"titleView"};
 
 std::wstring RegionOf(IHVFrame* frame) {
   for (; frame; frame = frame->GetParent()) {
@@ -250,8 +217,9 @@ std::wstring RegionOf(IHVFrame* frame) {
 }
 
 // After a click on the video, Tab goes on from there in reading order, whatever had the keyboard
-// before: the toolbar, the panels, the title bar and the top bar, and round to the toolbar again;
-// Shift+Tab goes back to the top bar. As a plain member, and as the host.
+// before: the top bar over the video, the toolbar, the panels and the title bar's own buttons last,
+// and round to the top bar again; Shift+Tab goes back to the title bar. As a plain member, and as
+// the host.
 class MeetingTabOrder : public testing::TestWithParam<const char*> {};
 
 TEST_P(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
@@ -263,7 +231,7 @@ TEST_P(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
 
   user.Click("layoutView");
   user.Press({VK_SHIFT, VK_TAB});
-  EXPECT_EQ(focused_region(), L"toolbarTop");
+  EXPECT_EQ(focused_region(), L"titleView");
 
   user.Click("layoutView");
   std::vector<std::wstring> regions;
@@ -273,8 +241,8 @@ TEST_P(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
   }
   ASSERT_GE(regions.size(), 5u);
   regions.resize(5);
-  EXPECT_EQ(regions, (std::vector<std::wstring>{L"toolbarBottom", L"dockView", L"titleView",
-                                                L"toolbarTop", L"toolbarBottom"}));
+  EXPECT_EQ(regions, (std::vector<std::wstring>{L"toolbarTop", L"toolbarBottom", L"dockView",
+                                                L"titleView", L"toolbarTop"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Meetings, MeetingTabOrder,
