@@ -9,6 +9,7 @@
 #include "hv/inspect.h"
 #include "hv_window/spy.h"
 #include "support/gui/driver.h"
+#include "support/gui/input.h"
 #include "support/gui/test_window.h"
 
 namespace test {
@@ -224,6 +225,14 @@ TEST_F(Pointer, TheWheelGoesToWhatLiesUnderThePointerWhereverTheKeyboardIs) {
   user_.Wheel("label", -1);
   EXPECT_THAT(spy_->Take(), ElementsAre(From("far", kWheel), From("label", kWheel)))
       << "with the keyboard in a native child";
+
+  // A window that a modal dialog disables takes no wheel, nor does the focus elsewhere.
+  EnableWindow(other->GetHwnd(), FALSE);
+  user_.MoveTo(hv::CenterOf(other.Find(L"far")->GetScreenRect()));
+  SendWheel(-1);
+  user_.RunUntilIdle();
+  EXPECT_THAT(spy_->Take(), testing::IsEmpty()) << "over a disabled window";
+  EnableWindow(other->GetHwnd(), TRUE);
 }
 
 TEST_F(Pointer, TheCursorComesFromTheNearestElementThatHasOne) {
