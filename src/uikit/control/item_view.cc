@@ -107,6 +107,11 @@ void ItemView::HandleMessage(hv::Message& message) {
     if (message.active) OnKeyboardFocus();
     ApplyItemState(selected_index_);
   }
+  // The focus leaves one element before it enters the next.
+  if (choice_needs_keyboard_ && message.id == MessageId::kFocusChanged) {
+    keyboard_within_ = message.active;
+    ApplyItemState(selected_index_);
+  }
   if (message.id == MessageId::kPositionChanged && message.sender == GetContentView()) {
     Relayout(Refresh::kFollowScroll);
   }
@@ -513,9 +518,11 @@ void ItemView::ApplyItemState(int index) {
     proxy_content_view_->SetTabStopBefore(frames_.At(chosen));
   }
   if (!backgrounds_) return;
-  frame->SetBackground(index == selected_index_ ? backgrounds_->selected
-                       : index == hover_index_  ? backgrounds_->hover
-                                                : backgrounds_->normal);
+  const bool shows_choice =
+      index == selected_index_ && (!choice_needs_keyboard_ || keyboard_within_);
+  frame->SetBackground(shows_choice            ? backgrounds_->selected
+                       : index == hover_index_ ? backgrounds_->hover
+                                               : backgrounds_->normal);
   if (!reached_by_keyboard_) return;
   const bool ringed = index == selected_index_ && proxy_content_view_->ShowsKeyboardFocus();
   if (ringed && !focus_ring_) {

@@ -45,6 +45,9 @@ struct IOVItemView : virtual IHVScrollView {
   virtual void ReachByKeyboard() = 0;
   // Gives such a list the keyboard, as Tab would.
   virtual void FocusItems() = 0;
+  // For a list whose choice follows the pointer as well as the keys: the chosen item is
+  // highlighted only while the keyboard is on the items or a control of theirs.
+  virtual void HighlightChoiceOnlyWithKeyboard() = 0;
 
   // The item under the pointer, or one that keys pressed elsewhere, such as in a search box, mark
   // as the pointer would; kNoItem for none. The pointer moves the mark again.
@@ -75,6 +78,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   int GetSelectedIndex() override { return selected_index_; }
   void ReachByKeyboard() override;
   void FocusItems() override;
+  void HighlightChoiceOnlyWithKeyboard() override { choice_needs_keyboard_ = true; }
   void SetHotIndex(int index) override { SetHoverIndex(index); }
   int GetHotIndex() override { return hover_index_; }
 
@@ -183,6 +187,8 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   int selected_index_ = kNoItem;
   bool in_layout_ = false;
   bool reached_by_keyboard_ = false;
+  bool choice_needs_keyboard_ = false;
+  bool keyboard_within_ = false;  // Kept only when the choice needs it.
 };
 
 }  // namespace uikit
