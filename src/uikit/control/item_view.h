@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "uikit/control/even_rows.h"
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/item_events.h"
 #include "uikit/control/item_frames.h"
@@ -138,6 +139,10 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   // The wheel's lines are whole items, no more than the view holds, as in a list of the system.
   // False for items of different sizes, which the scroll view moves by its own lines.
   bool ScrollByWheel(int wheel_delta);
+  // None for items of different sizes, or fewer than two.
+  std::optional<EvenRows> FindEvenRows() const;
+  // As long as the items, and for even rows a little longer: see LengthToScrollByRows.
+  void SizeContent();
   int CountItems() const;
   void LayOutOnce(Refresh refresh);
   void ReloadItems();
@@ -172,6 +177,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   ATL::CComPtr<IHVDrawing> focus_ring_;
   std::optional<Backgrounds> backgrounds_;
   int item_count_ = 0;
+  int items_length_ = 0;           // As measured.
   SIZE measured_room_ = {-1, -1};  // For which the items were last measured.
   int hover_index_ = kNoItem;
   int selected_index_ = kNoItem;
