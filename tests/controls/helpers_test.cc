@@ -96,6 +96,7 @@ TEST(HelpersTest, CentresOverTheMostImportantPageThatIsShown) {
   EXPECT_EQ(hv::CenterOf(dialog->GetScreenRect()), hv::CenterOf(GetWorkAreaOfWindow(dialog.get())));
   pages.Clear();
 
+  EXPECT_FALSE(BringWindowToFront(nullptr));
   EXPECT_TRUE(BringWindowToFront(meeting.get()));
   user.WaitUntil([&] { return IsFrameWindowActive(meeting.get()) && IsAppForeground(); });
   EXPECT_FALSE(IsIconic(meeting->GetHwnd()));

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,16 +6,19 @@
 
 #include "basalt/timer.h"
 #include "contract/pages.h"
+#include "contract/theme.h"
 #include "demo/live/live_stream.h"
 #include "demo/meeting/member.h"
-#include "hv/dpi.h"
+#include "hv/theme.h"
 #include "pages/controller_manager.h"
 #include "support/client/meeting_client.h"
+#include "support/gui/ring_pixels.h"
 #include "xvisor/texture.h"
 
 namespace {
 
 using demo::LiveStream;
+using testing::IsEmpty;
 
 // The live window as the demo fills it, for the host of the ordinary meeting.
 class LiveGallery : public testing::Test {
@@ -98,12 +102,9 @@ TEST_F(LiveGallery, TheCloseButtonByKeyboard) {
   ASSERT_TRUE(close);
   for (int stop = 0; stop < 30 && !close->HasFocus(); ++stop) user_.Press(VK_TAB);
   ASSERT_TRUE(close->HasFocus());
+  // Whole, in the focus colour: a square ring would lose its corner to the window's.
   const xvisor::TexturePtr shot = user_.Capture("MeetingLiveWnd/sysButton/closebutton");
-  // Just inside the corner's curve, where a square ring leaves the button's own white.
-  const xvisor::Pixel ring = shot->PixelAt(shot->width() - hv::dpi::Scaled(3), hv::dpi::Scaled(2));
-  const int red = (ring >> 16) & 0xFF;
-  const int blue = ring & 0xFF;
-  EXPECT_GT(blue - red, 60) << std::hex << ring;
+  EXPECT_THAT(test::FindRingGaps(*shot, hv::theme::GetColor(contract::theme::kAccent)), IsEmpty());
   user_.Shoot("live_close_by_keyboard");
 }
 

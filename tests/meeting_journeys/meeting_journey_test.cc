@@ -230,4 +230,24 @@ TEST(MeetingJourney, LeavingInAnyStateAndJoiningAtOnceLeavesNothingBehind) {
   }
 }
 
+// Closed from the task bar while minimised, the window asks first: the question comes up where the
+// user sees it, and not where the window lay before it was minimised.
+TEST(MeetingJourney, AQuestionOverTheMinimisedWindowComesUpInTheMiddleOfTheScreen) {
+  test::MeetingClient client;
+  const hv::Ref<IHVFrame> window = client.user.Find("InMeetingWnd");
+  client.user.Drag("InMeetingWnd/meetingTitle", {-300, -150});
+  const POINT middle = hv::CenterOf(hv::helper::GetWorkAreaOfWindow(window));
+  ASSERT_GT(std::abs(hv::CenterOf(window->GetScreenRect()).x - middle.x), 200);
+  client.user.Click("InMeetingWnd/minimizebutton");
+  client.user.WaitUntil([&] { return IsIconic(window->GetHwnd()) != 0; });
+
+  PostMessageW(window->GetHwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  client.user.WaitUntilShown(Text(L"Leave the meeting?"));
+  const POINT question = hv::CenterOf(client.user.Find("ThreeStatesDialog")->GetScreenRect());
+  EXPECT_LE(std::abs(question.x - middle.x), 1);
+  EXPECT_LE(std::abs(question.y - middle.y), 1);
+  client.user.Click("positiveButton");
+  WaitUntilHome(client.user);
+}
+
 }  // namespace

@@ -234,6 +234,7 @@ std::string Monkey::Step() {
       {40, "type", &Monkey::Type},
       {15, "resize", &Monkey::Resize},
       {12, "command", &Monkey::Command},
+      {6, "minimise all", &Monkey::MinimizeAll},
       {40, "type into an edit", &Monkey::TypeIntoEdit},
       {25, "paste", &Monkey::Paste},
       {15, "drop", &Monkey::Drop},
@@ -409,6 +410,23 @@ std::string Monkey::Command() {
   const WPARAM command = dice_.Pick(kCommands);
   PostMessageW(element->GetHwnd(), WM_SYSCOMMAND, command, 0);
   return std::to_string(command) + " to " + test::Describe(element->GetWindow());
+}
+
+// Every shown window out of sight, the meeting's and the floating one among them, in one order or
+// the other and each in a turn of its own or all at once, as a user does before starting the
+// program again: the next step may start it a second time.
+std::string Monkey::MinimizeAll() {
+  test::Frames windows = WindowsInStableOrder();
+  if (windows.empty()) return "nothing";
+  if (dice_.OneIn(2)) std::ranges::reverse(windows);
+  const bool turn_each = dice_.OneIn(2);
+  std::string names;
+  for (IHVFrame* window : windows) {
+    PostMessageW(window->GetHwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    names += (names.empty() ? "" : ", ") + WindowName(window);
+    if (turn_each) user_.RunUntilIdle();
+  }
+  return names;
 }
 
 std::string Monkey::TypeIntoEdit() {

@@ -55,6 +55,7 @@ class Monkey {
   std::string Type();
   std::string Resize();
   std::string Command();
+  std::string MinimizeAll();
   std::string TypeIntoEdit();
   std::string Paste();
   std::string Drop();

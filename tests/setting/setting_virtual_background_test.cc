@@ -423,6 +423,25 @@ TEST_F(VirtualBackgroundTab, TabEntersTheGridAtTheChosenTileAndLeavesItFromAnyOt
   EXPECT_THAT(Tab()->actions.Take(), IsEmpty());
 }
 
+// The model asks for the green screen's tips as the pointer rests on its icon; by then the window
+// may have been minimised from the task bar, and a bubble would stand alone where it was parked.
+TEST_F(VirtualBackgroundTab, TheGreenScreensTipsAreNotShownWhileTheWindowIsMinimised) {
+  Open(Tiles(2));
+  const hv::Ref<IHVFrame> window = user_.Find("SettingMainWnd");
+  Tab()->Publish(Property::kChromaKeyTips, true);
+  user_.WaitUntilShown("TipsBubble");
+  Tab()->Publish(Property::kChromaKeyTips, false);
+  user_.Advance(1000);  // It fades out.
+  user_.WaitUntilGone("TipsBubble");
+
+  PostMessageW(window->GetHwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  user_.WaitUntil([&] { return IsIconic(window->GetHwnd()) != 0; });
+  Tab()->Publish(Property::kChromaKeyTips, true);
+  user_.RunUntilIdle();
+  EXPECT_FALSE(user_.IsShown("TipsBubble"));
+  Tab()->Publish(Property::kChromaKeyTips, false);
+}
+
 TEST(BackgroundTile, TurnsRgbBytesIntoPixels) {
   const uint8_t rgb[] = {10, 20, 30, 40, 50, 60};
   const xvisor::TexturePtr texture =
