@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "demo/core/text.h"
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting_life.h"
+#include "hv/geometry.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
@@ -215,6 +217,47 @@ TEST_F(ChatPanelJourney, PopsOutAndMergesBack) {
   user_.WaitUntilShown("InMeetingWnd/ChatPanel");
   user_.WaitUntilGone("imWnd");
   EXPECT_TRUE(dock_.is_docked(Panel::kChat));
+}
+
+// Merged back beside the docked member panel, the chat draws its messages, those that came before
+// and one sent then, and they stay drawn as the user scrolls.
+TEST_F(ChatPanelJourney, MergedBesideTheMemberPanelTheChatShowsItsMessages) {
+  chat_.Receive("Priya Raman", "Note 1");
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+  OpenChat();
+  user_.Click("ChatPanel/WndCtrlMenuBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_POPUP_WND")));
+  user_.WaitUntilShown("imWnd/ChatPanel");
+  user_.Click("imWnd/ChatPanel/WndControlBtn");
+  user_.WaitUntilShown("InMeetingWnd/ChatPanel");
+  user_.WaitUntilGone("imWnd");
+  // The darkest pixel of the list's rectangle, as drawn in the meeting window: letters are dark.
+  const auto darkest = [&] {
+    user_.RunUntilIdle();
+    const xvisor::TexturePtr pixels = user_.Capture("InMeetingWnd/ChatPanel/AIORichEdit");
+    int least = 256;
+    for (int y = 0; y < pixels->height(); ++y) {
+      for (int x = 0; x < pixels->width(); ++x) {
+        least = std::min(least, static_cast<int>((pixels->PixelAt(x, y) >> 8) & 0xFF));
+      }
+    }
+    return least;
+  };
+  EXPECT_LT(darkest(), 0x60) << "the messages that came before";
+
+  user_.Click("InMeetingWnd/ChatPanel/ChatInputEdit");
+  user_.Type(L"Seen after merging");
+  user_.Press(VK_RETURN);
+  EXPECT_TRUE(user_.WaitUntil(
+      [&] { return ListText().find(L"Seen after merging") != std::wstring::npos; }));
+  EXPECT_LT(darkest(), 0x60) << "after a message sent";
+  user_.Wheel("InMeetingWnd/ChatPanel/AIORichEdit", 5);
+  EXPECT_LT(darkest(), 0x60) << "scrolled up";
+  const RECT list = user_.Find("InMeetingWnd/ChatPanel/AIORichEdit")->GetScreenRect();
+  const RECT panel = user_.Find("InMeetingWnd/ChatPanel")->GetScreenRect();
+  EXPECT_GT(hv::Height(list), 100) << "the list keeps its room in the panel";
+  EXPECT_LE(list.bottom, panel.bottom);
 }
 
 // Minimising the meeting hides the popped-out chat with it; coming back by the floating strip's

@@ -107,6 +107,7 @@ LRESULT SystemRichEdit::Send(UINT message, WPARAM wparam, LPARAM lparam) {
   // Text that comes before the edit has its place would be wrapped at another width, and all of
   // it again once the edit is laid out.
   if (message == EM_STREAMIN || message == EM_REPLACESEL || message == WM_SETTEXT) EnsureLayout();
+  FollowPlace();
   return host_->Send(message, wparam, lparam);
 }
 
@@ -389,7 +390,13 @@ void SystemRichEdit::OnBoundsChanged() {
   FireEvent(event::kRichEditResized);
 }
 
+void SystemRichEdit::FollowPlace() {
+  if (!host_) return;
+  if (const RECT client = ClientInWindow(); client != host_->client()) host_->SetClient(client);
+}
+
 void SystemRichEdit::SendPointer(UINT message, POINT screen_point) {
+  FollowPlace();
   const POINT client = ToClient(screen_point);
   WPARAM flags = KeyFlags();
   if (pressed_) flags |= MK_LBUTTON;
@@ -498,6 +505,7 @@ void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
   HDC dc = canvas.Handle();
   if (!dc) return;
   // The text services draw in the window's client coordinates, where their pointer and caret are.
+  FollowPlace();
   const RECT window = BoundsInWindow();
   POINT origin = {};
   GetViewportOrgEx(dc, &origin);

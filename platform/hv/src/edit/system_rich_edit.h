@@ -60,6 +60,10 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   void UpdateScrollBar();
   // Takes drops in the window that it now lies in.
   void FollowWindow();
+  // Tells the text services where their client area now lies in the window. An element above the
+  // edit that moves it within the window, but not within its parent, tells the edit nothing: so
+  // it looks again before it draws, hands on the pointer or asks the text services.
+  void FollowPlace();
   bool LocateObject(IOleClientSite* site, RECT* rect);
   // The object that holds `site`, with its site and object referenced, and its index; or false.
   bool FindObject(IRichEditOle* ole, IOleClientSite* site, REOBJECT* found, LONG* index);
