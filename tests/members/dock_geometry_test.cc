@@ -160,6 +160,7 @@ TEST(DockGeometry, APoppedOutPanelOpensBesideTheMeetingWindow) {
     POINT placed;
     std::vector<RECT> others;
     POINT got;
+    RECT on = monitor;
   } const cases[] = {
       {"on its right", {400, 100, 1360, 740}, over_video, {}, {1368, 100}},
       {"on its left at the monitor's right edge",
@@ -178,6 +179,18 @@ TEST(DockGeometry, APoppedOutPanelOpensBesideTheMeetingWindow) {
        {{1068, 100, 1448, 530}},
        {1456, 100}},
       {"kept on the monitor's foot", {400, 700, 1360, 1040}, over_video, {}, {1368, 610}},
+      {"on its right, touching the monitor's right edge",
+       {1160, 100, 2120, 740},
+       {1300, 200},
+       {},
+       {2128, 100},
+       {0, 0, 2508, 1040}},
+      {"on its left, touching the monitor's left edge",
+       {388, 100, 1348, 740},
+       over_video,
+       {},
+       {0, 100},
+       {0, 0, 1735, 1040}},
       {"where the user put it clear of the meeting",
        {400, 100, 1360, 740},
        {1500, 500},
@@ -190,8 +203,8 @@ TEST(DockGeometry, APoppedOutPanelOpensBesideTheMeetingWindow) {
        over_video},
       {"where it was, over a maximised window", monitor, over_video, {}, over_video},
   };
-  for (const auto& [what, meeting, placed, others, got] : cases) {
-    const POINT place = PlaceBesideMeeting(placed, panel, meeting, monitor, others, 8);
+  for (const auto& [what, meeting, placed, others, got, on] : cases) {
+    const POINT place = PlaceBesideMeeting(placed, panel, meeting, on, others, 8);
     EXPECT_EQ(place.x, got.x) << what;
     EXPECT_EQ(place.y, got.y) << what;
   }
