@@ -260,6 +260,36 @@ TEST_F(ChatPanelJourney, MergedBesideTheMemberPanelTheChatShowsItsMessages) {
   EXPECT_LE(list.bottom, panel.bottom);
 }
 
+// Merge docks the chat and widens the meeting window under the pointer, which then rests on none of
+// the window's buttons: a second click where Merge was minimises nothing.
+TEST_F(ChatPanelJourney, MergeLeavesNoButtonOfTheMeetingWindowUnderThePointer) {
+  const hv::Ref<IHVWin> meeting = user_.Find<IHVWin>("InMeetingWnd");
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    meeting->SetPosition({100, 200});
+  }
+  OpenChat();
+  user_.Click("ChatPanel/WndCtrlMenuBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_POPUP_WND")));
+  user_.WaitUntilShown("imWnd/ChatPanel");
+  ASSERT_GE(user_.Find<IHVWin>("imWnd")->GetScreenRect().left, meeting->GetScreenRect().right)
+      << "the chat opens on the meeting window's right";
+  user_.Click("imWnd/ChatPanel/WndControlBtn");
+  user_.WaitUntilShown("InMeetingWnd/ChatPanel");
+  user_.WaitUntilGone("imWnd");
+  const POINT pointer = hv::CursorPosition();
+  for (const char* button : {"minimizebutton", "maximizebutton", "closebutton"}) {
+    const RECT rect = user_.Find(std::string("InMeetingWnd/sysButton/") + button)->GetScreenRect();
+    EXPECT_FALSE(PtInRect(&rect, pointer)) << button << " lies under the pointer";
+  }
+  const RECT dock = user_.Find("InMeetingWnd/dockView")->GetScreenRect();
+  EXPECT_TRUE(PtInRect(&dock, pointer)) << "the pointer rests on the dock";
+  user_.ClickAt(pointer);
+  user_.RunUntilIdle();
+  EXPECT_EQ(meeting->GetWindowState(), hv::WindowState::kRestored);
+  EXPECT_TRUE(user_.IsShown("InMeetingWnd/ChatPanel"));
+}
+
 // Minimising the meeting hides the popped-out chat with it; coming back by the floating strip's
 // return button brings the chat back as it was.
 TEST_F(ChatPanelJourney, APoppedOutChatComesBackWithTheMeetingWindow) {
