@@ -290,6 +290,40 @@ TEST_F(ChatPanelJourney, MergeLeavesNoButtonOfTheMeetingWindowUnderThePointer) {
   EXPECT_TRUE(user_.IsShown("InMeetingWnd/ChatPanel"));
 }
 
+// Emoji typed into the input are drawn, as the schedule form's subject field draws them, and not as
+// the box of a character that no font has.
+TEST_F(ChatPanelJourney, TheInputDrawsTheEmojiThatAreTyped) {
+  OpenChat();
+  user_.Click("ChatPanel/ChatInputEdit");
+  const auto drawn = [&](std::wstring_view text) {
+    user_.Press({VK_CONTROL, 'A'});
+    user_.Press(VK_DELETE);
+    user_.Type(text);
+    EXPECT_EQ(InputText(), text);
+    return user_.Capture("InMeetingWnd/ChatPanel/ChatInputEdit");
+  };
+  // Unassigned: no font has them.
+  const xvisor::TexturePtr nothing = drawn(L"\U0002FFFD\U0002FFFD");
+  for (const std::wstring_view emoji : {L"\U0001F600\U0001F44D", L"\U0001F389\U0001F680"}) {
+    const xvisor::TexturePtr typed = drawn(emoji);
+    ASSERT_EQ(typed->width(), nothing->width());
+    ASSERT_EQ(typed->height(), nothing->height());
+    int differ = 0;
+    for (int y = 0; y < typed->height(); ++y) {
+      for (int x = 0; x < typed->width(); ++x) {
+        if (typed->PixelAt(x, y) != nothing->PixelAt(x, y)) ++differ;
+      }
+    }
+    EXPECT_GT(differ, 40) << "drawn as the boxes of missing characters";
+  }
+  // What follows an emoji is in the input's own face again.
+  drawn(L"\U0001F600ok");
+  CHARFORMATW format = {.cbSize = sizeof format};
+  Input()->Send(EM_SETSEL, 2, 4);
+  Input()->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_STREQ(format.szFaceName, L"Microsoft YaHei");
+}
+
 // Minimising the meeting hides the popped-out chat with it; coming back by the floating strip's
 // return button brings the chat back as it was.
 TEST_F(ChatPanelJourney, APoppedOutChatComesBackWithTheMeetingWindow) {
