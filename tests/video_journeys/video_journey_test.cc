@@ -270,11 +270,19 @@ TEST(VideoHands, TheBadgeOfRaisedHandsLeavesEveryNameInSightAndMovesNoTile) {
     }
     return covered;
   };
-  for (const Layout& layout :
-       {Layout{.kind = Layout::Kind::kGrid, .stored_id = "spotlight"},
-        Layout{.kind = Layout::Kind::kPresenter}, Layout{.kind = Layout::Kind::kGrid}}) {
-    SCOPED_TRACE(layout.stored_id);
+  for (const auto& [layout, docked] :
+       {std::pair{Layout{.kind = Layout::Kind::kGrid, .stored_id = "spotlight"}, false},
+        std::pair{Layout{.kind = Layout::Kind::kPresenter}, false},
+        std::pair{Layout{.kind = Layout::Kind::kGrid}, false},
+        std::pair{Layout{.kind = Layout::Kind::kGrid}, true}}) {
+    SCOPED_TRACE(layout.stored_id + (docked ? " beside the member panel and the chat" : ""));
     client.meeting.layout.Set(layout);
+    if (docked) {
+      user.Click("memberButton");
+      user.WaitUntilShown("InMeetingWnd/memberViewFrame");
+      user.Click("chatButton");
+      user.WaitUntilShown("InMeetingWnd/ChatPanel");
+    }
     user.MoveAway();
     test::WaitForVideo(user);
     user.Advance(500);
