@@ -28,6 +28,10 @@ TEST(EmojiRuns, FindsEmojiWithWhatJoinsThem) {
       {"a symbol's selector at the end alone", L"\u2764", {}},
       {"a lone high surrogate", L"\xD83D", {}},
       {"at the very end", L"ok \U0001F389", {{3, 5}}},
+      {"the first and the last of the blocks", L"\U0001F000 \U0001FAFF", {{0, 2}, {3, 5}}},
+      {"the first symbols of their blocks", L"\u2300\uFE0F\u2600\uFE0F\u2B00\uFE0F", {{0, 6}}},
+      {"the last symbols of their blocks", L"\u23FF\uFE0F\u27BF\uFE0F\u2BFF\uFE0F", {{0, 6}}},
+      {"beside the blocks", L"\U0001EFFF\U0001FB00\u22FF\uFE0F\u27C0\uFE0F", {}},
   };
   for (const auto& [what, text, runs] : cases) {
     EXPECT_EQ(FindEmojiRuns(text), runs) << what;
