@@ -24,6 +24,7 @@ TEST(EmojiRuns, FindsEmojiWithWhatJoinsThem) {
       {"joined into a family", L"\U0001F468\u200D\U0001F469\u200D\U0001F467", {{0, 8}}},
       {"a symbol with its selector", L"I \u2764\uFE0F it", {{2, 4}}},
       {"a symbol joined after a pictograph", L"\U0001F3F3\uFE0F\u200D\u26A7\uFE0F", {{0, 6}}},
+      {"a symbol after a pictograph, unjoined", L"\U0001F600\u2764\u200D", {{0, 2}}},
       {"a flag of two regions", L"\U0001F1E8\U0001F1F3", {{0, 4}}},
       {"a symbol's selector at the end alone", L"\u2764", {}},
       {"a lone high surrogate", L"\xD83D", {}},
