@@ -158,7 +158,7 @@ std::string TimeText(const InvitedMeeting& invited) {
 InvitedMeeting InvitationNow(const MeetingInfo& meeting) {
   InvitedMeeting invited{.meeting = meeting, .host = World::Get<Account>().nickname()};
   if (const ScheduledMeeting* scheduled = World::Get<ScheduleService>().FindByCode(meeting.code)) {
-    invited.membership = scheduled->request.membership;
+    invited.membership = scheduled->request.WhoMayJoin();
     invited.meeting.waiting_room = scheduled->request.waiting_room;
   }
   if (meeting.code != MeetingDirectory::kPersonalCode) return invited;

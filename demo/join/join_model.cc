@@ -83,6 +83,9 @@ class JoinModel : public ModelOf<Contract> {
         Toast(DescribeRefusal(JoinResult::kUnknownCode));
         return EnterState(State::kCodeRejected);
       }
+      // Who may not come in is told so before any password or phone is asked for.
+      if (const JoinResult refused = Meeting::WhoMayJoin(*meeting); refused != JoinResult::kJoined)
+        return Toast(DescribeRefusal(refused));
       guest_.MustConfirmPhoneFor(*meeting) ? CheckGuest(*meeting) : Accept(*meeting);
     });
   }

@@ -63,6 +63,8 @@ void JoiningModel::AskOrJoin() {
 
   const auto info = World::Get<MeetingDirectory>().Find(request_.code);
   if (info && *World::Get<Network>().up) {
+    if (const JoinResult refused = Meeting::WhoMayJoin(*info); refused != JoinResult::kJoined)
+      return GiveUpUnlessJoined(refused);
     if (World::Get<Guest>().MustConfirmPhoneFor(*info)) return CheckGuest();
     const bool needs_password = info->ToMeetingItem().GetBool(join_meeting::kNeedsPassword);
     if (!World::Get<Account>().signed_in()) return ShowPrompt(needs_password);

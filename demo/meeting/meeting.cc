@@ -89,6 +89,10 @@ std::string DescribeRefusal(JoinResult result) {
       return Text("IDS_DEMO_JOIN_WRONG_PASSWORD");
     case JoinResult::kAlreadyInMeeting:
       return Text("IDS_DEMO_JOIN_ALREADY_IN_MEETING");
+    case JoinResult::kSignedInOnly:
+      return Text("IDS_DEMO_JOIN_SIGNED_IN_ONLY");
+    case JoinResult::kOrganisationOnly:
+      return Text("IDS_DEMO_JOIN_ORGANISATION_ONLY");
     case JoinResult::kJoined:
       break;
   }
@@ -103,6 +107,7 @@ JoinResult Meeting::Join(const JoinRequest& request) {
   if (!*World::Get<Network>().up) return JoinResult::kNoNetwork;
   const std::optional<MeetingInfo> info = World::Get<MeetingDirectory>().Find(request.code);
   if (!info) return JoinResult::kUnknownCode;
+  if (const JoinResult refused = WhoMayJoin(*info); refused != JoinResult::kJoined) return refused;
   const bool is_host = info->is_mine && World::Get<Account>().signed_in();
   if (!is_host && !info->password.empty() && request.password != info->password) {
     return JoinResult::kWrongPassword;
@@ -111,7 +116,8 @@ JoinResult Meeting::Join(const JoinRequest& request) {
   info_ = *info;
   start_time_ = std::chrono::system_clock::now();
   keep_client_running_ = World::Get<Client>().KeepRunning();
-  security.Set({.internal_only = info_.internal_only,
+  security.Set({.signed_in_only = info_.signed_in_only,
+                .internal_only = info_.internal_only,
                 .waiting_room = info_.waiting_room || (is_host && info_.host_has_waiting_room)});
   layout.Set({});
   const Member me = MakeMe(request, is_host);
@@ -120,6 +126,16 @@ JoinResult Meeting::Join(const JoinRequest& request) {
   } else {
     Enter(Phase::kInMeeting, MakeEverybody(me, info_));
   }
+  return JoinResult::kJoined;
+}
+
+JoinResult Meeting::WhoMayJoin(const MeetingInfo& info) {
+  const Account& account = World::Get<Account>();
+  if (info.is_mine && account.signed_in()) return JoinResult::kJoined;
+  const bool of_the_organisation =
+      account.signed_in() && account.identity() == Account::Identity::kCompany;
+  if (info.internal_only && !of_the_organisation) return JoinResult::kOrganisationOnly;
+  if (info.signed_in_only && !account.signed_in()) return JoinResult::kSignedInOnly;
   return JoinResult::kJoined;
 }
 
@@ -140,7 +156,9 @@ void Meeting::SendMeToWaitingRoom() {
 }
 
 void Meeting::Arrive(Member member) {
-  if (!in_meeting() || security->locked || (security->internal_only && !member.internal)) return;
+  if (!in_meeting() || security->locked) return;
+  if ((security->signed_in_only && member.guest) || (security->internal_only && !member.internal))
+    return;
   if (World::Get<WaitingRoomOperations>().IsBarred(member.id)) return;
   if (!security->waiting_room) return roster.Add(std::move(member));
   std::vector<Member> waiting = *waiting_members;

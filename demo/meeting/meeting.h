@@ -26,7 +26,15 @@ struct JoinRequest {
   bool connects_audio = true;
 };
 
-enum class JoinResult { kJoined, kNoNetwork, kUnknownCode, kWrongPassword, kAlreadyInMeeting };
+enum class JoinResult {
+  kJoined,
+  kNoNetwork,
+  kUnknownCode,
+  kWrongPassword,
+  kAlreadyInMeeting,
+  kSignedInOnly,     // The user came as a guest.
+  kOrganisationOnly  // The user is not of the organisation that holds it.
+};
 
 // What to tell the user about a refusal.
 std::string DescribeRefusal(JoinResult result);
@@ -43,6 +51,9 @@ class Meeting {
 
   // Leads into the meeting or its waiting room. Showing the window is the caller's business.
   JoinResult Join(const JoinRequest& request);
+  // Whether the meeting lets the user in at all, as its host or by who the user is, before any
+  // password is asked: kJoined, kSignedInOnly or kOrganisationOnly.
+  static JoinResult WhoMayJoin(const MeetingInfo& info);
   // For the Leave button and the window's close button: the window's model asks the user.
   void RequestLeave() { leave_requested.Emit(); }
   // The window closes and the main window returns.
@@ -53,7 +64,7 @@ class Meeting {
   void SendMeToWaitingRoom();
 
   // Somebody arrives: into the waiting room while that is on, and not at all while locked, nor
-  // while only the company's people may come and they are not.
+  // while only those signed in or only the company's people may come and they are not.
   void Arrive(Member member);
   void Admit(std::string member_id);
   void Dismiss(std::string member_id);

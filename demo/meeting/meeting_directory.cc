@@ -25,15 +25,20 @@ namespace membership = contract::personal_meeting_setting;
 // as its host, lets in those who wait.
 MeetingInfo WithPersonalRoomSettings(MeetingInfo room) {
   const PersonalRoom::Settings& settings = World::Get<PersonalRoom>().settings();
-  room.password = settings.password_on ? settings.password : "";
-  room.waiting_room = settings.waiting_room;
+  Protect(room, settings.password_on ? settings.password : "", settings.waiting_room,
+          settings.membership);
   room.host_has_waiting_room = settings.waiting_room;
-  room.internal_only =
-      settings.membership == static_cast<int>(membership::Membership::kOrganisation);
   return room;
 }
 
 }  // namespace
+
+void Protect(MeetingInfo& meeting, std::string password, bool waiting_room, int who_may_join) {
+  meeting.password = std::move(password);
+  meeting.waiting_room = waiting_room;
+  meeting.signed_in_only = who_may_join == static_cast<int>(membership::Membership::kSignedIn);
+  meeting.internal_only = who_may_join == static_cast<int>(membership::Membership::kOrganisation);
+}
 
 using framework::Variant;
 

@@ -32,10 +32,11 @@ struct MeetingInfo {
 
   std::string code;  // Digits only.
   std::string subject;
-  std::string password;        // Empty: none. The owner is not asked for it.
-  bool is_mine = false;        // The account owns it: the user is its host when signed in.
-  bool waiting_room = false;   // All but the host wait to be let in.
-  bool internal_only = false;  // Only the company's own people come in.
+  std::string password;         // Empty: none. The owner is not asked for it.
+  bool is_mine = false;         // The account owns it: the user is its host when signed in.
+  bool waiting_room = false;    // All but the host wait to be let in.
+  bool signed_in_only = false;  // Who comes without an account is turned away.
+  bool internal_only = false;   // Only the company's own people come in.
   // While the user hosts it, those who come wait to be let in, and some come from time to time.
   bool host_has_waiting_room = false;
   int colleagues = 0;        // How many others are there already.
@@ -53,6 +54,11 @@ struct MeetingInfo {
   // Booked when it was scheduled; the meeting starts with them listed for interpretation.
   std::vector<Interpreter> interpreters;
 };
+
+// Gives the meeting what its owner chose to protect it with: its password (empty: none), its
+// waiting room, and who may join, one of contract::personal_meeting_setting::Membership, as the
+// schedule form offers them too.
+void Protect(MeetingInfo& meeting, std::string password, bool waiting_room, int who_may_join);
 
 // The meetings that can be joined. An object of the world.
 class MeetingDirectory {

@@ -32,7 +32,8 @@ struct Security {
   bool operator==(const Security&) const = default;
 
   bool locked = false;
-  bool internal_only = false;  // Only the company's own people come in.
+  bool signed_in_only = false;  // Who comes without an account is turned away.
+  bool internal_only = false;   // Only the company's own people come in.
   bool waiting_room = false;
   bool watermark = false;
   contract::video_item::WatermarkType watermark_type = contract::video_item::WatermarkType::kTiled;

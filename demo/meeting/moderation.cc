@@ -153,7 +153,10 @@ CommandResult Moderation::Lock(std::string_view by, bool locked) {
 
 CommandResult Moderation::LimitJoining(std::string_view by, bool internal_only) {
   const Permit permit = Managing(by);
-  if (permit) meeting_.security.Set(&Security::internal_only, internal_only);
+  if (!permit) return permit.result;
+  // The host's choice replaces who might join before, the meeting's own limit included.
+  meeting_.security.Set(&Security::signed_in_only, false);
+  meeting_.security.Set(&Security::internal_only, internal_only);
   return permit.result;
 }
 

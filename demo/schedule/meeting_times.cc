@@ -111,7 +111,7 @@ InvitedMeeting InvitationTo(const Appointment& date, const MeetingInfo& meeting)
                          .time_zone_id = scheduled ? scheduled->request.time_zone_id : ""};
   // Who may join, and whether they wait to be let in, as it was scheduled.
   if (scheduled) {
-    invited.membership = scheduled->request.membership;
+    invited.membership = scheduled->request.WhoMayJoin();
     invited.meeting.waiting_room = scheduled->request.waiting_room;
   }
   if (!date.recurring) return invited;

@@ -27,6 +27,7 @@ constexpr char kLanguages[] = "languages";
 constexpr char kCapacityCardId[] = "capacity_card_id";
 constexpr char kTimeZoneId[] = "time_zone_id";
 constexpr char kMembership[] = "membership";
+constexpr char kInternalMeeting[] = "internal_meeting";
 constexpr char kMuteOnJoin[] = "mute_on_join";
 constexpr char kWatermark[] = "watermark";
 constexpr char kLiveStreaming[] = "live_streaming";
@@ -72,6 +73,7 @@ Variant SaveRequest(const MeetingRequest& request) {
                           {kCapacityCardId, request.capacity_card_id},
                           {kTimeZoneId, request.time_zone_id},
                           {kMembership, request.membership},
+                          {kInternalMeeting, request.internal_meeting},
                           {kMuteOnJoin, request.mute_on_join},
                           {kWatermark, request.watermark},
                           {kLiveStreaming, request.live_streaming},
@@ -99,6 +101,7 @@ MeetingRequest LoadRequest(const Variant& saved) {
       .capacity_card_id = saved.GetInt32(kCapacityCardId),
       .time_zone_id = saved.GetStr(kTimeZoneId),
       .membership = saved.GetInt32(kMembership),
+      .internal_meeting = saved.GetBool(kInternalMeeting),
       .mute_on_join = saved.GetBool(kMuteOnJoin),
       .watermark = saved.GetBool(kWatermark),
       .live_streaming = saved.GetBool(kLiveStreaming),

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "basalt/strings.h"
+#include "contract/personal_meeting_setting.h"
 #include "demo/account/account.h"
 #include "demo/core/configuration.h"
 #include "demo/core/text.h"
@@ -26,12 +27,12 @@ using saved::kBegin;
 using saved::kEnd;
 using saved::kRecurring;
 
-// In the saved state: {kMeetings: [{kCode, kMeeting: the directory's subject, password and
-// interpreters as a request, kDates: [{kBegin, kEnd, kRecurring}], kRecords: [{kRequest, kAdopted,
-// kDate: its index in kDates}]}], one for each code that the service scheduled; kCalendar:
-// {kModified: [{kCode, kBegin, kEnd, kRequest, kWithSeries}], kCancelled: [{kCode, kBegin, kEnd}],
-// kCancelledSeries: [code]}, what the user changed of the calendar's own meetings, each date by
-// the times that the calendar made it with}.
+// In the saved state: {kMeetings: [{kCode, kMeeting: what the directory holds for all the dates,
+// its subject, interpreters and protections, as a request, kDates: [{kBegin, kEnd, kRecurring}],
+// kRecords: [{kRequest, kAdopted, kDate: its index in kDates}]}], one for each code that the
+// service scheduled; kCalendar: {kModified: [{kCode, kBegin, kEnd, kRequest, kWithSeries}],
+// kCancelled: [{kCode, kBegin, kEnd}], kCancelledSeries: [code]}, what the user changed of the
+// calendar's own meetings, each date by the times that the calendar made it with}.
 constexpr char kSection[] = "schedule";
 constexpr char kMeetings[] = "meetings";
 constexpr char kCode[] = "code";
@@ -86,6 +87,30 @@ MeetingRequest Completed(MeetingRequest request) {
   return request;
 }
 
+// The directory's meeting of a code, as the service books it for every date of the code: with the
+// subject, the interpreters and each protection that the form offers and its card states.
+MeetingInfo Booked(std::string code, const MeetingRequest& request) {
+  MeetingInfo info{.code = std::move(code),
+                   .subject = request.subject,
+                   .is_mine = true,
+                   .interpreters = request.interpreters};
+  Protect(info, request.password, request.waiting_room, request.WhoMayJoin());
+  return info;
+}
+
+// What the directory holds of a meeting that all its dates share, as a request.
+MeetingRequest Shared(const MeetingInfo& info) {
+  namespace setting = contract::personal_meeting_setting;
+  const setting::Membership membership = info.internal_only    ? setting::Membership::kOrganisation
+                                         : info.signed_in_only ? setting::Membership::kSignedIn
+                                                               : setting::Membership::kEverybody;
+  return {.subject = info.subject,
+          .password = info.password,
+          .interpreters = info.interpreters,
+          .membership = static_cast<int>(membership),
+          .waiting_room = info.waiting_room};
+}
+
 }  // namespace
 
 int SubjectWeight(std::string_view utf8) {
@@ -123,11 +148,7 @@ ScheduleService::Answer ScheduleService::Schedule(const MeetingRequest& asked, s
   const MeetingRequest request = Completed(asked);
   if (const ScheduleRefusal refusal = Check(request, now); refusal != ScheduleRefusal::kNone)
     return {.refusal = refusal};
-  const MeetingInfo info =
-      World::Get<MeetingDirectory>().Add({.subject = request.subject,
-                                          .password = request.password,
-                                          .is_mine = true,
-                                          .interpreters = request.interpreters});
+  const MeetingInfo info = World::Get<MeetingDirectory>().Add(Booked({}, request));
   // A series takes a date in the calendar for each of its meetings, which share the code.
   const std::vector<std::time_t> starts =
       request.recurring ? RecurrenceStarts(request.begin, request.recurrence,
@@ -327,10 +348,8 @@ const ScheduledMeeting* ScheduleService::Adopt(uint64_t appointment_id) {
   const MeetingInfo info = World::Get<MeetingDirectory>().Find(date->code).value_or(MeetingInfo{});
   // Another date of a series that the service keeps has the series' settings.
   const ScheduledMeeting* series = FindSeries(date->code);
-  MeetingRequest request = series ? series->request
-                                  : MeetingRequest{.subject = info.subject,
-                                                   .password = info.password,
-                                                   .recurring = date->recurring};
+  MeetingRequest request = series ? series->request : Shared(info);
+  if (!series) request.recurring = date->recurring;
   request.begin = date->begin;
   request.end = date->end;
   // A date of a series repeats as the series does, up to its last date.
@@ -380,9 +399,9 @@ void ScheduleService::Publish(const std::string& code, const MeetingRequest& req
   MeetingInfo info = directory.Find(code).value_or(MeetingInfo{});
   info.code = code;
   info.subject = request.subject;
-  info.password = request.password;
   info.is_mine = true;
   info.interpreters = request.interpreters;
+  Protect(info, request.password, request.waiting_room, request.WhoMayJoin());
   directory.Add(std::move(info));
   // The directory holds them once for all the dates of the code, which each record then shares.
   for (ScheduledMeeting& meeting : meetings_) {
@@ -390,6 +409,9 @@ void ScheduleService::Publish(const std::string& code, const MeetingRequest& req
     meeting.request.subject = request.subject;
     meeting.request.password = request.password;
     meeting.request.interpreters = request.interpreters;
+    meeting.request.waiting_room = request.waiting_room;
+    meeting.request.membership = request.membership;
+    meeting.request.internal_meeting = request.internal_meeting;
   }
 }
 
@@ -429,9 +451,7 @@ Variant ScheduleService::Saved() const {
                                       {kDate, static_cast<int64_t>(date - ids.begin())}}));
     }
     saved.Append(Variant::Object({{kCode, code},
-                                  {kMeeting, SaveRequest({.subject = info.subject,
-                                                          .password = info.password,
-                                                          .interpreters = info.interpreters})},
+                                  {kMeeting, SaveRequest(Shared(info))},
                                   {kDates, dates},
                                   {kRecords, records}}));
   }
@@ -465,11 +485,7 @@ void ScheduleService::Restore() {
     const std::string code = meeting.GetStr(kCode);
     if (code.empty()) continue;
     const MeetingRequest kept = LoadRequest(meeting[kMeeting]);
-    World::Get<MeetingDirectory>().Add({.code = code,
-                                        .subject = kept.subject,
-                                        .password = kept.password,
-                                        .is_mine = true,
-                                        .interpreters = kept.interpreters});
+    World::Get<MeetingDirectory>().Add(Booked(code, kept));
     std::vector<uint64_t> ids;
     for (const Variant& date : meeting[kDates].AsArray()) {
       ids.push_back(World::Get<Calendar>().Book(code, date.GetInt64(kBegin), date.GetInt64(kEnd),

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contract/personal_meeting_setting.h"
 #include "demo/core/saved_state.h"
 #include "demo/core/signals.h"
 #include "demo/core/world.h"
@@ -34,6 +35,7 @@ struct MeetingRequest {
   int capacity_card_id = 0;  // 0: the account's own capacity.
   std::string time_zone_id;  // Of the zone that the times were chosen in; empty: the computer's.
   int membership = 0;        // Who may join: 0 anyone, 1 signed-in users, 2 the organisation.
+  bool internal_meeting = false;  // Only the organisation, whatever membership says.
   // The form's options, kept so that a change of the meeting starts from them.
   bool mute_on_join = false;
   bool watermark = false;
@@ -43,6 +45,12 @@ struct MeetingRequest {
   bool members_upload = true;  // Documents.
 
   bool operator==(const MeetingRequest&) const = default;
+  // Who may join in the end, as membership says it.
+  int WhoMayJoin() const {
+    return internal_meeting
+               ? static_cast<int>(contract::personal_meeting_setting::Membership::kOrganisation)
+               : membership;
+  }
 };
 
 // A meeting that the service has stored: the request with its code and its place in the calendar.

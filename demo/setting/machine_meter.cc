@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "basalt/timer.h"
+
 namespace demo {
 namespace {
 
@@ -51,7 +53,17 @@ std::string GigabytesText(uint64_t bytes) {
   return std::to_string(std::max<uint64_t>(1, (bytes + kGigabyte / 2) / kGigabyte)) + " GB";
 }
 
-MachineMeter::MachineMeter() : last_(ReadProcessorTimes()) {}
+std::optional<ProcessorLoad> ProcessorMeter::Take(const ProcessorSample& sample) {
+  const bool begun = begun_ && sample.at_ms >= begun_->at_ms;
+  if (!begun || sample.at_ms - begun_->at_ms > kLongestIntervalMs) {
+    begun_ = sample;
+    load_.reset();
+  } else if (sample.at_ms - begun_->at_ms >= kShortestIntervalMs) {
+    load_ = LoadBetween(begun_->times, sample.times);
+    begun_ = sample;
+  }
+  return load_;
+}
 
 MachineFigures MachineMeter::Read() {
   MachineFigures figures;
@@ -67,11 +79,9 @@ MachineFigures MachineMeter::Read() {
   if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters))) {
     figures.app_memory_bytes = counters.WorkingSetSize;
   }
-  const ProcessorTimes now = ReadProcessorTimes();
-  const ProcessorLoad load = LoadBetween(last_, now);
-  last_ = now;
-  figures.cpu_percent = load.total;
-  figures.app_cpu_percent = load.app;
+  figures.processor_load =
+      processors_.Take({.times = ReadProcessorTimes(),
+                        .at_ms = static_cast<uint64_t>(std::max<int64_t>(0, basalt::NowMs()))});
   return figures;
 }
 

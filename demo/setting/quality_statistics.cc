@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "contract/setting_quality.h"
@@ -117,9 +118,13 @@ QualitySnapshot TakeQualitySnapshot() {
 }
 
 Variant DescribeCpu(const MachineFigures& machine) {
-  return Usage("IDS_DEMO_QUALITY_CPU",
-               Text("IDS_DEMO_QUALITY_CPU_DESC", {std::to_string(machine.processors)}),
-               machine.app_cpu_percent, machine.cpu_percent);
+  const std::string desc = Text("IDS_DEMO_QUALITY_CPU_DESC", {std::to_string(machine.processors)});
+  const std::optional<ProcessorLoad>& load = machine.processor_load;
+  if (load) return Usage("IDS_DEMO_QUALITY_CPU", desc, load->app, load->total);
+  Variant card = Usage("IDS_DEMO_QUALITY_CPU", desc, 0, 0);
+  card.Set(kAppUsageText, None());
+  card.Set(kOtherUsageText, None());
+  return card;
 }
 
 Variant DescribeMemory(const MachineFigures& machine) {

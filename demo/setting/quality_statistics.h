@@ -36,8 +36,8 @@ framework::Variant DescribeAudio(const QualitySnapshot& snapshot);
 framework::Variant DescribeVideo(const QualitySnapshot& snapshot);
 framework::Variant DescribeScreenSharing(const QualitySnapshot& snapshot);
 
-// A page of cards that follows the meeting, and ticks each second while it runs. The chart button
-// opens the chart of its card.
+// A page of cards that follows the meeting and the machine, and ticks each second wherever it is
+// open. The chart button opens the chart of its card.
 template <class Contract>
 class QualityFeedModel : public ModelOf<Contract> {
  protected:
@@ -50,9 +50,7 @@ class QualityFeedModel : public ModelOf<Contract> {
                              &meeting_.share.changed, &World::Get<Network>().up.changed}) {
       this->Watch(*signal, [this] { Refresh(); });
     }
-    ticker_.StartRepeating(kTickMs, this->Guard([this] {
-      if (meeting_.in_meeting()) Refresh();
-    }));
+    ticker_.StartRepeating(kTickMs, this->Guard([this] { Refresh(); }));
   }
 
   virtual void PublishCards(const QualitySnapshot& snapshot) = 0;

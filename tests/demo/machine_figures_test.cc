@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "basalt/timer.h"
 #include "contract/setting_quality.h"
@@ -44,6 +47,39 @@ TEST(MachineFigures, TheLoadIsTheBusyPartOfTheTimeThatPassed) {
   }
 }
 
+// Readings a second apart give the load of each second; a reading too soon changes nothing, and
+// one long after the last begins afresh, without a figure.
+TEST(MachineFigures, EachFigureHasAnIntervalOfItsOwnBehindIt) {
+  struct Step {
+    uint64_t at_ms;
+    uint64_t busy;  // Of the milliseconds since the reading before.
+    std::optional<int> total;
+  };
+  const Step steps[] = {
+      {.at_ms = 10'000, .busy = 0, .total = std::nullopt},    // The first reading.
+      {.at_ms = 10'200, .busy = 50, .total = std::nullopt},   // Too soon: still none.
+      {.at_ms = 11'000, .busy = 200, .total = 25},            // 250 of 1000, since 10'000.
+      {.at_ms = 11'100, .busy = 90, .total = 25},             // Too soon: the figure stays.
+      {.at_ms = 12'000, .busy = 810, .total = 90},            // 900 of 1000, since 11'000.
+      {.at_ms = 30'000, .busy = 500, .total = std::nullopt},  // Long after: afresh.
+      {.at_ms = 31'000, .busy = 100, .total = 10},
+      {.at_ms = 29'000, .busy = 0, .total = std::nullopt},  // The clock went back: afresh.
+  };
+  ProcessorMeter meter;
+  ProcessorTimes times;
+  uint64_t last_ms = steps[0].at_ms;
+  for (const Step& step : steps) {
+    const uint64_t passed = step.at_ms > last_ms ? step.at_ms - last_ms : 0;
+    last_ms = step.at_ms;
+    times.system += passed;
+    times.idle += passed - step.busy;
+    times.app += step.busy;
+    const std::optional<ProcessorLoad> load = meter.Take({.times = times, .at_ms = step.at_ms});
+    ASSERT_EQ(load.has_value(), step.total.has_value()) << step.at_ms;
+    if (load) EXPECT_EQ(load->total, *step.total) << step.at_ms;
+  }
+}
+
 TEST(MachineFigures, MemoryIsShownInWholeGigabytes) {
   constexpr uint64_t kGigabyte = uint64_t{1} << 30;
   EXPECT_EQ(GigabytesText(16 * kGigabyte), "16 GB");
@@ -79,6 +115,38 @@ TEST_F(QualityFiguresTest, TheCardsDescribeTheMachineThatTheClientRunsOn) {
   EXPECT_THAT(ram.GetStr(card::kAppUsageText), testing::EndsWith(" MB"));
   EXPECT_NE(ram.GetStr(card::kAppUsageText), "0 MB");
   EXPECT_GE(ram.GetInt32(card::kTotalUsage), ram.GetInt32(card::kAppUsage));
+}
+
+// Outside a meeting as in one, the processor card follows what the machine does: a worker of the
+// client that keeps one processor busy shows in the client's part and in the machine's.
+TEST_F(QualityFiguresTest, TheProcessorCardShowsTheLoadOfTheClientAndOfTheMachine) {
+  const auto page = AttachGeneral();
+  const auto cpu = [&] { return page->properties.Last(general::Property::kCpu); };
+  // No interval lies behind the first reading yet.
+  EXPECT_EQ(cpu().GetStr(card::kAppUsageText), "–");
+  EXPECT_EQ(cpu().GetStr(card::kOtherUsageText), "–");
+
+  std::atomic<bool> stop = false;
+  std::thread worker([&stop] {
+    for (volatile uint64_t turns = 0; !stop; turns = turns + 1) {
+    }
+  });
+  const auto busy = [&] {
+    return cpu().GetInt32(card::kAppUsage) > 0 && cpu().GetInt32(card::kTotalUsage) > 0;
+  };
+  // The page reads the processors again each second of its clock; the worker's time adds up in
+  // the system's own.
+  constexpr int kLongestWaitSteps = 300;
+  for (int step = 0; step < kLongestWaitSteps && !busy(); ++step) {
+    Sleep(100);
+    clock_.Advance(1000);
+  }
+  stop = true;
+  worker.join();
+  EXPECT_TRUE(busy()) << cpu();
+  EXPECT_EQ(cpu().GetStr(card::kAppUsageText),
+            std::to_string(cpu().GetInt32(card::kAppUsage)) + "%");
+  EXPECT_GE(cpu().GetInt32(card::kTotalUsage), cpu().GetInt32(card::kAppUsage));
 }
 
 TEST_F(QualityFiguresTest, TheProxyIsTheOneInForce) {

@@ -117,6 +117,13 @@ TEST_F(PersonalRoomModelTest, TheRoomIsJoinedAsItsSettingsSay) {
   meeting.Leave();
 
   World::Get<demo::Account>().SignOut();
+  EXPECT_EQ(meeting.Join({.code = code, .password = "97531", .nickname = "Guest"}),
+            demo::JoinResult::kOrganisationOnly);
+  EXPECT_EQ(meeting.phase(), demo::Meeting::Phase::kIdle);
+
+  // Open to all, it asks the guest for its password and keeps the guest waiting.
+  ASSERT_TRUE(World::Get<demo::PersonalRoom>().Apply(
+      {.password_on = true, .password = "97531", .waiting_room = true}));
   EXPECT_EQ(meeting.Join({.code = code, .nickname = "Guest"}), demo::JoinResult::kWrongPassword);
   EXPECT_EQ(meeting.Join({.code = code, .password = "97531", .nickname = "Guest"}),
             demo::JoinResult::kJoined);

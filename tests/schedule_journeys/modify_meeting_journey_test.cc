@@ -151,6 +151,7 @@ TEST_F(ModifyMeetingJourney, TheMembersAndOptionsComeBackAsTheyWere) {
                             {.subject = "Design sync",
                              .invitees = {"Priya Raman", "Daniel Okafor"},
                              .hosts = {"Mei Lin"},
+                             .internal_meeting = true,
                              .mute_on_join = true,
                              .waiting_room = true,
                              .join_before_host = false});
@@ -162,6 +163,14 @@ TEST_F(ModifyMeetingJourney, TheMembersAndOptionsComeBackAsTheyWere) {
   EXPECT_TRUE(IsChecked("muteBtn"));
   EXPECT_TRUE(IsChecked("allowAutoEnterWaitingRoomBtn"));
   EXPECT_FALSE(IsChecked("allowEnterBeforeHost"));
+  EXPECT_TRUE(IsChecked("InternalMeetingButton"));
+  // Saved as they stand, they stay.
+  user_.Click("scheduleWnd/ScheduleButton");
+  user_.WaitUntilShown("SyncCalendarButton");
+  const demo::ScheduledMeeting* saved = World::Get<demo::ScheduleService>().Find(appointment_);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_TRUE(saved->request.internal_meeting);
+  EXPECT_TRUE(saved->request.waiting_room);
 }
 
 }  // namespace

@@ -57,6 +57,26 @@ TEST(QualityGridLayouts, StandInSixColumns) {
   EXPECT_TRUE(quality_card::GridLayoutOf(Card::kCpu).empty());
 }
 
+// The devices' names share what the rest leaves them as their lengths do: both are whole whenever
+// the room holds both.
+TEST(QualityGridLayouts, TheDevicesShareTheirRoomByTheirLengths) {
+  const struct {
+    int microphone, speaker;
+    double microphone_share;
+  } kCases[] = {
+      {120, 40, 0.75}, {50, 50, 0.5},  {0, 0, 0.5},  // Nothing known yet: halves.
+      {0, 80, 0.0},    {-10, 30, 0.0},
+  };
+  for (const auto& test : kCases) {
+    const std::vector<hv::GridTrack> tracks =
+        quality_card::ColumnsOf(Card::kAudio, test.microphone, test.speaker);
+    ASSERT_EQ(tracks.size(), 6U);
+    EXPECT_DOUBLE_EQ(tracks[3].fraction, test.microphone_share) << test.microphone;
+    EXPECT_DOUBLE_EQ(tracks[5].fraction, 1 - test.microphone_share) << test.microphone;
+    EXPECT_TRUE(tracks[2].IsByContent());
+  }
+}
+
 Variant Tabs(std::vector<std::pair<const char*, std::optional<int>>> entries) {
   auto tabs = Variant::Array();
   for (const auto& [title, id] : entries) {
@@ -82,6 +102,19 @@ class QualityTab : public test::SettingTabTest {
     if (detect_visible) data.Set(quality::kNetworkDetectVisible, true);
     Tab()->Publish(quality::Property::kUiData, data);
     user_.RunUntilIdle();
+  }
+  // The audio card with the figures of its bit rate and its two devices.
+  void ShowAudioCard(const char* bitrate_up, const char* bitrate_down) {
+    AudioVideo()->Publish(audio_video::Property::kAudio,
+                          Variant::Object({{kTitle, "Audio"},
+                                           {kCardType, 80207},
+                                           {kBitrateTitle, "Bitrate"},
+                                           {kBitrateUp, bitrate_up},
+                                           {kBitrateDown, bitrate_down},
+                                           {kMicTitle, "Microphone"},
+                                           {kMic, "Built-in microphone"},
+                                           {kSpeakerTitle, "Speaker"},
+                                           {kSpeaker, "Built-in speakers"}}));
   }
   size_t TabCount() { return user_.Find<IHVTabControl>("qualityTabctrl")->GetChildren().size(); }
   test::RecordingRuntime::ModelPtr Tab() { return runtime_.Model(quality::kModelId); }
@@ -147,16 +180,7 @@ TEST_F(QualityTab, PagesAreMadeOnceAndFeedTheirCards) {
 TEST_F(QualityTab, TheAudioCardShowsItsDevicesWhole) {
   ShowTabs(Tabs({{"Audio and video", 1}}));
   user_.WaitUntilShown("TabFrameQualityAudioVideo");
-  AudioVideo()->Publish(audio_video::Property::kAudio,
-                        Variant::Object({{kTitle, "Audio"},
-                                         {kCardType, 80207},
-                                         {kBitrateTitle, "Bitrate"},
-                                         {kBitrateUp, "32 kbps"},
-                                         {kBitrateDown, "48 kbps"},
-                                         {kMicTitle, "Microphone"},
-                                         {kMic, "Built-in microphone"},
-                                         {kSpeakerTitle, "Speaker"},
-                                         {kSpeaker, "Built-in speakers"}}));
+  ShowAudioCard("32 kbps", "48 kbps");
   user_.RunUntilIdle();
   for (const wchar_t* text : {L"Bitrate", L"32 kbps", L"Microphone", L"Built-in microphone",
                               L"Speaker", L"Built-in speakers"}) {
@@ -165,6 +189,45 @@ TEST_F(QualityTab, TheAudioCardShowsItsDevicesWhole) {
     ASSERT_TRUE(shown);
     const RECT place = shown->GetRect();
     EXPECT_GE(place.right - place.left, shown->GetTextSize().cx);
+  }
+}
+
+// A figure stands farther from the label after it than a label from its own figure, so that each
+// label reads with its figure, also where nothing is measured ("–").
+TEST_F(QualityTab, AFigureKeepsItsDistanceFromTheNextLabel) {
+  ShowTabs(Tabs({{"Audio and video", 1}}));
+  user_.WaitUntilShown("TabFrameQualityAudioVideo");
+  ShowAudioCard("–", "–");
+  AudioVideo()->Publish(audio_video::Property::kVideo,
+                        Variant::Object({{kTitle, "Video"},
+                                         {kCardType, 80208},
+                                         {kResolutionTitle, "Resolution"},
+                                         {kResolutionUp, "1280×720"},
+                                         {kFpsTitle, "Frame rate"},
+                                         {kFpsUp, "30"},
+                                         {kBitrateTitle, "Video bitrate"},
+                                         {kBitrateUp, "1.2 Mbps"}}));
+  user_.RunUntilIdle();
+  // From the end of one text to the start of the next, in the window. The first "–" is the
+  // figure sent.
+  const auto Gap = [&](const wchar_t* before, const wchar_t* after) {
+    const auto first = user_.Find<IHVStatic>(test::Text(before));
+    const auto second = user_.Find<IHVStatic>(test::Text(after));
+    if (!first || !second) return 0L;
+    return second->GetRectInWindow().left -
+           (first->GetRectInWindow().left + first->GetTextSize().cx);
+  };
+  const long own = Gap(L"Microphone", L"Built-in microphone");
+  EXPECT_GT(own, 0);
+  const std::pair<const wchar_t*, const wchar_t*> figure_then_label[] = {
+      {L"–", L"Microphone"},
+      {L"Built-in microphone", L"Speaker"},
+      {L"1280×720", L"Frame rate"},
+      {L"30", L"Video bitrate"},
+  };
+  for (const auto& [figure, label] : figure_then_label) {
+    SCOPED_TRACE(label);
+    EXPECT_GT(Gap(figure, label), own);
   }
 }
 

@@ -120,6 +120,7 @@ Variant MeetingItem(const ScheduledMeeting& meeting) {
                           {kPassword, request.password},
                           {kTimeZoneId, request.time_zone_id},
                           {kLoginUsersOnly, request.membership},
+                          {kInternalMeeting, request.internal_meeting},
                           {kInviteList, DirectoryEntries(request.invitees)},
                           {kAppointedHostList, DirectoryEntries(request.hosts)},
                           {kMuteOnJoin, request.mute_on_join},
@@ -236,6 +237,7 @@ void ScheduleFormModel::Submit(const Variant& form, bool modify) {
   request.end = FormTime(form.GetInt64(kEndTime));
   request.time_zone_id = form.GetStr(kTimeZoneId);
   request.membership = static_cast<int>(form.GetInt64(kLoginUsersOnly));
+  request.internal_meeting = form.GetBool(kInternalMeeting);
   request.invitees = Names(form[kInviteList]);
   request.hosts = Names(form[kAppointedHostList]);
   request.mute_on_join = form.GetBool(kMuteOnJoin);

@@ -16,6 +16,7 @@ namespace {
 using namespace contract::quality_card;
 
 constexpr wchar_t kNameSkin[] = L"platformxtml:SettingQuality.xml|RangeCellNameStatic";
+constexpr wchar_t kLaterNameSkin[] = L"platformxtml:SettingQuality.xml|RangeCellLaterNameStatic";
 constexpr wchar_t kValueSkin[] = L"platformxtml:SettingQuality.xml|RangeCellValueFrame";
 constexpr wchar_t kUpArrow[] = L"res:app\\setting_Wnd\\quality\\upside.png";
 constexpr wchar_t kDownArrow[] = L"res:app\\setting_Wnd\\quality\\downside.png";
@@ -23,6 +24,9 @@ constexpr wchar_t kTypeKey[] = L"type";
 constexpr wchar_t kRowKey[] = L"row";
 constexpr wchar_t kColumnKey[] = L"column";
 constexpr int kGridTopMargin = 12;
+// Of the audio card's grid: the devices' names, in its first row.
+constexpr size_t kMicrophoneColumn = 3;
+constexpr size_t kSpeakerColumn = 5;
 
 constexpr Cell kSpacer{};
 constexpr Cell Name(const char* key) { return {CellType::kName, key}; }
@@ -64,7 +68,7 @@ int ColumnCountOf(const GridLayout& layout) {
   return static_cast<int>(widest);
 }
 
-std::vector<hv::GridTrack> ColumnsOf(Card card) {
+std::vector<hv::GridTrack> ColumnsOf(Card card, int microphone_length, int speaker_length) {
   const int columns = std::max(1, ColumnCountOf(GridLayoutOf(card)));
   std::vector tracks(columns, hv::GridTrack::Fraction(1.0 / columns));
   if (card != Card::kInternet && card != Card::kAudio) return tracks;
@@ -73,7 +77,11 @@ std::vector<hv::GridTrack> ColumnsOf(Card card) {
     tracks[1] = hv::GridTrack::Fraction(1);
   } else {
     // The microphone's and the speaker's names.
-    tracks[3] = tracks[5] = hv::GridTrack::Fraction(0.5);
+    const int lengths = std::max(0, microphone_length) + std::max(0, speaker_length);
+    const double microphone_share =
+        lengths > 0 ? static_cast<double>(std::max(0, microphone_length)) / lengths : 0.5;
+    tracks[kMicrophoneColumn] = hv::GridTrack::Fraction(microphone_share);
+    tracks[kSpeakerColumn] = hv::GridTrack::Fraction(1 - microphone_share);
   }
   return tracks;
 }
@@ -83,7 +91,9 @@ std::vector<hv::GridTrack> ColumnsOf(Card card) {
 using namespace contract::quality_card;
 
 SettingQualityItemViewChart::StatusGrid::StatusGrid(Card card_type)
-    : grid_(hv::Make<IHVGrid>()), layout_(quality_card::GridLayoutOf(card_type)) {
+    : card_type_(card_type),
+      grid_(hv::Make<IHVGrid>()),
+      layout_(quality_card::GridLayoutOf(card_type)) {
   grid_->Create(nullptr, nullptr);
   grid_->SetAlignment(L"TOPLEFT,RIGHT");
   grid_->SetFillWidth(true);
@@ -103,8 +113,10 @@ hv::Ref<IHVFrame> SettingQualityItemViewChart::StatusGrid::MakeCell(const qualit
                                                                     int row, int column) {
   if (*cell.key == '\0') return nullptr;
   const bool is_name = cell.type == quality_card::CellType::kName;
-  const hv::Ref<IHVFrame> element =
-      CreateHVFrameByXtml(is_name ? quality_card::kNameSkin : quality_card::kValueSkin);
+  const wchar_t* const skin = !is_name     ? quality_card::kValueSkin
+                              : column > 0 ? quality_card::kLaterNameSkin
+                                           : quality_card::kNameSkin;
+  const hv::Ref<IHVFrame> element = CreateHVFrameByXtml(skin);
   if (!element) return nullptr;
   // Only a value's cell has an arrow.
   if (const auto arrow = FindOptionalChild<IHVImage>(element, L"valueImage")) {
@@ -147,6 +159,17 @@ void SettingQualityItemViewChart::StatusGrid::Update(const framework::Variant& d
       name->SetToolTip(data.GetWStr(cell.key));
     }
   }
+  if (card_type_ == Card::kAudio) {
+    grid_->SetColumns(quality_card::ColumnsOf(card_type_,
+                                              TextLengthAt(0, quality_card::kMicrophoneColumn),
+                                              TextLengthAt(0, quality_card::kSpeakerColumn)));
+  }
+}
+
+int SettingQualityItemViewChart::StatusGrid::TextLengthAt(size_t row, size_t column) const {
+  if (row >= cells_.size() || column >= cells_[row].size() || !cells_[row][column]) return 0;
+  const auto text = FindOptionalChild<IHVStatic>(cells_[row][column], L"valueStatic");
+  return text ? static_cast<int>(text->GetTextSize().cx) : 0;
 }
 
 SettingQualityItemViewChart::SettingQualityItemViewChart(Card card_type)

@@ -27,8 +27,10 @@ int ColumnCountOf(const GridLayout& layout);
 // The widths of those columns: equal ones for the figures of video and sharing. Elsewhere the
 // labels and the short values take what they need and leave the rest to the long ones: on the
 // internet card to the first values, as long as a proxy's address, and on the audio card to the
-// names of the devices.
-std::vector<hv::GridTrack> ColumnsOf(contract::quality_card::Card card);
+// names of the devices, which share it in proportion to their lengths where those are known, so
+// that both are whole whenever it holds them.
+std::vector<hv::GridTrack> ColumnsOf(contract::quality_card::Card card, int microphone_length = 0,
+                                     int speaker_length = 0);
 
 }  // namespace quality_card
 
@@ -54,7 +56,10 @@ class SettingQualityItemViewChart : public SettingQualityItemView {
 
    private:
     hv::Ref<IHVFrame> MakeCell(const quality_card::Cell& cell, int row, int column);
+    // The length of the text that a value's cell shows; 0 for none.
+    int TextLengthAt(size_t row, size_t column) const;
 
+    const Card card_type_;
     hv::Ref<IHVGrid> grid_;
     const quality_card::GridLayout& layout_;
     std::vector<std::vector<hv::Ref<IHVFrame>>> cells_;
