@@ -32,6 +32,8 @@ void MeasureMemberSearch();
 void MeasureInterpretation();
 // Opening the chat panel on 1,000 messages, over an empty window of its size.
 void MeasureChatOpen();
+// A paste of 10 MB of HTML that shows nothing into the chat's input, over one of 10 MB of text.
+void MeasureChatPaste();
 
 // Schedule on home to the schedule form painted, over an empty window of its size.
 void MeasureScheduleOpen();

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
       {"member_search", MeasureMemberSearch},
       {"interpretation", MeasureInterpretation},
       {"chat_open", MeasureChatOpen},
+      {"chat_paste", MeasureChatPaste},
       {"ink", MeasureInk},
       {"ink_long", MeasureLongInk},
       {"annotation_ink", MeasureAnnotationInk},

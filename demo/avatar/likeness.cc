@@ -82,9 +82,8 @@ std::string InitialsOf(std::string_view name) {
     if (!std::exchange(in_word, true)) starts += unit;
   }
   if (letters.empty()) return {};
-  if (letters.back() >= kFirstIdeograph) {
-    return basalt::ToUtf8(letters.substr(letters.size() - std::min<size_t>(letters.size(), 2)));
-  }
+  // A name written in those scripts starts with the family name, whatever follows it.
+  if (letters.front() >= kFirstIdeograph) return basalt::ToUtf8(letters.substr(0, 1));
 
   if (starts.size() > 2) starts = {starts.front(), starts.back()};
   CharUpperW(starts.data());

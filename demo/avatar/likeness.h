@@ -15,7 +15,7 @@ struct Likeness {
   std::string initials;
 };
 
-// "PR" for Priya Raman; of a name in a script without capitals, the last two characters.
+// "PR" for Priya Raman; of a name that begins in a script without capitals, its first character.
 std::string InitialsOf(std::string_view name);
 
 // `data` is the avatar data of contract/avatar.h. It names a person by "user_id" (a member,

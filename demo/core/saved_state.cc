@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "basalt/handles.h"
+#include "basalt/files.h"
 #include "demo/core/configuration.h"
 #include "demo/core/json/json.h"
 #include "demo/core/log_file.h"
@@ -21,21 +21,11 @@ constexpr wchar_t kFileName[] = L"demo_state.json";
 // Where a damaged file is kept, so that the next save does not overwrite what it held.
 constexpr wchar_t kDamagedFileName[] = L"demo_state.damaged.json";
 
-bool WriteThrough(const fs::path& path, std::string_view text) {
-  const basalt::UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                              CREATE_ALWAYS, FILE_FLAG_WRITE_THROUGH, nullptr));
-  DWORD written = 0;
-  return file &&
-         WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-         written == text.size();
-}
-
 bool Replace(const fs::path& path, std::string_view text) {
-  std::error_code ignored;
+  std::error_code ignored;  // The write below fails as well.
   fs::create_directories(path.parent_path(), ignored);
-  const fs::path draft = fs::path(path) += L".new";
-  return WriteThrough(draft, text) &&
-         MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+  return basalt::WriteWholeFile(path.wstring(),
+                                {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace

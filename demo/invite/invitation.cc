@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "basalt/files.h"
 #include "contract/invite.h"
 #include "demo/account/account.h"
 #include "demo/core/configuration.h"
@@ -120,10 +120,57 @@ std::string TimeLine(const char* name, std::time_t time, const MeetingClock& clo
          clock.Format(time, "%Y%m%dT%H%M%S");
 }
 
-std::string RepeatRule(const InvitedMeeting::Series& series) {
+// The zone that the file's times are written in, which a calendar repeats the rule in.
+const TimeZone& ZoneOfFile(const MeetingClock& clock) {
+  return clock.zone() ? *clock.zone() : FindTimeZone("UTC");
+}
+
+// The midnight that begins the zone's day of `time`.
+std::time_t MidnightOf(const TimeZone& zone, std::time_t time) {
+  std::tm wall = WallFields(zone, time);
+  wall.tm_hour = wall.tm_min = wall.tm_sec = 0;
+  return InstantOfWallTime(zone, _mkgmtime(&wall));
+}
+
+// A series as the file states it: its rule's dates from its own start up to its last date's day,
+// which a calendar repeats as the client does; those of them that the calendar no longer holds,
+// cancelled or moved; and the dates that lie off the rule, moved ones, each an event of its own.
+struct SeriesInFile {
+  std::vector<std::time_t> starts;
+  std::time_t length = 0;
+  std::vector<std::time_t> excepted;
+  std::vector<InvitedMeeting::Series::Date> apart;
+};
+
+SeriesInFile Arrange(const InvitedMeeting::Series& series, const TimeZone& zone) {
+  const std::time_t rule_begin = series.rule_begin != 0 ? series.rule_begin : series.first_begin;
+  const std::time_t rule_end = series.rule_begin != 0 ? series.rule_end : series.first_end;
+  SeriesInFile file{.length = std::max<std::time_t>(rule_end - rule_begin, 0)};
+  std::time_t last = series.last_begin;
+  for (const auto& date : series.dates) last = std::max(last, date.begin);
+  const Recurrence rule = {
+      .rate = series.rate, .ends_by_count = false, .last_day = MidnightOf(zone, last)};
+  file.starts = RecurrenceStarts(rule_begin, rule, zone);
+  const auto on_rule = [&](const InvitedMeeting::Series::Date& date) {
+    return date.end - date.begin == file.length && std::ranges::count(file.starts, date.begin) > 0;
+  };
+  for (const std::time_t start : file.starts) {
+    const bool held = std::ranges::any_of(
+        series.dates, [&](const auto& date) { return date.begin == start && on_rule(date); });
+    if (!held) file.excepted.push_back(start);
+  }
+  for (const auto& date : series.dates) {
+    if (!on_rule(date)) file.apart.push_back(date);
+  }
+  return file;
+}
+
+// The rule of `starts`: as many as they are, which the dates excepted leave counted.
+std::string RepeatRule(Recurrence::Rate rate, std::time_t first, size_t count,
+                       const TimeZone& zone) {
   using Rate = Recurrence::Rate;
   std::string rule = "RRULE:";
-  switch (series.rate) {
+  switch (rate) {
     case Rate::kDaily:
       rule += "FREQ=DAILY";
       break;
@@ -136,11 +183,22 @@ std::string RepeatRule(const InvitedMeeting::Series& series) {
     case Rate::kFortnightly:
       rule += "FREQ=WEEKLY;INTERVAL=2";
       break;
-    case Rate::kMonthly:
+    case Rate::kMonthly: {
       rule += "FREQ=MONTHLY";
+      // A day that some month lacks: the last of the days from the 28th up to it, in each month.
+      constexpr int kDaysInEveryMonth = 28;
+      const int day = WallFields(zone, first).tm_mday;
+      if (day > kDaysInEveryMonth) {
+        rule += ";BYMONTHDAY=28";
+        for (int more = kDaysInEveryMonth + 1; more <= day; ++more) {
+          rule += "," + std::to_string(more);
+        }
+        rule += ";BYSETPOS=-1";
+      }
       break;
+    }
   }
-  return rule + ";UNTIL=" + UtcStamp(series.until);
+  return rule + ";COUNT=" + std::to_string(count);
 }
 
 // The time of one date, with its zone named; a series' dates by the rule of the first.
@@ -225,19 +283,55 @@ std::string CalendarFile(const InvitedMeeting& invited, std::time_t now) {
     const std::vector<std::string> zone = ZoneLines(*clock.zone());
     lines.insert(lines.end(), zone.begin(), zone.end());
   }
-  lines.insert(lines.end(),
-               {"BEGIN:VEVENT",
-                "UID:" + meeting.code + "-" + std::to_string(begin) + "@meeting.orvane.example",
-                "DTSTAMP:" + UtcStamp(now), TimeLine("DTSTART", begin, clock),
-                TimeLine("DTEND", end, clock)});
-  if (invited.series) lines.push_back(RepeatRule(*invited.series));
-  lines.insert(lines.end(), {"SUMMARY:" + EscapeCalendarText(meeting.subject),
-                             "LOCATION:" + EscapeCalendarText(meeting.join_url()),
-                             "DESCRIPTION:" + EscapeCalendarText(InvitationText(invited)),
-                             "END:VEVENT", "END:VCALENDAR"});
+  const std::string description = EscapeCalendarText(InvitationText(invited));
+  // One event: the meeting, a series with its rule, or a date of a series apart from its rule.
+  const auto add_event = [&](std::time_t event_begin, std::time_t event_end,
+                             const std::vector<std::string>& rule) {
+    lines.insert(lines.end(), {"BEGIN:VEVENT",
+                               "UID:" + meeting.code + "-" + std::to_string(event_begin) +
+                                   "@meeting.orvane.example",
+                               "DTSTAMP:" + UtcStamp(now), TimeLine("DTSTART", event_begin, clock),
+                               TimeLine("DTEND", event_end, clock)});
+    lines.insert(lines.end(), rule.begin(), rule.end());
+    lines.insert(lines.end(), {"SUMMARY:" + EscapeCalendarText(meeting.subject),
+                               "LOCATION:" + EscapeCalendarText(meeting.join_url()),
+                               "DESCRIPTION:" + description, "END:VEVENT"});
+  };
+  if (!invited.series) {
+    add_event(begin, end, {});
+  } else {
+    const TimeZone& zone = ZoneOfFile(clock);
+    const SeriesInFile series = Arrange(*invited.series, zone);
+    if (series.starts.size() > series.excepted.size()) {
+      std::vector<std::string> rule = {
+          RepeatRule(invited.series->rate, series.starts.front(), series.starts.size(), zone)};
+      for (const std::time_t excepted : series.excepted) {
+        rule.push_back(TimeLine("EXDATE", excepted, clock));
+      }
+      add_event(series.starts.front(), series.starts.front() + series.length, rule);
+    }
+    for (const auto& date : series.apart) add_event(date.begin, date.end, {});
+  }
+  lines.emplace_back("END:VCALENDAR");
   std::string file;
-  for (const std::string& line : lines) file += line + "\r\n";
+  for (const std::string& line : lines) file += FoldCalendarLine(line) + "\r\n";
   return file;
+}
+
+std::string FoldCalendarLine(std::string_view line) {
+  constexpr size_t kMostOctets = 75;
+  std::string folded;
+  size_t room = kMostOctets;  // The first part has no leading space.
+  while (line.size() > room) {
+    size_t cut = room;
+    // Not inside a character: back to the first octet of the one that the cut would split.
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    if (cut == 0) cut = room;  // No character begins within reach: not UTF-8; cut at the limit.
+    folded.append(line.substr(0, cut)).append("\r\n ");
+    line.remove_prefix(cut);
+    room = kMostOctets - 1;
+  }
+  return folded.append(line);
 }
 
 std::optional<std::filesystem::path> SaveCalendarFile(const InvitedMeeting& invited) {
@@ -245,9 +339,11 @@ std::optional<std::filesystem::path> SaveCalendarFile(const InvitedMeeting& invi
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const auto path = folder / ("meeting_" + invited.meeting.code + ".ics");
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << CalendarFile(invited, std::time(nullptr));
-  if (!file.flush()) return std::nullopt;
+  const std::string file = CalendarFile(invited, std::time(nullptr));
+  if (!basalt::WriteWholeFile(path.wstring(),
+                              {reinterpret_cast<const uint8_t*>(file.data()), file.size()})) {
+    return std::nullopt;
+  }
   return path;
 }
 

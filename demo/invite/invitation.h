@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/recurrence.h"
@@ -28,8 +30,17 @@ struct InvitedMeeting {
     std::time_t first_begin = 0;
     std::time_t first_end = 0;
     std::time_t last_begin = 0;
-    std::time_t until = 0;  // The end of the last date's day, in its zone.
     size_t count = 0;
+    // The times that the rule repeats, the series' own, which a first date moved alone lacks;
+    // zero: those of the first date.
+    std::time_t rule_begin = 0;
+    std::time_t rule_end = 0;
+    // Every date that the calendar holds, in order, moved ones as they were moved to.
+    struct Date {
+      std::time_t begin;
+      std::time_t end;
+    };
+    std::vector<Date> dates;
   };
   std::optional<Series> series;
 };
@@ -56,10 +67,17 @@ std::string InvitationText(const InvitedMeeting& invited);
 // The params of contract::page::kInvite that open the invite window on a meeting that runs now.
 framework::Variant InviteParams(const MeetingInfo& meeting);
 
-// A calendar file of one event (RFC 5545), with CRLF line ends and its texts escaped, that a
-// calendar program imports. A series is one event with its rule. Times in a zone that the form
-// offers are of that zone, which the file describes; others are in UTC.
+// A calendar file of one event (RFC 5545), with CRLF line ends, its texts escaped and its long
+// lines folded, that a calendar program imports. A series is one event with its rule, which a
+// monthly series on a day that a month lacks holds on that month's last day, as the client does;
+// the rule's dates that the calendar no longer holds are excepted, and a date moved off the rule
+// is an event of its own, so that a calendar lists just the dates that the client lists. Times in
+// a zone that the form offers are of that zone, which the file describes; others are in UTC.
 std::string CalendarFile(const InvitedMeeting& invited, std::time_t now);
+
+// A line of a calendar file folded as RFC 5545 asks: no part longer than 75 octets before its
+// CRLF, each part after the first begun with a space, and no UTF-8 character cut in two.
+std::string FoldCalendarLine(std::string_view line);
 
 // Writes the calendar file of `invited` to the demo's temporary folder, for the system's calendar
 // program to open: its path, or nothing when it could not be written.

@@ -6,6 +6,7 @@
 
 #include "demo/core/world.h"
 #include "demo/meeting/meeting.h"
+#include "demo/meeting/moderation.h"
 
 namespace demo {
 namespace {
@@ -21,6 +22,27 @@ Invitees::Invitees() {
     Reset(meeting.in_meeting() ? InviteesOf(meeting.info()) : std::vector<Invitee>{});
   });
   if (meeting.in_meeting()) list_ = InviteesOf(meeting.info());
+  membership_connection_ = meeting.roster.membership_changed.Connect([this] { FollowComings(); });
+  Moderation& moderation = World::Get<Moderation>();
+  const auto sent_away = [this](const std::string& id) {
+    SetStatus(id, Invitee::Status::kRemoved);
+  };
+  removed_connection_ = moderation.removed.Connect(sent_away);
+  dismissed_connection_ = moderation.dismissed.Connect(sent_away);
+  FollowComings();
+}
+
+void Invitees::FollowComings() {
+  const Meeting& meeting = World::Get<Meeting>();
+  const auto& waiting = *meeting.waiting_members;
+  for (const Invitee& invitee : list_) {
+    const bool is_in = meeting.roster.Find(invitee.id) != nullptr;
+    const bool knocks = std::ranges::find(waiting, invitee.id, &Member::id) != waiting.end();
+    if (is_in) came_.insert(invitee.id);
+    if (!is_in && !knocks && came_.erase(invitee.id) > 0) {
+      SetStatus(invitee.id, Invitee::Status::kLeft);
+    }
+  }
 }
 
 const Invitee* Invitees::Find(std::string_view id) const {
@@ -30,6 +52,8 @@ const Invitee* Invitees::Find(std::string_view id) const {
 
 void Invitees::Reset(std::vector<Invitee> list) {
   list_ = std::move(list);
+  came_.clear();
+  FollowComings();
   changed.Emit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@ namespace demo {
 
 // Somebody whom the meeting invited and who has not come in.
 struct Invitee {
-  enum class Status { kCalling = 0, kDeclined = 1, kNoAnswer = 2 };
+  enum class Status { kCalling = 0, kDeclined = 1, kNoAnswer = 2, kRemoved = 3, kLeft = 4 };
 
   bool operator==(const Invitee&) const = default;
 
@@ -21,7 +22,8 @@ struct Invitee {
 };
 
 // The meeting's invitation list. An object of the world; an unknown id changes nothing. It starts
-// afresh with each meeting, from InviteesOf.
+// afresh with each meeting, from InviteesOf. An invitee who came in and is gone again is listed as
+// removed or as having left, whichever it was.
 class Invitees {
  public:
   Invitees();
@@ -39,8 +41,15 @@ class Invitees {
   Signal<> changed;
 
  private:
+  // Notes who has come, and marks those who came as having left once they are nowhere.
+  void FollowComings();
+
   std::vector<Invitee> list_;
+  std::set<std::string, std::less<>> came_;
   Connection phase_connection_;
+  Connection membership_connection_;
+  Connection removed_connection_;
+  Connection dismissed_connection_;
 };
 
 // Whom the invitation of a meeting with others names beside them: the three colleagues who come

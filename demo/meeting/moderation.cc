@@ -181,13 +181,19 @@ CommandResult Moderation::AdmitAll(std::string_view by) {
 
 CommandResult Moderation::Dismiss(std::string_view by, std::string_view member_id) {
   const Permit permit = Waiting(by, member_id);
-  if (permit) meeting_.Dismiss(std::string(member_id));
+  if (!permit) return permit.result;
+  const std::string id(member_id);
+  meeting_.Dismiss(id);
+  dismissed.Emit(id);
   return permit.result;
 }
 
 CommandResult Moderation::DismissAll(std::string_view by) {
   const Permit permit = Managing(by);
-  if (permit) meeting_.waiting_members.Set({});
+  if (!permit) return permit.result;
+  const std::vector<Member> waiting = *meeting_.waiting_members;
+  meeting_.waiting_members.Set({});
+  for (const Member& member : waiting) dismissed.Emit(member.id);
   return permit.result;
 }
 

@@ -67,6 +67,8 @@ class Moderation {
   CommandResult AdmitAll(std::string_view by);
   CommandResult Dismiss(std::string_view by, std::string_view member_id);
   CommandResult DismissAll(std::string_view by);
+  // The id of somebody whom a host or co-host has sent away from the waiting room.
+  Signal<const std::string&> dismissed;
 
  private:
   // Whether a command may go ahead, and whom it concerns.

@@ -60,10 +60,6 @@ constexpr uintmax_t kMaxPictureBytes = 20 << 20;
 // keeps it sharp however the tile scales it, and a large photograph small in memory.
 constexpr SIZE kShownLimit = {2560, 1440};
 
-// The worker that reads and decodes pictures, so that a large one holds neither the start nor
-// the window. Being one thread, it answers in the order of asking.
-constexpr wchar_t kReader[] = L"demo-backgrounds";
-
 bool IsLocal(const std::string& path) { return basalt::IsLocalPath(basalt::ToWide(path)); }
 
 // Measured without opening it.
@@ -136,6 +132,7 @@ VirtualBackgrounds::VirtualBackgrounds() {
   // The room shows until the picture has been read; one that cannot be shown any more is no
   // longer the chosen one.
   if (applied_.empty()) return;
+  restoring_ = asked_ + 1;
   Read(applied_, [this](const std::string&, PictureFile file) {
     if (file.picture) return Show(std::move(file.picture));
     applied_.clear();
@@ -249,9 +246,10 @@ void VirtualBackgrounds::Remove(const std::string& path) {
 void VirtualBackgrounds::ForgetOwn() {
   const bool applied_own = std::ranges::any_of(
       all_, [&](const Background& known) { return known.own && known.path == applied_; });
+  // Whatever the account asked for that is still being read comes to nothing, whether or not it
+  // had a picture of its own yet. The start's read of a bundled picture is nobody's wish.
+  if (asked_ != restoring_ || applied_own) ++asked_;
   if (std::erase_if(all_, [](const Background& known) { return known.own; }) == 0) return;
-  // A picture of the account's that is still being read comes to nothing.
-  ++asked_;
   if (applied_own) {
     applied_.clear();
     Show(nullptr);

@@ -30,6 +30,10 @@ class VirtualBackgrounds {
     bool is_new = false;  // Bundled, and not yet seen by the user.
   };
 
+  // The worker that reads and decodes pictures, so that a large one holds neither the start nor
+  // the window. Being one thread, it answers in the order of asking.
+  static constexpr wchar_t kReader[] = L"demo-backgrounds";
+
   VirtualBackgrounds();
   // The camera shows the room again: a world started anew reads its own.
   ~VirtualBackgrounds();
@@ -94,7 +98,8 @@ class VirtualBackgrounds {
   std::optional<Verdict> saved_refusal_;
   Connection account_connection_;
   int reading_ = 0;
-  uint64_t asked_ = 0;  // The number of the user's last wish, read or not.
+  uint64_t asked_ = 0;      // The number of the user's last wish, read or not.
+  uint64_t restoring_ = 0;  // The number of the start's read of the picture applied before.
   // For the answers of the worker, which may come after this object has gone.
   std::shared_ptr<VirtualBackgrounds*> alive_ = std::make_shared<VirtualBackgrounds*>(this);
 };

@@ -35,6 +35,10 @@ std::string StatusText(Invitee::Status status) {
       return Text("IDS_DEMO_INVITEE_DECLINED");
     case Invitee::Status::kNoAnswer:
       return Text("IDS_DEMO_INVITEE_NO_ANSWER");
+    case Invitee::Status::kRemoved:
+      return Text("IDS_DEMO_INVITEE_REMOVED");
+    case Invitee::Status::kLeft:
+      return Text("IDS_DEMO_INVITEE_LEFT");
   }
   return {};
 }

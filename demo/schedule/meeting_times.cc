@@ -117,16 +117,17 @@ InvitedMeeting InvitationTo(const Appointment& date, const MeetingInfo& meeting)
   if (!date.recurring) return invited;
   const std::vector<Appointment> dates = SeriesDates(date.code, 0);
   if (dates.empty()) return invited;
-  const MeetingClock clock = MeetingClock::Of(invited.time_zone_id);
-  const std::tm last = clock.Fields(dates.back().begin);
-  const std::time_t rest_of_day = 86'399 - (last.tm_hour * 3600 + last.tm_min * 60 + last.tm_sec);
   invited.series =
       InvitedMeeting::Series{.rate = series ? series->request.recurrence.rate : RateOf(dates),
                              .first_begin = dates.front().begin,
                              .first_end = dates.front().end,
                              .last_begin = dates.back().begin,
-                             .until = dates.back().begin + rest_of_day,
                              .count = dates.size()};
+  if (series) {
+    invited.series->rule_begin = series->request.begin;
+    invited.series->rule_end = series->request.end;
+  }
+  for (const Appointment& each : dates) invited.series->dates.push_back({each.begin, each.end});
   return invited;
 }
 

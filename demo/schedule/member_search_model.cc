@@ -153,9 +153,10 @@ class MemberSearchModel : public ModelOf<Contract> {
   void PublishTip(const std::vector<std::string>& unknown = {}) {
     const int count = static_cast<int>(selected_.size());
     const bool too_many = count > most();
+    // The invitees are counted once, by the form under them, against the meeting's limit.
     const std::string tip =
         hosts() ? CountText(count, "IDS_DEMO_SCHEDULE_ONE_HOST", "IDS_DEMO_SCHEDULE_HOST_COUNT")
-                : Text("IDS_DEMO_SCHEDULE_INVITEE_COUNT", {std::to_string(count)});
+                : "";
     std::string error;
     if (too_many) {
       error =

@@ -1,5 +1,7 @@
 #include "demo/schedule/recurrence.h"
 
+#include <algorithm>
+
 namespace demo {
 namespace {
 
@@ -8,11 +10,17 @@ constexpr int kSaturday = 6;
 constexpr int kSunday = 0;
 constexpr std::time_t kHalfDay = 12 * 3600;
 
-// The same wall time of the zone `days` and `months` later.
+// The same wall time of the zone `days` and `months` later. A month that lacks the day holds
+// it on its last day: the 31st of January is the 28th of February a month later, never March's 3rd.
 std::time_t Later(const TimeZone& zone, std::time_t time, int days, int months) {
   std::tm wall = WallFields(zone, time);
   wall.tm_mday += days;
-  wall.tm_mon += months;
+  if (months != 0) {
+    const int month = wall.tm_mon + months;
+    const int year = wall.tm_year + 1900 + month / 12;
+    wall.tm_mday = std::min(wall.tm_mday, DaysInMonth(year, month % 12 + 1));
+    wall.tm_mon = month;
+  }
   wall.tm_isdst = 0;
   return InstantOfWallTime(zone, _mkgmtime(&wall));
 }
@@ -45,6 +53,12 @@ std::time_t Next(const TimeZone& zone, std::time_t first, int index, Recurrence:
 }
 
 }  // namespace
+
+int DaysInMonth(int year, int month) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[(month - 1) % 12];
+}
 
 std::vector<std::time_t> RecurrenceStarts(std::time_t first, const Recurrence& recurrence,
                                           const TimeZone& zone) {

@@ -60,6 +60,10 @@ _FIGURES = {
     "settings_open": (5, "", "Opening the settings on their first tab, over an empty window"),
     "settings_tab": (50, "ms", "Switching the settings to a tab not shown before"),
     "chat_open": (5, "", "Opening the chat panel on 1,000 messages, over an empty window"),
+    # A paste reads no more of its HTML than a full input needs, whatever it holds beyond. The
+    # system's handing over of the bytes grows with them, for text as for HTML.
+    "chat_paste": (1.5, "", "The window's longest silence during a paste of 10 MB of empty HTML "
+                            "into the chat, over one of 10 MB of text"),
     "chat": (1.5, "", "Appending a chat message to 10,000, over appending one to 10"),
     "schedule_open": (5, "", "Opening the schedule form from home, over an empty window"),
     "history": (1.2, "", "A scroll step among 10,000 past meetings, over one among 100"),

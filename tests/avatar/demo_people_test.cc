@@ -160,7 +160,9 @@ TEST(DemoInitials, AreAtMostTwoCharacters) {
                                   {"  anna maria de la cruz ", "AC"},
                                   {"Mei Lin (me)", "ML"},
                                   {"émile", "É"},
-                                  {"王小明", "小明"},
+                                  {"王小明", "王"},
+                                  {"林梅 Mei", "林"},
+                                  {"Mei 林梅", "M林"},
                                   {"🙂", ""},
                                   {"", ""}};
   for (const auto& [name, initials] : cases) EXPECT_EQ(demo::InitialsOf(name), initials) << name;

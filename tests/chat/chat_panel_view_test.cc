@@ -573,6 +573,48 @@ TEST_F(ChatPanelPictureTest, TheTenthPictureKeepsTheMessageWithATipAndNineSend) 
   EXPECT_EQ(model_->actions.Last(Action::kSend).size(), 19u);
 }
 
+// A paste of 500 files brings the first nine pictures, as many as a message holds, and says that
+// the rest were left out; the message sends as it is.
+TEST_F(ChatPanelPictureTest, APasteOfManyFilesTakesTheFirstNineAndSaysTheRestWereLeftOut) {
+  std::vector<std::wstring> files;
+  for (int n = 0; n < 12; ++n) files.push_back(Picture(std::to_wstring(n) + L".png"));
+  files.resize(500, Picture(L"rest.png"));
+  ASSERT_TRUE(test::PutOnClipboard(CF_HDROP, chat_clipboard::EncodeFileList(files)));
+  user_.Click("ChatInputEdit");
+  user_.Press({VK_CONTROL, 'V'});
+  ASSERT_EQ(PicturesInInput(), 9);
+  for (LONG n = 0; n < 9; ++n) {
+    const auto picture = ATL::QueryAs<IOVRichPicObj>(Input()->GetOleObjectAt(n));
+    ATL::CComBSTR path;
+    ASSERT_TRUE(picture && SUCCEEDED(picture->GetImagePath(path.Receive())));
+    EXPECT_EQ(std::wstring(ATL::TextOf(path)), files[n]) << "the first of them, in order";
+  }
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_COUNTLIMIT_TIPS"));
+
+  // Another paste brings none, and says so again.
+  user_.Press(VK_ESCAPE);
+  user_.Press({VK_CONTROL, 'V'});
+  EXPECT_EQ(PicturesInInput(), 9);
+  EXPECT_TRUE(TipShown(L"IDS_IM_IMAGE_COUNTLIMIT_TIPS"));
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(model_->actions.Last(Action::kPicturesCounted),
+            Variant::Object({{kSendNum, "9"}, {kResult, "1"}}));
+}
+
+// Megabytes of HTML that show nothing, blanks and empty elements, with a picture after them: the
+// reading stops where a full input would, and the input stays as it was.
+TEST_F(ChatPanelPictureTest, APasteOfMegabytesOfEmptyHtmlIsReadNoFurtherThanTheInputNeeds) {
+  const std::wstring picture = Picture(L"far.png");
+  ASSERT_TRUE(test::PutOnClipboard(
+      HtmlClipboardFormat(), test::PaddedHtml(10 << 20, 10 << 20, util::Utf16ToUtf8(picture))));
+  user_.Click("ChatInputEdit");
+  user_.Type(L"ab");
+  user_.Press({VK_CONTROL, 'V'});
+  user_.Type(L"c");
+  EXPECT_EQ(InputText(), L"abc");
+  EXPECT_EQ(PicturesInInput(), 0);
+}
+
 TEST_F(ChatPanelPictureTest, FilesDroppedOnTheMessagesGoIntoTheInputAndOtherThingsAreRefused) {
   user_.Click("ChatInputEdit");
   user_.Type(L"xy");

@@ -9,6 +9,7 @@
 #include "basalt/handles.h"
 #include "tests/chat/text_box.h"
 #include "tests/support/files.h"
+#include "tests/support/hostile/hostile_clipboard.h"
 #include "ui/inmeeting/im/richedit/clipboard_formats.h"
 #include "ui/inmeeting/im/richedit/file_clipboard_codes.h"
 #include "ui/inmeeting/im/richedit/html_clipboard_code.h"
@@ -140,6 +141,67 @@ TEST(ChatClipboard, TakesPicturesFromLocalFilesOnly) {
       RECO_PASTE));
   EXPECT_EQ(pasted.Text(), L"ab[C:/a.png]c");
   EXPECT_EQ(pasted.not_local_refusals, 3);
+}
+
+// A paste or a drop of more pictures than the input takes brings the first of them, looks no
+// further, and the input is told once; one that fits is not told.
+TEST(ChatClipboard, BringsNoMorePicturesThanTheInputTakesAndTellsOfTheRest) {
+  const auto file = [](size_t n) { return L"C:\\" + std::to_wstring(n + 1) + L".png"; };
+  const auto html_file = [](size_t n) { return L"C:/" + std::to_wstring(n + 1) + L".png"; };
+  const struct {
+    bool html;
+    size_t held;
+    size_t brought;
+  } kCases[] = {{false, 0, 12}, {false, 7, 12}, {false, 9, 12}, {false, 0, 9},
+                {true, 0, 12},  {true, 7, 12},  {true, 9, 12},  {true, 0, 9}};
+  for (const auto& [html, held, brought] : kCases) {
+    SCOPED_TRACE(testing::Message() << (html ? "html" : "files") << ", " << held << " held, "
+                                    << brought << " brought");
+    TextBox box;
+    box.picture_limit = 9;
+    for (size_t n = 0; n < held; ++n) box.InsertPicture(L"C:\\held.png");
+    const size_t taken = std::min(brought, 9 - held);
+    std::vector<std::wstring> offered;
+    std::wstring fragment;
+    for (size_t n = 0; n < brought; ++n) {
+      offered.push_back(file(n));
+      fragment += L"<img src=\"file:///" + html_file(n) + L"\">";
+    }
+    if (html) {
+      EXPECT_TRUE(CHtmlClipboardCode().Read(&box, OfferHtml(fragment), RECO_PASTE));
+    } else {
+      EXPECT_TRUE(CDropFileClipboardCode().Read(
+          &box, Offer(CF_HDROP, chat_clipboard::EncodeFileList(offered)), RECO_DROP));
+    }
+    ASSERT_EQ(box.inserted_pictures.size(), held + taken);
+    for (size_t n = 0; n < taken; ++n) {
+      EXPECT_EQ(box.inserted_pictures[held + n], html ? html_file(n) : file(n))
+          << "the first of them, in order";
+    }
+    EXPECT_EQ(box.over_limit_refusals, taken < brought ? 1 : 0);
+  }
+}
+
+// What a hostile page puts on the clipboard beyond what a full input needs is not read: a picture
+// after a quarter of a megabyte of blanks or of empty elements does not come in, one before it
+// does.
+TEST(ChatClipboard, ReadsHtmlNoFurtherThanAFullInputNeeds) {
+  const std::wstring far_picture = L"<img src=\"file:///C:/far.png\">";
+  const std::wstring near_picture = L"<img src=\"file:///C:/near.png\">";
+  std::wstring empty_elements;
+  for (int n = 0; n < 30'000; ++n) empty_elements += L"<span></span>";
+  for (const std::wstring& padding : {std::wstring(300'000, L' '), empty_elements}) {
+    TextBox box;
+    EXPECT_TRUE(CHtmlClipboardCode().Read(&box, OfferHtml(near_picture + padding + far_picture),
+                                          RECO_PASTE));
+    EXPECT_EQ(box.inserted_pictures, std::vector<std::wstring>{L"C:/near.png"});
+  }
+  // The hostile clipboard of megabytes: nothing of it is read.
+  TextBox box;
+  const std::vector<uint8_t> padded = test::PaddedHtml(10 << 20, 10 << 20, "C:/p.png");
+  CHtmlClipboardCode().Read(&box, Offer(HtmlClipboardFormat(), padded), RECO_PASTE);
+  EXPECT_TRUE(box.inserted_pictures.empty());
+  EXPECT_EQ(box.GetTextLength(), 0);
 }
 
 TEST(ChatClipboard, ReadsOnlyHtmlThatHasPictures) {

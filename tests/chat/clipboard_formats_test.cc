@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "basalt/resources.h"
@@ -36,6 +37,32 @@ TEST(HtmlClipboard, WritesTheHeaderOffsetsOfTheFragment) {
   EXPECT_EQ(html.substr(161 + bytes, 18), "<!--EndFragment-->");
   EXPECT_EQ(chat_clipboard::ExtractHtmlFragment(BytesOf(html)),
             L"<DIV>\r\n" + fragment + L"\r\n</DIV>");
+}
+
+// Of a fragment longer than is read only its first bytes are taken, whole characters, whether its
+// end marker comes later or never; a shorter one still needs its end.
+TEST(HtmlClipboard, ReadsNoMoreOfTheFragmentThanItIsAskedFor) {
+  const struct {
+    std::string html;
+    size_t most;
+    std::optional<std::wstring> read;
+  } kCases[] = {
+      {"<!--StartFragment-->abcdef<!--EndFragment-->", 6, L"abcdef"},
+      {"<!--StartFragment-->abcdef<!--EndFragment-->", 4, L"abcd"},
+      {"<!--StartFragment-->abcdefghijklmnopqrstuvwxyz", 4, L"abcd"},
+      {"<!--StartFragment-->ab\xE4\xB8\xAD"
+       "cdefghijklmnopqrstuvwxyz",
+       4, L"ab"},
+      {"<!--StartFragment-->ab\xE4\xB8\xAD"
+       "cdefghijklmnopqrstuvwxyz",
+       5, L"ab\u4E2D"},
+      {"<!--StartFragment-->abc", 4, std::nullopt},
+      {std::string("<!--StartFragment-->ab\0cdefghijklmnopqrstuvwxyz", 46), 4, std::nullopt},
+  };
+  for (const auto& [html, most, read] : kCases) {
+    EXPECT_EQ(chat_clipboard::ExtractHtmlFragment(BytesOf(html), most), read)
+        << html << " " << most;
+  }
 }
 
 TEST(HtmlClipboard, RefusesHtmlWithoutBothMarkersWithinTheBlock) {

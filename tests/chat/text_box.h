@@ -112,6 +112,8 @@ class TextBox : public IOVRichText {
   std::vector<std::wstring> inserted_pictures;
   int change_notices = 0;
   int not_local_refusals = 0;
+  int over_limit_refusals = 0;
+  size_t picture_limit = SIZE_MAX;
   bool selection_hidden = true;
   DWORD event_mask = ENM_CHANGE | ENM_SELCHANGE;
   std::vector<DWORD> event_masks;  // As they were set.
@@ -179,6 +181,10 @@ class TextBox : public IOVRichText {
     return true;
   }
   void RefusePictureNotLocal() override { ++not_local_refusals; }
+  size_t PictureRoom() override {
+    return objects_.size() < picture_limit ? picture_limit - objects_.size() : 0;
+  }
+  void RefusePicturesOverLimit() override { ++over_limit_refusals; }
 
  private:
   LONG limit_;

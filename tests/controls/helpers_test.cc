@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "basalt/handles.h"
+#include "basalt/timer.h"
 #include "pages/controller_manager.h"
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
@@ -181,12 +182,16 @@ TEST(HelpersTest, RefusalNoteTakesAMissingFieldOrNote) {
     const ATL::CComPtr<IHVEdit> edit = with_edit ? hv::Make<IHVEdit>() : nullptr;
     const ATL::CComPtr<IHVStatic> note = with_note ? hv::Make<IHVStatic>() : nullptr;
     if (edit) edit->SetText(L"12a3");
+    basalt::ManualClock clock;
     uikit::RefusalNote refusal;
     refusal.Attach(edit, note);
     EXPECT_FALSE(refusal.shown());
     EXPECT_EQ(refusal.Filter(L"[^0-9]"), filtered);
     EXPECT_EQ(refusal.shown(), with_edit && with_note);
+    // The field has no keyboard to type on with, so the note goes once it has been read.
     if (edit) edit->SetText(L"1234");
+    EXPECT_EQ(refusal.shown(), with_edit && with_note);
+    clock.Advance(uikit::RefusalNote::kShownAtLeastMs);
     EXPECT_FALSE(refusal.shown());
     refusal.Refuse(hv::Refused::kLength);
     EXPECT_EQ(refusal.shown(), with_edit && with_note);

@@ -82,8 +82,9 @@ TEST_F(ListViewTest, BuildsOnlyTheVisibleRowsOfTenThousandAndFillsOnlyThoseThatE
   EXPECT_THAT(std::exchange(owner_.filled, {}), ElementsAre(4, 5));
   list_->SetScrollPos({0, 0});
   EXPECT_THAT(std::exchange(owner_.filled, {}), ElementsAre(0, 1));
+  // The farthest scroll starts on a row, with a blank of less than a row after the last one.
   list_->ScrollToItem(9'999);
-  EXPECT_THAT(owner_.filled, ElementsAre(9'996, 9'997, 9'998, 9'999));
+  EXPECT_THAT(owner_.filled, ElementsAre(9'997, 9'998, 9'999));
   EXPECT_EQ(owner_.frames_made, 4);
   EXPECT_TRUE(user_.IsShown("item9999"));
 }
@@ -259,6 +260,29 @@ TEST_F(ListViewTest, ArrowKeysSkipHeadersAndBringTheSelectionIntoView) {
   user_.Press(VK_UP);
   EXPECT_TRUE(list_->IsItemSelected(0));
   EXPECT_EQ(list_->GetScrollPos().y, 0);
+}
+
+// Three rows and a third are in view: neither a key nor the wheel leaves the top row cut.
+TEST_F(ListViewTest, KeysAndTheWheelScrollByWholeRows) {
+  UseBackgrounds();
+  owner_.Attach(list_);
+  user_.Click("item0");
+  const struct {
+    UINT key;
+    int selected;
+    int scroll;
+  } kKeys[] = {{VK_DOWN, 1, 0},   {VK_DOWN, 2, 0},  {VK_DOWN, 3, 30}, {VK_DOWN, 4, 60},
+               {VK_END, 19, 510}, {VK_UP, 18, 510}, {VK_HOME, 0, 0}};
+  for (const auto& [key, selected, scroll] : kKeys) {
+    user_.Press(key);
+    EXPECT_EQ(list_->GetSelectedIndex(), selected);
+    EXPECT_EQ(list_->GetScrollPos().y, scroll) << "to " << selected;
+  }
+  for (const int notches : {-1, -30, 1}) {
+    user_.Wheel(list_, notches);
+    EXPECT_EQ(list_->GetScrollPos().y % 30, 0) << notches;
+  }
+  EXPECT_EQ(list_->GetScrollPos().y, 420);  // The farthest, 510, less three rows.
 }
 
 // Only a list that asks for it is a stop of Tab, as a list of the system is.

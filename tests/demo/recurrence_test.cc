@@ -81,6 +81,22 @@ TEST(RecurrenceTest, DatesKeepTheWallTimeOfTheMeetingsZoneAcrossItsChangesOfOffs
        Utc(2027, 2, 15, 8),
        {.rate = Rate::kMonthly, .ends_by_count = false, .last_day = Utc(2027, 4, 14, 22)},
        {"2027-02-15 Mon 09:00", "2027-03-15 Mon 09:00", "2027-04-15 Thu 09:00"}},
+      // A month that lacks the day holds its meeting on its last day, and the next month's is
+      // on the day again.
+      {"W. Europe Standard Time",
+       Utc(2027, 1, 31, 8, 30),
+       {.rate = Rate::kMonthly, .count = 5},
+       {"2027-01-31 Sun 09:30", "2027-02-28 Sun 09:30", "2027-03-31 Wed 09:30",
+        "2027-04-30 Fri 09:30", "2027-05-31 Mon 09:30"}},
+      {"UTC",
+       Utc(2028, 1, 30, 9),
+       {.rate = Rate::kMonthly, .count = 3},
+       {"2028-01-30 Sun 09:00", "2028-02-29 Tue 09:00", "2028-03-30 Thu 09:00"}},
+      {"UTC",
+       Utc(2027, 12, 29, 9),
+       {.rate = Rate::kMonthly, .ends_by_count = false, .last_day = Utc(2028, 4, 28, 0)},
+       {"2027-12-29 Wed 09:00", "2028-01-29 Sat 09:00", "2028-02-29 Tue 09:00",
+        "2028-03-29 Wed 09:00"}},
   };
   for (const SeriesCase& each : cases) {
     const demo::TimeZone& zone = FindTimeZone(each.zone);

@@ -18,6 +18,7 @@
 #include "demo/meeting/virtual_backgrounds.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "support/held_worker.h"
 #include "support/hostile/hostile_clipboard.h"
 #include "xvisor/texture.h"
 
@@ -204,6 +205,96 @@ TEST(SettingModelsSignOut, LeavesAGuestNoneOfTheAccountsPictures) {
                                     &VirtualBackgrounds::Background::own),
               0);
     EXPECT_TRUE(std::filesystem::exists(own));  // The user's file is the user's.
+  }
+}
+
+// What the account asked for is still being read when it signs out: it comes to nothing for the
+// guest, whether the account had a picture of its own before or not. The worker answers only
+// after the sign-out.
+TEST(SettingModelsSignOut, APictureStillBeingReadComesToNothingForTheGuest) {
+  namespace vbg = contract::setting_virtual_background;
+  enum class Ask { kAdd, kApplyBundled };
+  const struct {
+    bool had_own;
+    Ask ask;
+  } kCases[] = {{false, Ask::kAdd}, {true, Ask::kAdd}, {false, Ask::kApplyBundled}};
+  for (const auto& [had_own, ask] : kCases) {
+    SCOPED_TRACE(testing::Message() << "had own " << had_own << ", ask " << static_cast<int>(ask));
+    basalt::ManualClock clock;
+    test::DemoWorld world;
+    World::Get<Account>().SignIn(Account::Identity::kPersonal);
+    auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+    const auto list = [&] { return tab->properties.Last(vbg::Property::kBackgrounds); };
+    const std::string bundled = list()[2].GetStr(vbg::kPath);
+    const auto own = [&](const char* name) {
+      const std::filesystem::path path = world.data_directory() / name;
+      std::filesystem::copy_file(bundled, path);
+      return path.string();
+    };
+    if (had_own) {
+      tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, own("before.png")}}));
+      WaitForPictures();
+      tab->SendAction(vbg::Action::kApply, list()[0]);
+      ASSERT_EQ(list().size(), 9u);
+    }
+    {
+      test::HeldWorker worker(VirtualBackgrounds::kReader);
+      if (ask == Ask::kAdd) {
+        tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, own("late.png")}}));
+      } else {
+        tab->SendAction(vbg::Action::kApply, list()[2]);
+      }
+      World::Get<Account>().SignOut();
+    }
+    WaitForPictures();
+
+    EXPECT_EQ(list().size(), 8u) << "the picture was added for the guest";
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "");
+    EXPECT_FALSE(OwnCameraBackground()) << "the camera shows it";
+    tab.reset();
+    world.Restart();
+    WaitForPictures();
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), "") << "saved for the guest";
+    EXPECT_EQ(std::ranges::count_if(World::Get<VirtualBackgrounds>().all(),
+                                    &VirtualBackgrounds::Background::own),
+              0);
+  }
+}
+
+// The start reads the picture applied before, which is nobody's wish of this run: one that came
+// with the client still shows after a sign-out while it was being read, one of the account's
+// does not.
+TEST(SettingModelsSignOut, TheStartsReadOfABundledPictureStillShows) {
+  namespace vbg = contract::setting_virtual_background;
+  for (const bool own : {false, true}) {
+    SCOPED_TRACE(own);
+    basalt::ManualClock clock;
+    test::DemoWorld world;
+    World::Get<Account>().SignIn(Account::Identity::kPersonal);
+    std::string applied;
+    {
+      auto tab = ModelProbe::Attach(vbg::kModelId, {vbg::Property::kBackgrounds});
+      applied = tab->properties.Last(vbg::Property::kBackgrounds)[2].GetStr(vbg::kPath);
+      if (own) {
+        const std::filesystem::path copy = world.data_directory() / "holiday.png";
+        std::filesystem::copy_file(applied, copy);
+        applied = copy.string();
+        tab->SendAction(vbg::Action::kAddFile, Variant::Object({{vbg::kPath, applied}}));
+      } else {
+        tab->SendAction(vbg::Action::kApply, tab->properties.Last(vbg::Property::kBackgrounds)[2]);
+      }
+      WaitForPictures();
+      ASSERT_EQ(World::Get<VirtualBackgrounds>().applied(), applied);
+    }
+    {
+      test::HeldWorker worker(VirtualBackgrounds::kReader);
+      world.Restart();
+      World::Get<VirtualBackgrounds>();  // As the client's start makes it, reading the picture.
+      World::Get<Account>().SignOut();
+    }
+    WaitForPictures();
+    EXPECT_EQ(World::Get<VirtualBackgrounds>().applied(), own ? "" : applied);
+    EXPECT_EQ(static_cast<bool>(OwnCameraBackground()), !own);
   }
 }
 

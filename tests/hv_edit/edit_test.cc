@@ -195,6 +195,8 @@ TEST_F(EditTest, OffersWhatIsPossibleInItsMenu) {
 TEST_F(EditTest, BlinksOnlyWhileFocused) {
   user_.Click("other");
   user_.MoveAway();
+  // The window looks for the pointer's leaving on a timer of its own until it has seen it.
+  user_.WaitUntil([&] { return !window_->IsHovered(); });
   const int resting = basalt::LiveObject::Count("timer");
   field_->SetFocus();
   EXPECT_EQ(basalt::LiveObject::Count("timer"), resting + 1);

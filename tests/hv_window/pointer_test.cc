@@ -3,11 +3,13 @@
 #include <functional>
 #include <utility>
 
+#include "basalt/handles.h"
 #include "basalt/timer.h"
 #include "hv/button.h"
 #include "hv/inspect.h"
 #include "hv_window/spy.h"
 #include "support/gui/driver.h"
+#include "support/gui/input.h"
 #include "support/gui/test_window.h"
 
 namespace test {
@@ -198,6 +200,39 @@ TEST_F(Pointer, DoubleClickRightClickAndWheelReachTheElementUnderIt) {
                                         From("label", kRightUp), From("label", kRightClick),
                                         From("label", kWheel)));
   EXPECT_EQ(delta, -WHEEL_DELTA);
+}
+
+// Windows sends the wheel to the window that has the keyboard, which may be a native child or
+// another of the program's windows; it belongs to what lies under the pointer.
+TEST_F(Pointer, TheWheelGoesToWhatLiesUnderThePointerWhereverTheKeyboardIs) {
+  TestWindow other(R"(<window name="other" size="200 120"><text name="far" text="Far"/></window>)");
+  const RECT bounds = window_->GetScreenRect();
+  other->SetPosition({bounds.right + 20, bounds.top});
+  spy_->Watch(window_.get(), {kWheel});
+  spy_->Watch(other.get(), {kWheel});
+  user_.Click("check");
+
+  user_.Wheel("other/far", -1);
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("far", kWheel))) << "with the keyboard in another";
+
+  // A native child, such as a web page, that has the keyboard.
+  const basalt::UniqueWindow child(CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 60,
+                                                   20, window_->GetHwnd(), nullptr, nullptr,
+                                                   nullptr));
+  SetFocus(child.Get());
+  ASSERT_EQ(GetFocus(), child.Get());
+  user_.Wheel("other/far", 1);
+  user_.Wheel("label", -1);
+  EXPECT_THAT(spy_->Take(), ElementsAre(From("far", kWheel), From("label", kWheel)))
+      << "with the keyboard in a native child";
+
+  // A window that a modal dialog disables takes no wheel, nor does the focus elsewhere.
+  EnableWindow(other->GetHwnd(), FALSE);
+  user_.MoveTo(hv::CenterOf(other.Find(L"far")->GetScreenRect()));
+  SendWheel(-1);
+  user_.RunUntilIdle();
+  EXPECT_THAT(spy_->Take(), testing::IsEmpty()) << "over a disabled window";
+  EnableWindow(other->GetHwnd(), TRUE);
 }
 
 TEST_F(Pointer, TheCursorComesFromTheNearestElementThatHasOne) {

@@ -19,19 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr auto kLongestDecoding = std::chrono::seconds(30);
 
-// Wine's own export: where a Windows path lies on the host.
-std::string UnixPath(const fs::path& path) {
-  using ToUnix = char*(CDECL*)(const wchar_t*);
-  const auto to_unix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-  if (!to_unix) return {};
-  char* unix_path = to_unix(path.c_str());
-  if (!unix_path) return {};
-  std::string result = unix_path;
-  HeapFree(GetProcessHeap(), 0, unix_path);
-  return result;
-}
-
 fs::path BinaryFolder() { return fs::path(basalt::ModulePathOf(nullptr)).parent_path(); }
 
 }  // namespace

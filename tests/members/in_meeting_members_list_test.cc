@@ -555,6 +555,26 @@ TEST_F(MembersList, CardFollowsThePointerAfterAPause) {
   });
 }
 
+// A pointer that leaves the window from a row takes the row's buttons at once, and its card half
+// a second later.
+TEST_F(MembersList, TheButtonsAndTheCardGoWhenThePointerLeavesTheWindow) {
+  const basalt::ManualClock clock;
+  ShowButtons("Mute", {"Rename"});
+  Show(Variant::Array({"ada", "bob"}));
+  user_.MoveAway();
+  user_.Hover(Row(0));
+  user_.Advance(MemberDetailTips::kShowDelayMs + 1);
+  ASSERT_TRUE(user_.IsShown("MemberDetailTips"));
+  ASSERT_TRUE(user_.IsShown("firstActionBtn"));
+
+  user_.MoveAway();
+  user_.Advance(100);
+  EXPECT_FALSE(user_.IsShown("firstActionBtn"));
+  EXPECT_TRUE(user_.IsShown("MemberDetailTips"));
+  user_.Advance(500);
+  EXPECT_FALSE(user_.IsShown("MemberDetailTips"));
+}
+
 // The card is as wide as its texts, so that the roles and the remark keep to a line each. A remark
 // longer than the room beside the row wraps there: the card stays on the monitor and never covers
 // the row.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "contract/member_row.h"
 #include "contract/members.h"
 #include "demo/account/account.h"
 #include "demo/core/world.h"
@@ -169,6 +170,36 @@ TEST_F(MembersModelTest, AnInviteeWhoKnocksIsListedOnlyAsWaiting) {
   meeting_.Arrive(MakeColleague(7));
   EXPECT_THAT(IdsOf(Last(Property::kWaitingMembers)), ElementsAre("member-7"));
   EXPECT_THAT(IdsOf(Last(Property::kMembers)), testing::Not(testing::Contains("member-7")));
+}
+
+// An invitee who came and is gone again is listed with what happened: sent away from the waiting
+// room or the meeting, or left by themselves.
+TEST_F(MembersModelTest, AnInviteeWhoCameAndWentIsListedWithWhatHappened) {
+  const auto status_of = [this](std::string_view id) -> std::string {
+    const Variant list = Last(Property::kMembers);
+    for (const Variant& entry : list.AsArray()) {
+      if (entry.IsObject() && entry.GetStr(kUserId) == id) {
+        return entry.GetStr(contract::invitee::kStatusText);
+      }
+    }
+    return "not listed";
+  };
+  Moderation& moderation = World::Get<Moderation>();
+  const std::string me = roster_.me().id;
+  meeting_.security.Set(&Security::waiting_room, true);
+  for (const int colleague : {5, 6, 7}) meeting_.Arrive(MakeColleague(colleague));
+  ASSERT_EQ(moderation.Dismiss(me, "member-5"), CommandResult::kDone);
+  EXPECT_EQ(status_of("member-5"), "Removed");
+
+  ASSERT_EQ(moderation.Admit(me, "member-6"), CommandResult::kDone);
+  EXPECT_EQ(status_of("member-6"), "not listed");
+  roster_.Remove("member-6");
+  EXPECT_EQ(status_of("member-6"), "Left");
+
+  ASSERT_EQ(moderation.Admit(me, "member-7"), CommandResult::kDone);
+  ASSERT_EQ(moderation.Remove(me, "member-7"), CommandResult::kDone);
+  EXPECT_EQ(status_of("member-7"), "Removed");
+  EXPECT_EQ(status_of("contact-wang-fang"), "No answer");
 }
 
 TEST_F(MembersModelTest, TheLockAndTheSpeakersFollowTheMeeting) {

@@ -158,8 +158,14 @@ TEST_F(MembersKeyboardJourney, EscapeFromAFoundRowReturnsToTheSearchAndTheNextEm
     user_.Press(VK_ESCAPE);
     EXPECT_TRUE(HasFocus("SearchEdit"));
     EXPECT_EQ(user_.TextOf("SearchEdit"), util::Utf8ToUtf16(c.search));
-    // The buttons that the keyboard brought to the row go with it.
+    // The buttons and the highlight that the keyboard brought to the row go with it.
     user_.WaitUntilGone("inMeetingMemberSearchFrame/moreActionBtn");
+    const std::string rows = c.rows;
+    const auto list = user_.Find<IOVListView>(rows.substr(0, rows.rfind('/')));
+    ASSERT_TRUE(list);
+    for (int index = 0; IHVFrame* row = list->GetVisibleItem(index); ++index) {
+      EXPECT_EQ(row->GetBackground(), nullptr) << "row " << index;
+    }
     user_.Press(VK_ESCAPE);
     EXPECT_EQ(user_.TextOf("SearchEdit"), L"");
     user_.WaitUntilShown("inMeetingTabBtn");

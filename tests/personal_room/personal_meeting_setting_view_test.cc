@@ -8,6 +8,7 @@
 #include "support/pages/recording_pages.h"
 #include "support/runtime/recording_runtime.h"
 #include "ui/personal_meeting/personal_meeting_setting_controller.h"
+#include "uikit/view/refusal_note.h"
 
 namespace {
 
@@ -76,6 +77,9 @@ TEST_F(PersonalMeetingSettingViewTest, SavesTheFilteredPasswordAfterTheHosts) {
   EXPECT_EQ(user_.TextOf("PasswordNoteStatic"), L"Only digits can be entered here");
   user_.Type(L"3");
   EXPECT_EQ(PasswordText(), L"123");
+  EXPECT_TRUE(user_.IsShown("PasswordNoteStatic"));
+  user_.Advance(uikit::RefusalNote::kShownAtLeastMs);
+  user_.Type(L"\b3");
   EXPECT_FALSE(user_.IsShown("PasswordNoteStatic"));
   user_.Click("EnterpriseRadioButton");
   user_.Click("SaveButton");

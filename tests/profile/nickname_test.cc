@@ -10,6 +10,7 @@
 #include "support/runtime/recording_runtime.h"
 #include "ui/controller/route_tables.h"
 #include "ui/profile/nickname_width.h"
+#include "uikit/view/refusal_note.h"
 
 namespace {
 
@@ -96,6 +97,9 @@ TEST_F(NicknamePage, TooWideATypingIsRefusedBesideTheFieldAndTheNameIsSentAsType
   EXPECT_EQ(user_.TextOf("AccountChangeEdit"), std::wstring(35, L'a') + L"b");
   EXPECT_EQ(user_.TextOf("NicknameNoteStatic"),
             L"That is as long as it can be: the rest was left out");
+  user_.Press(VK_BACK);
+  EXPECT_TRUE(user_.IsShown("NicknameNoteStatic"));
+  user_.Advance(uikit::RefusalNote::kShownAtLeastMs);
   user_.Press(VK_BACK);
   EXPECT_FALSE(user_.IsShown("NicknameNoteStatic"));
 

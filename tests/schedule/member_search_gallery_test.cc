@@ -100,12 +100,11 @@ TEST_F(MemberSearchGallery, AListTooLongKeepsTheNamesThatFitWholeAndCountsTheRes
   EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchNoteStatic"));
   EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchContactMemberCountTip"));
   user_.Shoot("schedule_member_search_list_too_long");
-  // Typing again leaves the names not found, and the count comes back.
+  // Typing again leaves the names not found. The invitees' count is the form's, under the box.
   user_.Type(L"M");
   EXPECT_TRUE(statement().ends_with(L"; Guest 0013")) << statement();
   EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchNoteStatic"));
-  EXPECT_EQ(user_.TextOf("InviteeSearchContactFrame/SearchContactMemberCountTip"),
-            test::InRunLanguage(L"2 invited", L"已邀请 2 人"));
+  EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchContactMemberCountTip"));
 }
 
 }  // namespace

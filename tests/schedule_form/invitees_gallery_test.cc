@@ -8,6 +8,7 @@
 #include "pages/controller_manager.h"
 #include "support/demo/demo_world.h"
 #include "support/gui/driver.h"
+#include "support/gui/screenshots.h"
 #include "support/gui/test_window.h"
 #include "ui/controller/route_tables.h"
 #include "ui/schedule/form/schedule_meeting_view.h"
@@ -52,6 +53,11 @@ TEST_F(ScheduleFormInviteesGallery, MemberBoxes) {
   user_.Shoot("schedule_form_invitees");
   user_.Press(VK_RETURN);
   user_.Click("HostSearchContactFrame/SearchEdit");
+  // The invitees are counted once, under them, against the meeting's limit.
+  user_.WaitUntilShown("MemberCount");
+  EXPECT_EQ(user_.TextOf("MemberCount"),
+            test::InRunLanguage(L"3 of 300 invitees", L"已邀请 3/300 人"));
+  EXPECT_FALSE(user_.IsShown("InviteeSearchContactFrame/SearchContactMemberCountTip"));
   user_.Shoot("schedule_form_invitees_picked");
 }
 

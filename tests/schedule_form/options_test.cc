@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "contract/capacity_card.h"
 #include "contract/documents.h"
 #include "contract/pages.h"
@@ -10,6 +11,7 @@
 #include "schedule_form/form_driving.h"
 #include "schedule_form/schedule_form_fixture.h"
 #include "ui/schedule/form/options/schedule_options_section.h"
+#include "uikit/view/refusal_note.h"
 #include "util/text.h"
 
 namespace {
@@ -150,23 +152,33 @@ TEST_F(ScheduleOptionsTest, ThePasswordLosesWhatThePatternMatches) {
   EXPECT_EQ(Edit(L"PasswordEdit")->GetText(), L"1234");
 }
 
-TEST_F(ScheduleOptionsTest, ThePasswordSaysBesideItWhatItRefusedUntilTheNextChange) {
+// The note stays long enough to be read by a user who types on, and goes as they type on after it.
+TEST_F(ScheduleOptionsTest, ThePasswordSaysBesideItWhatItRefusedForFourSecondsWhateverIsTyped) {
+  const basalt::ManualClock clock;
   model()->Publish(Property::kPasswordPattern, Variant::Object({{kPattern, "[^0-9]"}}));
   user_.Click("PasswordButton");
   user_.Click("PasswordEdit");
+  constexpr int kAtLeast = uikit::RefusalNote::kShownAtLeastMs;
   const struct {
+    int after_ms;  // Since the step before.
     const wchar_t* typed;
     const wchar_t* text;
     bool told;
-  } kSteps[] = {{L"24", L"24", false},
-                {L"a", L"24", true},
-                {L"6", L"246", false},
-                {L"x", L"246", true},
-                {L"\b", L"24", false}};
-  for (const auto& [typed, text, told] : kSteps) {
+  } kSteps[] = {{0, L"24", L"24", false},
+                {0, L"a", L"24", true},
+                {300, L"6", L"246", true},
+                {kAtLeast - 301, L"8", L"2468", true},
+                {1, L"\b", L"246", false},
+                {0, L"x", L"246", true},
+                {kAtLeast - 1, L"x", L"246", true},  // A second refusal starts the time again.
+                {kAtLeast - 1, L"2", L"2462", true},
+                {1, L"", L"2462", true},  // The field has the keyboard: the note waits for a key.
+                {0, L"4", L"24624", false}};
+  for (const auto& [after_ms, typed, text, told] : kSteps) {
+    user_.Advance(after_ms);
     user_.Type(typed);
-    EXPECT_EQ(Edit(L"PasswordEdit")->GetText(), text) << typed;
-    EXPECT_EQ(user_.IsShown("PasswordNoteStatic"), told) << typed;
+    EXPECT_EQ(Edit(L"PasswordEdit")->GetText(), text) << typed << " after " << after_ms;
+    EXPECT_EQ(user_.IsShown("PasswordNoteStatic"), told) << typed << " after " << after_ms;
   }
   user_.Type(L"x");
   EXPECT_EQ(user_.TextOf("PasswordNoteStatic"), L"Only digits can be entered here");

@@ -266,6 +266,14 @@ TEST_F(ScheduleRecurrenceTest, TheLastDayIsMidnightInTheFormsZone) {
                                     {kRuleLimitMaxDate, may_day + 86400}}));
   EXPECT_EQ(picker->GetDate(), (hv::Date{2024, 5, 1}));
   EXPECT_THAT(model()->actions.Take(), IsEmpty());
+
+  // A day after the longest series cannot be chosen: the calendar leaves it as it was.
+  user_.Click("PeriodEndDate");
+  test::PickCalendarDay(user_, {2024, 5, 1}, {2024, 5, 3});
+  user_.Press(VK_ESCAPE);
+  user_.WaitUntil([&] { return !picker->IsDroppedDown(); });
+  EXPECT_EQ(picker->GetDate(), (hv::Date{2024, 5, 1}));
+  EXPECT_THAT(model()->actions.Take(), IsEmpty());
 }
 
 // The subject as a series shows it: the model's flag, the switch and where the change came from.

@@ -9,6 +9,7 @@
 #include "support/demo/model_probe.h"
 #include "support/gui/calendar.h"
 #include "ui/schedule/form/time/time_fields.h"
+#include "uikit/control/ov_list_view.h"
 #include "util/date_time.h"
 
 namespace {
@@ -333,6 +334,36 @@ TEST_F(ScheduleTimeZoneTest, TheKeyboardChoosesAZoneInTheList) {
   EXPECT_EQ(model()->actions.Last(Action::kTimeZoneChosen)[kZoneId],
             Variant("Tokyo Standard Time"));
   EXPECT_TRUE(user_.Find<IHVFrame>("TimeZoneSelectBtn")->HasFocus());
+}
+
+// Of a list longer than its view, the row at the top is never cut, however the list scrolled.
+TEST_F(ScheduleTimeZoneTest, TheListScrollsByWholeRowsByKeyAndByWheel) {
+  Variant zones = Variant::Array();
+  for (int i = 0; i < 30; ++i) {
+    const std::string name = "Zone " + std::to_string(i);
+    zones.Append(Zone(name.c_str(), "60", ("(UTC+01:00) " + name).c_str()));
+  }
+  model()->Publish(
+      Property::kTimeZoneShown,
+      Variant::Object({{kTimeZoneShow, true}, {kTimeList, zones}, {kTimeSelectIndex, 0}}));
+  user_.Find<IHVFrame>("TimeZoneSelectBtn")->SetFocus();
+  user_.Press(VK_SPACE);
+  const auto list = user_.Find<IOVListView>("TimeZoneListView");
+  ASSERT_TRUE(list);
+  const int pitch = hv::Height(hv::Ref<IHVFrame>(list->GetVisibleItem(0))->GetRect());
+  ASSERT_GT(pitch, 0);
+  const auto cut_at_the_top = [&] { return list->GetScrollPos().y % pitch; };
+  for (int down = 1; down <= 12; ++down) {
+    user_.Press(VK_DOWN);
+    EXPECT_EQ(cut_at_the_top(), 0) << down << " down";
+  }
+  user_.Press(VK_END);
+  EXPECT_EQ(list->GetSelectedIndex(), 29);
+  EXPECT_EQ(cut_at_the_top(), 0) << "at the end";
+  for (const int notches : {1, 1, -1, 30, -30}) {
+    user_.Wheel("TimeZoneListView", notches);
+    EXPECT_EQ(cut_at_the_top(), 0) << notches << " notches";
+  }
 }
 
 TEST_F(ScheduleTimeZoneTest, AZoneThatChangesToDaylightSavingTimeKeepsTheWallTime) {

@@ -1,12 +1,17 @@
+#include <windows.h>
+
 #include <gmock/gmock.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "basalt/resources.h"
 #include "contract/invite.h"
 #include "contract/schedule_complete.h"
 #include "demo/core/world.h"
@@ -15,9 +20,11 @@
 #include "demo/meeting/meeting_directory.h"
 #include "demo/schedule/form/time_zones.h"
 #include "demo/schedule/meeting_times.h"
+#include "demo/schedule/period_dates.h"
 #include "demo/schedule/schedule_service.h"
 #include "support/demo/demo_world.h"
 #include "support/demo/model_probe.h"
+#include "support/programs.h"
 
 namespace demo {
 namespace {
@@ -50,8 +57,21 @@ struct Component {
   }
 };
 
-Component Parse(const std::string& file) {
-  EXPECT_EQ(file.find('\n'), file.find("\r\n") + 1) << "lines end in CRLF";
+Component Parse(const std::string& folded) {
+  EXPECT_EQ(folded.find('\n'), folded.find("\r\n") + 1) << "lines end in CRLF";
+  // Folded lines unfolded: a line that begins with a space goes on the one before.
+  std::string file;
+  for (size_t at = 0; at < folded.size();) {
+    const size_t end = std::min(folded.find("\r\n", at), folded.size());
+    EXPECT_LE(end - at, 75u) << folded.substr(at, end - at);
+    if (folded[at] == ' ') {
+      file.pop_back();
+      file.pop_back();
+      ++at;
+    }
+    file.append(folded, at, end - at).append("\r\n");
+    at = end + 2;
+  }
   std::vector<Component> open{{.name = "FILE"}};
   std::istringstream lines(file);
   for (std::string line; std::getline(lines, line);) {
@@ -198,18 +218,14 @@ TEST_F(CalendarFileTest, ASeriesIsOneEventWithItsRuleInTheMeetingsZone) {
 
   // The rule's dates, each at 09:00 in Sydney, through the zone that the file describes: across
   // the end of Sydney's summer time on 4 April, and no more than six.
-  const std::string until = rule.substr(rule.find("UNTIL=") + 6, 16);
-  std::tm until_fields = WallFields(until);
-  const std::time_t until_instant = _mkgmtime(&until_fields);
+  const int count = std::stoi(rule.substr(rule.find("COUNT=") + 6));
   std::vector<std::time_t> starts;
-  for (int week = 0; week < 10; ++week) {
+  for (int week = 0; week < count; ++week) {
     std::tm wall = WallFields(event->Named("DTSTART").second);
     wall.tm_mday += 7 * week;
     const std::time_t normal = _mkgmtime(&wall);
     gmtime_s(&wall, &normal);
-    const std::time_t start = InstantOf(*zone, wall);
-    if (start > until_instant) break;
-    starts.push_back(start);
+    starts.push_back(InstantOf(*zone, wall));
   }
   ASSERT_EQ(starts.size(), 6u);
   for (size_t i = 0; i < starts.size(); ++i) {
@@ -343,6 +359,213 @@ TEST_F(CalendarFileTest, OneMeetingIsOneEventWithoutARule) {
                 begin);
     }
   }
+}
+
+// ---- Read by a calendar that this project did not write ----------------------------------------
+
+using Meetings = std::vector<std::pair<std::time_t, std::time_t>>;
+
+// The meetings of a calendar file as Debian's iCalendar reader and its expansion of repeating
+// events read them (read_calendar.py, beside the tests), run by the host's Python and waited for:
+// each one's start and end, in order. A reader that is missing or fails fails the test.
+Meetings ReadByAnotherCalendar(const std::string& file) {
+  namespace fs = std::filesystem;
+  const std::string name = "calendar_" + std::to_string(GetCurrentProcessId());
+  const fs::path ics = fs::temp_directory_path() / (name + ".ics");
+  const fs::path out = fs::temp_directory_path() / (name + ".txt");
+  std::ofstream(ics, std::ios::binary | std::ios::trunc) << file;
+  std::error_code ignored;
+  fs::remove(out, ignored);
+  const fs::path script =
+      fs::path(basalt::ModulePathOf(nullptr)).parent_path() / "read_calendar.py";
+
+  EXPECT_EQ(test::RunHostProgram({"/usr/bin/python3", "-B", test::UnixPath(script),
+                                  test::UnixPath(ics), test::UnixPath(out)}),
+            0)
+      << "the reader failed, as it says above";
+  Meetings meetings;
+  std::ifstream read(out);
+  for (std::time_t begin = 0, end = 0; read >> begin >> end;) meetings.emplace_back(begin, end);
+  read.close();
+  fs::remove(ics, ignored);
+  fs::remove(out, ignored);
+  return meetings;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// The meetings that the client lists of a series: its dates on home, in order.
+Meetings ClientsMeetings(const std::string& code) {
+  Meetings meetings;
+  for (const Appointment& date : SeriesDates(code, 0)) meetings.emplace_back(date.begin, date.end);
+  return meetings;
+}
+
+// An instant given by its wall time in a zone of the form's list.
+std::time_t WallTimeIn(const char* zone, int year, int month, int day, int hour, int minute) {
+  std::tm wall = {.tm_min = minute,
+                  .tm_hour = hour,
+                  .tm_mday = day,
+                  .tm_mon = month - 1,
+                  .tm_year = year - 1900};
+  return InstantOfWallTime(FindTimeZone(*zone ? zone : "UTC"), _mkgmtime(&wall));
+}
+
+class CalendarReaderTest : public CalendarFileTest {
+ protected:
+  // The file of the series of `code` that the completion card saves, read by the other calendar.
+  Meetings ReadSeries(const std::string& code) {
+    const std::vector<Appointment> dates = SeriesDates(code, 0);
+    EXPECT_FALSE(dates.empty());
+    if (dates.empty()) return {};
+    const InvitedMeeting invited =
+        InvitationTo(dates.front(), *World::Get<MeetingDirectory>().Find(code));
+    return ReadByAnotherCalendar(CalendarFile(invited, std::time(nullptr)));
+  }
+};
+
+// A calendar that reads the file lists the meetings that the client lists, at every rate that the
+// form offers, across changes of the zone's offset, and in a month that lacks the series' day.
+TEST_F(CalendarReaderTest, ListsTheClientsMeetingsAtEveryRate) {
+  using Rate = Recurrence::Rate;
+  const struct {
+    const char* what;
+    const char* zone;  // Empty: the computer's, which the file writes in UTC.
+    std::time_t begin;
+    Recurrence recurrence;
+    size_t meetings;
+  } kCases[] = {
+      {"daily",
+       "Eastern Standard Time",
+       WallTimeIn("Eastern Standard Time", 2027, 3, 12, 9, 30),
+       {.rate = Rate::kDaily, .count = 5},
+       5},
+      {"working days",
+       "AUS Eastern Standard Time",
+       WallTimeIn("AUS Eastern Standard Time", 2027, 4, 2, 9, 0),
+       {.rate = Rate::kWorkingDays, .count = 6},
+       6},
+      {"weekly", kSydney, SydneyAt(3, 18, 9), {.rate = Rate::kWeekly, .count = 6}, 6},
+      {"every two weeks",
+       "Eastern Standard Time",
+       WallTimeIn("Eastern Standard Time", 2027, 2, 26, 10, 0),
+       {.rate = Rate::kFortnightly, .count = 4},
+       4},
+      {"monthly",
+       "W. Europe Standard Time",
+       WallTimeIn("W. Europe Standard Time", 2027, 2, 15, 9, 0),
+       {.rate = Rate::kMonthly, .count = 4},
+       4},
+      {"monthly on the 31st",
+       "W. Europe Standard Time",
+       WallTimeIn("W. Europe Standard Time", 2027, 1, 31, 9, 30),
+       {.rate = Rate::kMonthly, .count = 5},
+       5},
+      {"monthly on the 30th, to a day",
+       "",
+       WallTimeIn("", 2028, 1, 30, 9, 0),
+       {.rate = Rate::kMonthly,
+        .ends_by_count = false,
+        .last_day = WallTimeIn("", 2028, 6, 1, 0, 0)},
+       5},
+      {"monthly on the 29th",
+       "Tokyo Standard Time",
+       WallTimeIn("Tokyo Standard Time", 2028, 12, 29, 18, 0),
+       {.rate = Rate::kMonthly, .count = 3},
+       3},
+  };
+  for (const auto& each : kCases) {
+    MeetingRequest request{.subject = "Harbour sync",
+                           .begin = each.begin,
+                           .end = each.begin + 3600,
+                           .recurring = true,
+                           .time_zone_id = each.zone};
+    request.recurrence = each.recurrence;
+    const auto answer = World::Get<ScheduleService>().Schedule(request, std::time(nullptr));
+    ASSERT_NE(answer.meeting, nullptr) << each.what;
+    const std::string code = answer.meeting->code;
+    const Meetings client = ClientsMeetings(code);
+    EXPECT_EQ(client.size(), each.meetings) << each.what;
+    EXPECT_EQ(ReadSeries(code), client) << each.what;
+  }
+}
+
+// After one date is cancelled and another moved alone, the calendar lists the dates that the
+// client lists: without the one, and the other at its new time.
+TEST_F(CalendarReaderTest, ListsASeriesLessACancelledDateWithAMovedOne) {
+  const std::time_t begin = WallTimeIn("W. Europe Standard Time", 2027, 1, 31, 9, 30);
+  MeetingRequest request{.subject = "Harbour sync",
+                         .begin = begin,
+                         .end = begin + 3600,
+                         .recurring = true,
+                         .time_zone_id = "W. Europe Standard Time"};
+  request.recurrence = {.rate = Recurrence::Rate::kMonthly, .count = 5};
+  ScheduleService& service = World::Get<ScheduleService>();
+  const auto answer = service.Schedule(request, std::time(nullptr));
+  ASSERT_NE(answer.meeting, nullptr);
+  const std::string code = answer.meeting->code;
+  std::vector<Appointment> dates = SeriesDates(code, 0);
+  ASSERT_EQ(dates.size(), 5u);
+  ASSERT_TRUE(service.CancelDate(dates[1].id));
+  // As the form modifies a date that it opened.
+  ASSERT_NE(service.Adopt(dates[2].id), nullptr);
+  MeetingRequest moved = service.Adopt(dates[2].id)->request;
+  moved.begin = dates[2].begin + 2 * 3600;
+  moved.end = dates[2].end + 3 * 3600;
+  ASSERT_EQ(service.Modify(dates[2].id, moved, std::time(nullptr), ScheduleService::Scope::kOneDate)
+                .refusal,
+            ScheduleRefusal::kNone);
+  const Meetings client = ClientsMeetings(code);
+  ASSERT_EQ(client.size(), 4u);
+  EXPECT_EQ(client[1], std::pair(dates[2].begin + 2 * 3600, dates[2].end + 3 * 3600));
+  EXPECT_EQ(ReadSeries(code), client);
+
+  // The series' rule stands, less the two dates, and the moved one is an event of its own.
+  const std::string file = CalendarFile(
+      InvitationTo(SeriesDates(code, 0).front(), *World::Get<MeetingDirectory>().Find(code)),
+      std::time(nullptr));
+  EXPECT_EQ(Occurrences(file, "BEGIN:VEVENT"), 2) << file;
+  EXPECT_EQ(Occurrences(file, "\r\nEXDATE;"), 2) << file;
+
+  // The first date cancelled too: the series is kept by its next date.
+  ASSERT_TRUE(service.CancelDate(dates[0].id));
+  EXPECT_EQ(ReadSeries(code), ClientsMeetings(code));
+}
+
+// A first date moved alone, longer than the others, is an event of its own beside the series'
+// rule, which goes on from the next date.
+TEST_F(CalendarReaderTest, ListsASeriesWhoseFirstDateWasMovedAlone) {
+  const std::time_t begin = WallTimeIn("W. Europe Standard Time", 2027, 3, 4, 9, 0);
+  MeetingRequest request{.subject = "Harbour sync",
+                         .begin = begin,
+                         .end = begin + 3600,
+                         .recurring = true,
+                         .time_zone_id = "W. Europe Standard Time"};
+  request.recurrence = {.rate = Recurrence::Rate::kWeekly, .count = 4};
+  ScheduleService& service = World::Get<ScheduleService>();
+  const auto answer = service.Schedule(request, std::time(nullptr));
+  ASSERT_NE(answer.meeting, nullptr);
+  const std::string code = answer.meeting->code;
+  const Appointment first = SeriesDates(code, 0).front();
+  MeetingRequest moved = service.Adopt(first.id)->request;
+  moved.begin = first.begin + 3600;
+  moved.end = first.end + 2 * 3600;
+  ASSERT_EQ(
+      service.Modify(first.id, moved, std::time(nullptr), ScheduleService::Scope::kOneDate).refusal,
+      ScheduleRefusal::kNone);
+  const Meetings client = ClientsMeetings(code);
+  ASSERT_EQ(client.size(), 4u);
+  EXPECT_EQ(ReadSeries(code), client);
+  const std::string file = CalendarFile(
+      InvitationTo(SeriesDates(code, 0).front(), *World::Get<MeetingDirectory>().Find(code)),
+      std::time(nullptr));
+  EXPECT_EQ(Occurrences(file, "BEGIN:VEVENT"), 2) << file;
+  EXPECT_EQ(Occurrences(file, "COUNT=3"), 1) << file;
+  EXPECT_EQ(Occurrences(file, "EXDATE"), 0) << file;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "demo/core/text.h"
 #include "demo/core/world.h"
 #include "demo/schedule/schedule_service.h"
+#include "hv/geometry.h"
 #include "link/outlook_stand_in.h"
 #include "pages/controller_manager.h"
 #include "support/client/client.h"
@@ -68,6 +69,15 @@ class CalendarExportJourney : public testing::Test {
     return text;
   }
 
+  // A toast leaves the meeting's ID and its copy button in view.
+  void ExpectClearOfTheMeetingId(const char* toast) {
+    const RECT shown = user_.Find(toast)->GetScreenRect();
+    for (const char* covered : {"scheduleInviteWnd/MeetingCode", "copyMeetingcodeBtn"}) {
+      EXPECT_TRUE(hv::IsEmpty(hv::Intersect(shown, user_.Find(covered)->GetScreenRect())))
+          << toast << " covers " << covered;
+    }
+  }
+
   static std::wstring DateOf(std::time_t seconds) {
     return L"date " + std::to_wstring(static_cast<int>(
                           util::UnixTimeToVariantTime(static_cast<uint64_t>(seconds))));
@@ -120,6 +130,7 @@ TEST_F(CalendarExportJourney, WithoutOutlookTheOtherCalendarOpensTheMeetingsCale
   user_.WaitUntilGone("SelectCalendarTypeAlertDialog");
   ASSERT_TRUE(user_.WaitUntil([&] { return !client_.shell.opened.empty(); }));
   user_.WaitForText("ToastContent/Content", L"The meeting is opened in your calendar program");
+  ExpectClearOfTheMeetingId("ToastContent");
   const std::filesystem::path file = client_.shell.opened.back().target;
   EXPECT_EQ(file.extension(), L".ics");
   std::ifstream stream(file, std::ios::binary);
@@ -144,6 +155,7 @@ TEST_F(CalendarExportJourney, WhereNothingOpensTheCalendarFileTheToastSaysWhereI
   EXPECT_EQ(user_.TextOf("ToastContentExt/ContentExt"), L"Its calendar file is saved as:");
   EXPECT_EQ(user_.TextOf("ToastContentExt/Path"), file);
   EXPECT_TRUE(std::filesystem::exists(file));
+  ExpectClearOfTheMeetingId("ToastContentExt");
 }
 
 using CalendarExportGallery = CalendarExportJourney;

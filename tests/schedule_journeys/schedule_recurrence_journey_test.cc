@@ -108,3 +108,58 @@ TEST(ScheduleRecurrenceJourney, ACountOutOfItsLimitsAndTheSummaryAgree) {
 }
 
 }  // namespace
+
+namespace {
+
+void ChooseEndRule(test::Driver& user, const wchar_t* rule) {
+  user.Click("scheduleWnd/PeriodUntilRuleBtn");
+  user.Click(Text(rule));
+  user.WaitUntil([&] { return user.TextOf("scheduleWnd/UntilRule") == rule; });
+}
+
+hv::Date DaysAfter(const hv::Date& day, int days) {
+  std::tm fields = {.tm_hour = 12,
+                    .tm_mday = day.day + days,
+                    .tm_mon = day.month - 1,
+                    .tm_year = day.year - 1900};
+  fields = util::GmTime(util::FromUtcTime(fields), 0);
+  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
+}
+
+// Each end rule keeps what the user last gave it: the day chosen stays when a count is refused
+// meanwhile, and the refused count stays as typed, with its error, when the rules are switched.
+TEST(ScheduleRecurrenceJourney, EachEndRuleKeepsWhatTheUserGaveIt) {
+  test::Client client;
+  test::Driver& user = client.user;
+  OpenASeries(client);
+  user.WaitUntilShown("scheduleWnd/PeroidCountFrame");
+  user.Fill("scheduleWnd/RepeatCountEdit", L"9");
+  user.WaitUntil([&] { return Description(user).find(L"9 meetings") != std::wstring::npos; });
+
+  // Weekly: the fourth meeting is three weeks after the first, and the day three days after it
+  // ends the series there.
+  ChooseEndRule(user, L"On a date");
+  const auto picker = user.Find<IHVDatePicker>("scheduleWnd/PeriodEndDate");
+  const hv::Date start = user.Find<IHVDatePicker>("scheduleWnd/StartDate")->GetDate();
+  const hv::Date chosen = DaysAfter(start, 24);
+  user.Click("scheduleWnd/PeriodEndDate");
+  test::PickCalendarDay(user, picker->GetDate(), chosen);
+  EXPECT_THAT(Description(user), testing::HasSubstr(L"4 meetings"));
+
+  ChooseEndRule(user, L"After a number");
+  EXPECT_EQ(user.TextOf("scheduleWnd/RepeatCountEdit"), L"9");
+  user.Fill("scheduleWnd/RepeatCountEdit", L"999");
+  user.WaitUntilShown("scheduleWnd/PeroidCountError");
+
+  ChooseEndRule(user, L"On a date");
+  EXPECT_FALSE(user.IsShown("scheduleWnd/PeroidCountError"));
+  EXPECT_EQ(picker->GetDate(), chosen);
+  EXPECT_THAT(Description(user), testing::HasSubstr(L"4 meetings"));
+
+  ChooseEndRule(user, L"After a number");
+  EXPECT_EQ(user.TextOf("scheduleWnd/RepeatCountEdit"), L"999");
+  EXPECT_TRUE(user.IsShown("scheduleWnd/PeroidCountError"));
+  EXPECT_THAT(Description(user), testing::Not(testing::HasSubstr(L"meetings")));
+}
+
+}  // namespace

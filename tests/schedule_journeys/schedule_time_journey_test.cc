@@ -83,4 +83,30 @@ TEST_F(ScheduleTimeJourney, NewYorkKeepsItsWallTimesAcrossTheChangeAndTheEditsSt
   EXPECT_EQ(DraftBegin(), util::FromLocalTime(sunday) + 3600 + 59 * 60);
 }
 
+// The offset in force moves with the date; another zone chosen after that reads the rows at the
+// offset that they were shown in, so that the meeting keeps its instant.
+TEST_F(ScheduleTimeJourney, AnotherZoneAfterTheChangeKeepsTheInstant) {
+  OpenForm();
+  user_.Click("scheduleWnd/TimeZoneSelectBtn");
+  user_.Click(Text(L"(UTC-05:00) New York, Toronto"));
+  std::tm saturday = test::DayBeforeSpringForward();
+  PickStartDay(saturday);
+  user_.Fill("scheduleWnd/StartHourEdit", L"10");
+  user_.Fill("scheduleWnd/StartMinEdit", L"0");
+  std::tm sunday = saturday;
+  sunday.tm_mday += 1;
+  sunday.tm_hour = 10;
+  PickStartDay(util::ToLocalTime(util::FromLocalTime(sunday)));
+  EXPECT_EQ(user_.TextOf("scheduleWnd/TimeZoneSelectStatic"), L"(UTC-04:00) New York, Toronto");
+  const std::time_t begin = DraftBegin();
+  EXPECT_EQ(begin, util::FromLocalTime(sunday));
+
+  // 10:00 in New York's summer time is 14:00 UTC, 23:00 in Tokyo.
+  user_.Click("scheduleWnd/TimeZoneSelectBtn");
+  user_.Click(Text(L"(UTC+09:00) Tokyo"));
+  EXPECT_EQ(StartShown(), L"23:00");
+  EXPECT_EQ(EndShown(), L"00:00");
+  EXPECT_EQ(DraftBegin(), begin);
+}
+
 }  // namespace

@@ -64,6 +64,7 @@ TEST_F(WorkplaceInviteesJourney, PicksThroughLattixAndDeletesTwoInTheEditor) {
   user_.Click("scheduleWnd/inviteExternalUserButton");
   // Lattix's picker gives Ada, somebody without an id, and Grace.
   user_.WaitForText("ExternalInviteMemberTitleStatic", L"Invitees from Lattix (2)");
+  EXPECT_FALSE(user_.IsShown("LoadingDialog"));
   EXPECT_TRUE(user_.IsShown("ExternalUserDetailFrame"));
 
   user_.Click("editInviteExternalUserButton");
@@ -81,6 +82,21 @@ TEST_F(WorkplaceInviteesJourney, PicksThroughLattixAndDeletesTwoInTheEditor) {
 
   user_.WaitForText("ExternalInviteMemberTitleStatic", L"Invitees from Lattix (0)");
   EXPECT_FALSE(user_.IsShown("ExternalUserDetailFrame"));
+}
+
+// From the click on, the form shows that it waits for Lattix, until Lattix answers or its time
+// is up.
+TEST_F(WorkplaceInviteesJourney, TheFormShowsThatItWaitsForLattix) {
+  basalt::ManualClock clock;
+  OpenForm();
+  user_.Click("scheduleWnd/inviteExternalUserButton");
+  EXPECT_TRUE(user_.IsShown("LoadingDialog"));
+  user_.Advance(2999);
+  EXPECT_TRUE(user_.IsShown("LoadingDialog"));
+  user_.Advance(1);
+  user_.WaitForText("ToastContent/Content",
+                    basalt::ToWide(demo::Text("IDS_DEMO_LATTIX_UNREACHABLE_USE_DIRECTORY")));
+  EXPECT_FALSE(user_.IsShown("LoadingDialog"));
 }
 
 using WorkplaceInviteesGallery = WorkplaceInviteesJourney;

@@ -549,7 +549,7 @@ TEST_P(SeriesEndJourney, TheDefaultEndIsTheDayOfTheLastMeetingBooked) {
 
 // A count refused, then a date: the count's error leaves with the count, the date is that of the
 // last meeting of the count that stands, and a day picked after the change of offset ends the
-// series on that day, however often the end changes.
+// series on that day, however often the end changes; the refused count waits with its error.
 TEST_P(SeriesEndJourney, ADatePickedAfterARefusedCountEndsTheSeriesThere) {
   OpenSeriesEndingOnADate();
   // Typed a digit at a time: the 9 stands, the 99 and the 999 are refused.
@@ -567,15 +567,14 @@ TEST_P(SeriesEndJourney, ADatePickedAfterARefusedCountEndsTheSeriesThere) {
   user_.WaitUntil([&] { return EndShown() == seventh; });
   const std::wstring summary = user_.TextOf("scheduleWnd/PeriodTipsStatic");
 
-  // Back to the count, which shows the one that stands, without an error, and again to the date.
+  // Back to the count, which shows the refused one as it was typed, with its error, and again to
+  // the date, which is the day picked.
   ChooseEnd("IDS_DEMO_RECUR_BY_COUNT");
-  EXPECT_EQ(user_.TextOf("scheduleWnd/RepeatCountEdit"), L"9");
-  EXPECT_FALSE(user_.IsShown("scheduleWnd/PeroidCountError"));
+  EXPECT_EQ(user_.TextOf("scheduleWnd/RepeatCountEdit"), L"999");
+  EXPECT_TRUE(user_.IsShown("scheduleWnd/PeroidCountError"));
   ChooseEnd("IDS_DEMO_RECUR_BY_DATE");
-  EXPECT_EQ(EndShown(), ninth);
-  user_.Click("scheduleWnd/PeriodEndDate");
-  test::PickCalendarDay(user_, ninth, seventh);
-  user_.WaitUntil([&] { return EndShown() == seventh; });
+  EXPECT_FALSE(user_.IsShown("scheduleWnd/PeroidCountError"));
+  EXPECT_EQ(EndShown(), seventh);
   EXPECT_EQ(user_.TextOf("scheduleWnd/PeriodTipsStatic"), summary);
 
   const std::vector<demo::Appointment> dates = ScheduleTheSeries();

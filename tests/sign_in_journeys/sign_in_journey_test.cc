@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "basalt/timer.h"
 #include "contract/pages.h"
 #include "hv/button.h"
 #include "hv/edit.h"
 #include "support/client/client.h"
+#include "uikit/view/refusal_note.h"
 
 namespace {
 
@@ -44,13 +46,12 @@ class SignInJourney : public testing::Test {
 TEST_F(SignInJourney, ByPasswordWithTheMouseAfterTwoMistakes) {
   user_.Click("CountryCodeSearchEdit");
   user_.Click(test::Text(L"United Kingdom"));
-  // A number takes digits only, and says so beside itself until the next digit.
+  // A number takes digits only, and says so beside itself.
   user_.Fill("PhoneNumberInputEdit", L"202 ");
   EXPECT_EQ(user_.TextOf("AccountLoginWnd/PhoneNumberNoteStatic"),
             L"Only digits can be entered here");
   user_.Type(L"555-0123");
   EXPECT_EQ(user_.TextOf("AccountLoginWnd/PhoneNumberInputEdit"), L"2025550123");
-  EXPECT_FALSE(user_.IsShown("AccountLoginWnd/PhoneNumberNoteStatic"));
   user_.Fill("PasswordInputEdit", L"Orvane2023");
   user_.Click("AccountLoginWnd/LoginBtn");
   user_.WaitForText(kToast, L"No account uses this phone number");
@@ -92,12 +93,45 @@ TEST_F(SignInJourney, AnUnknownCodeAndARefusedCharacterAreBothReadable) {
   EXPECT_EQ(user_.TextOf("CountryCodeSearchEdit"), L"9");
   EXPECT_EQ(user_.TextOf("CountryCodeNoteStatic"), L"Only digits can be entered here");
   user_.Type(L"9");
-  EXPECT_FALSE(user_.IsShown("CountryCodeNoteStatic"));
+  EXPECT_TRUE(user_.IsShown("CountryCodeNoteStatic"));
 
   // Once the code is one that exists, only the number's note is left, where it was.
   user_.Type(L"\b\b44\n");
   user_.WaitUntilGone("AreaCodeErrorStatic");
   EXPECT_TRUE(user_.IsShown("AccountLoginWnd/PhoneNumberNoteStatic"));
+}
+
+// The note stays for as long as it takes to read it, whatever is typed after the refused
+// character, and then goes as the user types on or leaves the field.
+TEST_F(SignInJourney, ARefusedCharacterIsToldForFourSecondsWhateverIsTypedAfterIt) {
+  constexpr char kNote[] = "AccountLoginWnd/PhoneNumberNoteStatic";
+  user_.Click("PhoneNumberInputEdit");
+  const basalt::ManualClock clock;
+  user_.Type(L"ab2025550123");
+  EXPECT_EQ(user_.TextOf("AccountLoginWnd/PhoneNumberInputEdit"), L"2025550123");
+  EXPECT_EQ(user_.TextOf(kNote), L"Only digits can be entered here");
+  user_.Advance(uikit::RefusalNote::kShownAtLeastMs - 1);
+  user_.Type(L"\b3");
+  EXPECT_TRUE(user_.IsShown(kNote));
+  user_.Advance(1);
+  EXPECT_TRUE(user_.IsShown(kNote));
+  user_.Type(L"\b");
+  EXPECT_FALSE(user_.IsShown(kNote));
+
+  // Left before its time, the note goes when the time is up; left after it, at once.
+  user_.Type(L"-");
+  user_.Click("PasswordInputEdit");
+  user_.Advance(uikit::RefusalNote::kShownAtLeastMs - 1);
+  EXPECT_TRUE(user_.IsShown(kNote));
+  user_.Advance(1);
+  EXPECT_FALSE(user_.IsShown(kNote));
+  user_.Click("PhoneNumberInputEdit");
+  user_.Type(L"-");
+  user_.Advance(uikit::RefusalNote::kShownAtLeastMs);
+  EXPECT_TRUE(user_.IsShown(kNote));
+  user_.Click("PasswordInputEdit");
+  EXPECT_FALSE(user_.IsShown(kNote));
+  EXPECT_EQ(user_.TextOf("AccountLoginWnd/PhoneNumberInputEdit"), L"202555012");
 }
 
 TEST_F(SignInJourney, ByPasswordWithTheKeyboard) {

@@ -54,6 +54,24 @@ TEST(NoticePlacement, ScalesItsOffsetsAndItsSize) {
   EXPECT_EQ(NoticeRectAtAnchor({100, 50, 1300, 800}, 1.25f), (RECT{925, 93, 1287, 205}));
 }
 
+TEST(NoticePlacement, GoesBelowTheShareBarWhereItWouldCoverIt) {
+  constexpr RECT kNotice = {1384, 20, 1674, 110};
+  const struct {
+    const char* what;
+    RECT area;
+    RECT placed;
+  } kCases[] = {
+      {"no bar", {}, kNotice},
+      {"a bar that ends before it", {530, 0, 1380, 84}, kNotice},
+      {"a bar that reaches into it", {530, 0, 1390, 84}, {1384, 92, 1674, 182}},
+      {"a bar that ends on its left edge", {530, 0, 1385, 84}, {1384, 92, 1674, 182}},
+      {"a bar above it", {1400, 0, 1600, 20}, kNotice},
+  };
+  for (const auto& [what, area, placed] : kCases) {
+    EXPECT_EQ(KeepNoticeClearOf(kNotice, area, 8), placed) << what;
+  }
+}
+
 TEST(NoticePlacement, GivesWayToAWindowOverTheMeetingWhereTheMonitorsCornerIsFree) {
   constexpr RECT kAnchor = {1250, 102, 1685, 237};
   constexpr RECT kMonitor = {1116, 30, 1551, 165};

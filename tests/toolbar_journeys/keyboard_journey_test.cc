@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Meetings, MemberKeyboardJourney,
 namespace {
 
 // The parts of the meeting window, in reading order.
-constexpr const wchar_t* kRegions[] = {L"titleView", L"toolbarTop", L"layoutView", L"toolbarBottom",
-                                       L"dockView"};
+constexpr const wchar_t* kRegions[] = {L"layoutView", L"toolbarTop", L"toolbarBottom", L"dockView",
+                                       L"titleView"};
 
 std::wstring RegionOf(IHVFrame* frame) {
   for (; frame; frame = frame->GetParent()) {
@@ -217,8 +217,9 @@ std::wstring RegionOf(IHVFrame* frame) {
 }
 
 // After a click on the video, Tab goes on from there in reading order, whatever had the keyboard
-// before: the toolbar, the panels, the title bar and the top bar, and round to the toolbar again;
-// Shift+Tab goes back to the top bar. As a plain member, and as the host.
+// before: the top bar over the video, the toolbar, the panels and the title bar's own buttons last,
+// and round to the top bar again; Shift+Tab goes back to the title bar. As a plain member, and as
+// the host.
 class MeetingTabOrder : public testing::TestWithParam<const char*> {};
 
 TEST_P(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
@@ -230,7 +231,7 @@ TEST_P(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
 
   user.Click("layoutView");
   user.Press({VK_SHIFT, VK_TAB});
-  EXPECT_EQ(focused_region(), L"toolbarTop");
+  EXPECT_EQ(focused_region(), L"titleView");
 
   user.Click("layoutView");
   std::vector<std::wstring> regions;
@@ -240,8 +241,8 @@ TEST_P(MeetingTabOrder, TabGoesOnFromTheVideoInReadingOrder) {
   }
   ASSERT_GE(regions.size(), 5u);
   regions.resize(5);
-  EXPECT_EQ(regions, (std::vector<std::wstring>{L"toolbarBottom", L"dockView", L"titleView",
-                                                L"toolbarTop", L"toolbarBottom"}));
+  EXPECT_EQ(regions, (std::vector<std::wstring>{L"toolbarTop", L"toolbarBottom", L"dockView",
+                                                L"titleView", L"toolbarTop"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Meetings, MeetingTabOrder,

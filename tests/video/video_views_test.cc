@@ -215,6 +215,22 @@ TEST_F(VideoViews, TheLockMenuHoldsItsButtonUntilItCloses) {
   EXPECT_FALSE(user_.IsShown("multiScreenLockBtn"));
 }
 
+// A window of the client over the tile, such as a floating button, takes the pointer from it: from
+// there to anywhere else, the tile's button goes with the pointer.
+TEST_F(VideoViews, ATilesButtonGoesWithThePointerThroughAWindowOverIt) {
+  ShowGridTile()->Publish(tile::Property::kHasLockButton, true);
+  user_.MoveAway();
+  user_.Hover("contentFrame");
+  ASSERT_TRUE(user_.IsShown("multiScreenLockBtn"));
+
+  const test::TestWindow over(R"(<popup name="over" size="60 40"/>)", SW_SHOWNOACTIVATE);
+  over->SetPosition(hv::CenterOf(user_.Find("contentFrame")->GetScreenRect()));
+  user_.Hover("over");
+  user_.MoveAway();
+  user_.WaitUntil([&] { return !window_->IsHovered() && !over->IsHovered(); });
+  EXPECT_FALSE(user_.IsShown("multiScreenLockBtn"));
+}
+
 // Only the grid's and the strip's tiles have the button; the big tile ignores a model that says
 // otherwise, however the pointer then moves over it.
 TEST_F(VideoViews, TheBigTileHasNoLockButtonWhateverItsModelSays) {

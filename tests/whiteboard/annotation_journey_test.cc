@@ -5,9 +5,12 @@
 #include <iterator>
 #include <vector>
 
+#include "demo/meeting/member.h"
+#include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
 #include "demo/whiteboard/annotation_boards.h"
 #include "hv/events.h"
+#include "hv/geometry.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
@@ -206,6 +209,40 @@ TEST_F(AnnotationJourney, TheTextToolWritesOntoTheAnnotationItOpenedIn) {
   EXPECT_TRUE(HasInk(*shot, 240 + 14, 300, 400) || HasInk(*shot, 240 + 12, 300, 400));
 }
 
+// Escape ends the box as a click elsewhere does: what was typed stays, and Undo and Redo take it
+// away and bring it back where the user sees it, the board no longer showing the still picture
+// that it held while the box was up. An empty box goes without a trace.
+TEST_F(AnnotationJourney, EscapeEndsTheTextBoxAndKeepsItsText) {
+  ShareTheScreen();
+  Annotate();
+  const auto ink_at_text = [this] {
+    const xvisor::TexturePtr shot = user.Capture("whiteboardFrame");
+    return shot && (HasInk(*shot, 240 + 14, 300, 400) || HasInk(*shot, 240 + 12, 300, 400));
+  };
+  test::WriteOnBoard(user, {300, 240}, L"Esc test");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("whiteboardTextEdit");
+  ASSERT_EQ(annotation.strokes().size(), 1u);
+  EXPECT_EQ(annotation.strokes()[0].text, L"Esc test");
+  EXPECT_TRUE(user.WaitUntil(ink_at_text)) << "The text shows once its box has gone.";
+
+  // The board's own Undo and Redo, as the toolbar's buttons ask for them.
+  const std::string me = client.meeting.roster.me().id;
+  annotation.Undo(me);
+  EXPECT_TRUE(annotation.strokes().empty());
+  EXPECT_TRUE(user.WaitUntil([&] { return !ink_at_text(); })) << "Undo takes the text away.";
+  annotation.Redo(me);
+  EXPECT_EQ(annotation.strokes().size(), 1u);
+  EXPECT_TRUE(user.WaitUntil(ink_at_text)) << "Redo brings it back.";
+
+  const RECT board = user.Find("whiteboardFrame")->GetScreenRect();
+  user.ClickAt({board.left + 600, board.top + 500});
+  user.WaitUntilShown("whiteboardTextEdit");
+  user.Press(VK_ESCAPE);
+  user.WaitUntilGone("whiteboardTextEdit");
+  EXPECT_EQ(annotation.strokes().size(), 1u);
+}
+
 // From the keyboard alone: Space on Annotate gives the toolbar the keyboard on its first tool, Tab
 // and the arrow keys go tool by tool, Enter opens a pen's pop-up, whose entries the keyboard
 // reaches too, and Escape closes the pop-up first and then gives the keyboard back to Annotate.
@@ -287,6 +324,75 @@ TEST_F(AnnotationGallery, ThePensPopUpByKeyboard) {
   user.Press(VK_RIGHT);
   user.Press(VK_RIGHT);
   user.Shoot("pen_pop_up_by_keyboard");
+}
+
+}  // namespace
+
+namespace {
+
+// The share's bar lies above the overlay, whatever tool draws on it: the pointer that rests on Stop
+// sharing is over the bar, and the click there ends the share and draws nothing.
+void ExpectStopSharingToStop(test::Driver& user, test::MeetingClient& client,
+                             AnnotationBoard& annotation) {
+  const auto stop = user.Find("stopScreenShareButton");
+  ASSERT_TRUE(stop);
+  const POINT centre = hv::CenterOf(stop->GetScreenRect());
+  user.MoveTo(centre);
+  EXPECT_EQ(WindowFromPoint(centre), stop->GetHwnd()) << "The overlay lies over the bar.";
+  user.Click("stopScreenShareButton");
+  EXPECT_TRUE(user.WaitUntil([&] { return !client.meeting.i_am_sharing(); }));
+  EXPECT_TRUE(annotation.strokes().empty());
+}
+
+TEST_F(AnnotationJourney, StopSharingOnTheBarStopsWhateverToolAnnotates) {
+  for (const char* tool : {"brushButton", "graphicalButton"}) {
+    SCOPED_TRACE(tool);
+    ShareTheScreen();
+    Annotate();
+    user.Click(tool);
+    ExpectStopSharingToStop(user, client, annotation);
+    user.WaitUntilGone("ShareScreenToolBarWnd");
+  }
+}
+
+// Collapsed to its strip and opened again under the pointer, the bar is still above the overlay.
+TEST_F(AnnotationJourney, StopSharingStopsAfterTheBarHasCollapsedAndOpened) {
+  ShareTheScreen();
+  Annotate();
+  // The meeting's model collapses the bar, as when the pointer has rested elsewhere, and opens it.
+  auto& toolbars = World::Get<demo::ToolbarVisibility>();
+  toolbars.hidden.Set(true);
+  user.WaitUntilShown("toolbarSmallTop");
+  toolbars.hidden.Set(false);
+  user.WaitUntilShown("toolbarTop");
+  ExpectStopSharingToStop(user, client, annotation);
+}
+
+// While the user annotates, the waiting room's notice and the share's bar lie apart, open or
+// collapsed, in either language and at any scale.
+TEST_F(AnnotationGallery, TheWaitingRoomsNoticeBesideTheBar) {
+  ShareTheScreen();
+  Annotate();
+  client.meeting.security.Set(&demo::Security::waiting_room, true);
+  client.meeting.Arrive(demo::MakeColleague(10));
+  user.WaitUntilShown("NotifyInfo");
+  user.Advance(1000);
+  const auto apart = [this](const char* bar_name) {
+    const auto card = user.Find("waitingMemberNotifyFrame");
+    RECT body = hv::Deflate(card->GetScreenRect(), card->GetPadding());
+    const RECT bar = user.Find(bar_name)->GetScreenRect();
+    RECT common{};
+    return !IntersectRect(&common, &body, &bar);
+  };
+  EXPECT_TRUE(apart("toolbarTop")) << "The bar open";
+  user.Shoot("annotation_waiting_notice");
+  auto& toolbars = World::Get<demo::ToolbarVisibility>();
+  toolbars.hidden.Set(true);
+  user.WaitUntilShown("toolbarSmallTop");
+  EXPECT_TRUE(apart("toolbarSmallTop")) << "The bar collapsed";
+  toolbars.hidden.Set(false);
+  user.WaitUntilShown("toolbarTop");
+  EXPECT_TRUE(apart("toolbarTop")) << "The bar open again";
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ class AnnotationTest : public testing::Test {
   const std::shared_ptr<test::RecordingViewModel> overlay_ = runtime_.Model(wb::kAnnotationModelId);
   const std::shared_ptr<test::RecordingViewModel> toolbar_ =
       runtime_.Model(wb::kAnnotationToolbarModelId);
-  test::TestWindow share_bar_{R"(<popup name="shareBar" size="300 40"/>)"};
+  // Topmost, as the share's bar is.
+  test::TestWindow share_bar_{R"(<popup name="shareBar" size="300 40" topmost="true"/>)"};
   test::Driver user_;
 };
 

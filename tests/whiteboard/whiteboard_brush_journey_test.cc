@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "basalt/i18n.h"
@@ -182,6 +183,47 @@ TEST_F(WhiteboardBrushJourney, ASaveThatFailsSaysSoAndOneThatWorksSaysWhereItWen
   const RECT tools = user.Find("whiteboardToolbarWnd")->GetScreenRect();
   RECT overlap{};
   EXPECT_FALSE(IntersectRect(&overlap, &toast, &tools));
+  EXPECT_TRUE(ReadPicture(folder_ / "Plan.png"));
+}
+
+// A disk that fills part way through the picture, or has no room at all: the save says that it
+// failed, and a picture saved there before stays whole, with no part of the new one beside it.
+TEST_F(WhiteboardBrushJourney, ASaveOnAFullDiskLeavesTheOldPictureWhole) {
+  const auto contents = [](const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  ShareTheWhiteboard();
+  Drag({100, 100}, {300, 100});
+  shell_.picked_folder = folder_.wstring();
+  // A picture saved there before, larger than what the disk has left.
+  std::vector<xvisor::Pixel> noise(400 * 300);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = 0xFF000000u | (i * 2654435761u >> 8);
+  const std::vector<uint8_t> good = xvisor::EncodePng(xvisor::Texture(400, 300, std::move(noise)));
+  ASSERT_GT(good.size(), 4096u);
+  ASSERT_TRUE(xvisor::SavePng(*xvisor::DecodeImage(good), folder_ / "Plan.png"));
+  const std::string good_file = contents(folder_ / "Plan.png");
+  user.Click("saveButton");
+  user.WaitUntilShown("WhiteboardSaveImageDialog");
+  user.Click("DirPathArrowImg");
+  user.Fill("FileNameEdit", L"Plan");
+  for (const uint64_t free : {uint64_t{4096}, uint64_t{0}}) {
+    SCOPED_TRACE(free);
+    {
+      const test::FullDisk disk(free);
+      user.Click("PositiveButton");
+      user.WaitUntilShown("SaveErrorText");
+    }
+    EXPECT_EQ(user.TextOf("SaveErrorText"), ZRLoadString(L"IDS_WHITEBOARD_SAVE_FAILED"));
+    const std::string left = contents(folder_ / "Plan.png");
+    EXPECT_TRUE(left == good_file)
+        << "the old picture was not left whole: " << left.size() << " bytes";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1)
+        << "a part of the new picture was left beside it";
+  }
+  user.Click("PositiveButton");
+  user.WaitUntilGone("WhiteboardSaveImageDialog");
+  EXPECT_FALSE(contents(folder_ / "Plan.png") == good_file) << "the new picture was not saved";
   EXPECT_TRUE(ReadPicture(folder_ / "Plan.png"));
 }
 

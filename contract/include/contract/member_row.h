@@ -55,6 +55,8 @@ inline constexpr char kStatus[] = "participation_status";  // enum class Status.
 inline constexpr char kStatusText[] = "participation_status_text";
 inline constexpr char kStatusTextColor[] = "participation_status_text_color";  // "#RRGGBB".
 
-enum class Status { kCalling = 0, kDeclined = 1, kNoAnswer = 2 };
+// kRemoved: a host or co-host sent them away, from the meeting or its waiting room. kLeft: they
+// came in and went again.
+enum class Status { kCalling = 0, kDeclined = 1, kNoAnswer = 2, kRemoved = 3, kLeft = 4 };
 
 }  // namespace contract::invitee

@@ -44,7 +44,11 @@ Variant Entries(const std::vector<LattixPerson>& people) {
 class InviteesPart : public ScheduleFormPart {
  public:
   explicit InviteesPart(ScheduleFormModel& model) : ScheduleFormPart(model) {
-    model.On(Action::kLattixPicked, [](const Variant& picked) {
+    // The form waits for Lattix from the click to its answer, and shows that it waits.
+    model.On(Action::kLattixPick, [this] { this->model().SetLoading(true); });
+    model.On(Action::kLattixPickDone, [this] { this->model().SetLoading(false); });
+    model.On(Action::kLattixPicked, [this](const Variant& picked) {
+      this->model().SetLoading(false);
       std::vector<LattixPerson> people;
       for (const Variant& contact : picked[kInviteList].AsArray()) {
         people.push_back({contact.GetStr(kOpenUserId), contact.GetStr(kName)});
@@ -54,6 +58,7 @@ class InviteesPart : public ScheduleFormPart {
     model.On(Action::kLattixSessionFailed,
              [this](const Variant& code) { OnSessionFailed(code.AsInt64()); });
     model.On(Action::kLattixPickFailed, [this](const Variant& code) {
+      this->model().SetLoading(false);
       this->model().Toast(DescribePickFailure(code.AsInt64()));
     });
     model.On(Action::kEditLattixList, [this](const Variant& request) { OpenEditor(request); });
@@ -91,6 +96,7 @@ class InviteesPart : public ScheduleFormPart {
   // Without Lattix, the company's people are still in its directory, which the form then searches
   // until another account or identity signs in.
   void OnSessionFailed(int64_t code) {
+    model().SetLoading(false);
     const SessionFailure failure = TakeSessionFailure(code);
     if (failure.uses_directory) {
       PublishSources();

@@ -62,10 +62,12 @@ class RecurrencePart : public ScheduleFormPart {
     });
     model.On(Action::kUntilRuleChosen, [this](const Variant& index) {
       if (index.AsUint32() >= std::size(kUntilTitles)) return;
+      // Each rule keeps what the user gave it: the other's value, and a refused count with its
+      // error, stay as they were left.
       recurrence().ends_by_count = index.AsUint32() == 0;
-      // A refused count goes with its field: the count that stands is the series' again.
-      if (std::exchange(count_error_, false)) PublishCount(recurrence().count);
       PublishRule();
+      // The count's error shows with the count only.
+      if (count_error_) PublishCount(refused_count_);
     });
     model.On(Action::kUntilDateChosen, [this](const Variant& day) {
       // The form reads the day at the offset of the start, which may not be the zone's on that
@@ -73,6 +75,7 @@ class RecurrencePart : public ScheduleFormPart {
       const std::time_t midnight = MidnightOf(day.AsInt64() + kDay / 2);
       recurrence().last_day =
           std::clamp<std::time_t>(midnight, MidnightOf(request().begin), LastAllowedDay());
+      last_day_given_ = true;
       PublishRule();
     });
     model.On(Action::kRepeatCount, [this](const Variant& step) { StepCount(step); });
@@ -93,6 +96,8 @@ class RecurrencePart : public ScheduleFormPart {
   void OnOpened() override {
     count_error_ = false;
     if (!request().recurring) recurrence() = {};
+    // A series that ends on a day was given that day.
+    last_day_given_ = request().recurring && !recurrence().ends_by_count;
     // A series that is modified is one already; a new meeting may become one.
     model().Publish(Property::kRecurrence, request().recurring && draft().appointment_id != 0);
     model().Publish(Property::kRecurrenceFrame, true);
@@ -126,6 +131,7 @@ class RecurrencePart : public ScheduleFormPart {
     // A typed count outside the limits stays as typed, with its error, until it is mended.
     count_error_ = count < Recurrence::kMinCount || count > Recurrence::kMaxCount;
     if (!count_error_) recurrence().count = count;
+    refused_count_ = count;
     PublishCount(count);
     PublishRule();
   }
@@ -145,7 +151,7 @@ class RecurrencePart : public ScheduleFormPart {
                     Variant::Object({{kRecurrenceValue, static_cast<uint64_t>(std::max(shown, 0))},
                                      {kAddButtonEnabled, count < Recurrence::kMaxCount},
                                      {kSubButtonEnabled, count > Recurrence::kMinCount},
-                                     {kShowsError, count_error_},
+                                     {kShowsError, count_error_ && recurrence().ends_by_count},
                                      {kErrorTips, Text("IDS_DEMO_RECUR_COUNT_LIMITS",
                                                        {std::to_string(Recurrence::kMinCount),
                                                         std::to_string(Recurrence::kMaxCount)})}}));
@@ -154,9 +160,10 @@ class RecurrencePart : public ScheduleFormPart {
   // Everything that the rule shows, after any change of it or of the start.
   void PublishRule() {
     const std::time_t begin = request().begin;
-    // While the count ends the series, its last day is that of the last meeting, which the date
-    // then starts from.
-    if (recurrence().ends_by_count || recurrence().last_day < MidnightOf(begin)) {
+    // Until the user gives a day, the last day is that of the count's last meeting, which the
+    // date then starts from; a start after the day given brings it back there too.
+    if ((recurrence().ends_by_count && !last_day_given_) ||
+        recurrence().last_day < MidnightOf(begin)) {
       Recurrence by_count = recurrence();
       by_count.ends_by_count = true;
       recurrence().last_day = MidnightOf(RecurrenceStarts(begin, by_count, Zone()).back());
@@ -239,6 +246,8 @@ class RecurrencePart : public ScheduleFormPart {
   }
 
   bool count_error_ = false;
+  int refused_count_ = 0;  // As typed, while count_error_ says so.
+  bool last_day_given_ = false;
 };
 
 const ScheduleFormPartRegistration<RecurrencePart> kPart;

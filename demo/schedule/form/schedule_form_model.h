@@ -80,6 +80,7 @@ class ScheduleFormModel : public ModelOf<contract::schedule_form::Contract> {
   using Model::Follow;
   using Model::OpenPage;
   using Model::Route;
+  using Model::SetLoading;
   using Model::Toast;
   using Model::Watch;
   using ModelOf::EnterState;

@@ -1,8 +1,10 @@
 #include "disk_files.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <atomic>
 #include <vector>
 
+#include "basalt/files.h"
 #include "basalt/handles.h"
 
 namespace basalt {
@@ -24,13 +26,40 @@ std::optional<DWORD> SizeOf(const UniqueHandle& file) {
   return size.LowPart;
 }
 
+// Negative for a disk with room enough.
+std::atomic<int64_t> free_disk_space_for_tests{-1};
+
+std::optional<uint64_t> FreeDiskSpace() {
+  const int64_t bytes = free_disk_space_for_tests.load();
+  return bytes < 0 ? std::nullopt : std::optional<uint64_t>(bytes);
+}
+
+// As a disk does that has `free` bytes left: writes what fits, then fails.
+bool WriteWithin(HANDLE file, std::span<const uint8_t> bytes, std::optional<uint64_t> free) {
+  const size_t fits =
+      free ? static_cast<size_t>(std::min<uint64_t>(*free, bytes.size())) : bytes.size();
+  DWORD written = 0;
+  if (fits > 0 && (!WriteFile(file, bytes.data(), static_cast<DWORD>(fits), &written, nullptr) ||
+                   written != fits)) {
+    return false;
+  }
+  if (fits == bytes.size()) return true;
+  SetLastError(ERROR_DISK_FULL);
+  return false;
+}
+
+// Flushed, so that what replaces the old file is on the disk before the name points at it.
 bool WriteNewFile(const std::wstring& path, std::span<const uint8_t> bytes) {
   const UniqueHandle file(
       CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  DWORD written = 0;
-  return file &&
-         WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-         written == bytes.size();
+  return file && WriteWithin(file.Get(), bytes, FreeDiskSpace()) && FlushFileBuffers(file.Get());
+}
+
+// Beside the target, so that replacing it is a rename on one disk; named for this process and
+// thread, so that no other writer of the same file shares it.
+std::wstring DraftOf(const std::wstring& path) {
+  return path + L'.' + std::to_wstring(GetCurrentProcessId()) + L'-' +
+         std::to_wstring(GetCurrentThreadId()) + L".part";
 }
 
 }  // namespace
@@ -63,17 +92,21 @@ std::optional<ResourceBytes> MapDiskFile(const std::wstring& path) {
                        std::shared_ptr<const void>(view, &UnmapViewOfFile));
 }
 
-bool WriteDiskFile(const std::wstring& path, std::span<const uint8_t> bytes) {
-  std::error_code ignored;  // The write below fails as well.
-  std::filesystem::create_directories(Util::FS::GetParentDir(path), ignored);
-
-  const std::wstring draft = path + L'.' + std::to_wstring(GetCurrentThreadId());
+bool WriteWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
+  const std::wstring draft = DraftOf(path);
   if (WriteNewFile(draft, bytes) &&
-      MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      MoveFileExW(draft.c_str(), path.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return true;
   }
+  const DWORD error = GetLastError();
   DeleteFileW(draft.c_str());
+  SetLastError(error);
   return false;
+}
+
+void SetFreeDiskSpaceForTests(std::optional<uint64_t> bytes) {
+  free_disk_space_for_tests = bytes ? static_cast<int64_t>(*bytes) : -1;
 }
 
 }  // namespace basalt

@@ -15,7 +15,4 @@ std::optional<ResourceBytes> ReadDiskFile(const std::wstring& path);
 // Pages are read when they are first touched. Fails for an empty file.
 std::optional<ResourceBytes> MapDiskFile(const std::wstring& path);
 
-// Makes the folders on the way. Readers see the old contents or the new, never a part.
-bool WriteDiskFile(const std::wstring& path, std::span<const uint8_t> bytes);
-
 }  // namespace basalt

@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <iterator>
 
 #include "basalt/diagnostics.h"
+#include "basalt/files.h"
 #include "basalt/strings.h"
 #include "disk_files.h"
 #include "file_system.h"
@@ -25,7 +27,9 @@ std::wstring Extract(const ResourcePath& path, const ResourceBytes& bytes) {
 
   const std::optional<ResourceBytes> earlier_copy = ReadDiskFile(target);
   if (earlier_copy && earlier_copy->text() == bytes.text()) return target;
-  if (WriteDiskFile(target, bytes.span())) return target;
+  std::error_code ignored;  // The write below fails as well.
+  std::filesystem::create_directories(Util::FS::GetParentDir(target), ignored);
+  if (WriteWholeFile(target, bytes.span())) return target;
   Log(LogLevel::kFailure, "cannot write " + ToUtf8(target));
   return {};
 }

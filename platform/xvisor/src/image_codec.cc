@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <span>
 
+#include "basalt/files.h"
 #include "geometry.h"
 #include "resample.h"
 #include "xvisor/canvas.h"
@@ -506,10 +506,7 @@ std::vector<uint8_t> EncodePng(const Texture& texture) {
 bool SavePng(const Texture& texture, const std::filesystem::path& path) {
   const std::vector<uint8_t> png = EncodePng(texture);
   if (png.empty()) return false;
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  file.close();
-  return file.good();
+  return basalt::WriteWholeFile(path.wstring(), png);
 }
 
 }  // namespace xvisor

@@ -6,6 +6,7 @@
 #include "hv/window.h"
 #include "ui/inmeeting/im/dock_wnd_view.h"
 #include "ui/inmeeting/im/emoji_float_wnd_view.h"
+#include "ui/inmeeting/tips/waiting_room_notify_view.h"
 #include "ui/inmeeting/view/handsup/handsup_tips_view.h"
 #include "ui/inmeeting/view/toolbar/toolbar_view.h"
 #include "ui/inmeeting/window_geometry.h"
@@ -96,6 +97,7 @@ void ScreenShareMode::RestoreNormalLayout() {
   NotifyBadges(Badge::kShareModeLeft);
   owner_.root_frame()->Show(SW_SHOW);
   window_->Show(SW_HIDE);
+  KeepNoticesClear();
   if (children_.dock) children_.dock->OnFullScreenChanged(false);
   ShowBulletsOnMonitor(false);
 }
@@ -140,6 +142,19 @@ void ScreenShareMode::AdjustScreenModeWndPos() {
   ORVANE_LOG(Trace) << "AdjustScreenModeWndPos, size_wnd:" << size.cx << "," << size.cy
                     << ", pt_wnd_pos:" << position.x << "," << position.y;
   window_->SetPosition(position);
+  // Whatever came to the top meanwhile, as the annotations' overlay and its tools do, the bar
+  // lies above it again, and takes its own clicks.
+  window_->Raise();
+  KeepNoticesClear();
+}
+
+// The bar's body, without its shadow, while it shows.
+void ScreenShareMode::KeepNoticesClear() {
+  if (!children_.waiting_member_notice) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT bar =
+      active_ ? hv::Deflate(window_->GetScreenRect(), window_->GetBorderInsets()) : RECT{};
+  children_.waiting_member_notice->KeepClearOf(bar);
 }
 
 void ScreenShareMode::SetTitle(std::wstring_view title) {

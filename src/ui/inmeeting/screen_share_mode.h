@@ -43,6 +43,8 @@ class ScreenShareMode {
   // The chat's bullets go with the meeting window, and a window of their own takes their place.
   void ShowBulletsOnMonitor(bool shown);
   void PlaceBulletsOnMonitor();
+  // The waiting room's notice lies clear of the bar while it shows.
+  void KeepNoticesClear();
   // The window's model hears both.
   void Send(contract::in_meeting::Action action, const framework::Variant& argument = {});
   void Send(contract::meeting_window::Action action, const framework::Variant& argument = {});

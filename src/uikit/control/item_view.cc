@@ -107,6 +107,11 @@ void ItemView::HandleMessage(hv::Message& message) {
     if (message.active) OnKeyboardFocus();
     ApplyItemState(selected_index_);
   }
+  // The focus leaves one element before it enters the next.
+  if (choice_needs_keyboard_ && message.id == MessageId::kFocusChanged) {
+    keyboard_within_ = message.active;
+    ApplyItemState(selected_index_);
+  }
   if (message.id == MessageId::kPositionChanged && message.sender == GetContentView()) {
     Relayout(Refresh::kFollowScroll);
   }
@@ -115,6 +120,7 @@ void ItemView::HandleMessage(hv::Message& message) {
   // shrinks along them keeps its rows, and fills those that come into view.
   if (message.id == MessageId::kSizeChanged && IsSameElement(message.sender, this)) {
     const bool same = CountItems() == item_count_ && !NeedsMeasuring(measured_room_, ItemRoom());
+    if (same) SizeContent();
     Relayout(same ? Refresh::kFollowScroll : Refresh::kReload);
   }
 }
@@ -170,11 +176,28 @@ void ItemView::LayOutOnce(Refresh refresh) {
 void ItemView::ReloadItems() {
   item_count_ = CountItems();
   measured_room_ = ItemRoom();
-  const int length = MeasureItems(measured_room_);
+  items_length_ = MeasureItems(measured_room_);
+  SizeContent();
+}
 
+void ItemView::SizeContent() {
+  const std::optional<EvenRows> rows = FindEvenRows();
+  const int length =
+      rows ? LengthToScrollByRows(*rows, items_length_, Along(ItemRoom())) : items_length_;
   const CDPIScaleIgnoreHelper device_pixels;
   proxy_content_view_->SetSize(is_horizontal() ? SIZE{length, hv::kUnchanged}
                                                : SIZE{hv::kUnchanged, length});
+}
+
+std::optional<EvenRows> ItemView::FindEvenRows() const {
+  if (item_count_ < 2) return std::nullopt;
+  const std::optional<int> first = ItemOffset(0);
+  const std::optional<int> second = ItemOffset(1);
+  const std::optional<int> last = ItemOffset(item_count_ - 1);
+  if (!first || !second || !last) return std::nullopt;
+  const int pitch = *second - *first;
+  if (pitch <= 0 || *last - *first != pitch * (item_count_ - 1)) return std::nullopt;
+  return EvenRows{.first = *first, .pitch = pitch, .count = item_count_};
 }
 
 void ItemView::InteralLayoutItems() {
@@ -202,14 +225,10 @@ hv::Insets ItemView::ContentPadding() {
 }
 
 bool ItemView::ScrollByWheel(int wheel_delta) {
-  if (item_count_ < 2 || wheel_delta == 0) return false;
-  const std::optional<int> first = ItemOffset(0);
-  const std::optional<int> second = ItemOffset(1);
-  const std::optional<int> last = ItemOffset(item_count_ - 1);
-  if (!first || !second || !last) return false;
-  const int extent = *second - *first;
-  if (extent <= 0 || *last - *first != extent * (item_count_ - 1)) return false;
-  const int whole_in_view = Along(ItemRoom()) / extent;
+  if (wheel_delta == 0) return false;
+  const std::optional<EvenRows> rows = FindEvenRows();
+  if (!rows) return false;
+  const int whole_in_view = Along(ItemRoom()) / rows->pitch;
   if (whole_in_view < 1) return false;
 
   UINT lines = 3;
@@ -220,8 +239,7 @@ bool ItemView::ScrollByWheel(int wheel_delta) {
   int items = MulDiv(wheel_delta, step, WHEEL_DELTA);
   if (items == 0) items = wheel_delta > 0 ? 1 : -1;
   const int offset = ScrollOffset();
-  const int top_item = (offset - *first + extent / 2) / extent;
-  const int target = *first + std::max(top_item - items, 0) * extent;
+  const int target = ScrollByRows(*rows, offset, items);
   const CDPIScaleIgnoreHelper device_pixels;
   SetScrollPos(is_horizontal() ? POINT{target, 0} : POINT{0, target});
   return ScrollOffset() != offset;
@@ -259,7 +277,9 @@ HRESULT ItemView::EnsureItemVisible(int index) {
   const CDPIScaleIgnoreHelper device_pixels;
   const int end = *start + Along(frame->GetSize());
   if (end <= view_start + view_length) return S_FALSE;
-  SetScrollPos(is_horizontal() ? POINT{end - view_length, 0} : POINT{0, end - view_length});
+  const std::optional<EvenRows> rows = FindEvenRows();
+  const int target = rows ? ScrollToShowRowEnd(*rows, end, *start, view_length) : end - view_length;
+  SetScrollPos(is_horizontal() ? POINT{target, 0} : POINT{0, target});
   return S_OK;
 }
 
@@ -498,9 +518,11 @@ void ItemView::ApplyItemState(int index) {
     proxy_content_view_->SetTabStopBefore(frames_.At(chosen));
   }
   if (!backgrounds_) return;
-  frame->SetBackground(index == selected_index_ ? backgrounds_->selected
-                       : index == hover_index_  ? backgrounds_->hover
-                                                : backgrounds_->normal);
+  const bool shows_choice =
+      index == selected_index_ && (!choice_needs_keyboard_ || keyboard_within_);
+  frame->SetBackground(shows_choice            ? backgrounds_->selected
+                       : index == hover_index_ ? backgrounds_->hover
+                                               : backgrounds_->normal);
   if (!reached_by_keyboard_) return;
   const bool ringed = index == selected_index_ && proxy_content_view_->ShowsKeyboardFocus();
   if (ringed && !focus_ring_) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "uikit/control/even_rows.h"
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/item_events.h"
 #include "uikit/control/item_frames.h"
@@ -44,6 +45,9 @@ struct IOVItemView : virtual IHVScrollView {
   virtual void ReachByKeyboard() = 0;
   // Gives such a list the keyboard, as Tab would.
   virtual void FocusItems() = 0;
+  // For a list whose choice follows the pointer as well as the keys: the chosen item is
+  // highlighted only while the keyboard is on the items or a control of theirs.
+  virtual void HighlightChoiceOnlyWithKeyboard() = 0;
 
   // The item under the pointer, or one that keys pressed elsewhere, such as in a search box, mark
   // as the pointer would; kNoItem for none. The pointer moves the mark again.
@@ -74,6 +78,7 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   int GetSelectedIndex() override { return selected_index_; }
   void ReachByKeyboard() override;
   void FocusItems() override;
+  void HighlightChoiceOnlyWithKeyboard() override { choice_needs_keyboard_ = true; }
   void SetHotIndex(int index) override { SetHoverIndex(index); }
   int GetHotIndex() override { return hover_index_; }
 
@@ -138,6 +143,10 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   // The wheel's lines are whole items, no more than the view holds, as in a list of the system.
   // False for items of different sizes, which the scroll view moves by its own lines.
   bool ScrollByWheel(int wheel_delta);
+  // None for items of different sizes, or fewer than two.
+  std::optional<EvenRows> FindEvenRows() const;
+  // As long as the items, and for even rows a little longer: see LengthToScrollByRows.
+  void SizeContent();
   int CountItems() const;
   void LayOutOnce(Refresh refresh);
   void ReloadItems();
@@ -172,11 +181,14 @@ class ItemView : public CustomScrollView, public virtual IOVItemView {
   ATL::CComPtr<IHVDrawing> focus_ring_;
   std::optional<Backgrounds> backgrounds_;
   int item_count_ = 0;
+  int items_length_ = 0;           // As measured.
   SIZE measured_room_ = {-1, -1};  // For which the items were last measured.
   int hover_index_ = kNoItem;
   int selected_index_ = kNoItem;
   bool in_layout_ = false;
   bool reached_by_keyboard_ = false;
+  bool choice_needs_keyboard_ = false;
+  bool keyboard_within_ = false;  // Kept only when the choice needs it.
 };
 
 }  // namespace uikit

@@ -56,7 +56,7 @@ void ToastContent::Show(IHVWin* parent) {
   }
   watch_timer_.Stop();
   if (parent && !(flags_ & contract::toast::kNotOverView)) {
-    PlaceOver(parent);
+    uikit::PlaceToastOver(window(), parent);
     FollowParent(parent);
   } else {
     parent_ = nullptr;
@@ -65,15 +65,6 @@ void ToastContent::Show(IHVWin* parent) {
   window()->Show(SW_SHOWNOACTIVATE);
   StopAnimation();
   stay_timer_.StartOnce(duration_ms_, [this] { StartAnimation(); });
-}
-
-void ToastContent::PlaceOver(IHVWin* parent) {
-  const CDPIScaleIgnoreHelper device_pixels;
-  const RECT area = hv::Deflate(parent->GetRect(), parent->GetBorderInsets());
-  MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
-  GetMonitorInfoW(MonitorFromWindow(parent->GetHwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
-  window()->SetPosition(
-      uikit::PlaceToast(area, window()->GetSize(), uikit::ShownControls(parent), monitor.rcWork));
 }
 
 void ToastContent::FollowParent(IHVWin* parent) {

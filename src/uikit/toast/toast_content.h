@@ -22,8 +22,6 @@ class ToastContent : public AppView {
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
   void OnDeactivate() override;
 
-  // Over the middle of `parent`, or the nearest height at which it covers none of its controls.
-  void PlaceOver(IHVWin* parent);
   // A toast over a window that closes moves over the window that the user is left with, and on
   // again if that one hides in its turn, as a card does when the activation goes past it.
   void FollowParent(IHVWin* parent);

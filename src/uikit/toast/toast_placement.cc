@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "hv/dpi.h"
 #include "hv/geometry.h"
 #include "hv/inspect.h"
 
@@ -56,6 +57,14 @@ POINT PlaceToast(const RECT& area, SIZE size, std::span<const RECT> controls, co
     if (top >= screen.top && top + size.cy <= screen.bottom) return {left, top};
   }
   return {left, middle};
+}
+
+void PlaceToastOver(IHVWin* toast, IHVWin* parent) {
+  const CDPIScaleIgnoreHelper device_pixels;
+  const RECT area = hv::Deflate(parent->GetRect(), parent->GetBorderInsets());
+  MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+  GetMonitorInfoW(MonitorFromWindow(parent->GetHwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+  toast->SetPosition(PlaceToast(area, toast->GetSize(), ShownControls(parent), monitor.rcWork));
 }
 
 std::vector<RECT> ShownControls(IHVFrame* root) {

@@ -1,7 +1,7 @@
 #include "uikit/toast/toast_title_content.h"
 
 #include "uikit/element/standard_wnd_impl.h"
-#include "uikit/helper/hv_helper_func.h"
+#include "uikit/toast/toast_placement.h"
 #include "util/log.h"
 
 namespace {
@@ -31,8 +31,9 @@ void ToastTitleContent::Show(const Lines& lines, IHVWin* parent) {
   shown_at_ms_ = basalt::NowMs();
   close_check_.SetInterval(kCloseCheckMs);
 
+  // As the toast of one line: where it covers no control of the window beneath.
   if (parent) {
-    hv::helper::CenterWindow(window(), parent);
+    uikit::PlaceToastOver(window(), parent);
   } else {
     window()->Center();
   }

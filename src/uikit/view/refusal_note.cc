@@ -20,6 +20,8 @@ void RefusalNote::Attach(IHVEditBase* edit, IHVStatic* note, Texts texts) {
   if (!edit) return;
   events_.Add(edit, hv::event::kTextChanged, hv::event::kTextChanged,
               [this](int, IHVFrame*, IZRData*) { OnTextChanged(); });
+  events_.Add(edit, hv::event::kFocusChanged, hv::event::kFocusChanged,
+              [this](int, IHVFrame*, IZRData* data) { OnFocusChanged(data->GetBool(L"bFocus")); });
   events_.Add(edit, hv::event::kInputRefused, hv::event::kInputRefused,
               [this](int, IHVFrame*, IZRData* data) {
                 Refuse(static_cast<hv::Refused>(data->GetInt(hv::event::kRefusedWhat)));
@@ -28,9 +30,10 @@ void RefusalNote::Attach(IHVEditBase* edit, IHVStatic* note, Texts texts) {
 
 void RefusalNote::Refuse(hv::Refused what, std::wstring_view pattern) {
   if (!edit_ || !note_) return;
-  refused_text_ = edit_->GetText();
+  refused_at_ms_ = basalt::NowMs();
   note_->SetText(TextFor(what, pattern));
   note_->SetHidden(false);
+  shown_long_enough_.StartOnce(kShownAtLeastMs, [this] { OnShownLongEnough(); });
 }
 
 std::wstring RefusalNote::Filter(const std::wstring& pattern) {
@@ -42,7 +45,7 @@ std::wstring RefusalNote::Filter(const std::wstring& pattern) {
 }
 
 void RefusalNote::Hide() {
-  refused_text_.clear();
+  shown_long_enough_.Stop();
   if (note_) note_->SetHidden(true);
 }
 
@@ -55,10 +58,22 @@ std::wstring RefusalNote::TextFor(hv::Refused what, std::wstring_view pattern) c
                                                : L"IDS_FIELD_REFUSED_CHARACTER");
 }
 
-// The change that the field refused may be told of after the refusal, when a view's own filter
-// runs within it: the note stays while the text is what it left.
+bool RefusalNote::ShownLongEnough() const {
+  return basalt::NowMs() - refused_at_ms_ >= kShownAtLeastMs;
+}
+
+// A view's own filter changes the text within the refusal, which leaves the note as it is.
 void RefusalNote::OnTextChanged() {
-  if (shown() && edit_ && edit_->GetText() != refused_text_) Hide();
+  if (shown() && ShownLongEnough()) Hide();
+}
+
+void RefusalNote::OnFocusChanged(bool gained) {
+  if (!gained && shown() && ShownLongEnough()) Hide();
+}
+
+// A field that still has the keyboard keeps the note until the user types on or leaves it.
+void RefusalNote::OnShownLongEnough() {
+  if (!edit_ || !edit_->HasFocus()) Hide();
 }
 
 }  // namespace uikit

@@ -151,6 +151,17 @@ std::vector<ClipboardSample> HostileHtml() {
   return {std::begin(samples), std::end(samples)};
 }
 
+std::vector<uint8_t> PaddedHtml(size_t blanks, size_t empty_elements, std::string_view picture) {
+  constexpr std::string_view kEmpty = "<span></span>";
+  std::string html = "<!--StartFragment-->";
+  html.reserve(blanks + empty_elements + picture.size() + 80);
+  html.append(blanks, ' ');
+  for (size_t written = 0; written < empty_elements; written += kEmpty.size()) html += kEmpty;
+  html.append("<img src=\"file:///").append(picture).append("\"><!--EndFragment-->");
+  html += '\0';
+  return BytesOf(html);
+}
+
 std::vector<ClipboardSample> HostileTexts() {
   const std::wstring long_text(40'000, L'W');
   const ClipboardSample samples[] = {

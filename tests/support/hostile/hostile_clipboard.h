@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "atl/com_ptr.h"
@@ -29,6 +30,9 @@ BITMAPINFOHEADER BitmapHeader(LONG width, LONG height, WORD bits, DWORD compress
 std::vector<ClipboardSample> HostileBitmaps();
 // HTML cut short, without its header or its markers, or with offsets that point elsewhere.
 std::vector<ClipboardSample> HostileHtml();
+// HTML that holds `blanks` bytes of spaces, then `empty_elements` bytes of empty "<span>"s, then
+// one picture of `picture`'s file: nothing that an input shows, but megabytes to read.
+std::vector<uint8_t> PaddedHtml(size_t blanks, size_t empty_elements, std::string_view picture);
 // Texts without their terminator, or with one in the middle, or very long.
 std::vector<ClipboardSample> HostileTexts();
 // File lists that run past their block.

@@ -8,6 +8,11 @@
 
 struct IHVMenu;
 
+namespace hv {
+// The design pixels that a menu keeps between its body and what it opens at.
+inline constexpr int kMenuAnchorGap = 4;
+}  // namespace hv
+
 // A row of a menu; it may hold children. <menu-item>, <menu-title>, <menu-separator>.
 struct IHVMenuItem : virtual IHVControl {
   virtual void SetText(std::wstring_view text) = 0;
@@ -49,8 +54,8 @@ struct IHVMenu : virtual IHVPopupWin {
   virtual void RemoveAllItems() = 0;
 
   // Both return at once, and take device pixels on the screen. It is the body that is placed,
-  // not the shadow, and it keeps a small gap to `screen_rect`. A `screen_rect` of all zeros
-  // stands for the anchor's, or without an anchor for the pointer.
+  // not the shadow, and it keeps a gap of hv::kMenuAnchorGap to `screen_rect`. A `screen_rect` of
+  // all zeros stands for the anchor's, or without an anchor for the pointer.
   virtual void PopupAt(IHVFrame* anchor, const RECT& screen_rect, hv::MenuPlacement placement) = 0;
   virtual void PopupAtPoint(POINT screen_point) = 0;
   virtual bool IsOpen() = 0;

@@ -16,7 +16,6 @@ const KindRegistration kMenu = RegisterKind<Menu, IHVMenu>("menu");
 
 // Long enough to cross other items on the way to an open submenu.
 constexpr int kSubmenuDelayMs = 250;
-constexpr int kAnchorGap = 4;
 
 POINT PointerPosition() {
   POINT pointer = {};
@@ -125,7 +124,7 @@ void Menu::PopupAt(IHVFrame* anchor, const RECT& screen_rect, MenuPlacement plac
   const RECT anchor_rect = anchor ? anchor->GetScreenRect() : RECT{};
   RECT target = screen_rect == RECT{} ? anchor_rect : screen_rect;
   if (target == RECT{}) target = MakeRect(PointerPosition(), {});
-  const int gap = dpi::Scale(kAnchorGap);
+  const int gap = dpi::Scale(kMenuAnchorGap);
   Open({.target = Inflate(target, {.top = gap, .bottom = gap}),
         .placement = placement,
         .toggle = anchor_rect,

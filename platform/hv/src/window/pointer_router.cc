@@ -12,6 +12,10 @@
 namespace hv {
 namespace {
 
+// Windows tells a window as soon as the pointer has left it, for a child or another window too.
+// Wine looks for that on a timer of 400 ms, so the window looks itself, more often.
+constexpr int kLeaveCheckMs = 40;
+
 template <typename Predicate>
 Element* Nearest(Element* element, Predicate predicate) {
   while (element && !predicate(*element)) element = element->parent();
@@ -147,7 +151,10 @@ void PointerRouter::Release(Element& subtree) {
   if (lies_inside(last_pressed_)) last_pressed_ = nullptr;
   if (lies_inside(right_pressed_)) right_pressed_ = nullptr;
   if (lies_inside(press_.element)) CancelPress();
-  if (&subtree == &window_) inside_ = false;
+  if (&subtree == &window_) {
+    inside_ = false;
+    leave_check_.Stop();
+  }
   tool_tip_.Release(subtree);
   if (lies_inside(hover_.target())) hover_.MoveTo(subtree.parent(), point_);
   if (inside_) window_.ScheduleUpdate();
@@ -166,6 +173,11 @@ void PointerRouter::WatchForLeave() {
   inside_ = true;
   TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, window_.hwnd()};
   TrackMouseEvent(&track);
+  leave_check_.StartRepeating(kLeaveCheckMs, [this] {
+    POINT cursor = {};
+    if (press_.element || !GetCursorPos(&cursor)) return;
+    if (WindowFromPoint(cursor) != window_.hwnd()) OnLeave();
+  });
 }
 
 void PointerRouter::Track(POINT point) {
@@ -197,6 +209,7 @@ void PointerRouter::OnMove(POINT point) {
 
 void PointerRouter::OnLeave() {
   inside_ = false;
+  leave_check_.Stop();
   if (press_.element) return;
   GetCursorPos(&point_);
   tool_tip_.Follow(nullptr, point_);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "basalt/timer.h"
 #include "core/element.h"
 #include "window/hover_tracker.h"
 #include "window/tool_tip.h"
@@ -72,6 +73,7 @@ class PointerRouter {
   ToolTip tool_tip_;
   POINT point_ = {};
   bool inside_ = false;
+  basalt::Timer leave_check_;  // Runs while the pointer is inside.
   Press press_;
   std::vector<Held<>> shown_pressed_;
   Held<> last_pressed_;

@@ -78,6 +78,7 @@ XVISOR_EXPORT std::vector<AnimationFrame> DecodeAnimation(std::span<const uint8_
 
 // Empty on failure.
 XVISOR_EXPORT std::vector<uint8_t> EncodePng(const Texture& texture);
+// The whole picture, or the file as it was.
 XVISOR_EXPORT bool SavePng(const Texture& texture, const std::filesystem::path& path);
 
 // `size` shrunk to fit `limit` with its aspect kept; never enlarged, and at least 1 x 1.

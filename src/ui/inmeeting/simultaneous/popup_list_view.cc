@@ -4,6 +4,7 @@
 
 #include "hv/dpi.h"
 #include "hv/theme.h"
+#include "uikit/helper/hv_helper_func.h"
 
 PopupListView::PopupListView(std::wstring_view skin, std::wstring_view list)
     : skin_(skin), list_name_(list) {}
@@ -14,13 +15,18 @@ hv::Ref<IHVFrame> PopupListView::BuildFrame(IHVFrame* host, const Variant& /*par
   list_ = Find<IOVListView>(list_name_);
   if (!list_) return root_frame();
   list_->HighlightItems();
+  list_->ReachByKeyboard();
   list_->SetAdapter(adapter_);
   // The pop-up holds a few rows: a longer list says so at rest, not only under the pointer.
   list_->GetScrollBar(hv::Axis::kVertical)->SetRevealOnHover(false);
   On(list_, uikit::list_event::kClick, &PopupListView::OnListClick);
+  On(list_, uikit::list_event::kInvoked, &PopupListView::OnListInvoked);
   // A list shown with the keyboard takes its keys as the field of a search list passes them on.
+  // The rows themselves, once they have the keyboard, take all keys but Escape.
   messages_.AddPreListener(root_frame(), [this](hv::Message& message) {
-    if (message.id == hv::MessageId::kKeyDown && OnFieldKey(message.key)) message.handled = true;
+    if (message.id != hv::MessageId::kKeyDown) return;
+    if (message.key != VK_ESCAPE && hv::helper::IsDescendantFrame(message.sender, list_)) return;
+    if (OnFieldKey(message.key)) message.handled = true;
   });
   return root_frame();
 }
@@ -72,11 +78,16 @@ bool PopupListView::OnFieldKey(UINT key) {
   }
 }
 
-void PopupListView::ShowRows(bool activate) {
+void PopupListView::ShowRows(bool activate, int chosen) {
   if (!window()) return;
   RefillRows();
   window()->Show(activate ? SW_SHOW : SW_SHOWNA);
-  if (activate) list_->SetFocus();
+  if (!list_) return;
+  if (chosen >= 0 && chosen < GetItemCount()) {
+    list_->SetSelectedIndex(chosen);
+    list_->EnsureItemVisible(chosen);
+  }
+  if (activate) list_->FocusItems();
 }
 
 void PopupListView::RefillRows() {
@@ -95,6 +106,13 @@ void PopupListView::FitHeightToRows() {
   const int band = window()->GetHeight() - list_->GetHeight();
   window()->SetHeight(band + std::clamp(rows, 1, tallest_list_));
   window()->UpdateLayout();
+}
+
+void PopupListView::OnListInvoked(IZRData* data) {
+  const int index = uikit::ItemIndexOf(data);
+  if (index == uikit::kNoItem || index >= GetItemCount()) return;
+  Hide();
+  OnRowClicked(index);
 }
 
 void PopupListView::OnListClick(IZRData* data) {

@@ -20,6 +20,8 @@ class PopupListView : public AppView {
   void Hide();
   // For a key in the field that the shown list serves: Down and Up mark a row as the pointer
   // would, Enter chooses the marked one and Escape hides the list. True when the key was used.
+  // A list shown with the keyboard takes its keys itself, as every drop-down list does: Up,
+  // Down, Home and End mark a row, Enter or Space chooses it, and Escape hides the list.
   bool OnFieldKey(UINT key);
 
  protected:
@@ -29,8 +31,9 @@ class PopupListView : public AppView {
 
   hv::Ref<IHVFrame> BuildFrame(IHVFrame* host, const Variant& params) override;
 
-  // Fills the rows anew and shows the pop-up; without `activate` the keyboard stays where it is.
-  void ShowRows(bool activate);
+  // Fills the rows anew and shows the pop-up, with the row `chosen` marked; without `activate`
+  // the keyboard stays where it is.
+  void ShowRows(bool activate, int chosen = uikit::kNoItem);
   // Fills the rows anew; a hidden pop-up stays hidden.
   void RefillRows();
 
@@ -47,6 +50,7 @@ class PopupListView : public AppView {
  private:
   void FitHeightToRows();
   void OnListClick(IZRData* data);
+  void OnListInvoked(IZRData* data);
 
   const std::wstring skin_;
   const std::wstring list_name_;

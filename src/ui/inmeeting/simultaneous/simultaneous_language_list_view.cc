@@ -20,10 +20,18 @@ void SimultaneousLanguageListView::OnLanguageList(const Variant& languages) {
   if (IsShown()) RefillRows();
 }
 
-void SimultaneousLanguageListView::Show(const Variant& left_out) {
+void SimultaneousLanguageListView::Show(const Variant& left_out, int64_t chosen) {
   if (!root_frame()) return;
   left_out_ = left_out;
-  ShowRows(/*activate=*/true);
+  ShowRows(/*activate=*/true, IndexOf(chosen));
+}
+
+int SimultaneousLanguageListView::IndexOf(int64_t identifier) const {
+  const std::vector<Variant> shown = GetShownLanguages();
+  for (size_t index = 0; index < shown.size(); ++index) {
+    if (shown[index].GetInt64(kIdentifier) == identifier) return static_cast<int>(index);
+  }
+  return uikit::kNoItem;
 }
 
 std::vector<Variant> SimultaneousLanguageListView::GetShownLanguages() const {

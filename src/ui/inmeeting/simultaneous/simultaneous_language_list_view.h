@@ -20,8 +20,13 @@ class SimultaneousLanguageListView
   SimultaneousLanguageListView();
 
   // Opens the list without `left_out`, a language object, or with all languages for any other
-  // value. That stays in force until the next call.
-  void Show(const Variant& left_out);
+  // value, with the language of `chosen`, a kIdentifier, marked. That stays in force until the
+  // next call.
+  void Show(const Variant& left_out, int64_t chosen = 0);
+  // The same rows, unshown, for a closed button's keys: the row of `identifier`, or kNoItem.
+  void LeaveOut(const Variant& left_out) { left_out_ = left_out; }
+  int IndexOf(int64_t identifier) const;
+  int ShownCount() const { return static_cast<int>(GetShownLanguages().size()); }
   // Picks the first language shown, without opening the list.
   void SelectFirstItem() { SelectItem(0); }
   void SelectItem(int index);

@@ -1,6 +1,7 @@
 #include "ui/inmeeting/simultaneous/simultaneous_menu_view.h"
 
 #include "contract/interpretation.h"
+#include "hv/dpi.h"
 #include "ui/inmeeting/view/toolbar/menu_rows.h"
 
 namespace {
@@ -23,6 +24,19 @@ constexpr toolbar_menu::RowSkin kRowSkins[] = {
 
 }  // namespace
 
+RECT ListeningMenuTarget(const RECT& button, int anchor_gap) {
+  const int down = kMenuDrop - anchor_gap;
+  return {button.left, button.top + down, button.right, button.bottom + down};
+}
+
+// A title or a button that opens the menu heads it; the channel listened to, below the first row,
+// shows in the accent of its check mark.
+std::wstring_view ListeningRowStyle(std::string_view type, int position, bool checked) {
+  if (position == 0 && (type == kTitle || type == kButton)) return L"stage-menu-heading";
+  if (position > 0 && type == kCheck && checked) return L"stage-menu-current";
+  return {};
+}
+
 hv::Ref<IHVFrame> SimultaneousMenuView::BuildFrame(IHVFrame* /*host*/, const Variant& /*params*/) {
   return nullptr;
 }
@@ -35,15 +49,24 @@ void SimultaneousMenuView::PopupAtButton() {
   DestroyFrame();
   const hv::Ref<IHVMenu> menu =
       LoadSkin<IHVMenu>(L"platformxtml:AudioConnectMenu.xml|audioConnectMenu", parent_frame());
-  for (const Variant& row : rows_.AsArray()) CreateMenuItem(menu, row);
-  menu->PopupAt(FindChildFrame(parent_frame(), L"simButton"), {},
-                toolbar_menu::PlacementOf(MenuType::kBottom));
+  int position = 0;
+  for (const Variant& row : rows_.AsArray()) CreateMenuItem(menu, row, position++);
+  const hv::Ref<IHVFrame> button = FindChildFrame(parent_frame(), L"simButton");
+  const RECT target =
+      ListeningMenuTarget(button->GetScreenRect(), hv::dpi::Scale(hv::kMenuAnchorGap));
+  menu->PopupAt(button, target, hv::MenuPlacement::kBelowCentered);
 }
 
-void SimultaneousMenuView::CreateMenuItem(IHVMenu* menu, const Variant& row) {
+void SimultaneousMenuView::CreateMenuItem(IHVMenu* menu, const Variant& row, int position) {
   const hv::Ref<IHVMenuItem> item = toolbar_menu::AppendRow(menu, kRowSkins, row);
   if (!item) return;
-  item->SetChecked(row.GetBool(kChecked));
+  const std::string type = row.GetStr(contract::toolbar_menu::kRowType);
+  const bool checked = row.GetBool(kChecked);
+  item->SetChecked(checked);
+  if (const std::wstring_view style = ListeningRowStyle(type, position, checked); !style.empty()) {
+    item->SetStyle(style);
+  }
+  if (type == kTitle) return item->SetEnabled(false);
   On(item, hv::event::kMenuItemChosen, [this, id = row.GetInt32(kId)] { OnMenuItemClick(id); });
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr SIZE kPopupSize = {290, 90};
 constexpr SIZE kCardSize = {270, 90};
+// Between the notice and what it keeps clear of, in logical pixels.
+constexpr int kClearGap = 8;
 
 // `offset` is in logical pixels. Each scaled length is cut to whole pixels before it is added, so
 // that one leftwards and one rightwards come to the same length.
@@ -59,6 +61,13 @@ RECT ChooseNoticeRect(const RECT& at_anchor, const RECT& on_monitor,
   return CoversAny(at_anchor, windows) && !CoversAny(on_monitor, windows) ? on_monitor : at_anchor;
 }
 
+RECT KeepNoticeClearOf(const RECT& notice, const RECT& area, int gap) {
+  RECT overlap;
+  if (!IntersectRect(&overlap, &notice, &area)) return notice;
+  const LONG down = area.bottom + gap - notice.top;
+  return {notice.left, notice.top + down, notice.right, notice.bottom + down};
+}
+
 RECT NoticeRectAtAnchor(const RECT& anchor, float scale) {
   constexpr POINT kOffset = {-300, 35};
   return NoticeRect({anchor.right, anchor.top}, kOffset, scale);
@@ -100,7 +109,8 @@ void SlidingNotice::UpdatePosition(bool on_monitor) {
   const CDPIScaleIgnoreHelper device_pixels;
   const float scale = hv::dpi::GetDPIScale();
   const RECT monitor_rect =
-      NoticeRectOnMonitor(hv::helper::GetMonitorRectWithMargins(nullptr), scale);
+      KeepNoticeClearOf(NoticeRectOnMonitor(hv::helper::GetMonitorRectWithMargins(nullptr), scale),
+                        keep_clear_, static_cast<int>(static_cast<float>(kClearGap) * scale));
   const RECT rect = on_monitor
                         ? monitor_rect
                         : ChooseNoticeRect(NoticeRectAtAnchor(anchor_->GetScreenRect(), scale),
@@ -109,6 +119,12 @@ void SlidingNotice::UpdatePosition(bool on_monitor) {
   hv::Insets shadow = card_->GetPadding();
   shadow.right = 0;
   popup_->SetRect(hv::Inflate(rect, shadow));
+}
+
+void SlidingNotice::KeepClearOf(const RECT& area) {
+  if (EqualRect(&area, &keep_clear_)) return;
+  keep_clear_ = area;
+  if (on_monitor_) UpdatePosition(/*on_monitor=*/true);
 }
 
 void SlidingNotice::SlideIn() {

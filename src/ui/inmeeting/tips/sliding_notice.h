@@ -20,6 +20,9 @@ class SlidingNotice {
   // At the corner of the primary monitor, or else of the anchor: there unless it would cover a
   // window that the user has opened over the meeting and the monitor's corner would not.
   void UpdatePosition(bool on_monitor);
+  // On the monitor, the notice lies below `area`, in device pixels, where it would cover it, as it
+  // would the share's bar; an empty area frees it.
+  void KeepClearOf(const RECT& area);
   // Starts afresh each time.
   void SlideIn();
   void TakeOut();
@@ -32,11 +35,14 @@ class SlidingNotice {
   hv::Ref<IHVFrame> card_;
   hv::Ref<IHVFrame> anchor_;
   bool on_monitor_ = false;
+  RECT keep_clear_{};
   CHVMessageListenerHelper<SlidingNotice> anchor_messages_{this};
 };
 
 // The pop-up without the shadow, in device pixels.
 RECT NoticeRectAtAnchor(const RECT& anchor, float scale);
 RECT NoticeRectOnMonitor(const RECT& monitor, float scale);
+// `notice` where it does not meet `area`, and otherwise moved down to lie `gap` below it.
+RECT KeepNoticeClearOf(const RECT& notice, const RECT& area, int gap);
 // The anchor's place, unless it covers one of `windows` and the monitor's does not.
 RECT ChooseNoticeRect(const RECT& at_anchor, const RECT& on_monitor, std::span<const RECT> windows);

@@ -19,6 +19,8 @@ class WaitingRoomNotifyView : public ViewOf<contract::waiting_room_notice::Contr
   // F6 in the meeting: a notice that shows takes the keyboard, on "See who". F6 gives it back, and
   // Escape closes the notice.
   bool TakeKeyboard();
+  // On the monitor, the notice lies clear of the share's bar, in device pixels; empty for none.
+  void KeepClearOf(const RECT& bar) { notice_.KeepClearOf(bar); }
 
  private:
   void SubscribeProperties(Model* model) override;

@@ -113,6 +113,17 @@ bool IsNavigationKey(UINT key) { return key == VK_UP || key == VK_DOWN || key ==
 constexpr const wchar_t* kDropDownLists[] = {
     L"TimeListView", L"TimeZoneListView", L"PeroidRepeatRateListView", L"PeriodUntilRuleListView"};
 
+// The buttons that those lists drop down from, which take the arrows while the list is closed.
+constexpr const wchar_t* kDropDownBoxes[] = {L"TimeZoneSelectBtn", L"PeriodEndTimeSelectBtn",
+                                             L"PeriodUntilRuleBtn", L"FromLangBtn", L"ToLangBtn"};
+
+bool IsDropDownBox(IHVElement* element) {
+  const auto frame = ATL::QueryAs<IHVFrame>(element);
+  if (!frame) return false;
+  return std::ranges::any_of(kDropDownBoxes,
+                             [&](const wchar_t* name) { return frame->GetName() == name; });
+}
+
 bool IsInDropDownList(IHVElement* element) {
   for (IHVFrame* frame = ATL::QueryAs<IHVFrame>(element); frame; frame = frame->GetParent()) {
     for (const wchar_t* name : kDropDownLists) {
@@ -677,6 +688,7 @@ void ScheduleMeetingView::OnFormMessage(hv::Message& message) {
   switch (message.id) {
     case hv::MessageId::kKeyDown: {
       if (!IsNavigationKey(message.key) || IsInDropDownList(message.sender)) return;
+      if (message.key != VK_RETURN && IsDropDownBox(message.sender)) return;
       bool list_shown = false;
       for (SearchMemberBaseView* box :
            {static_cast<SearchMemberBaseView*>(invite_search_view_.get()),

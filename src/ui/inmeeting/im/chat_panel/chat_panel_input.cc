@@ -195,6 +195,11 @@ void ChatPanelView::OnPictureBtnClick() {
 // A paste or a drop left a picture of another host out, unopened, as the dialog does.
 void ChatPanelView::OnPictureNotLocal(IZRData* /*notice*/) { TellPictureNotLocal(); }
 
+// A paste or a drop brought more pictures than a message holds: the input took the first.
+void ChatPanelView::OnPicturesLeftOut(IZRData* /*notice*/) {
+  timers_.SetTimeout(kLimitTipsDelayMs, kCountLimitTipsTimer);
+}
+
 void ChatPanelView::TellPictureNotLocal() {
   ShowAnchoredTips(send_picture_button_, ZRLoadString(L"IDS_IM_IMAGE_NOT_LOCAL_TIPS"),
                    kLimitTipsShownMs);

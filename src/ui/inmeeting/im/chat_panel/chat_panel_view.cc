@@ -173,6 +173,10 @@ void ChatPanelView::BuildInput(IHVFrame* root) {
   On(input_edit_, hv::event::kRichEditNotify, &ChatPanelView::OnInputNotify);
   On(input_edit_, chat_richedit::kInsertOleObject, &ChatPanelView::OnInputObjectInsert);
   On(input_edit_, chat_richedit::kPictureNotLocal, &ChatPanelView::OnPictureNotLocal);
+  // A paste or a drop that brings more pictures than a message holds gives the input the first
+  // of them, and the user the word on the rest.
+  input_text_->SetPictureLimit(kMaxPictures);
+  On(input_edit_, chat_richedit::kPicturesLeftOut, &ChatPanelView::OnPicturesLeftOut);
   input_edit_->SetPlaceholder(ZRLoadString(L"IDS_IM_DEFAULT_INPUT_EDIT_TXT"));
 }
 

@@ -110,6 +110,7 @@ class ChatPanelView : public ViewOf<contract::chat_panel::Contract> {
   void OnInputNotify(IZRData* notice);
   void OnInputObjectInsert(IZRData* request);
   void OnPictureNotLocal(IZRData* notice);
+  void OnPicturesLeftOut(IZRData* notice);
   void TellPictureNotLocal();
   std::wstring InputText() const;
   void SetInputText(std::wstring_view text);

@@ -16,8 +16,8 @@ constexpr char kHtmlHeader[] =
     "Version:0.9\r\nStartHTML:00000000\r\nEndHTML:00000000\r\nStartFragment:00000000\r\n"
     "EndFragment:00000000\r\n<!doctype html><html><body>\r\n<!--StartFragment--><DIV>\r\n";
 constexpr char kHtmlFooter[] = "\r\n</DIV><!--EndFragment-->\r\n</body>\r\n</html>";
-constexpr std::wstring_view kFragmentStart = L"<!--StartFragment-->";
-constexpr std::wstring_view kFragmentEnd = L"<!--EndFragment-->";
+constexpr std::string_view kFragmentStart = "<!--StartFragment-->";
+constexpr std::string_view kFragmentEnd = "<!--EndFragment-->";
 
 // Writes `value` over the eight zeros after "`label`:".
 void FillOffset(std::string& text, std::string_view label, size_t value) {
@@ -76,16 +76,29 @@ std::string EncodeHtmlClipboard(std::wstring_view fragment) {
   return text;
 }
 
-std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes) {
-  const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
-  const std::string utf8(bytes.begin(), end);
-  const std::wstring text = util::Utf8ToUtf16(utf8);
-  const size_t start = text.find(kFragmentStart);
-  if (start == std::wstring::npos) return std::nullopt;
+std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes, size_t most) {
+  // Only what is read is looked at: the markers are found in the bytes, and of a fragment longer
+  // than `most` neither its end nor the zero byte after it is looked for.
+  const std::string_view block(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const size_t start = block.find(kFragmentStart);
+  if (start == std::string_view::npos ||
+      block.substr(0, start).find('\0') != std::string_view::npos)
+    return std::nullopt;
   const size_t body = start + kFragmentStart.size();
-  const size_t stop = text.find(kFragmentEnd, body);
-  if (stop == std::wstring::npos) return std::nullopt;
-  return text.substr(body, stop - body);
+  std::string_view looked_at = block.substr(body, std::max(most, most + kFragmentEnd.size()));
+  bool ends = body + looked_at.size() == block.size();
+  if (const size_t zero = looked_at.find('\0'); zero != std::string_view::npos) {
+    looked_at = looked_at.substr(0, zero);
+    ends = true;
+  }
+  size_t length = looked_at.find(kFragmentEnd);
+  if (length == std::string_view::npos && ends) return std::nullopt;
+  if (length > most) {
+    length = most;
+    // Not inside a character.
+    while (length > 0 && (static_cast<uint8_t>(looked_at[length]) & 0xC0) == 0x80) --length;
+  }
+  return util::Utf8ToUtf16(looked_at.substr(0, length));
 }
 
 std::wstring EscapeHtmlText(std::wstring_view run) {

@@ -22,8 +22,10 @@ void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to
 std::string EncodeHtmlClipboard(std::wstring_view fragment);
 
 // The text between the first "<!--StartFragment-->" and the first "<!--EndFragment-->" after it,
-// read up to the first zero byte or the end of `bytes`; none without both markers.
-std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes);
+// read up to the first zero byte or the end of `bytes`; none without both markers. Of a longer
+// fragment only the first `most` bytes are read.
+std::optional<std::wstring> ExtractHtmlFragment(std::span<const uint8_t> bytes,
+                                                size_t most = SIZE_MAX);
 
 // A run of plain text as it goes into a fragment: entities for the markup characters and blanks,
 // "<br>" for the line breaks.

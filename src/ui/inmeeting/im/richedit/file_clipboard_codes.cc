@@ -160,7 +160,14 @@ BOOL CDropFileClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*
   bool left_out = false;
   const auto files = LocalFilesOf(data, &left_out);
   if (!files) return FALSE;
-  for (const std::wstring& file : *files) edit->InsertPicture(file);
+  // Those that the input can no longer take are not even looked at.
+  for (const std::wstring& file : *files) {
+    if (edit->PictureRoom() == 0) {
+      edit->RefusePicturesOverLimit();
+      break;
+    }
+    edit->InsertPicture(file);
+  }
   if (left_out) edit->RefusePictureNotLocal();
   return TRUE;
 }

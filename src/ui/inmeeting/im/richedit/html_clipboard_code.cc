@@ -22,6 +22,12 @@ bool HasPictureTag(const std::wstring& fragment) {
                      [&](const wchar_t* tag) { return fragment.find(tag) != std::wstring::npos; });
 }
 
+// The most of a fragment that is read: far more than the markup of a full input, whose text and
+// nine pictures are a few kilobytes of it, and little enough that reading it does not hold the
+// window. What a hostile page puts beyond it, megabytes of blanks or of empty elements, is not
+// read.
+constexpr size_t kMostFragmentBytes = 256 << 10;
+
 bool IsFileSource(const std::wstring& src) {
   return src.size() >= 5 && _wcsnicmp(src.c_str(), L"file:", 5) == 0;
 }
@@ -92,7 +98,7 @@ BOOL CHtmlClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco
   std::optional<std::wstring> fragment;
   {
     basalt::ScopedGlobalLock lock(medium.hGlobal);
-    fragment = chat_clipboard::ExtractHtmlFragment(lock.bytes());
+    fragment = chat_clipboard::ExtractHtmlFragment(lock.bytes(), kMostFragmentBytes);
   }
   if (!fragment) {
     ORVANE_LOG(Warning) << "The HTML on the clipboard has no fragment markers.";
@@ -106,6 +112,8 @@ BOOL CHtmlClipboardCode::Read(IOVRichText* edit, IDataObject* data, DWORD /*reco
 void CHtmlClipboardCode::InsertFragment(IOVRichText* edit, const std::wstring& fragment) {
   line_start_ = TRUE;
   space_pending_ = false;
+  full_ = false;
+  pictures_full_ = false;
   target_ = edit;
   CHtmlTagParser(fragment, this);
   target_ = nullptr;
@@ -122,7 +130,11 @@ size_t CHtmlClipboardCode::Room(size_t offered) {
 void CHtmlClipboardCode::LineBreak() {
   space_pending_ = false;
   // A line break takes one character in the box.
-  if (Room(1) > 0) target_->ReplaceSelection(L"\r\n", false);
+  if (Room(1) > 0) {
+    target_->ReplaceSelection(L"\r\n", false);
+  } else {
+    full_ = true;
+  }
 }
 
 void CHtmlClipboardCode::BlockBreak() {
@@ -153,12 +165,15 @@ void CHtmlClipboardCode::WritePendingSpace() {
 
 void CHtmlClipboardCode::Write(std::wstring text) {
   line_start_ = FALSE;
-  chat_clipboard::CutTo(text, Room(text.size()));
+  const size_t room = Room(text.size());
+  if (room < text.size()) full_ = true;
+  chat_clipboard::CutTo(text, room);
   if (!text.empty()) target_->ReplaceSelection(text, false);
 }
 
 void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*attributes*/) {
   line_start_ = FALSE;
+  if (pictures_full_) return;
   // Opening a file of another host would hand it the user's credentials.
   if (IsFileSource(src)) {
     const std::wstring file = chat_clipboard::LocalFileOfUrl(src);
@@ -174,7 +189,17 @@ void CHtmlClipboardCode::OnImage(const std::wstring& src, const AttributeMap* /*
 }
 
 void CHtmlClipboardCode::InsertPicture(const std::wstring& path) {
-  if (path.empty()) return;
+  if (path.empty() || pictures_full_) return;
   WritePendingSpace();
-  if (Room(1) > 0) target_->InsertPicture(path);
+  if (Room(1) == 0) {
+    full_ = true;
+    return;
+  }
+  // Told once, and the pictures after it are not even looked for.
+  if (target_->PictureRoom() == 0) {
+    pictures_full_ = true;
+    target_->RefusePicturesOverLimit();
+    return;
+  }
+  target_->InsertPicture(path);
 }

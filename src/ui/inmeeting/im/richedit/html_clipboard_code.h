@@ -31,6 +31,7 @@ class CHtmlClipboardCode : public COVClipboardCode, public CParserOut {
   void OnTableColumns() override { BlockBreak(); }
   void OnText(const wchar_t* text) override;
   void OnImage(const std::wstring& src, const AttributeMap* attributes) override;
+  bool IsFull() const override { return full_; }
 
   // How many of `offered` characters the target still takes; none without a target.
   size_t Room(size_t offered);
@@ -46,6 +47,10 @@ class CHtmlClipboardCode : public COVClipboardCode, public CParserOut {
   // A space ended the last text, and nothing has followed it on its line yet.
   bool space_pending_ = false;
   IOVRichText* target_ = nullptr;
+  // The target has no room left: the rest of the fragment is not read.
+  bool full_ = false;
+  // It holds as many pictures as it may: the rest are left out unread.
+  bool pictures_full_ = false;
 };
 
 // The local file of a web address in the system's URL cache; empty when it has none.

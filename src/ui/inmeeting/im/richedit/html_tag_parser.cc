@@ -121,7 +121,7 @@ CHtmlTagParser::CHtmlTagParser(const std::wstring& fragment, CParserOut* out) : 
 void CHtmlTagParser::Parse(const std::wstring& fragment) {
   const std::wstring text = WithoutComments(fragment);
   size_t at = 0;
-  while (at < text.size()) {
+  while (at < text.size() && !out_->IsFull()) {
     if (text[at] != L'<') {
       if (!in_script_) pending_text_.push_back(text[at]);
       ++at;

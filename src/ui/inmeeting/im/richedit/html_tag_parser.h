@@ -29,6 +29,8 @@ class CParserOut {
   virtual void OnText(const wchar_t* /*text*/) {}
   virtual void OnImage(const std::wstring& /*src*/, const AttributeMap* /*attributes*/) {}
   virtual void OnObject(const std::wstring* /*classid*/, const AttributeMap* /*attributes*/) {}
+  // Whether it takes nothing more, so that the rest is not read.
+  virtual bool IsFull() const { return false; }
 };
 
 // Reads the tags and text of an HTML fragment, such as a browser puts on the clipboard, and tells

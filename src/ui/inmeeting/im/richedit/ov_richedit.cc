@@ -566,6 +566,14 @@ void COVRichEditCtrl::NotifyChanged() {
   FireEvent(hv::event::kRichEditNotify, notice);
 }
 
+size_t COVRichEditCtrl::PictureRoom() {
+  if (picture_limit_ == SIZE_MAX) return SIZE_MAX;
+  ATL::CComPtr<IRichEditOle> ole;
+  Send(EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(ole.Receive()));
+  const size_t held = ole ? static_cast<size_t>(std::max(ole->GetObjectCount(), LONG{0})) : 0;
+  return held < picture_limit_ ? picture_limit_ - held : 0;
+}
+
 bool COVRichEditCtrl::InsertPicture(const std::wstring& path) {
   const ATL::CComPtr<COVRichPicObj> picture = ATL::MakeObject<COVRichPicObj>();
   if (!picture) return false;

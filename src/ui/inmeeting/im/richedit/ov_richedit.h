@@ -70,6 +70,10 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   HWND GetNativeWindow() override { return GetHwnd(); }
   bool InsertPicture(const std::wstring& path) override;
   void RefusePictureNotLocal() override { FireEvent(chat_richedit::kPictureNotLocal, nullptr); }
+  size_t PictureRoom() override;
+  void RefusePicturesOverLimit() override { FireEvent(chat_richedit::kPicturesLeftOut, nullptr); }
+  // The most objects that a paste or a drop fills it to; without a limit they bring any number.
+  void SetPictureLimit(size_t limit) { picture_limit_ = limit; }
 
   // Tells of a scroll that the text services made while their notices were off.
   void NotifyScrolled() { FireEvent(hv::event::kRichEditScrolled, nullptr); }
@@ -127,6 +131,7 @@ class COVRichEditCtrl : public uikit::WithInterface<uikit::CustomSystemRichEdit,
   std::wstring object_tip_;  // Lent by the object under the pointer.
   bool visibility_check_due_ = false;
   LinkFinder link_finder_;
+  size_t picture_limit_ = SIZE_MAX;
 };
 
 // The chat rich edit of that name under `root`, with what its text can do; null, and reported,

@@ -57,6 +57,11 @@ class IOVRichText {
   // A picture pasted or dropped from a file of another computer was left out, unopened: the
   // control raises chat_richedit::kPictureNotLocal, so that its host tells the user.
   virtual void RefusePictureNotLocal() = 0;
+  // How many more pictures a paste or a drop may bring.
+  virtual size_t PictureRoom() = 0;
+  // A paste or a drop brought more: the control raises chat_richedit::kPicturesLeftOut, so that
+  // its host tells the user.
+  virtual void RefusePicturesOverLimit() = 0;
 
   // Lives as long as the control, for what a worker hands it later.
   std::weak_ptr<IOVRichText*> life() const { return life_; }
@@ -183,6 +188,8 @@ namespace chat_richedit {
 inline constexpr int kInsertOleObject = 0x10003;
 // Raised on the rich edit when a paste or a drop left out a picture of another computer.
 inline constexpr int kPictureNotLocal = 0x10004;
+// Raised on the rich edit when a paste or a drop brought more pictures than it takes.
+inline constexpr int kPicturesLeftOut = 0x10005;
 // Raised on the rich edit for a right click while its own menu is off, with "nX" and "nY" on the
 // screen.
 inline constexpr int kRightButton = 4101;

@@ -55,6 +55,7 @@ void InMeetingMembersListView::CreateListView() {
   member_list_view_->SetAdapter(adapter_);
   member_list_view_->HighlightItems();
   member_list_view_->ReachByKeyboard();
+  member_list_view_->HighlightChoiceOnlyWithKeyboard();
 }
 
 void InMeetingMembersListView::OnActivate() {

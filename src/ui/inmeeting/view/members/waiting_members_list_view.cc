@@ -111,6 +111,7 @@ hv::Ref<IHVFrame> WaitingMembersListView::BuildFrame(IHVFrame* host, const Varia
   list_->SetAdapter(adapter_);
   list_->HighlightItems();
   list_->ReachByKeyboard();
+  list_->HighlightChoiceOnlyWithKeyboard();
 
   const auto tips = MakeChild<MemberDetailTips>(nullptr, nullptr);
   tips->SetMouseHoverCallback([this](hv::MessageId message) { OnDetailTipsHover(message); });

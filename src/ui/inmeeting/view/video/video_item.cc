@@ -231,8 +231,9 @@ void CZRVideoViewItem::OnMessage(hv::Message& message) {
     case hv::MessageId::kPointerEnter:
       return SetHovered(true);
     case hv::MessageId::kPointerLeave:
-      // It may only have left one of the parts, or have entered a menu that lies over the tile.
-      if (!IsEnabled() || !hv::helper::IsCursorInWindow(this)) SetHovered(false);
+      // It may only have left one of the parts. A window over the tile takes the pointer from it,
+      // though the pointer is still within the tile's bounds.
+      if (!IsEnabled() || !IsHovered()) SetHovered(false);
       return;
     case hv::MessageId::kDoubleClick:
       return Raise(kDoubleClicked);

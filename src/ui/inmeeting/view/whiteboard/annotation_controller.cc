@@ -19,7 +19,10 @@ void AnnotationController::Call(std::string_view action, framework::Variant para
     if (view_) view_->ShowOverlay(true);
   } else if (action == contract::toolbar::kShowToolbar) {
     EnsureToolbar();
-    if (toolbar_) toolbar_->ShowToolbar(true);
+    if (!toolbar_) return;
+    toolbar_->ShowToolbar(true);
+    // Shown, the tools come to the top of their band, above the share's bar.
+    view_->RestackWindows();
   } else if (action == command::kHide) {
     if (toolbar_) toolbar_->ShowToolbar(false);
   } else if (action == command::kClose) {

@@ -17,6 +17,9 @@ class AnnotationView : public WhiteboardBaseView {
   // Shows the overlay, having brought a shared window forward, or hides it.
   void ShowOverlay(bool show);
   void SetToolbar(std::shared_ptr<AnnotationToolbarView> toolbar);
+  // Puts the overlay and its tools back beneath the share's bar, as a window shown or raised
+  // meanwhile leaves them above it.
+  void RestackWindows();
 
  private:
   using OverlayType = contract::whiteboard::OverlayType;
@@ -37,7 +40,6 @@ class AnnotationView : public WhiteboardBaseView {
   void OnAnnotationWndMsg(hv::Message& message);
 
   void RestoreSharedWindow();
-  void RestackWindows();
   HWND OverlayHandle() const;
 
   hv::Ref<IHVWin> window_;

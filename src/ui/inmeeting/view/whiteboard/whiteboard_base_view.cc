@@ -166,6 +166,14 @@ void WhiteboardBaseView::OnTimer(ZRTimerId id) {
 // ---- Input and painting -------------------------------------------------------------------------
 
 void WhiteboardBaseView::OnBoardMessage(hv::Message& message) {
+  // Escape in a text box ends it as a click elsewhere does: the text stays on the board, and the
+  // board shows itself again in place of its still picture.
+  if (message.id == MessageId::kKeyDown && message.key == VK_ESCAPE &&
+      (text_box_open_ || text_box_selected_)) {
+    ReleaseTextEdit();
+    message.handled = true;
+    return;
+  }
   if (message.sender != board_.Get()) return;
   switch (message.id) {
     case MessageId::kPointerMove:

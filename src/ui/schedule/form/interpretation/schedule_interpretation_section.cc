@@ -254,6 +254,19 @@ void ScheduleInterpretationSection::BindRow(IHVFrame* row) {
     const hv::Ref<IHVFrame> button = FindChildFrame(row, from ? kFromButton : kToButton);
     f.OnElementEvent(button.Get(), hv::event::kClick,
                      [this, button, from] { OnLanguageButtonClick(button, from); });
+    language_boxes_.Attach(
+        button,
+        {.chosen =
+             [this, button, from] {
+               return LanguageListFor(button, from).IndexOf(ShownLanguage(button, from));
+             },
+         .count = [this, button, from] { return LanguageListFor(button, from).ShownCount(); },
+         .choose =
+             [this, button](int index) {
+               current_language_button_ = button;
+               EnsureLanguageListView().SelectItem(index);
+             },
+         .open = [this, button, from] { OnLanguageButtonClick(button, from); }});
   }
   const hv::Ref<IHVFrame> remove = FindChildFrame(row, L"DelTranslatorBtn");
   f.OnElementEvent(remove.Get(), hv::event::kClick,
@@ -396,18 +409,37 @@ void ScheduleInterpretationSection::OnAreaCodeChosen(const Variant& country) {
 void ScheduleInterpretationSection::OnLanguageButtonClick(IHVFrame* button, bool from) {
   const int index = IndexOfRowWith(from ? kFromButton : kToButton, button);
   if (index < 0) return;
-  const auto other = FindChildStatic(rows_[index], from ? kToStatic : kFromStatic);
-  IZRData* const bag = other ? other->GetData() : nullptr;
-  ShowLanguageList(button, bag ? Variant::Object({{kIdentifier, bag->GetInt64(kBagIdentifier)}})
-                               : Variant::Object());
+  ShowLanguageList(button, LeftOutBeside(index, from), ShownLanguage(button, from));
 }
 
-void ScheduleInterpretationSection::ShowLanguageList(IHVFrame* button, const Variant& left_out) {
+// What the row's other side shows, which this side's list leaves out.
+Variant ScheduleInterpretationSection::LeftOutBeside(int row, bool from) const {
+  const auto other = FindChildStatic(rows_[row], from ? kToStatic : kFromStatic);
+  IZRData* const bag = other ? other->GetData() : nullptr;
+  return bag ? Variant::Object({{kIdentifier, bag->GetInt64(kBagIdentifier)}}) : Variant::Object();
+}
+
+int64_t ScheduleInterpretationSection::ShownLanguage(IHVFrame* button, bool from) {
+  const auto text = FindOptionalChild<IHVStatic>(button, from ? kFromStatic : kToStatic);
+  IZRData* const bag = text ? text->GetData() : nullptr;
+  return bag ? bag->GetInt64(kBagIdentifier) : 0;
+}
+
+SimultaneousLanguageListView& ScheduleInterpretationSection::LanguageListFor(IHVFrame* button,
+                                                                             bool from) {
+  SimultaneousLanguageListView& list = EnsureLanguageListView();
+  const int index = IndexOfRowWith(from ? kFromButton : kToButton, button);
+  list.LeaveOut(index >= 0 ? LeftOutBeside(index, from) : Variant::Object());
+  return list;
+}
+
+void ScheduleInterpretationSection::ShowLanguageList(IHVFrame* button, const Variant& left_out,
+                                                     int64_t chosen) {
   const POINT at = GetPopupAnchorBelowFrame(button);
   current_language_button_ = button;
   SimultaneousLanguageListView& list = EnsureLanguageListView();
   list.SetPosition(at.x, at.y);
-  list.Show(left_out);
+  list.Show(left_out, chosen);
 }
 
 void ScheduleInterpretationSection::OnLanguageChosen(const Variant& language) {

@@ -9,6 +9,7 @@
 
 #include "contract/schedule_form.h"
 #include "ui/schedule/form/schedule_form_section.h"
+#include "uikit/control/drop_down_box.h"
 #include "uikit/view/view_holder.h"
 
 class AreaCodeListView;
@@ -78,7 +79,11 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
   void OnEditFocusChanged(IHVFrame* edit, IZRData* data);
   void OnSimultaneousBtnClick();
   void OnLanguageButtonClick(IHVFrame* button, bool from);
-  void ShowLanguageList(IHVFrame* button, const Variant& left_out);
+  void ShowLanguageList(IHVFrame* button, const Variant& left_out, int64_t chosen);
+  Variant LeftOutBeside(int row, bool from) const;
+  static int64_t ShownLanguage(IHVFrame* button, bool from);
+  // The language list as `button` would show it, unshown.
+  SimultaneousLanguageListView& LanguageListFor(IHVFrame* button, bool from);
   void OnLanguageChosen(const Variant& language);
   void OnAreaCodeChosen(const Variant& country);
   void ShowAreaCodeList(IHVFrame* row);
@@ -104,6 +109,7 @@ class ScheduleInterpretationSection : public ScheduleFormSection {
   ViewHolder<AreaCodeListView> area_code_list_view_;
   hv::Ref<IHVEdit> area_code_owner_;  // The code edit that the area-code list searches for.
   ViewHolder<SimultaneousLanguageListView> language_list_view_;
+  uikit::DropDownBox language_boxes_;  // The language buttons of every row.
 };
 
 // The rows' error flags after the row at `index` was deleted: those behind it move down one.

@@ -108,6 +108,14 @@ void ScheduleRecurrenceSection::OnActivate() {
                       [this](IZRData* data) { OnPeriodSwitchChanged(data); });
   view.OnElementEvent(kRepeatRateButton, hv::event::kClick, [this] { OnRepeatRateSelectClick(); });
   view.OnElementEvent(kUntilRuleButton, hv::event::kClick, [this] { OnUntilRuleSelectClick(); });
+  repeat_rate_popup_.AttachBox(kRepeatRateButton, [this] {
+    ReadRepeatRates();
+    return repeat_rate_index_;
+  });
+  until_rule_popup_.AttachBox(kUntilRuleButton, [this] {
+    ReadUntilRules();
+    return until_rule_index_;
+  });
   view.OnElementEvent(L"UpCreaseButton", hv::event::kClick, [this] { OnRepeatCountUp(); });
   view.OnElementEvent(L"DownDecreaseButton", hv::event::kClick, [this] { OnRepeatCountDown(); });
   view.OnElementEvent(count_edit_.Get(), hv::event::kTextChanged,
@@ -242,17 +250,29 @@ void ScheduleRecurrenceSection::RefreshPeriodTipsTooltip() {
 void ScheduleRecurrenceSection::OnRepeatRateSelectClick() {
   if (!repeat_rate_popup_.Ensure()) return;
   repeat_rate_popup_.SetHidden(true);
-  form().SendAction(Action::kRepeatRatesOpening);
-  if (repeat_rates_.Has(kSelectedRuleType)) {
-    repeat_rate_index_ = repeat_rates_.GetInt32(kSelectedRuleType);
-  }
-  if (repeat_rates_.Has(kRuleList)) repeat_rate_list_ = repeat_rates_[kRuleList];
+  ReadRepeatRates();
   repeat_rate_popup_.ResizeToRows(RowCount(repeat_rate_list_), kRepeatRateButton);
   repeat_rate_popup_.Reload();
   ShowRepeatRuleTitle(repeat_rate_index_);
   repeat_rate_popup_.Select(repeat_rate_index_);
   repeat_rate_popup_.PlaceUnder(kRepeatRateButton);
   repeat_rate_popup_.SetHidden(false);
+}
+
+// The model publishes the rates as the list is about to show them.
+void ScheduleRecurrenceSection::ReadRepeatRates() {
+  form().SendAction(Action::kRepeatRatesOpening);
+  if (repeat_rates_.Has(kSelectedRuleType)) {
+    repeat_rate_index_ = repeat_rates_.GetInt32(kSelectedRuleType);
+  }
+  if (repeat_rates_.Has(kRuleList)) repeat_rate_list_ = repeat_rates_[kRuleList];
+}
+
+void ScheduleRecurrenceSection::ReadUntilRules() {
+  if (until_rules_.Has(kSelectedRuleType)) {
+    until_rule_index_ = until_rules_.GetInt32(kSelectedRuleType);
+  }
+  if (until_rules_.Has(kRuleList)) until_rule_list_ = until_rules_[kRuleList];
 }
 
 void ScheduleRecurrenceSection::OnRepeatRateItemClick(int index) {
@@ -286,10 +306,7 @@ void ScheduleRecurrenceSection::OnUntilRulesUpdated(const Variant& value) {
 void ScheduleRecurrenceSection::OnUntilRuleSelectClick() {
   if (!until_rule_popup_.Ensure()) return;
   until_rule_popup_.SetHidden(true);
-  if (until_rules_.Has(kSelectedRuleType)) {
-    until_rule_index_ = until_rules_.GetInt32(kSelectedRuleType);
-  }
-  if (until_rules_.Has(kRuleList)) until_rule_list_ = until_rules_[kRuleList];
+  ReadUntilRules();
   until_rule_popup_.ResizeToRows(RowCount(until_rule_list_), kUntilRuleButton);
   until_rule_popup_.Reload();
   until_rule_popup_.Select(until_rule_index_);

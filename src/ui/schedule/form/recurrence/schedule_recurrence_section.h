@@ -31,6 +31,8 @@ class ScheduleRecurrenceSection : public ScheduleFormSection {
  private:
   // Element events.
   void OnPeriodSwitchChanged(IZRData* data);
+  void ReadRepeatRates();
+  void ReadUntilRules();
   void OnRepeatRateSelectClick();
   void OnRepeatRateItemClick(int index);
   void OnUntilRuleSelectClick();

@@ -114,6 +114,16 @@ void FormPopupList::Release() {
   opener_ = nullptr;
 }
 
+void FormPopupList::AttachBox(std::wstring_view button_name, std::function<int()> chosen) {
+  const hv::Ref<IHVFrame> button = form_.FindElement(button_name);
+  if (!button) return;
+  box_.Attach(button,
+              {.chosen = std::move(chosen),
+               .count = [this] { return setup_.adapter ? setup_.adapter->GetItemCount() : 0; },
+               .choose = [this](int index) { chosen_(index); },
+               .open = [button] { hv::FireEvent(button.Get(), hv::event::kClick); }});
+}
+
 ATL::CComPtr<IHVFrame> FormPopupList::FillRow(const uikit::ItemRequest& request,
                                               std::wstring_view skin, std::wstring_view label_name,
                                               const std::string& text) const {

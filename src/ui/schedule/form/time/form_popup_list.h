@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hv/frame.h"
+#include "uikit/control/drop_down_box.h"
 #include "uikit/control/item_adapter.h"
 #include "uikit/control/ov_list_view.h"
 
@@ -47,6 +48,10 @@ class FormPopupList {
   bool Holds(IHVElement* element) const;
   // Forgets the pop-up, which is made again when it is needed.
   void Release();
+  // Gives the button that the list drops down from the keys of a closed box: the arrows, Home
+  // and End choose a row at once, as a click on it would, and F4 and Alt+Down open the list as a
+  // click on the button does. `chosen` answers the row chosen, or -1.
+  void AttachBox(std::wstring_view button_name, std::function<int()> chosen);
 
   // A row for the adapter: the recycled frame or a new one of `skin`, as wide as the pop-up.
   ATL::CComPtr<IHVFrame> FillRow(const uikit::ItemRequest& request, std::wstring_view skin,
@@ -61,4 +66,5 @@ class FormPopupList {
   hv::Ref<IHVFrame> popup_;
   hv::Ref<IOVListView> list_;
   hv::Ref<IHVFrame> opener_;  // The button that the list drops down from.
+  uikit::DropDownBox box_;
 };

@@ -177,6 +177,8 @@ void ScheduleTimeSection::OnActivate() {
   form().OnElementEvent(kEndRow.list_button, hv::event::kClick, [this] { OnEndTimeSelectClick(); });
   form().OnElementEvent(L"TimeZoneSelectBtn", hv::event::kClick,
                         [this] { OnTimeZoneSelectClick(); });
+  time_zone_popup_.AttachBox(L"TimeZoneSelectBtn",
+                             [this] { return static_cast<int>(time_zone_index_); });
   if (std::exchange(activated_once_, true) || time_limits_.IsNull()) return;
   ApplyTimeRecord(time_limits_, true);
   ApplyTimeRecord(time_limits_, false);
