@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "basalt/timer.h"
+#include "demo/chat/chat.h"
 #include "demo/meeting/member.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "demo/share/desktop.h"
@@ -52,6 +54,15 @@ xvisor::TexturePtr ReadPicture(const std::filesystem::path& file) {
 }
 
 HWND OverlayWindow() { return FindWindowW(hv::kWindowClassName, L"annotation_wnd"); }
+
+// The pointer that rests on the button is over the button's own window, not over the overlay.
+void ExpectOnTop(test::Driver& user, const char* name) {
+  const auto button = user.Find(name);
+  ASSERT_TRUE(button) << name;
+  const POINT centre = hv::CenterOf(button->GetScreenRect());
+  user.MoveTo(centre);
+  EXPECT_EQ(WindowFromPoint(centre), button->GetHwnd()) << name << " lies under the overlay.";
+}
 
 class AnnotationJourney : public testing::Test {
  protected:
@@ -353,6 +364,29 @@ TEST_F(AnnotationJourney, StopSharingOnTheBarStopsWhateverToolAnnotates) {
     ExpectStopSharingToStop(user, client, annotation);
     user.WaitUntilGone("ShareScreenToolBarWnd");
   }
+}
+
+// The client's other windows over the shared screen, the strip of speakers and the floating chat,
+// lie above the overlay too: a click on them does what they do and draws nothing.
+TEST_F(AnnotationJourney, TheFloatingWindowsTakeTheirClicksWhileThePenAnnotates) {
+  const basalt::ManualClock clock;  // The chat's message stays until the test is done with it.
+  ShareTheScreen();
+  user.WaitUntilShown("FloatSpeakingWnd");
+  World::Get<demo::Chat>().Receive("Priya Raman", "Can you zoom in on the chart?");
+  user.WaitUntilShown("OVEmojiFloatWnd/EmojiPanel/textMsg");
+  Annotate();
+  user.Click("brushButton");
+
+  user.Hover("floatHeader");
+  ExpectOnTop(user, "VideoUserList");
+  user.Click("VideoUserList");
+  user.WaitUntilShown("videoSmallView");
+
+  user.Advance(500);
+  ExpectOnTop(user, "OVEmojiFloatWnd/QuickReplyTextBtn");
+  user.Click("OVEmojiFloatWnd/QuickReplyTextBtn");
+  user.WaitUntilShown("QuickReplyTextEdit");
+  EXPECT_TRUE(annotation.strokes().empty());
 }
 
 // Collapsed to its strip and opened again under the pointer, the bar is still above the overlay.

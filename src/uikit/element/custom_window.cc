@@ -15,6 +15,7 @@ void CustomPopupWin::Center() { InnerAs<IHVWin>()->Center(); }
 void CustomPopupWin::BringToTop() { InnerAs<IHVWin>()->BringToTop(); }
 void CustomPopupWin::Raise() { InnerAs<IHVWin>()->Raise(); }
 void CustomPopupWin::PlaceBelow(HWND other) { InnerAs<IHVWin>()->PlaceBelow(other); }
+void CustomPopupWin::RaiseBeneathOwnWindows() { InnerAs<IHVWin>()->RaiseBeneathOwnWindows(); }
 void CustomPopupWin::Activate() { InnerAs<IHVWin>()->Activate(); }
 void CustomPopupWin::ShowBelow(HWND other) { InnerAs<IHVWin>()->ShowBelow(other); }
 int CustomPopupWin::RunModal(HWND owner) { return InnerAs<IHVWin>()->RunModal(owner); }

@@ -23,6 +23,7 @@ class CustomPopupWin : public CustomControl, public virtual IHVPopupWin {
   void BringToTop() override;
   void Raise() override;
   void PlaceBelow(HWND other) override;
+  void RaiseBeneathOwnWindows() override;
   void Activate() override;
   void ShowBelow(HWND other) override;
   int RunModal(HWND owner) override;

@@ -36,6 +36,10 @@ struct IHVWin : virtual IHVControl {
   // topmost or not; PlaceBelow just below `other`, which may belong to another program.
   virtual void Raise() = 0;
   virtual void PlaceBelow(HWND other) = 0;
+  // Raises it, and then the program's other shown windows of its band above it again, in their
+  // order, for the pointer too: what lies over the whole screen leaves the program's own windows
+  // above it, taking their clicks.
+  virtual void RaiseBeneathOwnWindows() = 0;
   // Takes the activation and the foreground, as far as the system lets a program, and neither
   // shows nor restores it.
   virtual void Activate() = 0;

@@ -286,6 +286,45 @@ void Window::PlaceBelow(HWND other) {
   SetWindowPos(hwnd(), other, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Under Wine a window moves up on the X server, which routes the pointer, only when it comes to the
+// very top of the system's order, and not when it is there already: the X server may have put
+// another above it meanwhile, with no message. So one that is at the top steps down first. It does
+// not take its owner along, which would then lie above the windows raised before it.
+namespace {
+
+void RaiseToTopForPointer(HWND window) {
+  constexpr UINT kQuietly = kOrderOnly | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+  if (!::GetWindow(window, GW_HWNDPREV)) {
+    if (const HWND next = ::GetWindow(window, GW_HWNDNEXT)) {
+      SetWindowPos(window, next, 0, 0, 0, 0, kQuietly);
+    }
+  }
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kQuietly);
+}
+
+}  // namespace
+
+void Window::RaiseBeneathOwnWindows() {
+  if (!hwnd()) return;
+  const Held<> alive(this);
+  const bool top_most = IsTopMostWindow(hwnd());
+  const auto is_own = [](HWND window) {
+    return std::ranges::any_of(WindowList(),
+                               [&](Window* listed) { return listed->hwnd() == window; });
+  };
+  std::vector<HWND> own;  // The shown ones of its band, the lowest first.
+  for (HWND window = GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+    if (window != hwnd() && IsWindowVisible(window) && IsTopMostWindow(window) == top_most &&
+        is_own(window)) {
+      own.insert(own.begin(), window);
+    }
+  }
+  RaiseToTopForPointer(hwnd());
+  for (const HWND window : own) {
+    if (IsWindow(window)) RaiseToTopForPointer(window);
+  }
+}
+
 // A window manager stacks a window that it is given above every window of its family, its owner's
 // dialogs too, whatever place it was shown at. So a window that is to lie beneath others of its
 // owner comes to the top first, and those then come above it again, in their order.

@@ -57,6 +57,7 @@ class Window : public Kind<IHVWin>, public Host, private NativeWindow::Delegate 
   void BringToTop() override;
   void Raise() override;
   void PlaceBelow(HWND other) override;
+  void RaiseBeneathOwnWindows() override;
   void Activate() override {
     if (hwnd()) SetForegroundWindow(hwnd());
   }

@@ -39,7 +39,6 @@ hv::Ref<IHVFrame> AnnotationView::BuildFrame(IHVFrame*, const Variant& params) {
           window_->CreateNative(shared_window_, kOverlayStyle, kOverlayExStyle, kOverlayName, {});
       break;
     case OverlayType::kStandsAlone:
-      toolbar_window_ = ToWindow(params[wb::kToolbarWindow]);
       created = window_->CreateNative(nullptr, kOverlayStyle, kOverlayExStyle | WS_EX_TOPMOST,
                                       kOverlayName, {});
       break;
@@ -113,17 +112,15 @@ void AnnotationView::RestoreSharedWindow() {
   SetForegroundWindow(shared_window_);
 }
 
-// Over a whole screen, the overlay and then its toolbar go just below the share's bar; over a
-// window, the overlay goes to the top of its band, above the window that owns it.
+// Over a window, the overlay goes to the top of its band, above the window that owns it, and its
+// toolbar above it. Over a whole screen every shown window of the client lies above it, the share's
+// bar, the overlay's tools, the floating window and the floating chat among them, in their order.
 void AnnotationView::RestackWindows() {
   if (!OverlayHandle()) return;
-  const auto place = [this](IHVWin* window) {
-    if (toolbar_window_) return window->PlaceBelow(toolbar_window_);
-    window->Raise();
-  };
-  place(window_);
-  if (follows_window_ || !toolbar_) return;
-  if (const hv::Ref<IHVWin> toolbar_window = toolbar_->window()) place(toolbar_window);
+  if (!follows_window_) return window_->RaiseBeneathOwnWindows();
+  window_->Raise();
+  if (!toolbar_) return;
+  if (const hv::Ref<IHVWin> toolbar_window = toolbar_->window()) toolbar_window->Raise();
 }
 
 // ---- The model's properties ---------------------------------------------------------------------

@@ -7,7 +7,7 @@
 
 // The board laid over what the user shares, in a see-through window that never takes the
 // activation. Over a shared window it is owned by that window and stays above it; over a whole
-// screen it stands alone, topmost, and keeps itself and its toolbar just below the share's bar.
+// screen it stands alone, topmost, and keeps every window of the client above it.
 // Its model moves it with the shared area and says whether it takes the pointer.
 class AnnotationView : public WhiteboardBaseView {
  public:
@@ -17,8 +17,8 @@ class AnnotationView : public WhiteboardBaseView {
   // Shows the overlay, having brought a shared window forward, or hides it.
   void ShowOverlay(bool show);
   void SetToolbar(std::shared_ptr<AnnotationToolbarView> toolbar);
-  // Puts the overlay and its tools back beneath the share's bar, as a window shown or raised
-  // meanwhile leaves them above it.
+  // Puts the overlay back beneath the client's windows, the share's bar and its own tools among
+  // them, as a window shown or raised meanwhile may leave it above them.
   void RestackWindows();
 
  private:
@@ -48,5 +48,4 @@ class AnnotationView : public WhiteboardBaseView {
   HWND shared_window_ = nullptr;
   bool follows_window_ = false;
   bool shown_ = false;
-  HWND toolbar_window_ = nullptr;  // The share's bar, which stays above the overlay.
 };
