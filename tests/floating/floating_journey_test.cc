@@ -97,6 +97,25 @@ TEST(FloatingJourney, WhileTheUserSharesTheStripShowsTheOthers) {
   user.WaitUntilGone("FloatSpeakingWnd");
 }
 
+TEST(FloatingJourney, SharingFromTheMinimisedWindowLeavesTheMeetingInViewWhenItEnds) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const HWND meeting_window = MeetingWindow(user);
+  user.Click("InMeetingWnd/minimizebutton");
+  user.WaitUntil([&] { return IsIconic(meeting_window) != 0; });
+  user.WaitUntilShown("FloatSpeakingWnd");
+
+  client.meeting.share.Set({.member_id = client.meeting.roster.me().id});
+  user.WaitUntilShown("ShareScreenToolBarWnd");
+  client.meeting.share.Set({});
+  user.WaitUntilGone("ShareScreenToolBarWnd");
+  user.RunUntilIdle();
+  // Back on the task bar as the user left it, and the floating window stands for it.
+  EXPECT_TRUE(IsWindowVisible(meeting_window));
+  EXPECT_TRUE(IsIconic(meeting_window));
+  EXPECT_TRUE(user.IsShown("FloatSpeakingWnd"));
+}
+
 TEST(FloatingJourney, InFullScreenTheWindowBelongsToTheMeetingWindow) {
   test::MeetingClient client;
   const HWND meeting_window = MeetingWindow(client.user);

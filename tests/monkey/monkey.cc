@@ -11,6 +11,8 @@
 
 #include "basalt/handles.h"
 #include "basalt/strings.h"
+#include "demo/core/world.h"
+#include "demo/meeting/meeting.h"
 #include "hv/edit.h"
 #include "hv/inspect.h"
 #include "monkey/bad_values.h"
@@ -235,6 +237,7 @@ std::string Monkey::Step() {
       {15, "resize", &Monkey::Resize},
       {12, "command", &Monkey::Command},
       {6, "minimise all", &Monkey::MinimizeAll},
+      {3, "share from minimised", &Monkey::ShareFromMinimized},
       {40, "type into an edit", &Monkey::TypeIntoEdit},
       {25, "paste", &Monkey::Paste},
       {15, "drop", &Monkey::Drop},
@@ -425,6 +428,22 @@ std::string Monkey::MinimizeAll() {
     PostMessageW(window->GetHwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     names += (names.empty() ? "" : ", ") + WindowName(window);
     if (turn_each) user_.RunUntilIdle();
+  }
+  return names;
+}
+
+// The screen shared while the meeting window lies minimised, and the sharing ended.
+std::string Monkey::ShareFromMinimized() {
+  demo::Meeting& meeting = demo::World::Get<demo::Meeting>();
+  if (!meeting.in_meeting()) return "not in a meeting";
+  const std::string names = MinimizeAll();
+  user_.RunUntilIdle();
+  for (const bool on : {true, false}) {
+    RunInProgram([&meeting, on](Dice&) {
+      meeting.share.Set({.member_id = on ? meeting.roster.me().id : ""});
+      return std::string();
+    });
+    user_.RunUntilIdle();
   }
   return names;
 }

@@ -56,6 +56,7 @@ class Monkey {
   std::string Resize();
   std::string Command();
   std::string MinimizeAll();
+  std::string ShareFromMinimized();
   std::string TypeIntoEdit();
   std::string Paste();
   std::string Drop();

@@ -11,8 +11,13 @@ MeetingWindowEvent ReadMeetingWindowMessage(const hv::Message& message, IHVFrame
       if (message.code == SC_MINIMIZE) return MeetingWindowEvent::kMinimized;
       if (message.code == SC_RESTORE) return MeetingWindowEvent::kRestored;
       return MeetingWindowEvent::kNone;
-    case hv::MessageId::kWindowActivated:
-      return MeetingWindowEvent::kActivated;
+    case hv::MessageId::kWindowActivated: {
+      // Shown again while it stays on the task bar, as after sharing, the window is still out
+      // of sight.
+      IHVWin* const window = meeting_window->GetWindow();
+      const bool minimized = window && window->GetWindowState() == hv::WindowState::kMinimized;
+      return minimized ? MeetingWindowEvent::kNone : MeetingWindowEvent::kActivated;
+    }
     case hv::MessageId::kWindowDeactivated:
       // Moving to another of our windows keeps the meeting in front.
       return hv::helper::IsAppForeground() ? MeetingWindowEvent::kNone
