@@ -188,6 +188,31 @@ TEST(OverVideoPlacement, RisesAboveTheNamePlatesThatItWouldCover) {
   }
 }
 
+// The newest bullet rises from the foot of its column above the plates that it would cover, and
+// stays at the foot where rising would take it out of the column.
+TEST(OverVideoPlacement, TheNewestBulletRisesAboveThePlatesThatItWouldCover) {
+  const RECT column = {116, 300, 536, 480};  // The bullets' area, above its foot.
+  const RECT low_plate = {110, 450, 300, 474};
+  const RECT stacked = {110, 400, 300, 424};  // Under the bullet once it has risen above the first.
+  const RECT beside = {600, 450, 800, 474};
+  const struct {
+    const char* name;
+    std::vector<RECT> plates;
+    int lift;
+  } cases[] = {
+      {"none", {}, 0},
+      {"beside", {beside}, 0},
+      {"just below the foot", {{110, 480, 300, 504}}, 0},
+      {"under the bullet", {low_plate}, 480 - (450 - 8)},
+      {"one above another", {low_plate, stacked}, 480 - (400 - 8)},
+      {"to the column's top, exactly", {{110, 336, 300, 474}}, 480 - (336 - 8)},
+      {"no room above", {{110, 335, 300, 474}}, 0},
+  };
+  for (const auto& [name, plates, lift] : cases) {
+    EXPECT_EQ(LiftClearOf(column, 28, plates, 8), lift) << name;
+  }
+}
+
 // The bullets lie in a window of their own, so that the video under them draws no layer for them.
 TEST_F(BulletsViewTest, TheirWindowOfItsOwnLiesOverTheVideoOnlyWhileTheyShow) {
   const hv::Ref<IHVWin> bullets = Overlay("BulletMsgWnd");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "basalt/timer.h"
 #include "demo/chat/chat.h"
+#include "demo/meeting/member.h"
 #include "demo/meeting/toolbar_visibility.h"
 #include "hv/geometry.h"
 #include "hv/window.h"
@@ -219,6 +221,58 @@ TEST(BulletsGallery, BulletsLeaveTheTilesNamePlatesClear) {
     // The pointer moves over the meeting, and the quick-reply bar comes back.
     const POINT middle = hv::CenterOf(user.Find<IHVWin>("InMeetingWnd")->GetScreenRect());
     user.MoveTo({middle.x + static_cast<int>(members) * 10, middle.y});
+  }
+}
+
+// The quick-reply bar and the badge of raised hands lie on no tile, so that they cover no name
+// plate with its microphone, nor a button that a tile shows under the pointer, whatever the count
+// of tiles and the window's size.
+TEST(BulletsJourney, TheFloatingButtonsCoverNoTilesNameOrButtons) {
+  test::MeetingClient client;
+  test::Driver& user = client.user;
+  const basalt::ManualClock clock;
+  for (const demo::Member& member : std::vector(client.meeting.roster.members())) {
+    client.meeting.roster.SetCamera(member.id, true);
+  }
+  client.meeting.roster.SetHandRaised(client.meeting.roster.members().at(1).id, true);
+  const hv::Ref<IHVWin> meeting = user.Find<IHVWin>("InMeetingWnd");
+  int added = 0;
+  const struct {
+    size_t tiles;
+    SIZE window;
+  } cases[] = {{9, {1080, 700}}, {9, {960, 640}},   {9, {1500, 1000}},  {6, {960, 640}},
+               {8, {1080, 700}}, {12, {1080, 700}}, {16, {960, 640}},   {16, {1500, 1000}},
+               {25, {960, 640}}, {25, {1080, 700}}, {25, {1500, 1000}}, {20, {1080, 700}},
+               {4, {1500, 700}}, {2, {960, 640}}};
+  for (const auto& [tiles, window] : cases) {
+    SCOPED_TRACE(testing::Message() << tiles << " tiles in " << window.cx << "x" << window.cy);
+    while (client.meeting.roster.members().size() < tiles) {
+      demo::Member member = demo::MakeColleague(40 + added++);
+      member.id = "extra-" + std::to_string(added);
+      member.camera_on = true;
+      client.meeting.roster.Add(member);
+    }
+    while (client.meeting.roster.members().size() > tiles) {
+      client.meeting.roster.Remove(client.meeting.roster.members().back().id);
+    }
+    meeting->SetSize(window);
+    user.RunUntilIdle();
+    const POINT middle = hv::CenterOf(meeting->GetScreenRect());
+    user.MoveTo({middle.x + static_cast<int>(tiles) * 3, middle.y + window.cx % 7});
+    user.WaitUntilShown("BulletMsgWnd/QuickReplyTextBtn");
+    user.WaitUntilShown("handsupButton");
+    user.Advance(300);
+
+    std::vector<RECT> tiles_shown;
+    CollectShown(meeting, L"contentFrame", tiles_shown);
+    ASSERT_FALSE(tiles_shown.empty());
+    const RECT bar = user.Find<IHVFrame>("BulletMsgWnd/QuickReplyPanel")->GetScreenRect();
+    const RECT badge = user.Find("handsupButton")->GetScreenRect();
+    for (const RECT& rect : tiles_shown) {
+      RECT overlap = {};
+      EXPECT_FALSE(IntersectRect(&overlap, &rect, &bar)) << "the quick-reply bar";
+      EXPECT_FALSE(IntersectRect(&overlap, &rect, &badge)) << "the badge";
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "demo/core/text.h"
 #include "demo/meeting/dock_state.h"
 #include "demo/meeting/meeting_life.h"
+#include "hv/geometry.h"
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "support/files.h"
@@ -215,6 +217,111 @@ TEST_F(ChatPanelJourney, PopsOutAndMergesBack) {
   user_.WaitUntilShown("InMeetingWnd/ChatPanel");
   user_.WaitUntilGone("imWnd");
   EXPECT_TRUE(dock_.is_docked(Panel::kChat));
+}
+
+// Merged back beside the docked member panel, the chat draws its messages, those that came before
+// and one sent then, and they stay drawn as the user scrolls.
+TEST_F(ChatPanelJourney, MergedBesideTheMemberPanelTheChatShowsItsMessages) {
+  chat_.Receive("Priya Raman", "Note 1");
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+  OpenChat();
+  user_.Click("ChatPanel/WndCtrlMenuBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_POPUP_WND")));
+  user_.WaitUntilShown("imWnd/ChatPanel");
+  user_.Click("imWnd/ChatPanel/WndControlBtn");
+  user_.WaitUntilShown("InMeetingWnd/ChatPanel");
+  user_.WaitUntilGone("imWnd");
+  // The darkest pixel of the list's rectangle, as drawn in the meeting window: letters are dark.
+  const auto darkest = [&] {
+    user_.RunUntilIdle();
+    const xvisor::TexturePtr pixels = user_.Capture("InMeetingWnd/ChatPanel/AIORichEdit");
+    int least = 256;
+    for (int y = 0; y < pixels->height(); ++y) {
+      for (int x = 0; x < pixels->width(); ++x) {
+        least = std::min(least, static_cast<int>((pixels->PixelAt(x, y) >> 8) & 0xFF));
+      }
+    }
+    return least;
+  };
+  EXPECT_LT(darkest(), 0x60) << "the messages that came before";
+
+  user_.Click("InMeetingWnd/ChatPanel/ChatInputEdit");
+  user_.Type(L"Seen after merging");
+  user_.Press(VK_RETURN);
+  EXPECT_TRUE(user_.WaitUntil(
+      [&] { return ListText().find(L"Seen after merging") != std::wstring::npos; }));
+  EXPECT_LT(darkest(), 0x60) << "after a message sent";
+  user_.Wheel("InMeetingWnd/ChatPanel/AIORichEdit", 5);
+  EXPECT_LT(darkest(), 0x60) << "scrolled up";
+  const RECT list = user_.Find("InMeetingWnd/ChatPanel/AIORichEdit")->GetScreenRect();
+  const RECT panel = user_.Find("InMeetingWnd/ChatPanel")->GetScreenRect();
+  EXPECT_GT(hv::Height(list), 100) << "the list keeps its room in the panel";
+  EXPECT_LE(list.bottom, panel.bottom);
+}
+
+// Merge docks the chat and widens the meeting window under the pointer, which then rests on none of
+// the window's buttons: a second click where Merge was minimises nothing.
+TEST_F(ChatPanelJourney, MergeLeavesNoButtonOfTheMeetingWindowUnderThePointer) {
+  const hv::Ref<IHVWin> meeting = user_.Find<IHVWin>("InMeetingWnd");
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    meeting->SetPosition({100, 200});
+  }
+  OpenChat();
+  user_.Click("ChatPanel/WndCtrlMenuBtn");
+  user_.Click(test::Text(ZRLoadString(L"IDS_IM_POPUP_WND")));
+  user_.WaitUntilShown("imWnd/ChatPanel");
+  ASSERT_GE(user_.Find<IHVWin>("imWnd")->GetScreenRect().left, meeting->GetScreenRect().right)
+      << "the chat opens on the meeting window's right";
+  user_.Click("imWnd/ChatPanel/WndControlBtn");
+  user_.WaitUntilShown("InMeetingWnd/ChatPanel");
+  user_.WaitUntilGone("imWnd");
+  const POINT pointer = hv::CursorPosition();
+  for (const char* button : {"minimizebutton", "maximizebutton", "closebutton"}) {
+    const RECT rect = user_.Find(std::string("InMeetingWnd/sysButton/") + button)->GetScreenRect();
+    EXPECT_FALSE(PtInRect(&rect, pointer)) << button << " lies under the pointer";
+  }
+  const RECT dock = user_.Find("InMeetingWnd/dockView")->GetScreenRect();
+  EXPECT_TRUE(PtInRect(&dock, pointer)) << "the pointer rests on the dock";
+  user_.ClickAt(pointer);
+  user_.RunUntilIdle();
+  EXPECT_EQ(meeting->GetWindowState(), hv::WindowState::kRestored);
+  EXPECT_TRUE(user_.IsShown("InMeetingWnd/ChatPanel"));
+}
+
+// Emoji typed into the input are drawn, as the schedule form's subject field draws them, and not as
+// the box of a character that no font has.
+TEST_F(ChatPanelJourney, TheInputDrawsTheEmojiThatAreTyped) {
+  OpenChat();
+  user_.Click("ChatPanel/ChatInputEdit");
+  const auto drawn = [&](std::wstring_view text) {
+    user_.Press({VK_CONTROL, 'A'});
+    user_.Press(VK_DELETE);
+    user_.Type(text);
+    EXPECT_EQ(InputText(), text);
+    return user_.Capture("InMeetingWnd/ChatPanel/ChatInputEdit");
+  };
+  // Unassigned: no font has them.
+  const xvisor::TexturePtr nothing = drawn(L"\U0002FFFD\U0002FFFD");
+  for (const std::wstring_view emoji : {L"\U0001F600\U0001F44D", L"\U0001F389\U0001F680"}) {
+    const xvisor::TexturePtr typed = drawn(emoji);
+    ASSERT_EQ(typed->width(), nothing->width());
+    ASSERT_EQ(typed->height(), nothing->height());
+    int differ = 0;
+    for (int y = 0; y < typed->height(); ++y) {
+      for (int x = 0; x < typed->width(); ++x) {
+        if (typed->PixelAt(x, y) != nothing->PixelAt(x, y)) ++differ;
+      }
+    }
+    EXPECT_GT(differ, 40) << "drawn as the boxes of missing characters";
+  }
+  // What follows an emoji is in the input's own face again.
+  drawn(L"\U0001F600ok");
+  CHARFORMATW format = {.cbSize = sizeof format};
+  Input()->Send(EM_SETSEL, 2, 4);
+  Input()->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_STREQ(format.szFaceName, L"Microsoft YaHei");
 }
 
 // Minimising the meeting hides the popped-out chat with it; coming back by the floating strip's

@@ -341,5 +341,25 @@ TEST_F(MenuTest, ComboBoxTellsOnlyOfTheUsersChanges) {
   EXPECT_THAT(log_.Take(), ElementsAre("changed"));
 }
 
+// Like a list, and unlike a menu, the open list of a combo box stops at its first and last rows.
+TEST_F(MenuTest, TheListOfAComboBoxStopsAtItsEnds) {
+  const auto combo = window_.Find<IHVComboBox>(L"combo");
+  for (const wchar_t* text : {L"Built-in", L"Headset", L"Monitor"}) combo->AddItem(text);
+  combo->SetCurSel(2);
+
+  user_.Click("combo");
+  user_.WaitUntilShown(test::Text(L"Monitor"));
+  user_.Press(VK_DOWN);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(combo->GetCurSel(), 2) << "Down on the last row";
+
+  user_.Click("combo");
+  user_.WaitUntilShown(test::Text(L"Built-in"));
+  user_.Press(VK_HOME);
+  user_.Press(VK_UP);
+  user_.Press(VK_RETURN);
+  EXPECT_EQ(combo->GetCurSel(), 0) << "Up on the first row";
+}
+
 }  // namespace
 }  // namespace hv

@@ -5,6 +5,7 @@
 #include <ole2.h>
 #include <richole.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "support/gui/driver.h"
 #include "support/gui/test_window.h"
 #include "support/ole/inert_object.h"
+#include "xvisor/texture.h"
 
 namespace hv {
 namespace {
@@ -64,6 +66,43 @@ TEST(SystemRichEdit, TakesNoMoreThanItsSkinsLimit) {
   user.Type(L"abcdefgh");
   EXPECT_EQ(edit->Send(WM_GETTEXTLENGTH, 0, 0), 5);
   EXPECT_EQ(edit->Send(EM_GETLIMITTEXT, 0, 0), 5);
+}
+
+// An edit that an element above it moves within the window, though not within its parent, draws
+// its text and takes the pointer where it now lies.
+TEST(SystemRichEdit, FollowsAMoveThatItsParentMakes) {
+  test::TestWindow window{R"(
+      <window size="320 300" layout="column">
+        <frame name="above" height="160"/>
+        <column name="box" height="100"><system-rich-edit name="input" size="fill"/></column>
+      </window>)"};
+  test::Driver user;
+  const Ref<IHVSystemRichEdit> edit = window.Find<IHVSystemRichEdit>(L"input");
+  user.Click(edit);
+  user.Type(L"Moved");
+  window.Find<IHVFrame>(L"above")->SetHeight(20);
+  user.RunUntilIdle();
+  POINTL first = {};
+  edit->Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&first), 0);
+  const RECT place = edit->GetRectInWindow();
+  EXPECT_GE(first.y, place.top);
+  EXPECT_LT(first.y, place.top + 40) << "the text services keep the place it had";
+  const xvisor::TexturePtr pixels = user.Capture(edit);
+  int darkest = 256;
+  for (int y = 0; y < pixels->height(); ++y) {
+    for (int x = 0; x < pixels->width(); ++x) {
+      darkest = std::min(darkest, static_cast<int>((pixels->PixelAt(x, y) >> 8) & 0xFF));
+    }
+  }
+  EXPECT_LT(darkest, 0x60) << "no letters drawn";
+  // A click at the edit's top left puts the caret before the first letter.
+  const RECT screen = edit->GetScreenRect();
+  user.ClickAt({screen.left + 2, screen.top + 4});
+  user.Type(L"Is ");
+  GETTEXTEX get = {.cb = 64 * sizeof(wchar_t), .flags = GT_DEFAULT, .codepage = 1200};
+  wchar_t text[64] = {};
+  edit->Send(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, L"Is Moved");
 }
 
 TEST_F(SystemRichEditTest, TakesTypingAndEditingKeys) {

@@ -193,7 +193,8 @@ TEST_F(WindowStateTest, TheLayoutKeepsClearOfTheToolbarsWhenAsked) {
   model()->Publish(Property::kLayoutAvoidsToolbars, 0);
   const hv::Insets padding = user_.Find("layoutView")->GetPadding();
   EXPECT_EQ(padding.top, user_.Find("InMeetingWnd/toolbarTop")->GetHeight());
-  EXPECT_EQ(padding.bottom, user_.Find("toolbarBottom")->GetHeight());
+  // Above the bottom bar it also keeps room for what floats over the bar, shown or not.
+  EXPECT_GT(padding.bottom, user_.Find("toolbarBottom")->GetHeight());
 }
 
 TEST_F(WindowStateTest, TheCooperationToolbarOpensAndClosesOnce) {

@@ -160,6 +160,7 @@ TEST(DockGeometry, APoppedOutPanelOpensBesideTheMeetingWindow) {
     POINT placed;
     std::vector<RECT> others;
     POINT got;
+    RECT on = monitor;
   } const cases[] = {
       {"on its right", {400, 100, 1360, 740}, over_video, {}, {1368, 100}},
       {"on its left at the monitor's right edge",
@@ -178,6 +179,24 @@ TEST(DockGeometry, APoppedOutPanelOpensBesideTheMeetingWindow) {
        {{1068, 100, 1448, 530}},
        {1456, 100}},
       {"kept on the monitor's foot", {400, 700, 1360, 1040}, over_video, {}, {1368, 610}},
+      {"on its right, touching the monitor's right edge",
+       {1160, 100, 2120, 740},
+       {1300, 200},
+       {},
+       {2128, 100},
+       {0, 0, 2508, 1040}},
+      {"on its right, as tall as the monitor",
+       {400, 0, 1360, 400},
+       {770, 0},
+       {},
+       {1368, 0},
+       {0, 0, 1920, 430}},
+      {"on its left, touching the monitor's left edge",
+       {388, 100, 1348, 740},
+       over_video,
+       {},
+       {0, 100},
+       {0, 0, 1735, 1040}},
       {"where the user put it clear of the meeting",
        {400, 100, 1360, 740},
        {1500, 500},
@@ -190,10 +209,66 @@ TEST(DockGeometry, APoppedOutPanelOpensBesideTheMeetingWindow) {
        over_video},
       {"where it was, over a maximised window", monitor, over_video, {}, over_video},
   };
-  for (const auto& [what, meeting, placed, others, got] : cases) {
-    const POINT place = PlaceBesideMeeting(placed, panel, meeting, monitor, others, 8);
+  for (const auto& [what, meeting, placed, others, got, on] : cases) {
+    const POINT place = PlaceBesideMeeting(placed, panel, meeting, on, others, 8);
     EXPECT_EQ(place.x, got.x) << what;
     EXPECT_EQ(place.y, got.y) << what;
+  }
+}
+
+// The meeting window, widened for the dock under the pointer that pressed Merge, leaves none of its
+// title bar's buttons under the pointer.
+TEST(DockGeometry, TheWidenedWindowKeepsItsButtonsFromThePointer) {
+  const RECT monitor = {0, 0, 1920, 1040};
+  // A window of 1300 by 640 at 300, 200: its buttons in the title bar's last 110 pixels, the dock
+  // in its last 340, below the bar.
+  const auto place = [](POINT at, POINT pointer, const RECT& on) {
+    const RECT widened = {at.x, at.y, at.x + 1300, at.y + 640};
+    const RECT buttons = {widened.right - 110, at.y, widened.right, at.y + 32};
+    const RECT dock = {widened.right - 340, at.y + 32, widened.right, widened.bottom};
+    return KeepButtonsFromPointer(widened, buttons, dock, pointer, on, 8);
+  };
+  struct Case {
+    const char* what;
+    POINT at;
+    POINT pointer;
+    RECT on;
+    POINT got;
+  } const cases[] = {
+      {"stays, the pointer on the dock", {300, 200}, {1400, 400}, monitor, {300, 200}},
+      {"stays, the pointer on the title bar clear of the buttons",
+       {300, 200},
+       {1470, 216},
+       monitor,
+       {300, 200}},
+      {"up, the pointer on Minimise", {300, 200}, {1520, 216}, monitor, {300, 176}},
+      {"up, the pointer just left of the buttons", {300, 200}, {1485, 210}, monitor, {300, 170}},
+      {"up, near the monitor's top", {300, 24}, {1520, 48}, monitor, {300, 8}},
+      {"up to the monitor's top", {300, 24}, {1520, 40}, monitor, {300, 0}},
+      {"right, as the monitor's top leaves no room above", {300, 0}, {1520, 16}, monitor, {339, 0}},
+      {"right, to the monitor's right edge", {600, 0}, {1801, 16}, monitor, {620, 0}},
+      {"left of the pointer, as no room is left on the right",
+       {600, 0},
+       {1850, 16},
+       monitor,
+       {542, 0}},
+      {"up, the pointer at the margin's edge left of the buttons",
+       {300, 200},
+       {1482, 216},
+       monitor,
+       {300, 176}},
+      {"up, the pointer at the margin's edge above the buttons",
+       {300, 200},
+       {1520, 192},
+       monitor,
+       {300, 152}},
+      {"left, to the monitor's left edge", {100, 0}, {1308, 16}, {0, 0, 1400, 1040}, {0, 0}},
+      {"stays, as the monitor has no room", {0, 0}, {1250, 16}, {0, 0, 1300, 640}, {0, 0}},
+  };
+  for (const auto& [what, at, pointer, on, got] : cases) {
+    const POINT to = place(at, pointer, on);
+    EXPECT_EQ(to.x, got.x) << what;
+    EXPECT_EQ(to.y, got.y) << what;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "hv/window.h"
 #include "support/client/meeting_client.h"
 #include "uikit/helper/hv_helper_func.h"
+#include "uikit/helper/monitors.h"
 
 namespace {
 
@@ -54,6 +55,40 @@ TEST_F(DockJourney, ThePanelDocksPopsOutAndComesBackWhereItWas) {
   const RECT back = user_.Find<IHVWin>("memberListWnd")->GetScreenRect();
   EXPECT_EQ(back.left, put.x);
   EXPECT_EQ(back.top, put.y);
+}
+
+// A popped-out panel that fits exactly between the meeting window and the monitor's right edge
+// opens there, beside the meeting window.
+TEST_F(DockJourney, APanelThatFitsExactlyBesideTheMeetingWindowOpensThere) {
+  const hv::Ref<IHVWin> meeting = user_.Find<IHVWin>("InMeetingWnd");
+  const int width = hv::Width(meeting->GetScreenRect());
+  user_.Click("memberButton");
+  PopOut();
+  const hv::Ref<IHVWin> panel = user_.Find<IHVWin>("memberListWnd");
+  const SIZE size = hv::SizeOf(panel->GetScreenRect());
+  const RECT monitor = hv::helper::GetMonitorRectFromPoint(hv::CenterOf(meeting->GetScreenRect()));
+  constexpr int kGap = 8;
+  const POINT meeting_at = {monitor.right - size.cx - kGap - width, monitor.top + 40};
+  // The user leaves the panel where the meeting window will come to lie, and closes it.
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    panel->SetPosition({meeting_at.x + 100, meeting_at.y + 40});
+  }
+  user_.Click("memberListWnd/closebutton");
+  user_.WaitUntilGone("memberListWnd");
+
+  user_.Click("memberButton");
+  user_.WaitUntilShown("InMeetingWnd/memberViewFrame");
+  {
+    const CDPIScaleIgnoreHelper device_pixels;
+    meeting->SetPosition(meeting_at);
+  }
+  PopOut();
+  const RECT beside = user_.Find<IHVWin>("memberListWnd")->GetScreenRect();
+  ASSERT_EQ(hv::Width(meeting->GetScreenRect()), width);
+  EXPECT_EQ(beside.left, meeting->GetScreenRect().right + kGap);
+  EXPECT_EQ(beside.right, monitor.right);
+  EXPECT_EQ(beside.top, meeting_at.y);
 }
 
 // The system's close of the panel's own window, as Alt+F4, is the panel's close.

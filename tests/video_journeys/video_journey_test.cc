@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "demo/meeting/toolbar_visibility.h"
@@ -237,21 +238,26 @@ TEST_P(VideoJourney, ASharedScreenZoomsAndPansUnderItsWatermark) {
       [&] { return test::ColorAt(tile, beside_picture) == hv::theme::GetColor("stage"); });
 }
 
-// The badge of raised hands floats above the toolbar, over the foot of the tiles, where the names
-// are.
-TEST(VideoHands, TheBadgeOfRaisedHandsLeavesEveryNameInSight) {
+// The badge of raised hands floats above the toolbar, below the foot of the tiles, where the names
+// are: it covers none of them, and as it comes and goes no tile moves.
+TEST(VideoHands, TheBadgeOfRaisedHandsLeavesEveryNameInSightAndMovesNoTile) {
   test::MeetingClient client;
   test::Driver& user = client.user;
   const std::vector<std::wstring> names = {L"Alex Morgan (me)", kPriya, kDaniel, kMei,
                                            L"Lucas Ferreira",   kSofia};
-  const auto lowest_name = [&] {
-    LONG lowest = 0;
-    for (const std::wstring& name : names) {
-      if (const auto label = Text(name).Find()) {
-        lowest = std::max(lowest, label->GetScreenRect().bottom);
-      }
+  // The tiles' places, as the content of each lies in the window.
+  const std::function<void(IHVFrame*, std::vector<RECT>&)> collect = [&](IHVFrame* frame,
+                                                                         std::vector<RECT>& rects) {
+    for (const auto& child : frame->GetChildren()) {
+      if (!child->IsVisible()) continue;
+      if (child->GetName() == L"contentFrame") rects.push_back(child->GetScreenRect());
+      collect(child, rects);
     }
-    return lowest;
+  };
+  const auto places = [&] {
+    std::vector<RECT> rects;
+    collect(user.Find<IHVWin>("InMeetingWnd"), rects);
+    return rects;
   };
   const auto covered_names = [&] {
     const RECT badge = user.Find("handsupButton")->GetScreenRect();
@@ -264,22 +270,34 @@ TEST(VideoHands, TheBadgeOfRaisedHandsLeavesEveryNameInSight) {
     }
     return covered;
   };
-  for (const Layout& layout :
-       {Layout{.kind = Layout::Kind::kGrid, .stored_id = "spotlight"},
-        Layout{.kind = Layout::Kind::kPresenter}, Layout{.kind = Layout::Kind::kGrid}}) {
+  for (const auto& [layout, docked] :
+       {std::pair{Layout{.kind = Layout::Kind::kGrid, .stored_id = "spotlight"}, false},
+        std::pair{Layout{.kind = Layout::Kind::kPresenter}, false},
+        std::pair{Layout{.kind = Layout::Kind::kGrid}, false},
+        std::pair{Layout{.kind = Layout::Kind::kGrid}, true}}) {
+    SCOPED_TRACE(layout.stored_id + (docked ? " beside the member panel and the chat" : ""));
     client.meeting.layout.Set(layout);
+    if (docked) {
+      user.Click("memberButton");
+      user.WaitUntilShown("InMeetingWnd/memberViewFrame");
+      user.Click("chatButton");
+      user.WaitUntilShown("InMeetingWnd/ChatPanel");
+    }
     user.MoveAway();
     test::WaitForVideo(user);
-    const LONG lowest = lowest_name();
+    user.Advance(500);
+    const std::vector<RECT> before = places();
+    ASSERT_FALSE(before.empty());
     client.meeting.roster.SetHandRaised("member-2", true);
     user.WaitUntilShown("handsupButton");
-    // The tiles make way once the layout has heard of the new room.
-    user.WaitUntil([&] { return covered_names().empty(); });
-    EXPECT_EQ(covered_names(), std::vector<std::wstring>{}) << layout.stored_id;
+    user.Advance(500);
+    EXPECT_EQ(covered_names(), std::vector<std::wstring>{});
+    EXPECT_TRUE(places() == before) << "a tile moved as the badge came";
 
     client.meeting.roster.SetHandRaised("member-2", false);
     user.WaitUntilGone("handsupButton");
-    EXPECT_TRUE(user.WaitUntil([&] { return lowest_name() == lowest; })) << "The room comes back";
+    user.Advance(500);
+    EXPECT_TRUE(places() == before) << "a tile moved as the badge went";
   }
 }
 

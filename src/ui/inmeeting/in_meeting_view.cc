@@ -88,6 +88,7 @@ hv::Ref<IHVFrame> InMeetingView::BuildFrame(IHVFrame* /*host*/, const Variant& p
   }
   join_flow_.set_params(params);
   Find(L"toolBar")->SetEnabled(false);
+  ReserveRoomForFloatingButtons();
   return in_meeting_wnd_;
 }
 
@@ -125,9 +126,6 @@ bool InMeetingView::OnViewEvent(AppBaseView* sender, ViewEvent event, const Vari
                                 Variant* /*reply*/) {
   if (const auto from_child = event.As<in_meeting_event::Window>()) {
     // Known by its kind, since its first report may come while it is built.
-    if (dynamic_cast<const HandsupTipsView*>(sender)) {
-      ReserveRoomForHandsBadge(*from_child == in_meeting_event::Window::kBadgeShown);
-    }
     OnChildEvent(*from_child, argument);
   } else if (const auto from_prompt = event.As<JoinPromptView::Event>()) {
     OnPromptEvent(*from_prompt, argument);
@@ -344,13 +342,16 @@ void InMeetingView::ReportPointerOnToolbar(bool inside) {
                    Variant::Object({{meeting_window::kOnToolbar, true}}));
 }
 
-// The badge of raised hands floats above the bottom toolbar, where it would cover the names at
-// the foot of the tiles.
-void InMeetingView::ReserveRoomForHandsBadge(bool shown) {
+// The badge of raised hands and the chat's quick-reply bar float above the bottom toolbar, where
+// they would cover the names at the foot of the tiles. The room is kept whether they show or not,
+// so that no tile moves as they come and go.
+void InMeetingView::ReserveRoomForFloatingButtons() {
+  constexpr int kGap = 8;
   const hv::Ref<IHVFrame> badge = Find(L"handsupButton");
-  const int top_above_toolbar =
-      badge->GetMargin().bottom + badge->GetHeight() - Find(L"toolbarBottom")->GetHeight();
-  ReserveRoomAboveToolbar(shown ? top_above_toolbar : 0);
+  const int toolbar = Find(L"toolbarBottom")->GetHeight();
+  const int badge_top = badge->GetMargin().bottom + badge->GetHeight();
+  const int bar_top = EmojiFloatWndView::kBarBottom + EmojiFloatWndView::kBarHeight;
+  ReserveRoomAboveToolbar(std::max(badge_top, bar_top) - toolbar + kGap);
 }
 
 void InMeetingView::OnCooperationToolBarVisible(const Variant& visible) {

@@ -76,7 +76,7 @@ class InMeetingView : public ViewOf<contract::in_meeting::Contract, InMeetingBas
   void OnToolbarsHidden(const Variant& hidden);
   void ReportPointerOnToolbar(bool inside);
   void BringToolbarsBack();
-  void ReserveRoomForHandsBadge(bool shown);
+  void ReserveRoomForFloatingButtons();
   void OnInMeetMaxButtonShow(const Variant& allowed);
   void OnAlertNotice(const Variant& notice);
   void OnShowSecondaryView(const Variant& show);

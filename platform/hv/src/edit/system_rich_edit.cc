@@ -10,6 +10,7 @@
 #include "core/attribute.h"
 #include "core/layout.h"
 #include "core/registry.h"
+#include "edit/emoji_runs.h"
 #include "hv/message.h"
 #include "xvisor/canvas.h"
 
@@ -107,7 +108,10 @@ LRESULT SystemRichEdit::Send(UINT message, WPARAM wparam, LPARAM lparam) {
   // Text that comes before the edit has its place would be wrapped at another width, and all of
   // it again once the edit is laid out.
   if (message == EM_STREAMIN || message == EM_REPLACESEL || message == WM_SETTEXT) EnsureLayout();
-  return host_->Send(message, wparam, lparam);
+  FollowPlace();
+  const LRESULT result = host_->Send(message, wparam, lparam);
+  BindEmojiFace();
+  return result;
 }
 
 void SystemRichEdit::SetOleCallback(IRichEditOleCallback* callback) {
@@ -177,7 +181,9 @@ void SystemRichEdit::MoveByWord(bool forward, bool extend) {
 HRESULT SystemRichEdit::Paste() {
   if (!host_) return E_FAIL;
   if (read_only_) return S_FALSE;
-  return host_->Paste();
+  const HRESULT pasted = host_->Paste();
+  BindEmojiFace();
+  return pasted;
 }
 
 void SystemRichEdit::SetReadOnly(bool read_only) {
@@ -389,7 +395,13 @@ void SystemRichEdit::OnBoundsChanged() {
   FireEvent(event::kRichEditResized);
 }
 
+void SystemRichEdit::FollowPlace() {
+  if (!host_) return;
+  if (const RECT client = ClientInWindow(); client != host_->client()) host_->SetClient(client);
+}
+
 void SystemRichEdit::SendPointer(UINT message, POINT screen_point) {
+  FollowPlace();
   const POINT client = ToClient(screen_point);
   WPARAM flags = KeyFlags();
   if (pressed_) flags |= MK_LBUTTON;
@@ -397,6 +409,11 @@ void SystemRichEdit::SendPointer(UINT message, POINT screen_point) {
 }
 
 void SystemRichEdit::HandleMessage(Message& message) {
+  HandleInput(message);
+  BindEmojiFace();
+}
+
+void SystemRichEdit::HandleInput(Message& message) {
   if (!host_) return;
   if (message.id == MessageId::kWheel && scroll_bar_) {
     message.handled = scroll_bar_->ScrollByWheel(message.wheel_delta);
@@ -484,10 +501,52 @@ void SystemRichEdit::OnNotify(DWORD code, void* data) {
     UpdateScrollBar();
     return FireEvent(event::kRichEditScrolled);
   }
+  // Bound once the text services have carried out what changed the text, not from within it.
+  if (code == EN_CHANGE && !read_only_) emoji_check_due_ = true;
   ATL::CComPtr<IZRData> notice = Util::Data::CreateZRData();
   notice->SetInt(L"dwNotify", static_cast<int>(code));
   notice->SetInt64(L"dwParam", static_cast<int64_t>(reinterpret_cast<intptr_t>(data)));
   FireEvent(event::kRichEditNotify, notice);
+}
+
+void SystemRichEdit::BindEmojiFace() {
+  if (!host_ || !std::exchange(emoji_check_due_, false)) return;
+  const auto length = static_cast<LONG>(host_->Send(WM_GETTEXTLENGTH));
+  std::wstring text(static_cast<size_t>(std::max(0L, length)) + 1, L'\0');
+  TEXTRANGEW range{.chrg = {0, length}, .lpstrText = text.data()};
+  text.resize(static_cast<size_t>(std::max(
+      0L, static_cast<LONG>(host_->Send(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))))));
+  const std::vector<TextRun> runs = FindEmojiRuns(text);
+  const auto face_of_selection = [&] {
+    CHARFORMATW format = {.cbSize = sizeof format};
+    host_->Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return (format.dwMask & CFM_FACE) ? std::wstring(format.szFaceName) : std::wstring();
+  };
+  const auto set_face = [&](const wchar_t* face) {
+    CHARFORMATW format = {.cbSize = sizeof format, .dwMask = CFM_FACE};
+    wcscpy_s(format.szFaceName, face);
+    host_->Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  };
+  CHARRANGE selection{};
+  host_->Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  // The text services tell nobody of the selections and formats of the binding.
+  const LRESULT mask = host_->Send(EM_SETEVENTMASK, 0, 0);
+  bool changed = false;
+  for (const TextRun& run : runs) {
+    host_->Send(EM_SETSEL, run.start, run.end);
+    if (face_of_selection() == kEmojiFace) continue;
+    set_face(kEmojiFace);
+    changed = true;
+  }
+  host_->Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  // What is typed after an emoji is in the text's own face again.
+  if (selection.cpMin == selection.cpMax && face_of_selection() == kEmojiFace) {
+    CHARFORMATW text_format = {.cbSize = sizeof text_format};
+    host_->Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&text_format));
+    if (text_format.szFaceName != std::wstring_view(kEmojiFace)) set_face(text_format.szFaceName);
+  }
+  host_->Send(EM_SETEVENTMASK, 0, mask);
+  if (changed) InvalidateText();
 }
 
 void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
@@ -498,6 +557,7 @@ void SystemRichEdit::PaintContent(xvisor::Canvas& canvas) {
   HDC dc = canvas.Handle();
   if (!dc) return;
   // The text services draw in the window's client coordinates, where their pointer and caret are.
+  FollowPlace();
   const RECT window = BoundsInWindow();
   POINT origin = {};
   GetViewportOrgEx(dc, &origin);

@@ -60,6 +60,14 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   void UpdateScrollBar();
   // Takes drops in the window that it now lies in.
   void FollowWindow();
+  // Tells the text services where their client area now lies in the window. An element above the
+  // edit that moves it within the window, but not within its parent, tells the edit nothing: so
+  // it looks again before it draws, hands on the pointer or asks the text services.
+  void FollowPlace();
+  // Gives the runs of emoji that the text has come to hold the emoji face, which the text
+  // services, drawing each run in its own face, would otherwise draw as boxes.
+  void BindEmojiFace();
+  void HandleInput(Message& message);
   bool LocateObject(IOleClientSite* site, RECT* rect);
   // The object that holds `site`, with its site and object referenced, and its index; or false.
   bool FindObject(IRichEditOle* ole, IOleClientSite* site, REOBJECT* found, LONG* index);
@@ -88,6 +96,7 @@ class SystemRichEdit : public Kind<IHVSystemRichEdit>, private DropReceiver {
   std::unordered_map<IOleClientSite*, ObjectPlace> object_positions_;
   LONG walked_count_ = -1;
   bool read_only_ = false;
+  bool emoji_check_due_ = false;  // The text has changed since the emoji were last bound.
   bool focused_ = false;
   bool pressed_ = false;
   bool repaint_asked_ = false;

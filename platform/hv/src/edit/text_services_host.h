@@ -45,6 +45,7 @@ class TextServicesHost final : public ITextHost {
 
   void SetWindow(HWND window) { window_ = window; }
   void SetClient(RECT client);
+  const RECT& client() const { return client_; }
   void SetPropertyBits(DWORD mask, DWORD bits);
   // Draws the text over what `dc` holds, clipped to `update`.
   void Draw(HDC dc, const RECT& update);

@@ -106,6 +106,7 @@ void ComboBox::DropDown() {
   if (!list) return;
 
   list->SetStyle(list_style_);
+  list->StopAtEnds();
   Extent& width = list->EditLayoutParams().x;
   width.min = Width(bounds()) + list->band().Width();
   width.max = std::max(width.max, width.min);

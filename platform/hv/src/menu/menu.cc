@@ -287,7 +287,11 @@ void Menu::Step(int direction) {
   if (items.empty()) return;
   if (direction < 0) std::ranges::reverse(items);
   auto next = std::ranges::find(items, highlighted_.get(), &Held<MenuItem>::get);
-  if (next == items.end() || ++next == items.end()) next = items.begin();
+  if (next == items.end()) {
+    next = items.begin();
+  } else if (++next == items.end()) {
+    next = stops_at_ends_ ? std::prev(next) : items.begin();
+  }
   MoveTo(*next);
 }
 

@@ -50,6 +50,8 @@ class Menu : public Kind<IHVMenu, PopupWindow> {
   std::vector<Held<MenuItem>> Items() const;
   // As the arrow keys do: highlights the item and scrolls to it.
   void MoveTo(MenuItem* item);
+  // The arrow keys stop at the first and the last item, as in a list, instead of going round.
+  void StopAtEnds() { stops_at_ends_ = true; }
 
   // For the items.
   void OnPointerAt(MenuItem& item);
@@ -87,13 +89,14 @@ class Menu : public Kind<IHVMenu, PopupWindow> {
   void FollowHighlight();
   void EnterSubmenu();
   void OnKeyDown(UINT key);
-  // Moves to the next item that can be chosen, round the ends.
+  // Moves to the next item that can be chosen, round the ends unless it stops there.
   void Step(int direction);
 
   const Held<ScrollView> scroll_view_;
   std::wstring item_style_;
   std::wstring separator_style_;
   bool transient_ = false;
+  bool stops_at_ends_ = false;
 
   std::optional<Opening> opening_;
   bool concealed_ = false;

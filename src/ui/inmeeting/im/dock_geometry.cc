@@ -99,4 +99,22 @@ POINT PlaceBesideMeeting(POINT placed, SIZE size, const RECT& meeting, const REC
   return placed;
 }
 
+POINT KeepButtonsFromPointer(const RECT& widened, const RECT& buttons, const RECT& dock,
+                             POINT pointer, const RECT& monitor, int margin) {
+  const POINT at = hv::OriginOf(widened);
+  const bool near_buttons =
+      pointer.x >= buttons.left - margin && pointer.x < buttons.right + margin &&
+      pointer.y >= buttons.top - margin && pointer.y < buttons.bottom + margin;
+  if (!near_buttons) return at;
+  if (pointer.x >= dock.left && pointer.x < dock.right) {
+    const int up = dock.top + margin - pointer.y;
+    if (widened.top - up >= monitor.top) return {at.x, at.y - up};
+  }
+  const int right = pointer.x + margin + 1 - buttons.left;
+  if (widened.right + right <= monitor.right) return {at.x + right, at.y};
+  const int left = widened.right - (pointer.x - margin);
+  if (widened.left - left >= monitor.left) return {at.x - left, at.y};
+  return at;
+}
+
 }  // namespace dock

@@ -70,4 +70,12 @@ POINT KeepOnMonitor(POINT top_left, SIZE device_size, const RECT& monitor);
 POINT PlaceBesideMeeting(POINT placed, SIZE size, const RECT& meeting, const RECT& monitor,
                          std::span<const RECT> others, int gap);
 
+// Where the meeting window goes once it has widened for the dock under the pointer that docked a
+// panel, all in device pixels. It stays, unless the pointer lies on its title bar's `buttons` or
+// within `margin` of them, as `widened` places them; then it moves up until the pointer rests on
+// the `dock`, or else right until the buttons start past the pointer, or left until its right edge
+// lies before it: the first of these that the monitor has room for, or where it is after all.
+POINT KeepButtonsFromPointer(const RECT& widened, const RECT& buttons, const RECT& dock,
+                             POINT pointer, const RECT& monitor, int margin);
+
 }  // namespace dock

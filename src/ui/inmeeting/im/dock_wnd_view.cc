@@ -143,13 +143,16 @@ void DockWndView::OnSwitchTab(const Variant& tab) {
 
 void DockWndView::ShowWnd(Slot& slot, const dock::DockWndInfo& info) {
   switch (info.wnd_state) {
-    case WndState::kDocked:
+    case WndState::kDocked: {
+      const bool opens = dock_view_->IsHidden();
       // After the widening, which the least size would otherwise take in advance.
       DockWnd(slot, info);
       SetMeetingMinSize(info.in_meeting_dock_min_width, info.in_meeting_dock_min_height);
       slot.docked = true;
       FitWndToMonitor();
+      if (opens) KeepButtonsFromPointer();
       return MoveFloatingAside(slot);
+    }
     case WndState::kFloating:
       return FloatWnd(slot, info);
   }
@@ -399,6 +402,21 @@ void DockWndView::NarrowMeetingWindow(int by) {
   if (std::exchange(widened_, false) && IsMeetingWindowNormal()) {
     meeting_wnd_->SetWidth(meeting_wnd_->GetWidth() - by);
   }
+}
+
+// The window widens under the pointer that pressed Merge on a panel's window beside it, which
+// would then rest on its title bar's buttons.
+void DockWndView::KeepButtonsFromPointer() {
+  constexpr int kMargin = 8;
+  const hv::Ref<IHVFrame> buttons = FindChildFrame(meeting_wnd_, L"sysButton");
+  if (!buttons || !IsMeetingWindowNormal()) return;
+  const RECT rect = meeting_wnd_->GetScreenRect();
+  const POINT place = dock::KeepButtonsFromPointer(
+      rect, buttons->GetScreenRect(), dock_view_->GetScreenRect(), hv::CursorPosition(),
+      hv::helper::GetMonitorRectFromPoint(hv::CenterOf(rect)), hv::dpi::Scaled(kMargin));
+  if (place.x == rect.left && place.y == rect.top) return;
+  const CDPIScaleIgnoreHelper device_pixels;
+  meeting_wnd_->SetPosition(place);
 }
 
 void DockWndView::KeepWndInMonitor() {

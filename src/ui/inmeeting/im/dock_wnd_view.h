@@ -91,6 +91,7 @@ class DockWndView : public ViewOf<contract::dock::Contract> {
   void WidenMeetingWindow(int by);
   void NarrowMeetingWindow(int by);
   void KeepWndInMonitor();
+  void KeepButtonsFromPointer();
   void FitWndToMonitor();
 
   void OnDockViewSizeChanged();

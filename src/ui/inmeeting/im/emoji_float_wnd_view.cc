@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contract/chat_member_select.h"
+#include "hv/dpi.h"
 #include "hv/events.h"
 #include "ui/inmeeting/im/bullet_emoji_select_view.h"
 #include "ui/inmeeting/im/bullet_member_select_panel.h"
@@ -24,19 +25,15 @@ constexpr int kBlinkLow = 128;
 // How long the foreground may seem to be elsewhere before the text input closes.
 constexpr int kForegroundGraceMs = 300;
 
-// The quick-reply bar's height and the gap above it, as the skin has them.
-constexpr int kBarHeight = 32;
-constexpr int kBarGap = 8;
-
-// Above the bottom toolbar, as far in as the tiles' name plates, and above any plate that the
-// bar or the newest bullet would cover.
-constexpr OverVideoPlacement kPlacement = {
-    .anchor = OverVideoPlacement::Anchor::kBottomLeft,
-    .side_margin = 16,
-    .edge_margin = 64,
-    .clear_of = L"infoFrame",
-    .clear_height =
-        kBarHeight + kBarGap + EmojiFloatWndView::kItemBottom + EmojiFloatWndView::kItemHeight};
+// Above the bottom toolbar, as far in as the tiles' name plates, in the room below the tiles that
+// the meeting keeps for the bar and the badge of raised hands: so the bar lies on no tile. A big
+// tile reaches below the room in layouts that leave the toolbars over the video; there the bar
+// rises above the plate that it would cover.
+constexpr OverVideoPlacement kPlacement = {.anchor = OverVideoPlacement::Anchor::kBottomLeft,
+                                           .side_margin = 16,
+                                           .edge_margin = EmojiFloatWndView::kBarBottom,
+                                           .clear_of = L"infoFrame",
+                                           .clear_height = EmojiFloatWndView::kBarHeight};
 
 void SetHidden(IHVFrame* element, bool hidden) {
   if (element) element->SetHidden(hidden);
@@ -174,19 +171,33 @@ void EmojiFloatWndView::OnNewBulletMsg(const Variant& message) {
 }
 
 void EmojiFloatWndView::LayoutBulletItems() {
+  const int lift = BulletLift();
+  const int room = item_area_ ? item_area_->GetHeight() : 0;
   int index = 0;
   for (auto it = items_.begin(); it != items_.end(); ++index) {
-    if (index >= kMaxItems) {
+    const int bottom = kItemBottom + lift + kItemPitch * index;
+    if (index >= kMaxItems || (index > 0 && bottom + kItemHeight > room)) {
       RemoveItemFrame(**it);
       it = items_.erase(it);
       continue;
     }
     if (const hv::Ref<IHVControl>& frame = (*it)->frame()) {
       frame->SetHeight(kItemHeight);
-      frame->SetMargin({0, 0, 0, kItemBottom + kItemPitch * index});
+      frame->SetMargin({0, 0, 0, bottom});
     }
     ++it;
   }
+}
+
+// Over the video the quick-reply bar keeps below the tiles, and the newest bullet rises above a
+// name plate that it would cover, with those before it above it.
+int EmojiFloatWndView::BulletLift() {
+  if (place_ != Place::kOverVideo || !item_area_) return 0;
+  const RECT area = item_area_->GetScreenRect();
+  const RECT column = {area.left, area.top, area.right, area.bottom - hv::dpi::Scaled(kItemBottom)};
+  return hv::dpi::Unscale(LiftClearOf(column, hv::dpi::Scaled(kItemHeight),
+                                      over_video_.FramesToKeepClearOf(),
+                                      hv::dpi::Scaled(kItemBottom)));
 }
 
 void EmojiFloatWndView::RemoveItemFrame(const BulletItem& item) {

@@ -38,6 +38,11 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   static constexpr int kItemHeight = 28;
   static constexpr int kItemBottom = 8;
   static constexpr int kItemPitch = 36;
+  // The quick-reply bar's height, as the skin has it, and how far its foot lies above the
+  // video's bottom edge: clear of the toolbar, in the room that the meeting keeps free of tiles
+  // there.
+  static constexpr int kBarHeight = 32;
+  static constexpr int kBarBottom = 64;
 
   explicit EmojiFloatWndView(Place place = Place::kOverVideo);
   ~EmojiFloatWndView() override;
@@ -63,6 +68,8 @@ class EmojiFloatWndView : public ViewOf<contract::bullet_chat::Contract> {
   void OnEmojiPickerDone();
 
   void LayoutBulletItems();
+  // How far the bullets rise, in logical pixels.
+  int BulletLift();
   void OnBulletItemFinished(BulletItem* item);
   void RemoveItemFrame(const BulletItem& item);
   void OnAnimationTimer();

@@ -51,6 +51,23 @@ POINT PlaceOverVideo(const RECT& video, SIZE window, const OverVideoPlacement& p
   return {left, bottom - window.cy};
 }
 
+int LiftClearOf(const RECT& column, int height, const std::vector<RECT>& keep_clear, int gap) {
+  int bottom = column.bottom;
+  // Each rise clears one more rectangle, so this ends after as many rounds at most.
+  for (bool rose = true; rose;) {
+    rose = false;
+    const RECT clear = {column.left, bottom - height, column.right, bottom};
+    for (const RECT& rect : keep_clear) {
+      RECT overlap = {};
+      if (!IntersectRect(&overlap, &clear, &rect)) continue;
+      bottom = rect.top - gap;
+      rose = true;
+    }
+    if (bottom - height < column.top) return 0;
+  }
+  return column.bottom - bottom;
+}
+
 void OverVideoWindow::Attach(IHVWin* window, IHVFrame* video, const OverVideoPlacement& placement) {
   Detach();
   window_ = window;

@@ -29,6 +29,11 @@ struct OverVideoPlacement {
 POINT PlaceOverVideo(const RECT& video, SIZE window, const OverVideoPlacement& placement,
                      float scale, const std::vector<RECT>& keep_clear = {});
 
+// How far, in device pixels, a rectangle of `height` at the foot of `column` rises until it lies
+// clear of every one of `keep_clear`, `gap` away from the one that it rose above; 0 where it would
+// have to leave the column for that.
+int LiftClearOf(const RECT& column, int height, const std::vector<RECT>& keep_clear, int gap);
+
 // A see-through window of its own over the meeting window's video, which that window owns. What
 // floats there is composed by the system, so the video's tiles draw no layer for it and the
 // meeting window repaints nothing when it changes. The window shows only while its content wants
@@ -52,13 +57,14 @@ class OverVideoWindow {
   // Places and shows or hides the window as the video stands now.
   void Update();
 
+  // In device pixels, those of the frames to keep clear of that show.
+  std::vector<RECT> FramesToKeepClearOf();
+
  private:
   bool IsVideoOnScreen();
   void Place();
   // Where the frames that it keeps clear of have moved, while it shows.
   void PlaceAgain();
-  // In device pixels, those of the frames to keep clear of that show.
-  std::vector<RECT> FramesToKeepClearOf();
   void ShowInBand();
   void KeepInBand();
 
