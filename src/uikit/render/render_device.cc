@@ -1,7 +1,11 @@
 #include "uikit/render/render_device.h"
 
+#include <tlhelp32.h>
+#include <winternl.h>
+
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "basalt/handles.h"
 #include "uikit/render/render_log.h"
@@ -51,6 +55,47 @@ typename Kept::mapped_type Keep(Kept& kept, SIZE size, typename Kept::mapped_typ
   return made;
 }
 
+// Under Wine the last device's going stops the graphics stack's worker thread, which then ends on
+// its own, after the device is gone. An end of the process that meets that thread half ended kills
+// the process with a segmentation fault: Wine signals each thread that it still counts, and the
+// handler dies in one that has already left its Windows side. So the devices' release waits until
+// the server has let these threads go.
+constexpr DWORD kWorkerEndMs = 3000;
+
+// The threads of this process, but this one, that began in `module`.
+std::vector<basalt::UniqueHandle> ThreadsStartedIn(HMODULE module) {
+  using Query = NTSTATUS NTAPI(HANDLE, THREADINFOCLASS, void*, ULONG, ULONG*);
+  static auto* const query =
+      basalt::FindExport<Query>(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationThread");
+  std::vector<basalt::UniqueHandle> threads;
+  if (!module || !query) return threads;
+  const basalt::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  if (!snapshot) return threads;
+  THREADENTRY32 entry = {.dwSize = sizeof(entry)};
+  for (BOOL more = Thread32First(snapshot.Get(), &entry); more;
+       more = Thread32Next(snapshot.Get(), &entry)) {
+    if (entry.th32OwnerProcessID != GetCurrentProcessId() ||
+        entry.th32ThreadID == GetCurrentThreadId()) {
+      continue;
+    }
+    basalt::UniqueHandle thread(
+        OpenThread(SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
+    void* start = nullptr;
+    if (!thread ||
+        query(thread.Get(), ThreadQuerySetWin32StartAddress, &start, sizeof(start), nullptr) < 0) {
+      continue;
+    }
+    HMODULE owner = nullptr;
+    if (GetModuleHandleExW(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            static_cast<const wchar_t*>(start), &owner) &&
+        owner == module) {
+      threads.push_back(std::move(thread));
+    }
+  }
+  return threads;
+}
+
 }  // namespace
 
 namespace {
@@ -80,10 +125,18 @@ RenderDevice& RenderDevice::Get(D2D1_FACTORY_TYPE factory_type,
 }
 
 void RenderDevice::ReleaseAll() {
-  const framework::AutoExclusiveLock lock(DevicesLock());
-  for (const auto& [kind, device] : AllDevices()) {
-    const framework::AutoExclusiveLock device_lock(device->lock());
-    device->Lose(device->generation());
+  {
+    const framework::AutoExclusiveLock lock(DevicesLock());
+    for (const auto& [kind, device] : AllDevices()) {
+      const framework::AutoExclusiveLock device_lock(device->lock());
+      device->Lose(device->generation());
+    }
+  }
+  for (const basalt::UniqueHandle& worker : ThreadsStartedIn(GetModuleHandleW(L"wined3d.dll"))) {
+    if (WaitForSingleObject(worker.Get(), kWorkerEndMs) != WAIT_OBJECT_0) {
+      ORVANE_LOG(Warning) << "The graphics stack's worker thread " << GetThreadId(worker.Get())
+                          << " still runs, so a device is still held";
+    }
   }
 }
 

@@ -26,7 +26,8 @@ class RenderDevice {
   static RenderDevice& Get(D2D1_FACTORY_TYPE factory_type, D2D1_RENDER_TARGET_TYPE render_type);
   // Lets every device go, with all that was made on it, once nothing renders any more. The end of
   // the process must not find a device: under Wine its threads would be cut off mid-work, and the
-  // graphics stack beneath can then corrupt its memory as the process ends.
+  // graphics stack beneath can then corrupt its memory as the process ends. Nor may it find the
+  // graphics stack's worker thread half ended, so this returns once that thread is gone.
   static void ReleaseAll();
 
   RenderDevice(D2D1_FACTORY_TYPE factory_type, D2D1_RENDER_TARGET_TYPE render_type);
